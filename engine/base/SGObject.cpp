@@ -1,0 +1,42 @@
+#include "engine/base/SGObject.h"
+
+#include <cctype>
+
+#include "engine/base/SGAutoreleasePool.h"
+
+namespace sg2d {
+
+namespace {
+uint32_t g_objectCount = 0;
+}
+
+SGObject* SGCopying::copyWithZone(SGZone*) { return nullptr; }
+
+uint32_t sgTypeNameHash(const char* name) {
+    uint32_t h = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) {
+        h = (h * 16777619u) ^ static_cast<unsigned char>(std::toupper(*p));
+    }
+    return h;
+}
+
+SGObject::SGObject() : m_uID(++g_objectCount), m_nLuaID(0), m_uAutoReleaseCount(0), m_uReference(1) {}
+
+SGObject::~SGObject() {
+    if (m_uAutoReleaseCount > 0) {
+        SGPoolManager::sharedPoolManager()->removeObject(this);
+    }
+}
+
+void SGObject::release() {
+    if (--m_uReference == 0) {
+        delete this;
+    }
+}
+
+SGObject* SGObject::autorelease() {
+    SGPoolManager::sharedPoolManager()->addObject(this);
+    return this;
+}
+
+}  // namespace sg2d

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/SGAutoreleasePool.h"
+#include "engine/base/SGObject.h"
+
+using namespace sg2d;
+
+namespace {
+
+struct Tracked : SGObject {
+    explicit Tracked(int* alive) : alive_(alive) { ++*alive_; }
+    ~Tracked() override { --*alive_; }
+    int* alive_;
+};
+
+struct PoolTest : ::testing::Test {
+    void SetUp() override { SGPoolManager::destroySharedManager(); }
+    void TearDown() override { SGPoolManager::destroySharedManager(); }
+    SGPoolManager* pm() { return SGPoolManager::sharedPoolManager(); }
+};
+
+}  // namespace
+
+TEST_F(PoolTest, AutoreleasedObjectIsGoneAfterDrainRetainedOneSurvives) {
+    int alive = 0;
+    auto* gone = new Tracked(&alive);
+    EXPECT_EQ(gone->autorelease(), gone);
+    auto* kept = new Tracked(&alive);
+    kept->autorelease();
+    kept->retain();
+    EXPECT_EQ(alive, 2);
+    pm()->pop();
+    EXPECT_EQ(alive, 1);
+    EXPECT_EQ(kept->retainCount(), 1u);
+    EXPECT_EQ(kept->m_uAutoReleaseCount, 0u);
+    kept->release();
+    EXPECT_EQ(alive, 0);
+}
+
+TEST_F(PoolTest, AutoreleasedTwiceIsReleasedTwice) {
+    int alive = 0;
+    auto* t = new Tracked(&alive);
+    t->retain();
+    t->autorelease();
+    t->autorelease();
+    EXPECT_EQ(t->m_uAutoReleaseCount, 2u);
+    EXPECT_EQ(pm()->getCurPool()->count(), 2u);
+    pm()->pop();
+    EXPECT_EQ(alive, 0);
+}
+
+TEST_F(PoolTest, ThreePoolStackPopsOnePoolPerFrame) {
+    pm()->push();  // root
+    pm()->push();
+    pm()->push();
+    EXPECT_EQ(pm()->poolCount(), 3u);
+    pm()->pop();
+    EXPECT_EQ(pm()->poolCount(), 2u);
+    pm()->pop();
+    EXPECT_EQ(pm()->poolCount(), 1u);
+    pm()->pop();
+    EXPECT_EQ(pm()->poolCount(), 1u);  // the root pool is drained, never removed
+}
+
+TEST_F(PoolTest, DestroyedWhileInPoolLeavesNoDanglingEntry) {
+    int alive = 0;
+    auto* t = new Tracked(&alive);
+    t->retain();
+    t->autorelease();
+    pm()->push();
+    // Two releases: the owner's and (wrongly) the pool's. The pool must not
+    // keep the dead pointer.
+    t->release();
+    t->release();
+    EXPECT_EQ(alive, 0);
+    pm()->pop();
+    pm()->pop();
+    SUCCEED();
+}
+
+TEST(SGObjectTest, BaseCopyIsNullAndEqualityIsIdentity) {
+    SGObject a, b;
+    EXPECT_EQ(a.copy(), nullptr);
+    EXPECT_TRUE(a.isEqual(&a));
+    EXPECT_FALSE(a.isEqual(&b));
+    EXPECT_GT(b.m_uID, a.m_uID);
+}
+
+TEST(SGObjectTest, TypeNameHashDependsOnlyOnTheName) {
+    EXPECT_EQ(sgTypeNameHash("N4sg2d10SGDirectorE"), sgTypeNameHash("n4SG2D10sgdirectore"));
+    EXPECT_NE(sgTypeNameHash("N4sg2d10SGDirectorE"), sgTypeNameHash("N4sg2d8SGSpriteE"));
+    EXPECT_EQ(sgTypeNameHash(""), 0u);
+}
