@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/base/SGAutoreleasePool.h"
+#include "engine/base/SGDataVisitor.h"
 
 namespace sg2d {
 
@@ -33,6 +34,8 @@ void SGObject::release() {
         delete this;
     }
 }
+
+void SGObject::acceptVisitor(SGDataVisitor& visitor) { visitor.visitObject(this); }
 
 SGObject* SGObject::autorelease() {
     SGPoolManager::sharedPoolManager()->addObject(this);

@@ -11,6 +11,9 @@
 namespace sg2d {
 
 class SGObject;
+class SGNode;
+class SGEvent;
+class SGDataVisitor;
 
 // Lets a base class copy its part into an object a subclass already made.
 struct SGZone {
@@ -46,6 +49,8 @@ public:
     uint32_t retainCount() const { return m_uReference; }
 
     virtual bool isEqual(const SGObject* object) const { return this == object; }
+    // Hands this object to the visitor's operation for its class.
+    virtual void acceptVisitor(SGDataVisitor& visitor);
     virtual void update(float /*dt*/) {}
 
     uint32_t m_uID;
@@ -61,6 +66,25 @@ protected:
     SGObject(const SGObject&) = delete;
     SGObject& operator=(const SGObject&) = delete;
 };
+
+// Callbacks are a target object plus one of its member functions.
+typedef void (SGObject::*SEL_SCHEDULE)(float);
+typedef void (SGObject::*SEL_CallFunc)();
+typedef void (SGObject::*SEL_CallFuncN)(SGNode*);
+typedef void (SGObject::*SEL_CallFuncND)(SGNode*, void*);
+typedef void (SGObject::*SEL_CallFuncO)(SGObject*);
+typedef void (SGObject::*SEL_MenuHandler)(SGObject*);
+typedef void (SGObject::*SEL_EventHandler)(SGEvent*);
+typedef int (SGObject::*SEL_Compare)(SGObject*);
+
+#define schedule_selector(_SELECTOR) static_cast<sg2d::SEL_SCHEDULE>(&_SELECTOR)
+#define callfunc_selector(_SELECTOR) static_cast<sg2d::SEL_CallFunc>(&_SELECTOR)
+#define callfuncN_selector(_SELECTOR) static_cast<sg2d::SEL_CallFuncN>(&_SELECTOR)
+#define callfuncND_selector(_SELECTOR) static_cast<sg2d::SEL_CallFuncND>(&_SELECTOR)
+#define callfuncO_selector(_SELECTOR) static_cast<sg2d::SEL_CallFuncO>(&_SELECTOR)
+#define menu_selector(_SELECTOR) static_cast<sg2d::SEL_MenuHandler>(&_SELECTOR)
+#define event_selector(_SELECTOR) static_cast<sg2d::SEL_EventHandler>(&_SELECTOR)
+#define compare_selector(_SELECTOR) static_cast<sg2d::SEL_Compare>(&_SELECTOR)
 
 // Convenience for setters: retain the new, release the old.
 #define SG_SAFE_RELEASE(p) do { if (p) { (p)->release(); } } while (0)
