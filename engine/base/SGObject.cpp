@@ -4,6 +4,8 @@
 
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/base/SGDataVisitor.h"
+#include "engine/script/SGScriptEngineManager.h"
+#include "engine/script/SGScriptEngineProtocol.h"
 
 namespace sg2d {
 
@@ -26,6 +28,11 @@ SGObject::SGObject() : m_uID(++g_objectCount), m_nLuaID(0), m_uAutoReleaseCount(
 SGObject::~SGObject() {
     if (m_uAutoReleaseCount > 0) {
         SGPoolManager::sharedPoolManager()->removeObject(this);
+    }
+    if (SGScriptEngineProtocol* engine = SGScriptEngineManager::sharedManager()->getScriptEngine()) {
+        if (m_nLuaID != 0 || engine->getScriptType() == kSGScriptTypeJavascript) {
+            engine->removeScriptObjectByCCObject(this);
+        }
     }
 }
 

@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/SGAutoreleasePool.h"
+#include "engine/base/SGScheduler.h"
+
+using namespace sg2d;
+
+namespace {
+
+std::vector<std::string>* g_log = nullptr;
+
+// A target that records its per-frame updates and timer calls.
+struct Probe : SGObject {
+    std::string name;
+    std::vector<float> ticks;   // arguments of tick()
+    std::vector<float> other;   // arguments of tock()
+    std::vector<float> updates;
+    std::function<void(Probe*)> onTick;
+    std::function<void(Probe*)> onUpdate;
+    int* alive = nullptr;
+
+    explicit Probe(std::string n, int* a = nullptr) : name(std::move(n)), alive(a) {
+        if (alive) ++*alive;
+    }
+    ~Probe() override {
+        if (alive) --*alive;
+    }
+    void update(float dt) override {
+        updates.push_back(dt);
+        if (g_log) g_log->push_back(name);
+        if (onUpdate) onUpdate(this);
+    }
+    void tick(float dt) {
+        ticks.push_back(dt);
+        if (g_log) g_log->push_back(name + ".tick");
+        if (onTick) onTick(this);
+    }
+    void tock(float dt) { other.push_back(dt); }
+};
+
+struct SchedulerTest : ::testing::Test {
+    SGScheduler* s = nullptr;
+    std::vector<std::string> log;
+    void SetUp() override {
+        s = new SGScheduler();
+        g_log = &log;
+    }
+    void TearDown() override {
+        g_log = nullptr;
+        s->release();
+        SGPoolManager::destroySharedManager();
+    }
+    void frames(int n, float dt) {
+        for (int i = 0; i < n; ++i) s->update(dt);
+    }
+};
+
+}  // namespace
+
+TEST_F(SchedulerTest, UpdatesRunByPriorityZeroInArrivalOrder) {
+    struct Sched {
+        const char* name;
+        int priority;
+    };
+    const Sched order[] = {{"p5", 5}, {"n1", -1}, {"z1", 0}, {"sys", kSGPrioritySystem}, {"z2", 0},
+                           {"n3", -3}, {"p2", 2}, {"z3", 0}, {"p2b", 2}, {"n1b", -1}};
+    std::vector<Probe*> probes;
+    for (const auto& o : order) {
+        auto* p = new Probe(o.name);
+        s->scheduleUpdateForTarget(p, o.priority, false);
+        probes.push_back(p);
+    }
+    s->update(0.5f);
+    const std::vector<std::string> want = {"sys", "n3", "n1", "n1b", "z1", "z2", "z3", "p2", "p2b", "p5"};
+    EXPECT_EQ(log, want);
+    EXPECT_EQ(probes[0]->updates, std::vector<float>{0.5f});
+    for (Probe* p : probes) p->release();  // the scheduler still holds them
+    s->unscheduleEverything();
+}
+
+TEST_F(SchedulerTest, RescheduleKeepsOldPriority) {
+    Probe a("a"), b("b");
+    s->scheduleUpdateForTarget(&a, 10, false);
+    s->scheduleUpdateForTarget(&b, 0, false);
+    s->scheduleUpdateForTarget(&a, -10, false);  // already scheduled: nothing changes
+    s->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "a"}));
+    s->unscheduleAllForTarget(&a);
+    s->unscheduleAllForTarget(&b);
+    EXPECT_EQ(a.retainCount(), 1u);
+}
+
+TEST_F(SchedulerTest, IntervalZeroFiresEveryFrameFromTheSecond) {
+    Probe p("p");
+    s->scheduleSelector(schedule_selector(Probe::tick), &p, 0.0f, false);
+    s->update(0.1f);
+    EXPECT_TRUE(p.ticks.empty());
+    s->update(0.2f);
+    s->update(0.3f);
+    ASSERT_EQ(p.ticks.size(), 2u);
+    EXPECT_FLOAT_EQ(p.ticks[0], 0.2f);
+    EXPECT_FLOAT_EQ(p.ticks[1], 0.3f);
+    s->unscheduleAllForTarget(&p);
+}
+
+TEST_F(SchedulerTest, IntervalOfOneSecondAtThirtyFramesPerSecond) {
+    Probe p("p");
+    s->scheduleSelector(schedule_selector(Probe::tick), &p, 1.0f, false);
+    const float dt = 1.0f / 30.0f;
+    int frame = 0;
+    while (p.ticks.empty() && frame < 100) {
+        s->update(dt);
+        ++frame;
+    }
+    // Frame 1 starts the timer; float accumulation of 1/30 reaches 1.0 at the
+    // 30th or 31st counted step.
+    EXPECT_GE(frame, 31);
+    EXPECT_LE(frame, 32);
+    EXPECT_GE(p.ticks[0], 1.0f);
+    s->unscheduleAllForTarget(&p);
+}
+
+TEST_F(SchedulerTest, RepeatAndDelayOnAControlledClock) {
+    Probe p("p");
+    p.retain();
+    s->scheduleSelector(schedule_selector(Probe::tick), &p, 1.0f, 2, 0.5f, false);
+    EXPECT_EQ(p.retainCount(), 3u);  // ours twice, the scheduler's once
+    std::vector<int> firedAt;  // in tenths of a second after the first frame
+    s->update(0.1f);           // starts the timer
+    for (int tenth = 1; tenth <= 40; ++tenth) {
+        size_t before = p.ticks.size();
+        s->update(0.1f);
+        if (p.ticks.size() != before) firedAt.push_back(tenth);
+    }
+    EXPECT_EQ(firedAt, (std::vector<int>{5, 15, 25}));
+    EXPECT_FALSE(s->isScheduled(schedule_selector(Probe::tick), &p));
+    EXPECT_EQ(p.retainCount(), 2u);  // the scheduler let the target go
+    EXPECT_NEAR(p.ticks[0], 0.5f, 1e-4);
+    p.release();
+}
+
+TEST_F(SchedulerTest, OneShotTimerFiresOnceAfterItsInterval) {
+    Probe p("p");
+    s->scheduleSelector(schedule_selector(Probe::tick), &p, 0.25f, 0, 0.0f, false);
+    frames(10, 0.1f);
+    ASSERT_EQ(p.ticks.size(), 1u);
+    EXPECT_NEAR(p.ticks[0], 0.3f, 1e-5);  // accumulated time, not the step
+    EXPECT_FALSE(s->isScheduled(schedule_selector(Probe::tick), &p));
+}
+
+TEST_F(SchedulerTest, SchedulingTheSameSelectorAgainOnlyChangesTheInterval) {
+    Probe p("p");
+    s->scheduleSelector(schedule_selector(Probe::tick), &p, 1.0f, false);
+    s->update(0.1f);
+    s->update(0.4f);  // elapsed 0.4
+    s->scheduleSelector(schedule_selector(Probe::tick), &p, 0.5f, false);
+    s->update(0.1f);  // 0.5 >= new interval: fires with the kept elapsed time
+    ASSERT_EQ(p.ticks.size(), 1u);
+    EXPECT_NEAR(p.ticks[0], 0.5f, 1e-5);
+    s->unscheduleAllForTarget(&p);
+}
+
+TEST_F(SchedulerTest, TimerUnschedulingItselfInItsCallback) {
+    int alive = 0;
+    auto* p = new Probe("p", &alive);
+    p->onTick = [this](Probe* self) {
+        s->unscheduleSelector(schedule_selector(Probe::tick), self);
+        EXPECT_FALSE(s->isScheduled(schedule_selector(Probe::tick), self));
+        // The timer object itself is still alive here: the scheduler keeps
+        // it until this callback returns (ASan would flag the later use).
+    };
+    s->scheduleSelector(schedule_selector(Probe::tick), p, 0.0f, 0, 0.0f, false);
+    p->release();  // only the scheduler holds the target now
+    s->update(0.1f);
+    s->update(0.1f);  // fires, unschedules itself (twice: by hand, then as used up)
+    EXPECT_EQ(alive, 0);  // entry gone after its turn, target released after the tick
+    s->update(0.1f);
+}
+
+TEST_F(SchedulerTest, CallbackUnschedulingALaterTargetSkipsItThisTick) {
+    Probe a("a"), b("b"), c("c");
+    s->scheduleUpdateForTarget(&a, 0, false);
+    s->scheduleUpdateForTarget(&b, 0, false);
+    s->scheduleUpdateForTarget(&c, 1, false);
+    a.onUpdate = [&](Probe*) {
+        s->unscheduleUpdateForTarget(&b);
+        s->unscheduleAllForTarget(&c);
+    };
+    s->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+    EXPECT_FALSE(s->hasUpdateFor(&b));
+    EXPECT_EQ(b.retainCount(), 1u);
+    s->unscheduleAllForTarget(&a);
+}
+
+TEST_F(SchedulerTest, ReschedulingInTheSameTickCancelsTheRemoval) {
+    Probe a("a"), b("b");
+    s->scheduleUpdateForTarget(&a, 0, false);
+    s->scheduleUpdateForTarget(&b, 3, false);
+    a.onUpdate = [&](Probe*) {
+        s->unscheduleUpdateForTarget(&b);
+        s->scheduleUpdateForTarget(&b, -5, false);  // keeps the old entry and priority
+    };
+    s->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    a.onUpdate = nullptr;
+    log.clear();
+    s->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    s->unscheduleEverything();
+}
+
+TEST_F(SchedulerTest, PauseStopsTimersAndUpdatesWithoutAccumulating) {
+    Probe p("p");
+    s->scheduleUpdateForTarget(&p, 0, false);
+    s->scheduleSelector(schedule_selector(Probe::tick), &p, 1.0f, false);
+    s->update(0.1f);  // starts the timer; one update
+    s->update(0.5f);
+    s->pauseTarget(&p);
+    EXPECT_TRUE(s->isTargetPaused(&p));
+    frames(10, 1.0f);
+    EXPECT_EQ(p.updates.size(), 2u);
+    EXPECT_TRUE(p.ticks.empty());
+    s->resumeTarget(&p);
+    EXPECT_FALSE(s->isTargetPaused(&p));
+    s->update(0.4f);
+    EXPECT_EQ(p.updates.size(), 3u);
+    EXPECT_TRUE(p.ticks.empty());  // 0.9 s: the paused time did not count
+    s->update(0.1f);
+    ASSERT_EQ(p.ticks.size(), 1u);
+    s->unscheduleAllForTarget(&p);
+}
+
+TEST_F(SchedulerTest, PausedArgumentAndExistingEntryKeepsItsFlag) {
+    Probe p("p");
+    s->scheduleSelector(schedule_selector(Probe::tick), &p, 0.0f, true);
+    s->scheduleSelector(schedule_selector(Probe::tock), &p, 0.0f, false);  // entry stays paused
+    frames(3, 0.1f);
+    EXPECT_TRUE(p.ticks.empty());
+    EXPECT_TRUE(p.other.empty());
+    s->resumeTarget(&p);
+    frames(2, 0.1f);
+    EXPECT_EQ(p.ticks.size(), 1u);
+    EXPECT_EQ(p.other.size(), 1u);
+    s->unscheduleAllForTarget(&p);
+}
+
+TEST_F(SchedulerTest, UnscheduleFromPriorityKeepsLowerOnes) {
+    Probe neg("neg"), zero("zero"), pos("pos"), timed("timed");
+    s->scheduleUpdateForTarget(&neg, -2, false);
+    s->scheduleUpdateForTarget(&zero, 0, false);
+    s->scheduleUpdateForTarget(&pos, 4, false);
+    s->scheduleSelector(schedule_selector(Probe::tick), &timed, 0.0f, false);
+    s->unscheduleFromPriority(1);
+    EXPECT_TRUE(s->hasUpdateFor(&neg));
+    EXPECT_TRUE(s->hasUpdateFor(&zero));
+    EXPECT_FALSE(s->hasUpdateFor(&pos));
+    EXPECT_FALSE(s->isScheduled(schedule_selector(Probe::tick), &timed));
+    s->unscheduleFromPriority(-2);
+    EXPECT_FALSE(s->hasUpdateFor(&neg));
+    EXPECT_FALSE(s->hasUpdateFor(&zero));
+    EXPECT_EQ(neg.retainCount(), 1u);
+    // Null arguments are ignored.
+    s->unscheduleSelector(nullptr, &neg);
+    s->unscheduleSelector(schedule_selector(Probe::tick), nullptr);
+    s->unscheduleAllForTarget(nullptr);
+    s->unscheduleUpdateForTarget(nullptr);
+}
+
+namespace {
+// When destroyed, takes another target out of the same scheduler.
+struct Unscheduler : SGObject {
+    SGScheduler* s = nullptr;
+    SGObject* victim = nullptr;
+    int* alive = nullptr;
+    ~Unscheduler() override {
+        if (victim) s->unscheduleAllForTarget(victim);
+        --*alive;
+    }
+    void tick(float) {}
+};
+}  // namespace
+
+TEST_F(SchedulerTest, RemovalsDuringTheWalkNeverTouchFreedEntries) {
+    int alive = 0;
+    // a's timer unschedules a itself; a's destructor removes b, the next entry.
+    auto* a = new Unscheduler();
+    auto* b = new Unscheduler();
+    auto* c = new Probe("c");
+    a->alive = b->alive = &alive;
+    alive = 2;
+    a->s = b->s = s;
+    a->victim = b;
+    s->scheduleSelector(schedule_selector(Unscheduler::tick), a, 0.0f, 0, 0.0f, false);
+    s->scheduleSelector(schedule_selector(Unscheduler::tick), b, 0.0f, false);
+    s->scheduleSelector(schedule_selector(Probe::tick), c, 0.0f, false);
+    s->scheduleUpdateForTarget(b, 0, false);
+    a->release();
+    b->release();
+    c->onTick = [this](Probe*) { s->unscheduleEverything(); };
+    s->update(0.1f);
+    s->update(0.1f);  // a is used up; c empties the scheduler from its callback
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(c->retainCount(), 1u);
+    c->release();
+    s->update(0.1f);
+}
+
+TEST_F(SchedulerTest, DestroyingTheSchedulerReleasesEveryTarget) {
+    int alive = 0;
+    auto* p = new Probe("p", &alive);
+    s->scheduleUpdateForTarget(p, 0, false);
+    s->scheduleSelector(schedule_selector(Probe::tick), p, 1.0f, false);
+    p->release();
+    EXPECT_EQ(alive, 1);
+    s->release();
+    s = new SGScheduler();
+    EXPECT_EQ(alive, 0);
+}
+
+TEST_F(SchedulerTest, TimerAddedDuringItsEntrysTurnRunsInTheSameTurn) {
+    Probe p("p");
+    p.onTick = [this](Probe* self) { s->scheduleSelector(schedule_selector(Probe::tock), self, 0.0f, false); };
+    s->scheduleSelector(schedule_selector(Probe::tick), &p, 0.0f, false);
+    s->update(0.1f);
+    s->update(0.1f);  // tick fires and adds tock, whose first (uncounted) step follows at once
+    EXPECT_EQ(p.ticks.size(), 1u);
+    EXPECT_TRUE(p.other.empty());
+    s->update(0.1f);
+    EXPECT_EQ(p.other.size(), 1u);
+    s->unscheduleAllForTarget(&p);
+}
