@@ -287,6 +287,9 @@ void NetWork::closeSocket() {
 }
 
 void NetWork::reportResult(int code) {
+    if (m_stopRequested.load()) {
+        return;  // the owner is closing us: nothing failed
+    }
     if (code == kResultConnectFailed || code == kResultPeerClosed || code == kResultReceiveError ||
         code == kResultSendFailed) {
         setState(kStateClosing);

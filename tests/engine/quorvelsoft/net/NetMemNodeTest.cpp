@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/quorvelsoft/net/NetByteOrder.h"
+#include "engine/quorvelsoft/net/NetMemNode.h"
+#include "engine/quorvelsoft/net/NetMemNodeBytes.h"
+
+using qv::NetMemNode;
+using qv::NetMemNodeBytes;
+
+namespace {
+
+struct PutCase {
+    int width;
+    uint64_t value;
+    std::vector<uint8_t> expected;
+};
+
+class PutValueWidths : public ::testing::TestWithParam<PutCase> {};
+
+TEST_P(PutValueWidths, WritesLittleEndianOfThatWidth) {
+    const PutCase& c = GetParam();
+    uint8_t out[10];
+    std::memset(out, 0xAA, sizeof(out));
+    // Pass the value in a variable of the right width, as callers do.
+    uint8_t v8 = uint8_t(c.value);
+    uint16_t v16 = uint16_t(c.value);
+    uint32_t v32 = uint32_t(c.value);
+    uint64_t v64 = c.value;
+    const void* src = c.width == 1 ? static_cast<const void*>(&v8)
+                      : c.width == 2 ? static_cast<const void*>(&v16)
+                      : c.width == 4 ? static_cast<const void*>(&v32)
+                                     : static_cast<const void*>(&v64);
+    qv::putValue(src, c.width, out);
+    for (size_t i = 0; i < c.expected.size(); ++i) {
+        EXPECT_EQ(out[i], c.expected[i]) << "byte " << i;
+    }
+    EXPECT_EQ(out[c.expected.size()], 0xAA) << "wrote past the width";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByteOrder, PutValueWidths,
+    ::testing::Values(PutCase{1, 0x7F, {0x7F}}, PutCase{2, 0x1234, {0x34, 0x12}},
+                      PutCase{4, 0x11223344, {0x44, 0x33, 0x22, 0x11}},
+                      // high word 1, low word 2: low word first
+                      PutCase{8, 0x0000000100000002ull, {2, 0, 0, 0, 1, 0, 0, 0}},
+                      PutCase{3, 0x112233, {}}));
+
+TEST(ByteOrder, ReadersAreTheInverseOfTheWriters) {
+    uint8_t buf[8];
+    qv::writeU16LE(0xBEEF, buf);
+    EXPECT_EQ(qv::readU16LE(buf), 0xBEEF);
+    qv::writeU32LE(0xDEADBEEF, buf);
+    EXPECT_EQ(qv::readU32LE(buf), 0xDEADBEEFu);
+    uint64_t v = 0x0123456789ABCDEFull;
+    qv::putValue(&v, 8, buf);
+    EXPECT_EQ(qv::readU64LE(buf), v);
+}
+
+TEST(ByteOrder, PutArrayCopiesEachValueAndIgnoresEmptyCounts) {
+    uint16_t values[3] = {1, 0x0203, 0xFFFF};
+    uint8_t out[7];
+    std::memset(out, 0xAA, sizeof(out));
+    qv::putArray(values, 2, 3, out);
+    const uint8_t expected[6] = {1, 0, 3, 2, 0xFF, 0xFF};
+    EXPECT_EQ(std::memcmp(out, expected, 6), 0);
+    EXPECT_EQ(out[6], 0xAA);
+    std::memset(out, 0xAA, sizeof(out));
+    qv::putArray(values, 2, 0, out);
+    EXPECT_EQ(out[0], 0xAA);
+}
+
+TEST(NetMemNodeWriting, ReservingPastAFullStoreGrowsItByTheLengthPlus128AndKeepsTheBytes) {
+    NetMemNode* node = NetMemNode::create(256);
+    ASSERT_NE(node, nullptr);
+    uint8_t* first = node->reserve(256);
+    for (int i = 0; i < 256; ++i) {
+        first[i] = uint8_t(i);
+    }
+    uint8_t* more = node->reserve(10);
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(node->getCapacity(), 394u);
+    EXPECT_EQ(node->getUsedSize(), 266u);
+    EXPECT_EQ(node->getWriteOffset(), 266u);
+    EXPECT_EQ(more, node->getDataAt(256));
+    for (int i = 0; i < 256; ++i) {
+        ASSERT_EQ(*node->getDataAt(uint32_t(i)), uint8_t(i));
+    }
+    node->release();
+}
+
+TEST(NetMemNodeWriting, SettingTheWriteOffsetPastTheCapacityDoublesTheStore) {
+    NetMemNode* node = NetMemNode::create(16);
+    node->setWriteOffset(20);
+    EXPECT_EQ(node->getCapacity(), 32u);
+    EXPECT_EQ(node->getWriteOffset(), 20u);
+    EXPECT_TRUE(node->isValid());
+    node->release();
+}
+
+TEST(NetMemNodeWriting, AHugeReservationIsRefusedAndMarksTheViewInvalid) {
+    NetMemNode* node = NetMemNode::create(16);
+    EXPECT_EQ(node->reserve(NetMemNodeBytes::kMaxCapacity), nullptr);
+    EXPECT_FALSE(node->isValid());
+    EXPECT_EQ(node->getCapacity(), 16u);
+    node->release();
+}
+
+TEST(NetMemNodeSharing, TwoViewsHoldTheStoreUntilBothAreReleased) {
+    NetMemNodeBytes* store = NetMemNodeBytes::create(32);
+    ASSERT_NE(store, nullptr);
+    NetMemNode* a = NetMemNode::createShared(store);
+    NetMemNode* b = NetMemNode::createShared(store);
+    store->release();  // only the views hold it now
+    EXPECT_EQ(store->getRefCount(), 2);
+    a->release();
+    EXPECT_EQ(store->getRefCount(), 1);
+    *b->getDataAt(0) = 7;  // still alive (ASan would catch a freed store)
+    b->release();
+    EXPECT_EQ(NetMemNode::createShared(nullptr), nullptr);
+}
+
+NetMemNode* viewOf(const std::vector<uint8_t>& bytes) {
+    NetMemNode* node = NetMemNode::create(uint32_t(bytes.size()));
+    if (!bytes.empty()) {
+        std::memcpy(node->reserve(uint32_t(bytes.size())), bytes.data(), bytes.size());
+    }
+    return node;
+}
+
+TEST(NetMemNodeReading, ReadsLittleEndianFieldsInOrder) {
+    NetMemNode* node = viewOf({0x01, 0x34, 0x12, 0x78, 0x56, 0x34, 0x12, 2, 0, 0, 0, 1, 0, 0, 0});
+    EXPECT_EQ(node->readU8(), 1);
+    EXPECT_EQ(node->readU16(), 0x1234);
+    EXPECT_EQ(node->readU32(), 0x12345678u);
+    EXPECT_EQ(node->readU64(), 0x0000000100000002ull);
+    EXPECT_EQ(node->getUsedSize(), 0u);
+    EXPECT_TRUE(node->isValid());
+    node->release();
+}
+
+TEST(NetMemNodeReading, AShortReadReturnsZeroAndStaysInvalid) {
+    NetMemNode* node = viewOf({0xAA, 0xBB, 0xCC});
+    EXPECT_EQ(node->readU16(), 0xBBAA);
+    EXPECT_EQ(node->readU32(), 0u);  // only one byte left
+    EXPECT_FALSE(node->isValid());
+    EXPECT_EQ(node->readU8(), 0) << "sticky: nothing is read after the first short read";
+    EXPECT_EQ(node->getUsedSize(), 1u);
+    uint8_t out[4] = {9, 9, 9, 9};
+    EXPECT_FALSE(node->readBytes(out, 1));
+    EXPECT_EQ(out[0], 9);
+    node->release();
+}
+
+TEST(NetMemNodeReading, AUsedSizeLargerThanTheStoreIsStillBoundedByTheStore) {
+    NetMemNode* node = viewOf({1, 2});
+    node->setUsedSize(1000);
+    EXPECT_EQ(node->remaining(), 2u);
+    EXPECT_EQ(node->readU32(), 0u);
+    EXPECT_FALSE(node->isValid());
+    node->release();
+}
+
+TEST(NetMemNodeReading, AReadPointOutsideTheStoreIsRefused) {
+    NetMemNode* node = viewOf({1, 2, 3});
+    node->setCurReadPoint(node->getDataAt(0) + 100);
+    EXPECT_FALSE(node->isValid());
+    node->release();
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+#include "tests/support/net/StandinServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace qvtest {
+
+namespace {
+
+bool readLineFrom(int fd, std::string* buffer, std::string* line, int timeoutMs) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (true) {
+        size_t nl = buffer->find('\n');
+        if (nl != std::string::npos) {
+            *line = buffer->substr(0, nl);
+            buffer->erase(0, nl + 1);
+            return true;
+        }
+        int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(
+                           deadline - std::chrono::steady_clock::now())
+                           .count());
+        if (left <= 0) {
+            return false;
+        }
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, left) <= 0) {
+            continue;
+        }
+        char chunk[4096];
+        ssize_t n = ::read(fd, chunk, sizeof(chunk));
+        if (n <= 0) {
+            return false;
+        }
+        buffer->append(chunk, size_t(n));
+    }
+}
+
+}  // namespace
+
+std::string toHex(const uint8_t* data, size_t length) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    out.reserve(length * 2);
+    for (size_t i = 0; i < length; ++i) {
+        out.push_back(digits[data[i] >> 4]);
+        out.push_back(digits[data[i] & 15]);
+    }
+    return out;
+}
+
+bool waitFor(bool (*done)(void*), void* context, int timeoutMs) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done(context)) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+StandinServer::StandinServer(const std::string& scriptJson) {
+    int out[2];
+    if (::pipe(out) != 0) {
+        return;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    std::string script = std::string(QV_STANDIN_DIR) + "/game_server.py";
+    std::string json = scriptJson;
+    char* argv[] = {const_cast<char*>("python3"), const_cast<char*>(script.c_str()),
+                    const_cast<char*>("--script"), const_cast<char*>(json.c_str()), nullptr};
+    pid_t pid = -1;
+    int rc = posix_spawnp(&pid, "python3", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (rc != 0) {
+        ::close(out[0]);
+        return;
+    }
+    m_pid = pid;
+    m_stdout = out[0];
+    std::string buffer;
+    std::string line;
+    if (!readLineFrom(m_stdout, &buffer, &line, 15000)) {
+        return;
+    }
+    unsigned gamePort = 0;
+    unsigned controlPort = 0;
+    if (std::sscanf(line.c_str(), "READY %u %u", &gamePort, &controlPort) != 2) {
+        return;
+    }
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(uint16_t(controlPort));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
+        ::close(fd);
+        return;
+    }
+    m_control = fd;
+    m_port = uint16_t(gamePort);
+}
+
+StandinServer::~StandinServer() {
+    stop();
+}
+
+void StandinServer::stop() {
+    if (m_control >= 0) {
+        std::string reply;
+        if (writeLine("QUIT")) {
+            readLine(&reply, 3000);
+        }
+        ::close(m_control);
+        m_control = -1;
+    }
+    if (m_pid > 0) {
+        int status = 0;
+        for (int i = 0; i < 300; ++i) {
+            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_pid = -1;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, &status, 0);
+            m_pid = -1;
+        }
+    }
+    if (m_stdout >= 0) {
+        ::close(m_stdout);
+        m_stdout = -1;
+    }
+}
+
+bool StandinServer::writeLine(const std::string& line) {
+    if (m_control < 0) {
+        return false;
+    }
+    std::string data = line + "\n";
+    size_t off = 0;
+    while (off < data.size()) {
+        ssize_t n = ::send(m_control, data.data() + off, data.size() - off, MSG_NOSIGNAL);
+        if (n <= 0) {
+            return false;
+        }
+        off += size_t(n);
+    }
+    return true;
+}
+
+bool StandinServer::readLine(std::string* line, int timeoutMs) {
+    return m_control >= 0 && readLineFrom(m_control, &m_buffer, line, timeoutMs);
+}
+
+std::vector<StandinFrame> StandinServer::frames() {
+    std::vector<StandinFrame> result;
+    if (!writeLine("FRAMES")) {
+        return result;
+    }
+    std::string line;
+    while (readLine(&line, 5000) && line != "END") {
+        std::istringstream in(line);
+        std::string tag;
+        StandinFrame frame;
+        unsigned type = 0;
+        in >> tag >> frame.conn >> frame.kind >> type >> frame.hex;
+        frame.type = uint16_t(type);
+        if (frame.hex == "-") {
+            frame.hex.clear();
+        }
+        result.push_back(frame);
+    }
+    return result;
+}
+
+bool StandinServer::waitFrames(size_t n, int timeoutMs) {
+    if (!writeLine("WAIT " + std::to_string(n) + " " + std::to_string(timeoutMs))) {
+        return false;
+    }
+    std::string line;
+    return readLine(&line, timeoutMs + 5000) && line.rfind("OK", 0) == 0;
+}
+
+int StandinServer::connections() {
+    std::string line;
+    if (!writeLine("CONNS") || !readLine(&line, 5000)) {
+        return -1;
+    }
+    return std::atoi(line.c_str());
+}
+
+bool StandinServer::listen() {
+    std::string line;
+    return writeLine("LISTEN") && readLine(&line, 5000) && line == "OK";
+}
+
+bool StandinServer::act(const std::string& actionJson) {
+    std::string line;
+    return writeLine("ACT " + actionJson) && readLine(&line, 5000) && line == "OK";
+}
+
+bool StandinServer::closeClients() {
+    std::string line;
+    return writeLine("CLOSE") && readLine(&line, 5000) && line == "OK";
+}
+
+}  // namespace qvtest

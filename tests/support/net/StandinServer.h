@@ -1,0 +1,58 @@
+// Starts and stops the stand-in game server (tools/standin/game_server.py)
+// for one test: a Python process on loopback ports the kernel chooses, with
+// the reply script the test gives (JSON, see the script's own help text).
+// The control connection reads back every frame it received, waits for
+// frames, and makes it act (push a packet, close, start listening).
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qvtest {
+
+struct StandinFrame {
+    int conn = 0;
+    std::string kind;  // "preamble", "packet", "bad" or "partial"
+    uint16_t type = 0;
+    std::string hex;  // lower-case hex of the whole frame
+};
+
+class StandinServer {
+public:
+    explicit StandinServer(const std::string& scriptJson = "{}");
+    ~StandinServer();
+
+    bool ok() const { return m_port != 0 && m_control >= 0; }
+    uint16_t port() const { return m_port; }
+
+    std::vector<StandinFrame> frames();
+    // True once at least n frames were recorded (all connections together).
+    bool waitFrames(size_t n, int timeoutMs);
+    int connections();
+    bool listen();
+    bool act(const std::string& actionJson);
+    bool closeClients();
+
+    StandinServer(const StandinServer&) = delete;
+    StandinServer& operator=(const StandinServer&) = delete;
+
+private:
+    bool writeLine(const std::string& line);
+    bool readLine(std::string* line, int timeoutMs);
+    void stop();
+
+    pid_t m_pid = -1;
+    int m_stdout = -1;
+    int m_control = -1;
+    uint16_t m_port = 0;
+    std::string m_buffer;  // control input not yet consumed
+};
+
+std::string toHex(const uint8_t* data, size_t length);
+// Polls done() every millisecond until it holds or timeoutMs pass.
+bool waitFor(bool (*done)(void*), void* context, int timeoutMs);
+
+}  // namespace qvtest

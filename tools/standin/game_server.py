@@ -1,0 +1,344 @@
+#!/usr/bin/env python3
+"""Stand-in game server for the client's tests (loopback only).
+
+Wire format it speaks:
+  * after connecting, the client sends a 6-byte preamble: two zero bytes,
+    then a little-endian u32;
+  * client packets: 12-byte header (u16 total length incl. header, u8 mark,
+    u8 reserved, u16 type, u32 role id, u8 reserved2, u8 flag), then the body;
+  * server packets: 5-byte header (u16 total length incl. header, u16 type,
+    u8 flag), then the body;
+  * integers little-endian; a string is a u16 byte count, the bytes, and one
+    trailer byte (0x45).
+
+It listens on a port the kernel chooses and prints one line
+"READY <game_port> <control_port>". Every frame received is recorded. Replies
+follow a JSON script (--script):
+  {"on_connect": [actions], "replies": {"0x2002": [actions]}, "default": [],
+   "noread": false, "refuse": false}
+Actions ("do"):
+  success   type (default request type + 1), flag (0), body
+  failure   type, text: flag 1 and the text as a protocol string
+  silence   nothing
+  frame     type, flag, body, length (declared length override), split (send
+            byte by byte), delay_ms (between bytes when split)
+  burst     count, type, flag, body, seq (prepend a u32 sequence number)
+  close_mid_body  type, declared, sent: a header declaring `declared` bytes,
+            only `sent` body bytes, then the connection is closed
+  stall_mid_body  the same, but the connection then stays open and silent
+  raw       hex: bytes as given
+  close     closes the connection
+A body is a hex string or a list of items: {"u8": v}, {"u16": v}, {"u32": v},
+{"u64": v}, {"str": text, "count": override}, {"hex": "..."}.
+
+Control connection (text lines, on the control port):
+  FRAMES -> "FRAME <conn> <kind> <type> <hex>"... then "END"
+  WAIT <n> <ms> -> "OK <count>" or "TIMEOUT <count>"
+  CONNS -> number of accepted connections
+  LISTEN -> starts accepting (for a server started with "refuse": true)
+  ACT <json action> -> runs the action on the newest connection
+  CLOSE -> closes every client connection
+  QUIT
+"""
+
+import json
+import socket
+import struct
+import sys
+import threading
+import time
+
+
+def encode_string(text, count=None):
+    data = text.encode("utf-8") if isinstance(text, str) else bytes(text)
+    n = len(data) if count is None else count
+    return struct.pack("<H", n & 0xFFFF) + data + b"\x45"
+
+
+def encode_body(body):
+    if body is None:
+        return b""
+    if isinstance(body, str):
+        return bytes.fromhex(body)
+    out = b""
+    for item in body:
+        if "u8" in item:
+            out += struct.pack("<B", item["u8"] & 0xFF)
+        elif "u16" in item:
+            out += struct.pack("<H", item["u16"] & 0xFFFF)
+        elif "u32" in item:
+            out += struct.pack("<I", item["u32"] & 0xFFFFFFFF)
+        elif "u64" in item:
+            out += struct.pack("<Q", item["u64"] & 0xFFFFFFFFFFFFFFFF)
+        elif "str" in item:
+            out += encode_string(item["str"], item.get("count"))
+        elif "hex" in item:
+            out += bytes.fromhex(item["hex"])
+    return out
+
+
+def as_int(value, default=0):
+    if value is None:
+        return default
+    if isinstance(value, str):
+        return int(value, 0)
+    return int(value)
+
+
+def server_frame(msg_type, flag, body, length=None):
+    total = 5 + len(body) if length is None else length
+    return struct.pack("<HHB", total & 0xFFFF, msg_type & 0xFFFF, flag & 0xFF) + body
+
+
+class Connection:
+    def __init__(self, server, sock, index):
+        self.server = server
+        self.sock = sock
+        self.index = index
+        self.lock = threading.Lock()
+        self.closed = False
+
+    def send(self, data):
+        with self.lock:
+            if self.closed:
+                return
+            try:
+                self.sock.sendall(data)
+            except OSError:
+                pass
+
+    def close(self):
+        with self.lock:
+            if self.closed:
+                return
+            self.closed = True
+            try:
+                self.sock.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+            self.sock.close()
+
+    def act(self, action, request_type=None):
+        kind = action.get("do", "success")
+        default_type = (request_type + 1) if request_type is not None else 0
+        msg_type = as_int(action.get("type"), default_type)
+        flag = as_int(action.get("flag"), 0)
+        if kind == "silence":
+            return
+        if kind == "success":
+            self.send(server_frame(msg_type, flag, encode_body(action.get("body"))))
+        elif kind == "failure":
+            flag = as_int(action.get("flag"), 1)
+            self.send(server_frame(msg_type, flag, encode_string(action.get("text", ""))))
+        elif kind == "frame":
+            data = server_frame(msg_type, flag, encode_body(action.get("body")),
+                                action.get("length"))
+            if action.get("split"):
+                delay = as_int(action.get("delay_ms"), 1) / 1000.0
+                for i in range(len(data)):
+                    self.send(data[i:i + 1])
+                    time.sleep(delay)
+            else:
+                self.send(data)
+        elif kind == "burst":
+            body = encode_body(action.get("body"))
+            parts = []
+            for i in range(as_int(action.get("count"), 1)):
+                b = (struct.pack("<I", i) + body) if action.get("seq") else body
+                parts.append(server_frame(msg_type, flag, b))
+            self.send(b"".join(parts))
+        elif kind in ("close_mid_body", "stall_mid_body"):
+            declared = as_int(action.get("declared"), 64)
+            sent = as_int(action.get("sent"), 3)
+            self.send(struct.pack("<HHB", declared & 0xFFFF, msg_type & 0xFFFF, flag) + b"\x11" * sent)
+            if kind == "close_mid_body":
+                time.sleep(0.05)
+                self.close()
+        elif kind == "raw":
+            self.send(bytes.fromhex(action.get("hex", "")))
+        elif kind == "close":
+            self.close()
+
+    def recv_exact(self, n):
+        data = b""
+        while len(data) < n:
+            try:
+                chunk = self.sock.recv(n - len(data))
+            except OSError:
+                return None
+            if not chunk:
+                return None
+            data += chunk
+        return data
+
+    def run(self):
+        script = self.server.script
+        for action in script.get("on_connect", []):
+            self.act(action)
+        if script.get("noread"):
+            while not self.closed and not self.server.stopping:
+                time.sleep(0.05)
+            return
+        preamble = self.recv_exact(6)
+        if preamble is None:
+            self.close()
+            return
+        self.server.record(self.index, "preamble", 0, preamble)
+        while True:
+            head = self.recv_exact(2)
+            if head is None:
+                break
+            (total,) = struct.unpack("<H", head)
+            if total < 12:
+                self.server.record(self.index, "bad", 0, head)
+                break
+            rest = self.recv_exact(total - 2)
+            if rest is None:
+                self.server.record(self.index, "partial", 0, head)
+                break
+            frame = head + rest
+            msg_type = struct.unpack_from("<H", frame, 4)[0]
+            self.server.record(self.index, "packet", msg_type, frame)
+            replies = script.get("replies", {})
+            actions = None
+            for key, value in replies.items():
+                if as_int(key) == msg_type:
+                    actions = value
+                    break
+            if actions is None:
+                actions = script.get("default", [])
+            for action in actions:
+                self.act(action, msg_type)
+        self.close()
+
+
+class Server:
+    def __init__(self, script):
+        self.script = script
+        self.frames = []
+        self.cond = threading.Condition()
+        self.connections = []
+        self.stopping = False
+        self.listening = False
+        self.game = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self.game.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        if script.get("rcvbuf"):
+            self.game.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, int(script["rcvbuf"]))
+        self.game.bind(("127.0.0.1", 0))
+        self.control = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self.control.bind(("127.0.0.1", 0))
+        self.control.listen(4)
+
+    def record(self, conn, kind, msg_type, data):
+        with self.cond:
+            self.frames.append((conn, kind, msg_type, data))
+            self.cond.notify_all()
+
+    def start_listening(self):
+        if self.listening:
+            return
+        self.listening = True
+        self.game.listen(16)
+        threading.Thread(target=self.accept_loop, daemon=True).start()
+
+    def accept_loop(self):
+        while not self.stopping:
+            try:
+                sock, _ = self.game.accept()
+            except OSError:
+                return
+            with self.cond:
+                conn = Connection(self, sock, len(self.connections))
+                self.connections.append(conn)
+                self.cond.notify_all()
+            threading.Thread(target=conn.run, daemon=True).start()
+
+    def handle_control(self, sock):
+        reader = sock.makefile("r", encoding="utf-8", newline="\n")
+        writer = sock.makefile("w", encoding="utf-8", newline="\n")
+        for line in reader:
+            line = line.strip()
+            if not line:
+                continue
+            command, _, arg = line.partition(" ")
+            if command == "FRAMES":
+                with self.cond:
+                    frames = list(self.frames)
+                for conn, kind, msg_type, data in frames:
+                    writer.write("FRAME %d %s %d %s\n" % (conn, kind, msg_type, data.hex() or "-"))
+                writer.write("END\n")
+            elif command == "WAIT":
+                parts = arg.split()
+                want, ms = int(parts[0]), int(parts[1])
+                deadline = time.monotonic() + ms / 1000.0
+                with self.cond:
+                    while len(self.frames) < want:
+                        left = deadline - time.monotonic()
+                        if left <= 0:
+                            break
+                        self.cond.wait(left)
+                    count = len(self.frames)
+                writer.write("%s %d\n" % ("OK" if count >= want else "TIMEOUT", count))
+            elif command == "CONNS":
+                with self.cond:
+                    writer.write("%d\n" % len(self.connections))
+            elif command == "LISTEN":
+                self.start_listening()
+                writer.write("OK\n")
+            elif command == "ACT":
+                with self.cond:
+                    conn = self.connections[-1] if self.connections else None
+                if conn is not None:
+                    conn.act(json.loads(arg))
+                    writer.write("OK\n")
+                else:
+                    writer.write("NOCONN\n")
+            elif command == "CLOSE":
+                with self.cond:
+                    conns = list(self.connections)
+                for conn in conns:
+                    conn.close()
+                writer.write("OK\n")
+            elif command == "QUIT":
+                writer.write("OK\n")
+                writer.flush()
+                self.stopping = True
+                return True
+            else:
+                writer.write("ERR\n")
+            writer.flush()
+        return False
+
+    def run(self):
+        if not self.script.get("refuse"):
+            self.start_listening()
+        print("READY %d %d" % (self.game.getsockname()[1], self.control.getsockname()[1]), flush=True)
+        while True:
+            sock, _ = self.control.accept()
+            try:
+                if self.handle_control(sock):
+                    break
+            finally:
+                sock.close()
+        for conn in list(self.connections):
+            conn.close()
+        self.game.close()
+        self.control.close()
+
+
+def main(argv):
+    script = {}
+    args = list(argv[1:])
+    while args:
+        arg = args.pop(0)
+        if arg == "--script" and args:
+            script = json.loads(args.pop(0))
+        elif arg == "--script-file" and args:
+            with open(args.pop(0), encoding="utf-8") as f:
+                script = json.load(f)
+    Server(script).run()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
