@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "engine/platform/SGCommon.h"
+#include "engine/platform/SGFileUtils.h"
+#include "engine/quorvelsoft/io/FileControl.h"
 #include "engine/quorvelsoft/io/FileEntry.h"
 #include "engine/quorvelsoft/io/FileSystemStream.h"
 #include "engine/quorvelsoft/io/StreamReaders.h"
@@ -276,6 +278,19 @@ bool FileSystemReader::verifyHashes() {
 int FileSystemReader::getEntryCount() {
     std::shared_lock<std::shared_mutex> g(indexLock_);
     return entryCount;
+}
+
+int mountPack(const char* relativePath) {
+    if (!relativePath) return 0;
+    std::string full;
+    if (FileControl::exists(relativePath, FileControl::kSave)) {
+        FileControl::getSavePath(full, relativePath);
+    } else if (FileControl::exists(relativePath, FileControl::kBundle)) {
+        full = sg2d::SGFileUtils::sharedFileUtils()->fullPathForFilename(relativePath);
+    } else {
+        return 0;
+    }
+    return FileSystemReader::getInstance()->mount(full.c_str());
 }
 
 }  // namespace qv

@@ -66,4 +66,8 @@ private:
     std::mutex mountLock_;             // one mount at a time
 };
 
+// Mounts a pack by relative path: from the save directory when it is there,
+// else from the bundle; 0 when neither has it.
+int mountPack(const char* relativePath);
+
 }  // namespace qv

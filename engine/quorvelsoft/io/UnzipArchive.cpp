@@ -1,0 +1,154 @@
+#include "engine/quorvelsoft/io/UnzipArchive.h"
+
+#include <unzip.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/io/FileControl.h"
+#include "engine/quorvelsoft/io/SafePath.h"
+
+namespace qv {
+
+namespace {
+constexpr uint32_t kChunk = 5 * 1024 * 1024;
+constexpr int kNameMax = 260;
+}  // namespace
+
+UnzipArchive::~UnzipArchive() { close(); }
+
+bool UnzipArchive::close() {
+    if (!handle) return true;
+    int r = unzClose(static_cast<unzFile>(handle));
+    handle = nullptr;
+    return r == UNZ_OK;
+}
+
+bool UnzipArchive::open(const char* path, const char* pass) {
+    if (handle && !close()) return false;
+    zipPath = path ? path : "";
+    password = pass ? pass : "";
+    std::string full;
+    FileControl::getSavePath(full, zipPath.c_str());
+    handle = unzOpen64(full.c_str());
+    if (!handle) {
+        sg2d::SGLog("qv::UnzipArchive: cannot open \"%s\"", full.c_str());
+        return false;
+    }
+    unz_global_info64 info;
+    entryCount = unzGetGlobalInfo64(static_cast<unzFile>(handle), &info) == UNZ_OK
+                     ? static_cast<uint32_t>(info.number_entry)
+                     : 0;
+    return true;
+}
+
+void UnzipArchive::getProgress(UnzipProgress& out) const {
+    out.entriesDone = entriesDone;
+    out.entryCount = entryCount;
+    out.currentName = currentName;
+    out.currentComment = currentComment;
+    out.currentSize = currentSize;
+    out.currentWritten = currentWritten;
+}
+
+void UnzipArchive::fail() {
+    if (listener) listener->onUnzipFailed(1);
+}
+
+bool UnzipArchive::extractAll(const char* destination) {
+    if (!handle) return false;
+    unzFile zf = static_cast<unzFile>(handle);
+    int err = unzGoToFirstFile(zf);
+    entriesDone = 0;
+    currentSize = 0;
+    currentWritten = 0;
+    currentName.clear();
+    currentComment.clear();
+    bool result = true;
+    const std::string dest = destination ? destination : "";
+    std::string saveBase;
+    FileControl::getSavePath(saveBase, dest.c_str());
+
+    while (err == UNZ_OK) {
+        int opened = password.empty() ? unzOpenCurrentFile(zf) : unzOpenCurrentFilePassword(zf, password.c_str());
+        if (opened != UNZ_OK) {
+            sg2d::SGLog("qv::UnzipArchive: cannot open entry %u of \"%s\"", entriesDone, zipPath.c_str());
+            fail();
+            return false;
+        }
+        unz_file_info64 info;
+        char name[kNameMax] = {};
+        char comment[kNameMax] = {};
+        bool infoRead = unzGetCurrentFileInfo64(zf, &info, name, kNameMax, nullptr, 0, comment, kNameMax) == UNZ_OK;
+        if (infoRead && info.size_filename >= static_cast<uLong>(kNameMax)) {
+            // A cut name would write some other file than the archive meant.
+            sg2d::SGLog("qv::UnzipArchive: entry name too long in \"%s\"", zipPath.c_str());
+            infoRead = false;
+        }
+        if (!infoRead) {
+            result = false;
+        } else {
+            currentSize = static_cast<uint32_t>(info.uncompressed_size);
+            currentWritten = 0;
+            currentName = name;
+            currentComment = comment;
+            const std::string outputPath = dest + currentName;
+            std::string checked;
+            std::unique_ptr<FileControl> out;
+            if (!safeJoinPath(saveBase, currentName, checked)) {
+                sg2d::SGLog("qv::UnzipArchive: entry \"%s\" refused, it would leave the destination",
+                            currentName.c_str());
+                result = false;
+            } else {
+                out.reset(FileControl::create(outputPath, "wb", FileControl::kSave, 1));
+            }
+            if (out) {
+                uint64_t remaining = info.uncompressed_size;
+                bool ok = true;
+                while (remaining > 0) {
+                    uint32_t ask = remaining < kChunk ? static_cast<uint32_t>(remaining) : kChunk;
+                    void* chunk = std::malloc(ask);
+                    int got = chunk ? unzReadCurrentFile(zf, chunk, ask) : -1;
+                    int written = got == static_cast<int>(ask) ? out->write(chunk, got) : 0;
+                    std::free(chunk);
+                    if (got != static_cast<int>(ask) || written != got) {
+                        ok = false;
+                        break;
+                    }
+                    currentWritten += static_cast<uint32_t>(written);
+                    remaining -= ask;
+                    if (listener) {
+                        UnzipProgress p;
+                        getProgress(p);
+                        listener->onUnzipProgress(p);
+                    }
+                }
+                sg2d::SGLog("Unzip file <%s> ", outputPath.c_str());
+                out.reset();
+                // The CRC is checked when the entry closes; a mismatch is as
+                // corrupt as a short read.
+                if (ok && unzCloseCurrentFile(zf) == UNZ_CRCERROR) {
+                    sg2d::SGLog("qv::UnzipArchive: entry \"%s\" fails its CRC", currentName.c_str());
+                    ok = false;
+                }
+                if (!ok) {
+                    sg2d::SGLog("qv::UnzipArchive: entry \"%s\" is corrupt or cut short", currentName.c_str());
+                    fail();
+                    FileControl::removeFile(outputPath);
+                    unzCloseCurrentFile(zf);
+                    return false;
+                }
+                ++entriesDone;
+                err = unzGoToNextFile(zf);
+                continue;
+            }
+        }
+        unzCloseCurrentFile(zf);
+        if (infoRead) ++entriesDone;
+        err = unzGoToNextFile(zf);
+    }
+    return err == UNZ_END_OF_LIST_OF_FILE ? result : false;
+}
+
+}  // namespace qv
