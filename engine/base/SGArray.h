@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/SGCArray.h"
@@ -79,11 +80,13 @@ public:
 #define SG_ARRAY_CAT2_(a, b) a##b
 #define SG_ARRAY_CAT_(a, b) SG_ARRAY_CAT2_(a, b)
 
-// for (each element, first to last); stops at a null slot.
+// for (each element, first to last); stops at a null slot. __object__ may be
+// a pointer to any SGObject subclass: elements are cast to its type.
 #define SGARRAY_FOREACH(__array__, __object__)                                                      \
     for (uint32_t SG_ARRAY_CAT_(sgIdx_, __LINE__) = 0;                                               \
          (__array__) != nullptr && SG_ARRAY_CAT_(sgIdx_, __LINE__) < (__array__)->data->num &&       \
-         ((__object__) = (__array__)->data->arr[SG_ARRAY_CAT_(sgIdx_, __LINE__)]) != nullptr;        \
+         ((__object__) = static_cast<std::remove_reference_t<decltype(__object__)>>(                 \
+             (__array__)->data->arr[SG_ARRAY_CAT_(sgIdx_, __LINE__)])) != nullptr;                     \
          ++SG_ARRAY_CAT_(sgIdx_, __LINE__))
 
 // for (each element, last to first); stops at a null slot.
@@ -91,5 +94,6 @@ public:
     for (uint32_t SG_ARRAY_CAT_(sgIdx_, __LINE__) = (__array__) ? (__array__)->data->num : 0;         \
          SG_ARRAY_CAT_(sgIdx_, __LINE__) > 0 &&                                                      \
          SG_ARRAY_CAT_(sgIdx_, __LINE__) <= (__array__)->data->num &&                                \
-         ((__object__) = (__array__)->data->arr[SG_ARRAY_CAT_(sgIdx_, __LINE__) - 1]) != nullptr;    \
+         ((__object__) = static_cast<std::remove_reference_t<decltype(__object__)>>(                 \
+             (__array__)->data->arr[SG_ARRAY_CAT_(sgIdx_, __LINE__) - 1])) != nullptr;                 \
          --SG_ARRAY_CAT_(sgIdx_, __LINE__))

@@ -4,6 +4,7 @@
 
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/base/SGDataVisitor.h"
+#include "engine/base/SGNotificationCenter.h"
 #include "engine/script/SGScriptEngineManager.h"
 #include "engine/script/SGScriptEngineProtocol.h"
 
@@ -26,6 +27,7 @@ uint32_t sgTypeNameHash(const char* name) {
 SGObject::SGObject() : m_uID(++g_objectCount), m_nLuaID(0), m_uAutoReleaseCount(0), m_uReference(1) {}
 
 SGObject::~SGObject() {
+    if (m_bObserverTarget) SGNotificationCenter::objectDied(this);
     if (m_uAutoReleaseCount > 0) {
         SGPoolManager::sharedPoolManager()->removeObject(this);
     }

@@ -57,6 +57,9 @@ public:
     int m_nLuaID;
     // Autorelease bookkeeping; the pool adjusts it.
     uint32_t m_uAutoReleaseCount;
+    // Set once the object has been a notification target, so its death can
+    // take its registrations out of the centre.
+    bool m_bObserverTarget = false;
 
     uint32_t getReferenceCount() const { return m_uReference; }
 
