@@ -1,11 +1,18 @@
 #include "engine/actions/SGCallFunc.h"
 
+#include "engine/script/SGScriptEngineManager.h"
+#include "engine/script/SGScriptEngineProtocol.h"
+
 namespace sg2d {
 
 SGCallFunc::SGCallFunc() : m_pSelectorTarget(nullptr), m_nScriptHandler(0), m_pCallFunc(nullptr) {}
 
 SGCallFunc::~SGCallFunc() {
-    // No script engine is installed, so no handler is ever allocated here.
+    if (m_nScriptHandler) {
+        if (SGScriptEngineProtocol* engine = SGScriptEngineManager::sharedManager()->getScriptEngine()) {
+            engine->removeScriptHandler(m_nScriptHandler);
+        }
+    }
     SG_SAFE_RELEASE(m_pSelectorTarget);
 }
 
@@ -43,6 +50,12 @@ SGObject* SGCallFunc::copyWithZone(SGZone* zone) {
     SGActionInstant::copyWithZone(zone);
     copy->initWithTarget(m_pSelectorTarget);
     copy->m_pCallFunc = m_pCallFunc;
+    if (m_nScriptHandler > 0) {
+        // Each action owns its handler, so the copy gets its own.
+        if (SGScriptEngineProtocol* engine = SGScriptEngineManager::sharedManager()->getScriptEngine()) {
+            copy->m_nScriptHandler = engine->reallocateScriptHandler(m_nScriptHandler);
+        }
+    }
     delete newZone;
     return copy;
 }
@@ -52,8 +65,22 @@ void SGCallFunc::update(float) { execute(); }
 SGFiniteTimeAction* SGCallFunc::reverse() { return SGActionInstant::reverse(); }
 
 void SGCallFunc::execute() {
-    if (m_pCallFunc && m_pSelectorTarget) {
-        (m_pSelectorTarget->*m_pCallFunc)();
+    // Locals, not members, in the call: GCC's UB sanitizer miscompiles a
+    // member-pointer call whose operands are members of this.
+    SGObject* receiver = m_pSelectorTarget;
+    SEL_CallFunc callback = m_pCallFunc;
+    if (callback && receiver) {
+        (receiver->*callback)();
+    }
+    sendScriptEvent(nullptr);
+}
+
+void SGCallFunc::sendScriptEvent(SGObject* node) {
+    if (!m_nScriptHandler) {
+        return;
+    }
+    if (SGScriptEngineProtocol* engine = SGScriptEngineManager::sharedManager()->getScriptEngine()) {
+        engine->executeCallFuncActionEvent(this, node);
     }
 }
 

@@ -39,6 +39,8 @@ public:
 
 protected:
     void setSelectorTarget(SGObject* selectorTarget);
+    // The script engine's call-function event, when a handler is set.
+    void sendScriptEvent(SGObject* node);
 
     SGObject* m_pSelectorTarget;  // retained
     int m_nScriptHandler;

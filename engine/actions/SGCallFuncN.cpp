@@ -1,5 +1,7 @@
 #include "engine/actions/SGCallFuncN.h"
 
+#include "engine/nodes/SGNode.h"
+
 namespace sg2d {
 
 SGCallFuncN::SGCallFuncN() : m_pCallFuncN(nullptr) {}
@@ -42,9 +44,14 @@ SGObject* SGCallFuncN::copyWithZone(SGZone* zone) {
 }
 
 void SGCallFuncN::execute() {
-    if (m_pCallFuncN && m_pSelectorTarget) {
-        (m_pSelectorTarget->*m_pCallFuncN)(m_pTarget);
+    // Locals in the call, as in SGCallFunc::execute.
+    SGObject* receiver = m_pSelectorTarget;
+    SEL_CallFuncN callback = m_pCallFuncN;
+    SGNode* node = m_pTarget;
+    if (callback && receiver) {
+        (receiver->*callback)(node);
     }
+    sendScriptEvent(node);
 }
 
 }  // namespace sg2d

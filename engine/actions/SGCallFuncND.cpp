@@ -41,8 +41,12 @@ SGObject* SGCallFuncND::copyWithZone(SGZone* zone) {
 
 void SGCallFuncND::execute() {
     // This variant sends no script event.
-    if (m_pCallFuncND && m_pSelectorTarget) {
-        (m_pSelectorTarget->*m_pCallFuncND)(m_pTarget, m_pData);
+    SGObject* receiver = m_pSelectorTarget;
+    SEL_CallFuncND callback = m_pCallFuncND;
+    SGNode* node = m_pTarget;
+    void* data = m_pData;
+    if (callback && receiver) {
+        (receiver->*callback)(node, data);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/actions/SGSequence.h"
 
 #include "engine/actions/ExtraAction.h"
+#include "engine/base/SGArray.h"
 #include "engine/platform/SGCommon.h"
 
 namespace sg2d {
@@ -43,6 +44,27 @@ SGSequence* SGSequence::createWithVariableList(SGFiniteTimeAction* first, va_lis
     }
     if (onlyOne) {
         previous = createWithTwoActions(first, ExtraAction::create());
+    }
+    return static_cast<SGSequence*>(previous);
+}
+
+SGSequence* SGSequence::create(SGArray* actions) {
+    if (!actions || actions->count() == 0) {
+        return nullptr;
+    }
+    uint32_t count = actions->count();
+    for (uint32_t i = 0; i < count; ++i) {
+        if (!dynamic_cast<SGFiniteTimeAction*>(actions->objectAtIndex(i))) {
+            SGLog("SGSequence: element %u of the array is not a finite action", i);
+            return nullptr;
+        }
+    }
+    SGFiniteTimeAction* previous = static_cast<SGFiniteTimeAction*>(actions->objectAtIndex(0));
+    if (count == 1) {
+        return createWithTwoActions(previous, ExtraAction::create());
+    }
+    for (uint32_t i = 1; i < count; ++i) {
+        previous = createWithTwoActions(previous, static_cast<SGFiniteTimeAction*>(actions->objectAtIndex(i)));
     }
     return static_cast<SGSequence*>(previous);
 }

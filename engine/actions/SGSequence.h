@@ -24,6 +24,9 @@ public:
     // A null-terminated list; null when the first action is null.
     static SGSequence* create(SGFiniteTimeAction* first, ...) __attribute__((sentinel));
     static SGSequence* createWithVariableList(SGFiniteTimeAction* first, va_list args);
+    // An array of finite actions; null when it is null or empty, or holds
+    // anything that is not a finite action.
+    static SGSequence* create(SGArray* actions);
 
     bool initWithTwoActions(SGFiniteTimeAction* one, SGFiniteTimeAction* two);
 
