@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/quorvelsoft/io/FileSystemReader.h"
+#include "engine/quorvelsoft/text/XMLNode.h"
+#include "engine/quorvelsoft/text/XmlNodeManage.h"
+#include "support/qv/QVTestRoots.h"
+#include "support/qv/TestPackWriter.h"
+
+using qv::XMLNode;
+using qvtest::QVTestRoots;
+using qvtest::QVTestTempDir;
+
+TEST(XmlTree, BuildsElementsAttributesAndText) {
+    std::unique_ptr<XMLNode> root(XMLNode::parseString(
+        "<?xml version=\"1.0\"?><!-- c --><root a=\"1\" b=\"x\">lead<child n=\"first\"/>tail"
+        "<child n=\"second\"><![CDATA[<raw>]]></child><other>7</other></root>"));
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->getName(), "root");
+    EXPECT_EQ(root->getText(), "lead") << "text only when it is the first child";
+    EXPECT_EQ(root->getChildCount(), 3);
+    EXPECT_EQ(root->findChild("child")->getAttribute("n"), "first");
+    EXPECT_EQ(root->children[1]->getText(), "<raw>");
+    EXPECT_EQ(root->children[1]->parent, root.get());
+    EXPECT_EQ(root->parent, nullptr);
+    EXPECT_EQ(root->findChild("other")->getTextInt(), 7);
+    EXPECT_EQ(root->findChild("missing"), nullptr);
+    int n = 0;
+    for (auto it = root->childrenBegin(); it != root->childrenEnd(); ++it) ++n;
+    EXPECT_EQ(n, 3);
+
+    std::unique_ptr<XMLNode> late(XMLNode::parseString("<r><c/>after</r>"));
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->getText(), "");
+}
+
+TEST(XmlTree, TypedGettersHaveFixedFallbacks) {
+    std::unique_ptr<XMLNode> n(XMLNode::parseString(
+        "<n i=\"42\" bad=\"abc\" empty=\"\" f=\"2.5\" h=\"ff00ff00\" hx=\"0x10\" t=\"True\" no=\"false\">x</n>"));
+    ASSERT_TRUE(n);
+    struct IntCase {
+        const char* attr;
+        int want;
+    } ints[] = {{"i", 42}, {"bad", -1}, {"empty", 0}, {"missing-int", 0}};
+    for (const IntCase& c : ints) EXPECT_EQ(n->getAttributeInt(c.attr), c.want) << c.attr;
+    EXPECT_FLOAT_EQ(n->getAttributeFloat("f"), 2.5f);
+    EXPECT_FLOAT_EQ(n->getAttributeFloat("bad"), 0.0f);
+    EXPECT_FLOAT_EQ(n->getAttributeFloat("missing-float"), 0.0f);
+    EXPECT_EQ(n->getAttributeHex("h"), 0xFF00FF00u);
+    EXPECT_EQ(n->getAttributeHex("hx"), 0u);
+    EXPECT_EQ(n->getAttributeHex("missing-hex"), 0u);
+    EXPECT_TRUE(n->getAttributeBool("t"));
+    EXPECT_FALSE(n->getAttributeBool("no"));
+    EXPECT_FALSE(n->getAttributeBool("missing-bool"));
+    EXPECT_EQ(n->getTextInt(), -1);
+    EXPECT_FLOAT_EQ(n->getTextFloat(), 0.0f);
+    EXPECT_EQ(n->getTextUInt64(), 0u);
+
+    EXPECT_FALSE(n->hasAttribute("absent"));
+    EXPECT_EQ(n->getAttribute("absent"), "");
+    EXPECT_TRUE(n->hasAttribute("absent")) << "a read of a missing attribute adds it";
+
+    std::unique_ptr<XMLNode> big(XMLNode::parseString("<n>18446744073709551615</n>"));
+    EXPECT_EQ(big->getTextUInt64(), 18446744073709551615ull);
+    std::unique_ptr<XMLNode> b(XMLNode::parseString("<n>true</n>"));
+    EXPECT_TRUE(b->getTextBool());
+}
+
+TEST(XmlTree, NoElementGivesNull) {
+    const char* cases[] = {"", "just text", "<!-- only a comment -->", "<?xml version=\"1.0\"?>"};
+    for (const char* c : cases) EXPECT_EQ(XMLNode::parseText(c), nullptr) << c;
+    EXPECT_EQ(XMLNode::parseText(nullptr), nullptr);
+    std::unique_ptr<XMLNode> partial(XMLNode::parseString("<a><b x=\"1\"/><c>"));
+    // Whatever TinyXML made of a broken document is kept or nothing is: never a crash.
+    SUCCEED();
+}
+
+TEST(XmlTree, DeepDocumentsBuildAndFree) {
+    std::string s;
+    for (int i = 0; i < 2000; ++i) s += "<d>";
+    for (int i = 0; i < 2000; ++i) s += "</d>";
+    std::unique_ptr<XMLNode> root(XMLNode::parseString(s));
+    ASSERT_TRUE(root);
+    int depth = 1;
+    for (XMLNode* n = root.get(); n->getChildCount(); n = n->children[0]) ++depth;
+    EXPECT_EQ(depth, 2000);
+}
+
+TEST(XmlTree, LoadsFromPacksAndSchemesAndCaches) {
+    QVTestRoots roots;
+    qvtest::TestPackWriter w;
+    w.add("/xmltest/layout.gui.xml", "<layout w=\"10\"><button name=\"ok\"/></layout>");
+    w.add("/xmltest/empty.xml", "<!-- nothing -->");
+    ASSERT_TRUE(w.writeTo(roots.tmp().file("xml.pak")));
+    ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(roots.tmp().file("xml.pak").c_str()), 1);
+    ASSERT_TRUE(QVTestTempDir::writeFile(roots.res("gs.xml"), "<gs channel=\"3\"/>"));
+
+    std::unique_ptr<XMLNode> fromPack(XMLNode::loadFromFile("xmltest/layout.gui.xml"));
+    ASSERT_TRUE(fromPack);
+    EXPECT_EQ(fromPack->getAttributeInt("w"), 10);
+    EXPECT_EQ(fromPack->findChild("button")->getAttribute("name"), "ok");
+    std::unique_ptr<XMLNode> fromRes(XMLNode::loadFromFile("res://gs.xml"));
+    ASSERT_TRUE(fromRes);
+    EXPECT_EQ(fromRes->getAttributeInt("channel"), 3);
+    EXPECT_EQ(XMLNode::loadFromFile("xmltest/missing.xml"), nullptr);
+    EXPECT_EQ(XMLNode::loadFromFile("xmltest/empty.xml"), nullptr);
+
+    qv::XmlNodeManage cache;
+    XMLNode* a = cache.getNode("xmltest/layout.gui.xml");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(cache.getNode("xmltest/layout.gui.xml"), a);
+    EXPECT_EQ(cache.getNode("res://missing.xml"), nullptr);
+    ASSERT_TRUE(QVTestTempDir::writeFile(roots.res("missing.xml"), "<now here=\"1\"/>"));
+    ASSERT_NE(cache.getNode("res://missing.xml"), nullptr) << "a failure is not remembered";
+    cache.clear();
+    XMLNode* b = cache.getNode("xmltest/layout.gui.xml");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getAttributeInt("w"), 10);
+}
