@@ -1,0 +1,22 @@
+// One listener taking one argument.
+#pragma once
+
+#include <typeinfo>
+
+namespace quorvel {
+namespace delegates {
+
+class IDelegateUnlink;
+
+template <typename A>
+class IDelegate1 {
+public:
+    virtual ~IDelegate1() = default;
+    virtual bool isType(const std::type_info& t) = 0;
+    virtual void invoke(A a) = 0;
+    virtual bool compare(IDelegate1<A>* other) const = 0;
+    virtual bool compare(IDelegateUnlink* unlink) const = 0;
+};
+
+}  // namespace delegates
+}  // namespace quorvel

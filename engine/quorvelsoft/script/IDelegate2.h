@@ -1,0 +1,22 @@
+// One listener taking two arguments.
+#pragma once
+
+#include <typeinfo>
+
+namespace quorvel {
+namespace delegates {
+
+class IDelegateUnlink;
+
+template <typename A1, typename A2>
+class IDelegate2 {
+public:
+    virtual ~IDelegate2() = default;
+    virtual bool isType(const std::type_info& t) = 0;
+    virtual void invoke(A1 a1, A2 a2) = 0;
+    virtual bool compare(IDelegate2<A1, A2>* other) const = 0;
+    virtual bool compare(IDelegateUnlink* unlink) const = 0;
+};
+
+}  // namespace delegates
+}  // namespace quorvel
