@@ -20,6 +20,7 @@ Actions ("do"):
   success   type (default request type + 1), flag (0), body
   failure   type, text: flag 1 and the text as a protocol string
   silence   nothing
+  sleep     ms: waits before the next action
   frame     type, flag, body, length (declared length override), split (send
             byte by byte), delay_ms (between bytes when split)
   burst     count, type, flag, body, seq (prepend a u32 sequence number)
@@ -124,6 +125,9 @@ class Connection:
         msg_type = as_int(action.get("type"), default_type)
         flag = as_int(action.get("flag"), 0)
         if kind == "silence":
+            return
+        if kind == "sleep":
+            time.sleep(as_int(action.get("ms"), 100) / 1000.0)
             return
         if kind == "success":
             self.send(server_frame(msg_type, flag, encode_body(action.get("body"))))

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "engine/base/SGThreadPoolScope.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/net/NetMemNode.h"
 
@@ -482,6 +483,8 @@ void NetWork::receivePackage() {
 }
 
 void NetWork::receiveLoop() {
+    sg2d::ThreadPoolScope pool;
+    pool.open();
     sg2d::SGLog("***************************Start Pthread!");
     while (m_socket.load() != -1) {
         g_receiveLoops.fetch_add(1);
@@ -577,6 +580,8 @@ void NetWork::sendOne() {
 }
 
 void NetWork::sendLoop() {
+    sg2d::ThreadPoolScope pool;
+    pool.open();
     sg2d::SGLog("***************************Start send pthread!");
     while (true) {
         m_sendSemaphore.acquire();

@@ -1,0 +1,7 @@
+#include "game/core/LoginInfo.h"
+
+namespace quorvel {
+
+LoginInfo* g_loginInfo = nullptr;
+
+}  // namespace quorvel

@@ -1,0 +1,266 @@
+#include "game/net/NetPackage.h"
+
+#include <cstring>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/net/NetByteOrder.h"
+#include "engine/quorvelsoft/net/NetMemNode.h"
+#include "engine/quorvelsoft/net/NetMemNodeBytes.h"
+#include "engine/quorvelsoft/net/NetWork.h"
+
+namespace quorvel {
+
+NetPackage::~NetPackage() {
+    if (m_node != nullptr) {
+        m_node->release();
+    }
+}
+
+void NetPackage::setNode(qv::NetMemNode* node) {
+    if (node == m_node) {
+        return;
+    }
+    if (node != nullptr) {
+        node->retain();
+    }
+    if (m_node != nullptr) {
+        m_node->release();
+    }
+    m_node = node;
+}
+
+NetPackage* NetPackage::create() {
+    return createWithSize(256);
+}
+
+NetPackage* NetPackage::createWithSize(uint32_t size) {
+    auto* packet = new NetPackage();
+    qv::NetMemNode* node = qv::NetMemNode::create(size < kClientHeaderSize ? kClientHeaderSize : size);
+    if (node == nullptr) {
+        packet->m_encodeFailed = true;
+        return packet;
+    }
+    packet->m_node = node;
+    node->reserve(kClientHeaderSize);  // the header is written last, in front
+    return packet;
+}
+
+NetPackage* NetPackage::fromReceived(qv::NetMemNode* view) {
+    if (view == nullptr) {
+        return nullptr;
+    }
+    auto* packet = new NetPackage();
+    packet->m_node = view;
+    packet->parseReceivedHeader();
+    return packet;
+}
+
+void NetPackage::parseReceivedHeader() {
+    m_length = m_node->readU16();
+    m_type = m_node->readU16();
+    m_flag = m_node->readU8();
+    sg2d::SGLog("Recv Type 0x%x", unsigned(m_type));
+}
+
+NetPackage* NetPackage::cloneForReading(const NetPackage* packet, int mode) {
+    if (packet == nullptr || packet->m_node == nullptr) {
+        return nullptr;
+    }
+    qv::NetMemNode* source = packet->m_node;
+    qv::NetMemNode* node = qv::NetMemNode::createShared(source->getMemNodeBytes());
+    if (node == nullptr) {
+        return nullptr;
+    }
+    node->setWholePacket(source->getWholePacket());
+    node->setLastPiece(source->getLastPiece());
+    node->setPieceIndex(source->getPieceIndex());
+    node->setHeaderLength(source->getHeaderLength());
+    uint32_t header = source->getHeaderLength() > 0 ? uint32_t(source->getHeaderLength()) : 0;
+    uint32_t capacity = node->getCapacity();
+    if (header > capacity) {
+        header = capacity;
+    }
+    switch (mode) {
+        case 2:
+            node->setReadOffset(header);
+            node->setUsedSize(capacity - header);
+            break;
+        case 1:
+            node->setWriteOffset(header);
+            node->setUsedSize(header);
+            break;
+        case 0:
+            node->setReadOffset(source->getReadOffset());
+            node->setWriteOffset(source->getWriteOffset());
+            node->setUsedSize(source->getUsedSize());
+            if (!source->isValid()) {
+                node->invalidate();
+            }
+            break;
+        default:
+            break;
+    }
+    auto* clone = new NetPackage();
+    clone->m_node = node;
+    clone->copyHeaderFrom(packet);
+    clone->m_encodeFailed = packet->m_encodeFailed;
+    return clone;
+}
+
+uint32_t NetPackage::readPacketLength(const uint8_t* header) {
+    return qv::readU16LE(header);
+}
+
+void NetPackage::copyHeaderFrom(const NetPackage* other) {
+    if (other == nullptr) {
+        return;
+    }
+    setLength(other->getLength());
+    setType(other->getType());
+    setFlag(other->getFlag());
+    setRoleId(other->getRoleId());
+    setReserved2(other->getReserved2());
+    setReserved(other->getReserved());
+    setMark(other->getMark());
+}
+
+uint8_t* NetPackage::reserve(uint32_t length) {
+    if (m_node == nullptr) {
+        m_encodeFailed = true;
+        return nullptr;
+    }
+    uint8_t* at = m_node->reserve(length);
+    if (at == nullptr) {
+        m_encodeFailed = true;
+    }
+    return at;
+}
+
+void NetPackage::writeHeader() {
+    if (m_node == nullptr || m_node->getUsedSize() < kClientHeaderSize) {
+        m_encodeFailed = true;
+        return;
+    }
+    uint32_t saved = m_node->getWriteOffset();
+    m_node->setWriteOffset(0);
+    m_node->setUsedSize(m_node->getUsedSize() - kClientHeaderSize);
+    writeShort(uint16_t(m_node->getUsedSize()));  // provisional; writeToNetwork sets the total
+    writeByte(m_mark);
+    writeByte(m_reserved);
+    writeShort(m_type);
+    writeInt(m_roleId);
+    writeByte(m_reserved2);
+    writeByte(m_flag);
+    m_node->setWriteOffset(saved);
+}
+
+bool NetPackage::canEncode() const {
+    return !m_encodeFailed && m_node != nullptr && m_node->isValid() &&
+           m_node->getUsedSize() >= kClientHeaderSize && m_node->getUsedSize() <= kMaxLength;
+}
+
+bool NetPackage::writeToNetwork(qv::NetWork* network) {
+    if (!canEncode()) {
+        sg2d::SGLog("NetPackage: type 0x%x refused: %u bytes do not fit the length field",
+                    unsigned(m_type), m_node != nullptr ? m_node->getUsedSize() : 0u);
+        return false;
+    }
+    if (network == nullptr) {
+        return false;
+    }
+    writeHeader();
+    qv::writeU16LE(uint16_t(m_node->getUsedSize()), m_node->getDataAt(0));
+    network->send(m_node);
+    return true;
+}
+
+void NetPackage::writeByte(uint8_t value) {
+    qv::putValue(&value, 1, reserve(1));
+}
+
+void NetPackage::writeShort(uint16_t value) {
+    qv::putValue(&value, 2, reserve(2));
+}
+
+void NetPackage::writeInt(uint32_t value) {
+    qv::putValue(&value, 4, reserve(4));
+}
+
+void NetPackage::writeLong(uint64_t value) {
+    qv::putValue(&value, 8, reserve(8));
+}
+
+void NetPackage::writeString(const std::string& text) {
+    if (text.size() > 0xFFFF) {
+        sg2d::SGLog("NetPackage: a string of %zu bytes does not fit its count, packet refused",
+                    text.size());
+        m_encodeFailed = true;
+        return;
+    }
+    writeShort(uint16_t(text.size()));
+    if (!text.empty()) {
+        uint8_t* at = reserve(uint32_t(text.size()));
+        if (at != nullptr) {
+            std::memcpy(at, text.data(), text.size());
+        }
+    }
+    writeByte(kStringTrailer);
+}
+
+uint8_t NetPackage::readByte() {
+    return m_node != nullptr ? m_node->readU8() : 0;
+}
+
+uint16_t NetPackage::readShort() {
+    return m_node != nullptr ? m_node->readU16() : 0;
+}
+
+uint32_t NetPackage::readInt() {
+    return m_node != nullptr ? m_node->readU32() : 0;
+}
+
+uint64_t NetPackage::readLong() {
+    return m_node != nullptr ? m_node->readU64() : 0;
+}
+
+std::string NetPackage::readString() {
+    if (m_node == nullptr) {
+        return std::string();
+    }
+    uint16_t n = m_node->readU16();
+    // The count and the trailer must both be inside the packet.
+    if (!m_node->isValid() || uint32_t(n) + 1 > m_node->remaining()) {
+        m_node->invalidate();
+        return std::string();
+    }
+    std::string text(reinterpret_cast<const char*>(m_node->getCurReadPoint()), n);
+    m_node->skip(uint32_t(n) + 1);
+    return text;
+}
+
+bool NetPackage::readUnitIdBytes(uint8_t out[8]) {
+    return m_node != nullptr && m_node->readBytes(out, 8);
+}
+
+bool NetPackage::isValid() const {
+    return m_node != nullptr && m_node->isValid();
+}
+
+uint32_t NetPackage::remaining() const {
+    return m_node != nullptr && m_node->isValid() ? m_node->remaining() : 0;
+}
+
+bool NetPackage::hasRoomFor(uint64_t count, uint32_t bytesEach) {
+    if (m_node == nullptr) {
+        return false;
+    }
+    uint64_t left = m_node->remaining();
+    // count first, so the product below cannot overflow
+    if (!m_node->isValid() || count > left || count * uint64_t(bytesEach == 0 ? 1 : bytesEach) > left) {
+        m_node->invalidate();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quorvel

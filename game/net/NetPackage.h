@@ -1,0 +1,114 @@
+// One message of the game protocol: a header and a little-endian body in a
+// packet buffer view.
+//
+// Client to server: a 12-byte header (u16 total length, mark 2, reserved,
+// u16 type, u32 role id, reserved2, flag), then the body. Server to client:
+// a 5-byte header (u16 total length, u16 type, flag), then the body. Strings
+// are a u16 byte count, the bytes, and one trailer byte (0x45 when we write).
+//
+// Readers are bounded by the packet: the first read past its end returns 0
+// (or an empty string) and leaves the packet invalid; a decoder reads its
+// fields and checks isValid() once at the end. A count from the wire is
+// checked with hasRoomFor() before anything is allocated or looped over.
+// The encoder refuses a packet that would not fit the 16-bit length field.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qv {
+class NetMemNode;
+class NetWork;
+}  // namespace qv
+
+namespace quorvel {
+
+class NetPackage {
+public:
+    static constexpr uint32_t kClientHeaderSize = 12;
+    static constexpr uint32_t kServerHeaderSize = 5;
+    static constexpr uint32_t kMaxLength = 65535;
+    static constexpr uint8_t kStringTrailer = 0x45;
+
+    NetPackage() = default;
+    virtual ~NetPackage();
+
+    static NetPackage* create();
+    static NetPackage* createWithSize(uint32_t size);
+    // Takes over the view's reference; null when view is null.
+    static NetPackage* fromReceived(qv::NetMemNode* view);
+    // A new packet over the same bytes. Mode 2: a fresh reader of the body;
+    // 1: writing after the header; 0: positions as in the source; other: an
+    // empty view at the start. Null when the source has no view.
+    static NetPackage* cloneForReading(const NetPackage* packet, int mode);
+    // The length function given to the transport: the u16 at offset 0.
+    static uint32_t readPacketLength(const uint8_t* header);
+
+    void copyHeaderFrom(const NetPackage* other);
+    void writeHeader();
+    // Stamps the header and queues the view; false (nothing queued) when the
+    // packet cannot be encoded.
+    bool writeToNetwork(qv::NetWork* network);
+
+    void writeByte(uint8_t value);
+    void writeShort(uint16_t value);
+    void writeInt(uint32_t value);
+    void writeLong(uint64_t value);
+    // A text longer than the u16 count allows is refused and the packet
+    // marked unencodable.
+    void writeString(const std::string& text);
+
+    uint8_t readByte();
+    uint16_t readShort();
+    uint32_t readInt();
+    uint64_t readLong();
+    std::string readString();
+    // Eight raw bytes of a unit id; false (out untouched) on a short packet.
+    bool readUnitIdBytes(uint8_t out[8]);
+
+    // True while every read so far stayed inside the packet.
+    bool isValid() const;
+    // Bytes the readers may still take.
+    uint32_t remaining() const;
+    // False, and the packet invalid, when count items of at least bytesEach
+    // bytes cannot be in what is left.
+    bool hasRoomFor(uint64_t count, uint32_t bytesEach);
+    // False when a write was refused or the total exceeds kMaxLength.
+    bool canEncode() const;
+
+    virtual qv::NetMemNode* getNode() const { return m_node; }
+    virtual void setNode(qv::NetMemNode* node);
+    virtual uint16_t getLength() const { return m_length; }
+    virtual void setLength(uint16_t v) { m_length = v; }
+    virtual uint8_t getMark() const { return m_mark; }
+    virtual void setMark(uint8_t v) { m_mark = v; }
+    virtual uint8_t getReserved() const { return m_reserved; }
+    virtual void setReserved(uint8_t v) { m_reserved = v; }
+    virtual uint16_t getType() const { return m_type; }
+    virtual void setType(uint16_t v) { m_type = v; }
+    virtual uint32_t getRoleId() const { return m_roleId; }
+    virtual void setRoleId(uint32_t v) { m_roleId = v; }
+    virtual uint8_t getReserved2() const { return m_reserved2; }
+    virtual void setReserved2(uint8_t v) { m_reserved2 = v; }
+    virtual uint8_t getFlag() const { return m_flag; }
+    virtual void setFlag(uint8_t v) { m_flag = v; }
+
+    NetPackage(const NetPackage&) = delete;
+    NetPackage& operator=(const NetPackage&) = delete;
+
+private:
+    void parseReceivedHeader();
+    uint8_t* reserve(uint32_t length);
+
+    qv::NetMemNode* m_node = nullptr;
+    uint16_t m_length = 0;
+    uint8_t m_mark = 0;
+    uint8_t m_reserved = 0;
+    uint16_t m_type = 0;
+    uint32_t m_roleId = 0;
+    uint8_t m_reserved2 = 0;
+    uint8_t m_flag = 0;
+    bool m_encodeFailed = false;
+};
+
+}  // namespace quorvel

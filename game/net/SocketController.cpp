@@ -1,0 +1,229 @@
+#include "game/net/SocketController.h"
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/net/NetByteOrder.h"
+#include "engine/quorvelsoft/net/NetReachability.h"
+#include "engine/quorvelsoft/net/NetWork.h"
+#include "game/core/LoginInfo.h"
+#include "game/net/NetPackage.h"
+
+namespace quorvel {
+
+namespace {
+
+std::atomic<qv::NetWork*> g_transport{nullptr};
+std::mutex g_receiveMutex;
+std::deque<NetPackage*> g_receiveQueue;
+std::mutex g_sendMutex;
+std::deque<NetPackage*> g_pendingQueue;
+std::atomic<bool> g_connected{false};
+std::atomic<bool> g_closed{false};
+std::atomic<uint32_t> g_preambleValue{0};
+std::atomic<int32_t> g_lastError{-1};
+std::atomic<bool> g_dispatchEnabled{true};
+
+void clearQueue(std::mutex& mutex, std::deque<NetPackage*>& queue) {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (NetPackage* packet : queue) {
+        delete packet;
+    }
+    queue.clear();
+}
+
+}  // namespace
+
+SocketController::SocketController() = default;
+
+SocketController::~SocketController() {
+    g_connected.store(false);
+    clearQueue(g_receiveMutex, g_receiveQueue);
+    clearQueue(g_sendMutex, g_pendingQueue);
+}
+
+void SocketController::deleteTransport() {
+    qv::NetWork* transport = g_transport.load();
+    if (transport == nullptr) {
+        return;
+    }
+    transport->setCallbacks(nullptr, nullptr, nullptr);
+    g_connected.store(false);
+    delete transport;  // joins its threads
+    g_transport.store(nullptr);
+}
+
+void SocketController::connect(const std::string& host, uint16_t port, uint32_t preambleValue) {
+    if (qv::NetReachability::getNetworkConnectedType() == qv::NetReachability::kNotReachable) {
+        sg2d::SGLog("SocketController: no network, not connecting");
+        g_lastError.store(kErrorNoNetwork);
+        return;
+    }
+    g_preambleValue.store(preambleValue);
+    g_connected.store(false);
+    // A second connect must not leave the old transport running unowned.
+    deleteTransport();
+    qv::NetWork* transport = qv::NetWork::create(host, port);
+    if (transport != nullptr) {
+        clearQueue(g_sendMutex, g_pendingQueue);
+        clearQueue(g_receiveMutex, g_receiveQueue);
+        transport->setHeaderSize(int16_t(NetPackage::kServerHeaderSize));
+        transport->setMaxPacketLength(NetPackage::kMaxLength);
+        transport->setLengthFunction(&NetPackage::readPacketLength);
+        transport->setCallbacks(&SocketController::onConnected, &SocketController::onReceived,
+                                &SocketController::onResult);
+        g_transport.store(transport);
+        transport->start();
+    }
+    g_closed.store(false);
+}
+
+void SocketController::reconnect(const std::string& host, uint16_t port, uint32_t preambleValue) {
+    deleteTransport();
+    connect(host, port, preambleValue);
+}
+
+void SocketController::close() {
+    g_connected.store(false);
+    deleteTransport();
+}
+
+bool SocketController::send(uint16_t type, NetPackage* packet) {
+    if (packet == nullptr) {
+        return false;
+    }
+    packet->setType(type);
+    packet->setReserved(0);
+    packet->setMark(2);
+    packet->setReserved2(0);
+    packet->setRoleId(g_loginInfo != nullptr ? g_loginInfo->roleId : 0);
+    return sendOrQueue(packet);
+}
+
+bool SocketController::sendOrQueue(NetPackage* packet) {
+    if (packet == nullptr) {
+        return false;
+    }
+    if (!packet->canEncode()) {
+        sg2d::SGLog("SocketController: packet 0x%x refused, it cannot be encoded",
+                    unsigned(packet->getType()));
+        delete packet;
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(g_sendMutex);
+    qv::NetWork* transport = g_transport.load();
+    if (g_connected.load() && transport != nullptr) {
+        packet->writeToNetwork(transport);
+        delete packet;
+    } else {
+        g_pendingQueue.push_back(packet);
+    }
+    return true;
+}
+
+void SocketController::sendHeartbeat() {
+    send(kHeartbeatType, NetPackage::create());
+}
+
+NetPackage* SocketController::pollReceived() {
+    if (g_closed.load()) {
+        bool empty;
+        {
+            std::lock_guard<std::mutex> lock(g_receiveMutex);
+            empty = g_receiveQueue.empty();
+        }
+        if (empty) {
+            deleteTransport();
+            return nullptr;
+        }
+    }
+    std::lock_guard<std::mutex> lock(g_receiveMutex);
+    if (g_receiveQueue.empty() || !g_dispatchEnabled.load()) {
+        return nullptr;
+    }
+    NetPackage* packet = g_receiveQueue.front();
+    g_receiveQueue.pop_front();
+    return packet;
+}
+
+int32_t SocketController::getLastError() {
+    return g_lastError.load();
+}
+
+void SocketController::setLastError(int32_t code) {
+    g_lastError.store(code);
+}
+
+bool SocketController::isConnected() {
+    return g_connected.load();
+}
+
+bool SocketController::isClosed() {
+    return g_closed.load();
+}
+
+qv::NetWork* SocketController::getTransport() {
+    return g_transport.load();
+}
+
+void SocketController::setPackageDispatchEnabled(bool enabled) {
+    g_dispatchEnabled.store(enabled);
+}
+
+bool SocketController::isPackageDispatchEnabled() {
+    return g_dispatchEnabled.load();
+}
+
+void SocketController::onConnected(qv::NetWork* network) {
+    if (g_transport.load() == nullptr || network == nullptr) {
+        return;
+    }
+    g_lastError.store(0);
+    uint8_t preamble[6] = {0, 0, 0, 0, 0, 0};
+    qv::writeU32LE(g_preambleValue.load(), preamble + 2);
+    network->sendBytes(preamble, sizeof(preamble));
+    {
+        // Held across the flush and the switch to connected, so a packet sent
+        // meanwhile lines up behind the older ones.
+        std::lock_guard<std::mutex> lock(g_sendMutex);
+        for (NetPackage* packet : g_pendingQueue) {
+            packet->writeToNetwork(network);
+            delete packet;
+        }
+        g_pendingQueue.clear();
+        g_connected.store(true);
+    }
+    sendHeartbeat();
+}
+
+void SocketController::onReceived(qv::NetWork* network) {
+    if (network == nullptr) {
+        return;
+    }
+    NetPackage* packet = NetPackage::fromReceived(network->popReceived());
+    if (packet == nullptr) {
+        return;
+    }
+    if (packet->getType() == kTickReplyType) {
+        packet->readShort();
+        packet->readInt();
+        packet->readInt();
+        delete packet;
+        return;
+    }
+    std::lock_guard<std::mutex> lock(g_receiveMutex);
+    g_receiveQueue.push_back(packet);
+}
+
+void SocketController::onResult(int code) {
+    sg2d::SGLog("this is a connection result:%d", code);
+    g_connected.store(false);
+    if (g_transport.load() != nullptr && code != 0) {
+        g_lastError.store(code);
+    }
+    g_closed.store(true);
+}
+
+}  // namespace quorvel

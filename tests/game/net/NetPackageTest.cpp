@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/quorvelsoft/net/NetMemNode.h"
+#include "game/net/NetPackage.h"
+#include "game/net/Response.h"
+#include "tests/game/net/NetTestSupport.h"
+#include "tests/support/net/StandinServer.h"
+
+using quorvel::NetPackage;
+using nettest::PacketPtr;
+using nettest::receivedPacket;
+
+namespace {
+
+std::string bodyHex(NetPackage* p) {
+    qv::NetMemNode* node = p->getNode();
+    return qvtest::toHex(node->getDataAt(NetPackage::kClientHeaderSize),
+                         node->getUsedSize() - NetPackage::kClientHeaderSize);
+}
+
+struct StringCase {
+    std::string text;
+    const char* hex;
+};
+
+class StringEncoding : public ::testing::TestWithParam<StringCase> {};
+
+TEST_P(StringEncoding, IsCountBytesAndTrailer) {
+    PacketPtr p(NetPackage::create());
+    p->writeString(GetParam().text);
+    EXPECT_EQ(bodyHex(p.get()), GetParam().hex);
+}
+
+INSTANTIATE_TEST_SUITE_P(NetPackage, StringEncoding,
+                         ::testing::Values(StringCase{"abc", "030061626345"}, StringCase{"", "000045"},
+                                           StringCase{std::string("a\0b", 3), "0300610062" "45"}));
+
+TEST(NetPackageWriting, U64GoesLowWordFirst) {
+    PacketPtr p(NetPackage::create());
+    p->writeLong((uint64_t(1) << 32) | 2);
+    EXPECT_EQ(bodyHex(p.get()), "0200000001000000");
+}
+
+TEST(NetPackageWriting, HeaderFieldsGoInFrontOfTheBody) {
+    PacketPtr p(NetPackage::create());
+    p->writeInt(0xAABBCCDD);
+    p->setType(0x1100);
+    p->setMark(2);
+    p->setRoleId(0x04030201);
+    p->setFlag(9);
+    p->writeHeader();
+    qv::NetMemNode* node = p->getNode();
+    EXPECT_EQ(node->getUsedSize(), 16u);
+    // bytes 0-1 are set to the total by writeToNetwork; the rest is final here
+    EXPECT_EQ(qvtest::toHex(node->getDataAt(2), 14), "0200" "0011" "01020304" "00" "09" "ddccbbaa");
+}
+
+TEST(NetPackageEncoder, RefusesWhatWouldNotFitTheLengthField) {
+    PacketPtr fits(NetPackage::create());
+    fits->writeString(std::string(65535 - 12 - 3, 'x'));  // total exactly 65535
+    EXPECT_TRUE(fits->canEncode());
+
+    PacketPtr tooLong(NetPackage::create());
+    tooLong->writeString(std::string(65535 - 12 - 2, 'x'));  // total 65536
+    EXPECT_FALSE(tooLong->canEncode());
+
+    PacketPtr hugeString(NetPackage::create());
+    hugeString->writeString(std::string(70000, 'x'));
+    EXPECT_FALSE(hugeString->canEncode());
+    EXPECT_FALSE(hugeString->writeToNetwork(nullptr));
+}
+
+TEST(NetPackageReading, ParsesTheServerHeaderAndLeavesTheReaderAtTheBody) {
+    PacketPtr p(receivedPacket(0x2003, 1, {0x2A}));
+    EXPECT_EQ(p->getLength(), 6);
+    EXPECT_EQ(p->getType(), 0x2003);
+    EXPECT_EQ(p->getFlag(), 1);
+    EXPECT_EQ(p->readByte(), 0x2A);
+    EXPECT_TRUE(p->isValid());
+}
+
+TEST(NetPackageReading, AStringTrailerIsSkippedWhateverItsValue) {
+    PacketPtr p(receivedPacket(0x2003, 0, {3, 0, 'x', 'y', 'z', 0x99, 7}));
+    EXPECT_EQ(p->readString(), "xyz");
+    EXPECT_EQ(p->readByte(), 7);
+    EXPECT_TRUE(p->isValid());
+}
+
+struct MalformedCase {
+    const char* name;
+    std::vector<uint8_t> body;
+};
+
+class MalformedStrings : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedStrings, ReadNothingPastTheEndAndLeaveThePacketInvalid) {
+    PacketPtr p(receivedPacket(0x2003, 0, GetParam().body));
+    EXPECT_EQ(p->readString(), "");
+    EXPECT_FALSE(p->isValid());
+    EXPECT_EQ(p->readInt(), 0u);
+    EXPECT_EQ(p->readString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(NetPackage, MalformedStrings,
+                         ::testing::Values(MalformedCase{"count past the end", {0xF4, 0x01, 'a', 'b', 0x45}},
+                                           MalformedCase{"no trailer", {2, 0, 'a', 'b'}},
+                                           MalformedCase{"half a count", {2}},
+                                           MalformedCase{"empty body", {}}));
+
+TEST(NetPackageReading, CountsAreCheckedAgainstTheBytesLeft) {
+    PacketPtr p(receivedPacket(0x2003, 0, {1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_TRUE(p->hasRoomFor(2, 4));
+    EXPECT_TRUE(p->isValid());
+    EXPECT_FALSE(p->hasRoomFor(3, 4));
+    EXPECT_FALSE(p->isValid());
+
+    PacketPtr q(receivedPacket(0x2003, 0, {1}));
+    EXPECT_FALSE(q->hasRoomFor(0xFFFFFFFFFFFFull, 0xFFFFFFFFu)) << "no overflow of count times size";
+}
+
+TEST(NetPackageCloning, AListenersCopyReadsTheBodyFromItsFirstByte) {
+    PacketPtr p(receivedPacket(0x2003, 4, {0x11, 0x22, 0x33}));
+    EXPECT_EQ(p->readByte(), 0x11);  // the scene already read some of it
+    PacketPtr copy(NetPackage::cloneForReading(p.get(), 2));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getType(), 0x2003);
+    EXPECT_EQ(copy->getFlag(), 4);
+    EXPECT_EQ(copy->readByte(), 0x11);
+    EXPECT_EQ(copy->readShort(), 0x3322);
+    EXPECT_EQ(copy->readByte(), 0);
+    EXPECT_FALSE(copy->isValid());
+    EXPECT_TRUE(p->isValid()) << "the copy's reads do not touch the source";
+    EXPECT_EQ(p->getNode()->getMemNodeBytes(), copy->getNode()->getMemNodeBytes()) << "bytes are shared";
+}
+
+TEST(NetPackageCloning, ModeZeroKeepsThePositionsAndOtherModesStartEmpty) {
+    PacketPtr p(receivedPacket(0x2003, 0, {0x11, 0x22}));
+    p->readByte();
+    PacketPtr same(NetPackage::cloneForReading(p.get(), 0));
+    EXPECT_EQ(same->readByte(), 0x22);
+    PacketPtr empty(NetPackage::cloneForReading(p.get(), 5));
+    EXPECT_EQ(empty->remaining(), 0u);
+    EXPECT_EQ(NetPackage::cloneForReading(nullptr, 2), nullptr);
+}
+
+// A reply with a count, then that many strings: the shape most replies take.
+class NamesResponse : public quorvel::Response {
+public:
+    std::vector<std::string> names;
+
+protected:
+    void read(NetPackage* p) override {
+        uint16_t count = p->readShort();
+        if (!p->hasRoomFor(count, 3)) {
+            return;
+        }
+        for (uint16_t i = 0; i < count; ++i) {
+            names.push_back(p->readString());
+        }
+    }
+};
+
+TEST(ResponseDecoding, AReplyThatRanPastItsPacketIsReportedAsFailed) {
+    PacketPtr good(receivedPacket(0x2003, 0, {2, 0, 1, 0, 'a', 0x45, 0, 0, 0x45}));
+    NamesResponse ok;
+    EXPECT_TRUE(ok.decode(good.get()));
+    EXPECT_EQ(ok.names, (std::vector<std::string>{"a", ""}));
+
+    PacketPtr hostile(receivedPacket(0x2003, 0, {0xFF, 0xFF, 1, 0, 'a', 0x45}));
+    NamesResponse bad;
+    EXPECT_FALSE(bad.decode(hostile.get()));
+    EXPECT_TRUE(bad.names.empty()) << "nothing looped over for a count the bytes cannot hold";
+}
+
+}  // namespace
