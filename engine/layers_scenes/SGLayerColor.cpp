@@ -101,7 +101,11 @@ void SGLayerColor::setColor(const sgColor3B& color) {
 
 void SGLayerColor::draw() {
     if (!m_pShaderProgram) return;
-    sgGLEnable(static_cast<sgGLServerState>(m_eGLServerState));
+    // The server-state bits and the blend-function cache both switch
+    // GL_BLEND; ask for it here too, or a server state of 0 would turn off
+    // the blending that a cached blend pair then never turns back on.
+    const bool opaque = m_tBlendFunc.src == GL_ONE && m_tBlendFunc.dst == GL_ZERO;
+    sgGLEnable(static_cast<sgGLServerState>(m_eGLServerState | (opaque ? 0 : SG_GL_BLEND)));
     m_pShaderProgram->use();
     m_pShaderProgram->setUniformsForBuiltins();
     sgGLEnableVertexAttribs(kSGVertexAttribFlag_Position | kSGVertexAttribFlag_Color);

@@ -11,6 +11,7 @@
 #include "engine/math/kmGLMatrixStack.h"
 #include "engine/nodes/SGComponentContainer.h"
 #include "engine/nodes/SGTouchCapture.h"
+#include "engine/platform/SGCommon.h"
 #include "engine/script/SGScriptEngineManager.h"
 #include "engine/script/SGScriptEngineProtocol.h"
 #include "engine/shaders/SGGLProgram.h"
@@ -292,13 +293,33 @@ SGScheduler* SGNode::getScheduler() { return m_pScheduler; }
 
 // --- children ---------------------------------------------------------------
 
-void SGNode::addChild(SGNode* child) { addChild(child, child->m_nZOrder, child->m_nTag); }
-void SGNode::addChild(SGNode* child, int z) { addChild(child, z, child->m_nTag); }
+void SGNode::addChild(SGNode* child) {
+    if (!child) {
+        SGLog("SGNode: addChild with a null child ignored");
+        return;
+    }
+    addChild(child, child->m_nZOrder, child->m_nTag);
+}
+
+void SGNode::addChild(SGNode* child, int z) {
+    if (!child) {
+        SGLog("SGNode: addChild with a null child ignored");
+        return;
+    }
+    addChild(child, z, child->m_nTag);
+}
 
 void SGNode::addChild(SGNode* child, int z, int tag) {
+    // A node in two child lists would keep a dangling parent pointer once
+    // either parent dies; refuse instead.
+    if (!child || child == this || child->m_pParent) {
+        SGLog("SGNode: addChild refused (%s)", !child ? "null child" : child == this ? "node added to itself"
+                                                                                        : "child already has a parent");
+        return;
+    }
     if (!m_pChildren) {
-        m_pChildren = SGArray::createWithCapacity(4);
-        m_pChildren->retain();
+        // Owned outright (not autoreleased): children die with their parent.
+        m_pChildren = new SGArray(4);
     }
     m_bReorderChildDirty = true;
     m_pChildren->addObject(child);
