@@ -1,0 +1,196 @@
+#include "engine/platform/linux/SGSDLWindowHost.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/platform/SGCommon.h"
+
+namespace sg2d {
+
+namespace {
+// The mouse is one finger with a fixed platform id.
+constexpr intptr_t kMouseTouchId = 1;
+}  // namespace
+
+SGSDLWindowHost* SGSDLWindowHost::create(const char* title, int width, int height) {
+    if (width <= 0 || height <= 0) {
+        SGLog("host: window size %dx%d refused", width, height);
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        SGLog("host: SDL video unavailable: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    SDL_Window* window = SDL_CreateWindow(title ? title : "quorvel", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        SGLog("host: cannot open a window: %s", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (context == nullptr) {
+        SGLog("host: cannot create an ES 2.0 context: %s", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(1);
+    SGSDLWindowHost* host = new SGSDLWindowHost();
+    host->m_window = window;
+    host->m_context = context;
+    host->makeCurrent();
+    return host;
+}
+
+SGSDLWindowHost::~SGSDLWindowHost() {
+    if (m_context != nullptr) {
+        SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_window), nullptr);
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
+    }
+    if (m_window != nullptr) {
+        SDL_DestroyWindow(static_cast<SDL_Window*>(m_window));
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SGSDLWindowHost::makeCurrent() {
+    if (SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_window),
+                           static_cast<SDL_GLContext>(m_context)) != 0) {
+        SGLog("host: SDL_GL_MakeCurrent failed: %s", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SGSDLWindowHost::present() {
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window));
+}
+
+void SGSDLWindowHost::getDrawableSize(int* width, int* height) const {
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &w, &h);
+    if (width) *width = w;
+    if (height) *height = h;
+}
+
+void SGSDLWindowHost::getViewSize(int* width, int* height) const {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(static_cast<SDL_Window*>(m_window), &w, &h);
+    if (width) *width = w;
+    if (height) *height = h;
+}
+
+float SGSDLWindowHost::getContentScale() const {
+    int vw = 0;
+    int dw = 0;
+    getViewSize(&vw, nullptr);
+    getDrawableSize(&dw, nullptr);
+    return vw > 0 && dw > 0 ? static_cast<float>(dw) / static_cast<float>(vw) : 1.0f;
+}
+
+intptr_t SGSDLWindowHost::idForFinger(long long fingerId) {
+    auto it = m_fingerIds.find(fingerId);
+    if (it != m_fingerIds.end()) {
+        return it->second;
+    }
+    const intptr_t id = m_nextFingerId++;
+    m_fingerIds.emplace(fingerId, id);
+    return id;
+}
+
+bool SGSDLWindowHost::pumpEvents(SGHostEventHandler* handler) {
+    bool keepRunning = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                keepRunning = false;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION: {
+                if (e.type == SDL_MOUSEMOTION ? e.motion.which == SDL_TOUCH_MOUSEID
+                                              : e.button.which == SDL_TOUCH_MOUSEID) {
+                    break;  // the touch events below already carry it
+                }
+                int phase = -1;
+                float x = 0;
+                float y = 0;
+                if (e.type == SDL_MOUSEMOTION) {
+                    if (!m_mouseDown) {
+                        break;
+                    }
+                    phase = 1;
+                    x = static_cast<float>(e.motion.x);
+                    y = static_cast<float>(e.motion.y);
+                } else {
+                    if (e.button.button != SDL_BUTTON_LEFT) {
+                        break;
+                    }
+                    const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                    if (down == m_mouseDown) {
+                        break;
+                    }
+                    m_mouseDown = down;
+                    phase = down ? 0 : 2;
+                    x = static_cast<float>(e.button.x);
+                    y = static_cast<float>(e.button.y);
+                }
+                if (handler != nullptr) {
+                    const intptr_t id = kMouseTouchId;
+                    handler->onHostTouches(phase, 1, &id, &x, &y);
+                }
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int vw = 0;
+                int vh = 0;
+                getViewSize(&vw, &vh);
+                const float x = e.tfinger.x * static_cast<float>(vw);
+                const float y = e.tfinger.y * static_cast<float>(vh);
+                const intptr_t id = idForFinger(static_cast<long long>(e.tfinger.fingerId));
+                const int phase = e.type == SDL_FINGERDOWN ? 0 : (e.type == SDL_FINGERMOTION ? 1 : 2);
+                if (handler != nullptr) {
+                    handler->onHostTouches(phase, 1, &id, &x, &y);
+                }
+                if (e.type == SDL_FINGERUP) {
+                    m_fingerIds.erase(static_cast<long long>(e.tfinger.fingerId));
+                }
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && m_mouseDown) {
+                    m_mouseDown = false;
+                    if (handler != nullptr) {
+                        const intptr_t id = kMouseTouchId;
+                        const float x = 0;
+                        const float y = 0;
+                        handler->onHostTouches(3, 1, &id, &x, &y);
+                    }
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return keepRunning;
+}
+
+}  // namespace sg2d
