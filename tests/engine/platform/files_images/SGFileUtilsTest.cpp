@@ -12,7 +12,7 @@
 #include "engine/base/SGString.h"
 #include "engine/platform/SGFileUtils.h"
 #include "engine/platform/SGFileUtilsIOS.h"
-#include "engine/platform/files_images/SGTestTempDir.h"
+#include "tests/engine/platform/files_images/SGTestTempDir.h"
 
 using namespace sg2d;
 using sg2dtest::TempDir;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/platform/SGSAXParser.h"
-#include "engine/platform/files_images/SGTestTempDir.h"
+#include "tests/engine/platform/files_images/SGTestTempDir.h"
 
 using namespace sg2d;
 

@@ -8,7 +8,7 @@
 #include "engine/platform/SGFileUtilsIOS.h"
 #include "engine/platform/SGImage.h"
 #include "engine/platform/SGTextRenderer.h"
-#include "engine/platform/files_images/SGTestTempDir.h"
+#include "tests/engine/platform/files_images/SGTestTempDir.h"
 
 using namespace sg2d;
 

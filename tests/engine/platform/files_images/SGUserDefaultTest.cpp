@@ -5,7 +5,7 @@
 #include "engine/platform/SGFileUtils.h"
 #include "engine/platform/SGFileUtilsIOS.h"
 #include "engine/platform/SGUserDefault.h"
-#include "engine/platform/files_images/SGTestTempDir.h"
+#include "tests/engine/platform/files_images/SGTestTempDir.h"
 
 using namespace sg2d;
 
