@@ -1,0 +1,406 @@
+// Packet encode/decode cost beside a bare bounded little-endian reader and
+// writer doing the same fields (the ratio is the packet classes' overhead),
+// and loopback throughput of the transport for 12-byte and 4 KiB packets.
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/quorvelsoft/net/NetByteOrder.h"
+#include "engine/quorvelsoft/net/NetMemNode.h"
+#include "engine/quorvelsoft/net/NetWork.h"
+#include "game/net/NetPackage.h"
+
+namespace {
+
+// The fields of a typical request/reply (0x1048-like).
+const std::string kUser = "player_0042";
+const std::string kSign = "0123456789abcdef0123456789abcdef";
+const std::string kDevice = "device-identifier-0123456789";
+constexpr uint32_t kServerNumber = 3;
+constexpr uint32_t kServerId = 1027;
+constexpr uint64_t kLoginTime = 0x0000018C2F3A4B5Cull;
+constexpr uint16_t kChannel = 1170;
+
+// ---- bare baseline -------------------------------------------------------
+
+struct BareWriter {
+    uint8_t* p;
+    uint8_t* end;
+    bool ok = true;
+    void put(const void* v, size_t n) {
+        if (size_t(end - p) < n) {
+            ok = false;
+            return;
+        }
+        std::memcpy(p, v, n);  // little-endian host
+        p += n;
+    }
+    void u8(uint8_t v) { put(&v, 1); }
+    void u16(uint16_t v) { put(&v, 2); }
+    void u32(uint32_t v) { put(&v, 4); }
+    void u64(uint64_t v) { put(&v, 8); }
+    void str(const std::string& s) {
+        u16(uint16_t(s.size()));
+        put(s.data(), s.size());
+        u8(0x45);
+    }
+};
+
+struct BareReader {
+    const uint8_t* p;
+    const uint8_t* end;
+    bool ok = true;
+    bool take(void* out, size_t n) {
+        if (!ok || size_t(end - p) < n) {
+            ok = false;
+            return false;
+        }
+        std::memcpy(out, p, n);
+        p += n;
+        return true;
+    }
+    uint8_t u8() { uint8_t v = 0; take(&v, 1); return v; }
+    uint16_t u16() { uint16_t v = 0; take(&v, 2); return v; }
+    uint32_t u32() { uint32_t v = 0; take(&v, 4); return v; }
+    uint64_t u64() { uint64_t v = 0; take(&v, 8); return v; }
+    std::string str() {
+        uint16_t n = u16();
+        if (!ok || size_t(end - p) < size_t(n) + 1) {
+            ok = false;
+            return std::string();
+        }
+        std::string s(reinterpret_cast<const char*>(p), n);
+        p += n + 1;
+        return s;
+    }
+};
+
+size_t bareEncode(uint8_t* buf, size_t cap) {
+    BareWriter w{buf, buf + cap};
+    w.u16(0);
+    w.u8(2);
+    w.u8(0);
+    w.u16(0x1048);
+    w.u32(7);
+    w.u8(0);
+    w.u8(0);
+    w.str(kUser);
+    w.u32(kServerNumber);
+    w.u32(kServerId);
+    w.u8(0);
+    w.u8(1);
+    w.u64(kLoginTime);
+    w.str(kSign);
+    w.u32(1);
+    w.u16(kChannel);
+    w.u32(9);
+    w.str(kDevice);
+    size_t total = size_t(w.p - buf);
+    qv::writeU16LE(uint16_t(total), buf);
+    return w.ok ? total : 0;
+}
+
+void encodePacket(quorvel::NetPackage* p) {
+    p->writeString(kUser);
+    p->writeInt(kServerNumber);
+    p->writeInt(kServerId);
+    p->writeByte(0);
+    p->writeByte(1);
+    p->writeLong(kLoginTime);
+    p->writeString(kSign);
+    p->writeInt(1);
+    p->writeShort(kChannel);
+    p->writeInt(9);
+    p->writeString(kDevice);
+}
+
+// A received packet: 5-byte server header and the same body.
+std::vector<uint8_t> receivedBytes() {
+    uint8_t buf[512];
+    BareWriter w{buf, buf + sizeof(buf)};
+    w.u16(0);
+    w.u16(0x1049);
+    w.u8(0);
+    w.str(kUser);
+    w.u32(kServerNumber);
+    w.u32(kServerId);
+    w.u8(0);
+    w.u8(1);
+    w.u64(kLoginTime);
+    w.str(kSign);
+    w.u32(1);
+    w.u16(kChannel);
+    w.u32(9);
+    w.str(kDevice);
+    size_t total = size_t(w.p - buf);
+    qv::writeU16LE(uint16_t(total), buf);
+    return std::vector<uint8_t>(buf, buf + total);
+}
+
+void BM_Encode_Bare(benchmark::State& state) {
+    uint8_t buf[512];
+    for (auto _ : state) {
+        size_t n = bareEncode(buf, sizeof(buf));
+        benchmark::DoNotOptimize(n);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Encode_Bare);
+
+void BM_Encode_NetPackage(benchmark::State& state) {
+    for (auto _ : state) {
+        quorvel::NetPackage* p = quorvel::NetPackage::create();
+        encodePacket(p);
+        p->setType(0x1048);
+        p->setMark(2);
+        p->setRoleId(7);
+        p->writeHeader();
+        qv::writeU16LE(uint16_t(p->getNode()->getUsedSize()), p->getNode()->getDataAt(0));
+        benchmark::DoNotOptimize(p->getNode()->getDataAt(0));
+        delete p;
+    }
+}
+BENCHMARK(BM_Encode_NetPackage);
+
+template <class Read>
+uint64_t readFields(Read& r) {
+    uint64_t sum = 0;
+    sum += r.str().size();
+    sum += r.u32();
+    sum += r.u32();
+    sum += r.u8();
+    sum += r.u8();
+    sum += r.u64();
+    sum += r.str().size();
+    sum += r.u32();
+    sum += r.u16();
+    sum += r.u32();
+    sum += r.str().size();
+    return sum;
+}
+
+struct PackageReader {
+    quorvel::NetPackage* p;
+    std::string str() { return p->readString(); }
+    uint8_t u8() { return p->readByte(); }
+    uint16_t u16() { return p->readShort(); }
+    uint32_t u32() { return p->readInt(); }
+    uint64_t u64() { return p->readLong(); }
+};
+
+void BM_Decode_Bare(benchmark::State& state) {
+    std::vector<uint8_t> bytes = receivedBytes();
+    for (auto _ : state) {
+        BareReader r{bytes.data(), bytes.data() + bytes.size()};
+        r.u16();
+        r.u16();
+        r.u8();
+        uint64_t sum = readFields(r);
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(r.ok);
+    }
+}
+BENCHMARK(BM_Decode_Bare);
+
+// The listener path: a reading copy of a received packet, its fields, the
+// validity check, and the copy deleted.
+void BM_Decode_NetPackage(benchmark::State& state) {
+    std::vector<uint8_t> bytes = receivedBytes();
+    qv::NetMemNode* view = qv::NetMemNode::create(uint32_t(bytes.size()));
+    std::memcpy(view->reserve(uint32_t(bytes.size())), bytes.data(), bytes.size());
+    view->setHeaderLength(5);
+    std::fflush(stdout);
+    quorvel::NetPackage* received = quorvel::NetPackage::fromReceived(view);
+    for (auto _ : state) {
+        quorvel::NetPackage* copy = quorvel::NetPackage::cloneForReading(received, 2);
+        PackageReader r{copy};
+        uint64_t sum = readFields(r);
+        benchmark::DoNotOptimize(sum);
+        bool ok = copy->isValid();
+        benchmark::DoNotOptimize(ok);
+        delete copy;
+    }
+    delete received;
+}
+BENCHMARK(BM_Decode_NetPackage);
+
+// ---- loopback -------------------------------------------------------------
+
+int listenLoopback(uint16_t* port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+    ::listen(fd, 1);
+    socklen_t len = sizeof(addr);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    *port = ntohs(addr.sin_port);
+    return fd;
+}
+
+std::atomic<uint64_t> g_received{0};
+std::atomic<int> g_connected{0};
+
+void onConnected(qv::NetWork*) { g_connected = 1; }
+void onReceived(qv::NetWork* n) {
+    if (qv::NetMemNode* v = n->popReceived()) {
+        v->release();
+        g_received.fetch_add(1, std::memory_order_relaxed);
+    }
+}
+uint32_t lengthAtZero(const uint8_t* h) { return qv::readU16LE(h); }
+
+constexpr int kBatch = 1000;
+
+qv::NetWork* connectTo(uint16_t port) {
+    g_connected = 0;
+    qv::NetWork* n = qv::NetWork::create("127.0.0.1", port);
+    n->setHeaderSize(5);
+    n->setLengthFunction(&lengthAtZero);
+    n->setCallbacks(&onConnected, &onReceived, nullptr);
+    n->start();
+    while (!g_connected.load()) {
+        std::this_thread::yield();
+    }
+    return n;
+}
+
+// Client to server: the send thread writes queued views to a sink.
+void BM_Loopback_Send(benchmark::State& state) {
+    const uint32_t size = uint32_t(state.range(0));
+    uint16_t port = 0;
+    int lfd = listenLoopback(&port);
+    std::atomic<uint64_t> sunk{0};
+    std::atomic<bool> stop{false};
+    std::thread sink([&] {
+        int c = ::accept(lfd, nullptr, nullptr);
+        std::vector<char> buf(1 << 16);
+        while (!stop.load()) {
+            ssize_t r = ::recv(c, buf.data(), buf.size(), 0);
+            if (r <= 0) {
+                break;
+            }
+            sunk.fetch_add(uint64_t(r));
+        }
+        ::close(c);
+    });
+    qv::NetWork* n = connectTo(port);
+    std::vector<uint8_t> packet(size, 0x5A);
+    qv::writeU16LE(uint16_t(size > 65535 ? 65535 : size), packet.data());
+    uint64_t target = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i) {
+            n->sendBytes(packet.data(), size);
+        }
+        target += uint64_t(size) * kBatch;
+        while (sunk.load() < target) {
+            std::this_thread::yield();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+    state.SetBytesProcessed(state.iterations() * kBatch * int64_t(size));
+    stop = true;
+    delete n;
+    sink.join();
+    ::close(lfd);
+}
+BENCHMARK(BM_Loopback_Send)->Arg(12)->Arg(4096)->UseRealTime();
+
+// Server to client: the receive thread frames packets into views.
+void BM_Loopback_Receive(benchmark::State& state) {
+    const uint32_t size = uint32_t(state.range(0));
+    uint16_t port = 0;
+    int lfd = listenLoopback(&port);
+    std::atomic<uint64_t> batchesAsked{0};
+    std::atomic<bool> stop{false};
+    std::vector<uint8_t> batch;
+    for (int i = 0; i < kBatch; ++i) {
+        uint8_t head[5];
+        qv::writeU16LE(uint16_t(size), head);
+        qv::writeU16LE(0x2003, head + 2);
+        head[4] = 0;
+        batch.insert(batch.end(), head, head + 5);
+        batch.insert(batch.end(), size - 5, uint8_t(0x33));
+    }
+    std::thread source([&] {
+        int c = ::accept(lfd, nullptr, nullptr);
+        uint64_t sent = 0;
+        while (!stop.load()) {
+            if (sent < batchesAsked.load()) {
+                size_t off = 0;
+                while (off < batch.size()) {
+                    ssize_t r = ::send(c, batch.data() + off, batch.size() - off, MSG_NOSIGNAL);
+                    if (r <= 0) {
+                        ::close(c);
+                        return;
+                    }
+                    off += size_t(r);
+                }
+                ++sent;
+            } else {
+                std::this_thread::yield();
+            }
+        }
+        ::close(c);
+    });
+    g_received = 0;
+    qv::NetWork* n = connectTo(port);
+    uint64_t target = 0;
+    for (auto _ : state) {
+        target += kBatch;
+        batchesAsked.fetch_add(1);
+        while (g_received.load() < target) {
+            std::this_thread::yield();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+    state.SetBytesProcessed(state.iterations() * kBatch * int64_t(size));
+    stop = true;
+    delete n;
+    source.join();
+    ::close(lfd);
+}
+BENCHMARK(BM_Loopback_Receive)->Arg(12)->Arg(4096)->UseRealTime();
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> nanos;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            nanos[r.benchmark_name()] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ratio = [&](const char* what, const char* packet, const char* bare) {
+        auto a = reporter.nanos.find(packet);
+        auto b = reporter.nanos.find(bare);
+        if (a != reporter.nanos.end() && b != reporter.nanos.end() && b->second > 0) {
+            std::printf("%s: %.1f ns per packet vs %.1f ns bare, packet classes x%.2f\n", what, a->second,
+                        b->second, a->second / b->second);
+        }
+    };
+    ratio("encode", "BM_Encode_NetPackage", "BM_Encode_Bare");
+    ratio("decode", "BM_Decode_NetPackage", "BM_Decode_Bare");
+    benchmark::Shutdown();
+    return 0;
+}
