@@ -182,7 +182,8 @@ void SGActionManager::update(float dt) {
                     entry->currentAction = nullptr;
                     // Removed from this entry (where it was stepped) even when
                     // the same object was also started on another node since.
-                    if (entry->actions->arr[entry->actionIndex] == action) {
+                    if (entry->actionIndex < entry->actions->num &&
+                        entry->actions->arr[entry->actionIndex] == action) {
                         removeActionAtIndex(entry->actionIndex, entry);
                     } else {
                         removeAction(action);

@@ -1,5 +1,7 @@
 #include "engine/actions/SGDelayTime.h"
 #include "engine/actions/SGMoveBy.h"
+#include "engine/base/SGDirector.h"
+#include "engine/base/SGScheduler.h"
 #include "tests/engine/actions/NodeTestSupport.h"
 
 using namespace sg2d;
@@ -276,5 +278,30 @@ TEST_F(ManagerTest, ManyActionsOnOneNodeGrowTheListAndAllStep) {
     manager->update(0.1f);
     for (HookAction* a : actions) EXPECT_EQ(a->steps, 1);
     node->stopAllActions();
+    node->release();
+}
+
+namespace {
+// Records where it is each time its per-frame update runs.
+class ProbeNode : public SGNode {
+public:
+    void update(float) override { seen.push_back(getPosition().x); }
+    std::vector<float> seen;
+};
+}  // namespace
+
+TEST_F(ActionTest, DirectorsSchedulerStepsActionsBeforeEveryOtherUpdate) {
+    SGScheduler* scheduler = SGDirector::sharedDirector()->getScheduler();
+    auto* node = new ProbeNode();
+    node->init();
+    ASSERT_EQ(node->getActionManager(), SGDirector::sharedDirector()->getActionManager());
+    node->onEnter();
+    // The most urgent priority a game update can have still comes after actions.
+    node->scheduleUpdateWithPriority(kSGPriorityNonSystemMin);
+    node->runAction(SGMoveBy::create(1.0f, SGPoint(100.0f, 0.0f)));
+    for (int i = 0; i < 3; ++i) scheduler->update(0.25f);
+    EXPECT_EQ(node->seen, (std::vector<float>{0.0f, 25.0f, 50.0f}));
+    node->onExit();
+    node->cleanup();
     node->release();
 }
