@@ -5,9 +5,14 @@
 namespace qv {
 
 int FileInputStream::read() {
-    if (!stream_) return -1;
-    int c = stream_->get();
-    if (c == std::char_traits<char>::eof()) return -1;
+    if (!stream_ || !stream_->good()) return -1;
+    // Straight from the buffer: field readers take one byte at a time and
+    // the stream's per-call sentry would dominate a large pack table.
+    int c = stream_->rdbuf()->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+        stream_->setstate(std::ios::eofbit);
+        return -1;
+    }
     return c & 0xFF;
 }
 
