@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/platform/SGCommon.h"
 #include "engine/platform/SGFileUtils.h"
 #include "engine/quorvelsoft/io/FileControl.h"
 #include "engine/quorvelsoft/io/FileSystemReader.h"
+#include "engine/quorvelsoft/io/SafePath.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 
 namespace qv {
@@ -27,6 +29,7 @@ Scheme schemeOf(const char* path, size_t& prefix) {
 // Reads a whole file; an empty, unreadable or over-large file gives null.
 unsigned char* readWholeFile(const std::string& full, int* size) {
     *size = 0;
+    if (full.empty()) return nullptr;
     FILE* f = std::fopen(full.c_str(), "rb");
     if (!f) return nullptr;
     std::fseek(f, 0, SEEK_END);
@@ -48,6 +51,7 @@ unsigned char* readWholeFile(const std::string& full, int* size) {
 }
 
 bool nonEmptyFile(const std::string& full) {
+    if (full.empty()) return false;
     FILE* f = std::fopen(full.c_str(), "rb");
     if (!f) return false;
     std::fseek(f, 0, SEEK_END);
@@ -56,11 +60,20 @@ bool nonEmptyFile(const std::string& full) {
     return n > 0;
 }
 
+// A scheme path names a file inside its store: no absolute name, no "..".
+bool insideStore(const char* relative) {
+    if (isSafeRelativeName(relative ? relative : "")) return true;
+    sg2d::SGLog("qv::loadFileData: refused path \"%s\"", relative ? relative : "");
+    return false;
+}
+
 std::string bundleFullPath(const char* relative) {
-    return sg2d::SGFileUtils::sharedFileUtils()->fullPathForFilename(relative ? relative : "");
+    if (!insideStore(relative)) return std::string();
+    return sg2d::SGFileUtils::sharedFileUtils()->fullPathForFilename(relative);
 }
 
 std::string saveFullPath(const char* relative) {
+    if (!insideStore(relative)) return std::string();
     std::string out;
     FileControl::getSavePath(out, relative);
     return out;

@@ -118,6 +118,22 @@ TEST(PathSchemes, SaveSchemeFollowsTheRootKind) {
     }
 }
 
+TEST(PathSchemes, SchemePathsStayInsideTheirStore) {
+    QVTestRoots roots;
+    ASSERT_TRUE(QVTestTempDir::writeFile(roots.tmp().file("secret.txt"), "outside"));
+    ASSERT_TRUE(QVTestTempDir::writeFile(roots.res("in.txt"), "inside"));
+    const std::string abs = roots.tmp().file("secret.txt");
+    const std::string cases[] = {"res://../secret.txt", "save://../secret.txt", "res://" + abs,
+                                 "save://" + abs, "res://a/../../secret.txt"};
+    for (const std::string& p : cases) {
+        int size = -1;
+        EXPECT_EQ(load(p.c_str(), &size), "<null>") << p;
+        EXPECT_EQ(size, 0) << p;
+        EXPECT_FALSE(qv::fileExists(p.c_str())) << p;
+    }
+    EXPECT_EQ(load("res://in.txt"), "inside");
+}
+
 TEST(PathSchemes, StringsAndLines) {
     QVTestRoots roots;
     TestPackWriter w;
