@@ -3,8 +3,10 @@
 #include <tinyxml.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
+#include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/io/FileData.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 
@@ -17,6 +19,55 @@ void copyElement(const TiXmlElement* from, XMLNode* to) {
         to->attributes[a->Name()] = a->Value();
     const TiXmlNode* first = from->FirstChild();
     if (first && first->ToText()) to->text = first->Value();
+}
+
+// TinyXML parses (and frees) element by element recursively, so a document
+// nested deep enough exhausts the stack. Layouts and editor files stay far
+// below this.
+constexpr int kMaxDepth = 1000;
+
+size_t skipTo(const char* xml, size_t n, size_t from, const char* end) {
+    const char* p = std::strstr(xml + from, end);
+    return p && static_cast<size_t>(p - xml) < n ? static_cast<size_t>(p - xml) + std::strlen(end) : n;
+}
+
+// Whether the elements of `xml` nest no deeper than kMaxDepth; comments,
+// CDATA, declarations and quoted attribute values are skipped.
+bool depthWithinLimit(const char* xml) {
+    const size_t n = std::strlen(xml);
+    int depth = 0;
+    for (size_t i = 0; i < n;) {
+        if (xml[i] != '<') {
+            ++i;
+        } else if (std::strncmp(xml + i, "<!--", 4) == 0) {
+            i = skipTo(xml, n, i + 4, "-->");
+        } else if (std::strncmp(xml + i, "<![CDATA[", 9) == 0) {
+            i = skipTo(xml, n, i + 9, "]]>");
+        } else if (std::strncmp(xml + i, "<?", 2) == 0) {
+            i = skipTo(xml, n, i + 2, "?>");
+        } else if (std::strncmp(xml + i, "<!", 2) == 0) {
+            i = skipTo(xml, n, i + 2, ">");
+        } else if (std::strncmp(xml + i, "</", 2) == 0) {
+            --depth;
+            i = skipTo(xml, n, i + 2, ">");
+        } else {
+            size_t j = i + 1;
+            char quote = 0;
+            for (; j < n; ++j) {
+                char c = xml[j];
+                if (quote) {
+                    if (c == quote) quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '>') {
+                    break;
+                }
+            }
+            if (!(j < n && xml[j - 1] == '/') && ++depth > kMaxDepth) return false;
+            i = j + 1;
+        }
+    }
+    return true;
 }
 
 // Builds the tree without recursion, so a deep document cannot exhaust the
@@ -49,6 +100,10 @@ XMLNode::~XMLNode() {
 
 XMLNode* XMLNode::parseText(const char* xml) {
     if (!xml) return nullptr;
+    if (!depthWithinLimit(xml)) {
+        sg2d::SGLog("qv::XMLNode: document nested deeper than %d elements, refused", kMaxDepth);
+        return nullptr;
+    }
     TiXmlDocument doc;
     doc.Parse(xml, nullptr, TIXML_ENCODING_UNKNOWN);
     const TiXmlElement* root = doc.FirstChildElement();

@@ -77,15 +77,21 @@ TEST(XmlTree, NoElementGivesNull) {
     SUCCEED();
 }
 
-TEST(XmlTree, DeepDocumentsBuildAndFree) {
-    std::string s;
-    for (int i = 0; i < 2000; ++i) s += "<d>";
-    for (int i = 0; i < 2000; ++i) s += "</d>";
-    std::unique_ptr<XMLNode> root(XMLNode::parseString(s));
+TEST(XmlTree, DeepDocumentsBuildAndTooDeepOnesAreRefused) {
+    auto nested = [](int depth, const std::string& filler) {
+        std::string s;
+        for (int i = 0; i < depth; ++i) s += "<d a=\"x>y\">" + filler;
+        for (int i = 0; i < depth; ++i) s += "</d>";
+        return s;
+    };
+    std::unique_ptr<XMLNode> root(XMLNode::parseString(nested(1000, "<!-- <c> --><e/><![CDATA[<x>]]>")));
     ASSERT_TRUE(root);
     int depth = 1;
-    for (XMLNode* n = root.get(); n->getChildCount(); n = n->children[0]) ++depth;
-    EXPECT_EQ(depth, 2000);
+    for (XMLNode* n = root.get(); n->findChild("d"); n = n->findChild("d")) ++depth;
+    EXPECT_EQ(depth, 1000);
+    // Deep enough to exhaust the stack inside the parser: refused, no crash.
+    EXPECT_EQ(XMLNode::parseString(nested(1001, "")), nullptr);
+    EXPECT_EQ(XMLNode::parseString(nested(200000, "")), nullptr);
 }
 
 TEST(XmlTree, LoadsFromPacksAndSchemesAndCaches) {
