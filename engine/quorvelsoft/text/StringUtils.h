@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct FormatArg {
     FormatArg(T v) : kind(Real), d(static_cast<double>(v)) {}
     FormatArg(const char* v) : kind(Text), s(v ? v : ""), len(v ? std::char_traits<char>::length(v) : 0) {}
     FormatArg(const std::string& v) : kind(Text), s(v.data()), len(v.size()) {}
+    FormatArg(std::string_view v) : kind(Text), s(v.data()), len(v.size()) {}
 };
 
 std::string formatPlaceholdersArgs(const std::string& tmpl, const FormatArg* args, int count);

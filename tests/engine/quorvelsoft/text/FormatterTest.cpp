@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "engine/quorvelsoft/text/Format.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
@@ -20,6 +21,7 @@ TEST(Formatter, FillsTypedPlaceholders) {
     EXPECT_EQ(formatPlaceholders("{0%u}", 4000000000u), "4000000000");
     EXPECT_EQ(formatPlaceholders("{0%lld}", static_cast<long long>(1) << 40), "1099511627776");
     EXPECT_EQ(formatPlaceholders("{0%c}", 'A'), "A");
+    EXPECT_EQ(formatPlaceholders("<{0%s}>", std::string_view("view")), "<view>");
     EXPECT_EQ(formatPlaceholders("{0%-4s}|", "ab"), "ab  |");
     EXPECT_EQ(formatPlaceholders("{0%.1f}", 2), "2.0") << "an integer may fill a real conversion";
 }
