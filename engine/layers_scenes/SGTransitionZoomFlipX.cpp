@@ -57,8 +57,7 @@ void SGTransitionZoomFlipX::onEnter() {
         SGHide::create(), SGDelayTime::create(half), nullptr);
 
     m_pInScene->setScale(0.5f);
-    m_pInScene->runAction(inAction);
-    m_pOutScene->runAction(outAction);
+    runSceneActions(inAction, outAction);
 }
 
 }  // namespace sg2d

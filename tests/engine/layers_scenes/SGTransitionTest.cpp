@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/actions/SGActionManager.h"
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/base/SGDirector.h"
 #include "engine/base/SGSet.h"
@@ -180,4 +181,24 @@ TEST_F(TransitionTest, RunningSceneCannotTransitionToItself) {
     sg2dtest::runScene(scene);
     EXPECT_EQ(SGTransitionZoomFlipX::create(1.f, scene), nullptr);
     EXPECT_EQ(director->getRunningScene(), scene);
+}
+
+TEST_F(TransitionTest, SceneReplacedMidTransitionStopsTheAnimation) {
+    SGScene* outScene = SGScene::create();
+    SGScene* inScene = SGScene::create();
+    inScene->retain();
+    sg2dtest::runScene(outScene);
+    director->replaceScene(SGTransitionZoomFlipX::create(1.f, inScene));
+    frame(0.05);
+    frame(0.3);
+    // Another switch before the flip ends: the transition is destroyed while
+    // the incoming scene still runs the action that would call it back.
+    sg2dtest::runScene(SGScene::create());
+    SGPoolManager::sharedPoolManager()->pop();
+    for (int i = 0; i < 30; ++i) frame(0.1);
+    EXPECT_EQ(inScene->getActionManager()->numberOfRunningActionsInTarget(inScene), 0u);
+    EXPECT_FALSE(inScene->isRunning());
+    EXPECT_FALSE(outScene->isRunning());
+    EXPECT_TRUE(director->getTouchDispatcher()->isDispatchEvents());
+    inScene->release();
 }
