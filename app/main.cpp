@@ -1,7 +1,25 @@
-// Process entry of the desktop client.
-#include <cstdio>
+// Process entry of the desktop client: the shell opens the GL host and runs
+// the frame loop; the launch below gives it a first scene.
+#include <GLES2/gl2.h>
 
-int main(int /*argc*/, char** /*argv*/) {
-    std::printf("quorvel: a 2D MMORPG client with its own scene-graph engine (Linux, windowed or headless)\n");
-    return 0;
+#include "engine/base/SGDirector.h"
+#include "engine/layers_scenes/SGScene.h"
+#include "engine/platform/linux/SGDesktopShell.h"
+
+namespace {
+
+bool launch(const sg2d::SGDesktopOptions& /*options*/) {
+    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
+    director->setAnimationInterval(1.0 / 30);
+    director->setProjection(sg2d::kSGDirectorProjection2D);
+    director->setDisplayStats(false);
+    glClearColor(0.08f, 0.10f, 0.16f, 1.0f);
+    director->runWithScene(sg2d::SGScene::create());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return sg2d::SGDesktopShell::run(argc, argv, &launch);
 }

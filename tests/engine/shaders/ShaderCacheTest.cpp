@@ -85,13 +85,14 @@ TEST_F(ShaderCacheTest, FontProgramIsAnEmptyPlaceholderAndUnknownKeysAreNull) {
 TEST_F(ShaderCacheTest, PurgeBuildsAFreshCache) {
     SGShaderCache* first = SGShaderCache::sharedShaderCache();
     SGGLProgram* p = first->programForKey("ShaderPositionColor");
+    const uint32_t before = p->retainCount();  // the cache's and any holder's
     p->retain();
     SGShaderCache::purgeSharedShaderCache();
     SGShaderCache* second = SGShaderCache::sharedShaderCache();
     SGGLProgram* q = second->programForKey("ShaderPositionColor");
     EXPECT_NE(q, nullptr);
     EXPECT_NE(p, q);
-    EXPECT_EQ(p->retainCount(), 1u);  // the purge let go of the old one
+    EXPECT_EQ(p->retainCount(), before);  // the purge let go of the cache's reference
     p->release();
 }
 
