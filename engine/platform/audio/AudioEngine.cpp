@@ -1,0 +1,257 @@
+#include "engine/platform/audio/AudioEngine.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <vector>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/platform/audio/AudioDecoder.h"
+#include "engine/platform/audio/MusicStream.h"
+
+namespace sgaudio {
+
+namespace {
+AudioEngine* s_engine = nullptr;
+// About three minutes of CD-quality stereo: an effect longer than that is
+// not an effect, and decoding it whole would take unbounded memory.
+constexpr long kMaxEffectFrames = 44100L * 180;
+
+ALCdevice* dev(void* p) { return static_cast<ALCdevice*>(p); }
+ALCcontext* ctx(void* p) { return static_cast<ALCcontext*>(p); }
+}  // namespace
+
+AudioEngine* AudioEngine::sharedEngine() {
+    if (s_engine == nullptr) s_engine = new AudioEngine();
+    return s_engine;
+}
+
+AudioEngine* AudioEngine::peekSharedEngine() { return s_engine; }
+
+void AudioEngine::end() {
+    delete s_engine;
+    s_engine = nullptr;
+}
+
+AudioEngine::AudioEngine() {
+    ALCdevice* d = alcOpenDevice(nullptr);
+    if (d == nullptr) {
+        sg2d::SGLog("sgaudio: no audio output device; sound is off");
+        return;
+    }
+    ALCcontext* c = alcCreateContext(d, nullptr);
+    if (c == nullptr) {
+        sg2d::SGLog("sgaudio: cannot create an audio context; sound is off");
+        alcCloseDevice(d);
+        return;
+    }
+    m_device = d;
+    m_context = c;
+    alcMakeContextCurrent(c);
+    m_music = std::make_unique<MusicStream>();
+}
+
+AudioEngine::~AudioEngine() {
+    if (m_context == nullptr) return;
+    makeCurrent();
+    m_music.reset();
+    for (auto& [id, source] : m_effectSources) {
+        alSourceStop(source);
+        alDeleteSources(1, &source);
+    }
+    m_effectSources.clear();
+    for (auto& [path, buffer] : m_effectBuffers) alDeleteBuffers(1, &buffer);
+    m_effectBuffers.clear();
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(ctx(m_context));
+    alcCloseDevice(dev(m_device));
+}
+
+bool AudioEngine::makeCurrent() {
+    if (m_context == nullptr) return false;
+    if (alcGetCurrentContext() != ctx(m_context)) alcMakeContextCurrent(ctx(m_context));
+    return true;
+}
+
+void AudioEngine::preloadBackgroundMusic(const char* path) {
+    if (!makeCurrent() || path == nullptr) return;
+    // Music is streamed: preloading checks that the file can be decoded.
+    if (AudioDecoder::open(path)) m_preloadedMusicPath = path;
+}
+
+void AudioEngine::playBackgroundMusic(const char* path, bool loop) {
+    if (!makeCurrent() || path == nullptr) return;
+    std::unique_ptr<AudioDecoder> d = AudioDecoder::open(path);
+    if (!d) {
+        m_music->stop();
+        m_musicPath.clear();
+        return;
+    }
+    if (m_music->start(std::move(d), loop, m_musicVolume))
+        m_musicPath = path;
+    else
+        m_musicPath.clear();
+}
+
+void AudioEngine::stopBackgroundMusic() {
+    if (!makeCurrent()) return;
+    m_music->stop();
+    m_musicPath.clear();
+}
+
+void AudioEngine::pauseBackgroundMusic() {
+    if (makeCurrent()) m_music->pause();
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+    if (makeCurrent()) m_music->resume();
+}
+
+bool AudioEngine::isBackgroundMusicPlaying() {
+    return makeCurrent() && m_music->isPlaying() && !m_music->isPaused();
+}
+
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+    m_musicVolume = volume;
+    if (makeCurrent()) m_music->setGain(volume);
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+    m_effectsVolume = volume;
+    if (!makeCurrent()) return;
+    for (auto& [id, source] : m_effectSources) alSourcef(source, AL_GAIN, volume);
+}
+
+unsigned int AudioEngine::effectBuffer(const std::string& path) {
+    auto it = m_effectBuffers.find(path);
+    if (it != m_effectBuffers.end()) return it->second;
+    std::unique_ptr<AudioDecoder> d = AudioDecoder::open(path);
+    if (!d) return 0;
+    std::vector<int16_t> pcm;
+    if (!d->readAll(pcm, kMaxEffectFrames)) {
+        sg2d::SGLog("sgaudio: effect %s is empty or too long", path.c_str());
+        return 0;
+    }
+    alGetError();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    if (alGetError() != AL_NO_ERROR) return 0;
+    alBufferData(buffer, d->getChannels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
+                 static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), d->getSampleRate());
+    if (alGetError() != AL_NO_ERROR) {
+        alDeleteBuffers(1, &buffer);
+        sg2d::SGLog("sgaudio: cannot load effect %s", path.c_str());
+        return 0;
+    }
+    m_effectBuffers[path] = buffer;
+    return buffer;
+}
+
+void AudioEngine::reapStoppedEffects() {
+    for (auto it = m_effectSources.begin(); it != m_effectSources.end();) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(it->second, AL_SOURCE_STATE, &state);
+        if (state == AL_STOPPED) {
+            alDeleteSources(1, &it->second);
+            it = m_effectSources.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+unsigned int AudioEngine::playEffect(const char* path, bool loop) {
+    if (!makeCurrent() || path == nullptr) return 0;
+    reapStoppedEffects();
+    ALuint buffer = effectBuffer(path);
+    if (buffer == 0) return 0;
+    alGetError();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR) {
+        sg2d::SGLog("sgaudio: no free source for effect %s", path);
+        return 0;
+    }
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcef(source, AL_GAIN, m_effectsVolume);
+    alSourcePlay(source);
+    unsigned int id = m_nextEffectId++;
+    if (m_nextEffectId == 0) m_nextEffectId = 1;
+    m_effectSources[id] = source;
+    return id;
+}
+
+void AudioEngine::preloadEffect(const char* path) {
+    if (makeCurrent() && path != nullptr) effectBuffer(path);
+}
+
+void AudioEngine::unloadEffect(const char* path) {
+    if (!makeCurrent() || path == nullptr) return;
+    auto it = m_effectBuffers.find(path);
+    if (it == m_effectBuffers.end()) return;
+    // Sources still holding the buffer must let go of it first.
+    for (auto s = m_effectSources.begin(); s != m_effectSources.end();) {
+        ALint b = 0;
+        alGetSourcei(s->second, AL_BUFFER, &b);
+        if (static_cast<ALuint>(b) == it->second) {
+            alSourceStop(s->second);
+            alDeleteSources(1, &s->second);
+            s = m_effectSources.erase(s);
+        } else {
+            ++s;
+        }
+    }
+    alDeleteBuffers(1, &it->second);
+    m_effectBuffers.erase(it);
+}
+
+void AudioEngine::pauseAllEffects() {
+    if (!makeCurrent()) return;
+    for (auto& [id, source] : m_effectSources) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (state == AL_PLAYING) alSourcePause(source);
+    }
+}
+
+void AudioEngine::resumeAllEffects() {
+    if (!makeCurrent()) return;
+    for (auto& [id, source] : m_effectSources) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (state == AL_PAUSED) alSourcePlay(source);
+    }
+}
+
+void AudioEngine::stopAllEffects() {
+    if (!makeCurrent()) return;
+    for (auto& [id, source] : m_effectSources) {
+        alSourceStop(source);
+        alDeleteSources(1, &source);
+    }
+    m_effectSources.clear();
+}
+
+int AudioEngine::getActiveEffectCount() {
+    if (!makeCurrent()) return 0;
+    int n = 0;
+    for (auto& [id, source] : m_effectSources) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (state == AL_PLAYING || state == AL_PAUSED) ++n;
+    }
+    return n;
+}
+
+bool AudioEngine::isEffectPlaying(unsigned int soundId) {
+    if (!makeCurrent()) return false;
+    auto it = m_effectSources.find(soundId);
+    if (it == m_effectSources.end()) return false;
+    ALint state = AL_STOPPED;
+    alGetSourcei(it->second, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+}  // namespace sgaudio
