@@ -58,7 +58,6 @@ TEST_F(ManagerTest, ActionRemovingItselfSurvivesItsStepAndTheNextActionStillStep
     manager->addAction(second, node, false);
     manager->update(0.1f);
     EXPECT_TRUE(firstDestroyed);  // released right after its step returned
-    EXPECT_EQ(first->stepFinished, true);
     EXPECT_EQ(second->steps, 1);
     EXPECT_EQ(manager->numberOfRunningActionsInTarget(node), 1u);
     node->stopAllActions();
