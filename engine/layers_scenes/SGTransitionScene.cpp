@@ -1,6 +1,5 @@
 #include "engine/layers_scenes/SGTransitionScene.h"
 
-#include "engine/actions/SGAction.h"
 #include "engine/base/SGCamera.h"
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
@@ -30,20 +29,9 @@ SGTransitionScene::SGTransitionScene()
       m_pOutScene(nullptr),
       m_fDuration(0.f),
       m_bIsInSceneOnTop(false),
-      m_bIsSendCleanupToScene(false),
-      m_pInAction(nullptr),
-      m_pOutAction(nullptr) {}
+      m_bIsSendCleanupToScene(false) {}
 
 SGTransitionScene::~SGTransitionScene() {
-    // Stopping an action that already finished does nothing.
-    if (m_pInAction) {
-        if (m_pInScene) m_pInScene->stopAction(m_pInAction);
-        m_pInAction->release();
-    }
-    if (m_pOutAction) {
-        if (m_pOutScene) m_pOutScene->stopAction(m_pOutAction);
-        m_pOutAction->release();
-    }
     SG_SAFE_RELEASE_NULL(m_pInScene);
     SG_SAFE_RELEASE_NULL(m_pOutScene);
 }
@@ -88,17 +76,6 @@ bool SGTransitionScene::initWithDuration(float duration, SGScene* scene) {
     return true;
 }
 
-void SGTransitionScene::runSceneActions(SGAction* inAction, SGAction* outAction) {
-    SG_SAFE_RETAIN(inAction);
-    SG_SAFE_RELEASE(m_pInAction);
-    m_pInAction = inAction;
-    SG_SAFE_RETAIN(outAction);
-    SG_SAFE_RELEASE(m_pOutAction);
-    m_pOutAction = outAction;
-    if (inAction) m_pInScene->runAction(inAction);
-    if (outAction) m_pOutScene->runAction(outAction);
-}
-
 void SGTransitionScene::sceneOrder() { m_bIsInSceneOnTop = true; }
 
 void SGTransitionScene::draw() {
@@ -127,8 +104,10 @@ void SGTransitionScene::onExit() {
     if (next && next != m_pInScene && m_pInScene->isRunning()) {
         // Replaced by another scene before the hand-over: the incoming scene
         // is never shown, so it must not stay running (and registered for
-        // input) behind the new one.
-        if (m_pInAction) m_pInScene->stopAction(m_pInAction);
+        // input) behind the new one, nor keep the animation that would call
+        // this transition back; both scenes are abandoned here.
+        m_pInScene->stopAllActions();
+        m_pOutScene->stopAllActions();
         m_pInScene->onExit();
         return;
     }

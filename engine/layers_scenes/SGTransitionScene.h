@@ -44,18 +44,11 @@ public:
     float getDuration() const { return m_fDuration; }
 
 protected:
-    // Runs the animation's actions on the two scenes and keeps them, so that
-    // a transition that dies before its animation ends can stop them: the
-    // incoming scene's action calls back into the transition.
-    void runSceneActions(SGAction* inAction, SGAction* outAction);
-
     SGScene* m_pInScene;
     SGScene* m_pOutScene;
     float m_fDuration;
     bool m_bIsInSceneOnTop;
     bool m_bIsSendCleanupToScene;
-    SGAction* m_pInAction;
-    SGAction* m_pOutAction;
 };
 
 class SGTransitionSceneOriented : public SGTransitionScene {

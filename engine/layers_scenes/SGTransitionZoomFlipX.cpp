@@ -57,7 +57,8 @@ void SGTransitionZoomFlipX::onEnter() {
         SGHide::create(), SGDelayTime::create(half), nullptr);
 
     m_pInScene->setScale(0.5f);
-    runSceneActions(inAction, outAction);
+    m_pInScene->runAction(inAction);
+    m_pOutScene->runAction(outAction);
 }
 
 }  // namespace sg2d

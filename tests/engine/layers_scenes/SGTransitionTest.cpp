@@ -187,6 +187,7 @@ TEST_F(TransitionTest, SceneReplacedMidTransitionStopsTheAnimation) {
     SGScene* outScene = SGScene::create();
     SGScene* inScene = SGScene::create();
     inScene->retain();
+    outScene->retain();
     sg2dtest::runScene(outScene);
     director->replaceScene(SGTransitionZoomFlipX::create(1.f, inScene));
     frame(0.05);
@@ -200,5 +201,8 @@ TEST_F(TransitionTest, SceneReplacedMidTransitionStopsTheAnimation) {
     EXPECT_FALSE(inScene->isRunning());
     EXPECT_FALSE(outScene->isRunning());
     EXPECT_TRUE(director->getTouchDispatcher()->isDispatchEvents());
+    EXPECT_EQ(inScene->retainCount(), 1u);  // nothing else holds it any more
+    EXPECT_EQ(outScene->retainCount(), 1u);
     inScene->release();
+    outScene->release();
 }

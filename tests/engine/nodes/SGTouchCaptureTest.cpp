@@ -7,11 +7,13 @@
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/base/SGDirector.h"
 #include "engine/base/SGSet.h"
+#include "engine/layers_scenes/SGLayer.h"
 #include "engine/layers_scenes/SGScene.h"
 #include "engine/nodes/SGNode.h"
 #include "engine/nodes/SGTouchCapture.h"
 #include "engine/nodes/SGTouchEventListener.h"
 #include "engine/touch/SGTouch.h"
+#include "engine/touch/SGTouchDispatcher.h"
 #include "tests/support/sg2d/SGTestGL.h"
 #include "tests/engine/nodes/SceneRunner.h"
 
@@ -303,4 +305,58 @@ TEST_F(TouchCaptureTest, NoCaptureWithoutChildrenOrTouches) {
     SGSet empty;
     scene->addChild(Grabber::make());
     EXPECT_FALSE(capture->handleTouches(&empty, nullptr, 0));
+}
+
+namespace {
+
+// Counts what reaches it through ordinary (standard) dispatch.
+class AllAtOnceLayer : public SGLayer {
+public:
+    static AllAtOnceLayer* make() {
+        auto* l = new AllAtOnceLayer();
+        l->init();
+        l->autorelease();
+        return l;
+    }
+    int began = 0;
+    int moved = 0;
+    void sgTouchesBegan(SGSet* touches, SGEvent*) override { began += touches->count(); }
+    void sgTouchesMoved(SGSet* touches, SGEvent*) override { moved += touches->count(); }
+};
+
+}  // namespace
+
+TEST_F(TouchCaptureTest, ThroughTheDispatcherCapturedAndRefusedBeginsSkipOrdinaryDispatch) {
+    SGTouchDispatcher* dispatcher = SGDirector::sharedDirector()->getTouchDispatcher();
+    dispatcher->setDispatchEvents(true);
+    AllAtOnceLayer* layer = AllAtOnceLayer::make();
+    layer->setTouchEnabled(true);
+    scene->addChild(layer, 0);
+    Grabber* button = Grabber::make();
+    scene->addChild(button, 1);
+    ASSERT_TRUE(layer->isRunning());
+
+    SGTouch* first = touch(0);
+    SGTouch* second = touch(1);
+    SGSet one;
+    one.addObject(first);
+    SGSet two;
+    two.addObject(second);
+
+    dispatcher->touchesBegan(&one, nullptr);
+    EXPECT_EQ(capture->getCaptureHolder(first), button);
+    EXPECT_EQ(layer->began, 0);
+
+    dispatcher->touchesBegan(&two, nullptr);  // refused by the single holder
+    EXPECT_EQ(capture->getCaptureHolder(second), nullptr);
+    EXPECT_EQ(layer->began, 0);
+
+    dispatcher->touchesMoved(&one, nullptr);  // the holder and ordinary dispatch
+    EXPECT_EQ(button->moved, 1);
+    EXPECT_EQ(layer->moved, 1);
+
+    dispatcher->touchesEnded(&one, nullptr);
+    dispatcher->touchesEnded(&two, nullptr);
+    EXPECT_EQ(button->ended, 1);
+    layer->setTouchEnabled(false);
 }
