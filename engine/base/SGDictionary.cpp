@@ -8,6 +8,7 @@
 #include "engine/base/SGInteger.h"
 #include "engine/base/SGString.h"
 #include "engine/platform/SGCommon.h"
+#include "engine/platform/SGFileUtils.h"
 
 namespace sg2d {
 
@@ -40,6 +41,17 @@ SGDictionary::~SGDictionary() { removeAllObjects(); }
 SGDictionary* SGDictionary::create() {
     auto* d = new SGDictionary();
     d->autorelease();
+    return d;
+}
+
+SGDictionary* SGDictionary::createWithContentsOfFileThreadSafe(const char* path) {
+    if (!path) return nullptr;
+    return SGFileUtils::sharedFileUtils()->createCCDictionaryWithContentsOfFile(path);
+}
+
+SGDictionary* SGDictionary::createWithContentsOfFile(const char* path) {
+    SGDictionary* d = createWithContentsOfFileThreadSafe(path);
+    if (d) d->autorelease();
     return d;
 }
 

@@ -50,6 +50,11 @@ public:
     ~SGDictionary() override;
 
     static SGDictionary* create();
+    // Read from a property-list file through the file utilities; null when
+    // the file cannot be read. The first is autoreleased, the second is owned
+    // by the caller.
+    static SGDictionary* createWithContentsOfFile(const char* path);
+    static SGDictionary* createWithContentsOfFileThreadSafe(const char* path);
 
     unsigned int count() const;
     int getDictType() const { return m_eDictType; }

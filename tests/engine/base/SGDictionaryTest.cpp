@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -243,4 +246,27 @@ TEST_F(DictTest, PrettyPrintOfSetEndsWithLineFeed) {
     SGPrettyPrinter q;
     ints.acceptVisitor(q);
     EXPECT_EQ(q.getResult(), "\n<dict>\n\t: false\n</dict>");
+}
+
+TEST_F(DictTest, ReadsAPropertyListFile) {
+    char path[] = "/tmp/sgdict_XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const std::string plist =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<plist version=\"1.0\"><dict><key>a</key><integer>5</integer>"
+        "<key>c</key><array><string>x</string></array></dict></plist>\n";
+    ASSERT_EQ(write(fd, plist.data(), plist.size()), static_cast<ssize_t>(plist.size()));
+    close(fd);
+    SGDictionary* d = SGDictionary::createWithContentsOfFile(path);
+    unlink(path);
+    ASSERT_NE(d, nullptr);
+    auto* a = dynamic_cast<SGString*>(d->objectForKey("a"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->intValue(), 5);
+    auto* c = dynamic_cast<SGArray*>(d->objectForKey("c"));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->count(), 1u);
+    EXPECT_EQ(SGDictionary::createWithContentsOfFile("/nonexistent/none.plist"), nullptr);
+    EXPECT_EQ(SGDictionary::createWithContentsOfFile(nullptr), nullptr);
 }

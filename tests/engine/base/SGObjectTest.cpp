@@ -91,3 +91,45 @@ TEST(SGObjectTest, TypeNameHashDependsOnlyOnTheName) {
     EXPECT_NE(sgTypeNameHash("N4sg2d10SGDirectorE"), sgTypeNameHash("N4sg2d8SGSpriteE"));
     EXPECT_EQ(sgTypeNameHash(""), 0u);
 }
+
+namespace {
+// Autoreleases a fresh object from its destructor, as a node tearing down
+// its children may do while the pool is being drained.
+struct Spawner : SGObject {
+    int* alive;
+    explicit Spawner(int* a) : alive(a) { ++*alive; }
+    ~Spawner() override {
+        --*alive;
+        (new Tracked(alive))->autorelease();
+    }
+};
+}  // namespace
+
+TEST_F(PoolTest, DestructorAutoreleasingDuringTheDrainLandsInAFreshList) {
+    int alive = 0;
+    pm()->push();
+    (new Spawner(&alive))->autorelease();
+    EXPECT_EQ(alive, 1);
+    pm()->pop();  // Spawner dies, its Tracked waits for the next drain
+    EXPECT_EQ(alive, 1);
+    EXPECT_EQ(pm()->getCurPool()->count(), 1u);
+    pm()->pop();
+    EXPECT_EQ(alive, 0);
+
+    pm()->push();
+    (new Spawner(&alive))->autorelease();
+    pm()->pop();  // the upper pool is removed: what landed in it goes with it
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(pm()->poolCount(), 1u);
+}
+
+TEST_F(PoolTest, PopWithoutAnyPoolDoesNothingAndAutoreleaseMakesTheRoot) {
+    pm()->pop();
+    EXPECT_EQ(pm()->poolCount(), 0u);
+    int alive = 0;
+    (new Tracked(&alive))->autorelease();
+    EXPECT_EQ(pm()->poolCount(), 1u);
+    pm()->pop();
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(pm()->poolCount(), 1u);
+}
