@@ -2,6 +2,7 @@
 
 #include "engine/actions/ExtraAction.h"
 #include "engine/actions/SGDelayTime.h"
+#include "engine/actions/SGReverseTime.h"
 #include "engine/actions/SGSequence.h"
 #include "engine/actions/SGSpawn.h"
 #include "tests/engine/actions/ActionTestSupport.h"
@@ -158,4 +159,25 @@ TEST_F(ActionTest, ZeroLengthSequenceAndSpawnGetEpsilonDuration) {
               (std::vector<std::string>{"x:start", "x:1.000", "x:stop", "y:start", "y:0.000"}));
     SGSpawn* spawn = SGSpawn::createWithTwoActions(ExtraAction::create(), ExtraAction::create());
     EXPECT_FLOAT_EQ(spawn->getDuration(), FLT_EPSILON);
+}
+
+TEST_F(ActionTest, SequencePlayedBackwardsUndoesTheSecondActionThenRunsTheFirst) {
+    Journal journal;
+    auto* a = RecordingInterval::create(&journal, "a", 1.0f);
+    auto* b = RecordingInterval::create(&journal, "b", 1.0f);
+    SGReverseTime* backwards = SGReverseTime::create(SGSequence::createWithTwoActions(a, b));
+    backwards->startWithTarget(nullptr);
+    backwards->step(0.5f);  // sequence progress 1: the first is run whole, the second set to its end
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"a:start", "a:1.000", "a:stop", "b:start", "b:1.000"}));
+    journal.events.clear();
+    backwards->step(0.5f);  // 0.75
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"b:0.500"}));
+    journal.events.clear();
+    backwards->step(0.5f);  // 0.5: at the split the second action still owns the progress
+    journal.events.clear();
+    backwards->step(0.5f);  // 0.25: crossing back into the first action
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"b:0.000", "b:stop", "a:start", "a:0.500"}));
+    backwards->step(0.5f);
+    EXPECT_TRUE(backwards->isDone());
+    EXPECT_FLOAT_EQ(a->last, 0.0f);
 }
