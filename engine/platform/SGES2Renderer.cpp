@@ -163,7 +163,10 @@ std::string SGES2Renderer::description() const {
 
 SGES2Renderer::~SGES2Renderer() {
     SGLog("deallocing %s", description().c_str());
-    const bool current = m_context != nullptr && m_context->makeCurrent();
+    // Only touch GL through a host that is still the live one: a host that
+    // went away first has cleared itself as current.
+    const bool current = m_context != nullptr && m_context == SGGLHost::getCurrent() &&
+                         m_context->makeCurrent();
     if (current) {
         GLint bound = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <thread>
 
+#include "engine/base/SGAutoreleasePool.h"
 #include "engine/base/SGDirector.h"
 #include "engine/platform/EAGLView.h"
 #include "engine/platform/SGCommon.h"
@@ -206,10 +207,20 @@ int SGDesktopShell::run(const SGDesktopOptions& options, Launch launch) {
 
     SGDirector* director = SGDirector::sharedDirector();
     director->setOpenGLView(&SGEGLView::sharedOpenGLView());
+    // Everything GL goes before the host does: the view (and with it the
+    // renderer) is released and the autorelease pool drained first.
+    auto tearDown = [&]() {
+        view->release();
+        if (SGDirector* d = SGDirector::peekSharedDirector()) {
+            d->purgeDirector();
+        }
+        SGDirectorCaller::destroy();
+        SGPoolManager::sharedPoolManager()->pop();
+        SGGLHost::setCurrent(nullptr);
+    };
     if (launch != nullptr && !launch(options)) {
         SGLog("shell: launch failed");
-        view->release();
-        SGGLHost::setCurrent(nullptr);
+        tearDown();
         return 1;
     }
     SGDirectorCaller::sharedDirectorCaller()->startMainLoop();
@@ -267,12 +278,7 @@ int SGDesktopShell::run(const SGDesktopOptions& options, Launch launch) {
         }
     }
 
-    if (SGDirector* d = SGDirector::peekSharedDirector()) {
-        d->purgeDirector();
-    }
-    SGDirectorCaller::destroy();
-    view->release();
-    SGGLHost::setCurrent(nullptr);
+    tearDown();
     return status;
 }
 
