@@ -25,6 +25,17 @@ std::atomic<bool> g_closed{false};
 std::atomic<uint32_t> g_preambleValue{0};
 std::atomic<int32_t> g_lastError{-1};
 std::atomic<bool> g_dispatchEnabled{true};
+// The role id as of the last connect: the connect heartbeat goes out on the
+// receive thread, which must not read the login record the main thread owns.
+std::atomic<uint32_t> g_connectRoleId{0};
+
+void stamp(NetPackage* packet, uint16_t type, uint32_t roleId) {
+    packet->setType(type);
+    packet->setReserved(0);
+    packet->setMark(2);
+    packet->setReserved2(0);
+    packet->setRoleId(roleId);
+}
 
 void clearQueue(std::mutex& mutex, std::deque<NetPackage*>& queue) {
     std::lock_guard<std::mutex> lock(mutex);
@@ -62,6 +73,7 @@ void SocketController::connect(const std::string& host, uint16_t port, uint32_t 
         return;
     }
     g_preambleValue.store(preambleValue);
+    g_connectRoleId.store(g_loginInfo != nullptr ? g_loginInfo->roleId : 0);
     g_connected.store(false);
     // A second connect must not leave the old transport running unowned.
     deleteTransport();
@@ -94,11 +106,7 @@ bool SocketController::send(uint16_t type, NetPackage* packet) {
     if (packet == nullptr) {
         return false;
     }
-    packet->setType(type);
-    packet->setReserved(0);
-    packet->setMark(2);
-    packet->setReserved2(0);
-    packet->setRoleId(g_loginInfo != nullptr ? g_loginInfo->roleId : 0);
+    stamp(packet, type, g_loginInfo != nullptr ? g_loginInfo->roleId : 0);
     return sendOrQueue(packet);
 }
 
@@ -195,7 +203,9 @@ void SocketController::onConnected(qv::NetWork* network) {
         g_pendingQueue.clear();
         g_connected.store(true);
     }
-    sendHeartbeat();
+    NetPackage* heartbeat = NetPackage::create();
+    stamp(heartbeat, kHeartbeatType, g_connectRoleId.load());
+    sendOrQueue(heartbeat);
 }
 
 void SocketController::onReceived(qv::NetWork* network) {

@@ -4,8 +4,9 @@
 // bytes, then a u32), stamps every outgoing packet's header with the login
 // record's role id, holds packets sent while the link is down and sends them
 // first when it comes up (preamble, then the held packets in order, then a
-// 0x1100 heartbeat, then live traffic), and moves received packets from the
-// receive thread to the main thread. All state is static.
+// 0x1100 heartbeat with the role id as of connect, then live traffic), and
+// moves received packets from the receive thread to the main thread. All
+// state is static.
 //
 // Main thread: connect, reconnect, close, send, pollReceived. pollReceived
 // hands out nothing while package dispatch is off; packets wait, none is

@@ -237,6 +237,9 @@ void NetWork::send(NetMemNode* view) {
 }
 
 void NetWork::sendBytes(const uint8_t* bytes, uint32_t length) {
+    if (bytes == nullptr && length > 0) {
+        return;
+    }
     NetMemNode* view = NetMemNode::create(length);
     if (view == nullptr) {
         return;
@@ -333,7 +336,8 @@ bool NetWork::tryConnect() {
     int rc = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
     bool ok = rc == 0;
     if (rc != 0 && errno == EINPROGRESS) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(m_sendTimeout.load());
+        int limit = m_sendTimeout.load() > 0 ? m_sendTimeout.load() : 30;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limit);
         while (!m_stopRequested.load()) {
             auto left = std::chrono::duration_cast<std::chrono::microseconds>(
                 deadline - std::chrono::steady_clock::now());
