@@ -6,8 +6,8 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/net/NetByteOrder.h"
-#include "engine/quorvelsoft/net/NetReachability.h"
 #include "engine/quorvelsoft/net/NetWork.h"
+#include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "game/core/LoginInfo.h"
 #include "game/net/NetPackage.h"
 
@@ -67,7 +67,7 @@ void SocketController::deleteTransport() {
 }
 
 void SocketController::connect(const std::string& host, uint16_t port, uint32_t preambleValue) {
-    if (qv::NetReachability::getNetworkConnectedType() == qv::NetReachability::kNotReachable) {
+    if (PlatformHelper::getNetworkConnectedType() == PlatformHelper::kNetworkNone) {
         sg2d::SGLog("SocketController: no network, not connecting");
         g_lastError.store(kErrorNoNetwork);
         return;

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "engine/quorvelsoft/net/NetMemNode.h"
-#include "engine/quorvelsoft/net/NetReachability.h"
+#include <net/if.h>
+
+#include "engine/quorvelsoft/platform/QVReachability.h"
 #include "game/core/LoginInfo.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
@@ -66,6 +68,28 @@ inline quorvel::NetPackage* receivedPacket(uint16_t type, uint8_t flag, const st
     return quorvel::NetPackage::fromReceived(view);
 }
 
+// The device's interface list as reachability sees it: one Wi-Fi link with
+// the default route, or nothing but the loopback.
+inline void setNetworkPresent(bool present) {
+    QVReachability::setInterfaceSource([present](std::vector<QVNetInterface>& out) {
+        out.clear();
+        QVNetInterface lo;
+        lo.name = "lo";
+        lo.flags = IFF_UP | IFF_RUNNING | IFF_LOOPBACK;
+        lo.hasIPv4 = true;
+        out.push_back(lo);
+        if (present) {
+            QVNetInterface wifi;
+            wifi.name = "wlan0";
+            wifi.flags = IFF_UP | IFF_RUNNING | IFF_BROADCAST;
+            wifi.hasIPv4 = true;
+            wifi.hasDefaultRoute = true;
+            out.push_back(wifi);
+        }
+        return true;
+    });
+}
+
 inline std::string le16(unsigned v) {
     char buf[8];
     std::snprintf(buf, sizeof(buf), "%02x%02x", v & 0xFF, (v >> 8) & 0xFF);
@@ -81,7 +105,7 @@ class ControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         quorvel::g_loginInfo = new quorvel::LoginInfo();
-        qv::NetReachability::setOverride(qv::NetReachability::kWifi);
+        setNetworkPresent(true);  // hermetic: whatever the machine has
         quorvel::SocketController::setPackageDispatchEnabled(true);
         quorvel::SocketController::setLastError(-1);
         m_controller = new quorvel::SocketController();
@@ -91,7 +115,7 @@ protected:
         delete m_controller;  // drops whatever the queues still hold
         delete quorvel::g_loginInfo;
         quorvel::g_loginInfo = nullptr;
-        qv::NetReachability::setOverride(0);
+        QVReachability::setInterfaceSource(nullptr);
         quorvel::SocketController::setPackageDispatchEnabled(true);
     }
 

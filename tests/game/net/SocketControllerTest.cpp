@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/quorvelsoft/net/NetReachability.h"
+#include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/net/NetWork.h"
 #include "game/core/LoginInfo.h"
 #include "game/net/NetPackage.h"
@@ -136,7 +136,8 @@ TEST_F(SocketControllerAgainstStandin, AfterThePeerClosesReceivedPacketsAreStill
 }
 
 TEST_F(SocketControllerAgainstStandin, WithoutNetworkNoTransportIsMadeAndTheErrorIs8) {
-    qv::NetReachability::setOverride(qv::NetReachability::kNotReachable);
+    nettest::setNetworkPresent(false);
+    ASSERT_EQ(PlatformHelper::getNetworkConnectedType(), PlatformHelper::kNetworkNone);
     SocketController::connect("127.0.0.1", 9, 0);
     EXPECT_EQ(SocketController::getLastError(), SocketController::kErrorNoNetwork);
     EXPECT_EQ(SocketController::getTransport(), nullptr);
