@@ -2,6 +2,7 @@
 
 #include "engine/base/SGDirector.h"
 #include "engine/keypad/SGKeypadDispatcher.h"
+#include "engine/platform/SGAccelerometerDispatcher.h"
 #include "engine/script/SGScriptEngineManager.h"
 #include "engine/script/SGScriptEngineProtocol.h"
 #include "engine/script/SGTouchScriptHandlerEntry.h"
@@ -31,6 +32,10 @@ SGLayer::SGLayer()
 }
 
 SGLayer::~SGLayer() {
+    // A layer torn down without its onExit (its running parent destroyed
+    // outright) must not stay the accelerometer's delegate.
+    AccelerometerDispatcher* accelerometer = AccelerometerDispatcher::sharedAccelerometerDispather();
+    if (accelerometer->delegate_() == static_cast<SGAccelerometerDelegate*>(this)) accelerometer->addDelegate(nullptr);
     SG_SAFE_RELEASE_NULL(m_pScriptTouchHandlerEntry);
     SG_SAFE_RELEASE_NULL(m_pScriptKeypadHandlerEntry);
     SG_SAFE_RELEASE_NULL(m_pScriptAccelerateHandlerEntry);

@@ -624,15 +624,22 @@ void SGNode::visit() {
         sortAllChildren();
         uint32_t i = 0;
         // Children below zero are drawn first, then this node, then the rest.
+        // Each child is held for its own visit: a child that removes itself
+        // while drawing must not be freed under its own feet.
         for (; i < m_pChildren->data->num; ++i) {
             SGNode* child = static_cast<SGNode*>(m_pChildren->data->arr[i]);
             if (!child || child->m_nZOrder >= 0) break;
+            child->retain();
             child->visit();
+            child->release();
         }
         draw();
         for (; i < m_pChildren->data->num; ++i) {
             SGNode* child = static_cast<SGNode*>(m_pChildren->data->arr[i]);
-            if (child) child->visit();
+            if (!child) continue;
+            child->retain();
+            child->visit();
+            child->release();
         }
     } else {
         draw();

@@ -321,3 +321,13 @@ TEST_F(LayerCaptureTest, ListedDelegateLayerClaimsTouchThroughItsTargetedHandler
     dispatcher()->touches(&set, nullptr, 3);
     t->release();
 }
+
+TEST_F(LayerTest, DyingLayerStopsBeingTheAccelerometerDelegate) {
+    auto* layer = new SGLayer();
+    layer->init();
+    layer->setAccelerometerEnabled(true);
+    layer->onEnter();
+    ASSERT_EQ(accelerometerDelegate(), static_cast<SGAccelerometerDelegate*>(layer));
+    layer->release();  // destroyed without its onExit
+    EXPECT_EQ(accelerometerDelegate(), nullptr);
+}

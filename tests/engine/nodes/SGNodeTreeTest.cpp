@@ -314,3 +314,30 @@ TEST_F(NodeTreeTest, AddChildRefusesNullSelfAndAlreadyParentedNodes) {
     EXPECT_EQ(b->getChildrenCount(), 0u);
     EXPECT_EQ(b->getParent(), nullptr);
 }
+
+namespace {
+
+// Removes itself from its parent while being drawn.
+class SelfRemover : public RecordingNode {
+public:
+    using RecordingNode::RecordingNode;
+    void draw() override {
+        RecordingNode::draw();
+        removeFromParent();
+    }
+};
+
+}  // namespace
+
+TEST_F(NodeTreeTest, ChildRemovingItselfWhileDrawnIsSafe) {
+    RecordingNode* root = RecordingNode::make("root");
+    auto* gone = new SelfRemover("gone");
+    root->addChild(gone, 1);
+    gone->release();  // the parent holds the only reference
+    root->addChild(RecordingNode::make("after"), 2);
+    root->visit();
+    EXPECT_EQ(root->getChildrenCount(), 1u);
+    g_log.clear();
+    root->visit();
+    EXPECT_EQ(draws(), (std::vector<std::string>{"root", "after"}));
+}
