@@ -71,7 +71,6 @@ public:
                                       uint32_t textColor, uint32_t outlineColor);
 
     unsigned char* getData() { return m_pData; }
-    int getDataLen() const { return static_cast<int>(m_nWidth) * m_nHeight; }
     bool hasAlpha() const { return m_bHasAlpha; }
     bool isPremultipliedAlpha() const { return m_bPreMulti; }
 
