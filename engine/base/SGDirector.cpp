@@ -10,6 +10,7 @@
 #include "engine/base/SGArray.h"
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/base/SGConfiguration.h"
+#include "engine/base/SGNotificationCenter.h"
 #include "engine/base/SGScheduler.h"
 #include "engine/draw/SGDrawingPrimitives.h"
 #include "engine/keypad/SGKeypadDispatcher.h"
@@ -25,6 +26,8 @@
 #include "engine/platform/SGUserDefault.h"
 #include "engine/shaders/SGGLStateCache.h"
 #include "engine/shaders/SGShaderCache.h"
+#include "engine/textures/SGTexture2D.h"
+#include "engine/textures/SGTextureCache.h"
 #include "engine/touch/SGTouchDispatcher.h"
 
 namespace sg2d {
@@ -191,8 +194,16 @@ void SGDirector::applyConfiguration() {
     } else if (std::strcmp(projection, "custom") == 0) {
         m_eProjection = kSGDirectorProjectionCustom;
     }
-    // The texture pixel-format settings take effect in the texture layer,
-    // which reads the same configuration keys.
+    const char* pixelFormat = conf->getCString("sg2d.x.texture.pixel_format_for_png", "rgba8888");
+    if (std::strcmp(pixelFormat, "rgba8888") == 0) {
+        SGTexture2D::setDefaultAlphaPixelFormat(kSGTexture2DPixelFormat_RGBA8888);
+    } else if (std::strcmp(pixelFormat, "rgba4444") == 0) {
+        SGTexture2D::setDefaultAlphaPixelFormat(kSGTexture2DPixelFormat_RGBA4444);
+    } else if (std::strcmp(pixelFormat, "rgba5551") == 0) {
+        SGTexture2D::setDefaultAlphaPixelFormat(kSGTexture2DPixelFormat_RGB5A1);
+    }
+    SGTexture2D::PVRImagesHavePremultipliedAlpha(
+        conf->getBool("sg2d.x.texture.pvrv2_has_alpha_premultiplied", false));
 }
 
 // ---- scenes -------------------------------------------------------------
@@ -562,6 +573,9 @@ void SGDirector::drawExtraStats() {
 }
 
 void SGDirector::dropCachedData() {
+    if (m_pobOpenGLView != nullptr) {
+        SGTextureCache::sharedTextureCache()->removeUnusedTextures();
+    }
     SGFileUtils::sharedFileUtils()->purgeCachedEntries();
 }
 
@@ -586,10 +600,12 @@ void SGDirector::purgeDirector() {
     SG_SAFE_RELEASE_NULL(m_pExtraStatsLabel);
 
     sgDrawReleaseShader();
+    SGTextureCache::purgeSharedTextureCache();
     SGShaderCache::purgeSharedShaderCache();
     SGFileUtils::purgeFileUtils();
     SGConfiguration::destroySharedConfiguration();
     SGUserDefault::purgeSharedUserDefault();
+    SGNotificationCenter::purgeNotificationCenter();
     sgGLInvalidateStateCache();
 
     if (m_pobOpenGLView != nullptr) {
