@@ -30,7 +30,8 @@ Actions ("do"):
   raw       hex: bytes as given
   close     closes the connection
 A body is a hex string or a list of items: {"u8": v}, {"u16": v}, {"u32": v},
-{"u64": v}, {"str": text, "count": override}, {"hex": "..."}.
+{"u64": v}, {"str": text, "count": override}, {"hex": "..."},
+{"fill": n, "byte": v} (n copies of one byte).
 
 Control connection (text lines, on the control port):
   FRAMES -> "FRAME <conn> <kind> <type> <hex>"... then "END"
@@ -75,6 +76,8 @@ def encode_body(body):
             out += encode_string(item["str"], item.get("count"))
         elif "hex" in item:
             out += bytes.fromhex(item["hex"])
+        elif "fill" in item:
+            out += bytes([item.get("byte", 0) & 0xFF]) * int(item["fill"])
     return out
 
 

@@ -285,6 +285,22 @@ TEST_F(SocketControllerAgainstStandin, BurstsAndSplitFramesAllArrive) {
     EXPECT_EQ(got[300]->readInt(), 77u);
 }
 
+TEST_F(SocketControllerAgainstStandin, AFrameOfTheLargestLengthArrivesWhole) {
+    // 65535 bytes in all: the header, a u32 and 65526 filler bytes.
+    qvtest::StandinServer server(
+        R"({"replies":{"0x1100":[{"do":"success","type":"0x2003","body":[{"u32":9},{"fill":65526,"byte":171}]},)"
+        R"({"do":"success","type":"0x2005"}]}})");
+    ASSERT_TRUE(server.ok());
+    connectTo(server);
+    std::vector<PacketPtr> got = pollPackets(2, 8000);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0]->getLength(), 65535);
+    EXPECT_EQ(got[0]->readInt(), 9u);
+    EXPECT_EQ(got[0]->remaining(), 65526u);
+    EXPECT_EQ(got[1]->getType(), 0x2005);
+    EXPECT_TRUE(SocketController::isConnected());
+}
+
 TEST_F(SocketControllerAgainstStandin, ARequestTooLongForTheLengthFieldIsRefusedAndNotSent) {
     qvtest::StandinServer server("{}");
     ASSERT_TRUE(server.ok());
