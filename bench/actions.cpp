@@ -36,6 +36,8 @@ std::atomic<unsigned long> g_allocations{0};
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
+// The replaced new and delete pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
