@@ -322,7 +322,15 @@ struct Glyph {
     FT_UInt index;
     long advance;  // 26.6
     bool space;
+    bool breaksAlone;  // a CJK character: a line may break before and after it
 };
+
+// Ideographic scripts wrap between any two characters, not at spaces.
+bool isCJK(uint32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
+           (cp >= 0x20000 && cp <= 0x2FFFF);
+}
 
 struct Line {
     std::vector<Glyph> glyphs;
@@ -371,7 +379,7 @@ public:
 
 private:
     Glyph glyphFor(uint32_t cp) {
-        Glyph g{m_face, 0, 0, cp == ' ' || cp == '\t'};
+        Glyph g{m_face, 0, 0, cp == ' ' || cp == '\t', isCJK(cp)};
         if (cp == '\r') return g;
         FT_UInt idx = FT_Get_Char_Index(m_face, cp);
         FT_Face face = m_face;
@@ -403,7 +411,13 @@ private:
             while (j < glyphs.size() && glyphs[j].space) spaces += glyphs[j++].advance;
             long word = 0;
             size_t k = j;
-            while (k < glyphs.size() && !glyphs[k].space) word += glyphs[k++].advance;
+            if (k < glyphs.size() && glyphs[k].breaksAlone) {
+                word = glyphs[k++].advance;
+            } else {
+                while (k < glyphs.size() && !glyphs[k].space && !glyphs[k].breaksAlone) {
+                    word += glyphs[k++].advance;
+                }
+            }
             bool fits = limit < 0 || line.glyphs.empty() || line.width + spaces + word <= limit;
             if (!fits) {
                 lines->push_back(std::move(line));

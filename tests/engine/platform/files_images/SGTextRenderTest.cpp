@@ -122,6 +122,13 @@ TEST_F(TextRenderTest, TextWiderThanTheBoxWrapsAndKeepsItsWidth) {
     EXPECT_GT(longWord.measuredWidth, 40);
     EXPECT_EQ(longWord.contentWidth, longWord.measuredWidth);  // the box is not a clip
     EXPECT_EQ(longWord.contentHeight, longWord.measuredHeight);
+    // Ideographs wrap between characters, without spaces.
+    const char* cjk = "\xE4\xB8\xAD\xE6\x96\x87\xE4\xB8\xAD\xE6\x96\x87\xE4\xB8\xAD\xE6\x96\x87";
+    SGTextRenderer::Layout cjkOne = measure(cjk, 0, 0, 0x11);
+    SGTextRenderer::Layout cjkWrapped = measure(cjk, 40, 0, 0x11);
+    EXPECT_EQ(cjkOne.lineCount, 1);
+    EXPECT_GE(cjkWrapped.lineCount, 3);
+    EXPECT_LE(cjkWrapped.measuredWidth, 40);
 }
 
 TEST_F(TextRenderTest, OutlineStylesGrowByTwoAndDrawOffsetCopies) {
