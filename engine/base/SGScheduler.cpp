@@ -47,6 +47,13 @@ _hashUpdateEntry* findUpdate(_hashUpdateEntry* table, const SGObject* target) {
     return e;
 }
 
+// A timer taken out of the scheduler must not unschedule by selector later:
+// that could hit a newer timer with the same selector.
+void detachTimers(sgArray* timers) {
+    if (!timers) return;
+    for (uint32_t i = 0; i < timers->num; ++i) static_cast<SGTimer*>(timers->arr[i])->setScheduler(nullptr);
+}
+
 }  // namespace
 
 SGScheduler::SGScheduler() = default;
@@ -123,6 +130,7 @@ void SGScheduler::unscheduleSelector(SEL_SCHEDULE selector, SGObject* target) {
             element->currentTimer->retain();
             element->currentTimerSalvaged = true;
         }
+        timer->setScheduler(nullptr);
         sgArrayRemoveObjectAtIndex(element->timers, i, true);
         if (element->timerIndex >= static_cast<int>(i)) --element->timerIndex;
         if (element->timers->num == 0) {
@@ -138,6 +146,7 @@ void SGScheduler::unscheduleSelector(SEL_SCHEDULE selector, SGObject* target) {
 
 void SGScheduler::removeHashElement(_hashSelectorEntry* element) {
     HASH_DEL(m_pHashForTimers, element);
+    detachTimers(element->timers);
     sgArrayFree(element->timers);
     SGObject* target = element->target;
     free(element);
@@ -243,7 +252,10 @@ void SGScheduler::unscheduleAllForTarget(SGObject* target) {
             element->currentTimer->retain();
             element->currentTimerSalvaged = true;
         }
-        if (element->timers) sgArrayRemoveAllObjects(element->timers);
+        if (element->timers) {
+            detachTimers(element->timers);
+            sgArrayRemoveAllObjects(element->timers);
+        }
         if (m_pCurrentTarget == element) {
             m_bCurrentTargetSalvaged = true;
         } else {

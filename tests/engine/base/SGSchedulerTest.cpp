@@ -334,3 +334,21 @@ TEST_F(SchedulerTest, TimerAddedDuringItsEntrysTurnRunsInTheSameTurn) {
     EXPECT_EQ(p.other.size(), 1u);
     s->unscheduleAllForTarget(&p);
 }
+
+TEST_F(SchedulerTest, UsedUpTimerDoesNotRemoveItsReplacement) {
+    Probe p("p");
+    int rearmed = 0;
+    p.onTick = [&](Probe* self) {
+        if (rearmed++ > 0) return;
+        // Replace this one-shot timer by a new one with the same selector.
+        s->unscheduleSelector(schedule_selector(Probe::tick), self);
+        s->scheduleSelector(schedule_selector(Probe::tick), self, 0.0f, 0, 0.0f, false);
+    };
+    s->scheduleSelector(schedule_selector(Probe::tick), &p, 0.0f, 0, 0.0f, false);
+    s->update(0.1f);
+    s->update(0.1f);  // fires, replaces itself, then is used up
+    EXPECT_TRUE(s->isScheduled(schedule_selector(Probe::tick), &p));
+    frames(3, 0.1f);
+    EXPECT_EQ(p.ticks.size(), 2u);
+    EXPECT_FALSE(s->isScheduled(schedule_selector(Probe::tick), &p));
+}
