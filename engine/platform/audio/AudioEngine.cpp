@@ -55,10 +55,7 @@ AudioEngine::~AudioEngine() {
     if (m_context == nullptr) return;
     makeCurrent();
     m_music.reset();
-    for (auto& [id, source] : m_effectSources) {
-        alSourceStop(source);
-        alDeleteSources(1, &source);
-    }
+    for (auto& [id, source] : m_effectSources) deleteEffect(id, source);
     m_effectSources.clear();
     for (auto& [path, buffer] : m_effectBuffers) alDeleteBuffers(1, &buffer);
     m_effectBuffers.clear();
@@ -119,7 +116,8 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
 void AudioEngine::setEffectsVolume(float volume) {
     m_effectsVolume = volume;
     if (!makeCurrent()) return;
-    for (auto& [id, source] : m_effectSources) alSourcef(source, AL_GAIN, volume);
+    for (auto& [id, source] : m_effectSources)
+        if (m_ownGains.count(id) == 0) alSourcef(source, AL_GAIN, volume);
 }
 
 unsigned int AudioEngine::effectBuffer(const std::string& path) {
@@ -147,12 +145,24 @@ unsigned int AudioEngine::effectBuffer(const std::string& path) {
     return buffer;
 }
 
+void AudioEngine::deleteEffect(unsigned int id, unsigned int source) {
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, 0);
+    alDeleteSources(1, &source);
+    auto owned = m_ownedBuffers.find(id);
+    if (owned != m_ownedBuffers.end()) {
+        alDeleteBuffers(1, &owned->second);
+        m_ownedBuffers.erase(owned);
+    }
+    m_ownGains.erase(id);
+}
+
 void AudioEngine::reapStoppedEffects() {
     for (auto it = m_effectSources.begin(); it != m_effectSources.end();) {
         ALint state = AL_STOPPED;
         alGetSourcei(it->second, AL_SOURCE_STATE, &state);
         if (state == AL_STOPPED) {
-            alDeleteSources(1, &it->second);
+            deleteEffect(it->first, it->second);
             it = m_effectSources.erase(it);
         } else {
             ++it;
@@ -160,26 +170,73 @@ void AudioEngine::reapStoppedEffects() {
     }
 }
 
+unsigned int AudioEngine::startSource(unsigned int buffer, bool loop, float gain) {
+    alGetError();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR) return 0;
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcef(source, AL_GAIN, gain);
+    alSourcePlay(source);
+    unsigned int id = m_nextEffectId++;
+    if (m_nextEffectId == 0) m_nextEffectId = 1;
+    m_effectSources[id] = source;
+    return id;
+}
+
+unsigned int AudioEngine::playUncached(const char* path, float gain) {
+    if (!makeCurrent() || path == nullptr) return 0;
+    reapStoppedEffects();
+    std::unique_ptr<AudioDecoder> d = AudioDecoder::open(path);
+    if (!d) return 0;
+    std::vector<int16_t> pcm;
+    if (!d->readAll(pcm, kMaxEffectFrames)) {
+        sg2d::SGLog("sgaudio: sound %s is empty or too long", path);
+        return 0;
+    }
+    alGetError();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    if (alGetError() != AL_NO_ERROR) return 0;
+    alBufferData(buffer, d->getChannels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
+                 static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), d->getSampleRate());
+    unsigned int id = alGetError() == AL_NO_ERROR ? startSource(buffer, false, gain) : 0;
+    if (id == 0) {
+        alDeleteBuffers(1, &buffer);
+        sg2d::SGLog("sgaudio: cannot play %s", path);
+        return 0;
+    }
+    m_ownedBuffers[id] = buffer;
+    m_ownGains[id] = gain;
+    return id;
+}
+
+void AudioEngine::stopEffect(unsigned int soundId) {
+    if (!makeCurrent()) return;
+    auto it = m_effectSources.find(soundId);
+    if (it == m_effectSources.end()) return;
+    deleteEffect(it->first, it->second);
+    m_effectSources.erase(it);
+}
+
+bool AudioEngine::isEffectActive(unsigned int soundId) {
+    if (!makeCurrent()) return false;
+    auto it = m_effectSources.find(soundId);
+    if (it == m_effectSources.end()) return false;
+    ALint state = AL_STOPPED;
+    alGetSourcei(it->second, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING || state == AL_PAUSED;
+}
+
 unsigned int AudioEngine::playEffect(const char* path, bool loop) {
     if (!makeCurrent() || path == nullptr) return 0;
     reapStoppedEffects();
     ALuint buffer = effectBuffer(path);
     if (buffer == 0) return 0;
-    alGetError();
-    ALuint source = 0;
-    alGenSources(1, &source);
-    if (alGetError() != AL_NO_ERROR) {
-        sg2d::SGLog("sgaudio: no free source for effect %s", path);
-        return 0;
-    }
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSourcef(source, AL_GAIN, m_effectsVolume);
-    alSourcePlay(source);
-    unsigned int id = m_nextEffectId++;
-    if (m_nextEffectId == 0) m_nextEffectId = 1;
-    m_effectSources[id] = source;
+    unsigned int id = startSource(buffer, loop, m_effectsVolume);
+    if (id == 0) sg2d::SGLog("sgaudio: no free source for effect %s", path);
     return id;
 }
 
@@ -196,8 +253,7 @@ void AudioEngine::unloadEffect(const char* path) {
         ALint b = 0;
         alGetSourcei(s->second, AL_BUFFER, &b);
         if (static_cast<ALuint>(b) == it->second) {
-            alSourceStop(s->second);
-            alDeleteSources(1, &s->second);
+            deleteEffect(s->first, s->second);
             s = m_effectSources.erase(s);
         } else {
             ++s;
@@ -227,10 +283,7 @@ void AudioEngine::resumeAllEffects() {
 
 void AudioEngine::stopAllEffects() {
     if (!makeCurrent()) return;
-    for (auto& [id, source] : m_effectSources) {
-        alSourceStop(source);
-        alDeleteSources(1, &source);
-    }
+    for (auto& [id, source] : m_effectSources) deleteEffect(id, source);
     m_effectSources.clear();
 }
 

@@ -50,9 +50,17 @@ public:
     void resumeAllEffects();
     void stopAllEffects();
 
+    // A one-off sound decoded afresh (the file may change between calls),
+    // at its own gain, not the effects volume; its buffer goes with it.
+    // Paused and resumed with the effects. 0 when it could not be played.
+    unsigned int playUncached(const char* path, float gain);
+    void stopEffect(unsigned int soundId);
+
     // Effects that are playing or paused now.
     int getActiveEffectCount();
     bool isEffectPlaying(unsigned int soundId);
+    // Playing or paused.
+    bool isEffectActive(unsigned int soundId);
     bool hasOutputDevice() const { return m_context != nullptr; }
 
 private:
@@ -66,6 +74,8 @@ private:
     unsigned int effectBuffer(const std::string& path);
     // Frees the sources of effects that have finished.
     void reapStoppedEffects();
+    void deleteEffect(unsigned int id, unsigned int source);
+    unsigned int startSource(unsigned int buffer, bool loop, float gain);
 
     void* m_device = nullptr;
     void* m_context = nullptr;
@@ -77,6 +87,8 @@ private:
     unsigned int m_nextEffectId = 1;
     std::map<std::string, unsigned int> m_effectBuffers;
     std::map<unsigned int, unsigned int> m_effectSources;  // id -> source
+    std::map<unsigned int, unsigned int> m_ownedBuffers;   // id -> buffer of an uncached sound
+    std::map<unsigned int, float> m_ownGains;              // id -> gain kept by an uncached sound
 };
 
 }  // namespace sgaudio

@@ -18,6 +18,7 @@
 #include "engine/quorvelsoft/platform/QVInstallId.h"
 #include "engine/quorvelsoft/platform/QVReachability.h"
 #include "engine/quorvelsoft/platform/QVSysInfo_ios.h"
+#include "engine/quorvelsoft/platform/QVVocieController_C.h"
 #include "engine/quorvelsoft/platform/QVWebViewController.h"
 #include "engine/quorvelsoft/text/Encodings.h"
 
@@ -202,5 +203,26 @@ bool PlatformHelper::splitVoicePath(const char* path, std::string& directory, st
     fileName = p.substr(slash + 1);
     return true;
 }
+
+void PlatformHelper::startRecording(const char* path, VoiceRecordFinishCallback finish, VoiceDataCallback data) {
+    sg2d::SGLog("ios PlatformHelper::startRecording filepath:%s", path != nullptr ? path : "");
+    std::string dir, name;
+    if (!splitVoicePath(path, dir, name)) return;
+    sg2d::SGLog("tmppath:%s; tmpname:%s", dir.c_str(), name.c_str());
+    QVVocieController_C::getInstance()->goRecording(dir.c_str(), name.c_str(), finish, data);
+}
+
+void PlatformHelper::stopRecording(int send) { QVVocieController_C::getInstance()->goRecordingStop(send); }
+
+void PlatformHelper::startPlayVoice(const char* path, VoicePlayFinishCallback finish) {
+    std::string dir, name;
+    if (!splitVoicePath(path, dir, name)) return;
+    sg2d::SGLog("startPlayVoice tmppath:%s; tmpname:%s", dir.c_str(), name.c_str());
+    QVVocieController_C::getInstance()->goPlaying(dir.c_str(), name.c_str(), finish);
+}
+
+void PlatformHelper::stopPlayVoice() { QVVocieController_C::getInstance()->goPlayingStop(); }
+
+int PlatformHelper::getVoiceMeter() { return QVVocieController_C::getInstance()->getRecordingMeter(); }
 
 int PlatformHelper::signalHost(int value) { return value; }
