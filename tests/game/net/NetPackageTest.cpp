@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(NetPackage, MalformedStrings,
                          ::testing::Values(MalformedCase{"count past the end", {0xF4, 0x01, 'a', 'b', 0x45}},
                                            MalformedCase{"no trailer", {2, 0, 'a', 'b'}},
                                            MalformedCase{"half a count", {2}},
-                                           MalformedCase{"empty body", {}}));
+                                           MalformedCase{"empty body", {}}),
+                         nettest::CaseName());
 
 TEST(NetPackageReading, CountsAreCheckedAgainstTheBytesLeft) {
     PacketPtr p(receivedPacket(0x2003, 0, {1, 2, 3, 4, 5, 6, 7, 8}));

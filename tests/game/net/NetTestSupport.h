@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -100,6 +101,20 @@ inline std::string le16(unsigned v) {
 inline std::string clientFrame(uint16_t type, const std::string& bodyHex, const std::string& roleHex = "07000000") {
     return le16(unsigned(12 + bodyHex.size() / 2)) + "0200" + le16(type) + roleHex + "0000" + bodyHex;
 }
+
+// Test names from a case's "name" field.
+struct CaseName {
+    template <class P>
+    std::string operator()(const ::testing::TestParamInfo<P>& info) const {
+        std::string n = info.param.name;
+        for (char& ch : n) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) {
+                ch = '_';
+            }
+        }
+        return n;
+    }
+};
 
 class ControllerTest : public ::testing::Test {
 protected:

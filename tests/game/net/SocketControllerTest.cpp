@@ -208,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedFrame{"length 0", R"({"on_connect":[{"do":"raw","hex":"0000032000"}]})"},
         MalformedFrame{"length below the header", R"({"on_connect":[{"do":"frame","type":"0x2003","length":4}]})"},
         MalformedFrame{"good packet then length 1",
-                       R"({"on_connect":[{"do":"success","type":"0x2003"},{"do":"raw","hex":"0100032000"}]})"}));
+                       R"({"on_connect":[{"do":"success","type":"0x2003"},{"do":"raw","hex":"0100032000"}]})"}),
+    nettest::CaseName());
 
 // A role list as the screens read it: a count, then id and name per role.
 class RoleListResponse : public quorvel::Response {
