@@ -21,9 +21,11 @@ namespace {
 // dispatch is not mistaken for the old one.
 using ListenerSet = std::map<NetPackageListener*, uint64_t>;
 
+// Never destroyed: a listener that outlives static destruction may still
+// take itself out of it.
 std::map<uint16_t, ListenerSet>& registry() {
-    static std::map<uint16_t, ListenerSet> instance;
-    return instance;
+    static auto* instance = new std::map<uint16_t, ListenerSet>();
+    return *instance;
 }
 
 uint64_t g_nextRegistration = 1;

@@ -148,7 +148,11 @@ void NetWork::setState(int state) {
         m_state = state;
     }
     sg2d::SGLog("set event %d", state);
-    wake();
+    // The receive thread sees its own changes on its next round; waking it
+    // would cut its one-second pause between connect attempts short.
+    if (std::this_thread::get_id() != m_receiveThreadId.load()) {
+        wake();
+    }
 }
 
 void NetWork::wake() {
@@ -489,6 +493,7 @@ void NetWork::receivePackage() {
 void NetWork::receiveLoop() {
     sg2d::ThreadPoolScope pool;
     pool.open();
+    m_receiveThreadId.store(std::this_thread::get_id());
     sg2d::SGLog("***************************Start Pthread!");
     while (m_socket.load() != -1) {
         g_receiveLoops.fetch_add(1);
@@ -535,6 +540,7 @@ void NetWork::receiveLoop() {
         }
     }
     sg2d::SGLog("***************************end pthread!");
+    m_receiveThreadId.store(std::thread::id());
     m_receiveThreadRunning.store(false);
 }
 

@@ -115,6 +115,7 @@ private:
     std::mutex m_ioMutex;  // held for one view's sending and while closing
     std::thread m_receiveThread;
     std::thread m_sendThread;
+    std::atomic<std::thread::id> m_receiveThreadId{};
     std::counting_semaphore<> m_sendSemaphore{0};
     std::atomic<bool> m_sendThreadRunning{false};
     std::atomic<bool> m_receiveThreadRunning{false};
