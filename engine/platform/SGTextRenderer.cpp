@@ -80,7 +80,15 @@ public:
         return lib;
     }
 
-    ~FontLibrary() { purge(); if (m_ft) FT_Done_FreeType(m_ft); }
+    ~FontLibrary() {
+        purge();
+        if (m_ft) FT_Done_FreeType(m_ft);
+        // Gives fontconfig's own caches back too, so leak checks stay quiet.
+        if (m_fc) {
+            FcConfigDestroy(m_fc);
+            FcFini();
+        }
+    }
 
     bool ok() const { return m_ft != nullptr; }
     FT_Library library() const { return m_ft; }

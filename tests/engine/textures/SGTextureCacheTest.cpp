@@ -49,7 +49,7 @@ protected:
     }
     void TearDown() override {
         SG_SAFE_RELEASE_NULL(cache);
-        SGPoolManager::sharedPoolManager()->getCurPool()->clear();
+        if (SGAutoreleasePool* pool = SGPoolManager::sharedPoolManager()->getCurPool()) pool->clear();
         SGFileUtils::purgeFileUtils();
         SGFileUtilsIOS::setResourceRoot("");
         GLTest::TearDown();
