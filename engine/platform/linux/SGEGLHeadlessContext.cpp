@@ -46,19 +46,24 @@ EGLDisplay openDisplay() {
 }  // namespace
 
 SGEGLHeadlessContext* SGEGLHeadlessContext::shared() {
+    // Kept until the process ends and never terminated: unloading the
+    // driver at exit would leave its own allocations without a module name,
+    // so leak reports could no longer tell them from ours.
     static bool tried = false;
-    static std::unique_ptr<SGEGLHeadlessContext> instance;
+    static SGEGLHeadlessContext* instance = nullptr;
     if (!tried) {
         tried = true;
-        std::unique_ptr<SGEGLHeadlessContext> ctx(new SGEGLHeadlessContext());
+        SGEGLHeadlessContext* ctx = new SGEGLHeadlessContext();
         if (ctx->init()) {
-            instance = std::move(ctx);
+            instance = ctx;
+        } else {
+            delete ctx;
         }
     }
-    if (instance) {
+    if (instance != nullptr) {
         instance->makeCurrent();
     }
-    return instance.get();
+    return instance;
 }
 
 SGEGLHeadlessContext::~SGEGLHeadlessContext() {

@@ -8,7 +8,6 @@
 // matter. Used by the headless host and by tests; both share this context.
 #pragma once
 
-#include <memory>
 
 namespace sg2d {
 
@@ -39,7 +38,6 @@ private:
     void* m_config = nullptr;
     bool m_terminateDisplay = false;
 
-    friend struct std::default_delete<SGEGLHeadlessContext>;
 };
 
 }  // namespace sg2d
