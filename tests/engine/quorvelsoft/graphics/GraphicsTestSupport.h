@@ -1,0 +1,24 @@
+// Shared helpers of the drawing tests: a texture of one colour or of four
+// quadrants built straight from pixels, nearest filtering.
+#pragma once
+
+#include <cstdint>
+
+namespace qv {
+class QVTexture2D;
+}
+
+namespace qvtex {
+
+struct Colour {
+    uint8_t r, g, b, a;
+};
+
+// w x h, one colour.
+qv::QVTexture2D* solidTexture(int w, int h, Colour c);
+// w x h; quadrants top-left, top-right, bottom-left, bottom-right (rows top first).
+qv::QVTexture2D* quadTexture(int w, int h, Colour tl, Colour tr, Colour bl, Colour br);
+// Rows y < split of one colour, the rest of another.
+qv::QVTexture2D* bandTexture(int w, int h, int split, Colour top, Colour rest);
+
+}  // namespace qvtex
