@@ -89,6 +89,14 @@ private:
 };
 
 void runFrames(benchmark::State& state, SGScheduler* scheduler) {
+    // The count is only worth something if the replaced operator new is the
+    // one in use.
+    const unsigned long probe = g_allocations.load();
+    delete new int(0);
+    if (g_allocations.load() == probe) {
+        state.SkipWithError("allocation counter is not in use");
+        return;
+    }
     for (int i = 0; i < 120; ++i) scheduler->update(kFrame);  // reach the steady state
     const unsigned long before = g_allocations.load();
     int64_t frames = 0;
