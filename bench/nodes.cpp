@@ -38,10 +38,12 @@ void* operator new[](std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// Out of line, so the compiler does not pair an inlined new with free.
+[[gnu::noinline]] static void releaseBlock(void* p) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { releaseBlock(p); }
+void operator delete[](void* p) noexcept { releaseBlock(p); }
+void operator delete(void* p, std::size_t) noexcept { releaseBlock(p); }
+void operator delete[](void* p, std::size_t) noexcept { releaseBlock(p); }
 
 namespace {
 
@@ -92,7 +94,8 @@ void runFrames(benchmark::State& state, SGScheduler* scheduler) {
     // The count is only worth something if the replaced operator new is the
     // one in use.
     const unsigned long probe = g_allocations.load();
-    delete new int(0);
+    int* volatile held = new int(0);  // volatile: the pair may not be elided
+    delete held;
     if (g_allocations.load() == probe) {
         state.SkipWithError("allocation counter is not in use");
         return;
