@@ -54,6 +54,7 @@ bool ATCTextureInfo::parse(const unsigned char* file, size_t size) {
 
 bool ATCTextureInfo::upload(unsigned int textureName) const {
     if (!data) return false;
+    initCompressedTextureSupport();  // probes once, with the uploading context current
     if (!isSupportATC()) {
         sg2d::SGLog("qv ATC: the device has no ATC support");
         return false;

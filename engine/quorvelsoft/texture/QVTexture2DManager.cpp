@@ -25,6 +25,10 @@ void QVTexture2DManager::setInstance(QVTexture2DManager* manager) { g_manager = 
 
 std::string QVTexture2DManager::resolvePath(const std::string& path) { return path; }
 
+std::string QVTexture2DManager::resolveEnginePath(const std::string& path) {
+    return getInstance()->resolvePath(path);
+}
+
 void QVTexture2DManager::waitIdle() {
     lock_.lock();
     lock_.unlock();

@@ -30,6 +30,9 @@ public:
 
     // The path a picture load really reads; the base answers it unchanged.
     virtual std::string resolvePath(const std::string& path);
+    // resolvePath of the current manager, in the form the engine's own
+    // texture loading takes (sg2d::SGTexture2D::setPathResolver).
+    static std::string resolveEnginePath(const std::string& path);
     // Returns once no other thread is inside a registry operation.
     virtual void waitIdle();
     virtual void reloadAll();

@@ -142,6 +142,7 @@ bool SGTextureETC::initWithData(const unsigned char* data, size_t fileSize) {
 
 bool SGTextureETC::loadTexture(unsigned int textureName) {
     if (!bytes) return false;
+    initCompressedTextureSupport();  // probes once, with the uploading context current
     if (header.numberOfFaces != 1 || dimensions != 2 || target != GL_TEXTURE_2D) {
         sg2d::SGLog("qv KTX: only plain 2D textures can be uploaded");
         return false;

@@ -323,6 +323,7 @@ TEST_F(QVTextureTest, ManagerRegistersResolvesAndReloadsAll) {
         EXPECT_EQ(resolver.getTextureCount(), 1u);
         ASSERT_TRUE(b.initWithImageFile("res://y.png"));
         EXPECT_EQ(b.getPath(), "res://y.png.alt.png");
+        EXPECT_EQ(qv::QVTexture2DManager::resolveEnginePath("res://y.png"), "res://y.png.alt.png");
         // The resolver's registry goes with it; the texture leaves it first.
         b.unload();
         b.restore();
