@@ -4,6 +4,7 @@
 
 #include "engine/base/SGDirector.h"
 #include "engine/layers_scenes/SGScene.h"
+#include "engine/misc_nodes/SGShowcaseScene.h"
 #include "engine/platform/linux/SGDesktopShell.h"
 
 namespace {
@@ -14,7 +15,12 @@ bool launch(const sg2d::SGDesktopOptions& /*options*/) {
     director->setProjection(sg2d::kSGDirectorProjection2D);
     director->setDisplayStats(false);
     glClearColor(0.08f, 0.10f, 0.16f, 1.0f);
-    director->runWithScene(sg2d::SGScene::create());
+    // --- showcase hook: until the game gives a first scene, show the engine's
+    // sprites, batch, progress timers and emitter built from res/showcase/.
+    sg2d::SGScene* first = sg2d::SGShowcaseScene::create();
+    if (!first) first = sg2d::SGScene::create();
+    // --- end of showcase hook
+    director->runWithScene(first);
     return true;
 }
 

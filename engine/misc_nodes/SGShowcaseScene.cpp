@@ -112,7 +112,8 @@ void SGShowcaseScene::update(float dt) {
     SGScene::update(dt);
     m_fTime += dt;
     // Keep the timers moving; both stay well inside 0..100.
-    const float phase = std::fmod(m_fTime, 6.f) / 6.f;
+    // Starts two thirds of the way round so the first frames show a wide pie.
+    const float phase = std::fmod(m_fTime + 4.f, 6.f) / 6.f;
     if (m_pRadial) m_pRadial->setPercentage(10.f + 80.f * phase);
     if (m_pBar) m_pBar->setPercentage(90.f - 80.f * phase);
 }
