@@ -1,0 +1,383 @@
+// Sprites per frame at 1024 x 768 headless: 1,000, 5,000 and 20,000 moving,
+// tinted sprites of 4 and of 32 pixels from one texture, drawn through a
+// sprite batch node, as self-drawing sprites, and, in the same run, through
+// SDL2's renderer (opengles2 on the offscreen video driver): one
+// SDL_RenderGeometry call per frame, and SDL_RenderCopy per sprite with a
+// colour mod. Every frame ends by reading one pixel back, so the figure is
+// the time the GL work took, not the time to queue it.
+//
+// Prints the median milliseconds per frame, draw calls per frame, and the
+// ratio of each engine figure to SDL2's geometry and copy figures.
+//
+//   bench_sprites            (about half a minute on a quiet machine)
+//   bench_sprites --quick    (fewer frames)
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "engine/base/SGArray.h"
+#include "engine/base/SGAutoreleasePool.h"
+#include "engine/base/SGDirector.h"
+#include "engine/math/kmGLMatrixStack.h"
+#include "engine/math/kmMat4.h"
+#include "engine/nodes/SGNode.h"
+#include "engine/platform/linux/SGGLHost.h"
+#include "engine/platform/linux/SGHeadlessGLHost.h"
+#include "engine/shaders/SGGLStateCache.h"
+#include "engine/sprites/SGSprite.h"
+#include "engine/sprites/SGSpriteBatchNode.h"
+#include "engine/textures/SGTexture2D.h"
+
+using namespace sg2d;
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+constexpr int kTextureSize = 32;
+// Quads one batch node holds at most (16-bit indices); 20,000 sprites take two.
+constexpr int kBatchChunk = 10000;
+
+struct Case {
+    int count;
+    int size;
+};
+const Case kCases[] = {{1000, 4}, {1000, 32}, {5000, 4}, {5000, 32}, {20000, 4}, {20000, 32}};
+
+struct Result {
+    double ms = 0;       // median per frame
+    double calls = 0;    // draw calls per frame
+    bool ok = false;
+};
+
+// One picture for everyone: a white disc with a soft edge (RGBA).
+std::vector<uint8_t> texturePixels() {
+    std::vector<uint8_t> px(kTextureSize * kTextureSize * 4);
+    for (int y = 0; y < kTextureSize; ++y) {
+        for (int x = 0; x < kTextureSize; ++x) {
+            const float d = std::hypot(x + 0.5f - 16.f, y + 0.5f - 16.f) / 16.f;
+            const uint8_t a = d >= 1.f ? 0 : static_cast<uint8_t>(255 * (1.f - d * d));
+            uint8_t* p = &px[(y * kTextureSize + x) * 4];
+            p[0] = p[1] = p[2] = a;  // premultiplied white
+            p[3] = a;
+        }
+    }
+    return px;
+}
+
+// Where sprite i is in frame f: a slow drift over the whole target.
+inline void placeOf(int i, int f, float* x, float* y) {
+    const float phase = static_cast<float>(i) * 0.618f;
+    *x = std::fmod(i * 37.0f + f * 3.0f, static_cast<float>(kWidth)) + 8.f * std::sin(phase + f * 0.1f);
+    *y = std::fmod(i * 53.0f + f * 2.0f, static_cast<float>(kHeight)) + 8.f * std::cos(phase + f * 0.1f);
+}
+
+inline void tintOf(int i, uint8_t* r, uint8_t* g, uint8_t* b) {
+    *r = static_cast<uint8_t>(128 + (i * 71) % 128);
+    *g = static_cast<uint8_t>(128 + (i * 113) % 128);
+    *b = static_cast<uint8_t>(128 + (i * 29) % 128);
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+using Clock = std::chrono::steady_clock;
+
+// --- the engine ---------------------------------------------------------------
+
+class EngineStage {
+public:
+    bool open() {
+        m_host = SGHeadlessGLHost::create(kWidth, kHeight);
+        if (!m_host) return false;
+        SGGLHost::setCurrent(m_host);
+        if (!m_host->makeCurrent()) return false;
+        glGenFramebuffers(1, &m_fbo);
+        glGenRenderbuffers(1, &m_color);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, kWidth, kHeight);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_color);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
+        glViewport(0, 0, kWidth, kHeight);
+        sgGLInvalidateStateCache();
+        kmMat4 ortho;
+        kmMat4OrthographicProjection(&ortho, 0, kWidth, 0, kHeight, -1024, 1024);
+        kmGLMatrixMode(KM_GL_PROJECTION);
+        kmGLLoadIdentity();
+        kmGLLoadMatrix(&ortho);
+        kmGLMatrixMode(KM_GL_MODELVIEW);
+        kmGLLoadIdentity();
+        std::vector<uint8_t> px = texturePixels();
+        m_texture = new SGTexture2D();
+        if (!m_texture->initWithData(px.data(), kSGTexture2DPixelFormat_RGBA8888, kTextureSize, kTextureSize,
+                                     SGSize(kTextureSize, kTextureSize))) {
+            return false;
+        }
+        return true;
+    }
+
+    void close() {
+        SG_SAFE_RELEASE_NULL(m_texture);
+        SGPoolManager::sharedPoolManager()->pop();
+        if (SGDirector* d = SGDirector::peekSharedDirector()) d->purgeDirector();
+        if (m_fbo) glDeleteFramebuffers(1, &m_fbo);
+        if (m_color) glDeleteRenderbuffers(1, &m_color);
+        SGGLHost::setCurrent(nullptr);
+        delete m_host;
+        m_host = nullptr;
+    }
+
+    Result run(const Case& c, bool batched, int frames) {
+        SGNode* root = SGNode::create();
+        root->retain();
+        std::vector<SGSprite*> sprites;
+        sprites.reserve(c.count);
+        SGSpriteBatchNode* batch = nullptr;
+        for (int i = 0; i < c.count; ++i) {
+            if (batched && i % kBatchChunk == 0) {
+                batch = SGSpriteBatchNode::createWithTexture(m_texture, std::min(kBatchChunk, c.count - i));
+                root->addChild(batch);
+            }
+            SGSprite* s = SGSprite::createWithTexture(m_texture);
+            s->setScale(static_cast<float>(c.size) / kTextureSize);
+            uint8_t r, g, b;
+            tintOf(i, &r, &g, &b);
+            s->setColor(sgc3(r, g, b));
+            if (batched) {
+                batch->addChild(s);
+            } else {
+                root->addChild(s);
+            }
+            sprites.push_back(s);
+        }
+        SGPoolManager::sharedPoolManager()->pop();
+
+        std::vector<double> times;
+        uint32_t calls = 0;
+        for (int f = 0; f < frames + 2; ++f) {
+            const auto t0 = Clock::now();
+            for (int i = 0; i < c.count; ++i) {
+                float x, y;
+                placeOf(i, f, &x, &y);
+                sprites[static_cast<size_t>(i)]->setPosition(SGPoint(x, y));
+            }
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            const uint32_t before = g_drawCallCounter;
+            root->visit();
+            calls = g_drawCallCounter - before;
+            uint8_t pixel[4];
+            glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+            benchmark::DoNotOptimize(pixel[0]);
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            if (f >= 2) times.push_back(ms);  // the first frames upload and warm caches
+        }
+        root->release();
+        Result r;
+        r.ms = median(times);
+        r.calls = calls;
+        r.ok = true;
+        return r;
+    }
+
+private:
+    SGHeadlessGLHost* m_host = nullptr;
+    unsigned int m_fbo = 0;
+    unsigned int m_color = 0;
+    SGTexture2D* m_texture = nullptr;
+};
+
+// --- SDL2's renderer --------------------------------------------------------
+
+class SdlStage {
+public:
+    bool open() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            std::printf("SDL2: %s\n", SDL_GetError());
+            return false;
+        }
+        m_window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!m_window) {
+            std::printf("SDL2 window: %s\n", SDL_GetError());
+            return false;
+        }
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
+        if (!m_renderer) {
+            std::printf("SDL2 renderer: %s\n", SDL_GetError());
+            return false;
+        }
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(m_renderer, &info) == 0) std::printf("SDL2 renderer driver: %s\n", info.name);
+        m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kTextureSize,
+                                      kTextureSize);
+        if (!m_texture) return false;
+        std::vector<uint8_t> px = texturePixels();
+        SDL_UpdateTexture(m_texture, nullptr, px.data(), kTextureSize * 4);
+        // The pixels are premultiplied, as the engine's are.
+        SDL_BlendMode premultiplied =
+            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        if (SDL_SetTextureBlendMode(m_texture, premultiplied) != 0) SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+
+    void close() {
+        if (m_texture) SDL_DestroyTexture(m_texture);
+        if (m_renderer) SDL_DestroyRenderer(m_renderer);
+        if (m_window) SDL_DestroyWindow(m_window);
+        SDL_Quit();
+    }
+
+    Result run(const Case& c, bool geometry, int frames) {
+        std::vector<SDL_Vertex> vertices(geometry ? static_cast<size_t>(c.count) * 4 : 0);
+        std::vector<int> indices(geometry ? static_cast<size_t>(c.count) * 6 : 0);
+        for (int i = 0; geometry && i < c.count; ++i) {
+            const int v = i * 4;
+            const int k = i * 6;
+            indices[k] = v;
+            indices[k + 1] = v + 1;
+            indices[k + 2] = v + 2;
+            indices[k + 3] = v + 3;
+            indices[k + 4] = v + 2;
+            indices[k + 5] = v + 1;
+        }
+        std::vector<double> times;
+        const float half = c.size / 2.f;
+        for (int f = 0; f < frames + 2; ++f) {
+            const auto t0 = Clock::now();
+            SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+            SDL_RenderClear(m_renderer);
+            for (int i = 0; i < c.count; ++i) {
+                float x, y;
+                placeOf(i, f, &x, &y);
+                y = kHeight - y;  // SDL's y grows downwards
+                uint8_t r, g, b;
+                tintOf(i, &r, &g, &b);
+                if (geometry) {
+                    SDL_Vertex* q = &vertices[static_cast<size_t>(i) * 4];
+                    const SDL_Color col{r, g, b, 255};
+                    q[0] = {{x - half, y - half}, col, {0, 0}};  // top-left
+                    q[1] = {{x - half, y + half}, col, {0, 1}};  // bottom-left
+                    q[2] = {{x + half, y - half}, col, {1, 0}};  // top-right
+                    q[3] = {{x + half, y + half}, col, {1, 1}};  // bottom-right
+                } else {
+                    SDL_SetTextureColorMod(m_texture, r, g, b);
+                    const SDL_FRect dst{x - half, y - half, static_cast<float>(c.size), static_cast<float>(c.size)};
+                    SDL_RenderCopyF(m_renderer, m_texture, nullptr, &dst);
+                }
+            }
+            if (geometry) {
+                SDL_RenderGeometry(m_renderer, m_texture, vertices.data(), c.count * 4, indices.data(), c.count * 6);
+            }
+            SDL_Rect one{kWidth / 2, kHeight / 2, 1, 1};
+            uint32_t pixel = 0;
+            SDL_RenderReadPixels(m_renderer, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
+            benchmark::DoNotOptimize(pixel);
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            if (f >= 2) times.push_back(ms);
+        }
+        Result r;
+        r.ms = median(times);
+        // SDL batches what it can; these are the calls the program makes.
+        r.calls = geometry ? 1 : c.count;
+        r.ok = true;
+        return r;
+    }
+
+private:
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Texture* m_texture = nullptr;
+};
+
+int framesFor(const Case& c, bool quick) {
+    const int base = c.count >= 20000 ? 9 : (c.count >= 5000 ? 15 : 25);
+    return quick ? std::max(3, base / 3) : base;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool quick = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0) quick = true;
+    }
+    constexpr size_t kCaseCount = sizeof(kCases) / sizeof(kCases[0]);
+    Result batched[kCaseCount], unbatched[kCaseCount], sdlGeometry[kCaseCount], sdlCopy[kCaseCount];
+
+    // The engine first, entirely, then SDL: each owns its GL context and
+    // neither may find the other's current.
+    {
+        EngineStage engine;
+        if (!engine.open()) {
+            std::printf("engine: no headless GL, nothing measured\n");
+            engine.close();
+            return 1;
+        }
+        for (size_t i = 0; i < kCaseCount; ++i) {
+            batched[i] = engine.run(kCases[i], true, framesFor(kCases[i], quick));
+            unbatched[i] = engine.run(kCases[i], false, framesFor(kCases[i], quick));
+        }
+        engine.close();
+    }
+    {
+        SdlStage sdl;
+        if (sdl.open()) {
+            for (size_t i = 0; i < kCaseCount; ++i) {
+                sdlGeometry[i] = sdl.run(kCases[i], true, framesFor(kCases[i], quick));
+                sdlCopy[i] = sdl.run(kCases[i], false, framesFor(kCases[i], quick));
+            }
+        } else {
+            std::printf("SDL2: renderer unavailable, no baseline\n");
+        }
+        sdl.close();
+    }
+
+    std::printf("\n%-7s %-4s | %-21s | %-21s | %-21s | %-21s | %-13s | %-13s\n", "sprites", "px",
+                "engine batch ms/calls", "engine plain ms/calls", "SDL geometry ms/calls", "SDL copy ms/calls",
+                "batch/SDL geo", "plain/SDL cpy");
+    for (size_t i = 0; i < kCaseCount; ++i) {
+        auto cell = [](const Result& r) {
+            static char buf[4][32];
+            static int n = 0;
+            char* b = buf[n++ % 4];
+            if (r.ok) {
+                std::snprintf(b, 32, "%9.2f / %-9.0f", r.ms, r.calls);
+            } else {
+                std::snprintf(b, 32, "%21s", "n/a");
+            }
+            return b;
+        };
+        auto ratio = [](const Result& a, const Result& b) {
+            static char buf[2][16];
+            static int n = 0;
+            char* s = buf[n++ % 2];
+            if (a.ok && b.ok && b.ms > 0) {
+                std::snprintf(s, 16, "%13.2f", a.ms / b.ms);
+            } else {
+                std::snprintf(s, 16, "%13s", "n/a");
+            }
+            return s;
+        };
+        std::printf("%-7d %-4d | %s | %s | %s | %s | %s | %s\n", kCases[i].count, kCases[i].size, cell(batched[i]),
+                    cell(unbatched[i]), cell(sdlGeometry[i]), cell(sdlCopy[i]), ratio(batched[i], sdlGeometry[i]),
+                    ratio(unbatched[i], sdlCopy[i]));
+    }
+    std::printf("\nms: median per frame, each frame synchronised by a one-pixel read-back; calls: draw calls "
+                "per frame (SDL: calls made by the program)\n");
+    return 0;
+}
