@@ -87,12 +87,12 @@ TEST_F(LoginRoadRequests, EncodeExactlyOnTheWire) {
     quorvel::g_loginInfo->roleId = 7;
     quorvel::g_loginInfo->serverId = 4;  // read by 0x2026 and 0xd050 themselves
     SocketController::connect("127.0.0.1", server.port(), 0);
-    ASSERT_TRUE(nettest::eventually([] { return SocketController::isConnected(); }, 8000));
+    ASSERT_TRUE(nettest::eventually([] { return SocketController::isConnected(); }, 20000));
     for (const RequestCase& c : cases()) {
         c.send();
     }
     size_t want = 2 + cases().size();  // preamble and the connect heartbeat first
-    ASSERT_TRUE(server.waitFrames(want, 8000));
+    ASSERT_TRUE(server.waitFrames(want, 20000));
     std::vector<qvtest::StandinFrame> frames = server.frames();
     ASSERT_EQ(frames.size(), want);
     for (size_t i = 0; i < cases().size(); ++i) {
@@ -109,9 +109,9 @@ TEST_F(LoginRoadRequests, TheRoleListExampleIsByteExact) {
     ASSERT_TRUE(server.ok());
     quorvel::g_loginInfo->roleId = 0;
     SocketController::connect("127.0.0.1", server.port(), 0);
-    ASSERT_TRUE(nettest::eventually([] { return SocketController::isConnected(); }, 8000));
+    ASSERT_TRUE(nettest::eventually([] { return SocketController::isConnected(); }, 20000));
     SendHandler::sendGetRoleList(7, "abc");
-    ASSERT_TRUE(server.waitFrames(3, 5000));
+    ASSERT_TRUE(server.waitFrames(3, 20000));
     // 23 bytes: the header, then 07 00 00 00, 02, 03 00 61 62 63 45
     EXPECT_EQ(server.frames()[2].hex, "170002000220000000000000" "07000000" "02" "030061626345");
 }

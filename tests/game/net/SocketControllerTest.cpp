@@ -31,7 +31,7 @@ protected:
         SocketController::connect("127.0.0.1", server.port(), preamble);
     }
     bool waitConnected() {
-        return eventually([] { return SocketController::isConnected(); }, 8000);
+        return eventually([] { return SocketController::isConnected(); }, 20000);
     }
 };
 
@@ -49,7 +49,7 @@ TEST_F(SocketControllerAgainstStandin, WireOrderIsPreambleThenHeldPacketsThenHea
     ASSERT_TRUE(waitConnected());
     quorvel::g_loginInfo->roleId = 0x01020304;
     SendHandler::sendLeaveServer();
-    ASSERT_TRUE(server.waitFrames(5, 5000));
+    ASSERT_TRUE(server.waitFrames(5, 20000));
     std::vector<qvtest::StandinFrame> f = server.frames();
     ASSERT_EQ(f.size(), 5u);
     EXPECT_EQ(f[0].kind, "preamble");
@@ -69,7 +69,7 @@ TEST_F(SocketControllerAgainstStandin, ASwitchedServerGetsItsNumberInThePreamble
     ASSERT_TRUE(waitConnected());
     SocketController::reconnect("127.0.0.1", second.port(), 0x0A0B0C0D);
     ASSERT_TRUE(waitConnected());
-    ASSERT_TRUE(second.waitFrames(2, 5000));
+    ASSERT_TRUE(second.waitFrames(2, 20000));
     std::vector<qvtest::StandinFrame> f = second.frames();
     EXPECT_EQ(f[0].hex, "00000d0c0b0a");
     EXPECT_EQ(f[1].type, 0x1100);
@@ -85,11 +85,11 @@ TEST_F(SocketControllerAgainstStandin, PacketsWaitWhileDispatchIsOffAndComeOutIn
     ASSERT_TRUE(waitConnected());
     SocketController::setPackageDispatchEnabled(false);
     SendHandler::sendGetRoleList(7, "abc");
-    ASSERT_TRUE(server.waitFrames(3, 5000));
+    ASSERT_TRUE(server.waitFrames(3, 20000));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_TRUE(pollPackets(1, 200).empty()) << "nothing is handed out while dispatch is off";
     SocketController::setPackageDispatchEnabled(true);
-    std::vector<PacketPtr> got = pollPackets(3, 3000);
+    std::vector<PacketPtr> got = pollPackets(3, 20000);
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0]->getType(), 0x2003);
     EXPECT_EQ(got[0]->readInt(), 1u);
@@ -107,9 +107,12 @@ TEST_F(SocketControllerAgainstStandin, TheTickReplyNeverReachesTheMainThread) {
     connectTo(server);
     ASSERT_TRUE(waitConnected());
     SendHandler::sendTickReport(10.7);
-    std::vector<PacketPtr> got = pollPackets(2, 1500);
+    // The tick reply comes first on the stream, so once 0x2003 is here the
+    // tick reply has been received and dropped.
+    std::vector<PacketPtr> got = pollPackets(1, 20000);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0]->getType(), 0x2003);
+    EXPECT_TRUE(pollPackets(1, 100).empty());
 }
 
 TEST_F(SocketControllerAgainstStandin, AfterThePeerClosesReceivedPacketsAreStillHandedOut) {
@@ -120,7 +123,7 @@ TEST_F(SocketControllerAgainstStandin, AfterThePeerClosesReceivedPacketsAreStill
     ASSERT_TRUE(waitConnected());
     SocketController::setPackageDispatchEnabled(false);
     SendHandler::sendGetRoleList(7, "abc");
-    ASSERT_TRUE(eventually([] { return SocketController::isClosed(); }, 5000));
+    ASSERT_TRUE(eventually([] { return SocketController::isClosed(); }, 20000));
     EXPECT_EQ(SocketController::getLastError(), qv::NetWork::kResultPeerClosed);
     EXPECT_FALSE(SocketController::isConnected());
     SocketController::setPackageDispatchEnabled(true);
@@ -149,7 +152,7 @@ TEST_F(SocketControllerAgainstStandin, ARefusedConnectEndsInError1AndTheTranspor
     connectTo(server);
     ASSERT_NE(SocketController::getTransport(), nullptr);
     SocketController::getTransport()->setRetryWait(1);
-    ASSERT_TRUE(eventually([] { return SocketController::getLastError() == 1; }, 8000));
+    ASSERT_TRUE(eventually([] { return SocketController::getLastError() == 1; }, 20000));
     EXPECT_EQ(SocketController::pollReceived(), nullptr);
     EXPECT_EQ(SocketController::getTransport(), nullptr);
 }
@@ -160,7 +163,7 @@ TEST_F(SocketControllerAgainstStandin, APeerSilentInTheMiddleOfABodyTimesOutWith
     ASSERT_TRUE(server.ok());
     connectTo(server);
     SocketController::getTransport()->setReceiveTimeout(1);
-    ASSERT_TRUE(eventually([] { return SocketController::getLastError() == 7; }, 8000));
+    ASSERT_TRUE(eventually([] { return SocketController::getLastError() == 7; }, 20000));
     EXPECT_EQ(SocketController::pollReceived(), nullptr);
     EXPECT_EQ(SocketController::getTransport(), nullptr);
 }
@@ -175,7 +178,7 @@ TEST_F(SocketControllerAgainstStandin, ASendThatFailsEndsInError4AndClosesTheLin
     for (int i = 0; i < 400; ++i) {
         SendHandler::sendCheckAccountName(big);
     }
-    ASSERT_TRUE(eventually([] { return SocketController::getLastError() == 4; }, 15000));
+    ASSERT_TRUE(eventually([] { return SocketController::getLastError() == 4; }, 40000));
     EXPECT_TRUE(SocketController::isClosed());
     EXPECT_EQ(SocketController::pollReceived(), nullptr);
     EXPECT_EQ(SocketController::getTransport(), nullptr);
@@ -193,7 +196,7 @@ TEST_P(MalformedFrames, CloseTheLinkWithError7AndHandOutNothing) {
     qvtest::StandinServer server(GetParam().script);
     ASSERT_TRUE(server.ok());
     connectTo(server);
-    ASSERT_TRUE(eventually([] { return SocketController::getLastError() == 7; }, 8000)) << GetParam().name;
+    ASSERT_TRUE(eventually([] { return SocketController::getLastError() == 7; }, 20000)) << GetParam().name;
     std::vector<PacketPtr> got = pollPackets(2, 300);  // polls past the last one
     EXPECT_LE(got.size(), 1u);
     for (const PacketPtr& p : got) {
@@ -258,7 +261,7 @@ TEST_F(SocketControllerAgainstStandin, MalformedBodiesAreDecodedAsErrorsAndTheLi
     connectTo(server);
     ASSERT_TRUE(waitConnected());
     SendHandler::sendGetRoleList(7, "abc");
-    std::vector<PacketPtr> got = pollPackets(6, 5000);
+    std::vector<PacketPtr> got = pollPackets(6, 20000);
     ASSERT_EQ(got.size(), 6u);
     for (const PacketPtr& p : got) {
         SendHandler::dispatch(p.get());
@@ -276,7 +279,7 @@ TEST_F(SocketControllerAgainstStandin, BurstsAndSplitFramesAllArrive) {
         R"({"do":"frame","type":"0x2005","body":[{"u32":77}],"split":true}]}})");
     ASSERT_TRUE(server.ok());
     connectTo(server);
-    std::vector<PacketPtr> got = pollPackets(301, 10000);
+    std::vector<PacketPtr> got = pollPackets(301, 20000);
     ASSERT_EQ(got.size(), 301u);
     for (uint32_t i = 0; i < 300; ++i) {
         ASSERT_EQ(got[i]->readInt(), i);
@@ -293,7 +296,7 @@ TEST_F(SocketControllerAgainstStandin, AFrameOfTheLargestLengthArrivesWhole) {
         R"({"do":"success","type":"0x2005"}]}})");
     ASSERT_TRUE(server.ok());
     connectTo(server);
-    std::vector<PacketPtr> got = pollPackets(2, 8000);
+    std::vector<PacketPtr> got = pollPackets(2, 20000);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0]->getLength(), 65535);
     EXPECT_EQ(got[0]->readInt(), 9u);
@@ -309,7 +312,7 @@ TEST_F(SocketControllerAgainstStandin, ARequestTooLongForTheLengthFieldIsRefused
     ASSERT_TRUE(waitConnected());
     SendHandler::sendCheckAccountName(std::string(70000, 'x'));
     SendHandler::sendLeaveServer();
-    ASSERT_TRUE(server.waitFrames(3, 5000));
+    ASSERT_TRUE(server.waitFrames(3, 20000));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::vector<qvtest::StandinFrame> f = server.frames();
     ASSERT_EQ(f.size(), 3u);

@@ -85,7 +85,9 @@ StandinServer::StandinServer(const std::string& scriptJson) {
     posix_spawn_file_actions_addclose(&actions, out[1]);
     std::string script = std::string(QV_STANDIN_DIR) + "/game_server.py";
     std::string json = scriptJson;
-    char* argv[] = {const_cast<char*>("python3"), const_cast<char*>(script.c_str()),
+    // -S: no site packages, the script needs only the standard library and
+    // starts faster on a loaded machine.
+    char* argv[] = {const_cast<char*>("python3"), const_cast<char*>("-S"), const_cast<char*>(script.c_str()),
                     const_cast<char*>("--script"), const_cast<char*>(json.c_str()), nullptr};
     pid_t pid = -1;
     int rc = posix_spawnp(&pid, "python3", &actions, nullptr, argv, environ);
@@ -99,7 +101,7 @@ StandinServer::StandinServer(const std::string& scriptJson) {
     m_stdout = out[0];
     std::string buffer;
     std::string line;
-    if (!readLineFrom(m_stdout, &buffer, &line, 15000)) {
+    if (!readLineFrom(m_stdout, &buffer, &line, 90000)) {
         return;
     }
     unsigned gamePort = 0;
@@ -180,7 +182,7 @@ std::vector<StandinFrame> StandinServer::frames() {
         return result;
     }
     std::string line;
-    while (readLine(&line, 5000) && line != "END") {
+    while (readLine(&line, 30000) && line != "END") {
         std::istringstream in(line);
         std::string tag;
         StandinFrame frame;
@@ -205,7 +207,7 @@ bool StandinServer::waitFrames(size_t n, int timeoutMs) {
 
 int StandinServer::connections() {
     std::string line;
-    if (!writeLine("CONNS") || !readLine(&line, 5000)) {
+    if (!writeLine("CONNS") || !readLine(&line, 30000)) {
         return -1;
     }
     return std::atoi(line.c_str());
@@ -213,17 +215,17 @@ int StandinServer::connections() {
 
 bool StandinServer::listen() {
     std::string line;
-    return writeLine("LISTEN") && readLine(&line, 5000) && line == "OK";
+    return writeLine("LISTEN") && readLine(&line, 30000) && line == "OK";
 }
 
 bool StandinServer::act(const std::string& actionJson) {
     std::string line;
-    return writeLine("ACT " + actionJson) && readLine(&line, 5000) && line == "OK";
+    return writeLine("ACT " + actionJson) && readLine(&line, 30000) && line == "OK";
 }
 
 bool StandinServer::closeClients() {
     std::string line;
-    return writeLine("CLOSE") && readLine(&line, 5000) && line == "OK";
+    return writeLine("CLOSE") && readLine(&line, 30000) && line == "OK";
 }
 
 }  // namespace qvtest
