@@ -201,11 +201,14 @@ void SocketController::onConnected(qv::NetWork* network) {
             delete packet;
         }
         g_pendingQueue.clear();
+        // The heartbeat is queued before connected is set, so that nothing
+        // sent from the main thread can overtake it.
+        NetPackage* heartbeat = NetPackage::create();
+        stamp(heartbeat, kHeartbeatType, g_connectRoleId.load());
+        heartbeat->writeToNetwork(network);
+        delete heartbeat;
         g_connected.store(true);
     }
-    NetPackage* heartbeat = NetPackage::create();
-    stamp(heartbeat, kHeartbeatType, g_connectRoleId.load());
-    sendOrQueue(heartbeat);
 }
 
 void SocketController::onReceived(qv::NetWork* network) {

@@ -152,7 +152,7 @@ TEST_F(SocketControllerAgainstStandin, ARefusedConnectEndsInError1AndTheTranspor
     connectTo(server);
     ASSERT_NE(SocketController::getTransport(), nullptr);
     SocketController::getTransport()->setRetryWait(1);
-    ASSERT_TRUE(eventually([] { return SocketController::getLastError() == 1; }, 20000));
+    ASSERT_TRUE(eventually([] { return SocketController::isClosed() && SocketController::getLastError() == 1; }, 20000));
     EXPECT_EQ(SocketController::pollReceived(), nullptr);
     EXPECT_EQ(SocketController::getTransport(), nullptr);
 }
@@ -163,7 +163,7 @@ TEST_F(SocketControllerAgainstStandin, APeerSilentInTheMiddleOfABodyTimesOutWith
     ASSERT_TRUE(server.ok());
     connectTo(server);
     SocketController::getTransport()->setReceiveTimeout(1);
-    ASSERT_TRUE(eventually([] { return SocketController::getLastError() == 7; }, 20000));
+    ASSERT_TRUE(eventually([] { return SocketController::isClosed() && SocketController::getLastError() == 7; }, 20000));
     EXPECT_EQ(SocketController::pollReceived(), nullptr);
     EXPECT_EQ(SocketController::getTransport(), nullptr);
 }
@@ -178,7 +178,7 @@ TEST_F(SocketControllerAgainstStandin, ASendThatFailsEndsInError4AndClosesTheLin
     for (int i = 0; i < 400; ++i) {
         SendHandler::sendCheckAccountName(big);
     }
-    ASSERT_TRUE(eventually([] { return SocketController::getLastError() == 4; }, 40000));
+    ASSERT_TRUE(eventually([] { return SocketController::isClosed() && SocketController::getLastError() == 4; }, 40000));
     EXPECT_TRUE(SocketController::isClosed());
     EXPECT_EQ(SocketController::pollReceived(), nullptr);
     EXPECT_EQ(SocketController::getTransport(), nullptr);
@@ -196,7 +196,7 @@ TEST_P(MalformedFrames, CloseTheLinkWithError7AndHandOutNothing) {
     qvtest::StandinServer server(GetParam().script);
     ASSERT_TRUE(server.ok());
     connectTo(server);
-    ASSERT_TRUE(eventually([] { return SocketController::getLastError() == 7; }, 20000)) << GetParam().name;
+    ASSERT_TRUE(eventually([] { return SocketController::isClosed() && SocketController::getLastError() == 7; }, 20000)) << GetParam().name;
     std::vector<PacketPtr> got = pollPackets(2, 300);  // polls past the last one
     EXPECT_LE(got.size(), 1u);
     for (const PacketPtr& p : got) {
