@@ -128,6 +128,18 @@ TEST_F(ProgressTimerTest, PlainBarGrowsFromTheCentreBothWays) {
     EXPECT_EQ(sg2dtest::countPixels(16, 16, 32, 32, kWhite, 0), 32 * 32);
 }
 
+TEST_F(ProgressTimerTest, VerticalBarGrowsUpFromTheBottom) {
+    m_timer->setType(kSGProgressTimerTypeBar);
+    m_timer->setMidpoint(SGPoint(0.5f, 0.f));
+    m_timer->setBarChangeRate(SGPoint(0, 1));
+    m_timer->setPercentage(25);
+    m_timer->visit();
+    EXPECT_TRUE(filled(20, 18));
+    EXPECT_TRUE(filled(46, 22));
+    EXPECT_FALSE(filled(32, 26));
+    EXPECT_EQ(sg2dtest::countPixels(16, 16, 32, 32, kWhite, 0), 32 * 8);
+}
+
 TEST_F(ProgressTimerTest, ChangingTheTypeClearsTheDrawingUntilTheNextPercentage) {
     m_timer->setPercentage(50);
     EXPECT_GT(m_timer->getVertexCount(), 0);
