@@ -105,6 +105,7 @@ class Voice : public ::testing::Test {
 protected:
     void SetUp() override {
         g_calls = Calls();
+        QVVocieController_C::getInstance();
         dir = roots.save("voice");
         scheduler = sg2d::SGDirector::sharedDirector()->getScheduler();
         useTone(2.4, 0.5);
