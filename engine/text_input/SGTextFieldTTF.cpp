@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
+#include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "engine/text_input/SGIMEDispatcher.h"
 #include "engine/text_input/SGTextFieldDelegate.h"
 
@@ -139,12 +141,31 @@ void SGTextFieldTTF::setMaxLength(int n) {
     m_nMaxLength = n;
 }
 
+namespace {
+
+bool hasGLView() {
+    SGDirector* director = SGDirector::peekSharedDirector();
+    return director != nullptr && director->getOpenGLView() != nullptr;
+}
+
+}  // namespace
+
 bool SGTextFieldTTF::attachWithIME() {
-    return SGIMEDelegate::attachWithIME();
+    if (!SGIMEDelegate::attachWithIME()) return false;
+    if (hasGLView()) {
+        SGGLViewTextInput::sharedTextInput()->setIMEKeyboardOverlayState(
+            true, this, m_pInputText.c_str(), false);
+    }
+    return true;
 }
 
 bool SGTextFieldTTF::detachWithIME() {
-    return SGIMEDelegate::detachWithIME();
+    if (!SGIMEDelegate::detachWithIME()) return false;
+    if (hasGLView()) {
+        SGGLViewTextInput::sharedTextInput()->setIMEKeyboardOverlayState(false, this, nullptr,
+                                                                         false);
+    }
+    return true;
 }
 
 bool SGTextFieldTTF::canAttachWithIME() {
