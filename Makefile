@@ -27,8 +27,15 @@ configure: deps $(BUILD_DIR)/build.ninja
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# With a display the client opens its window; without one it draws a few
+# seconds headless and leaves a screenshot, instead of running unseen forever.
 run: build
-	./$(BUILD_DIR)/app/quorvel --res res $(RUN_ARGS)
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] || [ -n "$(RUN_ARGS)" ]; then \
+	  ./$(BUILD_DIR)/app/quorvel --res res $(RUN_ARGS); \
+	else \
+	  echo "run: no display, drawing 90 frames headless into $(BUILD_DIR)/screenshot.png"; \
+	  ./$(BUILD_DIR)/app/quorvel --res res --headless --frames 90 --screenshot $(BUILD_DIR)/screenshot.png; \
+	fi
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600

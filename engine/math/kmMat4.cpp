@@ -21,7 +21,9 @@ float kmVec3Length(const kmVec3* pIn) {
 
 kmVec3* kmVec3Normalize(kmVec3* pOut, const kmVec3* pIn) {
     const float len = kmVec3Length(pIn);
-    if (len < kEpsilon) {
+    // Only a true zero has no direction: a node camera's eye sits a hair
+    // (FLT_EPSILON) from its centre and must still give a usable look-at.
+    if (len == 0.0f || !std::isfinite(len)) {
         return kmVec3Fill(pOut, 0.0f, 0.0f, 0.0f);
     }
     return kmVec3Fill(pOut, pIn->x / len, pIn->y / len, pIn->z / len);

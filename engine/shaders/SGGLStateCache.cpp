@@ -167,6 +167,10 @@ void sgGLEnableVertexAttribs(unsigned int flags) {
 void sgGLInvalidateStateCache() {
     kmGLFreeAll();
     cache().reset();
+    // The reset cache says "no attribute array enabled"; make GL agree, or an
+    // array left enabled elsewhere would be read from a stale pointer.
+    SGGLExtensions::bindVertexArray(0);
+    for (int i = 0; i < kSGVertexAttrib_MAX; ++i) glDisableVertexAttribArray(i);
 }
 
 void sgSetProjectionMatrixDirty() {}

@@ -16,9 +16,8 @@ std::atomic<int> g_liveTiles{0};
 }
 
 ITiles::ITiles(const std::string& n, unsigned int c) : name(n), tiles(new Tile[c]()), count(c) {
-    GLuint b = 0;
-    glGenBuffers(1, &b);
-    buffer = b;
+    // The GL buffer is made at the first upload: a tile set may be built
+    // before any GL context is current, and a name asked for then is 0.
     int live = ++g_liveTiles;
     sg2d::SGLog("+ create Tiles :%d - %s ", live, name.c_str());
 }
@@ -65,6 +64,15 @@ void ITiles::fillTileVertices(float* out, const Tile& t, float sx, float sy, QVT
 }
 
 void ITiles::uploadBuffer(const float* data) {
+    if (!buffer) {
+        GLuint b = 0;
+        glGenBuffers(1, &b);
+        buffer = b;
+        if (!buffer) {
+            sg2d::SGLog("Tiles %s: no GL buffer (no context?)", name.c_str());
+            return;
+        }
+    }
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * kBytesPerTile, data, GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -72,6 +80,8 @@ void ITiles::uploadBuffer(const float* data) {
 
 void ITiles::drawFromBuffer(Graphics2D& g, QVTexture2D* texture, unsigned int index, float x, float y,
                             int transform) {
+    // Without a buffer the offsets would be read as client memory addresses.
+    if (!buffer) return;
     const int offset = static_cast<int>(index) * kBytesPerTile;
     const QVColor4F& c = g.getImageColor();
     if (transform == 0) {

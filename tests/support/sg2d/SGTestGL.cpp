@@ -1,5 +1,7 @@
 #include "tests/support/sg2d/SGTestGL.h"
 
+#include "engine/shaders/SGGLStateCache.h"
+
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
@@ -164,6 +166,8 @@ void GLTest::SetUp() {
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // Each test starts from a cache that matches the GL state just set.
+    sg2d::sgGLInvalidateStateCache();
     m_target = std::make_unique<GLRenderTarget>(targetWidth(), targetHeight());
     ASSERT_TRUE(m_target->ok()) << "off-screen frame buffer incomplete";
     m_target->bind();

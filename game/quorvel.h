@@ -1,0 +1,12 @@
+// Umbrella header of the game: includes every public header.
+// Regenerate it when adding one.
+#pragma once
+
+#include "game/core/LoginInfo.h"
+#include "game/net/AbstractMessage.h"
+#include "game/net/NetPackage.h"
+#include "game/net/NetPackageListener.h"
+#include "game/net/Request.h"
+#include "game/net/Response.h"
+#include "game/net/SendHandler.h"
+#include "game/net/SocketController.h"
