@@ -127,6 +127,7 @@ TEST_F(TextFieldTest, SecondFieldCannotAttachWhileTheFirstRefusesToDetach) {
     d.refuseDetach = false;
     EXPECT_TRUE(second->attachWithIME());
     EXPECT_EQ(SGIMEDispatcher::sharedDispatcher()->getCurrentDelegate(), second);
+    first->setDelegate(nullptr);  // d dies with this scope
 }
 
 TEST_F(TextFieldTest, DelegateMayRefuseInsertionsAndTheNewline) {
@@ -138,8 +139,9 @@ TEST_F(TextFieldTest, DelegateMayRefuseInsertionsAndTheNewline) {
     type("x\n");
     EXPECT_STREQ(f->getString(), "");
     EXPECT_EQ(SGIMEDispatcher::sharedDispatcher()->getCurrentDelegate(), f);
-    ASSERT_EQ(d.inserted.size(), 1u);
-    EXPECT_EQ(d.inserted[0], "x");
+    EXPECT_EQ(d.inserted.size(), 1u);
+    if (!d.inserted.empty()) EXPECT_EQ(d.inserted[0], "x");
+    f->setDelegate(nullptr);  // d dies with this scope
 }
 
 TEST_F(TextFieldTest, ResetAndMarkedText) {
