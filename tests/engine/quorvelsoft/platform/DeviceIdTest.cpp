@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "engine/platform/SGFileUtils.h"
 #include <openssl/evp.h>
 
 #include <regex>
@@ -78,6 +80,9 @@ TEST(DeviceId, ADamagedSavedIdIsReplacedOnce) {
 
 TEST(DeviceId, ConcurrentFirstRunsAgreeOnOneId) {
     qvtest::QVTestRoots roots;
+    // Engine singletons are main-thread objects: make the file utilities here
+    // so the threads race only on the id file itself.
+    sg2d::SGFileUtils::sharedFileUtils();
     std::string ids[4];
     std::vector<std::thread> threads;
     for (std::string& s : ids) threads.emplace_back([&s] { QVInstallId::get(s); });
