@@ -5,6 +5,7 @@
 #include "engine/actions/ExtraAction.h"
 #include "engine/actions/SGAction.h"
 #include "engine/actions/SGActionCamera.h"
+#include "engine/actions/SGActionChain.h"
 #include "engine/actions/SGActionInstant.h"
 #include "engine/actions/SGActionInterval.h"
 #include "engine/actions/SGActionManager.h"

@@ -1,5 +1,7 @@
 #include "engine/actions/SGSequence.h"
 
+#include "engine/actions/SGActionChain.h"
+
 #include "engine/actions/ExtraAction.h"
 #include "engine/base/SGArray.h"
 #include "engine/platform/SGCommon.h"
@@ -33,19 +35,7 @@ SGSequence* SGSequence::create(SGFiniteTimeAction* first, ...) {
 }
 
 SGSequence* SGSequence::createWithVariableList(SGFiniteTimeAction* first, va_list args) {
-    if (!first) {
-        return nullptr;
-    }
-    SGFiniteTimeAction* previous = first;
-    bool onlyOne = true;
-    while (SGFiniteTimeAction* next = va_arg(args, SGFiniteTimeAction*)) {
-        previous = createWithTwoActions(previous, next);
-        onlyOne = false;
-    }
-    if (onlyOne) {
-        previous = createWithTwoActions(first, ExtraAction::create());
-    }
-    return static_cast<SGSequence*>(previous);
+    return sgChainActionPairs<SGSequence>(first, args);
 }
 
 SGSequence* SGSequence::create(SGArray* actions) {

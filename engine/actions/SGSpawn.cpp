@@ -1,5 +1,7 @@
 #include "engine/actions/SGSpawn.h"
 
+#include "engine/actions/SGActionChain.h"
+
 #include <algorithm>
 
 #include "engine/actions/ExtraAction.h"
@@ -36,19 +38,7 @@ SGSpawn* SGSpawn::create(SGFiniteTimeAction* first, ...) {
 }
 
 SGSpawn* SGSpawn::createWithVariableList(SGFiniteTimeAction* first, va_list args) {
-    if (!first) {
-        return nullptr;
-    }
-    SGFiniteTimeAction* previous = first;
-    bool onlyOne = true;
-    while (SGFiniteTimeAction* next = va_arg(args, SGFiniteTimeAction*)) {
-        previous = createWithTwoActions(previous, next);
-        onlyOne = false;
-    }
-    if (onlyOne) {
-        previous = createWithTwoActions(first, ExtraAction::create());
-    }
-    return static_cast<SGSpawn*>(previous);
+    return sgChainActionPairs<SGSpawn>(first, args);
 }
 
 bool SGSpawn::initWithTwoActions(SGFiniteTimeAction* one, SGFiniteTimeAction* two) {
