@@ -1,0 +1,7 @@
+#include "engine/quorvelsoft/cellsprite/ICellSpriteController.h"
+
+namespace qv {
+
+ICellSpriteController::~ICellSpriteController() = default;
+
+}  // namespace qv
