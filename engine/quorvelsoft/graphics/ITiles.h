@@ -48,8 +48,9 @@ public:
     virtual uint64_t getMemorySize() = 0;
     virtual void unload() = 0;
     virtual void restore() = 0;
-    // Filled in by the resource manager's loaders.
-    virtual bool loadTextures() { return false; }
+    // Whether the tiles' pictures come from files that a later restore can
+    // read again; the resource manager's loaders answer true.
+    virtual bool isFileBacked() { return false; }
     virtual void buildBuffer() = 0;
 
     const std::string& getName() const { return name; }
