@@ -62,6 +62,15 @@ protected:
     void fileSprite(SpriteSet* set);
     void fileMap(MapSet* set);
     void fileWorld(WorldSet* set);
+    // Whether a record keeps the invariants its users rely on (list lengths
+    // agree with the counts; part, box and frame references lie in their
+    // lists; a step's collision frame is -1 for none or lies in its list).
+    // False with the first broken rule in `why`.
+    static bool checkRecord(const ImagesSet& set, std::string& why);
+    static bool checkRecord(const SpriteSet& set, std::string& why);
+    static bool checkRecord(const MapSet& set, std::string& why);
+    static bool checkRecord(const WorldSet& set, std::string& why);
+
     // Deletes every filed record and empties the maps.
     void clearRecords();
     // Refuses the whole input: logs the reason with the path, clears the
