@@ -8,6 +8,9 @@
 #include "engine/quorvelsoft/cell/MapSet.h"
 #include "engine/quorvelsoft/cell/SpriteSet.h"
 #include "engine/quorvelsoft/cell/WorldSet.h"
+#include "engine/quorvelsoft/celltiles/DirTilesClips.h"
+#include "engine/quorvelsoft/celltiles/DirTilesGroup.h"
+#include "engine/quorvelsoft/celltiles/DirTilesSplitGroup.h"
 
 namespace qv {
 
@@ -23,11 +26,21 @@ std::string OutputLoader::getDefaultOutputFile() const { return defaultOutputFil
 
 ITiles* OutputLoader::createImages(ImagesSet* set, int tag, bool deferLoad) {
     (void)tag;
-    (void)deferLoad;
     if (!set) return nullptr;
-    // The file-backed tile groups are not available in this build yet.
-    sg2d::SGLog("qv::OutputLoader: no tile group for \"%s\"", set->name.c_str());
-    return nullptr;
+    const std::string dir = getDirectory();
+    if (set->tile) {
+        auto* clips = new DirTilesClips(set, dir, dir + "/" + set->name + "." + set->outputFile);
+        if (!deferLoad) clips->load();
+        return clips;
+    }
+    if (set->totalSplit < 1) {
+        auto* group = new DirTilesGroup(set, dir, dir + "/" + set->name);
+        if (!deferLoad) group->load();
+        return group;
+    }
+    auto* split = new DirTilesSplitGroup(set, dir, dir + "/" + set->name);
+    if (!deferLoad) split->load();
+    return split;
 }
 
 void OutputLoader::fileImages(ImagesSet* set) {
