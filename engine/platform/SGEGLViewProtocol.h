@@ -13,6 +13,7 @@
 namespace sg2d {
 
 class EGLTouchDelegate;
+class SGIMEDelegate;
 
 inline constexpr int kSGMaxTouches = 5;
 
@@ -54,6 +55,12 @@ public:
     virtual void handleTouchesMove(int num, int ids[], float xs[], float ys[]);
     virtual void handleTouchesEnd(int num, int ids[], float xs[], float ys[]);
     virtual void handleTouchesCancel(int num, int ids[], float xs[], float ys[]);
+
+    // The keyboard overlay for a delegate (open with its text, or close),
+    // and the view's own keyboard for a delegate.
+    virtual void setIMEKeyboardOverlayState(bool bOpen, SGIMEDelegate* pDelegate,
+                                            const char* content, bool multiLine) = 0;
+    virtual void setIMEKeyboardStateWithDelegate(bool bOpen, SGIMEDelegate* pDelegate) = 0;
 
     const SGRect& getViewPortRect() const { return m_obViewPortRect; }
     float getScaleX() const { return m_fScaleX; }

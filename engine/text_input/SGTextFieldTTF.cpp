@@ -4,7 +4,7 @@
 
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
-#include "engine/platform/keyboard/SGGLViewTextInput.h"
+#include "engine/platform/SGEGLView.h"
 #include "engine/text_input/SGIMEDispatcher.h"
 #include "engine/text_input/SGTextFieldDelegate.h"
 
@@ -143,27 +143,25 @@ void SGTextFieldTTF::setMaxLength(int n) {
 
 namespace {
 
-bool hasGLView() {
+SGEGLView* glView() {
     SGDirector* director = SGDirector::peekSharedDirector();
-    return director != nullptr && director->getOpenGLView() != nullptr;
+    return director != nullptr ? director->getOpenGLView() : nullptr;
 }
 
 }  // namespace
 
 bool SGTextFieldTTF::attachWithIME() {
     if (!SGIMEDelegate::attachWithIME()) return false;
-    if (hasGLView()) {
-        SGGLViewTextInput::sharedTextInput()->setIMEKeyboardOverlayState(
-            true, this, m_pInputText.c_str(), false);
+    if (SGEGLView* view = glView()) {
+        view->setIMEKeyboardOverlayState(true, this, m_pInputText.c_str(), false);
     }
     return true;
 }
 
 bool SGTextFieldTTF::detachWithIME() {
     if (!SGIMEDelegate::detachWithIME()) return false;
-    if (hasGLView()) {
-        SGGLViewTextInput::sharedTextInput()->setIMEKeyboardOverlayState(false, this, nullptr,
-                                                                         false);
+    if (SGEGLView* view = glView()) {
+        view->setIMEKeyboardOverlayState(false, this, nullptr, false);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/base/SGDirector.h"
+#include "engine/platform/EAGLView.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGEGLView.h"
 #include "engine/platform/keyboard/QVKeyboard.h"
@@ -15,8 +16,10 @@ namespace sg2d {
 
 namespace {
 
-int sdlWatch(void* userdata, SDL_Event* event) {
-    static_cast<SGGLViewTextInput*>(userdata)->handleSDLEvent(event);
+// Window text input reaches the keyboard side through the engine's view,
+// as every other keyboard call does.
+int sdlWatch(void* /*userdata*/, SDL_Event* event) {
+    SGEGLView::sharedOpenGLView().handleTextInputEvent(event);
     return 0;
 }
 
@@ -40,6 +43,13 @@ SGGLViewTextInput::SGGLViewTextInput()
 
 SGGLViewTextInput::~SGGLViewTextInput() {
     if (m_watchInstalled) SDL_DelEventWatch(&sdlWatch, this);
+}
+
+SGIMEDelegate* SGGLViewTextInput::getIMEDelegate() const {
+    if (m_pIMEDelegate == nullptr) return nullptr;
+    // Every live delegate stays registered with the dispatcher.
+    return SGIMEDispatcher::sharedDispatcher()->isRegistered(m_pIMEDelegate) ? m_pIMEDelegate
+                                                                            : nullptr;
 }
 
 QVKeyboard* SGGLViewTextInput::getOverlay() const {
@@ -200,6 +210,12 @@ void SGGLViewTextInput::onKeyboardNotification(int kind, const SGRect& begin, co
     SGIMEDispatcher* dispatcher = SGIMEDispatcher::sharedDispatcher();
     switch (kind) {
         case 0:
+            // The overlay sits on the keyboard's top edge (in view points).
+            if (QVKeyboard* overlay = getOverlay()) {
+                const float k = pixelsPerPoint();
+                overlay->keyboardWillShow(SGRect(end.origin.x / k, end.origin.y / k,
+                                                 end.size.width / k, end.size.height / k));
+            }
             dispatcher->dispatchKeyboardWillShow(info);
             break;
         case 1:
@@ -258,6 +274,66 @@ void SGGLViewTextInput::handleSDLEvent(const void* sdlEvent) {
         default:
             break;
     }
+}
+
+float SGGLViewTextInput::pixelsPerPoint() const {
+    EAGLView* view = EAGLView::sharedEGLView();
+    const float k = view != nullptr ? view->contentScaleFactor() : 1.0f;
+    return k > 0 ? k : 1.0f;
+}
+
+SGSize SGGLViewTextInput::viewSizeInPoints() const {
+    SGDirector* director = SGDirector::peekSharedDirector();
+    if (director == nullptr || director->getOpenGLView() == nullptr) return SGSize();
+    const SGSize frame = director->getFrameSize();
+    const float k = pixelsPerPoint();
+    return SGSize(frame.width / k, frame.height / k);
+}
+
+void SGGLViewTextInput::drawOverlay() {
+    QVKeyboard* overlay = getOverlay();
+    SGDirector* director = SGDirector::peekSharedDirector();
+    if (overlay == nullptr || director == nullptr || director->getOpenGLView() == nullptr) return;
+    overlay->drawBar(pixelsPerPoint(), director->getFrameSize().height);
+}
+
+int SGGLViewTextInput::filterTouches(int phase, int num, const int ids[], const float xs[],
+                                     const float ys[], int outIds[], float outXs[],
+                                     float outYs[]) {
+    if (ids == nullptr || xs == nullptr || ys == nullptr || num <= 0) return 0;
+    const float k = pixelsPerPoint();
+    int pressed = QVKeyboard::kButtonNone;
+    int kept = 0;
+    for (int i = 0; i < num; ++i) {
+        const SGPoint point(xs[i] / k, ys[i] / k);
+        auto held = m_overlayTouches.find(ids[i]);
+        bool mine = held != m_overlayTouches.end();
+        QVKeyboard* overlay = getOverlay();
+        if (phase == 0 && !mine && overlay != nullptr && overlay->containsPoint(point)) {
+            m_overlayTouches[ids[i]] = overlay->buttonAt(point);
+            mine = true;
+        } else if (mine && (phase == 2 || phase == 3)) {
+            if (phase == 2 && overlay != nullptr && held->second != QVKeyboard::kButtonNone &&
+                overlay->buttonAt(point) == held->second) {
+                pressed = held->second;
+            }
+            m_overlayTouches.erase(held);
+        }
+        if (mine) continue;
+        outIds[kept] = ids[i];
+        outXs[kept] = xs[i];
+        outYs[kept] = ys[i];
+        ++kept;
+    }
+    // Pressed after the bookkeeping: the delegate's answer may open or close overlays.
+    if (QVKeyboard* overlay = getOverlay()) {
+        if (pressed == QVKeyboard::kButtonOk) {
+            overlay->okAction();
+        } else if (pressed == QVKeyboard::kButtonCancel) {
+            overlay->cancelAction();
+        }
+    }
+    return kept;
 }
 
 }  // namespace sg2d

@@ -3,16 +3,20 @@
 // overlay it opens for a text field, and the keyboard's show/hide notices
 // passed on in design coordinates.
 //
-// In a window, SDL2 text input feeds it: text-input events insert,
+// The engine's GL view (SGEGLView) forwards its IME operations here. In a
+// window, SDL2 text input feeds the view: text-input events insert,
 // text-editing events set the marked text, Backspace deletes, and while the
 // overlay is open Enter is Done and Escape is Cancel. Headless runs (and
-// tests) call the same entry points directly. Main thread only.
+// tests) call the same entry points directly. The open overlay is drawn by
+// the view over each finished frame and takes the touches that land on it.
+// Main thread only.
 //
 //   SGGLViewTextInput* v = SGGLViewTextInput::sharedTextInput();
 //   v->setIMEKeyboardOverlayState(true, field, field->getString(), false);
 //   v->insertText("abc", 3);                  // into the overlay while it is open
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -33,7 +37,9 @@ public:
     void setIMEKeyboardStateWithDelegate(bool open, SGIMEDelegate* delegate);
     void setIMEKeyboardOverlayState(bool open, SGIMEDelegate* delegate, const char* content,
                                     bool multiLine);
-    SGIMEDelegate* getIMEDelegate() const { return m_pIMEDelegate; }
+    // The current IME delegate; null once it has been destroyed (a delegate
+    // that died while the overlay was open gets no report).
+    SGIMEDelegate* getIMEDelegate() const;
     // The open overlay (tag 255), null when none is open.
     QVKeyboard* getOverlay() const;
 
@@ -68,6 +74,22 @@ public:
     // Called by the overlay once it has closed.
     void overlayClosed(QVKeyboard* overlay);
 
+    // The GL view's size in points and its pixels per point (1 without a
+    // platform view); zero size without a director's view.
+    SGSize viewSizeInPoints() const;
+    float pixelsPerPoint() const;
+    // Draws the open overlay in the director's projection (called by the
+    // view before presenting a frame).
+    void drawOverlay();
+    // Touches of one phase (0 began, 1 moved, 2 ended, 3 cancelled; view
+    // pixels): those that began on the open overlay are kept from the game
+    // (a touch that begins and ends on a button presses it); the others are
+    // copied to the out arrays (room for `num`), and their count returned.
+    int filterTouches(int phase, int num, const int ids[], const float xs[], const float ys[],
+                      int outIds[], float outXs[], float outYs[]);
+    // Touches held by the overlay now.
+    int overlayTouchCount() const { return static_cast<int>(m_overlayTouches.size()); }
+
 private:
     SGGLViewTextInput();
     void applyDelegateSettings(SGIMEDelegate* delegate);
@@ -86,6 +108,8 @@ private:
     int m_returnKeyType;
     bool m_isPassword;
     bool m_watchInstalled;
+    // Platform touch id -> the button it went down on (0 none).
+    std::map<int, int> m_overlayTouches;
 };
 
 }  // namespace sg2d
