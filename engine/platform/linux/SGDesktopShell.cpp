@@ -21,6 +21,7 @@
 #include "engine/platform/SGFileUtilsIOS.h"
 #include "engine/platform/SGFrameClock.h"
 #include "engine/platform/SGTime.h"
+#include "engine/platform/linux/AppController.h"
 #include "engine/platform/linux/SGGLHost.h"
 #include "engine/platform/linux/SGHeadlessGLHost.h"
 #include "engine/platform/linux/SGPngWriter.h"
@@ -71,25 +72,6 @@ bool parseSize(const char* text, int* w, int* h) {
     *h = static_cast<int>(hl);
     return true;
 }
-
-// Window input goes to the shared GL view, as platform touches.
-class ViewTouchForwarder : public SGHostEventHandler {
-public:
-    void onHostTouches(int phase, int count, const intptr_t* ids, const float* xs,
-                       const float* ys) override {
-        EAGLView* view = EAGLView::sharedEGLView();
-        if (view == nullptr) {
-            return;
-        }
-        switch (phase) {
-            case 0: view->touchesBegan(count, ids, xs, ys); break;
-            case 1: view->touchesMoved(count, ids, xs, ys); break;
-            case 2: view->touchesEnded(count, ids, xs, ys); break;
-            case 3: view->touchesCancelled(count, ids, xs, ys); break;
-            default: break;
-        }
-    }
-};
 
 }  // namespace
 
@@ -189,28 +171,11 @@ int SGDesktopShell::run(const SGDesktopOptions& options, Launch launch) {
     SGGLHost::setCurrent(host.get());
     const bool headless = host->isHeadless();
 
-    int viewW = options.width;
-    int viewH = options.height;
-    host->getViewSize(&viewW, &viewH);
-    EAGLView* view = EAGLView::viewWithFrame(SGRect(0, 0, static_cast<float>(viewW),
-                                                    static_cast<float>(viewH)),
-                                             kEAGLColorFormatRGBA8, 0x88F0 /* depth24 stencil8 */,
-                                             false, host.get(), false, 0);
-    if (view == nullptr) {
-        SGGLHost::setCurrent(nullptr);
-        return 1;
-    }
-    view->retain();
-    view->setContentScaleFactor(host->getContentScale());
-    view->setMultipleTouchEnabled(true);
-    view->layoutSubviews();
-
-    SGDirector* director = SGDirector::sharedDirector();
-    director->setOpenGLView(&SGEGLView::sharedOpenGLView());
+    std::unique_ptr<AppController> controller(new AppController());
     // Everything GL goes before the host does: the view (and with it the
     // renderer) is released and the autorelease pool drained first.
     auto tearDown = [&]() {
-        view->release();
+        controller.reset();
         if (SGDirector* d = SGDirector::peekSharedDirector()) {
             d->purgeDirector();
         }
@@ -218,22 +183,22 @@ int SGDesktopShell::run(const SGDesktopOptions& options, Launch launch) {
         SGPoolManager::sharedPoolManager()->pop();
         SGGLHost::setCurrent(nullptr);
     };
-    if (launch != nullptr && !launch(options)) {
+    if (!controller->applicationDidFinishLaunching(host.get(), options, launch)) {
         SGLog("shell: launch failed");
         tearDown();
         return 1;
     }
-    SGDirectorCaller::sharedDirectorCaller()->startMainLoop();
+    EAGLView* view = controller->getView();
+    SGDirector* director = SGDirector::sharedDirector();
 
     s_interrupted = 0;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
-    ViewTouchForwarder forwarder;
     long drawn = 0;
     const long firesBefore = static_cast<long>(director->getTotalFrames());
     while (!s_interrupted) {
-        if (!host->pumpEvents(&forwarder)) {
+        if (!host->pumpEvents(controller.get())) {
             break;
         }
         view->layoutIfNeeded();

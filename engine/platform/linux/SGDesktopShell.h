@@ -1,7 +1,9 @@
 // The desktop process shell: reads the command line, opens the GL host (an
 // SDL2 window when a display is present and --headless is not given, the
-// off-screen context otherwise), builds the GL view and hands it to the
-// director, runs the caller's launch and then the frame loop.
+// off-screen context otherwise), has the application delegate
+// (AppController) build the GL view and launch the application object (or
+// the caller's launch function), then runs the frame loop, feeding the
+// window's focus, minimise and low-memory events to the delegate.
 //
 //   quorvel [--res DIR] [--save DIR] [--size WxH] [--headless] [--frames N]
 //           [--screenshot FILE]
@@ -11,7 +13,8 @@
 // interrupted or the director ends. --screenshot writes the last frame as
 // a PNG.
 //
-//   int main(int argc, char** argv) { return sg2d::SGDesktopShell::run(argc, argv, &launch); }
+//   MyApplication app;   // the single sg2d::SGApplication
+//   int main(int argc, char** argv) { return sg2d::SGDesktopShell::run(argc, argv); }
 #pragma once
 
 #include <string>
@@ -31,8 +34,8 @@ struct SGDesktopOptions {
 
 class SGDesktopShell {
 public:
-    // The game's launch: runs once the director has its view; false stops
-    // the process with status 1.
+    // A launch in place of the application object's: runs once the
+    // director has its view; false stops the process with status 1.
     typedef bool (*Launch)(const SGDesktopOptions& options);
 
     // False (with `error` set) for an unknown option or a bad value.
@@ -41,8 +44,9 @@ public:
     static const char* usage();
 
     // The whole process: 0 success, 1 failure at run time, 2 bad arguments.
-    static int run(int argc, char** argv, Launch launch);
-    static int run(const SGDesktopOptions& options, Launch launch);
+    // Without `launch`, the single SGApplication is launched.
+    static int run(int argc, char** argv, Launch launch = nullptr);
+    static int run(const SGDesktopOptions& options, Launch launch = nullptr);
 };
 
 }  // namespace sg2d

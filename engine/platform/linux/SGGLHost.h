@@ -7,7 +7,8 @@
 //     the frame to finish;
 //   - window (SGSDLWindowHost): an SDL2 window whose default frame buffer is
 //     drawn into and swapped; its mouse and touch events become engine
-//     touches (small ids, pixels).
+//     touches (small ids, pixels), its focus and minimise events and the
+//     system's low-memory event become lifecycle calls.
 //
 // The process has one current host (set by whoever creates it, normally the
 // desktop shell); the GL view and renderer use it.
@@ -24,6 +25,12 @@ public:
     // phase: 0 began, 1 moved, 2 ended, 3 cancelled.
     virtual void onHostTouches(int phase, int count, const intptr_t* ids, const float* xs,
                                const float* ys) = 0;
+    // The window gained or lost the input focus.
+    virtual void onHostFocus(bool /*gained*/) {}
+    // The window was minimised or restored.
+    virtual void onHostMinimised(bool /*minimised*/) {}
+    // The system is short of memory.
+    virtual void onHostLowMemory() {}
 };
 
 class SGGLHost {

@@ -176,6 +176,8 @@ bool SGSDLWindowHost::pumpEvents(SGHostEventHandler* handler) {
                 break;
             }
             case SDL_WINDOWEVENT:
+                // A touch held while the focus goes is cancelled before the
+                // application hears that it is no longer active.
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && m_mouseDown) {
                     m_mouseDown = false;
                     if (handler != nullptr) {
@@ -185,12 +187,36 @@ bool SGSDLWindowHost::pumpEvents(SGHostEventHandler* handler) {
                         handler->onHostTouches(3, 1, &id, &x, &y);
                     }
                 }
+                dispatchLifecycleEvent(e, handler);
+                break;
+            case SDL_APP_LOWMEMORY:
+                dispatchLifecycleEvent(e, handler);
                 break;
             default:
                 break;
         }
     }
     return keepRunning;
+}
+
+bool SGSDLWindowHost::dispatchLifecycleEvent(const SDL_Event& e, SGHostEventHandler* handler) {
+    if (handler == nullptr) {
+        return false;
+    }
+    if (e.type == SDL_APP_LOWMEMORY) {
+        handler->onHostLowMemory();
+        return true;
+    }
+    if (e.type != SDL_WINDOWEVENT) {
+        return false;
+    }
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: handler->onHostFocus(true); return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST: handler->onHostFocus(false); return true;
+        case SDL_WINDOWEVENT_MINIMIZED: handler->onHostMinimised(true); return true;
+        case SDL_WINDOWEVENT_RESTORED: handler->onHostMinimised(false); return true;
+        default: return false;
+    }
 }
 
 }  // namespace sg2d

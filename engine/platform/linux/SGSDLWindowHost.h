@@ -1,12 +1,16 @@
 // The desktop backend of SGGLHost: an SDL2 window with an OpenGL ES 2.0
 // context (RGBA8, depth 24, stencil 8), drawn into its default frame buffer
 // and swapped once per frame with vsync. The left mouse button and touch
-// fingers become engine touches; closing the window asks to quit.
+// fingers become engine touches; focus lost and gained, minimise and
+// restore, and the system's low-memory event go to the handler's lifecycle
+// calls; closing the window asks to quit.
 #pragma once
 
 #include <map>
 
 #include "engine/platform/linux/SGGLHost.h"
+
+union SDL_Event;
 
 namespace sg2d {
 
@@ -24,6 +28,10 @@ public:
     void getViewSize(int* width, int* height) const override;
     float getContentScale() const override;
     bool pumpEvents(SGHostEventHandler* handler) override;
+
+    // Hands a focus, minimise/restore or low-memory event to the handler;
+    // false (nothing called) for any other event.
+    static bool dispatchLifecycleEvent(const SDL_Event& event, SGHostEventHandler* handler);
 
 private:
     SGSDLWindowHost() = default;
