@@ -116,15 +116,17 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!makeFiles()) {
-        std::fprintf(stderr, "bench_cellformats: cannot write the resource files\n");
-        return 1;
-    }
-    std::fprintf(stderr, "resource: %zu bytes binary, %zu bytes XML\n", g_files.binSize, g_files.xmlSize);
     std::fflush(stdout);
     const int out = dup(STDOUT_FILENO);
     const int null = open("/dev/null", O_WRONLY);
     if (null >= 0) dup2(null, STDOUT_FILENO);
+    if (!makeFiles()) {
+        std::fflush(stdout);
+        if (out >= 0) dup2(out, STDOUT_FILENO);
+        std::fprintf(stderr, "bench_cellformats: cannot write the resource files\n");
+        return 1;
+    }
+    std::fprintf(stderr, "resource: %zu bytes binary, %zu bytes XML\n", g_files.binSize, g_files.xmlSize);
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
