@@ -321,3 +321,22 @@ TEST_F(KeyboardBarTest, AKeyboardNoticeMovesTheBarOntoTheKeyboard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KeyboardBarTest, ANegativeViewportOriginShiftsOnlyTheBeginFrame) {
+    struct Notices : SGIMEDelegate {
+        void keyboardWillShow(SGIMEKeyboardNotificationInfo& i) override { will = i; }
+        SGIMEKeyboardNotificationInfo will;
+    } n;
+    // A 320 x 320 design on a 320 x 240 frame without borders: scale 1, the
+    // viewport starts 40 pixels below the frame.
+    view->setDesignResolutionSize(320, 320, kResolutionNoBorder);
+    ASSERT_EQ(view->getViewPortRect().origin.y, -40.0f);
+    view->onKeyboardNotification(0, SGRect(0, 240, 320, 100), SGRect(0, 140, 320, 100), 0.3f);
+    EXPECT_TRUE(n.will.begin.equals(SGRect(0, 200, 320, 140)));
+    EXPECT_TRUE(n.will.end.equals(SGRect(0, 140, 320, 140)));
+    EXPECT_FLOAT_EQ(n.will.duration, 0.3f);
+}
+
+}  // namespace
