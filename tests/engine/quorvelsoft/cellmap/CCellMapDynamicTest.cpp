@@ -149,6 +149,25 @@ TEST_F(CCellMapDynamicTest, DrawsTheCellsOfItsViewWithLayersInOrder) {
     EXPECT_TRUE(shows(11, 11, kGreen)) << "cell (1, 1) again";
 }
 
+TEST_F(CCellMapDynamicTest, FlippedUnderAnUpwardProjectionTheMapStandsUpright) {
+    // The map draws y downwards; a scene whose y grows upwards turns the node over.
+    qv::ImagesSet set = celltilestest::makeSet("grp", {{0, 0, 16, 16}, {8, 8, 8, 8}});
+    qv::DirTilesGroup tiles(&set, celltilestest::kDir, "grp");
+    tiles.load();
+    qv::CMapMeta meta(&tiles, 16, 16, 1, 2, 2);
+    meta.setTile(0, 0, 0, 0, 0, 0);  // the whole quadrant picture at the top left
+    meta.setTile(0, 1, 1, 1, 0, 0);  // its white quarter, scaled to a cell, at the bottom right
+    Node n = makeNode(&meta, 32, 32);
+    n->setScaleY(-1);
+    n->setPosition(0, 64);  // the top of the 64-pixel target
+    n->visit();
+    EXPECT_TRUE(shows(3, 60, kRed)) << "the picture's top-left quarter at the top left";
+    EXPECT_TRUE(shows(11, 60, kGreen));
+    EXPECT_TRUE(shows(3, 50, kBlue));
+    EXPECT_TRUE(shows(19, 35, kWhite)) << "cell (1, 1) below and right of it";
+    EXPECT_TRUE(shows(3, 35, kClear));
+}
+
 TEST_F(CCellMapDynamicTest, TheExampleMapDrawsOnlyItsWindow) {
     qv::TilesGroup tiles("cells", 1);
     tiles.setTexture(qvtex::solidTexture(8, 8, qvtex::Colour{255, 0, 0, 255}));
