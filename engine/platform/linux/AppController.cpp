@@ -71,6 +71,10 @@ bool AppController::applicationDidFinishLaunching(SGGLHost* host, const SGDeskto
     view->setContentScaleFactor(host->getContentScale());
     view->setMultipleTouchEnabled(true);
     view->layoutSubviews();
+    // The engine's view takes its frame from the view made here (a process
+    // may launch more than once, at another size).
+    SGEGLView::sharedOpenGLView().setFrameSize(static_cast<float>(view->getWidth()),
+                                               static_cast<float>(view->getHeight()));
 
     m_active = true;
     m_background = false;

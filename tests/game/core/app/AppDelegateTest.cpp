@@ -1,0 +1,379 @@
+// The game's application class: the launch's choices (design resolution,
+// frame rate, projection, statistics, first scene, build revision), the
+// background and foreground handlers on the director and the sound, the
+// purge after a memory warning and the statistics line.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/SGDirector.h"
+#include "engine/platform/SGDirectorCaller.h"
+#include "engine/platform/audio/AudioEngine.h"
+#include "engine/platform/audio/SoundEngine.h"
+#include "engine/quorvelsoft/io/FileData.h"
+#include "engine/quorvelsoft/platform/PlatformHelper.h"
+#include "engine/sprites/SGAnimationCache.h"
+#include "engine/sprites/SGSpriteFrameCache.h"
+#include "engine/textures/SGTextureCache.h"
+#include "game/core/MyTexture2DManager.h"
+#include "support/qv/QVTestRoots.h"
+#include "tests/game/core/app/AppTestSupport.h"
+
+using apptest::LaunchedApp;
+using apptest::RecordingServices;
+
+namespace {
+
+// Sound plays into OpenAL-soft's null output here: no device needed.
+[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
+
+bool writeFile(const std::string& path, const std::string& bytes) {
+    return qvtest::QVTestTempDir::writeFile(path, bytes);
+}
+
+sg2d::SGDisplayLinkDirector* director() {
+    return static_cast<sg2d::SGDisplayLinkDirector*>(sg2d::SGDirector::sharedDirector());
+}
+
+}  // namespace
+
+// ---- design resolution -----------------------------------------------------
+
+struct DesignCase {
+    int platform;
+    float frameW, frameH;
+    bool autoView;
+    float width, height;
+    int policy;
+    float scale;
+};
+
+class DesignResolutionTest : public ::testing::TestWithParam<DesignCase> {};
+
+TEST_P(DesignResolutionTest, FollowsThePlatformAndTheFrame) {
+    const DesignCase& c = GetParam();
+    const AppDelegate::DesignResolution d =
+        AppDelegate::chooseDesignResolution(c.platform, sg2d::SGSize(c.frameW, c.frameH), c.autoView);
+    EXPECT_EQ(d.width, c.width);
+    EXPECT_EQ(d.height, c.height);
+    EXPECT_EQ(d.policy, c.policy);
+    EXPECT_FLOAT_EQ(d.scale, c.scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, DesignResolutionTest,
+    ::testing::Values(
+        // Phones and tablets: adaptive, policy 5, scale 1.2.
+        DesignCase{4, 1136, 640, false, 800, 480, 5, 1.2f},
+        DesignCase{5, 1024, 768, false, 1024, 768, 5, 1.2f},
+        DesignCase{5, 2048, 1536, false, 1024, 768, 5, 1.2f},
+        DesignCase{4, 960, 640, false, 800, 480, 5, 1.2f},
+        DesignCase{5, 1023, 768, false, 800, 480, 5, 1.2f},
+        DesignCase{5, 1024, 767, false, 800, 480, 5, 1.2f},
+        // The desktop follows its AutoView switch.
+        DesignCase{0, 1024, 768, true, 1024, 768, 5, 1.2f},
+        DesignCase{0, 1136, 640, true, 800, 480, 5, 1.2f},
+        DesignCase{0, 1024, 768, false, 800, 480, 2, 1.0f},
+        // The two codes this build never answers keep their fixed design.
+        DesignCase{3, 2048, 1536, false, 800, 480, 2, 1.0f},
+        DesignCase{11, 2048, 1536, true, 800, 480, 2, 1.0f}));
+
+struct AutoViewCase {
+    const char* ini;  // null: no file
+    bool autoView;
+};
+
+class AutoViewTest : public ::testing::TestWithParam<AutoViewCase> {};
+
+TEST_P(AutoViewTest, ReadsTheSwitchWithTheIniBooleanRules) {
+    qvtest::QVTestRoots roots;
+    if (GetParam().ini != nullptr) {
+        ASSERT_TRUE(writeFile(roots.res("system.ini"), GetParam().ini));
+    }
+    EXPECT_EQ(AppDelegate::readAutoView("res://system.ini"), GetParam().autoView)
+        << (GetParam().ini ? GetParam().ini : "(no file)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AutoViewTest,
+    ::testing::Values(AutoViewCase{"[Win32_Scrren]\nAutoView = true\n", true},
+                      AutoViewCase{"[Win32_Scrren]\nAutoView=1\n", true},
+                      AutoViewCase{"[Win32_Scrren]\nAutoView=Yes\n", true},
+                      AutoViewCase{"[Win32_Scrren]\nAutoView=on\n", true},
+                      AutoViewCase{"[Win32_Scrren]\nAutoView=off\n", false},
+                      AutoViewCase{"[Win32_Scrren]\nAutoView=false\n", false},
+                      AutoViewCase{"[Win32_Scrren]\nAutoView=maybe\n", false},
+                      AutoViewCase{"[Other]\nAutoView=true\n", false},
+                      AutoViewCase{"", false}, AutoViewCase{nullptr, false}));
+
+// ---- build revision ------------------------------------------------------------
+
+struct RevisionCase {
+    const char* name;
+    const char* text;
+    int number;
+};
+
+class RevisionTest : public ::testing::TestWithParam<RevisionCase> {};
+
+TEST_P(RevisionTest, TheLastChangedRevBecomesTheBuildNumber) {
+    const RevisionCase& c = GetParam();
+    EXPECT_EQ(AppDelegate::revisionNumber(AppDelegate::parseRevisionText(c.text)), c.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RevisionTest,
+    ::testing::Values(
+        RevisionCase{"Plain", "Last Changed Rev: 12345", 12345},
+        RevisionCase{"SvnInfo",
+                     "Path: .\nURL: svn://host/trunk\nRevision: 12400\nLast Changed Rev: 12345\n"
+                     "Last Changed Date: 2014-01-02\n",
+                     12345},
+        RevisionCase{"CarriageReturns", "Revision: 9\r\nLast Changed Rev: 777\r\n", 777},
+        RevisionCase{"PaddedKey", "  Last Changed Rev\t:  4242  ", 4242},
+        RevisionCase{"SecondColonLast", "Last Changed Rev: 12345:", 12345},
+        RevisionCase{"LaterLineWins", "Last Changed Rev: 11\nLast Changed Rev: 22\n", 22},
+        RevisionCase{"OneCharacter", "Last Changed Rev: 7", 0},
+        RevisionCase{"NotDigits", "Last Changed Rev: 12a", 0},
+        RevisionCase{"ThreePieces", "Last Changed Rev: 12345: more", 0},
+        RevisionCase{"OnlyColonLast", "Last Changed Rev:", 0},
+        RevisionCase{"NoColon", "Last Changed Rev 12345", 0},
+        RevisionCase{"OtherKey", "Revision: 12345", 0},
+        RevisionCase{"Negative", "Last Changed Rev: -12", 0},
+        RevisionCase{"TooLarge", "Last Changed Rev: 4294967297", 0},
+        RevisionCase{"Empty", "", 0}),
+    [](const ::testing::TestParamInfo<RevisionCase>& info) { return std::string(info.param.name); });
+
+// ---- statistics line ------------------------------------------------------------
+
+TEST(StatsTextTest, HasTheFieldsInOrder) {
+    EXPECT_EQ(AppDelegate::buildStatsText(120, 80, "PVR", 35 * 1024 + 1023, 4 * 1024, 0, "ios-abc"),
+              "r MEM : Free=120M Self=80M : PVR : R=35KB S=4KB Ping=0 : ios-abc");
+    EXPECT_EQ(AppDelegate::buildStatsText(-3, 0, "PNG", 0xFFFFFFFFu, 1023, 17, ""),
+              "r MEM : Free=-3M Self=0M : PNG : R=4194303KB S=0KB Ping=17 : ");
+}
+
+// ---- launch ---------------------------------------------------------------------
+
+class AppLaunchTest : public ::testing::Test {
+protected:
+    void launchAt(int w, int h) {
+        shell.reset(new LaunchedApp(w, h));
+        ASSERT_TRUE(shell->ok());
+        ASSERT_TRUE(shell->launch());
+    }
+    void TearDown() override { shell.reset(); }
+
+    qvtest::QVTestRoots roots;
+    RecordingServices services;
+    AppDelegate app{&services};
+    std::unique_ptr<LaunchedApp> shell;
+};
+
+TEST_F(AppLaunchTest, SetsUpTheDirectorAndRunsTheFirstScene) {
+    ASSERT_TRUE(writeFile(roots.res("system.ini"), "[Win32_Scrren]\nAutoView=true\n"));
+    ASSERT_TRUE(writeFile(roots.res("rev.txt"), "Revision: 12400\nLast Changed Rev: 12345\n"));
+    launchAt(1024, 768);
+    sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+    EXPECT_EQ(d->getWinSize().width, 1024);
+    EXPECT_EQ(d->getWinSize().height, 768);
+    EXPECT_EQ(d->getResolutionPolicy(), sg2d::kSGDesignPolicyFixedScale);
+    EXPECT_DOUBLE_EQ(d->getAnimationInterval(), 1.0 / 30);
+    // 30 frames per second: every second refresh of the 60 Hz frame clock.
+    EXPECT_EQ(sg2d::SGDirectorCaller::sharedDirectorCaller()->getInterval(), 2);
+    ASSERT_NE(sg2d::SGFrameClock::current(), nullptr);
+    EXPECT_EQ(sg2d::SGFrameClock::current()->getFrameInterval(), 2);
+    EXPECT_EQ(d->getProjection(), sg2d::kSGDirectorProjection2D);
+    EXPECT_EQ(d->getLayoutTextMode(), 1);
+    EXPECT_FALSE(d->isDisplayStats());
+    EXPECT_FALSE(d->isExtraStatsShown());
+    EXPECT_EQ(services.firstScenes, 1);
+    shell->frame();
+    EXPECT_EQ(d->getRunningScene(), services.scene);
+    EXPECT_EQ(services.svn, 12345);
+    EXPECT_EQ(app.getRevisionText(), "12345");
+    EXPECT_EQ(app.getDeviceIdText(), PlatformHelper::getDeviceId());
+    EXPECT_EQ(app.getDeviceIdText().rfind("ios-", 0), 0u);
+    // The engine's upward hooks lead into the maker's layer.
+    EXPECT_EQ(sg2d::getFontNameOverride(), "Arial");
+    EXPECT_EQ(sg2d::SGResourceLoader::getDataLoader(), &qv::loadFileData);
+    EXPECT_NE(dynamic_cast<MyTexture2DManager*>(qv::QVTexture2DManager::getInstance()), nullptr);
+    EXPECT_EQ(sg2d::SGTexture2D::defaultAlphaPixelFormat(), sg2d::kSGTexture2DPixelFormat_RGBA8888);
+}
+
+TEST_F(AppLaunchTest, ASmallerFrameGetsTheSmallDesign) {
+    ASSERT_TRUE(writeFile(roots.res("system.ini"), "[Win32_Scrren]\nAutoView=true\n"));
+    launchAt(960, 640);
+    EXPECT_EQ(sg2d::SGDirector::sharedDirector()->getWinSize().width, 800);
+    EXPECT_EQ(sg2d::SGDirector::sharedDirector()->getWinSize().height, 480);
+    EXPECT_EQ(sg2d::SGDirector::sharedDirector()->getResolutionPolicy(), sg2d::kSGDesignPolicyFixedScale);
+}
+
+TEST_F(AppLaunchTest, WithoutSystemIniOrRevisionFile) {
+    launchAt(1024, 768);
+    EXPECT_EQ(sg2d::SGDirector::sharedDirector()->getWinSize().width, 800);
+    EXPECT_EQ(sg2d::SGDirector::sharedDirector()->getResolutionPolicy(), sg2d::kSGDesignPolicyShowAll);
+    EXPECT_EQ(services.svnCalls, 1);
+    EXPECT_EQ(services.svn, 0);
+    EXPECT_EQ(app.getRevisionText(), "");
+}
+
+TEST_F(AppLaunchTest, AnEmptyRevisionFileGivesBuildNumberZero) {
+    ASSERT_TRUE(writeFile(roots.res("rev.txt"), ""));
+    launchAt(64, 64);
+    EXPECT_EQ(services.svnCalls, 1);
+    EXPECT_EQ(services.svn, 0);
+}
+
+// ---- lifecycle -------------------------------------------------------------------
+
+namespace {
+
+// A mono 16-bit PCM WAV of a quiet tone.
+bool writeWav(const std::string& path, double seconds) {
+    const int rate = 22050;
+    const uint32_t frames = static_cast<uint32_t>(seconds * rate);
+    std::string bytes;
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(v >> (8 * i))); };
+    auto u16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) bytes.push_back(static_cast<char>(v >> (8 * i))); };
+    bytes += "RIFF";
+    u32(36 + frames * 2);
+    bytes += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    bytes += "data";
+    u32(frames * 2);
+    for (uint32_t i = 0; i < frames; ++i) u16(static_cast<uint16_t>((i % 50) < 25 ? 2000 : -2000));
+    return writeFile(path, bytes);
+}
+
+}  // namespace
+
+class AppLifecycleTest : public AppLaunchTest {
+protected:
+    void SetUp() override {
+        launchAt(64, 64);
+        music = roots.res("music.wav");
+        effect = roots.res("hit.wav");
+        ASSERT_TRUE(writeWav(music, 2.0));
+        ASSERT_TRUE(writeWav(effect, 1.0));
+    }
+    void TearDown() override {
+        sgaudio::SoundEngine::end();
+        AppLaunchTest::TearDown();
+    }
+    sgaudio::AudioEngine* audio() { return sgaudio::AudioEngine::sharedEngine(); }
+    std::string music, effect;
+};
+
+TEST_F(AppLifecycleTest, BackgroundPausesAndForegroundResumesDirectorAndSound) {
+    sgaudio::SoundEngine* sound = sgaudio::SoundEngine::sharedEngine();
+    if (!audio()->hasOutputDevice()) GTEST_SKIP() << "no OpenAL output, not even the null one";
+    sound->playBackgroundMusic(music.c_str(), true);
+    const unsigned int id = sound->playEffect(effect.c_str(), true);
+    ASSERT_NE(id, 0u);
+    ASSERT_TRUE(audio()->isBackgroundMusicPlaying());
+
+    // Minimised: resign active, then the game's background handler.
+    shell->controller()->windowMinimisedChanged(true);
+    EXPECT_TRUE(director()->isPaused());
+    EXPECT_TRUE(director()->isInvalid());
+    EXPECT_TRUE(app.isPurgePending());
+    EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
+    EXPECT_FALSE(audio()->isEffectPlaying(id));
+    EXPECT_TRUE(audio()->isEffectActive(id));
+
+    // Restored: the game's foreground handler resumes director and sound.
+    shell->controller()->windowMinimisedChanged(false);
+    EXPECT_FALSE(director()->isPaused());
+    EXPECT_FALSE(director()->isInvalid());
+    EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
+    EXPECT_TRUE(audio()->isEffectPlaying(id));
+    shell->controller()->windowFocusChanged(true);
+    EXPECT_FALSE(director()->isPaused());
+}
+
+TEST_F(AppLifecycleTest, WithTheMusicSwitchOffOnlyTheEffectsResume) {
+    sgaudio::SoundEngine* sound = sgaudio::SoundEngine::sharedEngine();
+    if (!audio()->hasOutputDevice()) GTEST_SKIP() << "no OpenAL output, not even the null one";
+    services.musicOn = false;
+    sound->playBackgroundMusic(music.c_str(), true);
+    const unsigned int id = sound->playEffect(effect.c_str(), true);
+    app.applicationDidEnterBackground();
+    app.applicationWillEnterForeground();
+    EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
+    EXPECT_TRUE(audio()->isEffectPlaying(id));
+}
+
+TEST_F(AppLifecycleTest, AMemoryWarningPurgesTheCachesInTheNextFrame) {
+    sg2d::AppController::setMemoryWarningHandler([this] { app.setPurgePending(true); });
+    // Pictures load through the maker's layer now: by scheme, from res://.
+    std::string bytes;
+    ASSERT_TRUE(qvtest::QVTestTempDir::readFile(QV_SOURCE_DIR "/res/showcase/star.png", bytes));
+    ASSERT_TRUE(writeFile(roots.res("star.png"), bytes));
+    const std::string picture = "res://star.png";
+    sg2d::SGTextureCache* textures = sg2d::SGTextureCache::sharedTextureCache();
+    ASSERT_NE(textures->addImage(picture.c_str())->getName(), 0u);
+    sg2d::SGPoolManager::sharedPoolManager()->pop();  // only the cache holds it now
+    sg2d::SGSpriteFrameCache* frames = sg2d::SGSpriteFrameCache::sharedSpriteFrameCache();
+    frames->retain();
+    sg2d::SGAnimationCache* animations = sg2d::SGAnimationCache::sharedAnimationCache();
+    animations->retain();
+
+    testing::internal::CaptureStdout();
+    shell->controller()->applicationDidReceiveMemoryWarning();
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(app.isPurgePending());
+    EXPECT_NE(textures->textureForKey(picture.c_str()), nullptr) << "nothing purged at once";
+
+    shell->frame();
+    EXPECT_FALSE(app.isPurgePending());
+    EXPECT_EQ(textures->textureForKey(picture.c_str()), nullptr);
+    EXPECT_EQ(frames->retainCount(), 1u) << "the shared frame cache was let go";
+    EXPECT_EQ(animations->retainCount(), 1u);
+    EXPECT_EQ(services.layoutPurges, 1);
+    frames->release();
+    animations->release();
+
+    shell->frame();
+    EXPECT_EQ(services.layoutPurges, 1) << "one warning, one purge";
+}
+
+TEST_F(AppLifecycleTest, AWarningInTheBackgroundIsActedOnWhenDrawingResumes) {
+    shell->controller()->windowMinimisedChanged(true);
+    app.setPurgePending(true);
+    app.applicationDidEnterBackground();  // twice in the background, no frame between
+    for (int i = 0; i < 3; ++i) shell->frame();
+    EXPECT_EQ(services.layoutPurges, 0) << "no frame is drawn in the background";
+    EXPECT_TRUE(app.isPurgePending());
+    shell->controller()->windowMinimisedChanged(false);
+    shell->frame();
+    shell->frame();
+    EXPECT_EQ(services.layoutPurges, 1);
+}
+
+TEST_F(AppLifecycleTest, TheStatisticsLineIsWrittenOnlyWhileShown) {
+    sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+    d->setExtraStatsText("");
+    shell->frame();
+    EXPECT_EQ(d->getExtraStatsText(), "") << "launch switched the line off";
+    d->setExtraStatsShown(true);
+    shell->frame();
+    const std::string line = d->getExtraStatsText();
+    const std::string family = MyTexture2DManager::getTextureFamilyName();
+    EXPECT_EQ(line.rfind("r MEM : Free=120M Self=80M : " + family + " : R=", 0), 0u) << line;
+    EXPECT_NE(line.find(" Ping=0 : "), std::string::npos) << line;
+    const std::string tail = " : " + app.getDeviceIdText();
+    ASSERT_GE(line.size(), tail.size());
+    EXPECT_EQ(line.substr(line.size() - tail.size()), tail);
+}

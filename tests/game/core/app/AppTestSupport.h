@@ -1,0 +1,114 @@
+// Support for the application tests: a headless GL host with the desktop
+// application delegate, the shell's teardown afterwards, the engine hooks
+// and texture manager put back, and game services that record what the
+// application asked of them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/base/SGAutoreleasePool.h"
+#include "engine/base/SGDirector.h"
+#include "engine/layers_scenes/SGScene.h"
+#include "engine/platform/SGDirectorCaller.h"
+#include "engine/platform/SGFrameClock.h"
+#include "engine/platform/SGImage.h"
+#include "engine/platform/linux/AppController.h"
+#include "engine/platform/linux/SGHeadlessGLHost.h"
+#include "engine/quorvelsoft/texture/QVTexture2DManager.h"
+#include "engine/support/SGResourceLoader.h"
+#include "engine/textures/SGTexture2D.h"
+#include "game/core/AppDelegate.h"
+#include "tests/support/sg2d/SGTestGL.h"
+
+namespace apptest {
+
+class RecordingServices : public AppDelegate::GameServices {
+public:
+    sg2d::SGScene* createFirstScene() override {
+        ++firstScenes;
+        scene = sg2d::SGScene::create();
+        return scene;
+    }
+    void setSvn(int number) override {
+        svn = number;
+        ++svnCalls;
+    }
+    int getFreeMemoryMB() override { return 120; }
+    int getUsedMemoryMB() override { return 80; }
+    bool isMusicOn() override { return musicOn; }
+    void purgeLayoutResources() override { ++layoutPurges; }
+
+    sg2d::SGScene* scene = nullptr;
+    int firstScenes = 0;
+    int svn = -1;
+    int svnCalls = 0;
+    bool musicOn = true;
+    int layoutPurges = 0;
+};
+
+// Everything the launch changes process-wide goes back at the end.
+class EngineHooksGuard {
+public:
+    EngineHooksGuard()
+        : m_loader(sg2d::SGResourceLoader::getDataLoader()),
+          m_manager(qv::QVTexture2DManager::getInstance()) {}
+    ~EngineHooksGuard() {
+        sg2d::SGResourceLoader::setDataLoader(m_loader);
+        sg2d::SGTexture2D::setPathResolver(nullptr);
+        sg2d::SGDirector::setGLCapabilityProbe(nullptr);
+        qv::QVTexture2DManager::setInstance(m_manager);
+        sg2d::setFontNameOverride("");
+        sg2d::AppController::setMemoryWarningHandler(nullptr);
+    }
+
+private:
+    sg2d::SGResourceLoader::DataLoader m_loader;
+    qv::QVTexture2DManager* m_manager;
+};
+
+class LaunchedApp {
+public:
+    LaunchedApp(int width, int height) {
+        m_host.reset(sg2d::SGHeadlessGLHost::create(width, height));
+        if (m_host) {
+            sg2d::SGGLHost::setCurrent(m_host.get());
+            m_controller.reset(new sg2d::AppController());
+            m_options.width = width;
+            m_options.height = height;
+            m_options.headless = true;
+        }
+    }
+    ~LaunchedApp() {
+        m_controller.reset();
+        if (sg2d::SGDirector* d = sg2d::SGDirector::peekSharedDirector()) {
+            d->purgeDirector();
+        }
+        sg2d::SGDirectorCaller::destroy();
+        sg2d::SGPoolManager::sharedPoolManager()->pop();
+        sg2d::SGGLHost::setCurrent(nullptr);
+        m_host.reset();
+        sg2dtest::ensureGLContext();
+    }
+    bool ok() const { return m_host != nullptr; }
+    bool launch() {
+        return m_controller && m_controller->applicationDidFinishLaunching(m_host.get(), m_options);
+    }
+    // One frame as the shell's loop draws it.
+    void frame() {
+        if (sg2d::SGFrameClock* clock = sg2d::SGFrameClock::current()) {
+            clock->fire();
+        }
+    }
+    sg2d::AppController* controller() { return m_controller.get(); }
+
+private:
+    EngineHooksGuard m_hooks;
+    std::unique_ptr<sg2d::SGHeadlessGLHost> m_host;
+    std::unique_ptr<sg2d::AppController> m_controller;
+    sg2d::SGDesktopOptions m_options;
+};
+
+}  // namespace apptest
