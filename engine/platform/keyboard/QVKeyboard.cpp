@@ -54,6 +54,23 @@ size_t utf8Count(const std::string& s) {
     return n;
 }
 
+// Holds the super view's report bracket open for one report; touches only
+// the super view, so it is safe even when the report closed this overlay.
+class ReportScope {
+public:
+    explicit ReportScope(SGGLViewTextInput* view) : m_view(view) {
+        if (m_view != nullptr) m_view->beginOverlayReport();
+    }
+    ~ReportScope() {
+        if (m_view != nullptr) m_view->endOverlayReport();
+    }
+    ReportScope(const ReportScope&) = delete;
+    ReportScope& operator=(const ReportScope&) = delete;
+
+private:
+    SGGLViewTextInput* m_view;
+};
+
 }  // namespace
 
 struct QVKeyboard::Bar {
@@ -151,6 +168,7 @@ void QVKeyboard::textChanged() {
 
 void QVKeyboard::okAction() {
     if (m_isClosed) return;
+    ReportScope scope(m_superView);
     if (m_textViewDelegate != nullptr) {
         if (SGIMEDelegate* d = m_textViewDelegate->getIMEDelegate()) {
             d->textinputControlWillOk(m_text.c_str(), static_cast<int>(m_text.size()));
@@ -161,6 +179,7 @@ void QVKeyboard::okAction() {
 
 void QVKeyboard::cancelAction() {
     if (m_isClosed) return;
+    ReportScope scope(m_superView);
     if (m_textViewDelegate != nullptr) {
         if (SGIMEDelegate* d = m_textViewDelegate->getIMEDelegate()) {
             d->textinputControlWillCancel(m_text.c_str(), static_cast<int>(m_text.size()));
@@ -171,6 +190,7 @@ void QVKeyboard::cancelAction() {
 
 void QVKeyboard::willCloseIME() {
     if (m_isClosed) return;
+    ReportScope scope(m_superView);
     if (m_textViewDelegate != nullptr) {
         if (SGIMEDelegate* d = m_textViewDelegate->getIMEDelegate()) {
             d->textinputControlWillClose(m_text.c_str(), static_cast<int>(m_text.size()));

@@ -39,7 +39,8 @@ SGGLViewTextInput::SGGLViewTextInput()
       m_keyboardType(0),
       m_returnKeyType(9),
       m_isPassword(false),
-      m_watchInstalled(false) {}
+      m_watchInstalled(false),
+      m_reportDepth(0) {}
 
 SGGLViewTextInput::~SGGLViewTextInput() {
     if (m_watchInstalled) SDL_DelEventWatch(&sdlWatch, this);
@@ -98,7 +99,7 @@ void SGGLViewTextInput::setIMEKeyboardOverlayState(bool open, SGIMEDelegate* del
     }
     m_pIMEDelegate = delegate;
     if (QVKeyboard* old = getOverlay()) old->closeIME();  // one overlay at a time
-    m_closedOverlay.reset();
+    freeClosedOverlays();
     m_overlay = std::make_unique<QVKeyboard>(this, multiLine);
     m_overlay->setTextViewDelegate(this);
     m_overlay->setContent(content);
@@ -114,8 +115,8 @@ void SGGLViewTextInput::setIMEKeyboardOverlayState(bool open, SGIMEDelegate* del
 
 void SGGLViewTextInput::overlayClosed(QVKeyboard* overlay) {
     if (m_overlay.get() != overlay) return;
-    // Kept until the next overlay: the closing call is still running in it.
-    m_closedOverlay = std::move(m_overlay);
+    // Kept for now: the closing call is still running in it.
+    m_closedOverlays.push_back(std::move(m_overlay));
     if (!m_firstResponder && SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_StopTextInput();
 }
 
@@ -290,7 +291,12 @@ SGSize SGGLViewTextInput::viewSizeInPoints() const {
     return SGSize(frame.width / k, frame.height / k);
 }
 
+void SGGLViewTextInput::freeClosedOverlays() {
+    if (m_reportDepth == 0) m_closedOverlays.clear();
+}
+
 void SGGLViewTextInput::drawOverlay() {
+    freeClosedOverlays();
     QVKeyboard* overlay = getOverlay();
     SGDirector* director = SGDirector::peekSharedDirector();
     if (overlay == nullptr || director == nullptr || director->getOpenGLView() == nullptr) return;

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/SGRect.h"
 
@@ -73,6 +74,11 @@ public:
 
     // Called by the overlay once it has closed.
     void overlayClosed(QVKeyboard* overlay);
+    // Bracket an overlay's report to its delegate: closed overlays are
+    // freed only when no report is running (the delegate may open the next
+    // overlay from inside one).
+    void beginOverlayReport() { ++m_reportDepth; }
+    void endOverlayReport() { --m_reportDepth; }
 
     // The GL view's size in points and its pixels per point (1 without a
     // platform view); zero size without a director's view.
@@ -94,10 +100,13 @@ private:
     SGGLViewTextInput();
     void applyDelegateSettings(SGIMEDelegate* delegate);
     void dropMarkedText();
+    void freeClosedOverlays();
 
     SGIMEDelegate* m_pIMEDelegate;
     std::unique_ptr<QVKeyboard> m_overlay;
-    std::unique_ptr<QVKeyboard> m_closedOverlay;
+    // Closed overlays waiting to be freed (see beginOverlayReport).
+    std::vector<std::unique_ptr<QVKeyboard>> m_closedOverlays;
+    int m_reportDepth;
     bool m_isUseUITextField;
     bool m_firstResponder;
     bool m_hasMarked;

@@ -162,3 +162,35 @@ TEST_F(GLViewTextInputTest, ADelegateDestroyedWhileTheOverlayIsOpenGetsNoReport)
 }
 
 }  // namespace
+
+namespace {
+
+// A delegate that answers Done by opening the next overlay at once (a form
+// moving on to its next field).
+class NextFieldOnOk : public Typist {
+public:
+    void textinputControlWillOk(const char* t, int len) override {
+        Typist::textinputControlWillOk(t, len);
+        if (opened++ == 0) {
+            SGEGLView::sharedOpenGLView().setIMEKeyboardOverlayState(true, this, "next", false);
+        }
+    }
+    int opened = 0;
+};
+
+TEST_F(GLViewTextInputTest, ADelegateMayOpenTheNextOverlayFromItsReport) {
+    NextFieldOnOk t;
+    view().setIMEKeyboardOverlayState(true, &t, "first", false);
+    sdlKey(SDLK_RETURN);
+    ASSERT_EQ(t.calls.size(), 1u);  // the new overlay took over; the old one closed quietly
+    EXPECT_EQ(t.calls[0], "ok:first");
+    QVKeyboard* next = SGGLViewTextInput::sharedTextInput()->getOverlay();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->getContent(), "next");
+    sdlKey(SDLK_ESCAPE);
+    ASSERT_EQ(t.calls.size(), 3u);
+    EXPECT_EQ(t.calls[1], "cancel:next");
+    EXPECT_EQ(t.calls[2], "close:next");
+}
+
+}  // namespace
