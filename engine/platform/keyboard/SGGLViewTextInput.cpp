@@ -32,6 +32,7 @@ SGGLViewTextInput* SGGLViewTextInput::sharedTextInput() {
 
 SGGLViewTextInput::SGGLViewTextInput()
     : m_pIMEDelegate(nullptr),
+      m_reportDepth(0),
       m_isUseUITextField(true),
       m_firstResponder(false),
       m_hasMarked(false),
@@ -39,8 +40,7 @@ SGGLViewTextInput::SGGLViewTextInput()
       m_keyboardType(0),
       m_returnKeyType(9),
       m_isPassword(false),
-      m_watchInstalled(false),
-      m_reportDepth(0) {}
+      m_watchInstalled(false) {}
 
 SGGLViewTextInput::~SGGLViewTextInput() {
     if (m_watchInstalled) SDL_DelEventWatch(&sdlWatch, this);
