@@ -20,6 +20,7 @@
 #include "engine/sprites/SGSpriteFrameCache.h"
 #include "engine/support/SGResourceLoader.h"
 #include "engine/textures/SGTexture2D.h"
+#include "game/core/MyResourceManager.h"
 #include "game/core/MyTexture2DManager.h"
 #include "game/core/ShowcaseServices.h"
 #include "game/net/SocketController.h"
@@ -201,6 +202,7 @@ void AppDelegate::purgeCaches() {
     sg2d::SGAnimationCache::purgeSharedAnimationCache();
     sg2d::SGSpriteFrameCache::purgeSharedSpriteFrameCache();
     director->dropCachedData();
+    MyResourceManager::getInstance(1)->releaseUnusedResources(kReleaseUnusedPriority);
     m_pServices->purgeLayoutResources();
 }
 

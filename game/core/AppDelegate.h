@@ -56,8 +56,9 @@ public:
     static constexpr const char* kRevisionPath = "res://rev.txt";
     static constexpr const char* kSystemIniPath = "res://system.ini";
     static constexpr const char* kRevisionKey = "Last Changed Rev";
-    // Percent passed to the resource manager's release of idle resources.
-    static constexpr int kReleaseUnusedPercent = 80;
+    // After a memory warning, idle cell resources of at most this priority
+    // give their textures back.
+    static constexpr unsigned int kReleaseUnusedPriority = 80;
 
     // Null: the default services (the showcase scene first), owned here.
     explicit AppDelegate(GameServices* services = nullptr);

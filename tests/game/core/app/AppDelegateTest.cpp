@@ -3,6 +3,7 @@
 // background and foreground handlers on the director and the sound, the
 // purge after a memory warning and the statistics line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,13 +16,16 @@
 #include "engine/platform/SGDirectorCaller.h"
 #include "engine/platform/audio/AudioEngine.h"
 #include "engine/platform/audio/SoundEngine.h"
+#include "engine/quorvelsoft/cellres/CellResource.h"
 #include "engine/quorvelsoft/io/FileData.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/sprites/SGAnimationCache.h"
 #include "engine/sprites/SGSpriteFrameCache.h"
 #include "engine/textures/SGTextureCache.h"
+#include "game/core/MyResourceManager.h"
 #include "game/core/MyTexture2DManager.h"
 #include "support/qv/QVTestRoots.h"
+#include "tests/engine/quorvelsoft/cellres/CellResTestFiles.h"
 #include "tests/game/core/app/AppTestSupport.h"
 
 using apptest::LaunchedApp;
@@ -329,6 +333,15 @@ TEST_F(AppLifecycleTest, AMemoryWarningPurgesTheCachesInTheNextFrame) {
     frames->retain();
     sg2d::SGAnimationCache* animations = sg2d::SGAnimationCache::sharedAnimationCache();
     animations->retain();
+    // A cell resource of the game's manager, idle for longer than it spares.
+    std::unique_ptr<MyResourceManager> resources(new MyResourceManager());
+    ASSERT_EQ(MyResourceManager::getInstance(0), resources.get());
+    ::mkdir(roots.save("cells").c_str(), 0700);
+    ASSERT_TRUE(cellrestest::writeSmallProject(roots.save("cells/"), "idle"));
+    qv::CellResource* idle = resources->getResource("save://cells/idle.bin", 0);
+    ASSERT_NE(idle, nullptr);
+    ASSERT_FALSE(idle->isUnloaded());
+    for (unsigned int i = 0; i <= MyResourceManager::kReleaseIdleFrames; ++i) resources->onFrameEnd();
 
     testing::internal::CaptureStdout();
     shell->controller()->applicationDidReceiveMemoryWarning();
@@ -342,11 +355,13 @@ TEST_F(AppLifecycleTest, AMemoryWarningPurgesTheCachesInTheNextFrame) {
     EXPECT_EQ(frames->retainCount(), 1u) << "the shared frame cache was let go";
     EXPECT_EQ(animations->retainCount(), 1u);
     EXPECT_EQ(services.layoutPurges, 1);
+    EXPECT_TRUE(idle->isUnloaded()) << "idle cell resources gave their textures back";
     frames->release();
     animations->release();
 
     shell->frame();
     EXPECT_EQ(services.layoutPurges, 1) << "one warning, one purge";
+    resources.reset();
 }
 
 TEST_F(AppLifecycleTest, AWarningInTheBackgroundIsActedOnWhenDrawingResumes) {
