@@ -158,6 +158,7 @@ void CCellMapDynamic::unloadTilesOutOfRange(int range) {
     }
     for (int c = std::max(c1, 0); c <= c2; ++c)
         for (int r = std::max(r1, 0); r <= r2; ++r) {
+            if (!layer0->contains(c, r)) continue;
             const int clip = layer0->tiles[r][c];
             if (clip >= 0 && static_cast<unsigned int>(clip) < count) keepStamp[clip] = passNumber;
         }

@@ -149,8 +149,12 @@ int CMapMeta::render(Graphics2D* g, int x, int y, int w, int h) {
     const float fw = static_cast<float>(cellW), fh = static_cast<float>(cellH);
     int drawn = 0;
     for (CMapLayer* layer : layers) {
-        for (int c = column1; c <= column2; ++c) {
-            for (int r = row1; r <= row2; ++r) {
+        if (!layer) continue;
+        // The layers are public: never trust them to have the map's shape.
+        const int lastColumn = std::min<int>(column2, layer->xCount - 1);
+        const int lastRow = std::min<int>(row2, layer->yCount - 1);
+        for (int c = column1; c <= lastColumn; ++c) {
+            for (int r = row1; r <= lastRow; ++r) {
                 const int clip = layer->tiles[r][c];
                 if (clip < 0 || static_cast<unsigned int>(clip) >= clips) continue;
                 tiles->drawTileScaled(*g, static_cast<unsigned int>(clip), static_cast<float>(c) * fw,
