@@ -57,13 +57,11 @@ int countPixels(const Png& png, int x0, int y0, int w, int h, Match match) {
     return n;
 }
 
+// Temporary resource and save roots (put back afterwards); the project's
+// res/ tree is read where a test points the resource root at it.
 class ShowcaseTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        oldRoot = sg2d::SGFileUtilsIOS::getResourceRoot();
-    }
-    void TearDown() override { sg2d::SGFileUtilsIOS::setResourceRoot(oldRoot); }
-    std::string oldRoot;
+    qvtest::QVTestRoots roots;
 };
 
 }  // namespace
@@ -109,7 +107,6 @@ TEST_F(ShowcaseTest, HoldsTheEngineShowcaseLabelsAndATileMap) {
 }
 
 TEST_F(ShowcaseTest, ComesUpWithoutItsMapFile) {
-    qvtest::QVTestRoots roots;
     apptest::LaunchedApp shell(64, 64);
     ASSERT_TRUE(shell.ok());
     apptest::RecordingServices services;
@@ -129,15 +126,14 @@ TEST_F(ShowcaseTest, ComesUpWithoutItsMapFile) {
 }
 
 TEST_F(ShowcaseTest, TheHeadlessClientWritesTheShowcaseScreenshot) {
-    qvtest::QVTestTempDir tmp;
     apptest::EngineHooksGuard hooks;
     AppDelegate app;  // the default services: the showcase first
     sg2d::SGDesktopOptions o;
     o.headless = true;
     o.frames = 60;
     o.resDir = QV_SOURCE_DIR "/res";
-    o.saveDir = tmp.file("save");
-    o.screenshot = tmp.file("shot.png");
+    o.saveDir = roots.save();
+    o.screenshot = roots.save("shot.png");
     ASSERT_EQ(sg2d::SGDesktopShell::run(o), 0);
     sg2dtest::ensureGLContext();
 
