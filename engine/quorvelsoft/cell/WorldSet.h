@@ -18,6 +18,10 @@ class WorldSet : public SetObject {
 public:
     WorldSet();
     WorldSet(int index, const std::string& name);
+    // Waypoint links point into this record's own `waypoints`, so a copy
+    // would point into the original's.
+    WorldSet(const WorldSet&) = delete;
+    WorldSet& operator=(const WorldSet&) = delete;
     ~WorldSet() override;
 
     // Terrain value at column x, row y; -1 outside the grid.
