@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/quorvelsoft/cell/BINOutputLoader.h"
@@ -11,6 +12,7 @@
 #include "engine/quorvelsoft/cell/SpriteSet.h"
 #include "engine/quorvelsoft/cell/WorldSet.h"
 #include "engine/quorvelsoft/io/ByteArrayInputStream.h"
+#include "engine/quorvelsoft/io/FileInputStream.h"
 #include "tests/support/qv/CellFixtureBytes.h"
 #include "tests/support/qv/CellFixtureWriter.h"
 
@@ -374,6 +376,45 @@ TEST(BINOutputLoader, RecordsBeforeARefusalAreDropped) {
     auto l = load(out.str());
     EXPECT_FALSE(l->isValid());
     EXPECT_TRUE(l->images.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BINOutputLoader, StreamsOfUnknownLengthAreBoundedToo) {
+    // Over a std::istream the reader cannot ask how much is left; counts
+    // beyond the data still end in a refusal, not in a huge allocation.
+    const uint32_t v = 0x02000000;
+    const std::string whole = CellFixtureWriter::binary(CellFixtureWriter::sample(v), v);
+    {
+        std::istringstream data(whole);
+        qv::FileInputStream in(&data);
+        testing::internal::CaptureStdout();
+        qv::BINOutputLoader l(&in, "f.bin");
+        testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(l.isValid());
+        EXPECT_EQ(l.maps["hero"].count("town"), 1u);
+    }
+    {
+        std::istringstream data(whole.substr(0, whole.size() / 2));
+        qv::FileInputStream in(&data);
+        testing::internal::CaptureStdout();
+        qv::BINOutputLoader l(&in, "f.bin");
+        testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(l.isValid());
+        EXPECT_TRUE(l.images.empty());
+    }
+    {
+        CellFixtureBytes r;
+        r.i32(0).text("i").i32(0x00FFFFFF).boolean(false);  // 16 M clips, one described
+        std::istringstream data(oneRecord(Section::Images, r.str(), v));
+        qv::FileInputStream in(&data);
+        testing::internal::CaptureStdout();
+        qv::BINOutputLoader l(&in, "f.bin");
+        testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(l.isValid());
+    }
 }
 
 }  // namespace
