@@ -30,6 +30,7 @@ MyResourceManager::MyResourceManager() : qv::Z2UStudio(kRoot) {
 }
 
 MyResourceManager::~MyResourceManager() {
+    waitForBackgroundLoads();
     if (g_instance == this) g_instance = nullptr;
     sceneNames.clear();
 }

@@ -68,8 +68,7 @@ void ResourceManager::LoadResourceTask::deliver(CellResource* result) {
 ResourceManager::ResourceManager() = default;
 
 ResourceManager::~ResourceManager() {
-    // A queued task still points at this manager.
-    while (tasksInFlight.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    waitForBackgroundLoads();
     std::lock_guard<ReentrantLock> guard(cacheLock);
     for (auto& entry : cache) {
         if (!entry.second) continue;
@@ -201,5 +200,10 @@ size_t ResourceManager::getCachedCount() {
 }
 
 bool ResourceManager::isOnLoadTask() { return t_onLoadTask; }
+
+void ResourceManager::waitForBackgroundLoads() {
+    // A queued task still points at this manager.
+    while (tasksInFlight.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 }  // namespace qv

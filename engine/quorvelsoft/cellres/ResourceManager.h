@@ -93,6 +93,10 @@ protected:
                              const char* binSuffix, const char* xmlSuffix);
     // True on the worker while it runs a load task.
     static bool isOnLoadTask();
+    // Returns once no load task of this manager is queued or running. A
+    // subclass's destructor calls it first, so no task meets a manager that
+    // is half destroyed.
+    void waitForBackgroundLoads();
     // A hit that a background load created without textures gets them now
     // (main thread only). Call with cacheLock held.
     void finishBackgroundLoad(const std::string& path, CellResource* resource);

@@ -4,7 +4,7 @@ namespace qv {
 
 Z2UStudio::Z2UStudio(const std::string& r) : extension("xml"), root(r) {}
 
-Z2UStudio::~Z2UStudio() = default;
+Z2UStudio::~Z2UStudio() { waitForBackgroundLoads(); }
 
 void Z2UStudio::onResourceUsed(CellResource* /*resource*/) {}
 

@@ -31,6 +31,7 @@ std::vector<sg2d::SGMessageBoxRecord> takeBoxes() { return sg2d::SGMessageBoxQue
 // Counts what the tests need to see of the manager's work.
 class CountingManager : public qv::ResourceManager {
 public:
+    ~CountingManager() override { waitForBackgroundLoads(); }
     qv::CellResource* createResource(const std::string& path, int tag, bool deferLoad) override {
         ++creates;
         return qv::ResourceManager::createResource(path, tag, deferLoad);
