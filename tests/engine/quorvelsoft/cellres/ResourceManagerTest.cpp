@@ -14,6 +14,7 @@
 
 #include "engine/platform/SGMessageBoxQueue.h"
 #include "engine/quorvelsoft/cellres/CellResource.h"
+#include "engine/quorvelsoft/texture/QVTexture2D.h"
 #include "engine/quorvelsoft/thread/AtomicReference.h"
 #include "engine/quorvelsoft/thread/Runnable.h"
 #include "engine/quorvelsoft/thread/TaskManager.h"
@@ -200,6 +201,7 @@ TEST_F(ResourceManagerTest, DestroyRemovesWithTheHookFirst) {
 
 TEST_F(ResourceManagerTest, ThreeBackgroundRequestsShareOneLoadInOrder) {
     CountingManager m;
+    const int texturesBefore = qv::QVTexture2D::getLiveCount();
     auto* gate = new Gate();
     qv::TaskManager::getInstance()->addTask(gate, "gate", false, 100);
     std::vector<int> order;
@@ -225,8 +227,10 @@ TEST_F(ResourceManagerTest, ThreeBackgroundRequestsShareOneLoadInOrder) {
         EXPECT_EQ(ref->getCount(), 1);
         ref->release();
     }
-    // The worker built it without textures; the main thread's first request
-    // gives them.
+    // The worker built it without making a single texture (textures touch
+    // the GL state cache and counted images); the main thread's first
+    // request gives them.
+    EXPECT_EQ(qv::QVTexture2D::getLiveCount(), texturesBefore);
     EXPECT_TRUE(r->isUnloaded());
     EXPECT_EQ(r->getMemorySize(), 0u);
     EXPECT_EQ(m.getResource("save://cells/project.bin", 0), r);
