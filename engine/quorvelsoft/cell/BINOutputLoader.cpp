@@ -1,6 +1,7 @@
 #include "engine/quorvelsoft/cell/BINOutputLoader.h"
 
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -281,6 +282,13 @@ std::unique_ptr<MapSet> readMap(Reader& r) {
         return nullptr;
     }
     const int64_t rows = int64_t{s->layerCount} * s->yCount;
+    // The grid itself is bounded even without layers: the map definition
+    // is sized from it.
+    if (s->xCount > kMaxEntries || s->yCount > kMaxEntries ||
+        int64_t{s->xCount} * s->yCount > kMaxEntries) {
+        r.refuse("map grid too large");
+        return nullptr;
+    }
     if (rows > kMaxEmptyLists || !r.count(rows * s->xCount, kCellBytes, "map cell")) {
         r.refuse("map cell count larger than the data left");
         return nullptr;
@@ -288,10 +296,18 @@ std::unique_ptr<MapSet> readMap(Reader& r) {
     const size_t layers = static_cast<size_t>(s->layerCount);
     const size_t height = static_cast<size_t>(s->yCount);
     const size_t width = static_cast<size_t>(s->xCount);
-    const std::vector<std::vector<int32_t>> blank(height, std::vector<int32_t>(width, 0));
-    s->tileMatrix.assign(layers, blank);
-    s->flipMatrix.assign(layers, blank);
-    s->flagMatrix.assign(layers, blank);
+    // Only rows that exist are sized: without layers or rows the column
+    // count is bounded by nothing on disk.
+    if (layers > 0 && height > 0) {
+        const std::vector<std::vector<int32_t>> blank(height, std::vector<int32_t>(width, 0));
+        s->tileMatrix.assign(layers, blank);
+        s->flipMatrix.assign(layers, blank);
+        s->flagMatrix.assign(layers, blank);
+    } else {
+        s->tileMatrix.assign(layers, {});
+        s->flipMatrix.assign(layers, {});
+        s->flagMatrix.assign(layers, {});
+    }
     for (size_t l = 0; l < layers && r.ok(); ++l)
         for (size_t y = 0; y < height && r.ok(); ++y)
             for (size_t x = 0; x < width && r.ok(); ++x) {
@@ -318,7 +334,7 @@ std::unique_ptr<WorldSet> readWorld(Reader& r) {
         r.refuse("negative grid size");
         return nullptr;
     }
-    if (s->gridXCount > kMaxEmptyLists ||
+    if (s->gridXCount > kMaxEmptyLists || s->gridYCount > kMaxEntries ||
         !r.count(int64_t{s->gridXCount} * s->gridYCount, kTerrainBytes, "terrain")) {
         r.refuse("terrain larger than the data left");
         return nullptr;
@@ -450,6 +466,16 @@ std::string BINOutputLoader::getPath() const { return path; }
 std::string BINOutputLoader::getDirectory() const { return directory; }
 
 void BINOutputLoader::load(InputStream* stream) {
+    // Every size is bounded before it is allocated; should memory still run
+    // out, the file is refused rather than the failure leaving the module.
+    try {
+        read(stream);
+    } catch (const std::exception& e) {
+        refuse("BINOutputLoader", e.what());
+    }
+}
+
+void BINOutputLoader::read(InputStream* stream) {
     static const char kReader[] = "BINOutputLoader";
     if (!stream) {
         refuse(kReader, "no data");

@@ -36,6 +36,9 @@ public:
     uint32_t version = 0;
     std::string path;
     std::string directory;
+
+private:
+    void read(InputStream* stream);
 };
 
 }  // namespace qv

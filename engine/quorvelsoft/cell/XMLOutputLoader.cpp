@@ -1,6 +1,7 @@
 #include "engine/quorvelsoft/cell/XMLOutputLoader.h"
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 
 #include "engine/quorvelsoft/cell/ImagesSet.h"
@@ -118,6 +119,16 @@ bool XMLOutputLoader::splitCounted(const std::string& text, Items& items) {
 }
 
 void XMLOutputLoader::parse(XMLNode* root) {
+    // Every size is bounded before it is allocated; should memory still run
+    // out, the document is refused rather than the failure leaving the module.
+    try {
+        read(root);
+    } catch (const std::exception& e) {
+        refuse("XMLOutputLoader", e.what());
+    }
+}
+
+void XMLOutputLoader::read(XMLNode* root) {
     static const char kReader[] = "XMLOutputLoader";
     clearRecords();
     if (!root) {
@@ -219,7 +230,9 @@ bool XMLOutputLoader::readMap(XMLNode* e, std::string& why) {
     const size_t layers = static_cast<size_t>(s->layerCount);
     const size_t height = static_cast<size_t>(s->yCount);
     const size_t width = static_cast<size_t>(s->xCount);
-    if (int64_t{s->layerCount} * s->yCount > kMaxCount ||
+    // The grid itself is bounded even without layers: the map definition
+    // is sized from it.
+    if (int64_t{s->layerCount} * s->yCount > kMaxCount || int64_t{s->xCount} * s->yCount > kMaxCells ||
         int64_t{s->layerCount} * s->yCount * s->xCount > kMaxCells)
         return rejectElement(why, kWhat, s->name, "too many cells");
 
@@ -227,10 +240,18 @@ bool XMLOutputLoader::readMap(XMLNode* e, std::string& why) {
     for (auto* list : {&s->cdType, &s->cdMask, &s->cdX1, &s->cdY1, &s->cdX2, &s->cdY2,
                        &s->cdWidth, &s->cdHeight})
         list->assign(k, 0);
-    const std::vector<std::vector<int32_t>> blank(height, std::vector<int32_t>(width, 0));
-    s->tileMatrix.assign(layers, blank);
-    s->flipMatrix.assign(layers, blank);
-    s->flagMatrix.assign(layers, blank);
+    // Only rows that exist are sized: without layers or rows the column
+    // count bounds nothing.
+    if (layers > 0 && height > 0) {
+        const std::vector<std::vector<int32_t>> blank(height, std::vector<int32_t>(width, 0));
+        s->tileMatrix.assign(layers, blank);
+        s->flipMatrix.assign(layers, blank);
+        s->flagMatrix.assign(layers, blank);
+    } else {
+        s->tileMatrix.assign(layers, {});
+        s->flipMatrix.assign(layers, {});
+        s->flagMatrix.assign(layers, {});
+    }
 
     for (XMLNode* c : e->children) {
         if (c->name == "cd_part") {

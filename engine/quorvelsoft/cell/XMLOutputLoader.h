@@ -52,6 +52,9 @@ protected:
     bool readImages(XMLNode* images, std::string& why);
     bool readMap(XMLNode* map, std::string& why);
     bool readSprite(XMLNode* sprite, std::string& why);
+
+private:
+    void read(XMLNode* root);
 };
 
 }  // namespace qv

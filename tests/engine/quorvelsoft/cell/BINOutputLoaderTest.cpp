@@ -307,13 +307,24 @@ std::vector<Corrupt> corruptFiles() {
     }
     {
         CellFixtureBytes r;
-        r.i32(0).text("m").text("img").i32(65536).i32(65536).i32(8).i32(8).i32(65536).i32(0).text("");
+        r.i32(0).text("m").text("img").i32(1000).i32(1000).i32(8).i32(8).i32(10).i32(0).text("");
         out.push_back({"MapCellsBeyondData", oneRecord(Section::Maps, r.str(), v), "map cell"});
     }
     {
         CellFixtureBytes r;
         r.i32(0).text("m").text("img").i32(0).i32(65536).i32(8).i32(8).i32(65536).i32(0).text("");
         out.push_back({"MapOfEmptyRowsTooLarge", oneRecord(Section::Maps, r.str(), v), "map cell"});
+    }
+    {
+        // No layers, so no cell bytes, but a grid too large to size.
+        CellFixtureBytes r;
+        r.i32(0).text("m").text("img").i32(0x7FFFFFFF).i32(0x7FFFFFFF).i32(8).i32(8).i32(0).i32(0).text("");
+        out.push_back({"HugeGridWithoutLayers", oneRecord(Section::Maps, r.str(), v), "map grid"});
+    }
+    {
+        CellFixtureBytes r;
+        r.i32(0).text("m").text("img").i32(0x7FFFFFFF).i32(0).i32(8).i32(8).i32(0).i32(0).text("");
+        out.push_back({"HugeRowWithoutRows", oneRecord(Section::Maps, r.str(), v), "map grid"});
     }
     {
         CellFixtureBytes r;

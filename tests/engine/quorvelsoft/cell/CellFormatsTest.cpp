@@ -2,11 +2,15 @@
 // its XML form, and damaged binaries are refused whole.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/quorvelsoft/cell/BINOutputLoader.h"
 #include "engine/quorvelsoft/cell/ImagesSet.h"
+#include "engine/quorvelsoft/cell/MapSet.h"
+#include "engine/quorvelsoft/cell/SpriteSet.h"
+#include "engine/quorvelsoft/cell/WorldSet.h"
 #include "engine/quorvelsoft/cell/XMLOutputLoader.h"
 #include "engine/quorvelsoft/io/ByteArrayInputStream.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
@@ -64,6 +68,56 @@ TEST_P(EveryLayout, EveryCutOfTheFileIsRefused) {
         ASSERT_FALSE(loader->isValid()) << "cut at " << cut << " of " << bytes.size();
         ASSERT_TRUE(empty(*loader)) << "cut at " << cut;
     }
+}
+
+// Exposes the record checks so a test can hold a loaded record to them.
+struct Invariants : qv::BINOutputLoader {
+    using qv::OutputLoader::checkRecord;
+};
+
+// Every record a valid loader filed keeps its invariants.
+std::string brokenRecord(const qv::OutputLoader& l) {
+    std::string why;
+    for (const auto& [k, s] : l.images)
+        if (!Invariants::checkRecord(*s, why)) return why;
+    for (const auto& [k, inner] : l.sprites)
+        for (const auto& [n, s] : inner)
+            if (!Invariants::checkRecord(*s, why)) return why;
+    for (const auto& [k, inner] : l.maps)
+        for (const auto& [n, s] : inner)
+            if (!Invariants::checkRecord(*s, why)) return why;
+    for (const auto& [k, s] : l.worlds)
+        if (!Invariants::checkRecord(*s, why)) return why;
+    return "";
+}
+
+TEST_P(EveryLayout, DamagedBytesNeverBreakTheRecords) {
+    // Deterministic single-byte damage all over the file: the loader either
+    // refuses the file or holds records that keep their invariants.
+    const uint32_t version = GetParam();
+    const std::string bytes = CellFixtureWriter::binary(CellFixtureWriter::sample(version), version);
+    uint32_t seed = 12345u + version;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    int refused = 0;
+    for (int round = 0; round < 1500; ++round) {
+        std::string damaged = bytes;
+        const size_t at = next() % damaged.size();
+        const uint32_t kind = next() % 3;
+        damaged[at] = static_cast<char>(kind == 0 ? 0xFF : kind == 1 ? 0x80 : next() & 0xFF);
+        testing::internal::CaptureStdout();
+        auto loader = loadBin(damaged);
+        testing::internal::GetCapturedStdout();
+        if (!loader->isValid()) {
+            ++refused;
+            ASSERT_TRUE(empty(*loader));
+            continue;
+        }
+        ASSERT_EQ(brokenRecord(*loader), "") << "byte " << at;
+    }
+    EXPECT_GT(refused, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(CellFormats, EveryLayout,

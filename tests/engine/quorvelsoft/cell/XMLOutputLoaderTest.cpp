@@ -280,6 +280,8 @@ std::vector<Bad> badDocuments() {
          resource("<map name=\"m\" cd_part_count=\"1\"><cd_part index=\"1\"/></map>"), "cd_part index"},
         {"TooManyCells",
          resource("<map name=\"m\" xcount=\"100000\" ycount=\"100000\" layer_count=\"100\"/>"), "too many"},
+        {"HugeGridWithoutLayers", resource("<map name=\"m\" xcount=\"200000\" ycount=\"200000\"/>"),
+         "too many"},
         {"FrameDataShorterThanSize",
          resource(sprite + "<scene_frame index=\"0\" data_size=\"3\" data=\"0,0\"/></sprite>"),
          "shorter than its data_size"},
