@@ -62,6 +62,8 @@ protected:
         takeBoxes();
         services.freeMB = 200;
         services.budgetMB = 200;
+        // Start from no instance, whatever earlier tests left behind.
+        delete MyResourceManager::getInstance(0);
         manager = new MyResourceManager();
     }
     void TearDown() override {
