@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/quorvelsoft/cell/BINOutputLoader.h"
 #include "engine/quorvelsoft/cell/ImagesSet.h"
@@ -116,6 +117,39 @@ TEST_P(EveryLayout, DamagedBytesNeverBreakTheRecords) {
             continue;
         }
         ASSERT_EQ(brokenRecord(*loader), "") << "byte " << at;
+    }
+    EXPECT_GT(refused, 0);
+}
+
+TEST_P(EveryLayout, DamagedXmlValuesNeverBreakTheRecords) {
+    // The same for the XML form: digits and separators inside the values
+    // swapped for others, so counts, indices and lists disagree.
+    const std::string text = CellFixtureWriter::xml(CellFixtureWriter::sample(GetParam()));
+    std::vector<size_t> spots;
+    for (size_t k = 0; k < text.size(); ++k)
+        if ((text[k] >= '0' && text[k] <= '9') || text[k] == ',' || text[k] == '}') spots.push_back(k);
+    ASSERT_FALSE(spots.empty());
+    static const char kSwaps[] = "0123456789-,{}x";
+    uint32_t seed = 777u + GetParam();
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    int refused = 0;
+    for (int round = 0; round < 600; ++round) {
+        std::string damaged = text;
+        for (int n = 0; n < 2; ++n)
+            damaged[spots[next() % spots.size()]] = kSwaps[next() % (sizeof kSwaps - 1)];
+        testing::internal::CaptureStdout();
+        auto loader = loadXml(damaged);
+        testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(loader);
+        if (!loader->isValid()) {
+            ++refused;
+            ASSERT_TRUE(empty(*loader));
+            continue;
+        }
+        ASSERT_EQ(brokenRecord(*loader), "") << "round " << round;
     }
     EXPECT_GT(refused, 0);
 }
