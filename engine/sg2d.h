@@ -98,6 +98,8 @@
 #include "engine/platform/SGAccelerometer.h"
 #include "engine/platform/SGAccelerometerDelegate.h"
 #include "engine/platform/SGAccelerometerDispatcher.h"
+#include "engine/platform/SGApplication.h"
+#include "engine/platform/SGApplicationProtocol.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGDirectorCaller.h"
 #include "engine/platform/SGEGLView.h"

@@ -2,7 +2,14 @@
 // Regenerate it when adding one.
 #pragma once
 
+#include "game/core/AppDelegate.h"
 #include "game/core/LoginInfo.h"
+#include "game/core/MyResInfo.h"
+#include "game/core/MyResourceManager.h"
+#include "game/core/MyTexture2DManager.h"
+#include "game/core/ResourceServices.h"
+#include "game/core/ShowcaseScene.h"
+#include "game/core/ShowcaseServices.h"
 #include "game/net/AbstractMessage.h"
 #include "game/net/NetPackage.h"
 #include "game/net/NetPackageListener.h"

@@ -140,7 +140,9 @@ TEST_F(TextFieldTest, DelegateMayRefuseInsertionsAndTheNewline) {
     EXPECT_STREQ(f->getString(), "");
     EXPECT_EQ(SGIMEDispatcher::sharedDispatcher()->getCurrentDelegate(), f);
     EXPECT_EQ(d.inserted.size(), 1u);
-    if (!d.inserted.empty()) EXPECT_EQ(d.inserted[0], "x");
+    if (!d.inserted.empty()) {
+        EXPECT_EQ(d.inserted[0], "x");
+    }
     f->setDelegate(nullptr);  // d dies with this scope
 }
 
