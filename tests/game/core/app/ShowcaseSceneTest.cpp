@@ -104,6 +104,7 @@ TEST_F(ShowcaseTest, HoldsTheEngineShowcaseLabelsAndATileMap) {
     scene->update(1.0f);
     EXPECT_FLOAT_EQ(scene->getMapNode()->getView().x, room - quorvel::ShowcaseScene::kPanSpeed);
     EXPECT_STREQ(scene->getClockLabel()->getString(), "102.0 s");
+    scene->cleanup();  // never run: its actions go with it
 }
 
 TEST_F(ShowcaseTest, ComesUpWithoutItsMapFile) {
@@ -123,6 +124,7 @@ TEST_F(ShowcaseTest, ComesUpWithoutItsMapFile) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getMapNode(), nullptr);
     EXPECT_NE(scene->getTitleLabel(), nullptr);
+    scene->cleanup();
 }
 
 TEST_F(ShowcaseTest, TheHeadlessClientWritesTheShowcaseScreenshot) {
