@@ -95,7 +95,7 @@ bool SGFileUtils::init() {
     return true;
 }
 
-void SGFileUtils::purgeCachedEntries() { m_fullPathCache.clear(); }
+void SGFileUtils::purgeCachedEntries() { clearFullPathCache(); }
 
 void SGFileUtils::setPopupNotify(bool bNotify) { s_popupNotify = bNotify; }
 bool SGFileUtils::isPopupNotify() { return s_popupNotify; }
@@ -195,17 +195,26 @@ bool SGFileUtils::isAbsolutePath(const std::string& strPath) {
     return !strPath.empty() && strPath[0] == '/';
 }
 
+void SGFileUtils::clearFullPathCache() {
+    std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
+    m_fullPathCache.clear();
+}
+
 std::string SGFileUtils::fullPathForFilename(const char* pszFileName) {
     if (pszFileName == nullptr) return std::string();
     std::string name = pszFileName;
     if (isAbsolutePath(name)) return name;
-    auto cached = m_fullPathCache.find(name);
-    if (cached != m_fullPathCache.end()) return cached->second;
+    {
+        std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
+        auto cached = m_fullPathCache.find(name);
+        if (cached != m_fullPathCache.end()) return cached->second;
+    }
     std::string newName = getNewFilename(pszFileName);
     for (const std::string& searchPath : m_searchPathArray) {
         for (const std::string& resolution : m_searchResolutionsOrderArray) {
             std::string full = getPathForFilename(newName, resolution, searchPath);
             if (!full.empty()) {
+                std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
                 m_fullPathCache.emplace(name, full);
                 return full;
             }
@@ -232,7 +241,7 @@ std::string SGFileUtils::normalisedSearchPath(const std::string& path) {
 
 void SGFileUtils::setSearchResolutionsOrder(const std::vector<std::string>& order) {
     bool sawEmpty = false;
-    m_fullPathCache.clear();
+    clearFullPathCache();
     m_searchResolutionsOrderArray.clear();
     for (const std::string& entry : order) {
         std::string e = entry;
@@ -253,7 +262,7 @@ const std::vector<std::string>& SGFileUtils::getSearchResolutionsOrder() {
 
 void SGFileUtils::setSearchPaths(const std::vector<std::string>& searchPaths) {
     bool hasRoot = false;
-    m_fullPathCache.clear();
+    clearFullPathCache();
     m_searchPathArray.clear();
     for (const std::string& entry : searchPaths) {
         std::string p = normalisedSearchPath(entry);
@@ -280,7 +289,7 @@ void SGFileUtils::removeSearchPath(const char* path) {
 const std::vector<std::string>& SGFileUtils::getSearchPaths() { return m_searchPathArray; }
 
 void SGFileUtils::setFilenameLookupDictionary(SGDictionary* pFilenameLookupDict) {
-    m_fullPathCache.clear();
+    clearFullPathCache();
     SG_SAFE_RETAIN(pFilenameLookupDict);
     SG_SAFE_RELEASE(m_pFilenameLookupDict);
     m_pFilenameLookupDict = pFilenameLookupDict;

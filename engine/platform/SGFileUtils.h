@@ -15,6 +15,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -79,12 +80,15 @@ protected:
     std::vector<std::string> m_searchResolutionsOrderArray;
     std::vector<std::string> m_searchPathArray;
     std::string m_strDefaultResRootPath;
+    // Background resource loads resolve paths on the task thread, so the cache is locked.
     std::map<std::string, std::string> m_fullPathCache;
+    std::mutex m_fullPathCacheMutex;
 
     static SGFileUtils* s_sharedFileUtils;
 
 private:
     std::string normalisedSearchPath(const std::string& path);
+    void clearFullPathCache();
 };
 
 }  // namespace sg2d

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <zip.h>
@@ -134,6 +137,32 @@ TEST(FileUtilsCache, CachedNamesSurviveAddSearchPathButNotTheResetters) {
     fu.existing = {};
     fu.purgeCachedEntries();
     EXPECT_EQ(fu.fullPathForFilename("b.png"), "b.png");
+}
+
+// Background loads resolve names on the task thread while the main thread may reset the cache.
+TEST(FileUtilsCache, ResolvingOnOtherThreadsRacesNoCacheReset) {
+    struct FixedFileUtils : SGFileUtils {
+        FixedFileUtils() { m_strDefaultResRootPath = "R/"; init(); }
+        std::string getWritablePath() override { return "/w/"; }
+        std::string getWritablePathOfKind(int) override { return "/w/"; }
+        bool isFileExist(const std::string& path) override { return path.rfind("R/", 0) == 0; }
+    } fu;
+    std::atomic<bool> stop{false};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 3; ++t) {
+        workers.emplace_back([&, t] {
+            for (int i = 0; !stop.load(); i = (i + 1) % 200) {
+                std::string name = "f" + std::to_string(t) + "_" + std::to_string(i) + ".png";
+                if (fu.fullPathForFilename(name.c_str()) != "R/" + name) wrong.fetch_add(1);
+            }
+        });
+    }
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    while (std::chrono::steady_clock::now() < until) fu.purgeCachedEntries();
+    stop = true;
+    for (std::thread& w : workers) w.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(FileUtilsLookup, LookupDictionaryRenamesRequests) {
