@@ -115,6 +115,7 @@
 #include "engine/platform/SGTextRenderer.h"
 #include "engine/platform/SGTime.h"
 #include "engine/platform/SGUserDefault.h"
+#include "engine/platform/linux/AppController.h"
 #include "engine/platform/linux/SGDesktopShell.h"
 #include "engine/platform/audio/AudioDecoder.h"
 #include "engine/platform/audio/AudioEngine.h"
