@@ -9,6 +9,7 @@
 #include "engine/quorvelsoft/graphics/Graphics2D.h"
 #include "engine/quorvelsoft/graphics/TilesClips.h"
 #include "engine/quorvelsoft/texture/QVTexture2D.h"
+#include "engine/quorvelsoft/util/MathUtils.h"
 #include "engine/shaders/SGGLStateCache.h"
 
 namespace qv {
@@ -24,14 +25,6 @@ float clampedCoordinate(float v, float mapSide, float viewSide) {
     const float most = mapSide - viewSide;
     if (most < 0 || std::isnan(v)) return 0.0f;
     return std::clamp(v, 0.0f, most);
-}
-
-int ceilToInt(float v) {
-    if (std::isnan(v)) return 0;
-    const double c = std::ceil(static_cast<double>(v));
-    if (c <= static_cast<double>(INT_MIN)) return INT_MIN;
-    if (c >= static_cast<double>(INT_MAX)) return INT_MAX;
-    return static_cast<int>(c);
 }
 
 }  // namespace

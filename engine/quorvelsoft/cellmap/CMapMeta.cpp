@@ -10,6 +10,7 @@
 #include "engine/quorvelsoft/cellmap/CMapLayer.h"
 #include "engine/quorvelsoft/graphics/Graphics2D.h"
 #include "engine/quorvelsoft/graphics/ITiles.h"
+#include "engine/quorvelsoft/util/MathUtils.h"
 
 namespace qv {
 
@@ -20,15 +21,6 @@ int clampCount(int v, int most) { return std::clamp(v, 0, most); }
 int pixelSize(int cell, int count) {
     const long long v = static_cast<long long>(cell) * count;
     return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
-
-// ceil of a float as an int, saturating instead of overflowing.
-int ceilToInt(float v) {
-    if (std::isnan(v)) return 0;
-    const double c = std::ceil(static_cast<double>(v));
-    if (c <= static_cast<double>(INT_MIN)) return INT_MIN;
-    if (c >= static_cast<double>(INT_MAX)) return INT_MAX;
-    return static_cast<int>(c);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/quorvelsoft/util/MathUtils.h"
 
+#include <climits>
 #include <cmath>
 
 namespace qv {
@@ -85,5 +86,13 @@ float distance(float x1, float y1, float x2, float y2) {
 }
 
 float inverseLerp(float value, float from, float to) { return (value - from) / (to - from); }
+
+int ceilToInt(float v) {
+    if (std::isnan(v)) return 0;
+    const double c = std::ceil(static_cast<double>(v));
+    if (c <= static_cast<double>(INT_MIN)) return INT_MIN;
+    if (c >= static_cast<double>(INT_MAX)) return INT_MAX;
+    return static_cast<int>(c);
+}
 
 }  // namespace qv

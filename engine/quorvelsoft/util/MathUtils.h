@@ -22,5 +22,7 @@ float vecAngle(const float point[2]);
 float angleOf(float dx, float dy);
 float distance(float x1, float y1, float x2, float y2);
 float inverseLerp(float value, float from, float to);
+// ceil of a float as an int, saturating at the int range; NaN gives 0.
+int ceilToInt(float v);
 
 }  // namespace qv

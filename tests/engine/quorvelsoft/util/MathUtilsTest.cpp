@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "engine/quorvelsoft/util/MathUtils.h"
@@ -64,4 +65,13 @@ TEST(Maths, MoveTowards) {
     EXPECT_FALSE(qv::moveTowards(z, 5, 5, 0));
     EXPECT_EQ(z[0], 1);
     EXPECT_EQ(z[1], 1);
+}
+
+TEST(Maths, CeilToIntSaturates) {
+    EXPECT_EQ(qv::ceilToInt(1.2f), 2);
+    EXPECT_EQ(qv::ceilToInt(-1.8f), -1);
+    EXPECT_EQ(qv::ceilToInt(3.0f), 3);
+    EXPECT_EQ(qv::ceilToInt(1e20f), INT_MAX);
+    EXPECT_EQ(qv::ceilToInt(-1e20f), INT_MIN);
+    EXPECT_EQ(qv::ceilToInt(std::nanf("")), 0);
 }
