@@ -22,6 +22,7 @@
 #include "engine/textures/SGTexture2D.h"
 #include "game/core/AppDelegate.h"
 #include "tests/support/sg2d/SGTestGL.h"
+#include "tests/support/sg2d/SGTestLaunchedShell.h"
 
 namespace apptest {
 
@@ -69,46 +70,11 @@ private:
     qv::QVTexture2DManager* m_manager;
 };
 
-class LaunchedApp {
+// The engine hooks guard is the first base, so it puts the hooks back after
+// the shell is torn down.
+class LaunchedApp : private EngineHooksGuard, public LaunchedShell {
 public:
-    LaunchedApp(int width, int height) {
-        m_host.reset(sg2d::SGHeadlessGLHost::create(width, height));
-        if (m_host) {
-            sg2d::SGGLHost::setCurrent(m_host.get());
-            m_controller.reset(new sg2d::AppController());
-            m_options.width = width;
-            m_options.height = height;
-            m_options.headless = true;
-        }
-    }
-    ~LaunchedApp() {
-        m_controller.reset();
-        if (sg2d::SGDirector* d = sg2d::SGDirector::peekSharedDirector()) {
-            d->purgeDirector();
-        }
-        sg2d::SGDirectorCaller::destroy();
-        sg2d::SGPoolManager::sharedPoolManager()->pop();
-        sg2d::SGGLHost::setCurrent(nullptr);
-        m_host.reset();
-        sg2dtest::ensureGLContext();
-    }
-    bool ok() const { return m_host != nullptr; }
-    bool launch() {
-        return m_controller && m_controller->applicationDidFinishLaunching(m_host.get(), m_options);
-    }
-    // One frame as the shell's loop draws it.
-    void frame() {
-        if (sg2d::SGFrameClock* clock = sg2d::SGFrameClock::current()) {
-            clock->fire();
-        }
-    }
-    sg2d::AppController* controller() { return m_controller.get(); }
-
-private:
-    EngineHooksGuard m_hooks;
-    std::unique_ptr<sg2d::SGHeadlessGLHost> m_host;
-    std::unique_ptr<sg2d::AppController> m_controller;
-    sg2d::SGDesktopOptions m_options;
+    using LaunchedShell::LaunchedShell;
 };
 
 }  // namespace apptest
