@@ -5,15 +5,22 @@
 // directory, beside its picture.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/quorvelsoft/cell/ImagesSet.h"
 #include "engine/quorvelsoft/cell/MapSet.h"
 #include "engine/quorvelsoft/cell/SpriteSet.h"
 #include "engine/quorvelsoft/cell/WorldSet.h"
+#include "engine/platform/SGMessageBoxQueue.h"
 #include "support/qv/CellFixtureWriter.h"
+#include "support/qv/QVTestRoots.h"
 #include "support/qv/QVTestTempDir.h"
+#include "tests/support/sg2d/SGTestGL.h"
 
 namespace cellrestest {
 
@@ -95,5 +102,26 @@ inline bool writeSmallProject(const std::string& dir, const std::string& stem = 
            qvtest::QVTestTempDir::writeFile(dir + stem + ".xml", qvtest::CellFixtureWriter::xml(f)) &&
            qvtest::QVTestTempDir::writeFile(dir + "tiles.png", pictureBytes());
 }
+
+inline std::vector<sg2d::SGMessageBoxRecord> takeBoxes() {
+    return sg2d::SGMessageBoxQueue::sharedQueue()->takeAll();
+}
+
+// A GL test with the small project written into save://cells/ and no
+// message box left over from before or after it.
+class SmallProjectTest : public sg2dtest::GLTest {
+protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        mkdir(roots.save("cells").c_str(), 0700);
+        ASSERT_TRUE(writeSmallProject(roots.save("cells/")));
+        takeBoxes();
+    }
+    void TearDown() override {
+        takeBoxes();
+        GLTest::TearDown();
+    }
+    qvtest::QVTestRoots roots;
+};
 
 }  // namespace cellrestest

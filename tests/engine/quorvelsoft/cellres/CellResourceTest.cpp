@@ -23,22 +23,9 @@ namespace {
 
 using qvtest::QVTestTempDir;
 
-std::vector<sg2d::SGMessageBoxRecord> takeBoxes() { return sg2d::SGMessageBoxQueue::sharedQueue()->takeAll(); }
+using cellrestest::takeBoxes;
 
-class CellResourceFileTest : public sg2dtest::GLTest {
-protected:
-    void SetUp() override {
-        GLTest::SetUp();
-        mkdir(roots.save("cells").c_str(), 0700);
-        ASSERT_TRUE(cellrestest::writeSmallProject(roots.save("cells/")));
-        takeBoxes();
-    }
-    void TearDown() override {
-        takeBoxes();
-        GLTest::TearDown();
-    }
-    qvtest::QVTestRoots roots;
-};
+class CellResourceFileTest : public cellrestest::SmallProjectTest {};
 
 class BothEncodings : public CellResourceFileTest, public ::testing::WithParamInterface<const char*> {};
 

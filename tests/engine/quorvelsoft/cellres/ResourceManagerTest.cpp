@@ -27,7 +27,7 @@ namespace {
 using qvtest::QVTestTempDir;
 using Ref = qv::AtomicReference<qv::CellResource*>;
 
-std::vector<sg2d::SGMessageBoxRecord> takeBoxes() { return sg2d::SGMessageBoxQueue::sharedQueue()->takeAll(); }
+using cellrestest::takeBoxes;
 
 // Counts what the tests need to see of the manager's work.
 class CountingManager : public qv::ResourceManager {
@@ -88,20 +88,7 @@ bool waitUntil(const std::function<bool()>& done) {
     return done();
 }
 
-class ResourceManagerTest : public sg2dtest::GLTest {
-protected:
-    void SetUp() override {
-        GLTest::SetUp();
-        mkdir(roots.save("cells").c_str(), 0700);
-        ASSERT_TRUE(cellrestest::writeSmallProject(roots.save("cells/")));
-        takeBoxes();
-    }
-    void TearDown() override {
-        takeBoxes();
-        GLTest::TearDown();
-    }
-    qvtest::QVTestRoots roots;
-};
+class ResourceManagerTest : public cellrestest::SmallProjectTest {};
 
 TEST_F(ResourceManagerTest, CacheReturnsTheSameResourceForAPath) {
     CountingManager m;

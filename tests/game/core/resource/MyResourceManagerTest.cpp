@@ -22,7 +22,7 @@ namespace {
 
 using qvtest::QVTestTempDir;
 
-std::vector<sg2d::SGMessageBoxRecord> takeBoxes() { return sg2d::SGMessageBoxQueue::sharedQueue()->takeAll(); }
+using cellrestest::takeBoxes;
 
 // The game's root "z2u" lies in the packs. One pack holds everything the
 // tests read there; it stays mounted (and on disk) for the whole run.
