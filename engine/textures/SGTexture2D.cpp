@@ -240,45 +240,37 @@ bool SGTexture2D::initPremultipliedATextureWithImage(SGImage* image, unsigned in
         return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
                (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
     };
+    // The three 16-bit formats differ only in how one pixel word is packed.
+    auto pack16 = [&](auto pack) {
+        converted.reset(new (std::nothrow) unsigned char[count * 2]);
+        if (!converted) return false;
+        uint16_t* out = reinterpret_cast<uint16_t*>(converted.get());
+        for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint16_t>(pack(word(i)));
+        return true;
+    };
     switch (format) {
-        case kSGTexture2DPixelFormat_RGB565: {
-            converted.reset(new (std::nothrow) unsigned char[count * 2]);
-            if (!converted) return false;
-            uint16_t* out = reinterpret_cast<uint16_t*>(converted.get());
-            for (size_t i = 0; i < count; ++i) {
-                uint32_t w = word(i);
-                out[i] = static_cast<uint16_t>(((w << 8) & 0xF800) | ((w >> 5) & 0x07E0) | ((w >> 19) & 0x001F));
-            }
+        case kSGTexture2DPixelFormat_RGB565:
+            if (!pack16([](uint32_t w) { return ((w << 8) & 0xF800) | ((w >> 5) & 0x07E0) | ((w >> 19) & 0x001F); }))
+                return false;
             break;
-        }
         case kSGTexture2DPixelFormat_A8: {
             converted.reset(new (std::nothrow) unsigned char[count]);
             if (!converted) return false;
             for (size_t i = 0; i < count; ++i) converted[i] = src[i * 4 + 3];
             break;
         }
-        case kSGTexture2DPixelFormat_RGBA4444: {
-            converted.reset(new (std::nothrow) unsigned char[count * 2]);
-            if (!converted) return false;
-            uint16_t* out = reinterpret_cast<uint16_t*>(converted.get());
-            for (size_t i = 0; i < count; ++i) {
-                uint32_t w = word(i);
-                out[i] = static_cast<uint16_t>(((w << 8) & 0xF000) | ((w >> 4) & 0x0F00) |
-                                               ((w >> 16) & 0x00F0) | (w >> 28));
-            }
+        case kSGTexture2DPixelFormat_RGBA4444:
+            if (!pack16([](uint32_t w) {
+                    return ((w << 8) & 0xF000) | ((w >> 4) & 0x0F00) | ((w >> 16) & 0x00F0) | (w >> 28);
+                }))
+                return false;
             break;
-        }
-        case kSGTexture2DPixelFormat_RGB5A1: {
-            converted.reset(new (std::nothrow) unsigned char[count * 2]);
-            if (!converted) return false;
-            uint16_t* out = reinterpret_cast<uint16_t*>(converted.get());
-            for (size_t i = 0; i < count; ++i) {
-                uint32_t w = word(i);
-                out[i] = static_cast<uint16_t>(((w << 8) & 0xF800) | ((w >> 5) & 0x07C0) |
-                                               ((w >> 18) & 0x003E) | (w >> 31));
-            }
+        case kSGTexture2DPixelFormat_RGB5A1:
+            if (!pack16([](uint32_t w) {
+                    return ((w << 8) & 0xF800) | ((w >> 5) & 0x07C0) | ((w >> 18) & 0x003E) | (w >> 31);
+                }))
+                return false;
             break;
-        }
         case kSGTexture2DPixelFormat_RGB888: {
             // The image's rows hold 4 bytes per pixel; GL_RGB wants 3.
             converted.reset(new (std::nothrow) unsigned char[count * 3]);
