@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchOffscreenTarget.h"
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/base/SGDirector.h"
 #include "engine/math/kmGLMatrixStack.h"
@@ -81,8 +82,7 @@ qv::ImagesSet clipSet(const std::string& name, int count, int size, bool sameRec
 }
 
 struct Stage {
-    sg2d::SGHeadlessGLHost* host = nullptr;
-    unsigned int fbo = 0, color = 0;
+    benchgl::OffscreenTarget target;
     std::string root;
     std::string oldRoot;
     qv::DirTilesClips* clips = nullptr;
@@ -93,26 +93,7 @@ struct Stage {
     qv::CCellMapDynamic* groupNode = nullptr;
 
     bool open() {
-        host = sg2d::SGHeadlessGLHost::create(kWidth, kHeight);
-        if (!host) return false;
-        sg2d::SGGLHost::setCurrent(host);
-        if (!host->makeCurrent()) return false;
-        glGenFramebuffers(1, &fbo);
-        glGenRenderbuffers(1, &color);
-        glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, kWidth, kHeight);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
-        glViewport(0, 0, kWidth, kHeight);
-        sg2d::sgGLInvalidateStateCache();
-        kmMat4 ortho;
-        kmMat4OrthographicProjection(&ortho, 0, kWidth, kHeight, 0, -1024, 1024);  // y down, as maps draw
-        kmGLMatrixMode(KM_GL_PROJECTION);
-        kmGLLoadIdentity();
-        kmGLLoadMatrix(&ortho);
-        kmGLMatrixMode(KM_GL_MODELVIEW);
-        kmGLLoadIdentity();
+        if (!target.open(kWidth, kHeight, true)) return false;
 
         // The pictures: res://bench/blocks/I.png and res://bench/one.png.
         char tmpl[] = "/tmp/bench-cellmap-XXXXXX";
@@ -160,13 +141,7 @@ struct Stage {
         delete groupMeta;
         delete clips;
         delete group;
-        sg2d::SGPoolManager::sharedPoolManager()->pop();
-        if (sg2d::SGDirector* d = sg2d::SGDirector::peekSharedDirector()) d->purgeDirector();
-        if (fbo) glDeleteFramebuffers(1, &fbo);
-        if (color) glDeleteRenderbuffers(1, &color);
-        sg2d::SGGLHost::setCurrent(nullptr);
-        delete host;
-        host = nullptr;
+        target.close();
         if (!root.empty()) {
             sg2d::SGFileUtilsIOS::setResourceRoot(oldRoot);
             std::error_code ec;

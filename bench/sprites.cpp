@@ -24,6 +24,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/BenchOffscreenTarget.h"
 #include "engine/base/SGArray.h"
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/base/SGDirector.h"
@@ -99,26 +100,7 @@ using Clock = std::chrono::steady_clock;
 class EngineStage {
 public:
     bool open() {
-        m_host = SGHeadlessGLHost::create(kWidth, kHeight);
-        if (!m_host) return false;
-        SGGLHost::setCurrent(m_host);
-        if (!m_host->makeCurrent()) return false;
-        glGenFramebuffers(1, &m_fbo);
-        glGenRenderbuffers(1, &m_color);
-        glBindRenderbuffer(GL_RENDERBUFFER, m_color);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, kWidth, kHeight);
-        glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_color);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
-        glViewport(0, 0, kWidth, kHeight);
-        sgGLInvalidateStateCache();
-        kmMat4 ortho;
-        kmMat4OrthographicProjection(&ortho, 0, kWidth, 0, kHeight, -1024, 1024);
-        kmGLMatrixMode(KM_GL_PROJECTION);
-        kmGLLoadIdentity();
-        kmGLLoadMatrix(&ortho);
-        kmGLMatrixMode(KM_GL_MODELVIEW);
-        kmGLLoadIdentity();
+        if (!m_target.open(kWidth, kHeight)) return false;
         std::vector<uint8_t> px = texturePixels();
         m_texture = new SGTexture2D();
         if (!m_texture->initWithData(px.data(), kSGTexture2DPixelFormat_RGBA8888, kTextureSize, kTextureSize,
@@ -130,13 +112,7 @@ public:
 
     void close() {
         SG_SAFE_RELEASE_NULL(m_texture);
-        SGPoolManager::sharedPoolManager()->pop();
-        if (SGDirector* d = SGDirector::peekSharedDirector()) d->purgeDirector();
-        if (m_fbo) glDeleteFramebuffers(1, &m_fbo);
-        if (m_color) glDeleteRenderbuffers(1, &m_color);
-        SGGLHost::setCurrent(nullptr);
-        delete m_host;
-        m_host = nullptr;
+        m_target.close();
     }
 
     Result run(const Case& c, bool batched, int frames) {
@@ -193,9 +169,7 @@ public:
     }
 
 private:
-    SGHeadlessGLHost* m_host = nullptr;
-    unsigned int m_fbo = 0;
-    unsigned int m_color = 0;
+    benchgl::OffscreenTarget m_target;
     SGTexture2D* m_texture = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/BenchOffscreenTarget.h"
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/base/SGDirector.h"
 #include "engine/math/kmGLMatrixStack.h"
@@ -56,8 +57,7 @@ qv::QVTexture2D* makeTexture(int w, int h, int seed) {
 }
 
 struct Stage {
-    sg2d::SGHeadlessGLHost* host = nullptr;
-    unsigned int fbo = 0, color = 0;
+    benchgl::OffscreenTarget target;
     qv::Graphics2D* g = nullptr;
     qv::TilesGroup* group = nullptr;
     qv::TilesSplitGroup* split = nullptr;
@@ -65,26 +65,7 @@ struct Stage {
     qv::QVTexture2D* picture = nullptr;  // owned by the group
 
     bool open() {
-        host = sg2d::SGHeadlessGLHost::create(kSize, kSize);
-        if (!host) return false;
-        sg2d::SGGLHost::setCurrent(host);
-        if (!host->makeCurrent()) return false;
-        glGenFramebuffers(1, &fbo);
-        glGenRenderbuffers(1, &color);
-        glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, kSize, kSize);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
-        glViewport(0, 0, kSize, kSize);
-        sg2d::sgGLInvalidateStateCache();
-        kmMat4 ortho;
-        kmMat4OrthographicProjection(&ortho, 0, kSize, 0, kSize, -1024, 1024);
-        kmGLMatrixMode(KM_GL_PROJECTION);
-        kmGLLoadIdentity();
-        kmGLLoadMatrix(&ortho);
-        kmGLMatrixMode(KM_GL_MODELVIEW);
-        kmGLLoadIdentity();
+        if (!target.open(kSize, kSize)) return false;
         g = new qv::Graphics2D();
         g->setBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -116,13 +97,7 @@ struct Stage {
         delete split;
         delete clips;
         delete g;
-        sg2d::SGPoolManager::sharedPoolManager()->pop();
-        if (sg2d::SGDirector* d = sg2d::SGDirector::peekSharedDirector()) d->purgeDirector();
-        if (fbo) glDeleteFramebuffers(1, &fbo);
-        if (color) glDeleteRenderbuffers(1, &color);
-        sg2d::SGGLHost::setCurrent(nullptr);
-        delete host;
-        host = nullptr;
+        target.close();
     }
 };
 
