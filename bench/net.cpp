@@ -86,15 +86,8 @@ struct BareReader {
     }
 };
 
-size_t bareEncode(uint8_t* buf, size_t cap) {
-    BareWriter w{buf, buf + cap};
-    w.u16(0);
-    w.u8(2);
-    w.u8(0);
-    w.u16(0x1048);
-    w.u32(7);
-    w.u8(0);
-    w.u8(0);
+// The login body both directions carry.
+void writeBody(BareWriter& w) {
     w.str(kUser);
     w.u32(kServerNumber);
     w.u32(kServerId);
@@ -106,6 +99,18 @@ size_t bareEncode(uint8_t* buf, size_t cap) {
     w.u16(kChannel);
     w.u32(9);
     w.str(kDevice);
+}
+
+size_t bareEncode(uint8_t* buf, size_t cap) {
+    BareWriter w{buf, buf + cap};
+    w.u16(0);
+    w.u8(2);
+    w.u8(0);
+    w.u16(0x1048);
+    w.u32(7);
+    w.u8(0);
+    w.u8(0);
+    writeBody(w);
     size_t total = size_t(w.p - buf);
     qv::writeU16LE(uint16_t(total), buf);
     return w.ok ? total : 0;
@@ -132,17 +137,7 @@ std::vector<uint8_t> receivedBytes() {
     w.u16(0);
     w.u16(0x1049);
     w.u8(0);
-    w.str(kUser);
-    w.u32(kServerNumber);
-    w.u32(kServerId);
-    w.u8(0);
-    w.u8(1);
-    w.u64(kLoginTime);
-    w.str(kSign);
-    w.u32(1);
-    w.u16(kChannel);
-    w.u32(9);
-    w.str(kDevice);
+    writeBody(w);
     size_t total = size_t(w.p - buf);
     qv::writeU16LE(uint16_t(total), buf);
     return std::vector<uint8_t>(buf, buf + total);
