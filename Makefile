@@ -2,6 +2,11 @@
 # configure and build first.
 JOBS ?= $(shell nproc)
 
+# Objects compiled in one checkout are reused by any other on the machine
+# (a fresh CI clone, a second work tree): paths are hashed relative to here.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := true
+
 ifeq ($(CI),true)
 BUILD_DIR ?= build-ci
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE=ON
