@@ -17,3 +17,4 @@
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SocketController.h"
+#include "game/world/UnitId.h"
