@@ -1,6 +1,8 @@
 // Packet encode/decode cost beside a bare bounded little-endian reader and
 // writer doing the same fields (the ratio is the packet classes' overhead),
-// and loopback throughput of the transport for 12-byte and 4 KiB packets.
+// the request senders of the move (0x9004) and skill (0x9100) messages beside
+// a bare writer of the same frame, and loopback throughput of the transport
+// for 12-byte and 4 KiB packets.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -20,6 +22,8 @@
 #include "engine/quorvelsoft/net/NetMemNode.h"
 #include "engine/quorvelsoft/net/NetWork.h"
 #include "game/net/NetPackage.h"
+#include "game/net/SendHandler.h"
+#include "game/net/SocketController.h"
 
 namespace {
 
@@ -167,6 +171,96 @@ void BM_Encode_NetPackage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Encode_NetPackage);
+
+// ---- request senders ------------------------------------------------------
+//
+// The whole sender: fields, header stamp and the hand-off to the socket
+// controller, which queues the packet while there is no link. The queue is
+// emptied (untimed) every kSenderBatch packets by renewing the controller.
+
+constexpr int kSenderBatch = 4096;
+
+template <class Send>
+void runSender(benchmark::State& state, Send send) {
+    auto* controller = new quorvel::SocketController();
+    int queued = 0;
+    for (auto _ : state) {
+        send();
+        if (++queued == kSenderBatch) {
+            state.PauseTiming();
+            delete controller;  // deletes the queued packets
+            controller = new quorvel::SocketController();
+            queued = 0;
+            state.ResumeTiming();
+        }
+    }
+    delete controller;
+}
+
+void BM_Send_Move(benchmark::State& state) {
+    float x = 1000.0f;
+    runSender(state, [&] {
+        x += 1.0f;
+        quorvel::SendHandler::sendMove(x, 2000.0f, 3);
+    });
+}
+BENCHMARK(BM_Send_Move);
+
+void BM_Send_UseSkill(benchmark::State& state) {
+    uint16_t skill = 0;
+    runSender(state, [&] { quorvel::SendHandler::sendUseSkill(++skill, 31, 62, 4, 0, 9, 2); });
+}
+BENCHMARK(BM_Send_UseSkill);
+
+size_t bareFrame(uint8_t* buf, size_t cap, uint16_t type, uint8_t flag, void (*body)(BareWriter&)) {
+    BareWriter w{buf, buf + cap};
+    w.u16(0);
+    w.u8(2);
+    w.u8(0);
+    w.u16(type);
+    w.u32(7);
+    w.u8(0);
+    w.u8(flag);
+    body(w);
+    size_t total = size_t(w.p - buf);
+    qv::writeU16LE(uint16_t(total), buf);
+    return w.ok ? total : 0;
+}
+
+void BM_Send_Move_Bare(benchmark::State& state) {
+    uint8_t buf[64];
+    static float x = 1000.0f;
+    for (auto _ : state) {
+        x += 1.0f;
+        size_t n = bareFrame(buf, sizeof(buf), 0x9004, 0, [](BareWriter& w) {
+            w.u16(uint16_t(x / 32.0f));
+            w.u16(uint16_t(2000.0f / 32.0f));
+            w.u8(3);
+        });
+        benchmark::DoNotOptimize(n);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Send_Move_Bare);
+
+void BM_Send_UseSkill_Bare(benchmark::State& state) {
+    uint8_t buf[64];
+    static uint16_t skill = 0;
+    for (auto _ : state) {
+        ++skill;
+        size_t n = bareFrame(buf, sizeof(buf), 0x9100, 2, [](BareWriter& w) {
+            w.u16(skill);
+            w.u16(31);
+            w.u16(62);
+            w.u8(4);
+            w.u16(0);
+            w.u16(9);
+        });
+        benchmark::DoNotOptimize(n);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Send_UseSkill_Bare);
 
 template <class Read>
 uint64_t readFields(Read& r) {
@@ -396,6 +490,8 @@ int main(int argc, char** argv) {
     };
     ratio("encode", "BM_Encode_NetPackage", "BM_Encode_Bare");
     ratio("decode", "BM_Decode_NetPackage", "BM_Decode_Bare");
+    ratio("sendMove 0x9004", "BM_Send_Move", "BM_Send_Move_Bare");
+    ratio("sendUseSkill 0x9100", "BM_Send_UseSkill", "BM_Send_UseSkill_Bare");
     benchmark::Shutdown();
     return 0;
 }
