@@ -268,7 +268,8 @@ public:
     // Module 0x40 (Market).
     static bool sendMarket4000(const UnitId& v1, const UnitId& v2, uint16_t v3, uint32_t v4, uint8_t v5);
     static bool sendMarket4002(const UnitId& v1, const UnitId& v2);
-    static bool sendMarket4004(const UnitId& v1, uint32_t v2, uint8_t v3, uint8_t v4, uint8_t v5, uint8_t v6, uint8_t v7, uint8_t v8, uint8_t v9, uint8_t v10, const std::string& v11);
+    static bool sendMarket4004(const UnitId& v1, uint32_t v2, uint8_t v3, uint8_t v4, uint8_t v5, uint8_t v6,
+                               uint8_t v7, uint8_t v8, uint8_t v9, uint8_t v10, const std::string& v11);
     static bool sendMarket4006(const UnitId& v1, const UnitId& v2);
     static bool sendMarket4008(const UnitId& v1, uint8_t v2, uint32_t v3);
     static bool sendMarket400A(const UnitId& v1, uint32_t v2, uint8_t v3, uint8_t v4, uint8_t v5, uint8_t v6);
@@ -277,7 +278,9 @@ public:
     static bool sendMarketOrderItemDetailQuery(const UnitId& v1, const UnitId& v2);
     static bool sendMarket4012(const UnitId& v1, uint32_t v2, uint32_t v3, uint32_t v4, uint8_t v5);
     static bool sendMarketListItem(const UnitId& itemId, uint8_t v2, uint32_t v3);
-    static bool sendMarketSearch(const UnitId& v1, uint32_t v2, uint8_t v3, uint8_t v4, uint8_t v5, uint8_t v6, uint8_t v7, uint8_t v8, uint8_t v9, uint8_t v10, const std::string& v11);
+    static bool sendMarketSearch(const UnitId& v1, uint32_t v2, uint8_t v3, uint8_t v4, uint8_t v5,
+                                 uint8_t v6, uint8_t v7, uint8_t v8, uint8_t v9, uint8_t v10,
+                                 const std::string& v11);
     static bool sendMarket401A(const UnitId& v1, const UnitId& v2);
     static bool sendMarket401C(const UnitId& v1, uint8_t v2, const UnitId& v3, uint32_t v4, uint32_t v5);
     static bool sendMarket401F(const UnitId& v1, uint32_t v2);
@@ -287,7 +290,8 @@ public:
     static bool sendMarket4030(const UnitId& v1, uint32_t v2, uint32_t v3, uint8_t v4);
     static bool sendCoinExchangeCancel(const UnitId& v1, const UnitId& v2);
     static bool sendMarket4034(const UnitId& v1, uint8_t v2, uint32_t v3);
-    static bool sendMarket4035(const UnitId& v1, uint8_t v2, uint32_t v3, uint32_t v4, uint32_t v5, uint8_t v6);
+    static bool sendMarket4035(const UnitId& v1, uint8_t v2, uint32_t v3, uint32_t v4, uint32_t v5,
+                               uint8_t v6);
     static bool sendCoinExchangeBuy(const UnitId& v1, const UnitId& v2);
     static bool sendMarket4039();
 
@@ -415,7 +419,8 @@ public:
     static bool sendLegionUnderCity7907();
     static bool sendLegionUnderCity7909(uint32_t v1, uint32_t v2, uint32_t v3, uint32_t v4);
     static bool sendUnderCitySacrificeQuery(const UnitId& v1);
-    static bool sendLegionUnderCity790D(const UnitId& v1, const UnitId& v2, uint32_t v3, const std::string& v4);
+    static bool sendLegionUnderCity790D(const UnitId& v1, const UnitId& v2, uint32_t v3,
+                                        const std::string& v4);
     static bool sendLegionUnderCity7920(const UnitId& v1);
 
     // Module 0x80 (Chat).
@@ -423,7 +428,8 @@ public:
     static bool sendSecreteChatMessage(uint32_t v1, const std::string& receiverName, const std::string& text,
                                        const std::vector<std::string>& strings, uint8_t v5);
     // The channel, the text, a byte count of strings, the strings, v4.
-    static bool sendChatMessage(uint32_t channel, const std::string& text, const std::vector<std::string>& strings,
+    static bool sendChatMessage(uint32_t channel, const std::string& text,
+                                const std::vector<std::string>& strings,
                                 uint8_t v4);
     static bool sendChat8006(uint32_t v1);
 
@@ -474,7 +480,8 @@ public:
 
     // Module 0x4c (Recharge).
     static bool sendRecharge4C00(uint16_t v1);
-    static bool sendRecharge4C02(uint8_t v1, uint32_t v2, const std::string& v3, const std::string& v4, uint16_t v5);
+    static bool sendRecharge4C02(uint8_t v1, uint32_t v2, const std::string& v3, const std::string& v4,
+                                 uint16_t v5);
     static bool sendCdKeyExchange(const std::string& giftCode);
     static bool sendRecharge4C12(uint32_t v1, uint16_t v2);
     static bool sendRecharge4C14(uint32_t v1, uint16_t v2);
@@ -486,18 +493,23 @@ public:
     static bool sendRecharge4C1D(uint32_t v1, uint16_t v2, const std::string& v3);
     static bool sendRecharge4C20(uint32_t v1, uint16_t v2);
     static bool sendRecharge4C22(uint32_t v1, uint16_t v2);
-    static bool sendRecharge4C24(const std::string& v1, uint8_t v2, uint32_t v3, const std::string& v4, const std::string& v5, uint16_t v6);
+    static bool sendRecharge4C24(const std::string& v1, uint8_t v2, uint32_t v3, const std::string& v4,
+                                 const std::string& v5, uint16_t v6);
     static bool sendRecharge4C26(uint32_t v1, uint16_t v2);
     static bool sendRecharge4C28(uint32_t v1, uint16_t v2);
     static bool sendRecharge4C2A(uint16_t v1, const std::string& v2);
-    static bool sendRecharge4C2C(const std::string& v1, uint32_t v2, uint16_t v3, const std::string& v4, const std::string& v5, const std::string& v6);
-    static bool sendRecharge4C2E(const std::string& v1, const std::string& v2, const std::string& v3, const std::string& v4);
+    static bool sendRecharge4C2C(const std::string& v1, uint32_t v2, uint16_t v3, const std::string& v4,
+                                 const std::string& v5, const std::string& v6);
+    static bool sendRecharge4C2E(const std::string& v1, const std::string& v2, const std::string& v3,
+                                 const std::string& v4);
     static bool sendRecharge4C30(uint32_t v1, uint32_t v2, const std::string& v3, const std::string& v4);
     static bool sendRecharge4C32(uint32_t v1, uint16_t v2);
     static bool sendRecharge4C34(uint32_t v1, uint16_t v2);
     static bool sendRecharge4C36(uint32_t v1, uint16_t v2);
     static bool sendRecharge4C38(uint32_t v1, uint16_t v2);
-    static bool sendRecharge4C3A(uint32_t v1, uint16_t v2, const std::string& v3, const std::string& v4, const std::string& v5, const std::string& v6, const std::string& v7, const std::string& v8);
+    static bool sendRecharge4C3A(uint32_t v1, uint16_t v2, const std::string& v3, const std::string& v4,
+                                 const std::string& v5, const std::string& v6, const std::string& v7,
+                                 const std::string& v8);
     static bool sendRecharge4C3E(uint32_t v1, uint16_t v2);
     static bool sendRecharge4C40(uint32_t v1, uint16_t v2);
     static bool sendRecharge4C42(uint32_t v1, uint16_t v2);
@@ -511,7 +523,11 @@ public:
     static bool sendRecharge4C58(uint32_t v1, uint16_t v2);
     static bool sendRecharge4C5A(uint32_t v1, uint16_t v2);
     static bool sendRecharge4C5C(uint32_t v1, uint16_t v2);
-    static bool sendRecharge4C5E(uint16_t v1, const std::string& v2, const std::string& v3, const std::string& v4, const std::string& v5, const std::string& v6, const std::string& v7, const std::string& v8, const std::string& v9, const std::string& v10, const std::string& v11, const std::string& v12, const std::string& v13);
+    static bool sendRecharge4C5E(uint16_t v1, const std::string& v2, const std::string& v3,
+                                 const std::string& v4, const std::string& v5, const std::string& v6,
+                                 const std::string& v7, const std::string& v8, const std::string& v9,
+                                 const std::string& v10, const std::string& v11, const std::string& v12,
+                                 const std::string& v13);
     static bool sendRecharge4C60(uint32_t v1, uint16_t v2);
 
     // Module 0x53 (Reward).
