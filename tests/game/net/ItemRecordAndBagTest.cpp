@@ -129,6 +129,10 @@ struct BagCase {
     size_t left;  // bytes the reader must leave unread
 };
 
+void PrintTo(const BagCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BagModel : public ::testing::TestWithParam<BagCase> {};
 
 Body bagWith(uint16_t capacity, uint16_t opened, uint16_t count, int records, uint16_t firstSlot = 0) {
