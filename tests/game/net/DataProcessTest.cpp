@@ -200,6 +200,31 @@ TEST_F(ReceivePump, WithoutAGuideThatStepIsSkipped) {
     EXPECT_EQ(g_packagesDestroyed, 2);
 }
 
+// Takes another listener out while it handles a record.
+class RemovingHttpWindow : public HttpServiceListener {
+public:
+    void onHttpResponse(HttpResponseRecord* record) override {
+        g_log.push_back("remover");
+        HttpServiceController::removeListener(record->requestCode, victim);
+    }
+    HttpServiceListener* victim = nullptr;
+};
+
+TEST(HttpServiceController, AListenerRemovedDuringDispatchIsNotCalled) {
+    g_log.clear();
+    RemovingHttpWindow remover;
+    HttpWindow victim;
+    remover.victim = &victim;
+    HttpServiceController::addListener(0x41, &remover);
+    HttpServiceController::addListener(0x41, &victim);
+    HttpResponseRecord record(0x41, "r");
+    HttpServiceController::getInstance()->dispatch(&record);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"remover"}));
+    HttpServiceController::getInstance()->dispatch(&record);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"remover", "remover"}));
+    HttpServiceController::destroyInstance();
+}
+
 TEST(HttpServiceController, AListenerThatDiesIsNoLongerCalled) {
     {
         HttpWindow gone;

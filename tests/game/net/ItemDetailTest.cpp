@@ -308,3 +308,29 @@ TEST(ItemDetail, CountsTheBodyCannotHoldAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EquipAttributeBlock, ASecondReadStartsFromAnEmptyBlock) {
+    Body first;
+    attributeBlock(first);
+    Body second;
+    second.u8(0).u8(0).u8(1).str("Only").u32(1).u32(2).u8(0).u8(0);
+    nettest::PacketPtr a = nettest::reply(0x7702, first);
+    nettest::PacketPtr b = nettest::reply(0x7702, second);
+    EquipAttributeBlock block;
+    block.read(a.get());
+    ASSERT_TRUE(a->isValid());
+    EXPECT_EQ(block.textLines.size(), 2u);
+    block.read(b.get());
+    ASSERT_TRUE(b->isValid());
+    EXPECT_EQ(b->remaining(), 0u);
+    ASSERT_EQ(block.lines.size(), 1u);
+    EXPECT_EQ(block.lines[0].tag, 1);
+    EXPECT_TRUE(block.rangeLines.empty());
+    EXPECT_TRUE(block.textLines.empty());
+    EXPECT_FALSE(block.hasGroup);
+    EXPECT_TRUE(block.groupEntries.empty());
+}
+
+}  // namespace
