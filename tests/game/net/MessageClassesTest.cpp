@@ -28,14 +28,15 @@ TEST_F(MessageClassesAgainstStandin, APlainRequestIsTheTwelveByteHeaderAlone) {
     ASSERT_TRUE(server.ok());
     quorvel::g_loginInfo->roleId = 9;
     SocketController::connect("127.0.0.1", server.port(), 0);
+    ASSERT_TRUE(nettest::eventually([] { return SocketController::isConnected(); }, 20000));
     Request request(0x271a);
     SendHandler::sendRequest(&request);
-    // preamble, the request, the connect heartbeat
+    // preamble, the connect heartbeat, then the request
     ASSERT_TRUE(server.waitFrames(3, 20000));
     std::vector<qvtest::StandinFrame> f = server.frames();
     ASSERT_EQ(f.size(), 3u);
-    EXPECT_EQ(f[1].type, 0x271a);
-    EXPECT_EQ(f[1].hex, "0c0002001a27090000000000") << "length field 12, no body";
+    EXPECT_EQ(f[2].type, 0x271a);
+    EXPECT_EQ(f[2].hex, "0c0002001a27090000000000") << "length field 12, no body";
 }
 
 TEST(MessageClasses, TheBaseWritesAndReadsNothing) {
