@@ -7,6 +7,7 @@
 #include "engine/quorvelsoft/net/NetMemNode.h"
 #include "engine/quorvelsoft/net/NetMemNodeBytes.h"
 #include "engine/quorvelsoft/net/NetWork.h"
+#include "game/world/UnitId.h"
 
 namespace quorvel {
 
@@ -240,6 +241,20 @@ std::string NetPackage::readString() {
 
 bool NetPackage::readUnitIdBytes(uint8_t out[8]) {
     return m_node != nullptr && m_node->readBytes(out, 8);
+}
+
+UnitId* NetPackage::readUnitId() {
+    uint8_t bytes[UnitId::kSize];
+    if (!readUnitIdBytes(bytes)) {
+        return nullptr;
+    }
+    return new UnitId(bytes);
+}
+
+void NetPackage::invalidate() {
+    if (m_node != nullptr) {
+        m_node->invalidate();
+    }
 }
 
 bool NetPackage::isValid() const {

@@ -23,6 +23,8 @@ class NetWork;
 
 namespace quorvel {
 
+class UnitId;
+
 class NetPackage {
 public:
     static constexpr uint32_t kClientHeaderSize = 12;
@@ -65,6 +67,9 @@ public:
     std::string readString();
     // Eight raw bytes of a unit id; false (out untouched) on a short packet.
     bool readUnitIdBytes(uint8_t out[8]);
+    // A new unit id from the next 8 bytes, owned by the caller; null (and
+    // the packet invalid) on a short packet.
+    UnitId* readUnitId();
 
     // True while every read so far stayed inside the packet.
     bool isValid() const;
@@ -73,6 +78,8 @@ public:
     // False, and the packet invalid, when count items of at least bytesEach
     // bytes cannot be in what is left.
     bool hasRoomFor(uint64_t count, uint32_t bytesEach);
+    // Marks the packet invalid: a decoder refusing a value it cannot hold.
+    void invalidate();
     // False when a write was refused or the total exceeds kMaxLength.
     bool canEncode() const;
 

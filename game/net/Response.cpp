@@ -10,11 +10,32 @@ bool Response::decode(NetPackage* packet) {
         return false;
     }
     read(packet);
-    if (!packet->isValid()) {
-        sg2d::SGLog("Response 0x%x: malformed packet dropped", unsigned(packet->getType()));
+    return finishDecode(packet);
+}
+
+bool Response::finishDecode(NetPackage* packet) {
+    if (packet == nullptr || !packet->isValid()) {
+        sg2d::SGLog("Response 0x%x: malformed packet dropped",
+                    unsigned(packet != nullptr ? packet->getType() : getType()));
         return false;
     }
     return true;
+}
+
+bool Response::isErrorReply(const NetPackage* packet) {
+    return packet != nullptr && packet->getFlag() != 0;
+}
+
+std::string Response::readServerMessage(NetPackage* packet) {
+    if (packet == nullptr) {
+        return std::string();
+    }
+    std::string text = packet->readString();
+    if (!packet->isValid()) {
+        sg2d::SGLog("Response 0x%x: error reply without a readable message", unsigned(packet->getType()));
+        return std::string();
+    }
+    return text;
 }
 
 }  // namespace quorvel

@@ -1,15 +1,22 @@
 // A message the server sends: it decodes its fields from a packet.
 //
-// decode() runs read() and then checks that the packet is still valid; a
-// reply that ran past its packet is logged and reported as failed, so its
-// window treats it as an error reply, never as data.
+// Keepers go through decode(), never read() alone: decode runs read() and
+// then checks that the packet is still valid. A reply that ran past its
+// packet (or carried a count its body cannot hold) is logged with its type
+// and reported as failed; the keeper deletes the object, which frees what
+// was read so far, treats the reply as an error reply and keeps its previous
+// data.
+//
+// Most replies with a non-zero header flag carry only the server's message
+// text; isErrorReply / readServerMessage handle that case, and decodeReply
+// (ResponseDecoding.h) does both steps for a keeper.
 #pragma once
+
+#include <string>
 
 #include "game/net/AbstractMessage.h"
 
 namespace quorvel {
-
-class NetPackage;
 
 class Response : public AbstractMessage {
 public:
@@ -17,9 +24,15 @@ public:
 
     [[nodiscard]] bool decode(NetPackage* packet);
 
+    // True when the header flag says the body is the server's message text.
+    static bool isErrorReply(const NetPackage* packet);
+    // The one string of an error reply's body; empty when it is damaged.
+    static std::string readServerMessage(NetPackage* packet);
+
 protected:
-    // Reads the fields; this base reads nothing.
-    virtual void read(NetPackage* /*packet*/) {}
+    // The check decode() makes after read(), for readers with entry points of
+    // their own (the bag model's readPack).
+    [[nodiscard]] bool finishDecode(NetPackage* packet);
 };
 
 }  // namespace quorvel

@@ -156,6 +156,14 @@ NetPackage* SocketController::pollReceived() {
     return packet;
 }
 
+void SocketController::queueReceived(NetPackage* packet) {
+    if (packet == nullptr) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(g_receiveMutex);
+    g_receiveQueue.push_back(packet);
+}
+
 int32_t SocketController::getLastError() {
     return g_lastError.load();
 }

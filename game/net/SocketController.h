@@ -48,6 +48,9 @@ public:
     // The next received packet, owned by the caller; null when none (or
     // while dispatch is off).
     static NetPackage* pollReceived();
+    // Queues a packet as if the transport had received it (test and bench
+    // support for the receive pump); takes ownership.
+    static void queueReceived(NetPackage* packet);
     static int32_t getPing() { return 0; }
 
     static int32_t getLastError();

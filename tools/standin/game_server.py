@@ -17,7 +17,8 @@ follow a JSON script (--script):
   {"on_connect": [actions], "replies": {"0x2002": [actions]}, "default": [],
    "noread": false, "refuse": false}
 Actions ("do"):
-  success   type (default request type + 1), flag (0), body
+  success   type (default request type + 1), flag (0), body, cut (keep only
+            the first `cut` body bytes; negative: drop the last -cut)
   failure   type, text: flag 1 and the text as a protocol string
   silence   nothing
   sleep     ms: waits before the next action
@@ -31,7 +32,8 @@ Actions ("do"):
   close     closes the connection
 A body is a hex string or a list of items: {"u8": v}, {"u16": v}, {"u32": v},
 {"u64": v}, {"str": text, "count": override}, {"hex": "..."},
-{"fill": n, "byte": v} (n copies of one byte).
+{"fill": n, "byte": v} (n copies of one byte), {"repeat": n, "items": [...]}
+(the items' bytes n times).
 
 Control connection (text lines, on the control port):
   FRAMES -> "FRAME <conn> <kind> <type> <hex>"... then "END"
@@ -78,7 +80,17 @@ def encode_body(body):
             out += bytes.fromhex(item["hex"])
         elif "fill" in item:
             out += bytes([item.get("byte", 0) & 0xFF]) * int(item["fill"])
+        elif "repeat" in item:
+            out += encode_body(item.get("items", [])) * int(item["repeat"])
     return out
+
+
+def cut_body(body, cut):
+    """A body cut short: the first `cut` bytes, or all but the last -cut."""
+    if cut is None:
+        return body
+    cut = int(cut)
+    return body[:cut] if cut >= 0 else body[:max(0, len(body) + cut)]
 
 
 def as_int(value, default=0):
@@ -133,7 +145,8 @@ class Connection:
             time.sleep(as_int(action.get("ms"), 100) / 1000.0)
             return
         if kind == "success":
-            self.send(server_frame(msg_type, flag, encode_body(action.get("body"))))
+            body = cut_body(encode_body(action.get("body")), action.get("cut"))
+            self.send(server_frame(msg_type, flag, body))
         elif kind == "failure":
             flag = as_int(action.get("flag"), 1)
             self.send(server_frame(msg_type, flag, encode_string(action.get("text", ""))))

@@ -1,0 +1,50 @@
+#include "game/net/DataProcess.h"
+
+#include "engine/platform/SGCommon.h"
+#include "game/net/HttpResponseRecord.h"
+#include "game/net/HttpServiceController.h"
+#include "game/net/NetPackage.h"
+#include "game/net/SendHandler.h"
+#include "game/net/SocketController.h"
+
+namespace quorvel {
+
+namespace {
+DataProcess::GuideLookup g_guideLookup = nullptr;
+}
+
+void DataProcess::setGuideLookup(GuideLookup lookup) {
+    g_guideLookup = lookup;
+}
+
+void DataProcess::process() {
+    processSocketPackages();
+    processHttpResponses();
+}
+
+void DataProcess::processSocketPackages() {
+    while (NetPackage* packet = SocketController::pollReceived()) {
+        processData(packet);
+        SendHandler::dispatch(packet);
+        if (Guide* guide = g_guideLookup != nullptr ? g_guideLookup() : nullptr) {
+            if (packet->getFlag() == 0) {
+                guide->notifyEvent(packet, kGuideEventPackage, 0);
+            } else {
+                guide->notifyErrorReply(packet, kGuideEventPackage, 0);
+            }
+        }
+        delete packet;
+    }
+}
+
+void DataProcess::processHttpResponses() {
+    HttpServiceController* service = HttpServiceController::getInstance();
+    while (HttpResponseRecord* record = service->popResponse()) {
+        sg2d::SGLog("HTTP--receive:0x%x", record->requestCode);
+        processHttpData(record);
+        service->dispatch(record);
+        delete record;
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,23 @@
+#include "game/net/NpcMissionList.h"
+
+#include "game/net/NetPackage.h"
+#include "game/net/WireCounts.h"
+
+namespace quorvel {
+
+void NpcMissionList::read(NetPackage* packet) {
+    missions.clear();
+    uint32_t n = wire::readCount16(packet, 4 + 1 + wire::kLeastString + 4, "NpcMissionList");
+    missions.reserve(n);
+    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
+        Entry e;
+        e.missionId = packet->readInt();
+        e.carried1 = packet->readByte();
+        e.name = packet->readString();
+        e.carried3 = packet->readShort();
+        e.carried4 = packet->readShort();
+        missions.push_back(std::move(e));
+    }
+}
+
+}  // namespace quorvel

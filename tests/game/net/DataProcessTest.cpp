@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/quorvelsoft/net/NetMemNode.h"
+#include "game/net/DataProcess.h"
+#include "game/net/HttpResponseRecord.h"
+#include "game/net/HttpServiceController.h"
+#include "game/net/HttpServiceListener.h"
+#include "game/net/NetPackage.h"
+#include "game/net/NetPackageListener.h"
+#include "game/net/SendHandler.h"
+#include "game/net/SocketController.h"
+
+using namespace quorvel;
+
+namespace {
+
+std::vector<std::string> g_log;
+int g_packagesDestroyed = 0;
+int g_recordsDestroyed = 0;
+
+// A received package whose body is one u32, and which counts its death.
+class CountedPackage : public NetPackage {
+public:
+    ~CountedPackage() override { ++g_packagesDestroyed; }
+};
+
+NetPackage* queued(uint16_t type, uint32_t value, uint8_t flag = 0) {
+    auto* packet = new CountedPackage();
+    qv::NetMemNode* view = qv::NetMemNode::create(4);
+    uint8_t* at = view->reserve(4);
+    std::memcpy(at, &value, 4);
+    view->setHeaderLength(0);
+    packet->setNode(view);
+    view->release();
+    packet->setType(type);
+    packet->setFlag(flag);
+    SocketController::queueReceived(packet);
+    return packet;
+}
+
+class CountedRecord : public HttpResponseRecord {
+public:
+    CountedRecord(uint32_t code, std::string body) : HttpResponseRecord(code, std::move(body)) {}
+    ~CountedRecord() override { ++g_recordsDestroyed; }
+};
+
+std::string tag(const char* who, NetPackage* packet) {
+    return std::string(who) + ":" + std::to_string(packet->getType()) + ":" + std::to_string(packet->readInt());
+}
+
+class Scene : public DataProcess {
+public:
+    void processData(NetPackage* packet) override { g_log.push_back(tag("scene", packet)); }
+    void processHttpData(HttpResponseRecord* record) override {
+        g_log.push_back("scene-http:" + std::to_string(record->requestCode) + ":" + record->text);
+    }
+};
+
+class Window : public NetPackageListener {
+public:
+    explicit Window(std::string name) : m_name(std::move(name)) {}
+    ~Window() override { SendHandler::removeListenerFromAll(this); }
+    void onReceived(NetPackage* packet) override { g_log.push_back(tag(m_name.c_str(), packet)); }
+
+private:
+    std::string m_name;
+};
+
+class HttpWindow : public HttpServiceListener {
+public:
+    void onHttpResponse(HttpResponseRecord* record) override {
+        g_log.push_back("http-window:" + std::to_string(record->requestCode));
+    }
+};
+
+class RecordingGuide : public DataProcess::Guide {
+public:
+    void notifyEvent(NetPackage* packet, int event, int key) override {
+        g_log.push_back("guide:" + std::to_string(packet->getType()) + ":" + std::to_string(event) + ":" +
+                        std::to_string(key));
+    }
+    void notifyErrorReply(NetPackage* packet, int event, int key) override {
+        g_log.push_back("guide-error:" + std::to_string(packet->getType()) + ":" + std::to_string(event) + ":" +
+                        std::to_string(key));
+    }
+};
+
+RecordingGuide g_guide;
+bool g_guideRunning = false;
+DataProcess::Guide* lookupGuide() {
+    return g_guideRunning ? &g_guide : nullptr;
+}
+
+class ReceivePump : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_log.clear();
+        g_packagesDestroyed = 0;
+        g_recordsDestroyed = 0;
+        g_guideRunning = false;
+        m_controller = new SocketController();
+        SocketController::setPackageDispatchEnabled(true);
+        DataProcess::setGuideLookup(&lookupGuide);
+    }
+    void TearDown() override {
+        DataProcess::setGuideLookup(nullptr);
+        SocketController::setPackageDispatchEnabled(true);
+        delete m_controller;
+        HttpServiceController::destroyInstance();
+    }
+    SocketController* m_controller = nullptr;
+    Scene m_scene;
+};
+
+TEST_F(ReceivePump, EachPackagePassesSceneListenersAndGuideBeforeTheNext) {
+    Window a("a");
+    SendHandler::addListener(0x3501, &a);
+    SendHandler::addListener(0x2503, &a);
+    g_guideRunning = true;
+    queued(0x3501, 1);
+    queued(0x2503, 2, 1);
+    queued(0x3501, 3);
+    m_scene.process();
+    EXPECT_EQ(g_log, (std::vector<std::string>{
+                         "scene:13569:1", "a:13569:1", "guide:13569:19:0",
+                         "scene:9475:2", "a:9475:2", "guide-error:9475:19:0",
+                         "scene:13569:3", "a:13569:3", "guide:13569:19:0"}));
+    EXPECT_EQ(g_packagesDestroyed, 3);
+    EXPECT_EQ(SocketController::pollReceived(), nullptr);
+}
+
+TEST_F(ReceivePump, ListenersReadTheBodyFromItsStartWhateverTheSceneConsumed) {
+    Window a("a");
+    Window b("b");
+    SendHandler::addListener(0x3501, &a);
+    SendHandler::addListener(0x3501, &b);
+    queued(0x3501, 42);
+    m_scene.process();
+    ASSERT_EQ(g_log.size(), 3u);
+    EXPECT_EQ(g_log[0], "scene:13569:42");
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(g_log[i].substr(1), ":13569:42");
+    }
+}
+
+TEST_F(ReceivePump, WithDispatchOffOnlyHttpRecordsAreHandledAndPackagesWaitInOrder) {
+    Window a("a");
+    SendHandler::addListener(0x3501, &a);
+    SocketController::setPackageDispatchEnabled(false);
+    queued(0x3501, 1);
+    queued(0x3501, 2);
+    HttpServiceController::getInstance()->queueResponse(new CountedRecord(0x21, "<r/>"));
+    m_scene.process();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"scene-http:33:<r/>"}));
+    EXPECT_EQ(g_packagesDestroyed, 0);
+    m_scene.process();
+    EXPECT_EQ(g_log.size(), 1u);
+
+    SocketController::setPackageDispatchEnabled(true);
+    m_scene.process();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"scene-http:33:<r/>", "scene:13569:1", "a:13569:1",
+                                               "scene:13569:2", "a:13569:2"}));
+    EXPECT_EQ(g_packagesDestroyed, 2);
+}
+
+TEST_F(ReceivePump, SocketPackagesComeBeforeHttpRecordsWithinOneCall) {
+    HttpServiceController::getInstance()->queueResponse(new CountedRecord(7, "first"));
+    queued(0x1001, 5);
+    m_scene.process();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"scene:4097:5", "scene-http:7:first"}));
+}
+
+TEST_F(ReceivePump, UnregisteredTypesAndCodesStillReachTheSceneAndAreDestroyed) {
+    HttpWindow httpWindow;
+    HttpServiceController::addListener(0x30, &httpWindow);
+    queued(0x7777, 9);
+    HttpServiceController::getInstance()->queueResponse(new CountedRecord(0x31, "x"));
+    HttpServiceController::getInstance()->queueResponse(new CountedRecord(0x30, "y"));
+    m_scene.process();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"scene:30583:9", "scene-http:49:x", "scene-http:48:y",
+                                               "http-window:48"}));
+    EXPECT_EQ(g_packagesDestroyed, 1);
+    EXPECT_EQ(g_recordsDestroyed, 2);
+    EXPECT_EQ(HttpServiceController::getInstance()->queuedCount(), 0u);
+}
+
+TEST_F(ReceivePump, WithoutAGuideThatStepIsSkipped) {
+    DataProcess::setGuideLookup(nullptr);
+    queued(0x3501, 1);
+    m_scene.process();
+    g_guideRunning = false;
+    DataProcess::setGuideLookup(&lookupGuide);
+    queued(0x3501, 2, 3);
+    m_scene.process();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"scene:13569:1", "scene:13569:2"}));
+    EXPECT_EQ(g_packagesDestroyed, 2);
+}
+
+// Takes another listener out while it handles a record.
+class RemovingHttpWindow : public HttpServiceListener {
+public:
+    void onHttpResponse(HttpResponseRecord* record) override {
+        g_log.push_back("remover");
+        HttpServiceController::removeListener(record->requestCode, victim);
+    }
+    HttpServiceListener* victim = nullptr;
+};
+
+TEST(HttpServiceController, AListenerRemovedDuringDispatchIsNotCalled) {
+    g_log.clear();
+    RemovingHttpWindow remover;
+    HttpWindow victim;
+    remover.victim = &victim;
+    HttpServiceController::addListener(0x41, &remover);
+    HttpServiceController::addListener(0x41, &victim);
+    HttpResponseRecord record(0x41, "r");
+    HttpServiceController::getInstance()->dispatch(&record);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"remover"}));
+    HttpServiceController::getInstance()->dispatch(&record);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"remover", "remover"}));
+    HttpServiceController::destroyInstance();
+}
+
+TEST(HttpServiceController, AListenerThatDiesIsNoLongerCalled) {
+    {
+        HttpWindow gone;
+        HttpServiceController::addListener(0x40, &gone);
+        HttpServiceController::addListener(0x40, &gone);
+        EXPECT_EQ(HttpServiceController::listenerCount(0x40), 1u);
+    }
+    EXPECT_EQ(HttpServiceController::listenerCount(0x40), 0u);
+    HttpServiceController::getInstance()->queueResponse(new HttpResponseRecord(0x40, "z"));
+    HttpServiceController::destroyInstance();  // frees what is still queued
+}
+
+}  // namespace
