@@ -2,6 +2,12 @@
 // Regenerate it when adding one.
 #pragma once
 
+#include "engine/quorvelsoft/avatar/AvatarDisplayNode.h"
+#include "engine/quorvelsoft/avatar/AvatarEffectNode.h"
+#include "engine/quorvelsoft/avatar/AvatarFramePosition.h"
+#include "engine/quorvelsoft/avatar/AvatarPart.h"
+#include "engine/quorvelsoft/avatar/AvatarParticleEmitter.h"
+#include "engine/quorvelsoft/avatar/TAvatar.h"
 #include "engine/quorvelsoft/base/QVBaseNode.h"
 #include "engine/quorvelsoft/base/QVNode.h"
 #include "engine/quorvelsoft/base/QVNodeLeaf.h"
