@@ -411,6 +411,7 @@ TEST_F(ParticleWorldTest, ParticlesStayWhereTheyWereBorn) {
     worldMode(l);
     system->drawOffset = sg2d::SGPoint(2, 3);
     system->worldScale = sg2d::SGPoint(2, 0.5f);
+    system->_setZOrder(5);
     tickAndDraw();
     auto nodes = placed();
     ASSERT_EQ(nodes.size(), 1u);
@@ -421,6 +422,7 @@ TEST_F(ParticleWorldTest, ParticlesStayWhereTheyWereBorn) {
     EXPECT_FLOAT_EQ(nodes[0]->getScaleX(), 2);
     EXPECT_FLOAT_EQ(nodes[0]->getScaleY(), 0.5f);
     EXPECT_EQ(nodes[0]->owner, system);
+    EXPECT_EQ(nodes[0]->getZOrder(), 5) << "the system's z order";
     EXPECT_EQ(system->getDisplayNodes().size(), 1u);
 
     emitter->setPosition(50, 10);

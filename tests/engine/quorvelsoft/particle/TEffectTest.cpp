@@ -184,8 +184,17 @@ TEST(TEffectRead, UnknownAppearanceOrShapeLeavesTheLayerUnplayable) {
     noShape.originShape = "<origin__shape class=\"com.z2u.display.particle.OriginShape$Star\"/>";
     effecttest::Layer noClass = playable();
     noClass.originShape = "<origin__shape><radius1>3</radius1></origin__shape>";
+    testing::internal::CaptureStdout();
     auto e = readLayers({noLook, noShape, noClass, playable()});
+    const std::string log = testing::internal::GetCapturedStdout();
     ASSERT_TRUE(e);
+    // One line per unplayable layer, said once at load.
+    size_t lines = 0;
+    for (size_t at = log.find("TEffect: layer "); at != std::string::npos; at = log.find("TEffect: layer ", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 3u) << log;
+    EXPECT_NE(log.find("layer 0 \"layer\" of effect 7 has no known appearance"), std::string::npos) << log;
+    EXPECT_NE(log.find("layer 1 \"layer\" of effect 7 has no known origin shape"), std::string::npos) << log;
     ASSERT_EQ(e->layers.size(), 4u) << "layers keep their file positions";
     EXPECT_EQ(e->layers[0]->appearance, nullptr);
     EXPECT_FALSE(e->layers[0]->isPlayable());

@@ -29,7 +29,7 @@ struct FramePos {
 struct Emitter {
     int effectId;
     int priority = 0;
-    std::vector<FramePos> positions;
+    std::vector<FramePos> positions = {};
     const char* syncAnim = nullptr;  // left out when null
     bool strangeChild = false;       // a "pos" child of another name
 };
