@@ -184,6 +184,18 @@ TEST_F(Z2UStudioModelsTest, CleanEmptiesBothCaches) {
     EXPECT_EQ(studio.getCachedAvatarCount(), 1u);
 }
 
+TEST_F(Z2UStudioModelsTest, SystemsReloadUnloadedPictures) {
+    ASSERT_TRUE(z2utest::writeEffect(roots, 10, effectOf({imageLayer(0)})));
+    qv::ParticleSystem* s = studio.createParticleSystem(10);
+    ASSERT_NE(s, nullptr);
+    qv::CellResource* r = studio.findResource("res://z2u/effect/fx/output/effect.xml");
+    ASSERT_NE(r, nullptr);
+    r->unload();
+    ASSERT_TRUE(r->isUnloaded());
+    s->reloadResources();
+    EXPECT_FALSE(r->isUnloaded());
+}
+
 // The game's manager hears of every use of its resources.
 class CountingStudio : public qv::Z2UStudio {
 public:
