@@ -80,7 +80,7 @@ protected:
         sg2dtest::DirectorTest::SetUp();
         sg2d::SGTouchCapture::sharedTouchCapture()->reset();
         sg2d::SGEGLViewProtocol::resetTouchTable();
-        view = attachView(kW, kH);
+        view = attachView(static_cast<float>(targetWidth()), static_cast<float>(targetHeight()));
         director->setProjection(sg2d::kSGDirectorProjection2D);
         scene = sg2d::SGScene::create();
         stage = new StageT();
@@ -89,7 +89,7 @@ protected:
         scene->addChild(stage);
         layer = sg2d::SGNode::create();
         layer->setScaleY(-1);
-        layer->setPosition(sg2d::SGPoint(0, kH));
+        layer->setPosition(sg2d::SGPoint(0, static_cast<float>(targetHeight())));
         stage->addChild(layer);
         director->runWithScene(scene);
         frame();
