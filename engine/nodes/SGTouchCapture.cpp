@@ -26,6 +26,7 @@ void SGTouchCapture::reset() {
     m_captures.clear();
     m_pCapturingNode = nullptr;
     m_pLastTouchEndedNode = nullptr;
+    m_lastTouchLocation = SGPoint();
     m_bCaptureEnabled = true;
     m_bTouchBeganThisFrame = m_bTouchBeganLastFrame = false;
     m_bTouchEndedThisFrame = m_bTouchEndedLastFrame = false;
@@ -93,6 +94,7 @@ SGNode* SGTouchCapture::getCaptureHolder(SGTouch* touch) const {
 }
 
 void SGTouchCapture::dispatchCapturedTouch(SGNode* node, int phase, SGTouch* touch, SGEvent* event) {
+    if (touch) m_lastTouchLocation = touch->getLocation();
     switch (phase) {
         case kPhaseMoved:
             node->touchMovedCaptured(touch, event);
@@ -127,6 +129,7 @@ bool SGTouchCapture::beginTouches(SGSet* touches, SGEvent* event) {
     if (m_bCaptureEnabled && touches) {
         for (SGObject* object : *touches) {
             SGTouch* touch = static_cast<SGTouch*>(object);
+            m_lastTouchLocation = touch->getLocation();
             size_t i = 0;
             while (i < m_listeners.size()) {
                 SGNode* node = m_listeners[i];
@@ -161,6 +164,7 @@ bool SGTouchCapture::beginTouches(SGSet* touches, SGEvent* event) {
     bool handled = false;
     for (SGObject* object : *touches) {
         SGTouch* touch = static_cast<SGTouch*>(object);
+        m_lastTouchLocation = touch->getLocation();
         SGArray* children = scene->getChildren();
         for (int i = static_cast<int>(children->count()) - 1; i >= 0; --i) {
             // A hit test may change the tree; never index past the end.

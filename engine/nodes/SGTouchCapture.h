@@ -19,6 +19,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/base/SGPoint.h"
+
 namespace sg2d {
 
 class SGEvent;
@@ -56,6 +58,8 @@ public:
     void endFrame();
 
     SGNode* getCapturingNode() const { return m_pCapturingNode; }
+    // Design location of the last touch handed out (began or captured).
+    const SGPoint& getLastTouchLocation() const { return m_lastTouchLocation; }
     SGNode* getLastTouchEndedNode() const { return m_pLastTouchEndedNode; }
     void setLastTouchEndedNode(SGNode* node) { m_pLastTouchEndedNode = node; }
     bool isTouchBeganThisFrame() const { return m_bTouchBeganThisFrame; }
@@ -82,6 +86,7 @@ private:
     std::map<SGTouch*, SGNode*> m_captures;  // ordered by the touch's address
     SGNode* m_pCapturingNode = nullptr;
     SGNode* m_pLastTouchEndedNode = nullptr;
+    SGPoint m_lastTouchLocation;
     bool m_bCaptureEnabled = true;
     bool m_bTouchBeganThisFrame = false;
     bool m_bTouchBeganLastFrame = false;
