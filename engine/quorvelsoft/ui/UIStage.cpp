@@ -114,9 +114,9 @@ void UIStage::setClipRectAbsolute(sg2d::SGNode* node, float x, float y, float wi
     applyClip(clipRect);
 }
 
-void UIStage::onInputKeyboard(sg2d::SGNode*, void*) {}
+void UIStage::onInputKeyboard(UICompoment*, sg2d::SGIMEKeyboardNotificationInfo&) {}
 
-void UIStage::onInputDetached(sg2d::SGNode*) {}
+void UIStage::onInputDetached(UICompoment*) {}
 
 void UIStage::applyClip(const Rectangle2D& r) {
     sg2d::SGDirector::sharedDirector()->setScissorInDesign(r.x, r.y, r.width, r.height);

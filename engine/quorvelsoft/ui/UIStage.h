@@ -23,7 +23,8 @@
 
 namespace sg2d {
 class SGTouch;
-}
+struct SGIMEKeyboardNotificationInfo;
+}  // namespace sg2d
 
 namespace qv {
 
@@ -46,8 +47,9 @@ public:
     virtual void setClipRect(sg2d::SGNode* node, float x, float y, float width, float height);
     // The same rectangle, replacing the current clip.
     virtual void setClipRectAbsolute(sg2d::SGNode* node, float x, float y, float width, float height);
-    virtual void onInputKeyboard(sg2d::SGNode* input, void* keyboardInfo);
-    virtual void onInputDetached(sg2d::SGNode* input);
+    // A text input's keyboard came up or went away; the game's stages react.
+    virtual void onInputKeyboard(UICompoment* input, sg2d::SGIMEKeyboardNotificationInfo& info);
+    virtual void onInputDetached(UICompoment* input);
     virtual void applyClip(const Rectangle2D& rect);
 
     void startDrag(UICompoment* component, sg2d::SGTouch* touch);

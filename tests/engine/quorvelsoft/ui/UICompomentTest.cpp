@@ -1,6 +1,7 @@
 // The UI component: hit tests, capture, hooks and listeners, focus, drags,
 // long presses, clipping ancestors and the alpha cascade, driven by touches
 // injected through the director's view.
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -218,6 +219,23 @@ TEST_F(UICompomentTest, CascadeAlphaGivesPlainChildrenTheirOpacity) {
     frame();
     EXPECT_EQ(plain->drawnWith, 127);
     EXPECT_EQ(plain->getOpacity(), 127);
+}
+
+TEST_F(UICompomentTest, ClippingWithoutAStageUsesTheScissorDirectly) {
+    sg2d::SGNode* bare = sg2d::SGNode::create();  // a flipped layer outside the stage
+    bare->setScaleY(-1);
+    bare->setPosition(sg2d::SGPoint(0, kH));
+    scene->addChild(bare);
+    qv::UICompoment* clip = place(qv::UICompoment::create(40, 30), 10, 20, bare);
+    clip->setClipChildren(true);
+    qv::UICompoment* big = place(qv::UICompoment::create(100, 100), -20, -20, clip);
+    big->setBackground(qv::UILayerRect::createColor(qv::kColorRed, qv::kColorWhite));
+    EXPECT_EQ(clip->getStage(), nullptr);
+    frame();
+    const sg2dtest::RGBA red{255, 0, 0, 255};
+    EXPECT_EQ(sg2dtest::countPixels(0, 0, kW, kH, red), 40 * 30);
+    EXPECT_EQ(sg2dtest::countPixels(10, kH - 50, 40, 30, red), 40 * 30);
+    EXPECT_EQ(GL_FALSE, glIsEnabled(GL_SCISSOR_TEST));
 }
 
 TEST_F(UICompomentTest, ListenerThatDiesLeavesEveryComponent) {

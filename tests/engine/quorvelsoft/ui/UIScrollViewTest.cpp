@@ -131,7 +131,10 @@ TEST_F(UIScrollViewTest, FlickDeceleratesThenSpringsBackAQuarterAFrame) {
         rest = offY() - 60;
     }
     const int more = settle();
-    EXPECT_LT(more, 60) << "the spring snaps once within a hundredth";
+    // From about 1.9 units: within a hundredth after 18 frames, then the stop
+    // (unsnapped, the offset would creep for some 45 frames, or forever one
+    // unit in the last place away).
+    EXPECT_LE(more, 25) << "the spring snaps once within a hundredth";
     EXPECT_FLOAT_EQ(offY(), 60);
     EXPECT_EQ(stops.stops, 1);
 }
@@ -322,6 +325,22 @@ TEST_F(UIScrollViewTest, ProgrammaticScrolling) {
     vup(50, 50);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(stage->getFocused(), view_);
+}
+
+TEST_F(UIScrollViewTest, BearingPointsFromTheWindowCentreClockwiseFromUp) {
+    makeView(100, 100, 2, 10, 100, 40);
+    struct Case {
+        float tx, ty, scrolled, degrees;
+    } cases[] = {{50, 0, 0, 0}, {100, 50, 0, 90}, {50, 100, 0, 180}, {0, 50, 0, 270}, {50, 100, 50, 0}};
+    for (const Case& c : cases) {
+        view_->setBearingTarget(c.tx, c.ty);
+        view_->scrollTo(0, c.scrolled, false);
+        EXPECT_NEAR(view_->getBearing(), c.degrees, 1e-3) << c.tx << "," << c.ty << " scrolled " << c.scrolled;
+    }
+    view_->setBearingCentre(0, 0);
+    view_->setBearingTarget(100, 50);
+    view_->scrollTo(0, 50, false);
+    EXPECT_NEAR(view_->getBearing(), 90, 1e-3);
 }
 
 TEST_F(UIScrollViewTest, OnlyItsContainerIsAChild) {
