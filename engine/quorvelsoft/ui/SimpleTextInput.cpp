@@ -122,7 +122,7 @@ void SimpleTextInput::onFieldKeyboardEvent(SGTextFieldTTFExt* /*sender*/,
         return;
     }
     keyboardShown = true;
-    if (UIStage* s = findEnclosingStage(this)) s->onInputKeyboard(this, event->info);
+    if (UIStage* s = findEnclosingStage(this); s && event->info) s->onInputKeyboard(this, *event->info);
 }
 
 bool SimpleTextInput::onFieldAttach(sg2d::SGTextFieldTTF* /*sender*/) {

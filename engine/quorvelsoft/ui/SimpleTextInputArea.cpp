@@ -138,7 +138,7 @@ bool SimpleTextInputArea::canDetachWithIME() {
 void SimpleTextInputArea::keyboardWillShow(sg2d::SGIMEKeyboardNotificationInfo& info) {
     if (!inputOpen) return;
     keyboardShown = true;
-    if (UIStage* s = findEnclosingStage(this)) s->onInputKeyboard(this, &info);
+    if (UIStage* s = findEnclosingStage(this)) s->onInputKeyboard(this, info);
 }
 
 void SimpleTextInputArea::keyboardWillHide(sg2d::SGIMEKeyboardNotificationInfo& /*info*/) {}

@@ -29,8 +29,10 @@ namespace {
 // Records what the inputs tell the stage.
 class RecordingStage : public qv::UIStage {
 public:
-    void onInputKeyboard(sg2d::SGNode*, void*) override { log.push_back("keyboard"); }
-    void onInputDetached(sg2d::SGNode*) override { log.push_back("detached"); }
+    void onInputKeyboard(qv::UICompoment*, sg2d::SGIMEKeyboardNotificationInfo&) override {
+        log.push_back("keyboard");
+    }
+    void onInputDetached(qv::UICompoment*) override { log.push_back("detached"); }
     Log log;
 };
 
