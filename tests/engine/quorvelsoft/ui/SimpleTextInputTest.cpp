@@ -125,6 +125,9 @@ TEST_F(TextInputTest, LineInputRefusesPastItsLimitButLetsTheReturnKeyThrough) {
     type("\n");  // the end of input: the field lets go
     EXPECT_FALSE(in->isAttached());
     EXPECT_EQ(in->getText(), "abc");
+    // The text confirmed in the native overlay replaces the field's.
+    in->getTextField()->textinputControlWillOk("xy", 2);
+    EXPECT_EQ(in->getText(), "xy");
 }
 
 TEST_F(TextInputTest, LineInputBlinksUntilEmptiedAndThenShowsOpaque) {
