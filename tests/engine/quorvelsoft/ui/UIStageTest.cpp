@@ -150,6 +150,24 @@ TEST_F(UIStageTest, DropGoesToTheTopmostAcceptorUnderTheFinger) {
     }
 }
 
+TEST_F(UIStageTest, DragImageIsDrawnAtTheFingerHalfAgainAsLarge) {
+    Probe* s = place(Probe::make("s", &log, 20, 20), 0, 0);
+    s->setDragEnabled(true);
+    s->setBackground(qv::UILayerRect::createColor(qv::kColorRed, qv::kColorWhite));
+    const sg2dtest::RGBA red{255, 0, 0, 255};
+    frame();
+    EXPECT_EQ(sg2dtest::countPixels(0, 0, kW, kH, red), 400);
+    down(10, 10);
+    moveTo(100, kH - 60);  // the finger at design (100, 60)
+    frame();
+    // Shifted by half the size, then scaled by 1.5: 30 x 30 from (90, 50).
+    EXPECT_EQ(sg2dtest::countPixels(90, 50, 30, 30, red), 900);
+    EXPECT_EQ(sg2dtest::countPixels(0, 0, kW, kH, red), 400 + 900);
+    up(100, kH - 60);
+    frame();
+    EXPECT_EQ(sg2dtest::countPixels(0, 0, kW, kH, red), 400);
+}
+
 TEST_F(UIStageTest, DragListenerThatDiesLeavesTheStage) {
     Probe* s = place(Probe::make("s", &log, 30, 30), 0, 0);
     s->setDragEnabled(true);
