@@ -185,6 +185,7 @@ TEST_F(Controller, PacketsArrivingDuringASceneChangeComeOutAfterItInOrder) {
     EXPECT_EQ(quorvel::g_loginInfo->serverPort, server.port()) << "the port was read as hexadecimal";
     ASSERT_TRUE(nettest::eventually([] { return SocketController::isConnected(); }, 20000));
     MainController::registerSceneFactory(MainController::kSceneLoading, &recordScene<2>);
+    ASSERT_TRUE(server.waitFrames(1, 20000)) << "the server has the connection";
     mc->changeScene(2);
     ASSERT_TRUE(server.act(R"({"do":"burst","count":3,"type":"0x3001","body":[{"u8":9}],"seq":true})"));
     // The packets are in, but nothing comes out while dispatch is off.
