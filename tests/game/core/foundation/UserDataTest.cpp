@@ -13,6 +13,7 @@
 #include "game/core/UnitId.h"
 #include "game/core/UserData.h"
 #include "game/net/NetPackage.h"
+#include "game/net/SocketController.h"
 #include "support/qv/QVTestRoots.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
 
@@ -25,11 +26,20 @@ using quorvel::UserData;
 
 namespace {
 
+// The role reader acknowledges with a request; without a link the socket
+// controller holds it, and deleting the controller drops what it held.
 class Store : public ::testing::Test {
 protected:
-    void SetUp() override { data = UserData::create(); }
-    void TearDown() override { delete data; }
+    void SetUp() override {
+        socket = new quorvel::SocketController();
+        data = UserData::create();
+    }
+    void TearDown() override {
+        delete data;
+        delete socket;
+    }
     UserData* data = nullptr;
+    quorvel::SocketController* socket = nullptr;
 };
 
 TEST_F(Store, DefaultsAndReset) {
