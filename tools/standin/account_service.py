@@ -5,9 +5,9 @@ Wire format it speaks:
   * every operation is an HTTP POST whose body is key=value pairs joined by
     "&", each key and value percent-encoded; "appid" and a numeric "type"
     come first;
-  * password fields (password, oldpwd, newpwd) are RSA PKCS #1 v1.5 blocks
-    under the key below, written as upper-case hexadecimal, two digits a
-    byte; the password check (type 16) sends its password as typed;
+  * password fields (password, oldpwd, newpwd) of every operation are RSA
+    PKCS #1 v1.5 blocks under the key below, written as upper-case
+    hexadecimal, two digits a byte;
   * the reply body is a sequence of XML elements, always "status" (1 is
     success) and "message", then the elements of the operation.
 
