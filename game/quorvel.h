@@ -3,11 +3,15 @@
 #pragma once
 
 #include "game/core/AppDelegate.h"
+#include "game/core/LastLoginServer.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/MyResInfo.h"
 #include "game/core/MyResourceManager.h"
 #include "game/core/MyTexture2DManager.h"
 #include "game/core/ResourceServices.h"
+#include "game/core/ServerArea.h"
+#include "game/core/ServerInfo.h"
+#include "game/core/ServerList.h"
 #include "game/core/ShowcaseScene.h"
 #include "game/core/ShowcaseServices.h"
 #include "game/net/AbstractMessage.h"
