@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/core/AppDelegate.h"
+#include "game/core/LastLoginFile.h"
 #include "game/core/LastLoginServer.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/MyResInfo.h"
