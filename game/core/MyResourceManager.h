@@ -76,6 +76,15 @@ public:
 
     unsigned int getTick() const { return tick; }
 
+    // The texture source type the channel configuration selects (1 when
+    // gs.xml names one); type 2 is also kept as its own flag.
+    void setSourceType(int type) {
+        sourceType = type;
+        sourceTypeIsTwo = type == 2;
+    }
+    int getSourceType() const { return sourceType; }
+    bool isSourceTypeTwo() const { return sourceTypeIsTwo; }
+
     // Idle frame limit for the free memory in MB.
     static unsigned int idleLimitFor(int freeMB);
 
@@ -89,4 +98,6 @@ private:
 
     std::map<int, std::string> sceneNames;
     unsigned int tick = 0;
+    int sourceType = 0;
+    bool sourceTypeIsTwo = false;
 };

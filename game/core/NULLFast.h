@@ -1,0 +1,14 @@
+// The empty quick-slot entry: kind 5, reads nothing.
+#pragma once
+
+#include "game/core/Fast.h"
+
+namespace quorvel {
+
+class NULLFast : public Fast {
+public:
+    NULLFast() { kind = kEmpty; }
+    void read(NetPackage*) override {}
+};
+
+}  // namespace quorvel

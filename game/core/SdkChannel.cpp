@@ -1,0 +1,318 @@
+#include "game/core/SdkChannel.h"
+
+#include <initializer_list>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/Format.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/core/LoginInfo.h"
+#include "game/core/PublicConst.h"
+
+namespace quorvel {
+
+namespace {
+
+Sdk_tw* s_sdkTw = nullptr;
+
+int channel() {
+    return PublicConst::getInstance()->getChannelId();
+}
+
+int appId() {
+    return PublicConst::getInstance()->getAppId();
+}
+
+bool in(int value, std::initializer_list<int> set) {
+    for (int v : set) {
+        if (v == value) return true;
+    }
+    return false;
+}
+
+bool between(int value, int low, int high) {
+    return value >= low && value <= high;
+}
+
+// The channels' adapter hooks: nothing to call on this platform.
+void adapterHook() {}
+void adapterHook(int) {}
+void adapterHook(const char*) {}
+
+}  // namespace
+
+Sdk_tw* Sdk_tw::getInstance(bool create) {
+    if (s_sdkTw == nullptr && create) {
+        s_sdkTw = new Sdk_tw();
+    }
+    return s_sdkTw;
+}
+
+Sdk_tw::~Sdk_tw() {
+    if (s_sdkTw == this) {
+        s_sdkTw = nullptr;
+    }
+}
+
+void Sdk_tw::init(int channelCode) {
+    adapterHook(channelCode);
+}
+
+void Sdk_tw::pay(const char* note) {
+    adapterHook(note);
+}
+
+namespace SdkChannel {
+
+int isAppStore() {
+    return appId() == 18 && in(channel(), {819, 1573});
+}
+
+int isTw() {
+    return in(appId(), {29, 31, 32}) && in(channel(), {1170, 1180, 1234, 1235, 1591, 1619, 1623});
+}
+
+int isTwGroupA() {
+    return in(channel(), {1180, 1623});
+}
+
+int isTwGroupB() {
+    return in(channel(), {1170, 1234, 1235, 1619});
+}
+
+int isUc() {
+    return in(channel(), {503, 1036, 1500, 1551});
+}
+
+int isQvSdkChannel() {
+    return channel() == 1620;
+}
+
+int isChannel91() {
+    return in(channel(), {499, 590});
+}
+
+int hasExtendedCenter() {
+    return isChannel91();
+}
+
+int isChannelGroupC() {
+    const int c = channel();
+    return in(c, {11, 426, 1501, 1506, 1538, 1571, 1572, 1576, 1577}) || between(c, 925, 929) ||
+           between(c, 933, 937) || between(c, 995, 999) || between(c, 1553, 1555);
+}
+
+int isChannelGroupD() {
+    return in(channel(), {851, 1532});
+}
+
+int isPps() {
+    const int c = channel();
+    return in(c, {880, 1503, 1567}) || between(c, 1055, 1062) || between(c, 1560, 1565);
+}
+
+int logChannelIsBntc() {
+    const int c = channel();
+    sg2d::SGLog("cocode is %d", c);
+    return in(c, {1150, 1575});
+}
+
+int isKy() {
+    return in(channel(), {845, 1656});
+}
+
+int isChannel910() {
+    return channel() == 910;
+}
+
+int isChannel1614() {
+    return channel() == 1614;
+}
+
+int isDefaultApp() {
+    return appId() == 7;
+}
+
+int isAppId23() {
+    return appId() == 23;
+}
+
+int isTokenLoginChannel() { return 0; }
+int isBaidu() { return 0; }
+int isAmazonStore() { return 0; }
+int isAmazonStoreAlt() { return 0; }
+int isAltTitleChannel() { return 0; }
+int isXiaomi() { return 0; }
+int isMobage() { return 0; }
+int isWandoujia() { return 0; }
+int isSina() { return 0; }
+int is4399() { return 0; }
+int isSohu() { return 0; }
+int isE7wan() { return 0; }
+int isOppo() { return 0; }
+int isSamsung() { return 0; }
+int isChangwan() { return 0; }
+int isPpw() { return 0; }
+int isAmountChannelA() { return 0; }
+int isAmountChannelB() { return 0; }
+int isAmountChannelC() { return 0; }
+int isAmountChannelD() { return 0; }
+int isAmountChannelE() { return 0; }
+int isNoteHandoffChannelA() { return 0; }
+int isNoteHandoffChannelB() { return 0; }
+int hasMicroblogSdk() { return 0; }
+int hasPushTool() { return 0; }
+
+int usesPayHandoff() {
+    return channel() == 1620 || channel() == 175 || isTw();
+}
+
+int usesAmountEntry() {
+    return isChannelGroupC() || isChannelGroupD() || isChannel910() || logChannelIsBntc() || isKy();
+}
+
+int usesOrderFirst() {
+    return isPps() || isUc() || isChannel91();
+}
+
+int usesSdkRecharge() {
+    return usesPayHandoff() || usesAmountEntry() || usesOrderFirst();
+}
+
+int hasSdkLogin() {
+    return channel() == 1620 || isChannel91() || isUc() || isChannelGroupC() || isChannelGroupD() ||
+           isPps() || channel() == 175 || logChannelIsBntc() || isKy();
+}
+
+int hasSdkCenter() {
+    return isChannelGroupC() || isChannel91() || isUc() || isChannelGroupD() || logChannelIsBntc();
+}
+
+int hasSdkExit() {
+    return isChannel91() || isUc();
+}
+
+void ucInit() {
+    adapterHook();
+}
+
+void ucLogin() {
+    adapterHook();
+}
+
+int initSdk(int channelCode) {
+    if (isAppStore()) {
+        return 1;
+    }
+    if (isTw()) {
+        Sdk_tw::getInstance(true)->init(channelCode);
+        return 1;
+    }
+    if (isUc()) {
+        ucInit();
+    }
+    return 0;
+}
+
+int login(int flag) {
+    if (channel() == 1620 || isChannel91()) {
+        adapterHook(flag);
+        return 1;
+    }
+    if (isUc()) {
+        ucLogin();
+        return 1;
+    }
+    if (isChannelGroupC()) {
+        adapterHook();
+        return 1;
+    }
+    if (isChannelGroupD()) {
+        adapterHook(flag);
+        return 1;
+    }
+    if (isPps() || channel() == 175 || logChannelIsBntc() || isKy()) {
+        adapterHook();
+        return 1;
+    }
+    return 0;
+}
+
+int loginFromMenu() {
+    return login(in(channel(), {851, 1532}) ? 1 : 0);
+}
+
+int payWithNote() {
+    const int c = channel();
+    const std::string account = g_loginInfo != nullptr ? g_loginInfo->account : std::string();
+    const uint32_t serverId = g_loginInfo != nullptr ? g_loginInfo->serverId : 0;
+    const uint32_t roleId = g_loginInfo != nullptr ? g_loginInfo->roleId : 0;
+    if (c == 1620) {
+        const qv::Format<char, 256> note("{\"serverid\":\"%d\",\"channel\":\"%d\"}", static_cast<int>(serverId), c);
+        sg2d::SGLog("------------qv sdk pay------------ note = %s,   account = %s", note.c_str(), account.c_str());
+        adapterHook(note.c_str());
+        return 0;
+    }
+    if (c == 175) {
+        const std::string note = qv::formatPlaceholders("qvdrevak2,{0%d},{1%s},{2%d}", c, account, serverId);
+        sg2d::SGLog("------------pptvPay------------ note = %s,   account = %s", note.c_str(), account.c_str());
+        const std::string server = qv::formatPlaceholders("{0%d}", serverId);
+        const std::string role = qv::formatPlaceholders("{0%d}", roleId);
+        const std::string order =
+            qv::formatPlaceholders("{0%s}-{1%s}-{2%d}-{3%d}", "qvdrevak2", account, c, serverId);
+        adapterHook(server.c_str());
+        adapterHook(role.c_str());
+        adapterHook(order.c_str());
+        return 1;
+    }
+    if (isTw()) {
+        // The regional recharge window's note is the server id.
+        const std::string note = qv::formatPlaceholders("{0%d}", serverId);
+        Sdk_tw::getInstance(true)->pay(note.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int onUpdateCheck() {
+    if (isChannel91() || isChannelGroupD()) {
+        adapterHook();
+        return 1;
+    }
+    return 0;
+}
+
+int openUserCenter() {
+    if (isChannel91() || isUc() || isChannelGroupC() || isChannelGroupD() || logChannelIsBntc()) {
+        adapterHook();
+        return 1;
+    }
+    return 0;
+}
+
+int openCenterPageB() {
+    if (isChannel91()) {
+        adapterHook();
+        return 1;
+    }
+    return 0;
+}
+
+int openCenterPageC() {
+    return openCenterPageB();
+}
+
+int exitWithSdk() {
+    if (isChannel91()) {
+        adapterHook();
+        return 0;
+    }
+    if (isUc()) {
+        adapterHook();
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace SdkChannel
+
+}  // namespace quorvel

@@ -1,0 +1,100 @@
+// The channel facade: which login, payment, user-centre, update and exit
+// behaviour a build follows, decided afresh on every call from two numbers
+// of the channel configuration (PublicConst's channel id and app id), and
+// the dispatchers that hand an action to a channel's adapter. On this
+// platform the adapters are empty: a dispatcher reports 1 when it called
+// one, and callers fall back to their own screens on 0.
+//
+//   if (quorvel::SdkChannel::hasSdkLogin()) quorvel::SdkChannel::login(0);
+//   if (quorvel::SdkChannel::isAppStore()) { /* App Store layouts */ }
+//
+// Predicates have no side effect apart from the "cocode is" line of
+// logChannelIsBntc. Main thread only.
+#pragma once
+
+namespace quorvel {
+
+// The regional edition's SDK object: one per process, made on first need.
+class Sdk_tw {
+public:
+    static Sdk_tw* getInstance(bool create);
+    virtual ~Sdk_tw();
+    virtual void init(int channelCode);
+    virtual void pay(const char* note);
+
+private:
+    Sdk_tw() = default;
+};
+
+namespace SdkChannel {
+
+int isAppStore();
+int isTw();
+int isTwGroupA();
+int isTwGroupB();
+int isUc();
+int isQvSdkChannel();
+int isChannel91();
+int hasExtendedCenter();
+int isChannelGroupC();
+int isChannelGroupD();
+int isPps();
+int logChannelIsBntc();
+int isKy();
+int isChannel910();
+int isChannel1614();
+int isDefaultApp();
+int isAppId23();
+
+// Constant false on this platform; callers keep their branches.
+int isTokenLoginChannel();
+int isBaidu();
+int isAmazonStore();
+int isAmazonStoreAlt();
+int isAltTitleChannel();
+int isXiaomi();
+int isMobage();
+int isWandoujia();
+int isSina();
+int is4399();
+int isSohu();
+int isE7wan();
+int isOppo();
+int isSamsung();
+int isChangwan();
+int isPpw();
+int isAmountChannelA();
+int isAmountChannelB();
+int isAmountChannelC();
+int isAmountChannelD();
+int isAmountChannelE();
+int isNoteHandoffChannelA();
+int isNoteHandoffChannelB();
+int hasMicroblogSdk();
+int hasPushTool();
+
+int usesPayHandoff();
+int usesAmountEntry();
+int usesOrderFirst();
+int usesSdkRecharge();
+int hasSdkLogin();
+int hasSdkCenter();
+int hasSdkExit();
+
+int initSdk(int channelCode);
+int login(int flag);
+int loginFromMenu();
+int payWithNote();
+int onUpdateCheck();
+int openUserCenter();
+int openCenterPageB();
+int openCenterPageC();
+int exitWithSdk();
+
+// The outside platform bridge's entry points (empty on this platform).
+void ucInit();
+void ucLogin();
+
+}  // namespace SdkChannel
+
+}  // namespace quorvel

@@ -1,0 +1,70 @@
+#include "game/core/ServerAddressConfig.h"
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/IniSimpleToolA.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+
+namespace quorvel {
+
+namespace {
+
+std::string& builtInHost() {
+    static std::string s_host = "127.0.0.1";
+    return s_host;
+}
+
+}  // namespace
+
+void ServerAddressConfig::setBuiltInHost(const std::string& host) {
+    builtInHost() = host;
+}
+
+const std::string& ServerAddressConfig::getBuiltInHost() {
+    return builtInHost();
+}
+
+bool ServerAddressConfig::parsePort(const std::string& raw, int& port) {
+    port = 0;
+    const std::string text = qv::trim(raw);
+    if (text.empty()) {
+        return true;
+    }
+    uint64_t value = 0;
+    bool ok = false;
+    // Lengths are capped first so a long number cannot wrap into a port.
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        ok = text.size() <= 2 + 8 && qv::parseHex64(text.substr(2), value);
+    } else {
+        ok = text.size() <= 10 && qv::parseUnsigned64(text, value);
+    }
+    if (!ok || value > 65535) {
+        return false;
+    }
+    port = static_cast<int>(value);
+    return true;
+}
+
+bool ServerAddressConfig::read(const std::string& path, std::string& host, int& port) {
+    qv::IniSimpleToolA ini;
+    ini.loadFile(path.c_str());  // a missing file is repaired like one without an address
+    const char* address = ini.GetValue(kSection, "address", nullptr);
+    if (address == nullptr) {
+        host = builtInHost();
+        port = kBuiltInPort;
+        ini.SetValue(kSection, "address", host.c_str());
+        ini.SetValue(kSection, "port", std::to_string(kBuiltInPort).c_str());
+        if (ini.saveFile(kRepairedName, false) != 0) {
+            sg2d::SGLog("ServerAddressConfig: the repaired %s could not be saved", kRepairedName);
+        }
+        return true;
+    }
+    host = address;
+    const char* portText = ini.GetValue(kSection, "port", "");
+    if (!parsePort(portText != nullptr ? portText : "", port)) {
+        sg2d::SGLog("ServerAddressConfig: port \"%s\" of %s is no port number, 0 used", portText, path.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,479 @@
+#include "game/core/UserData.h"
+
+#include <memory>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/core/ItemFast.h"
+#include "game/core/NULLFast.h"
+#include "game/core/SkillFast.h"
+#include "game/core/TextTable.h"
+#include "game/core/UndercityTickCount.h"
+#include "game/core/UnitId.h"
+#include "game/net/NetPackage.h"
+#include "game/net/SendHandler.h"
+
+namespace quorvel {
+
+UserData* g_userData = nullptr;
+
+namespace {
+
+std::function<bool(const std::string&)>& partReadyQuery() {
+    static std::function<bool(const std::string&)> s_query;
+    return s_query;
+}
+
+// Entries decoded from one message and not yet in the store: released
+// unless handed over.
+struct StagedSlots {
+    Fast* slots[UserData::kQuickSlotCount] = {};
+    ~StagedSlots() {
+        for (Fast*& f : slots) {
+            SG_SAFE_RELEASE_NULL(f);
+        }
+    }
+    void put(int index, Fast* entry) {
+        if (index < 0 || index >= UserData::kQuickSlotCount) {
+            sg2d::SGLog("UserData: quick slot %d is past the bar, entry dropped", index);
+            entry->release();
+            return;
+        }
+        SG_SAFE_RELEASE(slots[index]);
+        slots[index] = entry;
+    }
+};
+
+Fast* readSkillEntry(NetPackage* p, uint8_t kind) {
+    SkillFast* entry = new SkillFast();
+    entry->read(p);
+    entry->setKind(kind);
+    return entry;
+}
+
+Fast* readItemEntry(NetPackage* p, uint8_t kind) {
+    ItemFast* entry = new ItemFast();
+    entry->read(p);
+    entry->setCount(static_cast<int>(p->readInt()));
+    entry->setKind(kind);
+    return entry;
+}
+
+// A 16-bit count that the store keeps signed: past 0x7FFF it means none.
+int signedCount(uint16_t raw) {
+    const int16_t v = static_cast<int16_t>(raw);
+    return v < 0 ? 0 : v;
+}
+
+}  // namespace
+
+UserData::UserData() {
+    for (Fast*& f : quickSlots) {
+        f = new NULLFast();
+    }
+    undercityTick = new UndercityTickCount();
+}
+
+UserData::~UserData() {
+    releaseOwned();
+    for (Fast*& f : quickSlots) {
+        SG_SAFE_RELEASE_NULL(f);
+    }
+    SG_SAFE_RELEASE_NULL(undercityTick);
+}
+
+UserData* UserData::create() {
+    UserData* data = new UserData();
+    data->reset();
+    return data;
+}
+
+void UserData::releaseOwned() {
+    delete legionId;
+    legionId = nullptr;
+    delete ownUnitId;
+    ownUnitId = nullptr;
+    equipParts.clear();
+    equipValues.clear();
+    equipDisplays.clear();
+    equipCount = 0;
+    neighbours.clear();
+    neighbourCount = 0;
+    preloadKeys.clear();
+    preloadActors.clear();
+    preloadCount = 0;
+    extraPairsA.clear();
+    extraPairsB.clear();
+    extraPairCount = 0;
+}
+
+void UserData::reset() {
+    releaseOwned();
+    towerProgress = -1;
+    unreadMailCount = 0;
+    goToMapId = goToX = goToY = 0;
+    clearQuickSlots();
+    skillDisplays.clear();
+    SG_SAFE_RELEASE(undercityTick);
+    undercityTick = new UndercityTickCount();
+}
+
+void UserData::resetSceneFlags() {
+    hudBlinkA = 0;
+    hudBlinkB = 0;
+    legionBattleValues.clear();
+    kind12Entered = 0;
+    inBattlefield = 0;
+    worldBossFlag = 0;
+    endlessTrialFlag = 0;
+    quizFlag = 0;
+}
+
+void UserData::replaceQuickSlot(int index, Fast* entry) {
+    if (entry == nullptr) {
+        return;
+    }
+    if (index < 0 || index >= kQuickSlotCount) {
+        sg2d::SGLog("UserData: quick slot %d is past the bar, entry dropped", index);
+        entry->release();
+        return;
+    }
+    SG_SAFE_RELEASE(quickSlots[index]);
+    quickSlots[index] = entry;
+}
+
+void UserData::clearQuickSlots() {
+    for (int i = 0; i < kQuickSlotCount; ++i) {
+        replaceQuickSlot(i, new NULLFast());
+    }
+}
+
+Fast* UserData::getQuickSlot(int index) const {
+    return index >= 0 && index < kQuickSlotCount ? quickSlots[index] : nullptr;
+}
+
+bool UserData::readRoleInfo(NetPackage* p) {
+    if (p == nullptr) {
+        return false;
+    }
+    // Everything is read into these first; the store changes only when the
+    // whole body was there.
+    std::string nName = p->readString();
+    const uint8_t nGender = p->readByte();
+    const uint8_t nNation = p->readByte();
+    const uint8_t nProfession = p->readByte();
+    const uint8_t nLevel = p->readByte();
+    const uint32_t nExp = p->readInt();
+    const uint32_t nExpMax = p->readInt();
+    const int32_t nHp = static_cast<int32_t>(p->readInt());
+    const int32_t nMaxHp = static_cast<int32_t>(p->readInt());
+    const int32_t nMp = static_cast<int32_t>(p->readInt());
+    const int32_t nMaxMp = static_cast<int32_t>(p->readInt());
+    const uint16_t nMoveSpeed = p->readByte();
+    const float nWalk = static_cast<float>(p->readByte());
+    const int32_t nGold = static_cast<int32_t>(p->readInt());
+    const int32_t nCoupons = static_cast<int32_t>(p->readInt());
+    const int32_t nValue4 = static_cast<int32_t>(p->readInt());
+    const int32_t nDiamond = static_cast<int32_t>(p->readInt());
+    uint8_t legionRaw[8] = {};
+    p->readUnitIdBytes(legionRaw);
+    std::string nLegionName = p->readString();
+    const uint8_t nLegionPosition = p->readByte();
+    const uint8_t nLegionFlag = p->readByte();
+    p->readString();
+    const uint8_t nRoleByte = p->readByte();
+    const uint8_t n = p->readByte();
+    // part u8, value i16, value2 i16, display u16, two dropped i16
+    if (!p->hasRoomFor(n, 11)) {
+        sg2d::SGLog("UserData: role information announces %u equipment entries it cannot hold", unsigned(n));
+        return false;
+    }
+    std::vector<uint8_t> nParts(n);
+    std::vector<int16_t> nValues(n);
+    std::vector<EquipDisplay> nDisplays(n);
+    for (unsigned i = 0; i < n; ++i) {
+        nParts[i] = p->readByte();
+        nValues[i] = static_cast<int16_t>(p->readShort());
+        nDisplays[i].value = static_cast<int16_t>(p->readShort());
+        nDisplays[i].displayId = p->readShort();
+        p->readShort();
+        p->readShort();
+    }
+
+    StagedSlots staged;
+    staged.put(kDefaultAttackSlot, readSkillEntry(p, Fast::kSkill));
+    const uint8_t c = p->readByte();
+    if (!p->hasRoomFor(uint64_t(c) + 1, 2)) {
+        sg2d::SGLog("UserData: role information announces %u quick slots it cannot hold", unsigned(c));
+        return false;
+    }
+    uint8_t lastType = 0;
+    for (unsigned i = 0; i <= c && p->isValid(); ++i) {
+        const uint8_t type = p->readByte();
+        const uint8_t position = p->readByte();
+        if (i == c) {
+            lastType = type;
+            break;
+        }
+        if (type == 1 || type == 2) {
+            staged.put(position, readItemEntry(p, type));
+        } else if (type == 0) {
+            staged.put(position, readSkillEntry(p, Fast::kSkill));
+        } else if (type == 3) {
+            p->readByte();
+            p->readShort();
+        }
+    }
+    if (lastType == 0 && p->isValid()) {
+        staged.put(kSecondSkillSlot, readSkillEntry(p, Fast::kSkill));
+    }
+    const uint8_t specialType = p->readByte();
+    p->readByte();
+    if (specialType == 4 && p->isValid()) {
+        staged.put(kSpecialSkillSlot, readSkillEntry(p, Fast::kSpecialSkill));
+    }
+    int32_t nSoulPoints = static_cast<int32_t>(p->readInt());
+    const int32_t nSoulMax = static_cast<int32_t>(p->readInt());
+    if (nSoulPoints > nSoulMax) {
+        nSoulPoints = nSoulMax;
+    }
+    const uint16_t nHorse = p->readShort();
+    const uint16_t nRideOffset = p->readShort();
+    const uint8_t nSoulSkill = p->readByte() == 1 ? 1 : 0;
+    const uint32_t nGuideTags = p->readInt();
+    const int32_t nSetting = static_cast<int32_t>(p->readInt());
+    const uint8_t nAvatar = p->readByte();
+    int32_t nVoice = static_cast<int32_t>(p->readInt());
+    if (nVoice == 0) {
+        nVoice = 20;
+    } else if (nVoice > 60) {
+        nVoice = 60;
+    }
+    const uint8_t nOnHookQuery = p->readByte() != 0 ? 1 : 0;
+    const uint8_t nGuideB = p->readByte() == 1 ? 1 : 0;
+    if (!p->isValid()) {
+        sg2d::SGLog("UserData: role information is short, nothing taken from it");
+        return false;
+    }
+
+    for (uint32_t& a : appearance) {
+        a = 0;
+    }
+    name = std::move(nName);
+    gender = nGender;
+    nation = nNation;
+    profession = nProfession;
+    level = nLevel;
+    exp = nExp;
+    expMax = nExpMax;
+    hp = nHp;
+    maxHp = nMaxHp;
+    mp = nMp;
+    maxMp = nMaxMp;
+    moveSpeed = nMoveSpeed;
+    walkSpeedFactor = nWalk;
+    gold = nGold;
+    coupons = nCoupons;
+    roleValue4 = nValue4;
+    diamond = nDiamond;
+    delete legionId;
+    legionId = new UnitId(legionRaw);
+    legionName = std::move(nLegionName);
+    legionPosition = nLegionPosition;
+    legionFlag = nLegionFlag;
+    roleByte = nRoleByte;
+    equipCount = n;
+    equipParts = std::move(nParts);
+    equipValues = std::move(nValues);
+    equipDisplays = std::move(nDisplays);
+    for (unsigned i = 0; i < n; ++i) {
+        const uint8_t part = equipParts[i];
+        // The appearance block has one word per part code 0-20.
+        if (part >= kAppearanceCount) {
+            sg2d::SGLog("UserData: equipment part %u has no appearance entry, ignored", unsigned(part));
+            continue;
+        }
+        appearance[part] = equipDisplays[i].displayId;
+        if (part == 1) {
+            weaponValue = static_cast<int8_t>(equipValues[i] & 0xFF);
+        }
+    }
+    quickSlotCount = c;
+    clearQuickSlots();
+    for (int i = 0; i < kQuickSlotCount; ++i) {
+        if (staged.slots[i] != nullptr) {
+            replaceQuickSlot(i, staged.slots[i]);
+            staged.slots[i] = nullptr;
+        }
+    }
+    soulPoints = nSoulPoints;
+    soulMax = nSoulMax;
+    horseId = nHorse;
+    rideOffset = nRideOffset;
+    soulSkillEnabled = nSoulSkill;
+    guideTags = nGuideTags;
+    settingValue = nSetting;
+    avatarState = nAvatar;
+    voiceMaxSeconds = nVoice;
+    onHookQueryFlag = nOnHookQuery;
+    guideFlagB = nGuideB;
+
+    SendHandler::sendEmptyMessage(kRoleInfoDoneType);
+    return true;
+}
+
+bool UserData::readMapInfo(NetPackage* p) {
+    if (p == nullptr) {
+        return false;
+    }
+    uint8_t ownRaw[8] = {};
+    p->readUnitIdBytes(ownRaw);
+    const float nX = static_cast<float>(p->readShort());
+    const float nY = static_cast<float>(p->readShort());
+    const uint8_t nDirection = p->readByte();
+    const uint8_t nMiniMapHidden = p->readByte() == 0 ? 1 : 0;
+    const uint8_t nSingleUser = p->readByte() == 1 ? 1 : 0;
+    const uint8_t nSceneKind = p->readByte();
+    const uint16_t nMapId = p->readShort();
+    const uint16_t nResourceId = p->readShort();
+    const uint16_t nMusicId = p->readShort();
+    std::string nMapName = p->readString();
+
+    const int preloads = signedCount(p->readShort());
+    if (!p->hasRoomFor(preloads, 4)) {
+        sg2d::SGLog("UserData: map entry announces %d preload pairs it cannot hold", preloads);
+        return false;
+    }
+    std::vector<int16_t> nKeys(preloads), nActors(preloads);
+    for (int i = 0; i < preloads; ++i) {
+        nKeys[i] = static_cast<int16_t>(p->readShort());
+        nActors[i] = static_cast<int16_t>(p->readShort());
+    }
+    const int extras = signedCount(p->readShort());
+    if (!p->hasRoomFor(extras, 4)) {
+        sg2d::SGLog("UserData: map entry announces %d pairs it cannot hold", extras);
+        return false;
+    }
+    std::vector<int16_t> nA(extras), nB(extras);
+    for (int i = 0; i < extras; ++i) {
+        nA[i] = static_cast<int16_t>(p->readShort());
+        nB[i] = static_cast<int16_t>(p->readShort());
+    }
+    const int neighbourTotal = signedCount(p->readShort());
+    sg2d::SGLog("neighborNum========%d", neighbourTotal);
+    // map id u16, kind u8, a string of at least 3 bytes, point count u16
+    if (!p->hasRoomFor(neighbourTotal, 8)) {
+        sg2d::SGLog("UserData: map entry announces %d neighbours it cannot hold", neighbourTotal);
+        return false;
+    }
+    std::vector<Neighbour> nNeighbours(neighbourTotal);
+    for (int i = 0; i < neighbourTotal && p->isValid(); ++i) {
+        Neighbour& nb = nNeighbours[i];
+        nb.mapId = p->readShort();
+        nb.kind = p->readByte();
+        nb.name = p->readString();
+        const uint16_t points = p->readShort();
+        sg2d::SGLog("pNum========%d", int(points));
+        if (!p->hasRoomFor(points, 4)) {
+            sg2d::SGLog("UserData: map entry announces %u gateway points it cannot hold", unsigned(points));
+            return false;
+        }
+        nb.points.resize(points);
+        for (auto& pt : nb.points) {
+            pt.first = static_cast<int16_t>(p->readShort());
+            pt.second = static_cast<int16_t>(p->readShort());
+        }
+    }
+    const uint8_t nMapFlag = p->readByte();
+    const uint8_t nRiding = p->readInt() != 0 ? 1 : 0;
+    const uint32_t mapLevel = p->readInt();
+    if (!p->isValid()) {
+        sg2d::SGLog("UserData: map entry is short, nothing taken from it");
+        return false;
+    }
+
+    delete ownUnitId;
+    ownUnitId = new UnitId(ownRaw);
+    position.x = nX;
+    position.y = nY;
+    direction = nDirection;
+    miniMapHidden = nMiniMapHidden;
+    useSingleUser = nSingleUser;
+    sceneKind = nSceneKind;
+    if (sceneKind == 0) {
+        undercityTick->stop();
+    }
+    if (sceneKind != 2) {
+        inBattlefield = 0;
+    }
+    mapId = nMapId;
+    mapResourceId = nResourceId;
+    musicId = nMusicId;
+    mapName = std::move(nMapName);
+    sg2d::SGLog("current map:%s", mapName.c_str());
+    preloadCount = static_cast<int16_t>(preloads);
+    preloadKeys = std::move(nKeys);
+    preloadActors = std::move(nActors);
+    extraPairCount = static_cast<int16_t>(extras);
+    extraPairsA = std::move(nA);
+    extraPairsB = std::move(nB);
+    neighbourCount = static_cast<int16_t>(neighbourTotal);
+    neighbours = std::move(nNeighbours);
+    mapFlag = nMapFlag;
+    ridingAllowed = nRiding;
+
+    const uint32_t playerLevel = level;
+    if (mapLevel >= 49) {
+        partsPrompt = TextTable::getString(9, 37);
+    } else if (playerLevel >= 49) {
+        partsPrompt = qv::formatPlaceholders(TextTable::getString(9, 38), playerLevel);
+    }
+    const uint32_t higher = mapLevel > playerLevel ? mapLevel : playerLevel;
+    if (higher < 49) {
+        setMissingParts({0, 30});
+    } else {
+        setMissingParts({0, 30, 50, 60});
+    }
+    return missingParts.empty();
+}
+
+void UserData::setPartReadyQuery(std::function<bool(const std::string&)> query) {
+    partReadyQuery() = std::move(query);
+}
+
+std::string UserData::partName(int part) {
+    return part == 0 ? std::string("all") : qv::formatPlaceholders("{0%03d}", part);
+}
+
+bool UserData::isPartReady(int part) const {
+    const auto& query = partReadyQuery();
+    return query ? query(partName(part)) : false;
+}
+
+void UserData::addMissingPart(int part) {
+    if (!isPartReady(part)) {
+        missingParts.push_back(partName(part));
+    }
+}
+
+void UserData::setMissingParts(const std::vector<int>& parts) {
+    missingParts.clear();
+    for (int part : parts) {
+        addMissingPart(part);
+    }
+}
+
+bool UserData::isInInstanceScene() const {
+    switch (sceneKind) {
+        case 2: case 11: case 12: case 13: case 14: case 16: case 18:
+            return true;
+        default:
+            return inArena != 0;
+    }
+}
+
+int UserData::getUndercityTick() const {
+    return undercityTick != nullptr ? undercityTick->value : -1;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,248 @@
+// The one store of what the client knows about the logged-in account and
+// its character that must outlive a map change: identity and stats, money,
+// the quick-slot bar, the current map and its neighbours, and many small
+// feature flags. Reached through g_userData; the game controller makes it at
+// start, resets it on the way back to the login scene, clears the per-scene
+// flags on every scene switch and deletes it at shutdown.
+//
+// Two server messages are decoded straight into it: role information
+// (0x2101, readRoleInfo) and map entry (0x9001, readMapInfo). Both read the
+// whole body first and change the store only when it was complete: a short
+// or inconsistent body is logged and leaves everything as it was.
+//
+//   if (!quorvel::g_userData->readMapInfo(packet)) { /* sliced download of getMissingParts() */ }
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/core/SkillDisplay.h"
+
+namespace quorvel {
+
+class Fast;
+class NetPackage;
+class UndercityTickCount;
+class UnitId;
+
+class UserData {
+public:
+    static constexpr int kQuickSlotCount = 24;
+    static constexpr int kAppearanceCount = 21;
+    static constexpr int kSpecialSkillSlot = 21;
+    static constexpr int kSecondSkillSlot = 22;
+    static constexpr int kDefaultAttackSlot = 23;
+    static constexpr uint16_t kRoleInfoType = 0x2101;
+    static constexpr uint16_t kMapInfoType = 0x9001;
+    static constexpr uint16_t kRoleInfoDoneType = 0x5908;
+
+    struct EquipDisplay {
+        int16_t value = 0;
+        uint16_t displayId = 0;
+    };
+    struct Neighbour {
+        uint16_t mapId = 0;
+        uint8_t kind = 0;
+        std::string name;
+        std::vector<std::pair<int16_t, int16_t>> points;
+    };
+    struct Point {
+        float x = 0;
+        float y = 0;
+    };
+
+    UserData();
+    virtual ~UserData();
+    static UserData* create();
+
+    // Releases what the store owns and restores the defaults.
+    void reset();
+    // Clears the flags that hold only for one scene.
+    void resetSceneFlags();
+
+    // 0x2101. Sends 0x5908 after a complete message. False: nothing changed.
+    bool readRoleInfo(NetPackage* packet);
+    // 0x9001. True when every resource part the map needs is loaded. A
+    // broken body changes nothing and answers false; the packet is then
+    // invalid, which tells it from a map that waits for its parts.
+    bool readMapInfo(NetPackage* packet);
+
+    // Quick slots; replacing deletes the previous entry. Takes ownership.
+    void replaceQuickSlot(int index, Fast* entry);
+    void clearQuickSlots();
+    Fast* getQuickSlot(int index) const;
+    Fast* const* getQuickSlots() const { return quickSlots; }
+
+    // Resource parts of the map: "all" for 0, else three digits ("030").
+    // The resource registry answers which are loaded; with none installed
+    // no part counts as loaded.
+    static void setPartReadyQuery(std::function<bool(const std::string&)> query);
+    static std::string partName(int part);
+    bool isPartReady(int part) const;
+    void addMissingPart(int part);
+    void setMissingParts(const std::vector<int>& parts);
+    const std::vector<std::string>& getMissingParts() const { return missingParts; }
+    std::string getPartsPrompt() const { return partsPrompt; }
+
+    bool isInInstanceScene() const;
+    bool isInSpecialScene() const { return sceneKind != 0; }
+    void setInBattlefield(uint8_t v) { inBattlefield = v; }
+    bool isInBattlefield() const { return inBattlefield != 0; }
+    void setInArena(uint8_t v) { inArena = v; }
+    bool isRidingAllowed() const { return ridingAllowed != 0; }
+    int getUndercityTick() const;
+    UndercityTickCount* getUndercityTickCount() const { return undercityTick; }
+    void setRoleId(uint32_t v) { roleId = v; }
+    uint32_t getRoleId() const { return roleId; }
+    void setSingleMode(uint8_t v) { singleMode = v; }
+    bool isSingleMode() const { return singleMode != 0; }
+    int getGold() const { return gold; }
+    int getDiamond() const { return diamond; }
+
+    UserData(const UserData&) = delete;
+    UserData& operator=(const UserData&) = delete;
+
+    // The fields, in the order the rest of the game knows them.
+    int8_t weaponValue = 0;
+    uint32_t appearance[kAppearanceCount] = {};
+    std::string name;
+    uint8_t gender = 0;
+    uint8_t nation = 0;
+    uint8_t profession = 0;
+    uint8_t level = 0;
+    uint32_t exp = 0;
+    uint32_t expMax = 0;
+    int32_t hp = 0;
+    int32_t maxHp = 0;
+    int32_t mp = 0;
+    int32_t maxMp = 0;
+    uint16_t moveSpeed = 0;
+    float walkSpeedFactor = 0;
+    int32_t roleValue4 = 0;
+    int32_t soulPoints = 0;
+    int32_t soulMax = 0;
+    uint16_t horseId = 0;
+    uint16_t rideOffset = 0;
+    int32_t titleValue = 0;
+    std::string titleText;
+    UnitId* legionId = nullptr;
+    std::string legionName;
+    uint8_t legionPosition = 255;
+    uint8_t legionFlag = 0;
+    uint8_t roleByte = 0;
+    uint8_t equipCount = 0;
+    std::vector<std::pair<int32_t, int32_t>> legionBattleValues;
+    std::vector<uint8_t> equipParts;
+    std::vector<int16_t> equipValues;
+    std::vector<EquipDisplay> equipDisplays;
+    uint8_t quickSlotCount = 0;
+    uint8_t challengeGoalsReady = 0;
+    uint8_t challengeGoalsChanged = 0;
+    std::vector<std::pair<int32_t, std::string>> pendingTips;
+    std::map<int, uint8_t> noticeStates;
+    UnitId* ownUnitId = nullptr;
+    Point position;
+    uint8_t direction = 0;
+    uint8_t miniMapHidden = 0;
+    uint8_t sceneKind = 0;
+    uint16_t mapId = 0;
+    uint16_t mapResourceId = 0;
+    uint16_t musicId = 0;
+    std::string mapName;
+    int16_t neighbourCount = 0;
+    std::vector<Neighbour> neighbours;
+    int16_t preloadCount = 0;
+    std::vector<int16_t> preloadKeys;
+    std::vector<int16_t> preloadActors;
+    int16_t extraPairCount = 0;
+    std::vector<int16_t> extraPairsA;
+    std::vector<int16_t> extraPairsB;
+    uint8_t worldRunPending = 0;
+    int32_t worldRunTarget = 0;
+    uint8_t taskTeamShown = 1;
+    uint8_t legionMissionFlag = 0;
+    int32_t coupons = 0;
+    int32_t towerProgress = -1;
+    uint64_t firstRechargeSeconds = 0;
+    uint8_t stripHintVisible = 1;
+    int32_t voiceMaxSeconds = 20;
+    int32_t enterTime = 0;
+    uint8_t dungeonMode = 0;
+    int32_t dungeonModeValue = 0;
+    std::map<int, uint8_t> soulAbsorbRecords;
+    uint8_t soulAbsorbCount = 0;
+    uint16_t soulAbsorbLimit = 0;
+    uint8_t guideFlagA = 0;
+    uint8_t guideFlagB = 0;
+    int32_t gold = 0;
+    int32_t diamond = 0;
+    uint8_t roleRank = 0;
+    uint32_t guideTags = 0;
+    int32_t guideRepeatFlag = 0;
+    uint8_t onHookQueryFlag = 0;
+    int32_t settingValue = 0;
+    uint16_t goToMapId = 0;
+    uint16_t goToX = 0;
+    uint16_t goToY = 0;
+    int32_t autoRunTask = 0;
+    int32_t autoRunValue = 0;
+    uint8_t avatarState = 0;
+    uint8_t singleMode = 0;
+    uint32_t roleId = 0;
+    uint8_t useSingleUser = 0;
+    uint8_t singlePlayerFlag = 0;
+    uint8_t soulSkillEnabled = 0;
+    // Set by the login menu's tutorial button; survives re-creation.
+    uint8_t loginFlag = 0;
+    uint16_t unreadMailCount = 0;
+    uint8_t manorRipe = 0;
+    uint8_t skillArrowVisible = 0;
+    uint8_t rewardNotice = 0;
+    uint8_t equipWearStates[7] = {};
+    uint8_t sealBattleFlag = 0;
+    uint8_t endlessTrialFlag = 0;
+    int32_t endlessTrialValue = 0;
+    uint8_t worldBossFlag = 0;
+    uint8_t kind12Entered = 0;
+    uint8_t hudBlinkA = 0;
+    uint8_t hudBlinkB = 0;
+    uint8_t quizFlag = 0;
+    int32_t hudCounter = 0;
+    uint8_t stripFlagA = 0;
+    uint8_t stripFlagB = 0;
+    uint8_t inBattlefield = 0;
+    uint8_t inArena = 0;
+    uint8_t mapFlag = 1;
+    uint8_t ridingAllowed = 1;
+    uint8_t sceneFlagA = 0;
+    int8_t forcedDisplayLevel = 0;
+    uint8_t displayLevelForced = 0;
+    uint8_t musicSuppressed = 0;
+    uint8_t mapLayerFlag = 1;
+    uint8_t sceneEnterFlagA = 0;
+    uint8_t sceneEnterFlagB = 0;
+    uint8_t dungeonState = 0;
+    std::map<int, SkillDisplay> skillDisplays;
+    std::vector<std::string> missingParts;
+    std::string partsPrompt;
+    uint8_t popupFlag = 0;
+    int32_t dungeonValue = 0;
+    uint8_t undercityCountLeft = 0;
+    uint8_t undercityCountTotal = 0;
+
+private:
+    void releaseOwned();
+
+    Fast* quickSlots[kQuickSlotCount] = {};
+    UndercityTickCount* undercityTick = nullptr;
+};
+
+extern UserData* g_userData;
+
+}  // namespace quorvel
