@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/io/FileControl.h"
 #include "engine/quorvelsoft/net/NHttpClient.h"
 #include "engine/quorvelsoft/net/NHttpRequest.h"
 #include "engine/quorvelsoft/net/NHttpResponse.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/text/IniSimpleToolA.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/core/PublicConst.h"
+#include "game/core/ServerAddressConfig.h"
 #include "game/net/HTTPPackageListener.h"
 #include "game/net/HttpResponseRecord.h"
 #include "game/net/SocketController.h"
@@ -19,8 +22,6 @@ namespace quorvel {
 namespace {
 
 HttpServiceController* s_instance = nullptr;
-
-const char* const kBuiltInHost = "127.0.0.1";
 
 // key=value pairs joined by "&", every value percent-encoded, so no value
 // can add a key of its own.
@@ -37,24 +38,6 @@ public:
 
     std::string text;
 };
-
-bool parsePort(const std::string& raw, int& out) {
-    std::string text = qv::trim(raw);
-    out = 0;
-    if (text.empty()) return true;
-    int value = -1;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        uint32_t hex = 0;
-        if (!qv::parseHex32(text.substr(2), hex) || hex > 65535) return false;
-        value = static_cast<int>(hex);
-    } else {
-        uint64_t dec = 0;
-        if (text.size() > 5 || !qv::parseUnsigned64(text, dec) || dec > 65535) return false;
-        value = static_cast<int>(dec);
-    }
-    out = value;
-    return true;
-}
 
 }  // namespace
 
@@ -90,28 +73,12 @@ std::string HttpServiceController::percentEncode(const std::string& value) {
 }
 
 void HttpServiceController::readServiceAddress(std::string& address, int& portOut) {
-    qv::IniSimpleToolA ini;
-    bool loaded = ini.loadFile("save://system.ini") == 0;
-    if (!loaded || ini.GetValue("IP", "address", nullptr) == nullptr) {
-        ini.Reset();
-        loaded = ini.loadFile("res://system.ini") == 0;
-    }
-    const char* host = loaded ? ini.GetValue("IP", "address", nullptr) : nullptr;
-    if (host == nullptr || qv::trim(host).empty()) {
-        address = kBuiltInHost;
-        portOut = kDefaultPort;
-        ini.SetValue("IP", "address", kBuiltInHost);
-        ini.SetValue("IP", "port", std::to_string(kDefaultPort).c_str());
-        if (ini.saveFile("system.ini", false) < 0)
-            sg2d::SGLog("HttpServiceController: system.ini could not be saved");
-        return;
-    }
-    address = qv::trim(host);
-    const char* portText = ini.GetValue("IP", "port", nullptr);
-    if (!parsePort(portText ? portText : "", portOut)) {
-        sg2d::SGLog("HttpServiceController: system.ini port \"%s\" is no port", portText);
-        portOut = 0;
-    }
+    // A copy repaired in the save area by an earlier start comes first.
+    const char* path = qv::FileControl::exists(ServerAddressConfig::kRepairedName, qv::FileControl::kSave)
+                           ? "save://system.ini"
+                           : ServerAddressConfig::kDefaultPath;
+    ServerAddressConfig::read(path, address, portOut);
+    address = qv::trim(address);
 }
 
 HttpServiceController::HttpServiceController() {
@@ -161,7 +128,7 @@ bool HttpServiceController::encrypt(const std::string& plain, std::string& hex, 
 bool HttpServiceController::checkUpdate(int appid, const std::string& mac, int channel, int version, int ostype) {
     Params p;
     p.add("appid", appid).add("type", 29).add("mac", mac).add("channel", channel).add("version", version);
-    p.add("ostype", ostype).add("svn", svn);
+    p.add("ostype", ostype).add("svn", PublicConst::getInstance()->getSvn());
     return postRequest(kCheckUpdate, p.text);
 }
 

@@ -11,9 +11,11 @@
 // last error to 8 and sends nothing.
 //
 // The service address comes from "system.ini" [IP] "address" and "port"
-// (the save area's copy first, then the resource tree's); without an
-// address the built-in host and port 18701 are used and saved to the save
-// area. An address may carry its scheme; an https:// one is checked.
+// (ServerAddressConfig; the save area's copy first, then the resource
+// tree's); without an address the built-in host and port 18701 are used and
+// saved to the save area. An address may carry its scheme; an https:// one
+// is used with peer and host checks. The update check sends
+// PublicConst::getSvn.
 //
 //   HttpServiceController* s = HttpServiceController::getInstance();
 //   s->addListener(HttpServiceController::kLogin, this);
@@ -52,7 +54,6 @@ public:
         kUnbindPhoneNumber = 17,
         kVerifyUnbindPhoneNumber = 18,
     };
-    static constexpr int kDefaultPort = 18701;
     static constexpr int kStallLimit = 30;
 
     static HttpServiceController* getInstance();
@@ -103,16 +104,14 @@ public:
     int getPort() const { return port; }
     void setServiceAddress(const std::string& address, int port);
     void setPublicKey(const std::string& exponent, const std::string& modulus);
-    // The source revision sent with the update check.
-    void setSvn(int value) { svn = value; }
     // Seconds without progress before a request is given up (kStallLimit).
     void setStallLimit(int seconds) { stallLimit = seconds; }
 
     // Unreserved characters stay, every other byte becomes %XX.
     static std::string percentEncode(const std::string& value);
-    // "system.ini" [IP]: the address and port as they stand (port decimal or
-    // "0x" hexadecimal, 0 when absent). Without an address: the built-in
-    // host and 18701, written back to the save area's "system.ini".
+    // "system.ini" [IP] through ServerAddressConfig: the save area's copy
+    // when there is one, else the resource tree's. Without an address: the
+    // built-in host and 18701, written back to the save area.
     static void readServiceAddress(std::string& address, int& port);
 
     HttpServiceController(const HttpServiceController&) = delete;
@@ -130,7 +129,6 @@ private:
     std::mutex repliesLock;
     std::string rsaExponent = "65537";
     std::string rsaModulus;
-    int svn = 0;
     int stallLimit = kStallLimit;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/text/IniSimpleToolA.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
+#include "game/core/PublicConst.h"
 #include "game/net/HTTPPackageListener.h"
 #include "game/net/HttpResponseRecord.h"
 #include "game/net/HttpServiceController.h"
@@ -95,7 +96,8 @@ TEST_F(AccountServiceTest, EveryOperationPostsItsFieldsInOrder) {
     qvtest::AccountStandin standin;
     ASSERT_TRUE(standin.ok());
     HttpServiceController* s = startService(standin);
-    s->setSvn(12);
+    int oldSvn = quorvel::PublicConst::getInstance()->getSvn();
+    quorvel::PublicConst::getInstance()->setSvn(12);
     std::string device = PlatformHelper::getDeviceId();
     std::vector<OperationCase> cases = {
         {"checkUpdate", 1, [](HttpServiceController* c) { return c->checkUpdate(7, "m-1", 3, 240000, 5); },
@@ -143,7 +145,8 @@ TEST_F(AccountServiceTest, EveryOperationPostsItsFieldsInOrder) {
          {{"appid", "7"}, {"type", "25"}, {"username", "hero"}, {"password", "*"}, {"verificationcode", "4321"}},
          {{"password", "pw"}}},
     };
-    for (const OperationCase& c : cases) ASSERT_TRUE(c.call(s)) << c.name;
+    for (const OperationCase& c : cases) EXPECT_TRUE(c.call(s)) << c.name;
+    quorvel::PublicConst::getInstance()->setSvn(oldSvn);
     std::vector<int> codes = pump(cases.size(), 30000);
     ASSERT_EQ(codes.size(), cases.size());
     auto seen = standin.requests();
