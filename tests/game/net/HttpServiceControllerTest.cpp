@@ -12,6 +12,7 @@
 #include "engine/quorvelsoft/text/IniSimpleToolA.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
 #include "game/core/PublicConst.h"
+#include "game/core/ServerList.h"
 #include "game/net/HTTPPackageListener.h"
 #include "game/net/HttpResponseRecord.h"
 #include "game/net/HttpServiceController.h"
@@ -311,6 +312,28 @@ TEST_F(AccountServiceTest, SystemIniAddressAndPortForms) {
         EXPECT_EQ(s->getPort(), c.port) << c.ini;
         HttpServiceController::destroyInstance();
     }
+}
+
+TEST_F(AccountServiceTest, LoginReplyListsTheStandInGameServer) {
+    qvtest::AccountStandin standin(R"({"game_host": "127.0.0.1", "game_port": 4321})");
+    ASSERT_TRUE(standin.ok());
+    HttpServiceController* s = startService(standin);
+    Recorder logins;
+    s->addListener(HttpServiceController::kLogin, &logins);
+    ASSERT_TRUE(s->login("hero", "pw", 7, 0, 0, 5, 240000, "", ""));
+    ASSERT_EQ(pump(1, 10000).size(), 1u);
+    ASSERT_EQ(logins.bodies.size(), 1u);
+    std::unique_ptr<qv::XMLNode> root(qv::XMLNode::parseString(logins.bodies[0]));
+    ASSERT_TRUE(root);
+    for (const char* name : {"status", "message", "username", "sign", "srvlist", "time", "position", "recom"})
+        EXPECT_NE(root->findChild(name), nullptr) << name;
+    EXPECT_EQ(root->findChild("username")->getText(), "hero");
+    quorvel::parseServerList(root->findChild("srvlist")->getText());
+    ASSERT_EQ(quorvel::accountServerList.size(), 1u);
+    ASSERT_EQ(quorvel::accountServerList[0].servers.size(), 1u);
+    EXPECT_EQ(quorvel::accountServerList[0].servers[0].host, "127.0.0.1");
+    EXPECT_EQ(quorvel::accountServerList[0].servers[0].port, 4321);
+    quorvel::clearServerList(quorvel::accountServerList);
 }
 
 TEST_F(AccountServiceTest, RepliesComeInTheOrderTheServiceAnswered) {
