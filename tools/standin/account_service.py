@@ -279,7 +279,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
             self.end_headers()
             sent = 0
-            while sent < size:
+            while sent < size and self.command != "HEAD":
                 n = min(chunk, size - sent)
                 self.wfile.write(fill * n)
                 self.wfile.flush()

@@ -313,8 +313,10 @@ void NHttpClient::finish(NHttpResponse* response, bool transferOk) {
     }
     response->totalSize = static_cast<int32_t>(request->resumeOffset + announcedSize);
     bool codeOk = response->responseCode == 200 || response->responseCode == 206;
-    // A header-only request announces a size but delivers no body.
-    bool sizeOk = request->method == 0 || announcedSize <= 0 || response->receivedSize == announcedSize;
+    // A header-only request announces a size but delivers no body, and a
+    // user's own body writer keeps its own count.
+    bool sizeOk = request->method == 0 || request->bodyWriter != nullptr || announcedSize <= 0 ||
+                  response->receivedSize == announcedSize;
     response->done = transferOk && codeOk && sizeOk && !response->bodyOverflow;
     if (transferOk && codeOk && !sizeOk)
         sg2d::SGLog("NHttpClient: %d bytes received of %lld announced", response->receivedSize,
@@ -388,7 +390,7 @@ int NHttpClient::progress(int64_t total, int64_t received) {
         int64_t t = nowSeconds();
         if (stallSince == 0) {
             stallSince = t;
-        } else if (t - stallSince >= response->request->stallLimit) {
+        } else if (response->request->stallLimit > 0 && t - stallSince >= response->request->stallLimit) {
             sg2d::SGLog("NHttpClient: no data for %d seconds, transfer aborted", response->request->stallLimit);
             return 1;
         }

@@ -103,7 +103,7 @@ public:
     NHttpListener* listener = nullptr;
     int32_t connectTimeout = 15;  // seconds
     int32_t totalTimeout = -1;    // seconds, applied when above 0
-    int32_t stallLimit = 60;      // seconds without a received byte
+    int32_t stallLimit = 60;      // seconds without a received byte; 0 or less: none
 };
 
 }  // namespace qv

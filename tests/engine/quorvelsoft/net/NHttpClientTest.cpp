@@ -149,6 +149,34 @@ TEST_F(NHttpClientTest, BodiesSucceedOrFailByTheirSize) {
     EXPECT_TRUE(r[4].body.empty());
 }
 
+std::atomic<size_t> g_ownWriterBytes{0};
+
+size_t ownWriter(char*, size_t size, size_t count, void* response) {
+    if (response == nullptr) return 0;
+    g_ownWriterBytes += size * count;
+    return size * count;
+}
+
+TEST_F(NHttpClientTest, HeaderOnlyAndOwnWriterRequestsSucceed) {
+    qvtest::AccountStandin server(R"({"paths": {"/big": {"do": "bytes", "size": 40000}}})");
+    ASSERT_TRUE(server.ok());
+    Collector c;
+    NHttpClient::getInstance()->addRequest(get(server.url("/big"), 1, &c, 0));
+    NHttpRequest* own = get(server.url("/big"), 2, &c);
+    own->bodyWriter = ownWriter;
+    NHttpClient::getInstance()->addRequest(own);
+    ASSERT_TRUE(c.waitCount(2, 10000));
+    auto r = c.all();
+    EXPECT_TRUE(r[0].done) << "a header-only request announces a size it never delivers";
+    EXPECT_EQ(r[0].total, 40000);
+    EXPECT_EQ(r[0].received, 0);
+    EXPECT_TRUE(r[1].done);
+    EXPECT_EQ(g_ownWriterBytes.load(), 40000u);
+    auto seen = server.requests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].method, "HEAD");
+}
+
 TEST_F(NHttpClientTest, NotFoundWithoutFailOnErrorStillFails) {
     qvtest::AccountStandin server(R"({"paths": {"/missing": {"do": "http", "code": 404}}})");
     ASSERT_TRUE(server.ok());
