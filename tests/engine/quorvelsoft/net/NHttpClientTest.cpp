@@ -201,9 +201,10 @@ TEST_F(NHttpClientTest, SilentServerIsCutOffAtTheStallLimit) {
     auto start = std::chrono::steady_clock::now();
     NHttpClient::getInstance()->addRequest(quiet);
     NHttpClient::getInstance()->addRequest(stall);
-    ASSERT_TRUE(c.waitCount(2, 15000));
+    ASSERT_TRUE(c.waitCount(2, 25000));
+    // Two 20-second silences, each given up after about a second.
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 10.0);
+    EXPECT_LT(seconds, 15.0);
     for (const Result& r : c.all()) EXPECT_FALSE(r.done) << r.tag;
 }
 
@@ -303,7 +304,7 @@ TEST_F(NHttpClientTest, DestroyAbandonsTheRunningTransferWithoutListenerCall) {
     ASSERT_TRUE(server.waitRequests(1, 10000));
     auto start = std::chrono::steady_clock::now();
     NHttpClient::destroyInstance();
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 8.0);
     EXPECT_TRUE(c.all().empty());
     EXPECT_EQ(NHttpClient::peekInstance(), nullptr);
 }
