@@ -156,10 +156,15 @@ void SGLogWrite(SGLogLevel level, const char* layer, const char* format, va_list
     } else {
         std::fputs(layer, stdout);
     }
-    if (*rest != '\0' || level != kSGLogInfo) {
+    if (*rest != '\0') {
         std::fputs(": ", stdout);
         std::fputs(levelTag(level), stdout);
         std::fputs(rest, stdout);
+    } else if (level != kSGLogInfo) {
+        const char* tag = levelTag(level);  // "debug: " without its ": "
+        std::fputs(" (", stdout);
+        std::fwrite(tag, 1, std::strlen(tag) - 2, stdout);
+        std::fputs(")", stdout);
     }
     std::fputs("\n", stdout);
     std::fflush(stdout);

@@ -63,13 +63,15 @@ TEST(SGLogLevelTest, LevelsAreTaggedAndFilteredByTheSetLevel) {
     SGLogDebug("Mod: hidden at info");
     SGSetLogLevel(kSGLogDebug);
     SGLogDebug("Mod: d");
+    SGLogDebug("Class::method");
     SGSetLogLevel(kSGLogError);
     SGLogWarning("Mod: hidden at error");
     SGLog("Mod: hidden at error");
     SGLogError("Mod: shown");
     SGSetLogLevel(before);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Mod: error: e1\nsg2d: warning: w2\nMod: i\nMod: debug: d\nMod: error: shown\n");
+              "Mod: error: e1\nsg2d: warning: w2\nMod: i\nMod: debug: d\nClass::method (debug)\n"
+              "Mod: error: shown\n");
 }
 
 TEST(SGLogLevelTest, ParsesTheLevelNames) {
