@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LogCase{"http://x: y", "sg2d: http://x: y\n"},
                       LogCase{"", "sg2d\n"},
                       LogCase{"Dump: a\nb\r\n\n", "Dump: a b\n"},
-                      LogCase{"\tisSupportPVR : NO", "sg2d: \tisSupportPVR : NO\n"}));
+                      LogCase{"\tisSupportPVR : NO", "sg2d: \tisSupportPVR : NO\n"}),
+    [](const ::testing::TestParamInfo<LogCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(SGLogLevelTest, LevelsAreTaggedAndFilteredByTheSetLevel) {
     const SGLogLevel before = SGGetLogLevel();

@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{{"--script", "{\"default\": [{\"type\": \"0xzz\"}]}"}, "type"},
         BadScript{{"--script-file", "/nonexistent/script.json"}, "/nonexistent/script.json"},
         BadScript{{"--script"}, "needs a value"},
-        BadScript{{"--port", "1"}, "--port"}));
+        BadScript{{"--port", "1"}, "--port"}),
+    [](const ::testing::TestParamInfo<BadScript>& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
