@@ -2,7 +2,6 @@
 // lines it prints, and the pictures a headless run leaves behind.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -50,11 +49,6 @@ std::string readFile(const std::string& path) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-// The client's own lines (sanitizer reports of a test build are not its).
-std::vector<std::string> logLines(const std::string& output) {
-    return splitLines(output);
 }
 
 TEST(ClientHelpTest, NamesEveryFlagAndTheEnvironmentAndExitsZero) {
@@ -112,7 +106,7 @@ TEST(ClientLogTest, AShortHeadlessRunPrintsFewLinesEachNamingItsModule) {
     const CommandResult r = client({"--headless", "--frames", "3", "--size", "320x200", "--save",
                                     dir.file("save"), "--screenshot", dir.file("s.png")});
     ASSERT_EQ(r.status, 0) << r.output;
-    const std::vector<std::string> lines = logLines(r.output);
+    const std::vector<std::string> lines = splitLines(r.output);
     EXPECT_LE(lines.size(), 15u) << r.output;
     const std::regex prefix("^([A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_~][A-Za-z0-9_]*)*(\\(\\))?|sg2d [A-Za-z0-9_]+)[: ].*");
     for (const std::string& line : lines) {
