@@ -1,13 +1,19 @@
 #include "engine/platform/SGFileUtils.h"
 
+#include <charconv>
 #include <cstdio>
 #include <new>
+#include <string>
 
 #include <tinyxml2.h>
 #include <unzip.h>
 
 #include "engine/base/SGArray.h"
+#include "engine/base/SGBool.h"
 #include "engine/base/SGDictionary.h"
+#include "engine/base/SGDouble.h"
+#include "engine/base/SGFloat.h"
+#include "engine/base/SGInteger.h"
 #include "engine/base/SGString.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/support/SGDictMaker.h"
@@ -28,12 +34,40 @@ constexpr int kMaxPlistDepth = 512;
 bool addPlistObject(tinyxml2::XMLDocument* doc, tinyxml2::XMLElement* parent, SGObject* obj,
                     int depth);
 
+bool hasPlistForm(SGObject* obj) {
+    return obj == nullptr || dynamic_cast<SGString*>(obj) || dynamic_cast<SGDictionary*>(obj) ||
+           dynamic_cast<SGArray*>(obj) || dynamic_cast<SGInteger*>(obj) || dynamic_cast<SGDouble*>(obj) ||
+           dynamic_cast<SGFloat*>(obj) || dynamic_cast<SGBool*>(obj);
+}
+
+// Shortest text that reads back as the same number.
+template <typename T>
+std::string realText(T v) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+void addValueElement(tinyxml2::XMLDocument* doc, tinyxml2::XMLElement* parent, const char* name,
+                     const std::string& text) {
+    tinyxml2::XMLElement* el = doc->NewElement(name);
+    el->InsertEndChild(doc->NewText(text.c_str()));
+    parent->InsertEndChild(el);
+}
+
 tinyxml2::XMLElement* makeDictElement(tinyxml2::XMLDocument* doc, SGDictionary* dict, int depth,
                                       bool* ok) {
     tinyxml2::XMLElement* el = doc->NewElement("dict");
     if (dict == nullptr) return el;
     SGDictElement* e = nullptr;
     SGDICT_FOREACH(dict, e) {
+        // A key without a value would pair every later key with the wrong
+        // value, so a value with no property-list form drops its key too.
+        if (!hasPlistForm(e->getObject())) {
+            SGLog("SGFileUtils: value of key \"%s\" has no property-list form, left out", e->getStrKey());
+            *ok = false;
+            continue;
+        }
         tinyxml2::XMLElement* key = doc->NewElement("key");
         key->InsertEndChild(doc->NewText(e->getStrKey()));
         el->InsertEndChild(key);
@@ -70,8 +104,24 @@ bool addPlistObject(tinyxml2::XMLDocument* doc, tinyxml2::XMLElement* parent, SG
         parent->InsertEndChild(el);
         return ok;
     }
-    // Other values have no property-list form: the key stands alone.
-    return true;
+    if (SGInteger* i = dynamic_cast<SGInteger*>(obj)) {
+        addValueElement(doc, parent, "integer", std::to_string(i->getValue()));
+        return true;
+    }
+    if (SGDouble* d = dynamic_cast<SGDouble*>(obj)) {
+        addValueElement(doc, parent, "real", realText(d->getValue()));
+        return true;
+    }
+    if (SGFloat* f = dynamic_cast<SGFloat*>(obj)) {
+        addValueElement(doc, parent, "real", realText(f->getValue()));
+        return true;
+    }
+    if (SGBool* b = dynamic_cast<SGBool*>(obj)) {
+        parent->InsertEndChild(doc->NewElement(b->getValue() ? "true" : "false"));
+        return true;
+    }
+    SGLog("SGFileUtils: a value with no property-list form was left out");
+    return false;
 }
 }  // namespace
 

@@ -327,6 +327,12 @@ std::vector<Corrupt> corruptFiles() {
         out.push_back({"HugeRowWithoutRows", oneRecord(Section::Maps, r.str(), v), "map grid"});
     }
     {
+        // No rows, so the layers take no bytes, yet each costs three lists.
+        CellFixtureBytes r;
+        r.i32(0).text("m").text("img").i32(8).i32(0).i32(8).i32(8).i32(0x7FFFFFFF).i32(0).text("");
+        out.push_back({"MillionsOfLayersWithoutRows", oneRecord(Section::Maps, r.str(), v), "map layer count"});
+    }
+    {
         CellFixtureBytes r;
         r.i32(0).text("w").i32(100000).i32(100000).i32(1).i32(1).i32(1).i32(1);
         r.raw(std::string(64, '\0'));  // enough for the record's smallest form
