@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include <tinyxml2.h>
 #include <unzip.h>
@@ -123,6 +125,24 @@ bool addPlistObject(tinyxml2::XMLDocument* doc, tinyxml2::XMLElement* parent, SG
     SGLog("SGFileUtils: a value with no property-list form was left out");
     return false;
 }
+// Moves to the entry of exactly that name. minizip's own search compares
+// names cut to 256 bytes, so it misses longer (valid) names and could match
+// a different entry sharing the first 256 bytes.
+bool locateZipEntry(unzFile file, const char* wanted) {
+    const size_t wantedLength = std::strlen(wanted);
+    std::vector<char> name;
+    for (int err = unzGoToFirstFile(file); err == UNZ_OK; err = unzGoToNextFile(file)) {
+        unz_file_info info;
+        if (unzGetCurrentFileInfo(file, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+        if (info.size_filename != wantedLength) continue;
+        name.assign(wantedLength + 1, '\0');
+        if (unzGetCurrentFileInfo(file, &info, name.data(), static_cast<uLong>(name.size()), nullptr, 0, nullptr,
+                                  0) != UNZ_OK)
+            return false;
+        if (std::memcmp(name.data(), wanted, wantedLength) == 0) return true;
+    }
+    return false;
+}
 }  // namespace
 
 SGFileUtils::SGFileUtils() : m_pFilenameLookupDict(nullptr) {}
@@ -183,10 +203,9 @@ unsigned char* SGFileUtils::getFileDataFromZip(const char* pszZipFilePath, const
     if (file == nullptr) return nullptr;
     unsigned char* buffer = nullptr;
     do {
-        if (unzLocateFile(file, pszFileName, 1) != UNZ_OK) break;
-        char name[260];
+        if (!locateZipEntry(file, pszFileName)) break;
         unz_file_info info;
-        if (unzGetCurrentFileInfo(file, &info, name, sizeof(name), nullptr, 0, nullptr, 0) != UNZ_OK) break;
+        if (unzGetCurrentFileInfo(file, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) break;
         if (info.uncompressed_size > kMaxZipEntrySize) {
             SGLog("SGFileUtils: zip entry %s too large (%lu bytes)", pszFileName, info.uncompressed_size);
             break;

@@ -327,6 +327,22 @@ TEST_F(SharedFileUtilsTest, ZipEntriesReadByExactName) {
     }
 }
 
+TEST_F(SharedFileUtilsTest, ZipEntriesWithLongNamesAreFoundByTheWholeName) {
+    // Two names sharing their first 300 bytes, both past minizip's 256.
+    const std::string stem(300, 'n');
+    std::string zip = makeZip(save, "long.zip", {{stem + "/one.txt", "first"}, {stem + "/two.txt", "second"}});
+    for (const auto& [entry, want] : {std::pair<std::string, std::string>{stem + "/one.txt", "first"},
+                                      {stem + "/two.txt", "second"}}) {
+        unsigned long size = 0;
+        unsigned char* data = fu->getFileDataFromZip(zip.c_str(), entry.c_str(), &size);
+        ASSERT_NE(data, nullptr) << entry.size();
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(data), size), want);
+        delete[] data;
+    }
+    unsigned long size = 0;
+    EXPECT_EQ(fu->getFileDataFromZip(zip.c_str(), (stem + "/one.tx").c_str(), &size), nullptr);
+}
+
 TEST_F(SharedFileUtilsTest, DamagedZipEntryIsRefused) {
     std::string payload;
     for (int i = 0; i < 4000; ++i) payload += std::to_string(i * 7919 % 1000);
