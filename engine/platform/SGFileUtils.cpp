@@ -232,13 +232,22 @@ unsigned char* SGFileUtils::getFileDataFromZip(const char* pszZipFilePath, const
     return buffer;
 }
 
-std::string SGFileUtils::getNewFilename(const char* pszFileName) {
-    std::string name = pszFileName ? pszFileName : "";
+std::string SGFileUtils::lookupNameLocked(const std::string& name) const {
     if (m_pFilenameLookupDict != nullptr) {
         SGString* mapped = dynamic_cast<SGString*>(m_pFilenameLookupDict->objectForKey(name));
         if (mapped != nullptr) return mapped->getString();
     }
     return name;
+}
+
+void SGFileUtils::settingsChangedLocked() {
+    m_fullPathCache.clear();
+    ++m_settingsGeneration;
+}
+
+std::string SGFileUtils::getNewFilename(const char* pszFileName) {
+    std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
+    return lookupNameLocked(pszFileName ? pszFileName : "");
 }
 
 std::string SGFileUtils::getPathForFilename(const std::string& filename,
@@ -266,25 +275,32 @@ bool SGFileUtils::isAbsolutePath(const std::string& strPath) {
 
 void SGFileUtils::clearFullPathCache() {
     std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
-    m_fullPathCache.clear();
+    settingsChangedLocked();
 }
 
 std::string SGFileUtils::fullPathForFilename(const char* pszFileName) {
     if (pszFileName == nullptr) return std::string();
     std::string name = pszFileName;
     if (isAbsolutePath(name)) return name;
+    // The settings are copied under the lock and the files probed outside it.
+    std::vector<std::string> searchPaths, resolutions;
+    std::string newName;
+    uint64_t generation = 0;
     {
         std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
         auto cached = m_fullPathCache.find(name);
         if (cached != m_fullPathCache.end()) return cached->second;
+        searchPaths = m_searchPathArray;
+        resolutions = m_searchResolutionsOrderArray;
+        newName = lookupNameLocked(name);
+        generation = m_settingsGeneration;
     }
-    std::string newName = getNewFilename(pszFileName);
-    for (const std::string& searchPath : m_searchPathArray) {
-        for (const std::string& resolution : m_searchResolutionsOrderArray) {
+    for (const std::string& searchPath : searchPaths) {
+        for (const std::string& resolution : resolutions) {
             std::string full = getPathForFilename(newName, resolution, searchPath);
             if (!full.empty()) {
                 std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
-                m_fullPathCache.emplace(name, full);
+                if (generation == m_settingsGeneration) m_fullPathCache.emplace(name, full);
                 return full;
             }
         }
@@ -310,7 +326,8 @@ std::string SGFileUtils::normalisedSearchPath(const std::string& path) {
 
 void SGFileUtils::setSearchResolutionsOrder(const std::vector<std::string>& order) {
     bool sawEmpty = false;
-    clearFullPathCache();
+    std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
+    settingsChangedLocked();
     m_searchResolutionsOrderArray.clear();
     for (const std::string& entry : order) {
         std::string e = entry;
@@ -322,6 +339,7 @@ void SGFileUtils::setSearchResolutionsOrder(const std::vector<std::string>& orde
 }
 
 void SGFileUtils::addSearchResolutionsOrder(const char* order) {
+    std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
     m_searchResolutionsOrderArray.push_back(order ? order : "");
 }
 
@@ -331,7 +349,8 @@ const std::vector<std::string>& SGFileUtils::getSearchResolutionsOrder() {
 
 void SGFileUtils::setSearchPaths(const std::vector<std::string>& searchPaths) {
     bool hasRoot = false;
-    clearFullPathCache();
+    std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
+    settingsChangedLocked();
     m_searchPathArray.clear();
     for (const std::string& entry : searchPaths) {
         std::string p = normalisedSearchPath(entry);
@@ -342,11 +361,14 @@ void SGFileUtils::setSearchPaths(const std::vector<std::string>& searchPaths) {
 }
 
 void SGFileUtils::addSearchPath(const char* path) {
-    m_searchPathArray.push_back(normalisedSearchPath(path ? path : ""));
+    std::string p = normalisedSearchPath(path ? path : "");
+    std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
+    m_searchPathArray.push_back(p);
 }
 
 void SGFileUtils::removeSearchPath(const char* path) {
     std::string p = normalisedSearchPath(path ? path : "");
+    std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
     for (auto it = m_searchPathArray.begin(); it != m_searchPathArray.end(); ++it) {
         if (*it == p) {
             m_searchPathArray.erase(it);
@@ -358,10 +380,15 @@ void SGFileUtils::removeSearchPath(const char* path) {
 const std::vector<std::string>& SGFileUtils::getSearchPaths() { return m_searchPathArray; }
 
 void SGFileUtils::setFilenameLookupDictionary(SGDictionary* pFilenameLookupDict) {
-    clearFullPathCache();
     SG_SAFE_RETAIN(pFilenameLookupDict);
-    SG_SAFE_RELEASE(m_pFilenameLookupDict);
-    m_pFilenameLookupDict = pFilenameLookupDict;
+    SGDictionary* old = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
+        settingsChangedLocked();
+        old = m_pFilenameLookupDict;
+        m_pFilenameLookupDict = pFilenameLookupDict;
+    }
+    SG_SAFE_RELEASE(old);
 }
 
 void SGFileUtils::loadFilenameLookupDictionaryFromFile(const char* filename) {

@@ -168,6 +168,53 @@ TEST(FileUtilsCache, ResolvingOnOtherThreadsRacesNoCacheReset) {
     EXPECT_EQ(wrong.load(), 0);
 }
 
+// The setters run on the main thread while background loads resolve names;
+// a resolution sees one whole set of settings, and none begun under old
+// settings leaves its answer in the cache.
+TEST(FileUtilsCache, SettersRaceNoBackgroundResolution) {
+    struct FixedFileUtils : SGFileUtils {
+        FixedFileUtils() { m_strDefaultResRootPath = "R/"; init(); }
+        std::string getWritablePath() override { return "/w/"; }
+        std::string getWritablePathOfKind(int) override { return "/w/"; }
+        bool isFileExist(const std::string& path) override {
+            return path.rfind("R/a/", 0) == 0 || path.rfind("R/b/", 0) == 0;
+        }
+    } fu;
+    SGDictionary* lookup = new SGDictionary();
+    SGString* renamed = new SGString("renamed.png");
+    lookup->setObject(renamed, "x.png");
+    renamed->release();
+    std::atomic<bool> stop{false};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 2; ++t) {
+        workers.emplace_back([&] {
+            while (!stop.load()) {
+                const std::string got = fu.fullPathForFilename("x.png");
+                static const std::set<std::string> possible = {
+                    "R/a/x.png", "R/b/x.png", "R/a/hd/x.png", "R/b/hd/x.png", "R/a/renamed.png",
+                    "R/b/renamed.png", "R/a/hd/renamed.png", "R/b/hd/renamed.png", "x.png"};
+                if (!possible.count(got)) wrong.fetch_add(1);
+            }
+        });
+    }
+    for (int i = 0; i < 300; ++i) {
+        fu.setSearchPaths({i % 2 ? "a" : "b"});
+        fu.setSearchResolutionsOrder({i % 3 ? "hd" : ""});
+        fu.setFilenameLookupDictionary(i % 2 ? lookup : nullptr);
+        fu.addSearchPath("a");
+        fu.removeSearchPath("a");
+    }
+    fu.setSearchPaths({"b"});
+    fu.setSearchResolutionsOrder({});
+    fu.setFilenameLookupDictionary(nullptr);
+    stop = true;
+    for (std::thread& w : workers) w.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(fu.fullPathForFilename("x.png"), "R/b/x.png") << "no stale answer was cached";
+    lookup->release();
+}
+
 TEST(FileUtilsLookup, LookupDictionaryRenamesRequests) {
     RecordingFileUtils fu("R/");
     fu.existing = {"R/real.png"};
