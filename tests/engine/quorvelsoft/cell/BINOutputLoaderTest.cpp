@@ -312,7 +312,7 @@ std::vector<Corrupt> corruptFiles() {
     }
     {
         CellFixtureBytes r;
-        r.i32(0).text("m").text("img").i32(0).i32(65536).i32(8).i32(8).i32(65536).i32(0).text("");
+        r.i32(0).text("m").text("img").i32(0).i32(65536).i32(8).i32(8).i32(1024).i32(0).text("");
         out.push_back({"MapOfEmptyRowsTooLarge", oneRecord(Section::Maps, r.str(), v), "map cell"});
     }
     {
