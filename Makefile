@@ -57,6 +57,8 @@ clean:
 FUZZ_BUILD_DIR ?= build-fuzz
 TSAN_BUILD_DIR ?= build-tsan
 SECONDS ?= 60
+# Targets run at once by fuzz-run (each takes one core).
+FUZZ_PARALLEL ?= 1
 
 .PHONY: fuzz fuzz-run fuzz-seeds tsan
 
@@ -68,7 +70,7 @@ fuzz: deps $(FUZZ_BUILD_DIR)/build.ninja
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_all
 
 fuzz-run: fuzz
-	@bash tests/fuzz/run-all.sh $(FUZZ_BUILD_DIR) $(SECONDS)
+	@FUZZ_PARALLEL=$(FUZZ_PARALLEL) bash tests/fuzz/run-all.sh $(FUZZ_BUILD_DIR) $(SECONDS)
 
 # Rewrites tests/fuzz/corpus/ from the fixtures and the test writers.
 fuzz-seeds: build
