@@ -136,9 +136,46 @@ std::string normaliseLineEnds(const char* xml) {
     return out;
 }
 
-// UTF-8 unless the declaration names another encoding (which TinyXML then
-// reads as single bytes).
+// Whether every multi-byte sequence is whole and well formed. TinyXML in
+// UTF-8 mode steps over a sequence by its lead byte alone, so a cut one at
+// the end takes it past the text's NUL and it reads on past the buffer.
+bool isWellFormedUtf8(const std::string& s) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char c = p[i];
+        size_t len = 1;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+        } else {
+            return false;
+        }
+        if (n - i < len) return false;
+        for (size_t k = 1; k < len; ++k)
+            if ((p[i + k] & 0xC0) != 0x80) return false;
+        // Overlong forms, surrogates and values past U+10FFFF.
+        if ((c == 0xE0 && p[i + 1] < 0xA0) || (c == 0xED && p[i + 1] > 0x9F) ||
+            (c == 0xF0 && p[i + 1] < 0x90) || (c == 0xF4 && p[i + 1] > 0x8F))
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+// UTF-8 unless the declaration names another encoding or the bytes are not
+// UTF-8 (both are then read as single bytes, as TinyXML's legacy mode does).
 TiXmlEncoding encodingOf(const std::string& xml) {
+    if (!isWellFormedUtf8(xml)) {
+        sg2d::SGLog("qv::XMLNode: document is not well-formed UTF-8, read as single bytes");
+        return TIXML_ENCODING_LEGACY;
+    }
     size_t i = xml.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (i < xml.size() && isSpace(xml[i])) ++i;
     if (!startsWithNoCase(xml.c_str() + i, "<?xml")) return TIXML_ENCODING_UTF8;

@@ -129,6 +129,16 @@ TEST(XmlTree, DefaultEncodingIsUtf8AndLineEndsReadAsNewlines) {
     ASSERT_TRUE(declared);
     EXPECT_EQ(declared->getAttribute("n"), "\xC3\xA9");
 
+    // Bytes that are not UTF-8 read as single bytes, as before; a sequence
+    // cut at the end once took the parser past the end of the text.
+    std::unique_ptr<XMLNode> latin(XMLNode::parseString("<a n=\"caf\xE9\">\xEF\xEF</a>"));
+    ASSERT_TRUE(latin);
+    EXPECT_EQ(latin->getAttribute("n"), "caf\xE9");
+    for (const char* cut : {"<a>\xEF", "<a x=\"\xF0\x9F", "<a\xE4\xB8", "<\xEF\xEF\xEF\xEF"}) {
+        std::unique_ptr<XMLNode> n2(XMLNode::parseString(cut));
+        SUCCEED() << "no read past the end under the sanitizers";
+    }
+
     std::unique_ptr<XMLNode> attr(XMLNode::parseString("<a v=\"one\r\ntwo\rthree\"/>"));
     ASSERT_TRUE(attr);
     EXPECT_EQ(attr->getAttribute("v"), "one\ntwo\nthree");
