@@ -6,6 +6,10 @@
 # input taking over 10 s) or running out of memory fails the run; the input
 # that did it is kept in <build>/fuzz-artifacts/<target>/.
 #
+# FUZZ_TARGETS="ini zip_extract" limits the run to those targets. The roots
+# the targets write their inputs into go to /dev/shm when it is there: the
+# targets that read files run ten times faster off memory than off disk.
+#
 #   FUZZ_PARALLEL=2 tests/fuzz/run-all.sh build-fuzz 120
 set -uo pipefail
 build=${1:?fuzz build directory}
@@ -16,6 +20,11 @@ root=$(cd "$here/../.." && pwd)
 work="$build/fuzz-work"
 artifacts="$build/fuzz-artifacts"
 mkdir -p "$work" "$artifacts"
+
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  TMPDIR=$(mktemp -d /dev/shm/qvfuzz.XXXXXX) && export TMPDIR
+  trap 'rm -rf "$TMPDIR"' EXIT
+fi
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
@@ -49,6 +58,7 @@ for bin in "$build"/tests/fuzz/fuzz_*; do
   name=${name#fuzz_}
   case "$name" in replay_*|make_seeds|all) continue ;; esac
   [ -x "$bin" ] || continue
+  if [ -n "${FUZZ_TARGETS:-}" ] && [[ " $FUZZ_TARGETS " != *" $name "* ]]; then continue; fi
   names+=("$name")
   rm -f "$work/$name.row"
   run_one "$bin" "$name" &
