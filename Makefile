@@ -53,3 +53,38 @@ test: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# --- Fuzzing (tests/fuzz/) and ThreadSanitizer -----------------------------
+# `make fuzz` builds every libFuzzer target with clang in $(FUZZ_BUILD_DIR);
+# `make fuzz-run SECONDS=N` runs each for N seconds from its seed corpus and
+# prints a table (target, exec/s, coverage, result); a crash, leak or hang
+# fails it and leaves the input under $(FUZZ_BUILD_DIR)/fuzz-artifacts/.
+# `make tsan` builds the thread tests with ThreadSanitizer and runs them.
+FUZZ_BUILD_DIR ?= build-fuzz
+TSAN_BUILD_DIR ?= build-tsan
+SECONDS ?= 60
+# Targets run at once by fuzz-run (each takes one core).
+FUZZ_PARALLEL ?= 1
+
+.PHONY: fuzz fuzz-run fuzz-seeds tsan
+
+$(FUZZ_BUILD_DIR)/build.ninja:
+	cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQV_FUZZ=ON -DQV_BUILD_BENCH=OFF
+
+fuzz: deps $(FUZZ_BUILD_DIR)/build.ninja
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_all
+
+fuzz-run: fuzz
+	@FUZZ_PARALLEL=$(FUZZ_PARALLEL) bash tests/fuzz/run-all.sh $(FUZZ_BUILD_DIR) $(SECONDS)
+
+# Rewrites tests/fuzz/corpus/ from the fixtures and the test writers.
+fuzz-seeds: build
+	./$(BUILD_DIR)/tests/fuzz/fuzz_make_seeds tests/fuzz/corpus
+
+$(TSAN_BUILD_DIR)/build.ninja:
+	cmake -S . -B $(TSAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_TSAN=ON -DQV_BUILD_BENCH=OFF
+
+tsan: deps $(TSAN_BUILD_DIR)/build.ninja
+	cmake --build $(TSAN_BUILD_DIR) -j $(JOBS) --target test_threads
+	cd $(TSAN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600

@@ -24,6 +24,8 @@ PACKAGES=(
   libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri xvfb
   # stand-in servers and tools
   python3
+  # fuzz targets (libFuzzer and its sanitizer runtimes come with clang)
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -1,13 +1,21 @@
 #include "engine/platform/SGFileUtils.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <new>
+#include <string>
+#include <vector>
 
 #include <tinyxml2.h>
 #include <unzip.h>
 
 #include "engine/base/SGArray.h"
+#include "engine/base/SGBool.h"
 #include "engine/base/SGDictionary.h"
+#include "engine/base/SGDouble.h"
+#include "engine/base/SGFloat.h"
+#include "engine/base/SGInteger.h"
 #include "engine/base/SGString.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/support/SGDictMaker.h"
@@ -28,12 +36,40 @@ constexpr int kMaxPlistDepth = 512;
 bool addPlistObject(tinyxml2::XMLDocument* doc, tinyxml2::XMLElement* parent, SGObject* obj,
                     int depth);
 
+bool hasPlistForm(SGObject* obj) {
+    return obj == nullptr || dynamic_cast<SGString*>(obj) || dynamic_cast<SGDictionary*>(obj) ||
+           dynamic_cast<SGArray*>(obj) || dynamic_cast<SGInteger*>(obj) || dynamic_cast<SGDouble*>(obj) ||
+           dynamic_cast<SGFloat*>(obj) || dynamic_cast<SGBool*>(obj);
+}
+
+// Shortest text that reads back as the same number.
+template <typename T>
+std::string realText(T v) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+void addValueElement(tinyxml2::XMLDocument* doc, tinyxml2::XMLElement* parent, const char* name,
+                     const std::string& text) {
+    tinyxml2::XMLElement* el = doc->NewElement(name);
+    el->InsertEndChild(doc->NewText(text.c_str()));
+    parent->InsertEndChild(el);
+}
+
 tinyxml2::XMLElement* makeDictElement(tinyxml2::XMLDocument* doc, SGDictionary* dict, int depth,
                                       bool* ok) {
     tinyxml2::XMLElement* el = doc->NewElement("dict");
     if (dict == nullptr) return el;
     SGDictElement* e = nullptr;
     SGDICT_FOREACH(dict, e) {
+        // A key without a value would pair every later key with the wrong
+        // value, so a value with no property-list form drops its key too.
+        if (!hasPlistForm(e->getObject())) {
+            SGLog("SGFileUtils: value of key \"%s\" has no property-list form, left out", e->getStrKey());
+            *ok = false;
+            continue;
+        }
         tinyxml2::XMLElement* key = doc->NewElement("key");
         key->InsertEndChild(doc->NewText(e->getStrKey()));
         el->InsertEndChild(key);
@@ -70,8 +106,42 @@ bool addPlistObject(tinyxml2::XMLDocument* doc, tinyxml2::XMLElement* parent, SG
         parent->InsertEndChild(el);
         return ok;
     }
-    // Other values have no property-list form: the key stands alone.
-    return true;
+    if (SGInteger* i = dynamic_cast<SGInteger*>(obj)) {
+        addValueElement(doc, parent, "integer", std::to_string(i->getValue()));
+        return true;
+    }
+    if (SGDouble* d = dynamic_cast<SGDouble*>(obj)) {
+        addValueElement(doc, parent, "real", realText(d->getValue()));
+        return true;
+    }
+    if (SGFloat* f = dynamic_cast<SGFloat*>(obj)) {
+        addValueElement(doc, parent, "real", realText(f->getValue()));
+        return true;
+    }
+    if (SGBool* b = dynamic_cast<SGBool*>(obj)) {
+        parent->InsertEndChild(doc->NewElement(b->getValue() ? "true" : "false"));
+        return true;
+    }
+    SGLog("SGFileUtils: a value with no property-list form was left out");
+    return false;
+}
+// Moves to the entry of exactly that name. minizip's own search compares
+// names cut to 256 bytes, so it misses longer (valid) names and could match
+// a different entry sharing the first 256 bytes.
+bool locateZipEntry(unzFile file, const char* wanted) {
+    const size_t wantedLength = std::strlen(wanted);
+    std::vector<char> name;
+    for (int err = unzGoToFirstFile(file); err == UNZ_OK; err = unzGoToNextFile(file)) {
+        unz_file_info info;
+        if (unzGetCurrentFileInfo(file, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+        if (info.size_filename != wantedLength) continue;
+        name.assign(wantedLength + 1, '\0');
+        if (unzGetCurrentFileInfo(file, &info, name.data(), static_cast<uLong>(name.size()), nullptr, 0, nullptr,
+                                  0) != UNZ_OK)
+            return false;
+        if (std::memcmp(name.data(), wanted, wantedLength) == 0) return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -133,10 +203,9 @@ unsigned char* SGFileUtils::getFileDataFromZip(const char* pszZipFilePath, const
     if (file == nullptr) return nullptr;
     unsigned char* buffer = nullptr;
     do {
-        if (unzLocateFile(file, pszFileName, 1) != UNZ_OK) break;
-        char name[260];
+        if (!locateZipEntry(file, pszFileName)) break;
         unz_file_info info;
-        if (unzGetCurrentFileInfo(file, &info, name, sizeof(name), nullptr, 0, nullptr, 0) != UNZ_OK) break;
+        if (unzGetCurrentFileInfo(file, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) break;
         if (info.uncompressed_size > kMaxZipEntrySize) {
             SGLog("SGFileUtils: zip entry %s too large (%lu bytes)", pszFileName, info.uncompressed_size);
             break;
@@ -163,13 +232,22 @@ unsigned char* SGFileUtils::getFileDataFromZip(const char* pszZipFilePath, const
     return buffer;
 }
 
-std::string SGFileUtils::getNewFilename(const char* pszFileName) {
-    std::string name = pszFileName ? pszFileName : "";
+std::string SGFileUtils::lookupNameLocked(const std::string& name) const {
     if (m_pFilenameLookupDict != nullptr) {
         SGString* mapped = dynamic_cast<SGString*>(m_pFilenameLookupDict->objectForKey(name));
         if (mapped != nullptr) return mapped->getString();
     }
     return name;
+}
+
+void SGFileUtils::settingsChangedLocked() {
+    m_fullPathCache.clear();
+    ++m_settingsGeneration;
+}
+
+std::string SGFileUtils::getNewFilename(const char* pszFileName) {
+    std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
+    return lookupNameLocked(pszFileName ? pszFileName : "");
 }
 
 std::string SGFileUtils::getPathForFilename(const std::string& filename,
@@ -197,25 +275,32 @@ bool SGFileUtils::isAbsolutePath(const std::string& strPath) {
 
 void SGFileUtils::clearFullPathCache() {
     std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
-    m_fullPathCache.clear();
+    settingsChangedLocked();
 }
 
 std::string SGFileUtils::fullPathForFilename(const char* pszFileName) {
     if (pszFileName == nullptr) return std::string();
     std::string name = pszFileName;
     if (isAbsolutePath(name)) return name;
+    // The settings are copied under the lock and the files probed outside it.
+    std::vector<std::string> searchPaths, resolutions;
+    std::string newName;
+    uint64_t generation = 0;
     {
         std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
         auto cached = m_fullPathCache.find(name);
         if (cached != m_fullPathCache.end()) return cached->second;
+        searchPaths = m_searchPathArray;
+        resolutions = m_searchResolutionsOrderArray;
+        newName = lookupNameLocked(name);
+        generation = m_settingsGeneration;
     }
-    std::string newName = getNewFilename(pszFileName);
-    for (const std::string& searchPath : m_searchPathArray) {
-        for (const std::string& resolution : m_searchResolutionsOrderArray) {
+    for (const std::string& searchPath : searchPaths) {
+        for (const std::string& resolution : resolutions) {
             std::string full = getPathForFilename(newName, resolution, searchPath);
             if (!full.empty()) {
                 std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
-                m_fullPathCache.emplace(name, full);
+                if (generation == m_settingsGeneration) m_fullPathCache.emplace(name, full);
                 return full;
             }
         }
@@ -241,7 +326,8 @@ std::string SGFileUtils::normalisedSearchPath(const std::string& path) {
 
 void SGFileUtils::setSearchResolutionsOrder(const std::vector<std::string>& order) {
     bool sawEmpty = false;
-    clearFullPathCache();
+    std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
+    settingsChangedLocked();
     m_searchResolutionsOrderArray.clear();
     for (const std::string& entry : order) {
         std::string e = entry;
@@ -253,6 +339,7 @@ void SGFileUtils::setSearchResolutionsOrder(const std::vector<std::string>& orde
 }
 
 void SGFileUtils::addSearchResolutionsOrder(const char* order) {
+    std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
     m_searchResolutionsOrderArray.push_back(order ? order : "");
 }
 
@@ -262,7 +349,8 @@ const std::vector<std::string>& SGFileUtils::getSearchResolutionsOrder() {
 
 void SGFileUtils::setSearchPaths(const std::vector<std::string>& searchPaths) {
     bool hasRoot = false;
-    clearFullPathCache();
+    std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
+    settingsChangedLocked();
     m_searchPathArray.clear();
     for (const std::string& entry : searchPaths) {
         std::string p = normalisedSearchPath(entry);
@@ -273,11 +361,14 @@ void SGFileUtils::setSearchPaths(const std::vector<std::string>& searchPaths) {
 }
 
 void SGFileUtils::addSearchPath(const char* path) {
-    m_searchPathArray.push_back(normalisedSearchPath(path ? path : ""));
+    std::string p = normalisedSearchPath(path ? path : "");
+    std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
+    m_searchPathArray.push_back(p);
 }
 
 void SGFileUtils::removeSearchPath(const char* path) {
     std::string p = normalisedSearchPath(path ? path : "");
+    std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
     for (auto it = m_searchPathArray.begin(); it != m_searchPathArray.end(); ++it) {
         if (*it == p) {
             m_searchPathArray.erase(it);
@@ -289,10 +380,15 @@ void SGFileUtils::removeSearchPath(const char* path) {
 const std::vector<std::string>& SGFileUtils::getSearchPaths() { return m_searchPathArray; }
 
 void SGFileUtils::setFilenameLookupDictionary(SGDictionary* pFilenameLookupDict) {
-    clearFullPathCache();
     SG_SAFE_RETAIN(pFilenameLookupDict);
-    SG_SAFE_RELEASE(m_pFilenameLookupDict);
-    m_pFilenameLookupDict = pFilenameLookupDict;
+    SGDictionary* old = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
+        settingsChangedLocked();
+        old = m_pFilenameLookupDict;
+        m_pFilenameLookupDict = pFilenameLookupDict;
+    }
+    SG_SAFE_RELEASE(old);
 }
 
 void SGFileUtils::loadFilenameLookupDictionaryFromFile(const char* filename) {

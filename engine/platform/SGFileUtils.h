@@ -80,15 +80,24 @@ protected:
     std::vector<std::string> m_searchResolutionsOrderArray;
     std::vector<std::string> m_searchPathArray;
     std::string m_strDefaultResRootPath;
-    // Background resource loads resolve paths on the task thread, so the cache is locked.
+    // Background resource loads resolve paths on the task thread, so the
+    // cache and everything a resolution reads (search paths, resolution
+    // order, lookup dictionary) are guarded by this one mutex. The getters
+    // that hand out references are for the main thread.
     std::map<std::string, std::string> m_fullPathCache;
     std::mutex m_fullPathCacheMutex;
+    // Counts changes of the settings, so a resolution begun before one does
+    // not put its (stale) answer into the cache.
+    uint64_t m_settingsGeneration = 0;
 
     static SGFileUtils* s_sharedFileUtils;
 
 private:
     std::string normalisedSearchPath(const std::string& path);
     void clearFullPathCache();
+    // With m_fullPathCacheMutex held.
+    std::string lookupNameLocked(const std::string& name) const;
+    void settingsChangedLocked();
 };
 
 }  // namespace sg2d

@@ -16,7 +16,8 @@ namespace sg2d {
 namespace {
 
 bool sizeAcceptable(uint32_t w, uint32_t h, const char* kind) {
-    if (w == 0 || h == 0 || w > SGImageDecoder::kMaxSide || h > SGImageDecoder::kMaxSide) {
+    if (w == 0 || h == 0 || w > SGImageDecoder::kMaxSide || h > SGImageDecoder::kMaxSide ||
+        uint64_t{w} * h > SGImageDecoder::kMaxPixels) {
         SGLog("SGImageDecoder: %s image size %ux%u refused", kind, w, h);
         return false;
     }
@@ -75,7 +76,96 @@ bool SGImageDecoder::decode(const unsigned char* data, size_t length, Result* ou
     return false;
 }
 
+namespace {
+
+struct PngSource {
+    const unsigned char* data;
+    size_t length;
+    size_t position;
+};
+
+void pngRead(png_structp png, png_bytep out, png_size_t count) {
+    PngSource* src = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > src->length - src->position) png_error(png, "data ends early");
+    std::memcpy(out, src->data + src->position, count);
+    src->position += count;
+}
+
+void pngError(png_structp png, png_const_charp message) {
+    SGLog("SGImageDecoder: png data refused: %s", message);
+    png_longjmp(png, 1);
+}
+
+void pngWarning(png_structp, png_const_charp) {}
+
+// 16-bit PNGs through libpng's plain reader: its simplified reader takes
+// 16-bit samples as linear light and gamma-encodes them on the way to 8 bits.
+// Here every sample is scaled to 8 bits as it stands.
+bool decodePng16(const unsigned char* data, size_t length, SGImageDecoder::Result* out) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    PngSource src{data, length, 0};
+    // Assigned after setjmp through volatile pointers, so the error path
+    // frees what was made; nothing with a destructor lives across it.
+    unsigned char* volatile pixels = nullptr;
+    png_bytep* volatile rows = nullptr;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        delete[] pixels;
+        delete[] rows;
+        return false;
+    }
+    png_set_read_fn(png, &src, pngRead);
+    png_read_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info);
+    const png_uint_32 h = png_get_image_height(png, info);
+    const int colour = png_get_color_type(png, info);
+    if (!sizeAcceptable(w, h, "png")) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    const bool hasAlpha = (colour & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS);
+    png_set_scale_16(png);
+    png_set_expand(png);
+    if (!(colour & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
+    if (!(colour & PNG_COLOR_MASK_ALPHA)) png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) {
+        SGLog("SGImageDecoder: png row layout not understood");
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    pixels = allocPixels(w, h);
+    if (pixels == nullptr) {
+        SGLog("SGImageDecoder: out of memory for png %ux%u", w, h);
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    rows = new (std::nothrow) png_bytep[h];
+    if (rows == nullptr) png_error(png, "out of memory");
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = pixels + static_cast<size_t>(y) * w * 4;
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    delete[] rows;
+    out->pixels = pixels;
+    out->width = w;
+    out->height = h;
+    out->hasAlpha = hasAlpha;
+    return true;
+}
+
+}  // namespace
+
 bool SGImageDecoder::decodePng(const unsigned char* data, size_t length, Result* out) {
+    // IHDR follows the signature; its bit depth is byte 24 of the file.
+    if (length > 24 && data[24] == 16) return decodePng16(data, length, out);
     png_image image;
     std::memset(&image, 0, sizeof(image));
     image.version = PNG_IMAGE_VERSION;
@@ -126,6 +216,12 @@ bool SGImageDecoder::decodeJpeg(const unsigned char* data, size_t length, Result
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(length));
     jpeg_read_header(&cinfo, TRUE);
+    // The decoder sizes its buffers (a whole frame of coefficients for a
+    // progressive file) from the header, so the size is checked first.
+    if (!sizeAcceptable(cinfo.image_width, cinfo.image_height, "jpeg")) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
     cinfo.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&cinfo);
     uint32_t w = cinfo.output_width;

@@ -22,6 +22,9 @@ public:
 
     // Largest side an image may have (the image keeps 16-bit sizes).
     static constexpr uint32_t kMaxSide = 65535;
+    // Largest picture decoded (8192 x 8192): a header alone may claim far
+    // more, and the pixels would be allocated before one is read.
+    static constexpr uint64_t kMaxPixels = uint64_t{1} << 26;
 
     // Decodes PNG, JPEG or WebP, recognised by their signatures. Pixels are
     // straight (not premultiplied); opaque sources get alpha 255.

@@ -77,6 +77,10 @@ void SocketController::connect(const std::string& host, uint16_t port, uint32_t 
     g_connected.store(false);
     // A second connect must not leave the old transport running unowned.
     deleteTransport();
+    // Open again before the transport's threads start: a peer that fails the
+    // link at once (a bad first frame) closes it before start() returns, and
+    // that close must stand.
+    g_closed.store(false);
     qv::NetWork* transport = qv::NetWork::create(host, port);
     if (transport != nullptr) {
         clearQueue(g_sendMutex, g_pendingQueue);
@@ -89,7 +93,6 @@ void SocketController::connect(const std::string& host, uint16_t port, uint32_t 
         g_transport.store(transport);
         transport->start();
     }
-    g_closed.store(false);
 }
 
 void SocketController::reconnect(const std::string& host, uint16_t port, uint32_t preambleValue) {

@@ -281,6 +281,10 @@ std::unique_ptr<MapSet> readMap(Reader& r) {
         r.refuse("negative map size");
         return nullptr;
     }
+    if (s->layerCount > MapSet::kMaxLayers) {
+        r.refuse("map layer count " + std::to_string(s->layerCount) + " too large");
+        return nullptr;
+    }
     const int64_t rows = int64_t{s->layerCount} * s->yCount;
     // The grid itself is bounded even without layers: the map definition
     // is sized from it.

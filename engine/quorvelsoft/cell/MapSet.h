@@ -19,6 +19,10 @@ public:
     MapSet(int index, const std::string& name);
     ~MapSet() override;
 
+    // Layers cost three lists each even when the map has no rows, so both
+    // readers refuse more than this many.
+    static constexpr int32_t kMaxLayers = 1024;
+
     std::string imagesName;
     int32_t xCount = 0;
     int32_t yCount = 0;

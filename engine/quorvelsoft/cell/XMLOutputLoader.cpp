@@ -227,6 +227,7 @@ bool XMLOutputLoader::readMap(XMLNode* e, std::string& why) {
         !readCount(e, "layer_count", s->layerCount, why, kWhat, s->name) ||
         !readCount(e, "cd_part_count", parts, why, kWhat, s->name))
         return false;
+    if (s->layerCount > MapSet::kMaxLayers) return rejectElement(why, kWhat, s->name, "too many layers");
     const size_t layers = static_cast<size_t>(s->layerCount);
     const size_t height = static_cast<size_t>(s->yCount);
     const size_t width = static_cast<size_t>(s->xCount);

@@ -1,7 +1,5 @@
 #include "engine/quorvelsoft/cellres/CellResource.h"
 
-#include <tinyxml.h>
-
 #include <cstdlib>
 #include <memory>
 
@@ -65,14 +63,11 @@ XMLNode* parseWholeDocument(const std::string& path) {
     if (!data) return nullptr;
     std::string text(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
     std::free(data);
-    TiXmlDocument doc;
-    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
-    if (doc.Error() || !doc.FirstChildElement()) {
-        sg2d::SGLog("qv::initCellResourceXML: %s is not a whole XML document (%s, row %d)", path.c_str(),
-                    doc.ErrorDesc() ? doc.ErrorDesc() : "", doc.ErrorRow());
-        return nullptr;
-    }
-    return XMLNode::parseString(text);
+    std::string why;
+    XMLNode* root = XMLNode::parseDocument(text.c_str(), true, &why);
+    if (!root)
+        sg2d::SGLog("qv::initCellResourceXML: %s is not a whole XML document (%s)", path.c_str(), why.c_str());
+    return root;
 }
 
 }  // namespace

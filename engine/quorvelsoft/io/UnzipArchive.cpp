@@ -3,7 +3,9 @@
 #include <unzip.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/io/FileControl.h"
@@ -13,7 +15,6 @@ namespace qv {
 
 namespace {
 constexpr uint32_t kChunk = 5 * 1024 * 1024;
-constexpr int kNameMax = 260;
 }  // namespace
 
 UnzipArchive::~UnzipArchive() { close(); }
@@ -78,12 +79,17 @@ bool UnzipArchive::extractAll(const char* destination) {
             return false;
         }
         unz_file_info64 info;
-        char name[kNameMax] = {};
-        char comment[kNameMax] = {};
-        bool infoRead = unzGetCurrentFileInfo64(zf, &info, name, kNameMax, nullptr, 0, comment, kNameMax) == UNZ_OK;
-        if (infoRead && info.size_filename >= static_cast<uLong>(kNameMax)) {
-            // A cut name would write some other file than the archive meant.
-            sg2d::SGLog("qv::UnzipArchive: entry name too long in \"%s\"", zipPath.c_str());
+        // Names and comments may take up to 65535 bytes each: sized from
+        // the entry itself, so no name is ever cut (a cut name would write
+        // some other file than the archive meant).
+        bool infoRead = unzGetCurrentFileInfo64(zf, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK;
+        std::vector<char> name(infoRead ? info.size_filename + 1 : 1, '\0');
+        std::vector<char> comment(infoRead ? info.size_file_comment + 1 : 1, '\0');
+        if (infoRead)
+            infoRead = unzGetCurrentFileInfo64(zf, &info, name.data(), static_cast<uLong>(name.size()), nullptr, 0,
+                                               comment.data(), static_cast<uLong>(comment.size())) == UNZ_OK;
+        if (infoRead && std::memchr(name.data(), '\0', info.size_filename) != nullptr) {
+            sg2d::SGLog("qv::UnzipArchive: entry name holds a NUL in \"%s\"", zipPath.c_str());
             infoRead = false;
         }
         if (!infoRead) {
@@ -91,8 +97,8 @@ bool UnzipArchive::extractAll(const char* destination) {
         } else {
             currentSize = static_cast<uint32_t>(info.uncompressed_size);
             currentWritten = 0;
-            currentName = name;
-            currentComment = comment;
+            currentName.assign(name.data(), info.size_filename);
+            currentComment = comment.data();
             const std::string outputPath = dest + currentName;
             std::string checked;
             std::unique_ptr<FileControl> out;

@@ -20,7 +20,9 @@ struct Conversion {
 };
 
 bool parseConversion(const std::string& conv, Conversion& out) {
-    // conv starts with "%".
+    // conv starts with "%". A NUL would end the format snprintf sees (and
+    // strchr below finds the NUL of its own set).
+    if (conv.find('\0') != std::string::npos) return false;
     size_t i = 1, n = conv.size();
     std::string prefix = "%";
     while (i < n && std::strchr("-+ #0", conv[i])) prefix += conv[i++];

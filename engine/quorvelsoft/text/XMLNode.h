@@ -26,8 +26,17 @@ public:
     // The caller owns the tree; null when the text holds no element.
     static XMLNode* parseText(const char* xml);
     static XMLNode* parseString(const std::string& xml);
+    // Like parseText; with `whole`, a document with a parse error anywhere
+    // gives null and `error` says why.
+    static XMLNode* parseDocument(const char* xml, bool whole, std::string* error);
     // Through qv::loadFileData, so the path may carry a scheme.
     static XMLNode* loadFromFile(const std::string& path);
+
+    // TinyXML parses (and frees) element by element recursively, so a
+    // document nested deep enough exhausts the stack; every parse of ours
+    // checks this first. Layouts and editor files stay far below it.
+    static constexpr int kMaxDepth = 1000;
+    static bool withinDepthLimit(const char* xml);
 
     std::string getName() const { return name; }
     std::string getText() const { return text; }

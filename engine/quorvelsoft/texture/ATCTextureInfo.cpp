@@ -42,13 +42,20 @@ bool ATCTextureInfo::parse(const unsigned char* file, size_t size) {
         sg2d::SGLog("qv ATC: bad size %ux%u", w, h);
         return false;
     }
+    // GL reads every block of the picture, so the body must hold them all.
+    const uint64_t need = compressedLevelBytes(fmt, w, h);
+    if (size - kHeaderSize < need) {
+        sg2d::SGLog("qv ATC: %zu data bytes, %ux%u needs %llu", size - kHeaderSize, w, h,
+                    static_cast<unsigned long long>(need));
+        return false;
+    }
     bytes = file;
     height = h;
     width = w;
     alpha = (u32(file + 80) & 1) != 0;
     internalFormat = fmt;
     data = file + kHeaderSize;
-    dataLength = static_cast<unsigned int>(size - kHeaderSize);
+    dataLength = static_cast<unsigned int>(need);
     return true;
 }
 
@@ -59,6 +66,7 @@ bool ATCTextureInfo::upload(unsigned int textureName) const {
         sg2d::SGLog("qv ATC: the device has no ATC support");
         return false;
     }
+    if (!checkTextureSize("qv ATC", width, height)) return false;
     sg2d::sgGLBindTexture2D(textureName);
     while (glGetError() != GL_NO_ERROR) {
     }

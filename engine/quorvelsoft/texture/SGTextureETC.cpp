@@ -116,6 +116,26 @@ bool SGTextureETC::initWithData(const unsigned char* data, size_t fileSize) {
         }
         uint64_t imageSize = u32(data + pos);
         pos += 4;
+        // GL reads what the level's size and format say, whatever the file
+        // states: a level shorter than that would be read past its end.
+        if (dims == 2) {
+            const uint32_t lw = h.pixelWidth >> level ? h.pixelWidth >> level : 1;
+            const uint32_t lh = h.pixelHeight >> level ? h.pixelHeight >> level : 1;
+            const uint64_t expected = isCompressed
+                                          ? compressedLevelBytes(h.glInternalFormat, lw, lh)
+                                          : plainLevelBytes(h.glFormat, h.glType, lw, lh, 4);
+            if (expected == 0) {
+                sg2d::SGLog("qv KTX: pixel format 0x%x (type 0x%x) is not known",
+                            isCompressed ? h.glInternalFormat : h.glFormat, h.glType);
+                return false;
+            }
+            if (imageSize < expected) {
+                sg2d::SGLog("qv KTX: level %u holds %llu bytes, %ux%u needs %llu", level,
+                            static_cast<unsigned long long>(imageSize), lw, lh,
+                            static_cast<unsigned long long>(expected));
+                return false;
+            }
+        }
         uint64_t rounded = (imageSize + 3) & ~uint64_t{3};
         uint64_t need = rounded * h.numberOfFaces;
         if (need > fileSize - pos) {
@@ -153,6 +173,7 @@ bool SGTextureETC::loadTexture(unsigned int textureName) {
         sg2d::SGLog("qv KTX: the device has no ETC1 support");
         return false;
     }
+    if (!checkTextureSize("qv KTX", header.pixelWidth, header.pixelHeight)) return false;
     GLint alignment = 0;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     if (alignment != 4) glPixelStorei(GL_UNPACK_ALIGNMENT, 4);

@@ -7,6 +7,7 @@
 
 #include "engine/base/SGConfiguration.h"
 #include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/texture/TextureSupport.h"
 #include "engine/shaders/SGGLStateCache.h"
 
 namespace qv {
@@ -100,9 +101,11 @@ bool SGTexturePVR::initWithData(const unsigned char* data, size_t size) {
         if (bh < 2) bh = 2;
         uint64_t levelSize = bw * bh * (blockPixels * f.bpp / 8);
         if (levelSize > dataLength - offset) levelSize = dataLength - offset;
-        // GL reads whole rows of plain pixels, so a cut plain level would be
-        // read past the file's end.
-        if (!f.compressed && levelSize < static_cast<uint64_t>(lw) * lh * f.bpp / 8) {
+        // GL reads a whole level, so a cut level would be read past the
+        // file's end.
+        const uint64_t full = f.compressed ? bw * bh * (blockPixels * f.bpp / 8)
+                                           : static_cast<uint64_t>(lw) * lh * f.bpp / 8;
+        if (levelSize < full) {
             sg2d::SGLog("qv PVR: level %d is shorter than its %ux%u pixels", count, lw, lh);
             return false;
         }
@@ -127,6 +130,7 @@ bool SGTexturePVR::createGLTexture(unsigned int textureName) {
     if (tableIndex < 0) return false;
     if (numberOfLevels == 0) return true;
     const PVRFormat& f = kFormats[tableIndex];
+    if (!checkTextureSize("qv PVR", width, height)) return false;
     sg2d::sgGLBindTexture2D(textureName);
     unsigned int w = width, h = height;
     while (glGetError() != GL_NO_ERROR) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/SGConfiguration.h"
 #include "engine/platform/SGCommon.h"
 
 namespace qv {
@@ -60,6 +61,75 @@ void resetCompressedTextureSupport() {
     g_formats.clear();
     g_pvr = true;
     g_atc = g_s3tc = g_etc = false;
+}
+
+uint64_t compressedLevelBytes(unsigned int internalFormat, uint32_t w, uint32_t h) {
+    const uint64_t bw = (static_cast<uint64_t>(w) + 3) / 4;
+    const uint64_t bh = (static_cast<uint64_t>(h) + 3) / 4;
+    switch (internalFormat) {
+        case 0x8D64:  // ETC1
+        case 0x83F0:  // S3TC DXT1 RGB
+        case 0x83F1:  // S3TC DXT1 RGBA
+        case 0x8C92:  // ATC RGB
+            return bw * bh * 8;
+        case 0x83F2:  // S3TC DXT3
+        case 0x83F3:  // S3TC DXT5
+        case 0x8C93:  // ATC interpolated alpha
+        case 0x87EE:  // ATC explicit alpha
+            return bw * bh * 16;
+        case 0x8C00:  // PVRTC RGB 4 bpp
+        case 0x8C02: {  // PVRTC RGBA 4 bpp
+            const uint64_t x = w > 8 ? w : 8, y = h > 8 ? h : 8;
+            return x * y / 2;
+        }
+        case 0x8C01:  // PVRTC RGB 2 bpp
+        case 0x8C03: {  // PVRTC RGBA 2 bpp
+            const uint64_t x = w > 16 ? w : 16, y = h > 8 ? h : 8;
+            return x * y / 4;
+        }
+        default:
+            return 0;
+    }
+}
+
+uint64_t plainLevelBytes(unsigned int format, unsigned int type, uint32_t w, uint32_t h, unsigned int alignment) {
+    unsigned int components = 0;
+    switch (format) {
+        case GL_ALPHA: case GL_LUMINANCE: components = 1; break;
+        case GL_LUMINANCE_ALPHA: components = 2; break;
+        case GL_RGB: components = 3; break;
+        case GL_RGBA: components = 4; break;
+        default: return 0;
+    }
+    uint64_t pixel = 0;
+    if (type == GL_UNSIGNED_BYTE)
+        pixel = components;
+    else if (type == GL_UNSIGNED_SHORT_5_6_5 && format == GL_RGB)
+        pixel = 2;
+    else if ((type == GL_UNSIGNED_SHORT_4_4_4_4 || type == GL_UNSIGNED_SHORT_5_5_5_1) && format == GL_RGBA)
+        pixel = 2;
+    else
+        return 0;
+    if (w == 0 || h == 0) return 0;
+    if (alignment == 0) alignment = 1;
+    const uint64_t row = pixel * w;
+    const uint64_t stride = (row + alignment - 1) / alignment * alignment;
+    // The last row is read without its padding.
+    return stride * (h - 1) + row;
+}
+
+bool checkTextureSize(const char* who, uint32_t w, uint32_t h) {
+    int maxSize = sg2d::SGConfiguration::sharedConfiguration()->getMaxTextureSize();
+    if (maxSize <= 0) {
+        GLint v = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &v);
+        maxSize = v > 0 ? v : 2048;
+    }
+    if (w == 0 || h == 0 || w > static_cast<uint32_t>(maxSize) || h > static_cast<uint32_t>(maxSize)) {
+        sg2d::SGLog("%s: %ux%u is outside the driver's texture size (max %d)", who, w, h, maxSize);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace qv

@@ -27,7 +27,7 @@ size_t countLines(const std::string& log, const std::string& needle) {
 // Lines of the request path (the transport's own threads may log meanwhile).
 size_t requestPathLines(const std::string& log) {
     size_t n = 0;
-    for (const char* who : {"sg2d: SendHandler", "sg2d: NetPackage", "sg2d: SocketController", "sg2d: send"}) {
+    for (const char* who : {"SendHandler:", "NetPackage:", "SocketController:", "game: send", "qv: send"}) {
         n += countLines(log, who);
     }
     return n;
@@ -74,7 +74,7 @@ TEST_F(RequestRefusal, RefusedRequestsSendNothingAndLogOnce) {
         std::string log = testing::internal::GetCapturedStdout();
         EXPECT_FALSE(sent) << c.name;
         EXPECT_EQ(requestPathLines(log), 1u) << c.name << ": " << log.substr(0, 300);
-        EXPECT_EQ(countLines(log, "sg2d: SendHandler: request 0x"), 1u) << c.name;
+        EXPECT_EQ(countLines(log, "SendHandler: request 0x"), 1u) << c.name;
     }
     // The largest bodies that still fit go out whole, right after the marker.
     ASSERT_TRUE(SendHandler::sendSkill3300());
@@ -113,9 +113,9 @@ TEST_F(RequestRefusal, ShopListLogsEachValueItSends) {
     testing::internal::CaptureStdout();
     ASSERT_TRUE(SendHandler::sendShop4E10(1, {0, 4, 0, 0, 0, 8}));
     std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(countLines(log, "sg2d: is "), 2u) << log;
-    EXPECT_NE(log.find("sg2d: is 4\n"), std::string::npos);
-    EXPECT_NE(log.find("sg2d: is 8\n"), std::string::npos);
+    EXPECT_EQ(countLines(log, "game: is "), 2u) << log;
+    EXPECT_NE(log.find("game: is 4\n"), std::string::npos);
+    EXPECT_NE(log.find("game: is 8\n"), std::string::npos);
     std::vector<qvtest::StandinFrame> frames = requestFrames(1);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].hex, reqtest::frameHex(0x4e10, 0, "0100" "0400" "0800"));

@@ -214,6 +214,20 @@ INSTANTIATE_TEST_SUITE_P(
                        R"({"on_connect":[{"do":"success","type":"0x2003"},{"do":"raw","hex":"0100032000"}]})"}),
     nettest::CaseName());
 
+// The peer fails the link the moment it opens, often before connect()
+// returns (always under a slow thread start): that close must stand, and
+// connect must not mark the link open again after it.
+TEST_F(SocketControllerAgainstStandin, ACloseDuringConnectIsNotUndone) {
+    qvtest::StandinServer server(R"({"on_connect":[{"do":"raw","hex":"0000032000"}]})");
+    ASSERT_TRUE(server.ok());
+    for (int i = 0; i < 8; ++i) {
+        connectTo(server);
+        ASSERT_TRUE(eventually([] { return SocketController::isClosed(); }, 20000)) << "attempt " << i;
+        EXPECT_EQ(SocketController::getLastError(), 7) << "attempt " << i;
+        EXPECT_FALSE(SocketController::isConnected());
+    }
+}
+
 // A role list as the screens read it: a count, then id and name per role.
 class RoleListResponse : public quorvel::Response {
 public:

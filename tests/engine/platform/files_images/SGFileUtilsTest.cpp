@@ -10,7 +10,10 @@
 #include <zip.h>
 
 #include "engine/base/SGArray.h"
+#include "engine/base/SGBool.h"
 #include "engine/base/SGDictionary.h"
+#include "engine/base/SGDouble.h"
+#include "engine/base/SGFloat.h"
 #include "engine/base/SGInteger.h"
 #include "engine/base/SGString.h"
 #include "engine/platform/SGFileUtils.h"
@@ -163,6 +166,53 @@ TEST(FileUtilsCache, ResolvingOnOtherThreadsRacesNoCacheReset) {
     stop = true;
     for (std::thread& w : workers) w.join();
     EXPECT_EQ(wrong.load(), 0);
+}
+
+// The setters run on the main thread while background loads resolve names;
+// a resolution sees one whole set of settings, and none begun under old
+// settings leaves its answer in the cache.
+TEST(FileUtilsCache, SettersRaceNoBackgroundResolution) {
+    struct FixedFileUtils : SGFileUtils {
+        FixedFileUtils() { m_strDefaultResRootPath = "R/"; init(); }
+        std::string getWritablePath() override { return "/w/"; }
+        std::string getWritablePathOfKind(int) override { return "/w/"; }
+        bool isFileExist(const std::string& path) override {
+            return path.rfind("R/a/", 0) == 0 || path.rfind("R/b/", 0) == 0;
+        }
+    } fu;
+    SGDictionary* lookup = new SGDictionary();
+    SGString* renamed = new SGString("renamed.png");
+    lookup->setObject(renamed, "x.png");
+    renamed->release();
+    std::atomic<bool> stop{false};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 2; ++t) {
+        workers.emplace_back([&] {
+            while (!stop.load()) {
+                const std::string got = fu.fullPathForFilename("x.png");
+                static const std::set<std::string> possible = {
+                    "R/a/x.png", "R/b/x.png", "R/a/hd/x.png", "R/b/hd/x.png", "R/a/renamed.png",
+                    "R/b/renamed.png", "R/a/hd/renamed.png", "R/b/hd/renamed.png", "x.png"};
+                if (!possible.count(got)) wrong.fetch_add(1);
+            }
+        });
+    }
+    for (int i = 0; i < 300; ++i) {
+        fu.setSearchPaths({i % 2 ? "a" : "b"});
+        fu.setSearchResolutionsOrder({i % 3 ? "hd" : ""});
+        fu.setFilenameLookupDictionary(i % 2 ? lookup : nullptr);
+        fu.addSearchPath("a");
+        fu.removeSearchPath("a");
+    }
+    fu.setSearchPaths({"b"});
+    fu.setSearchResolutionsOrder({});
+    fu.setFilenameLookupDictionary(nullptr);
+    stop = true;
+    for (std::thread& w : workers) w.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(fu.fullPathForFilename("x.png"), "R/b/x.png") << "no stale answer was cached";
+    lookup->release();
 }
 
 TEST(FileUtilsLookup, LookupDictionaryRenamesRequests) {
@@ -324,6 +374,22 @@ TEST_F(SharedFileUtilsTest, ZipEntriesReadByExactName) {
     }
 }
 
+TEST_F(SharedFileUtilsTest, ZipEntriesWithLongNamesAreFoundByTheWholeName) {
+    // Two names sharing their first 300 bytes, both past minizip's 256.
+    const std::string stem(300, 'n');
+    std::string zip = makeZip(save, "long.zip", {{stem + "/one.txt", "first"}, {stem + "/two.txt", "second"}});
+    for (const auto& [entry, want] : {std::pair<std::string, std::string>{stem + "/one.txt", "first"},
+                                      {stem + "/two.txt", "second"}}) {
+        unsigned long size = 0;
+        unsigned char* data = fu->getFileDataFromZip(zip.c_str(), entry.c_str(), &size);
+        ASSERT_NE(data, nullptr) << entry.size();
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(data), size), want);
+        delete[] data;
+    }
+    unsigned long size = 0;
+    EXPECT_EQ(fu->getFileDataFromZip(zip.c_str(), (stem + "/one.tx").c_str(), &size), nullptr);
+}
+
 TEST_F(SharedFileUtilsTest, DamagedZipEntryIsRefused) {
     std::string payload;
     for (int i = 0; i < 4000; ++i) payload += std::to_string(i * 7919 % 1000);
@@ -442,21 +508,66 @@ TEST_F(SharedFileUtilsTest, PropertyListWrittenReadsBackEqual) {
     dict->release();
 }
 
+// Integers, reals and booleans are written as their elements, so other
+// readers open the file and every value reads back.
+TEST_F(SharedFileUtilsTest, PropertyListNumbersAndBooleansAreWritten) {
+    SGDictionary* dict = new SGDictionary();
+    auto put = [&](SGObject* o, const char* key) {
+        dict->setObject(o, key);
+        o->release();
+    };
+    put(new SGInteger(-42), "int");
+    put(new SGDouble(0.1), "double");
+    put(new SGFloat(2.5f), "float");
+    put(new SGBool(true), "yes");
+    put(new SGBool(false), "no");
+    put(new SGString("after"), "last");
+    std::string path = save.file("numbers.plist");
+    ASSERT_TRUE(fu->writeToFile(dict, path));
+    dict->release();
+    const std::string text = sg2dtest::readFile(path);
+    for (const char* part : {"<integer>-42</integer>", "<real>0.1</real>", "<real>2.5</real>", "<true/>", "<false/>"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    SGDictionary* back = fu->createCCDictionaryWithContentsOfFile(path);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(stringAt(back, "int"), "-42");
+    EXPECT_EQ(stringAt(back, "double"), "0.1");
+    EXPECT_EQ(stringAt(back, "float"), "2.5");
+    EXPECT_EQ(stringAt(back, "yes"), "1");
+    EXPECT_EQ(stringAt(back, "no"), "0");
+    EXPECT_EQ(stringAt(back, "last"), "after");
+    back->release();
+}
+
+TEST_F(SharedFileUtilsTest, WhitespaceOnlyStringsReadAsWritten) {
+    bundle.write("blank.plist",
+                 "<plist><dict><key>space</key><string>   </string><key>tab</key><string>\t\n</string>"
+                 "<key>empty</key><string></string><key>x</key><string> y </string></dict></plist>");
+    SGDictionary* dict = fu->createCCDictionaryWithContentsOfFile("blank.plist");
+    ASSERT_NE(dict, nullptr);
+    EXPECT_EQ(stringAt(dict, "space"), "   ");
+    EXPECT_EQ(stringAt(dict, "tab"), "\t\n");
+    EXPECT_EQ(stringAt(dict, "empty"), "");
+    EXPECT_EQ(stringAt(dict, "x"), " y ");
+    dict->release();
+}
+
 TEST_F(SharedFileUtilsTest, WriteReportsFailureAndSkipsUnsupportedValues) {
     SGDictionary* dict = new SGDictionary();
-    SGInteger* boxed = new SGInteger(5);
-    dict->setObject(boxed, "n");
-    boxed->release();
+    SGString* text0 = new SGString("x");
+    dict->setObject(text0, "s");
+    text0->release();
     EXPECT_FALSE(fu->writeToFile(dict, save.file("no/such/dir/out.plist")));
 
-    std::string path = save.file("boxed.plist");
-    ASSERT_TRUE(fu->writeToFile(dict, path));
-    std::string text = sg2dtest::readFile(path);
-    EXPECT_NE(text.find("<key>n</key>"), std::string::npos);
-    EXPECT_EQ(text.find("<integer>"), std::string::npos);
-    EXPECT_EQ(text.find("<string>"), std::string::npos);
+    // A value with no property-list form is left out with its key (a key
+    // alone would pair every later key with the wrong value) and the write
+    // says it did not keep everything.
+    SGObject* opaque = new SGObject();
+    dict->setObject(opaque, "opaque");
+    opaque->release();
+    std::string path = save.file("opaque.plist");
+    EXPECT_FALSE(fu->writeToFile(dict, path));
     dict->release();
-
     // A null dictionary writes an empty one.
     std::string emptyPath = save.file("empty.plist");
     ASSERT_TRUE(fu->writeToFile(nullptr, emptyPath));

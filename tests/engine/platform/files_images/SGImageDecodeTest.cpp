@@ -7,8 +7,10 @@
 #include <jpeglib.h>
 #include <png.h>
 #include <webp/encode.h>
+#include <zlib.h>
 
 #include "engine/platform/SGImage.h"
+#include "engine/platform/SGImageDecoder.h"
 #include "engine/support/SGWebp.h"
 
 using namespace sg2d;
@@ -220,6 +222,97 @@ TEST(ImageDecode, TruncatedAndCorruptFilesFailAndKeepTheOldPixels) {
         EXPECT_EQ(img.getWidth(), 3) << c.name;
         EXPECT_EQ(pixelsOf(img), Bytes(kRgba, kRgba + sizeof(kRgba))) << c.name;
     }
+}
+
+// A 16-bit PNG through libpng's plain writer: no gAMA chunk, samples as given.
+Bytes encodePng16(const std::vector<uint16_t>& samples, int w, int h, int colourType) {
+    struct Sink {
+        static void write(png_structp p, png_bytep d, png_size_t n) {
+            auto* b = static_cast<Bytes*>(png_get_io_ptr(p));
+            b->insert(b->end(), d, d + n);
+        }
+        static void flush(png_structp) {}
+    };
+    Bytes out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &out, Sink::write, Sink::flush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 16, colourType,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    const size_t perRow = samples.size() / static_cast<size_t>(h);
+    std::vector<unsigned char> row(perRow * 2);
+    for (int y = 0; y < h; ++y) {
+        for (size_t i = 0; i < perRow; ++i) {
+            const uint16_t v = samples[static_cast<size_t>(y) * perRow + i];
+            row[i * 2] = static_cast<unsigned char>(v >> 8);
+            row[i * 2 + 1] = static_cast<unsigned char>(v & 0xFF);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+TEST(ImageDecode, SixteenBitPngScalesPlainlyToEightBits) {
+    // 68, 140 and 255 in 16 bits; without a gamma chunk they stay 68, 140, 255.
+    const std::vector<uint16_t> rgb = {68 * 257, 140 * 257, 255 * 257, 0, 1000, 65535};
+    Bytes png = encodePng16(rgb, 2, 1, PNG_COLOR_TYPE_RGB);
+    SGImage img;
+    ASSERT_TRUE(img.initWithImageData(png.data(), static_cast<int>(png.size()), SGImage::kFmtPng));
+    ASSERT_EQ(img.getWidth(), 2);
+    const unsigned char* p = img.getData();
+    EXPECT_EQ((Bytes{p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]}),
+              (Bytes{68, 140, 255, 255, 0, 4, 255, 255}));
+
+    const std::vector<uint16_t> grey = {68 * 257, 200 * 257};
+    Bytes g = encodePng16(grey, 1, 2, PNG_COLOR_TYPE_GRAY);
+    SGImage gi;
+    ASSERT_TRUE(gi.initWithImageData(g.data(), static_cast<int>(g.size()), SGImage::kFmtPng));
+    const unsigned char* q = gi.getData();
+    EXPECT_EQ((Bytes{q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7]}),
+              (Bytes{68, 68, 68, 255, 200, 200, 200, 255}));
+
+    Bytes cut(png.begin(), png.begin() + static_cast<long>(png.size() - 20));
+    SGImage ci;
+    EXPECT_FALSE(ci.initWithImageData(cut.data(), static_cast<int>(cut.size()), SGImage::kFmtPng));
+}
+
+void putBE32(Bytes& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (24 - 8 * i));
+}
+
+// Headers that claim more pixels than are decoded are refused before the
+// pixels are allocated (the data behind them is a small picture).
+TEST(ImageDecode, HugeClaimedSizesAreRefusedBeforeAllocating) {
+    std::vector<unsigned char> rgb(8 * 8 * 3, 90);
+    Bytes jpg = encodeJpeg(rgb.data(), 8, 8);
+    for (size_t i = 2; i + 9 < jpg.size(); ++i)
+        if (jpg[i] == 0xFF && jpg[i + 1] == 0xC0) {
+            jpg[i + 5] = 65496 >> 8;  // height
+            jpg[i + 6] = 65496 & 0xFF;
+            jpg[i + 7] = 65320 >> 8;  // width
+            jpg[i + 8] = 65320 & 0xFF;
+            break;
+        }
+    SGImageDecoder::Result r;
+    EXPECT_FALSE(SGImageDecoder::decode(jpg.data(), jpg.size(), &r));
+    EXPECT_EQ(r.pixels, nullptr);
+
+    Bytes png = encodePng(kRgba, 3, 2, true);
+    putBE32(png, 16, 10000);  // IHDR width and height, then its CRC
+    putBE32(png, 20, 10000);
+    putBE32(png, 29, static_cast<uint32_t>(crc32(0, png.data() + 12, 17)));
+    EXPECT_FALSE(SGImageDecoder::decode(png.data(), png.size(), &r));
+    EXPECT_EQ(r.pixels, nullptr);
+
+    Bytes webp = encodeWebpLossless(kRgba, 3, 2);
+    ASSERT_EQ(webp[20], 0x2F);  // lossless signature, then 14-bit sides less one
+    const uint32_t bits = 16383u | (16383u << 14) | (static_cast<uint32_t>(webp[24] & 0xF0) << 24);
+    for (int i = 0; i < 4; ++i) webp[21 + i] = static_cast<unsigned char>(bits >> (8 * i));
+    EXPECT_FALSE(SGImageDecoder::decode(webp.data(), webp.size(), &r));
+    EXPECT_EQ(r.pixels, nullptr);
 }
 
 }  // namespace

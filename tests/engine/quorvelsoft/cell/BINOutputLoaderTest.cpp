@@ -312,7 +312,7 @@ std::vector<Corrupt> corruptFiles() {
     }
     {
         CellFixtureBytes r;
-        r.i32(0).text("m").text("img").i32(0).i32(65536).i32(8).i32(8).i32(65536).i32(0).text("");
+        r.i32(0).text("m").text("img").i32(0).i32(65536).i32(8).i32(8).i32(1024).i32(0).text("");
         out.push_back({"MapOfEmptyRowsTooLarge", oneRecord(Section::Maps, r.str(), v), "map cell"});
     }
     {
@@ -325,6 +325,12 @@ std::vector<Corrupt> corruptFiles() {
         CellFixtureBytes r;
         r.i32(0).text("m").text("img").i32(0x7FFFFFFF).i32(0).i32(8).i32(8).i32(0).i32(0).text("");
         out.push_back({"HugeRowWithoutRows", oneRecord(Section::Maps, r.str(), v), "map grid"});
+    }
+    {
+        // No rows, so the layers take no bytes, yet each costs three lists.
+        CellFixtureBytes r;
+        r.i32(0).text("m").text("img").i32(8).i32(0).i32(8).i32(8).i32(0x7FFFFFFF).i32(0).text("");
+        out.push_back({"MillionsOfLayersWithoutRows", oneRecord(Section::Maps, r.str(), v), "map layer count"});
     }
     {
         CellFixtureBytes r;

@@ -280,6 +280,8 @@ std::vector<Bad> badDocuments() {
          resource("<map name=\"m\" cd_part_count=\"1\"><cd_part index=\"1\"/></map>"), "cd_part index"},
         {"TooManyCells",
          resource("<map name=\"m\" xcount=\"100000\" ycount=\"100000\" layer_count=\"100\"/>"), "too many"},
+        {"ManyLayersWithoutRows", resource("<map name=\"m\" xcount=\"4\" ycount=\"0\" layer_count=\"200000\"/>"),
+         "too many layers"},
         {"HugeGridWithoutLayers", resource("<map name=\"m\" xcount=\"200000\" ycount=\"200000\"/>"),
          "too many"},
         {"FrameDataShorterThanSize",

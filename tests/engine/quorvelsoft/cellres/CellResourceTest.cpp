@@ -139,6 +139,12 @@ std::string brokenXml() {
     return qvtest::CellFixtureWriter::xml(f);
 }
 
+std::string deepXml() {
+    std::string s;
+    for (int i = 0; i < 200000; ++i) s += "<resource>";
+    return s;
+}
+
 std::string wrongSignature() {
     std::string b = cellrestest::binaryOf(cellrestest::smallProject());
     b.replace(0, 4, "XXXX");
@@ -153,7 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"wrongSignature", "sig.bin", wrongSignature(), "initCellResourceBIN failed"},
                       BadFile{"missingXml", "none.xml", "", "initCellResourceXML failed"},
                       BadFile{"unparsableXml", "bad.xml", "<resources><resource", "initCellResourceXML failed"},
-                      BadFile{"refusedXml", "refused.xml", brokenXml(), "initCellResourceXML failed"}),
+                      BadFile{"refusedXml", "refused.xml", brokenXml(), "initCellResourceXML failed"},
+                      // Deep enough to exhaust the parser's stack: refused before it parses.
+                      BadFile{"deepXml", "deep.xml", deepXml(), "initCellResourceXML failed"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 // Tile groups that count what they are asked to do.

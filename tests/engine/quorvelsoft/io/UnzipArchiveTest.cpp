@@ -149,6 +149,20 @@ TEST(Unzip, HostileNamesAreRefusedAndNothingLandsOutside) {
     EXPECT_FALSE(exists(roots.tmp().file("escaped.txt")));
 }
 
+// Zip names may be 65535 bytes long; names past 260 once were refused.
+TEST(Unzip, LongEntryNamesExtract) {
+    QVTestRoots roots;
+    std::string name;
+    for (int i = 0; i < 4; ++i) name += std::string(80, static_cast<char>('a' + i)) + "/";
+    name += "file.txt";
+    ASSERT_GT(name.size(), 300u);
+    ASSERT_TRUE(qvtest::writeTestZip(roots.save("long.zip"), {{name, "deep"}}));
+    qv::UnzipArchive zip;
+    ASSERT_TRUE(zip.open("long.zip", nullptr));
+    EXPECT_TRUE(zip.extractAll("out/"));
+    EXPECT_EQ(contents(roots.save("out/" + name)), "deep");
+}
+
 TEST(Unzip, OpenFailsForAMissingOrBrokenArchive) {
     QVTestRoots roots;
     qv::UnzipArchive zip;

@@ -65,6 +65,24 @@ TEST(Formatter, MismatchedOrUnsafeConversionsStayLiteral) {
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.tmpl;
 }
 
+// NUL bytes in an outside template's conversion once passed as flags or
+// as the letter, and snprintf got a bare "%".
+TEST(Formatter, ConversionsHoldingNulAreRefused) {
+    const std::string cases[] = {
+        std::string("{0%\0\0d}", 7),
+        std::string("{0%\0}", 5),
+        std::string("{0%5\0d}", 7),
+        std::string("{0%l\0d}", 7),
+        std::string("{0%s\0}", 6),
+    };
+    for (const std::string& t : cases) {
+        EXPECT_EQ(formatPlaceholders(t, 7), t) << "stays as it stands";
+        EXPECT_EQ(formatPlaceholders(t, "x"), t);
+    }
+    EXPECT_EQ(formatPlaceholders(std::string("a\0{0%d}", 7), 7), std::string("a\0" "7", 3))
+        << "a NUL outside a placeholder is plain text";
+}
+
 TEST(Formatter, LongValuesAreNotCut) {
     std::string big(3000, 'x');
     EXPECT_EQ(formatPlaceholders("<{0%s}>", big), "<" + big + ">");

@@ -94,6 +94,59 @@ TEST(XmlTree, DeepDocumentsBuildAndTooDeepOnesAreRefused) {
     EXPECT_EQ(XMLNode::parseString(nested(200000, "")), nullptr);
 }
 
+// Markup that the depth scan once read differently from the parser: end tags
+// outside any element, and a processing instruction TinyXML ends at its
+// first '>'. Each hides the nesting that follows it.
+TEST(XmlTree, DepthLimitCannotBeEscapedByTheScan) {
+    std::string deep;
+    for (int i = 0; i < 5000; ++i) deep += "<d>";
+    const std::string cases[] = {
+        std::string(6000, ' ') + [] {
+            std::string closes;
+            for (int i = 0; i < 5000; ++i) closes += "</x>";
+            return closes;
+        }() + "<r>" + deep,
+        "<r><?pi > " + deep + " ?>",
+        "<r>< \"" + deep + "\">",
+        "<?xml version=\"1.0\" >" + deep + "?>",
+    };
+    for (const std::string& c : cases) EXPECT_EQ(XMLNode::parseString(c), nullptr) << c.substr(0, 40);
+    // A declaration's quoted values are skipped as the parser skips them.
+    std::unique_ptr<XMLNode> ok(XMLNode::parseString("<?xml version=\"1.0>\"?><r><c/></r>"));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->getName(), "r");
+}
+
+TEST(XmlTree, DefaultEncodingIsUtf8AndLineEndsReadAsNewlines) {
+    // No byte-order mark, no declaration: UTF-8 names, values and references.
+    std::unique_ptr<XMLNode> n(XMLNode::parseString("<caf\xC3\xA9 n=\"&#233;\" m=\"\xE4\xB8\xAD\">&#x4E2D;</caf\xC3\xA9>"));
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->getName(), "caf\xC3\xA9");
+    EXPECT_EQ(n->getAttribute("n"), "\xC3\xA9");
+    EXPECT_EQ(n->getAttribute("m"), "\xE4\xB8\xAD");
+    EXPECT_EQ(n->getText(), "\xE4\xB8\xAD");
+    std::unique_ptr<XMLNode> declared(XMLNode::parseString("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a n=\"&#233;\"/>"));
+    ASSERT_TRUE(declared);
+    EXPECT_EQ(declared->getAttribute("n"), "\xC3\xA9");
+
+    // Bytes that are not UTF-8 read as single bytes, as before; a sequence
+    // cut at the end once took the parser past the end of the text.
+    std::unique_ptr<XMLNode> latin(XMLNode::parseString("<a n=\"caf\xE9\">\xEF\xEF</a>"));
+    ASSERT_TRUE(latin);
+    EXPECT_EQ(latin->getAttribute("n"), "caf\xE9");
+    for (const char* cut : {"<a>\xEF", "<a x=\"\xF0\x9F", "<a\xE4\xB8", "<\xEF\xEF\xEF\xEF"}) {
+        std::unique_ptr<XMLNode> n2(XMLNode::parseString(cut));
+        SUCCEED() << "no read past the end under the sanitizers";
+    }
+
+    std::unique_ptr<XMLNode> attr(XMLNode::parseString("<a v=\"one\r\ntwo\rthree\"/>"));
+    ASSERT_TRUE(attr);
+    EXPECT_EQ(attr->getAttribute("v"), "one\ntwo\nthree");
+    std::unique_ptr<XMLNode> cdata(XMLNode::parseString("<a><![CDATA[x\r\ny]]></a>"));
+    ASSERT_TRUE(cdata);
+    EXPECT_EQ(cdata->getText(), "x\ny");
+}
+
 TEST(XmlTree, LoadsFromPacksAndSchemesAndCaches) {
     QVTestRoots roots;
     qvtest::TestPackWriter w;

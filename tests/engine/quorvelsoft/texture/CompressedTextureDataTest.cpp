@@ -89,9 +89,11 @@ TEST(ATCContainer, ParsesFourCCsAndRoundsToPowersOfTwo) {
     } cases[] = {{"ATC ", 0x8C92}, {"ATCA", 0x87EE}, {"ATCI", 0x8C93}};
     for (const Case& c : cases) {
         qv::ATCTextureData d;
-        ASSERT_TRUE(parse(d, makeATC(c.fourcc, 100, 100, true, 1024))) << c.fourcc;
+        // 25 x 25 blocks of 8 or 16 bytes.
+        const size_t body = c.gl == 0x8C92 ? 5000 : 10000;
+        ASSERT_TRUE(parse(d, makeATC(c.fourcc, 100, 100, true, body))) << c.fourcc;
         EXPECT_EQ(d.getInfo().internalFormat, c.gl);
-        EXPECT_EQ(d.getInfo().dataLength, 1024u);
+        EXPECT_EQ(d.getInfo().dataLength, body);
         EXPECT_EQ(d.getWidth(), 100);
         EXPECT_EQ(d.getPixelsWide(), 128);
         EXPECT_EQ(d.getContentHeight(), 128);
@@ -152,6 +154,47 @@ TEST(KTXContainer, RefusesBadHeaders) {
     kv[61] = '\x40';
     qv::ETCTextureData d;
     EXPECT_FALSE(parse(d, kv));
+}
+
+// GL reads as many bytes as a level's size and format need, whatever the
+// file says it holds: every container refuses a level shorter than that.
+TEST(TextureLevelSizes, ShortLevelsAreRefusedInEveryContainer) {
+    KTXFields plain;
+    plain.glType = 0x1401;  // GL_UNSIGNED_BYTE
+    plain.glFormat = plain.glInternalFormat = plain.glBaseInternalFormat = 0x1908;  // GL_RGBA
+    KTXFields rgb = plain;
+    rgb.glFormat = rgb.glInternalFormat = rgb.glBaseInternalFormat = 0x1907;  // GL_RGB
+    rgb.w = rgb.h = 3;
+    KTXFields etc8;
+    etc8.w = etc8.h = 8;
+    KTXFields oddType = plain;
+    oddType.glType = 0x1406;  // GL_FLOAT: not a type GL ES 2 uploads
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool ok;
+    } ktx[] = {
+        {"RGBA 4x4 with 64 bytes", makeKTX(plain, {std::string(64, '\0')}), true},
+        {"RGBA 4x4 with 16 bytes", makeKTX(plain, {std::string(16, '\0')}), false},
+        {"RGBA 4x4 with 63 bytes", makeKTX(plain, {std::string(63, '\0')}), false},
+        // Rows of 9 bytes padded to 12; the last row is read unpadded.
+        {"RGB 3x3 with 33 bytes", makeKTX(rgb, {std::string(33, '\0')}), true},
+        {"RGB 3x3 with 27 bytes", makeKTX(rgb, {std::string(27, '\0')}), false},
+        {"ETC1 8x8 with 4 blocks", makeKTX(etc8, {std::string(32, '\0')}), true},
+        {"ETC1 8x8 with 1 block", makeKTX(etc8, {std::string(8, '\0')}), false},
+        {"unknown plain type", makeKTX(oddType, {std::string(256, '\0')}), false},
+    };
+    for (const Case& c : ktx) {
+        qv::ETCTextureData d;
+        EXPECT_EQ(parse(d, c.bytes), c.ok) << c.what;
+    }
+    qv::ATCTextureData atc;
+    EXPECT_FALSE(parse(atc, makeATC("ATCA", 64, 64, true, 1024))) << "needs 16 x 16 blocks of 16 bytes";
+    qv::ATCTextureData atcFull;
+    EXPECT_TRUE(parse(atcFull, makeATC("ATCA", 64, 64, true, 4096)));
+    // PVRTC 4 bpp, 16 x 16: a first level of 128 bytes, cut to 100.
+    qv::PVRTextureData pvr;
+    EXPECT_FALSE(parse(pvr, makePVR(0x19, 16, 16, 0, std::string(100, '\0'))));
 }
 
 TEST(M3ZContainer, Version100WithColourAndMask) {

@@ -230,6 +230,24 @@ TEST_F(QVTextureTest, DriverDecidesWhichCompressedFormatsUpload) {
     EXPECT_EQ(sg2dtest::takeGLError(), 0u);
 }
 
+TEST_F(QVTextureTest, ContainersWiderThanTheDriverAllowsAreNotUploaded) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    ASSERT_GT(maxSize, 0);
+    qvtex::KTXFields f;
+    f.glType = GL_UNSIGNED_BYTE;
+    f.glFormat = f.glInternalFormat = f.glBaseInternalFormat = GL_RGBA;
+    f.w = static_cast<uint32_t>(maxSize) * 2;
+    f.h = 1;
+    QVTexture2D wide(0, false, GL_CLAMP_TO_EDGE);
+    EXPECT_FALSE(wide.initWithImageFile(put("wide.ktx", qvtex::makeKTX(f, {std::string(f.w * 4, '\x7f')}))));
+    f.w = 4;
+    f.h = 4;
+    QVTexture2D fits(0, false, GL_CLAMP_TO_EDGE);
+    EXPECT_TRUE(fits.initWithImageFile(put("fits.ktx", qvtex::makeKTX(f, {std::string(64, '\x7f')}))));
+    EXPECT_EQ(sg2dtest::takeGLError(), 0u);
+}
+
 TEST_F(QVTextureTest, M3ZWithMaskUsesSecondUnitAndMaskShader) {
     const std::string colour = qvtex::redPVR8888(4, 4);
     // Luminance 0x80: the mask shader reads alpha from the red channel.

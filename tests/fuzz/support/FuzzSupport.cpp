@@ -1,0 +1,113 @@
+#include "tests/fuzz/support/FuzzSupport.h"
+
+#include <GLES2/gl2.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/base/SGAutoreleasePool.h"
+#include "engine/platform/SGFileUtils.h"
+#include "engine/platform/SGFileUtilsIOS.h"
+#include "engine/platform/SGMessageBoxQueue.h"
+#include "engine/platform/linux/SGEGLHeadlessContext.h"
+#include "engine/quorvelsoft/io/FileControl.h"
+#include "engine/quorvelsoft/texture/CompressedTextureData.h"
+#include "engine/quorvelsoft/texture/TextureSupport.h"
+#include "support/qv/QVTestTempDir.h"
+
+namespace fuzzsupport {
+
+namespace {
+
+struct Roots {
+    qvtest::QVTestTempDir dir;
+    std::string res, save;
+};
+
+Roots* g_roots = nullptr;
+
+void makeDir(const std::string& path) { ::mkdir(path.c_str(), 0700); }
+
+}  // namespace
+
+void init() {
+    if (g_roots) return;
+    g_roots = new Roots();
+    g_roots->res = g_roots->dir.path() + "res/";
+    g_roots->save = g_roots->dir.path() + "save/";
+    makeDir(g_roots->res);
+    makeDir(g_roots->save);
+    sg2d::SGFileUtilsIOS::setResourceRoot(g_roots->res);
+    sg2d::SGFileUtilsIOS::setSaveRoot(g_roots->save);
+    qv::FileControl::setRootKind(1);  // documents: the save root itself
+    const char* verbose = std::getenv("QV_FUZZ_VERBOSE");
+    if (!verbose || verbose[0] != '1') {
+        if (!std::freopen("/dev/null", "w", stdout)) std::perror("fuzz: /dev/null");
+    }
+    // Removed at exit, after the run's last input.
+    std::atexit([] {
+        delete g_roots;
+        g_roots = nullptr;
+    });
+}
+
+Iteration::Iteration() {
+    init();
+    sg2d::SGPoolManager::sharedPoolManager()->push();
+}
+
+Iteration::~Iteration() {
+    sg2d::SGPoolManager::sharedPoolManager()->pop();
+    sg2d::SGMessageBoxQueue::sharedQueue()->takeAll();
+}
+
+const std::string& resRoot() {
+    init();
+    return g_roots->res;
+}
+
+const std::string& saveRoot() {
+    init();
+    return g_roots->save;
+}
+
+std::string writeSave(const std::string& name, const uint8_t* data, size_t size) {
+    const std::string path = saveRoot() + name;
+    qvtest::QVTestTempDir::writeFile(path, std::string(reinterpret_cast<const char*>(data), size));
+    return path;
+}
+
+std::string writeRes(const std::string& name, const uint8_t* data, size_t size) {
+    const std::string path = resRoot() + name;
+    qvtest::QVTestTempDir::writeFile(path, std::string(reinterpret_cast<const char*>(data), size));
+    return path;
+}
+
+bool glReady() {
+    static const bool ok = [] {
+        const bool made = sg2d::SGEGLHeadlessContext::shared() != nullptr;
+        if (made) qv::initCompressedTextureSupport();
+        return made;
+    }();
+    return ok && sg2d::SGEGLHeadlessContext::shared()->makeCurrent();
+}
+
+int fuzzTextureContainer(const char* ending, const uint8_t* data, size_t size) {
+    Iteration it;
+    const std::string path = writeSave(std::string("in") + ending, data, size);
+    std::unique_ptr<qv::CompressedTextureData> d(qv::CompressedTextureData::create(path.c_str()));
+    if (!d || !glReady()) return 0;
+    GLuint names[2] = {0, 0};
+    glGenTextures(2, names);
+    (void)d->initGLData(names[0]);
+    (void)d->initMaskGLData(names[1]);
+    glDeleteTextures(2, names);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return 0;
+}
+
+}  // namespace fuzzsupport

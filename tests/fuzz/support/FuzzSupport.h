@@ -1,0 +1,48 @@
+// What every fuzz target shares: a private resource and save root, inputs
+// written there as files (for the readers that take a path), the headless
+// GL context, and the per-input clean-up (autorelease pool, message boxes)
+// that keeps a long run from growing.
+//
+//   extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+//       fuzzsupport::Iteration it;
+//       std::string path = fuzzsupport::writeSave("in.xml", data, size);
+//       ...
+//       return 0;
+//   }
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace fuzzsupport {
+
+// Set up on first use: roots under a private temporary directory, the log
+// sent to /dev/null (QV_FUZZ_VERBOSE=1 keeps it).
+void init();
+
+// Opens and closes the work of one input: drains what it left behind.
+class Iteration {
+public:
+    Iteration();
+    ~Iteration();
+    Iteration(const Iteration&) = delete;
+    Iteration& operator=(const Iteration&) = delete;
+};
+
+// The roots, ending with "/".
+const std::string& resRoot();
+const std::string& saveRoot();
+
+// Writes the bytes under the save (or resource) root; the absolute path.
+std::string writeSave(const std::string& name, const uint8_t* data, size_t size);
+std::string writeRes(const std::string& name, const uint8_t* data, size_t size);
+
+// Makes the shared headless context current; false without usable GL.
+bool glReady();
+
+// A texture container of that file ending parsed from the bytes and, when
+// it parses and GL is there, uploaded into a fresh texture.
+int fuzzTextureContainer(const char* ending, const uint8_t* data, size_t size);
+
+}  // namespace fuzzsupport

@@ -1,0 +1,233 @@
+// Writes the seed corpus of every fuzz target (corpus/<target>/) from the
+// fixtures and the test writers, so each target starts from well-formed
+// inputs of its format. Run by `make fuzz-seeds`; the corpus is kept in the
+// tree.
+//
+//   fuzz_make_seeds tests/fuzz/corpus
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+#include <png.h>
+#include <webp/encode.h>
+
+#include "support/qv/CellFixtureWriter.h"
+#include "support/qv/QVTestTempDir.h"
+#include "support/qv/TestPackWriter.h"
+#include "support/qv/TestZipWriter.h"
+#include "tests/engine/quorvelsoft/cellres/CellResTestFiles.h"
+#include "tests/engine/quorvelsoft/texture/QVTexTestSupport.h"
+
+namespace {
+
+std::string g_root;
+int g_written = 0;
+
+void put(const std::string& target, const std::string& name, const std::string& bytes) {
+    ::mkdir((g_root + "/" + target).c_str(), 0755);
+    if (!qvtest::QVTestTempDir::writeFile(g_root + "/" + target + "/" + name, bytes)) {
+        std::fprintf(stderr, "make_seeds: cannot write %s/%s\n", target.c_str(), name.c_str());
+        std::exit(1);
+    }
+    ++g_written;
+}
+
+std::string fixture(const std::string& name) {
+    std::string bytes;
+    qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/" + name, bytes);
+    return bytes;
+}
+
+std::string source(const std::string& name) {
+    std::string bytes;
+    qvtest::QVTestTempDir::readFile(std::string(QV_SOURCE_DIR) + "/" + name, bytes);
+    return bytes;
+}
+
+std::string jpeg(int w, int h, bool progressive) {
+    std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3);
+    for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<unsigned char>(i * 37);
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &mem, &size);
+    c.image_width = static_cast<JDIMENSION>(w);
+    c.image_height = static_cast<JDIMENSION>(h);
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 80, TRUE);
+    if (progressive) jpeg_simple_progression(&c);
+    jpeg_start_compress(&c, TRUE);
+    for (int y = 0; y < h; ++y) {
+        JSAMPROW row = rgb.data() + static_cast<size_t>(y) * w * 3;
+        jpeg_write_scanlines(&c, &row, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::string out(reinterpret_cast<char*>(mem), size);
+    std::free(mem);
+    return out;
+}
+
+std::string webp(bool lossless) {
+    const unsigned char rgba[] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 9, 9, 9, 255};
+    uint8_t* out = nullptr;
+    size_t n = lossless ? WebPEncodeLosslessRGBA(rgba, 2, 2, 8, &out) : WebPEncodeRGBA(rgba, 2, 2, 8, 75, &out);
+    std::string s(reinterpret_cast<char*>(out), n);
+    WebPFree(out);
+    return s;
+}
+
+std::string png16() {
+    std::string out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep d, png_size_t n) {
+            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(d), n);
+        },
+        [](png_structp) {});
+    png_set_IHDR(png, info, 2, 2, 16, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<unsigned char> rows(2 * 2 * 8);
+    for (size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<unsigned char>(i * 29);
+    png_bytep ptrs[2] = {rows.data(), rows.data() + 16};
+    png_write_image(png, ptrs);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+std::string frame(uint16_t type, const std::string& body) {
+    const uint32_t len = 5 + static_cast<uint32_t>(body.size());
+    std::string f;
+    f += static_cast<char>(len & 0xFF);
+    f += static_cast<char>(len >> 8);
+    f += static_cast<char>(type & 0xFF);
+    f += static_cast<char>(type >> 8);
+    f += '\0';
+    return f + body;
+}
+
+std::string wireString(const std::string& s) {
+    std::string out;
+    out += static_cast<char>(s.size() & 0xFF);
+    out += static_cast<char>(s.size() >> 8);
+    return out + s + "\x45";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_make_seeds <corpus directory>\n");
+        return 2;
+    }
+    g_root = argv[1];
+    ::mkdir(g_root.c_str(), 0755);
+
+    // Cell resources in every binary layout and in XML.
+    const qvtest::CellFixture project = cellrestest::smallProject();
+    for (uint32_t v : qvtest::CellFixtureWriter::layoutVersions()) {
+        char name[32];
+        std::snprintf(name, sizeof name, "project_%08x.bin", v);
+        put("cell_bin", name, qvtest::CellFixtureWriter::binary(project, v));
+    }
+    put("cell_xml", "project.xml", qvtest::CellFixtureWriter::xml(project));
+
+    // XML and property lists.
+    put("xml_node", "layout.xml", "<layout w=\"10\" h=\"0x20\"><button name=\"ok\" x=\"1.5\"/><!-- c -->"
+                                  "<label><![CDATA[a<b]]></label><t>42</t></layout>");
+    put("xml_node", "declared.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<caf\xC3\xA9 n=\"&#233;\">"
+                                    "&amp;&lt;&#x4E2D;</caf\xC3\xA9>");
+    put("xml_node", "project.xml", qvtest::CellFixtureWriter::xml(project));
+    const std::string plist =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist version=\"1.0\">\n<dict>\n"
+        "  <key>a</key><integer>5</integer>\n  <key>b</key><true/>\n"
+        "  <key>c</key><array><string>x</string><dict><key>k</key><string> </string></dict></array>\n"
+        "  <key>e</key><real>0.5</real>\n  <key>f</key><false/>\n</dict>\n</plist>\n";
+    put("plist", "sample.plist", plist);
+    put("plist", "array.plist", "<plist><array><string>a</string><array><string>b</string></array></array></plist>");
+    put("sax", "sample.plist", plist);
+    put("sax", "mixed.xml", "<?xml version=\"1.0\"?><root a=\"1\"><empty/>hi &amp; bye<x><![CDATA[raw]]></x></root>");
+    put("user_default", "store.plist", std::string(1, '\0') + plist);
+    put("user_default", "old.xml", std::string(1, '\1') +
+                                       "<?xml version=\"1.0\" encoding=\"utf-8\"?><userDefaultRoot>"
+                                       "<isRecharged>true</isRecharged><rechargeType>2</rechargeType></userDefaultRoot>");
+
+    // Ini and text files.
+    put("ini", "system.ini", source("res/system.ini"));
+    put("ini", "sections.ini", "[server]\nport = 7000\nhost=127.0.0.1\n; note\n[empty]\n[x]\nk=v\\\n");
+    put("system_ini", "system.ini", source("res/system.ini"));
+    put("system_ini", "off.ini", "[Win32_Scrren]\r\nAutoView = false\r\n");
+    put("rev_txt", "rev.txt", "Path: .\nURL: svn://host/trunk\nRevision: 1240\nLast Changed Rev: 1234\n");
+    put("formatter", "numbers", std::string(1, '\0') + "{0%d}/{1%s} {2%.2f}M/S {3%s}");
+    put("formatter", "markup", std::string(1, '\1') + "<f color=\"{0%s}\">{1%s}</f>{2%06x}");
+    put("formatter", "wide", std::string(1, '\2') + "{0%u}{1%c}{2%lld}{0%-12u}");
+
+    // Streams and packets.
+    put("qv_streams", "fields", std::string("\x03\x01\x02\x00\x05\x00hello\x00\x00\x80\x3F\x2A\x00\x00\x00", 19));
+    put("net_packet", "frames",
+        frame(0x2001, std::string("\x01\x00", 2) + "\x07\x00\x00\x00" + wireString("bob") + std::string(8, '\1')) +
+            frame(0x2002, std::string("\x01", 1) + std::string(8, '\2') + std::string("\x02\x00\x00\x00\xAA\xBB", 6) +
+                              wireString("x")) +
+            frame(0x3415, ""));
+
+    // Pictures.
+    put("image_png", "quadrants.png", fixture("sprites/quadrants.png"));
+    put("image_png", "grp.png", fixture("celltiles/grp.png"));
+    put("image_png", "rgba16_interlaced.png", png16());
+    put("image_jpeg", "baseline.jpg", jpeg(16, 8, false));
+    put("image_jpeg", "progressive.jpg", jpeg(9, 7, true));
+    put("image_webp", "lossless.webp", webp(true));
+    put("image_webp", "lossy.webp", webp(false));
+
+    // Texture containers.
+    put("texture_pvr", "rgba8888.pvr", qvtex::redPVR8888(4, 4));
+    put("texture_pvr", "pvrtc4.pvr", qvtex::makePVR(0x19, 8, 8, 0xFF, std::string(32 + 32 + 32 + 32, '\0')));
+    put("texture_ktx", "etc1.ktx", qvtex::makeKTX_ETC1(8, 4));
+    qvtex::KTXFields plain;
+    plain.glType = 0x1401;
+    plain.glFormat = plain.glInternalFormat = plain.glBaseInternalFormat = 0x1908;
+    plain.levels = 3;
+    put("texture_ktx", "rgba_mips.ktx",
+        qvtex::makeKTX(plain, {std::string(64, '\x11'), std::string(16, '\x22'), std::string(4, '\x33')}));
+    put("texture_atc", "atca.atc", qvtex::makeATC("ATCA", 4, 4, true, 16));
+    put("texture_atc", "atc.atc", qvtex::makeATC("ATC ", 8, 4, false, 16));
+    put("texture_dds", "dxt5.dds", qvtex::makeATC("DXT5", 4, 4, true, 16));
+    const std::string m3z = qvtex::makeM3Z(true, 4, 4, true,
+                                           {{"PVR4", 4, 4, 4, 4, qvtex::redPVR8888(4, 4)},
+                                            {"ETCA", 4, 4, 4, 4, qvtex::makeKTX_ETC1(4, 4)},
+                                            {"ATCI", 4, 4, 4, 4, qvtex::makeATC("ATCI", 4, 4, true, 16)}});
+    put("texture_m3z", "v100.m3z", m3z);
+    put("texture_m3z", "v200.m3z", qvtex::makeM3Z(false, 6, 5, false, {{"ETC1", 8, 8, 0, 0, qvtex::makeKTX_ETC1(8, 8)}}));
+    put("texture_g3z", "v100.g3z", qvtex::makeG3Z(m3z, static_cast<uint32_t>(m3z.size())));
+
+    // Packs and archives.
+    qvtest::TestPackWriter pack;
+    pack.add("/layouts/main.gui.xml", "<layout w=\"10\"/>");
+    pack.add("/data/a.bin", std::string(300, 'a'), 3);
+    put("pack_mount", "two.pak", pack.build());
+    const std::string zipPath = g_root + "/.seed.zip";
+    std::string zip;
+    if (qvtest::writeTestZip(zipPath, {{"first.txt", "fine"}, {"dir/second.bin", std::string(500, 'z')}}) &&
+        qvtest::QVTestTempDir::readFile(zipPath, zip))
+        put("zip_extract", "two.zip", zip);
+    std::remove(zipPath.c_str());
+
+    std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());
+    return 0;
+}

@@ -1,0 +1,9 @@
+// The .g3z container reader and its GL upload in the headless context.
+#include <cstddef>
+#include <cstdint>
+
+#include "tests/fuzz/support/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzzsupport::fuzzTextureContainer(".g3z", data, size);
+}
