@@ -1,0 +1,44 @@
+#include "game/net/MailListReponse.h"
+
+#include "engine/platform/SGCommon.h"
+#include "game/net/NetPackage.h"
+#include "game/net/WireCounts.h"
+#include "game/world/UnitId.h"
+
+namespace quorvel {
+
+MailListReponse::MailListReponse() : Response(kTypeField) {}
+MailListReponse::~MailListReponse() = default;
+
+void MailListReponse::read(NetPackage* packet) {
+    mails.clear();
+    emptyMessage.clear();
+    firstHeader = packet->readShort();
+    secondHeader = packet->readShort();
+    uint32_t n = wire::readSignedCount16(packet, kLeastEntrySize, "MailListReponse");
+    if (n == 0) {
+        if (packet->isValid()) {
+            emptyMessage = packet->readString();
+        }
+        return;
+    }
+    mails.reserve(n);
+    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
+        sg2d::SGLog("i:%d", int(i));
+        Entry e;
+        e.mailId.reset(packet->readUnitId());
+        e.firstByte = packet->readByte();
+        e.secondByte = packet->readByte();
+        e.firstNumber = packet->readInt();
+        e.firstText = packet->readString();
+        e.secondNumber = packet->readInt();
+        e.thirdByte = packet->readByte();
+        e.secondText = packet->readString();
+        mails.push_back(std::move(e));
+    }
+    if (!packet->isValid()) {
+        mails.clear();
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,25 @@
+#include "game/net/MissionChangeNotifyData.h"
+
+#include "game/net/NetPackage.h"
+#include "game/net/TaskListNotifyMission.h"
+
+namespace quorvel {
+
+MissionChangeNotifyData::MissionChangeNotifyData() : m_mission(new TaskListNotifyMission()) {}
+
+MissionChangeNotifyData::~MissionChangeNotifyData() { m_mission->release(); }
+
+void MissionChangeNotifyData::read(NetPackage* packet) {
+    op = packet->readByte();
+    m_mission->release();
+    m_mission = new TaskListNotifyMission();
+    if (op == kRemove) {
+        m_mission->missionId = packet->readInt();
+        extra = packet->readByte();
+        return;
+    }
+    extra = 0;
+    m_mission->read(packet);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,16 @@
+#include "game/net/NpcTransferListRequest.h"
+
+#include "game/net/NetPackage.h"
+#include "game/world/UnitId.h"
+
+namespace quorvel {
+
+void NpcTransferListRequest::write(NetPackage* packet) {
+    UnitId none;
+    const uint8_t* bytes = (npcId != nullptr ? npcId : &none)->getBytes();
+    for (int i = 0; i < UnitId::kSize; ++i) {
+        packet->writeByte(bytes[i]);
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,28 @@
+// A list of players for the friend window's tabs (0xd005). Mode 0 entries
+// carry five more fields.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/net/PlayerEntry.h"
+#include "game/net/Response.h"
+
+namespace quorvel {
+
+class PlayerListResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = 0xd005;
+    // Least bytes of an entry on the wire, every string empty.
+    static constexpr uint32_t kLeastEntrySize = 4 + 1 + 3 + 1 + 1 + 2 + 3 + 1 + 3 + 4;
+    static constexpr uint32_t kExtraSize = 1 + 2 + 4 + 4 + 1;
+
+    PlayerListResponse() : Response(kTypeField) {}
+
+    void read(NetPackage* packet) override;
+
+    uint8_t mode = 0;
+    std::vector<PlayerEntry> players;
+};
+
+}  // namespace quorvel

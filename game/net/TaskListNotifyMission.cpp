@@ -1,0 +1,77 @@
+#include "game/net/TaskListNotifyMission.h"
+
+#include "game/net/NetPackage.h"
+#include "game/net/TaskListMissionCon.h"
+#include "game/net/WireCounts.h"
+
+namespace quorvel {
+
+TaskListNotifyMission::~TaskListNotifyMission() {
+    clearConditions(m_firstConditions);
+    clearConditions(m_secondConditions);
+}
+
+void TaskListNotifyMission::clearConditions(std::vector<TaskListMissionCon*>& list) {
+    for (TaskListMissionCon* c : list) {
+        c->release();
+    }
+    list.clear();
+}
+
+bool TaskListNotifyMission::readConditions(NetPackage* packet, std::vector<TaskListMissionCon*>& list) {
+    uint32_t n = wire::readCount8(packet, TaskListMissionCon::kLeastWireSize, "TaskListNotifyMission");
+    list.reserve(n);
+    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
+        auto* c = new TaskListMissionCon();
+        c->read(packet);
+        list.push_back(c);
+    }
+    return packet->isValid();
+}
+
+void TaskListNotifyMission::read(NetPackage* packet) {
+    clearConditions(m_firstConditions);
+    clearConditions(m_secondConditions);
+    firstConditionDone = false;
+    missionId = packet->readInt();
+    firstState = packet->readByte();
+    secondState = packet->readByte();
+    thirdState = packet->readByte();
+    fourthState = packet->readByte();
+    name = packet->readString();
+    readConditions(packet, m_firstConditions);
+    firstConditionDone = !m_firstConditions.empty() && m_firstConditions.front()->state == 1;
+    readConditions(packet, m_secondConditions);
+    fifthState = packet->readByte();
+    target.read(packet);
+    closingNumber = packet->readShort();
+}
+
+void TaskListNotifyMission::copyFrom(const TaskListNotifyMission& other) {
+    if (&other == this) {
+        return;
+    }
+    missionId = other.missionId;
+    firstState = other.firstState;
+    secondState = other.secondState;
+    thirdState = other.thirdState;
+    fourthState = other.fourthState;
+    fifthState = other.fifthState;
+    name = other.name;
+    // retain the new ones before the old go, in case they are the same records
+    for (TaskListMissionCon* c : other.m_firstConditions) {
+        c->retain();
+    }
+    for (TaskListMissionCon* c : other.m_secondConditions) {
+        c->retain();
+    }
+    clearConditions(m_firstConditions);
+    clearConditions(m_secondConditions);
+    m_firstConditions = other.m_firstConditions;
+    m_secondConditions = other.m_secondConditions;
+    target = other.target;
+    closingNumber = other.closingNumber;
+    firstConditionDone = other.firstConditionDone;
+}
+
+}  // namespace quorvel
