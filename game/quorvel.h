@@ -39,4 +39,5 @@
 #include "game/net/SocketController.h"
 #include "game/net/TitleListResponse.h"
 #include "game/net/WireCounts.h"
+#include "game/world/A_Star.h"
 #include "game/world/UnitId.h"
