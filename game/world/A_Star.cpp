@@ -41,15 +41,20 @@ A_Star::A_Star(int16_t width, int16_t height, const std::vector<std::vector<int3
     }
     // Every cell gets at most one node, the origin included.
     size_t nodes = size_t(cells) + 1;
-    state_.assign(size_t(cells), 0);
-    nodeOfCell_.assign(size_t(cells), 0);
+    size_t padded = cells ? size_t(width_ + 2) * size_t(height_ + 2) : 0;
+    wallState_.assign(padded, 3);
+    for (int x = 0; x < width_; ++x)
+        for (int y = 0; y < height_; ++y)
+            wallState_[size_t(paddedIndex(x, y))] = blocked_[size_t(cellIndex(x, y))] ? 3 : 0;
+    state_.assign(padded, 0);
+    nodeOfCell_.assign(padded, 0);
     nodeX_.assign(nodes, 0);
     nodeY_.assign(nodes, 0);
     nodeF_.assign(nodes, 0);
     nodeG_.assign(nodes, 0);
     nodeParent_.assign(nodes, 0);
     heapPos_.assign(nodes, 0);
-    heap_.assign(nodes + 1, 0);
+    heap_.assign(nodes + 1, HeapEntry{0, 0});
     path_.assign(nodes, 0);
     g_instance = this;
 }
@@ -78,54 +83,46 @@ int A_Star::createNode(int x, int y, int g, int f, int parent) {
 
 void A_Star::siftUp(int pos) {
     // Ties stay where they are: only a strictly smaller f moves up.
-    int node = heap_[size_t(pos)];
-    int32_t f = nodeF_[size_t(node)];
+    HeapEntry e = heap_[size_t(pos)];
     while (pos > 1) {
         int parentPos = pos / 2;
-        int parent = heap_[size_t(parentPos)];
-        if (!(f < nodeF_[size_t(parent)])) break;
+        const HeapEntry& parent = heap_[size_t(parentPos)];
+        if (!(e.f < parent.f)) break;
         heap_[size_t(pos)] = parent;
-        heapPos_[size_t(parent)] = pos;
+        heapPos_[size_t(parent.node)] = pos;
         pos = parentPos;
     }
-    heap_[size_t(pos)] = node;
-    heapPos_[size_t(node)] = pos;
+    heap_[size_t(pos)] = e;
+    heapPos_[size_t(e.node)] = pos;
 }
 
 void A_Star::push(int node) {
     ++heapCount_;
-    heap_[size_t(heapCount_)] = node;
+    heap_[size_t(heapCount_)] = HeapEntry{nodeF_[size_t(node)], node};
     heapPos_[size_t(node)] = heapCount_;
     ++nodeCount_;
     siftUp(heapCount_);
 }
 
 int A_Star::pop() {
-    int top = heap_[1];
+    int top = heap_[1].node;
     int n = heapCount_;
-    heap_[1] = heap_[size_t(n)];
-    heapPos_[size_t(heap_[1])] = 1;
+    HeapEntry moved = heap_[size_t(n)];
     // Positions 1 .. n-1 take part; the old last slot keeps its copy.
     int p = 1;
     for (;;) {
         int l = 2 * p;
         int r = l + 1;
         if (l >= n) break;
-        int child;
-        if (r >= n) {
-            child = l;
-        } else {
-            child = nodeF_[size_t(heap_[size_t(r)])] < nodeF_[size_t(heap_[size_t(l)])] ? r : l;
-        }
-        int pn = heap_[size_t(p)];
-        int cn = heap_[size_t(child)];
-        if (!(nodeF_[size_t(cn)] < nodeF_[size_t(pn)])) break;
-        heap_[size_t(p)] = cn;
-        heapPos_[size_t(cn)] = p;
-        heap_[size_t(child)] = pn;
-        heapPos_[size_t(pn)] = child;
+        int child = (r < n && heap_[size_t(r)].f < heap_[size_t(l)].f) ? r : l;
+        const HeapEntry& c = heap_[size_t(child)];
+        if (!(c.f < moved.f)) break;
+        heap_[size_t(p)] = c;
+        heapPos_[size_t(c.node)] = p;
         p = child;
     }
+    heap_[size_t(p)] = moved;
+    heapPos_[size_t(moved.node)] = p;
     --heapCount_;
     return top;
 }
@@ -135,15 +132,15 @@ const A_Star::Step* A_Star::search(int fromX, int fromY, int toX, int toY, int16
     if (toX < 0 || toX >= width_ || toY < 0 || toY >= height_) return nullptr;
     if (fromX < 0 || fromX >= width_ || fromY < 0 || fromY >= height_) return nullptr;
 
-    std::memset(state_.data(), 0, state_.size());
+    std::memcpy(state_.data(), wallState_.data(), state_.size());
     heapCount_ = 0;
     nodeCount_ = 0;
     delete[] result_;
     result_ = nullptr;
     resultCount_ = 0;
 
-    const size_t goalCell = size_t(cellIndex(toX, toY));
-    const bool goalBlocked = blocked_[goalCell] != 0;
+    const size_t goalCell = size_t(paddedIndex(toX, toY));
+    const bool goalBlocked = blocked_[size_t(cellIndex(toX, toY))] != 0;
     const int32_t d = std::abs(fromX - toX) + std::abs(fromY - toY);
 
     push(createNode(fromX, fromY, 0, 9999, 0));
@@ -153,6 +150,9 @@ const A_Star::Step* A_Star::search(int fromX, int fromY, int toX, int toY, int16
 
     static const int kDx[4] = {0, 0, -1, 1};
     static const int kDy[4] = {-1, 1, 0, 0};
+    const int stride = width_ + 2;
+    const int kStep[4] = {-stride, stride, -1, 1};
+    uint8_t* state = state_.data();
     for (;;) {
         int n = pop();
         if (goalBlocked && n > 0 && nodeF_[size_t(n)] > d) {
@@ -161,30 +161,33 @@ const A_Star::Step* A_Star::search(int fromX, int fromY, int toX, int toY, int16
         }
         int x = nodeX_[size_t(n)];
         int y = nodeY_[size_t(n)];
-        state_[size_t(cellIndex(x, y))] = 2;
-        if (state_[goalCell] == 2) {
+        int here = paddedIndex(x, y);
+        state[here] = 2;
+        if (state[goalCell] == 2) {
             end = n;
             break;
         }
         int32_t g2 = nodeG_[size_t(n)] + 1;
         for (int i = 0; i < 4; ++i) {
-            int nx = x + kDx[i];
-            int ny = y + kDy[i];
-            if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
-            size_t c = size_t(cellIndex(nx, ny));
-            if (state_[c] == 2 || blocked_[c]) continue;
-            if (state_[c] == 1) {
+            size_t c = size_t(here + kStep[i]);
+            uint8_t s = state[c];
+            if (s >= 2) continue;  // closed or wall (the border included)
+            if (s == 1) {
                 int m = nodeOfCell_[c];
                 if (g2 < nodeG_[size_t(m)]) {
                     nodeParent_[size_t(m)] = n;
                     nodeF_[size_t(m)] += g2 - nodeG_[size_t(m)];
                     nodeG_[size_t(m)] = g2;
-                    siftUp(heapPos_[size_t(m)]);
+                    int pos = heapPos_[size_t(m)];
+                    heap_[size_t(pos)].f = nodeF_[size_t(m)];
+                    siftUp(pos);
                 }
             } else {
+                int nx = x + kDx[i];
+                int ny = y + kDy[i];
                 int32_t f = g2 + std::abs(nx - toX) + std::abs(ny - toY);
                 int k = createNode(nx, ny, g2, f, n);
-                state_[c] = 1;
+                state[c] = 1;
                 nodeOfCell_[c] = k;
                 push(k);
                 if (f <= nodeF_[size_t(best)]) best = k;

@@ -55,6 +55,8 @@ public:
 
 private:
     int cellIndex(int x, int y) const { return y * width_ + x; }
+    // Search cells carry a border of walls, so neighbours need no bounds test.
+    int paddedIndex(int x, int y) const { return (y + 1) * (width_ + 2) + x + 1; }
     void push(int node);
     int pop();
     void siftUp(int pos);
@@ -65,8 +67,10 @@ private:
     int16_t width_ = 0;
     int16_t height_ = 0;
     int32_t cellCount_ = 0;
-    // Per cell: 0 unseen, 1 open, 2 closed; and the node holding an open cell.
+    // Per padded cell: 0 unseen, 1 open, 2 closed, 3 wall; the search starts
+    // from a copy of wallState_. And the node holding an open cell.
     std::vector<uint8_t> state_;
+    std::vector<uint8_t> wallState_;
     std::vector<int32_t> nodeOfCell_;
     // Per node.
     std::vector<int16_t> nodeX_;
@@ -75,8 +79,13 @@ private:
     std::vector<int32_t> nodeG_;
     std::vector<int32_t> nodeParent_;
     std::vector<int32_t> heapPos_;
-    // Open list, a binary min-heap by f used from position 1.
-    std::vector<int32_t> heap_;
+    // Open list, a binary min-heap by f used from position 1; each entry
+    // carries its node's f so the sift reads one array.
+    struct HeapEntry {
+        int32_t f;
+        int32_t node;
+    };
+    std::vector<HeapEntry> heap_;
     std::vector<int32_t> path_;
     Step* result_ = nullptr;
     int resultCount_ = 0;
