@@ -40,4 +40,6 @@
 #include "game/net/TitleListResponse.h"
 #include "game/net/WireCounts.h"
 #include "game/world/A_Star.h"
+#include "game/world/CCellWorld.h"
+#include "game/world/CCellWorldLayer.h"
 #include "game/world/UnitId.h"
