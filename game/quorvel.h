@@ -42,4 +42,5 @@
 #include "game/world/A_Star.h"
 #include "game/world/CCellWorld.h"
 #include "game/world/CCellWorldLayer.h"
+#include "game/world/GameMap.h"
 #include "game/world/UnitId.h"
