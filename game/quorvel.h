@@ -43,4 +43,6 @@
 #include "game/world/CCellWorld.h"
 #include "game/world/CCellWorldLayer.h"
 #include "game/world/GameMap.h"
+#include "game/world/LoadResutlListener.h"
+#include "game/world/SpriteExt1.h"
 #include "game/world/UnitId.h"
