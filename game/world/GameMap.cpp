@@ -15,10 +15,13 @@
 #include "game/core/MyResourceManager.h"
 #include "game/world/A_Star.h"
 #include "game/world/CCellWorld.h"
+#include "game/world/SpriteExt1.h"
 
 namespace quorvel {
 
 namespace {
+
+const char* const kTeleportEffectKey = "txtimg/telepot/output/effect.xml";
 
 GameMap::TextLookup& textLookup() {
     static GameMap::TextLookup lookup;
@@ -146,6 +149,13 @@ void GameMap::placeTeleports() {
     for (const Teleport& t : teleports) {
         for (const auto& [cx, cy] : t.points) {
             qv::QVNode* marker = qv::QVNode::create();
+            SpriteExt1* effect = SpriteExt1::create(nullptr);
+            effect->blendSrc = 770;
+            effect->blendDst = 771;
+            effect->loadResource(kTeleportEffectKey, "telepot", 0, 1, 100.0f);
+            effect->setAnimation(0, 1);
+            effect->frameStepInterval = 0.05f;
+            marker->addChild(effect);
             marker->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
             const float x = cx * 32.0f + 16.0f;
             const float y = cy * 32.0f + 16.0f;

@@ -32,8 +32,16 @@ SpriteExt1* SpriteExt1::create(LoadResutlListener* listener) {
     return p;
 }
 
+void SpriteExt1::onEnter() {
+    qv::QVNode::onEnter();
+    // Scheduled only while entered, so the scheduler never keeps a picture
+    // that is not on screen.
+    if (frameStepInterval > 0.0f) schedule(schedule_selector(SpriteExt1::stepFrame), frameStepInterval);
+}
+
 void SpriteExt1::onExit() {
     unscheduleUpdate();
+    unschedule(schedule_selector(SpriteExt1::stepFrame));
     qv::QVNode::onExit();
 }
 

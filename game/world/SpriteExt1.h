@@ -37,6 +37,7 @@ public:
     ~SpriteExt1() override;
     static SpriteExt1* create(LoadResutlListener* listener);
 
+    void onEnter() override;
     void onExit() override;
     void visit() override;
 
@@ -76,6 +77,9 @@ public:
     int32_t blendSrc = 770;
     int32_t blendDst = 771;
     float keepSeconds = 20.0f;
+    // When above 0, nextFrameLooping runs at this interval while the picture
+    // is in a running scene.
+    float frameStepInterval = 0.0f;
 
 private:
     void applyResource(qv::CellResource* res);

@@ -15,6 +15,7 @@
 #include "game/world/A_Star.h"
 #include "game/world/CCellWorld.h"
 #include "game/world/CCellWorldLayer.h"
+#include "game/world/SpriteExt1.h"
 #include "support/qv/QVTestRoots.h"
 #include "tests/game/core/resource/FakeResourceServices.h"
 #include "tests/game/world/WorldTestFixtures.h"
@@ -25,6 +26,13 @@ namespace {
 using quorvel::GameMap;
 
 void drain() { sg2d::SGPoolManager::sharedPoolManager()->pop(); }
+
+std::vector<sg2d::SGLabelTTF*> labelsOf(qv::QVNode* marker) {
+    std::vector<sg2d::SGLabelTTF*> out;
+    for (unsigned int i = 0; i < marker->getChildrenCount(); ++i)
+        if (auto* l = dynamic_cast<sg2d::SGLabelTTF*>(marker->getChildren()->objectAtIndex(i))) out.push_back(l);
+    return out;
+}
 
 // A resource whose images never finish loading.
 class StuckResource : public qv::CellResource {
@@ -147,10 +155,18 @@ TEST_F(GameMapTest, TeleportMarkersLabelsAndDepth) {
         for (qv::QVNode* n : m)
             if (n->getPosition().x == e.x) marker = n;
         ASSERT_NE(marker, nullptr);
-        ASSERT_EQ(marker->getChildrenCount(), 2u);
-        auto* kind = dynamic_cast<sg2d::SGLabelTTF*>(marker->getChildren()->objectAtIndex(0));
-        auto* name = dynamic_cast<sg2d::SGLabelTTF*>(marker->getChildren()->objectAtIndex(1));
-        ASSERT_TRUE(kind && name);
+        ASSERT_EQ(marker->getChildrenCount(), 3u);
+        auto* effect = dynamic_cast<quorvel::SpriteExt1*>(marker->getChildren()->objectAtIndex(0));
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->getKey(), "txtimg/telepot/output/effect.xml");
+        EXPECT_EQ(effect->getId(), "telepot");
+        EXPECT_EQ(effect->frameStepInterval, 0.05f);
+        EXPECT_EQ(effect->blendSrc, 770);
+        EXPECT_EQ(effect->blendDst, 771);
+        std::vector<sg2d::SGLabelTTF*> labels = labelsOf(marker);
+        ASSERT_EQ(labels.size(), 2u);
+        sg2d::SGLabelTTF* kind = labels[0];
+        sg2d::SGLabelTTF* name = labels[1];
         EXPECT_STREQ(kind->getString(), e.kindText);
         EXPECT_EQ(kind->getTextColor(), e.colour);
         EXPECT_EQ(kind->getPosition().y, -141.0f);
@@ -166,9 +182,9 @@ TEST_F(GameMapTest, MapTypeOneShowsOnlyTheName) {
     loadWorld(-1, {{2, "Gate", {{3.0f, 5.0f}}}}, 1);
     std::vector<qv::QVNode*> m = markers();
     ASSERT_EQ(m.size(), 1u);
-    ASSERT_EQ(m[0]->getChildrenCount(), 1u);
-    auto* name = dynamic_cast<sg2d::SGLabelTTF*>(m[0]->getChildren()->objectAtIndex(0));
-    ASSERT_NE(name, nullptr);
+    std::vector<sg2d::SGLabelTTF*> labels = labelsOf(m[0]);
+    ASSERT_EQ(labels.size(), 1u);
+    sg2d::SGLabelTTF* name = labels[0];
     EXPECT_STREQ(name->getString(), "Gate");
     EXPECT_EQ(name->getPosition().x, 0.0f);
     EXPECT_EQ(name->getPosition().y, -141.0f);
