@@ -8,6 +8,8 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config ccache make git
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # the path finder benchmark measures against Boost Graph's astar_search
+  libboost-graph-dev
   # compression, crypto, http
   zlib1g-dev libminizip-dev libssl-dev libcurl4-openssl-dev
   # images

@@ -118,7 +118,7 @@ void QVNode::beginTransform() {
     m.mat[4] = t.c;
     m.mat[5] = t.d;
     m.mat[12] = t.tx;
-    m.mat[13] = t.ty;
+    m.mat[13] = t.ty + heightOffset;
     m.mat[14] = m_fVertexZ;
     kmGLMultMatrix(&m);
 }

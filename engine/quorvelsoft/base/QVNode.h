@@ -2,7 +2,9 @@
 // that draws the node before all of its children, and overridable transform
 // hooks (beginTransform / endTransform) that subclasses replace with cheaper
 // placements. `visitInZOrder` draws in the engine's order (negative z first)
-// for callers that set up the matrix themselves.
+// for callers that set up the matrix themselves. A height offset lifts the
+// drawing along y (a map object's height above its ground point) without
+// moving the node's position, which stays its depth key.
 #pragma once
 
 #include "engine/base/SGGeometry.h"
@@ -39,8 +41,12 @@ public:
     virtual void drawAfterChildren();
     virtual void reservedHook();
 
+    float getHeightOffset() const { return heightOffset; }
+    void setHeightOffset(float offset) { heightOffset = offset; }
+
 protected:
     sg2d::SGRect bounds;
+    float heightOffset = 0.0f;
 };
 
 }  // namespace qv

@@ -1,0 +1,97 @@
+// Grid path finder over a map's terrain (cells of 32 x 32 pixels).
+//
+// One finder per loaded map; the newest constructed one is reachable through
+// getInstance. Its tables are sized from the grid once, so a search allocates
+// nothing but its result. A cell is blocked for walking when bits 16-23 of its
+// terrain word are all set.
+//
+//   quorvel::A_Star finder(w, h, world->terrain);
+//   const quorvel::A_Star::Step* p = finder.search(1, 1, 8, 3, 0);
+//   for (int i = 0; p && i < finder.getResultCount(); ++i) walkTo(p[i]);
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace quorvel {
+
+class A_Star {
+public:
+    struct Step {
+        int16_t x;
+        int16_t y;
+    };
+    struct Point {
+        float x;
+        float y;
+    };
+
+    // terrain is indexed [x][y]; missing columns or rows count as blocked.
+    A_Star(int16_t width, int16_t height, const std::vector<std::vector<int32_t>>& terrain);
+    virtual ~A_Star();
+    A_Star(const A_Star&) = delete;
+    A_Star& operator=(const A_Star&) = delete;
+
+    static A_Star* getInstance();
+
+    // Path from the cell after the origin to the goal (or to the best cell
+    // reached when the goal cannot be), trimmed to maxSteps cells when it is
+    // not 0. Null when origin or goal lies outside the grid. The array is
+    // owned by the finder and valid until the next search.
+    const Step* search(int fromX, int fromY, int toX, int toY, int16_t maxSteps);
+    // Cells of the last path before the trim; 0 after a refused search.
+    int getPathLength() const { return pathLength_; }
+    // Pairs in the last returned array.
+    int getResultCount() const { return resultCount_; }
+
+    // Last free point of the straight segment before its first blocked cell,
+    // or exactly (x1, y1) when nothing blocks. Cells outside the grid block.
+    Point walkLine(float x0, float y0, float x1, float y1) const;
+    bool isLineWalkable(float x0, float y0, float x1, float y1) const;
+
+    int16_t getWidth() const { return width_; }
+    int16_t getHeight() const { return height_; }
+    bool isCellBlocked(int x, int y) const;
+
+private:
+    int cellIndex(int x, int y) const { return y * width_ + x; }
+    // Search cells carry a border of walls, so neighbours need no bounds test.
+    int paddedIndex(int x, int y) const { return (y + 1) * (width_ + 2) + x + 1; }
+    void push(int node);
+    int pop();
+    void siftUp(int pos);
+    int createNode(int x, int y, int g, int f, int parent);
+
+    std::vector<std::vector<int32_t>> terrain_;
+    std::vector<uint8_t> blocked_;
+    int16_t width_ = 0;
+    int16_t height_ = 0;
+    int32_t cellCount_ = 0;
+    // Per padded cell: 0 unseen, 1 open, 2 closed, 3 wall; the search starts
+    // from a copy of wallState_. And the node holding an open cell.
+    std::vector<uint8_t> state_;
+    std::vector<uint8_t> wallState_;
+    std::vector<int32_t> nodeOfCell_;
+    // Per node.
+    std::vector<int16_t> nodeX_;
+    std::vector<int16_t> nodeY_;
+    std::vector<int32_t> nodeF_;
+    std::vector<int32_t> nodeG_;
+    std::vector<int32_t> nodeParent_;
+    std::vector<int32_t> heapPos_;
+    // Open list, a binary min-heap by f used from position 1; each entry
+    // carries its node's f so the sift reads one array.
+    struct HeapEntry {
+        int32_t f;
+        int32_t node;
+    };
+    std::vector<HeapEntry> heap_;
+    std::vector<int32_t> path_;
+    Step* result_ = nullptr;
+    int resultCount_ = 0;
+    int32_t heapCount_ = 0;
+    int32_t nodeCount_ = 0;
+    int32_t pathLength_ = 0;
+};
+
+}  // namespace quorvel

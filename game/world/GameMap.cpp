@@ -1,0 +1,239 @@
+#include "game/world/GameMap.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/base/SGDirector.h"
+#include "engine/labels/SGLabelTTF.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/platform/SGEGLView.h"
+#include "engine/quorvelsoft/base/QVNode.h"
+#include "engine/quorvelsoft/cell/WorldSet.h"
+#include "engine/quorvelsoft/cellres/CellResource.h"
+#include "engine/quorvelsoft/thread/TaskManager.h"
+#include "game/core/MyResInfo.h"
+#include "game/core/MyResourceManager.h"
+#include "game/world/A_Star.h"
+#include "game/world/CCellWorld.h"
+#include "game/world/SpriteExt1.h"
+
+namespace quorvel {
+
+namespace {
+
+const char* const kTeleportEffectKey = "txtimg/telepot/output/effect.xml";
+
+GameMap::TextLookup& textLookup() {
+    static GameMap::TextLookup lookup;
+    return lookup;
+}
+
+std::string textOf(int table, int index) {
+    const GameMap::TextLookup& lookup = textLookup();
+    return lookup ? lookup(table, index) : std::string();
+}
+
+sg2d::SGSize visibleSize() {
+    sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+    if (sg2d::SGEGLView* view = d->getOpenGLView()) return view->getVisibleSize();
+    return d->getWinSize();
+}
+
+sg2d::SGLabelTTF* markerLabel(const std::string& text, uint32_t colour) {
+    sg2d::SGLabelTTF* label =
+        sg2d::SGLabelTTF::createWithStringFontStyle(text.c_str(), "fonts/123.ttf", 18.0f, 8, colour, 0);
+    if (!label) return nullptr;
+    label->setScaleY(-1.0f);
+    label->setAnchorPoint(sg2d::SGPoint(0.5f, 0.0f));
+    return label;
+}
+
+// One pass of clampMove along one axis, in 32-pixel steps towards target.
+float clampAxis(float start, float target, const std::function<bool(int cell)>& blocked) {
+    float v = start;
+    if (v == target) return v;
+    const bool up = target > v;
+    while (v != target) {
+        v = up ? (v + 32.0f > target ? target : v + 32.0f) : (v - 32.0f < target ? target : v - 32.0f);
+        int c = int(v / 32.0f);
+        if (blocked(c)) return up ? float(c * 32 - 1) : float((c + 1) * 32 + 1);
+    }
+    return target;
+}
+
+}  // namespace
+
+int GameMap::loadTimeLimitSeconds = 10;
+
+void GameMap::setTextLookup(TextLookup lookup) { textLookup() = std::move(lookup); }
+
+GameMap::GameMap() = default;
+
+GameMap::~GameMap() {
+    sg2d::SGLog("release GameMap");
+    delete pathFinder;
+}
+
+GameMap* GameMap::create() {
+    auto* map = new GameMap();
+    map->init();
+    map->autorelease();
+    return map;
+}
+
+void GameMap::setTeleports(const std::vector<Teleport>& records, int type) {
+    teleports = records;
+    mapType = type;
+}
+
+void GameMap::load(int sceneId, int worldId) {
+    char id6[32];
+    std::snprintf(id6, sizeof id6, "%06d", sceneId);
+    scenePath = std::string("z2u/scene/scene_") + id6 + "/output/scene.xml";
+    scaleImagePath = std::string("z2u/scene/scene_") + id6 + "/output/scale.png";
+
+    setScaleY(-1.0f);
+    setPosition(sg2d::SGPoint(0.0f, sg2d::SGDirector::sharedDirector()->getWinSize().height));
+
+    MyResourceManager* rm = MyResourceManager::getInstance(1);
+    qv::CellResource* resource = rm->getResource(scenePath, 0);
+    if (!resource) {
+        sg2d::SGLog("GameMap: no scene resource %s", scenePath.c_str());
+        return;
+    }
+    // The images load on the task queue; a resource that never finishes
+    // must not hold the game forever.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(loadTimeLimitSeconds);
+    while (resource->isUnloaded()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            sg2d::SGLog("GameMap: scene resource %s did not finish loading within %d s", scenePath.c_str(),
+                        loadTimeLimitSeconds);
+            return;
+        }
+        qv::TaskManager::getInstance()->sleep(1000);
+    }
+    if (auto* info = dynamic_cast<ui::MyResInfo*>(resource)) info->keep = true;
+
+    char world6[32];
+    std::snprintf(world6, sizeof world6, "%06d", worldId);
+    qv::WorldSet* def = resource->getWorldSet(world6);
+    if (!def) {
+        sg2d::SGLog("GameMap: scene resource %s has no world %s", scenePath.c_str(), world6);
+        return;
+    }
+
+    world = new CCellWorld();
+    world->init();
+    world->initWithWorldSet(resource, def);
+    sg2d::SGLog("### init world complete............... 0:\n");
+    addChild(world);
+    world->autorelease();
+
+    world->loadSceneEffects(id6);
+    sg2d::SGLog("### init world complete............... 1:\n");
+
+    sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+    world->setPosition(d->getVisibleOrigin());
+    const sg2d::SGSize vs = visibleSize();
+    world->setViewSize(vs.width, vs.height);
+    sg2d::SGLog("### init world complete............... 2:\n");
+
+    const qv::WorldSet& w = world->getWorldSet();
+    pathFinder = new A_Star(int16_t(w.gridXCount), int16_t(w.gridYCount), w.terrain);
+    sg2d::SGLog("a star initialized");
+
+    placeTeleports();
+}
+
+void GameMap::placeTeleports() {
+    for (const Teleport& t : teleports) {
+        for (const auto& [cx, cy] : t.points) {
+            qv::QVNode* marker = qv::QVNode::create();
+            SpriteExt1* effect = SpriteExt1::create(nullptr);
+            effect->blendSrc = 770;
+            effect->blendDst = 771;
+            effect->loadResource(kTeleportEffectKey, "telepot", 0, 1, 100.0f);
+            effect->setAnimation(0, 1);
+            effect->frameStepInterval = 0.05f;
+            marker->addChild(effect);
+            marker->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+            const float x = cx * 32.0f + 16.0f;
+            const float y = cy * 32.0f + 16.0f;
+            marker->setPosition(x, y);
+            marker->setBounds(sg2d::SGRect(-340, -283, 680, 566));
+            sg2d::SGLabelTTF* kindLabel = nullptr;
+            if (mapType != 1) {
+                kindLabel = markerLabel(textOf(1, 190 - int(t.kind)), t.kind == 1 ? 0x00FF00u : 0xFF0000u);
+                if (kindLabel) {
+                    kindLabel->setPosition(sg2d::SGPoint(0.0f, -141.0f));
+                    marker->addChild(kindLabel);
+                }
+            }
+            if (sg2d::SGLabelTTF* nameLabel = markerLabel(t.name, 0x00FFFFu)) {
+                const float below = kindLabel ? float(int(kindLabel->getContentSize().height)) : 0.0f;
+                nameLabel->setPosition(sg2d::SGPoint(0.0f, -141.0f - below));
+                marker->addChild(nameLabel);
+            }
+            world->addToLayer(marker, int(y - 30.0f), 3);
+        }
+    }
+}
+
+float GameMap::pixelWidth() const { return world ? float(world->getWorldSet().width) : 0.0f; }
+
+float GameMap::pixelHeight() const { return world ? float(world->getWorldSet().height) : 0.0f; }
+
+void GameMap::addToLayer(sg2d::SGNode* node, int z, int layer) {
+    if (world) world->addToLayer(node, z, layer + 3);
+}
+
+void GameMap::addNodeAtY(sg2d::SGNode* node, int subLayer) {
+    if (world && node) world->addToLayer(node, int(node->getPosition().y), subLayer);
+}
+
+void GameMap::moveNode(sg2d::SGNode* node, const sg2d::SGPoint& point) {
+    if (world) world->moveObject(node, point);
+}
+
+sg2d::SGPoint GameMap::getViewPositionFor(const sg2d::SGPoint& p) {
+    if (!world) return sg2d::SGPoint(0, 0);
+    const sg2d::SGSize vs = visibleSize();
+    const int w = int(viewScaleX * vs.width);
+    const int h = int(viewScaleY * vs.height);
+    int x = int(p.x - float(w / 2));
+    if (x < 0) {
+        x = 0;
+    } else if (float(x + w) > pixelWidth()) {
+        x = int(pixelWidth()) - w;
+    }
+    int y = int(p.y - float(h / 2));
+    if (y < 0) {
+        y = 0;
+    } else if (float(y + h) > pixelHeight()) {
+        y = int(pixelHeight()) - h;
+    }
+    return sg2d::SGPoint(float(x), float(y));
+}
+
+void GameMap::centerViewOn(const sg2d::SGPoint& point) {
+    if (!world) return;
+    const sg2d::SGPoint v = getViewPositionFor(point);
+    world->setViewPosition(v.x, v.y);
+}
+
+bool GameMap::isBlocked(int cellX, int cellY) { return world ? world->isBlocked(cellX, cellY) : true; }
+
+sg2d::SGPoint GameMap::clampMove(const sg2d::SGPoint& from, const sg2d::SGPoint& to) {
+    if (!world) return from;
+    const float width = pixelWidth();
+    const float height = pixelHeight();
+    float tx = to.x < 0 ? 0 : (to.x >= width ? width - 1 : to.x);
+    float ty = to.y < 0 ? 0 : (to.y >= height ? height - 1 : to.y);
+    const int row = int(from.y / 32.0f);
+    const float x = clampAxis(from.x, tx, [&](int c) { return world->isBlocked(c, row); });
+    const int column = int(x / 32.0f);
+    const float y = clampAxis(from.y, ty, [&](int r) { return world->isBlocked(column, r); });
+    return sg2d::SGPoint(x, y);
+}
+
+}  // namespace quorvel
