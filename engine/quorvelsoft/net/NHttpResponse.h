@@ -1,0 +1,39 @@
+// The result of one performed HTTP request, handed to the request's listener.
+//
+// done is true only when the transfer ended cleanly with status 200 or 206,
+// every announced byte arrived, and an in-memory body stayed within
+// kMaxMemoryBody bytes. Reference counted: starts at 1, the client releases
+// it after the listener returns.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/quorvelsoft/net/RefeCountObject.h"
+
+namespace qv {
+
+class NHttpRequest;
+
+class NHttpResponse : public RefeCountObject {
+public:
+    static constexpr size_t kMaxMemoryBody = 16384;
+    static constexpr size_t kMaxHeader = 1024;
+
+    // Takes ownership of the request.
+    explicit NHttpResponse(NHttpRequest* request);
+    ~NHttpResponse() override;
+
+    NHttpRequest* request;
+    bool done = false;
+    std::vector<uint8_t> body;
+    int32_t responseCode = -1;
+    int32_t totalSize = 0;
+    int32_t receivedSize = 0;
+    int32_t headerSize = 0;
+    std::vector<uint8_t> header;
+    // The in-memory body would have passed kMaxMemoryBody.
+    bool bodyOverflow = false;
+};
+
+}  // namespace qv
