@@ -229,6 +229,20 @@ PackList::Sizes PackList::initSizes(const std::vector<PackRecord>& records, bool
             } else {
                 qv::FileControl::removeFile(zipPath);
             }
+        } else if (qv::FileControl::exists(zipPath + ".part", qv::FileControl::kSave)) {
+            // A transfer that stopped part way: its length is where it resumes.
+            sizes.needsWork = true;
+            const int64_t length = savedLength(record.zipName + ".part");
+            if (length < 0) continue;
+            sg2d::SGLog("%s file size is %d", (zipPath + ".part").c_str(), static_cast<int>(length));
+            const uint64_t have = static_cast<uint64_t>(length);
+            if (have == record.zipSize && qv::FileControl::renameFile(zipPath + ".part", zipPath)) {
+                sizes.completedBytes += record.zipSize;
+            } else if (have < record.zipSize) {
+                sizes.completedBytes += have;
+            } else {
+                qv::FileControl::removeFile(zipPath + ".part");
+            }
         } else if (qv::FileControl::exists(zipPath, qv::FileControl::kBundle)) {
             sizes.completedBytes += record.zipSize;
         } else {
@@ -248,7 +262,8 @@ void PackList::cleanPartDirectory(const std::string& updateDir, const std::strin
         const std::string candidate = updateDir + part + "/" + e;
         bool listed = false;
         for (const PackRecord& r : records)
-            if (r.part == part && (r.zipName == candidate || r.mpqName == candidate)) listed = true;
+            if (r.part == part && (r.zipName == candidate || r.mpqName == candidate || r.zipName + ".part" == candidate))
+                listed = true;
         if (!listed) removeEntry(candidate);
     }
 }

@@ -191,6 +191,7 @@ TEST_F(PackListFiles, CleanUpKeepsListedAndOptionalFilesAndTheVersionFile) {
     write("res/" + kDir + "all/a.mpq", "a");
     write("res/" + kDir + "all/stale.mpq", "s");
     write("res/" + kDir + "050/opt.mpq.zip", "o");
+    write("res/" + kDir + "all/a.mpq.zip.part", "resume me");
     write("res/" + kDir + "060/gone.mpq", "g");
     write("res/" + kDir + "loose.txt", "l");
     PackList::cleanUnlisted(kDir, out);
@@ -199,6 +200,7 @@ TEST_F(PackListFiles, CleanUpKeepsListedAndOptionalFilesAndTheVersionFile) {
     EXPECT_TRUE(exists("res/" + kDir + "all/a.mpq"));
     EXPECT_FALSE(exists("res/" + kDir + "all/stale.mpq"));
     EXPECT_TRUE(exists("res/" + kDir + "050/opt.mpq.zip"));
+    EXPECT_TRUE(exists("res/" + kDir + "all/a.mpq.zip.part"));
     EXPECT_FALSE(exists("res/" + kDir + "060"));
     EXPECT_FALSE(exists("res/" + kDir + "loose.txt"));
 
