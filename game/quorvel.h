@@ -31,6 +31,7 @@
 #include "game/core/UserData.h"
 #include "game/features/items/Pack.h"
 #include "game/features/items/PackListener.h"
+#include "game/features/update/DLPartResources.h"
 #include "game/features/update/DownLoadResources.h"
 #include "game/features/update/FreeSpaceInfo.h"
 #include "game/features/update/PackList.h"
