@@ -129,6 +129,7 @@ bool PackList::parseLines(const std::vector<std::string>& source, const std::str
         lines.pop_back();
     }
     bool readPair = false;
+    std::set<std::string> madeParts;  // one mkdir per part, not per pack
     size_t i = 0;
     while (i < lines.size()) {
         if (i + 1 >= lines.size()) {
@@ -166,7 +167,8 @@ bool PackList::parseLines(const std::vector<std::string>& source, const std::str
             i += 2;
             continue;
         }
-        qv::FileControl::createDirectories(std::string(kRoot) + updateDir + record.part + "/");
+        if (madeParts.insert(record.part).second)
+            qv::FileControl::createDirectories(std::string(kRoot) + updateDir + record.part + "/");
         out.push_back(record);
         i += 2;
     }
@@ -257,14 +259,17 @@ void PackList::cleanPartDirectory(const std::string& updateDir, const std::strin
     if (!isPartName(part)) return;
     std::vector<std::string> entries;
     qv::FileControl::listDirectory(std::string(kRoot) + updateDir + part, entries);
+    std::set<std::string> listed;
+    for (const PackRecord& r : records) {
+        if (r.part != part) continue;
+        listed.insert(r.zipName);
+        listed.insert(r.mpqName);
+        listed.insert(r.zipName + ".part");  // a transfer to resume
+    }
     for (const std::string& e : entries) {
         if (keepVersionFile && e == "update_version.txt") continue;
         const std::string candidate = updateDir + part + "/" + e;
-        bool listed = false;
-        for (const PackRecord& r : records)
-            if (r.part == part && (r.zipName == candidate || r.mpqName == candidate || r.zipName + ".part" == candidate))
-                listed = true;
-        if (!listed) removeEntry(candidate);
+        if (listed.count(candidate) == 0) removeEntry(candidate);
     }
 }
 
@@ -292,12 +297,15 @@ void PackList::cleanUnlisted(const std::string& updateDir, const std::vector<Pac
     std::set<std::string> cleaned;
     for (const PackRecord& r : records)
         if (cleaned.insert(r.part).second) cleanPartDirectory(updateDir, r.part, records, false);
+    std::set<std::string> listed;
+    for (const PackRecord& r : records) {
+        listed.insert(updateDir + r.part);
+        listed.insert(r.zipName);
+        listed.insert(r.mpqName);
+    }
     for (const std::string& e : inUpdate) {
         const std::string candidate = updateDir + e;
-        bool listed = false;
-        for (const PackRecord& r : records)
-            if (updateDir + r.part == candidate || r.zipName == candidate || r.mpqName == candidate) listed = true;
-        if (!listed) removeEntry(candidate);
+        if (listed.count(candidate) == 0) removeEntry(candidate);
     }
 }
 
