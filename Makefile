@@ -32,15 +32,21 @@ configure: deps $(BUILD_DIR)/build.ninja
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# With a display the client opens its window; without one it draws a few
-# seconds headless and leaves a screenshot, instead of running unseen forever.
-run: build
-	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] || [ -n "$(RUN_ARGS)" ]; then \
-	  ./$(BUILD_DIR)/app/quorvel --res res $(RUN_ARGS); \
+# --- make run -------------------------------------------------------------
+# Builds the client alone (no test, no benchmark), then runs it on the
+# project's res/ (found beside the executable). With a display the client
+# opens its window; without one it draws 90 frames headless and leaves a
+# screenshot, instead of running unseen forever. RUN_ARGS come last, so they
+# can change any of these.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvel
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  ./$(BUILD_DIR)/app/quorvel $(RUN_ARGS); \
 	else \
 	  echo "run: no display, drawing 90 frames headless into $(BUILD_DIR)/screenshot.png"; \
-	  ./$(BUILD_DIR)/app/quorvel --res res --headless --frames 90 --screenshot $(BUILD_DIR)/screenshot.png; \
+	  ./$(BUILD_DIR)/app/quorvel --headless --frames 90 --screenshot $(BUILD_DIR)/screenshot.png $(RUN_ARGS); \
 	fi
+# --- end of make run -------------------------------------------------------
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600

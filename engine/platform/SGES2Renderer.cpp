@@ -101,7 +101,7 @@ bool SGES2Renderer::resizeFromLayer(int widthInPixels, int heightInPixels) {
         // The window's own surface: it has the size the window gives it.
         m_context->getDrawableSize(&m_backingWidth, &m_backingHeight);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        SGLog("surface size: %dx%d", m_backingWidth, m_backingHeight);
+        SGLogDebug("SGES2Renderer: surface size: %dx%d", m_backingWidth, m_backingHeight);
         sgReportPendingGLError("-[SGES2Renderer resizeFromLayer:]", __LINE__);
         return true;
     }
@@ -119,7 +119,7 @@ bool SGES2Renderer::resizeFromLayer(int widthInPixels, int heightInPixels) {
     glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &h);
     m_backingWidth = w;
     m_backingHeight = h;
-    SGLog("surface size: %dx%d", m_backingWidth, m_backingHeight);
+    SGLogDebug("SGES2Renderer: surface size: %dx%d", m_backingWidth, m_backingHeight);
     sgReportPendingGLError("-[SGES2Renderer resizeFromLayer:]", __LINE__);
 
     if (m_depthFormat != 0) {
@@ -162,7 +162,7 @@ std::string SGES2Renderer::description() const {
 }
 
 SGES2Renderer::~SGES2Renderer() {
-    SGLog("deallocing %s", description().c_str());
+    SGLogDebug("SGES2Renderer: deallocing %s", description().c_str());
     // Only touch GL through a host that is still the live one: a host that
     // went away first has cleared itself as current.
     const bool current = m_context != nullptr && m_context == SGGLHost::getCurrent() &&

@@ -99,6 +99,7 @@
 #include "engine/quorvelsoft/platform/QVAmrConverter.h"
 #include "engine/quorvelsoft/platform/QVBitmap.h"
 #include "engine/quorvelsoft/platform/QVCaptureViewController.h"
+#include "engine/quorvelsoft/platform/QVCredentialStore.h"
 #include "engine/quorvelsoft/platform/QVDeviceIdentifier.h"
 #include "engine/quorvelsoft/platform/QVImageData.h"
 #include "engine/quorvelsoft/platform/QVInstallId.h"

@@ -19,7 +19,7 @@
 
 namespace quorvel {
 
-class HttpResponseRecord;
+struct HttpResponseRecord;
 class NetPackage;
 
 class DataProcess {

@@ -1,5 +1,6 @@
-// One reply of the HTTP account service: the code its request was posted
-// with and the body text, already wrapped in one root element. Owned by the
+// One finished reply of the account service, waiting for the main thread:
+// the request code of the operation and the reply text, wrapped in
+// "<root>" ... "</root>" so that it parses as one element. Owned by the
 // service's queue until popped, then by whoever popped it.
 #pragma once
 
@@ -9,14 +10,13 @@
 
 namespace quorvel {
 
-class HttpResponseRecord {
-public:
-    HttpResponseRecord(uint32_t code = 0, std::string body = std::string())
-        : requestCode(code), text(std::move(body)) {}
+struct HttpResponseRecord {
+    explicit HttpResponseRecord(int32_t code = 0, std::string text = std::string())
+        : requestCode(code), body(std::move(text)) {}
     virtual ~HttpResponseRecord() = default;
 
-    uint32_t requestCode;
-    std::string text;
+    int32_t requestCode = 0;
+    std::string body;
 };
 
 }  // namespace quorvel

@@ -82,6 +82,8 @@ def encode_body(body):
             out += bytes([item.get("byte", 0) & 0xFF]) * int(item["fill"])
         elif "repeat" in item:
             out += encode_body(item.get("items", [])) * int(item["repeat"])
+        else:
+            raise ValueError("unknown body item %r" % (item,))
     return out
 
 
@@ -346,16 +348,107 @@ class Server:
         self.control.close()
 
 
+ACTIONS = ("success", "failure", "silence", "sleep", "frame", "burst",
+           "close_mid_body", "stall_mid_body", "raw", "close")
+INT_FIELDS = ("type", "flag", "ms", "length", "delay_ms", "count", "declared", "sent", "cut")
+
+USAGE = """usage: game_server.py [--script JSON | --script-file FILE] [--help]
+
+  --script JSON       the reply script, inline
+  --script-file FILE  the reply script, read from FILE
+  -h, --help          show this text and exit
+
+Without a script every packet is recorded and nothing is answered.
+Exit status: 0 after QUIT, 2 for bad arguments or a malformed script."""
+
+
+def check_action(where, action):
+    """Raises ValueError naming `where` when the action cannot be run."""
+    if not isinstance(action, dict):
+        raise ValueError("%s: an action is an object, not %r" % (where, action))
+    kind = action.get("do", "success")
+    if kind not in ACTIONS:
+        raise ValueError("%s: unknown action %r" % (where, kind))
+    for field in INT_FIELDS:
+        try:
+            as_int(action.get(field))
+        except (TypeError, ValueError):
+            raise ValueError("%s: %s is not a number: %r" % (where, field, action.get(field)))
+    try:
+        encode_body(action.get("body"))
+        if kind == "raw":
+            bytes.fromhex(action.get("hex", ""))
+        if kind == "failure":
+            encode_string(action.get("text", ""))
+    except (TypeError, ValueError, AttributeError, KeyError, struct.error) as e:
+        raise ValueError("%s: bad body: %s" % (where, e))
+
+
+def check_script(script):
+    """Raises ValueError with a short reason when the script is malformed."""
+    if not isinstance(script, dict):
+        raise ValueError("the script is a JSON object, not %s" % type(script).__name__)
+    for key in ("on_connect", "default"):
+        actions = script.get(key, [])
+        if not isinstance(actions, list):
+            raise ValueError("%s is a list of actions" % key)
+        for i, action in enumerate(actions):
+            check_action("%s[%d]" % (key, i), action)
+    replies = script.get("replies", {})
+    if not isinstance(replies, dict):
+        raise ValueError("replies maps request types to lists of actions")
+    for key, actions in replies.items():
+        try:
+            as_int(key)
+        except ValueError:
+            raise ValueError("replies: %r is not a request type" % key)
+        if not isinstance(actions, list):
+            raise ValueError("replies[%s] is a list of actions" % key)
+        for i, action in enumerate(actions):
+            check_action("replies[%s][%d]" % (key, i), action)
+    try:
+        as_int(script.get("rcvbuf"))
+    except (TypeError, ValueError):
+        raise ValueError("rcvbuf is not a number")
+
+
+def fail(text):
+    print("game_server: %s" % text, file=sys.stderr)
+    return 2
+
+
 def main(argv):
     script = {}
     args = list(argv[1:])
     while args:
         arg = args.pop(0)
-        if arg == "--script" and args:
-            script = json.loads(args.pop(0))
-        elif arg == "--script-file" and args:
-            with open(args.pop(0), encoding="utf-8") as f:
-                script = json.load(f)
+        if arg in ("-h", "--help"):
+            print(__doc__.strip())
+            print()
+            print(USAGE)
+            return 0
+        if arg in ("--script", "--script-file") and not args:
+            return fail("%s needs a value\n%s" % (arg, USAGE))
+        if arg == "--script":
+            try:
+                script = json.loads(args.pop(0))
+            except ValueError as e:
+                return fail("bad script: not JSON: %s" % e)
+        elif arg == "--script-file":
+            path = args.pop(0)
+            try:
+                with open(path, encoding="utf-8") as f:
+                    script = json.load(f)
+            except OSError as e:
+                return fail("cannot read the script %s: %s" % (path, e.strerror))
+            except ValueError as e:
+                return fail("bad script %s: not JSON: %s" % (path, e))
+        else:
+            return fail("unknown argument %r\n%s" % (arg, USAGE))
+    try:
+        check_script(script)
+    except ValueError as e:
+        return fail("bad script: %s" % e)
     Server(script).run()
     return 0
 

@@ -3,6 +3,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <vector>
 
 #include "engine/platform/SGCommon.h"
@@ -19,6 +23,40 @@ constexpr long kMaxEffectFrames = 44100L * 180;
 
 ALCdevice* dev(void* p) { return static_cast<ALCdevice*>(p); }
 ALCcontext* ctx(void* p) { return static_cast<ALCcontext*>(p); }
+
+// OpenAL and the sound servers under it write their own complaints to
+// standard error while looking for a device; our one line says what
+// matters. At debug level they are let through.
+class QuietStderr {
+public:
+    QuietStderr() {
+        if (sg2d::SGLogEnabled(sg2d::kSGLogDebug)) {
+            return;
+        }
+        std::fflush(stderr);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null < 0) {
+            return;
+        }
+        m_saved = ::fcntl(2, F_DUPFD_CLOEXEC, 3);
+        if (m_saved >= 0) {
+            ::dup2(null, 2);
+        }
+        ::close(null);
+    }
+    ~QuietStderr() {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(m_saved, 2);
+            ::close(m_saved);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int m_saved = -1;
+};
 }  // namespace
 
 AudioEngine* AudioEngine::sharedEngine() {
@@ -34,14 +72,19 @@ void AudioEngine::end() {
 }
 
 AudioEngine::AudioEngine() {
-    ALCdevice* d = alcOpenDevice(nullptr);
+    ALCdevice* d = nullptr;
+    ALCcontext* c = nullptr;
+    {
+        QuietStderr quiet;
+        d = alcOpenDevice(nullptr);
+        c = d != nullptr ? alcCreateContext(d, nullptr) : nullptr;
+    }
     if (d == nullptr) {
-        sg2d::SGLog("sgaudio: no audio output device; sound is off");
+        sg2d::SGLogWarning("sgaudio: no audio output device; sound is off");
         return;
     }
-    ALCcontext* c = alcCreateContext(d, nullptr);
     if (c == nullptr) {
-        sg2d::SGLog("sgaudio: cannot create an audio context; sound is off");
+        sg2d::SGLogWarning("sgaudio: cannot create an audio context; sound is off");
         alcCloseDevice(d);
         return;
     }

@@ -1,6 +1,5 @@
 #include "engine/platform/linux/AppController.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/base/SGDirector.h"
@@ -128,8 +127,8 @@ void AppController::applicationWillEnterForeground() {
 void AppController::applicationWillTerminate() {}
 
 void AppController::applicationDidReceiveMemoryWarning() {
-    std::printf("applicationDidReceiveMemoryWarning call");
-    std::fflush(stdout);
+    // Through the log, so that it is a line of its own like every other.
+    SGLog("AppController: applicationDidReceiveMemoryWarning call");
     if (memoryWarningHandler()) {
         memoryWarningHandler()();
     }

@@ -10,6 +10,10 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/base/SGDirector.h"
@@ -27,6 +31,8 @@
 #include "engine/platform/linux/SGPngWriter.h"
 #include "engine/platform/linux/SGSDLWindowHost.h"
 
+#include <SDL2/SDL.h>
+
 namespace sg2d {
 
 namespace {
@@ -35,6 +41,54 @@ volatile std::sig_atomic_t s_interrupted = 0;
 
 void onSignal(int) {
     s_interrupted = 1;
+}
+
+std::vector<std::string>& requiredResources() {
+    static std::vector<std::string> paths;
+    return paths;
+}
+
+std::string& installedResourceDir() {
+    static std::string dir;
+    return dir;
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool isFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string executableDir() {
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+    if (n <= 0) {
+        return std::string();
+    }
+    std::string path(buf, static_cast<size_t>(n));
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// Headless with --frames, time is the frames drawn: each one moves the
+// engine's clock by one frame period, whatever the machine's speed.
+class SteppedClock : public SGClockSource {
+public:
+    double now() override { return m_now; }
+    void advance(double seconds) { m_now += seconds; }
+
+private:
+    double m_now = 1000.0;
+};
+
+// The SDL video drivers that show nothing to anybody.
+bool isInvisibleDriver(const char* name) {
+    return name != nullptr && (std::strcmp(name, "dummy") == 0 || std::strcmp(name, "offscreen") == 0 ||
+                               std::strcmp(name, "evdev") == 0);
 }
 
 bool parseLong(const char* text, long minValue, long maxValue, long* out) {
@@ -77,7 +131,86 @@ bool parseSize(const char* text, int* w, int* h) {
 
 const char* SGDesktopShell::usage() {
     return "usage: quorvel [--res DIR] [--save DIR] [--size WxH] [--headless] [--frames N] "
-           "[--screenshot FILE]";
+           "[--screenshot FILE] [--log-level LEVEL] [-v] [--help]";
+}
+
+std::string SGDesktopShell::helpText() {
+    std::string text = usage();
+    text +=
+        "\n"
+        "\n"
+        "Options:\n"
+        "  --res DIR          resource tree to run on (default: res/ beside the program's\n"
+        "                     project, else the installed copy";
+    if (!installedResourceDir().empty()) {
+        text += " in " + installedResourceDir();
+    }
+    text +=
+        ")\n"
+        "  --save DIR         where settings and saves go (default: $XDG_DATA_HOME/quorvel,\n"
+        "                     else ~/.local/share/quorvel)\n"
+        "  --size WxH         window or drawing size in pixels, 16 to 8192 (default: 1024x768)\n"
+        "  --headless         draw off-screen, without a window (default: open a window)\n"
+        "  --frames N         stop after N frames; headless, each frame is one animation\n"
+        "                     step, so equal flags draw equal frames (default: run until\n"
+        "                     the window closes or Ctrl+C)\n"
+        "  --screenshot FILE  write the last frame as a PNG when the run ends (default: none)\n"
+        "  --log-level LEVEL  error, warning, info or debug (default: info)\n"
+        "  -v, --verbose      the same as --log-level debug\n"
+        "  -h, --help         show this text and exit\n"
+        "\n"
+        "Environment:\n"
+        "  DISPLAY, WAYLAND_DISPLAY  the display the window opens on\n"
+        "  XDG_DATA_HOME, HOME       the default --save directory\n"
+        "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language the game picks\n"
+        "  SG2D_GL_NO_EXTENSIONS=1   draw without OpenGL ES extensions\n"
+        "  PATH                      where xdg-open is found to open links\n"
+        "  SDL_VIDEODRIVER           SDL's own choice of window system\n"
+        "\n"
+        "Exit status: 0 success, 1 failure at run time, 2 bad arguments.";
+    return text;
+}
+
+void SGDesktopShell::setRequiredResources(const std::vector<std::string>& paths) {
+    requiredResources() = paths;
+}
+
+void SGDesktopShell::setInstalledResourceDir(const std::string& dir) {
+    installedResourceDir() = dir;
+}
+
+std::string SGDesktopShell::checkResourceDir(const std::string& dir) {
+    if (!isDirectory(dir)) {
+        return "resource tree " + dir + " is not a directory";
+    }
+    for (const std::string& rel : requiredResources()) {
+        const std::string path = dir + "/" + rel;
+        if (!isFile(path)) {
+            return "resource tree " + dir + " lacks " + rel + ", which the first scene loads";
+        }
+    }
+    return std::string();
+}
+
+std::string SGDesktopShell::findDefaultResourceDir(const std::string& exeDir) {
+    // build/app/quorvel finds the project's res/ two folders up.
+    std::string dir = exeDir;
+    for (int up = 0; up < 4 && !dir.empty(); ++up) {
+        const std::string candidate = dir + "/res";
+        if (checkResourceDir(candidate).empty()) {
+            return candidate;
+        }
+        const size_t slash = dir.rfind('/');
+        if (slash == std::string::npos) {
+            break;
+        }
+        dir = slash == 0 ? (dir == "/" ? std::string() : std::string("/")) : dir.substr(0, slash);
+    }
+    const std::string& installed = installedResourceDir();
+    if (!installed.empty() && checkResourceDir(installed).empty()) {
+        return installed;
+    }
+    return std::string();
 }
 
 bool SGDesktopShell::parseArguments(int argc, const char* const* argv, SGDesktopOptions* options,
@@ -98,8 +231,22 @@ bool SGDesktopShell::parseArguments(int argc, const char* const* argv, SGDesktop
             o.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "-v" || arg == "--verbose") {
+            o.logLevel = kSGLogDebug;
+        } else if (arg == "--log-level") {
+            if (!value(&v)) return false;
+            SGLogLevel level = kSGLogInfo;
+            if (!SGParseLogLevel(v, &level)) {
+                if (error) *error = std::string("bad log level (error, warning, info, debug): ") + v;
+                return false;
+            }
+            o.logLevel = level;
         } else if (arg == "--res") {
             if (!value(&v)) return false;
+            if (*v == '\0') {
+                if (error) *error = "--res needs a directory";
+                return false;
+            }
             o.resDir = v;
         } else if (arg == "--save") {
             if (!value(&v)) return false;
@@ -126,10 +273,6 @@ bool SGDesktopShell::parseArguments(int argc, const char* const* argv, SGDesktop
             return false;
         }
     }
-    if (o.resDir.empty()) {
-        if (error) *error = "--res needs a directory";
-        return false;
-    }
     *options = o;
     return true;
 }
@@ -142,34 +285,81 @@ int SGDesktopShell::run(int argc, char** argv, Launch launch) {
         return 2;
     }
     if (options.help) {
-        std::printf("%s\n", usage());
+        std::printf("%s\n", helpText().c_str());
         return 0;
     }
     return run(options, launch);
 }
 
 int SGDesktopShell::run(const SGDesktopOptions& options, Launch launch) {
-    SGFileUtilsIOS::setResourceRoot(options.resDir);
+    SGSetLogLevel(static_cast<SGLogLevel>(options.logLevel));
+    std::string resDir = options.resDir;
+    if (resDir.empty()) {
+        const std::string exeDir = executableDir();
+        resDir = findDefaultResourceDir(exeDir);
+        if (resDir.empty()) {
+            SGLogError("shell: no resource tree found (looked for res/ beside %s%s%s); "
+                       "name one with --res DIR",
+                       exeDir.c_str(), installedResourceDir().empty() ? "" : " and in ",
+                       installedResourceDir().c_str());
+            return 1;
+        }
+    } else {
+        const std::string problem = checkResourceDir(resDir);
+        if (!problem.empty()) {
+            SGLogError("shell: %s (--res)", problem.c_str());
+            return 1;
+        }
+    }
+    SGLogDebug("shell: resource tree %s", resDir.c_str());
+    SGFileUtilsIOS::setResourceRoot(resDir);
     if (!options.saveDir.empty()) {
         SGFileUtilsIOS::setSaveRoot(options.saveDir);
     }
 
     std::unique_ptr<SGGLHost> host;
-    if (!options.headless && SGGLHost::hasDisplay()) {
-        host.reset(SGSDLWindowHost::create("quorvel", options.width, options.height));
-        if (!host) {
-            SGLog("shell: no window, running headless");
+    if (!options.headless) {
+        if (!SGGLHost::hasDisplay()) {
+            SGLogError("shell: no display (DISPLAY and WAYLAND_DISPLAY are unset); "
+                       "use --headless to draw off-screen");
+            return 1;
         }
-    }
-    if (!host) {
+        std::string why;
+        host.reset(SGSDLWindowHost::create("quorvel", options.width, options.height, &why));
+        if (!host) {
+            const char* x = std::getenv("DISPLAY");
+            const char* w = std::getenv("WAYLAND_DISPLAY");
+            SGLogError("shell: cannot open a window on display \"%s\" (%s); "
+                       "use --headless to draw off-screen",
+                       (x && *x) ? x : (w ? w : ""), why.c_str());
+            return 1;
+        }
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (isInvisibleDriver(driver)) {
+            SGLogError("shell: the video driver \"%s\" shows no window; "
+                       "use --headless to draw off-screen",
+                       driver);
+            return 1;
+        }
+        SGLogDebug("shell: window on the %s video driver", driver ? driver : "?");
+    } else {
         host.reset(SGHeadlessGLHost::create(options.width, options.height));
     }
     if (!host) {
-        SGLog("shell: no OpenGL ES 2.0 context could be created");
+        SGLogError("shell: no OpenGL ES 2.0 context could be created");
         return 1;
     }
     SGGLHost::setCurrent(host.get());
     const bool headless = host->isHeadless();
+
+    // Installed before the launch so that the director's first time stamp
+    // comes from it too.
+    SteppedClock stepped;
+    const bool steppedTime = headless && options.frames > 0;
+    SGClockSource* previousClock = SGTime::getClockSource();
+    if (steppedTime) {
+        SGTime::setClockSource(&stepped);
+    }
 
     std::unique_ptr<AppController> controller(new AppController());
     // Everything GL goes before the host does: the view (and with it the
@@ -182,9 +372,12 @@ int SGDesktopShell::run(const SGDesktopOptions& options, Launch launch) {
         SGDirectorCaller::destroy();
         SGPoolManager::sharedPoolManager()->pop();
         SGGLHost::setCurrent(nullptr);
+        if (steppedTime) {
+            SGTime::setClockSource(previousClock);
+        }
     };
     if (!controller->applicationDidFinishLaunching(host.get(), options, launch)) {
-        SGLog("shell: launch failed");
+        SGLogError("shell: launch failed");
         tearDown();
         return 1;
     }
@@ -206,8 +399,9 @@ int SGDesktopShell::run(const SGDesktopOptions& options, Launch launch) {
         if (clock == nullptr) {
             break;  // the director ended and took its clock with it
         }
-        if (headless && options.frames > 0) {
-            clock->fire();  // stepped: as fast as frames can be drawn
+        if (steppedTime) {
+            stepped.advance(clock->getPeriod());
+            clock->fire();  // as fast as frames can be drawn
         } else {
             const double now = SGTime::nowSeconds();
             if (!clock->pollAt(now)) {

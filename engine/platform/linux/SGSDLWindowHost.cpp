@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+
 #include "engine/platform/SGCommon.h"
 
 namespace sg2d {
@@ -9,15 +11,57 @@ namespace sg2d {
 namespace {
 // The mouse is one finger with a fixed platform id.
 constexpr intptr_t kMouseTouchId = 1;
+
+void fail(std::string* error, const std::string& text) {
+    if (error != nullptr) {
+        *error = text;
+    } else {
+        SGLogError("host: %s", text.c_str());
+    }
+}
+// Left to itself SDL tries every driver it has, down to "offscreen", which
+// opens a window nobody sees; and a Wayland attempt without a compositor
+// prints its own complaint. Only the window systems the environment names
+// are tried, unless the user chose one with SDL_VIDEODRIVER.
+bool initVideo() {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (chosen != nullptr && *chosen != '\0') {
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* x11 = std::getenv("DISPLAY");
+    std::string firstError;
+    bool ok = false;
+    for (const char* driver : {(wayland && *wayland) ? "wayland" : nullptr, (x11 && *x11) ? "x11" : nullptr}) {
+        if (driver == nullptr) {
+            continue;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            ok = true;
+            break;
+        }
+        if (firstError.empty()) {
+            firstError = SDL_GetError();
+        }
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+    if (!ok) {
+        SDL_SetError("%s", firstError.empty() ? "no window system named by DISPLAY or WAYLAND_DISPLAY"
+                                              : firstError.c_str());
+    }
+    return ok;
+}
 }  // namespace
 
-SGSDLWindowHost* SGSDLWindowHost::create(const char* title, int width, int height) {
+SGSDLWindowHost* SGSDLWindowHost::create(const char* title, int width, int height,
+                                         std::string* error) {
     if (width <= 0 || height <= 0) {
-        SGLog("host: window size %dx%d refused", width, height);
+        fail(error, "window size " + std::to_string(width) + "x" + std::to_string(height) + " refused");
         return nullptr;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        SGLog("host: SDL video unavailable: %s", SDL_GetError());
+    if (!initVideo()) {
+        fail(error, std::string("SDL video unavailable: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
@@ -36,13 +80,13 @@ SGSDLWindowHost* SGSDLWindowHost::create(const char* title, int width, int heigh
                                           SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
-        SGLog("host: cannot open a window: %s", SDL_GetError());
+        fail(error, std::string("cannot open a window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (context == nullptr) {
-        SGLog("host: cannot create an ES 2.0 context: %s", SDL_GetError());
+        fail(error, std::string("cannot create an ES 2.0 context: ") + SDL_GetError());
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;

@@ -6,6 +6,8 @@
 // calls; closing the window asks to quit.
 #pragma once
 
+#include <string>
+
 #include <map>
 
 #include "engine/platform/linux/SGGLHost.h"
@@ -17,7 +19,9 @@ namespace sg2d {
 class SGSDLWindowHost : public SGGLHost {
 public:
     // Null (after a log line) when no window or ES 2.0 context can be made.
-    static SGSDLWindowHost* create(const char* title, int width, int height);
+    // With `error`, a failure is described there instead of logged.
+    static SGSDLWindowHost* create(const char* title, int width, int height,
+                                   std::string* error = nullptr);
     ~SGSDLWindowHost() override;
 
     bool isHeadless() const override { return false; }

@@ -24,7 +24,7 @@ SetObject::SetObject(const SetObject& other) : index(other.index), name(other.na
 
 SetObject::~SetObject() {
     const int live = g_liveSets.fetch_sub(1, std::memory_order_relaxed) - 1;
-    sg2d::SGLog("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx %d \n", live);
+    sg2d::SGLogDebug("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx %d \n", live);
 }
 
 }  // namespace qv

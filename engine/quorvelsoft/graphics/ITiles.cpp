@@ -19,7 +19,7 @@ ITiles::ITiles(const std::string& n, unsigned int c) : name(n), tiles(new Tile[c
     // The GL buffer is made at the first upload: a tile set may be built
     // before any GL context is current, and a name asked for then is 0.
     int live = ++g_liveTiles;
-    sg2d::SGLog("+ create Tiles :%d - %s ", live, name.c_str());
+    sg2d::SGLogDebug("+ create Tiles :%d - %s ", live, name.c_str());
 }
 
 ITiles::~ITiles() {
@@ -29,7 +29,7 @@ ITiles::~ITiles() {
         glDeleteBuffers(1, &b);
     }
     int live = --g_liveTiles;
-    sg2d::SGLog("- delete Tiles :%d - %s ", live, name.c_str());
+    sg2d::SGLogDebug("- delete Tiles :%d - %s ", live, name.c_str());
 }
 
 int ITiles::getLiveCount() { return g_liveTiles.load(); }

@@ -71,7 +71,7 @@ QVTexture2D::QVTexture2D(int format, bool isLinear, int wrap)
 QVTexture2D::~QVTexture2D() {
     QVTexture2DManager::getInstance()->removeTexture(this);
     int n = g_liveTextures.decrementAndGet();
-    sg2d::SGLog("QVTexture2D::destory [%d] - %s \n", n, getDescription().c_str());
+    sg2d::SGLogDebug("QVTexture2D::destory [%d] - %s \n", n, getDescription().c_str());
     releaseGLData();
     if (shaderProgram) shaderProgram->release();
 }
@@ -107,7 +107,7 @@ sg2d::SGImage* QVTexture2D::loadImage(const std::string& file) {
 
 bool QVTexture2D::initWithImageFile(const std::string& file) {
     const std::string full = QVTexture2DManager::getInstance()->resolvePath(file);
-    sg2d::SGLog("QVTexture2D::initWithImageFile [%d] - %s \n", g_liveTextures.get(), full.c_str());
+    sg2d::SGLogDebug("QVTexture2D::initWithImageFile [%d] - %s \n", g_liveTextures.get(), full.c_str());
     if (CompressedTextureData* data = CompressedTextureData::create(full.c_str())) {
         sg2d::SGLog("QVTexture2D::initWithCompressed - %s \n", full.c_str());
         bool ok = initWithCompressed(data);
@@ -129,7 +129,7 @@ bool QVTexture2D::initWithImageFile(const std::string& file) {
 
 bool QVTexture2D::initWithImageFileAsync(const std::string& file) {
     const std::string full = QVTexture2DManager::getInstance()->resolvePath(file);
-    sg2d::SGLog("QVTexture2D::initWithImageFileAsync - %s \n", full.c_str());
+    sg2d::SGLogDebug("QVTexture2D::initWithImageFileAsync - %s \n", full.c_str());
     sourceKind = kSourceFile;
     path = full;
     run(std::string(), 1);

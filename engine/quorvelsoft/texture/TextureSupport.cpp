@@ -30,8 +30,8 @@ void initCompressedTextureSupport() {
         std::string list(ext);
         for (char& c : list)
             if (c == ' ') c = '\n';
-        sg2d::SGLog("GL_EXTENSIONS:");
-        sg2d::SGLog("%s", list.c_str());
+        sg2d::SGLogDebug("GL_EXTENSIONS:");
+        sg2d::SGLogDebug("%s", list.c_str());
         g_pvr = std::strstr(ext, "GL_IMG_texture_compression_pvrtc") != nullptr;
         g_atc = std::strstr(ext, "GL_ATI_texture_compression_atitc") != nullptr ||
                 std::strstr(ext, "GL_AMD_compressed_ATC_texture") != nullptr;
@@ -43,11 +43,11 @@ void initCompressedTextureSupport() {
         if (n > 0) glGetIntegerv(GL_COMPRESSED_TEXTURE_FORMATS, g_formats.data());
         g_done = true;
     }
-    sg2d::SGLog("GL_COMPRESSED_TEXTURE_FORMATS:");
-    sg2d::SGLog("\tisSupportPVR  : %s", g_pvr ? "YES" : "NO");
-    sg2d::SGLog("\tisSupportATC  : %s", g_atc ? "YES" : "NO");
-    sg2d::SGLog("\tisSupportS3TC : %s", g_s3tc ? "YES" : "NO");
-    sg2d::SGLog("\tisSupportETC  : %s", g_etc ? "YES" : "NO");
+    sg2d::SGLogDebug("GL_COMPRESSED_TEXTURE_FORMATS:");
+    sg2d::SGLogDebug("\tisSupportPVR  : %s", g_pvr ? "YES" : "NO");
+    sg2d::SGLogDebug("\tisSupportATC  : %s", g_atc ? "YES" : "NO");
+    sg2d::SGLogDebug("\tisSupportS3TC : %s", g_s3tc ? "YES" : "NO");
+    sg2d::SGLogDebug("\tisSupportETC  : %s", g_etc ? "YES" : "NO");
 }
 
 bool isSupportPVR() { return g_pvr; }

@@ -22,7 +22,71 @@ TEST(SGLogTest, LineIsCutAtItsLimit) {
 TEST(SGLogTest, FormatsWithThePrefix) {
     testing::internal::CaptureStdout();
     SGLog("module: %d %s", 42, "%s%n");  // outside text goes in as an argument
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "sg2d: module: 42 %s%n\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "module: 42 %s%n\n");
+}
+
+struct LogCase {
+    const char* message;
+    const char* line;
+};
+
+class SGLogPrefixTest : public ::testing::TestWithParam<LogCase> {};
+
+// A message naming its module keeps it; any other is given the layer.
+TEST_P(SGLogPrefixTest, TheLineStartsWithTheModuleThatSpeaks) {
+    testing::internal::CaptureStdout();
+    SGLog("%s", GetParam().message);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SGLogPrefixTest,
+    ::testing::Values(LogCase{"SocketController: connected", "SocketController: connected\n"},
+                      LogCase{"QVTexture2D::reload: gone", "QVTexture2D::reload: gone\n"},
+                      LogCase{"AppDelegate::applicationDidFinishLaunching",
+                              "AppDelegate::applicationDidFinishLaunching\n"},
+                      LogCase{"Foo::bar() called", "Foo::bar() called\n"},
+                      LogCase{"sg2d KTX: bad identifier", "sg2d KTX: bad identifier\n"},
+                      LogCase{"surface size: 3x4", "sg2d: surface size: 3x4\n"},
+                      LogCase{"set event 3", "sg2d: set event 3\n"},
+                      LogCase{"http://x: y", "sg2d: http://x: y\n"},
+                      LogCase{"", "sg2d\n"},
+                      LogCase{"Dump: a\nb\r\n\n", "Dump: a b\n"},
+                      LogCase{"\tisSupportPVR : NO", "sg2d: \tisSupportPVR : NO\n"}),
+    [](const ::testing::TestParamInfo<LogCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST(SGLogLevelTest, LevelsAreTaggedAndFilteredByTheSetLevel) {
+    const SGLogLevel before = SGGetLogLevel();
+    testing::internal::CaptureStdout();
+    SGLogError("Mod: e%d", 1);
+    SGLogWarning("w%d", 2);
+    SGLog("Mod: i");
+    SGLogDebug("Mod: hidden at info");
+    SGSetLogLevel(kSGLogDebug);
+    SGLogDebug("Mod: d");
+    SGLogDebug("Class::method");
+    SGSetLogLevel(kSGLogError);
+    SGLogWarning("Mod: hidden at error");
+    SGLog("Mod: hidden at error");
+    SGLogError("Mod: shown");
+    SGSetLogLevel(before);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Mod: error: e1\nsg2d: warning: w2\nMod: i\nMod: debug: d\nClass::method (debug)\n"
+              "Mod: error: shown\n");
+}
+
+TEST(SGLogLevelTest, ParsesTheLevelNames) {
+    SGLogLevel level = kSGLogInfo;
+    EXPECT_TRUE(SGParseLogLevel("debug", &level));
+    EXPECT_EQ(level, kSGLogDebug);
+    EXPECT_TRUE(SGParseLogLevel("warn", &level));
+    EXPECT_EQ(level, kSGLogWarning);
+    EXPECT_TRUE(SGParseLogLevel("error", &level));
+    EXPECT_EQ(level, kSGLogError);
+    for (const char* bad : {"", "DEBUG", "verbose", "2"}) {
+        EXPECT_FALSE(SGParseLogLevel(bad, &level)) << bad;
+    }
+    EXPECT_FALSE(SGParseLogLevel(nullptr, &level));
 }
 
 TEST(SGMessageBoxTest, LogsAndQueuesWithoutBlocking) {

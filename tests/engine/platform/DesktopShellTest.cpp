@@ -6,11 +6,14 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/base/SGDirector.h"
 #include "engine/layers_scenes/SGScene.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/platform/SGTime.h"
 #include "engine/platform/linux/SGDesktopShell.h"
 #include "engine/platform/linux/SGPngWriter.h"
 
@@ -86,7 +89,133 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgsCase{{"--frames", "0"}, false}, ArgsCase{{"--frames", "3x"}, false},
                       ArgsCase{{"--frames"}, false}, ArgsCase{{"--size", "800"}, false},
                       ArgsCase{{"--size", "5x5"}, false}, ArgsCase{{"--size", "-800x480"}, false},
-                      ArgsCase{{"--res", ""}, false}, ArgsCase{{"--bogus"}, false}));
+                      ArgsCase{{"--res", ""}, false}, ArgsCase{{"--bogus"}, false},
+                      ArgsCase{{"--log-level", "debug", "-v", "--verbose"}, true},
+                      ArgsCase{{"--log-level"}, false}, ArgsCase{{"--log-level", "loud"}, false}));
+
+TEST(ShellArgumentsValuesTest, LogLevelAndVerboseSetTheLevel) {
+    const struct {
+        std::vector<const char*> argv;
+        int level;
+    } cases[] = {{{"quorvel"}, sg2d::kSGLogInfo},
+                 {{"quorvel", "-v"}, sg2d::kSGLogDebug},
+                 {{"quorvel", "--log-level", "warning"}, sg2d::kSGLogWarning},
+                 {{"quorvel", "-v", "--log-level", "error"}, sg2d::kSGLogError}};
+    for (const auto& c : cases) {
+        SGDesktopOptions o;
+        std::string error;
+        ASSERT_TRUE(SGDesktopShell::parseArguments(static_cast<int>(c.argv.size()), c.argv.data(), &o,
+                                                   &error))
+            << error;
+        EXPECT_EQ(o.logLevel, c.level) << c.argv.back();
+    }
+    EXPECT_TRUE(SGDesktopOptions().resDir.empty());  // found, not assumed in the working folder
+}
+
+TEST(ShellHelpTest, EveryOptionIsListedWithItsDefault) {
+    const std::string help = SGDesktopShell::helpText();
+    for (const char* text : {"--res DIR", "--save DIR", "--size WxH", "--headless", "--frames N",
+                             "--screenshot FILE", "--log-level LEVEL", "-v, --verbose", "-h, --help",
+                             "default: 1024x768", "default: info", "XDG_DATA_HOME", "DISPLAY"}) {
+        EXPECT_NE(help.find(text), std::string::npos) << text;
+    }
+}
+
+bool launchEmptyScene(const SGDesktopOptions&);
+
+class ResourceTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(dir.file("project/build/app"));
+        fs::create_directories(dir.file("project/res/scene"));
+        std::ofstream(dir.file("project/res/scene/first.png")) << "png";
+        fs::create_directories(dir.file("installed/scene"));
+        std::ofstream(dir.file("installed/scene/first.png")) << "png";
+        SGDesktopShell::setRequiredResources({"scene/first.png"});
+    }
+    void TearDown() override {
+        SGDesktopShell::setRequiredResources({});
+        SGDesktopShell::setInstalledResourceDir("");
+    }
+    TempDir dir;
+};
+
+TEST_F(ResourceTreeTest, TheProjectsTreeIsFoundAboveTheExecutable) {
+    EXPECT_EQ(SGDesktopShell::findDefaultResourceDir(dir.file("project/build/app")),
+              dir.file("project/res"));
+    // Without it, the installed tree; without either, nothing.
+    fs::remove(dir.file("project/res/scene/first.png"));
+    EXPECT_EQ(SGDesktopShell::findDefaultResourceDir(dir.file("project/build/app")), "");
+    SGDesktopShell::setInstalledResourceDir(dir.file("installed"));
+    EXPECT_EQ(SGDesktopShell::findDefaultResourceDir(dir.file("project/build/app")),
+              dir.file("installed"));
+}
+
+TEST_F(ResourceTreeTest, ABadTreeIsNamedWithWhatItLacks) {
+    EXPECT_EQ(SGDesktopShell::checkResourceDir(dir.file("project/res")), "");
+    const std::string missing = SGDesktopShell::checkResourceDir(dir.file("nowhere"));
+    EXPECT_NE(missing.find(dir.file("nowhere")), std::string::npos) << missing;
+    const std::string lacking = SGDesktopShell::checkResourceDir(dir.file("project"));
+    EXPECT_NE(lacking.find(dir.file("project")), std::string::npos) << lacking;
+    EXPECT_NE(lacking.find("scene/first.png"), std::string::npos) << lacking;
+}
+
+TEST_F(ResourceTreeTest, RunRefusesABadTreeWithStatusOneBeforeDrawing) {
+    SGDesktopOptions o;
+    o.headless = true;
+    o.frames = 1;
+    o.resDir = dir.file("project/build");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(SGDesktopShell::run(o, &launchEmptyScene), 1);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.rfind("shell: error: ", 0), 0u) << out;
+    EXPECT_NE(out.find(o.resDir), std::string::npos) << out;
+    EXPECT_EQ(sg2d::SGDirector::peekSharedDirector(), nullptr);
+}
+
+// Records the step of every frame it sees.
+class StepRecorder : public sg2d::SGScene {
+public:
+    static std::vector<float>& steps() {
+        static std::vector<float> s;
+        return s;
+    }
+    void update(float dt) override { steps().push_back(dt); }
+};
+
+bool launchRecorder(const SGDesktopOptions&) {
+    sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+    d->setProjection(sg2d::kSGDirectorProjection2D);
+    d->setAnimationInterval(1.0 / 30);
+    StepRecorder* scene = new StepRecorder();
+    scene->init();
+    scene->autorelease();
+    scene->scheduleUpdate();
+    d->runWithScene(scene);
+    return true;
+}
+
+TEST(DesktopShellTest, HeadlessFramesAdvanceOneAnimationIntervalEach) {
+    TempDir dir;
+    SGDesktopOptions o;
+    o.headless = true;
+    o.frames = 12;
+    o.width = 32;
+    o.height = 32;
+    o.resDir = dir.file("");
+    o.saveDir = dir.file("save");
+    StepRecorder::steps().clear();
+    sg2d::SGClockSource* before = sg2d::SGTime::getClockSource();
+    ASSERT_EQ(SGDesktopShell::run(o, &launchRecorder), 0);
+    EXPECT_EQ(sg2d::SGTime::getClockSource(), before);  // the real clock is back
+    const std::vector<float>& steps = StepRecorder::steps();
+    ASSERT_GE(steps.size(), 10u);
+    // The first step may be zero (the director's first frame); every other
+    // one is exactly the interval, however long drawing took.
+    for (size_t i = 1; i < steps.size(); ++i) {
+        EXPECT_NEAR(steps[i], 1.0f / 30, 1e-6) << "frame " << i;
+    }
+}
 
 TEST(ShellArgumentsValuesTest, ValuesLandInTheOptions) {
     const char* argv[] = {"quorvel", "--headless", "--frames", "12", "--size", "640X360",

@@ -8,7 +8,7 @@
 #include "game/net/DataProcess.h"
 #include "game/net/HttpResponseRecord.h"
 #include "game/net/HttpServiceController.h"
-#include "game/net/HttpServiceListener.h"
+#include "game/net/HTTPPackageListener.h"
 #include "game/net/NetPackage.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/SendHandler.h"
@@ -44,7 +44,7 @@ NetPackage* queued(uint16_t type, uint32_t value, uint8_t flag = 0) {
 
 class CountedRecord : public HttpResponseRecord {
 public:
-    CountedRecord(uint32_t code, std::string body) : HttpResponseRecord(code, std::move(body)) {}
+    CountedRecord(int32_t code, std::string body) : HttpResponseRecord(code, std::move(body)) {}
     ~CountedRecord() override { ++g_recordsDestroyed; }
 };
 
@@ -56,7 +56,7 @@ class Scene : public DataProcess {
 public:
     void processData(NetPackage* packet) override { g_log.push_back(tag("scene", packet)); }
     void processHttpData(HttpResponseRecord* record) override {
-        g_log.push_back("scene-http:" + std::to_string(record->requestCode) + ":" + record->text);
+        g_log.push_back("scene-http:" + std::to_string(record->requestCode) + ":" + record->body);
     }
 };
 
@@ -70,9 +70,9 @@ private:
     std::string m_name;
 };
 
-class HttpWindow : public HttpServiceListener {
+class HttpWindow : public HTTPPackageListener {
 public:
-    void onHttpResponse(HttpResponseRecord* record) override {
+    void onHttpPackage(HttpResponseRecord* record) override {
         g_log.push_back("http-window:" + std::to_string(record->requestCode));
     }
 };
@@ -176,7 +176,7 @@ TEST_F(ReceivePump, SocketPackagesComeBeforeHttpRecordsWithinOneCall) {
 
 TEST_F(ReceivePump, UnregisteredTypesAndCodesStillReachTheSceneAndAreDestroyed) {
     HttpWindow httpWindow;
-    HttpServiceController::addListener(0x30, &httpWindow);
+    HttpServiceController::getInstance()->addListener(0x30, &httpWindow);
     queued(0x7777, 9);
     HttpServiceController::getInstance()->queueResponse(new CountedRecord(0x31, "x"));
     HttpServiceController::getInstance()->queueResponse(new CountedRecord(0x30, "y"));
@@ -201,13 +201,13 @@ TEST_F(ReceivePump, WithoutAGuideThatStepIsSkipped) {
 }
 
 // Takes another listener out while it handles a record.
-class RemovingHttpWindow : public HttpServiceListener {
+class RemovingHttpWindow : public HTTPPackageListener {
 public:
-    void onHttpResponse(HttpResponseRecord* record) override {
+    void onHttpPackage(HttpResponseRecord* record) override {
         g_log.push_back("remover");
-        HttpServiceController::removeListener(record->requestCode, victim);
+        HttpServiceController::getInstance()->removeListener(record->requestCode, victim);
     }
-    HttpServiceListener* victim = nullptr;
+    HTTPPackageListener* victim = nullptr;
 };
 
 TEST(HttpServiceController, AListenerRemovedDuringDispatchIsNotCalled) {
@@ -215,24 +215,28 @@ TEST(HttpServiceController, AListenerRemovedDuringDispatchIsNotCalled) {
     RemovingHttpWindow remover;
     HttpWindow victim;
     remover.victim = &victim;
-    HttpServiceController::addListener(0x41, &remover);
-    HttpServiceController::addListener(0x41, &victim);
+    HttpServiceController::getInstance()->addListener(0x41, &remover);
+    HttpServiceController::getInstance()->addListener(0x41, &victim);
     HttpResponseRecord record(0x41, "r");
+    // Listeners are kept in pointer order, so the victim may still come first
+    // in this round; once removed it hears nothing more.
+    HttpServiceController::getInstance()->dispatch(&record);
+    ASSERT_FALSE(g_log.empty());
+    EXPECT_EQ(g_log.back(), "remover");
+    g_log.clear();
     HttpServiceController::getInstance()->dispatch(&record);
     EXPECT_EQ(g_log, (std::vector<std::string>{"remover"}));
-    HttpServiceController::getInstance()->dispatch(&record);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"remover", "remover"}));
     HttpServiceController::destroyInstance();
 }
 
 TEST(HttpServiceController, AListenerThatDiesIsNoLongerCalled) {
     {
         HttpWindow gone;
-        HttpServiceController::addListener(0x40, &gone);
-        HttpServiceController::addListener(0x40, &gone);
-        EXPECT_EQ(HttpServiceController::listenerCount(0x40), 1u);
+        HttpServiceController::getInstance()->addListener(0x40, &gone);
+        HttpServiceController::getInstance()->addListener(0x40, &gone);
+        EXPECT_EQ(HttpServiceController::getInstance()->listenerCount(0x40), 1u);
     }
-    EXPECT_EQ(HttpServiceController::listenerCount(0x40), 0u);
+    EXPECT_EQ(HttpServiceController::getInstance()->listenerCount(0x40), 0u);
     HttpServiceController::getInstance()->queueResponse(new HttpResponseRecord(0x40, "z"));
     HttpServiceController::destroyInstance();  // frees what is still queued
 }

@@ -147,7 +147,8 @@ TEST_F(AppControllerTest, LowMemoryCallsTheWarningHandler) {
     AppController::setMemoryWarningHandler([&] { ++warnings; });
     testing::internal::CaptureStdout();
     send(lowMemoryEvent());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "applicationDidReceiveMemoryWarning call");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "AppController: applicationDidReceiveMemoryWarning call\n");
     EXPECT_EQ(warnings, 1);
     // Without a handler it is only the log.
     AppController::setMemoryWarningHandler(nullptr);

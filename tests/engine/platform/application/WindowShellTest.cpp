@@ -1,6 +1,8 @@
 // The desktop window path for real: an SDL2 window, its events through the
 // window host into the application delegate, and a screenshot of what was
-// drawn. Needs a display (DISPLAY or WAYLAND_DISPLAY); skipped without one.
+// drawn. Needs a display (DISPLAY or WAYLAND_DISPLAY); skipped without one,
+// unless QV_REQUIRE_DISPLAY is set (CI runs these under Xvfb), when the
+// missing display is a failure.
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "engine/platform/linux/AppController.h"
 #include "engine/platform/linux/SGDesktopShell.h"
 #include "engine/platform/linux/SGGLHost.h"
+#include "engine/platform/linux/SGSDLWindowHost.h"
 #include "tests/support/sg2d/SGTestGL.h"
 
 namespace {
@@ -37,12 +41,117 @@ bool launchRedScene(const sg2d::SGDesktopOptions&) {
     return true;
 }
 
+// Empty when a window can be opened, else why not.
+std::string displayProblem() {
+    if (!sg2d::SGGLHost::hasDisplay()) return "no display";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("display not reachable: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return std::string();
+}
+
+#define REQUIRE_WINDOW()                                                    \
+    do {                                                                    \
+        const std::string problem = displayProblem();                       \
+        if (!problem.empty()) {                                             \
+            if (std::getenv("QV_REQUIRE_DISPLAY") != nullptr) FAIL() << problem; \
+            GTEST_SKIP() << problem;                                        \
+        }                                                                   \
+    } while (0)
+
+struct Call {
+    std::string what;
+    int phase;
+    float x;
+    float y;
+};
+
+class RecordingHandler : public sg2d::SGHostEventHandler {
+public:
+    void onHostTouches(int phase, int count, const intptr_t*, const float* xs, const float* ys) override {
+        for (int i = 0; i < count; ++i) calls.push_back({"touch", phase, xs[i], ys[i]});
+    }
+    void onHostFocus(bool gained) override { calls.push_back({gained ? "focus" : "blur", -1, 0, 0}); }
+    void onHostMinimised(bool m) override { calls.push_back({m ? "minimised" : "restored", -1, 0, 0}); }
+    void onHostLowMemory() override { calls.push_back({"lowmemory", -1, 0, 0}); }
+    std::vector<Call> calls;
+};
+
+SDL_Event mouseButton(Uint32 type, Uint32 windowId, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event e;
+    std::memset(&e, 0, sizeof(e));
+    e.type = type;
+    e.button.windowID = windowId;
+    e.button.button = button;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event windowEvent(Uint32 windowId, Uint8 event) {
+    SDL_Event e;
+    std::memset(&e, 0, sizeof(e));
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = windowId;
+    e.window.event = event;
+    return e;
+}
+
 }  // namespace
 
+TEST(WindowShellTest, WindowHostTurnsMouseAndWindowEventsIntoCalls) {
+    REQUIRE_WINDOW();
+    std::unique_ptr<sg2d::SGSDLWindowHost> host(sg2d::SGSDLWindowHost::create("events", 120, 90));
+    ASSERT_NE(host, nullptr);
+    int w = 0;
+    int h = 0;
+    host->getViewSize(&w, &h);
+    EXPECT_EQ(w, 120);
+    EXPECT_EQ(h, 90);
+    RecordingHandler handler;
+    host->pumpEvents(&handler);  // whatever the window manager says first
+    handler.calls.clear();
+
+    const Uint32 id = 0;
+    std::vector<SDL_Event> events = {
+        mouseButton(SDL_MOUSEBUTTONDOWN, id, 10, 20),
+        mouseButton(SDL_MOUSEBUTTONDOWN, id, 11, 21, SDL_BUTTON_RIGHT),  // not a finger
+        mouseButton(SDL_MOUSEBUTTONUP, id, 30, 40),
+        mouseButton(SDL_MOUSEBUTTONDOWN, id, 5, 6),
+        windowEvent(id, SDL_WINDOWEVENT_FOCUS_LOST),  // cancels the held touch first
+        windowEvent(id, SDL_WINDOWEVENT_MINIMIZED),
+        windowEvent(id, SDL_WINDOWEVENT_RESTORED),
+        windowEvent(id, SDL_WINDOWEVENT_FOCUS_GAINED),
+    };
+    for (SDL_Event& e : events) ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    EXPECT_TRUE(host->pumpEvents(&handler));
+
+    // The X server may add focus events of its own; the order of ours holds.
+    std::vector<std::string> seen;
+    for (const Call& c : handler.calls) {
+        seen.push_back(c.what == "touch" ? "touch" + std::to_string(c.phase) : c.what);
+    }
+    const std::vector<std::string> want = {"touch0", "touch2", "touch0", "touch3", "blur",
+                                           "minimised", "restored", "focus"};
+    size_t next = 0;
+    for (const std::string& s : seen) {
+        if (next < want.size() && s == want[next]) ++next;
+    }
+    EXPECT_EQ(next, want.size()) << "calls: " << ::testing::PrintToString(seen);
+    ASSERT_GE(handler.calls.size(), 2u);
+    EXPECT_EQ(handler.calls[0].x, 10.0f);
+    EXPECT_EQ(handler.calls[0].y, 20.0f);
+    EXPECT_EQ(handler.calls[1].x, 30.0f);
+
+    SDL_Event quit;
+    std::memset(&quit, 0, sizeof(quit));
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(host->pumpEvents(&handler));
+}
+
 TEST(WindowShellTest, OpensTheWindowFeedsItsEventsAndDrawsIntoIt) {
-    if (!sg2d::SGGLHost::hasDisplay()) GTEST_SKIP() << "no display";
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "display not reachable: " << SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    REQUIRE_WINDOW();
     char tmpl[] = "/tmp/sg2d-window-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     const std::string dir = tmpl;

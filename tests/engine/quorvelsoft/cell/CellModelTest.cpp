@@ -9,8 +9,16 @@
 #include "engine/quorvelsoft/cell/MapSet.h"
 #include "engine/quorvelsoft/cell/SpriteSet.h"
 #include "engine/quorvelsoft/cell/WorldSet.h"
+#include "engine/platform/SGCommon.h"
 
 namespace {
+
+// The live-set line is a debug line: shown while one of these lives.
+struct DebugLog {
+    sg2d::SGLogLevel before = sg2d::SGGetLogLevel();
+    DebugLog() { sg2d::SGSetLogLevel(sg2d::kSGLogDebug); }
+    ~DebugLog() { sg2d::SGSetLogLevel(before); }
+};
 
 // The number logged by one record's destruction.
 int loggedLiveCount(const std::string& out) {
@@ -46,6 +54,7 @@ TEST(CellModel, ConstructorsLeaveEverythingEmpty) {
 }
 
 TEST(CellModel, DestructionLogsLiveCountAfterDecrement) {
+    DebugLog debug;
     auto first = std::make_unique<qv::MapSet>();
     auto second = std::make_unique<qv::SpriteSet>(1, "s");
     testing::internal::CaptureStdout();
@@ -55,11 +64,12 @@ TEST(CellModel, DestructionLogsLiveCountAfterDecrement) {
     first.reset();
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(loggedLiveCount(out), afterSecond - 1);
-    EXPECT_NE(out.find(std::string(46, 'x') + " " + std::to_string(afterSecond - 1) + " \n"),
+    EXPECT_NE(out.find(std::string(46, 'x') + " " + std::to_string(afterSecond - 1) + "\n"),
               std::string::npos);
 }
 
 TEST(CellModel, CopiesCountAsLiveRecords) {
+    DebugLog debug;
     qv::ImagesSet original(2, "img");
     original.clipCount = 1;
     original.clipX = {5};

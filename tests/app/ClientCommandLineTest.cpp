@@ -1,0 +1,170 @@
+// The client executable as a user starts it: its help, its refusals, the
+// lines it prints, and the pictures a headless run leaves behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/cli/CommandRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using clitest::CommandResult;
+using clitest::runCommand;
+using clitest::splitLines;
+
+typedef std::vector<std::pair<std::string, const char*>> Env;
+
+// No display unless a test gives one: the suite must not open windows.
+const Env kNoDisplay = {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}};
+
+class TempDir {
+public:
+    TempDir() {
+        char tmpl[] = "/tmp/quorvel-cli-XXXXXX";
+        path_ = mkdtemp(tmpl) ? tmpl : "";
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+CommandResult client(std::vector<std::string> args, Env env = kNoDisplay) {
+    args.insert(args.begin(), QV_CLIENT_EXE);
+    return runCommand(args, env);
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(ClientHelpTest, NamesEveryFlagAndTheEnvironmentAndExitsZero) {
+    const CommandResult r = client({"--help"});
+    EXPECT_EQ(r.status, 0) << r.output;
+    for (const char* flag : {"--res DIR", "--save DIR", "--size WxH", "--headless", "--frames N",
+                             "--screenshot FILE", "--log-level LEVEL", "-v", "--help",
+                             "default: info", "DISPLAY", "XDG_DATA_HOME"}) {
+        EXPECT_NE(r.output.find(flag), std::string::npos) << flag << " missing from:\n" << r.output;
+    }
+}
+
+TEST(ClientArgumentsTest, ABadArgumentExitsTwoWithTheUsage) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--bogus"}, {"--log-level", "loud"}, {"--frames"}}) {
+        const CommandResult r = client(args);
+        EXPECT_EQ(r.status, 2) << args[0] << ": " << r.output;
+        EXPECT_NE(r.output.find("usage: quorvel"), std::string::npos) << r.output;
+    }
+}
+
+TEST(ClientResourceTreeTest, AMissingTreeExitsOneNamingThePath) {
+    TempDir dir;
+    const std::string missing = dir.file("no-such-tree");
+    const CommandResult r = client({"--res", missing, "--headless", "--frames", "1"});
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find(missing), std::string::npos) << r.output;
+    EXPECT_EQ(splitLines(r.output).size(), 1u) << r.output;
+}
+
+TEST(ClientResourceTreeTest, ATreeWithoutTheFirstScenesFilesExitsOne) {
+    TempDir dir;
+    fs::create_directories(dir.file("res/showcase"));
+    std::ofstream(dir.file("res/showcase/star.png")) << "x";
+    const CommandResult r = client({"--res", dir.file("res"), "--headless", "--frames", "1"});
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find(dir.file("res")), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("showcase/tiles.png"), std::string::npos) << r.output;
+}
+
+TEST(ClientResourceTreeTest, WithoutResTheProjectsTreeIsFoundFromAnyFolder) {
+    TempDir dir;
+    const std::string shot = dir.file("shot.png");
+    // Run from a folder that has no res/ of its own.
+    const CommandResult r = runCommand(
+        {"sh", "-c", std::string("cd / && exec '") + QV_CLIENT_EXE + "' --headless --frames 2 --size 200x120 --save '" +
+                         dir.file("save") + "' --screenshot '" + shot + "'"},
+        kNoDisplay);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(fs::exists(shot)) << r.output;
+}
+
+TEST(ClientLogTest, AShortHeadlessRunPrintsFewLinesEachNamingItsModule) {
+    TempDir dir;
+    const CommandResult r = client({"--headless", "--frames", "3", "--size", "320x200", "--save",
+                                    dir.file("save"), "--screenshot", dir.file("s.png")});
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::vector<std::string> lines = splitLines(r.output);
+    EXPECT_LE(lines.size(), 15u) << r.output;
+    const std::regex prefix("^([A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_~][A-Za-z0-9_]*)*(\\(\\))?|sg2d [A-Za-z0-9_]+)[: ].*");
+    for (const std::string& line : lines) {
+        EXPECT_FALSE(line.empty()) << "blank line in:\n" << r.output;
+        EXPECT_TRUE(std::regex_match(line, prefix)) << line;
+        EXPECT_NE(line.rfind("sg2d: sg2d", 0), 0u) << line;
+        EXPECT_EQ(line.find("GL_OES_"), std::string::npos) << "extension dump at info: " << line;
+    }
+}
+
+TEST(ClientLogTest, VerboseShowsTheExtensionListAndLogLevelErrorIsQuiet) {
+    TempDir dir;
+    const CommandResult v = client({"-v", "--headless", "--frames", "1", "--size", "64x64", "--save",
+                                    dir.file("save")});
+    ASSERT_EQ(v.status, 0) << v.output;
+    EXPECT_NE(v.output.find("GL_OES_"), std::string::npos) << v.output;
+    EXPECT_NE(v.output.find("debug: "), std::string::npos) << v.output;
+
+    const CommandResult q = client({"--log-level", "error", "--headless", "--frames", "1", "--size",
+                                    "64x64", "--save", dir.file("save")});
+    ASSERT_EQ(q.status, 0) << q.output;
+    EXPECT_EQ(q.output, "") << q.output;
+}
+
+TEST(ClientHeadlessTest, TwoRunsOfNinetyFramesWriteTheSamePngBytes) {
+    TempDir dir;
+    std::string shots[2];
+    for (int i = 0; i < 2; ++i) {
+        shots[i] = dir.file("run" + std::to_string(i) + ".png");
+        const CommandResult r = client({"--headless", "--frames", "90", "--size", "400x240", "--save",
+                                        dir.file("save"), "--screenshot", shots[i]});
+        ASSERT_EQ(r.status, 0) << r.output;
+    }
+    const std::string a = readFile(shots[0]);
+    const std::string b = readFile(shots[1]);
+    ASSERT_GT(a.size(), 100u);
+    EXPECT_TRUE(a == b) << "the two screenshots differ";
+}
+
+TEST(ClientDisplayTest, NoDisplayOrAnUnopenableOneExitsOneWithItsReason) {
+    TempDir dir;
+    const CommandResult none = client({"--frames", "1", "--save", dir.file("save")});
+    EXPECT_EQ(none.status, 1) << none.output;
+    EXPECT_NE(none.output.find("no display"), std::string::npos) << none.output;
+    EXPECT_NE(none.output.find("--headless"), std::string::npos) << none.output;
+
+    // A display nobody serves, as a stale DISPLAY leaves behind.
+    const CommandResult stale = client({"--frames", "1", "--save", dir.file("save")},
+                                       {{"DISPLAY", ":7391"}, {"WAYLAND_DISPLAY", nullptr}});
+    EXPECT_EQ(stale.status, 1) << stale.output;
+    EXPECT_NE(stale.output.find(":7391"), std::string::npos) << stale.output;
+    EXPECT_EQ(splitLines(stale.output).size(), 1u) << stale.output;
+
+    // With --headless the same environment draws off-screen.
+    const CommandResult headless = client({"--headless", "--frames", "1", "--size", "64x64", "--save",
+                                           dir.file("save")},
+                                          {{"DISPLAY", ":7391"}, {"WAYLAND_DISPLAY", nullptr}});
+    EXPECT_EQ(headless.status, 0) << headless.output;
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "engine/quorvelsoft/platform/QVCredentialStore.h"
+#include "support/qv/QVTestRoots.h"
+#include "support/qv/QVTestTempDir.h"
+
+using qv::QVCredentialStore;
+
+namespace {
+
+class CredentialStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { QVCredentialStore::setInMemory(false); }
+    void TearDown() override { QVCredentialStore::setInMemory(false); }
+    qvtest::QVTestRoots roots;
+};
+
+TEST_F(CredentialStoreTest, SecretsSurviveInAUserOnlyFile) {
+    ASSERT_TRUE(QVCredentialStore::store("a", "first secret"));
+    ASSERT_TRUE(QVCredentialStore::store("b", std::string("\0\t\n\xff", 4)));
+    ASSERT_TRUE(QVCredentialStore::store("a", "second"));
+    std::string out;
+    ASSERT_TRUE(QVCredentialStore::load("a", out));
+    EXPECT_EQ(out, "second");
+    ASSERT_TRUE(QVCredentialStore::load("b", out));
+    EXPECT_EQ(out, std::string("\0\t\n\xff", 4));
+    EXPECT_FALSE(QVCredentialStore::load("c", out));
+    EXPECT_TRUE(out.empty());
+
+    std::string path = roots.save(QVCredentialStore::kFileName);
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_NE(::access((path + ".tmp").c_str(), F_OK), 0) << "the temporary file is renamed away";
+
+    EXPECT_TRUE(QVCredentialStore::remove("a"));
+    EXPECT_FALSE(QVCredentialStore::load("a", out));
+    EXPECT_TRUE(QVCredentialStore::load("b", out));
+}
+
+TEST_F(CredentialStoreTest, DamagedLinesAreSkippedAndBadKeysRefused) {
+    ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(roots.save(QVCredentialStore::kFileName),
+                                                 "good\t6869\nbroken\t6\nnotab\n\t6869\nodd\tzz\n"));
+    std::string out;
+    ASSERT_TRUE(QVCredentialStore::load("good", out));
+    EXPECT_EQ(out, "hi");
+    EXPECT_FALSE(QVCredentialStore::load("broken", out));
+    EXPECT_FALSE(QVCredentialStore::load("odd", out));
+    EXPECT_FALSE(QVCredentialStore::store("", "x"));
+    EXPECT_FALSE(QVCredentialStore::store("two\tparts", "x"));
+    EXPECT_FALSE(QVCredentialStore::store(std::string(200, 'k'), "x"));
+}
+
+TEST_F(CredentialStoreTest, InMemoryTouchesNoFile) {
+    QVCredentialStore::setInMemory(true);
+    ASSERT_TRUE(QVCredentialStore::store("a", "secret"));
+    std::string out;
+    ASSERT_TRUE(QVCredentialStore::load("a", out));
+    EXPECT_EQ(out, "secret");
+    EXPECT_NE(::access(roots.save(QVCredentialStore::kFileName).c_str(), F_OK), 0);
+}
+
+}  // namespace

@@ -1,0 +1,327 @@
+#!/usr/bin/env python3
+"""Stand-in HTTP account service for the client's tests (loopback only).
+
+Wire format it speaks:
+  * every operation is an HTTP POST whose body is key=value pairs joined by
+    "&", each key and value percent-encoded; "appid" and a numeric "type"
+    come first;
+  * password fields (password, oldpwd, newpwd) of every operation are RSA
+    PKCS #1 v1.5 blocks under the key below, written as upper-case
+    hexadecimal, two digits a byte;
+  * the reply body is a sequence of XML elements, always "status" (1 is
+    success) and "message", then the elements of the operation.
+
+The key is a 512-bit test key with e = 65537, held as decimal numbers; the
+client is given the modulus as its public-key setting. Decryption is plain
+integer arithmetic.
+
+It listens on a port the kernel chooses and prints one line
+"READY <port>". Every request is recorded. Replies follow a JSON script
+(--script):
+  {"types": {"2": action}, "paths": {"/file": action}, "default": action,
+   "game_host": "127.0.0.1", "game_port": 18702}
+An action ("do", default "reply"):
+  reply     status (1), message ("ok"), elements {name: text} added or
+            replacing the defaults of the type, raw (a body as given)
+  http      code: that status, a short body
+  nolength  body: status 200, no Content-Length, the connection closes at
+            the end of the body
+  bytes     size, chunk (4096), code (200), length (true: announce size;
+            a number: announce that), byte ("x")
+  stall     seconds, body: announces the body, sends its first half, then
+            stays silent for the given seconds
+  silence   seconds: reads the request, answers nothing, then closes
+Control (paths the client never uses):
+  GET /__standin/requests -> every recorded request, one line each item,
+      bytes as lower-case hex ("-" for none):
+        REQ <method> <path>
+        BODY <hex>
+        PARAM <key hex> <value hex>       (in body order)
+        PLAIN <key> <hex or ->            (decrypted password fields)
+        HEADER <name> <value hex>
+      and a last line "END"
+  POST /__standin/script  -> replaces the script with the JSON body
+"""
+
+import argparse
+import http.server
+import json
+import os
+import socketserver
+import sys
+import threading
+import time
+import urllib.parse
+
+# The test key (512 bits, e = 65537).
+MODULUS = int(
+    "9534927779112161576685697786600950360426208898818112715283999349583743234978"
+    "847848349426340445712939858555823392232000445153301657570309999084168901901461")
+PRIVATE_EXPONENT = int(
+    "4524133149507480909846627986818791711671474005792880861108553088707998224436"
+    "519471475705355050186838038128132734326970416519777215521774161594840242800129")
+PUBLIC_EXPONENT = 65537
+KEY_BYTES = (MODULUS.bit_length() + 7) // 8
+
+ENCRYPTED_KEYS = ("password", "oldpwd", "newpwd")
+
+
+def decrypt_hex(text):
+    """The plain bytes of one encrypted field, or None when it is not one."""
+    if len(text) != KEY_BYTES * 2 or text.upper() != text:
+        return None
+    try:
+        c = int(text, 16)
+    except ValueError:
+        return None
+    if c >= MODULUS:
+        return None
+    block = pow(c, PRIVATE_EXPONENT, MODULUS).to_bytes(KEY_BYTES, "big")
+    # 00 02, at least eight non-zero padding bytes, 00, the message.
+    if block[0] != 0 or block[1] != 2:
+        return None
+    try:
+        zero = block.index(0, 2)
+    except ValueError:
+        return None
+    if zero < 10:
+        return None
+    return block[zero + 1:]
+
+
+def parse_body(body):
+    """Splits at "&" and "=" first, then percent-decodes each part, so an
+    encoded "&" inside a value stays in that value."""
+    params = []
+    bad = []
+    if not body:
+        return params, bad
+    for pair in body.split("&"):
+        if "=" not in pair:
+            bad.append(pair)
+            continue
+        key, value = pair.split("=", 1)
+        # latin-1 keeps every decoded byte as one character.
+        params.append([urllib.parse.unquote(key, encoding="latin-1"),
+                       urllib.parse.unquote(value, encoding="latin-1")])
+    return params, bad
+
+
+def xml_escape(text):
+    return (str(text).replace("&", "&amp;").replace("<", "&lt;")
+            .replace(">", "&gt;"))
+
+
+def hexof(text):
+    return text.encode("latin-1").hex() if text else "-"
+
+
+def listing(requests):
+    lines = []
+    for r in requests:
+        lines.append("REQ %s %s" % (r["method"], r["path"]))
+        lines.append("BODY %s" % hexof(r["body"]))
+        for key, value in r["params"]:
+            lines.append("PARAM %s %s" % (hexof(key), hexof(value)))
+        for key, plain in r["decrypted"].items():
+            lines.append("PLAIN %s %s" % (key, "-" if plain is None
+                                          else (plain.encode("latin-1").hex() or "=")))
+        for key, value in r["headers"].items():
+            lines.append("HEADER %s %s" % (key, hexof(value)))
+    lines.append("END")
+    return "\n".join(lines) + "\n"
+
+
+class State:
+    def __init__(self, script):
+        self.lock = threading.Lock()
+        self.requests = []
+        self.script = script
+
+    def game_server_entry(self):
+        host = self.script.get("game_host", "127.0.0.1")
+        port = self.script.get("game_port", 18702)
+        # area, area extra, server number, server id, state, mark, picture,
+        # field 7, host, port, extra, role number, role text, flag A, flag B
+        return "1,0,1,1,1,2,1,0,%s,%d,0,0,0,0,0" % (host, port)
+
+    def default_elements(self, op_type, params):
+        values = dict(params)
+        if op_type == "2":
+            return {
+                "username": values.get("username", ""),
+                "sign": "standin-sign",
+                "srvlist": self.game_server_entry(),
+                "time": "1700000000000",
+                "position": "1,1",
+                "recom": self.game_server_entry(),
+            }
+        if op_type == "101":
+            return {"srvlist": self.game_server_entry(),
+                    "recom": self.game_server_entry()}
+        if op_type == "1":
+            return {"username": values.get("username", "")}
+        return {}
+
+
+STATE = None
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, fmt, *args):
+        pass
+
+    def read_body(self):
+        length = int(self.headers.get("Content-Length", "0") or "0")
+        return self.rfile.read(length) if length > 0 else b""
+
+    def send_plain(self, code, body, length=True, close=False, extra=None):
+        self.send_response(code)
+        self.send_header("Content-Type", "text/xml; charset=utf-8")
+        if length is True:
+            self.send_header("Content-Length", str(len(body)))
+        elif isinstance(length, int) and length is not False:
+            self.send_header("Content-Length", str(length))
+        if close or length is False:
+            self.send_header("Connection", "close")
+            self.close_connection = True
+        for k, v in (extra or {}).items():
+            self.send_header(k, v)
+        self.end_headers()
+        if self.command != "HEAD":
+            self.wfile.write(body)
+            self.wfile.flush()
+
+    def do_GET(self):
+        if self.path == "/__standin/requests":
+            with STATE.lock:
+                data = listing(STATE.requests).encode()
+            self.send_plain(200, data)
+            return
+        self.serve(b"")
+
+    def do_HEAD(self):
+        self.serve(b"")
+
+    def do_POST(self):
+        body = self.read_body()
+        if self.path == "/__standin/script":
+            with STATE.lock:
+                STATE.script = json.loads(body.decode() or "{}")
+            self.send_plain(200, b"ok")
+            return
+        self.serve(body)
+
+    def serve(self, body):
+        text = body.decode("latin-1")
+        params, bad = parse_body(text) if self.command == "POST" else ([], [])
+        decrypted = {}
+        for key, value in params:
+            if key in ENCRYPTED_KEYS:
+                plain = decrypt_hex(value)
+                decrypted[key] = (plain.decode("latin-1")
+                                  if plain is not None else None)
+        op_type = dict(params).get("type", "")
+        record = {
+            "method": self.command,
+            "path": self.path,
+            "headers": {k.lower(): v for k, v in self.headers.items()},
+            "body": text,
+            "params": params,
+            "decrypted": decrypted,
+            "bad": bad,
+        }
+        with STATE.lock:
+            STATE.requests.append(record)
+            script = STATE.script
+        action = (script.get("paths", {}).get(self.path)
+                  or script.get("types", {}).get(op_type)
+                  or script.get("default") or {"do": "reply"})
+        self.act(action, op_type, params)
+
+    def act(self, action, op_type, params):
+        kind = action.get("do", "reply")
+        if kind == "reply":
+            if "raw" in action:
+                out = action["raw"]
+            else:
+                elements = STATE.default_elements(op_type, params)
+                elements.update(action.get("elements", {}))
+                out = "<status>%s</status><message>%s</message>" % (
+                    action.get("status", 1),
+                    xml_escape(action.get("message", "ok")))
+                for name, value in elements.items():
+                    out += "<%s>%s</%s>" % (name, xml_escape(value), name)
+            self.send_plain(200, out.encode("utf-8"))
+        elif kind == "http":
+            code = int(action.get("code", 404))
+            self.send_plain(code, ("error %d" % code).encode())
+        elif kind == "nolength":
+            self.send_plain(200, action.get("body", "").encode("utf-8"),
+                            length=False)
+        elif kind == "bytes":
+            size = int(action.get("size", 0))
+            chunk = int(action.get("chunk", 4096))
+            code = int(action.get("code", 200))
+            fill = action.get("byte", "x").encode()[:1] or b"x"
+            announce = action.get("length", True)
+            self.send_response(code)
+            if announce is True:
+                self.send_header("Content-Length", str(size))
+            elif announce is not False:
+                self.send_header("Content-Length", str(int(announce)))
+            if code == 206:
+                self.send_header("Content-Range",
+                                 "bytes %s-%d/*" % (action.get("from", 0), size))
+            self.send_header("Connection", "close")
+            self.close_connection = True
+            self.end_headers()
+            sent = 0
+            while sent < size and self.command != "HEAD":
+                n = min(chunk, size - sent)
+                self.wfile.write(fill * n)
+                self.wfile.flush()
+                sent += n
+        elif kind == "stall":
+            body = action.get("body", "<status>1</status>").encode()
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body[:len(body) // 2])
+            self.wfile.flush()
+            time.sleep(float(action.get("seconds", 30)))
+            self.close_connection = True
+        elif kind == "silence":
+            time.sleep(float(action.get("seconds", 30)))
+            self.close_connection = True
+        else:
+            self.send_plain(500, b"unknown action")
+
+
+class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+def main():
+    global STATE
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--script", default="{}")
+    args = parser.parse_args()
+    STATE = State(json.loads(args.script))
+    server = Server(("127.0.0.1", 0), Handler)
+    print("READY %d" % server.server_address[1], flush=True)
+    # Ends when the launcher closes our standard input.
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    try:
+        sys.stdin.read()
+    except KeyboardInterrupt:
+        pass
+    # Handlers may be sleeping in a scripted stall: leave at once.
+    os._exit(0)
+
+
+if __name__ == "__main__":
+    main()
