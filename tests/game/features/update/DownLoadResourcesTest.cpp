@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -244,4 +247,41 @@ TEST_F(StartupUpdater, SoundOfAnotherSizeIsExtracted) {
     EXPECT_EQ(pollUntilAnswer(), 1);
     EXPECT_EQ(readAll(saved("res/sound/hit.mp3")), "HELLO");
     EXPECT_FALSE(savedExists("evil.mp3"));
+}
+
+TEST_F(StartupUpdater, KillMidTransferLeavesPacksIntactAndTheNextRunResumes) {
+    std::string keptPack;
+    std::string keptZip;
+    std::string lines = makePack("kept", "k1", &keptPack, &keptZip);
+    std::string zip;
+    lines += makePack("killed", std::string(4000, 'k'), nullptr, &zip);
+    writeServed(kDir + "update_version.txt", lines);
+    writeSaved("res/" + kDir + "all/kept.mpq", keptPack);
+    standin->setRules("{\"/" + kDir + "all/killed.mpq.zip\": {\"stall\": 100, \"stall_s\": 30, \"times\": 1}}");
+    const std::string partial = kDir + "all/killed.mpq.zip";
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        DownLoadResources* d = DownLoadResources::getInstance(1);
+        while (d->pollStartupResult() != 4) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        d->startDownload();
+        for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    ASSERT_GT(child, 0);
+    const bool started = waitUntil([&] { return DownLoadResources::partLength(partial) >= 100; });
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(readAll(saved("res/" + kDir + "all/kept.mpq")), keptPack);
+    EXPECT_FALSE(savedExists("res/" + kDir + "all/killed.mpq.zip"));
+
+    updater = DownLoadResources::getInstance(1);
+    EXPECT_EQ(pollUntilAnswer(), 4);
+    EXPECT_EQ(updater->getDownloadedBytes(), 100u + keptZip.size());  // the present pack counts whole
+    driveDownload();
+    const auto log = standin->requests();
+    EXPECT_NE(std::find(log.begin(), log.end(), "/" + kDir + "all/killed.mpq.zip 100"), log.end());
+    EXPECT_EQ(readAll(saved("res/" + kDir + "all/kept.mpq")), keptPack);
+    EXPECT_TRUE(savedExists("res/" + kDir + "all/killed.mpq"));
 }
