@@ -1,0 +1,226 @@
+#include "game/features/update/DLPartResources.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/io/FileControl.h"
+#include "engine/quorvelsoft/io/FileSystemReader.h"
+#include "engine/quorvelsoft/net/NHttpClient.h"
+#include "engine/quorvelsoft/net/NHttpRequest.h"
+#include "engine/quorvelsoft/net/NHttpResponse.h"
+#include "engine/quorvelsoft/platform/PlatformHelper.h"
+#include "engine/quorvelsoft/text/IniSimpleToolA.h"
+#include "engine/quorvelsoft/thread/TaskManager.h"
+#include "game/core/MainController.h"
+#include "game/core/MyResourceManager.h"
+#include "game/core/MyTexture2DManager.h"
+#include "game/core/ServerAddressConfig.h"
+#include "game/features/update/DownLoadResources.h"
+#include "game/features/update/FreeSpaceInfo.h"
+#include "game/features/update/PackList.h"
+#include "game/features/update/ResourceData.h"
+
+namespace quorvel {
+
+DLPartResources::DLPartResources() {
+    sg2d::SGLog("init a");
+    updateDir = ::getUpdateDirectory();
+    sg2d::SGLog("init b");
+    qv::IniSimpleToolA ini;
+    ini.loadFile("res://system.ini");
+    sg2d::SGLog("init c");
+    baseUrl = ini.GetValue("Http", "urlB", "");
+    if (!ServerAddressConfig::parsePort(ini.GetValue("Http", "portB", ""), port)) port = 0;
+}
+
+DLPartResources::~DLPartResources() {
+    // The unpack task holds this object: let it end first.
+    while (unzipRunning.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    qv::NHttpClient::destroyInstance();
+}
+
+void DLPartResources::loadPartRecords(const std::vector<std::string>& parts) {
+    ResourceData* registry = ResourceData::getInstance();
+    for (const std::string& part : parts) {
+        for (const PackRecord* r : registry->getPartRecords(part)) {
+            // Registry records came from a checked list, but stay defensive.
+            if (!PackList::isPackPath(r->mpqName, updateDir, ".mpq") ||
+                !PackList::isPackPath(r->zipName, updateDir, ".mpq.zip")) {
+                sg2d::SGLog("DLPartResources: record %s skipped, not a pack path", r->zipName.c_str());
+                continue;
+            }
+            records.push_back(*r);
+        }
+        if (!PackList::isPartName(part)) continue;
+        cleanPartDirectory(part);
+        qv::FileControl::createDirectories(std::string(PackList::kRoot) + updateDir + part + "/");
+    }
+    rootPath = PackList::kRoot;
+    initSizes();
+    currentRecord.store(0);
+    state.store(8);
+}
+
+bool DLPartResources::checkFile(const std::string& name, int32_t expected) {
+    uint64_t current = currentBytes.load();
+    const bool present = PackList::checkFile(name, expected, &current);
+    currentBytes.store(current);
+    return present;
+}
+
+void DLPartResources::initSizes() {
+    uint64_t current = currentBytes.load();
+    const PackList::Sizes sizes = PackList::initSizes(records, true, true, &current);
+    currentBytes.store(current);
+    completedBytes.store(sizes.completedBytes);
+    totalBytes.store(sizes.totalBytes);
+}
+
+void DLPartResources::cleanPartDirectory(const std::string& part) {
+    PackList::cleanPartDirectory(updateDir, part, records, true);
+}
+
+int64_t DLPartResources::checkFreeSpace(FreeSpaceInfo& info) {
+    uint64_t sum = 0;
+    for (const PackRecord& r : records) {
+        if (checkFile(r.mpqName, static_cast<int32_t>(r.mpqSize))) continue;
+        sum += r.mpqSize;
+        if (!checkFile(r.zipName, static_cast<int32_t>(r.zipSize))) sum += r.zipSize;
+    }
+    info.freeKB = static_cast<int64_t>(PlatformHelper::getFreeDiskSpaceKB());
+    info.needKB = static_cast<int64_t>(sum / 1024);
+    sg2d::SGLog("----------freesize=%lld,need size=%llu", static_cast<long long>(info.freeKB),
+                static_cast<unsigned long long>(sum));
+    info.shortKB = info.freeKB > info.needKB ? 0 : info.needKB - info.freeKB;
+    return info.shortKB;
+}
+
+void DLPartResources::update() {
+    if (state.load() == 8) startDownload();
+    if (mountPending.exchange(false)) mountAll();
+}
+
+void DLPartResources::startDownload() {
+    state.store(4);
+    downloadNext();
+}
+
+void DLPartResources::downloadNext() {
+    sg2d::SGLog("start downloading....");
+    for (size_t at = currentRecord.load(); at < records.size(); ++at) {
+        const PackRecord& r = records[at];
+        if (!checkFile(r.mpqName, static_cast<int32_t>(r.mpqSize)) &&
+            !checkFile(r.zipName, static_cast<int32_t>(r.zipSize))) {
+            currentRecord.store(at);
+            DownLoadResources::queueArchive(this, baseUrl, port, r.zipName);
+            return;
+        }
+    }
+    currentRecord.store(records.size());
+    state.store(9);
+}
+
+void DLPartResources::onHttpProgress(const std::string&, double total, double received) {
+    if (state.load() == 4 && total > 0) currentBytes.store(static_cast<uint64_t>(received));
+}
+
+void DLPartResources::onHttpFinished(qv::NHttpResponse* response) {
+    if (state.load() != 4) return;
+    bool done = response->done;
+    const qv::NHttpRequest* request = response->request;
+    // A server that ignored the range sent the whole file after the partial one.
+    if (done && request->resumeOffset > 0 && response->responseCode == 200) {
+        sg2d::SGLog("DLPartResources: the server ignored the range, %s starts over", request->localName.c_str());
+        qv::FileControl::removeFile(request->localName);
+        done = false;
+    }
+    completedBytes.fetch_add(currentBytes.exchange(0));
+    if (!done) {
+        state.store(7);
+        return;
+    }
+    const size_t at = currentRecord.load();
+    if (at < records.size()) DownLoadResources::finishArchive(records[at].zipName);
+    currentRecord.store(at + 1);
+    if (at + 1 >= records.size()) {
+        state.store(9);
+    } else {
+        downloadNext();
+    }
+}
+
+float DLPartResources::getProgress(float) {
+    const uint64_t total = totalBytes.load();
+    if (total == 0) return 1.0f;
+    return static_cast<float>(getDownloadedBytes()) / static_cast<float>(total);
+}
+
+int DLPartResources::getRemainingSeconds() {
+    qv::NHttpClient* client = qv::NHttpClient::peekInstance();
+    const double speed = client != nullptr ? client->getDownloadSpeed() : 0.0;
+    if (speed == 0.0) return 1860;
+    const uint64_t left = totalBytes.load() - currentBytes.load() - completedBytes.load();
+    return static_cast<int>(static_cast<uint32_t>(left) / speed);
+}
+
+void DLPartResources::setDownLoadEvent(int event) {
+    state.store(event);
+    if (event == 2) startUnzip();
+}
+
+void DLPartResources::startUnzip() {
+    for (const PackRecord& r : records) {
+        unzipTotal.fetch_add(static_cast<int64_t>(r.mpqSize));
+        if (checkFile(r.mpqName, static_cast<int32_t>(r.mpqSize))) unzipDone.fetch_add(static_cast<int64_t>(r.mpqSize));
+    }
+    unzipRunning.store(true);
+    qv::TaskManager::getInstance()->addTask(this, "unzip", false, 0);
+}
+
+void DLPartResources::run(const std::string& taskName, int) {
+    if (taskName == "unzip") unzipAll();
+    unzipRunning.store(false);
+}
+
+void DLPartResources::unzipAll() {
+    for (const PackRecord& r : records) {
+        if (!checkFile(r.zipName, static_cast<int32_t>(r.zipSize))) continue;
+        if (!DownLoadResources::unpackArchive(r, updateDir, this, &currentArchive)) return;  // state stays 2
+        const int64_t done = unzipDone.fetch_add(static_cast<int64_t>(r.mpqSize)) + static_cast<int64_t>(r.mpqSize);
+        const int64_t total = unzipTotal.load();
+        const int64_t percent = total > 0 ? done * 100 / total : 0;
+        if (percent <= 100 && percent > unzipPercent.load()) unzipPercent.store(static_cast<int>(percent));
+    }
+    state.store(6);
+    mountPending.store(true);  // the owner mounts at its next update
+}
+
+void DLPartResources::onUnzipProgress(const qv::UnzipProgress& progress) {
+    const uint64_t total = static_cast<uint64_t>(unzipTotal.load());
+    if (total == 0) return;
+    const uint64_t p = (progress.currentWritten + static_cast<uint64_t>(unzipDone.load())) * 100 / total;
+    if (p <= 100 && static_cast<int>(p) > unzipPercent.load()) unzipPercent.store(static_cast<int>(p));
+}
+
+void DLPartResources::onUnzipFailed(int code) {
+    if (code != 0 && unzipForward != nullptr) unzipForward->onUnzipFailed(code);
+}
+
+void DLPartResources::mountAll() {
+    if (mountedAll.load()) return;
+    sg2d::SGLog("begin loading FileSystem");
+    ResourceData* registry = ResourceData::getInstance();
+    for (const PackRecord& r : records) {
+        const std::string path = rootPath + r.mpqName;
+        sg2d::SGLog("Loading FileSystem %s", path.c_str());
+        registry->addRecord(r, qv::mountPack(path.c_str()));
+    }
+    sg2d::SGLog("End loading FileSystem");
+    registry->updateLoadedFlags();
+    MyResourceManager::getInstance(1)->loadSceneList();
+    MainController::getInstance()->closeConnection();
+    mountedAll.store(true);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,87 @@
+// The in-game twin of DownLoadResources: fetches the wanted resource parts
+// from the registry's records, unpacks them on the task queue and mounts
+// them at the owner's next `update` call (main thread).
+//
+//   auto* dl = new quorvel::DLPartResources();
+//   dl->loadPartRecords({"050"});
+//   // every frame: dl->update(); at state 9: dl->setDownLoadEvent(2);
+//   // delete once dl->isMountedAll()
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/quorvelsoft/io/UnzipListener.h"
+#include "engine/quorvelsoft/net/NHttpListener.h"
+#include "engine/quorvelsoft/thread/Runnable.h"
+#include "game/features/update/PackRecord.h"
+
+namespace qv {
+class NHttpResponse;
+class UnzipArchive;
+}  // namespace qv
+
+namespace quorvel {
+
+struct FreeSpaceInfo;
+
+class DLPartResources : public qv::NHttpListener, public qv::Runnable, public qv::UnzipListener {
+public:
+    DLPartResources();
+    void onHttpFinished(qv::NHttpResponse* response) override;
+    void onHttpProgress(const std::string& url, double total, double received) override;
+    ~DLPartResources() override;
+    void run(const std::string& taskName, int flag) override;
+    void onUnzipProgress(const qv::UnzipProgress& progress) override;
+    void onUnzipFailed(int code) override;
+    virtual void startDownload();
+
+    DLPartResources(const DLPartResources&) = delete;
+    DLPartResources& operator=(const DLPartResources&) = delete;
+
+    void loadPartRecords(const std::vector<std::string>& parts);
+    int64_t checkFreeSpace(FreeSpaceInfo& info);
+    void update();
+    int getDownLoadEvent() const { return state.load(); }
+    float getProgress(float dt);
+    int getRemainingSeconds();
+    uint64_t getTotalBytes() const { return totalBytes.load(); }
+    uint64_t getDownloadedBytes() const { return currentBytes.load() + completedBytes.load(); }
+    void setDownLoadEvent(int event);
+    void setUnzipListener(qv::UnzipListener* listener) { unzipForward = listener; }
+    int getUnzipPercent() const { return unzipPercent.load(); }
+    bool isMountedAll() const { return mountedAll.load(); }
+    bool checkFile(const std::string& name, int32_t expected);
+    void initSizes();
+    void cleanPartDirectory(const std::string& part);
+    const std::vector<PackRecord>& getRecords() const { return records; }
+
+private:
+    void downloadNext();
+    void startUnzip();
+    void unzipAll();
+    void mountAll();
+
+    std::atomic<int> unzipPercent{0};
+    std::atomic<int64_t> unzipTotal{1024};
+    std::atomic<int64_t> unzipDone{0};
+    qv::UnzipArchive* currentArchive = nullptr;
+    std::atomic<bool> mountedAll{false};
+    std::string rootPath;
+    qv::UnzipListener* unzipForward = nullptr;
+    std::atomic<uint64_t> totalBytes{0};
+    std::atomic<uint64_t> currentBytes{0};
+    std::atomic<uint64_t> completedBytes{0};
+    std::string baseUrl;
+    int port = 0;
+    std::atomic<int> state{0};
+    std::vector<PackRecord> records;
+    std::atomic<size_t> currentRecord{0};
+    std::atomic<bool> mountPending{false};
+    std::atomic<bool> unzipRunning{false};
+    std::string updateDir;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,542 @@
+#include "game/features/update/DownLoadResources.h"
+
+#include <openssl/evp.h>
+
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/io/FileControl.h"
+#include "engine/quorvelsoft/io/FileData.h"
+#include "engine/quorvelsoft/io/FileSystemReader.h"
+#include "engine/quorvelsoft/io/SafePath.h"
+#include "engine/quorvelsoft/io/UnzipArchive.h"
+#include "engine/quorvelsoft/net/NHttpClient.h"
+#include "engine/quorvelsoft/net/NHttpRequest.h"
+#include "engine/quorvelsoft/net/NHttpResponse.h"
+#include "engine/quorvelsoft/platform/PlatformHelper.h"
+#include "engine/quorvelsoft/text/IniSimpleToolA.h"
+#include "engine/quorvelsoft/thread/TaskManager.h"
+#include "game/core/MainController.h"
+#include "game/core/MyResourceManager.h"
+#include "game/core/MyTexture2DManager.h"
+#include "game/core/PublicConst.h"
+#include "game/core/ServerAddressConfig.h"
+#include "game/core/TextTable.h"
+#include "game/features/update/FreeSpaceInfo.h"
+#include "game/features/update/PackList.h"
+#include "game/features/update/ResourceData.h"
+
+namespace quorvel {
+
+namespace {
+
+DownLoadResources* s_instance = nullptr;
+std::string s_versionBaseUrl;
+bool s_resourceCheck = false;
+int s_adCheckLoading = 1;
+int s_adCheckContact = 1;
+int s_retryDelayMs = 1000;
+std::mutex s_messageLock;
+
+constexpr int kDigestMismatch = -100;
+
+int64_t nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string slashes(std::string text) {
+    for (char& c : text)
+        if (c == '\\') c = '/';
+    return text;
+}
+
+}  // namespace
+
+void DownLoadResources::setVersionBaseUrl(const std::string& url) { s_versionBaseUrl = url; }
+void DownLoadResources::setResourceCheck(bool on) { s_resourceCheck = on; }
+void DownLoadResources::setAppAdCheckLoading(int value) { s_adCheckLoading = value; }
+int DownLoadResources::getAppAdCheckLoading() { return s_adCheckLoading; }
+void DownLoadResources::setAppAdCheckContact(int value) { s_adCheckContact = value; }
+int DownLoadResources::getAppAdCheckContact() { return s_adCheckContact; }
+void DownLoadResources::setRetryDelayMs(int ms) { s_retryDelayMs = ms < 0 ? 0 : ms; }
+
+DownLoadResources* DownLoadResources::getInstance(int create) {
+    if (s_instance == nullptr && create == 1) new DownLoadResources();
+    return s_instance;
+}
+
+DownLoadResources::DownLoadResources() {
+    sg2d::SGLog("init a");
+    updateDir = ::getUpdateDirectory();
+    qv::FileControl::setRootKind(0);
+    qv::FileControl::removeDirectory("res");
+    qv::FileControl::setRootKind(2);
+    qv::FileControl::createDirectories(std::string(PackList::kRoot) + updateDir);
+    qv::FileControl::setSkipBackup(PackList::kRoot);
+    sg2d::SGLog("init b");
+    qv::IniSimpleToolA ini;
+    ini.loadFile("res://system.ini");
+    sg2d::SGLog("init c");
+    baseUrl = ini.GetValue("Http", "urlB", "");
+    if (!ServerAddressConfig::parsePort(ini.GetValue("Http", "portB", ""), port)) port = 0;
+    sg2d::SGLog("download add: %s", baseUrl.c_str());
+    sg2d::SGLog("var Create Download !");
+    s_instance = this;
+    sg2d::SGLog("init f");
+    setDownLoadEvent(5);
+    requestVersionFile(0);
+    sg2d::SGLog("init g");
+}
+
+DownLoadResources::~DownLoadResources() {
+    // The unpack task holds this object: let it end first.
+    while (unzipRunning.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    sg2d::SGLog("var -----release download");
+    if (s_instance == this) s_instance = nullptr;
+    qv::NHttpClient::destroyInstance();
+}
+
+void DownLoadResources::httpConnectInterrupt() { sg2d::SGLog("var httpConnectInterrupt error"); }
+
+void DownLoadResources::requestVersionFile(int) {
+    if (s_versionBaseUrl.empty()) s_versionBaseUrl = baseUrl;
+    std::string target;
+    qv::FileControl::getSavePath(target, "res/update_version.txt.part");
+    qv::FileControl::createParentDirectories("res/update_version.txt.part");
+    auto* request = new qv::NHttpRequest();
+    request->setUrl(s_versionBaseUrl + updateDir + "update_version.txt");
+    request->method = 1;
+    request->failOnError = true;
+    // Written beside the local copy so a broken transfer leaves the last good one.
+    request->file = std::fopen(target.c_str(), "wb");
+    request->localName = "res/update_version.txt.part";
+    request->stallLimit = 20;
+    request->connectTimeout = 20;
+    request->listener = this;
+    qv::NHttpClient::getInstance()->addRequest(request);
+}
+
+void DownLoadResources::setDownLoadEvent(int event) {
+    sg2d::SGLog("var setDownLoadEvent var = %d", event);
+    state.store(event);
+    {
+        std::lock_guard<std::mutex> lock(s_messageLock);
+        message = event == 0 ? std::string() : TextTable::getString(9, event + 3);
+    }
+    switch (event) {
+        case 2: startUnzip(); break;
+        case 4: downloadNext(); break;
+        case 6: mountPending.store(true); break;  // the owner mounts at its next call
+        default: break;
+    }
+}
+
+std::string DownLoadResources::getMessage() {
+    std::lock_guard<std::mutex> lock(s_messageLock);
+    return message;
+}
+
+int DownLoadResources::pollStartupResult() {
+    switch (state.load()) {
+        case 5:
+            if (versionFileArrived.load()) {
+                parseVersionFile();
+                if (s_resourceCheck) return versionFileComplete.load() ? -1 : -2;
+                return -1;
+            }
+            if (versionFailures.load() > kMaxVersionRetries) return -2;
+            if (retryAtMs.load() != 0 && nowMs() >= retryAtMs.load()) {
+                retryAtMs.store(0);
+                requestVersionFile(0);
+            }
+            return -1;
+        case 8:
+            if (needsWork.load()) return 4;
+            mountAll();
+            return 1;
+        default:
+            return -1;
+    }
+}
+
+void DownLoadResources::update() {
+    if (mountPending.exchange(false)) mountAll();
+}
+
+bool DownLoadResources::isVersionFileComplete() {
+    std::vector<std::string> lines;
+    qv::loadFileLines("save://res/update_version.txt", lines);
+    const bool complete = PackList::isComplete(lines);
+    versionFileComplete.store(complete);
+    return complete;
+}
+
+bool DownLoadResources::isOptionalPart(const std::string& part) const {
+    return PackList::isOptionalPart(part, ResourceData::getInstance()->fullResources.load());
+}
+
+bool DownLoadResources::checkFile(const std::string& name, int32_t expected) {
+    uint64_t current = currentBytes.load();
+    const bool present = PackList::checkFile(name, expected, &current);
+    currentBytes.store(current);
+    return present;
+}
+
+void DownLoadResources::initSizes() {
+    uint64_t current = currentBytes.load();
+    const PackList::Sizes sizes =
+        PackList::initSizes(packs, ResourceData::getInstance()->fullResources.load(), false, &current);
+    currentBytes.store(current);
+    completedBytes.store(sizes.completedBytes);
+    needsWork.store(sizes.needsWork);
+    totalBytes.store(sizes.totalBytes);
+}
+
+void DownLoadResources::cleanUnlisted() { PackList::cleanUnlisted(updateDir, packs); }
+
+void DownLoadResources::cleanPartDirectory(const std::string& part) {
+    PackList::cleanPartDirectory(updateDir, part, packs, false);
+}
+
+void DownLoadResources::parseVersionFile() {
+    if (s_resourceCheck && !isVersionFileComplete()) {
+        versionFileArrived.store(false);
+        return;
+    }
+    qv::FileControl::createDirectories(std::string(PackList::kRoot) + updateDir);
+    std::vector<std::string> lines;
+    qv::loadFileLines("save://res/update_version.txt", lines);
+    const bool whole = PackList::parseLines(lines, updateDir, s_resourceCheck, packs);
+    if (whole) {
+        cleanUnlisted();
+    } else {
+        sg2d::SGLog("DownLoadResources: the version file gave no complete list, nothing is cleaned");
+    }
+    initSizes();
+    cursor.store(0);
+    setDownLoadEvent(8);
+}
+
+void DownLoadResources::startDownload() { setDownLoadEvent(4); }
+
+void DownLoadResources::downloadNext() {
+    for (;;) {
+        sg2d::SGLog("start downloading....");
+        size_t at = cursor.load();
+        if (at >= packs.size()) {
+            setDownLoadEvent(9);
+            return;
+        }
+        const PackRecord& r = packs[at];
+        if (!isOptionalPart(r.part) && !checkFile(r.mpqName, static_cast<int32_t>(r.mpqSize)) &&
+            !checkFile(r.zipName, static_cast<int32_t>(r.zipSize))) {
+            download(r.zipName);
+            return;
+        }
+        cursor.store(at + 1);
+    }
+}
+
+uint64_t DownLoadResources::partLength(const std::string& name) {
+    const int64_t length = PackList::savedLength(name + kPartSuffix);
+    return length < 0 ? 0 : static_cast<uint64_t>(length);
+}
+
+void DownLoadResources::queueArchive(qv::NHttpListener* listener, const std::string& baseUrl, int port,
+                                     const std::string& name) {
+    sg2d::SGLog("HttpRequest download ====================================== %s", name.c_str());
+    std::string relative;
+    if (!qv::safeJoinPath(PackList::kRoot, name, relative)) return;
+    const std::string partial = relative + kPartSuffix;
+    // A partial file under the final name (older clients) continues as ".part".
+    if (PackList::savedLength(name) >= 0 && !qv::FileControl::exists(partial, qv::FileControl::kSave))
+        qv::FileControl::renameFile(relative, partial);
+    std::string full;
+    qv::FileControl::getSavePath(full, partial.c_str());
+    qv::FileControl::createParentDirectories(partial);
+    auto* request = new qv::NHttpRequest();
+    request->url = baseUrl + name;
+    request->port = static_cast<uint16_t>(port);
+    request->method = 1;
+    request->failOnError = true;
+    request->file = std::fopen(full.c_str(), "ab");
+    request->localName = partial;
+    if (request->file != nullptr) {
+        std::fseek(request->file, 0, SEEK_END);
+        const long at = std::ftell(request->file);
+        request->resumeOffset = at > 0 ? static_cast<int32_t>(at) : 0;
+    }
+    request->listener = listener;
+    qv::NHttpClient::getInstance()->addRequest(request);
+}
+
+bool DownLoadResources::finishArchive(const std::string& name) {
+    std::string relative;
+    if (!qv::safeJoinPath(PackList::kRoot, name, relative)) return false;
+    return qv::FileControl::renameFile(relative + kPartSuffix, relative);
+}
+
+void DownLoadResources::download(const std::string& name) { queueArchive(this, baseUrl, port, name); }
+
+void DownLoadResources::onHttpProgress(const std::string&, double total, double received) {
+    if (state.load() == 4 && total > 0) currentBytes.store(static_cast<uint64_t>(received));
+}
+
+void DownLoadResources::onHttpFinished(qv::NHttpResponse* response) {
+    bool done = response->done;
+    const qv::NHttpRequest* request = response->request;
+    // A server that ignored the range sent the whole file after the partial one.
+    if (done && request->resumeOffset > 0 && response->responseCode == 200) {
+        sg2d::SGLog("DownLoadResources: the server ignored the range, %s starts over", request->localName.c_str());
+        qv::FileControl::removeFile(request->localName);
+        done = false;
+    }
+    if (!done) sg2d::SGLog("downloading failed");
+    if (request->userTag == kIgnoredUserTag) return;
+    const int now = state.load();
+    if (now == 5) {
+        if (done && qv::FileControl::renameFile("res/update_version.txt.part", PackList::kLocalVersionFile)) {
+            versionFileArrived.store(true);
+            return;
+        }
+        const int failures = versionFailures.fetch_add(1) + 1;
+        if (failures <= kMaxVersionRetries) {
+            const int64_t wait = static_cast<int64_t>(s_retryDelayMs) << (failures - 1);
+            retryAtMs.store(nowMs() + wait);
+        }
+        return;
+    }
+    if (now != 4) return;
+    completedBytes.fetch_add(currentBytes.exchange(0));
+    if (!done) {
+        state.store(7);
+        return;
+    }
+    const size_t at = cursor.load();
+    if (at < packs.size()) finishArchive(packs[at].zipName);
+    cursor.store(at + 1);
+    if (at + 1 >= packs.size()) {
+        setDownLoadEvent(9);
+    } else {
+        downloadNext();
+    }
+}
+
+float DownLoadResources::getProgress(float) {
+    const int now = state.load();
+    if (now == 2) return 1.0f;
+    if (now == 4 || now == 7) {
+        const uint64_t total = totalBytes.load();
+        if (total == 0) return 1.0f;
+        return static_cast<float>(currentBytes.load() + completedBytes.load()) / static_cast<float>(total);
+    }
+    return 0.0f;
+}
+
+float DownLoadResources::getUnzipProgress(std::string& name) {
+    switch (state.load()) {
+        case 1: return 0.0f;
+        case 2: name.clear(); return 0.0f;
+        case 3: return 1.0f;
+        case 4: return 0.0f;
+        case 5: return name.empty() ? 1.0f : 0.0f;
+        case 6: return 1.0f;
+        default: name.clear(); return 0.0f;
+    }
+}
+
+int DownLoadResources::getRemainingSeconds() {
+    qv::NHttpClient* client = qv::NHttpClient::peekInstance();
+    const double speed = client != nullptr ? client->getDownloadSpeed() : 0.0;
+    if (speed == 0.0) return 1860;
+    const uint64_t left = totalBytes.load() - currentBytes.load() - completedBytes.load();
+    return static_cast<int>(static_cast<uint32_t>(left) / speed);
+}
+
+void DownLoadResources::checkFreeSpace(FreeSpaceInfo& info) {
+    uint64_t sum = 0;
+    for (const PackRecord& r : packs) {
+        if (checkFile(r.mpqName, static_cast<int32_t>(r.mpqSize))) continue;
+        if (isOptionalPart(r.part)) continue;
+        sum += r.mpqSize;
+        if (!checkFile(r.zipName, static_cast<int32_t>(r.zipSize))) sum += r.zipSize;
+    }
+    info.freeKB = static_cast<int64_t>(PlatformHelper::getFreeDiskSpaceKB());
+    info.needKB = static_cast<int64_t>(sum / 1024);
+    sg2d::SGLog("----------freesize=%lld,need size=%llu", static_cast<long long>(info.freeKB),
+                static_cast<unsigned long long>(sum));
+    info.shortKB = info.freeKB <= info.needKB ? info.needKB - info.freeKB : 0;
+}
+
+void DownLoadResources::startUnzip() {
+    int64_t total = 1024;
+    int64_t done = 0;
+    for (const PackRecord& r : packs) {
+        total += static_cast<int64_t>(r.mpqSize);
+        if (checkFile(r.mpqName, static_cast<int32_t>(r.mpqSize))) done += static_cast<int64_t>(r.mpqSize);
+    }
+    unzipTotal.store(static_cast<int>(total > INT32_MAX ? INT32_MAX : total));
+    unzipDone.store(done);
+    unzipRunning.store(true);
+    qv::TaskManager::getInstance()->addTask(this, "unzip", false, 0);
+}
+
+void DownLoadResources::run(const std::string& taskName, int) {
+    if (taskName == "unzip") unzipAll();
+    unzipRunning.store(false);
+}
+
+std::string DownLoadResources::fileDigest(const std::string& relativePath) {
+    std::string full;
+    qv::FileControl::getSavePath(full, relativePath.c_str());
+    FILE* f = std::fopen(full.c_str(), "rb");
+    if (f == nullptr) return std::string();
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    bool ok = ctx != nullptr && EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) == 1;
+    unsigned char buffer[65536];
+    size_t n = 0;
+    while (ok && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) ok = EVP_DigestUpdate(ctx, buffer, n) == 1;
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    ok = ok && !std::ferror(f) && EVP_DigestFinal_ex(ctx, out, &length) == 1;
+    EVP_MD_CTX_free(ctx);
+    std::fclose(f);
+    if (!ok) return std::string();
+    static const char* hex = "0123456789abcdef";
+    std::string text;
+    for (unsigned int i = 0; i < length; ++i) {
+        text.push_back(hex[out[i] >> 4]);
+        text.push_back(hex[out[i] & 15]);
+    }
+    return text;
+}
+
+bool DownLoadResources::unpackArchive(const PackRecord& record, const std::string& updateDir,
+                                      qv::UnzipListener* listener, qv::UnzipArchive** current) {
+    std::string archive;
+    std::string destination;
+    if (!qv::safeJoinPath(PackList::kRoot, record.zipName, archive) ||
+        !qv::safeJoinPath(PackList::kRoot, updateDir + record.part + "/", destination))
+        return false;
+    if (!record.zipDigest.empty() && fileDigest(archive) != record.zipDigest) {
+        sg2d::SGLog("DownLoadResources: %s does not match its listed digest, fetched again", archive.c_str());
+        qv::FileControl::removeFile(archive);
+        if (listener != nullptr) listener->onUnzipFailed(kDigestMismatch);
+        return false;
+    }
+    // Entries land in a temporary directory and replace the packs only once
+    // the whole archive passed its CRC checks.
+    const std::string temporary = destination + ".unzip/";
+    qv::FileControl::removeDirectory(temporary);
+    qv::FileControl::createDirectories(temporary);
+    auto* unzip = new qv::UnzipArchive();
+    if (current != nullptr) *current = unzip;
+    unzip->setListener(listener);
+    bool ok = unzip->open(archive.c_str(), nullptr) && unzip->extractAll(temporary.c_str());
+    if (current != nullptr) *current = nullptr;
+    delete unzip;
+    qv::FileControl::removeFile(archive);
+    if (ok) {
+        std::vector<std::string> entries;
+        qv::FileControl::listDirectory(temporary, entries);
+        for (const std::string& e : entries) {
+            if (!qv::FileControl::renameFile(temporary + e, destination + e)) {
+                sg2d::SGLog("DownLoadResources: %s could not be put in place", (destination + e).c_str());
+                ok = false;
+            }
+        }
+    }
+    qv::FileControl::removeDirectory(temporary);
+    return ok;
+}
+
+void DownLoadResources::unzipAll() {
+    for (const PackRecord& r : packs) {
+        if (!checkFile(r.zipName, static_cast<int32_t>(r.zipSize))) continue;
+        if (!unpackArchive(r, updateDir, this, &currentArchive)) return;  // state stays 2
+        const int64_t done = unzipDone.fetch_add(static_cast<int64_t>(r.mpqSize)) + static_cast<int64_t>(r.mpqSize);
+        const int64_t total = unzipTotal.load();
+        const int64_t percent = total > 0 ? done * 100 / total : 0;
+        if (percent <= 100 && percent > unzipPercent.load()) unzipPercent.store(static_cast<int>(percent));
+    }
+    setDownLoadEvent(6);
+}
+
+void DownLoadResources::onUnzipProgress(const qv::UnzipProgress& progress) {
+    const uint64_t total = static_cast<uint64_t>(unzipTotal.load());
+    if (total == 0) return;
+    const uint64_t p = (progress.currentWritten + static_cast<uint64_t>(unzipDone.load())) * 100 / total;
+    if (p <= 100 && static_cast<int>(p) > unzipPercent.load()) unzipPercent.store(static_cast<int>(p));
+}
+
+void DownLoadResources::onUnzipFailed(int code) {
+    if (code != 0 && unzipForward != nullptr) unzipForward->onUnzipFailed(code);
+}
+
+void DownLoadResources::mountAll() {
+    if (mountedAll.load()) return;
+    sg2d::SGLog("begin loading FileSystem");
+    ResourceData* registry = ResourceData::getInstance();
+    for (const PackRecord& r : packs) {
+        const std::string path = std::string(PackList::kRoot) + r.mpqName;
+        sg2d::SGLog("Loading FileSystem %s", path.c_str());
+        registry->addRecord(r, qv::mountPack(path.c_str()));
+    }
+    registry->updateLoadedFlags();
+    sg2d::SGLog("End loading FileSystem");
+    MyResourceManager::getInstance(1)->loadSceneList();
+    MainController::getInstance()->closeConnection();
+    extractSoundList();
+    PublicConst::getInstance()->initMemoryBudget(1);
+    mountedAll.store(true);
+}
+
+void DownLoadResources::extractSoundList() {
+    std::vector<std::string> lines;
+    qv::loadFileLines("/sound/soundlist.txt", lines);
+    for (const PackList::SoundEntry& sound : PackList::parseSoundList(lines)) {
+        if (soundNeedsExtract(sound.path, sound.size)) extractFromPack(sound.path);
+    }
+}
+
+bool DownLoadResources::soundNeedsExtract(const std::string& path, int32_t size) {
+    std::string relative;
+    if (!qv::safeJoinPath(PackList::kRoot, path, relative)) return false;
+    if (qv::FileControl::exists(relative, qv::FileControl::kSave)) {
+        const int64_t length = PackList::savedLength(path);
+        if (length >= 0 && length != size) {
+            qv::FileControl::removeFile(relative);
+            return true;
+        }
+        return false;
+    }
+    if (!qv::FileControl::exists(relative, qv::FileControl::kBundle)) return true;
+    qv::FileControl* file = qv::FileControl::create(relative, "rb", qv::FileControl::kBundle, 0);
+    if (file == nullptr) return false;
+    const bool differs = file->size() != size;
+    delete file;
+    return differs;
+}
+
+void DownLoadResources::extractFromPack(const std::string& raw) {
+    std::string path = slashes(raw);
+    std::string relative;
+    if (!qv::safeJoinPath(PackList::kRoot, path, relative)) return;
+    if (path.empty() || path[0] != '/') path = "/" + path;
+    int size = 0;
+    unsigned char* data = qv::FileSystemReader::getInstance()->readFile(path, &size);
+    if (data == nullptr) return;
+    qv::FileControl* out = qv::FileControl::create(relative, "wb", qv::FileControl::kSave, 1);
+    if (out != nullptr) {
+        if (out->write(data, size) != size) sg2d::SGLog("DownLoadResources: %s was not written whole", relative.c_str());
+        delete out;
+    }
+    std::free(data);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Stand-in resource download service for the client's tests (loopback only).
+
+Serves the files of a folder (--root) with plain HTTP/1.1 GET. A request
+header "Range: bytes=N-" is answered with 206, Content-Range and the bytes
+from N on; N at or past the end gives 416. Every request is logged to --log
+as one line "<path> <N or ->".
+
+Per-path behaviour comes from a JSON file (--rules), re-read on each request:
+  {"/updates_png/all/a.mpq.zip": {"fail": 500},
+   "/x": {"cut": 100},                   # announce the length, send 100 bytes, close
+   "/y": {"stall": 100, "stall_s": 2},   # send 100 bytes, go silent, then close
+   "/z": {"ignore_range": true}}         # always 200 with the whole file
+A rule with "times": n applies to the first n requests of that path only.
+
+It listens on a port the kernel chooses and prints "READY <port>".
+"""
+import argparse
+import http.server
+import json
+import os
+import socketserver
+import sys
+import threading
+import time
+
+ARGS = None
+COUNTS = {}
+LOCK = threading.Lock()
+
+
+def rule_for(path):
+    if not ARGS.rules or not os.path.exists(ARGS.rules):
+        return {}
+    try:
+        with open(ARGS.rules) as f:
+            rules = json.load(f)
+    except (OSError, ValueError):
+        return {}
+    rule = rules.get(path, {})
+    with LOCK:
+        n = COUNTS.get(path, 0)
+        COUNTS[path] = n + 1
+    if "times" in rule and n >= rule["times"]:
+        return {}
+    return rule
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def do_GET(self):
+        path = self.path.split("?", 1)[0]
+        start = None
+        rng = self.headers.get("Range")
+        if rng and rng.startswith("bytes=") and rng.endswith("-"):
+            try:
+                start = int(rng[6:-1])
+            except ValueError:
+                start = None
+        if ARGS.log:
+            with LOCK, open(ARGS.log, "a") as f:
+                f.write("%s %s\n" % (path, "-" if start is None else start))
+        rule = rule_for(path)
+        if "fail" in rule:
+            self.send_response(int(rule["fail"]))
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        full = os.path.realpath(os.path.join(ARGS.root, path.lstrip("/")))
+        root = os.path.realpath(ARGS.root)
+        if not full.startswith(root + os.sep) or not os.path.isfile(full):
+            self.send_response(404)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        with open(full, "rb") as f:
+            data = f.read()
+        if rule.get("ignore_range"):
+            start = None
+        if start is not None:
+            if start >= len(data):
+                self.send_response(416)
+                self.send_header("Content-Range", "bytes */%d" % len(data))
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return
+            body = data[start:]
+            self.send_response(206)
+            self.send_header("Content-Range", "bytes %d-%d/%d" % (start, len(data) - 1, len(data)))
+        else:
+            body = data
+            self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        if "cut" in rule:
+            self.wfile.write(body[: int(rule["cut"])])
+            self.wfile.flush()
+            self.close_connection = True
+            return
+        if "stall" in rule:
+            self.wfile.write(body[: int(rule["stall"])])
+            self.wfile.flush()
+            time.sleep(float(rule.get("stall_s", 2)))
+            self.close_connection = True
+            return
+        self.wfile.write(body)
+
+
+class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--log", default="")
+    parser.add_argument("--rules", default="")
+    ARGS = parser.parse_args()
+    server = Server(("127.0.0.1", 0), Handler)
+    print("READY %d" % server.server_address[1], flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    sys.exit(main())
