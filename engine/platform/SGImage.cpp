@@ -139,4 +139,62 @@ bool SGImage::initWithString(const char* text, int width, int height, int align,
     return true;
 }
 
+bool SGImage::initWithTextDefinition(const char* text, int width, int height, int align,
+                                     const char* fontName, int fontSize, uint32_t textColor,
+                                     int effect, uint32_t effectColor) {
+    if (text == nullptr) return false;
+    auto channel = [](uint32_t argb, int shift) {
+        return static_cast<float>((argb >> shift) & 0xffu) / 255.0f;
+    };
+    SGTextRenderInfo info;
+    info.width = width > 0 ? static_cast<uint32_t>(width) : 0;
+    info.height = height > 0 ? static_cast<uint32_t>(height) : 0;
+    info.tintColorR = channel(textColor, 16);
+    info.tintColorG = channel(textColor, 8);
+    info.tintColorB = channel(textColor, 0);
+    info.tintAlpha = channel(textColor, 24);
+    if (effect == 1) {
+        info.hasShadow = true;
+        info.shadowOffsetX = 1;
+        info.shadowOffsetY = -1;  // negative: below the text
+        info.hasShadowColor = true;
+        info.shadowColorR = channel(effectColor, 16);
+        info.shadowColorG = channel(effectColor, 8);
+        info.shadowColorB = channel(effectColor, 0);
+        info.shadowColorA = channel(effectColor, 24);
+    }
+    if (!SGTextRenderer::renderCore(text, align, fontName, fontSize, &info)) return false;
+    setPixels(info.data, static_cast<uint16_t>(info.width), static_cast<uint16_t>(info.height),
+              info.bitsPerComponent, info.hasAlpha, info.isPremultipliedAlpha);
+    return true;
+}
+
+void SGImage::setPixels(unsigned int colour, uint16_t x, uint16_t y, uint16_t w, uint16_t h) {
+    // Sums in int: a 16-bit sum could wrap and pass the test.
+    if (m_pData == nullptr || x >= m_nWidth || y >= m_nHeight) return;
+    if (static_cast<int>(x) + w > m_nWidth || static_cast<int>(y) + h > m_nHeight) return;
+    const unsigned char px[4] = {static_cast<unsigned char>(colour >> 24),
+                                 static_cast<unsigned char>(colour >> 16),
+                                 static_cast<unsigned char>(colour >> 8),
+                                 static_cast<unsigned char>(colour)};
+    for (int row = y; row < y + h; ++row) {
+        unsigned char* p = m_pData + (static_cast<size_t>(row) * m_nWidth + x) * 4;
+        for (int col = 0; col < w; ++col, p += 4) std::memcpy(p, px, 4);
+    }
+}
+
+void SGImage::copyPixels(const SGImage* source, uint16_t sx, uint16_t sy, uint16_t w, uint16_t h,
+                         uint16_t tx, uint16_t ty) {
+    if (source == nullptr || source->m_pData == nullptr || m_pData == nullptr || h == 0) return;
+    if (static_cast<int>(sx) + w > source->m_nWidth || static_cast<int>(sy) + h > source->m_nHeight)
+        return;
+    if (static_cast<int>(tx) + w > m_nWidth || static_cast<int>(ty) + h > m_nHeight) return;
+    for (int row = 0; row < h; ++row) {
+        const unsigned char* in =
+            source->m_pData + (static_cast<size_t>(sy + row) * source->m_nWidth + sx) * 4;
+        unsigned char* out = m_pData + (static_cast<size_t>(ty + row) * m_nWidth + tx) * 4;
+        std::memmove(out, in, static_cast<size_t>(w) * 4);
+    }
+}
+
 }  // namespace sg2d

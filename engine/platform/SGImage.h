@@ -70,6 +70,14 @@ public:
                                       const char* fontName, int fontSize, int outlineStyle,
                                       uint32_t textColor, uint32_t outlineColor);
 
+    // The text-definition form: colours are 0xAARRGGBB; effect 1 draws a
+    // one-pixel shadow down and right in the effect colour, other effects
+    // draw none.
+    [[nodiscard]] bool initWithTextDefinition(const char* text, int width, int height, int align,
+                                              const char* fontName, int fontSize,
+                                              uint32_t textColor, int effect,
+                                              uint32_t effectColor);
+
     unsigned char* getData() { return m_pData; }
     bool hasAlpha() const { return m_bHasAlpha; }
     bool isPremultipliedAlpha() const { return m_bPreMulti; }
@@ -77,6 +85,14 @@ public:
     // Replaces the pixels (taking ownership of data, delete[]).
     void setPixels(unsigned char* data, uint16_t width, uint16_t height, int bitsPerComponent,
                    bool hasAlpha, bool premultiplied);
+
+    // Fills the rectangle with 0xRRGGBBAA; nothing unless it lies inside
+    // the image.
+    void setPixels(unsigned int colour, uint16_t x, uint16_t y, uint16_t w, uint16_t h);
+    // Copies a rectangle of an RGBA8 source to (tx, ty); nothing unless it
+    // lies inside both images and h is not 0.
+    void copyPixels(const SGImage* source, uint16_t sx, uint16_t sy, uint16_t w, uint16_t h,
+                    uint16_t tx, uint16_t ty);
 
     uint16_t m_nWidth;
     uint16_t m_nHeight;

@@ -694,9 +694,15 @@ bool SGTextRenderer::renderCore(const char* text, int align, const char* fontNam
         if (info->hasStroke) shadow.maxWith(stroke);
         shadow.blur(info->shadowBlur);
         // A positive y offset moves the shadow up, as the platform's does.
-        composite(data, w, h, shadow, sx, -sy, 0.0f, 0.0f, 0.0f, kShadowAlpha);
+        if (info->hasShadowColor) {
+            composite(data, w, h, shadow, sx, -sy, info->shadowColorR, info->shadowColorG,
+                      info->shadowColorB, info->shadowColorA);
+        } else {
+            composite(data, w, h, shadow, sx, -sy, 0.0f, 0.0f, 0.0f, kShadowAlpha);
+        }
     }
-    composite(data, w, h, fill, 0, 0, info->tintColorR, info->tintColorG, info->tintColorB, 1.0f);
+    composite(data, w, h, fill, 0, 0, info->tintColorR, info->tintColorG, info->tintColorB,
+              info->tintAlpha);
     if (info->hasStroke) {
         composite(data, w, h, stroke, 0, 0, info->strokeColorR, info->strokeColorG,
                   info->strokeColorB, 1.0f);

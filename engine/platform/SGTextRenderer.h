@@ -34,6 +34,13 @@ struct SGTextRenderInfo {
     float tintColorR = 0;
     float tintColorG = 0;
     float tintColorB = 0;
+    float tintAlpha = 1;  // opacity of the text itself
+    // Shadow in its own colour and opacity (else black at the default).
+    bool hasShadowColor = false;
+    float shadowColorR = 0;
+    float shadowColorG = 0;
+    float shadowColorB = 0;
+    float shadowColorA = 0;
     unsigned char* data = nullptr;  // out: width * height * 4, delete[] by the owner
 };
 

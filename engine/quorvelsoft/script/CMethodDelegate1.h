@@ -1,9 +1,11 @@
 // A one-argument listener that calls a member function of an object.
 #pragma once
 
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/quorvelsoft/script/IDelegate1.h"
+#include "engine/quorvelsoft/script/IDelegateUnlink.h"
 
 namespace quorvel {
 namespace delegates {
@@ -24,6 +26,7 @@ public:
         return cast->m_object == m_object && cast->m_method == m_method;
     }
     bool compare(IDelegateUnlink* unlink) const override { return m_unlink == unlink; }
+    IDelegateUnlink* owner() const override { return m_unlink; }
 
 private:
     IDelegateUnlink* m_unlink;
@@ -31,10 +34,22 @@ private:
     Method m_method;
 };
 
-// A new listener for object->method; the caller hands it to a delegate list.
+// The owner link of an object: itself when it derives from IDelegateUnlink.
+template <typename O>
+IDelegateUnlink* ownerOf(O* object) {
+    if constexpr (std::is_convertible_v<O*, IDelegateUnlink*>) {
+        return object;
+    } else {
+        (void)object;
+        return nullptr;
+    }
+}
+
+// A new listener for object->method (owned by object when it derives from
+// IDelegateUnlink); the caller hands it to a delegate list.
 template <typename O, typename A>
 CMethodDelegate1<O, A>* newDelegate(O* object, void (O::*method)(A)) {
-    return new CMethodDelegate1<O, A>(nullptr, object, method);
+    return new CMethodDelegate1<O, A>(ownerOf(object), object, method);
 }
 
 }  // namespace delegates

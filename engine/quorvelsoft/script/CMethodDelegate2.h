@@ -3,6 +3,7 @@
 
 #include <typeinfo>
 
+#include "engine/quorvelsoft/script/CMethodDelegate1.h"
 #include "engine/quorvelsoft/script/IDelegate2.h"
 
 namespace quorvel {
@@ -24,6 +25,7 @@ public:
         return cast->m_object == m_object && cast->m_method == m_method;
     }
     bool compare(IDelegateUnlink* unlink) const override { return m_unlink == unlink; }
+    IDelegateUnlink* owner() const override { return m_unlink; }
 
 private:
     IDelegateUnlink* m_unlink;
@@ -33,7 +35,7 @@ private:
 
 template <typename O, typename A1, typename A2>
 CMethodDelegate2<O, A1, A2>* newDelegate(O* object, void (O::*method)(A1, A2)) {
-    return new CMethodDelegate2<O, A1, A2>(nullptr, object, method);
+    return new CMethodDelegate2<O, A1, A2>(ownerOf(object), object, method);
 }
 
 }  // namespace delegates

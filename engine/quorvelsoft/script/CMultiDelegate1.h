@@ -4,8 +4,9 @@
 // Listeners run in the order they were added. A listener may add or remove
 // listeners (itself included) while being called: one added is first called
 // by the next call, one removed is not called again, not even later in the
-// same call. A listener does not unregister itself when its object dies: the
-// owner removes it first (-= with a probe for the same object and method).
+// same call. A listener whose object derives from IDelegateUnlink is removed
+// when that object dies; others must be removed by their owner first (-=
+// with a probe for the same object and method).
 #pragma once
 
 #include "engine/quorvelsoft/script/IDelegate1.h"

@@ -16,6 +16,8 @@ public:
     virtual void invoke(A a) = 0;
     virtual bool compare(IDelegate1<A>* other) const = 0;
     virtual bool compare(IDelegateUnlink* unlink) const = 0;
+    // The object that leaves the event when it dies (null: none).
+    virtual IDelegateUnlink* owner() const { return nullptr; }
 };
 
 }  // namespace delegates

@@ -7,22 +7,31 @@
 // removed listener not yet reached is not called. Listeners removed or
 // cleared during a call are deleted once the outermost call has finished,
 // so a listener may remove itself (or clear the list) from its own call.
+//
+// Listeners with an owner (IDelegateUnlink) are dropped when the owner dies;
+// the list and its owners forget each other when either goes first.
 #pragma once
 
+#include <algorithm>
 #include <list>
 #include <vector>
+
+#include "engine/quorvelsoft/script/IDelegateUnlink.h"
+#include "engine/quorvelsoft/script/IDelegateUnlinkTarget.h"
 
 namespace quorvel {
 namespace delegates {
 
 template <typename D>
-class MultiDelegateList {
+class MultiDelegateList : public IDelegateUnlinkTarget {
 public:
     MultiDelegateList() = default;
     MultiDelegateList(const MultiDelegateList&) = delete;
     MultiDelegateList& operator=(const MultiDelegateList&) = delete;
 
     ~MultiDelegateList() {
+        for (IDelegateUnlink* o : m_owners) o->unlinkDelegateTarget(this);
+        m_owners.clear();
         clear();
         for (D* d : m_pending) delete d;
         m_pending.clear();
@@ -35,6 +44,12 @@ public:
     // Takes ownership of d.
     void add(D* d) {
         if (!d) return;
+        if (IDelegateUnlink* o = d->owner()) {
+            if (std::find(m_owners.begin(), m_owners.end(), o) == m_owners.end()) {
+                m_owners.push_back(o);
+                o->linkDelegateTarget(this);
+            }
+        }
         if (m_depth > 0) {
             m_pending.push_back(d);
         } else {
@@ -118,6 +133,24 @@ public:
         m_pending.clear();
     }
 
+    // The owner died (or leaves): its listeners go, none is called again.
+    void unlinkOwner(IDelegateUnlink* owner) override {
+        if (!owner) return;
+        m_owners.erase(std::remove(m_owners.begin(), m_owners.end(), owner), m_owners.end());
+        for (std::list<D*>* list : {&m_delegates, &m_pending}) {
+            for (D*& entry : *list) {
+                if (entry && entry->compare(owner)) {
+                    discard(entry);
+                    entry = nullptr;
+                }
+            }
+        }
+        if (m_depth == 0) {
+            merge();
+            flushGraveyard();
+        }
+    }
+
     size_t size() const {
         size_t n = 0;
         for (D* d : m_delegates) n += d ? 1 : 0;
@@ -143,6 +176,9 @@ private:
     std::list<D*> m_delegates;
     std::list<D*> m_pending;
     std::vector<D*> m_graveyard;
+    // Owners of the listeners added so far (a listener removed since leaves
+    // its owner here; unlinking it later finds nothing).
+    std::vector<IDelegateUnlink*> m_owners;
     int m_depth = 0;
 };
 

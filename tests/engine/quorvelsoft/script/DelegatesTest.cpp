@@ -222,3 +222,67 @@ TEST_F(DelegatesTest, ScriptHandlersReachAnInstalledEngine) {
     EXPECT_EQ(engine.log, std::vector<std::string>{"remove 4"});
     ScriptBridge::getInstance()->setEngine(nullptr);
 }
+
+namespace {
+// An owner that leaves its events when it dies.
+struct Owned : IDelegateUnlink {
+    std::string name;
+    CMultiDelegate1<int>* event = nullptr;
+    bool dieInCall = false;
+    explicit Owned(std::string n) : name(std::move(n)) {}
+    void on(int v) {
+        g_calls.push_back(name + ":" + std::to_string(v));
+        if (dieInCall) delete this;
+    }
+    void pair(int a, const char* b) { g_calls.push_back(name + ":" + std::to_string(a) + b); }
+};
+}  // namespace
+
+TEST_F(DelegatesTest, AnOwnerThatDiesLeavesEveryEventItJoined) {
+    CMultiDelegate1<int> ev1;
+    CMultiDelegate2<int, const char*> ev2;
+    Listener plain{"p"};
+    auto* a = new Owned("a");
+    ev1 += newDelegate(a, &Owned::on);
+    ev1 += newDelegate(&plain, &Listener::on);
+    ev1 += newDelegate(a, &Owned::on);
+    ev2 += newDelegate(a, &Owned::pair);
+    EXPECT_EQ(a->linkedDelegateTargets(), 2u);
+    delete a;  // ASan reports any later call into it
+    EXPECT_EQ(ev1.size(), 1u);
+    EXPECT_TRUE(ev2.empty());
+    ev1(1);
+    ev2(2, "x");
+    EXPECT_EQ(g_calls, std::vector<std::string>{"p:1"});
+}
+
+TEST_F(DelegatesTest, AnEventThatDiesFirstIsForgottenByItsOwners) {
+    Owned a("a");
+    {
+        CMultiDelegate1<int> ev;
+        ev += newDelegate(&a, &Owned::on);
+        EXPECT_EQ(a.linkedDelegateTargets(), 1u);
+    }
+    EXPECT_EQ(a.linkedDelegateTargets(), 0u);
+    // Removing its listener leaves the link, which then finds nothing.
+    CMultiDelegate1<int> ev;
+    ev += newDelegate(&a, &Owned::on);
+    ev -= newDelegate(&a, &Owned::on);
+    a.unlinkAllDelegates();
+    EXPECT_EQ(a.linkedDelegateTargets(), 0u);
+    ev(1);
+    EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(DelegatesTest, AnOwnerDyingInsideItsOwnCallIsNotCalledAgain) {
+    CMultiDelegate1<int> ev;
+    auto* a = new Owned("a");
+    a->dieInCall = true;
+    Listener b{"b"};
+    ev += newDelegate(a, &Owned::on);
+    ev += newDelegate(&b, &Listener::on);
+    ev(1);  // its listener is freed only after the call
+    ev(2);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:1", "b:1", "b:2"}));
+    EXPECT_EQ(ev.size(), 1u);
+}
