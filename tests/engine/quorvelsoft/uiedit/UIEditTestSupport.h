@@ -80,7 +80,7 @@ protected:
     }
     // One element of `type` with attributes and inner elements, under a root.
     static std::string wrap(const std::string& inner) {
-        return "<" + kTag + "UERoot width=\"160\" height=\"120\" visible=\"true\"><childs>" + inner + "</childs></" +
+        return "<" + kTag + "UERoot width=\"160\" height=\"120\" visible=\"true\" enable=\"true\" enable_childs=\"true\"><childs>" + inner + "</childs></" +
                kTag + "UERoot>";
     }
     static std::string element(const std::string& type, const std::string& attrs, const std::string& inner = "") {
