@@ -77,6 +77,8 @@ public:
     virtual qv::Font makeFont(const std::string& text);
     virtual void setTextureFilter(sg2d::SGTexture2D* texture, int mode);
     virtual sg2d::SGNode* createEffect(UEComponent* owner, const std::string& text);
+    // Factories return a new component, neither initialised nor
+    // autoreleased (createComponent does both), or null to refuse the element.
     virtual UEComponent* createRoot(qv::XMLNode* element);
     virtual UEComponent* createScrollPan(qv::XMLNode* element);
     virtual UEComponent* createFileNode(qv::XMLNode* element);
