@@ -178,5 +178,6 @@
 #include "engine/quorvelsoft/ui/UILayerRectManager.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/ui/UIStage.h"
+#include "engine/quorvelsoft/ui/UITextureCache.h"
 #include "engine/quorvelsoft/util/MathUtils.h"
 #include "engine/quorvelsoft/z2u/Z2UStudio.h"
