@@ -39,4 +39,7 @@
 #include "game/net/SocketController.h"
 #include "game/net/TitleListResponse.h"
 #include "game/net/WireCounts.h"
+#include "game/ui/PanelContainerExt.h"
+#include "game/ui/UIScrollViewExt.h"
+#include "game/ui/UIScrollViewExtListener.h"
 #include "game/world/UnitId.h"
