@@ -41,6 +41,7 @@ public:
     const Rectangle2D& getRegion() const { return region; }
     void setRegion(const Rectangle2D& r) { region = r; }
     const std::string& getPath() const { return path; }
+    void setPath(const std::string& p) { path = p; }
     void setBlendFunc(unsigned int src, unsigned int dst) {
         blendSrc = src;
         blendDst = dst;
