@@ -40,6 +40,7 @@
 #include "game/net/TitleListResponse.h"
 #include "game/net/WireCounts.h"
 #include "game/ui/PanelContainerExt.h"
+#include "game/ui/SimpleAnimat.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UEDecodeListener.h"
 #include "game/ui/UEEditDecode.h"
