@@ -56,6 +56,7 @@
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEPSurfaceMember.h"
 #include "game/ui/UEPToggleButton.h"
+#include "game/ui/UEResReference.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIScrollViewExt.h"
 #include "game/ui/UIScrollViewExtListener.h"

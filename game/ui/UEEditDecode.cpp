@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/graphics/IImage.h"
 #include "engine/quorvelsoft/io/FileData.h"
+#include "engine/quorvelsoft/io/SafePath.h"
+#include "engine/quorvelsoft/texture/QVTexture2D.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
 #include "engine/quorvelsoft/text/XmlNodeManage.h"
 #include "engine/quorvelsoft/uiedit/UECanvas.h"
@@ -23,6 +27,7 @@
 #include "game/ui/UEPPixelButton.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEPToggleButton.h"
+#include "game/ui/UEResReference.h"
 #include "game/ui/UESurfaceNode.h"
 
 namespace ui {
@@ -38,7 +43,10 @@ UEEditDecode::UEEditDecode() : qv_uiedit::UIEdit("ui_edit", nullptr), m_pDocumen
     (void)m_bTrackCellResources;
 }
 
-UEEditDecode::~UEEditDecode() { delete m_pDocuments; }
+UEEditDecode::~UEEditDecode() {
+    clearCache();
+    delete m_pDocuments;
+}
 
 UEEditDecode* UEEditDecode::shared() {
     // Lives until the process ends.
@@ -46,7 +54,113 @@ UEEditDecode* UEEditDecode::shared() {
     return decoder;
 }
 
-void UEEditDecode::clearCache() { qv_uiedit::UIEdit::clearCache(); }
+void UEEditDecode::clearCache() {
+    qv_uiedit::UIEdit::clearCache();
+    // The base freed the resources already: the records only go.
+    for (UEResReference* r : m_references) {
+        r->kind = UEResReference::kNone;
+        delete r;
+    }
+    m_references.clear();
+}
+
+qv::IImage* UEEditDecode::loadImage(const std::string& path) {
+    if (path.empty()) return nullptr;
+    const std::string scheme = qv::getPathScheme(path.c_str());
+    const std::string name = qv::stripPathScheme(path.c_str());
+    const std::string dir = scheme.empty() ? getRootDirectory() : scheme + getBaseDirectory();
+    qv::IImage* image = nullptr;
+    auto it = imageCache.find(name);
+    if (it != imageCache.end()) {
+        image = it->second;
+    } else {
+        std::string full;
+        // The name comes from a layout file: it stays under the resource folder.
+        if (qv::safeJoinPath(dir + "/res/", name, full)) {
+            image = qv::IImage::createFromFile(full);
+        } else {
+            sg2d::SGLog("UEEditDecode: refused picture name from a layout");
+        }
+        if (image && image->getTexture() &&
+            std::find(m_smoothImages.begin(), m_smoothImages.end(), name) != m_smoothImages.end()) {
+            image->getTexture()->setAntiAliasTexParameters();
+        }
+        // A failure is cached too: no retry until the cache is cleared.
+        imageCache[name] = image;
+    }
+    UEResReference* ref = findReference(image);
+    if (!ref) {
+        ref = new UEResReference(this, UEResReference::kPicture, image);
+        m_references.push_back(ref);
+    }
+    addUser(ref);
+    return image;
+}
+
+qv::UILayerRect* UEEditDecode::makeSpriteLayerRect(const std::string&, const std::string&, const std::string&, int) {
+    return nullptr;
+}
+
+UEResReference* UEEditDecode::findReference(const void* object) const {
+    for (UEResReference* r : m_references) {
+        if (r->firstObject() == object) return r;
+    }
+    return nullptr;
+}
+
+void UEEditDecode::addUser(UEResReference* reference) {
+    if (m_pCurrentSurface) {
+        reference->surfaceUsers.insert(m_pCurrentSurface);
+    } else if (m_nCurrentLayerId >= 0) {
+        reference->layerUsers.insert(m_nCurrentLayerId);
+        m_layerIds.push_back(m_nCurrentLayerId);
+    }
+}
+
+void UEEditDecode::releaseSurfaceResources(UESurfaceNode* surface, bool surfaceReleases) {
+    const bool release = m_bReleaseOnClose && surfaceReleases;
+    for (size_t i = 0; i < m_references.size();) {
+        UEResReference* r = m_references[i];
+        if (r->surfaceUsers.erase(surface) > 0 && release && !r->hasUsers()) {
+            m_references.erase(m_references.begin() + static_cast<long>(i));
+            delete r;
+            continue;
+        }
+        ++i;
+    }
+}
+
+void UEEditDecode::purgeUnusedResources() {
+    for (size_t i = 0; i < m_references.size();) {
+        UEResReference* r = m_references[i];
+        if (!r->hasUsers()) {
+            m_references.erase(m_references.begin() + static_cast<long>(i));
+            delete r;
+            continue;
+        }
+        ++i;
+    }
+}
+
+void UEEditDecode::freeReferencedResource(UEResReference* reference) {
+    if (reference->kind != UEResReference::kPicture) return;
+    auto* image = static_cast<qv::IImage*>(reference->firstObject());
+    if (!image) return;  // a picture that failed stays remembered as missing
+    for (auto it = imageCache.begin(); it != imageCache.end();) {
+        if (it->second == image) {
+            it = imageCache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    delete image;
+}
+
+void UEEditDecode::addSmoothImage(const std::string& name) { m_smoothImages.push_back(name); }
+
+void UEEditDecode::addSmoothTiles(const std::string& resource, const std::string& imageSet) {
+    m_smoothImages.push_back(resource + "|" + imageSet);
+}
 
 sg2d::SGNode* UEEditDecode::loadFile(const std::string& fileName) { return loadSurface(fileName); }
 

@@ -29,6 +29,7 @@ namespace ui {
 class UECompTouchListener;
 class UEDecodeListener;
 class UEPRoot;
+class UEResReference;
 class UESurfaceNode;
 
 class UEEditDecode : public qv_uiedit::UIEdit {
@@ -41,6 +42,10 @@ public:
     ~UEEditDecode() override;
     void clearCache() override;
     sg2d::SGNode* loadFile(const std::string& fileName) override;
+    // Cached as the base does, plus a reference naming the current surface.
+    qv::IImage* loadImage(const std::string& path) override;
+    qv::UILayerRect* makeSpriteLayerRect(const std::string& resource, const std::string& spriteSet,
+                                         const std::string& spriteName, int animation) override;
     qv_uiedit::UEComponent* createRoot(qv::XMLNode* element) override;
     qv_uiedit::UEComponent* createScrollPan(qv::XMLNode* element) override;
     qv_uiedit::UEComponent* createFileNode(qv::XMLNode* element) override;
@@ -91,6 +96,19 @@ public:
 
     void setReleaseOnClose(bool release) { m_bReleaseOnClose = release; }
     bool getReleaseOnClose() const { return m_bReleaseOnClose; }
+    // Deletes every reference nobody uses, freeing its resource.
+    void purgeUnusedResources();
+    // Pictures loaded from file afterwards get linear filtering.
+    void addSmoothImage(const std::string& name);
+    void addSmoothTiles(const std::string& resource, const std::string& imageSet);
+    size_t getReferenceCount() const { return m_references.size(); }
+    UEResReference* findReference(const void* object) const;
+
+    // A surface going away: it leaves every reference; the ones left
+    // without users go at once when both release flags are set.
+    void releaseSurfaceResources(UESurfaceNode* surface, bool surfaceReleases);
+    // Called by a reference being deleted.
+    void freeReferencedResource(UEResReference* reference);
 
 protected:
     UEEditDecode();
@@ -99,6 +117,7 @@ private:
     // Decoder, surface id, surface link and tag on a freshly made control.
     qv_uiedit::UEComponent* stamp(qv_uiedit::UEComponent* component);
     UESurfaceNode* surfaceOf(qv_uiedit::UEComponent* component) const;
+    void addUser(UEResReference* reference);
 
     NameMap* m_pCurrentNames = nullptr;
     UESurfaceNode* m_pCurrentSurface = nullptr;
@@ -111,6 +130,9 @@ private:
     std::vector<UESurfaceNode*> m_surfaces;
     std::vector<UEDecodeListener*> m_listeners;
     qv::XmlNodeManage* m_pDocuments = nullptr;
+    std::vector<UEResReference*> m_references;
+    std::vector<int> m_layerIds;
+    std::vector<std::string> m_smoothImages;
 };
 
 }  // namespace ui

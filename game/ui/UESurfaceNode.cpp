@@ -19,7 +19,13 @@ UESurfaceNode::UESurfaceNode() : m_self(std::make_shared<UESurfaceNode*>(this)) 
 UESurfaceNode::~UESurfaceNode() {
     *m_self = nullptr;
     m_self.reset();
-    if (m_pDecoder) m_pDecoder->removeSurface(this);
+    // The controls go first, so no picture is freed under one of them.
+    removeAllChildrenWithCleanup(true);
+    m_pRoot = nullptr;
+    if (m_pDecoder) {
+        m_pDecoder->removeSurface(this);
+        m_pDecoder->releaseSurfaceResources(this, m_bReleaseOnClose);
+    }
 }
 
 UESurfaceNode* UESurfaceNode::create() {
