@@ -183,6 +183,7 @@
 #include "engine/quorvelsoft/ui/UILayerRectManager.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/ui/UIStage.h"
+#include "engine/quorvelsoft/ui/UITextureCache.h"
 #include "engine/quorvelsoft/uiedit/AlignNodeByAnchor.h"
 #include "engine/quorvelsoft/uiedit/UEAttributes.h"
 #include "engine/quorvelsoft/uiedit/UEButton.h"

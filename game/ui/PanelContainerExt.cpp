@@ -1,0 +1,23 @@
+#include "game/ui/PanelContainerExt.h"
+
+
+namespace ui {
+
+PanelContainerExt* PanelContainerExt::create() {
+    PanelContainerExt* c = new PanelContainerExt();
+    if (!c->init()) {
+        c->release();
+        return nullptr;
+    }
+    c->autorelease();
+    return c;
+}
+
+bool PanelContainerExt::shouldDrawChild(sg2d::SGNode* node) {
+    // Only an unzoomed view exists, so the base's culling holds as it is.
+    return qv::PanelContainer::shouldDrawChild(node);
+}
+
+void PanelContainerExt::updateBounds() { qv::PanelContainer::updateBounds(); }
+
+}  // namespace ui

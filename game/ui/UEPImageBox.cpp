@@ -1,0 +1,24 @@
+#include "game/ui/UEPImageBox.h"
+
+#include "game/ui/UEPReport.h"
+
+namespace ui {
+
+UEPImageBox::UEPImageBox() = default;
+UEPImageBox::~UEPImageBox() = default;
+
+void UEPImageBox::copyPropertiesTo(sg2d::SGNode* target) { qv_uiedit::UEImageBox::copyPropertiesTo(target); }
+
+void UEPImageBox::onTouchMoved(const qv::TouchEvent* event) {
+    retain();
+    UEPReport::leaveCheck(this, event);
+    UEPReport::touchMoved(this, event);
+    release();
+}
+
+void UEPImageBox::onTouchEnded(const qv::TouchEvent* event) {
+    qv_uiedit::UEImageBox::onTouchEnded(event);
+    UEPReport::click(this);
+}
+
+}  // namespace ui

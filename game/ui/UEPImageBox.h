@@ -1,0 +1,19 @@
+// The game's layout image box: reports moves and, while the finger stays on
+// it, a click; sliding off cancels the touch. Its picture can be swapped.
+#pragma once
+
+#include "engine/quorvelsoft/uiedit/UEImageBox.h"
+#include "game/ui/UEPRGBA.h"
+
+namespace ui {
+
+class UEPImageBox : public UEPRGBA<qv_uiedit::UEImageBox> {
+public:
+    UEPImageBox();
+    ~UEPImageBox() override;
+    void copyPropertiesTo(sg2d::SGNode* target) override;
+    void onTouchMoved(const qv::TouchEvent* event) override;
+    void onTouchEnded(const qv::TouchEvent* event) override;
+};
+
+}  // namespace ui

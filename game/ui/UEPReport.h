@@ -1,0 +1,23 @@
+// The three reports a layout control sends to the decoder that built it;
+// nothing is sent when the control was built by another reader.
+#pragma once
+
+namespace qv {
+class TouchEvent;
+}
+namespace qv_uiedit {
+class UEComponent;
+}
+
+namespace ui {
+
+class UEPReport {
+public:
+    static void click(qv_uiedit::UEComponent* component);
+    static void touchBegan(qv_uiedit::UEComponent* component);
+    static void touchMoved(qv_uiedit::UEComponent* component, const qv::TouchEvent* event);
+    // Cancels the touch once the finger is outside (0, 0, width, height).
+    static void leaveCheck(qv_uiedit::UEComponent* component, const qv::TouchEvent* event);
+};
+
+}  // namespace ui

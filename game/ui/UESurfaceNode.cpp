@@ -1,0 +1,115 @@
+#include "game/ui/UESurfaceNode.h"
+
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/ui/UECompTouchListener.h"
+#include "game/ui/UEDecodeListener.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UIVisibleScreen.h"
+
+namespace ui {
+
+UESurfaceNode::UESurfaceNode() : m_self(std::make_shared<UESurfaceNode*>(this)) {
+    // A second finger never reaches the surface's controls.
+    setAcceptsExtraTouches(false);
+}
+
+UESurfaceNode::~UESurfaceNode() {
+    *m_self = nullptr;
+    m_self.reset();
+    // The controls go first, so no picture is freed under one of them.
+    removeAllChildrenWithCleanup(true);
+    m_pRoot = nullptr;
+    if (m_pDecoder) {
+        m_pDecoder->removeSurface(this);
+        m_pDecoder->releaseSurfaceResources(this, m_bReleaseOnClose);
+    }
+}
+
+UESurfaceNode* UESurfaceNode::create() {
+    UESurfaceNode* s = new UESurfaceNode();
+    if (s->init()) {
+        s->autorelease();
+        return s;
+    }
+    s->release();
+    return nullptr;
+}
+
+void UESurfaceNode::onEnter() {
+    qv::UIStage::onEnter();
+    if (m_pDecoder) m_pDecoder->notifyDecodeListeners(this, 0);
+}
+
+void UESurfaceNode::draw() { qv::UIStage::draw(); }
+
+void UESurfaceNode::visit() {
+    qv::UIStage::visit();
+    if (m_bRemoveRequested && getParent()) removeFromParentAndCleanup(true);
+}
+
+sg2d::SGNode* UESurfaceNode::hitTestTouchBegan(sg2d::SGTouch* touch, sg2d::SGEvent* event) {
+    if (!isVisible() || m_bTouchDisabled) return nullptr;
+    if (sg2d::SGNode* hit = qv::UIStage::hitTestTouchBegan(touch, event)) return hit;
+    if (m_bSwallowTouches && m_pRoot && m_pRoot->isTouchEnabled()) return this;
+    return nullptr;
+}
+
+void UESurfaceNode::setRemoveRequested(bool requested) { m_bRemoveRequested = requested; }
+bool UESurfaceNode::isRemoveRequested() { return m_bRemoveRequested; }
+
+void UESurfaceNode::onDragStarted(qv::UICompoment* component) {
+    if (m_pTouchListener) m_pTouchListener->onDragStart(component);
+}
+
+void UESurfaceNode::onDropped(qv::UICompoment* target, qv::UICompoment* source) {
+    if (m_pTouchListener) m_pTouchListener->onDragStop(target, source);
+}
+
+qv_uiedit::UEComponent* UESurfaceNode::findComponent(const std::string& name) {
+    auto it = m_names.find(name);
+    return it == m_names.end() ? nullptr : it->second;
+}
+
+UEPButton* UESurfaceNode::findButton(const std::string& name) { return dynamic_cast<UEPButton*>(findComponent(name)); }
+UEPLabel* UESurfaceNode::findLabel(const std::string& name) { return dynamic_cast<UEPLabel*>(findComponent(name)); }
+UEPRoot* UESurfaceNode::findRoot(const std::string& name) { return dynamic_cast<UEPRoot*>(findComponent(name)); }
+
+void UESurfaceNode::resetOrigin() {
+    clipRect.x = 0;
+    clipRect.y = 0;
+    setPosition(sg2d::SGPoint(0, 0));
+}
+
+void UESurfaceNode::attachRoot(UEPRoot* root, bool alignRoot) {
+    if (!root) return;
+    m_pRoot = root;
+    m_bAlignRoot = alignRoot;
+    addChild(root);
+    addDragDropListener(this);
+    const sg2d::SGSize visible = getVisibleSize();
+    const sg2d::SGPoint origin = getVisibleOrigin();
+    setContentSize(visible);
+    clipRect = qv::Rectangle2D(origin.x, origin.y, visible.width + 2, visible.height + 2);
+    setPosition(origin);
+    if (!m_bAlignRoot) return;
+    const float W = visible.width, H = visible.height;
+    const float w = root->getContentSize().width, h = root->getContentSize().height;
+    float x = 0, y = 0;
+    switch (root->getUIAnchor()) {
+        case 1: x = (W - w) / 2; break;
+        case 2: x = W - w; break;
+        case 3: y = (H - h) / 2; break;
+        case 4: x = (W - w) / 2; y = (H - h) / 2; break;
+        case 5: x = W - w; y = (H - h) / 2; break;
+        case 6: y = H - h; break;
+        case 7: x = (W - w) / 2; y = H - h; break;
+        case 8: x = W - w; y = H - h; break;
+        default: break;
+    }
+    root->setPosition(sg2d::SGPoint(x, y));
+}
+
+}  // namespace ui

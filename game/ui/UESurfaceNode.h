@@ -1,0 +1,94 @@
+// A loaded layout on screen: a UI stage holding the layout's root, the
+// layout's named controls and the screen listener its taps go to. Made by
+// UEEditDecode::loadSurface; closes itself after its next visit once asked.
+//
+//   ui::UESurfaceNode* s = ui::UEEditDecode::shared()->loadSurface("bag/bag.gui.xml");
+//   addChild(s);
+//   ui::UEEditDecode::shared()->bindCurrentSurface(this);
+//   s->findButton("close")->...;
+//
+// Main thread only.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/quorvelsoft/ui/IDragDropListener.h"
+#include "engine/quorvelsoft/ui/UIStage.h"
+
+namespace qv {
+class XMLNode;
+}  // namespace qv
+namespace qv_uiedit {
+class UEComponent;
+}
+
+namespace ui {
+
+class UECompTouchListener;
+class UEEditDecode;
+class UEPButton;
+class UEPLabel;
+class UEPRoot;
+
+class UESurfaceNode : public qv::UIStage, public qv::IDragDropListener {
+public:
+    UESurfaceNode();
+    ~UESurfaceNode() override;
+    static UESurfaceNode* create();
+
+    void onEnter() override;
+    void draw() override;
+    void visit() override;
+    sg2d::SGNode* hitTestTouchBegan(sg2d::SGTouch* touch, sg2d::SGEvent* event) override;
+
+    virtual void setRemoveRequested(bool requested);
+    virtual bool isRemoveRequested();
+    virtual void onDragStarted(qv::UICompoment* component);
+    virtual void onDropped(qv::UICompoment* target, qv::UICompoment* source);
+    void onDragStart(qv::UICompoment* source) override { onDragStarted(source); }
+    void onDragStop(qv::UICompoment* target, qv::UICompoment* source) override { onDropped(target, source); }
+
+    UEPRoot* getRoot() const { return m_pRoot; }
+    int getSurfaceId() const { return m_nSurfaceId; }
+    const std::string& getLayoutName() const { return m_layoutName; }
+    const std::string& getLayoutPath() const { return m_layoutPath; }
+    qv::XMLNode* getLayoutDocument() const { return m_pDocument; }
+
+    qv_uiedit::UEComponent* findComponent(const std::string& name);
+    UEPButton* findButton(const std::string& name);
+    UEPLabel* findLabel(const std::string& name);
+    UEPRoot* findRoot(const std::string& name);
+
+    void setSwallowTouches(bool swallow) { m_bSwallowTouches = swallow; }
+    void setTouchDisabled(bool disabled) { m_bTouchDisabled = disabled; }
+    bool isTouchDisabled() const { return m_bTouchDisabled; }
+    bool isReleaseOnClose() const { return m_bReleaseOnClose; }
+    void resetOrigin();
+
+    UECompTouchListener* getTouchListener() const { return m_pTouchListener; }
+    void setTouchListener(UECompTouchListener* listener) { m_pTouchListener = listener; }
+
+private:
+    friend class UEEditDecode;
+    void attachRoot(UEPRoot* root, bool alignRoot);
+
+    std::string m_layoutPath;
+    std::string m_layoutName;
+    std::map<std::string, qv_uiedit::UEComponent*> m_names;
+    qv::XMLNode* m_pDocument = nullptr;
+    bool m_bAlignRoot = false;
+    bool m_bRemoveRequested = false;
+    bool m_bReleaseOnClose = true;
+    bool m_bSwallowTouches = true;
+    bool m_bTouchDisabled = false;
+    int m_nSurfaceId = 0;
+    UEPRoot* m_pRoot = nullptr;
+    UECompTouchListener* m_pTouchListener = nullptr;
+    UEEditDecode* m_pDecoder = nullptr;
+    // Controls built for this surface hold weak copies; reset when it dies.
+    std::shared_ptr<UESurfaceNode*> m_self;
+};
+
+}  // namespace ui
