@@ -7,6 +7,8 @@
 // lines on standard output are discarded while the benchmarks run.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchRatioReporter.h"
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -104,15 +106,6 @@ BENCHMARK(BM_ReadFileOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBinary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadXML)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,12 +131,12 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     if (out >= 0) dup2(out, STDOUT_FILENO);
     if (null >= 0) close(null);
-    const auto base = reporter.times.find("BM_ReadFileOnly");
-    const auto bin = reporter.times.find("BM_LoadBinary");
-    const auto xml = reporter.times.find("BM_LoadXML");
-    if (bin != reporter.times.end() && xml != reporter.times.end() && bin->second > 0)
+    const auto base = reporter.nanos.find("BM_ReadFileOnly");
+    const auto bin = reporter.nanos.find("BM_LoadBinary");
+    const auto xml = reporter.nanos.find("BM_LoadXML");
+    if (bin != reporter.nanos.end() && xml != reporter.nanos.end() && bin->second > 0)
         std::fprintf(stderr, "XML load / binary load: %.2f\n", xml->second / bin->second);
-    if (base != reporter.times.end() && bin != reporter.times.end() && base->second > 0)
+    if (base != reporter.nanos.end() && bin != reporter.nanos.end() && base->second > 0)
         std::fprintf(stderr, "binary load / file read alone: %.2f\n", bin->second / base->second);
     std::error_code ec;
     std::filesystem::remove_all(g_files.dir, ec);

@@ -5,6 +5,8 @@
 // for 12-byte and 4 KiB packets.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchRatioReporter.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -462,17 +464,6 @@ void BM_Loopback_Receive(benchmark::State& state) {
     ::close(lfd);
 }
 BENCHMARK(BM_Loopback_Receive)->Arg(12)->Arg(4096)->UseRealTime();
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> nanos;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            nanos[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 

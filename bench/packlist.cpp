@@ -4,6 +4,8 @@
 // checked paths and the list's rules cost.
 // Results go to standard error with the ratios.
 #include <benchmark/benchmark.h>
+
+#include "bench/BenchRatioReporter.h"
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -96,19 +98,10 @@ BENCHMARK(BM_BareSizeCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListSizeCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListCleanUp)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 void printRatio(const RatioReporter& r, const char* label, const char* a, const char* b) {
-    const auto x = r.times.find(a);
-    const auto y = r.times.find(b);
-    if (x != r.times.end() && y != r.times.end() && y->second > 0)
+    const auto x = r.nanos.find(a);
+    const auto y = r.nanos.find(b);
+    if (x != r.nanos.end() && y != r.nanos.end() && y->second > 0)
         std::fprintf(stderr, "%s: %.2f\n", label, x->second / y->second);
 }
 

@@ -4,6 +4,8 @@
 // the socket queue, the registry lookup and one reading copy per listener).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchRatioReporter.h"
+
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -117,17 +119,6 @@ void BM_Pump_Bare(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPackages);
 }
 BENCHMARK(BM_Pump_Bare)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> nanos;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            nanos[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 

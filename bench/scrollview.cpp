@@ -11,6 +11,8 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchRatioReporter.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -96,17 +98,6 @@ void BM_PlainNode1000Rows(benchmark::State& state) {
 BENCHMARK(BM_PlainNode1000Rows)->Unit(benchmark::kMicrosecond);
 
 // The console table, plus the real time of each run kept for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.iterations > 0) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,8 +105,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto t = [&](const char* name) {
-        auto it = reporter.times.find(name);
-        return it == reporter.times.end() ? 0.0 : it->second;
+        auto it = reporter.nanos.find(name);
+        return it == reporter.nanos.end() ? 0.0 : it->second;
     };
     const double full = t("BM_ScrollView1000Rows"), few = t("BM_ScrollViewVisibleRowsOnly"),
                  bare = t("BM_PlainNode1000Rows");

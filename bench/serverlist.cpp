@@ -5,6 +5,8 @@
 // reads the numbers (the ratio is what building the list costs on top).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchRatioReporter.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -92,15 +94,6 @@ void BM_SplitOnly_Bare(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kEntries);
 }
 BENCHMARK(BM_SplitOnly_Bare)->Unit(benchmark::kMillisecond);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> nanos;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) nanos[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 

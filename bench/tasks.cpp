@@ -5,6 +5,8 @@
 // records, the checked counts and the packet's bounded readers).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchRatioReporter.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -287,17 +289,6 @@ void BM_TaskChangesApply_Bare(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kChanges);
 }
 BENCHMARK(BM_TaskChangesApply_Bare)->Unit(benchmark::kMicrosecond);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> nanos;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            nanos[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 // Results go to standard error with the ratios.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchRatioReporter.h"
+
 #include <stdlib.h>
 
 #include <cstdio>
@@ -112,19 +114,10 @@ BENCHMARK(BM_TableParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareLookups)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableLookups)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 void printRatio(const RatioReporter& r, const char* label, const char* a, const char* b) {
-    const auto x = r.times.find(a);
-    const auto y = r.times.find(b);
-    if (x != r.times.end() && y != r.times.end() && y->second > 0) {
+    const auto x = r.nanos.find(a);
+    const auto y = r.nanos.find(b);
+    if (x != r.nanos.end() && y != r.nanos.end() && y->second > 0) {
         std::fprintf(stderr, "%s: %.2f\n", label, x->second / y->second);
     }
 }

@@ -9,6 +9,8 @@
 //   bench_uidecode
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchRatioReporter.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -147,17 +149,6 @@ void BM_Track1000Pictures(benchmark::State& state) {
 }
 BENCHMARK(BM_Track1000Pictures)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.iterations > 0) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,7 +159,7 @@ int main(int argc, char** argv) {
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double dec = reporter.times["BM_LoadSurface200"], plain = reporter.times["BM_PlainReaderBuild200"];
+    const double dec = reporter.nanos["BM_LoadSurface200"], plain = reporter.nanos["BM_PlainReaderBuild200"];
     if (dec > 0 && plain > 0) std::printf("decoder loadSurface : plain reader build = %.2f\n", dec / plain);
     std::error_code ec;
     std::filesystem::remove_all(g_root, ec);
