@@ -15,6 +15,7 @@
 #include "game/core/TextTable.h"
 #include "game/core/UserData.h"
 #include "game/net/NetPackage.h"
+#include "game/net/SocketController.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {
@@ -61,6 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     case 4:
         withPacket(quorvel::UserData::kRoleInfoType, data, size, [](NetPackage* p) {
+            // A whole role entry answers the server; with no link the answer
+            // waits in the send queue, which the controller's end empties.
+            quorvel::SocketController socket;
             quorvel::UserData user;
             (void)user.readRoleInfo(p);
         });
