@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "engine/base/SGAutoreleasePool.h"
@@ -14,8 +15,10 @@
 #include "engine/platform/SGMessageBoxQueue.h"
 #include "engine/platform/linux/SGEGLHeadlessContext.h"
 #include "engine/quorvelsoft/io/FileControl.h"
+#include "engine/quorvelsoft/net/NetMemNode.h"
 #include "engine/quorvelsoft/texture/CompressedTextureData.h"
 #include "engine/quorvelsoft/texture/TextureSupport.h"
+#include "game/net/NetPackage.h"
 #include "support/qv/QVTestTempDir.h"
 
 namespace fuzzsupport {
@@ -108,6 +111,25 @@ int fuzzTextureContainer(const char* ending, const uint8_t* data, size_t size) {
     while (glGetError() != GL_NO_ERROR) {
     }
     return 0;
+}
+
+quorvel::NetPackage* receivedPacket(uint16_t type, uint8_t flag, const uint8_t* body, size_t size) {
+    const uint32_t header = quorvel::NetPackage::kServerHeaderSize;
+    if (size > quorvel::NetPackage::kMaxLength - header || size > 0xFFFF - header) return nullptr;
+    const uint32_t length = header + static_cast<uint32_t>(size);
+    qv::NetMemNode* view = qv::NetMemNode::create(length);
+    if (!view) return nullptr;
+    uint8_t* out = view->reserve(length);
+    out[0] = static_cast<uint8_t>(length & 0xFF);
+    out[1] = static_cast<uint8_t>(length >> 8);
+    out[2] = static_cast<uint8_t>(type & 0xFF);
+    out[3] = static_cast<uint8_t>(type >> 8);
+    out[4] = flag;
+    if (size) std::memcpy(out + header, body, size);
+    view->setHeaderLength(static_cast<int16_t>(header));
+    quorvel::NetPackage* packet = quorvel::NetPackage::fromReceived(view);
+    if (!packet) view->release();
+    return packet;
 }
 
 }  // namespace fuzzsupport

@@ -15,6 +15,10 @@
 #include <cstdint>
 #include <string>
 
+namespace quorvel {
+class NetPackage;
+}
+
 namespace fuzzsupport {
 
 // Set up on first use: roots under a private temporary directory, the log
@@ -44,5 +48,10 @@ bool glReady();
 // A texture container of that file ending parsed from the bytes and, when
 // it parses and GL is there, uploaded into a fresh texture.
 int fuzzTextureContainer(const char* ending, const uint8_t* data, size_t size);
+
+// A packet as received from the game server: the 5-byte header (length,
+// type, flag) put in front of the body; null when the body is too long.
+// The caller deletes it.
+quorvel::NetPackage* receivedPacket(uint16_t type, uint8_t flag, const uint8_t* body, size_t size);
 
 }  // namespace fuzzsupport

@@ -22,6 +22,7 @@
 #include "support/qv/TestPackWriter.h"
 #include "support/qv/TestZipWriter.h"
 #include "tests/engine/quorvelsoft/cellres/CellResTestFiles.h"
+#include "tests/engine/quorvelsoft/particle/EffectTestXml.h"
 #include "tests/engine/quorvelsoft/texture/QVTexTestSupport.h"
 
 namespace {
@@ -185,6 +186,72 @@ int main(int argc, char** argv) {
             frame(0x2002, std::string("\x01", 1) + std::string(8, '\2') + std::string("\x02\x00\x00\x00\xAA\xBB", 6) +
                               wireString("x")) +
             frame(0x3415, ""));
+
+    // Game replies: the first byte picks the decoder, then frames. A body
+    // of small counts, ids and strings reaches past the first checks of
+    // most decoders.
+    const std::string body = std::string("\x01\x00\x00\x00\x01\x00", 6) + std::string(8, '\1') + wireString("a") +
+                             std::string("\x01\x00\x00\x00\x02\x00\x00\x00", 8) + wireString("bc") + std::string(24, '\0');
+    for (int pick = 0; pick < 28; ++pick) {
+        std::string in(1, static_cast<char>(pick));
+        in += frame(0x2000, body);
+        if (pick == 10) in += frame(0x271c, body);
+        put("game_messages", "pick" + std::to_string(pick), in);
+    }
+    put("game_messages", "empty", std::string(1, '\0') + frame(0x3501, ""));
+
+    // Game data readers: the first byte picks the reader.
+    put("core_files", "text_table", std::string(1, '\0') + "\xEF\xBB\xBF" "1=A\n2=B\r\n  12=a=b\n-3=\xE4\xB8\xAD\rx\n# c\n");
+    put("core_files", "gameset", std::string(1, '\1') + std::string("\x01\x00\x01\x01\x50\x50\x00\x01\x00\x01\x01\x00\x00\x01\x00\x01\x01", 17));
+    put("core_files", "gs_xml", std::string(1, '\2') +
+                                    "<gs><channel_id>1170</channel_id><channel_name>x</channel_name>"
+                                    "<append_2><show_ver>2.3.4</show_ver></append_2><append_3><appid>29</appid></append_3>"
+                                    "<append_5><logintype>1</logintype></append_5><append_6><rkLabel>rk</rkLabel></append_6></gs>");
+    put("core_files", "system_ini", std::string(1, '\3') + source("res/system.ini"));
+    put("core_files", "role_info", std::string(1, '\4') + body + body);
+    put("core_files", "map_info", std::string(1, '\5') + body);
+    put("core_files", "skill_fast", std::string(1, '\6') + body);
+    put("core_files", "item_fast", std::string(1, '\7') + body);
+
+    // Server lists: the first byte picks the reader.
+    put("account_lists", "server_list",
+        std::string(1, '\0') + "7,4,1,1,1,0,1,0,a,1,0||3,5,2,2,1,0,1,0,b,2,0||7,9,3,3,2,1,1,0,c,3,0" + std::string(1, '\0') +
+            "7,4,1,3,3,2||3,5,2,2,1,0");
+    const std::string area = std::string("\x01\x00\x00\x00\x01\x00\x00\x00", 8) + wireString("area") +
+                             std::string("\x01\x00\x00\x00\x02\x00\x00\x00\x01", 9) + wireString("srv") +
+                             wireString("127.0.0.1") + std::string("\x29\x23\x00\x00\x01\x00", 6);
+    put("account_lists", "socket_list", std::string(1, '\1') + area);
+    put("account_lists", "state_push", std::string(1, '\2') + static_cast<char>(area.size() + 1) + area +
+                                           std::string("\x01\x00\x00\x00\x02\x00\x00\x00\x03", 9));
+    put("account_lists", "last_login", std::string(1, '\3') + std::string(184, '\0'));
+
+    // The updater's version file and sound list.
+    put("update_lists", "version",
+        "......Begin......!\nx:100:updates_png/all/base.mpq\nx:60:updates_png/all/base.mpq.zip\n"
+        "x:5:updates_png/030/a.mpq\nx:3:updates_png/030/a.mpq.zip\n......End......!\n");
+    put("update_lists", "sounds", "x:10:sound\\a.mp3\nx:sound/b.mp3\nx:5:../up.mp3\nx:3:/sound/c.mp3 \r\nx:4:sound/d.wav\n");
+
+    // Editor exports and rich text: the first byte picks the reader.
+    {
+        effecttest::Layer l;
+        l.originShape = effecttest::ring(2, 5);
+        l.affects = effecttest::gravity(0, 1) + effecttest::wind(1, 0) + effecttest::vortex(0.5f, 2);
+        put("editor_xml", "effect", std::string(1, '\0') + effecttest::effect(7, "e", {effecttest::layer(l)}));
+    }
+    put("editor_xml", "avatar",
+        std::string(1, '\1') +
+            "<object-stream><com.cell.rpg.template.TAvatar><id>9</id><name>knight</name><body>"
+            "<cpj__project__name>hero</cpj__project__name><cpj__object__id>body</cpj__object__id><x>1</x><y>2</y><z>3</z>"
+            "<sub__nodes><com.cell.rpg.template.TAvatar_-AvatarNode><cpj__project__name>cape</cpj__project__name>"
+            "<cpj__object__id>red</cpj__object__id><x>1</x><y>2</y><z>3</z></com.cell.rpg.template.TAvatar_-AvatarNode>"
+            "</sub__nodes></body><particles><com.cell.rpg.template.TAvatar_-ParticleEmitter><effectID>12</effectID>"
+            "<priority>3</priority><pos><com.cell.rpg.template.TAvatar_-FramePosition><anim>1</anim><frame>0</frame>"
+            "<x>5</x><y>6</y><z>-1.5</z><hide>false</hide></com.cell.rpg.template.TAvatar_-FramePosition></pos>"
+            "<sync__anim>True</sync__anim></com.cell.rpg.template.TAvatar_-ParticleEmitter></particles>"
+            "</com.cell.rpg.template.TAvatar></object-stream>");
+    put("editor_xml", "markup", std::string(1, '\2') +
+                                    "<t color=\"ff00ff00\">plain<f color=\"ffff0000\" size=\"20\" face=\"kai\">x</f><br/>"
+                                    "<p>a</p><f link=\"inner\" img=\"res://i.png\">b</f>c</t>");
 
     // Pictures.
     put("image_png", "quadrants.png", fixture("sprites/quadrants.png"));

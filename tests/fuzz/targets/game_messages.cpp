@@ -1,0 +1,148 @@
+// Replies and notices from the game server through their decoders. The
+// first byte picks the decoder; the rest is split into frames by the length
+// field as the transport does, each made a received packet. The task list
+// takes two frames: the list, then a batch of changes applied to it.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "engine/quorvelsoft/net/NetMemNode.h"
+#include "game/net/AllQuestions.h"
+#include "game/net/AvatarSkillInfoReponse.h"
+#include "game/net/AvatarSkillListReponse.h"
+#include "game/net/FoeListResponse.h"
+#include "game/net/MailInfoReponse.h"
+#include "game/net/MailListReponse.h"
+#include "game/net/MapinfoResponse.h"
+#include "game/net/MissionChangeNotify.h"
+#include "game/net/NetPackage.h"
+#include "game/net/NpcPackResponse.h"
+#include "game/net/NpcTransferListResponse.h"
+#include "game/net/NpcTransferResponse.h"
+#include "game/net/PacksackResponse.h"
+#include "game/net/PersonalAttributeResponse.h"
+#include "game/net/PersonalDetailResponse.h"
+#include "game/net/PlayerListResponse.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/ShoppingDetailResponse.h"
+#include "game/net/SkillInfoReponse.h"
+#include "game/net/SkillListReponse.h"
+#include "game/net/TaskListMissionCanGetDetailResponse.h"
+#include "game/net/TaskListMissionDetailResponse.h"
+#include "game/net/TaskListNotifify.h"
+#include "game/net/TitleListResponse.h"
+#include "game/net/UnderCityCardResponse.h"
+#include "game/net/UnderCityRewardResponse.h"
+#include "game/net/UnderCityScoreResponse.h"
+#include "tests/fuzz/support/FuzzSupport.h"
+
+namespace {
+
+using quorvel::NetPackage;
+
+// The frames of the bytes as received packets (owned by the caller).
+std::vector<NetPackage*> framesOf(const uint8_t* data, size_t size) {
+    std::vector<NetPackage*> out;
+    const uint32_t header = NetPackage::kServerHeaderSize;
+    size_t at = 0;
+    while (size - at >= header && out.size() < 4) {
+        const uint32_t length = NetPackage::readPacketLength(data + at);
+        if (length < header || length > NetPackage::kMaxLength || length > size - at) break;
+        qv::NetMemNode* view = qv::NetMemNode::create(length);
+        if (!view) break;
+        std::memcpy(view->reserve(length), data + at, length);
+        view->setHeaderLength(static_cast<int16_t>(header));
+        NetPackage* packet = NetPackage::fromReceived(view);
+        if (!packet) {
+            view->release();
+            break;
+        }
+        out.push_back(packet);
+        at += length;
+    }
+    return out;
+}
+
+template <class T>
+void decodeOne(NetPackage* p) {
+    T r;
+    (void)r.decode(p);
+}
+
+void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
+    NetPackage* p = frames[0];
+    switch (pick % 28) {
+    case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
+    case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
+    case 2: decodeOne<quorvel::TitleListResponse>(p); break;
+    case 3: case 4: case 5: {
+        quorvel::PacksackResponse r;
+        (void)r.decodePack(p, static_cast<uint8_t>(pick % 28 - 3));
+        break;
+    }
+    case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
+    case 7: decodeOne<quorvel::NpcPackResponse>(p); break;
+    case 8: decodeOne<quorvel::AllQuestions>(p); break;
+    case 9: decodeOne<quorvel::ShoppingDetailResponse>(p); break;
+    case 10: {
+        quorvel::TaskListNotifify list;
+        if (!list.decode(p)) break;
+        for (size_t i = 1; i < frames.size(); ++i) {
+            quorvel::MissionChangeNotify changes;
+            if (changes.decode(frames[i])) list.applyChanges(&changes);
+        }
+        break;
+    }
+    case 11: decodeOne<quorvel::MissionChangeNotify>(p); break;
+    case 12: decodeOne<quorvel::TaskListMissionDetailResponse>(p); break;
+    case 13: decodeOne<quorvel::TaskListMissionCanGetDetailResponse>(p); break;
+    case 14: decodeOne<quorvel::SkillListReponse>(p); break;
+    case 15: decodeOne<quorvel::SkillInfoReponse>(p); break;
+    case 16: {
+        quorvel::SkillInfoReponse r;
+        (void)r.decodeBrief(p);
+        break;
+    }
+    case 17: decodeOne<quorvel::AvatarSkillListReponse>(p); break;
+    case 18: decodeOne<quorvel::AvatarSkillInfoReponse>(p); break;
+    case 19: decodeOne<quorvel::MailListReponse>(p); break;
+    case 20: decodeOne<quorvel::MailInfoReponse>(p); break;
+    case 21: decodeOne<quorvel::PlayerListResponse>(p); break;
+    case 22: decodeOne<quorvel::FoeListResponse>(p); break;
+    case 23: {
+        // Success comes from the header flag, as the map screen sets it.
+        quorvel::MapinfoResponse r(p->getFlag() == 0);
+        (void)r.decode(p);
+        break;
+    }
+    case 24: {
+        quorvel::NpcTransferListResponse r;
+        r.success = p->getFlag() == 0;
+        (void)r.decode(p);
+        break;
+    }
+    case 25: {
+        quorvel::NpcTransferResponse r;
+        r.success = p->getFlag() == 0;
+        (void)r.decode(p);
+        break;
+    }
+    case 26: decodeOne<quorvel::UnderCityScoreResponse>(p); break;
+    default:
+        if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
+        else decodeOne<quorvel::UnderCityCardResponse>(p);
+        break;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzsupport::Iteration it;
+    if (size < 1) return 0;
+    std::vector<NetPackage*> frames = framesOf(data + 1, size - 1);
+    if (!frames.empty()) decodeWith(data[0], frames);
+    for (NetPackage* p : frames) delete p;
+    return 0;
+}
