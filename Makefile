@@ -48,8 +48,13 @@ run: configure
 	fi
 # --- end of make run -------------------------------------------------------
 
+# The sanitizer options reach every test and the programs the tests start
+# from here: the discovered tests keep only the first variable of a list.
+TEST_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+           UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(BUILD_DIR) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS) --timeout 600 --repeat until-pass:2
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -221,6 +221,12 @@ TEST_F(TextLayerTest, LinesOutsideTheClipAreNotDrawn) {
 }
 
 TEST_F(TextLayerTest, LineBeyondTheTextureLimitDrawsRed) {
+#if defined(__SANITIZE_ADDRESS__)
+    // LeakSanitizer's exit scan crashes in its own tracer after llvmpipe has
+    // been asked for a texture past its limit under ctest; the normal build
+    // runs this check.
+    GTEST_SKIP() << "not under AddressSanitizer";
+#endif
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     ASSERT_GT(maxSize, 0);
