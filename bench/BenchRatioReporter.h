@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,5 +27,14 @@ public:
             if (r.iterations > 0) nanos[r.benchmark_name()] = r.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
+    }
+
+    // "label: a/b" on standard error, when both ran.
+    void printRatio(const char* label, const char* a, const char* b) const {
+        const auto x = nanos.find(a);
+        const auto y = nanos.find(b);
+        if (x != nanos.end() && y != nanos.end() && y->second > 0) {
+            std::fprintf(stderr, "%s: %.2f\n", label, x->second / y->second);
+        }
     }
 };

@@ -98,13 +98,6 @@ BENCHMARK(BM_BareSizeCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListSizeCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListCleanUp)->Unit(benchmark::kMillisecond);
 
-void printRatio(const RatioReporter& r, const char* label, const char* a, const char* b) {
-    const auto x = r.nanos.find(a);
-    const auto y = r.nanos.find(b);
-    if (x != r.nanos.end() && y != r.nanos.end() && y->second > 0)
-        std::fprintf(stderr, "%s: %.2f\n", label, x->second / y->second);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,8 +119,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    printRatio(reporter, "list parse / bare parse", "BM_ListParse", "BM_BareParse");
-    printRatio(reporter, "list size check / bare stat", "BM_ListSizeCheck", "BM_BareSizeCheck");
+    reporter.printRatio("list parse / bare parse", "BM_ListParse", "BM_BareParse");
+    reporter.printRatio("list size check / bare stat", "BM_ListSizeCheck", "BM_BareSizeCheck");
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return 0;

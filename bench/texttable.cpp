@@ -114,14 +114,6 @@ BENCHMARK(BM_TableParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareLookups)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableLookups)->Unit(benchmark::kMillisecond);
 
-void printRatio(const RatioReporter& r, const char* label, const char* a, const char* b) {
-    const auto x = r.nanos.find(a);
-    const auto y = r.nanos.find(b);
-    if (x != r.nanos.end() && y != r.nanos.end() && y->second > 0) {
-        std::fprintf(stderr, "%s: %.2f\n", label, x->second / y->second);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,8 +139,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    printRatio(reporter, "table parse / bare parse", "BM_TableParse", "BM_BareParse");
-    printRatio(reporter, "table lookups / bare lookups", "BM_TableLookups", "BM_BareLookups");
+    reporter.printRatio("table parse / bare parse", "BM_TableParse", "BM_BareParse");
+    reporter.printRatio("table lookups / bare lookups", "BM_TableLookups", "BM_BareLookups");
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return 0;

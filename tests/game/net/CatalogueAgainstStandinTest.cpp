@@ -83,13 +83,7 @@ std::string detailHead(int kind) {
            std::to_string(kind) + "}";
 }
 
-struct PushCase {
-    const char* name;
-    std::string action;  // one stand-in action
-    std::string expected;
-};
-
-std::vector<PushCase> cases() {
+std::vector<nettest::PushCase> cases() {
     const std::string title = R"({"u32":1},{"str":"t"},{"u8":0})";
     return {
         {"BagCutByOneByte",
@@ -133,20 +127,7 @@ std::vector<PushCase> cases() {
 class CatalogueAgainstStandin : public nettest::ControllerTest {};
 
 TEST_F(CatalogueAgainstStandin, DamagedAndExtremeRepliesDecodeOrFailAsErrorReplies) {
-    std::vector<PushCase> all = cases();
-    std::string script = R"({"on_connect":[)";
-    for (size_t i = 0; i < all.size(); ++i) {
-        script += (i ? "," : "") + all[i].action;
-    }
-    script += "]}";
-    qvtest::StandinServer server(script);
-    ASSERT_TRUE(server.ok());
-    SocketController::connect("127.0.0.1", server.port(), 0);
-    std::vector<nettest::PacketPtr> packets = nettest::pollPackets(all.size(), 20000);
-    ASSERT_EQ(packets.size(), all.size());
-    for (size_t i = 0; i < all.size(); ++i) {
-        EXPECT_EQ(decodeByType(packets[i].get()), all[i].expected) << all[i].name;
-    }
+    nettest::expectPushedRepliesDecode(cases(), decodeByType);
 }
 
 }  // namespace

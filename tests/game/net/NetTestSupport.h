@@ -8,6 +8,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SocketController.h"
+#include "tests/support/net/StandinServer.h"
 
 namespace nettest {
 
@@ -50,6 +52,32 @@ inline std::vector<PacketPtr> pollPackets(size_t count, int timeoutMs) {
         },
         timeoutMs);
     return out;
+}
+
+// One reply the stand-in pushes on connect, and what decoding it must give.
+struct PushCase {
+    const char* name;
+    std::string action;  // one stand-in action
+    std::string expected;
+};
+
+// Has the stand-in push every case's reply as the client connects, then
+// checks each received packet's decoding, in order.
+inline void expectPushedRepliesDecode(const std::vector<PushCase>& all,
+                                      const std::function<std::string(quorvel::NetPackage*)>& decode) {
+    std::string script = R"({"on_connect":[)";
+    for (size_t i = 0; i < all.size(); ++i) {
+        script += (i ? "," : "") + all[i].action;
+    }
+    script += "]}";
+    qvtest::StandinServer server(script);
+    ASSERT_TRUE(server.ok());
+    quorvel::SocketController::connect("127.0.0.1", server.port(), 0);
+    std::vector<PacketPtr> packets = pollPackets(all.size(), 20000);
+    ASSERT_EQ(packets.size(), all.size());
+    for (size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(decode(packets[i].get()), all[i].expected) << all[i].name;
+    }
 }
 
 // A received packet as the transport would frame it: 5-byte server header.

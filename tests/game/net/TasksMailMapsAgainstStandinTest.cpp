@@ -134,13 +134,7 @@ std::string failure(const char* type, const std::string& text) {
     return R"({"do":"failure","type":")" + std::string(type) + R"(","text":")" + text + "\"}";
 }
 
-struct PushCase {
-    const char* name;
-    std::string action;
-    std::string expected;
-};
-
-std::vector<PushCase> cases() {
+std::vector<nettest::PushCase> cases() {
     const std::string mission =
         u32(1) + "," + u8(0) + "," + u8(0) + "," + u8(0) + "," + u8(0) + "," + str("m") + "," + u8(0) + "," + u8(0) +
         "," + u8(0) + "," + u8(0) + "," + u16(0);
@@ -240,20 +234,7 @@ std::vector<PushCase> cases() {
 class TasksMailMapsAgainstStandin : public nettest::ControllerTest {};
 
 TEST_F(TasksMailMapsAgainstStandin, DamagedAndExtremeRepliesDecodeOrFailAsErrorReplies) {
-    std::vector<PushCase> all = cases();
-    std::string script = R"({"on_connect":[)";
-    for (size_t i = 0; i < all.size(); ++i) {
-        script += (i ? "," : "") + all[i].action;
-    }
-    script += "]}";
-    qvtest::StandinServer server(script);
-    ASSERT_TRUE(server.ok());
-    SocketController::connect("127.0.0.1", server.port(), 0);
-    std::vector<nettest::PacketPtr> packets = nettest::pollPackets(all.size(), 20000);
-    ASSERT_EQ(packets.size(), all.size());
-    for (size_t i = 0; i < all.size(); ++i) {
-        EXPECT_EQ(decodeByType(packets[i].get()), all[i].expected) << all[i].name;
-    }
+    nettest::expectPushedRepliesDecode(cases(), decodeByType);
 }
 
 }  // namespace
