@@ -209,15 +209,7 @@ void DLPartResources::onUnzipFailed(int code) {
 
 void DLPartResources::mountAll() {
     if (mountedAll.load()) return;
-    sg2d::SGLog("begin loading FileSystem");
-    ResourceData* registry = ResourceData::getInstance();
-    for (const PackRecord& r : records) {
-        const std::string path = rootPath + r.mpqName;
-        sg2d::SGLog("Loading FileSystem %s", path.c_str());
-        registry->addRecord(r, qv::mountPack(path.c_str()));
-    }
-    sg2d::SGLog("End loading FileSystem");
-    registry->updateLoadedFlags();
+    ResourceData::getInstance()->mountAndRegister(records, rootPath);
     MyResourceManager::getInstance(1)->loadSceneList();
     MainController::getInstance()->closeConnection();
     mountedAll.store(true);

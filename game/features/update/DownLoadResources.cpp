@@ -480,15 +480,7 @@ void DownLoadResources::onUnzipFailed(int code) {
 
 void DownLoadResources::mountAll() {
     if (mountedAll.load()) return;
-    sg2d::SGLog("begin loading FileSystem");
-    ResourceData* registry = ResourceData::getInstance();
-    for (const PackRecord& r : packs) {
-        const std::string path = std::string(PackList::kRoot) + r.mpqName;
-        sg2d::SGLog("Loading FileSystem %s", path.c_str());
-        registry->addRecord(r, qv::mountPack(path.c_str()));
-    }
-    registry->updateLoadedFlags();
-    sg2d::SGLog("End loading FileSystem");
+    ResourceData::getInstance()->mountAndRegister(packs, std::string(PackList::kRoot));
     MyResourceManager::getInstance(1)->loadSceneList();
     MainController::getInstance()->closeConnection();
     extractSoundList();

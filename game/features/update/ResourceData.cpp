@@ -1,5 +1,7 @@
 #include "game/features/update/ResourceData.h"
 
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "game/features/update/PackRecord.h"
 #include "game/features/update/PartResourceData.h"
 
@@ -53,6 +55,17 @@ uint64_t ResourceData::getTotalSize(const std::vector<std::string>& names) {
         for (const PackRecord* r : found->second->records) total += r->zipSize;
     }
     return total;
+}
+
+void ResourceData::mountAndRegister(const std::vector<PackRecord>& records, const std::string& root) {
+    sg2d::SGLog("begin loading FileSystem");
+    for (const PackRecord& r : records) {
+        const std::string path = root + r.mpqName;
+        sg2d::SGLog("Loading FileSystem %s", path.c_str());
+        addRecord(r, qv::mountPack(path.c_str()));
+    }
+    updateLoadedFlags();
+    sg2d::SGLog("End loading FileSystem");
 }
 
 }  // namespace quorvel

@@ -31,6 +31,9 @@ public:
     void addRecord(PackRecord record, int mounted);
     // Loaded = every record mounted (a part without records counts as loaded).
     void updateLoadedFlags();
+    // Mounts each record's pack under root (main thread), registers it with
+    // the mount's result, then updates the parts' loaded flags.
+    void mountAndRegister(const std::vector<PackRecord>& records, const std::string& root);
     // The named part's records (still owned by the part); empty when unknown.
     std::vector<PackRecord*> getPartRecords(const std::string& part);
     // Sum of the parts' archive sizes; a name listed twice counts twice.
