@@ -25,9 +25,10 @@ inline uint32_t checkCount(NetPackage* packet, uint64_t count, uint32_t leastEnt
         packet->invalidate();
         return 0;
     }
+    uint32_t left = packet->remaining();
     if (!packet->hasRoomFor(count, leastEntrySize)) {
         sg2d::SGLog("%s: %llu entries cannot fit the %u bytes left", who,
-                    static_cast<unsigned long long>(count), packet->remaining());
+                    static_cast<unsigned long long>(count), left);
         return 0;
     }
     return uint32_t(count);

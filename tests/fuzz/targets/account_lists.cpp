@@ -1,8 +1,8 @@
 // What the account service and the login socket send about servers: the
 // server list text and its state updates, the socket login reply's server
-// list and the state push (0x1024), and the last-login file of the save
-// area (its password kept in the in-memory credential store). The first
-// byte picks the reader; the rest is its input.
+// list and the state push (0x1024), the role list (0x2003) and the
+// last-login file of the save area (its password kept in the in-memory
+// credential store). The first byte picks the reader; the rest is its input.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/quorvelsoft/platform/QVCredentialStore.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoginInfo.h"
+#include "game/core/RoleListEntry.h"
 #include "game/core/ServerArea.h"
 #include "game/core/ServerList.h"
 #include "game/net/NetPackage.h"
@@ -22,6 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t pick = data[0];
     ++data;
     --size;
+    if (pick == 0x10) {
+        quorvel::NetPackage* p = fuzzsupport::receivedPacket(0x2003, 0, data, size);
+        if (!p) return 0;
+        std::vector<quorvel::RoleListEntry> roles;
+        (void)quorvel::RoleListEntry::readList(*p, roles);
+        delete p;
+        return 0;
+    }
     switch (pick % 4) {
     case 0: {
         // A list, then (after a NUL) the state update applied to it.
