@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <GLES2/gl2.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/base/SGArray.h"
 #include "game/world/BlinkSkill.h"
@@ -251,6 +255,68 @@ TEST_F(HitSparkTest, NothingBeforeThePictureHasSpriteData) {
     u->setPictureForTest(empty);
     u->showHitEffect(0);
     EXPECT_EQ(lastSpark(u), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Drawn headless: the spark's centre lands inside the unit's picture.
+class HitSparkDrawTest : public unittest::UnitFixture {
+protected:
+    struct Box {
+        int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+        bool empty() const { return x1 < 0; }
+    };
+    Box boxOf(const sg2dtest::RGBA& colour) {
+        Box b;
+        const std::vector<sg2dtest::RGBA> px = sg2dtest::readPixels(0, 0, targetWidth(), targetHeight());
+        for (int y = 0; y < targetHeight(); ++y)
+            for (int x = 0; x < targetWidth(); ++x)
+                if (sg2dtest::nearColor(px[size_t(y * targetWidth() + x)], colour, 8)) {
+                    b.x0 = std::min(b.x0, x);
+                    b.y0 = std::min(b.y0, y);
+                    b.x1 = std::max(b.x1, x);
+                    b.y1 = std::max(b.y1, y);
+                }
+        return b;
+    }
+    void draw(Unit* u) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        u->visit();
+    }
+};
+
+TEST_F(HitSparkDrawTest, TheSparkLandsInsideThePicture) {
+    // A 16 x 8 white body standing on its feet, a small blue spark centred
+    // on its point.
+    ASSERT_TRUE(unittest::writeNamedEffect(roots, "body", 1, 1, unittest::kWhite, unittest::kWhite, -8, -8));
+    ASSERT_TRUE(unittest::writeNamedEffect(roots, "physic_hit", 1, 4, unittest::kBlue, -1, -4, -4));
+    unittest::setPixelProjection(targetWidth(), targetHeight());
+    const sg2dtest::RGBA white{255, 255, 255, 255}, blue{0, 0, 255, 255};
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        std::srand(seed);
+        TestUnit* u = keep(TestUnit::create());
+        auto* p = quorvel::SpriteExt1::create(nullptr);
+        p->loadResource("z2u/effect/body/output/effect.bin", "body", 0, 1, 100.0f);
+        ASSERT_NE(p->getCellSprite(), nullptr);
+        u->addChild(p);
+        u->setPictureForTest(p);
+        u->setPosition(32, 32);
+        draw(u);
+        const Box body = boxOf(white);
+        ASSERT_FALSE(body.empty());
+        u->showHitEffect(0);
+        draw(u);
+        const Box spark = boxOf(blue);
+        ASSERT_FALSE(spark.empty()) << seed;
+        const float cx = (spark.x0 + spark.x1) / 2.0f, cy = (spark.y0 + spark.y1) / 2.0f;
+        EXPECT_GE(cx, body.x0) << seed;
+        EXPECT_LE(cx, body.x1 + 1) << seed;
+        EXPECT_GE(cy, body.y0) << seed;
+        EXPECT_LE(cy, body.y1 + 1) << seed;
+    }
 }
 
 }  // namespace
