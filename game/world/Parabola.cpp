@@ -98,8 +98,11 @@ void Parabola::step() {
         const int tcd = (int(heading) + 360) % 360;
         const int diff = tcd - tfd;
         const int turn = std::abs(diff) / 8;
+        sg2d::SGLogDebug("Parabola: fd=%f,cd=%f,tfd=%d,tcd=%d  jd=%d  %d ", double(fd), double(heading), tfd, tcd,
+                         diff, turn);
         if (diff == 0) {
             heading = fd;
+            sg2d::SGLogDebug("Parabola: C currentDegree=%f", double(heading));
         } else {
             int turned;
             if (std::abs(diff) < 180) {
@@ -107,11 +110,13 @@ void Parabola::step() {
             } else {
                 turned = diff < 0 ? tcd - turn : tcd + turn;
             }
+            sg2d::SGLogDebug("Parabola: _tempCD=%d   tempFD=%d tempCD=%d ", turned, tfd, tcd);
             // A turn past the goal's direction flies straight at it.
             if ((turned - tfd > 0) != (tcd - tfd > 0) || turned == tfd) {
                 heading = fd;
             } else {
                 heading = float(turned > 180 ? turned - 360 : turned);
+                sg2d::SGLogDebug("Parabola: B currentDegree=%f", double(heading));
             }
         }
     }

@@ -8,6 +8,7 @@
 
 #include "engine/base/SGArray.h"
 #include "game/world/ActPack.h"
+#include "game/world/BlinkSkill.h"
 #include "game/world/BufferListner.h"
 #include "game/world/DamagedData.h"
 #include "game/world/SkillElement.h"
@@ -338,6 +339,48 @@ TEST_F(UnitSpriteTest, AFadingUnitDrawsWithFallingAlpha) {
     for (size_t i = 1; i < seen.size(); ++i) EXPECT_LT(seen[i], seen[i - 1]) << i;
     ticks(u, 5);
     EXPECT_LE(brightness(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+class UnitSpriteEffectsTest : public unittest::UnitFixture {};
+
+TEST_F(UnitSpriteEffectsTest, LevelUpJobChangeAndOneShotEffects) {
+    TestUnit* u = keep(TestUnit::create());
+    u->setDirection(3);
+    u->showLevelUp();
+    u->showJobChange();
+    std::vector<std::string> keys;
+    if (sg2d::SGArray* c = u->getChildren())
+        for (unsigned i = 0; i < c->count(); ++i)
+            if (auto* b = dynamic_cast<quorvel::BlinkSkill*>(c->objectAtIndex(i))) {
+                EXPECT_EQ(b->getZOrder(), 100);
+                EXPECT_EQ(b->getDirection(), 3);
+                EXPECT_EQ(b->getPicture()->getId(), "renwu");
+                keys.push_back(b->getPicture()->getKey());
+            }
+    EXPECT_EQ(keys, (std::vector<std::string>{"uieffect/shengji/shengji.xml", "uieffect/zhuanzhi/zhuanzhichenggong.xml"}));
+
+    const unsigned before = u->getChildrenCount();
+    u->playEffectOnce(0, 1, 0);  // nothing to play
+    EXPECT_EQ(u->getChildrenCount(), before);
+    u->playEffectOnce(12, 1, 0);
+    EXPECT_EQ(u->getChildrenCount(), before + 2) << "the element and its back half";
+    const uint16_t none[2] = {0, 0};
+    EXPECT_EQ(u->makeCastEffect(none), nullptr);
+}
+
+TEST_F(UnitSpriteEffectsTest, DisplayScaleIsInTenths) {
+    TestUnit* u = keep(TestUnit::create());
+    u->setDisplayScale(15);  // without a picture: nothing to scale
+    auto* p = quorvel::SpriteExt1::create(nullptr);
+    u->addChild(p);
+    u->setPictureForTest(p);
+    u->setDisplayScale(15);
+    EXPECT_FLOAT_EQ(p->getScaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(p->getScaleY(), 1.5f);
 }
 
 }  // namespace
