@@ -70,12 +70,26 @@ LineEffect* LineEffect::create(const UnitId& id, LineEffectHost* h) {
 
 void LineEffect::visit() { qv::QVNode::visit(); }
 
+void LineEffect::onEnter() {
+    qv::QVNode::onEnter();
+    if (retryOnEnter) {
+        retryOnEnter = false;
+        scheduleOnce(schedule_selector(LineEffect::streamLater), 0.0f);
+    }
+}
+
+void LineEffect::streamLater(float) { stream(); }
+
 void LineEffect::stream() {
     if (!emitter || !host) return;
     Unit* from = host->findUnit(&targetId);
     const sg2d::SGPoint source = from ? raisedPoint(from) : sg2d::SGPoint();
     UnitSprite* player = host->getLocalPlayer();
     if ((source.x == 0.0f && source.y == 0.0f) || !player) {
+        if (!getParent()) {
+            retryOnEnter = true;
+            return;
+        }
         // The host releases us here: nothing of this node is touched after.
         host->removeLineEffect();
         return;

@@ -24,6 +24,7 @@ public:
     // Keeps a copy of id; the host must outlive the effect.
     static LineEffect* create(const UnitId& id, LineEffectHost* host);
 
+    void onEnter() override;
     void visit() override;
 
     sg2d::SGParticleSystem* getEmitter() const { return emitter; }
@@ -34,12 +35,16 @@ public:
 
 private:
     void stream();
+    void streamLater(float dt);
 
     sg2d::SGParticleSystem* emitter = nullptr;
     UnitId targetId;
     LineEffectHost* host = nullptr;
     float passTime = 0.0f;
     int passCount = 0;
+    // Its unit was gone before it reached the map: the removal is asked
+    // for once it is there, so the host removes this effect and no other.
+    bool retryOnEnter = false;
 };
 
 }  // namespace quorvel

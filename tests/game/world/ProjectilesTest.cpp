@@ -237,6 +237,15 @@ TEST_F(ProjectileTest, ALineEffectPassTakesTwoMillisecondsAPixelAtLeastPointFour
     EXPECT_EQ(world.lineEffectRemovals, 1);
     frames(30, kFrame);
     EXPECT_EQ(world.lineEffectRemovals, 1);
+
+    // Made for a unit that is already gone: the removal waits until the
+    // effect is on the map, so the host removes this one and not the one
+    // it held before.
+    quorvel::LineEffect* late = keep(quorvel::LineEffect::create(*monster->getUnitId(), &world));
+    EXPECT_EQ(world.lineEffectRemovals, 1);
+    root->addChild(late, 4);
+    frames(2, kFrame);
+    EXPECT_EQ(world.lineEffectRemovals, 2);
 }
 
 class BlinkSkillTest : public unittest::UnitFixture {};
