@@ -1,6 +1,6 @@
 // How one skill looks and times when it is cast: cast and fire effects, cast
 // and hold times, cooldowns and the projectile. Reader A serves the
-// quick-slot skill entries.
+// quick-slot skill entries, reader B the world's cached skill records.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,11 @@ public:
     // float), castSound2, castEffect2, cooldown and cooldownLeft (tenths to
     // whole seconds), fireSound, fireEffect. Bounded by the packet.
     void readA(NetPackage* packet);
+    // castTime, castSound, castEffect (u16), holdTime (u16 tenths to whole
+    // seconds), castSound2, castEffect2 (u16), skillFlag (u8), fireSound,
+    // fireEffect, projectileParam, projectileId (u16), fireKind, extraFlagA,
+    // extraFlagB (u8), extraA, extraB (u16). False on a short body.
+    [[nodiscard]] bool readB(NetPackage* packet);
     // Every field except the two cooldowns.
     void copyFrom(const SkillDisplay& other);
 

@@ -1,0 +1,12 @@
+#include "game/world/ActPack.h"
+
+#include "game/world/UnitId.h"
+
+namespace quorvel {
+
+ActPack::ActPack() = default;
+ActPack::~ActPack() = default;
+
+void ActPack::setPayload(UnitId* p) { payload.reset(p); }
+
+}  // namespace quorvel
