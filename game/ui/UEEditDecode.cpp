@@ -11,21 +11,21 @@
 #include "engine/quorvelsoft/texture/QVTexture2D.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
 #include "engine/quorvelsoft/text/XmlNodeManage.h"
-#include "engine/quorvelsoft/uiedit/UECanvas.h"
-#include "engine/quorvelsoft/uiedit/UEFileNode.h"
-#include "engine/quorvelsoft/uiedit/UEGauge.h"
-#include "engine/quorvelsoft/uiedit/UEScrollPan.h"
-#include "engine/quorvelsoft/uiedit/UETextBox.h"
-#include "engine/quorvelsoft/uiedit/UETextInput.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UEDecodeListener.h"
 #include "game/ui/UEMapNode.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPCheckBox.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPGauge.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPPixelButton.h"
 #include "game/ui/UEPRoot.h"
+#include "game/ui/UEPTableControl.h"
+#include "game/ui/UEPTextBox.h"
+#include "game/ui/UEPTextInput.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UEResReference.h"
 #include "game/ui/UESurfaceNode.h"
@@ -228,8 +228,8 @@ qv_uiedit::UEComponent* UEEditDecode::stamp(qv_uiedit::UEComponent* c) {
 }
 
 qv_uiedit::UEComponent* UEEditDecode::createRoot(qv::XMLNode*) { return stamp(new UEPRoot()); }
-qv_uiedit::UEComponent* UEEditDecode::createScrollPan(qv::XMLNode*) { return stamp(new qv_uiedit::UEScrollPan()); }
-qv_uiedit::UEComponent* UEEditDecode::createFileNode(qv::XMLNode*) { return stamp(new qv_uiedit::UEFileNode()); }
+qv_uiedit::UEComponent* UEEditDecode::createScrollPan(qv::XMLNode*) { return stamp(new UEPTableControl()); }
+qv_uiedit::UEComponent* UEEditDecode::createFileNode(qv::XMLNode*) { return stamp(new UEPFileNode()); }
 qv_uiedit::UEComponent* UEEditDecode::createButton(qv::XMLNode* element) {
     if (nameBegins(element, "ditu")) return stamp(new UEPPixelButton());
     return stamp(new UEPButton());
@@ -240,11 +240,11 @@ qv_uiedit::UEComponent* UEEditDecode::createImageBox(qv::XMLNode* element) {
     return stamp(new UEPImageBox());
 }
 qv_uiedit::UEComponent* UEEditDecode::createLabel(qv::XMLNode*) { return stamp(new UEPLabel()); }
-qv_uiedit::UEComponent* UEEditDecode::createGauge(qv::XMLNode*) { return stamp(new qv_uiedit::UEGauge()); }
+qv_uiedit::UEComponent* UEEditDecode::createGauge(qv::XMLNode*) { return stamp(new UEPGauge()); }
 qv_uiedit::UEComponent* UEEditDecode::createCheckBox(qv::XMLNode*) { return stamp(new UEPCheckBox()); }
-qv_uiedit::UEComponent* UEEditDecode::createCanvas(qv::XMLNode*) { return stamp(new qv_uiedit::UECanvas()); }
-qv_uiedit::UEComponent* UEEditDecode::createTextInput(qv::XMLNode*) { return stamp(new qv_uiedit::UETextInput()); }
-qv_uiedit::UEComponent* UEEditDecode::createTextBox(qv::XMLNode*) { return stamp(new qv_uiedit::UETextBox()); }
+qv_uiedit::UEComponent* UEEditDecode::createCanvas(qv::XMLNode*) { return stamp(new UEPCanvas()); }
+qv_uiedit::UEComponent* UEEditDecode::createTextInput(qv::XMLNode*) { return stamp(new UEPTextInput()); }
+qv_uiedit::UEComponent* UEEditDecode::createTextBox(qv::XMLNode*) { return stamp(new UEPTextBox()); }
 
 UESurfaceNode* UEEditDecode::bindCurrentSurface(UECompTouchListener* listener) {
     if (m_pCurrentSurface) m_pCurrentSurface->setTouchListener(listener);
@@ -355,13 +355,30 @@ qv_uiedit::UEComponent* UEEditDecode::buildComponentForSurfaceName(qv::XMLNode* 
 
 UEPRoot* UEEditDecode::loadLayoutInto(NameMap* names, const std::string& path) {
     if (!names || path.empty()) return nullptr;
+    std::string full;
+    // The name comes from a layout file: it stays under the layout folder.
+    if (!qv::safeJoinPath(getRootDirectory() + "/", path, full)) {
+        sg2d::SGLog("UEEditDecode: refused embedded layout name");
+        return nullptr;
+    }
+    // Put back what the enclosing build was doing, so the rest of an outer
+    // embedded layout or clone is named (or not) as before.
+    // A layout that embeds itself, directly or not, would never end.
+    if (m_nEmbedDepth >= kMaxEmbedDepth) {
+        sg2d::SGLog("UEEditDecode: layouts embedded too deeply, %s left empty", path.c_str());
+        return nullptr;
+    }
+    NameMap* previousNames = m_pCurrentNames;
+    const bool previousCloning = m_bCloning;
     m_bCloning = false;
     m_pCurrentNames = names;
-    const std::string full = getRootDirectory() + "/" + path;
     qv::XMLNode* doc = m_pDocuments->getNode(full.c_str());
+    ++m_nEmbedDepth;
     UEPRoot* root = doc ? dynamic_cast<UEPRoot*>(buildFromDocument(doc)) : nullptr;
+    --m_nEmbedDepth;
     if (root) root->setTouchEnabled(false);
-    m_pCurrentNames = m_pCurrentSurface ? &m_pCurrentSurface->m_names : nullptr;
+    m_pCurrentNames = previousNames;
+    m_bCloning = previousCloning;
     return root;
 }
 

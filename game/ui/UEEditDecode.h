@@ -35,6 +35,8 @@ class UESurfaceNode;
 class UEEditDecode : public qv_uiedit::UIEdit {
 public:
     typedef std::map<std::string, qv_uiedit::UEComponent*> NameMap;
+    // Embedded layouts nest at most this deep.
+    static constexpr int kMaxEmbedDepth = 16;
 
     static UEEditDecode* shared();
 
@@ -59,6 +61,8 @@ public:
     qv_uiedit::UEComponent* createTextInput(qv::XMLNode* element) override;
     qv_uiedit::UEComponent* createTextBox(qv::XMLNode* element) override;
 
+    // Builds a layout whose names go into `names` (an embedded layout's own
+    // map); its root takes no touch. Null for a refused or unreadable name.
     virtual UEPRoot* loadLayoutInto(NameMap* names, const std::string& path);
     virtual void onComponentClicked(qv_uiedit::UEComponent* component);
     virtual void onComponentTouchBegan(qv_uiedit::UEComponent* component);
@@ -127,6 +131,7 @@ private:
     bool m_bTrackCellResources = false;
     bool m_bReleaseOnClose = true;
     int m_nNewTag = 0;
+    int m_nEmbedDepth = 0;
     std::vector<UESurfaceNode*> m_surfaces;
     std::vector<UEDecodeListener*> m_listeners;
     qv::XmlNodeManage* m_pDocuments = nullptr;
