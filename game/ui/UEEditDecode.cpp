@@ -6,6 +6,8 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/graphics/IImage.h"
+#include "engine/quorvelsoft/graphics/TilesGroup.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/io/FileData.h"
 #include "engine/quorvelsoft/io/SafePath.h"
 #include "engine/quorvelsoft/texture/QVTexture2D.h"
@@ -27,8 +29,11 @@
 #include "game/ui/UEPTextBox.h"
 #include "game/ui/UEPTextInput.h"
 #include "game/ui/UEPToggleButton.h"
+#include "game/ui/UECellResource.h"
 #include "game/ui/UEResReference.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UILayerImageUEEx.h"
+#include "game/ui/UILayerRectUEEx.h"
 
 namespace ui {
 
@@ -38,10 +43,7 @@ bool nameBegins(qv::XMLNode* element, const char* prefix) {
 }
 }  // namespace
 
-UEEditDecode::UEEditDecode() : qv_uiedit::UIEdit("ui_edit", nullptr), m_pDocuments(new qv::XmlNodeManage()) {
-    (void)m_nCurrentLayerId;
-    (void)m_bTrackCellResources;
-}
+UEEditDecode::UEEditDecode() : qv_uiedit::UIEdit("ui_edit", nullptr), m_pDocuments(new qv::XmlNodeManage()) {}
 
 UEEditDecode::~UEEditDecode() {
     clearCache();
@@ -97,6 +99,164 @@ qv::IImage* UEEditDecode::loadImage(const std::string& path) {
     return image;
 }
 
+qv::CellResource* UEEditDecode::loadCellResource(const std::string& path) {
+    qv::CellResource* resource = nullptr;
+    auto it = cellResourceCache.find(path);
+    if (it != cellResourceCache.end()) {
+        resource = it->second;
+    } else {
+        std::string full;
+        if (!resolveResPath(path, full)) return nullptr;
+        resource = UECellResource::create(full);
+        if (!resource) return nullptr;
+        cellResourceCache[path] = resource;
+    }
+    if (!m_bTrackCellResources) return resource;
+    UEResReference* ref = nullptr;
+    for (UEResReference* r : m_references) {
+        if (r->kind == UEResReference::kCellResource && r->firstObject() == resource) {
+            ref = r;
+            break;
+        }
+    }
+    if (!ref) {
+        ref = new UEResReference(this, UEResReference::kCellResource, resource);
+        m_references.push_back(ref);
+    }
+    if (m_pCurrentSurface) ref->surfaceUsers.insert(m_pCurrentSurface);
+    return resource;
+}
+
+bool UEEditDecode::loadAtlasImage(const std::string& resource, const std::string& imageSet, int tile,
+                                  qv::IImage*& picture, qv::Rectangle2D& rect) {
+    if (resource.empty()) return false;
+    // The tile set gets the reference, not the cell resource.
+    m_bTrackCellResources = false;
+    qv::CellResource* cell = loadCellResource(resource);
+    qv::ITiles* tiles = cell ? cell->getImages(imageSet) : nullptr;
+    m_bTrackCellResources = true;
+    if (!tiles) return false;
+    UEResReference* ref = nullptr;
+    for (UEResReference* r : m_references) {
+        if (r->kind == UEResReference::kAtlasTiles && r->objects.size() == 2 && r->objects[0] == cell &&
+            r->objects[1] == tiles) {
+            ref = r;
+            break;
+        }
+    }
+    if (!ref) {
+        ref = new UEResReference(this, UEResReference::kAtlasTiles, cell);
+        ref->objects.push_back(tiles);
+        m_references.push_back(ref);
+    }
+    addUser(ref);
+    auto* group = dynamic_cast<qv::TilesGroup*>(tiles);
+    if (!group || tile < 0 || !group->isValid(static_cast<unsigned int>(tile))) return false;
+    if (group->getTexture() &&
+        std::find(m_smoothImages.begin(), m_smoothImages.end(), resource + "|" + imageSet) != m_smoothImages.end()) {
+        group->getTexture()->setAntiAliasTexParameters();
+    }
+    qv::IImage* wrapper = qv::IImage::createWithTexture(group->getTexture());
+    if (!wrapper) return false;
+    picture = wrapper;
+    rect = group->getTileRect(static_cast<unsigned int>(tile));
+    return true;
+}
+
+int UEEditDecode::beginLayerBuild(UESurfaceNode*& savedSurface) {
+    savedSurface = m_pCurrentSurface;
+    m_pCurrentSurface = nullptr;
+    int id = 0;
+    while (std::find(m_layerIds.begin(), m_layerIds.end(), id) != m_layerIds.end()) ++id;
+    // Taken at once: a layer whose pictures all failed still holds its id,
+    // so no later layer shares it.
+    m_layerIds.push_back(id);
+    m_nCurrentLayerId = id;
+    return id;
+}
+
+void UEEditDecode::endLayerBuild(UESurfaceNode* savedSurface) {
+    m_pCurrentSurface = savedSurface;
+    m_nCurrentLayerId = -1;
+}
+
+namespace {
+// Moves a temporary layer image's picture into a background layer; a tile
+// picture the temporary owned becomes the layer's own.
+void takeLayerImage(qv::UILayerRect* layer, qv::UILayerImage* temp, int cornerSize) {
+    const bool owned = temp->isOwnsImage();
+    qv::IImage* picture = temp->getImage();
+    temp->setOwnsImage(false);
+    layer->setOwnsImage(false);
+    layer->setImage(temp->getPath(), picture, cornerSize, temp->getRegion());
+    if (owned) layer->setOwnsImage(true);
+    delete temp;
+}
+}  // namespace
+
+qv::UILayerRect* UEEditDecode::makeAtlasLayerRect(const std::string& resource, const std::string& imageSet, int tile,
+                                                  int style, int cornerSize, float* outSize) {
+    UESurfaceNode* saved = nullptr;
+    const int id = beginLayerBuild(saved);
+    auto* layer = new UILayerRectUEEx(style, this, id);
+    // The plain layer image of the tile reference: its tile counts for the
+    // new layer's id.
+    if (qv::UILayerImage* temp =
+            qv_uiedit::UIEdit::makeLayerImage("#" + resource + "|" + imageSet + "|" + qv::intToString(tile))) {
+        if (outSize) {
+            outSize[0] = temp->getRegion().width;
+            outSize[1] = temp->getRegion().height;
+        }
+        takeLayerImage(layer, temp, cornerSize);
+    }
+    endLayerBuild(saved);
+    return layer;
+}
+
+qv::UILayerImage* UEEditDecode::makeAtlasLayerImage(const std::string& resource, const std::string& imageSet,
+                                                    int tile) {
+    UESurfaceNode* saved = nullptr;
+    const int id = beginLayerBuild(saved);
+    qv::IImage* picture = nullptr;
+    qv::Rectangle2D rect;
+    const bool loaded = loadAtlasImage(resource, imageSet, tile, picture, rect);
+    endLayerBuild(saved);
+    if (!loaded) {
+        // No layer will carry the id: it gives back what it took.
+        releaseLayer(id, true);
+        return nullptr;
+    }
+    auto* layer = new UILayerImageUEEx(this, id);
+    layer->setOwnsImage(true);
+    layer->setImage(picture);
+    layer->setPath("#" + resource + "|" + imageSet + "|" + qv::intToString(tile));
+    layer->setRegion(rect);
+    return layer;
+}
+
+qv::UILayerRect* UEEditDecode::makeImageLayerRect(const std::string& path, int style, int cornerSize) {
+    UESurfaceNode* saved = nullptr;
+    const int id = beginLayerBuild(saved);
+    auto* layer = new UILayerRectUEEx(style, this, id);
+    // Cached: the layer does not own it.
+    if (qv::IImage* picture = loadImage(path)) layer->setImage(path, picture, cornerSize);
+    endLayerBuild(saved);
+    return layer;
+}
+
+void UEEditDecode::releaseLayer(int layerId, bool deleteUnused) {
+    for (size_t i = 0; i < m_references.size();) {
+        UEResReference* r = m_references[i];
+        if (r->layerUsers.erase(layerId) > 0 && deleteUnused && !r->hasUsers()) {
+            m_references.erase(m_references.begin() + static_cast<long>(i));
+            delete r;
+            continue;
+        }
+        ++i;
+    }
+    m_layerIds.erase(std::remove(m_layerIds.begin(), m_layerIds.end(), layerId), m_layerIds.end());
+}
+
 qv::UILayerRect* UEEditDecode::makeSpriteLayerRect(const std::string&, const std::string&, const std::string&, int) {
     return nullptr;
 }
@@ -143,17 +303,35 @@ void UEEditDecode::purgeUnusedResources() {
 }
 
 void UEEditDecode::freeReferencedResource(UEResReference* reference) {
-    if (reference->kind != UEResReference::kPicture) return;
-    auto* image = static_cast<qv::IImage*>(reference->firstObject());
-    if (!image) return;  // a picture that failed stays remembered as missing
-    for (auto it = imageCache.begin(); it != imageCache.end();) {
-        if (it->second == image) {
-            it = imageCache.erase(it);
+    if (reference->kind == UEResReference::kPicture) {
+        auto* image = static_cast<qv::IImage*>(reference->firstObject());
+        if (!image) return;  // a picture that failed stays remembered as missing
+        for (auto it = imageCache.begin(); it != imageCache.end();) {
+            if (it->second == image) {
+                it = imageCache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        delete image;
+        return;
+    }
+    if (reference->kind != UEResReference::kCellResource && reference->kind != UEResReference::kAtlasTiles) return;
+    auto* cell = static_cast<qv::CellResource*>(reference->firstObject());
+    if (!cell) return;
+    // A cell resource goes as a whole, once no reference names it: its
+    // sprites point into its tile sets, so none is taken out on its own.
+    for (UEResReference* other : m_references) {
+        if (other != reference && other->firstObject() == cell) return;
+    }
+    for (auto it = cellResourceCache.begin(); it != cellResourceCache.end();) {
+        if (it->second == cell) {
+            it = cellResourceCache.erase(it);
         } else {
             ++it;
         }
     }
-    delete image;
+    delete cell;
 }
 
 void UEEditDecode::addSmoothImage(const std::string& name) { m_smoothImages.push_back(name); }

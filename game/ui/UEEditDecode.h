@@ -44,8 +44,21 @@ public:
     ~UEEditDecode() override;
     void clearCache() override;
     sg2d::SGNode* loadFile(const std::string& fileName) override;
-    // Cached as the base does, plus a reference naming the current surface.
+    // Cached as the base does, plus a reference naming the current surface
+    // (or the free-standing layer being built).
     qv::IImage* loadImage(const std::string& path) override;
+    // One tile, plus a reference to the (cell resource, tile set) pair.
+    bool loadAtlasImage(const std::string& resource, const std::string& imageSet, int tile, qv::IImage*& picture,
+                        qv::Rectangle2D& rect) override;
+    // Cached; a UECellResource, tracked while a surface is being loaded.
+    qv::CellResource* loadCellResource(const std::string& path) override;
+    // Layers made outside any surface: each gets a layer id of its own under
+    // which its pictures are counted until it dies.
+    qv::UILayerRect* makeAtlasLayerRect(const std::string& resource, const std::string& imageSet, int tile, int style,
+                                        int cornerSize, float* outSize) override;
+    qv::UILayerImage* makeAtlasLayerImage(const std::string& resource, const std::string& imageSet,
+                                          int tile) override;
+    qv::UILayerRect* makeImageLayerRect(const std::string& path, int style, int cornerSize) override;
     qv::UILayerRect* makeSpriteLayerRect(const std::string& resource, const std::string& spriteSet,
                                          const std::string& spriteName, int animation) override;
     qv_uiedit::UEComponent* createRoot(qv::XMLNode* element) override;
@@ -113,6 +126,13 @@ public:
     void releaseSurfaceResources(UESurfaceNode* surface, bool surfaceReleases);
     // Called by a reference being deleted.
     void freeReferencedResource(UEResReference* reference);
+    // A free-standing layer dying: its id leaves every reference; with
+    // `deleteUnused` the references left without users go at once.
+    void releaseLayer(int layerId, bool deleteUnused);
+    const std::vector<int>& getLayerIdsInUse() const { return m_layerIds; }
+
+    class UILayerRectUEEx;
+    class UILayerImageUEEx;
 
 protected:
     UEEditDecode();
@@ -122,6 +142,11 @@ private:
     qv_uiedit::UEComponent* stamp(qv_uiedit::UEComponent* component);
     UESurfaceNode* surfaceOf(qv_uiedit::UEComponent* component) const;
     void addUser(UEResReference* reference);
+    // Puts the current surface aside and opens a new layer id; the end puts
+    // the surface back.
+    int beginLayerBuild(UESurfaceNode*& savedSurface);
+    void endLayerBuild(UESurfaceNode* savedSurface);
+    void deleteReference(UEResReference* reference);
 
     NameMap* m_pCurrentNames = nullptr;
     UESurfaceNode* m_pCurrentSurface = nullptr;
