@@ -340,6 +340,12 @@ void UEEditDecode::addSmoothTiles(const std::string& resource, const std::string
     m_smoothImages.push_back(resource + "|" + imageSet);
 }
 
+bool UEEditDecode::clearDocumentCache() {
+    if (!m_surfaces.empty()) return false;
+    m_pDocuments->clear();
+    return true;
+}
+
 sg2d::SGNode* UEEditDecode::loadFile(const std::string& fileName) { return loadSurface(fileName); }
 
 UESurfaceNode* UEEditDecode::loadSurface(const std::string& path) {

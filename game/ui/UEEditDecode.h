@@ -119,6 +119,9 @@ public:
     void addSmoothImage(const std::string& name);
     void addSmoothTiles(const std::string& resource, const std::string& imageSet);
     size_t getReferenceCount() const { return m_references.size(); }
+    // Forgets the parsed layouts, so changed files are read again; refused
+    // (false) while a surface still points into them.
+    bool clearDocumentCache();
     UEResReference* findReference(const void* object) const;
 
     // A surface going away: it leaves every reference; the ones left
