@@ -15,6 +15,7 @@
 #include "game/ui/UEPTableCell.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIScrollViewExt.h"
+#include "game/ui/UIScrollViewExtListener.h"
 #include "tests/engine/quorvelsoft/ui/UITestSupport.h"
 #include "tests/support/qv/QVTestRoots.h"
 #include "tests/support/qv/QVTestTempDir.h"
@@ -47,6 +48,15 @@ public:
     }
     int refused = -1;
     Log log;
+};
+
+class DragRecorder : public ui::UIScrollViewExtListener {
+public:
+    void onScrollTouchBegan(ui::UIScrollViewExt*) override { ++began; }
+    void onScrollTouchMoved(ui::UIScrollViewExt*, const sg2d::SGPoint& d) override { moves.push_back(d); }
+    void onScrollTouchEnded(ui::UIScrollViewExt*, const sg2d::SGPoint& d) override { ends.push_back(d); }
+    int began = 0;
+    std::vector<sg2d::SGPoint> moves, ends;
 };
 
 ui::UEPTableControl* makeTable() {
@@ -100,6 +110,49 @@ TEST_F(UEPTableControlTest, LayoutScrollPanIsATableOverTheGameScrollView) {
     EXPECT_FALSE(view->elastic);
     EXPECT_EQ(table->getCell(0), nullptr) << "no count set: no cells";
     EXPECT_EQ(table->getPendingCount(), 0u);
+    decoder->closeSurface(s);
+    frame();
+    frame();
+}
+
+class UEPTableDragTest : public UEPTableControlTest {
+protected:
+    int targetWidth() const override { return 320; }
+    int targetHeight() const override { return 320; }
+};
+
+TEST_F(UEPTableDragTest, DragOnALayoutPanReportsTheDistance) {
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<com.z2u.studio.ui.edit.gui.UERoot name=\"r\" width=\"320\" "
+        "height=\"320\" visible=\"true\" enable=\"true\" enable_childs=\"true\"><childs>"
+        "<com.z2u.studio.ui.edit.gui.UEScrollPan name=\"list\" width=\"200\" height=\"300\" EnableScrollV=\"true\" enable_childs=\"true\" "
+        "visible=\"true\" enable=\"true\"/></childs></com.z2u.studio.ui.edit.gui.UERoot>\n";
+    ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(roots->res("ui_edit/tall.gui.xml"), xml));
+    ui::UESurfaceNode* s = decoder->loadSurface("res://tall.gui.xml");
+    ASSERT_NE(s, nullptr);
+    layer->addChild(s);
+    auto* table = dynamic_cast<ui::UEPTableControl*>(s->findScrollPan("list"));
+    ASSERT_NE(table, nullptr);
+    for (int i = 0; i < 10; ++i) {
+        uitest::Probe* row = uitest::Probe::make("row", &log, 200, 60);
+        row->setPosition(sg2d::SGPoint(0, i * 60.0f));
+        table->addContentChild(row);
+    }
+    DragRecorder rec;
+    table->getScrollViewExt()->setListener(&rec);
+    frame();
+    down(10, 200);
+    moveTo(10, 160);
+    moveTo(10, 120);
+    up(10, 120);
+    EXPECT_EQ(rec.began, 1);
+    ASSERT_FALSE(rec.moves.empty());
+    EXPECT_FLOAT_EQ(rec.moves.back().x, 0);
+    EXPECT_FLOAT_EQ(rec.moves.back().y, -80);
+    ASSERT_EQ(rec.ends.size(), 1u);
+    EXPECT_FLOAT_EQ(rec.ends[0].x, 0);
+    EXPECT_FLOAT_EQ(rec.ends[0].y, -80);
+    table->getScrollViewExt()->setListener(nullptr);
     decoder->closeSurface(s);
     frame();
     frame();
