@@ -379,7 +379,10 @@ UESurfaceNode* UEEditDecode::loadSurface(const std::string& path) {
     const clock_t parsed = clock();
 
     m_nNewTag = 0;
+    const std::vector<std::string> outerChain = m_embedChain;
+    m_embedChain.assign(1, full);
     UEPRoot* root = dynamic_cast<UEPRoot*>(buildFromDocument(doc));
+    m_embedChain = outerChain;
     const clock_t built = clock();
     const unsigned long ms = static_cast<unsigned long>(built - start) * 1000UL / CLOCKS_PER_SEC;
     if (ms >= 1) {
@@ -547,8 +550,13 @@ UEPRoot* UEEditDecode::loadLayoutInto(NameMap* names, const std::string& path) {
     }
     // Put back what the enclosing build was doing, so the rest of an outer
     // embedded layout or clone is named (or not) as before.
-    // A layout that embeds itself, directly or not, would never end.
-    if (m_nEmbedDepth >= kMaxEmbedDepth) {
+    // A layout that embeds itself, directly or through others, would never
+    // end (or, embedded several times over, grow exponentially).
+    if (std::find(m_embedChain.begin(), m_embedChain.end(), full) != m_embedChain.end()) {
+        sg2d::SGLog("UEEditDecode: %s embeds itself, left empty", path.c_str());
+        return nullptr;
+    }
+    if (m_embedChain.size() > static_cast<size_t>(kMaxEmbedDepth)) {
         sg2d::SGLog("UEEditDecode: layouts embedded too deeply, %s left empty", path.c_str());
         return nullptr;
     }
@@ -557,9 +565,9 @@ UEPRoot* UEEditDecode::loadLayoutInto(NameMap* names, const std::string& path) {
     m_bCloning = false;
     m_pCurrentNames = names;
     qv::XMLNode* doc = m_pDocuments->getNode(full.c_str());
-    ++m_nEmbedDepth;
+    m_embedChain.push_back(full);
     UEPRoot* root = doc ? dynamic_cast<UEPRoot*>(buildFromDocument(doc)) : nullptr;
-    --m_nEmbedDepth;
+    m_embedChain.pop_back();
     if (root) root->setTouchEnabled(false);
     m_pCurrentNames = previousNames;
     m_bCloning = previousCloning;

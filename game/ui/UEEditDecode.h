@@ -159,7 +159,9 @@ private:
     bool m_bTrackCellResources = false;
     bool m_bReleaseOnClose = true;
     int m_nNewTag = 0;
-    int m_nEmbedDepth = 0;
+    // Full paths of the layouts being built, outermost first: a layout
+    // never embeds one of them again.
+    std::vector<std::string> m_embedChain;
     std::vector<UESurfaceNode*> m_surfaces;
     std::vector<UEDecodeListener*> m_listeners;
     qv::XmlNodeManage* m_pDocuments = nullptr;

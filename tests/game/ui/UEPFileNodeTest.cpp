@@ -150,9 +150,17 @@ TEST_F(UEPFileNodeTest, TapsInsideReachTheSurfacesScreen) {
 }
 
 TEST_F(UEPFileNodeTest, BadNamesAndSelfEmbeddingLeaveTheNodeEmpty) {
+    // A layout embedding itself twice, and two that embed each other.
     write("loop.gui.xml",
           layout("name=\"loop\" width=\"100\" height=\"100\"",
-                 element("UEFileNode", "name=\"self\" width=\"7\" height=\"9\" fileName=\"loop.gui.xml\"")));
+                 element("UEFileNode", "name=\"self\" width=\"7\" height=\"9\" fileName=\"loop.gui.xml\"") +
+                     element("UEFileNode", "name=\"again\" width=\"7\" height=\"9\" fileName=\"loop.gui.xml\"")));
+    write("ping.gui.xml", layout("name=\"ping\" width=\"100\" height=\"100\"",
+                                 element("UEFileNode", "name=\"pong\" width=\"7\" height=\"9\" "
+                                                       "fileName=\"pong.gui.xml\"")));
+    write("pong.gui.xml", layout("name=\"pongRoot\" width=\"50\" height=\"40\"",
+                                 element("UEFileNode", "name=\"ping\" width=\"7\" height=\"9\" "
+                                                       "fileName=\"ping.gui.xml\"")));
     write("bad.gui.xml",
           layout("name=\"bad\" width=\"100\" height=\"100\"",
                  element("UEFileNode", "name=\"up\" width=\"7\" height=\"9\" fileName=\"../ui_edit/slot.gui.xml\"") +
@@ -168,12 +176,31 @@ TEST_F(UEPFileNodeTest, BadNamesAndSelfEmbeddingLeaveTheNodeEmpty) {
         EXPECT_EQ(n->findComponent("use"), nullptr) << name;
     }
     ui::UESurfaceNode* loop = show("loop.gui.xml");
-    ASSERT_NE(loop, nullptr) << "a layout that embeds itself stops nesting";
-    int depth = 0;
-    for (ui::UEPFileNode* n = loop->findFileNode("self"); n && n->getEmbeddedRoot(); ++depth) {
-        n = dynamic_cast<ui::UEPFileNode*>(n->findComponent("self"));
+    ASSERT_NE(loop, nullptr);
+    for (const char* name : {"self", "again"}) {
+        ASSERT_NE(loop->findFileNode(name), nullptr) << name;
+        EXPECT_EQ(loop->findFileNode(name)->getEmbeddedRoot(), nullptr) << name << ": a layout never embeds itself";
     }
-    EXPECT_EQ(depth, ui::UEEditDecode::kMaxEmbedDepth);
+    ui::UESurfaceNode* ping = show("ping.gui.xml");
+    ASSERT_NE(ping, nullptr);
+    ui::UEPFileNode* pong = ping->findFileNode("pong");
+    ASSERT_NE(pong, nullptr);
+    ASSERT_NE(pong->getEmbeddedRoot(), nullptr) << "one level is fine";
+    auto* back = dynamic_cast<ui::UEPFileNode*>(pong->findComponent("ping"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getEmbeddedRoot(), nullptr) << "but not the layout that embeds it";
+    // Embedded on its own (outside a surface build) a layout may hold the other once.
+    ui::UEEditDecode::NameMap names;
+    decoder->setRootDirectory("res://ui_edit");
+    ui::UEPRoot* alone = decoder->loadLayoutInto(&names, "pong.gui.xml");
+    decoder->setRootDirectory(decoder->getBaseDirectory());
+    ASSERT_NE(alone, nullptr);
+    alone->retain();
+    auto* inner = dynamic_cast<ui::UEPFileNode*>(names["ping"]);
+    ASSERT_NE(inner, nullptr);
+    ASSERT_NE(inner->getEmbeddedRoot(), nullptr);
+    EXPECT_EQ(dynamic_cast<ui::UEPFileNode*>(inner->findComponent("pong"))->getEmbeddedRoot(), nullptr);
+    alone->release();
 }
 
 }  // namespace
