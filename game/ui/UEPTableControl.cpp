@@ -60,6 +60,14 @@ UEPTableCell* UEPTableControl::getCell(unsigned index) {
     const bool selected = static_cast<int>(index) == m_nSelectedIndex;
     cell->setSelected(selected);
     cell->selectionChanged(cell, selected);
+    // A cell handed out again for another index moves: the table holds
+    // (and later deletes) each cell once.
+    for (auto other = m_cells.begin(); other != m_cells.end(); ++other) {
+        if (other->second == cell && other->first != index) {
+            m_cells.erase(other);
+            break;
+        }
+    }
     auto it = m_cells.find(index);
     if (it != m_cells.end() && it->second != cell) {
         // The table owns what it handed out: the cell it replaces goes.

@@ -59,6 +59,13 @@ public:
     std::vector<sg2d::SGPoint> moves, ends;
 };
 
+// Hands out one given cell for every index.
+class SameCell : public sg2d::SGObject {
+public:
+    void handOut(ui::UEPTableControl*, ui::UEPTableControl::CellRequest* request) { request->cell = cell; }
+    ui::UEPTableCell* cell = nullptr;
+};
+
 ui::UEPTableControl* makeTable() {
     auto* t = new ui::UEPTableControl();
     t->init();
@@ -205,10 +212,22 @@ TEST_F(UEPTableControlTest, HandedOutCellsCarryIndexAndSelection) {
     EXPECT_EQ(t->getCells().size(), 2u);
     EXPECT_EQ(maker.log, (Log{"out:5", "late:5", "selected:5=0", "table.released:5", "cell.released:5"}));
 
+    // A handler that hands the same cell out for another index moves it.
+    ui::UEPTableCell* moving = t->getCells().at(5);
+    maker.log.clear();
+    t->cellRequested.clear();
+    SameCell same;
+    same.cell = moving;
+    t->cellRequested += quorvel::delegates::newDelegate(&same, &SameCell::handOut);
+    EXPECT_EQ(t->getCell(4), moving);
+    EXPECT_EQ(t->getCells().size(), 2u);
+    EXPECT_EQ(t->getCells().count(5), 0u);
+    EXPECT_EQ(moving->getIndex(), 4u);
+
     maker.log.clear();
     t->clearCells();
     EXPECT_TRUE(t->getCells().empty());
-    EXPECT_EQ(maker.log, (Log{"table.released:2", "cell.released:2", "table.released:5", "cell.released:5"}));
+    EXPECT_EQ(maker.log, (Log{"table.released:2", "cell.released:2", "table.released:4", "cell.released:4"}));
     t->cellRequested.clear();
     t->cellReleased.clear();
 }
