@@ -29,6 +29,7 @@
 #include "game/ui/UEPTextBox.h"
 #include "game/ui/UEPTextInput.h"
 #include "game/ui/UEPToggleButton.h"
+#include "game/core/UiStartupConfig.h"
 #include "game/ui/UECellResource.h"
 #include "game/ui/UEResReference.h"
 #include "game/ui/UESurfaceNode.h"
@@ -43,7 +44,19 @@ bool nameBegins(qv::XMLNode* element, const char* prefix) {
 }
 }  // namespace
 
-UEEditDecode::UEEditDecode() : qv_uiedit::UIEdit("ui_edit", nullptr), m_pDocuments(new qv::XmlNodeManage()) {}
+UEEditDecode::UEEditDecode() : qv_uiedit::UIEdit("ui_edit", nullptr), m_pDocuments(new qv::XmlNodeManage()) {
+    const quorvel::UiStartupConfig& c = quorvel::UiStartupConfig::get();
+    if (!c.filled) return;
+    m_bReleaseOnClose = c.releaseOnClose;
+    for (const std::string& entry : c.residentImages) {
+        const size_t bar = entry.find('|');
+        if (bar == std::string::npos) {
+            addSmoothImage(entry);
+        } else {
+            addSmoothTiles(entry.substr(0, bar), entry.substr(bar + 1));
+        }
+    }
+}
 
 UEEditDecode::~UEEditDecode() {
     clearCache();

@@ -118,6 +118,7 @@ public:
     // Pictures loaded from file afterwards get linear filtering.
     void addSmoothImage(const std::string& name);
     void addSmoothTiles(const std::string& resource, const std::string& imageSet);
+    const std::vector<std::string>& getSmoothImages() const { return m_smoothImages; }
     size_t getReferenceCount() const { return m_references.size(); }
     // Forgets the parsed layouts, so changed files are read again; refused
     // (false) while a surface still points into them.
@@ -138,6 +139,9 @@ public:
     class UILayerImageUEEx;
 
 protected:
+    // Takes the release-on-close flag and the listed pictures and atlas
+    // frames ("<atlas>|<frame>") from the start-up UI configuration when
+    // the game has filled it in.
     UEEditDecode();
 
 private:

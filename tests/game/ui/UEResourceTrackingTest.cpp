@@ -62,6 +62,7 @@ protected:
         uitest::UIFixture::SetUp();
         roots = std::make_unique<qvtest::QVTestRoots>();
         decoder = ui::UEEditDecode::shared();
+        decoder->setReleaseOnClose(true);
         decoder->clearCache();
     }
     void TearDown() override {
