@@ -6,29 +6,35 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/graphics/IImage.h"
+#include "engine/quorvelsoft/graphics/TilesGroup.h"
 #include "engine/quorvelsoft/io/FileData.h"
 #include "engine/quorvelsoft/io/SafePath.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/texture/QVTexture2D.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
 #include "engine/quorvelsoft/text/XmlNodeManage.h"
-#include "engine/quorvelsoft/uiedit/UECanvas.h"
-#include "engine/quorvelsoft/uiedit/UEFileNode.h"
-#include "engine/quorvelsoft/uiedit/UEGauge.h"
-#include "engine/quorvelsoft/uiedit/UEScrollPan.h"
-#include "engine/quorvelsoft/uiedit/UETextBox.h"
-#include "engine/quorvelsoft/uiedit/UETextInput.h"
+#include "game/core/UiStartupConfig.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UEDecodeListener.h"
 #include "game/ui/UEMapNode.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPCheckBox.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPGauge.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPPixelButton.h"
 #include "game/ui/UEPRoot.h"
+#include "game/ui/UEPTableControl.h"
+#include "game/ui/UEPTextBox.h"
+#include "game/ui/UEPTextInput.h"
 #include "game/ui/UEPToggleButton.h"
+#include "game/ui/UECellResource.h"
 #include "game/ui/UEResReference.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UILayerImageUEEx.h"
+#include "game/ui/UILayerRectUEEx.h"
 
 namespace ui {
 
@@ -39,8 +45,17 @@ bool nameBegins(qv::XMLNode* element, const char* prefix) {
 }  // namespace
 
 UEEditDecode::UEEditDecode() : qv_uiedit::UIEdit("ui_edit", nullptr), m_pDocuments(new qv::XmlNodeManage()) {
-    (void)m_nCurrentLayerId;
-    (void)m_bTrackCellResources;
+    const quorvel::UiStartupConfig& c = quorvel::UiStartupConfig::get();
+    if (!c.filled) return;
+    m_bReleaseOnClose = c.releaseOnClose;
+    for (const std::string& entry : c.residentImages) {
+        const size_t bar = entry.find('|');
+        if (bar == std::string::npos) {
+            addSmoothImage(entry);
+        } else {
+            addSmoothTiles(entry.substr(0, bar), entry.substr(bar + 1));
+        }
+    }
 }
 
 UEEditDecode::~UEEditDecode() {
@@ -97,6 +112,164 @@ qv::IImage* UEEditDecode::loadImage(const std::string& path) {
     return image;
 }
 
+qv::CellResource* UEEditDecode::loadCellResource(const std::string& path) {
+    qv::CellResource* resource = nullptr;
+    auto it = cellResourceCache.find(path);
+    if (it != cellResourceCache.end()) {
+        resource = it->second;
+    } else {
+        std::string full;
+        if (!resolveResPath(path, full)) return nullptr;
+        resource = UECellResource::create(full);
+        if (!resource) return nullptr;
+        cellResourceCache[path] = resource;
+    }
+    if (!m_bTrackCellResources) return resource;
+    UEResReference* ref = nullptr;
+    for (UEResReference* r : m_references) {
+        if (r->kind == UEResReference::kCellResource && r->firstObject() == resource) {
+            ref = r;
+            break;
+        }
+    }
+    if (!ref) {
+        ref = new UEResReference(this, UEResReference::kCellResource, resource);
+        m_references.push_back(ref);
+    }
+    if (m_pCurrentSurface) ref->surfaceUsers.insert(m_pCurrentSurface);
+    return resource;
+}
+
+bool UEEditDecode::loadAtlasImage(const std::string& resource, const std::string& imageSet, int tile,
+                                  qv::IImage*& picture, qv::Rectangle2D& rect) {
+    if (resource.empty()) return false;
+    // The tile set gets the reference, not the cell resource.
+    m_bTrackCellResources = false;
+    qv::CellResource* cell = loadCellResource(resource);
+    qv::ITiles* tiles = cell ? cell->getImages(imageSet) : nullptr;
+    m_bTrackCellResources = true;
+    if (!tiles) return false;
+    UEResReference* ref = nullptr;
+    for (UEResReference* r : m_references) {
+        if (r->kind == UEResReference::kAtlasTiles && r->objects.size() == 2 && r->objects[0] == cell &&
+            r->objects[1] == tiles) {
+            ref = r;
+            break;
+        }
+    }
+    if (!ref) {
+        ref = new UEResReference(this, UEResReference::kAtlasTiles, cell);
+        ref->objects.push_back(tiles);
+        m_references.push_back(ref);
+    }
+    addUser(ref);
+    auto* group = dynamic_cast<qv::TilesGroup*>(tiles);
+    if (!group || tile < 0 || !group->isValid(static_cast<unsigned int>(tile))) return false;
+    if (group->getTexture() &&
+        std::find(m_smoothImages.begin(), m_smoothImages.end(), resource + "|" + imageSet) != m_smoothImages.end()) {
+        group->getTexture()->setAntiAliasTexParameters();
+    }
+    qv::IImage* wrapper = qv::IImage::createWithTexture(group->getTexture());
+    if (!wrapper) return false;
+    picture = wrapper;
+    rect = group->getTileRect(static_cast<unsigned int>(tile));
+    return true;
+}
+
+int UEEditDecode::beginLayerBuild(UESurfaceNode*& savedSurface) {
+    savedSurface = m_pCurrentSurface;
+    m_pCurrentSurface = nullptr;
+    int id = 0;
+    while (std::find(m_layerIds.begin(), m_layerIds.end(), id) != m_layerIds.end()) ++id;
+    // Taken at once: a layer whose pictures all failed still holds its id,
+    // so no later layer shares it.
+    m_layerIds.push_back(id);
+    m_nCurrentLayerId = id;
+    return id;
+}
+
+void UEEditDecode::endLayerBuild(UESurfaceNode* savedSurface) {
+    m_pCurrentSurface = savedSurface;
+    m_nCurrentLayerId = -1;
+}
+
+namespace {
+// Moves a temporary layer image's picture into a background layer; a tile
+// picture the temporary owned becomes the layer's own.
+void takeLayerImage(qv::UILayerRect* layer, qv::UILayerImage* temp, int cornerSize) {
+    const bool owned = temp->isOwnsImage();
+    qv::IImage* picture = temp->getImage();
+    temp->setOwnsImage(false);
+    layer->setOwnsImage(false);
+    layer->setImage(temp->getPath(), picture, cornerSize, temp->getRegion());
+    if (owned) layer->setOwnsImage(true);
+    delete temp;
+}
+}  // namespace
+
+qv::UILayerRect* UEEditDecode::makeAtlasLayerRect(const std::string& resource, const std::string& imageSet, int tile,
+                                                  int style, int cornerSize, float* outSize) {
+    UESurfaceNode* saved = nullptr;
+    const int id = beginLayerBuild(saved);
+    auto* layer = new UILayerRectUEEx(style, this, id);
+    // The plain layer image of the tile reference: its tile counts for the
+    // new layer's id.
+    if (qv::UILayerImage* temp =
+            qv_uiedit::UIEdit::makeLayerImage("#" + resource + "|" + imageSet + "|" + qv::intToString(tile))) {
+        if (outSize) {
+            outSize[0] = temp->getRegion().width;
+            outSize[1] = temp->getRegion().height;
+        }
+        takeLayerImage(layer, temp, cornerSize);
+    }
+    endLayerBuild(saved);
+    return layer;
+}
+
+qv::UILayerImage* UEEditDecode::makeAtlasLayerImage(const std::string& resource, const std::string& imageSet,
+                                                    int tile) {
+    UESurfaceNode* saved = nullptr;
+    const int id = beginLayerBuild(saved);
+    qv::IImage* picture = nullptr;
+    qv::Rectangle2D rect;
+    const bool loaded = loadAtlasImage(resource, imageSet, tile, picture, rect);
+    endLayerBuild(saved);
+    if (!loaded) {
+        // No layer will carry the id: it gives back what it took.
+        releaseLayer(id, true);
+        return nullptr;
+    }
+    auto* layer = new UILayerImageUEEx(this, id);
+    layer->setOwnsImage(true);
+    layer->setImage(picture);
+    layer->setPath("#" + resource + "|" + imageSet + "|" + qv::intToString(tile));
+    layer->setRegion(rect);
+    return layer;
+}
+
+qv::UILayerRect* UEEditDecode::makeImageLayerRect(const std::string& path, int style, int cornerSize) {
+    UESurfaceNode* saved = nullptr;
+    const int id = beginLayerBuild(saved);
+    auto* layer = new UILayerRectUEEx(style, this, id);
+    // Cached: the layer does not own it.
+    if (qv::IImage* picture = loadImage(path)) layer->setImage(path, picture, cornerSize);
+    endLayerBuild(saved);
+    return layer;
+}
+
+void UEEditDecode::releaseLayer(int layerId, bool deleteUnused) {
+    for (size_t i = 0; i < m_references.size();) {
+        UEResReference* r = m_references[i];
+        if (r->layerUsers.erase(layerId) > 0 && deleteUnused && !r->hasUsers()) {
+            m_references.erase(m_references.begin() + static_cast<long>(i));
+            delete r;
+            continue;
+        }
+        ++i;
+    }
+    m_layerIds.erase(std::remove(m_layerIds.begin(), m_layerIds.end(), layerId), m_layerIds.end());
+}
+
 qv::UILayerRect* UEEditDecode::makeSpriteLayerRect(const std::string&, const std::string&, const std::string&, int) {
     return nullptr;
 }
@@ -143,23 +316,47 @@ void UEEditDecode::purgeUnusedResources() {
 }
 
 void UEEditDecode::freeReferencedResource(UEResReference* reference) {
-    if (reference->kind != UEResReference::kPicture) return;
-    auto* image = static_cast<qv::IImage*>(reference->firstObject());
-    if (!image) return;  // a picture that failed stays remembered as missing
-    for (auto it = imageCache.begin(); it != imageCache.end();) {
-        if (it->second == image) {
-            it = imageCache.erase(it);
+    if (reference->kind == UEResReference::kPicture) {
+        auto* image = static_cast<qv::IImage*>(reference->firstObject());
+        if (!image) return;  // a picture that failed stays remembered as missing
+        for (auto it = imageCache.begin(); it != imageCache.end();) {
+            if (it->second == image) {
+                it = imageCache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        delete image;
+        return;
+    }
+    if (reference->kind != UEResReference::kCellResource && reference->kind != UEResReference::kAtlasTiles) return;
+    auto* cell = static_cast<qv::CellResource*>(reference->firstObject());
+    if (!cell) return;
+    // A cell resource goes as a whole, once no reference names it: its
+    // sprites point into its tile sets, so none is taken out on its own.
+    for (UEResReference* other : m_references) {
+        if (other != reference && other->firstObject() == cell) return;
+    }
+    for (auto it = cellResourceCache.begin(); it != cellResourceCache.end();) {
+        if (it->second == cell) {
+            it = cellResourceCache.erase(it);
         } else {
             ++it;
         }
     }
-    delete image;
+    delete cell;
 }
 
 void UEEditDecode::addSmoothImage(const std::string& name) { m_smoothImages.push_back(name); }
 
 void UEEditDecode::addSmoothTiles(const std::string& resource, const std::string& imageSet) {
     m_smoothImages.push_back(resource + "|" + imageSet);
+}
+
+bool UEEditDecode::clearDocumentCache() {
+    if (!m_surfaces.empty()) return false;
+    m_pDocuments->clear();
+    return true;
 }
 
 sg2d::SGNode* UEEditDecode::loadFile(const std::string& fileName) { return loadSurface(fileName); }
@@ -195,7 +392,10 @@ UESurfaceNode* UEEditDecode::loadSurface(const std::string& path) {
     const clock_t parsed = clock();
 
     m_nNewTag = 0;
+    const std::vector<std::string> outerChain = m_embedChain;
+    m_embedChain.assign(1, full);
     UEPRoot* root = dynamic_cast<UEPRoot*>(buildFromDocument(doc));
+    m_embedChain = outerChain;
     const clock_t built = clock();
     const unsigned long ms = static_cast<unsigned long>(built - start) * 1000UL / CLOCKS_PER_SEC;
     if (ms >= 1) {
@@ -228,8 +428,8 @@ qv_uiedit::UEComponent* UEEditDecode::stamp(qv_uiedit::UEComponent* c) {
 }
 
 qv_uiedit::UEComponent* UEEditDecode::createRoot(qv::XMLNode*) { return stamp(new UEPRoot()); }
-qv_uiedit::UEComponent* UEEditDecode::createScrollPan(qv::XMLNode*) { return stamp(new qv_uiedit::UEScrollPan()); }
-qv_uiedit::UEComponent* UEEditDecode::createFileNode(qv::XMLNode*) { return stamp(new qv_uiedit::UEFileNode()); }
+qv_uiedit::UEComponent* UEEditDecode::createScrollPan(qv::XMLNode*) { return stamp(new UEPTableControl()); }
+qv_uiedit::UEComponent* UEEditDecode::createFileNode(qv::XMLNode*) { return stamp(new UEPFileNode()); }
 qv_uiedit::UEComponent* UEEditDecode::createButton(qv::XMLNode* element) {
     if (nameBegins(element, "ditu")) return stamp(new UEPPixelButton());
     return stamp(new UEPButton());
@@ -240,11 +440,11 @@ qv_uiedit::UEComponent* UEEditDecode::createImageBox(qv::XMLNode* element) {
     return stamp(new UEPImageBox());
 }
 qv_uiedit::UEComponent* UEEditDecode::createLabel(qv::XMLNode*) { return stamp(new UEPLabel()); }
-qv_uiedit::UEComponent* UEEditDecode::createGauge(qv::XMLNode*) { return stamp(new qv_uiedit::UEGauge()); }
+qv_uiedit::UEComponent* UEEditDecode::createGauge(qv::XMLNode*) { return stamp(new UEPGauge()); }
 qv_uiedit::UEComponent* UEEditDecode::createCheckBox(qv::XMLNode*) { return stamp(new UEPCheckBox()); }
-qv_uiedit::UEComponent* UEEditDecode::createCanvas(qv::XMLNode*) { return stamp(new qv_uiedit::UECanvas()); }
-qv_uiedit::UEComponent* UEEditDecode::createTextInput(qv::XMLNode*) { return stamp(new qv_uiedit::UETextInput()); }
-qv_uiedit::UEComponent* UEEditDecode::createTextBox(qv::XMLNode*) { return stamp(new qv_uiedit::UETextBox()); }
+qv_uiedit::UEComponent* UEEditDecode::createCanvas(qv::XMLNode*) { return stamp(new UEPCanvas()); }
+qv_uiedit::UEComponent* UEEditDecode::createTextInput(qv::XMLNode*) { return stamp(new UEPTextInput()); }
+qv_uiedit::UEComponent* UEEditDecode::createTextBox(qv::XMLNode*) { return stamp(new UEPTextBox()); }
 
 UESurfaceNode* UEEditDecode::bindCurrentSurface(UECompTouchListener* listener) {
     if (m_pCurrentSurface) m_pCurrentSurface->setTouchListener(listener);
@@ -355,13 +555,35 @@ qv_uiedit::UEComponent* UEEditDecode::buildComponentForSurfaceName(qv::XMLNode* 
 
 UEPRoot* UEEditDecode::loadLayoutInto(NameMap* names, const std::string& path) {
     if (!names || path.empty()) return nullptr;
+    std::string full;
+    // The name comes from a layout file: it stays under the layout folder.
+    if (!qv::safeJoinPath(getRootDirectory() + "/", path, full)) {
+        sg2d::SGLog("UEEditDecode: refused embedded layout name");
+        return nullptr;
+    }
+    // Put back what the enclosing build was doing, so the rest of an outer
+    // embedded layout or clone is named (or not) as before.
+    // A layout that embeds itself, directly or through others, would never
+    // end (or, embedded several times over, grow exponentially).
+    if (std::find(m_embedChain.begin(), m_embedChain.end(), full) != m_embedChain.end()) {
+        sg2d::SGLog("UEEditDecode: %s embeds itself, left empty", path.c_str());
+        return nullptr;
+    }
+    if (m_embedChain.size() > static_cast<size_t>(kMaxEmbedDepth)) {
+        sg2d::SGLog("UEEditDecode: layouts embedded too deeply, %s left empty", path.c_str());
+        return nullptr;
+    }
+    NameMap* previousNames = m_pCurrentNames;
+    const bool previousCloning = m_bCloning;
     m_bCloning = false;
     m_pCurrentNames = names;
-    const std::string full = getRootDirectory() + "/" + path;
     qv::XMLNode* doc = m_pDocuments->getNode(full.c_str());
+    m_embedChain.push_back(full);
     UEPRoot* root = doc ? dynamic_cast<UEPRoot*>(buildFromDocument(doc)) : nullptr;
+    m_embedChain.pop_back();
     if (root) root->setTouchEnabled(false);
-    m_pCurrentNames = m_pCurrentSurface ? &m_pCurrentSurface->m_names : nullptr;
+    m_pCurrentNames = previousNames;
+    m_bCloning = previousCloning;
     return root;
 }
 

@@ -35,6 +35,8 @@ class UESurfaceNode;
 class UEEditDecode : public qv_uiedit::UIEdit {
 public:
     typedef std::map<std::string, qv_uiedit::UEComponent*> NameMap;
+    // Embedded layouts nest at most this deep.
+    static constexpr int kMaxEmbedDepth = 16;
 
     static UEEditDecode* shared();
 
@@ -42,8 +44,21 @@ public:
     ~UEEditDecode() override;
     void clearCache() override;
     sg2d::SGNode* loadFile(const std::string& fileName) override;
-    // Cached as the base does, plus a reference naming the current surface.
+    // Cached as the base does, plus a reference naming the current surface
+    // (or the free-standing layer being built).
     qv::IImage* loadImage(const std::string& path) override;
+    // One tile, plus a reference to the (cell resource, tile set) pair.
+    bool loadAtlasImage(const std::string& resource, const std::string& imageSet, int tile, qv::IImage*& picture,
+                        qv::Rectangle2D& rect) override;
+    // Cached; a UECellResource, tracked while a surface is being loaded.
+    qv::CellResource* loadCellResource(const std::string& path) override;
+    // Layers made outside any surface: each gets a layer id of its own under
+    // which its pictures are counted until it dies.
+    qv::UILayerRect* makeAtlasLayerRect(const std::string& resource, const std::string& imageSet, int tile, int style,
+                                        int cornerSize, float* outSize) override;
+    qv::UILayerImage* makeAtlasLayerImage(const std::string& resource, const std::string& imageSet,
+                                          int tile) override;
+    qv::UILayerRect* makeImageLayerRect(const std::string& path, int style, int cornerSize) override;
     qv::UILayerRect* makeSpriteLayerRect(const std::string& resource, const std::string& spriteSet,
                                          const std::string& spriteName, int animation) override;
     qv_uiedit::UEComponent* createRoot(qv::XMLNode* element) override;
@@ -59,6 +74,8 @@ public:
     qv_uiedit::UEComponent* createTextInput(qv::XMLNode* element) override;
     qv_uiedit::UEComponent* createTextBox(qv::XMLNode* element) override;
 
+    // Builds a layout whose names go into `names` (an embedded layout's own
+    // map); its root takes no touch. Null for a refused or unreadable name.
     virtual UEPRoot* loadLayoutInto(NameMap* names, const std::string& path);
     virtual void onComponentClicked(qv_uiedit::UEComponent* component);
     virtual void onComponentTouchBegan(qv_uiedit::UEComponent* component);
@@ -101,7 +118,11 @@ public:
     // Pictures loaded from file afterwards get linear filtering.
     void addSmoothImage(const std::string& name);
     void addSmoothTiles(const std::string& resource, const std::string& imageSet);
+    const std::vector<std::string>& getSmoothImages() const { return m_smoothImages; }
     size_t getReferenceCount() const { return m_references.size(); }
+    // Forgets the parsed layouts, so changed files are read again; refused
+    // (false) while a surface still points into them.
+    bool clearDocumentCache();
     UEResReference* findReference(const void* object) const;
 
     // A surface going away: it leaves every reference; the ones left
@@ -109,8 +130,18 @@ public:
     void releaseSurfaceResources(UESurfaceNode* surface, bool surfaceReleases);
     // Called by a reference being deleted.
     void freeReferencedResource(UEResReference* reference);
+    // A free-standing layer dying: its id leaves every reference; with
+    // `deleteUnused` the references left without users go at once.
+    void releaseLayer(int layerId, bool deleteUnused);
+    const std::vector<int>& getLayerIdsInUse() const { return m_layerIds; }
+
+    class UILayerRectUEEx;
+    class UILayerImageUEEx;
 
 protected:
+    // Takes the release-on-close flag and the listed pictures and atlas
+    // frames ("<atlas>|<frame>") from the start-up UI configuration when
+    // the game has filled it in.
     UEEditDecode();
 
 private:
@@ -118,6 +149,11 @@ private:
     qv_uiedit::UEComponent* stamp(qv_uiedit::UEComponent* component);
     UESurfaceNode* surfaceOf(qv_uiedit::UEComponent* component) const;
     void addUser(UEResReference* reference);
+    // Puts the current surface aside and opens a new layer id; the end puts
+    // the surface back.
+    int beginLayerBuild(UESurfaceNode*& savedSurface);
+    void endLayerBuild(UESurfaceNode* savedSurface);
+    void deleteReference(UEResReference* reference);
 
     NameMap* m_pCurrentNames = nullptr;
     UESurfaceNode* m_pCurrentSurface = nullptr;
@@ -127,6 +163,9 @@ private:
     bool m_bTrackCellResources = false;
     bool m_bReleaseOnClose = true;
     int m_nNewTag = 0;
+    // Full paths of the layouts being built, outermost first: a layout
+    // never embeds one of them again.
+    std::vector<std::string> m_embedChain;
     std::vector<UESurfaceNode*> m_surfaces;
     std::vector<UEDecodeListener*> m_listeners;
     qv::XmlNodeManage* m_pDocuments = nullptr;

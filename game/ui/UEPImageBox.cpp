@@ -1,5 +1,6 @@
 #include "game/ui/UEPImageBox.h"
 
+#include "engine/quorvelsoft/ui/UILayerImage.h"
 #include "game/ui/UEPReport.h"
 
 namespace ui {
@@ -19,6 +20,12 @@ void UEPImageBox::onTouchMoved(const qv::TouchEvent* event) {
 void UEPImageBox::onTouchEnded(const qv::TouchEvent* event) {
     qv_uiedit::UEImageBox::onTouchEnded(event);
     UEPReport::click(this);
+}
+
+void UEPImageBox::setImage(qv::UILayerImage* image) {
+    if (image == picture) return;
+    delete picture;
+    picture = image;
 }
 
 }  // namespace ui

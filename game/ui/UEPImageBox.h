@@ -14,6 +14,9 @@ public:
     void copyPropertiesTo(sg2d::SGNode* target) override;
     void onTouchMoved(const qv::TouchEvent* event) override;
     void onTouchEnded(const qv::TouchEvent* event) override;
+
+    // Owned; the previous picture is deleted. Null allowed.
+    void setImage(qv::UILayerImage* image);
 };
 
 }  // namespace ui

@@ -1,12 +1,28 @@
 #include "game/ui/UESurfaceNode.h"
 
+#include <GLES2/gl2.h>
+
+#include <vector>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/platform/SGImage.h"
+#include "engine/quorvelsoft/graphics/Graphics2D.h"
+#include "engine/quorvelsoft/texture/QVTexture2D.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "engine/textures/SGTexture2D.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UEDecodeListener.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPRoot.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UEPTextBox.h"
+#include "game/ui/UEPTextInput.h"
+#include "game/ui/UEPToggleButton.h"
 #include "game/ui/UIVisibleScreen.h"
 
 namespace ui {
@@ -26,6 +42,7 @@ UESurfaceNode::~UESurfaceNode() {
         m_pDecoder->removeSurface(this);
         m_pDecoder->releaseSurfaceResources(this, m_bReleaseOnClose);
     }
+    delete m_pBackdrop;
 }
 
 UESurfaceNode* UESurfaceNode::create() {
@@ -43,7 +60,41 @@ void UESurfaceNode::onEnter() {
     if (m_pDecoder) m_pDecoder->notifyDecodeListeners(this, 0);
 }
 
-void UESurfaceNode::draw() { qv::UIStage::draw(); }
+void UESurfaceNode::draw() {
+    if (m_pBackdrop) {
+        qv::Graphics2D g;
+        g.pushMatrix();
+        m_pBackdrop->drawAtPoint(sg2d::SGPoint(0, 0));
+        g.popMatrix();
+    }
+    qv::UIStage::draw();
+}
+
+void UESurfaceNode::setModalBackground(bool on) {
+    if (!on) {
+        delete m_pBackdrop;
+        m_pBackdrop = nullptr;
+        return;
+    }
+    if (m_pBackdrop) return;
+    const int w = static_cast<int>(getContentSize().width) + 2;
+    const int h = static_cast<int>(getContentSize().height) + 2;
+    std::vector<unsigned char> black(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+    for (size_t i = 3; i < black.size(); i += 4) black[i] = 255;
+    sg2d::SGImage image;
+    if (!image.initWithImageData(black.data(), static_cast<int>(black.size()), sg2d::SGImage::kFmtRawData, w, h)) {
+        sg2d::SGLog("UESurfaceNode: no backdrop picture of %d x %d", w, h);
+        return;
+    }
+    auto* texture = new qv::QVTexture2D(static_cast<int>(sg2d::SGTexture2D::defaultAlphaPixelFormat()), true,
+                                        GL_CLAMP_TO_EDGE);
+    if (!texture->initWithImage(&image)) {
+        sg2d::SGLog("UESurfaceNode: backdrop texture not made");
+        delete texture;
+        return;
+    }
+    m_pBackdrop = texture;
+}
 
 void UESurfaceNode::visit() {
     qv::UIStage::visit();
@@ -76,6 +127,25 @@ qv_uiedit::UEComponent* UESurfaceNode::findComponent(const std::string& name) {
 UEPButton* UESurfaceNode::findButton(const std::string& name) { return dynamic_cast<UEPButton*>(findComponent(name)); }
 UEPLabel* UESurfaceNode::findLabel(const std::string& name) { return dynamic_cast<UEPLabel*>(findComponent(name)); }
 UEPRoot* UESurfaceNode::findRoot(const std::string& name) { return dynamic_cast<UEPRoot*>(findComponent(name)); }
+UEPCanvas* UESurfaceNode::findCanvas(const std::string& name) { return dynamic_cast<UEPCanvas*>(findComponent(name)); }
+UEPScrollPan* UESurfaceNode::findScrollPan(const std::string& name) {
+    return dynamic_cast<UEPScrollPan*>(findComponent(name));
+}
+UEPFileNode* UESurfaceNode::findFileNode(const std::string& name) {
+    return dynamic_cast<UEPFileNode*>(findComponent(name));
+}
+UEPToggleButton* UESurfaceNode::findToggleButton(const std::string& name) {
+    return dynamic_cast<UEPToggleButton*>(findComponent(name));
+}
+UEPImageBox* UESurfaceNode::findImageBox(const std::string& name) {
+    return dynamic_cast<UEPImageBox*>(findComponent(name));
+}
+UEPTextInput* UESurfaceNode::findTextInput(const std::string& name) {
+    return dynamic_cast<UEPTextInput*>(findComponent(name));
+}
+UEPTextBox* UESurfaceNode::findTextBox(const std::string& name) {
+    return dynamic_cast<UEPTextBox*>(findComponent(name));
+}
 
 void UESurfaceNode::resetOrigin() {
     clipRect.x = 0;

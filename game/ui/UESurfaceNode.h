@@ -18,6 +18,7 @@
 #include "engine/quorvelsoft/ui/UIStage.h"
 
 namespace qv {
+class QVTexture2D;
 class XMLNode;
 }  // namespace qv
 namespace qv_uiedit {
@@ -29,8 +30,15 @@ namespace ui {
 class UECompTouchListener;
 class UEEditDecode;
 class UEPButton;
+class UEPCanvas;
+class UEPFileNode;
+class UEPImageBox;
 class UEPLabel;
 class UEPRoot;
+class UEPScrollPan;
+class UEPTextBox;
+class UEPTextInput;
+class UEPToggleButton;
 
 class UESurfaceNode : public qv::UIStage, public qv::IDragDropListener {
 public:
@@ -57,15 +65,31 @@ public:
     qv::XMLNode* getLayoutDocument() const { return m_pDocument; }
 
     qv_uiedit::UEComponent* findComponent(const std::string& name);
-    UEPButton* findButton(const std::string& name);
+    // Null when the name is missing or names a control of another type.
+    UEPCanvas* findCanvas(const std::string& name);
     UEPLabel* findLabel(const std::string& name);
+    UEPScrollPan* findScrollPan(const std::string& name);
+    UEPFileNode* findFileNode(const std::string& name);
+    UEPButton* findButton(const std::string& name);
     UEPRoot* findRoot(const std::string& name);
+    UEPToggleButton* findToggleButton(const std::string& name);
+    UEPImageBox* findImageBox(const std::string& name);
+    UEPTextInput* findTextInput(const std::string& name);
+    UEPTextBox* findTextBox(const std::string& name);
 
     void setSwallowTouches(bool swallow) { m_bSwallowTouches = swallow; }
     void setTouchDisabled(bool disabled) { m_bTouchDisabled = disabled; }
     bool isTouchDisabled() const { return m_bTouchDisabled; }
     bool isReleaseOnClose() const { return m_bReleaseOnClose; }
+    void setReleaseOnClose(bool release) { m_bReleaseOnClose = release; }
     void resetOrigin();
+    // An opaque black backdrop the size of the surface, drawn under the
+    // layout (screens use it to black out letterbox margins).
+    void setModalBackground(bool on);
+    bool hasModalBackground() const { return m_pBackdrop != nullptr; }
+
+    // Expires when the surface dies; ids alone are reused.
+    std::weak_ptr<UESurfaceNode*> getLink() const { return m_self; }
 
     UECompTouchListener* getTouchListener() const { return m_pTouchListener; }
     void setTouchListener(UECompTouchListener* listener) { m_pTouchListener = listener; }
@@ -87,6 +111,7 @@ private:
     UEPRoot* m_pRoot = nullptr;
     UECompTouchListener* m_pTouchListener = nullptr;
     UEEditDecode* m_pDecoder = nullptr;
+    qv::QVTexture2D* m_pBackdrop = nullptr;
     // Controls built for this surface hold weak copies; reset when it dies.
     std::shared_ptr<UESurfaceNode*> m_self;
 };

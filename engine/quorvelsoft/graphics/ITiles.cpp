@@ -42,7 +42,8 @@ float ITiles::getHeight(unsigned int i) { return tiles[i].height; }
 
 unsigned int ITiles::getCount() { return count; }
 
-bool ITiles::isValid(unsigned int i) { return tiles[i].width != 0 && tiles[i].height != 0; }
+// The index may come from a layout file.
+bool ITiles::isValid(unsigned int i) { return i < count && tiles[i].width != 0 && tiles[i].height != 0; }
 
 Rectangle2D ITiles::getTileRect(unsigned int i) {
     return Rectangle2D(tiles[i].x, tiles[i].y, tiles[i].width, tiles[i].height);

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/quorvelsoft/io/FileSystemReader.h"
+#include "game/core/UiStartupConfig.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UEDecodeListener.h"
@@ -350,6 +352,28 @@ TEST_F(UEEditDecodeTest, OpacityThroughTheProtocol) {
     EXPECT_EQ(ok->getColor().r, 0);
     EXPECT_EQ(ok->getColor().g, 0);
     EXPECT_EQ(ok->getColor().b, 0);
+}
+
+class FreshDecoder : public ui::UEEditDecode {};
+
+TEST(UEEditDecodeStartupTest, TakesTheStartupConfiguration) {
+    quorvel::UiStartupConfig saved = quorvel::UiStartupConfig::get();
+    quorvel::UiStartupConfig::get() = quorvel::UiStartupConfig();
+    {
+        FreshDecoder plain;
+        EXPECT_TRUE(plain.getReleaseOnClose()) << "nothing filled in: the decoder's own defaults";
+        EXPECT_TRUE(plain.getSmoothImages().empty());
+    }
+    quorvel::UiStartupConfig::get() = quorvel::UiStartupConfig::gameDefaults();
+    {
+        FreshDecoder game;
+        EXPECT_FALSE(game.getReleaseOnClose());
+        const std::vector<std::string>& list = game.getSmoothImages();
+        EXPECT_EQ(list.size(), quorvel::UiStartupConfig::get().residentImages.size());
+        EXPECT_NE(std::find(list.begin(), list.end(), "big_picture/a18.png"), list.end());
+        EXPECT_NE(std::find(list.begin(), list.end(), "atlas_game/output/game1.xml|ditu"), list.end());
+    }
+    quorvel::UiStartupConfig::get() = saved;
 }
 
 }  // namespace

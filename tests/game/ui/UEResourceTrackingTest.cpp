@@ -12,6 +12,12 @@
 #include <string>
 
 #include "engine/quorvelsoft/graphics/IImage.h"
+#include "engine/quorvelsoft/ui/UILayerImage.h"
+#include "engine/quorvelsoft/ui/UILayerRect.h"
+#include "game/ui/UECellResource.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UILayerImageUEEx.h"
+#include "game/ui/UILayerRectUEEx.h"
 #include "engine/quorvelsoft/texture/QVTexture2D.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEResReference.h"
@@ -56,6 +62,7 @@ protected:
         uitest::UIFixture::SetUp();
         roots = std::make_unique<qvtest::QVTestRoots>();
         decoder = ui::UEEditDecode::shared();
+        decoder->setReleaseOnClose(true);
         decoder->clearCache();
     }
     void TearDown() override {
@@ -82,6 +89,32 @@ protected:
         frame();
     }
     qv::IImage* cached(const std::string& name) { return decoder->loadImage(name); }
+    // The editor's cell resource "cell/cell.xml" (image set "sparks", sprite
+    // "body") under the layouts' resource folder.
+    void installCell() {
+        std::string xml, png;
+        ASSERT_TRUE(qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/z2u/cell.xml", xml));
+        ASSERT_TRUE(qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/z2u/sparks.png", png));
+        ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(roots->res("ui_edit/res/cell/cell.xml"), xml));
+        ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(roots->res("ui_edit/res/cell/sparks.png"), png));
+    }
+    // Outside a surface load names are read from the packs; these tests
+    // keep their resources in the bundle instead.
+    struct BundleRoot {
+        explicit BundleRoot(ui::UEEditDecode* d) : decoder(d) { decoder->setRootDirectory("res://ui_edit"); }
+        ~BundleRoot() { decoder->setRootDirectory(decoder->getBaseDirectory()); }
+        ui::UEEditDecode* decoder;
+    };
+    // A layout "<stem>.gui.xml" whose root's background is the given layer.
+    void writeLayerLayout(const std::string& stem, const std::string& layerAttrs) {
+        const std::string xml =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<com.z2u.studio.ui.edit.gui.UERoot name=\"r\" width=\"40\" "
+            "height=\"30\" visible=\"true\"><layout " +
+            layerAttrs +
+            "/><childs><com.z2u.studio.ui.edit.gui.UECanvas name=\"c\" width=\"8\" height=\"8\" "
+            "visible=\"true\"/></childs></com.z2u.studio.ui.edit.gui.UERoot>\n";
+        ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(roots->res("ui_edit/" + stem + ".gui.xml"), xml));
+    }
 
     std::unique_ptr<qvtest::QVTestRoots> roots;
     ui::UEEditDecode* decoder = nullptr;
@@ -165,6 +198,160 @@ TEST_F(UEResourceTrackingTest, MissingPictureIsRememberedAndNamesStayUnderRes) {
     EXPECT_EQ(cached("res://../outside.png"), nullptr);
     decoder->purgeUnusedResources();
     EXPECT_EQ(decoder->getReferenceCount(), 0u);
+}
+
+TEST_F(UEResourceTrackingTest, AtlasTilesAndSpritesOfSurfacesFreeTheirCellResource) {
+    installCell();
+    writeLayerLayout("tiles", "style=\"IMAGE_STYLE_ALL_9\" atlas=\"#cell/cell.xml|sparks|3\"");
+    writeLayerLayout("sprite", "style=\"SPRITE\" sprite=\"@cell/cell.xml|sparks|body|0\"");
+    ui::UESurfaceNode* a = show("tiles");
+    ui::UESurfaceNode* b = show("tiles");
+    ASSERT_TRUE(a && b);
+    ASSERT_NE(a->getRoot()->getBackground(), nullptr);
+    EXPECT_NE(a->getRoot()->getBackground()->getImage(), nullptr) << "the tile was handed out";
+    EXPECT_EQ(decoder->getCellResourceCacheSize(), 1u);
+    ASSERT_EQ(decoder->getReferenceCount(), 1u) << "one reference for the (resource, tile set) pair";
+    close(a);
+    EXPECT_EQ(decoder->getCellResourceCacheSize(), 1u) << "the other surface still shows the tile";
+    close(b);
+    EXPECT_EQ(decoder->getReferenceCount(), 0u);
+    EXPECT_EQ(decoder->getCellResourceCacheSize(), 0u) << "the last user gone, the resource went";
+
+    ui::UESurfaceNode* s = show("sprite");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(decoder->getCellResourceCacheSize(), 1u);
+    EXPECT_EQ(decoder->getReferenceCount(), 1u);
+    close(s);
+    EXPECT_EQ(decoder->getCellResourceCacheSize(), 0u);
+    EXPECT_EQ(decoder->getReferenceCount(), 0u);
+}
+
+// A sprite surface and a free-standing tile layer of one resource: the
+// resource stays until both are gone, whichever goes first.
+TEST_F(UEResourceTrackingTest, SharedCellResourceStaysWhileAnyUserLives) {
+    installCell();
+    writeLayerLayout("sprite", "style=\"SPRITE\" sprite=\"@cell/cell.xml|sparks|body|0\"");
+    for (bool layerFirst : {false, true}) {
+        ui::UESurfaceNode* s = show("sprite");
+        ASSERT_NE(s, nullptr);
+        BundleRoot bundle(decoder);
+        std::unique_ptr<qv::UILayerImage> tile(decoder->makeAtlasLayerImage("cell/cell.xml", "sparks", 1));
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(decoder->getReferenceCount(), 2u) << "the sprite's resource and the layer's tile set";
+        if (layerFirst) {
+            tile.reset();
+            EXPECT_EQ(decoder->getCellResourceCacheSize(), 1u) << "the surface's sprite still needs it";
+            close(s);
+        } else {
+            close(s);
+            EXPECT_EQ(decoder->getCellResourceCacheSize(), 1u) << "the layer's tile still needs it";
+            tile.reset();
+        }
+        EXPECT_EQ(decoder->getCellResourceCacheSize(), 0u) << (layerFirst ? "layer first" : "surface first");
+        EXPECT_EQ(decoder->getReferenceCount(), 0u);
+    }
+}
+
+TEST_F(UEResourceTrackingTest, FreeStandingLayersCountUnderTheirOwnIds) {
+    installCell();
+    writeLayout("pic", 8);
+    decoder->clearCurrentSurface();
+    ui::UESurfaceNode* s = show("pic");  // a current surface the layers must not use
+    ASSERT_NE(s, nullptr);
+    const int live = qv::IImage::getLiveCount();
+    BundleRoot bundle(decoder);
+
+    qv::UILayerImage* tile = decoder->makeAtlasLayerImage("cell/cell.xml", "sparks", 2);
+    ASSERT_NE(tile, nullptr);
+    auto* tileEx = dynamic_cast<ui::UEEditDecode::UILayerImageUEEx*>(tile);
+    ASSERT_NE(tileEx, nullptr);
+    EXPECT_EQ(tileEx->getLayerId(), 0);
+    EXPECT_TRUE(tile->isOwnsImage());
+    EXPECT_EQ(tile->getPath(), "#cell/cell.xml|sparks|2");
+    EXPECT_FLOAT_EQ(tile->getRegion().y, 8);
+    EXPECT_EQ(decoder->getCurrentSurface(), s) << "the surface comes back after the build";
+
+    float size[2] = {0, 0};
+    qv::UILayerRect* rect = decoder->makeAtlasLayerRect("cell/cell.xml", "sparks", 3, 3, 2, size);
+    auto* rectEx = dynamic_cast<ui::UEEditDecode::UILayerRectUEEx*>(rect);
+    ASSERT_NE(rectEx, nullptr);
+    EXPECT_EQ(rectEx->getLayerId(), 1);
+    EXPECT_FLOAT_EQ(size[0], 8);
+    EXPECT_NE(rect->getImage(), nullptr);
+
+    writeLayout("solo", 8);
+    qv::UILayerRect* picture = decoder->makeImageLayerRect("res://solo.png", 3, 4);
+    auto* pictureEx = dynamic_cast<ui::UEEditDecode::UILayerRectUEEx*>(picture);
+    ASSERT_NE(pictureEx, nullptr);
+    EXPECT_EQ(pictureEx->getLayerId(), 2);
+    EXPECT_FALSE(picture->isOwnsImage());
+
+    // A tile that cannot be had: no layer, and its id is free again.
+    EXPECT_EQ(decoder->makeAtlasLayerImage("cell/cell.xml", "sparks", 99), nullptr);
+    EXPECT_EQ(decoder->makeAtlasLayerImage("cell/cell.xml", "nosuch", 0), nullptr);
+    EXPECT_EQ(decoder->makeAtlasLayerImage("", "sparks", 0), nullptr);
+    EXPECT_EQ(decoder->makeSpriteLayerRect("cell/cell.xml", "sparks", "body", 0), nullptr);
+
+    delete tile;
+    qv::UILayerImage* again = decoder->makeAtlasLayerImage("cell/cell.xml", "sparks", 0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(dynamic_cast<ui::UEEditDecode::UILayerImageUEEx*>(again)->getLayerId(), 0) << "the smallest free id";
+    delete again;
+    delete rect;
+    EXPECT_EQ(decoder->getCellResourceCacheSize(), 0u) << "the last tile layer took the resource with it";
+
+    // The picture layer does not own its picture: it waits for the purge.
+    ASSERT_NE(picture->getImage(), nullptr);
+    EXPECT_EQ(decoder->getImageCacheSize(), 2u);
+    delete picture;
+    EXPECT_EQ(decoder->getImageCacheSize(), 2u);
+    decoder->purgeUnusedResources();
+    EXPECT_EQ(decoder->getImageCacheSize(), 1u) << "only the surface's picture is left";
+    close(s);
+    EXPECT_EQ(decoder->getImageCacheSize(), 0u);
+    EXPECT_EQ(decoder->getReferenceCount(), 0u);
+    EXPECT_TRUE(decoder->getLayerIdsInUse().empty());
+    EXPECT_LE(qv::IImage::getLiveCount(), live);
+}
+
+TEST_F(UEResourceTrackingTest, SmoothTilesAreFilteredWhenHandedOut) {
+    installCell();
+    decoder->addSmoothTiles("cell/cell.xml", "sparks");
+    BundleRoot bundle(decoder);
+    std::unique_ptr<qv::UILayerImage> tile(decoder->makeAtlasLayerImage("cell/cell.xml", "sparks", 0));
+    ASSERT_NE(tile, nullptr);
+    ASSERT_NE(tile->getImage(), nullptr);
+    ASSERT_NE(tile->getImage()->getTexture(), nullptr);
+    glBindTexture(GL_TEXTURE_2D, tile->getImage()->getTexture()->getName());
+    GLint minFilter = 0, magFilter = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &magFilter);
+    EXPECT_EQ(minFilter, GL_LINEAR);
+    EXPECT_EQ(magFilter, GL_LINEAR);
+}
+
+TEST(UECellResourceTest, OnlyWholeXmlDocumentsMakeAResource) {
+    qvtest::QVTestRoots roots;
+    std::string xml, png;
+    ASSERT_TRUE(qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/z2u/cell.xml", xml));
+    ASSERT_TRUE(qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/z2u/sparks.png", png));
+    ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(roots.res("c/cell.xml"), xml));
+    ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(roots.res("c/sparks.png"), png));
+    ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(roots.res("c/cut.xml"), xml.substr(0, xml.size() / 2)));
+    ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(roots.res("c/cell.bin"), xml));
+    EXPECT_EQ(ui::UECellResource::create("res://c/cell.bin"), nullptr) << "not an xml path";
+    EXPECT_EQ(ui::UECellResource::create("res://c/absent.xml"), nullptr);
+    EXPECT_EQ(ui::UECellResource::create("res://c/cut.xml"), nullptr) << "a document cut short";
+    EXPECT_EQ(ui::UECellResource::create("xml"), nullptr);
+    std::unique_ptr<ui::UECellResource> r(ui::UECellResource::create("res://c/cell.xml"));
+    ASSERT_NE(r, nullptr);
+    EXPECT_NE(r->getImages("sparks"), nullptr);
+    EXPECT_EQ(r->getImages("sparks"), r->getImages("sparks"));
+    EXPECT_NE(r->getSpriteMeta("sparks", "body"), nullptr);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(r->getImages("nosuch"), nullptr);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("error : can not create images from nosuch in"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+// Surfaces on their own: the typed finders for every control type, and the
+// black backdrop drawn under the layout.
+#include "game/ui/UESurfaceNode.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/layers_scenes/SGLayerColor.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPGauge.h"
+#include "game/ui/UEPImageBox.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UEPTableControl.h"
+#include "game/ui/UEPTextBox.h"
+#include "game/ui/UEPTextInput.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/UEMapNode.h"
+#include "tests/engine/quorvelsoft/ui/UITestSupport.h"
+#include "tests/support/qv/QVTestRoots.h"
+#include "tests/support/qv/QVTestTempDir.h"
+#include "tests/support/sg2d/SGTestGL.h"
+
+namespace {
+
+const std::string kTag = "com.z2u.studio.ui.edit.gui.";
+
+std::string control(const std::string& tag, const std::string& name, int y) {
+    return "<" + kTag + tag + " name=\"" + name + "\" x=\"0\" y=\"" + std::to_string(y) +
+           "\" width=\"20\" height=\"10\" visible=\"true\" enable=\"true\"/>";
+}
+
+class UESurfaceNodeTest : public uitest::UIFixture {
+protected:
+    void SetUp() override {
+        uitest::UIFixture::SetUp();
+        roots = std::make_unique<qvtest::QVTestRoots>();
+        decoder = ui::UEEditDecode::shared();
+        std::string childs;
+        const char* controls[][2] = {{"UEButton", "button"},     {"UEToggleButton", "toggle"},
+                                     {"UEImageBox", "image"},    {"UEImageBox", "dalu_map"},
+                                     {"UELabel", "label"},       {"UEGauge", "gauge"},
+                                     {"UECheckBox", "check"},    {"UECanvas", "canvas"},
+                                     {"UETextInput", "input"},   {"UETextBox", "text"},
+                                     {"UEScrollPan", "pan"},     {"UEFileNode", "file"}};
+        int y = 0;
+        for (auto& c : controls) childs += control(c[0], c[1], y += 10);
+        const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + kTag +
+                                "UERoot name=\"root\" width=\"40\" height=\"30\" uiAnchor=\"CENTER\" visible=\"true\" "
+                                "enable=\"true\" enable_childs=\"true\"><childs>" +
+                                childs + "</childs></" + kTag + "UERoot>\n";
+        ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(roots->res("ui_edit/all.gui.xml"), xml));
+    }
+    void TearDown() override {
+        layer->removeAllChildrenWithCleanup(true);
+        uitest::UIFixture::TearDown();
+        EXPECT_TRUE(decoder->getSurfaces().empty());
+        roots.reset();
+    }
+    std::unique_ptr<qvtest::QVTestRoots> roots;
+    ui::UEEditDecode* decoder = nullptr;
+};
+
+TEST_F(UESurfaceNodeTest, EveryControlTypeHasItsFinder) {
+    ui::UESurfaceNode* s = decoder->loadSurface("res://all.gui.xml");
+    ASSERT_NE(s, nullptr);
+    layer->addChild(s);
+    EXPECT_NE(s->findButton("button"), nullptr);
+    EXPECT_NE(s->findToggleButton("toggle"), nullptr);
+    EXPECT_NE(s->findImageBox("image"), nullptr);
+    EXPECT_NE(dynamic_cast<ui::UEMapNode*>(s->findImageBox("dalu_map")), nullptr) << "a map node is an image box";
+    EXPECT_NE(s->findLabel("label"), nullptr);
+    EXPECT_NE(dynamic_cast<ui::UEPGauge*>(s->findComponent("gauge")), nullptr);
+    EXPECT_EQ(s->findLabel("gauge"), nullptr) << "a gauge is no game label";
+    EXPECT_NE(s->findCanvas("canvas"), nullptr);
+    EXPECT_NE(s->findTextInput("input"), nullptr);
+    EXPECT_NE(s->findTextBox("text"), nullptr);
+    EXPECT_NE(dynamic_cast<ui::UEPTableControl*>(s->findScrollPan("pan")), nullptr);
+    EXPECT_NE(s->findFileNode("file"), nullptr);
+    // Wrong types and missing names.
+    EXPECT_EQ(s->findCanvas("button"), nullptr);
+    EXPECT_EQ(s->findScrollPan("canvas"), nullptr);
+    EXPECT_EQ(s->findTextInput("text"), nullptr);
+    EXPECT_EQ(s->findTextBox("input"), nullptr);
+    EXPECT_EQ(s->findToggleButton("button"), nullptr);
+    EXPECT_EQ(s->findFileNode("absent"), nullptr);
+    // Fading works on the new variants too.
+    s->findCanvas("canvas")->setOpacity(128);
+    EXPECT_EQ(s->findCanvas("canvas")->getOpacity(), 128);
+    EXPECT_EQ(s->findTextBox("text")->getColor().r, 0);
+}
+
+TEST_F(UESurfaceNodeTest, ModalBackgroundBlacksOutWhatLiesBelow) {
+    sg2d::SGLayerColor* below = sg2d::SGLayerColor::create(sg2d::sgColor4B{200, 0, 0, 255}, 160, 120);
+    layer->addChild(below);
+    ui::UESurfaceNode* s = decoder->loadSurface("res://all.gui.xml");
+    ASSERT_NE(s, nullptr);
+    layer->addChild(s);
+    frame();
+    EXPECT_TRUE(sg2dtest::nearColor(sg2dtest::readPixel(5, 5), sg2dtest::RGBA{200, 0, 0, 255}))
+        << sg2dtest::readPixel(5, 5);
+    EXPECT_FALSE(s->hasModalBackground());
+    s->setModalBackground(true);
+    EXPECT_TRUE(s->hasModalBackground());
+    frame();
+    for (auto p : {std::pair<int, int>{5, 5}, {155, 115}, {5, 115}, {155, 5}}) {
+        EXPECT_EQ(sg2dtest::readPixel(p.first, p.second), (sg2dtest::RGBA{0, 0, 0, 255})) << p.first << "," << p.second;
+    }
+    s->setModalBackground(false);
+    EXPECT_FALSE(s->hasModalBackground());
+    frame();
+    EXPECT_TRUE(sg2dtest::nearColor(sg2dtest::readPixel(5, 5), sg2dtest::RGBA{200, 0, 0, 255}));
+}
+
+}  // namespace
