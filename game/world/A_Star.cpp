@@ -76,9 +76,14 @@ int A_Star::createNode(int x, int y, int32_t g, int32_t f, int parent) {
     n.f = f;
     n.parent = parent;
     ++nodeCount_;
-    // Push: the new entry goes last and moves up.
-    ++heapCount_;
-    siftUp(heapCount_, HeapEntry{f, k});
+    // Push: the new entry goes last and moves up; mostly it stays.
+    const int pos = ++heapCount_;
+    if (pos > 1 && f < heap_[size_t(pos >> 1)].f) {
+        siftUp(pos, HeapEntry{f, k});
+    } else {
+        heap_[size_t(pos)] = HeapEntry{f, k};
+        n.heapPos = pos;
+    }
     return k;
 }
 
