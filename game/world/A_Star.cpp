@@ -67,7 +67,9 @@ bool A_Star::isCellBlocked(int x, int y) const {
     return blocked_[size_t(cellIndex(x, y))] != 0;
 }
 
-int A_Star::createNode(int x, int y, int32_t g, int32_t f, int parent) {
+// This and pop are inline: the search calls them in every step, and as
+// calls they would make it spill and reload its registers each time.
+inline int A_Star::createNode(int x, int y, int32_t g, int32_t f, int parent) {
     const int k = nodeCount_;
     Node& n = node_[size_t(k)];
     n.x = int16_t(x);
@@ -103,7 +105,7 @@ void A_Star::siftUp(int pos, HeapEntry e) {
     nodes[e.node].heapPos = pos;
 }
 
-int A_Star::pop() {
+inline int A_Star::pop() {
     int top = heap_[1].node;
     int n = heapCount_;
     HeapEntry moved = heap_[size_t(n)];
