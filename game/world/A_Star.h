@@ -1,9 +1,9 @@
 // Grid path finder over a map's terrain (cells of 32 x 32 pixels).
 //
 // One finder per loaded map; the newest constructed one is reachable through
-// getInstance. Its tables are sized from the grid once, so a search allocates
-// nothing but its result. A cell is blocked for walking when bits 16-23 of its
-// terrain word are all set.
+// getInstance. Its tables, the result's included, are sized from the grid
+// once, so a search allocates nothing. A cell is blocked for walking when
+// bits 16-23 of its terrain word are all set.
 //
 //   quorvel::A_Star finder(w, h, world->terrain);
 //   const quorvel::A_Star::Step* p = finder.search(1, 1, 8, 3, 0);
