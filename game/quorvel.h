@@ -143,6 +143,8 @@
 #include "game/ui/PopUpTimeOverListener.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/WaitingListener.h"
 #include "game/world/A_Star.h"
 #include "game/world/CCellWorld.h"
 #include "game/world/CCellWorldLayer.h"
