@@ -124,7 +124,8 @@ void TextShow::appendRichText(qv::AttributedString* rich, const int* alignment, 
 
 qv::AttributedString* TextShow::richTextFromXml(const char* markup) {
     if (!markup) return nullptr;
-    std::unique_ptr<qv::XMLNode> root(qv::XMLNode::parseText(markup));
+    std::string error;
+    std::unique_ptr<qv::XMLNode> root(qv::XMLNode::parseDocument(markup, true, &error));
     if (!root) return nullptr;
     return qv::AttributedString::createFromXML(root.get());
 }
