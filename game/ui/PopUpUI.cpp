@@ -22,11 +22,20 @@ namespace quorvel {
 namespace {
 const float kBlack[4] = {0, 0, 0, 1};
 
+std::string& layoutPath() {
+    static std::string path = PopUpUI::kLayout;
+    return path;
+}
+
 const void* objectOf(const ui::ActionListener* l) { return l ? dynamic_cast<const void*>(l) : nullptr; }
 const void* objectOf(const PopUpTimeOverListener* l) { return l ? dynamic_cast<const void*>(l) : nullptr; }
 }  // namespace
 
 PopUpUI::PopUpUI() : ui::UIComponent(0, 0) {}
+
+void PopUpUI::setLayoutPath(const std::string& path) { layoutPath() = path.empty() ? kLayout : path; }
+
+const std::string& PopUpUI::getLayoutPath() { return layoutPath(); }
 
 PopUpUI::~PopUpUI() {
     if (okAction) okAction->release();
@@ -50,9 +59,10 @@ bool PopUpUI::build(const std::string& okCommand, const std::string& cancelComma
                     bool centred) {
     const bool single = okCommand.empty() || cancelCommand.empty();
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder ? decoder->loadSurface(kLayout) : nullptr;
+    const std::string& path = layoutPath();
+    ui::UESurfaceNode* s = decoder ? decoder->loadSurface(path) : nullptr;
     if (!s) {
-        sg2d::SGLogError("PopUpUI: no layout %s", kLayout);
+        sg2d::SGLogError("PopUpUI: no layout %s", path.c_str());
         return false;
     }
     if (centred) {
@@ -91,7 +101,7 @@ bool PopUpUI::build(const std::string& okCommand, const std::string& cancelComma
 
     qv_uiedit::UEComponent* canvas = surface->findComponent("neikuang");
     if (!canvas) {
-        sg2d::SGLogError("PopUpUI: layout %s has no text area", kLayout);
+        sg2d::SGLogError("PopUpUI: layout %s has no text area", path.c_str());
         return true;
     }
     const float w = canvas->getContentSize().width;

@@ -37,6 +37,10 @@ public:
     PopUpUI();
     ~PopUpUI() override;
 
+    // Where pop-ups read their layout (kLayout, from the packs, by default).
+    static void setLayoutPath(const std::string& path);
+    static const std::string& getLayoutPath();
+
     // Built but added nowhere; null when the layout cannot be loaded. A
     // single button is shown when either command is empty.
     static PopUpUI* create(const std::string& okCommand, const std::string& cancelCommand, const std::string& text,
