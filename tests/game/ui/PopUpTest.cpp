@@ -212,6 +212,18 @@ TEST_F(PopUpTest, PressesWhilePoppingInAreIgnored) {
     EXPECT_EQ(log, (Log{"window:yes:12"}));
 }
 
+TEST_F(PopUpTest, ATapOnTheFirstButtonReachesTheListener) {
+    quorvel::PopUpUI* p = add(0, 0, 3);
+    frames(4);
+    // The 400 x 300 layout is centred on the 480 x 320 screen; "but1" lies
+    // at (60, 220) inside it.
+    tap(150, 250);
+    EXPECT_EQ(log, (Log{"window:yes:3"}));
+    EXPECT_TRUE(p->isClosed());
+    tap(150, 250);
+    EXPECT_EQ(log.size(), 1u) << "a closed pop-up takes no more presses";
+}
+
 TEST_F(PopUpTest, OneButtonSitsMidwayLabelledOk) {
     quorvel::PopUpUI* one = add(0, 0, 0, nullptr, "");
     ASSERT_NE(one, nullptr);
