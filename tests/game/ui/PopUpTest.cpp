@@ -255,6 +255,26 @@ TEST_F(PopUpTest, TheTextKeepsItsColourAndOutsideTextStaysLiteral) {
     EXPECT_FLOAT_EQ(a.colour[3], 1);
 }
 
+TEST_F(PopUpTest, ClosingByUserDataAndHidingThemAll) {
+    quorvel::PopUpUI* a = add(0);
+    quorvel::PopUpUI* b = add(0);
+    add(0);
+    a->setUserData(77);
+    b->setUserData(77);
+    quorvel::PopUpNode::closePopUpsByUserData(77);
+    EXPECT_TRUE(a->isClosed());
+    EXPECT_TRUE(b->isClosed());
+    frame();
+    EXPECT_EQ(node->getPopUpCount(), 1);
+    quorvel::PopUpNode::closePopUpsByUserData(12345);  // matches nothing
+    EXPECT_EQ(node->getPopUpCount(), 1);
+
+    quorvel::PopUpNode::setAllVisible(false);
+    EXPECT_FALSE(node->isVisible());
+    quorvel::PopUpNode::setAllVisible(true);
+    EXPECT_TRUE(node->isVisible());
+}
+
 TEST_F(PopUpTest, AModalPopUpKeepsABackdropWhileShown) {
     quorvel::PopUpUI* p = quorvel::PopUpNode::addPopUp(node, "yes", "", "modal", &recorder, 0, 0, 0, 0, true, 0);
     ASSERT_NE(p, nullptr);
