@@ -29,6 +29,8 @@ void MenuController::closeWithPrevious() {
         previousMenu = nullptr;
     }
     nextMenu = nullptr;
+    // Out of the chain for good: the stack may end before this window does.
+    menuManage = nullptr;
     sg2d::SGNode* root = getRootNode();
     if (root && root->getParent()) root->removeFromParentAndCleanup(true);
 }
@@ -40,6 +42,8 @@ void MenuController::closeWithNext() {
         nextMenu = nullptr;
     }
     previousMenu = nullptr;
+    // Out of the chain for good: the stack may end before this window does.
+    menuManage = nullptr;
     sg2d::SGNode* root = getRootNode();
     if (root && root->getParent()) root->removeFromParentAndCleanup(true);
 }

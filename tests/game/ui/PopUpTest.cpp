@@ -120,6 +120,7 @@ TEST_F(PopUpTest, ClosingOneOfAKindClosesItsKind) {
 TEST_F(PopUpTest, ACountdownShowsTheWholeSecondsAndReportsTheId) {
     TimeOver listener(&log);
     quorvel::PopUpUI* p = add(0, 33, 0, &listener);
+    p->retain();  // looked at after the container let it go
     p->startCountdown(3.5f, &listener, true);
     EXPECT_EQ(p->getCountdownShown(), 3);
     EXPECT_TRUE(p->getCountdownText()->isVisible());
@@ -131,6 +132,7 @@ TEST_F(PopUpTest, ACountdownShowsTheWholeSecondsAndReportsTheId) {
     }
     EXPECT_EQ(shown, (std::vector<int>{3, 2, 1, 0}));
     EXPECT_EQ(log, (Log{"timeover:33"}));
+    p->release();
     frame();
     EXPECT_EQ(node->getPopUpCount(), 0);
 }
