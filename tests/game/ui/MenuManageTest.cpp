@@ -201,6 +201,18 @@ TEST_F(MenuManageTest, PackagesAreOfferedTopFirstAndFindAsksTheProbe) {
     (void)c;
 }
 
+TEST_F(MenuManageTest, AWindowOutlivingItsStackDoesNotCallIt) {
+    Window* kept = open("kept");
+    kept->retain();
+    kept->close();
+    step();
+    delete stack;
+    stack = new quorvel::MenuManage(layer);
+    EXPECT_EQ(kept->getMenuManage(), nullptr);
+    kept->log = nullptr;
+    kept->release();  // its destructor touches no stack
+}
+
 TEST_F(MenuManageTest, AStackDyingClosesItsWindows) {
     open("a");
     open("b");
