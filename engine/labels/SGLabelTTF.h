@@ -74,9 +74,11 @@ public:
     // Texture renderings so far (every call of updateTexture).
     unsigned int getRenderCount() const { return m_uRenderCount; }
 
+    // Used by the next text set.
+    void setFontName(const char* fontName);
+
 protected:
     bool updateTexture();
-    void setFontName(const char* fontName);
 
     SGSize m_tDimensions;
     int m_hAlignment;

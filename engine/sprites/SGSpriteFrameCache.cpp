@@ -43,4 +43,15 @@ SGSpriteFrame* SGSpriteFrameCache::spriteFrameByName(const char* name) {
     return nullptr;
 }
 
+void SGSpriteFrameCache::addSpriteFrame(SGSpriteFrame* frame, const char* name) {
+    if (!frame || !name) return;
+    init();
+    m_pSpriteFrames->setObject(frame, std::string(name));
+}
+
+void SGSpriteFrameCache::removeSpriteFrameByName(const char* name) {
+    if (!name || !m_pSpriteFrames) return;
+    m_pSpriteFrames->removeObjectForKey(std::string(name));
+}
+
 }  // namespace sg2d

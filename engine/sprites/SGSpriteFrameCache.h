@@ -25,6 +25,9 @@ public:
     bool init();
     // Not retained for the caller; null when neither a name nor an alias.
     SGSpriteFrame* spriteFrameByName(const char* name);
+    // Retained under `name`, replacing a frame of the same name.
+    void addSpriteFrame(SGSpriteFrame* frame, const char* name);
+    void removeSpriteFrameByName(const char* name);
 
 private:
     SGDictionary* m_pSpriteFrames;

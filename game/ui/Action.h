@@ -1,6 +1,7 @@
-// A command attached to a widget or an effect: a counted object with a
-// command string and an int value, handed to an ActionListener in an
-// ActionEvent.
+// The command a widget fires: a command name its listener switches on (for
+// example "fast" on shortcut buttons) and an integer argument (slot, item
+// id, pop-up answer). A widget owns its action; a listener must not keep
+// the pointer beyond the event it came with.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +13,12 @@ namespace ui {
 
 class Action : public sg2d::SGObject {
 public:
-    explicit Action(const std::string& command = "") : command(command) {}
+    explicit Action(const std::string& command);
+    ~Action() override;
 
     const std::string& getCommand() const { return command; }
-    void setValue(int32_t v) { value = v; }
-    int32_t getValue() const { return value; }
+    int getValue() const { return value; }
+    void setValue(int v) { value = v; }
 
 private:
     std::string command;

@@ -1,5 +1,6 @@
-// What an ActionListener is told: the widget that fired (or null) and its
-// action.
+// What a widget's listeners get when it fires: the widget and its action at
+// that moment (may be null). The event owns neither and lives only for the
+// call.
 #pragma once
 
 namespace ui {
@@ -9,8 +10,15 @@ class UIComponent;
 
 class ActionEvent {
 public:
-    UIComponent* source = nullptr;
-    Action* action = nullptr;
+    ActionEvent(UIComponent* source, Action* action);
+    virtual ~ActionEvent();
+
+    UIComponent* getSource() const { return source; }
+    Action* getAction() const { return action; }
+
+private:
+    UIComponent* source;
+    Action* action;
 };
 
 }  // namespace ui

@@ -51,7 +51,7 @@ Parabola* Parabola::create(const sg2d::SGPoint& from, const sg2d::SGPoint& to, u
     auto* p = new Parabola();
     p->init();
     p->autorelease();
-    p->listener = l;
+    p->listener.reset(l);
     p->action = a;
     if (a) a->retain();
     p->emitter = makeFireEmitter();
@@ -151,10 +151,9 @@ void Parabola::finish() {
     finished = true;
     if (emitter) emitter->stopAllActions();
     unscheduleUpdate();
-    if (listener) {
-        ui::ActionEvent event;
-        event.action = action;
-        listener->actionPerformed(nullptr, event);
+    if (ui::ActionListener* l = listener.get()) {
+        ui::ActionEvent event(nullptr, action);
+        l->actionPerformed(nullptr, &event);
     }
     // Deferred: this runs inside an action or our own update.
     removeFromParentLater(true);

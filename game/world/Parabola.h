@@ -9,6 +9,8 @@
 
 #include "engine/base/SGPoint.h"
 #include "engine/quorvelsoft/base/QVNode.h"
+#include "game/ui/ActionListener.h"
+#include "game/ui/WeakRef.h"
 
 namespace sg2d {
 class SGParticleSystem;
@@ -30,7 +32,7 @@ public:
                             ui::Action* action);
 
     void update(float dt) override;
-    void setListener(ui::ActionListener* l) { listener = l; }
+    void setListener(ui::ActionListener* l) { listener.reset(l); }
 
     sg2d::SGParticleSystem* getEmitter() const { return emitter; }
     float getHeading() const { return heading; }
@@ -46,7 +48,7 @@ private:
     void finish();
     float degreesToGoal();
 
-    ui::ActionListener* listener = nullptr;
+    ui::WeakRef<ui::ActionListener> listener;  // a listener that dies is not told
     ui::Action* action = nullptr;
     sg2d::SGParticleSystem* emitter = nullptr;
     sg2d::SGPoint goal;

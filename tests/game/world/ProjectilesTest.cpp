@@ -167,9 +167,9 @@ TEST_F(ProjectileTest, AFlyingEffectLoopsAlongAndTurnsToTheHeading) {
 
 class RecordingActions : public ui::ActionListener {
 public:
-    void actionPerformed(ui::UIComponent* source, const ui::ActionEvent& e) override {
+    void actionPerformed(ui::UIComponent* source, ui::ActionEvent* e) override {
         sources.push_back(source);
-        actions.push_back(e.action);
+        actions.push_back(e->getAction());
     }
     std::vector<ui::UIComponent*> sources;
     std::vector<ui::Action*> actions;

@@ -1,0 +1,42 @@
+#include "game/ui/TextInputUI.h"
+
+namespace quorvel {
+
+TextInputUI::TextInputUI(const std::string& placeholder, const std::string& fontName, unsigned fontSize)
+    : qv::SimpleTextInput(placeholder, fontName, fontSize) {}
+
+TextInputUI::~TextInputUI() = default;
+
+TextInputUI* TextInputUI::create(const std::string& placeholder, const sg2d::SGSize& size) {
+    auto* t = new TextInputUI(placeholder, "fonts/123.ttf", 18);
+    t->init();
+    t->setContentSize(size);
+    t->setBackground(nullptr);
+    t->setSize(static_cast<unsigned>(size.width > 0 ? size.width : 0),
+               static_cast<unsigned>(size.height > 0 ? size.height : 0));
+    t->autorelease();
+    return t;
+}
+
+void TextInputUI::onFocused() { qv::SimpleTextInput::onFocused(); }
+
+void TextInputUI::setText(const std::string& text) {
+    if (textField) textField->setString(text.c_str());
+}
+
+std::string TextInputUI::getText() { return qv::SimpleTextInput::getText(); }
+
+void TextInputUI::setMaxLength(uint16_t length) { qv::SimpleTextInput::setMaxLength(length); }
+
+void TextInputUI::setLabelStyle(const sg2d::sgColor3B& colour, const std::string& fontName, float fontSize,
+                                int horizontalAlignment, const std::string& text) {
+    if (!textField) return;
+    textField->setDimensions(getContentSize());
+    textField->setHorizontalAlignment(horizontalAlignment);
+    textField->setFontName(fontName.c_str());
+    textField->setFontSize(fontSize);
+    textField->setString(text.c_str());
+    textField->setColor(colour);
+}
+
+}  // namespace quorvel
