@@ -232,10 +232,10 @@ int FileSystemReader::mount(const char* packPath) {
     if (count < 0) count = 0;
     if (count > (fileSize - kHeaderSize) / kMinRecordSize) return refuse("entry count larger than the file");
 
-    // Grown as records are read, so a count that lies costs no more memory
-    // than the records actually there.
+    // The count is bounded by the file's size above, so reserving it whole
+    // costs at most a small multiple of the pack's own bytes.
     auto pending = std::make_unique<std::vector<FileEntry>>();
-    pending->reserve(static_cast<size_t>(count < 65536 ? count : 65536));
+    pending->reserve(static_cast<size_t>(count));
     TableReader table(stream->file);
     for (int32_t i = 0; i < count; ++i) {
         pending->emplace_back();
@@ -272,6 +272,7 @@ int FileSystemReader::mount(const char* packPath) {
     std::unique_lock<std::shared_mutex> g(indexLock_);
     FileSystemStream* s = stream.release();
     streams[path] = s;
+    reserveIndex(indexUsed_ + pending->size());
     for (FileEntry& e : *pending) {
         ++entryCount;
         e.stream = s;
@@ -294,10 +295,15 @@ void FileSystemReader::registerEntry(FileEntry* entry) {
     }
 }
 
-void FileSystemReader::growIndex() {
+// Room for `entries` at most 3/4 full, in one step: a mount sizes the table
+// once instead of doubling it many times.
+void FileSystemReader::reserveIndex(size_t entries) {
+    size_t size = index_.empty() ? 1024 : index_.size();
+    while (entries * 4 > size * 3) size *= 2;
+    if (size == index_.size()) return;
     std::vector<IndexSlot> old;
     old.swap(index_);
-    index_.assign(old.empty() ? 1024 : old.size() * 2, IndexSlot{0, nullptr});
+    index_.assign(size, IndexSlot{0, nullptr});
     const size_t mask = index_.size() - 1;
     for (const IndexSlot& slot : old) {
         if (!slot.entry) continue;
@@ -308,7 +314,7 @@ void FileSystemReader::growIndex() {
 }
 
 bool FileSystemReader::registerLocked(FileEntry* e) {
-    if ((indexUsed_ + 1) * 4 > index_.size() * 3) growIndex();
+    if ((indexUsed_ + 1) * 4 > index_.size() * 3) reserveIndex(indexUsed_ + 1);
     const size_t mask = index_.size() - 1;
     size_t i = static_cast<size_t>(e->hash) & mask;
     const FileEntry* sharesHash = nullptr;

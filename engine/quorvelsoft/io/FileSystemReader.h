@@ -69,7 +69,7 @@ private:
     // False when an entry of that name and an equal or newer version is
     // already in the index (the new one is then not registered).
     bool registerLocked(FileEntry* entry);
-    void growIndex();
+    void reserveIndex(size_t entries);
 
     std::vector<IndexSlot> index_;  // a power of two long, at most 3/4 full
     size_t indexUsed_ = 0;
