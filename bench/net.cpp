@@ -568,6 +568,60 @@ void BM_Loopback_Receive_Bare(benchmark::State& state) {
 }
 BENCHMARK(BM_Loopback_Receive_Bare)->Arg(12)->Arg(4096)->UseRealTime();
 
+// A request/reply round trip in the pattern the game makes: a message that
+// gets no reply (a move) written right before a request. Without
+// TCP_NODELAY the request would wait in the kernel for the move's
+// acknowledgement, which the peer delays while it has nothing to send.
+void BM_RoundTrip_AfterAnUnansweredMessage(benchmark::State& state) {
+    uint16_t port = 0;
+    int lfd = listenLoopback(&port);
+    std::atomic<bool> stop{false};
+    std::thread peer([&] {
+        int c = ::accept(lfd, nullptr, nullptr);
+        std::vector<uint8_t> buf(1 << 16);
+        size_t have = 0;
+        while (!stop.load()) {
+            ssize_t r = ::recv(c, buf.data() + have, buf.size() - have, 0);
+            if (r <= 0) break;
+            have += size_t(r);
+            size_t at = 0;
+            while (have - at >= 2 && have - at >= qv::readU16LE(buf.data() + at)) {
+                const uint16_t length = qv::readU16LE(buf.data() + at);
+                if (length < 5) {
+                    at = have;
+                    break;
+                }
+                if (buf[at + 2] == 0x52) {  // the request: answer with a 5-byte reply
+                    uint8_t reply[5] = {5, 0, 0x53, 0x20, 0};
+                    ::send(c, reply, sizeof(reply), MSG_NOSIGNAL);
+                }
+                at += length;
+            }
+            std::memmove(buf.data(), buf.data() + at, have - at);
+            have -= at;
+        }
+        ::close(c);
+    });
+    g_received = 0;
+    qv::NetWork* n = connectTo(port);
+    const uint8_t move[12] = {12, 0, 0x51, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const uint8_t request[12] = {12, 0, 0x52, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    uint64_t target = 0;
+    for (auto _ : state) {
+        n->sendBytes(move, sizeof(move));
+        n->sendBytes(request, sizeof(request));
+        ++target;
+        while (g_received.load() < target) {
+            std::this_thread::yield();
+        }
+    }
+    stop = true;
+    delete n;
+    peer.join();
+    ::close(lfd);
+}
+BENCHMARK(BM_RoundTrip_AfterAnUnansweredMessage)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -103,6 +104,11 @@ bool NetWork::createSocket() {
     int sndbuf = 131072;
     ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &rcvbuf, sizeof(rcvbuf));
     ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &sndbuf, sizeof(sndbuf));
+    // Each packet goes out in one write. Without this a request written right
+    // after a message that gets no reply waits for that message's delayed
+    // acknowledgement: about 40 ms per round trip.
+    int noDelay = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
     applyTimeouts(fd);
     m_socket.store(fd);
     return true;
