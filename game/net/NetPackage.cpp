@@ -114,7 +114,15 @@ bool NetPackage::readBodyOf(const NetPackage* packet) {
     }
     setNode(packet->m_node);
     m_node->rewindToBody();
-    copyHeaderFrom(packet);
+    // The header fields as copyHeaderFrom copies them, without its fourteen
+    // virtual calls: this runs once per listener per packet.
+    m_length = packet->m_length;
+    m_type = packet->m_type;
+    m_flag = packet->m_flag;
+    m_roleId = packet->m_roleId;
+    m_reserved2 = packet->m_reserved2;
+    m_reserved = packet->m_reserved;
+    m_mark = packet->m_mark;
     m_encodeFailed = packet->m_encodeFailed;
     return true;
 }
