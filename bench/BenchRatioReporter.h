@@ -29,12 +29,20 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
+    // The median of a benchmark's repetitions when it was repeated, else its
+    // one run; 0 when it did not run.
+    double timeOf(const std::string& name) const {
+        auto it = nanos.find(name + "_median");
+        if (it == nanos.end()) it = nanos.find(name);
+        return it != nanos.end() ? it->second : 0.0;
+    }
+
     // "label: a/b" on standard error, when both ran.
     void printRatio(const char* label, const char* a, const char* b) const {
-        const auto x = nanos.find(a);
-        const auto y = nanos.find(b);
-        if (x != nanos.end() && y != nanos.end() && y->second > 0) {
-            std::fprintf(stderr, "%s: %.2f\n", label, x->second / y->second);
+        const double x = timeOf(a);
+        const double y = timeOf(b);
+        if (x > 0 && y > 0) {
+            std::fprintf(stderr, "%s: %.2f\n", label, x / y);
         }
     }
 };

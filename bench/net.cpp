@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -304,15 +305,36 @@ void BM_Decode_Bare(benchmark::State& state) {
 }
 BENCHMARK(BM_Decode_Bare);
 
-// The listener path: a reading copy of a received packet, its fields, the
-// validity check, and the copy deleted.
+// The listener path as a dispatch runs it: a reader over the received
+// packet's own view (no copy), its fields, and the validity check.
 void BM_Decode_NetPackage(benchmark::State& state) {
     std::vector<uint8_t> bytes = receivedBytes();
-    qv::NetMemNode* view = qv::NetMemNode::create(uint32_t(bytes.size()));
-    std::memcpy(view->reserve(uint32_t(bytes.size())), bytes.data(), bytes.size());
-    view->setHeaderLength(5);
+    quorvel::NetPackage* received = quorvel::NetPackage::fromReceived(
+        qv::NetMemNode::createCopy(bytes.data(), uint32_t(bytes.size())));
+    received->getNode()->setHeaderLength(5);
     std::fflush(stdout);
-    quorvel::NetPackage* received = quorvel::NetPackage::fromReceived(view);
+    quorvel::NetPackage reader;
+    for (auto _ : state) {
+        reader.readBodyOf(received);
+        PackageReader r{&reader};
+        uint64_t sum = readFields(r);
+        benchmark::DoNotOptimize(sum);
+        bool ok = reader.isValid();
+        benchmark::DoNotOptimize(ok);
+    }
+    reader.setNode(nullptr);
+    delete received;
+}
+BENCHMARK(BM_Decode_NetPackage);
+
+// The same through a reading copy (a new view and package per read), as
+// callers of cloneForReading still do.
+void BM_Decode_Clone(benchmark::State& state) {
+    std::vector<uint8_t> bytes = receivedBytes();
+    quorvel::NetPackage* received = quorvel::NetPackage::fromReceived(
+        qv::NetMemNode::createCopy(bytes.data(), uint32_t(bytes.size())));
+    received->getNode()->setHeaderLength(5);
+    std::fflush(stdout);
     for (auto _ : state) {
         quorvel::NetPackage* copy = quorvel::NetPackage::cloneForReading(received, 2);
         PackageReader r{copy};
@@ -324,7 +346,7 @@ void BM_Decode_NetPackage(benchmark::State& state) {
     }
     delete received;
 }
-BENCHMARK(BM_Decode_NetPackage);
+BENCHMARK(BM_Decode_Clone);
 
 // ---- loopback -------------------------------------------------------------
 
@@ -409,30 +431,36 @@ void BM_Loopback_Send(benchmark::State& state) {
 }
 BENCHMARK(BM_Loopback_Send)->Arg(12)->Arg(4096)->UseRealTime();
 
-// Server to client: the receive thread frames packets into views.
-void BM_Loopback_Receive(benchmark::State& state) {
-    const uint32_t size = uint32_t(state.range(0));
-    uint16_t port = 0;
-    int lfd = listenLoopback(&port);
-    std::atomic<uint64_t> batchesAsked{0};
-    std::atomic<bool> stop{false};
-    std::vector<uint8_t> batch;
-    for (int i = 0; i < kBatch; ++i) {
-        uint8_t head[5];
-        qv::writeU16LE(uint16_t(size), head);
-        qv::writeU16LE(0x2003, head + 2);
-        head[4] = 0;
-        batch.insert(batch.end(), head, head + 5);
-        batch.insert(batch.end(), size - 5, uint8_t(0x33));
+// The server side of the receive benchmarks: sends kBatch packets of the
+// given size each time one more batch is asked for.
+class PacketSource {
+public:
+    PacketSource(int listenFd, uint32_t size) {
+        for (int i = 0; i < kBatch; ++i) {
+            uint8_t head[5];
+            qv::writeU16LE(uint16_t(size), head);
+            qv::writeU16LE(0x2003, head + 2);
+            head[4] = 0;
+            m_batch.insert(m_batch.end(), head, head + 5);
+            m_batch.insert(m_batch.end(), size - 5, uint8_t(0x33));
+        }
+        m_thread = std::thread([this, listenFd] { run(listenFd); });
     }
-    std::thread source([&] {
-        int c = ::accept(lfd, nullptr, nullptr);
+    ~PacketSource() {
+        m_stop = true;
+        m_thread.join();
+    }
+    void ask() { m_asked.fetch_add(1); }
+
+private:
+    void run(int listenFd) {
+        int c = ::accept(listenFd, nullptr, nullptr);
         uint64_t sent = 0;
-        while (!stop.load()) {
-            if (sent < batchesAsked.load()) {
+        while (!m_stop.load()) {
+            if (sent < m_asked.load()) {
                 size_t off = 0;
-                while (off < batch.size()) {
-                    ssize_t r = ::send(c, batch.data() + off, batch.size() - off, MSG_NOSIGNAL);
+                while (off < m_batch.size()) {
+                    ssize_t r = ::send(c, m_batch.data() + off, m_batch.size() - off, MSG_NOSIGNAL);
                     if (r <= 0) {
                         ::close(c);
                         return;
@@ -445,25 +473,154 @@ void BM_Loopback_Receive(benchmark::State& state) {
             }
         }
         ::close(c);
-    });
+    }
+
+    std::vector<uint8_t> m_batch;
+    std::atomic<uint64_t> m_asked{0};
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// Server to client: the receive thread frames packets into views and the
+// callback takes each from the receive queue.
+void BM_Loopback_Receive(benchmark::State& state) {
+    const uint32_t size = uint32_t(state.range(0));
+    uint16_t port = 0;
+    int lfd = listenLoopback(&port);
+    auto* source = new PacketSource(lfd, size);
     g_received = 0;
     qv::NetWork* n = connectTo(port);
     uint64_t target = 0;
     for (auto _ : state) {
         target += kBatch;
-        batchesAsked.fetch_add(1);
+        source->ask();
         while (g_received.load() < target) {
             std::this_thread::yield();
         }
     }
     state.SetItemsProcessed(state.iterations() * kBatch);
     state.SetBytesProcessed(state.iterations() * kBatch * int64_t(size));
-    stop = true;
+    delete source;
     delete n;
-    source.join();
     ::close(lfd);
 }
 BENCHMARK(BM_Loopback_Receive)->Arg(12)->Arg(4096)->UseRealTime();
+
+// The bare peer: a thread that reads the same socket into one buffer,
+// frames the packets by their length field, copies each into a block of its
+// own (as a queue would hold it) and counts it.
+void BM_Loopback_Receive_Bare(benchmark::State& state) {
+    const uint32_t size = uint32_t(state.range(0));
+    uint16_t port = 0;
+    int lfd = listenLoopback(&port);
+    auto* source = new PacketSource(lfd, size);
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(port);
+    ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+    std::atomic<uint64_t> received{0};
+    std::thread reader([&] {
+        std::vector<uint8_t> buf(65536 + 4096);
+        size_t start = 0;
+        size_t end = 0;
+        while (true) {
+            ssize_t r = ::recv(fd, buf.data() + end, buf.size() - end, 0);
+            if (r <= 0) {
+                return;
+            }
+            end += size_t(r);
+            while (end - start >= 5) {
+                size_t total = qv::readU16LE(buf.data() + start);
+                if (total < 5) {
+                    return;
+                }
+                if (end - start < total) {
+                    break;
+                }
+                auto* block = static_cast<uint8_t*>(std::malloc(total));
+                std::memcpy(block, buf.data() + start, total);
+                benchmark::DoNotOptimize(block);
+                std::free(block);
+                start += total;
+                received.fetch_add(1, std::memory_order_relaxed);
+            }
+            std::memmove(buf.data(), buf.data() + start, end - start);
+            end -= start;
+            start = 0;
+        }
+    });
+    uint64_t target = 0;
+    for (auto _ : state) {
+        target += kBatch;
+        source->ask();
+        while (received.load() < target) {
+            std::this_thread::yield();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+    state.SetBytesProcessed(state.iterations() * kBatch * int64_t(size));
+    delete source;  // closes its end: the reader sees the peer go
+    reader.join();
+    ::close(fd);
+    ::close(lfd);
+}
+BENCHMARK(BM_Loopback_Receive_Bare)->Arg(12)->Arg(4096)->UseRealTime();
+
+// A request/reply round trip in the pattern the game makes: a message that
+// gets no reply (a move) written right before a request. Without
+// TCP_NODELAY the request would wait in the kernel for the move's
+// acknowledgement, which the peer delays while it has nothing to send.
+void BM_RoundTrip_AfterAnUnansweredMessage(benchmark::State& state) {
+    uint16_t port = 0;
+    int lfd = listenLoopback(&port);
+    std::atomic<bool> stop{false};
+    std::thread peer([&] {
+        int c = ::accept(lfd, nullptr, nullptr);
+        std::vector<uint8_t> buf(1 << 16);
+        size_t have = 0;
+        while (!stop.load()) {
+            ssize_t r = ::recv(c, buf.data() + have, buf.size() - have, 0);
+            if (r <= 0) break;
+            have += size_t(r);
+            size_t at = 0;
+            while (have - at >= 2 && have - at >= qv::readU16LE(buf.data() + at)) {
+                const uint16_t length = qv::readU16LE(buf.data() + at);
+                if (length < 5) {
+                    at = have;
+                    break;
+                }
+                if (buf[at + 2] == 0x52) {  // the request: answer with a 5-byte reply
+                    uint8_t reply[5] = {5, 0, 0x53, 0x20, 0};
+                    ::send(c, reply, sizeof(reply), MSG_NOSIGNAL);
+                }
+                at += length;
+            }
+            std::memmove(buf.data(), buf.data() + at, have - at);
+            have -= at;
+        }
+        ::close(c);
+    });
+    g_received = 0;
+    qv::NetWork* n = connectTo(port);
+    const uint8_t move[12] = {12, 0, 0x51, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const uint8_t request[12] = {12, 0, 0x52, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    uint64_t target = 0;
+    for (auto _ : state) {
+        n->sendBytes(move, sizeof(move));
+        n->sendBytes(request, sizeof(request));
+        ++target;
+        while (g_received.load() < target) {
+            std::this_thread::yield();
+        }
+    }
+    stop = true;
+    delete n;
+    peer.join();
+    ::close(lfd);
+}
+BENCHMARK(BM_RoundTrip_AfterAnUnansweredMessage)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -471,18 +628,22 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* what, const char* packet, const char* bare) {
-        auto a = reporter.nanos.find(packet);
-        auto b = reporter.nanos.find(bare);
-        if (a != reporter.nanos.end() && b != reporter.nanos.end() && b->second > 0) {
-            std::printf("%s: %.1f ns per packet vs %.1f ns bare, packet classes x%.2f\n", what, a->second,
-                        b->second, a->second / b->second);
+    auto ratio = [&](const char* what, const char* packet, const char* bare, const char* unit) {
+        const double a = reporter.timeOf(packet);
+        const double b = reporter.timeOf(bare);
+        if (a > 0 && b > 0) {
+            std::printf("%s: %.1f ns %s vs %.1f ns bare, x%.2f\n", what, a, unit, b, a / b);
         }
     };
-    ratio("encode", "BM_Encode_NetPackage", "BM_Encode_Bare");
-    ratio("decode", "BM_Decode_NetPackage", "BM_Decode_Bare");
-    ratio("sendMove 0x9004", "BM_Send_Move", "BM_Send_Move_Bare");
-    ratio("sendUseSkill 0x9100", "BM_Send_UseSkill", "BM_Send_UseSkill_Bare");
+    ratio("encode", "BM_Encode_NetPackage", "BM_Encode_Bare", "per packet");
+    ratio("decode", "BM_Decode_NetPackage", "BM_Decode_Bare", "per packet");
+    ratio("decode through a reading copy", "BM_Decode_Clone", "BM_Decode_Bare", "per packet");
+    ratio("sendMove 0x9004", "BM_Send_Move", "BM_Send_Move_Bare", "per packet");
+    ratio("sendUseSkill 0x9100", "BM_Send_UseSkill", "BM_Send_UseSkill_Bare", "per packet");
+    ratio("receive 12 B", "BM_Loopback_Receive/12/real_time", "BM_Loopback_Receive_Bare/12/real_time",
+          "per 1000 packets");
+    ratio("receive 4 KiB", "BM_Loopback_Receive/4096/real_time", "BM_Loopback_Receive_Bare/4096/real_time",
+          "per 1000 packets");
     benchmark::Shutdown();
     return 0;
 }

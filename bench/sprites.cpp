@@ -3,8 +3,9 @@
 // sprite batch node, as self-drawing sprites, and, in the same run, through
 // SDL2's renderer (opengles2 on the offscreen video driver): one
 // SDL_RenderGeometry call per frame, and SDL_RenderCopy per sprite with a
-// colour mod. Every frame ends by reading one pixel back, so the figure is
-// the time the GL work took, not the time to queue it.
+// colour mod. Both filter the texture linearly. Every frame ends by reading
+// one pixel back, so the figure is the time the GL work took, not the time
+// to queue it.
 //
 // Prints the median milliseconds per frame, draw calls per frame, and the
 // ratio of each engine figure to SDL2's geometry and copy figures.
@@ -180,6 +181,9 @@ public:
     bool open() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+        // The engine's sprite textures filter linearly: so do SDL's here, so
+        // both sample the same way.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             std::printf("SDL2: %s\n", SDL_GetError());
             return false;

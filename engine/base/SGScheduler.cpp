@@ -236,6 +236,7 @@ void SGScheduler::unscheduleUpdateForTarget(const SGObject* target) {
     if (!element) return;
     if (m_bUpdateHashLocked) {
         element->entry->markedForDeletion = true;
+        m_bUpdatesMarked = true;
     } else {
         removeUpdateFromHash(element->entry);
     }
@@ -363,9 +364,13 @@ void SGScheduler::update(float dt) {
         elt = next;
     }
 
-    for (_listEntry** list : lists) {
-        DL_FOREACH_SAFE(*list, entry, tmp) {
-            if (entry->markedForDeletion) removeUpdateFromHash(entry);
+    // The sweep only runs after a frame that marked an update for removal.
+    if (m_bUpdatesMarked) {
+        m_bUpdatesMarked = false;
+        for (_listEntry** list : lists) {
+            DL_FOREACH_SAFE(*list, entry, tmp) {
+                if (entry->markedForDeletion) removeUpdateFromHash(entry);
+            }
         }
     }
 

@@ -77,6 +77,7 @@ private:
     _hashSelectorEntry* m_pCurrentTarget = nullptr;
     bool m_bCurrentTargetSalvaged = false;
     bool m_bUpdateHashLocked = false;
+    bool m_bUpdatesMarked = false;  // an update was marked for removal this tick
     int m_nDeferDepth = 0;
     std::vector<SGObject*> m_deferredReleases;
 };

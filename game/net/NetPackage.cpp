@@ -108,6 +108,25 @@ NetPackage* NetPackage::cloneForReading(const NetPackage* packet, int mode) {
     return clone;
 }
 
+bool NetPackage::readBodyOf(const NetPackage* packet) {
+    if (packet == nullptr || packet->m_node == nullptr) {
+        return false;
+    }
+    setNode(packet->m_node);
+    m_node->rewindToBody();
+    // The header fields as copyHeaderFrom copies them, without its fourteen
+    // virtual calls: this runs once per listener per packet.
+    m_length = packet->m_length;
+    m_type = packet->m_type;
+    m_flag = packet->m_flag;
+    m_roleId = packet->m_roleId;
+    m_reserved2 = packet->m_reserved2;
+    m_reserved = packet->m_reserved;
+    m_mark = packet->m_mark;
+    m_encodeFailed = packet->m_encodeFailed;
+    return true;
+}
+
 uint32_t NetPackage::readPacketLength(const uint8_t* header) {
     return qv::readU16LE(header);
 }
@@ -125,34 +144,21 @@ void NetPackage::copyHeaderFrom(const NetPackage* other) {
     setMark(other->getMark());
 }
 
-uint8_t* NetPackage::reserve(uint32_t length) {
-    if (m_node == nullptr) {
-        m_encodeFailed = true;
-        return nullptr;
-    }
-    uint8_t* at = m_node->reserve(length);
-    if (at == nullptr) {
-        m_encodeFailed = true;
-    }
-    return at;
-}
-
 void NetPackage::writeHeader() {
     if (m_node == nullptr || m_node->getUsedSize() < kClientHeaderSize) {
         m_encodeFailed = true;
         return;
     }
-    uint32_t saved = m_node->getWriteOffset();
-    m_node->setWriteOffset(0);
-    m_node->setUsedSize(m_node->getUsedSize() - kClientHeaderSize);
-    writeShort(uint16_t(m_node->getUsedSize()));  // provisional; writeToNetwork sets the total
-    writeByte(m_mark);
-    writeByte(m_reserved);
-    writeShort(m_type);
-    writeInt(m_roleId);
-    writeByte(m_reserved2);
-    writeByte(m_flag);
-    m_node->setWriteOffset(saved);
+    // The header's 12 bytes are already reserved at the front: stored in
+    // place, positions untouched.
+    uint8_t* h = m_node->getDataAt(0);
+    qv::writeU16LE(uint16_t(m_node->getUsedSize() - kClientHeaderSize), h);  // provisional; writeToNetwork sets the total
+    h[2] = m_mark;
+    h[3] = m_reserved;
+    qv::writeU16LE(m_type, h + 4);
+    qv::writeU32LE(m_roleId, h + 6);
+    h[10] = m_reserved2;
+    h[11] = m_flag;
 }
 
 bool NetPackage::canEncode() const {
@@ -175,22 +181,6 @@ bool NetPackage::writeToNetwork(qv::NetWork* network) {
     return true;
 }
 
-void NetPackage::writeByte(uint8_t value) {
-    qv::putValue(&value, 1, reserve(1));
-}
-
-void NetPackage::writeShort(uint16_t value) {
-    qv::putValue(&value, 2, reserve(2));
-}
-
-void NetPackage::writeInt(uint32_t value) {
-    qv::putValue(&value, 4, reserve(4));
-}
-
-void NetPackage::writeLong(uint64_t value) {
-    qv::putValue(&value, 8, reserve(8));
-}
-
 void NetPackage::writeString(const std::string& text) {
     if (text.size() > 0xFFFF) {
         sg2d::SGLog("NetPackage: a string of %zu bytes does not fit its count, packet refused",
@@ -198,30 +188,26 @@ void NetPackage::writeString(const std::string& text) {
         m_encodeFailed = true;
         return;
     }
-    writeShort(uint16_t(text.size()));
-    if (!text.empty()) {
-        uint8_t* at = reserve(uint32_t(text.size()));
+    const uint32_t n = uint32_t(text.size());
+    if (m_node != nullptr && m_node->fitsWithoutGrowing(n + 3)) {
+        // Count, bytes and trailer in one reservation.
+        uint8_t* at = m_node->reserve(n + 3);
+        qv::writeU16LE(uint16_t(n), at);
+        if (n > 0) {
+            std::memcpy(at + 2, text.data(), n);
+        }
+        at[n + 2] = kStringTrailer;
+        return;
+    }
+    // Growing: field by field, so the store grows in the same steps as ever.
+    writeShort(uint16_t(n));
+    if (n > 0) {
+        uint8_t* at = reserve(n);
         if (at != nullptr) {
-            std::memcpy(at, text.data(), text.size());
+            std::memcpy(at, text.data(), n);
         }
     }
     writeByte(kStringTrailer);
-}
-
-uint8_t NetPackage::readByte() {
-    return m_node != nullptr ? m_node->readU8() : 0;
-}
-
-uint16_t NetPackage::readShort() {
-    return m_node != nullptr ? m_node->readU16() : 0;
-}
-
-uint32_t NetPackage::readInt() {
-    return m_node != nullptr ? m_node->readU32() : 0;
-}
-
-uint64_t NetPackage::readLong() {
-    return m_node != nullptr ? m_node->readU64() : 0;
 }
 
 std::string NetPackage::readString() {
@@ -255,14 +241,6 @@ void NetPackage::invalidate() {
     if (m_node != nullptr) {
         m_node->invalidate();
     }
-}
-
-bool NetPackage::isValid() const {
-    return m_node != nullptr && m_node->isValid();
-}
-
-uint32_t NetPackage::remaining() const {
-    return m_node != nullptr && m_node->isValid() ? m_node->remaining() : 0;
 }
 
 bool NetPackage::hasRoomFor(uint64_t count, uint32_t bytesEach) {

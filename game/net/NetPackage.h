@@ -16,8 +16,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/quorvelsoft/net/NetMemNode.h"
+
 namespace qv {
-class NetMemNode;
 class NetWork;
 }  // namespace qv
 
@@ -43,6 +44,12 @@ public:
     // 1: writing after the header; 0: positions as in the source; other: an
     // empty view at the start. Null when the source has no view.
     static NetPackage* cloneForReading(const NetPackage* packet, int mode);
+    // Makes this package what cloneForReading(packet, 2) returns, but over
+    // the packet's own view instead of a new one, so nothing is allocated:
+    // the listeners' reader during a dispatch. The view's reading position
+    // moves with this reader; the caller keeps it with saveReadState() and
+    // puts it back. False (nothing changed) when the packet has no view.
+    bool readBodyOf(const NetPackage* packet);
     // The length function given to the transport: the u16 at offset 0.
     static uint32_t readPacketLength(const uint8_t* header);
 
@@ -52,18 +59,28 @@ public:
     // packet cannot be encoded.
     bool writeToNetwork(qv::NetWork* network);
 
-    void writeByte(uint8_t value);
-    void writeShort(uint16_t value);
-    void writeInt(uint32_t value);
-    void writeLong(uint64_t value);
+    // Inline: an encoder makes one of these calls per field.
+    void writeByte(uint8_t value) {
+        if (uint8_t* at = reserve(1)) *at = value;
+    }
+    void writeShort(uint16_t value) {
+        if (uint8_t* at = reserve(2)) qv::writeU16LE(value, at);
+    }
+    void writeInt(uint32_t value) {
+        if (uint8_t* at = reserve(4)) qv::writeU32LE(value, at);
+    }
+    void writeLong(uint64_t value) {
+        if (uint8_t* at = reserve(8)) qv::writeU64LE(value, at);
+    }
     // A text longer than the u16 count allows is refused and the packet
     // marked unencodable.
     void writeString(const std::string& text);
 
-    uint8_t readByte();
-    uint16_t readShort();
-    uint32_t readInt();
-    uint64_t readLong();
+    // Inline: a decoder makes one of these calls per field.
+    uint8_t readByte() { return m_node != nullptr ? m_node->readU8() : 0; }
+    uint16_t readShort() { return m_node != nullptr ? m_node->readU16() : 0; }
+    uint32_t readInt() { return m_node != nullptr ? m_node->readU32() : 0; }
+    uint64_t readLong() { return m_node != nullptr ? m_node->readU64() : 0; }
     std::string readString();
     // Eight raw bytes of a unit id; false (out untouched) on a short packet.
     bool readUnitIdBytes(uint8_t out[8]);
@@ -72,9 +89,9 @@ public:
     UnitId* readUnitId();
 
     // True while every read so far stayed inside the packet.
-    bool isValid() const;
+    bool isValid() const { return m_node != nullptr && m_node->isValid(); }
     // Bytes the readers may still take.
-    uint32_t remaining() const;
+    uint32_t remaining() const { return m_node != nullptr && m_node->isValid() ? m_node->remaining() : 0; }
     // False, and the packet invalid, when count items of at least bytesEach
     // bytes cannot be in what is left.
     bool hasRoomFor(uint64_t count, uint32_t bytesEach);
@@ -105,7 +122,13 @@ public:
 
 private:
     void parseReceivedHeader();
-    uint8_t* reserve(uint32_t length);
+    uint8_t* reserve(uint32_t length) {
+        uint8_t* at = m_node != nullptr ? m_node->reserve(length) : nullptr;
+        if (at == nullptr) {
+            m_encodeFailed = true;
+        }
+        return at;
+    }
 
     qv::NetMemNode* m_node = nullptr;
     uint16_t m_length = 0;

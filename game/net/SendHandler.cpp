@@ -1,5 +1,6 @@
 #include "game/net/SendHandler.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -65,7 +66,7 @@ size_t SendHandler::listenerCount(uint16_t type) {
 }
 
 void SendHandler::dispatch(NetPackage* packet) {
-    if (packet == nullptr) {
+    if (packet == nullptr || packet->getNode() == nullptr) {
         return;
     }
     uint16_t type = packet->getType();
@@ -73,19 +74,39 @@ void SendHandler::dispatch(NetPackage* packet) {
     if (it == registry().end() || it->second.empty()) {
         return;
     }
-    std::vector<std::pair<NetPackageListener*, uint64_t>> snapshot(it->second.begin(), it->second.end());
-    for (const auto& [listener, registration] : snapshot) {
+    // The snapshot lives on the stack for the usual handful of listeners, so
+    // a dispatch allocates nothing; a nested dispatch takes its own.
+    using Entry = std::pair<NetPackageListener*, uint64_t>;
+    constexpr size_t kInline = 8;
+    Entry inlineSnapshot[kInline];
+    std::vector<Entry> heapSnapshot;
+    Entry* snapshot = inlineSnapshot;
+    const size_t count = it->second.size();
+    if (count > kInline) {
+        heapSnapshot.assign(it->second.begin(), it->second.end());
+        snapshot = heapSnapshot.data();
+    } else {
+        std::copy(it->second.begin(), it->second.end(), inlineSnapshot);
+    }
+    // Each listener reads the body afresh through one reader over the
+    // packet's own view; the view's position is put back afterwards for
+    // whoever reads the packet next.
+    qv::NetMemNode* node = packet->getNode();
+    const qv::NetMemNode::ReadState saved = node->saveReadState();
+    NetPackage reader;
+    for (size_t i = 0; i < count; ++i) {
+        const auto& [listener, registration] = snapshot[i];
         auto now = registry().find(type);
         auto live = now->second.find(listener);
         if (live == now->second.end() || live->second != registration) {
             continue;  // removed (or replaced) by an earlier listener
         }
-        NetPackage* copy = NetPackage::cloneForReading(packet, 2);
-        if (copy != nullptr) {
-            listener->onReceived(copy);
-            delete copy;
+        if (reader.readBodyOf(packet)) {
+            listener->onReceived(&reader);
         }
     }
+    reader.setNode(nullptr);
+    node->restoreReadState(saved);
 }
 
 void SendHandler::sendRequest(Request* request) {

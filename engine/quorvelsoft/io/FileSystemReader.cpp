@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <istream>
 
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGFileUtils.h"
@@ -30,6 +31,96 @@ bool readMagic(InputStream& in, const char* magic) {
     return std::memcmp(buf, magic, 4) == 0;
 }
 
+// The entry table read through one buffer, refilled a block at a time,
+// instead of byte by byte through the stream: bounded like the field
+// readers (a short read returns 0 or the empty string, fails for good and
+// logs once), and it counts what it consumed so the data area's start is
+// known without asking the file.
+class TableReader {
+public:
+    explicit TableReader(std::istream& file) : file_(file), buf_(kBlock) {}
+
+    bool failed() const { return failed_; }
+    int64_t consumed() const { return consumed_; }
+
+    uint64_t u64() {
+        const unsigned char* p = take(8);
+        if (!p) return 0;
+        uint64_t v = 0;
+        for (int i = 7; i >= 0; --i) v = v << 8 | p[i];
+        return v;
+    }
+    uint32_t u32() {
+        const unsigned char* p = take(4);
+        return p ? load32le(p) : 0;
+    }
+    uint16_t u16() {
+        const unsigned char* p = take(2);
+        return p ? static_cast<uint16_t>(p[0] | p[1] << 8) : 0;
+    }
+    // A 16-bit byte count n, then n bytes; the text stops at the first NUL.
+    std::string text() {
+        const uint16_t n = u16();
+        if (failed_ || n == 0) return std::string();
+        const unsigned char* p = take(n);
+        if (!p) return std::string();
+        const void* nul = std::memchr(p, 0, n);
+        size_t len = nul ? static_cast<size_t>(static_cast<const unsigned char*>(nul) - p) : n;
+        return std::string(reinterpret_cast<const char*>(p), len);
+    }
+    void skipText() {
+        const uint16_t n = u16();
+        if (!failed_ && n > 0) take(n);
+    }
+    bool magic(const char* m) {
+        const unsigned char* p = take(4);
+        return p && std::memcmp(p, m, 4) == 0;
+    }
+
+private:
+    // Larger than any one field (a text is at most 65535 bytes and its count).
+    static constexpr size_t kBlock = 1 << 17;
+
+    static uint32_t load32le(const unsigned char* p) {
+        return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+               static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    }
+
+    const unsigned char* take(size_t n) {
+        if (failed_) return nullptr;
+        if (end_ - pos_ < n && !refill(n)) {
+            if (!failed_) sg2d::SGLog("FileSystem : short read, the entry table ends early");
+            failed_ = true;
+            return nullptr;
+        }
+        const unsigned char* p = buf_.data() + pos_;
+        pos_ += n;
+        consumed_ += static_cast<int64_t>(n);
+        return p;
+    }
+
+    bool refill(size_t n) {
+        std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+        end_ -= pos_;
+        pos_ = 0;
+        if (!eof_) {
+            file_.read(reinterpret_cast<char*>(buf_.data() + end_), static_cast<std::streamsize>(buf_.size() - end_));
+            const std::streamsize got = file_.gcount();
+            if (got > 0) end_ += static_cast<size_t>(got);
+            if (!file_) eof_ = true;
+        }
+        return end_ - pos_ >= n;
+    }
+
+    std::istream& file_;
+    std::vector<unsigned char> buf_;
+    size_t pos_ = 0;
+    size_t end_ = 0;
+    int64_t consumed_ = 0;
+    bool failed_ = false;
+    bool eof_ = false;
+};
+
 uint32_t load32(const unsigned char* p) {
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
@@ -46,19 +137,17 @@ FileSystemReader::FileSystemReader() = default;
 
 FileSystemReader::~FileSystemReader() {
     std::unique_lock<std::shared_mutex> g(indexLock_);
-    for (auto& kv : entries) {
-        for (FileEntry* e : *kv.second) delete e;
-        delete kv.second;
-    }
-    for (FileEntry* e : retired_) delete e;
+    for (FileEntry* e : owned_) delete e;
     for (auto& kv : streams) {
         kv.second->close();
         std::printf("FileSystem : [%s] unload!\n", kv.first.c_str());
         delete kv.second;
     }
-    entries.clear();
+    index_.clear();
+    indexUsed_ = 0;
+    packEntries_.clear();
+    owned_.clear();
     streams.clear();
-    retired_.clear();
     entryCount = 0;
     std::printf("FileSystem : destory\n");
 }
@@ -143,35 +232,38 @@ int FileSystemReader::mount(const char* packPath) {
     if (count < 0) count = 0;
     if (count > (fileSize - kHeaderSize) / kMinRecordSize) return refuse("entry count larger than the file");
 
-    std::vector<std::unique_ptr<FileEntry>> pending;
-    pending.reserve(static_cast<size_t>(count));
+    // The count is bounded by the file's size above, so reserving it whole
+    // costs at most a small multiple of the pack's own bytes.
+    auto pending = std::make_unique<std::vector<FileEntry>>();
+    pending->reserve(static_cast<size_t>(count));
+    TableReader table(stream->file);
     for (int32_t i = 0; i < count; ++i) {
-        std::unique_ptr<FileEntry> e(new FileEntry());
-        e->hash = static_cast<uint64_t>(readLong(in));
-        e->field1 = readInt(in);
-        e->name = readString(in);
-        e->field2 = readInt(in);
-        readString(in);
-        e->offset = readInt(in);
-        e->size = readInt(in);
-        e->version = readLong(in);
-        readString(in);
-        if (in.failed()) return refuse("truncated entry table");
-        pending.push_back(std::move(e));
+        pending->emplace_back();
+        FileEntry& e = pending->back();
+        e.hash = table.u64();
+        e.field1 = static_cast<int32_t>(table.u32());
+        e.name = table.text();
+        e.field2 = static_cast<int32_t>(table.u32());
+        table.skipText();
+        e.offset = static_cast<int32_t>(table.u32());
+        e.size = static_cast<int32_t>(table.u32());
+        e.version = static_cast<int64_t>(table.u64());
+        table.skipText();
+        if (table.failed()) return refuse("truncated entry table");
     }
-    if (!readMagic(in, "QVTK")) return refuse("no QVTK magic after the entry table");
+    if (!table.magic("QVTK")) return refuse("no QVTK magic after the entry table");
     stream->file.clear();
-    const int64_t dataStart = static_cast<int64_t>(stream->file.tellg());
+    const int64_t dataStart = kHeaderSize + table.consumed();
     if (endOffset < dataStart + 4 || endOffset > fileSize) return refuse("end offset outside the file");
     stream->file.seekg(static_cast<std::streamoff>(endOffset - 4), std::ios::beg);
     char end[4];
     stream->file.read(end, 4);
     if (stream->file.gcount() != 4 || std::memcmp(end, "QVED", 4) != 0) return refuse("no QVED magic at the end offset");
     const int64_t dataSize = endOffset - 4 - dataStart;
-    for (const auto& e : pending) {
-        if (e->offset < 0 || e->size < 0 || static_cast<int64_t>(e->offset) + e->size > dataSize) {
+    for (const FileEntry& e : *pending) {
+        if (e.offset < 0 || e.size < 0 || static_cast<int64_t>(e.offset) + e.size > dataSize) {
             sg2d::SGLog("FileSystem : [%s] entry \"%s\" lies outside the data area", path.c_str(),
-                        e->name.c_str());
+                        e.name.c_str());
             return refuse("entry outside the data area");
         }
     }
@@ -180,13 +272,15 @@ int FileSystemReader::mount(const char* packPath) {
     std::unique_lock<std::shared_mutex> g(indexLock_);
     FileSystemStream* s = stream.release();
     streams[path] = s;
-    for (auto& e : pending) {
+    reserveIndex(indexUsed_ + pending->size());
+    for (FileEntry& e : *pending) {
         ++entryCount;
-        e->stream = s;
-        uint64_t h = hashName(e->name);
-        if (h != e->hash) e->hash = h;
-        registerLocked(e.release());
+        e.stream = s;
+        uint64_t h = hashName(e.name);
+        if (h != e.hash) e.hash = h;
+        registerLocked(&e);  // a losing entry just stays unused in the block
     }
+    packEntries_.push_back(std::move(pending));
     std::printf("FileSystem : [%s] (%d files) loaded!\n", path.c_str(), count);
     return 1;
 }
@@ -194,43 +288,73 @@ int FileSystemReader::mount(const char* packPath) {
 void FileSystemReader::registerEntry(FileEntry* entry) {
     if (!entry) return;
     std::unique_lock<std::shared_mutex> g(indexLock_);
-    registerLocked(entry);
+    if (registerLocked(entry)) {
+        owned_.push_back(entry);
+    } else {
+        delete entry;  // never handed out
+    }
 }
 
-void FileSystemReader::registerLocked(FileEntry* e) {
-    auto it = entries.find(e->hash);
-    if (it == entries.end()) {
-        entries[e->hash] = new std::vector<FileEntry*>{e};
-        return;
+// Room for `entries` at most 3/4 full, in one step: a mount sizes the table
+// once instead of doubling it many times.
+void FileSystemReader::reserveIndex(size_t entries) {
+    size_t size = index_.empty() ? 1024 : index_.size();
+    while (entries * 4 > size * 3) size *= 2;
+    if (size == index_.size()) return;
+    std::vector<IndexSlot> old;
+    old.swap(index_);
+    index_.assign(size, IndexSlot{0, nullptr});
+    const size_t mask = index_.size() - 1;
+    for (const IndexSlot& slot : old) {
+        if (!slot.entry) continue;
+        size_t i = static_cast<size_t>(slot.hash) & mask;
+        while (index_[i].entry) i = (i + 1) & mask;
+        index_[i] = slot;
     }
-    std::vector<FileEntry*>& bucket = *it->second;
-    for (size_t k = 0; k < bucket.size(); ++k) {
-        FileEntry* o = bucket[k];
-        if (o->name != e->name) continue;
+}
+
+bool FileSystemReader::registerLocked(FileEntry* e) {
+    if ((indexUsed_ + 1) * 4 > index_.size() * 3) reserveIndex(indexUsed_ + 1);
+    const size_t mask = index_.size() - 1;
+    size_t i = static_cast<size_t>(e->hash) & mask;
+    const FileEntry* sharesHash = nullptr;
+    // Entries of one hash lie on one probe run: walk it for the same name.
+    for (; index_[i].entry; i = (i + 1) & mask) {
+        IndexSlot& slot = index_[i];
+        if (slot.hash != e->hash) continue;
+        FileEntry* o = slot.entry;
+        if (o->name != e->name) {
+            if (!sharesHash) sharesHash = o;
+            continue;
+        }
         if (e->version > o->version) {
-            bucket.erase(bucket.begin() + static_cast<std::ptrdiff_t>(k));
-            bucket.push_back(e);
+            slot.entry = e;
             std::printf("FileSystem update version : %s - %llu -> %llu \n", e->name.c_str(),
                         static_cast<unsigned long long>(o->version),
                         static_cast<unsigned long long>(e->version));
-            retired_.push_back(o);  // someone may still hold it
-        } else {
-            delete e;  // never handed out
+            return true;  // the old one stays allocated: someone may still hold it
         }
-        return;
+        return false;
     }
-    std::printf("FileSystem hash conflict : %s <-> %s : %llX\n", e->name.c_str(),
-                bucket.front()->name.c_str(), static_cast<unsigned long long>(e->hash));
-    bucket.push_back(e);
+    if (sharesHash) {
+        std::printf("FileSystem hash conflict : %s <-> %s : %llX\n", e->name.c_str(),
+                    sharesHash->name.c_str(), static_cast<unsigned long long>(e->hash));
+    }
+    index_[i] = IndexSlot{e->hash, e};
+    ++indexUsed_;
+    return true;
 }
 
 const FileEntry* FileSystemReader::findLocked(const std::string& path) {
-    auto it = entries.find(hashName(path));
-    if (it == entries.end()) return nullptr;
-    // Names are compared even in a bucket of one, so a hash shared with
-    // another name never hands out that file's bytes.
-    for (const FileEntry* e : *it->second)
-        if (e->name == path) return e;
+    if (index_.empty()) return nullptr;
+    const uint64_t h = hashName(path);
+    const size_t mask = index_.size() - 1;
+    // Names are compared even when one entry has the hash, so a hash shared
+    // with another name never hands out that file's bytes.
+    for (size_t i = static_cast<size_t>(h) & mask; index_[i].entry; i = (i + 1) & mask) {
+        const IndexSlot& slot = index_[i];
+        if (slot.hash == h && slot.entry->name == path) return slot.entry;
+    }
     return nullptr;
 }
 
@@ -263,16 +387,20 @@ unsigned char* FileSystemReader::readFile(const std::string& path, int* size) {
 
 void FileSystemReader::getAllEntries(std::vector<const FileEntry*>& out) {
     std::shared_lock<std::shared_mutex> g(indexLock_);
-    for (auto& kv : entries)
-        for (const FileEntry* e : *kv.second) out.push_back(e);
+    for (const IndexSlot& slot : index_)
+        if (slot.entry) out.push_back(slot.entry);
 }
 
 bool FileSystemReader::verifyHashes() {
     std::shared_lock<std::shared_mutex> g(indexLock_);
-    for (auto& kv : entries)
-        for (const FileEntry* e : *kv.second)
-            if (e->hash != hashName(e->name)) return false;
+    for (const IndexSlot& slot : index_)
+        if (slot.entry && slot.entry->hash != hashName(slot.entry->name)) return false;
     return true;
+}
+
+size_t FileSystemReader::indexMemory() {
+    std::shared_lock<std::shared_mutex> g(indexLock_);
+    return index_.capacity() * sizeof(IndexSlot);
 }
 
 int FileSystemReader::getEntryCount() {

@@ -11,6 +11,9 @@
 // the index is guarded by a reader/writer lock, and entries replaced by a
 // newer version stay allocated until the reader is destroyed, so an entry
 // pointer handed out earlier never dangles.
+//
+// The index is one flat open-addressed table of (hash, entry) slots; a
+// pack's entries are kept together in one block per pack.
 #pragma once
 
 #include <cstdint>
@@ -53,16 +56,31 @@ public:
     // MurmurHash64B with the pack seed over `length` bytes.
     static uint64_t murmurHash64B(const void* data, int length, uint64_t seed);
 
-private:
-    const FileEntry* findLocked(const std::string& path);
-    void registerLocked(FileEntry* entry);
+    // Bytes held by the index table (not the entries themselves).
+    size_t indexMemory();
 
-    std::map<uint64_t, std::vector<FileEntry*>*> entries;
+private:
+    struct IndexSlot {
+        uint64_t hash;
+        FileEntry* entry;  // null: a free slot
+    };
+
+    const FileEntry* findLocked(const std::string& path);
+    // False when an entry of that name and an equal or newer version is
+    // already in the index (the new one is then not registered).
+    bool registerLocked(FileEntry* entry);
+    void reserveIndex(size_t entries);
+
+    std::vector<IndexSlot> index_;  // a power of two long, at most 3/4 full
+    size_t indexUsed_ = 0;
     std::map<std::string, FileSystemStream*> streams;
     int32_t entryCount = 0;
 
-    std::vector<FileEntry*> retired_;  // replaced entries, freed with the reader
-    std::shared_mutex indexLock_;      // entries, streams, entryCount
+    // Every entry stays allocated until the reader is destroyed: the packs'
+    // blocks of entries, and the entries given to registerEntry.
+    std::vector<std::unique_ptr<std::vector<FileEntry>>> packEntries_;
+    std::vector<FileEntry*> owned_;
+    std::shared_mutex indexLock_;      // the index, streams, entryCount
     std::mutex mountLock_;             // one mount at a time
 };
 

@@ -4,31 +4,6 @@
 
 namespace qv {
 
-void writeU16LE(uint16_t value, uint8_t* destination) {
-    destination[0] = uint8_t(value);
-    destination[1] = uint8_t(value >> 8);
-}
-
-void writeU32LE(uint32_t value, uint8_t* destination) {
-    destination[0] = uint8_t(value);
-    destination[1] = uint8_t(value >> 8);
-    destination[2] = uint8_t(value >> 16);
-    destination[3] = uint8_t(value >> 24);
-}
-
-uint16_t readU16LE(const uint8_t* source) {
-    return uint16_t(source[0] | (source[1] << 8));
-}
-
-uint32_t readU32LE(const uint8_t* source) {
-    return uint32_t(source[0]) | (uint32_t(source[1]) << 8) | (uint32_t(source[2]) << 16) |
-           (uint32_t(source[3]) << 24);
-}
-
-uint64_t readU64LE(const uint8_t* source) {
-    return uint64_t(readU32LE(source)) | (uint64_t(readU32LE(source + 4)) << 32);
-}
-
 void putValue(const void* source, int width, uint8_t* destination) {
     if (source == nullptr || destination == nullptr) {
         return;
@@ -52,8 +27,7 @@ void putValue(const void* source, int width, uint8_t* destination) {
         case 8: {
             uint64_t v;
             std::memcpy(&v, source, 8);
-            writeU32LE(uint32_t(v), destination);
-            writeU32LE(uint32_t(v >> 32), destination + 4);
+            writeU64LE(v, destination);
             break;
         }
         default:

@@ -15,11 +15,37 @@ struct ByteRange {
     uint32_t length = 0;
 };
 
-void writeU16LE(uint16_t value, uint8_t* destination);
-void writeU32LE(uint32_t value, uint8_t* destination);
-uint16_t readU16LE(const uint8_t* source);
-uint32_t readU32LE(const uint8_t* source);
-uint64_t readU64LE(const uint8_t* source);
+// Inline: every field of every packet goes through these, and a call across
+// the library boundary costs more than the load or store itself.
+inline void writeU16LE(uint16_t value, uint8_t* destination) {
+    destination[0] = uint8_t(value);
+    destination[1] = uint8_t(value >> 8);
+}
+
+inline void writeU32LE(uint32_t value, uint8_t* destination) {
+    destination[0] = uint8_t(value);
+    destination[1] = uint8_t(value >> 8);
+    destination[2] = uint8_t(value >> 16);
+    destination[3] = uint8_t(value >> 24);
+}
+
+inline void writeU64LE(uint64_t value, uint8_t* destination) {
+    writeU32LE(uint32_t(value), destination);
+    writeU32LE(uint32_t(value >> 32), destination + 4);
+}
+
+inline uint16_t readU16LE(const uint8_t* source) {
+    return uint16_t(source[0] | (source[1] << 8));
+}
+
+inline uint32_t readU32LE(const uint8_t* source) {
+    return uint32_t(source[0]) | (uint32_t(source[1]) << 8) | (uint32_t(source[2]) << 16) |
+           (uint32_t(source[3]) << 24);
+}
+
+inline uint64_t readU64LE(const uint8_t* source) {
+    return uint64_t(readU32LE(source)) | (uint64_t(readU32LE(source + 4)) << 32);
+}
 
 // Copies one value of width 1, 2, 4 or 8 from source (host order) to
 // destination (little-endian). Any other width, or a null destination,

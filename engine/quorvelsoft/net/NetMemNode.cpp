@@ -1,19 +1,70 @@
 #include "engine/quorvelsoft/net/NetMemNode.h"
 
 #include <cstring>
+#include <new>
 
 #include "engine/quorvelsoft/net/NetByteOrder.h"
 #include "engine/quorvelsoft/net/NetMemNodeBytes.h"
 
 namespace qv {
 
-NetMemNode* NetMemNode::create(uint32_t size) {
-    NetMemNodeBytes* store = NetMemNodeBytes::create(size);
+namespace {
+
+// In front of every view: whether it lives inside its store's allocation,
+// and that store. 16 bytes keep the view aligned as operator new would.
+struct ViewPrefix {
+    NetMemNodeBytes* store;  // null: the view was allocated alone
+    void* pad;
+};
+static_assert(sizeof(ViewPrefix) == 16);
+
+}  // namespace
+
+void* NetMemNode::operator new(size_t size) {
+    void* raw = ::operator new(sizeof(ViewPrefix) + size);
+    static_cast<ViewPrefix*>(raw)->store = nullptr;
+    return static_cast<uint8_t*>(raw) + sizeof(ViewPrefix);
+}
+
+void NetMemNode::operator delete(void* view) {
+    if (view == nullptr) {
+        return;
+    }
+    // The prefix is outside the destroyed view, still in its allocation.
+    auto* prefix = reinterpret_cast<ViewPrefix*>(static_cast<uint8_t*>(view) - sizeof(ViewPrefix));
+    if (prefix->store == nullptr) {
+        ::operator delete(prefix);
+    } else {
+        // The view's reference to its store is let go only now: the store's
+        // last release frees the memory the view was in.
+        prefix->store->release();
+    }
+}
+
+NetMemNode* NetMemNode::createWithStore(uint32_t size, const uint8_t* bytes) {
+    void* room = nullptr;
+    NetMemNodeBytes* store =
+        NetMemNodeBytes::createWithRoom(size, bytes, sizeof(ViewPrefix) + sizeof(NetMemNode), &room);
     if (store == nullptr) {
         return nullptr;
     }
-    auto* node = new NetMemNode(store);
-    store->release();  // the view holds the only reference now
+    static_cast<ViewPrefix*>(room)->store = store;
+    // The view takes over the store's first reference; its destructor leaves
+    // it to operator delete.
+    auto* node = ::new (static_cast<uint8_t*>(room) + sizeof(ViewPrefix)) NetMemNode(store, true);
+    return node;
+}
+
+NetMemNode* NetMemNode::create(uint32_t size) {
+    return createWithStore(size, nullptr);
+}
+
+NetMemNode* NetMemNode::createCopy(const uint8_t* bytes, uint32_t length) {
+    NetMemNode* node = createWithStore(length, bytes);
+    if (node != nullptr) {
+        node->m_usedSize = length;
+        node->m_writeOffset = length;
+    }
     return node;
 }
 
@@ -28,16 +79,12 @@ NetMemNode::NetMemNode(NetMemNodeBytes* store) : m_bytes(store) {
     m_bytes->retain();
 }
 
+NetMemNode::NetMemNode(NetMemNodeBytes* store, bool sharesBlock) : m_bytes(store), m_sharesBlock(sharesBlock) {}
+
 NetMemNode::~NetMemNode() {
-    m_bytes->release();
-}
-
-uint8_t* NetMemNode::getDataAt(uint32_t offset) const {
-    return m_bytes->getData() + offset;
-}
-
-uint32_t NetMemNode::getCapacity() const {
-    return m_bytes->getCapacity();
+    if (!m_sharesBlock) {
+        m_bytes->release();
+    }
 }
 
 uint8_t* NetMemNode::getCurReadPoint() const {
@@ -74,10 +121,8 @@ void NetMemNode::setWriteOffset(uint32_t offset) {
     m_writeOffset = offset;
 }
 
-uint8_t* NetMemNode::reserve(uint32_t length) {
+uint8_t* NetMemNode::reserveGrowing(uint32_t length) {
     uint32_t capacity = m_bytes->getCapacity();
-    // Both the used size and the write offset must fit: writeHeader writes at
-    // the front while the used size counts the whole packet.
     uint64_t end = uint64_t(m_usedSize > m_writeOffset ? m_usedSize : m_writeOffset) + length;
     if (end > capacity) {
         uint64_t grown = uint64_t(capacity) + length + 128;
@@ -95,56 +140,16 @@ uint8_t* NetMemNode::reserve(uint32_t length) {
     return at;
 }
 
-uint32_t NetMemNode::remaining() const {
+void NetMemNode::rewindToBody() {
     uint32_t capacity = m_bytes->getCapacity();
-    uint32_t toEnd = m_readOffset <= capacity ? capacity - m_readOffset : 0;
-    return m_usedSize < toEnd ? m_usedSize : toEnd;
-}
-
-const uint8_t* NetMemNode::take(uint32_t n) {
-    if (!m_valid || n > remaining()) {
-        m_valid = false;
-        return nullptr;
+    uint32_t header = m_headerLength > 0 ? uint32_t(m_headerLength) : 0;
+    if (header > capacity) {
+        header = capacity;
     }
-    const uint8_t* at = m_bytes->getData() + m_readOffset;
-    m_readOffset += n;
-    m_usedSize -= n;
-    return at;
-}
-
-bool NetMemNode::skip(uint32_t n) {
-    return take(n) != nullptr;
-}
-
-uint8_t NetMemNode::readU8() {
-    const uint8_t* p = take(1);
-    return p ? p[0] : 0;
-}
-
-uint16_t NetMemNode::readU16() {
-    const uint8_t* p = take(2);
-    return p ? readU16LE(p) : 0;
-}
-
-uint32_t NetMemNode::readU32() {
-    const uint8_t* p = take(4);
-    return p ? readU32LE(p) : 0;
-}
-
-uint64_t NetMemNode::readU64() {
-    const uint8_t* p = take(8);
-    return p ? readU64LE(p) : 0;
-}
-
-bool NetMemNode::readBytes(void* destination, uint32_t n) {
-    const uint8_t* p = take(n);
-    if (p == nullptr) {
-        return false;
-    }
-    if (n > 0) {
-        std::memcpy(destination, p, n);
-    }
-    return true;
+    m_readOffset = header;
+    m_writeOffset = 0;
+    m_usedSize = capacity - header;
+    m_valid = true;
 }
 
 }  // namespace qv

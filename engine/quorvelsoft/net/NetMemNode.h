@@ -9,18 +9,24 @@
 // listeners without copying).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include <cstring>
+
+#include "engine/quorvelsoft/net/NetByteOrder.h"
+#include "engine/quorvelsoft/net/NetMemNodeBytes.h"
 #include "engine/quorvelsoft/net/RefeCountObject.h"
 
 namespace qv {
-
-class NetMemNodeBytes;
 
 class NetMemNode : public RefeCountObject {
 public:
     // A view with its own new zeroed store; null when the store cannot be made.
     static NetMemNode* create(uint32_t size);
+    // A view of a new store holding a copy of the bytes, all of them to read;
+    // null when the store cannot be made.
+    static NetMemNode* createCopy(const uint8_t* bytes, uint32_t length);
     // A view of an existing store (retained); null when store is null.
     static NetMemNode* createShared(NetMemNodeBytes* store);
 
@@ -35,32 +41,95 @@ public:
     virtual void* getUserPoint() const { return m_userPoint; }
     virtual void setUserPoint(void* point) { m_userPoint = point; }
 
-    uint8_t* getDataAt(uint32_t offset) const;
-    uint32_t getCapacity() const;
+    uint8_t* getDataAt(uint32_t offset) const { return m_bytes->getData() + offset; }
+    uint32_t getCapacity() const { return m_bytes->getCapacity(); }
 
     uint32_t getWriteOffset() const { return m_writeOffset; }
     // An offset past the capacity first grows the store (to twice its size, or
     // to the offset when that is larger).
     void setWriteOffset(uint32_t offset);
 
+    // True when reserve(length) needs no growth of the store. Both the used
+    // size and the write offset must fit: a header is written at the front
+    // while the used size counts the whole packet.
+    bool fitsWithoutGrowing(uint32_t length) const {
+        const uint32_t top = m_usedSize > m_writeOffset ? m_usedSize : m_writeOffset;
+        return uint64_t(top) + length <= m_bytes->getCapacity();
+    }
+
     // Space for length more bytes at the write offset; null (and the view
-    // invalid) when the store cannot grow.
-    uint8_t* reserve(uint32_t length);
+    // invalid) when the store cannot grow. Inline while the bytes fit: an
+    // encoder reserves once per field.
+    uint8_t* reserve(uint32_t length) {
+        if (!fitsWithoutGrowing(length)) {
+            return reserveGrowing(length);
+        }
+        uint8_t* at = m_bytes->getData() + m_writeOffset;
+        m_usedSize += length;
+        m_writeOffset += length;
+        return at;
+    }
 
     // Read position as an offset from the start of the store.
     uint32_t getReadOffset() const { return m_readOffset; }
     void setReadOffset(uint32_t offset);
 
     // Bytes the readers may still take (bounded by the store's end).
-    uint32_t remaining() const;
+    uint32_t remaining() const {
+        uint32_t capacity = m_bytes->getCapacity();
+        uint32_t toEnd = m_readOffset <= capacity ? capacity - m_readOffset : 0;
+        return m_usedSize < toEnd ? m_usedSize : toEnd;
+    }
 
-    bool skip(uint32_t n);
-    uint8_t readU8();
-    uint16_t readU16();
-    uint32_t readU32();
-    uint64_t readU64();
+    // The readers are inline: a decoder calls them once per field.
+    bool skip(uint32_t n) { return take(n) != nullptr; }
+    uint8_t readU8() {
+        const uint8_t* p = take(1);
+        return p ? p[0] : 0;
+    }
+    uint16_t readU16() {
+        const uint8_t* p = take(2);
+        return p ? readU16LE(p) : 0;
+    }
+    uint32_t readU32() {
+        const uint8_t* p = take(4);
+        return p ? readU32LE(p) : 0;
+    }
+    uint64_t readU64() {
+        const uint8_t* p = take(8);
+        return p ? readU64LE(p) : 0;
+    }
     // On a short read copies nothing (destination left as it was).
-    bool readBytes(void* destination, uint32_t n);
+    bool readBytes(void* destination, uint32_t n) {
+        const uint8_t* p = take(n);
+        if (p == nullptr) {
+            return false;
+        }
+        if (n > 0) {
+            std::memcpy(destination, p, n);
+        }
+        return true;
+    }
+
+    // The reading position of a view, to be put back after the view was
+    // lent to other readers.
+    struct ReadState {
+        uint32_t readOffset;
+        uint32_t writeOffset;
+        uint32_t usedSize;
+        bool valid;
+    };
+    ReadState saveReadState() const { return ReadState{m_readOffset, m_writeOffset, m_usedSize, m_valid}; }
+    void restoreReadState(const ReadState& state) {
+        m_readOffset = state.readOffset;
+        m_writeOffset = state.writeOffset;
+        m_usedSize = state.usedSize;
+        m_valid = state.valid;
+    }
+    // A fresh bounded reader of the bytes after the header (clamped to the
+    // store): read position at the header, the rest of the store to read,
+    // valid again.
+    void rewindToBody();
 
     bool isValid() const { return m_valid; }
     void invalidate() { m_valid = false; }
@@ -74,10 +143,30 @@ public:
     int16_t getHeaderLength() const { return m_headerLength; }
     void setHeaderLength(int16_t v) { m_headerLength = v; }
 
+    // A view made by create or createCopy shares one allocation with its
+    // store; every other view is allocated alone. A few bytes in front of
+    // each view say which, so the last release frees the right block.
+    static void* operator new(size_t size);
+    static void operator delete(void* view);
+
 private:
     explicit NetMemNode(NetMemNodeBytes* store);
+    // A view placed inside its store's allocation, holding the store's
+    // first reference.
+    NetMemNode(NetMemNodeBytes* store, bool sharesBlock);
+    static NetMemNode* createWithStore(uint32_t size, const uint8_t* bytes);
+    uint8_t* reserveGrowing(uint32_t length);
     // The next n bytes to read, or null (view invalid) when they are not there.
-    const uint8_t* take(uint32_t n);
+    const uint8_t* take(uint32_t n) {
+        if (!m_valid || n > remaining()) {
+            m_valid = false;
+            return nullptr;
+        }
+        const uint8_t* at = m_bytes->getData() + m_readOffset;
+        m_readOffset += n;
+        m_usedSize -= n;
+        return at;
+    }
 
     uint8_t m_wholePacket = 1;
     uint8_t m_lastPiece = 1;
@@ -90,6 +179,7 @@ private:
     uint32_t m_readOffset = 0;
     void* m_userPoint = nullptr;
     bool m_valid = true;
+    bool m_sharesBlock = false;  // lives inside its store's allocation
 };
 
 }  // namespace qv

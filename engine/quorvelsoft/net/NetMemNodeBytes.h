@@ -1,6 +1,8 @@
 // One block of packet memory, shared by the views that read or write it.
 //
-// The block is zero-filled at creation and when it grows; its size is capped
+// The bytes sit in the same allocation as the block object until the block
+// first grows. The block is zero-filled at creation (unless made as a copy of
+// given bytes) and when it grows; its size is capped
 // (kMaxCapacity) so a length taken from outside can never ask for an
 // unbounded allocation.
 #pragma once
@@ -17,6 +19,13 @@ public:
 
     // Null when size is above kMaxCapacity or the memory cannot be had.
     static NetMemNodeBytes* create(uint32_t size);
+    // A block of exactly size bytes holding a copy of bytes (no zero fill);
+    // null as for create.
+    static NetMemNodeBytes* createCopy(const void* bytes, uint32_t size);
+    // As create (zeroed) or createCopy (bytes not null), with room bytes of
+    // raw space inside the same allocation, 16-byte aligned, at *roomAt: the
+    // view made together with its block lives there.
+    static NetMemNodeBytes* createWithRoom(uint32_t size, const void* bytes, size_t room, void** roomAt);
 
     ~NetMemNodeBytes() override;
 
@@ -27,11 +36,16 @@ public:
     // block unchanged, when that is above the cap or memory runs out.
     [[nodiscard]] bool grow(uint32_t newCapacity);
 
+    // The object and its first bytes are one allocation.
+    static void operator delete(void* block) { ::operator delete(block); }
+
 private:
     NetMemNodeBytes() = default;
+    static NetMemNodeBytes* allocate(uint32_t size, size_t room, void** roomAt);
 
     uint32_t m_capacity = 0;
     uint8_t* m_data = nullptr;
+    bool m_inline = false;  // m_data points just behind the object
 };
 
 }  // namespace qv

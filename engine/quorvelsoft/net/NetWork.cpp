@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -28,6 +29,8 @@ std::atomic<uint32_t> g_receiveLoops{0};
 std::atomic<uint32_t> g_sendLoops{0};
 
 constexpr int kReceivePiece = 4096;
+// Room for one packet of the usual largest length and the start of the next.
+constexpr uint32_t kReceiveBufferSize = 65536 + 4096;
 constexpr int kMaxHeaderSize = 64;
 
 int64_t nowSeconds() {
@@ -101,6 +104,11 @@ bool NetWork::createSocket() {
     int sndbuf = 131072;
     ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &rcvbuf, sizeof(rcvbuf));
     ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &sndbuf, sizeof(sndbuf));
+    // Each packet goes out in one write. Without this a request written right
+    // after a message that gets no reply waits for that message's delayed
+    // acknowledgement: about 40 ms per round trip.
+    int noDelay = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
     applyTimeouts(fd);
     m_socket.store(fd);
     return true;
@@ -386,6 +394,8 @@ bool NetWork::connectToHost() {
         ok = tryConnect();
     }
     if (ok) {
+        m_receiveStart = 0;
+        m_receiveEnd = 0;  // nothing of an earlier link is framed into this one
         m_connected.store(true);
         ++m_connectCount;
         sg2d::SGLog("Connect to host . History: %d", int(m_connectCount));
@@ -424,44 +434,40 @@ void NetWork::receiveFailed(long result) {
     reportResult(code);
 }
 
-void NetWork::receivePackage() {
-    m_receivedSoFar = 0;
-    m_totalLength = 0;
-    int fd = m_socket.load();
-    uint8_t header[kMaxHeaderSize];
-    int headerSize = m_headerSize;
-    int got = 0;
-    while (got < headerSize) {
-        ssize_t r = ::recv(fd, header + got, size_t(headerSize - got), 0);
+// One recv of what the socket holds, into the free end of the buffer;
+// false (the failure reported) when the link failed or closed.
+bool NetWork::fillReceiveBuffer(int fd) {
+    while (true) {
+        ssize_t r = ::recv(fd, m_receiveBuffer.get() + m_receiveEnd, kReceiveBufferSize - m_receiveEnd, 0);
         if (r < 0 && errno == EINTR) {
             continue;
         }
         if (r <= 0) {
+            m_receiveStart = 0;
+            m_receiveEnd = 0;  // a partial packet is dropped
             receiveFailed(long(r));
-            return;
+            return false;
         }
-        got += int(r);
+        m_receiveEnd += uint32_t(r);
+        m_receivedSoFar += uint32_t(r);
         g_totalBytesReceived.fetch_add(uint32_t(r));
+        return true;
     }
-    LengthFunction lengthOf = m_lengthFunction.load();
-    uint32_t total = lengthOf != nullptr ? lengthOf(header) : uint32_t(headerSize);
-    uint32_t maxLength = m_maxPacketLength.load();
-    if (total < uint32_t(headerSize) || total > maxLength) {
-        // A frame we cannot trust: the rest of the stream is unframed too.
-        sg2d::SGLog("NetWork: bad packet length %u (header %d, max %u), closing", total, headerSize,
-                    maxLength);
-        reportResult(kResultReceiveError);
-        return;
+}
+
+void NetWork::deliver(NetMemNode* view) {
+    {
+        std::lock_guard<std::mutex> lock(m_receiveMutex);
+        m_receiveQueue.push_back(view);
     }
-    NetMemNode* view = NetMemNode::create(total);
-    if (view == nullptr) {
-        reportResult(kResultReceiveError);
-        return;
+    ReceivedCallback callback = m_receivedCallback.load();
+    if (callback != nullptr) {
+        callback(this);
     }
-    std::memcpy(view->reserve(uint32_t(headerSize)), header, size_t(headerSize));
-    view->setHeaderLength(int16_t(headerSize));
-    m_totalLength = total;
-    m_receivedSoFar = uint32_t(headerSize);
+}
+
+// A packet longer than the buffer: the rest goes straight into its view.
+bool NetWork::receiveRestInto(int fd, NetMemNode* view) {
     while (view->getUsedSize() < view->getCapacity()) {
         uint32_t want = view->getCapacity() - view->getUsedSize();
         if (want > uint32_t(kReceivePiece)) {
@@ -474,19 +480,91 @@ void NetWork::receivePackage() {
         if (r <= 0) {
             view->release();  // the partial packet is dropped
             receiveFailed(long(r));
-            return;
+            return false;
         }
         view->reserve(uint32_t(r));
         m_receivedSoFar += uint32_t(r);
         g_totalBytesReceived.fetch_add(uint32_t(r));
     }
-    {
-        std::lock_guard<std::mutex> lock(m_receiveMutex);
-        m_receiveQueue.push_back(view);
+    return true;
+}
+
+// Called when the socket is readable. One recv usually brings many packets;
+// each whole one is framed into its own view. A packet that is only partly
+// here is waited for (the socket's time-out applies), as a packet always
+// was, so the receive loop only returns between packets.
+void NetWork::receivePackage() {
+    int fd = m_socket.load();
+    const uint32_t headerSize = uint32_t(m_headerSize);
+    if (!m_receiveBuffer) {
+        m_receiveBuffer.reset(new uint8_t[kReceiveBufferSize]);
     }
-    ReceivedCallback callback = m_receivedCallback.load();
-    if (callback != nullptr) {
-        callback(this);
+    if (!fillReceiveBuffer(fd)) {
+        return;
+    }
+    LengthFunction lengthOf = m_lengthFunction.load();
+    const uint32_t maxLength = m_maxPacketLength.load();
+    while (true) {
+        while (m_receiveEnd - m_receiveStart >= headerSize) {
+            if (m_stopRequested.load()) {
+                return;  // the owner is closing us: nothing more is handed out
+            }
+            const uint8_t* at = m_receiveBuffer.get() + m_receiveStart;
+            uint32_t total = lengthOf != nullptr ? lengthOf(at) : headerSize;
+            if (total < headerSize || total > maxLength) {
+                // A frame we cannot trust: the rest of the stream is unframed too.
+                sg2d::SGLog("NetWork: bad packet length %u (header %d, max %u), closing", total,
+                            int(headerSize), maxLength);
+                m_receiveStart = 0;
+                m_receiveEnd = 0;
+                reportResult(kResultReceiveError);
+                return;
+            }
+            m_totalLength = total;
+            const uint32_t here = m_receiveEnd - m_receiveStart;
+            if (total > kReceiveBufferSize) {
+                NetMemNode* view = NetMemNode::create(total);
+                if (view == nullptr) {
+                    reportResult(kResultReceiveError);
+                    return;
+                }
+                std::memcpy(view->reserve(here), at, here);
+                view->setHeaderLength(int16_t(headerSize));
+                m_receiveStart = 0;
+                m_receiveEnd = 0;
+                if (!receiveRestInto(fd, view)) {
+                    return;
+                }
+                deliver(view);
+                return;
+            }
+            if (here < total) {
+                break;
+            }
+            NetMemNode* view = NetMemNode::createCopy(at, total);
+            if (view == nullptr) {
+                reportResult(kResultReceiveError);
+                return;
+            }
+            view->setHeaderLength(int16_t(headerSize));
+            m_receiveStart += total;
+            deliver(view);
+        }
+        if (m_receiveStart == m_receiveEnd) {
+            m_receiveStart = 0;
+            m_receiveEnd = 0;
+            return;
+        }
+        // Part of a packet: move it to the front and wait for the rest.
+        const uint32_t here = m_receiveEnd - m_receiveStart;
+        if (m_receiveStart > 0) {
+            std::memmove(m_receiveBuffer.get(), m_receiveBuffer.get() + m_receiveStart, here);
+            m_receiveStart = 0;
+            m_receiveEnd = here;
+        }
+        if (!fillReceiveBuffer(fd)) {
+            return;
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <semaphore>
 #include <string>
@@ -93,6 +94,9 @@ private:
     bool tryConnect();
     bool connectToHost();
     void receivePackage();
+    bool fillReceiveBuffer(int fd);
+    void deliver(NetMemNode* view);
+    bool receiveRestInto(int fd, NetMemNode* view);
     void receiveFailed(long result);
     void sendOne();
     void receiveLoop();
@@ -132,6 +136,11 @@ private:
     int16_t m_headerSize = 5;
     uint32_t m_receivedSoFar = 0;
     uint32_t m_totalLength = 0;
+    // Receive thread only: bytes read from the socket and not yet framed, so
+    // one recv can carry many packets.
+    std::unique_ptr<uint8_t[]> m_receiveBuffer;
+    uint32_t m_receiveStart = 0;
+    uint32_t m_receiveEnd = 0;
     std::atomic<ConnectedCallback> m_connectedCallback{nullptr};
     std::atomic<ReceivedCallback> m_receivedCallback{nullptr};
     std::atomic<ResultCallback> m_resultCallback{nullptr};

@@ -352,3 +352,22 @@ TEST_F(SchedulerTest, UsedUpTimerDoesNotRemoveItsReplacement) {
     EXPECT_EQ(p.ticks.size(), 2u);
     EXPECT_FALSE(s->isScheduled(schedule_selector(Probe::tick), &p));
 }
+
+// Removals marked from a timer callback are swept in that same tick; ticks
+// that mark nothing skip the sweep and keep every other update.
+TEST_F(SchedulerTest, AnUpdateRemovedFromATimerCallbackGoesInThatTickAndTheOthersStay) {
+    Probe a("a"), b("b"), t("t");
+    s->scheduleUpdateForTarget(&a, -1, false);
+    s->scheduleUpdateForTarget(&b, 2, false);
+    s->scheduleSelector(schedule_selector(Probe::tick), &t, 0.0f, false);
+    frames(1, 0.1f);  // the timer's first frame is not counted
+    t.onTick = [&](Probe*) { s->unscheduleUpdateForTarget(&b); };
+    frames(1, 0.1f);
+    EXPECT_FALSE(s->hasUpdateFor(&b));
+    EXPECT_EQ(b.retainCount(), 1u) << "released by the end of the tick that removed it";
+    t.onTick = nullptr;
+    log.clear();
+    frames(3, 0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "t.tick", "a", "t.tick", "a", "t.tick"}));
+    s->unscheduleEverything();
+}

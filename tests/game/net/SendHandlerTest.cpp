@@ -159,3 +159,58 @@ TEST_F(ListenerRegistry, AListenerAddedDuringDispatchWaitsForTheNextPacket) {
 }
 
 }  // namespace
+
+// Listeners read through one reader over the packet's own bytes: the
+// packet's reading position is the same after the dispatch as before, and a
+// listener that dispatches the packet again (to a second type) gets its
+// reader back where it was.
+TEST_F(ListenerRegistry, ADispatchLeavesThePacketsPositionAndANestedOneTheOuterReaders) {
+    constexpr uint16_t kOther = 0x7702;
+    Recorder inner;
+    SendHandler::addListener(kOther, &inner);
+    uint32_t outerSecondRead = 0;
+    bool outerValid = false;
+    class Outer : public NetPackageListener {
+    public:
+        std::function<void(NetPackage*)> body;
+        void onReceived(NetPackage* p) override { body(p); }
+    } outer;
+    outer.body = [&](NetPackage* p) {
+        p->readShort();  // half of the u32
+        p->setType(kOther);
+        SendHandler::dispatch(p);
+        p->setType(kType);
+        outerSecondRead = p->readShort();
+        p->readString();
+        outerValid = p->isValid();
+    };
+    SendHandler::addListener(kType, &outer);
+    PacketPtr p = typical();
+    EXPECT_EQ(p->readShort(), 0x5678u);
+    SendHandler::dispatch(p.get());
+    ASSERT_EQ(inner.got.size(), 1u);
+    EXPECT_EQ(inner.got[0].first, 0x12345678u) << "the nested dispatch starts at the body";
+    EXPECT_EQ(inner.got[0].second, "hi");
+    EXPECT_EQ(outerSecondRead, 0x1234u) << "the outer reader goes on where it was";
+    EXPECT_TRUE(outerValid);
+    EXPECT_EQ(p->readShort(), 0x1234u) << "the packet itself goes on where it was";
+    EXPECT_EQ(p->readString(), "hi");
+    EXPECT_TRUE(p->isValid());
+    SendHandler::removeListener(kType, &outer);
+    SendHandler::removeListener(kOther, &inner);
+}
+
+TEST_F(ListenerRegistry, MoreListenersThanTheInlineSnapshotAllReadTheWholeBody) {
+    std::vector<std::unique_ptr<Recorder>> many;
+    for (int i = 0; i < 20; ++i) {
+        many.push_back(std::make_unique<Recorder>());
+        SendHandler::addListener(kType, many.back().get());
+    }
+    PacketPtr p = typical();
+    SendHandler::dispatch(p.get());
+    for (const auto& r : many) {
+        ASSERT_EQ(r->got.size(), 1u);
+        EXPECT_EQ(r->got[0].second, "hi");
+        SendHandler::removeListener(kType, r.get());
+    }
+}

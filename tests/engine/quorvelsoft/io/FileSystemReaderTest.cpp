@@ -288,3 +288,95 @@ TEST(PackLookup, ReadsWhileAnotherPackMounts) {
     EXPECT_EQ(good, 500);
     EXPECT_EQ(r.getEntryCount(), 1 + 8 * 200);
 }
+
+namespace {
+
+std::string longName(int i, size_t length) {
+    std::string name = "/big/" + std::to_string(i) + "/";
+    name.resize(length, static_cast<char>('a' + i % 26));
+    return name;
+}
+
+}  // namespace
+
+// The table is read a block at a time: records (and one name of nearly the
+// largest length) that straddle block ends must come out whole, and a table
+// cut short far past the first block is still refused.
+TEST(PackMount, ATableLongerThanManyReadBlocksMountsWholeOrIsRefused) {
+    QVTestTempDir tmp;
+    TestPackWriter w;
+    for (int i = 0; i < 3000; ++i) w.add(longName(i, 90 + i % 70), "d" + std::to_string(i), 1 + i % 3);
+    w.add(longName(-1, 65000), "huge name");
+    for (int i = 3000; i < 3500; ++i) w.add(longName(i, 120), "d" + std::to_string(i));
+    std::string bytes = w.build();
+    ASSERT_GT(w.dataStart, size_t(4) << 17) << "the table spans several read blocks";
+    ASSERT_TRUE(QVTestTempDir::writeFile(tmp.file("big.pak"), bytes));
+
+    qv::FileSystemReader r;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(r.mount(tmp.file("big.pak").c_str()), 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(r.getEntryCount(), 3501);
+    int wrong = 0;
+    for (int i = 0; i < 3500; ++i) {
+        const size_t length = i < 3000 ? 90 + i % 70 : 120;
+        wrong += readAll(r, longName(i, length)) != "d" + std::to_string(i);
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(readAll(r, longName(-1, 65000)), "huge name");
+    EXPECT_EQ(r.findEntry(longName(1, 91) + "x"), nullptr);
+    std::vector<const qv::FileEntry*> all;
+    r.getAllEntries(all);
+    EXPECT_EQ(all.size(), 3501u);
+    EXPECT_TRUE(r.verifyHashes());
+
+    // Cut inside the table, well after the first block.
+    std::string cut = bytes.substr(0, w.dataStart - 5000);
+    ASSERT_TRUE(QVTestTempDir::writeFile(tmp.file("cut.pak"), cut));
+    qv::FileSystemReader s;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(s.mount(tmp.file("cut.pak").c_str()), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(s.getEntryCount(), 0);
+    EXPECT_EQ(s.findEntry(longName(0, 90)), nullptr) << "a refused pack leaves nothing behind";
+}
+
+// Long runs of one hash across several index growths: every name still finds
+// its own entry, newer versions replace older ones in place, and entries given
+// to registerEntry join the same index.
+TEST(PackLookup, ManyEntriesSharingHashesSurviveIndexGrowth) {
+    QVTestTempDir tmp;
+    TestPackWriter a, b;
+    for (int i = 0; i < 1500; ++i) a.add("/n" + std::to_string(10000 + i) + (i % 2 ? "x" : ""), "a", 1);
+    for (int i = 0; i < 1500; i += 3) b.add("/n" + std::to_string(10000 + i) + (i % 2 ? "x" : ""), "b", 2);
+    ASSERT_TRUE(a.writeTo(tmp.file("a.pak")));
+    ASSERT_TRUE(b.writeTo(tmp.file("b.pak")));
+    LengthHashReader r;  // two name lengths: two hashes for 1,500 names
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(r.mount(tmp.file("a.pak").c_str()), 1);
+    ASSERT_EQ(r.mount(tmp.file("b.pak").c_str()), 1);
+    for (int i = 0; i < 1200; ++i) {
+        auto* e = new qv::FileEntry();
+        e->name = "/reg/" + std::to_string(i);
+        e->hash = r.hashName(e->name);
+        e->version = 1;
+        r.registerEntry(e);
+    }
+    testing::internal::GetCapturedStdout();
+    int wrong = 0;
+    for (int i = 0; i < 1500; ++i) {
+        const std::string name = "/n" + std::to_string(10000 + i) + (i % 2 ? "x" : "");
+        const qv::FileEntry* e = r.findEntry(name);
+        wrong += e == nullptr || e->name != name || e->version != (i % 3 == 0 ? 2 : 1);
+    }
+    for (int i = 0; i < 1200; ++i) {
+        const qv::FileEntry* e = r.findEntry("/reg/" + std::to_string(i));
+        wrong += e == nullptr || e->name != "/reg/" + std::to_string(i);
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(r.findEntry("/n99999"), nullptr);
+    std::vector<const qv::FileEntry*> all;
+    r.getAllEntries(all);
+    EXPECT_EQ(all.size(), 1500u + 1200u);
+    EXPECT_GE(r.indexMemory(), (1500u + 1200u) * 16u);
+}

@@ -170,3 +170,64 @@ TEST(NetMemNodeReading, AReadPointOutsideTheStoreIsRefused) {
 }
 
 }  // namespace
+
+// A view made by create lives inside its store's allocation: whichever of it
+// and a second view of the store goes first, the bytes stay until the last
+// one goes (AddressSanitizer sees any early free), also after the store grew
+// out of that allocation.
+TEST(NetMemNodeSharing, AViewMadeWithItsStoreAndASecondViewMayGoInEitherOrder) {
+    for (int order = 0; order < 2; ++order) {
+        for (bool grow : {false, true}) {
+            NetMemNode* first = NetMemNode::create(8);
+            ASSERT_NE(first, nullptr);
+            std::memcpy(first->reserve(8), "abcdefgh", 8);
+            if (grow) {
+                std::memcpy(first->reserve(300), std::string(300, 'z').data(), 300);
+            }
+            NetMemNode* second = NetMemNode::createShared(first->getMemNodeBytes());
+            ASSERT_NE(second, nullptr);
+            EXPECT_EQ(first->getMemNodeBytes()->getRefCount(), 2);
+            NetMemNode* survivor = order == 0 ? second : first;
+            (order == 0 ? first : second)->release();
+            EXPECT_EQ(survivor->getMemNodeBytes()->getRefCount(), 1);
+            EXPECT_EQ(std::memcmp(survivor->getDataAt(0), "abcdefgh", 8), 0) << order << grow;
+            if (grow) {
+                EXPECT_EQ(*survivor->getDataAt(307), 'z');
+            }
+            survivor->release();
+        }
+    }
+}
+
+TEST(NetMemNodeSharing, ACopyHoldsExactlyTheBytesAllToRead) {
+    const uint8_t bytes[] = {1, 0, 2, 0, 0, 0, 9};
+    NetMemNode* view = NetMemNode::createCopy(bytes, sizeof(bytes));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getCapacity(), sizeof(bytes));
+    EXPECT_EQ(view->getUsedSize(), sizeof(bytes));
+    EXPECT_EQ(view->readU16(), 1u);
+    EXPECT_EQ(view->readU32(), 2u);
+    EXPECT_EQ(view->readU8(), 9u);
+    EXPECT_EQ(view->readU8(), 0u) << "nothing past the copy";
+    EXPECT_FALSE(view->isValid());
+    view->release();
+}
+
+// Lending a view to other readers and putting its position back.
+TEST(NetMemNodeReading, RewindToBodyThenRestoreGivesBackTheOldPosition) {
+    NetMemNode* view = viewOf({0xAA, 0xBB, 3, 0, 4, 0});
+    view->setHeaderLength(2);
+    EXPECT_EQ(view->readU16(), 0xBBAAu);
+    view->readU32();
+    view->readU32();  // runs past the end
+    ASSERT_FALSE(view->isValid());
+    const NetMemNode::ReadState saved = view->saveReadState();
+    view->rewindToBody();
+    EXPECT_TRUE(view->isValid());
+    EXPECT_EQ(view->readU16(), 3u);
+    EXPECT_EQ(view->readU16(), 4u);
+    view->restoreReadState(saved);
+    EXPECT_FALSE(view->isValid());
+    EXPECT_EQ(view->getReadOffset(), 6u);
+    view->release();
+}

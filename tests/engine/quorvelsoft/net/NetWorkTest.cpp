@@ -264,3 +264,59 @@ TEST_F(NetWorkAgainstStandin, DeletingAnIdleConnectedTransportIsPrompt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A length field counting 2-byte units, so a test packet can be longer than
+// the receive buffer.
+uint32_t doubledLengthAtZero(const uint8_t* header) { return 2u * qv::readU16LE(header); }
+
+}  // namespace
+
+// Packets are framed out of one receive buffer: a burst larger than it, with
+// packets straddling its refills, arrives whole and in order.
+TEST_F(NetWorkAgainstStandin, ABurstLargerThanTheReceiveBufferArrivesWholeAndInOrder) {
+    qvtest::StandinServer server(
+        R"({"on_connect":[{"do":"burst","count":60,"type":"0x2003","seq":true,"body":[{"fill":4000,"byte":90}]}]})");
+    ASSERT_TRUE(server.ok());
+    NetWork* network = makeTransport(server.port());
+    ASSERT_NE(network, nullptr);
+    network->start();
+    ASSERT_TRUE(eventually([] { return g_seen.packetCount() >= 60; }, 20000));
+    delete network;
+
+    std::lock_guard<std::mutex> lock(g_seen.mutex);
+    ASSERT_EQ(g_seen.packets.size(), 60u);
+    std::string fill;
+    for (int k = 0; k < 4000; ++k) fill += "5a";
+    for (int i = 0; i < 60; ++i) {
+        char head[32];
+        std::snprintf(head, sizeof(head), "a90f032000%02x000000", i);  // 4009 bytes, type, flag, seq
+        EXPECT_EQ(g_seen.packets[size_t(i)], head + fill) << "packet " << i;
+    }
+    EXPECT_TRUE(g_seen.results.empty());
+}
+
+// A packet longer than the receive buffer (a larger maximum) goes straight
+// into its own view; the packet after it is framed as usual.
+TEST_F(NetWorkAgainstStandin, APacketLongerThanTheReceiveBufferAndTheNextOneArriveWhole) {
+    qvtest::StandinServer server(
+        R"({"on_connect":[{"do":"frame","type":"0x2003","length":40000,"body":[{"fill":79995,"byte":7}]},)"
+        R"({"do":"frame","type":"0x2004","length":5,"body":"0102030405"}]})");
+    ASSERT_TRUE(server.ok());
+    NetWork* network = makeTransport(server.port());
+    ASSERT_NE(network, nullptr);
+    network->setLengthFunction(&doubledLengthAtZero);
+    network->setMaxPacketLength(200000);
+    network->start();
+    ASSERT_TRUE(eventually([] { return g_seen.packetCount() >= 2; }, 20000));
+    delete network;
+
+    std::lock_guard<std::mutex> lock(g_seen.mutex);
+    ASSERT_EQ(g_seen.packets.size(), 2u);
+    std::string fill;
+    for (int k = 0; k < 79995; ++k) fill += "07";
+    EXPECT_EQ(g_seen.packets[0], "409c032000" + fill);
+    EXPECT_EQ(g_seen.packets[1], "05000420000102030405");
+    EXPECT_TRUE(g_seen.results.empty());
+}
