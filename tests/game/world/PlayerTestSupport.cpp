@@ -43,6 +43,16 @@ bool writeCell(const qvtest::QVTestRoots& roots, const std::string& path, const 
     return w.writeTo(file) && qv::FileSystemReader::getInstance()->mount(file.c_str()) == 1;
 }
 
+bool writePackFile(const qvtest::QVTestRoots& roots, const std::string& path, const std::string& bytes) {
+    static int64_t version = 700000;
+    static int serial = 0;
+    ++version;
+    qvtest::TestPackWriter w;
+    w.add("/" + path, bytes, version);
+    const std::string file = roots.tmp().file("file" + std::to_string(++serial) + ".pak");
+    return w.writeTo(file) && qv::FileSystemReader::getInstance()->mount(file.c_str()) == 1;
+}
+
 bool writeItem(const qvtest::QVTestRoots& roots, int itemId, const std::vector<int>& genders, int animations,
                int frames, const std::vector<std::string>& settings) {
     std::vector<std::string> names;

@@ -18,6 +18,8 @@ qvtest::CellFixture spritesProject(const std::vector<std::string>& names, int an
                                    const std::vector<std::string>& settings = {});
 // Writes the fixture at the pack path (no leading slash), picture beside it.
 bool writeCell(const qvtest::QVTestRoots& roots, const std::string& path, const qvtest::CellFixture& f);
+// Any file into a new pack (path without leading slash).
+bool writePackFile(const qvtest::QVTestRoots& roots, const std::string& path, const std::string& bytes);
 // z2u/avatar/item_<itemId>/output/item.bin with the sprite of each gender listed.
 bool writeItem(const qvtest::QVTestRoots& roots, int itemId, const std::vector<int>& genders, int animations = 51,
                int frames = 4, const std::vector<std::string>& settings = {});
