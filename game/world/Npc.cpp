@@ -51,7 +51,7 @@ bool Npc::init() {
     setPicture(p);
     setMarker(1, -7);
     setAnim(0);
-    scheduleOnce(schedule_selector(Npc::onSecondAnimTimer), kSecondAnimDelay);
+    secondAnimLeft = kSecondAnimDelay;
     return true;
 }
 
@@ -86,14 +86,23 @@ void Npc::onSecondAnimTimer(float) {
 
 float Npc::pictureHeight() const { return picture ? picture->getBoundsRecord().getHeight() : 0.0f; }
 
-void Npc::update(float) {
+void Npc::update(float dt) {
+    // A countdown of the tick rather than a scheduled timer: restarting it
+    // costs nothing.
+    if (secondAnimLeft > 0.0f) {
+        secondAnimLeft -= dt;
+        if (secondAnimLeft <= 0.0f) {
+            secondAnimLeft = 0.0f;
+            onSecondAnimTimer(0.0f);
+        }
+    }
     if (!picture || !picture->getCellSprite()) return;
     stepFade();
     picture->opacity = alpha;
     if (picture->isLastFrame()) {
         if (currentAnim == 1) {
             setAnim(0);
-            scheduleOnce(schedule_selector(Npc::onSecondAnimTimer), kSecondAnimDelay);
+            secondAnimLeft = kSecondAnimDelay;
         } else {
             picture->setFrame(0);
         }

@@ -72,6 +72,7 @@ private:
     uint8_t categories[6];
     uint8_t icons[32];
     int32_t iconCount = 0;
+    float secondAnimLeft = 0.0f;
 };
 
 }  // namespace quorvel
