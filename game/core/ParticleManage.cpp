@@ -23,26 +23,23 @@ void ParticleManage::resetForTest() {
     g_particleEffectLimit = -1;
 }
 
-void ParticleManage::readLimit() {
-    qv::IniSimpleToolA ini;
-    if (ini.loadFile("parameter.ini") != 0) {
-        g_particleEffectLimit = kDefaultLimit;
-        return;
-    }
-    const char* text = ini.GetValue("particlenum", "number", nullptr);
-    if (!text) {
-        g_particleEffectLimit = kDefaultLimit;
-        return;
-    }
+int16_t ParticleManage::limitFromIni(qv::IniSimpleToolA* ini) {
+    const char* text = ini ? ini->GetValue("particlenum", "number", nullptr) : nullptr;
+    if (!text) return kDefaultLimit;
     int value = 0;
-    // A value that is no number must not leave the cap unread (which would
+    // A value that is no count must not leave the cap unread (which would
     // refuse every effect): it reads as the default.
     if (!qv::parseInt(text, value) || value < 0 || value > 32767) {
         sg2d::SGLog("ParticleManage: parameter.ini number \"%s\" is not a count; using %d", text,
                     int(kDefaultLimit));
-        value = kDefaultLimit;
+        return kDefaultLimit;
     }
-    g_particleEffectLimit = int16_t(value);
+    return int16_t(value);
+}
+
+void ParticleManage::readLimit() {
+    qv::IniSimpleToolA ini;
+    g_particleEffectLimit = limitFromIni(ini.loadFile("parameter.ini") == 0 ? &ini : nullptr);
 }
 
 ParticleManage::ParticleManage(sg2d::SGNode* o, sg2d::SGNode* upper)

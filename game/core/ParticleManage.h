@@ -19,6 +19,7 @@ class SGNode;
 }
 namespace qv {
 class AvatarEffectNode;
+class IniSimpleToolA;
 }
 
 namespace quorvel {
@@ -48,6 +49,8 @@ public:
     // The process-wide count and cap.
     static int16_t getEffectCount();
     static int16_t getEffectLimit();
+    // The cap a loaded parameter.ini gives (null: none loaded).
+    static int16_t limitFromIni(qv::IniSimpleToolA* ini);
     // Forgets the cap (read again on the next construction) and the count.
     static void resetForTest();
 
