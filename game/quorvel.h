@@ -155,6 +155,7 @@
 #include "game/world/Pet.h"
 #include "game/world/Player.h"
 #include "game/world/Robot.h"
+#include "game/world/SinglePet.h"
 #include "game/world/SkillElement.h"
 #include "game/world/SpriteExt1.h"
 #include "game/world/SpriteTouchListener.h"
