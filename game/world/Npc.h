@@ -1,0 +1,78 @@
+// A non-player character standing on the map: a picture that idles with an
+// occasional second animation, its name (and in the permanent mode its
+// title) over its head, a row of function icons saying what it offers
+// (with an animated marker for teleporters), a selection ring and a tall
+// touch area. Talking to it is the NPC services' business.
+//
+//   Npc* n = Npc::create();
+//   n->setActor(3001, 0);
+//   n->setFunctions(bits);          // also derives the service categories
+//   n->showFunctionIcons(1);
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/world/Unit.h"
+
+namespace quorvel {
+
+class Npc : public Unit {
+public:
+    static constexpr int kNameTag = 19;
+    static constexpr int kTitleTag = 20;
+    static constexpr int kIconRowTag = 2000;
+    static constexpr int kIconTag = 65280;
+    // The icon code of the animated teleport marker.
+    static constexpr uint8_t kTeleportIcon = 254;
+    static constexpr float kSecondAnimDelay = 5.0f;
+
+    static Npc* create();
+    ~Npc() override;
+
+    void update(float dt) override;
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void showHeadInfo(int show) override;
+    void setSelected(int on) override;
+    void fadeIn() override;
+    virtual void setAnim(int n);
+    virtual uint32_t getFunctions() { return functions; }
+    virtual void setFunctions(uint32_t bits);
+
+    const std::string& getName() const { return name; }
+    void setName(const std::string& v) { name = v; }
+    void setTitle(const std::string& v) { title = v; }
+    void setActor(int actorId, int b);
+    void showFunctionIcons(int show);
+    void setAlwaysShowInfo(uint8_t flag);
+    uint8_t isAlwaysShowInfo() const { return alwaysShowInfo; }
+    float addTeleportMarker(sg2d::SGNode* parent, const sg2d::SGPoint& cellOrigin);
+
+    int getCurrentAnim() const { return currentAnim; }
+    int getAnimCount() const { return animCount; }
+    const uint8_t* getCategories() const { return categories; }
+    const uint8_t* getIcons() const { return icons; }
+    int getIconCount() const { return iconCount; }
+
+private:
+    void onSecondAnimTimer(float dt);
+    float pictureHeight() const;
+
+    int8_t animCount = 0;
+    int16_t currentAnim = 0;
+    uint32_t functions = 0;
+    int32_t actorId = 0;
+    uint8_t alwaysShowInfo = 0;
+    std::string name;
+    std::string title;
+    uint8_t categories[6];
+    uint8_t icons[32];
+    int32_t iconCount = 0;
+    float secondAnimLeft = 0.0f;
+};
+
+}  // namespace quorvel

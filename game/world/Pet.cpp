@@ -1,0 +1,131 @@
+#include "game/world/Pet.h"
+
+#include "engine/labels/SGLabelTTF.h"
+#include "game/core/GameSetData.h"
+#include "game/core/PublicConst.h"
+#include "game/world/SpriteExt1.h"
+#include "game/world/UnitId.h"
+
+namespace quorvel {
+
+namespace {
+sg2d::sgColor3B qualityColour(int cls) {
+    switch (cls) {
+    case 2: return sg2d::sgc3(61, 132, 220);
+    case 3: return sg2d::sgc3(255, 0, 255);
+    case 4: return sg2d::sgc3(241, 156, 159);
+    case 5: return sg2d::sgc3(235, 97, 0);
+    default: return sg2d::sgc3(255, 255, 255);
+    }
+}
+
+sg2d::sgColor3B ownerColour(int code) {
+    switch (code) {
+    case 1: return sg2d::sgc3(0, 255, 255);
+    case 2: return sg2d::sgc3(255, 0, 0);
+    case 3: return sg2d::sgc3(255, 255, 0);
+    default: return sg2d::sgc3(69, 177, 246);
+    }
+}
+
+sg2d::SGLabelTTF* headLabel(const std::string& text, const sg2d::sgColor3B& colour) {
+    sg2d::SGLabelTTF* l = sg2d::SGLabelTTF::create(text.c_str(), "Arial", 16.0f);
+    if (!l) return nullptr;
+    l->setColor(colour);
+    l->setScaleY(-1.0f);
+    l->setAnchorPoint(sg2d::SGPoint(0.5f, 0.0f));
+    return l;
+}
+}  // namespace
+
+Pet* Pet::create() {
+    auto* p = new Pet();
+    p->init();
+    p->setDirection(2);
+    p->autorelease();
+    return p;
+}
+
+Pet::~Pet() = default;
+
+int Pet::qualityClassOf(int) { return 0; }
+
+bool Pet::isOwnedBy(const UnitId* id) const { return ownerId && ownerId->equals(id); }
+
+void Pet::setDisplayScale(int tenths) {
+    scaleTenths = tenths;
+    displayScale = float(tenths) / 10.0f * sizeFactor;
+    if (picture) picture->setScale(displayScale);
+    if (shadow) shadow->setScale(displayScale);
+}
+
+float Pet::labelBase() const {
+    const float h = picture ? picture->getBoundsRecord().getHeight() : 0.0f;
+    return h * displayScale - 10.0f;
+}
+
+void Pet::showHeadInfo(int show) {
+    if (show == 0) {
+        removeChildByTag(kNameTag, true);
+        removeChildByTag(kOwnerTag, true);
+        return;
+    }
+    if (show != 1) return;
+    if (!getChildByTag(kNameTag)) {
+        if (sg2d::SGLabelTTF* l = headLabel(name, qualityColour(qualityClassOf(petCardType)))) {
+            l->setPosition(0.0f, labelBase());
+            addChild(l, 100, kNameTag);
+        }
+    }
+    if (ownerText.empty()) return;
+    if (auto* owner = dynamic_cast<sg2d::SGLabelTTF*>(getChildByTag(kOwnerTag))) {
+        owner->setColor(ownerColour(ownerTextColour));
+        return;
+    }
+    if (sg2d::SGLabelTTF* l = headLabel(ownerText, ownerColour(ownerTextColour))) {
+        sg2d::SGNode* nameLabel = getChildByTag(kNameTag);
+        l->setPosition(0.0f, nameLabel ? nameLabel->getPositionY() - 20.0f : labelBase());
+        addChild(l, 100, kOwnerTag);
+    }
+}
+
+void Pet::placeLabels() {
+    sg2d::SGNode* nameLabel = getChildByTag(kNameTag);
+    if (nameLabel) nameLabel->setPositionY(labelBase());
+    if (sg2d::SGNode* owner = getChildByTag(kOwnerTag))
+        owner->setPositionY(nameLabel ? nameLabel->getPositionY() - 20.0f : labelBase());
+}
+
+void Pet::setActor(int id, int a, int b, float c) {
+    actorId = uint16_t(id);
+    setDisplayScale(scaleTenths);
+    int shown = id;
+    GameSetData* settings = GameSetData::peekInstance();
+    const int level = settings ? settings->getDisplayLevel() : 0;
+    if (b == 0 && !isOwnPet && (PublicConst::getInstance()->reducePetDetail || level > 1)) {
+        setDisplayScale(9);
+        shown = kLowDetailActor;
+        lowDetail = 1;
+    }
+    Monster::setActor(shown, a, b, c);
+    placeLabels();
+}
+
+void Pet::reloadActor() { setActor(actorId, actorId, 1, 80.0f); }
+
+void Pet::setLowDetail(uint8_t on) {
+    if (on == lowDetail) return;
+    if (!on) {
+        lowDetail = 0;
+        setDisplayScale(10);
+        reloadActor();
+        return;
+    }
+    if (isOwnPet) return;
+    lowDetail = 1;
+    setDisplayScale(9);
+    Monster::setActor(kLowDetailActor, 0, 1, 80.0f);
+    placeLabels();
+}
+
+}  // namespace quorvel
