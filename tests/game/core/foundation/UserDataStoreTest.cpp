@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/SGDirector.h"
+#include "engine/base/SGScheduler.h"
 #include "game/core/Fast.h"
 #include "game/core/UndercityTickCount.h"
 #include "game/core/UserData.h"
@@ -162,6 +164,27 @@ TEST_F(StoreRules, UndercityCounterCountsDownAndUp) {
     // a negative value other than -1 is only stored
     data->startUndercityTick(-5, 1);
     EXPECT_EQ(data->getUndercityTick(), -5);
+}
+
+TEST_F(StoreRules, UndercityCounterTicksThroughTheScheduler) {
+    sg2d::SGScheduler* scheduler = sg2d::SGDirector::sharedDirector()->getScheduler();
+    data->startUndercityTick(3, 0);
+    scheduler->update(0.0f);  // the frame that arms a new timer
+    scheduler->update(1.0f);
+    scheduler->update(1.0f);
+    EXPECT_EQ(data->getUndercityTick(), 1);
+    data->startUndercityTick(-1, 0);
+    scheduler->update(1.0f);
+    EXPECT_EQ(data->getUndercityTick(), -1);
+    // a running counter is let go by reset: the new one starts stopped
+    data->startUndercityTick(5, 1);
+    quorvel::UndercityTickCount* old = data->getUndercityTickCount();
+    old->retain();
+    data->reset();
+    scheduler->update(1.0f);
+    EXPECT_EQ(old->value, -1);
+    EXPECT_EQ(data->getUndercityTick(), -1);
+    old->release();
 }
 
 TEST_F(StoreRules, BadgeCountsByMessageType) {
