@@ -8,7 +8,10 @@
 #include "engine/base/SGDirector.h"
 #include "engine/touch/SGTouch.h"
 #include "engine/touch/SGTouchDispatcher.h"
+#include "engine/base/SGArray.h"
+#include "game/world/BlinkSkill.h"
 #include "game/world/MapTouchUnit.h"
+#include "game/world/SpriteExt1.h"
 #include "game/world/SpriteTouchListener.h"
 #include "game/world/UnitId.h"
 #include "tests/game/world/UnitTestSupport.h"
@@ -89,6 +92,23 @@ TEST_F(MarkerTest, TouchIsConvertedIntoMapCoordinates) {
     EXPECT_FLOAT_EQ(marker->getTapPoint().y, expected.y);
     EXPECT_EQ(world.touched.size(), 1u);
     touch->release();
+    marker->removeFromParentAndCleanup(true);
+}
+
+TEST_F(MarkerTest, TapEffectPlaysOnceAndRemovesItself) {
+    ASSERT_TRUE(unittest::writeNamedEffect(roots, "pointeffect", 1, 2));
+    MapTouchUnit* marker = keep(MapTouchUnit::create());
+    root->addChild(marker, 5);
+    marker->showTapEffect(sg2d::SGPoint(70, 80));
+    ASSERT_EQ(marker->getChildrenCount(), 1u);
+    auto* effect = static_cast<quorvel::BlinkSkill*>(marker->getChildren()->objectAtIndex(0));
+    EXPECT_EQ(effect->getZOrder(), 100);
+    EXPECT_FLOAT_EQ(effect->getPosition().x, 70);
+    EXPECT_FLOAT_EQ(effect->getPosition().y, 80);
+    ASSERT_NE(effect->getPicture(), nullptr);
+    EXPECT_EQ(effect->getPicture()->getId(), "pointeffect");
+    frames(20);
+    EXPECT_EQ(marker->getChildrenCount(), 0u);
     marker->removeFromParentAndCleanup(true);
 }
 
