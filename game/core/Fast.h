@@ -10,6 +10,10 @@
 
 #include "engine/base/SGObject.h"
 
+namespace sg2d {
+class SGSprite;
+}
+
 namespace quorvel {
 
 class NetPackage;
@@ -23,13 +27,19 @@ public:
     virtual void setCooldownRemaining(float seconds) { cooldownRemaining = seconds; }
     virtual uint8_t getStateFlag() { return stateFlag; }
     virtual void read(NetPackage* packet) = 0;
+    // The entry's icon, autoreleased; null when it has none or the picture
+    // cannot be loaded.
+    virtual sg2d::SGSprite* createIcon() = 0;
+    // Starts a cooldown of `seconds`; each kind decides the length shown.
+    virtual void setCooldown(float seconds) = 0;
     virtual void setExtraValue(int) {}
     virtual int getExtraValue() { return 0; }
 
     float getCooldownRemaining() const { return cooldownRemaining; }
     float getCooldownTotal() const { return cooldownTotal; }
     void setCooldownTotal(float seconds) { cooldownTotal = seconds; }
-    void startCooldown(float seconds) { cooldownRemaining = cooldownTotal = seconds; }
+    // remaining = total = seconds (an item keeps a longer remaining time).
+    virtual void startCooldown(float seconds) { cooldownRemaining = cooldownTotal = seconds; }
     void setStateFlag(uint8_t flag) { stateFlag = flag != 0 ? 1 : 0; }
     void setKind(uint8_t k) { kind = k; }
     uint8_t getKind() const { return kind; }

@@ -1,5 +1,10 @@
 #include "game/core/ItemFast.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/ui/UIResourcesManage.h"
 #include "game/world/UnitId.h"
 #include "game/net/NetPackage.h"
 
@@ -27,6 +32,21 @@ void ItemFast::read(NetPackage* p) {
     cooldownRemaining = static_cast<float>(p->readInt() / 10);
     setCooldownTotal(static_cast<float>(p->readInt() / 10));
     useTime = static_cast<float>(p->readInt());
+}
+
+sg2d::SGSprite* ItemFast::createIcon() {
+    const std::string path = qv::formatPlaceholders("item/{0%d}.png", int(iconId));
+    return ui::UIResourcesManage::createSprite(path.c_str());
+}
+
+void ItemFast::setCooldown(float seconds) {
+    cooldownRemaining = seconds;
+    cooldownTotal = std::max(seconds, cooldownTotal);
+}
+
+void ItemFast::startCooldown(float seconds) {
+    setCooldownTotal(seconds);
+    cooldownRemaining = std::max(seconds, cooldownRemaining);
 }
 
 }  // namespace quorvel

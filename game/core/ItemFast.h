@@ -18,6 +18,12 @@ public:
     // u8 state, u32 template id, 8-byte instance id, u16 icon, u32 cooldown
     // left and u32 cooldown length (tenths, to whole seconds), u32 use time.
     void read(NetPackage* packet) override;
+    // "item/%d.png" with the icon number.
+    sg2d::SGSprite* createIcon() override;
+    // remaining = seconds; the length shown grows to it, never shrinks.
+    void setCooldown(float seconds) override;
+    // The length becomes `seconds`; a longer time still left is kept.
+    void startCooldown(float seconds) override;
     void setExtraValue(int v) override { extraValue = v; }
     int getExtraValue() override { return extraValue; }
 

@@ -9,6 +9,8 @@ class NULLFast : public Fast {
 public:
     NULLFast() { kind = kEmpty; }
     void read(NetPackage*) override {}
+    sg2d::SGSprite* createIcon() override { return nullptr; }
+    void setCooldown(float) override {}
 };
 
 }  // namespace quorvel

@@ -1,6 +1,11 @@
 #include "game/core/SkillFast.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/SkillShow.h"
+#include "game/ui/UIResourcesManage.h"
 #include "game/net/NetPackage.h"
 
 namespace quorvel {
@@ -30,6 +35,21 @@ void SkillFast::read(NetPackage* p) {
     skillDisplay.fireKind = p->readByte();
     setCooldownRemaining(skillDisplay.cooldownLeft);
     setCooldownTotal(skillDisplay.cooldown);
+}
+
+sg2d::SGSprite* SkillFast::createIcon() {
+    const std::string path = qv::formatPlaceholders("skillicon/{0%d}.png", int(skillShow->iconId));
+    return ui::UIResourcesManage::createSprite(path.c_str());
+}
+
+sg2d::SGSprite* SkillFast::createGrayIcon() {
+    const std::string path = qv::formatPlaceholders("skillicongray/{0%d}.png", int(skillShow->iconId));
+    return ui::UIResourcesManage::createSprite(path.c_str());
+}
+
+void SkillFast::setCooldown(float seconds) {
+    cooldownRemaining = seconds;
+    cooldownTotal = std::max(skillDisplay.cooldown, seconds);
 }
 
 }  // namespace quorvel

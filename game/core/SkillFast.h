@@ -20,11 +20,18 @@ public:
     // display reader A, u16 extra, i32 mana and i32 health cost, then u16
     // projectileParam, u16 projectileId, u8 fireKind of the display.
     void read(NetPackage* packet) override;
+    // "skillicon/%d.png" and "skillicongray/%d.png" with the record's icon.
+    sg2d::SGSprite* createIcon() override;
+    virtual sg2d::SGSprite* createGrayIcon();
+    // The display shows the skill's own cooldown length unless the new one
+    // is longer.
+    void setCooldown(float seconds) override;
     void setExtraValue(int v) override { extraValue = static_cast<uint16_t>(v); }
     int getExtraValue() override { return extraValue; }
 
     SkillShow* getSkillShow() const { return skillShow; }
     const SkillDisplay& getSkillDisplay() const { return skillDisplay; }
+    SkillDisplay& getSkillDisplay() { return skillDisplay; }
     const uint8_t* getCastParams() const { return castParams; }
     float getWidth() const { return width; }
     float getHeight() const { return height; }

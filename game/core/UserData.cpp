@@ -1,5 +1,6 @@
 #include "game/core/UserData.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/platform/SGCommon.h"
@@ -9,9 +10,14 @@
 #include "game/core/SkillFast.h"
 #include "game/core/TextTable.h"
 #include "game/core/UndercityTickCount.h"
+#include "game/core/UserState.h"
+#include "game/core/UserUpdateListener.h"
+#include "game/features/update/ResourceData.h"
+#include "game/net/EquipChangeNotify.h"
 #include "game/world/UnitId.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
+#include "game/net/SocketController.h"
 
 namespace quorvel {
 
@@ -79,6 +85,9 @@ UserData::~UserData() {
     for (Fast*& f : quickSlots) {
         SG_SAFE_RELEASE_NULL(f);
     }
+    if (undercityTick != nullptr) {
+        undercityTick->stop();
+    }
     SG_SAFE_RELEASE_NULL(undercityTick);
 }
 
@@ -105,6 +114,10 @@ void UserData::releaseOwned() {
     extraPairsA.clear();
     extraPairsB.clear();
     extraPairCount = 0;
+    clearParticles();
+    delete equipChangeNotify;
+    equipChangeNotify = nullptr;
+    userUpdateListeners.clear();
 }
 
 void UserData::reset() {
@@ -114,6 +127,10 @@ void UserData::reset() {
     goToMapId = goToX = goToY = 0;
     clearQuickSlots();
     skillDisplays.clear();
+    if (undercityTick != nullptr) {
+        // The scheduler holds a ticking counter; it must let go of it.
+        undercityTick->stop();
+    }
     SG_SAFE_RELEASE(undercityTick);
     undercityTick = new UndercityTickCount();
 }
@@ -447,7 +464,25 @@ std::string UserData::partName(int part) {
 
 bool UserData::isPartReady(int part) const {
     const auto& query = partReadyQuery();
-    return query ? query(partName(part)) : false;
+    if (query) {
+        return query(partName(part));
+    }
+    return ResourceData::getInstance()->isPartLoaded(partName(part));
+}
+
+std::vector<int> UserData::listLoadedParts() const {
+    std::vector<int> out;
+    for (int part : {0, 30, 50, 60}) {
+        if (isPartReady(part)) {
+            out.push_back(part);
+        }
+    }
+    return out;
+}
+
+uint64_t UserData::missingOptionalPartsSize() {
+    setMissingParts({30, 50, 60});
+    return ResourceData::getInstance()->getTotalSize(missingParts);
 }
 
 void UserData::addMissingPart(int part) {
@@ -469,6 +504,266 @@ bool UserData::isInInstanceScene() const {
             return true;
         default:
             return inArena != 0;
+    }
+}
+
+void UserData::setGold(int v) {
+    gold = v;
+    // A listener may unregister while it is told: walk a copy.
+    const std::vector<UserUpdateListener*> listeners = userUpdateListeners;
+    for (UserUpdateListener* l : listeners) {
+        l->onGoldChanged(v);
+    }
+}
+
+void UserData::setDiamond(int v) {
+    diamond = v;
+    const std::vector<UserUpdateListener*> listeners = userUpdateListeners;
+    for (UserUpdateListener* l : listeners) {
+        l->onDiamondChanged(v);
+    }
+}
+
+void UserData::addUserUpdateListener(UserUpdateListener* listener) {
+    if (listener == nullptr) {
+        return;
+    }
+    if (std::find(userUpdateListeners.begin(), userUpdateListeners.end(), listener) == userUpdateListeners.end()) {
+        userUpdateListeners.push_back(listener);
+    }
+}
+
+void UserData::removeUserUpdateListener(UserUpdateListener* listener) {
+    auto found = std::find(userUpdateListeners.begin(), userUpdateListeners.end(), listener);
+    if (found != userUpdateListeners.end()) {
+        userUpdateListeners.erase(found);
+    }
+}
+
+int UserData::getForbiddenReason(bool ignoreKind1, bool ignoreBattlefield, bool ignoreArena, bool ignoreSealBattle,
+                                 bool ignoreKind10, bool allowKind11) const {
+    if (!ignoreKind1 && sceneKind == 1) return 109;
+    if (!ignoreBattlefield && inBattlefield != 0) return 156;
+    if (!ignoreArena && inArena != 0) return 232;
+    if (!ignoreSealBattle && sealBattleFlag != 0) return 243;
+    if (!ignoreKind10 && sceneKind == 10) return 254;
+    if (sceneKind == 11 && !allowKind11) return 280;
+    switch (sceneKind) {
+        case 12: return 284;
+        case 13: return 275;
+        case 14: return 274;
+        case 16: return 326;
+        case 17: return 343;
+        case 18: return 327;
+        default: return 0;
+    }
+}
+
+int UserData::getQueuedActivityReason() const {
+    if (worldBossFlag != 0) return 274;
+    if (endlessTrialFlag != 0) return 275;
+    if (quizFlag != 0) return 327;
+    return 0;
+}
+
+void UserData::startUndercityTick(int seconds, uint8_t countUp) {
+    if (undercityTick == nullptr) {
+        undercityTick = new UndercityTickCount();
+    }
+    undercityTick->start(seconds, countUp);
+}
+
+bool UserData::readBadgeCount(NetPackage* p) {
+    if (p == nullptr || p->getFlag() != 0) {
+        return false;
+    }
+    const uint16_t type = p->getType();
+    switch (type) {
+        case 0x272e: case 0x3316: case 0x3871: case 0x435d: case 0x435e: case 0x531d:
+        case 0x5609: case 0x7416: case 0xd06a: case 0xd06b: case 0xd06c: case 0xd070: {
+            const uint32_t v = p->readInt();
+            if (!p->isValid()) break;
+            badgeWide[type] = v;
+            return true;
+        }
+        case 0x332c: case 0x3c10: case 0x433a: case 0x6204: case 0x742c: {
+            const uint8_t v = p->readByte();
+            if (!p->isValid()) break;
+            badgeNarrow[type] = v;
+            return true;
+        }
+        case 0x611d: {
+            const uint32_t wide = p->readInt();
+            const uint8_t narrow = p->readByte();
+            if (!p->isValid()) break;
+            badgeWide[type] = wide;
+            badgeNarrow[type] = narrow;
+            return true;
+        }
+        case 0x6d06: {
+            const uint8_t flag = p->readByte();
+            if (!p->isValid()) break;
+            if (flag != 0) return true;
+            const uint32_t v = p->readInt();
+            if (!p->isValid()) break;
+            badgeWide[type] = v;
+            return true;
+        }
+        case 0x7b08: {
+            p->readByte();  // reset; the notice rule needs the notification strip
+            const uint8_t v = p->readByte();
+            if (!p->isValid()) break;
+            badgeNarrow[type] = v;
+            return true;
+        }
+        case 0xd087: {
+            p->readByte();
+            const uint32_t v = p->readInt();
+            if (!p->isValid()) break;
+            badgeWide[type] = v;
+            return true;
+        }
+        default:
+            sg2d::SGLog("UserData: message 0x%04x carries no badge count", unsigned(type));
+            return false;
+    }
+    sg2d::SGLog("UserData: badge message 0x%04x is short, nothing taken from it", unsigned(type));
+    return false;
+}
+
+uint32_t UserData::getBadgeCount(uint16_t type) const {
+    auto found = badgeWide.find(type);
+    return found != badgeWide.end() ? found->second : 0;
+}
+
+uint8_t UserData::getBadgeByteCount(uint16_t type) const {
+    auto found = badgeNarrow.find(type);
+    return found != badgeNarrow.end() ? found->second : 0;
+}
+
+bool UserData::readEquipChange(NetPackage* p) {
+    if (p == nullptr) {
+        return false;
+    }
+    // Decoded aside, so a broken body leaves the kept suggestion alone.
+    std::unique_ptr<EquipChangeNotify> fresh(new EquipChangeNotify());
+    if (!fresh->decode(p)) {
+        return false;
+    }
+    if (equipChangeNotify == nullptr) {
+        equipChangeNotify = fresh.release();
+    } else {
+        equipChangeNotify->entries = std::move(fresh->entries);
+    }
+    return true;
+}
+
+bool UserData::addPendingTip(NetPackage* p, int kind) {
+    if (p == nullptr) {
+        return false;
+    }
+    std::string text = p->readString();
+    if (!p->isValid()) {
+        sg2d::SGLog("UserData: tip message is short, nothing taken from it");
+        return false;
+    }
+    pendingTips.emplace_back(kind, std::move(text));
+    return true;
+}
+
+bool UserData::isNoticeSuppressed(int kind) const {
+    auto found = noticeStates.find(kind);
+    return found != noticeStates.end() && found->second == 1;
+}
+
+const SkillDisplay* UserData::getSkillDisplay(int skillId) {
+    auto found = skillDisplays.find(skillId);
+    if (found != skillDisplays.end()) {
+        return &found->second;
+    }
+    NetPackage* request = NetPackage::create();
+    request->writeInt(static_cast<uint32_t>(skillId));
+    SocketController::send(kSkillDisplayQueryType, request);
+    return nullptr;
+}
+
+void UserData::putSkillDisplay(int skillId, const SkillDisplay& display) {
+    skillDisplays.emplace(skillId, display);
+}
+
+void UserData::clearParticles() {
+    particleIds.clear();
+    particleWheres.clear();
+}
+
+void UserData::applyToUser(UserState& user) {
+    user.unitId = ownUnitId;
+    ownUnitId = nullptr;
+    user.mapId = mapId;
+    user.moveSpeed = moveSpeed;
+    user.name = name;
+    user.quickSlots = quickSlots;
+    user.hp = hp;
+    user.maxHp = maxHp;
+    user.maxMp = maxMp;
+    user.mp = mp;
+    user.level = level;
+    user.expMax = expMax;
+    user.exp = exp;
+    user.soulMax = soulMax;
+    user.soulPoints = soulPoints;
+    user.gender = gender;
+    user.profession = profession;
+    user.avatarState = avatarState;
+    user.nation = nation;
+    user.titleValue = titleValue;
+    user.titleText = titleText;
+    user.walkSpeedFactor = walkSpeedFactor;
+    user.autoRunTask = autoRunTask;
+    user.autoRunValue = autoRunValue;
+    autoRunTask = 0;
+    autoRunValue = 0;
+    user.goToMapId = goToMapId;
+    user.goToX = goToMapId != 0 ? goToX : 0;
+    user.goToY = goToMapId != 0 ? goToY : 0;
+}
+
+void UserData::saveFromUser(const UserState& user) {
+    hp = user.hp;
+    maxHp = user.maxHp;
+    profession = user.profession;
+    mp = user.mp;
+    maxMp = user.maxMp;
+    level = user.level;
+    exp = user.exp;
+    expMax = user.expMax;
+    soulPoints = user.soulPoints;
+    soulMax = user.soulMax;
+    walkSpeedFactor = user.walkSpeedFactor;
+    weaponValue = user.weaponValue;
+    moveSpeed = user.moveSpeed;
+    horseId = user.horseId;
+    rideOffset = user.rideOffset;
+    titleValue = user.titleValue;
+    titleText = user.titleText;
+    // The player's block has 18 words; the store's three further part codes
+    // have nothing behind them on the player and read 0.
+    for (int i = 0; i < kAppearanceCount; ++i) {
+        appearance[i] = i < UserState::kAppearanceCount ? user.appearance[i] : 0;
+    }
+    clearParticles();
+    for (const auto& particle : user.particles) {
+        particleIds.push_back(particle.first);
+        particleWheres.push_back(particle.second);
+    }
+    if (user.hasPendingCommand) {
+        goToMapId = user.goToMapId;
+        goToX = user.goToX;
+        goToY = user.goToY;
+        autoRunTask = user.autoRunTask;
+        autoRunValue = user.autoRunValue;
+    } else {
+        goToMapId = 0;
     }
 }
 

@@ -26,10 +26,13 @@
 
 namespace quorvel {
 
+class EquipChangeNotify;
 class Fast;
 class NetPackage;
 class UndercityTickCount;
 class UnitId;
+class UserUpdateListener;
+struct UserState;
 
 class UserData {
 public:
@@ -41,6 +44,7 @@ public:
     static constexpr uint16_t kRoleInfoType = 0x2101;
     static constexpr uint16_t kMapInfoType = 0x9001;
     static constexpr uint16_t kRoleInfoDoneType = 0x5908;
+    static constexpr uint16_t kSkillDisplayQueryType = 0xab02;
 
     struct EquipDisplay {
         int16_t value = 0;
@@ -104,6 +108,61 @@ public:
     bool isSingleMode() const { return singleMode != 0; }
     int getGold() const { return gold; }
     int getDiamond() const { return diamond; }
+    // Store, then tell every listener in the order they registered.
+    void setGold(int v);
+    void setDiamond(int v);
+    // Adds unless present; removes the first occurrence. Not owned.
+    void addUserUpdateListener(UserUpdateListener* listener);
+    void removeUserUpdateListener(UserUpdateListener* listener);
+
+    // 0 when an ordinary action that takes the player elsewhere may start,
+    // else the id of the warning text. Each flag lets the action through in
+    // that one situation.
+    int getForbiddenReason(bool ignoreKind1, bool ignoreBattlefield, bool ignoreArena, bool ignoreSealBattle,
+                           bool ignoreKind10, bool allowKind11) const;
+    // Text id of the queued activity (world boss, endless trial, quiz), or 0.
+    int getQueuedActivityReason() const;
+
+    // The undercity counter: -1 stops it, another negative value only
+    // stores, else it ticks once a second, down (countUp 0) or up.
+    void startUndercityTick(int seconds, uint8_t countUp);
+
+    // Badge messages. Ignored when the packet's flag is set; a short body
+    // changes nothing. False when nothing was taken.
+    bool readBadgeCount(NetPackage* packet);
+    // The 32-bit, or the 8-bit, counter of a badge message type (0 when
+    // none arrived yet).
+    uint32_t getBadgeCount(uint16_t type) const;
+    uint8_t getBadgeByteCount(uint16_t type) const;
+
+    // 0x2815: decoded into the kept suggestion (made on first use); a
+    // broken body keeps the previous one.
+    bool readEquipChange(NetPackage* packet);
+    EquipChangeNotify* getEquipChangeNotify() const { return equipChangeNotify; }
+
+    // One string of 0x6717 (kind 1) or 0x7a09 (kind 2).
+    bool addPendingTip(NetPackage* packet, int kind);
+
+    bool canAbsorbSoul() const { return soulAbsorbCount < soulAbsorbLimit; }
+    void setNoticeState(int kind, uint8_t state) { noticeStates[kind] = state; }
+    bool isNoticeSuppressed(int kind) const;
+
+    // The cached skill display, or null after asking the server for it.
+    const SkillDisplay* getSkillDisplay(int skillId);
+    // Kept unless the id is already present.
+    void putSkillDisplay(int skillId, const SkillDisplay& display);
+
+    // Of "all", "030", "050" and "060", those the registry reports loaded.
+    std::vector<int> listLoadedParts() const;
+    // Download size of the optional parts that are still missing.
+    uint64_t missingOptionalPartsSize();
+
+    // Map entry: pushes the kept state into the new local player (which
+    // takes the unit id); the auto-run task and value are then zeroed here.
+    void applyToUser(UserState& user);
+    // Before a map is left: copies the live state back.
+    void saveFromUser(const UserState& user);
+    void clearParticles();
 
     UserData(const UserData&) = delete;
     UserData& operator=(const UserData&) = delete;
@@ -111,6 +170,8 @@ public:
     // The fields, in the order the rest of the game knows them.
     int8_t weaponValue = 0;
     uint32_t appearance[kAppearanceCount] = {};
+    std::vector<uint32_t> particleIds;
+    std::vector<uint32_t> particleWheres;
     std::string name;
     uint8_t gender = 0;
     uint8_t nation = 0;
@@ -238,6 +299,11 @@ public:
 
 private:
     void releaseOwned();
+
+    std::vector<UserUpdateListener*> userUpdateListeners;
+    std::map<uint16_t, uint32_t> badgeWide;
+    std::map<uint16_t, uint8_t> badgeNarrow;
+    EquipChangeNotify* equipChangeNotify = nullptr;
 
     Fast* quickSlots[kQuickSlotCount] = {};
     UndercityTickCount* undercityTick = nullptr;

@@ -1,0 +1,25 @@
+#include "game/net/EquipChangeNotify.h"
+
+#include "engine/platform/SGCommon.h"
+#include "game/net/NetPackage.h"
+
+namespace quorvel {
+
+void EquipChangeNotify::read(NetPackage* p) {
+    entries.clear();
+    const uint32_t n = p->readInt();
+    // id u32, icon u16, a string of at least 3 bytes, quality u8
+    if (!p->hasRoomFor(n, 10)) {
+        sg2d::SGLog("EquipChangeNotify: %u entries announced, the body cannot hold them", n);
+        return;
+    }
+    entries.resize(n);
+    for (EquipChangeEntry& e : entries) {
+        e.id = p->readInt();
+        e.iconId = p->readShort();
+        e.name = p->readString();
+        e.quality = p->readByte();
+    }
+}
+
+}  // namespace quorvel

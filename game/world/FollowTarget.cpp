@@ -1,0 +1,158 @@
+#include "game/world/FollowTarget.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "engine/nodes/SGNode.h"
+#include "engine/platform/SGCommon.h"
+#include "game/world/A_Star.h"
+#include "game/world/ActPack.h"
+#include "game/world/Unit.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr uint32_t kStepMove = 1;
+constexpr uint32_t kStepStop = 2;
+
+int angleOfDirection(int direction) {
+    switch (direction) {
+        case 0: return 90;
+        case 1: return 180;
+        case 2: return 270;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+FollowTarget::FollowTarget(sg2d::SGNode* t, float r) : target(t), range(r) {}
+
+FollowTarget* FollowTarget::create(sg2d::SGNode* t, float r) {
+    return new FollowTarget(t, r);
+}
+
+FollowTarget::~FollowTarget() {
+    clear();
+}
+
+void FollowTarget::setAction(int rangeCells) {
+    actionRange = rangeCells < 0 ? -1 : rangeCells;
+    range = actionRange >= 0 ? float(actionRange) * kCellSize : kDefaultRange;
+}
+
+bool FollowTarget::isInRange(const Unit* walker) const {
+    if (target == nullptr) {
+        return true;
+    }
+    if (walker == nullptr) {
+        return false;
+    }
+    const sg2d::SGPoint& a = const_cast<Unit*>(walker)->getPosition();
+    const sg2d::SGPoint& b = target->getPosition();
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy) < range;
+}
+
+bool FollowTarget::planIfIdle(const sg2d::SGPoint& from) {
+    if (!steps.empty() || replanTimer > 0 || target == nullptr) {
+        return false;
+    }
+    const sg2d::SGPoint& to = target->getPosition();
+    if (std::fabs(from.x / kCellSize - to.x / kCellSize) <= FLT_EPSILON &&
+        std::fabs(from.y / kCellSize - to.y / kCellSize) <= FLT_EPSILON) {
+        return false;
+    }
+    plan(from);
+    replanTimer = kReplanSeconds;
+    return true;
+}
+
+void FollowTarget::countDown(float dt) {
+    replanTimer -= dt;
+    if (replanTimer < 0) {
+        replanTimer = 0;
+    }
+}
+
+void FollowTarget::plan(const sg2d::SGPoint& from) {
+    clear();
+    A_Star* finder = pathFinder != nullptr ? pathFinder : A_Star::getInstance();
+    if (finder == nullptr || target == nullptr) {
+        sg2d::SGLog("FollowTarget: no path finder or no target, nothing planned");
+        return;
+    }
+    const sg2d::SGPoint to = target->getPosition();
+    const int fromX = int(from.x / kCellSize);
+    const int fromY = int(from.y / kCellSize);
+    const int toX = int(to.x / kCellSize);
+    const int toY = int(to.y / kCellSize);
+    const A_Star::Step* path = finder->search(fromX, fromY, toX, toY, 0);
+    sg2d::SGLog("astar from x:%d,y:%d to x:%d,y:%d", fromX, fromY, toX, toY);
+    const int count = path != nullptr ? finder->getResultCount() : 0;
+    if (count <= 0) {
+        return;
+    }
+    float anchorX = float(int(from.x));
+    float anchorY = float(int(from.y));
+    sg2d::SGPoint previous(float(int(to.x)), float(int(to.y)));
+    for (int i = 0; i < count; ++i) {
+        const float cx = float(path[i].x) * kCellSize + kCellSize / 2;
+        const float cy = float(path[i].y) * kCellSize + kCellSize / 2;
+        if (i == count - 1 || !finder->isLineWalkable(anchorX, anchorY, cx, cy)) {
+            addWaypoint(previous);
+            // The next straight walk starts at the waypoint just added, so
+            // that is where its line is tested from; testing from this cell
+            // instead lets a step cut across a wall corner.
+            anchorX = previous.x;
+            anchorY = previous.y;
+        }
+        previous = sg2d::SGPoint(cx, cy);
+    }
+    if (!steps.empty()) {
+        steps.back()->kind = kStepStop;
+    }
+}
+
+void FollowTarget::addWaypoint(const sg2d::SGPoint& p) {
+    if (steps.empty()) {
+        ActPack* first = new ActPack();
+        first->kind = kStepMove;
+        first->point = p;
+        steps.push_back(first);
+    }
+    ActPack* last = steps.back();
+    const float x = last->point.x;
+    const float y = last->point.y;
+    const int direction = Unit::directionBetween(x, y, p.x, p.y);
+    last->direction = uint16_t(direction);
+    last->kind = kStepMove;
+    last->angle = int32_t(std::atan2(-(p.y - y), p.x - x) * 180.0 / M_PI);
+
+    ActPack* stop = new ActPack();
+    stop->kind = kStepStop;
+    stop->point = p;
+    stop->direction = uint16_t(direction);
+    stop->angle = angleOfDirection(direction);
+    steps.push_back(stop);
+}
+
+void FollowTarget::clear() {
+    for (ActPack* step : steps) {
+        delete step;
+    }
+    steps.clear();
+}
+
+ActPack* FollowTarget::popStep() {
+    if (steps.empty()) {
+        return nullptr;
+    }
+    ActPack* step = steps.front();
+    steps.pop_front();
+    return step;
+}
+
+}  // namespace quorvel

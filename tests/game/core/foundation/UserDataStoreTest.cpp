@@ -1,0 +1,412 @@
+// The player data store beyond its two big readers: the travel rules,
+// money listeners, the undercity counter, the small readers (badges,
+// equipment suggestions, tips), the resource-part names and the hand-over
+// to and from the local player.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/SGDirector.h"
+#include "engine/base/SGScheduler.h"
+#include "game/core/Fast.h"
+#include "game/core/UndercityTickCount.h"
+#include "game/core/UserData.h"
+#include "game/core/UserState.h"
+#include "game/core/UserUpdateListener.h"
+#include "game/features/update/PackRecord.h"
+#include "game/features/update/ResourceData.h"
+#include "game/net/EquipChangeNotify.h"
+#include "game/net/NetPackage.h"
+#include "game/net/SocketController.h"
+#include "game/world/UnitId.h"
+#include "tests/game/core/foundation/FoundationTestSupport.h"
+
+using coretest::Body;
+using quorvel::UserData;
+
+namespace {
+
+class StoreRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        socket = new quorvel::SocketController();
+        data = UserData::create();
+    }
+    void TearDown() override {
+        delete data;
+        delete socket;
+    }
+    UserData* data = nullptr;
+    quorvel::SocketController* socket = nullptr;
+};
+
+TEST_F(StoreRules, ForbiddenReasonFollowsTheRulesInOrder) {
+    struct Case {
+        uint8_t sceneKind;
+        uint8_t battlefield, arena, seal;
+        bool allowKind11;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, false, 0},   {1, 0, 0, 0, false, 109},  {0, 1, 0, 0, false, 156},
+        {0, 0, 1, 0, false, 232}, {0, 0, 0, 1, false, 243},  {10, 0, 0, 0, false, 254},
+        {11, 0, 0, 0, false, 280}, {11, 0, 0, 0, true, 0},   {12, 0, 0, 0, false, 284},
+        {13, 0, 0, 0, false, 275}, {14, 0, 0, 0, false, 274}, {15, 0, 0, 0, false, 0},
+        {16, 0, 0, 0, false, 326}, {17, 0, 0, 0, false, 343}, {18, 0, 0, 0, false, 327},
+        // the first rule that applies wins
+        {1, 1, 1, 1, false, 109},  {17, 1, 0, 0, false, 156},
+    };
+    for (const Case& c : cases) {
+        data->sceneKind = c.sceneKind;
+        data->inBattlefield = c.battlefield;
+        data->inArena = c.arena;
+        data->sealBattleFlag = c.seal;
+        EXPECT_EQ(data->getForbiddenReason(false, false, false, false, false, c.allowKind11), c.expected)
+            << "scene kind " << int(c.sceneKind);
+    }
+    // each ignore flag lets its own situation through
+    data->sceneKind = 1;
+    data->inBattlefield = 1;
+    data->inArena = 1;
+    data->sealBattleFlag = 1;
+    EXPECT_EQ(data->getForbiddenReason(true, false, false, false, false, false), 156);
+    EXPECT_EQ(data->getForbiddenReason(true, true, false, false, false, false), 232);
+    EXPECT_EQ(data->getForbiddenReason(true, true, true, false, false, false), 243);
+    EXPECT_EQ(data->getForbiddenReason(true, true, true, true, false, false), 0);
+    data->sceneKind = 10;
+    EXPECT_EQ(data->getForbiddenReason(true, true, true, true, true, false), 0);
+}
+
+TEST_F(StoreRules, QueuedActivityReason) {
+    EXPECT_EQ(data->getQueuedActivityReason(), 0);
+    data->quizFlag = 1;
+    EXPECT_EQ(data->getQueuedActivityReason(), 327);
+    data->endlessTrialFlag = 1;
+    EXPECT_EQ(data->getQueuedActivityReason(), 275);
+    data->worldBossFlag = 1;
+    EXPECT_EQ(data->getQueuedActivityReason(), 274);
+}
+
+class RecordingListener : public quorvel::UserUpdateListener {
+public:
+    void onGoldChanged(int g) override { heard.push_back("gold " + std::to_string(g)); }
+    void onDiamondChanged(int d) override { heard.push_back("diamond " + std::to_string(d)); }
+    std::vector<std::string> heard;
+};
+
+TEST_F(StoreRules, MoneySettersTellEachListenerOnce) {
+    RecordingListener a, b;
+    data->addUserUpdateListener(&a);
+    data->addUserUpdateListener(&a);
+    data->addUserUpdateListener(&b);
+    data->setGold(120);
+    data->setDiamond(7);
+    EXPECT_EQ(data->getGold(), 120);
+    EXPECT_EQ(data->getDiamond(), 7);
+    EXPECT_EQ(a.heard, (std::vector<std::string>{"gold 120", "diamond 7"}));
+    EXPECT_EQ(b.heard, a.heard);
+
+    data->removeUserUpdateListener(&a);
+    data->setGold(5);
+    EXPECT_EQ(a.heard.size(), 2u);
+    EXPECT_EQ(b.heard.back(), "gold 5");
+
+    // the way back to the login scene drops every listener
+    data->reset();
+    data->setGold(1);
+    EXPECT_EQ(b.heard.back(), "gold 5");
+}
+
+// A listener that leaves while it is told does not upset the others.
+class LeavingListener : public RecordingListener {
+public:
+    UserData* store = nullptr;
+    void onGoldChanged(int g) override {
+        RecordingListener::onGoldChanged(g);
+        store->removeUserUpdateListener(this);
+    }
+};
+
+TEST_F(StoreRules, ListenerMayLeaveWhileTold) {
+    LeavingListener first;
+    first.store = data;
+    RecordingListener second;
+    data->addUserUpdateListener(&first);
+    data->addUserUpdateListener(&second);
+    data->setGold(3);
+    data->setGold(4);
+    EXPECT_EQ(first.heard, (std::vector<std::string>{"gold 3"}));
+    EXPECT_EQ(second.heard, (std::vector<std::string>{"gold 3", "gold 4"}));
+}
+
+TEST_F(StoreRules, UndercityCounterCountsDownAndUp) {
+    data->startUndercityTick(2, 0);
+    quorvel::UndercityTickCount* counter = data->getUndercityTickCount();
+    std::vector<int> seen;
+    for (int i = 0; i < 4; ++i) {
+        counter->tick(1.0f);
+        seen.push_back(data->getUndercityTick());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 0, -1, -1}));
+
+    data->startUndercityTick(0, 1);
+    seen.clear();
+    for (int i = 0; i < 3; ++i) {
+        counter->tick(1.0f);
+        seen.push_back(data->getUndercityTick());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+
+    data->startUndercityTick(-1, 0);
+    counter->tick(1.0f);
+    EXPECT_EQ(data->getUndercityTick(), -1);
+    // a negative value other than -1 is only stored
+    data->startUndercityTick(-5, 1);
+    EXPECT_EQ(data->getUndercityTick(), -5);
+}
+
+TEST_F(StoreRules, UndercityCounterTicksThroughTheScheduler) {
+    sg2d::SGScheduler* scheduler = sg2d::SGDirector::sharedDirector()->getScheduler();
+    data->startUndercityTick(3, 0);
+    scheduler->update(0.0f);  // the frame that arms a new timer
+    scheduler->update(1.0f);
+    scheduler->update(1.0f);
+    EXPECT_EQ(data->getUndercityTick(), 1);
+    data->startUndercityTick(-1, 0);
+    scheduler->update(1.0f);
+    EXPECT_EQ(data->getUndercityTick(), -1);
+    // a running counter is let go by reset: the new one starts stopped
+    data->startUndercityTick(5, 1);
+    quorvel::UndercityTickCount* old = data->getUndercityTickCount();
+    old->retain();
+    data->reset();
+    scheduler->update(1.0f);
+    EXPECT_EQ(old->value, -1);
+    EXPECT_EQ(data->getUndercityTick(), -1);
+    old->release();
+}
+
+TEST_F(StoreRules, BadgeCountsByMessageType) {
+    EXPECT_TRUE(data->readBadgeCount(Body().u32(41).packet(0x272e).get()));
+    EXPECT_TRUE(data->readBadgeCount(Body().u8(6).packet(0x332c).get()));
+    EXPECT_TRUE(data->readBadgeCount(Body().u32(9).u8(2).packet(0x611d).get()));
+    EXPECT_TRUE(data->readBadgeCount(Body().u8(0).u32(77).packet(0x6d06).get()));
+    EXPECT_TRUE(data->readBadgeCount(Body().u8(1).u8(4).packet(0x7b08).get()));
+    EXPECT_TRUE(data->readBadgeCount(Body().u8(0).u32(12).packet(0xd087).get()));
+    EXPECT_EQ(data->getBadgeCount(0x272e), 41u);
+    EXPECT_EQ(data->getBadgeByteCount(0x332c), 6);
+    EXPECT_EQ(data->getBadgeCount(0x611d), 9u);
+    EXPECT_EQ(data->getBadgeByteCount(0x611d), 2);
+    EXPECT_EQ(data->getBadgeCount(0x6d06), 77u);
+    EXPECT_EQ(data->getBadgeByteCount(0x7b08), 4);
+    EXPECT_EQ(data->getBadgeCount(0xd087), 12u);
+
+    // 0x6d06 with its flag set carries no count and keeps the old one
+    EXPECT_TRUE(data->readBadgeCount(Body().u8(1).packet(0x6d06).get()));
+    EXPECT_EQ(data->getBadgeCount(0x6d06), 77u);
+    // a flagged packet is ignored
+    std::unique_ptr<quorvel::NetPackage> flagged(nettest::receivedPacket(0x272e, 1, Body().u32(5).bytes));
+    EXPECT_FALSE(data->readBadgeCount(flagged.get()));
+    EXPECT_EQ(data->getBadgeCount(0x272e), 41u);
+    EXPECT_FALSE(data->readBadgeCount(Body().u32(5).packet(0x1234).get()));
+}
+
+TEST_F(StoreRules, TruncatedBadgeBodiesChangeNothing) {
+    struct Case {
+        uint16_t type;
+        Body body;
+    };
+    const Case cases[] = {
+        {0x272e, Body().u32(99)}, {0x611d, Body().u32(99).u8(9)}, {0x6d06, Body().u8(0).u32(99)},
+        {0x7b08, Body().u8(0).u8(99)}, {0xd087, Body().u8(0).u32(99)}, {0x332c, Body().u8(99)},
+    };
+    for (const Case& c : cases) {
+        for (size_t keep = 0; keep < c.body.size(); ++keep) {
+            EXPECT_FALSE(data->readBadgeCount(c.body.packet(c.type, keep).get())) << std::hex << c.type;
+            EXPECT_EQ(data->getBadgeCount(c.type), 0u);
+            EXPECT_EQ(data->getBadgeByteCount(c.type), 0);
+        }
+    }
+}
+
+Body equipBody(std::initializer_list<uint32_t> ids) {
+    Body b;
+    b.u32(uint32_t(ids.size()));
+    for (uint32_t id : ids) b.u32(id).u16(id + 1).str("e" + std::to_string(id)).u8(3);
+    return b;
+}
+
+TEST_F(StoreRules, EquipSuggestionReplacesEntriesAndSurvivesBrokenBodies) {
+    EXPECT_EQ(data->getEquipChangeNotify(), nullptr);
+    ASSERT_TRUE(data->readEquipChange(equipBody({10, 20}).packet(0x2815).get()));
+    quorvel::EquipChangeNotify* kept = data->getEquipChangeNotify();
+    ASSERT_NE(kept, nullptr);
+    ASSERT_EQ(kept->entries.size(), 2u);
+    EXPECT_EQ(kept->entries[1].id, 20u);
+    EXPECT_EQ(kept->entries[1].iconId, 21);
+    EXPECT_EQ(kept->entries[1].name, "e20");
+    EXPECT_EQ(kept->entries[1].quality, 3);
+
+    const Body next = equipBody({30});
+    for (size_t keep = 0; keep < next.size(); ++keep) {
+        EXPECT_FALSE(data->readEquipChange(next.packet(0x2815, keep).get()));
+        ASSERT_EQ(data->getEquipChangeNotify()->entries.size(), 2u);
+    }
+    // a count the body cannot hold
+    EXPECT_FALSE(data->readEquipChange(Body().u32(0xFFFFFFFF).packet(0x2815).get()));
+    EXPECT_EQ(data->getEquipChangeNotify()->entries.size(), 2u);
+
+    ASSERT_TRUE(data->readEquipChange(next.packet(0x2815).get()));
+    EXPECT_EQ(data->getEquipChangeNotify(), kept);
+    ASSERT_EQ(kept->entries.size(), 1u);
+    EXPECT_EQ(kept->entries[0].id, 30u);
+    ASSERT_TRUE(data->readEquipChange(Body().u32(0).packet(0x2815).get()));
+    EXPECT_TRUE(kept->entries.empty());
+}
+
+TEST_F(StoreRules, TipsNoticesAndSoulLimit) {
+    EXPECT_TRUE(data->addPendingTip(Body().str("first").packet(0x6717).get(), 1));
+    EXPECT_FALSE(data->addPendingTip(Body().str("second").packet(0x7a09, 4).get(), 2));
+    ASSERT_EQ(data->pendingTips.size(), 1u);
+    EXPECT_EQ(data->pendingTips[0].first, 1);
+    EXPECT_EQ(data->pendingTips[0].second, "first");
+
+    EXPECT_FALSE(data->isNoticeSuppressed(1));
+    data->setNoticeState(1, 1);
+    EXPECT_TRUE(data->isNoticeSuppressed(1));
+    EXPECT_FALSE(data->isNoticeSuppressed(2));
+
+    data->soulAbsorbLimit = 2;
+    data->soulAbsorbCount = 1;
+    EXPECT_TRUE(data->canAbsorbSoul());
+    data->soulAbsorbCount = 2;
+    EXPECT_FALSE(data->canAbsorbSoul());
+}
+
+TEST_F(StoreRules, SkillDisplaysAreCachedOnce) {
+    EXPECT_EQ(data->getSkillDisplay(7), nullptr);
+    quorvel::SkillDisplay first;
+    first.castTime = 11;
+    quorvel::SkillDisplay second;
+    second.castTime = 22;
+    data->putSkillDisplay(7, first);
+    data->putSkillDisplay(7, second);
+    ASSERT_NE(data->getSkillDisplay(7), nullptr);
+    EXPECT_EQ(data->getSkillDisplay(7)->castTime, 11);
+}
+
+class StoreParts : public StoreRules {
+protected:
+    void SetUp() override {
+        StoreRules::SetUp();
+        quorvel::ResourceData::getInstance()->clear();
+    }
+    void TearDown() override {
+        quorvel::ResourceData::getInstance()->clear();
+        StoreRules::TearDown();
+    }
+    void registerPart(const std::string& part, bool mounted, uint64_t size) {
+        quorvel::PackRecord r;
+        r.part = part;
+        r.zipName = part + ".zip";
+        r.mpqName = part + ".mpq";
+        r.zipSize = size;
+        quorvel::ResourceData::getInstance()->addRecord(r, mounted ? 1 : 0);
+    }
+};
+
+TEST_F(StoreParts, PartsAreNamedAlikeAndAskTheRegistry) {
+    EXPECT_EQ(UserData::partName(0), "all");
+    EXPECT_EQ(UserData::partName(30), "030");
+    EXPECT_EQ(UserData::partName(5), "005");
+    EXPECT_EQ(UserData::partName(120), "120");
+
+    registerPart("all", true, 1);
+    registerPart("030", false, 300);
+    registerPart("050", true, 500);
+    registerPart("060", false, 600);
+    EXPECT_TRUE(data->isPartReady(0));
+    EXPECT_FALSE(data->isPartReady(30));
+    EXPECT_TRUE(data->isPartReady(50));
+    data->addMissingPart(30);
+    data->addMissingPart(0);
+    EXPECT_EQ(data->getMissingParts(), (std::vector<std::string>{"030"}));
+    EXPECT_EQ(data->listLoadedParts(), (std::vector<int>{0, 50}));
+
+    EXPECT_EQ(data->missingOptionalPartsSize(), 900u);
+    EXPECT_EQ(data->getMissingParts(), (std::vector<std::string>{"030", "060"}));
+}
+
+TEST_F(StoreRules, HandsTheKeptStateToTheNewPlayer) {
+    data->ownUnitId = new quorvel::UnitId();
+    quorvel::UnitId* own = data->ownUnitId;
+    data->mapId = 12;
+    data->moveSpeed = 6;
+    data->name = "hero";
+    data->hp = 90;
+    data->maxHp = 100;
+    data->level = 30;
+    data->titleText = "brave";
+    data->autoRunTask = 55;
+    data->autoRunValue = 66;
+    data->goToMapId = 4;
+    data->goToX = 10;
+    data->goToY = 11;
+    quorvel::UserState user;
+    data->applyToUser(user);
+    EXPECT_EQ(user.unitId, own);
+    EXPECT_EQ(data->ownUnitId, nullptr);
+    delete user.unitId;
+    EXPECT_EQ(user.mapId, 12);
+    EXPECT_EQ(user.moveSpeed, 6);
+    EXPECT_EQ(user.name, "hero");
+    EXPECT_EQ(user.quickSlots, data->getQuickSlots());
+    EXPECT_EQ(user.hp, 90);
+    EXPECT_EQ(user.maxHp, 100);
+    EXPECT_EQ(user.level, 30);
+    EXPECT_EQ(user.titleText, "brave");
+    EXPECT_EQ(user.autoRunTask, 55);
+    EXPECT_EQ(user.autoRunValue, 66);
+    EXPECT_EQ(data->autoRunTask, 0);
+    EXPECT_EQ(data->autoRunValue, 0);
+    EXPECT_EQ(user.goToMapId, 4);
+    EXPECT_EQ(user.goToX, 10);
+    EXPECT_EQ(user.goToY, 11);
+}
+
+TEST_F(StoreRules, SavesEighteenAppearanceEntriesAndZeroesTheRest) {
+    for (uint32_t& a : data->appearance) a = 0xAA;
+    quorvel::UserState user;
+    for (int i = 0; i < quorvel::UserState::kAppearanceCount; ++i) user.appearance[i] = uint32_t(100 + i);
+    user.hp = 5;
+    user.walkSpeedFactor = 1.5f;
+    user.weaponValue = 3;
+    user.horseId = 8;
+    user.particles = {{1, 2}, {3, 4}};
+    user.goToMapId = 9;
+    user.hasPendingCommand = false;
+    data->goToMapId = 2;
+    data->saveFromUser(user);
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(data->appearance[i], uint32_t(100 + i));
+    for (int i = 18; i < UserData::kAppearanceCount; ++i) EXPECT_EQ(data->appearance[i], 0u);
+    EXPECT_EQ(data->hp, 5);
+    EXPECT_FLOAT_EQ(data->walkSpeedFactor, 1.5f);
+    EXPECT_EQ(data->weaponValue, 3);
+    EXPECT_EQ(data->horseId, 8);
+    EXPECT_EQ(data->particleIds, (std::vector<uint32_t>{1, 3}));
+    EXPECT_EQ(data->particleWheres, (std::vector<uint32_t>{2, 4}));
+    EXPECT_EQ(data->goToMapId, 0);
+
+    user.hasPendingCommand = true;
+    user.goToX = 7;
+    user.autoRunTask = 13;
+    user.particles.clear();
+    data->saveFromUser(user);
+    EXPECT_EQ(data->goToMapId, 9);
+    EXPECT_EQ(data->goToX, 7);
+    EXPECT_EQ(data->autoRunTask, 13);
+    EXPECT_TRUE(data->particleIds.empty());
+}
+
+}  // namespace
