@@ -157,23 +157,38 @@ bool checkPaths(Setup& s) {
     return true;
 }
 
-template <typename F>
-double medianMicros(Setup& s, F&& search) {
-    std::vector<double> times;
-    times.reserve(s.queries.size());
+struct Medians {
+    double finder;
+    double boost;
+};
+
+// Each query's best of seven runs, the two searches taking turns, so a
+// busy machine slows both alike; then the median over the queries.
+Medians medianMicros(Setup& s) {
+    std::vector<double> mine, theirs;
+    mine.reserve(s.queries.size());
+    theirs.reserve(s.queries.size());
+    auto timed = [](auto&& search) {
+        auto t0 = std::chrono::steady_clock::now();
+        int len = search();
+        auto t1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(len);
+        return std::chrono::duration<double, std::micro>(t1 - t0).count();
+    };
     for (const Query& q : s.queries) {
-        double bestOf = 1e30;
-        for (int rep = 0; rep < 3; ++rep) {
-            auto t0 = std::chrono::steady_clock::now();
-            int len = search(s, q);
-            auto t1 = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(len);
-            bestOf = std::min(bestOf, std::chrono::duration<double, std::micro>(t1 - t0).count());
+        double a = 1e30, b = 1e30;
+        for (int rep = 0; rep < 7; ++rep) {
+            a = std::min(a, timed([&] { return finderSearch(s, q); }));
+            b = std::min(b, timed([&] { return boostSearch(s, q); }));
         }
-        times.push_back(bestOf);
+        mine.push_back(a);
+        theirs.push_back(b);
     }
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times[times.size() / 2];
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    return Medians{median(mine), median(theirs)};
 }
 
 void BM_Finder(benchmark::State& state) {
@@ -203,10 +218,9 @@ int main(int argc, char** argv) {
     }
     std::printf("pathfinder: %d paths equal to the reference transcription\n", kPairs);
     benchmark::RunSpecifiedBenchmarks();
-    double mine = medianMicros(s, finderSearch);
-    double boostMedian = medianMicros(s, boostSearch);
-    std::printf("median per query: finder %.1f us, Boost astar_search %.1f us, Boost/finder x%.2f\n", mine,
-                boostMedian, boostMedian / mine);
+    const Medians m = medianMicros(s);
+    std::printf("median per query: finder %.1f us, Boost astar_search %.1f us, Boost/finder x%.2f\n", m.finder,
+                m.boost, m.boost / m.finder);
     benchmark::Shutdown();
     delete &s;
     return 0;

@@ -1,6 +1,7 @@
 #include "game/world/A_Star.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -48,19 +49,14 @@ A_Star::A_Star(int16_t width, int16_t height, const std::vector<std::vector<int3
             wallState_[size_t(paddedIndex(x, y))] = blocked_[size_t(cellIndex(x, y))] ? 3 : 0;
     state_.assign(padded, 0);
     nodeOfCell_.assign(padded, 0);
-    nodeX_.assign(nodes, 0);
-    nodeY_.assign(nodes, 0);
-    nodeF_.assign(nodes, 0);
-    nodeG_.assign(nodes, 0);
-    nodeParent_.assign(nodes, 0);
-    heapPos_.assign(nodes, 0);
+    node_.assign(nodes, Node{0, 0, 0, 0, 0, 0});
     heap_.assign(nodes + 1, HeapEntry{0, 0});
     path_.assign(nodes, 0);
+    result_.reserve(nodes);
     g_instance = this;
 }
 
 A_Star::~A_Star() {
-    delete[] result_;
     if (g_instance == this) g_instance = nullptr;
 }
 
@@ -71,40 +67,45 @@ bool A_Star::isCellBlocked(int x, int y) const {
     return blocked_[size_t(cellIndex(x, y))] != 0;
 }
 
-int A_Star::createNode(int x, int y, int g, int f, int parent) {
-    int k = nodeCount_;
-    nodeX_[size_t(k)] = int16_t(x);
-    nodeY_[size_t(k)] = int16_t(y);
-    nodeG_[size_t(k)] = g;
-    nodeF_[size_t(k)] = f;
-    nodeParent_[size_t(k)] = parent;
+// This and pop are inline: the search calls them in every step, and as
+// calls they would make it spill and reload its registers each time.
+inline int A_Star::createNode(int x, int y, int32_t g, int32_t f, int parent) {
+    const int k = nodeCount_;
+    Node& n = node_[size_t(k)];
+    n.x = int16_t(x);
+    n.y = int16_t(y);
+    n.g = g;
+    n.f = f;
+    n.parent = parent;
+    ++nodeCount_;
+    // Push: the new entry goes last and moves up; mostly it stays.
+    const int pos = ++heapCount_;
+    if (pos > 1 && f < heap_[size_t(pos >> 1)].f) {
+        siftUp(pos, HeapEntry{f, k});
+    } else {
+        heap_[size_t(pos)] = HeapEntry{f, k};
+        n.heapPos = pos;
+    }
     return k;
 }
 
-void A_Star::siftUp(int pos) {
+void A_Star::siftUp(int pos, HeapEntry e) {
     // Ties stay where they are: only a strictly smaller f moves up.
-    HeapEntry e = heap_[size_t(pos)];
+    HeapEntry* heap = heap_.data();
+    Node* nodes = node_.data();
     while (pos > 1) {
-        int parentPos = pos / 2;
-        const HeapEntry& parent = heap_[size_t(parentPos)];
+        const int parentPos = pos >> 1;
+        const HeapEntry parent = heap[parentPos];
         if (!(e.f < parent.f)) break;
-        heap_[size_t(pos)] = parent;
-        heapPos_[size_t(parent.node)] = pos;
+        heap[pos] = parent;
+        nodes[parent.node].heapPos = pos;
         pos = parentPos;
     }
-    heap_[size_t(pos)] = e;
-    heapPos_[size_t(e.node)] = pos;
+    heap[pos] = e;
+    nodes[e.node].heapPos = pos;
 }
 
-void A_Star::push(int node) {
-    ++heapCount_;
-    heap_[size_t(heapCount_)] = HeapEntry{nodeF_[size_t(node)], node};
-    heapPos_[size_t(node)] = heapCount_;
-    ++nodeCount_;
-    siftUp(heapCount_);
-}
-
-int A_Star::pop() {
+inline int A_Star::pop() {
     int top = heap_[1].node;
     int n = heapCount_;
     HeapEntry moved = heap_[size_t(n)];
@@ -118,11 +119,11 @@ int A_Star::pop() {
         const HeapEntry& c = heap_[size_t(child)];
         if (!(c.f < moved.f)) break;
         heap_[size_t(p)] = c;
-        heapPos_[size_t(c.node)] = p;
+        node_[size_t(c.node)].heapPos = p;
         p = child;
     }
     heap_[size_t(p)] = moved;
-    heapPos_[size_t(moved.node)] = p;
+    node_[size_t(moved.node)].heapPos = p;
     --heapCount_;
     return top;
 }
@@ -135,15 +136,14 @@ const A_Star::Step* A_Star::search(int fromX, int fromY, int toX, int toY, int16
     std::memcpy(state_.data(), wallState_.data(), state_.size());
     heapCount_ = 0;
     nodeCount_ = 0;
-    delete[] result_;
-    result_ = nullptr;
+    result_.clear();
     resultCount_ = 0;
 
     const size_t goalCell = size_t(paddedIndex(toX, toY));
     const bool goalBlocked = blocked_[size_t(cellIndex(toX, toY))] != 0;
     const int32_t d = std::abs(fromX - toX) + std::abs(fromY - toY);
 
-    push(createNode(fromX, fromY, 0, 9999, 0));
+    createNode(fromX, fromY, 0, 9999, 0);
     int best = 0;
     int end = 0;
     bool blockedEnding = false;
@@ -155,32 +155,32 @@ const A_Star::Step* A_Star::search(int fromX, int fromY, int toX, int toY, int16
     uint8_t* state = state_.data();
     for (;;) {
         int n = pop();
-        if (goalBlocked && n > 0 && nodeF_[size_t(n)] > d) {
+        if (goalBlocked && n > 0 && node_[size_t(n)].f > d) {
             blockedEnding = true;
             break;
         }
-        int x = nodeX_[size_t(n)];
-        int y = nodeY_[size_t(n)];
+        int x = node_[size_t(n)].x;
+        int y = node_[size_t(n)].y;
         int here = paddedIndex(x, y);
         state[here] = 2;
-        if (state[goalCell] == 2) {
+        // The goal's state turns closed only when the goal itself is taken.
+        if (size_t(here) == goalCell) {
             end = n;
             break;
         }
-        int32_t g2 = nodeG_[size_t(n)] + 1;
+        int32_t g2 = node_[size_t(n)].g + 1;
+#pragma GCC unroll 4
         for (int i = 0; i < 4; ++i) {
             size_t c = size_t(here + kStep[i]);
             uint8_t s = state[c];
             if (s >= 2) continue;  // closed or wall (the border included)
             if (s == 1) {
                 int m = nodeOfCell_[c];
-                if (g2 < nodeG_[size_t(m)]) {
-                    nodeParent_[size_t(m)] = n;
-                    nodeF_[size_t(m)] += g2 - nodeG_[size_t(m)];
-                    nodeG_[size_t(m)] = g2;
-                    int pos = heapPos_[size_t(m)];
-                    heap_[size_t(pos)].f = nodeF_[size_t(m)];
-                    siftUp(pos);
+                if (g2 < node_[size_t(m)].g) {
+                    node_[size_t(m)].parent = n;
+                    node_[size_t(m)].f += g2 - node_[size_t(m)].g;
+                    node_[size_t(m)].g = g2;
+                    siftUp(node_[size_t(m)].heapPos, HeapEntry{node_[size_t(m)].f, m});
                 }
             } else {
                 int nx = x + kDx[i];
@@ -189,8 +189,7 @@ const A_Star::Step* A_Star::search(int fromX, int fromY, int toX, int toY, int16
                 int k = createNode(nx, ny, g2, f, n);
                 state[c] = 1;
                 nodeOfCell_[c] = k;
-                push(k);
-                if (f <= nodeF_[size_t(best)]) best = k;
+                if (f <= node_[size_t(best)].f) best = k;
             }
         }
         if (heapCount_ == 0) {
@@ -202,11 +201,11 @@ const A_Star::Step* A_Star::search(int fromX, int fromY, int toX, int toY, int16
     if (blockedEnding) {
         end = 0;
         if (nodeCount_ >= 2) {
-            int32_t bestF = nodeF_[size_t(best)];
+            int32_t bestF = node_[size_t(best)].f;
             int32_t deepest = -1;
             for (int i = 1; i < nodeCount_; ++i) {
-                if (nodeF_[size_t(i)] == bestF && nodeG_[size_t(i)] > deepest) {
-                    deepest = nodeG_[size_t(i)];
+                if (node_[size_t(i)].f == bestF && node_[size_t(i)].g > deepest) {
+                    deepest = node_[size_t(i)].g;
                     end = i;
                 }
             }
@@ -214,20 +213,19 @@ const A_Star::Step* A_Star::search(int fromX, int fromY, int toX, int toY, int16
     }
 
     int32_t length = 0;
-    for (int i = end; i != 0; i = nodeParent_[size_t(i)]) path_[size_t(length++)] = i;
+    for (int i = end; i != 0; i = node_[size_t(i)].parent) path_[size_t(length++)] = i;
     pathLength_ = length;
 
     int32_t kept = length;
     if (maxSteps > 0 && maxSteps < kept) kept = maxSteps;
     if (maxSteps < 0) kept = 0;
-    result_ = new Step[size_t(kept)];
+    result_.resize(size_t(kept));
     resultCount_ = kept;
     for (int32_t i = 0; i < kept; ++i) {
-        int node = path_[size_t(length - 1 - i)];
-        result_[i].x = nodeX_[size_t(node)];
-        result_[i].y = nodeY_[size_t(node)];
+        const Node& node = node_[size_t(path_[size_t(length - 1 - i)])];
+        result_[size_t(i)] = Step{node.x, node.y};
     }
-    return result_;
+    return result_.data();
 }
 
 A_Star::Point A_Star::walkLine(float x0, float y0, float x1, float y1) const {

@@ -1,9 +1,9 @@
 // Grid path finder over a map's terrain (cells of 32 x 32 pixels).
 //
 // One finder per loaded map; the newest constructed one is reachable through
-// getInstance. Its tables are sized from the grid once, so a search allocates
-// nothing but its result. A cell is blocked for walking when bits 16-23 of its
-// terrain word are all set.
+// getInstance. Its tables, the result's included, are sized from the grid
+// once, so a search allocates nothing. A cell is blocked for walking when
+// bits 16-23 of its terrain word are all set.
 //
 //   quorvel::A_Star finder(w, h, world->terrain);
 //   const quorvel::A_Star::Step* p = finder.search(1, 1, 8, 3, 0);
@@ -57,10 +57,13 @@ private:
     int cellIndex(int x, int y) const { return y * width_ + x; }
     // Search cells carry a border of walls, so neighbours need no bounds test.
     int paddedIndex(int x, int y) const { return (y + 1) * (width_ + 2) + x + 1; }
-    void push(int node);
     int pop();
-    void siftUp(int pos);
-    int createNode(int x, int y, int g, int f, int parent);
+    // Moves the entry up from pos; it comes in a register, since reading it
+    // back from the slot just written in two halves would stall on the store.
+    struct HeapEntry;
+    void siftUp(int pos, HeapEntry e);
+    // Makes the next node and pushes it on the open list.
+    int createNode(int x, int y, int32_t g, int32_t f, int parent);
 
     std::vector<std::vector<int32_t>> terrain_;
     std::vector<uint8_t> blocked_;
@@ -72,13 +75,16 @@ private:
     std::vector<uint8_t> state_;
     std::vector<uint8_t> wallState_;
     std::vector<int32_t> nodeOfCell_;
-    // Per node.
-    std::vector<int16_t> nodeX_;
-    std::vector<int16_t> nodeY_;
-    std::vector<int32_t> nodeF_;
-    std::vector<int32_t> nodeG_;
-    std::vector<int32_t> nodeParent_;
-    std::vector<int32_t> heapPos_;
+    // Per node, in the order they were made.
+    struct Node {
+        int16_t x;
+        int16_t y;
+        int32_t g;
+        int32_t f;
+        int32_t parent;
+        int32_t heapPos;
+    };
+    std::vector<Node> node_;
     // Open list, a binary min-heap by f used from position 1; each entry
     // carries its node's f so the sift reads one array.
     struct HeapEntry {
@@ -87,7 +93,8 @@ private:
     };
     std::vector<HeapEntry> heap_;
     std::vector<int32_t> path_;
-    Step* result_ = nullptr;
+    // Sized for the longest path once, so a search allocates nothing.
+    std::vector<Step> result_;
     int resultCount_ = 0;
     int32_t heapCount_ = 0;
     int32_t nodeCount_ = 0;

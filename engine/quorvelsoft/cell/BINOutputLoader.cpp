@@ -29,6 +29,10 @@ constexpr int64_t kMaxEntries = int64_t{1} << 24;
 // Upper bound for structures that cost no bytes on disk (rows of a map
 // without columns, terrain columns without rows).
 constexpr int64_t kMaxEmptyLists = int64_t{1} << 18;
+// Such lists hold no data at all, so one file gets only a few of them in
+// all its records together: a short file must not cost seconds and
+// gigabytes of empty lists.
+constexpr int64_t kMaxEmptyListsPerFile = int64_t{1} << 12;
 
 // The smallest number of bytes each kind of entry takes on disk; a count is
 // refused when the bytes left cannot hold that many entries.
@@ -71,6 +75,16 @@ public:
         return false;
     }
 
+    // Lists that cost no bytes on disk (rows of a map without columns,
+    // layers without rows, terrain columns without rows) draw on one
+    // allowance for the whole file.
+    bool emptyLists(int64_t n, const char* what) {
+        if (!ok()) return false;
+        if (n > emptyListsLeft) return refuse(std::string(what) + " beyond what one file may declare");
+        emptyListsLeft -= n;
+        return true;
+    }
+
     int64_t remaining() const {
         if (!bytes) return std::numeric_limits<int64_t>::max();
         const int64_t left = int64_t{bytes->size} - bytes->position;
@@ -108,6 +122,7 @@ public:
 private:
     ByteArrayInputStream* bytes;
     std::string error;
+    int64_t emptyListsLeft = kMaxEmptyListsPerFile;
 };
 
 // Closing texts: one entry per line, the line feeds dropped.
@@ -297,6 +312,8 @@ std::unique_ptr<MapSet> readMap(Reader& r) {
         r.refuse("map cell count larger than the data left");
         return nullptr;
     }
+    if (s->xCount == 0 && !r.emptyLists(rows, "map rows without columns")) return nullptr;
+    if (rows == 0 && !r.emptyLists(s->layerCount, "map layers without rows")) return nullptr;
     const size_t layers = static_cast<size_t>(s->layerCount);
     const size_t height = static_cast<size_t>(s->yCount);
     const size_t width = static_cast<size_t>(s->xCount);
@@ -343,6 +360,7 @@ std::unique_ptr<WorldSet> readWorld(Reader& r) {
         r.refuse("terrain larger than the data left");
         return nullptr;
     }
+    if (s->gridYCount == 0 && !r.emptyLists(s->gridXCount, "terrain columns without rows")) return nullptr;
     s->terrain.resize(static_cast<size_t>(s->gridXCount));
     for (auto& column : s->terrain) {
         column.reserve(static_cast<size_t>(s->gridYCount));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/quorvelsoft/cell/BINOutputLoader.h"
 #include "engine/quorvelsoft/cell/ImagesSet.h"
@@ -393,6 +394,54 @@ TEST(BINOutputLoader, RecordsBeforeARefusalAreDropped) {
     auto l = load(out.str());
     EXPECT_FALSE(l->isValid());
     EXPECT_TRUE(l->images.empty());
+}
+
+// A file of maps without columns (each with `rows` empty rows in one layer)
+// and, when worldColumns is not negative, one world of that many terrain
+// columns without rows.
+std::string emptyListsFile(const std::vector<int32_t>& mapRows, int32_t worldColumns) {
+    const uint32_t v = 0x02000000;
+    CellFixtureBytes out;
+    CellFixtureWriter::writeHeader(out, qvtest::CellFixture{}, v);
+    out.raw("CEIM").i32(0).raw("CESP").i32(0);
+    out.raw("CEMP").i32(static_cast<int32_t>(mapRows.size()));
+    for (size_t k = 0; k < mapRows.size(); ++k)
+        out.i32(0).text("m" + std::to_string(k)).text("img").i32(0).i32(mapRows[k]).i32(8).i32(8).i32(1).i32(0).text("");
+    out.raw("CEWD").i32(worldColumns < 0 ? 0 : 1);
+    if (worldColumns >= 0) {
+        out.i32(0).text("w").i32(worldColumns).i32(0).i32(1).i32(1).i32(1).i32(1);
+        out.raw(std::string(64, '\0'));  // the record's smallest form
+    }
+    return out.str();
+}
+
+TEST(BINOutputLoader, ListsWithoutDataShareOneAllowancePerFile) {
+    // Rows without columns cost nothing on disk: neither one record nor many
+    // short ones may make a small file cost hundreds of megabytes.
+    const int32_t half = 1 << 11;
+    struct Case {
+        const char* name;
+        std::vector<int32_t> mapRows;
+        int32_t worldColumns;
+        bool loads;
+    } cases[] = {
+        {"one map at the allowance", {2 * half}, -1, true},
+        {"two maps that fill it", {half, half}, -1, true},
+        {"two maps one row beyond", {half, half + 1}, -1, false},
+        {"one map of the largest empty size a record may have", {1 << 18}, -1, false},
+        {"thirty short maps", std::vector<int32_t>(30, half), -1, false},
+        {"terrain columns at the allowance", {}, 2 * half, true},
+        {"a map's rows and the terrain's columns beyond", {1}, 2 * half, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string log;
+        auto l = load(emptyListsFile(c.mapRows, c.worldColumns), &log);
+        EXPECT_EQ(l->isValid(), c.loads) << log;
+        if (!c.loads) {
+            EXPECT_NE(log.find("beyond what one file may declare"), std::string::npos) << log;
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 
 #include "DownloadStandin.h"
 #include "engine/quorvelsoft/io/FileControl.h"
+#include "engine/quorvelsoft/thread/TaskManager.h"
 #include "game/core/MyTexture2DManager.h"
 #include "game/features/update/DownLoadResources.h"
 #include "game/features/update/PackList.h"
@@ -94,12 +96,12 @@ protected:
     }
     // A pack (with a marker entry) and its archive; returns the version lines.
     std::string makePack(const std::string& name, const std::string& payload, std::string* pack = nullptr,
-                         std::string* zip = nullptr, const std::string& field0 = "x") {
+                         std::string* zip = nullptr, const std::string& field0 = "x", bool stored = true) {
         qvtest::TestPackWriter w;
         w.add("/" + name + "/marker.txt", payload);
         const std::string mpq = w.build();
         const std::string zipPath = roots.tmp().path() + name + ".zip";
-        qvtest::writeTestZip(zipPath, {{name + ".mpq", mpq, true}});
+        qvtest::writeTestZip(zipPath, {{name + ".mpq", mpq, stored}});
         const std::string archive = readAll(zipPath);
         writeServed(kDir + "all/" + name + ".mpq.zip", archive);
         if (pack) *pack = mpq;
@@ -284,4 +286,72 @@ TEST_F(StartupUpdater, KillMidTransferLeavesPacksIntactAndTheNextRunResumes) {
     EXPECT_NE(std::find(log.begin(), log.end(), "/" + kDir + "all/killed.mpq.zip 100"), log.end());
     EXPECT_EQ(readAll(saved("res/" + kDir + "all/kept.mpq")), keptPack);
     EXPECT_TRUE(savedExists("res/" + kDir + "all/killed.mpq"));
+}
+
+namespace {
+
+// The child's file-size limit turns the unpack's first write past it into a
+// SIGKILL, so the kill lands inside the pack being written, every run.
+void killOnFileLimit(int) { kill(getpid(), SIGKILL); }
+
+}  // namespace
+
+TEST_F(StartupUpdater, KillMidUnpackLeavesPacksIntactAndTheNextRunUnpacksAgain) {
+    std::string keptPack;
+    std::string lines = makePack("kept", "k1", &keptPack);
+    // Compressible, so the archive is small and the pack is not.
+    std::string pack;
+    std::string zip;
+    lines += makePack("killed", std::string(3 << 20, 'u'), &pack, &zip, "x", false);
+    ASSERT_LT(zip.size(), 1u << 20);
+    writeServed(kDir + "update_version.txt", lines);
+    writeSaved("res/" + kDir + "all/kept.mpq", keptPack);
+    const std::string oldPack = "an older, shorter copy of the killed pack";
+    writeSaved("res/" + kDir + "all/killed.mpq", oldPack);
+    // Threads do not survive fork: with the task queue started here, the
+    // child's queue has no worker, and the child runs the unpack task itself.
+    qv::TaskManager::getInstance();
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, killOnFileLimit);
+        const rlimit limit{1 << 20, 1 << 20};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        DownLoadResources* d = DownLoadResources::getInstance(1);
+        while (d->pollStartupResult() != 4) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        d->startDownload();
+        while (d->getDownLoadEvent() != 9) {
+            if (d->getDownLoadEvent() == 7) _exit(2);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        d->setDownLoadEvent(2);
+        d->run("unzip", 0);
+        _exit(3);  // only when the unpack never reached the limit
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exit " << WEXITSTATUS(status);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    // Killed inside the unpack: the entry half written, the packs untouched.
+    EXPECT_EQ(readAll(saved("res/" + kDir + "all/.unzip/killed.mpq")).size(), size_t(1) << 20);
+    EXPECT_EQ(readAll(saved("res/" + kDir + "all/kept.mpq")), keptPack);
+    EXPECT_EQ(readAll(saved("res/" + kDir + "all/killed.mpq")), oldPack);
+    EXPECT_EQ(readAll(saved("res/" + kDir + "all/killed.mpq.zip")), zip);
+
+    updater = DownLoadResources::getInstance(1);
+    EXPECT_EQ(pollUntilAnswer(), 4);
+    EXPECT_FALSE(savedExists("res/" + kDir + "all/.unzip"));
+    // The archive came whole before the kill: it counts whole and is not asked again.
+    EXPECT_EQ(updater->getDownloadedBytes(), updater->getTotalBytes());
+    driveDownload();
+    int asked = 0;
+    for (const std::string& line : standin->requests())
+        if (line.rfind("/" + kDir + "all/killed.mpq.zip ", 0) == 0) ++asked;
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(readAll(saved("res/" + kDir + "all/killed.mpq")), pack);
+    EXPECT_EQ(readAll(saved("res/" + kDir + "all/kept.mpq")), keptPack);
+    EXPECT_FALSE(savedExists("res/" + kDir + "all/killed.mpq.zip"));
+    EXPECT_FALSE(savedExists("res/" + kDir + "all/.unzip"));
+    EXPECT_TRUE(ResourceData::getInstance()->isPartLoaded("all"));
 }
