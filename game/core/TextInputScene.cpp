@@ -2,6 +2,7 @@
 
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/text_input/SGTextFieldTTF.h"
 #include "engine/touch/SGTouchDispatcher.h"
@@ -393,9 +394,23 @@ void TextInputScene::onComponentClicked(const std::string& name, qv_uiedit::UECo
         quickLogin();
     } else if (name == "button4") {
         confirmLogin();
-    } else if (name == "button5" || name == "button6") {
-        // The help pages open with the platform's browser bridge; the
-        // notice stands in wherever there is none.
+    } else if (name == "button5") {
+        int page = 0;
+        if (SdkChannel::isAppStore()) {
+            page = 33;
+        } else if (SdkChannel::isChannel1614()) {
+            page = 32;
+        } else if (SdkChannel::isTwGroupB()) {
+            page = 31;
+        } else if (SdkChannel::isTw()) {
+            page = 30;
+        }
+        if (page != 0) {
+            PlatformHelper::openURL(UITextLookup::get(16, page).c_str(), 0);
+        } else {
+            notice(77);
+        }
+    } else if (name == "button6") {
         notice(77);
     } else if (name == "input1") {
         setWidgetVisible("text1", false);

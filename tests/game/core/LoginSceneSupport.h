@@ -63,6 +63,9 @@ public:
         w.add("/ui_edit/denglu_ui/ui_tanchu.gui.xml", widgettest::popUpLayout());
         w.add("/ui_edit/denglu_ui/ui_denglu3.gui.xml", accountInputLayout("ui_denglu3"));
         w.add("/ui_edit/denglu_ui/ui_denglu2.gui.xml", accountInputLayout("ui_denglu2"));
+        std::string png;
+        qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/sprites/quadrants.png", png);
+        qvtest::QVTestTempDir::writeFile(roots->res(quorvel::TextInputScene::kBadEntryPicture), png);
         const std::string pack = roots->tmp().file("login.pak");
         mounted = w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1;
         quorvel::UITextLookup::set(&widgettest::fixedText);
