@@ -19,6 +19,7 @@
 #include "game/core/PublicConst.h"
 #include "game/core/ResourceServices.h"
 #include "game/core/RoleListEntry.h"
+#include "game/core/RoleSelectScene.h"
 #include "game/core/Sdk2GameBridge_Login.h"
 #include "game/core/Sdk2GameBridge_TW.h"
 #include "game/core/SdkChannel.h"

@@ -13,6 +13,7 @@
 #include "game/core/MainController.h"
 #include "game/core/MyResourceManager.h"
 #include "game/core/PublicConst.h"
+#include "game/core/RoleSelectScene.h"
 #include "game/core/SdkChannel.h"
 #include "game/core/ServerList.h"
 #include "game/core/SoundController.h"
@@ -529,6 +530,34 @@ void LoginScene::processData(NetPackage* packet) {
                 SocketController::setLastError(2);
             }
             break;
+        case 0x2001:
+            if (ok) {
+                if (RoleSelectScene* selection = dynamic_cast<RoleSelectScene*>(getChildByTag(kTagRoleSelect))) {
+                    g_loginInfo->roleIndex = static_cast<uint8_t>(selection->getSelectedIndex());
+                }
+            } else {
+                packet->readInt();
+                redNotice(packet->readString());
+            }
+            break;
+        case 0x2005:
+            stopWaiting();
+            if (ok) {
+                if (TopMessage* top = getTopMessage()) {
+                    top->startWaiting(nullptr, 0, -1);
+                }
+                SendHandler::sendGetRoleList(g_loginInfo->serverId, g_loginInfo->account);
+            }
+            break;
+        case 0x1004:
+        case 0x1011:
+            if (packet->getType() == 0x1011) {
+                stopWaiting();
+            }
+            if (!ok) {
+                redNotice(replyText(packet));
+            }
+            break;
         case 0x2028:
             closedBy2028 = 1;
             if (PublicConst::getInstance()->getLoginType() == 0) {
@@ -764,9 +793,15 @@ void LoginScene::openSocketServerScene() {
 }
 
 void LoginScene::openRoleSelection() {
-    sg2d::SGLog("LoginScene: the role selection screen is not available yet (%zu roles)", roles.size());
+    if (RoleSelectScene* selection = RoleSelectScene::create(roles)) {
+        addChild(selection, kTagRoleSelect, kTagRoleSelect);
+    }
 }
 
-void LoginScene::openRoleCreation() { sg2d::SGLog("LoginScene: role creation is not available yet"); }
+void LoginScene::openRoleCreation() {
+    if (RoleSelectScene* selection = dynamic_cast<RoleSelectScene*>(getChildByTag(kTagRoleSelect))) {
+        selection->openRoleCreation();
+    }
+}
 
 }  // namespace quorvel

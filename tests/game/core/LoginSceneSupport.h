@@ -55,6 +55,25 @@ inline std::string accountInputLayout(const std::string& name) {
     return widgettest::layout(name, 400, 200, childs);
 }
 
+inline std::string imageBox(const std::string& name, int x, int y) {
+    return element("UEImageBox", "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+                                     "\" width=\"40\" height=\"40\"");
+}
+
+inline std::string roleSelectLayout() {
+    std::string childs = canvas("text", 10, 10, 100, 30) + canvas("jiaose", 150, 40, 150, 200) +
+                         element("UEScrollPan", "name=\"kuang\" x=\"150\" y=\"40\" width=\"150\" height=\"200\" "
+                                                "ShowSlider=\"true\" EnableScrollH=\"true\" EnableElasticity=\"true\"") +
+                         imageBox("beijing1", 0, 0) + imageBox("beijing2", 0, 0) + imageBox("text3", 320, 40) +
+                         imageBox("zhenying", 320, 90) + label("text1", 320, 140) + label("text2", 320, 160) +
+                         label("text4", 320, 180) + label("text5", 320, 200);
+    for (const char* b : {"button", "button2", "sdk", "close", "jinruyouxi", "shanchujiaose"}) {
+        static int x = 0;
+        childs += widgettest::button(b, 10 + (x++ % 6) * 60, 260);
+    }
+    return widgettest::layout("ui_juesexuanze", 480, 320, childs);
+}
+
 class LoginLayouts {
 public:
     LoginLayouts() {
@@ -63,6 +82,7 @@ public:
         w.add("/ui_edit/denglu_ui/ui_tanchu.gui.xml", widgettest::popUpLayout());
         w.add("/ui_edit/denglu_ui/ui_denglu3.gui.xml", accountInputLayout("ui_denglu3"));
         w.add("/ui_edit/denglu_ui/ui_denglu2.gui.xml", accountInputLayout("ui_denglu2"));
+        w.add("/ui_edit/denglu_ui/ui_juesexuanze.gui.xml", roleSelectLayout());
         std::string png;
         qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/sprites/quadrants.png", png);
         qvtest::QVTestTempDir::writeFile(roots->res(quorvel::TextInputScene::kBadEntryPicture), png);
