@@ -23,6 +23,8 @@
 #include "game/core/Sdk2GameBridge_Login.h"
 #include "game/core/Sdk2GameBridge_TW.h"
 #include "game/core/SdkChannel.h"
+#include "game/core/SelectServerListBase.h"
+#include "game/core/SelectServerListScene.h"
 #include "game/core/ServerAddressConfig.h"
 #include "game/core/ServerArea.h"
 #include "game/core/ServerInfo.h"

@@ -14,6 +14,7 @@
 #include "game/core/MyResourceManager.h"
 #include "game/core/PublicConst.h"
 #include "game/core/RoleSelectScene.h"
+#include "game/core/SelectServerListScene.h"
 #include "game/core/SdkChannel.h"
 #include "game/core/ServerList.h"
 #include "game/core/SoundController.h"
@@ -550,13 +551,13 @@ void LoginScene::processData(NetPackage* packet) {
             }
             break;
         case 0x1004:
-        case 0x1011:
-            if (packet->getType() == 0x1011) {
-                stopWaiting();
-            }
             if (!ok) {
                 redNotice(replyText(packet));
             }
+            break;
+        case 0x1011:
+            stopWaiting();
+            redNotice(replyText(packet));
             break;
         case 0x2028:
             closedBy2028 = 1;
@@ -789,7 +790,16 @@ void LoginScene::requestEntryData() {
 }
 
 void LoginScene::openSocketServerScene() {
-    sg2d::SGLog("LoginScene: the server list screen is not available yet (%zu areas)", socketServerList.size());
+    removeChild(kTagServerList);
+    SelectServerListScene* list = SelectServerListScene::create();
+    if (list == nullptr) {
+        return;
+    }
+    addChild(list, kTagServerList, kTagServerList);
+    list->setVisible(true);
+    showChild(kTagAccountInput, false);
+    showChild(kTagRoleSelect, false);
+    showChild(kTagRegistration, false);
 }
 
 void LoginScene::openRoleSelection() {

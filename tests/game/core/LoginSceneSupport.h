@@ -74,6 +74,30 @@ inline std::string roleSelectLayout() {
     return widgettest::layout("ui_juesexuanze", 480, 320, childs);
 }
 
+// One server entry: the name picture, state and mark images, the button.
+inline std::string serverEntryLayout(const std::string& name) {
+    return widgettest::layout(name, 300, 70,
+                              imageBox("mingzi", 10, 10) + imageBox("liuchang", 60, 10) + imageBox("liuchang1", 60, 30) +
+                                  imageBox("yongji", 110, 10) + imageBox("yongji1", 110, 30) + imageBox("new", 160, 10) +
+                                  imageBox("jian", 200, 10) + widgettest::button("fuwuqi", 240, 10));
+}
+
+inline std::string fileNode(const std::string& name, const std::string& file, int x, int y) {
+    return element("UEFileNode", "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+                                     "\" width=\"300\" height=\"70\" fileName=\"" + file + "\"");
+}
+
+inline std::string serverListLayout() {
+    return widgettest::layout(
+        "ui_fuwuqixuanze", 480, 320,
+        element("UEScrollPan", "name=\"framebody\" x=\"20\" y=\"20\" width=\"320\" height=\"230\" "
+                               "ShowSlider=\"true\" EnableScrollV=\"true\" EnableElasticity=\"true\"") +
+            fileNode("button2", "denglu_ui/ui_fuwuqi_open.gui.xml", 10, 0) +
+            fileNode("button6", "denglu_ui/ui_fuwuqi_weihu.gui.xml", 10, 0) + canvas("shangcidenglu1", 350, 20, 100, 40) +
+            widgettest::button("gun", 350, 100) + widgettest::button("gun1", 350, 140) +
+            widgettest::button("close", 400, 270) + widgettest::button("but1", 350, 270));
+}
+
 class LoginLayouts {
 public:
     LoginLayouts() {
@@ -83,6 +107,9 @@ public:
         w.add("/ui_edit/denglu_ui/ui_denglu3.gui.xml", accountInputLayout("ui_denglu3"));
         w.add("/ui_edit/denglu_ui/ui_denglu2.gui.xml", accountInputLayout("ui_denglu2"));
         w.add("/ui_edit/denglu_ui/ui_juesexuanze.gui.xml", roleSelectLayout());
+        w.add("/ui_edit/denglu_ui/ui_fuwuqixuanze.gui.xml", serverListLayout());
+        w.add("/ui_edit/denglu_ui/ui_fuwuqi_open.gui.xml", serverEntryLayout("open"));
+        w.add("/ui_edit/denglu_ui/ui_fuwuqi_weihu.gui.xml", serverEntryLayout("weihu"));
         std::string png;
         qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/sprites/quadrants.png", png);
         qvtest::QVTestTempDir::writeFile(roots->res(quorvel::TextInputScene::kBadEntryPicture), png);
