@@ -13,7 +13,15 @@
 #include "engine/quorvelsoft/ui/AttributedString.h"
 #include "engine/quorvelsoft/ui/TextLayer.h"
 #include "game/net/SendHandler.h"
+#include "game/core/RoleSelectScene.h"
+#include "game/core/SelectServerListScene.h"
 #include "game/ui/TextInputUI.h"
+#include "engine/base/SGArray.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPTableControl.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIScrollViewExt.h"
 #include "tests/game/core/LoginSceneSupport.h"
 #include "tests/support/net/StandinServer.h"
 
@@ -170,6 +178,82 @@ TEST_F(LoginRoadTest, QuickEntryRunsTheWholeRoadToTheLoadingScene) {
     ASSERT_TRUE(quorvel::LastLoginFile::read(reread));
     EXPECT_EQ(reread.enteredGame, 1);
     EXPECT_EQ(reread.roleId, kRole);
+    quorvel::UserData::setPartReadyQuery(nullptr);
+}
+
+// The road as a new player walks it: account input, server list, a second
+// listener, role selection, entering and the map.
+TEST_F(LoginRoadTest, AccountInputServerListRoleSelectionAndEntry) {
+    const std::string roles = "[{\"u16\":1}," + roleJson(kRole, "mine") + "]";
+    qvtest::StandinServer game(R"({"replies":{"0x200e":[{"do":"success"}],"0x2002":[{"do":"success","body":)" +
+                               roles + R"(}],"0x2006":[{"do":"success"},{"do":"success","type":"0x9001","body":)" +
+                               kMapBody + "}]}}");
+    ASSERT_TRUE(game.ok());
+    // 0x1003 with a list of one area (id 3) whose first server is 4.
+    qvtest::StandinServer account(
+        R"({"replies":{"0x1002":[{"do":"success","body":[{"u8":0},{"str":")" + kAccount +
+        R"("},{"str":"tok"},{"u8":1},{"u32":3},{"str":"east"},{"u8":1},{"u32":4},{"u8":1},{"str":"s4"},{"u8":0},)"
+        R"({"u32":7},{"u32":0},{"u8":0}]}],)"
+        R"("0x1006":[{"do":"success","body":[{"str":""},{"u32":0},{"str":"127.0.0.1"},{"u16":)" +
+        std::to_string(game.port()) + R"(},{"str":"tk"},{"u32":0},{"u32":0}]}]}})");
+    ASSERT_TRUE(account.ok());
+    writeServerAddress(account.port());
+    openLogin();
+    quorvel::UserData::setPartReadyQuery([](const std::string&) { return true; });
+    quorvel::TextInputScene* input = login->getAccountInput();
+    ASSERT_TRUE(input->isAccountLayout());
+    input->getAccountInput()->setText(kAccount);
+    input->getPasswordInput()->setText(kPassword);
+    input->confirmLogin();
+
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << noticeText();
+    EXPECT_FALSE(shown(LoginScene::kTagAccountInput));
+    auto* list = dynamic_cast<quorvel::SelectServerListScene*>(login->getChildByTag(LoginScene::kTagServerList));
+    ASSERT_NE(list, nullptr);
+    auto* table = dynamic_cast<ui::UEPTableControl*>(list->getSurface()->findScrollPan("framebody"));
+    ASSERT_NE(table, nullptr);
+    sg2d::SGArray* entries = table->getScrollViewExt()->getContentChildren();
+    ASSERT_TRUE(entries != nullptr && entries->count() == 1);
+    auto* entry = dynamic_cast<ui::UEPFileNode*>(entries->objectAtIndex(0));
+    ASSERT_NE(entry, nullptr);
+    list->onComponentClicked("fuwuqi", entry->findButton("fuwuqi"));
+
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << noticeText();
+    auto* selection = dynamic_cast<quorvel::RoleSelectScene*>(login->getChildByTag(LoginScene::kTagRoleSelect));
+    ASSERT_NE(selection, nullptr);
+    EXPECT_FALSE(shown(LoginScene::kTagServerList));
+    selection->onComponentClicked("jinruyouxi", nullptr);
+    ASSERT_TRUE(runUntil([] { return quorvel::MainController::getInstance()->getSceneCode() == 2; }))
+        << noticeText();
+    ASSERT_TRUE(nettest::eventually([&] { return packetsOf(game).size() >= 7; }, 5000));
+
+    const std::string device = str(PlatformHelper::getDeviceId());
+    const std::vector<std::string> expectedAccount = {
+        packet(0x1002, "00" + str(kAccount) + "00000000" + str(kPassword) + "01000000" "00000000" "00" "000045"
+                       "64000000" "0500" "3b00" + device),
+        packet(0x1006, str(kAccount) + u32(3) + u32(4) + "00" "01"),
+    };
+    // Role id 0 until a role is chosen.
+    std::vector<std::string> sentAccount = packetsOf(account);
+    for (std::string& f : sentAccount) f.replace(12, 8, kRoleHex);
+    EXPECT_EQ(sentAccount, expectedAccount);
+    EXPECT_EQ(preambleOf(game), "0000" + u32(3));
+    std::vector<std::string> sentGame = packetsOf(game);
+    for (size_t i = 0; i < 2 && i < sentGame.size(); ++i) sentGame[i].replace(12, 8, kRoleHex);
+    const std::vector<std::string> expectedGame = {
+        packet(0x200e, str(kAccount) + str("tk")),
+        packet(0x2002, u32(4) + "02" + str(kAccount)),
+        packet(0x2006, str(kAccount) + str("tk") + u32(4) + "02" + device + "01000000" "05000000"),
+        packet(0x2800, ""),
+        packet(0x2500, ""),
+        packet(0x6800, ""),
+        packet(0x335d, ""),
+    };
+    EXPECT_EQ(sentGame, expectedGame);
+    quorvel::LoginInfo reread;
+    ASSERT_TRUE(quorvel::LastLoginFile::read(reread));
+    EXPECT_EQ(reread.enteredGame, 1);
+    EXPECT_EQ(reread.serverId, 4u);
     quorvel::UserData::setPartReadyQuery(nullptr);
 }
 
