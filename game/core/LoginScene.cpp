@@ -1,12 +1,19 @@
 #include "game/core/LoginScene.h"
 
+#include <memory>
+
 #include "engine/base/SGDirector.h"
 #include "engine/keypad/SGKeypadDispatcher.h"
 #include "engine/layers_scenes/SGScene.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "engine/quorvelsoft/text/XMLNode.h"
 #include "engine/sprites/SGSprite.h"
+#include "engine/actions/SGMoveTo.h"
+#include "engine/actions/SGRepeatForever.h"
+#include "engine/actions/SGSequence.h"
+#include "engine/textures/SGTextureCache.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/LoginRules.h"
@@ -21,6 +28,7 @@
 #include "game/core/TextInputScene.h"
 #include "game/core/UserData.h"
 #include "game/net/HttpResponseRecord.h"
+#include "game/net/HttpServiceController.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SocketController.h"
@@ -87,6 +95,11 @@ LoginScene::~LoginScene() {
     if (PopUpNode::getInstance() != nullptr) {
         PopUpNode::removeInstance();
     }
+    for (sg2d::SGTexture2D* texture : cloudTextures) {
+        if (texture != nullptr) {
+            sg2d::SGTextureCache::sharedTextureCache()->removeTexture(texture);
+        }
+    }
     sg2d::SGDirector::sharedDirector()->getKeypadDispatcher()->removeDelegate(this);
 }
 
@@ -134,6 +147,7 @@ bool LoginScene::init() {
         }
         addChild(background, -101);
     }
+    addClouds(background != nullptr ? background->getScaleY() : 1.0f);
     scheduleUpdate();
 
     // The login menu comes later; its place stays empty until then.
@@ -175,6 +189,41 @@ bool LoginScene::init() {
         accountInput->setVisible(true);
     }
     return sg2d::SGLayer::init();
+}
+
+void LoginScene::addClouds(float scale) {
+    const float speeds[kCloudBands] = {20, 10, 20, 30};
+    const sg2d::SGSize visibleSize = ui::getVisibleSize();
+    const sg2d::SGPoint origin = ui::getVisibleOrigin();
+    const float y = visibleSize.height + origin.y;
+    sg2d::SGTextureCache* cache = sg2d::SGTextureCache::sharedTextureCache();
+    for (int band = 0; band < kCloudBands; ++band) {
+        const std::string path = "maininterface/cloud" + std::to_string(band) + ".png";
+        cloudTextures[band] = cache->addImage(path.c_str());
+        if (cloudTextures[band] == nullptr) {
+            continue;
+        }
+        for (int k = 0; k < 2; ++k) {
+            sg2d::SGSprite* cloud = sg2d::SGSprite::createWithTexture(cloudTextures[band]);
+            if (cloud == nullptr) {
+                continue;
+            }
+            cloud->setScale(scale);
+            cloud->setAnchorPoint(sg2d::SGPoint(0, 1));
+            const float width = cloud->getContentSize().width * scale;
+            // The second sprite waits one picture width left of the first.
+            const float start = k == 0 ? origin.x : origin.x - width;
+            cloud->setPosition(sg2d::SGPoint(start, y));
+            addChild(cloud, -100 + band);
+            clouds[band * 2 + k] = cloud;
+            const float v = speeds[band];
+            const float left = origin.x - width;
+            cloud->runAction(sg2d::SGRepeatForever::create(sg2d::SGSequence::create(
+                sg2d::SGMoveTo::create((visibleSize.width - start) / v, sg2d::SGPoint(visibleSize.width, y)),
+                sg2d::SGMoveTo::create(0, sg2d::SGPoint(left, y)),
+                sg2d::SGMoveTo::create((start - left) / v, sg2d::SGPoint(start, y)), nullptr)));
+        }
+    }
 }
 
 void LoginScene::chooseFirstLayer() {
@@ -448,7 +497,17 @@ void LoginScene::startLogin(uint8_t accountType) {
     } else if (loginType == 0) {
         // The expansion carries a platform token: only whether there is one.
         sg2d::SGLog("sdkExpansion is %s", fields.expansion.empty() ? "empty" : "set");
-        sg2d::SGLog("LoginScene: the account service login is not available in this build");
+        if (SdkChannel::isTw()) {
+            // The regional platform's own login comes with its bridge.
+            sg2d::SGLog("LoginScene: regional platform login not available");
+        } else {
+            HttpServiceController::getInstance()->login(
+                fields.user, fields.password, constants->getAppId(), constants->getChannelId(), type,
+                constants->getOsType(), constants->getVersionNumber(), fields.expansion, fields.sdkVersion);
+        }
+        if (TopMessage* top = getTopMessage()) {
+            top->startWaiting(nullptr, 0, -1);
+        }
     }
 }
 
@@ -496,11 +555,103 @@ void LoginScene::showRecommendedPanel() {
     sg2d::SGLog("LoginScene: the recommended server panel is not available yet");
 }
 
+namespace {
+
+// The account service's reply: its elements are children of one root.
+std::unique_ptr<qv::XMLNode> parseReply(const std::string& text) {
+    return std::unique_ptr<qv::XMLNode>(qv::XMLNode::parseString("<root>" + text + "</root>"));
+}
+
+std::string childText(const qv::XMLNode* root, const char* name) {
+    const qv::XMLNode* child = root != nullptr ? root->findChild(name) : nullptr;
+    return child != nullptr ? child->getText() : std::string();
+}
+
+bool replySucceeded(const qv::XMLNode* root) {
+    const qv::XMLNode* status = root != nullptr ? root->findChild("status") : nullptr;
+    return status != nullptr && status->getTextInt() == 1;
+}
+
+}  // namespace
+
 void LoginScene::processHttpData(HttpResponseRecord* record) {
     if (record == nullptr) {
         return;
     }
     sg2d::SGLog("type is %d", record->requestCode);
+    switch (record->requestCode) {
+        case 2: {
+            stopWaiting();
+            sg2d::SGLog("login");
+            std::unique_ptr<qv::XMLNode> root = parseReply(record->body);
+            sg2d::SGLog("parse begin");
+            if (!replySucceeded(root.get())) {
+                redNotice(childText(root.get(), "message"));
+                return;
+            }
+            if (SdkChannel::isTw()) {
+                redNotice("Login succeed");
+            }
+            readLoginReply(record->body);
+            showRecommendedPanel();
+            break;
+        }
+        case 3:
+            stopWaiting();
+            redNotice(childText(parseReply(record->body).get(), "message"));
+            break;
+        case 4: {
+            std::unique_ptr<qv::XMLNode> root = parseReply(record->body);
+            const std::string list = childText(root.get(), "srvlist");
+            if (accountServerList.empty()) {
+                parseServerList(list);
+                openServerList();
+            } else if (updateServerStates(list) == 1) {
+                sg2d::SGLog("LoginScene: server states changed");
+            }
+            break;
+        }
+        case 8:
+            stopWaiting();
+            redNotice(childText(parseReply(record->body).get(), "message"));
+            break;
+        default: break;
+    }
+}
+
+void LoginScene::readLoginReply(const std::string& reply) {
+    std::unique_ptr<qv::XMLNode> root = parseReply(reply);
+    const bool ok = replySucceeded(root.get());
+    const std::string user = childText(root.get(), "username");
+    if (SdkChannel::isTw()) {
+        g_loginInfo->twUserName = user;
+    } else if (!user.empty()) {
+        g_loginInfo->account = user;
+    }
+    g_loginInfo->sign = childText(root.get(), "sign");
+    parseServerList(childText(root.get(), "srvlist"));
+    if (const qv::XMLNode* time = root != nullptr ? root->findChild("time") : nullptr) {
+        g_loginInfo->loginTime = time->getTextUInt64();
+    }
+    int32_t first = 0;
+    int32_t second = 0;
+    if (login::parsePosition(childText(root.get(), "position"), first, second)) {
+        g_loginInfo->positionFirst = first;
+        g_loginInfo->positionSecond = second;
+    }
+    g_loginInfo->recommendedServers = childText(root.get(), "recom");
+    if (!ok) {
+        stopWaiting();
+        redNotice(childText(root.get(), "message"));
+    }
+    if (g_loginInfo->switchingServer) {
+        if (g_loginInfo->serverState == 0) {
+            PopUpNode::addPopUp(getPopUpNode(this), "weifu_ok", "", text(6, 182), nullptr, 0, 0, 0, 0, false,
+                                0xFFFFFF);
+        } else {
+            loginToGameServer(g_loginInfo->serverHost, g_loginInfo->serverPort);
+        }
+    }
 }
 
 bool LoginScene::readSocketServerList(NetPackage* packet) { return quorvel::readSocketServerList(*packet); }

@@ -27,6 +27,7 @@
 namespace sg2d {
 class SGScene;
 class SGSprite;
+class SGTexture2D;
 }  // namespace sg2d
 
 namespace ui {
@@ -68,6 +69,7 @@ public:
     static constexpr int kZPopUpNode = 21;
     static constexpr int kNoticeLine = 123;
     static constexpr int kRed = 0xFF0000;
+    static constexpr int kCloudBands = 4;
 
     LoginScene();
     ~LoginScene() override;
@@ -109,6 +111,7 @@ public:
 
     void processData(NetPackage* packet) override;
     void processHttpData(HttpResponseRecord* record) override;
+    void readLoginReply(const std::string& text);
     void onWaitTimeout() override;
     void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
     void onSurfaceEnter(ui::UESurfaceNode*) override {}
@@ -119,12 +122,14 @@ public:
     TextInputScene* getAccountInput() const { return accountInput; }
     // The roles of the last successful role list, in reply order.
     const std::vector<RoleListEntry>& getRoles() const { return roles; }
+    sg2d::SGSprite* getCloud(int band, int which) const { return clouds[band * 2 + which]; }
     uint8_t isClosedBy2028() const { return closedBy2028; }
     uint8_t isClosedBy1114() const { return closedBy1114; }
     void setQueueSurface(ui::UESurfaceNode* surface) { queueSurface = surface; }
 
 private:
     void chooseFirstLayer();
+    void addClouds(float scale);
     void showConnectionPopUp(int32_t error);
     void redNotice(const std::string& serverText);
     void showChild(int tag, bool visible);
@@ -149,6 +154,9 @@ private:
     uint8_t closedBy1114 = 0;
     ui::UESurfaceNode* queueSurface = nullptr;
     sg2d::SGSprite* background = nullptr;
+    sg2d::SGTexture2D* cloudTextures[kCloudBands] = {};
+    // Two sprites a band, children of the scene.
+    sg2d::SGSprite* clouds[kCloudBands * 2] = {};
     TopMessage* topMessage = nullptr;
     std::vector<RoleListEntry> roles;
 };

@@ -59,6 +59,12 @@ const char* const kMapBody =
     R"([{"fill":8,"byte":1},{"u16":10},{"u16":20},{"u8":0},{"u8":1},{"u8":0},{"u8":0},{"u16":5},{"u16":5},)"
     R"({"u16":0},{"str":"field"},{"u16":0},{"u16":0},{"u16":0},{"u8":0},{"u32":0},{"u32":1}])";
 
+// changeScene(2) holds packets back until the loading scene takes over.
+bool switchedToLoading() {
+    return quorvel::MainController::getInstance()->getSceneCode() == 2 &&
+           !quorvel::SocketController::isPackageDispatchEnabled();
+}
+
 class LoginRoadTest : public LoginSceneTest {
 protected:
     void SetUp() override {
@@ -138,7 +144,7 @@ TEST_F(LoginRoadTest, QuickEntryRunsTheWholeRoadToTheLoadingScene) {
 
     input->confirmLogin();
     EXPECT_EQ(quorvel::g_loginInfo->switchingServer, 1);
-    ASSERT_TRUE(runUntil([] { return quorvel::MainController::getInstance()->getSceneCode() == 2; }))
+    ASSERT_TRUE(runUntil(switchedToLoading))
         << "notice: " << noticeText();
     ASSERT_TRUE(game.waitFrames(8, 5000));
 
@@ -223,7 +229,7 @@ TEST_F(LoginRoadTest, AccountInputServerListRoleSelectionAndEntry) {
     ASSERT_NE(selection, nullptr);
     EXPECT_FALSE(shown(LoginScene::kTagServerList));
     selection->onComponentClicked("jinruyouxi", nullptr);
-    ASSERT_TRUE(runUntil([] { return quorvel::MainController::getInstance()->getSceneCode() == 2; }))
+    ASSERT_TRUE(runUntil(switchedToLoading))
         << noticeText();
     ASSERT_TRUE(nettest::eventually([&] { return packetsOf(game).size() >= 7; }, 5000));
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/layers_scenes/SGLayer.h"
+#include "engine/sprites/SGSprite.h"
+#include "game/net/HttpResponseRecord.h"
 #include "game/net/NetPackage.h"
 #include "tests/game/core/LoginSceneSupport.h"
 
@@ -187,6 +189,71 @@ TEST_F(LoginSceneTest, ServerTextsAreEscapedInNotices) {
     frame();
     // Markup in the server's text shows as it was sent.
     EXPECT_EQ(noticeText(), text);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoginSceneTest, AccountServiceLoginReplies) {
+    quorvel::PublicConst::getInstance()->setLoginType(0);
+    openLogin();
+    quorvel::HttpResponseRecord refused(2, "<status>0</status><message>no &lt;b&gt;</message>");
+    login->processHttpData(&refused);
+    EXPECT_EQ(noticeText(), "no <b>");
+
+    struct Case {
+        const char* position;
+        int32_t first, second;
+    };
+    const Case cases[] = {{"3,4", 3, 4}, {"5", 0, 0}, {"1,2,3", 0, 0}};
+    for (const Case& c : cases) {
+        quorvel::g_loginInfo->positionFirst = 0;
+        quorvel::g_loginInfo->positionSecond = 0;
+        quorvel::HttpResponseRecord ok(2, std::string("<status>1</status><message>m</message><username>abc123"
+                                                      "</username><sign>sg</sign><time>42</time><position>") +
+                                              c.position + "</position><recom>r</recom>");
+        login->processHttpData(&ok);
+        EXPECT_EQ(quorvel::g_loginInfo->positionFirst, c.first) << c.position;
+        EXPECT_EQ(quorvel::g_loginInfo->positionSecond, c.second) << c.position;
+        EXPECT_EQ(quorvel::g_loginInfo->account, "abc123");
+        EXPECT_EQ(quorvel::g_loginInfo->sign, "sg");
+        EXPECT_EQ(quorvel::g_loginInfo->loginTime, 42u);
+        EXPECT_EQ(quorvel::g_loginInfo->recommendedServers, "r");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoginSceneTest, CloudBandsDriftRightKeepingOnePictureWidthApart) {
+    std::string png;
+    ASSERT_TRUE(qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/sprites/quadrants.png", png));
+    for (int band = 0; band < LoginScene::kCloudBands; ++band) {
+        ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(
+            layouts.roots->res("maininterface/cloud" + std::to_string(band) + ".png"), png));
+    }
+    openLogin();
+    const float speeds[] = {20, 10, 20, 30};
+    float startA[4], startB[4];
+    for (int band = 0; band < 4; ++band) {
+        ASSERT_NE(login->getCloud(band, 0), nullptr) << band;
+        ASSERT_NE(login->getCloud(band, 1), nullptr) << band;
+        EXPECT_EQ(login->getCloud(band, 0)->getZOrder(), -100 + band);
+        startA[band] = login->getCloud(band, 0)->getPositionX();
+        startB[band] = login->getCloud(band, 1)->getPositionX();
+    }
+    for (int i = 0; i < 10; ++i) frame(0.1);
+    for (int band = 0; band < 4; ++band) {
+        const float a = login->getCloud(band, 0)->getPositionX();
+        const float b = login->getCloud(band, 1)->getPositionX();
+        EXPECT_NEAR(a - startA[band], speeds[band], 0.5f) << band;
+        EXPECT_NEAR(b - startB[band], speeds[band], 0.5f) << band;
+        EXPECT_NEAR(a - b, login->getCloud(band, 0)->getContentSize().width * login->getCloud(band, 0)->getScaleX(),
+                    0.5f)
+            << band;
+    }
 }
 
 }  // namespace
