@@ -9,6 +9,8 @@
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
+#include "engine/quorvelsoft/uiedit/UEButton.h"
+#include "engine/quorvelsoft/uiedit/UEToggleButton.h"
 #include "engine/sprites/SGSprite.h"
 #include "engine/actions/SGMoveTo.h"
 #include "engine/actions/SGRepeatForever.h"
@@ -427,10 +429,26 @@ void LoginScene::onWaitTimeout() {
 }
 
 void LoginScene::onComponentClicked(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) {
-    (void)surface;
-    (void)component;
-    // The login queue window and the layout click sounds come with their
-    // screens; nothing to do for the screens built so far.
+    if (component == nullptr) {
+        return;
+    }
+    if (component->getName() == "but1" && queueSurface != nullptr && surface == queueSurface) {
+        if (TopMessage* top = getTopMessage()) {
+            top->startWaiting(nullptr, 0, -1);
+        }
+        SendHandler::sendEmptyMessage(0x2029);
+        queueSurface->setVisible(false);
+    }
+    SoundController* sound = SoundController::getInstance(1);
+    if (sound == nullptr) {
+        return;
+    }
+    if (component->getName() == "close") {
+        sound->playEffectByKind(10);
+    } else if (dynamic_cast<qv_uiedit::UEButton*>(component) != nullptr ||
+               dynamic_cast<qv_uiedit::UEToggleButton*>(component) != nullptr) {
+        sound->playEffectByKind(11);
+    }
 }
 
 void LoginScene::onEnter() {

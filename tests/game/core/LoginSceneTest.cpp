@@ -257,3 +257,30 @@ TEST_F(LoginSceneTest, CloudBandsDriftRightKeepingOnePictureWidthApart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The map of the entry needs parts that are not on the device: the scene
+// stays and offers the download.
+TEST_F(LoginSceneTest, MapWithMissingPartsOffersTheDownloadAndStays) {
+    openLogin();
+    ASSERT_NE(quorvel::g_userData, nullptr);
+    std::vector<uint8_t> body = {1,  1, 1,  1, 1, 1, 1, 1, 10,  0,   20,  0,   0,   1,   0, 0, 5, 0, 5,
+                                 0,  0, 0,  5, 0, 'f', 'i', 'e', 'l', 'd', 0x45, 0, 0, 0, 0, 0, 0,
+                                 0,  0, 0,  0, 0, 0,  1,   0,   0,   0};
+    quorvel::SocketController::queueReceived(nettest::receivedPacket(0x9001, 0, body));
+    frame();
+    EXPECT_TRUE(quorvel::SocketController::isPackageDispatchEnabled()) << "no scene change";
+    EXPECT_EQ(popUpText().rfind("all, ", 0), 0u) << popUpText();
+    EXPECT_EQ(LoginScene::getInstance(), login);
+
+    // A body cut short is refused without a pop-up.
+    quorvel::PopUpNode::removeInstance();
+    frame();
+    body.resize(10);
+    quorvel::SocketController::queueReceived(nettest::receivedPacket(0x9001, 0, body));
+    frame();
+    EXPECT_EQ(quorvel::PopUpNode::getInstance(), nullptr);
+}
+
+}  // namespace
