@@ -1,0 +1,986 @@
+#include "game/core/LoginScene.h"
+
+#include <memory>
+
+#include "engine/base/SGDirector.h"
+#include "engine/keypad/SGKeypadDispatcher.h"
+#include "engine/layers_scenes/SGScene.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/platform/PlatformHelper.h"
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "engine/quorvelsoft/text/XMLNode.h"
+#include "engine/quorvelsoft/uiedit/UEButton.h"
+#include "engine/quorvelsoft/uiedit/UEToggleButton.h"
+#include "engine/sprites/SGSprite.h"
+#include "engine/actions/SGMoveTo.h"
+#include "engine/actions/SGRepeatForever.h"
+#include "engine/actions/SGSequence.h"
+#include "engine/textures/SGTextureCache.h"
+#include "game/core/LastLoginFile.h"
+#include "game/core/LoginInfo.h"
+#include "game/core/LoginRules.h"
+#include "game/core/MainController.h"
+#include "game/core/MyResourceManager.h"
+#include "game/core/PublicConst.h"
+#include "game/core/RoleSelectScene.h"
+#include "game/core/SelectServerListScene.h"
+#include "game/core/SdkChannel.h"
+#include "game/core/ServerList.h"
+#include "game/core/SoundController.h"
+#include "game/core/TextInputScene.h"
+#include "game/core/UserData.h"
+#include "game/net/HttpResponseRecord.h"
+#include "game/net/HttpServiceController.h"
+#include "game/net/NetPackage.h"
+#include "game/net/SendHandler.h"
+#include "game/net/SocketController.h"
+#include "game/ui/Action.h"
+#include "game/ui/ActionEvent.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
+#include "game/ui/UIVisibleScreen.h"
+
+namespace quorvel {
+
+uint8_t sdkAutoLoginArmed = 1;
+uint8_t entryFallbackTag = 0;
+uint8_t quickEntryOnEnter = 0;
+std::string platformLoginToken;
+std::string platformLoginSecret;
+std::string platformLoginExtra;
+
+namespace {
+
+LoginScene* s_instance = nullptr;
+
+constexpr uint16_t kLoginReply = 0x1003;
+constexpr uint16_t kServerAssigned = 0x1007;
+constexpr uint16_t kReconnectAssigned = 0x1049;
+constexpr uint16_t kServerLoginReply = 0x200f;
+constexpr uint16_t kRoleListReply = 0x2003;
+constexpr uint16_t kEnterGameReply = 0x2007;
+constexpr uint16_t kRoleInfo = 0x2101;
+constexpr uint16_t kMapInfo = 0x9001;
+constexpr uint8_t kQueuedFlag = 4;
+
+std::string text(int table, int id) { return UITextLookup::get(table, id); }
+
+// The failed reply's text, read from the body's start.
+std::string replyText(NetPackage* packet) { return packet->readString(); }
+
+// Scene code 1 is the login scene wherever this code is linked in.
+const bool s_registered = [] {
+    MainController::registerSceneFactory(MainController::kSceneLogin, &LoginScene::scene);
+    return true;
+}();
+
+}  // namespace
+
+LoginScene::LoginScene() {
+    if (SoundController* sound = SoundController::getInstance(1)) {
+        sound->preloadMusic(5000);
+    }
+    ui::UEEditDecode::shared()->addDecodeListener(this);
+    PublicConst::getInstance()->loadTexts();
+    s_instance = this;
+}
+
+LoginScene::~LoginScene() {
+    if (s_instance == this) {
+        s_instance = nullptr;
+    }
+    ui::UEEditDecode::shared()->removeDecodeListener(this);
+    if (PopUpNode::getInstance() != nullptr) {
+        PopUpNode::removeInstance();
+    }
+    for (sg2d::SGTexture2D* texture : cloudTextures) {
+        if (texture != nullptr) {
+            sg2d::SGTextureCache::sharedTextureCache()->removeTexture(texture);
+        }
+    }
+    sg2d::SGDirector::sharedDirector()->getKeypadDispatcher()->removeDelegate(this);
+}
+
+sg2d::SGScene* LoginScene::scene() {
+    sg2d::SGScene* scene = sg2d::SGScene::create();
+    LoginScene* layer = create();
+    if (scene == nullptr || layer == nullptr) {
+        return nullptr;
+    }
+    scene->addChild(layer);
+    return scene;
+}
+
+LoginScene* LoginScene::create() {
+    LoginScene* scene = new LoginScene();
+    if (!scene->init()) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+LoginScene* LoginScene::getInstance() { return s_instance; }
+
+bool LoginScene::init() {
+    if (MyResourceManager* resources = MyResourceManager::getInstance(1)) {
+        resources->resetUsage();
+        resources->releaseUnusedResources(100);
+    }
+    if (g_loginInfo != nullptr) {
+        LastLoginFile::read(*g_loginInfo);
+    }
+    const sg2d::SGSize visibleSize = ui::getVisibleSize();
+    const sg2d::SGPoint visibleOrigin = ui::getVisibleOrigin();
+
+    background = sg2d::SGSprite::create("res://fonts/loadbg.jpg");
+    if (background != nullptr) {
+        const sg2d::SGSize picture = background->getContentSize();
+        background->setAnchorPoint(sg2d::SGPoint(0, 0));
+        background->setPosition(visibleOrigin);
+        if (picture.width > 0 && picture.height > 0) {
+            background->setScaleX(visibleSize.width / picture.width);
+            background->setScaleY(visibleSize.height / picture.height);
+        }
+        addChild(background, -101);
+    }
+    addClouds(background != nullptr ? background->getScaleY() : 1.0f);
+    scheduleUpdate();
+
+    // The login menu comes later; its place stays empty until then.
+    loginMenuRoot = nullptr;
+
+    const sg2d::SGSize win = sg2d::SGDirector::sharedDirector()->getWinSize();
+    topMessage = TopMessage::create();
+    if (topMessage != nullptr) {
+        topMessage->setScaleY(-1);
+        topMessage->setPosition(sg2d::SGPoint(0, win.height));
+        addChild(topMessage, kZTopMessage);
+    }
+
+    accountInput = TextInputScene::create();
+    const uint8_t mode = MainController::getLoginEntryMode();
+    if (accountInput != nullptr) {
+        if (mode == 0) {
+            accountInput->setVisible(false);
+        } else if (mode == 1) {
+            accountInput->setVisible(!SdkChannel::hasSdkLogin());
+        }
+    }
+    if (mode == 3 && g_loginInfo != nullptr) {
+        if (accountInput != nullptr) {
+            accountInput->setVisible(false);
+        }
+        SendHandler::sendGetRoleList(g_loginInfo->serverId, g_loginInfo->account);
+        if (TopMessage* top = getTopMessage()) {
+            top->startWaiting(nullptr, 60, -1);
+        }
+        sdkAutoLoginArmed = 0;
+    }
+    if (accountInput != nullptr) {
+        addChild(accountInput, kTagAccountInput, kTagAccountInput);
+    }
+    setKeypadEnabled(true);
+    chooseFirstLayer();
+    if (SdkChannel::isTwGroupA() && accountInput != nullptr) {
+        accountInput->setVisible(true);
+    }
+    return sg2d::SGLayer::init();
+}
+
+void LoginScene::addClouds(float scale) {
+    const float speeds[kCloudBands] = {20, 10, 20, 30};
+    const sg2d::SGSize visibleSize = ui::getVisibleSize();
+    const sg2d::SGPoint origin = ui::getVisibleOrigin();
+    const float y = visibleSize.height + origin.y;
+    sg2d::SGTextureCache* cache = sg2d::SGTextureCache::sharedTextureCache();
+    for (int band = 0; band < kCloudBands; ++band) {
+        const std::string path = "maininterface/cloud" + std::to_string(band) + ".png";
+        cloudTextures[band] = cache->addImage(path.c_str());
+        if (cloudTextures[band] == nullptr) {
+            continue;
+        }
+        for (int k = 0; k < 2; ++k) {
+            sg2d::SGSprite* cloud = sg2d::SGSprite::createWithTexture(cloudTextures[band]);
+            if (cloud == nullptr) {
+                continue;
+            }
+            cloud->setScale(scale);
+            cloud->setAnchorPoint(sg2d::SGPoint(0, 1));
+            const float width = cloud->getContentSize().width * scale;
+            // The second sprite waits one picture width left of the first.
+            const float start = k == 0 ? origin.x : origin.x - width;
+            cloud->setPosition(sg2d::SGPoint(start, y));
+            addChild(cloud, -100 + band);
+            clouds[band * 2 + k] = cloud;
+            const float v = speeds[band];
+            const float left = origin.x - width;
+            cloud->runAction(sg2d::SGRepeatForever::create(sg2d::SGSequence::create(
+                sg2d::SGMoveTo::create((visibleSize.width - start) / v, sg2d::SGPoint(visibleSize.width, y)),
+                sg2d::SGMoveTo::create(0, sg2d::SGPoint(left, y)),
+                sg2d::SGMoveTo::create((start - left) / v, sg2d::SGPoint(start, y)), nullptr)));
+        }
+    }
+}
+
+void LoginScene::chooseFirstLayer() {
+    const uint8_t mode = MainController::getLoginEntryMode();
+    if (SdkChannel::hasSdkLogin()) {
+        if (g_loginInfo != nullptr && !g_loginInfo->account.empty() && sdkAutoLoginArmed) {
+            SdkChannel::login(mode != 1 ? 1 : 0);
+        }
+        sdkAutoLoginArmed = 1;
+        return;
+    }
+    bool laterLayerShown = false;
+    for (int tag : {kTagServerList, kTagRoleSelect, kTagRoleCreation, kTagRegistration, kTagAccountSafe}) {
+        laterLayerShown = laterLayerShown || isChildShown(tag);
+    }
+    if (laterLayerShown) {
+        showChild(kTagAccountInput, false);
+    } else if (accountInput != nullptr) {
+        // Without the login menu the account input stands in its place.
+        accountInput->setVisible(true);
+    }
+    if (mode == 3) {
+        showChild(kTagAccountInput, false);
+        MainController::setLoginEntryMode(0);
+    }
+}
+
+TopMessage* LoginScene::getTopMessage() {
+    TopMessage* top = TopMessage::getInstance();
+    if (top == nullptr) {
+        return nullptr;
+    }
+    top->setMessageTop(kNoticeLine);
+    return top;
+}
+
+void LoginScene::stopWaiting() {
+    if (TopMessage* top = TopMessage::getInstance()) {
+        top->stopWaiting();
+    }
+}
+
+PopUpNode* LoginScene::getPopUpNode(LoginScene* scene) {
+    PopUpNode* node = PopUpNode::getInstance();
+    if (node == nullptr) {
+        node = PopUpNode::createInstance();
+        if (node == nullptr) {
+            return nullptr;
+        }
+        node->setScaleY(-1);
+        node->setPosition(sg2d::SGPoint(0, sg2d::SGDirector::sharedDirector()->getWinSize().height));
+        if (scene != nullptr) {
+            scene->addChild(node, kZPopUpNode);
+        }
+    }
+    return node;
+}
+
+void LoginScene::showChild(int tag, bool visible) {
+    if (sg2d::SGNode* child = getChildByTag(tag)) {
+        child->setVisible(visible);
+    }
+}
+
+bool LoginScene::isChildShown(int tag) {
+    sg2d::SGNode* child = getChildByTag(tag);
+    return child != nullptr && child->isVisible();
+}
+
+void LoginScene::removeChild(int tag) {
+    if (getChildByTag(tag) != nullptr) {
+        removeChildByTag(tag, true);
+    }
+}
+
+void LoginScene::hideAllLayers() {
+    for (int tag : {kTagAccountInput, kTagAccountSafe, kTagRegistration, kTagRoleSelect, kTagRoleCreation,
+                    kTagServerList, kTagLoginMenu}) {
+        showChild(tag, false);
+    }
+}
+
+void LoginScene::redNotice(const std::string& serverText) {
+    if (TopMessage* top = getTopMessage()) {
+        top->addMessage(qv::escapeMarkup(serverText), kRed, 0);
+    }
+}
+
+void LoginScene::update(float dt) {
+    (void)dt;
+    process();
+    const int32_t error = SocketController::getLastError();
+    if (error < 1) {
+        return;
+    }
+    const int32_t loginType = PublicConst::getInstance()->getLoginType();
+    if (loginType == 1) {
+        if (TopMessage* top = getTopMessage()) {
+            top->addMessage(text(6, 217), kRed, 0);
+        }
+        SocketController::setLastError(-1);
+        return;
+    }
+    if (loginType != 0) {
+        return;
+    }
+    bool popUp;
+    if (!isChildShown(kTagAccountInput)) {
+        // With the login menu gone the account input is the only entry
+        // screen; a hidden menu means a later screen is showing.
+        popUp = error == SocketController::kErrorNoNetwork || !isChildShown(kTagLoginMenu);
+    } else {
+        popUp = error == SocketController::kErrorNoNetwork;
+    }
+    if (popUp) {
+        showConnectionPopUp(error);
+    } else {
+        if (g_loginInfo != nullptr) {
+            g_loginInfo->roleId = 0;
+            g_loginInfo->serverNumber = 0;
+            g_loginInfo->serverId = 0;
+        }
+        MainController::getInstance()->closeConnection();
+    }
+    SocketController::setLastError(-1);
+}
+
+void LoginScene::showConnectionPopUp(int32_t error) {
+    std::string message;
+    switch (error) {
+        case 1: message = text(6, 219); break;
+        case 2:
+            message = closedBy2028 ? text(6, 194) : closedBy1114 ? text(6, 217) : text(6, 196);
+            break;
+        case 7: message = text(6, 195); break;
+        case 8: message = text(9, 39); break;
+        default: message = text(6, 196); break;
+    }
+    if (PopUpNode::getInstance() != nullptr) {
+        PopUpNode::removeInstance();
+    }
+    PopUpNode* node = getPopUpNode(this);
+    PopUpUI* popUp = PopUpNode::addPopUp(node, "netclose", "", message, this, 0, 0, 0, 0, false, 0xFFFFFF);
+    closedBy2028 = 0;
+    closedBy1114 = 0;
+    if (popUp != nullptr) {
+        popUp->setButtonTexts(text(0, 200), text(0, 201));
+    }
+}
+
+void LoginScene::showExitConfirm() {
+    if (PopUpNode::getInstance() != nullptr) {
+        PopUpNode::removeInstance();
+    }
+    PopUpNode* node = getPopUpNode(this);
+    PopUpNode::addPopUp(node, "exitConfirm", "back", text(6, 145), this, 0, 0, 0, 0, false, 0xFFFFFF);
+}
+
+void LoginScene::keyBackClicked() { showExitConfirm(); }
+
+void LoginScene::keyMenuClicked() { showExitConfirm(); }
+
+void LoginScene::actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) {
+    (void)source;
+    if (event == nullptr || event->getAction() == nullptr) {
+        return;
+    }
+    const std::string& command = event->getAction()->getCommand();
+    if (command == "exitConfirm") {
+        MainController::getInstance()->quitGame();
+    } else if (command == "netclose") {
+        sg2d::SGLog("MainController::resetGame_____2");
+        MainController::getInstance()->resetGame();
+    } else if (command == "back") {
+        if (TopMessage* top = TopMessage::getInstance()) {
+            top->stopWaiting();
+        }
+    } else if (command == "slicedDownload") {
+        MainController::getInstance()->goSlicedDownload();
+    }
+}
+
+void LoginScene::onWaitTimeout() {
+    TopMessage* top = TopMessage::getInstance();
+    const int tag = top != nullptr ? TopMessage::waitingMessageType : -1;
+    if (tag != kEnterGameReply && tag != kRoleListReply) {
+        return;
+    }
+    if (g_loginInfo != nullptr) {
+        g_loginInfo->switchingServer = 0;
+    }
+    if (entryFallbackTag == kTagServerList && getChildByTag(kTagServerList) != nullptr) {
+        showChild(kTagAccountInput, false);
+        showChild(kTagServerList, true);
+    } else if (tag == kEnterGameReply && entryFallbackTag == kTagRoleSelect &&
+               getChildByTag(kTagRoleSelect) != nullptr) {
+        showChild(kTagAccountInput, false);
+        showChild(kTagRoleSelect, true);
+    }
+    entryFallbackTag = 0;
+}
+
+void LoginScene::onComponentClicked(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) {
+    if (component == nullptr) {
+        return;
+    }
+    if (component->getName() == "but1" && queueSurface != nullptr && surface == queueSurface) {
+        if (TopMessage* top = getTopMessage()) {
+            top->startWaiting(nullptr, 0, -1);
+        }
+        SendHandler::sendEmptyMessage(0x2029);
+        queueSurface->setVisible(false);
+    }
+    SoundController* sound = SoundController::getInstance(1);
+    if (sound == nullptr) {
+        return;
+    }
+    if (component->getName() == "close") {
+        sound->playEffectByKind(10);
+    } else if (dynamic_cast<qv_uiedit::UEButton*>(component) != nullptr ||
+               dynamic_cast<qv_uiedit::UEToggleButton*>(component) != nullptr) {
+        sound->playEffectByKind(11);
+    }
+}
+
+void LoginScene::onEnter() {
+    if (MyResourceManager* resources = MyResourceManager::getInstance(1)) {
+        resources->releaseUnusedResources(100);
+    }
+    sg2d::SGLayer::onEnter();
+}
+
+void LoginScene::onEnterTransitionDidFinish() {
+    sg2d::SGLayer::onEnterTransitionDidFinish();
+    MainController* controller = MainController::getInstance();
+    controller->enablePackageDispatch();
+    if (SoundController* sound = SoundController::getInstance(1)) {
+        sound->playMusic();
+    }
+    controller->createUserData();
+    if (quickEntryOnEnter && accountInput != nullptr && !SdkChannel::hasSdkLogin()) {
+        quickEntryOnEnter = 0;
+        accountInput->confirmLogin();
+    }
+}
+
+void LoginScene::onExit() {
+    MainController::setClearDataPending(0);
+    unscheduleUpdate();
+    sg2d::SGLayer::onExit();
+}
+
+// ---------------------------------------------------------------------------
+// The login road.
+
+uint8_t LoginScene::accountTypeOf(const std::string& account) {
+    return login::accountTypeOf(account, SdkChannel::isQvSdkChannel() != 0);
+}
+
+const std::string& LoginScene::userName() const {
+    return SdkChannel::isTw() ? g_loginInfo->twUserName : g_loginInfo->account;
+}
+
+void LoginScene::startLogin(uint8_t accountType) {
+    if (g_loginInfo == nullptr) {
+        return;
+    }
+    uint8_t type = accountType;
+    if (type == login::kDeriveAccountType) {
+        type = accountTypeOf(g_loginInfo->account);
+        if (type == login::kDeriveAccountType) {
+            return;
+        }
+    }
+    sg2d::SGLog("login account=%s,  accountType=%d", g_loginInfo->account.c_str(), type);
+    const login::LoginFields fields = login::loginFieldsFor(type, *g_loginInfo, lastLoginAccount);
+    PublicConst* constants = PublicConst::getInstance();
+    const int32_t loginType = constants->getLoginType();
+    if (loginType == 1) {
+        MainController::getInstance()->connectIfNeeded();
+        SendHandler::sendLogin(type, fields.user, fields.password, static_cast<uint32_t>(constants->getOsType()),
+                               static_cast<uint32_t>(constants->getVersionNumber()),
+                               static_cast<uint16_t>(constants->getChannelId()), PlatformHelper::getDeviceId());
+        if (TopMessage* top = getTopMessage()) {
+            top->startWaiting(this, 20, kLoginReply);
+        }
+    } else if (loginType == 0) {
+        // The expansion carries a platform token: only whether there is one.
+        sg2d::SGLog("sdkExpansion is %s", fields.expansion.empty() ? "empty" : "set");
+        if (SdkChannel::isTw()) {
+            // The regional platform's own login comes with its bridge.
+            sg2d::SGLog("LoginScene: regional platform login not available");
+        } else {
+            HttpServiceController::getInstance()->login(
+                fields.user, fields.password, constants->getAppId(), constants->getChannelId(), type,
+                constants->getOsType(), constants->getVersionNumber(), fields.expansion, fields.sdkVersion);
+        }
+        if (TopMessage* top = getTopMessage()) {
+            top->startWaiting(nullptr, 0, -1);
+        }
+    }
+}
+
+void LoginScene::loginToGameServer(const std::string& host, int32_t port) {
+    (void)host;
+    (void)port;
+    // The account-service road (0x1048) comes with the account service's
+    // server list screens.
+    sg2d::SGLog("LoginScene: game server login after an account-service login is not available yet");
+}
+
+void LoginScene::reportRegionalServer(int serverPicture) {
+    const std::string code = login::regionalServerCode(PublicConst::getInstance()->getChannelId(), serverPicture);
+    if (code.empty()) {
+        return;
+    }
+    // The regional platform's server report comes with its bridge.
+    Sdk_tw::getInstance(true);
+    sg2d::SGLog("LoginScene: regional server %s", code.c_str());
+}
+
+void LoginScene::saveLoginInfo() {
+    if (g_loginInfo != nullptr) {
+        LastLoginFile::save(*g_loginInfo);
+    }
+}
+
+void LoginScene::showQueue(uint32_t position, uint32_t time) {
+    sg2d::SGLog("LoginScene: queue window not available yet (position %u, %u s)", position, time);
+}
+
+void LoginScene::startTutorial(uint8_t gender, uint8_t nation, uint8_t profession) {
+    if (g_userData != nullptr) {
+        g_userData->setSingleMode(1);
+    }
+    sg2d::SGLog("LoginScene: tutorial choice %d %d %d", gender, nation, profession);
+    MainController::getInstance()->changeScene(MainController::kSceneLoading);
+}
+
+void LoginScene::openServerList() {
+    sg2d::SGLog("LoginScene: the area server list is not available yet");
+}
+
+void LoginScene::showRecommendedPanel() {
+    sg2d::SGLog("LoginScene: the recommended server panel is not available yet");
+}
+
+namespace {
+
+// The account service's reply: its elements are children of one root.
+std::unique_ptr<qv::XMLNode> parseReply(const std::string& text) {
+    return std::unique_ptr<qv::XMLNode>(qv::XMLNode::parseString("<root>" + text + "</root>"));
+}
+
+std::string childText(const qv::XMLNode* root, const char* name) {
+    const qv::XMLNode* child = root != nullptr ? root->findChild(name) : nullptr;
+    return child != nullptr ? child->getText() : std::string();
+}
+
+bool replySucceeded(const qv::XMLNode* root) {
+    const qv::XMLNode* status = root != nullptr ? root->findChild("status") : nullptr;
+    return status != nullptr && status->getTextInt() == 1;
+}
+
+}  // namespace
+
+void LoginScene::processHttpData(HttpResponseRecord* record) {
+    if (record == nullptr) {
+        return;
+    }
+    sg2d::SGLog("type is %d", record->requestCode);
+    switch (record->requestCode) {
+        case 2: {
+            stopWaiting();
+            sg2d::SGLog("login");
+            std::unique_ptr<qv::XMLNode> root = parseReply(record->body);
+            sg2d::SGLog("parse begin");
+            if (!replySucceeded(root.get())) {
+                redNotice(childText(root.get(), "message"));
+                return;
+            }
+            if (SdkChannel::isTw()) {
+                redNotice("Login succeed");
+            }
+            readLoginReply(record->body);
+            showRecommendedPanel();
+            break;
+        }
+        case 3:
+            stopWaiting();
+            redNotice(childText(parseReply(record->body).get(), "message"));
+            break;
+        case 4: {
+            std::unique_ptr<qv::XMLNode> root = parseReply(record->body);
+            const std::string list = childText(root.get(), "srvlist");
+            if (accountServerList.empty()) {
+                parseServerList(list);
+                openServerList();
+            } else if (updateServerStates(list) == 1) {
+                sg2d::SGLog("LoginScene: server states changed");
+            }
+            break;
+        }
+        case 8:
+            stopWaiting();
+            redNotice(childText(parseReply(record->body).get(), "message"));
+            break;
+        default: break;
+    }
+}
+
+void LoginScene::readLoginReply(const std::string& reply) {
+    std::unique_ptr<qv::XMLNode> root = parseReply(reply);
+    const bool ok = replySucceeded(root.get());
+    const std::string user = childText(root.get(), "username");
+    if (SdkChannel::isTw()) {
+        g_loginInfo->twUserName = user;
+    } else if (!user.empty()) {
+        g_loginInfo->account = user;
+    }
+    g_loginInfo->sign = childText(root.get(), "sign");
+    parseServerList(childText(root.get(), "srvlist"));
+    if (const qv::XMLNode* time = root != nullptr ? root->findChild("time") : nullptr) {
+        g_loginInfo->loginTime = time->getTextUInt64();
+    }
+    int32_t first = 0;
+    int32_t second = 0;
+    if (login::parsePosition(childText(root.get(), "position"), first, second)) {
+        g_loginInfo->positionFirst = first;
+        g_loginInfo->positionSecond = second;
+    }
+    g_loginInfo->recommendedServers = childText(root.get(), "recom");
+    if (!ok) {
+        stopWaiting();
+        redNotice(childText(root.get(), "message"));
+    }
+    if (g_loginInfo->switchingServer) {
+        if (g_loginInfo->serverState == 0) {
+            PopUpNode::addPopUp(getPopUpNode(this), "weifu_ok", "", text(6, 182), nullptr, 0, 0, 0, 0, false,
+                                0xFFFFFF);
+        } else {
+            loginToGameServer(g_loginInfo->serverHost, g_loginInfo->serverPort);
+        }
+    }
+}
+
+bool LoginScene::readSocketServerList(NetPackage* packet) { return quorvel::readSocketServerList(*packet); }
+
+bool LoginScene::readRoleList(NetPackage* packet) { return RoleListEntry::readList(*packet, roles); }
+
+void LoginScene::processData(NetPackage* packet) {
+    if (packet == nullptr || g_loginInfo == nullptr) {
+        return;
+    }
+    const bool ok = packet->getFlag() == 0;
+    switch (packet->getType()) {
+        case kLoginReply: onLoginReply(packet, ok); break;
+        case kServerAssigned:
+        case kReconnectAssigned: onServerAssigned(packet, ok); break;
+        case kServerLoginReply: onServerLoginReply(ok); break;
+        case kRoleListReply: onRoleListReply(packet, ok); break;
+        case kEnterGameReply: onEnterGameReply(packet, ok); break;
+        case kRoleInfo:
+            if (g_userData != nullptr) {
+                g_userData->readRoleInfo(packet);
+            }
+            break;
+        case kMapInfo: onMapInfo(packet); break;
+        case 0x1114:
+            closedBy1114 = 1;
+            if (PublicConst::getInstance()->getLoginType() == 0) {
+                SocketController::setLastError(2);
+            }
+            break;
+        case 0x2001:
+            if (ok) {
+                if (RoleSelectScene* selection = dynamic_cast<RoleSelectScene*>(getChildByTag(kTagRoleSelect))) {
+                    g_loginInfo->roleIndex = static_cast<uint8_t>(selection->getSelectedIndex());
+                }
+            } else {
+                packet->readInt();
+                redNotice(packet->readString());
+            }
+            break;
+        case 0x2005:
+            stopWaiting();
+            if (ok) {
+                if (TopMessage* top = getTopMessage()) {
+                    top->startWaiting(nullptr, 0, -1);
+                }
+                SendHandler::sendGetRoleList(g_loginInfo->serverId, g_loginInfo->account);
+            }
+            break;
+        case 0x1004:
+            if (!ok) {
+                redNotice(replyText(packet));
+            }
+            break;
+        case 0x1011:
+            stopWaiting();
+            redNotice(replyText(packet));
+            break;
+        case 0x2028:
+            closedBy2028 = 1;
+            if (PublicConst::getInstance()->getLoginType() == 0) {
+                SocketController::setLastError(2);
+            }
+            break;
+        default: break;
+    }
+    afterPackage();
+}
+
+void LoginScene::onLoginReply(NetPackage* packet, bool ok) {
+    stopWaiting();
+    packet->readByte();
+    if (!ok) {
+        setVisible(true);
+        if (!SdkChannel::hasSdkLogin()) {
+            hideAllLayers();
+            if (accountInput != nullptr) {
+                accountInput->refreshAccountMark();
+                accountInput->refreshPasswordMark();
+                accountInput->setVisible(true);
+            }
+        }
+        redNotice(replyText(packet));
+        return;
+    }
+    const std::string user = packet->readString();
+    g_loginInfo->platformToken = packet->readString();
+    if (!packet->isValid()) {
+        sg2d::SGLog("LoginScene: login reply too short");
+        return;
+    }
+    if (SdkChannel::isTw()) {
+        sg2d::SGLog("Login Ok");
+        g_loginInfo->enteredGame = 0;
+        g_loginInfo->twUserName = user;
+        saveLoginInfo();
+    } else {
+        g_loginInfo->account = user;
+        sg2d::SGLog("-------------tarvikAccount------------  %s", user.c_str());
+        if (!g_loginInfo->switchingServer && g_loginInfo->account != lastLoginAccount) {
+            g_loginInfo->enteredGame = 0;
+        }
+        saveLoginInfo();
+    }
+    if (!g_loginInfo->switchingServer) {
+        if (accountInput != nullptr && readSocketServerList(packet) && !socketServerList.empty()) {
+            openSocketServerScene();
+        }
+    } else {
+        if (SdkChannel::isTw()) {
+            reportRegionalServer(g_loginInfo->platformServerCode);
+        }
+        SendHandler::sendSelectServer(userName(), g_loginInfo->serverNumber, g_loginInfo->serverId);
+    }
+}
+
+void LoginScene::onServerAssigned(NetPackage* packet, bool ok) {
+    if (!ok) {
+        stopWaiting();
+        redNotice(replyText(packet));
+        return;
+    }
+    if (g_loginInfo->switchingServer) {
+        if (TopMessage* top = getTopMessage()) {
+            top->showCenterMessage(text(6, 185));
+        }
+    }
+    packet->readString();
+    packet->readInt();
+    const std::string host = packet->readString();
+    const int16_t port = static_cast<int16_t>(packet->readShort());
+    const std::string ticket = packet->readString();
+    packet->readInt();
+    packet->readInt();
+    if (!packet->isValid()) {
+        // A short assignment names no server to go to.
+        stopWaiting();
+        sg2d::SGLog("LoginScene: server assignment too short");
+        return;
+    }
+    g_loginInfo->serverTicket = ticket;
+    if (host != g_loginInfo->serverHost || port != g_loginInfo->serverPort) {
+        SocketController::reconnect(host, static_cast<uint16_t>(port), g_loginInfo->serverNumber);
+    }
+    SendHandler::sendServerLogin(userName(), g_loginInfo->serverTicket);
+    if (SdkChannel::isTw()) {
+        saveLoginInfo();
+    }
+}
+
+void LoginScene::onServerLoginReply(bool ok) {
+    if (ok) {
+        if (TopMessage* top = getTopMessage()) {
+            top->startWaiting(nullptr, 0, -1);
+        }
+    }
+    if (g_loginInfo->switchingServer) {
+        if (TopMessage* top = getTopMessage()) {
+            top->startWaiting(this, 0, kRoleListReply);
+        }
+    }
+    SendHandler::sendGetRoleList(g_loginInfo->serverId, g_loginInfo->account);
+}
+
+void LoginScene::onRoleListReply(NetPackage* packet, bool ok) {
+    stopWaiting();
+    if (ok) {
+        if (!readRoleList(packet)) {
+            // A list that does not fit its body is a failed reply.
+            sg2d::SGLog("LoginScene: role list refused");
+            return;
+        }
+        bool remembered = false;
+        for (const RoleListEntry& role : roles) {
+            remembered = remembered || role.roleId == g_loginInfo->roleId;
+        }
+        if (g_loginInfo->switchingServer && !remembered) {
+            g_loginInfo->switchingServer = 0;
+        }
+        removeChild(kTagRoleSelect);
+        openRoleSelection();
+        if (!g_loginInfo->switchingServer) {
+            showChild(kTagAccountInput, false);
+            showChild(kTagLoginMenu, false);
+            showChild(kTagServerList, false);
+            removeChild(kTagRecommended);
+            if (roles.empty()) {
+                openRoleCreation();
+            }
+        } else {
+            entryFallbackTag = kTagRoleSelect;
+            showChild(kTagRoleSelect, false);
+            enterWithRememberedRole();
+        }
+        return;
+    }
+    if (MainController::getLoginEntryMode() == 3) {
+        if (SdkChannel::hasSdkLogin()) {
+            showChild(kTagLoginMenu, true);
+        } else {
+            showChild(kTagAccountInput, true);
+        }
+        return;
+    }
+    if (packet->getFlag() == kQueuedFlag) {
+        g_loginInfo->switchingServer = 0;
+        int host = 0;
+        if (isChildShown(kTagRecommended)) {
+            host = kTagRecommended;
+        } else if (isChildShown(kTagServerList)) {
+            host = kTagServerList;
+        }
+        if (host != 0) {
+            const uint32_t position = packet->readInt();
+            const uint32_t time = packet->readInt();
+            showQueue(position, time);
+            SendHandler::sendHeartbeat();
+        } else {
+            if (TopMessage* top = getTopMessage()) {
+                top->startWaiting(nullptr, 0, -1);
+            }
+            startLogin(login::kDeriveAccountType);
+        }
+    }
+}
+
+void LoginScene::enterWithRememberedRole() {
+    if (TopMessage* top = getTopMessage()) {
+        top->showCenterMessage(text(6, 186));
+    }
+    g_loginInfo->serverPicture = static_cast<uint32_t>(g_loginInfo->platformServerCode);
+    sg2d::SGLog("MainController::loginData->roleId=%d", static_cast<int>(g_loginInfo->roleId));
+    if (TopMessage* top = getTopMessage()) {
+        top->startWaiting(this, 0, kEnterGameReply);
+    }
+    if (SdkChannel::isTw()) {
+        reportRegionalServer(g_loginInfo->platformServerCode);
+    }
+    PublicConst* constants = PublicConst::getInstance();
+    SendHandler::sendEnterGame(userName(), g_loginInfo->serverTicket, g_loginInfo->serverId,
+                               PlatformHelper::getDeviceId(), static_cast<uint32_t>(constants->getOsType()),
+                               static_cast<uint32_t>(constants->getChannelId()));
+}
+
+void LoginScene::onEnterGameReply(NetPackage* packet, bool ok) {
+    stopWaiting();
+    if (ok) {
+        g_loginInfo->enteredGame = 1;
+        saveLoginInfo();
+        g_loginInfo->switchingServer = 0;
+        return;
+    }
+    redNotice(replyText(packet));
+    if (getChildByTag(kTagRoleSelect) != nullptr) {
+        hideAllLayers();
+        showChild(kTagRoleSelect, true);
+    }
+}
+
+void LoginScene::onMapInfo(NetPackage* packet) {
+    if (g_userData == nullptr) {
+        return;
+    }
+    if (g_userData->readMapInfo(packet)) {
+        MainController::getInstance()->changeScene(MainController::kSceneLoading);
+        requestEntryData();
+        return;
+    }
+    if (!packet->isValid()) {
+        sg2d::SGLog("LoginScene: map information refused");
+        return;
+    }
+    std::string parts;
+    for (const std::string& part : g_userData->getMissingParts()) {
+        parts += (parts.empty() ? "" : ", ") + part;
+    }
+    PopUpNode::addPopUp(getPopUpNode(this), "slicedDownload", "", qv::escapeMarkup(parts), this, 1, 0, 0, 0, false,
+                        0xFFFFFF);
+}
+
+void LoginScene::requestEntryData() {
+    // The chat store and the legion list join this batch with their screens.
+    SendHandler::sendEmptyMessage(0x2800);
+    SendHandler::sendEmptyMessage(0x2500);
+    SendHandler::sendEmptyMessage(0x6800);
+    SendHandler::sendSkillStateQuery();
+}
+
+void LoginScene::openSocketServerScene() {
+    removeChild(kTagServerList);
+    SelectServerListScene* list = SelectServerListScene::create();
+    if (list == nullptr) {
+        return;
+    }
+    addChild(list, kTagServerList, kTagServerList);
+    list->setVisible(true);
+    showChild(kTagAccountInput, false);
+    showChild(kTagRoleSelect, false);
+    showChild(kTagRegistration, false);
+}
+
+void LoginScene::openRoleSelection() {
+    if (RoleSelectScene* selection = RoleSelectScene::create(roles)) {
+        addChild(selection, kTagRoleSelect, kTagRoleSelect);
+    }
+}
+
+void LoginScene::openRoleCreation() {
+    if (RoleSelectScene* selection = dynamic_cast<RoleSelectScene*>(getChildByTag(kTagRoleSelect))) {
+        selection->openRoleCreation();
+    }
+}
+
+}  // namespace quorvel

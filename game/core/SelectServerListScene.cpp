@@ -1,0 +1,296 @@
+#include "game/core/SelectServerListScene.h"
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/LoginInfo.h"
+#include "game/core/LoginScene.h"
+#include "game/core/SdkChannel.h"
+#include "game/core/ServerList.h"
+#include "game/core/TextInputScene.h"
+#include "game/net/NetPackage.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPImageBox.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UEPTableControl.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIContainer.h"
+#include "game/ui/UIScrollViewExt.h"
+#include "game/ui/UITextLookup.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr uint16_t kStatePush = 0x1024;
+constexpr uint16_t kServerAssigned = 0x1007;
+
+TopMessage* loginTop() {
+    LoginScene* login = LoginScene::getInstance();
+    return login != nullptr ? login->getTopMessage() : TopMessage::getInstance();
+}
+
+void startWaiting() {
+    if (TopMessage* top = loginTop()) {
+        top->startWaiting(nullptr, 0, -1);
+    }
+}
+
+const std::string& userName() { return SdkChannel::isTw() ? g_loginInfo->twUserName : g_loginInfo->account; }
+
+qv::UIScrollView* scrollViewOf(ui::UEPScrollPan* pan) {
+    if (pan == nullptr) {
+        return nullptr;
+    }
+    if (ui::UEPTableControl* table = dynamic_cast<ui::UEPTableControl*>(pan)) {
+        if (ui::UIScrollViewExt* ext = table->getScrollViewExt()) {
+            return ext;
+        }
+    }
+    return pan->getScrollView();
+}
+
+// An image container flipped upright at (0, its height), replacing what the
+// target held.
+void putPicture(sg2d::SGNode* target, const std::string& path, bool atOwnHeight) {
+    if (target == nullptr) {
+        return;
+    }
+    target->removeAllChildrenWithCleanup(true);
+    if (ui::UIContainer* picture = ui::UIContainer::createWithImage(path.c_str())) {
+        picture->setScaleY(-1);
+        const float y = atOwnHeight ? picture->getContentSize().height : target->getContentSize().height;
+        picture->setPosition(sg2d::SGPoint(0, y));
+        target->addChild(picture);
+    }
+}
+
+void setShown(ui::UEPFileNode* entry, const char* name, bool visible) {
+    if (qv_uiedit::UEComponent* c = entry->findComponent(name)) {
+        c->setVisible(visible);
+    }
+}
+
+}  // namespace
+
+SelectServerListScene::SelectServerListScene() {
+    setTouchEnabled(true);
+    SendHandler::addListener(kStatePush, this);
+}
+
+SelectServerListScene::~SelectServerListScene() { SendHandler::removeListenerFromAll(this); }
+
+SelectServerListScene* SelectServerListScene::create() {
+    SelectServerListScene* scene = new SelectServerListScene();
+    if (!scene->init()) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+bool SelectServerListScene::init() {
+    removeAllChildrenWithCleanup(true);
+    if (!sg2d::SGLayer::init()) {
+        return false;
+    }
+    setScaleY(-1);
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    surface = decoder->loadSurface(kLayout);
+    if (surface == nullptr) {
+        sg2d::SGLog("SelectServerListScene: no layout %s", kLayout);
+        return true;
+    }
+    decoder->bindCurrentSurface(this);
+    addChild(surface);
+    selectedServer = 0;
+    areaCount = static_cast<uint8_t>(socketServerList.size());
+    if (g_loginInfo != nullptr && !g_loginInfo->areaName.empty() && g_loginInfo->platformServerCode >= 0) {
+        putPicture(surface->findCanvas("shangcidenglu1"),
+                   qv::formatPlaceholders("ui_edit/res/small_picture/ss{0%d}.png", g_loginInfo->platformServerCode),
+                   true);
+    }
+    drawList();
+    for (const char* name : {"gun", "gun1"}) {
+        if (qv_uiedit::UEComponent* c = surface->findComponent(name)) {
+            c->setVisible(false);
+        }
+    }
+    if (areaCount < 4) {
+        if (ui::UEPScrollPan* pan = surface->findScrollPan("framebody")) {
+            pan->setShowSlider(false);
+            pan->setElasticity(false);
+            if (qv::UIScrollView* view = scrollViewOf(pan)) {
+                view->scrollX = false;
+                view->scrollY = false;
+            }
+        }
+    }
+    for (const char* name : {"button2", "button6"}) {
+        if (qv_uiedit::UEComponent* c = surface->findComponent(name)) {
+            c->setVisible(false);
+        }
+    }
+    return true;
+}
+
+void SelectServerListScene::onEnter() {
+    sg2d::SGLayer::onEnter();
+    SendHandler::addListener(kServerAssigned, this);
+}
+
+void SelectServerListScene::onExit() {
+    sg2d::SGLayer::onExit();
+    SendHandler::removeListener(kServerAssigned, this);
+}
+
+void SelectServerListScene::drawList() {
+    if (surface == nullptr) {
+        return;
+    }
+    qv::UIScrollView* view = scrollViewOf(surface->findScrollPan("framebody"));
+    if (view == nullptr) {
+        return;
+    }
+    view->removeAllContent(true);
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    for (int i = 0; i < areaCount && i < static_cast<int>(socketServerList.size()); ++i) {
+        const ServerArea& area = socketServerList[static_cast<size_t>(i)];
+        if (area.servers.empty()) {
+            continue;
+        }
+        const ServerInfo& server = area.servers.front();
+        const bool maintenance = server.state == ServerInfo::kMaintenance;
+        const char* templateName = maintenance ? "button6" : "button2";
+        qv_uiedit::UEComponent* templ = surface->findComponent(templateName);
+        ui::UEPFileNode* entry = dynamic_cast<ui::UEPFileNode*>(decoder->cloneComponent(surface, templateName, i));
+        if (entry == nullptr) {
+            continue;
+        }
+        entry->setVisible(true);
+        entry->setPosition(sg2d::SGPoint(templ != nullptr ? templ->getPositionX() : 0, kEntryHeight * i));
+        view->addContent(entry);
+        putPicture(entry->findImageBox("mingzi"),
+                   qv::formatPlaceholders(maintenance ? "ui_edit/res/small_picture/si{0%d}.png"
+                                                      : "ui_edit/res/small_picture/sv{0%d}.png",
+                                          server.picture),
+                   false);
+        if (!maintenance) {
+            if (server.state == ServerInfo::kSmooth) {
+                setShown(entry, "yongji", false);
+                setShown(entry, "yongji1", false);
+            } else {
+                setShown(entry, "liuchang", false);
+                setShown(entry, "liuchang1", false);
+            }
+        }
+        setShown(entry, "new", server.mark == ServerInfo::kMarkNew);
+        setShown(entry, "jian", server.mark == ServerInfo::kMarkRecommended);
+    }
+}
+
+void SelectServerListScene::onReceived(NetPackage* packet) {
+    if (packet == nullptr || packet->getType() != kStatePush) {
+        return;
+    }
+    if (applyServerStatePush(socketServerList, *packet)) {
+        drawList();
+    }
+}
+
+void SelectServerListScene::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    LoginScene* login = LoginScene::getInstance();
+    if (name == "close") {
+        setVisible(false);
+        if (login == nullptr) {
+            return;
+        }
+        if (SdkChannel::hasSdkLogin()) {
+            if (sg2d::SGNode* menu = login->getChildByTag(LoginScene::kTagLoginMenu)) {
+                menu->setVisible(true);
+            }
+        } else if (TextInputScene* input = login->getAccountInput()) {
+            input->setVisible(true);
+            input->refreshHints();
+        }
+    } else if (name == "fuwuqi") {
+        ui::UEPFileNode* entry = ui::findParentFileNode(component);
+        if (entry == nullptr || component == nullptr) {
+            return;
+        }
+        const std::string& entryName = entry->getName();
+        if (entryName == "button2") {
+            chooseEntry(component->getTag());
+        } else if (entryName == "button6" || entryName == "button7" || entryName == "button8" ||
+                   entryName == "button9") {
+            PopUpNode::addPopUp(LoginScene::getPopUpNode(login), "weifu_ok", "", UITextLookup::get(6, 182), nullptr,
+                                0, 0, 0, 0, false, 0xFFFFFF);
+        }
+    } else if (name == "but1") {
+        startWaiting();
+        SendHandler::sendEmptyMessage(0x2029);
+    }
+}
+
+void SelectServerListScene::chooseEntry(int area) {
+    if (g_loginInfo == nullptr || area < 0 || area >= static_cast<int>(socketServerList.size()) ||
+        socketServerList[static_cast<size_t>(area)].servers.empty()) {
+        return;
+    }
+    selectedArea = static_cast<uint8_t>(area);
+    const ServerInfo& server = socketServerList[static_cast<size_t>(area)].servers.front();
+    g_loginInfo->serverPicture = static_cast<uint32_t>(server.picture);
+    if (static_cast<uint32_t>(server.serverId) != g_loginInfo->serverId) {
+        g_loginInfo->serverTicket.clear();
+    }
+    if (g_loginInfo->serverTicket.empty()) {
+        connectToChosen();
+        return;
+    }
+    if (SdkChannel::isTw()) {
+        if (LoginScene* login = LoginScene::getInstance()) {
+            login->reportRegionalServer(g_loginInfo->platformServerCode);
+        }
+    } else {
+        startWaiting();
+    }
+    SendHandler::sendGetRoleList(g_loginInfo->serverId, userName());
+}
+
+void SelectServerListScene::connectToChosen() {
+    const ServerArea& area = socketServerList[selectedArea];
+    if (selectedServer >= area.servers.size()) {
+        return;
+    }
+    const ServerInfo& server = area.servers[selectedServer];
+    if (server.state == ServerInfo::kMaintenance) {
+        if (TopMessage* top = loginTop()) {
+            top->addMessage(UITextLookup::get(6, 174), 0xFF0000, 0);
+        }
+        return;
+    }
+    g_loginInfo->serverNumber = static_cast<uint32_t>(server.serverNumber);
+    g_loginInfo->serverId = static_cast<uint32_t>(server.serverId);
+    g_loginInfo->areaName = area.name;
+    startWaiting();
+    SendHandler::sendSelectServer(userName(), g_loginInfo->serverNumber, g_loginInfo->serverId);
+    LoginScene* login = LoginScene::getInstance();
+    if (login == nullptr) {
+        return;
+    }
+    if (SdkChannel::isTw()) {
+        login->reportRegionalServer(g_loginInfo->platformServerCode);
+    }
+    if (sg2d::SGNode* input = login->getChildByTag(LoginScene::kTagAccountInput)) {
+        input->setVisible(false);
+    }
+}
+
+}  // namespace quorvel

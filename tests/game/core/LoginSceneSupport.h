@@ -1,0 +1,222 @@
+// The login scene's test bed: a running director on a controlled clock, the
+// pop-up and account-input layouts in a mounted pack, a fresh login record,
+// socket login, and the login scene added to the running scene.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "engine/quorvelsoft/platform/QVCredentialStore.h"
+#include "engine/quorvelsoft/platform/QVReachability.h"
+#include "game/core/LastLoginFile.h"
+#include "game/core/LoginInfo.h"
+#include "game/core/LoginScene.h"
+#include "game/core/MainController.h"
+#include "game/core/PublicConst.h"
+#include "game/core/ServerList.h"
+#include "game/core/TextInputScene.h"
+#include "game/core/UserData.h"
+#include "game/net/SocketController.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/TopMessage.h"
+#include "tests/engine/quorvelsoft/ui/UITestSupport.h"
+#include "tests/game/net/NetTestSupport.h"
+#include "tests/game/ui/GameLayoutsSupport.h"
+#include "tests/support/qv/QVTestTempDir.h"
+
+namespace logintest {
+
+using widgettest::element;
+
+inline std::string canvas(const std::string& name, int x, int y, int w, int h) {
+    return element("UECanvas", "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+                                   "\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\"");
+}
+
+inline std::string label(const std::string& name, int x, int y) {
+    return element("UELabel", "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+                                  "\" width=\"150\" height=\"20\"");
+}
+
+// The account input layouts: exactly the widgets the scene looks up.
+inline std::string accountInputLayout(const std::string& name) {
+    std::string childs = canvas("input1", 20, 20, 200, 30) + canvas("input2", 20, 70, 200, 30) + label("text1", 20, 20) +
+                         label("text2", 20, 70) + canvas("tt1", 230, 20, 30, 30) + canvas("tt2", 230, 70, 30, 30) +
+                         canvas("tt3", 20, 50, 200, 20) + canvas("tt4", 20, 100, 200, 20);
+    for (int i = 1; i <= 6; ++i) {
+        childs += widgettest::button("button" + std::to_string(i), 20 + 50 * (i - 1), 130);
+    }
+    return widgettest::layout(name, 400, 200, childs);
+}
+
+inline std::string imageBox(const std::string& name, int x, int y) {
+    return element("UEImageBox", "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+                                     "\" width=\"40\" height=\"40\"");
+}
+
+inline std::string roleSelectLayout() {
+    std::string childs = canvas("text", 10, 10, 100, 30) + canvas("jiaose", 150, 40, 150, 200) +
+                         element("UEScrollPan", "name=\"kuang\" x=\"150\" y=\"40\" width=\"150\" height=\"200\" "
+                                                "ShowSlider=\"true\" EnableScrollH=\"true\" EnableElasticity=\"true\"") +
+                         imageBox("beijing1", 0, 0) + imageBox("beijing2", 0, 0) + imageBox("text3", 320, 40) +
+                         imageBox("zhenying", 320, 90) + label("text1", 320, 140) + label("text2", 320, 160) +
+                         label("text4", 320, 180) + label("text5", 320, 200);
+    for (const char* b : {"button", "button2", "sdk", "close", "jinruyouxi", "shanchujiaose"}) {
+        static int x = 0;
+        childs += widgettest::button(b, 10 + (x++ % 6) * 60, 260);
+    }
+    return widgettest::layout("ui_juesexuanze", 480, 320, childs);
+}
+
+// One server entry: the name picture, state and mark images, the button.
+inline std::string serverEntryLayout(const std::string& name) {
+    return widgettest::layout(name, 300, 70,
+                              imageBox("mingzi", 10, 10) + imageBox("liuchang", 60, 10) + imageBox("liuchang1", 60, 30) +
+                                  imageBox("yongji", 110, 10) + imageBox("yongji1", 110, 30) + imageBox("new", 160, 10) +
+                                  imageBox("jian", 200, 10) + widgettest::button("fuwuqi", 240, 10));
+}
+
+inline std::string fileNode(const std::string& name, const std::string& file, int x, int y) {
+    return element("UEFileNode", "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+                                     "\" width=\"300\" height=\"70\" fileName=\"" + file + "\"");
+}
+
+inline std::string serverListLayout() {
+    return widgettest::layout(
+        "ui_fuwuqixuanze", 480, 320,
+        element("UEScrollPan", "name=\"framebody\" x=\"20\" y=\"20\" width=\"320\" height=\"230\" "
+                               "ShowSlider=\"true\" EnableScrollV=\"true\" EnableElasticity=\"true\"") +
+            fileNode("button2", "denglu_ui/ui_fuwuqi_open.gui.xml", 10, 0) +
+            fileNode("button6", "denglu_ui/ui_fuwuqi_weihu.gui.xml", 10, 0) + canvas("shangcidenglu1", 350, 20, 100, 40) +
+            widgettest::button("gun", 350, 100) + widgettest::button("gun1", 350, 140) +
+            widgettest::button("close", 400, 270) + widgettest::button("but1", 350, 270));
+}
+
+class LoginLayouts {
+public:
+    LoginLayouts() {
+        roots = std::make_unique<qvtest::QVTestRoots>();
+        qvtest::TestPackWriter w;
+        w.add("/ui_edit/denglu_ui/ui_tanchu.gui.xml", widgettest::popUpLayout());
+        w.add("/ui_edit/denglu_ui/ui_denglu3.gui.xml", accountInputLayout("ui_denglu3"));
+        w.add("/ui_edit/denglu_ui/ui_denglu2.gui.xml", accountInputLayout("ui_denglu2"));
+        w.add("/ui_edit/denglu_ui/ui_juesexuanze.gui.xml", roleSelectLayout());
+        w.add("/ui_edit/denglu_ui/ui_fuwuqixuanze.gui.xml", serverListLayout());
+        w.add("/ui_edit/denglu_ui/ui_fuwuqi_open.gui.xml", serverEntryLayout("open"));
+        w.add("/ui_edit/denglu_ui/ui_fuwuqi_weihu.gui.xml", serverEntryLayout("weihu"));
+        std::string png;
+        qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/sprites/quadrants.png", png);
+        qvtest::QVTestTempDir::writeFile(roots->res(quorvel::TextInputScene::kBadEntryPicture), png);
+        const std::string pack = roots->tmp().file("login.pak");
+        mounted = w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1;
+        quorvel::UITextLookup::set(&widgettest::fixedText);
+    }
+    ~LoginLayouts() { quorvel::UITextLookup::set(nullptr); }
+    bool mounted = false;
+    std::unique_ptr<qvtest::QVTestRoots> roots;
+};
+
+class LoginSceneTest : public uitest::UIFixture {
+protected:
+    int targetWidth() const override { return 480; }
+    int targetHeight() const override { return 320; }
+
+    void SetUp() override {
+        uitest::UIFixture::SetUp();
+        ASSERT_TRUE(layouts.mounted);
+        qv::QVCredentialStore::setInMemory(true);
+        quorvel::lastLoginAccount.clear();
+        quorvel::lastLoginPassword.clear();
+        quorvel::lastLoginServerId = 0;
+        quorvel::g_loginInfo = new quorvel::LoginInfo();
+        quorvel::entryFallbackTag = 0;
+        quorvel::quickEntryOnEnter = 0;
+        nettest::setNetworkPresent(true);
+        savedLoginType = quorvel::PublicConst::getInstance()->getLoginType();
+        quorvel::PublicConst::getInstance()->setLoginType(1);
+        quorvel::SocketController::setPackageDispatchEnabled(true);
+        quorvel::SocketController::setLastError(-1);
+        controller = new quorvel::SocketController();
+        quorvel::MainController::setLoginEntryMode(1);
+        quorvel::PopUpNode::setShowNewestFirst(false);
+    }
+    void TearDown() override {
+        if (login != nullptr) {
+            login->removeFromParentAndCleanup(true);
+            login->release();
+            login = nullptr;
+        }
+        layer->removeAllChildrenWithCleanup(true);
+        frame();
+        quorvel::SocketController::close();
+        delete controller;
+        delete quorvel::g_userData;
+        quorvel::g_userData = nullptr;
+        delete quorvel::g_loginInfo;
+        quorvel::g_loginInfo = nullptr;
+        quorvel::clearServerList(quorvel::socketServerList);
+        QVReachability::setInterfaceSource(nullptr);
+        quorvel::PublicConst::getInstance()->setLoginType(savedLoginType);
+        quorvel::SocketController::setPackageDispatchEnabled(true);
+        quorvel::SocketController::setLastError(-1);
+        quorvel::MainController::setLoginEntryMode(0);
+        qv::QVCredentialStore::setInMemory(false);
+        uitest::UIFixture::TearDown();
+    }
+
+    // The scene as changeScene(1) would run it.
+    void openLogin() {
+        login = quorvel::LoginScene::create();
+        ASSERT_NE(login, nullptr);
+        login->retain();
+        scene->addChild(login);
+        frame();
+    }
+    void writeServerAddress(uint16_t port) {
+        ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(layouts.roots->res("system.ini"),
+                                                     "[IP]\naddress = 127.0.0.1\nport = " + std::to_string(port) + "\n"));
+    }
+    // Frames of 1/60 s until done() or `seconds` of frame time passed; each
+    // frame also gives the network a moment.
+    bool runUntil(const std::function<bool()>& done, double seconds = 10) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done()) {
+                return true;
+            }
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    void runSeconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) frame(0.1);
+    }
+    std::string noticeText() {
+        quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+        const quorvel::TextShow* line = top != nullptr ? top->getMessageLine() : nullptr;
+        return line != nullptr ? line->getPlainText() : std::string();
+    }
+    std::string popUpText() {
+        quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+        quorvel::PopUpUI* shown = node != nullptr ? node->getShownPopUp() : nullptr;
+        return shown != nullptr && shown->getMessageText() != nullptr ? shown->getMessageText()->getPlainText()
+                                                                      : std::string();
+    }
+    bool shown(int tag) {
+        sg2d::SGNode* child = login->getChildByTag(tag);
+        return child != nullptr && child->isVisible();
+    }
+
+    LoginLayouts layouts;
+    quorvel::SocketController* controller = nullptr;
+    quorvel::LoginScene* login = nullptr;
+    int32_t savedLoginType = 0;
+};
+
+}  // namespace logintest
