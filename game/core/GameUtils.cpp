@@ -5,6 +5,11 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/nodes/SGNode.h"
+#include "engine/quorvelsoft/graphics/GraphicsDefs.h"
+#include "engine/quorvelsoft/graphics/IImage.h"
+#include "engine/quorvelsoft/ui/UILayerRect.h"
+#include "game/ui/SimpleAnimat.h"
 #include "game/ui/UIContainer.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
@@ -126,6 +131,51 @@ ui::UIContainer* createDimLayer(uint8_t opacity) {
     dim->setOpacity(opacity);
     dim->setPosition(ui::getVisibleOrigin());
     return dim;
+}
+
+namespace {
+
+constexpr const char* kGlowFile = "uieffect/effect_000245/output/effect.xml";
+constexpr const char* kGlowName = "000245";
+
+bool attachGlow(sg2d::SGNode* node, int tag, float scale, float shift) {
+    if (!node || node->getChildByTag(tag)) return false;
+    ui::SimpleAnimat* glow = ui::SimpleAnimat::createFromFile(kGlowFile, kGlowName);
+    if (!glow) {
+        sg2d::SGLog("attachGlowEffect: no animation %s", kGlowFile);
+        return false;
+    }
+    glow->setLoopForever(true);
+    glow->play(true);
+    const sg2d::SGSize s = node->getContentSize();
+    glow->setPosition(sg2d::SGPoint(s.width / 2 + shift, s.height / 2 + shift));
+    glow->setScale(scale);
+    node->addChild(glow, 0, tag);
+    return true;
+}
+
+}  // namespace
+
+bool attachGlowEffect(sg2d::SGNode* node, int tag) { return attachGlow(node, tag, 0.7f, 0); }
+
+bool attachGlowEffectOffset(sg2d::SGNode* node, int tag) { return attachGlow(node, tag, 0.8f, -4); }
+
+qv::UILayerRect* createLayerSpec(int kind, const std::string& path, uint16_t value, int load) {
+    qv::UILayerRect* layer = new qv::UILayerRect(kind);
+    layer->setCornerSize(value);
+    layer->setPath(path);
+    const qv::QVColor4F clear{0, 0, 0, 0};
+    layer->setFillColor(clear);
+    layer->setBorderColor(clear);
+    if (load == 1 && !path.empty()) {
+        if (qv::IImage* image = qv::IImage::createFromFile(path)) {
+            layer->setImage(path, image, value);
+            layer->setOwnsImage(true);
+        } else {
+            sg2d::SGLog("createLayerSpec: no picture at %s", path.c_str());
+        }
+    }
+    return layer;
 }
 
 DamagedData* rollTutorialDamage(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f) {

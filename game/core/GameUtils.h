@@ -15,6 +15,12 @@
 
 #include "engine/nodes/SGTypes.h"
 
+namespace qv {
+class UILayerRect;
+}
+namespace sg2d {
+class SGNode;
+}
 namespace ui {
 class UIContainer;
 }
@@ -47,6 +53,17 @@ std::string textBeforeBracket(const std::string& text);
 
 // A black container over the visible screen with the given opacity.
 ui::UIContainer* createDimLayer(uint8_t opacity);
+
+// A looping glow animation centred on the node under `tag` (scale 0.7; the
+// offset form 0.8, moved by (-4, -4)). False, adding nothing, for a null
+// node, a tag already present or a missing animation.
+bool attachGlowEffect(sg2d::SGNode* node, int tag);
+bool attachGlowEffectOffset(sg2d::SGNode* node, int tag);
+
+// A new layer description of the given style and corner value with both
+// colours transparent; with load 1 and a path, its picture is loaded from
+// the path (the layer owns it). The caller owns the layer.
+qv::UILayerRect* createLayerSpec(int kind, const std::string& path, uint16_t value, int load);
 
 // The tutorial's local hit: a roll in [low, high), scaled by percentage /
 // 10000, plus the flat value, less the defence. Below 1 it is a miss (kind

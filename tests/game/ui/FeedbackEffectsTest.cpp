@@ -12,6 +12,7 @@
 #include "game/ui/AttactWarning.h"
 #include "game/ui/CDCartoon.h"
 #include "game/ui/EffectCartoon.h"
+#include "game/ui/GameMessCountdown.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
 #include "tests/engine/quorvelsoft/ui/UITestSupport.h"
@@ -189,6 +190,34 @@ TEST_F(FeedbackTest, RingEndsOnceAndLeaves) {
     run(1.0, 0.1);
     EXPECT_EQ(1, finish.calls);
     EXPECT_EQ(0u, layer->getChildrenCount());
+}
+
+TEST_F(FeedbackTest, CountdownMessageRunsAndClearsItsLabels) {
+    quorvel::GameMessCountdown* c = quorvel::GameMessCountdown::create();
+    ASSERT_NE(nullptr, c);
+    layer->addChild(c);
+    c->setMessage("opens in {0%s} %n%s", 3, "Siege");
+    sg2d::SGLabelTTF* title = c->getTitleLabel();
+    sg2d::SGLabelTTF* message = c->getMessageLabel();
+    ASSERT_NE(nullptr, title);
+    ASSERT_NE(nullptr, message);
+    EXPECT_STREQ("Siege", title->getString());
+    EXPECT_EQ(0xFF1A1Au, message->getTextColor());
+    EXPECT_FLOAT_EQ(title->getContentSize().height, message->getPositionY());
+    EXPECT_STREQ("opens in 3t1/63 %n%s", message->getString()) << "the template is no printf format";
+    frame(0);
+    run(0.6, 0.05);
+    EXPECT_STREQ("opens in 2t1/63 %n%s", message->getString());
+    run(3.0, 0.05);
+    EXPECT_EQ(nullptr, c->getTitleLabel());
+    EXPECT_EQ(nullptr, c->getMessageLabel());
+    EXPECT_EQ(0u, c->getChildrenCount());
+    EXPECT_EQ(layer, c->getParent()) << "the component stays for the next message";
+
+    c->setMessage("again {0%s}", 70, "");
+    EXPECT_EQ(nullptr, c->getTitleLabel());
+    ASSERT_NE(nullptr, c->getMessageLabel());
+    EXPECT_STREQ("again 1t1/16110t1/63", c->getMessageLabel()->getString());
 }
 
 class WarningTest : public FeedbackTest {
