@@ -58,7 +58,13 @@ int soundOf(int type) {
 
 EffectCartoon::EffectCartoon() = default;
 
-EffectCartoon::~EffectCartoon() = default;
+EffectCartoon::~EffectCartoon() {
+    // An animation playing in the host would call back into this component.
+    if (current) {
+        current->setLoopCallback(nullptr, nullptr);
+        if (current->getParent() && current->getParent() != this) current->removeFromParentAndCleanup(true);
+    }
+}
 
 EffectCartoon* EffectCartoon::create() {
     EffectCartoon* e = new EffectCartoon();
