@@ -1,0 +1,195 @@
+#include "game/ui/GameMenu.h"
+
+#include "engine/base/SGDirector.h"
+#include "engine/labels/SGLabelTTF.h"
+#include "engine/layers_scenes/SGScene.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/SoundController.h"
+#include "game/core/UserData.h"
+#include "game/ui/AttactWarning.h"
+#include "game/ui/CDCartoon.h"
+#include "game/ui/EffectCartoon.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/ShowItemLayer.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/UITextLookup.h"
+
+namespace quorvel {
+
+namespace {
+
+bool (*s_mainMenuProbe)(MenuController*) = nullptr;
+bool (*s_onHookQuery)() = nullptr;
+
+constexpr int kCloseSound = 10;
+constexpr int kButtonSound = 11;
+
+// Scene kinds that raise a flag of the store while the HUD is built in them.
+void applySceneFlags(UserData* store) {
+    if (!store) return;
+    const uint8_t kind = store->sceneKind;
+    store->endlessTrialFlag = kind == 13 ? 1 : 0;
+    store->worldBossFlag = kind == 14 ? 1 : 0;
+    store->sealBattleFlag = kind == 15 ? 1 : 0;
+    store->quizFlag = kind == 18 ? 1 : 0;
+}
+
+}  // namespace
+
+GameMenu::GameMenu() {
+    menuManage = new MenuManage(this);
+    scheduleUpdate();
+    effectCartoon = EffectCartoon::create();
+    if (effectCartoon) addChild(effectCartoon, 6);
+    ui::UEEditDecode::shared()->addDecodeListener(this);
+}
+
+GameMenu::~GameMenu() {
+    ui::UEEditDecode::shared()->removeDecodeListener(this);
+    delete menuManage;
+    menuManage = nullptr;
+    if (PopUpNode::getInstance()) PopUpNode::removeInstance();
+    unschedule(schedule_selector(GameMenu::onTimeLeftTick));
+}
+
+GameMenu* GameMenu::create() {
+    GameMenu* m = new GameMenu();
+    if (!m->init()) {
+        delete m;
+        return nullptr;
+    }
+    m->autorelease();
+    return m;
+}
+
+bool GameMenu::init() {
+    if (!sg2d::SGLayer::init()) {
+        sg2d::SGLog("GameMenu: layer init failed");
+        return false;
+    }
+    setScaleY(-1);
+    showItemLayer = ShowItemLayer::create();
+    if (showItemLayer) addChild(showItemLayer, 5);
+    applySceneFlags(g_userData);
+    TopMessage* top = TopMessage::create();
+    if (top) {
+        addChild(top, 99);
+        top->setMessageTop(kNoticeLineTop);
+    }
+    return true;
+}
+
+void GameMenu::update(float) { menuManage->update(); }
+
+TopMessage* GameMenu::getTopMessage() { return TopMessage::getInstance(); }
+
+void GameMenu::stopWaiting() {
+    if (TopMessage* top = TopMessage::getInstance()) top->stopWaiting();
+}
+
+PopUpNode* GameMenu::getPopUpNode() {
+    PopUpNode* node = PopUpNode::getInstance();
+    if (!node) {
+        node = PopUpNode::createInstance();
+        addChild(node, 2);
+    }
+    return node;
+}
+
+void GameMenu::removePopUpNode() { PopUpNode::removeInstance(); }
+
+void GameMenu::offerPackageToMenus(NetPackage* package) { menuManage->offerPackage(package); }
+
+bool GameMenu::isWindowOpen(bool query) {
+    if (menuManage->isEmpty()) return false;
+    if (s_mainMenuProbe && s_mainMenuProbe(menuManage->getCurrentMenu())) return false;
+    if (query) return true;
+    if (!(s_onHookQuery && s_onHookQuery())) {
+        AttactWarning* warning = AttactWarning::getInstance(true);
+        sg2d::SGScene* scene = sg2d::SGDirector::sharedDirector()->getRunningScene();
+        if (warning) {
+            if (!warning->getParent() && scene) scene->addChild(warning, 3);
+            warning->trigger();
+        }
+    }
+    return false;
+}
+
+void GameMenu::showCountdown(int seconds, int x, int y) {
+    if (seconds < 1) {
+        if (getChildByTag(kCountdownTag)) removeChildByTag(kCountdownTag, true);
+        return;
+    }
+    if (getChildByTag(kCountdownTag)) return;
+    CDCartoon* cd = CDCartoon::create(seconds);
+    if (!cd) return;
+    cd->start();
+    cd->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+    cd->setPosition(sg2d::SGPoint(static_cast<float>(x), static_cast<float>(y)));
+    addChild(cd, 1, kCountdownTag);
+}
+
+void GameMenu::setTimeLeft(int seconds) {
+    timeLeftSeconds = seconds;
+    if (seconds != 0) {
+        schedule(schedule_selector(GameMenu::onTimeLeftTick), 1.0f);
+    } else {
+        unschedule(schedule_selector(GameMenu::onTimeLeftTick));
+    }
+    refreshTimeLeft();
+}
+
+void GameMenu::onTimeLeftTick(float) {
+    if (timeLeftSeconds > 0) --timeLeftSeconds;
+    if (timeLeftSeconds <= 0) unschedule(schedule_selector(GameMenu::onTimeLeftTick));
+    refreshTimeLeft();
+}
+
+void GameMenu::refreshTimeLeft() {
+    const std::string text = qv::formatPlaceholders("{0%d}{1%s}{2%d}{3%s}", timeLeftSeconds / 60,
+                                                    UITextLookup::get(1, 161), timeLeftSeconds % 60,
+                                                    UITextLookup::get(1, 63));
+    if (!timeLeftLabel) {
+        timeLeftLabel =
+            sg2d::SGLabelTTF::createWithStringFontStyle(text.c_str(), "Arial", 16.0f, 8, 0xFFFF0000u, 0xFF000000u);
+        if (!timeLeftLabel) {
+            sg2d::SGLog("GameMenu: no time-left label");
+            return;
+        }
+        timeLeftLabel->setPosition(sg2d::SGPoint(getContentSize().width - 235, 100));
+        timeLeftLabel->setScaleY(-1);
+        addChild(timeLeftLabel);
+        return;
+    }
+    timeLeftLabel->setString(text.c_str());
+}
+
+void GameMenu::keyBackClicked() { sg2d::SGDirector::sharedDirector()->exitApplication(); }
+
+void GameMenu::keyMenuClicked() {}
+
+void GameMenu::onSurfaceEnter(ui::UESurfaceNode*) {}
+
+void GameMenu::onComponentClicked(ui::UESurfaceNode*, qv_uiedit::UEComponent* component) {
+    if (!component) return;
+    if (component->getName() == "close") {
+        SoundController::getInstance(1)->playEffectByKind(kCloseSound);
+    } else if (dynamic_cast<ui::UEPButton*>(component) || dynamic_cast<ui::UEPToggleButton*>(component)) {
+        SoundController::getInstance(1)->playEffectByKind(kButtonSound);
+    }
+}
+
+void GameMenu::onSurfaceRemoved(ui::UESurfaceNode*) {}
+
+void GameMenu::setMainMenuProbe(bool (*probe)(MenuController*)) { s_mainMenuProbe = probe; }
+
+void GameMenu::setOnHookQuery(bool (*query)()) { s_onHookQuery = query; }
+
+}  // namespace quorvel

@@ -1,0 +1,94 @@
+// The game scene's layer above the map: it owns the main window stack and
+// runs it every frame, offers it the packages nobody else handled, keeps
+// the pop-up container at z 2, the item-gain notices at z 5, the feedback
+// effects at z 6 and the top notice line at z 99, shows countdowns and the
+// time left, and plays the click sounds of every layout-built surface.
+// Its y axis runs down from the top of the screen (vertical scale -1).
+//
+//   GameMenu* hud = GameMenu::create();
+//   scene->addChild(hud, 1);
+//   hud->getMenuManage()->addMenu(window, 0);
+//   hud->offerPackageToMenus(package);
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/layers_scenes/SGLayer.h"
+#include "game/ui/UEDecodeListener.h"
+
+namespace sg2d {
+class SGLabelTTF;
+}
+
+namespace quorvel {
+
+class EffectCartoon;
+class MenuController;
+class MenuManage;
+class NetPackage;
+class PopUpNode;
+class ShowItemLayer;
+class TopMessage;
+
+class GameMenu : public sg2d::SGLayer, public ui::UEDecodeListener {
+public:
+    static constexpr int kCountdownTag = 101;
+    static constexpr int kNoticeLineTop = 45;
+
+    GameMenu();
+    ~GameMenu() override;
+    // Autoreleased and initialised; null when the layer cannot initialise.
+    static GameMenu* create();
+
+    bool init() override;
+    void update(float dt) override;
+
+    MenuManage* getMenuManage() const { return menuManage; }
+    EffectCartoon* getEffectCartoon() const { return effectCartoon; }
+    ShowItemLayer* getShowItemLayer() const { return showItemLayer; }
+    static TopMessage* getTopMessage();
+    static void stopWaiting();
+
+    // Made on first use and added at z 2; never null.
+    PopUpNode* getPopUpNode();
+    void removePopUpNode();
+    void offerPackageToMenus(NetPackage* package);
+
+    // With query set: whether a window other than the main menu is open.
+    // With query clear the player is warned of an attack instead (unless
+    // fighting automatically) and the answer is false.
+    bool isWindowOpen(bool query);
+    // Seconds below 1 remove the countdown; a countdown already shown stays.
+    void showCountdown(int seconds, int x, int y);
+    // Minutes and seconds at the top right, counting down each second.
+    void setTimeLeft(int seconds);
+    int getTimeLeft() const { return timeLeftSeconds; }
+    sg2d::SGLabelTTF* getTimeLeftLabel() const { return timeLeftLabel; }
+
+    void keyBackClicked() override;
+    void keyMenuClicked() override;
+
+    void onSurfaceEnter(ui::UESurfaceNode* surface) override;
+    void onComponentClicked(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) override;
+    void onSurfaceRemoved(ui::UESurfaceNode* surface) override;
+
+    // Until the main menu panel and the local player exist, these say
+    // whether a window is the main menu panel and whether the player
+    // fights automatically. Null: never.
+    static void setMainMenuProbe(bool (*probe)(MenuController*));
+    static void setOnHookQuery(bool (*query)());
+
+private:
+    void onTimeLeftTick(float dt);
+    void refreshTimeLeft();
+
+    MenuManage* menuManage = nullptr;
+    EffectCartoon* effectCartoon = nullptr;
+    ShowItemLayer* showItemLayer = nullptr;
+    sg2d::SGLabelTTF* timeLeftLabel = nullptr;
+    int32_t timeLeftSeconds = 0;
+};
+
+}  // namespace quorvel
