@@ -297,6 +297,11 @@ void killOnFileLimit(int) { kill(getpid(), SIGKILL); }
 }  // namespace
 
 TEST_F(StartupUpdater, KillMidUnpackLeavesPacksIntactAndTheNextRunUnpacksAgain) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The child of a fork taken while other threads run can wait forever on
+    // a lock the sanitizer's runtime held at the fork.
+    GTEST_SKIP() << "not under a sanitizer: fork of a threaded process";
+#endif
     std::string keptPack;
     std::string lines = makePack("kept", "k1", &keptPack);
     // Compressible, so the archive is small and the pack is not.
