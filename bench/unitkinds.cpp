@@ -108,17 +108,7 @@ std::unique_ptr<qv::SpriteSet> sprite(int index, const std::string& name, int an
 std::string cellOf(const std::vector<std::string>& names, int animations, int frames, bool asXml = false) {
     qvtest::CellFixture f;
     f.defaultOutputFile = "png";
-    auto tiles = std::make_unique<qv::ImagesSet>(0, "tiles");
-    tiles->outputFile = "png";
-    tiles->group = true;
-    tiles->imageInfo = "png24";
-    tiles->clipCount = 1;
-    tiles->clipX = {0};
-    tiles->clipY = {0};
-    tiles->clipWidth = {16};
-    tiles->clipHeight = {16};
-    tiles->clipData = {""};
-    f.images.push_back(std::move(tiles));
+    f.images.push_back(qvtest::CellFixtureWriter::singleTileImages("tiles", 16, 16));
     for (size_t i = 0; i < names.size(); ++i) f.sprites.push_back(sprite(int(i + 1), names[i], animations, frames));
     if (asXml) return qvtest::CellFixtureWriter::xml(f);
     return qvtest::CellFixtureWriter::binary(f, qvtest::CellFixtureWriter::layoutVersions().back());

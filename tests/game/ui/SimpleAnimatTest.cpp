@@ -22,17 +22,7 @@ namespace {
 qvtest::CellFixture starProject() {
     qvtest::CellFixture f;
     f.defaultOutputFile = "png";
-    auto tiles = std::make_unique<qv::ImagesSet>(0, "tiles");
-    tiles->outputFile = "png";
-    tiles->group = true;
-    tiles->imageInfo = "png24";
-    tiles->clipCount = 1;
-    tiles->clipX = {0};
-    tiles->clipY = {0};
-    tiles->clipWidth = {8};
-    tiles->clipHeight = {8};
-    tiles->clipData = {""};
-    f.images.push_back(std::move(tiles));
+    f.images.push_back(qvtest::CellFixtureWriter::singleTileImages("tiles", 8, 8));
     auto star = std::make_unique<qv::SpriteSet>(1, "star");
     star->imagesName = "tiles";
     star->partX = {0};

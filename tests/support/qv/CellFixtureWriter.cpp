@@ -667,4 +667,18 @@ CellFixture CellFixtureWriter::large(size_t binaryBytes) {
     return f;
 }
 
+std::unique_ptr<qv::ImagesSet> CellFixtureWriter::singleTileImages(const std::string& name, int w, int h) {
+    auto tiles = std::make_unique<qv::ImagesSet>(0, name);
+    tiles->outputFile = "png";
+    tiles->group = true;
+    tiles->imageInfo = "png24";
+    tiles->clipCount = 1;
+    tiles->clipX = {0};
+    tiles->clipY = {0};
+    tiles->clipWidth = {w};
+    tiles->clipHeight = {h};
+    tiles->clipData = {""};
+    return tiles;
+}
+
 }  // namespace qvtest

@@ -43,6 +43,8 @@ public:
 
     static std::string binary(const CellFixture& fixture, uint32_t version);
     static std::string xml(const CellFixture& fixture);
+    // A grouped png24 image set of one w x h tile at the origin.
+    static std::unique_ptr<qv::ImagesSet> singleTileImages(const std::string& name, int w, int h);
 
     // Pieces of the binary layout, for hand-built files.
     static void writeHeader(CellFixtureBytes& out, const CellFixture& fixture, uint32_t version);
