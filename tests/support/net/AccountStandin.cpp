@@ -3,19 +3,13 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <sstream>
 #include <thread>
-
-extern char** environ;
 
 namespace qvtest {
 
@@ -46,71 +40,15 @@ std::string AccountRequest::param(const std::string& key, bool* found) const {
 }
 
 AccountStandin::AccountStandin(const std::string& scriptJson) {
-    int in[2], out[2];
-    if (::pipe(in) != 0) return;
-    if (::pipe(out) != 0) {
-        ::close(in[0]);
-        ::close(in[1]);
-        return;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, in[1]);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string script = std::string(QV_STANDIN_DIR) + "/account_service.py";
-    std::string json = scriptJson;
-    char* argv[] = {const_cast<char*>("python3"), const_cast<char*>("-S"), const_cast<char*>(script.c_str()),
-                    const_cast<char*>("--script"), const_cast<char*>(json.c_str()), nullptr};
-    pid_t pid = -1;
-    int rc = posix_spawnp(&pid, "python3", &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(in[0]);
-    ::close(out[1]);
-    if (rc != 0) {
-        ::close(in[1]);
-        ::close(out[0]);
-        return;
-    }
-    m_pid = pid;
-    m_stdin = in[1];
-    m_stdout = out[0];
-    std::string line;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-    while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-        pollfd p{m_stdout, POLLIN, 0};
-        if (::poll(&p, 1, 200) <= 0) continue;
-        char c[256];
-        ssize_t n = ::read(m_stdout, c, sizeof(c));
-        if (n <= 0) break;
-        line.append(c, size_t(n));
-    }
+    // The service ends when its input closes.
+    if (!m_process.start("account_service.py", {"--script", scriptJson}, true)) return;
     unsigned port = 0;
-    if (std::sscanf(line.c_str(), "READY %u", &port) == 1) m_port = uint16_t(port);
+    if (std::sscanf(m_process.readyLine().c_str(), "READY %u", &port) == 1) m_port = uint16_t(port);
 }
 
 AccountStandin::~AccountStandin() { stop(); }
 
-void AccountStandin::stop() {
-    if (m_stdin >= 0) ::close(m_stdin);  // the service ends when its input closes
-    m_stdin = -1;
-    if (m_pid > 0) {
-        int status = 0;
-        bool gone = false;
-        for (int i = 0; i < 300 && !gone; ++i) {
-            gone = ::waitpid(m_pid, &status, WNOHANG) == m_pid;
-            if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        if (!gone) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, &status, 0);
-        }
-        m_pid = -1;
-    }
-    if (m_stdout >= 0) ::close(m_stdout);
-    m_stdout = -1;
-}
+void AccountStandin::stop() { m_process.stop(); }
 
 std::string AccountStandin::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(m_port) + path;

@@ -5,7 +5,7 @@
 // percent-decoded parameters and its decrypted password fields.
 #pragma once
 
-#include <sys/types.h>
+#include "tests/support/net/StandinProcess.h"
 
 #include <cstdint>
 #include <map>
@@ -55,9 +55,7 @@ private:
     bool fetch(const std::string& method, const std::string& path, const std::string& body, std::string* reply);
     void stop();
 
-    pid_t m_pid = -1;
-    int m_stdin = -1;
-    int m_stdout = -1;
+    StandinProcess m_process;
     uint16_t m_port = 0;
 };
 

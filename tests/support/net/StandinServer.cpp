@@ -2,11 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,41 +11,7 @@
 #include <sstream>
 #include <thread>
 
-extern char** environ;
-
 namespace qvtest {
-
-namespace {
-
-bool readLineFrom(int fd, std::string* buffer, std::string* line, int timeoutMs) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (true) {
-        size_t nl = buffer->find('\n');
-        if (nl != std::string::npos) {
-            *line = buffer->substr(0, nl);
-            buffer->erase(0, nl + 1);
-            return true;
-        }
-        int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(
-                           deadline - std::chrono::steady_clock::now())
-                           .count());
-        if (left <= 0) {
-            return false;
-        }
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, left) <= 0) {
-            continue;
-        }
-        char chunk[4096];
-        ssize_t n = ::read(fd, chunk, sizeof(chunk));
-        if (n <= 0) {
-            return false;
-        }
-        buffer->append(chunk, size_t(n));
-    }
-}
-
-}  // namespace
 
 std::string toHex(const uint8_t* data, size_t length) {
     static const char* digits = "0123456789abcdef";
@@ -74,36 +36,10 @@ bool waitFor(bool (*done)(void*), void* context, int timeoutMs) {
 }
 
 StandinServer::StandinServer(const std::string& scriptJson) {
-    int out[2];
-    if (::pipe(out) != 0) {
+    if (!m_process.start("game_server.py", {"--script", scriptJson}, false)) {
         return;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, out[1]);
-    std::string script = std::string(QV_STANDIN_DIR) + "/game_server.py";
-    std::string json = scriptJson;
-    // -S: no site packages, the script needs only the standard library and
-    // starts faster on a loaded machine.
-    char* argv[] = {const_cast<char*>("python3"), const_cast<char*>("-S"), const_cast<char*>(script.c_str()),
-                    const_cast<char*>("--script"), const_cast<char*>(json.c_str()), nullptr};
-    pid_t pid = -1;
-    int rc = posix_spawnp(&pid, "python3", &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    if (rc != 0) {
-        ::close(out[0]);
-        return;
-    }
-    m_pid = pid;
-    m_stdout = out[0];
-    std::string buffer;
-    std::string line;
-    if (!readLineFrom(m_stdout, &buffer, &line, 90000)) {
-        return;
-    }
+    const std::string& line = m_process.readyLine();
     unsigned gamePort = 0;
     unsigned controlPort = 0;
     if (std::sscanf(line.c_str(), "READY %u %u", &gamePort, &controlPort) != 2) {
@@ -135,25 +71,7 @@ void StandinServer::stop() {
         ::close(m_control);
         m_control = -1;
     }
-    if (m_pid > 0) {
-        int status = 0;
-        for (int i = 0; i < 300; ++i) {
-            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
-                m_pid = -1;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, &status, 0);
-            m_pid = -1;
-        }
-    }
-    if (m_stdout >= 0) {
-        ::close(m_stdout);
-        m_stdout = -1;
-    }
+    m_process.stop();
 }
 
 bool StandinServer::writeLine(const std::string& line) {

@@ -5,7 +5,7 @@
 // frames, and makes it act (push a packet, close, start listening).
 #pragma once
 
-#include <sys/types.h>
+#include "tests/support/net/StandinProcess.h"
 
 #include <cstdint>
 #include <string>
@@ -44,8 +44,7 @@ private:
     bool readLine(std::string* line, int timeoutMs);
     void stop();
 
-    pid_t m_pid = -1;
-    int m_stdout = -1;
+    StandinProcess m_process;
     int m_control = -1;
     uint16_t m_port = 0;
     std::string m_buffer;  // control input not yet consumed

@@ -2,7 +2,7 @@
 // stops it; reads back the logged ranges.
 #pragma once
 
-#include <sys/types.h>
+#include "tests/support/net/StandinProcess.h"
 
 #include <cstdint>
 #include <string>
@@ -25,8 +25,7 @@ public:
     DownloadStandin& operator=(const DownloadStandin&) = delete;
 
 private:
-    pid_t pid_ = -1;
-    int stdout_ = -1;
+    StandinProcess process_;
     uint16_t port_ = 0;
     std::string log_;
     std::string rules_;

@@ -1,0 +1,45 @@
+// One stand-in server process of a test (a script of tools/standin/ run by
+// python3): starts it, reads the "READY ..." line it prints once its ports
+// are open, and ends it. The three stand-in launchers build on this.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace qvtest {
+
+// Reads one line (without its line feed) from fd into line, keeping what
+// follows it in buffer; false on end of input or when timeoutMs pass.
+bool readLineFrom(int fd, std::string* buffer, std::string* line, int timeoutMs);
+
+class StandinProcess {
+public:
+    StandinProcess() = default;
+    ~StandinProcess() { stop(); }
+
+    // Runs `python3 -S tools/standin/<script> args...` and waits up to
+    // readyTimeoutMs for its first output line. With pipeStdin the child reads
+    // from a pipe this object holds: closing it (stop) ends such a service.
+    // False when it could not start or printed no line.
+    bool start(const std::string& script, const std::vector<std::string>& args, bool pipeStdin,
+               int readyTimeoutMs = 90000);
+    // The first line the process printed ("READY <port> ...").
+    const std::string& readyLine() const { return m_ready; }
+
+    // Closes its input, sends signal (0: none), waits up to 3 s for it to
+    // leave, then kills it.
+    void stop(int signal = 0);
+
+    StandinProcess(const StandinProcess&) = delete;
+    StandinProcess& operator=(const StandinProcess&) = delete;
+
+private:
+    pid_t m_pid = -1;
+    int m_stdin = -1;
+    int m_stdout = -1;
+    std::string m_ready;
+};
+
+}  // namespace qvtest
