@@ -51,6 +51,7 @@
 #include "game/features/update/FreeSpaceInfo.h"
 #include "game/features/update/PackList.h"
 #include "game/features/update/PackRecord.h"
+#include "game/features/update/PackUnpacker.h"
 #include "game/features/update/PartResourceData.h"
 #include "game/features/update/ResourceData.h"
 #include "game/net/AbstractMessage.h"

@@ -170,10 +170,13 @@ void DLPartResources::setDownLoadEvent(int event) {
 }
 
 void DLPartResources::startUnzip() {
+    int64_t total = 1024;
+    int64_t done = 0;
     for (const PackRecord& r : records) {
-        unzipTotal.fetch_add(static_cast<int64_t>(r.mpqSize));
-        if (checkFile(r.mpqName, static_cast<int32_t>(r.mpqSize))) unzipDone.fetch_add(static_cast<int64_t>(r.mpqSize));
+        total += static_cast<int64_t>(r.mpqSize);
+        if (checkFile(r.mpqName, static_cast<int32_t>(r.mpqSize))) done += static_cast<int64_t>(r.mpqSize);
     }
+    startCount(total, done);
     unzipRunning.store(true);
     qv::TaskManager::getInstance()->addTask(this, "unzip", false, 0);
 }
@@ -184,27 +187,12 @@ void DLPartResources::run(const std::string& taskName, int) {
 }
 
 void DLPartResources::unzipAll() {
-    for (const PackRecord& r : records) {
-        if (!checkFile(r.zipName, static_cast<int32_t>(r.zipSize))) continue;
-        if (!DownLoadResources::unpackArchive(r, updateDir, this, &currentArchive)) return;  // state stays 2
-        const int64_t done = unzipDone.fetch_add(static_cast<int64_t>(r.mpqSize)) + static_cast<int64_t>(r.mpqSize);
-        const int64_t total = unzipTotal.load();
-        const int64_t percent = total > 0 ? done * 100 / total : 0;
-        if (percent <= 100 && percent > unzipPercent.load()) unzipPercent.store(static_cast<int>(percent));
-    }
+    const bool all = unpackListed(records, updateDir, [this](const PackRecord& r) {
+        return checkFile(r.zipName, static_cast<int32_t>(r.zipSize));
+    });
+    if (!all) return;  // state stays 2
     state.store(6);
     mountPending.store(true);  // the owner mounts at its next update
-}
-
-void DLPartResources::onUnzipProgress(const qv::UnzipProgress& progress) {
-    const uint64_t total = static_cast<uint64_t>(unzipTotal.load());
-    if (total == 0) return;
-    const uint64_t p = (progress.currentWritten + static_cast<uint64_t>(unzipDone.load())) * 100 / total;
-    if (p <= 100 && static_cast<int>(p) > unzipPercent.load()) unzipPercent.store(static_cast<int>(p));
-}
-
-void DLPartResources::onUnzipFailed(int code) {
-    if (code != 0 && unzipForward != nullptr) unzipForward->onUnzipFailed(code);
 }
 
 void DLPartResources::mountAll() {

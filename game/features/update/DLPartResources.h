@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/quorvelsoft/io/UnzipListener.h"
 #include "engine/quorvelsoft/net/NHttpListener.h"
 #include "engine/quorvelsoft/thread/Runnable.h"
 #include "game/features/update/PackRecord.h"
+#include "game/features/update/PackUnpacker.h"
 
 namespace qv {
 class NHttpResponse;
@@ -27,15 +27,13 @@ namespace quorvel {
 
 struct FreeSpaceInfo;
 
-class DLPartResources : public qv::NHttpListener, public qv::Runnable, public qv::UnzipListener {
+class DLPartResources : public qv::NHttpListener, public qv::Runnable, public PackUnpacker {
 public:
     DLPartResources();
     void onHttpFinished(qv::NHttpResponse* response) override;
     void onHttpProgress(const std::string& url, double total, double received) override;
     ~DLPartResources() override;
     void run(const std::string& taskName, int flag) override;
-    void onUnzipProgress(const qv::UnzipProgress& progress) override;
-    void onUnzipFailed(int code) override;
     virtual void startDownload();
 
     DLPartResources(const DLPartResources&) = delete;
@@ -50,8 +48,6 @@ public:
     uint64_t getTotalBytes() const { return totalBytes.load(); }
     uint64_t getDownloadedBytes() const { return currentBytes.load() + completedBytes.load(); }
     void setDownLoadEvent(int event);
-    void setUnzipListener(qv::UnzipListener* listener) { unzipForward = listener; }
-    int getUnzipPercent() const { return unzipPercent.load(); }
     bool isMountedAll() const { return mountedAll.load(); }
     bool checkFile(const std::string& name, int32_t expected);
     void initSizes();
@@ -64,13 +60,8 @@ private:
     void unzipAll();
     void mountAll();
 
-    std::atomic<int> unzipPercent{0};
-    std::atomic<int64_t> unzipTotal{1024};
-    std::atomic<int64_t> unzipDone{0};
-    qv::UnzipArchive* currentArchive = nullptr;
     std::atomic<bool> mountedAll{false};
     std::string rootPath;
-    qv::UnzipListener* unzipForward = nullptr;
     std::atomic<uint64_t> totalBytes{0};
     std::atomic<uint64_t> currentBytes{0};
     std::atomic<uint64_t> completedBytes{0};

@@ -380,8 +380,7 @@ void DownLoadResources::startUnzip() {
         total += static_cast<int64_t>(r.mpqSize);
         if (checkFile(r.mpqName, static_cast<int32_t>(r.mpqSize))) done += static_cast<int64_t>(r.mpqSize);
     }
-    unzipTotal.store(static_cast<int>(total > INT32_MAX ? INT32_MAX : total));
-    unzipDone.store(done);
+    startCount(total > INT32_MAX ? INT32_MAX : total, done);
     unzipRunning.store(true);
     qv::TaskManager::getInstance()->addTask(this, "unzip", false, 0);
 }
@@ -456,26 +455,10 @@ bool DownLoadResources::unpackArchive(const PackRecord& record, const std::strin
 }
 
 void DownLoadResources::unzipAll() {
-    for (const PackRecord& r : packs) {
-        if (!checkFile(r.zipName, static_cast<int32_t>(r.zipSize))) continue;
-        if (!unpackArchive(r, updateDir, this, &currentArchive)) return;  // state stays 2
-        const int64_t done = unzipDone.fetch_add(static_cast<int64_t>(r.mpqSize)) + static_cast<int64_t>(r.mpqSize);
-        const int64_t total = unzipTotal.load();
-        const int64_t percent = total > 0 ? done * 100 / total : 0;
-        if (percent <= 100 && percent > unzipPercent.load()) unzipPercent.store(static_cast<int>(percent));
-    }
-    setDownLoadEvent(6);
-}
-
-void DownLoadResources::onUnzipProgress(const qv::UnzipProgress& progress) {
-    const uint64_t total = static_cast<uint64_t>(unzipTotal.load());
-    if (total == 0) return;
-    const uint64_t p = (progress.currentWritten + static_cast<uint64_t>(unzipDone.load())) * 100 / total;
-    if (p <= 100 && static_cast<int>(p) > unzipPercent.load()) unzipPercent.store(static_cast<int>(p));
-}
-
-void DownLoadResources::onUnzipFailed(int code) {
-    if (code != 0 && unzipForward != nullptr) unzipForward->onUnzipFailed(code);
+    const bool all = unpackListed(packs, updateDir, [this](const PackRecord& r) {
+        return checkFile(r.zipName, static_cast<int32_t>(r.zipSize));
+    });
+    if (all) setDownLoadEvent(6);  // else the state stays 2
 }
 
 void DownLoadResources::mountAll() {

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/quorvelsoft/io/UnzipListener.h"
 #include "engine/quorvelsoft/net/NHttpListener.h"
 #include "engine/quorvelsoft/thread/Runnable.h"
 #include "game/features/update/PackRecord.h"
+#include "game/features/update/PackUnpacker.h"
 
 namespace qv {
 class NHttpResponse;
@@ -29,7 +29,7 @@ namespace quorvel {
 
 struct FreeSpaceInfo;
 
-class DownLoadResources : public qv::NHttpListener, public qv::Runnable, public qv::UnzipListener {
+class DownLoadResources : public qv::NHttpListener, public qv::Runnable, public PackUnpacker {
 public:
     static constexpr int kIgnoredUserTag = 5678;
     static constexpr int kMaxVersionRetries = 5;
@@ -50,8 +50,6 @@ public:
     ~DownLoadResources() override;
     virtual void httpConnectInterrupt();
     void run(const std::string& taskName, int flag) override;
-    void onUnzipProgress(const qv::UnzipProgress& progress) override;
-    void onUnzipFailed(int code) override;
     virtual void startDownload();
 
     DownLoadResources(const DownLoadResources&) = delete;
@@ -66,12 +64,10 @@ public:
     std::string getMessage();
     float getProgress(float dt);
     float getUnzipProgress(std::string& name);
-    int getUnzipPercent() const { return unzipPercent.load(); }
     int getRemainingSeconds();
     uint64_t getTotalBytes() const { return totalBytes.load(); }
     uint64_t getDownloadedBytes() const { return currentBytes.load() + completedBytes.load(); }
     void checkFreeSpace(FreeSpaceInfo& info);
-    void setUnzipListener(qv::UnzipListener* listener) { unzipForward = listener; }
     void parseVersionFile();
     bool isVersionFileComplete();
     bool isOptionalPart(const std::string& part) const;
@@ -112,12 +108,7 @@ private:
     bool soundNeedsExtract(const std::string& path, int32_t size);
     void extractFromPack(const std::string& path);
 
-    std::atomic<int> unzipPercent{0};
-    std::atomic<int> unzipTotal{1024};
-    std::atomic<int64_t> unzipDone{0};
-    qv::UnzipArchive* currentArchive = nullptr;
     std::atomic<bool> mountedAll{false};
-    qv::UnzipListener* unzipForward = nullptr;
     std::atomic<bool> needsWork{true};
     std::atomic<uint64_t> totalBytes{0};
     std::atomic<uint64_t> currentBytes{0};

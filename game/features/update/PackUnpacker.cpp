@@ -1,0 +1,36 @@
+#include "game/features/update/PackUnpacker.h"
+
+#include "game/features/update/DownLoadResources.h"
+
+namespace quorvel {
+
+void PackUnpacker::startCount(int64_t total, int64_t done) {
+    unzipTotal.store(total);
+    unzipDone.store(done);
+}
+
+bool PackUnpacker::unpackListed(const std::vector<PackRecord>& records, const std::string& updateDir,
+                                const std::function<bool(const PackRecord&)>& archivePresent) {
+    for (const PackRecord& r : records) {
+        if (!archivePresent(r)) continue;
+        if (!DownLoadResources::unpackArchive(r, updateDir, this, &currentArchive)) return false;
+        unzipDone.fetch_add(static_cast<int64_t>(r.mpqSize));
+        raisePercent(0);
+    }
+    return true;
+}
+
+void PackUnpacker::raisePercent(uint64_t written) {
+    const uint64_t total = static_cast<uint64_t>(unzipTotal.load());
+    if (total == 0) return;
+    const uint64_t p = (written + static_cast<uint64_t>(unzipDone.load())) * 100 / total;
+    if (p <= 100 && static_cast<int>(p) > unzipPercent.load()) unzipPercent.store(static_cast<int>(p));
+}
+
+void PackUnpacker::onUnzipProgress(const qv::UnzipProgress& progress) { raisePercent(progress.currentWritten); }
+
+void PackUnpacker::onUnzipFailed(int code) {
+    if (code != 0 && unzipForward != nullptr) unzipForward->onUnzipFailed(code);
+}
+
+}  // namespace quorvel
