@@ -15,34 +15,10 @@
 
 using namespace quorvel;
 using nettest::Body;
+using nettest::requestBody;
 using nettest::ItemFields;
 
 namespace {
-
-// The body bytes a request writes after the 12-byte header, or "refused".
-std::string requestBody(Request& request) {
-    NetPackage* packet = NetPackage::create();
-    request.write(packet);
-    packet->setType(request.getType());
-    packet->writeHeader();
-    if (!packet->canEncode()) {
-        delete packet;
-        return "refused";
-    }
-    NetPackage* reader = NetPackage::cloneForReading(packet, 0);
-    std::string hex;
-    char buf[3];
-    for (uint32_t i = 0; i < NetPackage::kClientHeaderSize; ++i) {
-        reader->readByte();
-    }
-    while (reader->remaining() > 0) {
-        std::snprintf(buf, sizeof(buf), "%02x", reader->readByte());
-        hex += buf;
-    }
-    delete reader;
-    delete packet;
-    return hex;
-}
 
 TEST(SendMailRequest, WritesItsFieldsWithKindCountAttachmentsMoneyAndZero) {
     struct Case {

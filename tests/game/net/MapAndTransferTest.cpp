@@ -15,29 +15,9 @@
 
 using namespace quorvel;
 using nettest::Body;
+using nettest::requestBody;
 
 namespace {
-
-std::string requestBody(Request& request) {
-    NetPackage* packet = NetPackage::create();
-    request.write(packet);
-    packet->setType(request.getType());
-    packet->writeHeader();
-    EXPECT_TRUE(packet->canEncode());
-    NetPackage* reader = NetPackage::cloneForReading(packet, 0);
-    std::string hex;
-    char buf[3];
-    for (uint32_t i = 0; i < NetPackage::kClientHeaderSize; ++i) {
-        reader->readByte();
-    }
-    while (reader->remaining() > 0) {
-        std::snprintf(buf, sizeof(buf), "%02x", reader->readByte());
-        hex += buf;
-    }
-    delete reader;
-    delete packet;
-    return hex;
-}
 
 TEST(MapAndTransferRequests, WriteTheirBodies) {
     MapinfoRequest map(0x01020304);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "game/net/NetPackage.h"
+#include "game/net/Request.h"
 #include "tests/game/net/NetTestSupport.h"
 
 namespace nettest {
@@ -100,6 +102,29 @@ inline Body& itemRecord(Body& b, const ItemFields& f, bool withSlot) {
     return b.u32(f.templateId).id(f.unitId).u16(f.count).str(f.name).u8(f.kind).u8(f.kindDetail)
         .u8(f.quality).u16(f.iconId).u16(f.carried10).u16(f.carried11).u32(f.carried12)
         .u32(f.flags).u16(f.carried14).u32(f.unitPrice).u16(f.refineLevel).u8(f.tradableByte);
+}
+
+// The body bytes a request writes after the 12-byte header, as lower-case
+// hex, or "refused" when the packet would not encode.
+inline std::string requestBody(quorvel::Request& request) {
+    std::unique_ptr<quorvel::NetPackage> packet(quorvel::NetPackage::create());
+    request.write(packet.get());
+    packet->setType(request.getType());
+    packet->writeHeader();
+    if (!packet->canEncode()) {
+        return "refused";
+    }
+    std::unique_ptr<quorvel::NetPackage> reader(quorvel::NetPackage::cloneForReading(packet.get(), 0));
+    for (uint32_t i = 0; i < quorvel::NetPackage::kClientHeaderSize; ++i) {
+        reader->readByte();
+    }
+    std::string hex;
+    char buf[3];
+    while (reader->remaining() > 0) {
+        std::snprintf(buf, sizeof(buf), "%02x", reader->readByte());
+        hex += buf;
+    }
+    return hex;
 }
 
 }  // namespace nettest
