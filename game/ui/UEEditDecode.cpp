@@ -193,20 +193,6 @@ void UEEditDecode::endLayerBuild(UESurfaceNode* savedSurface) {
     m_nCurrentLayerId = -1;
 }
 
-namespace {
-// Moves a temporary layer image's picture into a background layer; a tile
-// picture the temporary owned becomes the layer's own.
-void takeLayerImage(qv::UILayerRect* layer, qv::UILayerImage* temp, int cornerSize) {
-    const bool owned = temp->isOwnsImage();
-    qv::IImage* picture = temp->getImage();
-    temp->setOwnsImage(false);
-    layer->setOwnsImage(false);
-    layer->setImage(temp->getPath(), picture, cornerSize, temp->getRegion());
-    if (owned) layer->setOwnsImage(true);
-    delete temp;
-}
-}  // namespace
-
 qv::UILayerRect* UEEditDecode::makeAtlasLayerRect(const std::string& resource, const std::string& imageSet, int tile,
                                                   int style, int cornerSize, float* outSize) {
     UESurfaceNode* saved = nullptr;
@@ -220,7 +206,7 @@ qv::UILayerRect* UEEditDecode::makeAtlasLayerRect(const std::string& resource, c
             outSize[0] = temp->getRegion().width;
             outSize[1] = temp->getRegion().height;
         }
-        takeLayerImage(layer, temp, cornerSize);
+        layer->adoptImage(temp, cornerSize);
     }
     endLayerBuild(saved);
     return layer;

@@ -6,6 +6,7 @@
 #include "engine/quorvelsoft/graphics/IImage.h"
 #include "engine/quorvelsoft/texture/QVTexture2D.h"
 #include "engine/quorvelsoft/ui/UIImageShare.h"
+#include "engine/quorvelsoft/ui/UILayerImage.h"
 
 namespace qv {
 
@@ -48,6 +49,16 @@ UILayerRect* UILayerRect::clone() {
     c->repeat = repeat;
     if (share) c->share = share->acquire();
     return c;
+}
+
+void UILayerRect::adoptImage(UILayerImage* temp, int cornerSize) {
+    const bool owned = temp->isOwnsImage();
+    IImage* picture = temp->getImage();
+    temp->setOwnsImage(false);
+    setOwnsImage(false);
+    setImage(temp->getPath(), picture, cornerSize, temp->getRegion());
+    if (owned) setOwnsImage(true);
+    delete temp;
 }
 
 void UILayerRect::setOwnsImage(bool owns) {

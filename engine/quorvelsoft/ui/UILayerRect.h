@@ -24,6 +24,7 @@ class CSpriteMeta;
 class Graphics2D;
 class IImage;
 class UIImageShare;
+class UILayerImage;
 
 class UILayerRect {
 public:
@@ -60,6 +61,10 @@ public:
     void setImage(const std::string& path, IImage* image, int cornerSize, const Rectangle2D& rect);
     void setImage(const std::string& path, IImage* image, int cornerSize);
     void setImage(IImage* image);
+    // Takes a temporary layer image's picture, path and region and deletes
+    // the temporary. A picture the temporary owned becomes this layer's own,
+    // so it is freed once; a cached picture stays its cache's.
+    void adoptImage(UILayerImage* temp, int cornerSize);
     std::string getPath() const { return path; }
     IImage* getImage() const { return image; }
     Rectangle2D getClipSize() const { return Rectangle2D(0, 0, region.width, region.height); }

@@ -200,23 +200,6 @@ int UIEdit::parseImageStyle(const std::string& name) {
     return 0;
 }
 
-namespace {
-
-// Moves a temporary layer image's picture into a background layer. A tile
-// wrapper the temporary owned becomes the layer's own, so it is freed once,
-// by the layer; a cached picture stays the reader's.
-void takeLayerImage(qv::UILayerRect* layer, qv::UILayerImage* temp, int cornerSize) {
-    const bool owned = temp->isOwnsImage();
-    qv::IImage* picture = temp->getImage();
-    temp->setOwnsImage(false);
-    layer->setOwnsImage(false);
-    layer->setImage(temp->getPath(), picture, cornerSize, temp->getRegion());
-    if (owned) layer->setOwnsImage(true);
-    delete temp;
-}
-
-}  // namespace
-
 qv::UILayerRect* UIEdit::makeAtlasLayerRect(const std::string& resource, const std::string& imageSet, int tile,
                                             int style, int cornerSize, float* outSize) {
     auto* layer = new qv::UILayerRect(style);
@@ -226,7 +209,7 @@ qv::UILayerRect* UIEdit::makeAtlasLayerRect(const std::string& resource, const s
             outSize[0] = temp->getRegion().width;
             outSize[1] = temp->getRegion().height;
         }
-        takeLayerImage(layer, temp, cornerSize);
+        layer->adoptImage(temp, cornerSize);
     }
     return layer;
 }
@@ -266,7 +249,7 @@ qv::UILayerRect* UIEdit::readLayer(qv::XMLNode* element, UEComponent*) {
         } else if (attrPresent(element, "atlas")) {
             const int corner = attrInt(element, "clip");
             if (qv::UILayerImage* temp = makeLayerImage(attrText(element, "atlas")))
-                takeLayerImage(layer, temp, corner);
+                layer->adoptImage(temp, corner);
         } else if (attrPresent(element, "img")) {
             const int corner = attrInt(element, "clip");
             const std::string path = attrText(element, "img");
