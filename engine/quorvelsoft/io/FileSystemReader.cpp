@@ -1,9 +1,11 @@
 #include "engine/quorvelsoft/io/FileSystemReader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <istream>
+#include <memory>
 
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGFileUtils.h"
@@ -38,7 +40,12 @@ bool readMagic(InputStream& in, const char* magic) {
 // known without asking the file.
 class TableReader {
 public:
-    explicit TableReader(std::istream& file) : file_(file), buf_(kBlock) {}
+    // bytesLeft: what the file holds after the header; the table never needs
+    // a larger buffer, and a small pack then skips most of the block.
+    TableReader(std::istream& file, int64_t bytesLeft)
+        : file_(file),
+          size_(static_cast<size_t>(std::clamp<int64_t>(bytesLeft, 16, static_cast<int64_t>(kBlock)))),
+          buf_(std::make_unique_for_overwrite<unsigned char[]>(size_)) {}
 
     bool failed() const { return failed_; }
     int64_t consumed() const { return consumed_; }
@@ -93,18 +100,18 @@ private:
             failed_ = true;
             return nullptr;
         }
-        const unsigned char* p = buf_.data() + pos_;
+        const unsigned char* p = buf_.get() + pos_;
         pos_ += n;
         consumed_ += static_cast<int64_t>(n);
         return p;
     }
 
     bool refill(size_t n) {
-        std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+        std::memmove(buf_.get(), buf_.get() + pos_, end_ - pos_);
         end_ -= pos_;
         pos_ = 0;
         if (!eof_) {
-            file_.read(reinterpret_cast<char*>(buf_.data() + end_), static_cast<std::streamsize>(buf_.size() - end_));
+            file_.read(reinterpret_cast<char*>(buf_.get() + end_), static_cast<std::streamsize>(size_ - end_));
             const std::streamsize got = file_.gcount();
             if (got > 0) end_ += static_cast<size_t>(got);
             if (!file_) eof_ = true;
@@ -113,7 +120,8 @@ private:
     }
 
     std::istream& file_;
-    std::vector<unsigned char> buf_;
+    size_t size_;
+    std::unique_ptr<unsigned char[]> buf_;
     size_t pos_ = 0;
     size_t end_ = 0;
     int64_t consumed_ = 0;
@@ -236,7 +244,7 @@ int FileSystemReader::mount(const char* packPath) {
     // costs at most a small multiple of the pack's own bytes.
     auto pending = std::make_unique<std::vector<FileEntry>>();
     pending->reserve(static_cast<size_t>(count));
-    TableReader table(stream->file);
+    TableReader table(stream->file, fileSize - kHeaderSize);
     for (int32_t i = 0; i < count; ++i) {
         pending->emplace_back();
         FileEntry& e = pending->back();
