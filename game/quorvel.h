@@ -50,6 +50,7 @@
 #include "game/features/items/PackListener.h"
 #include "game/features/update/DLPartResources.h"
 #include "game/features/update/DownLoadResources.h"
+#include "game/features/update/DownloadAside.h"
 #include "game/features/update/FreeSpaceInfo.h"
 #include "game/features/update/PackList.h"
 #include "game/features/update/PackRecord.h"
