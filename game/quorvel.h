@@ -57,6 +57,7 @@
 #include "game/features/update/PackUnpacker.h"
 #include "game/features/update/PartResourceData.h"
 #include "game/features/update/ResourceData.h"
+#include "game/features/update/UpdateCheckReply.h"
 #include "game/net/AbstractMessage.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/AvatarSkillInfoReponse.h"

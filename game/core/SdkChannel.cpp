@@ -281,6 +281,8 @@ int onUpdateCheck() {
     return 0;
 }
 
+void onAppAdCheck(int seconds) { adapterHook(seconds); }
+
 int openUserCenter() {
     if (isChannel91() || isUc() || isChannelGroupC() || isChannelGroupD() || logChannelIsBntc()) {
         adapterHook();

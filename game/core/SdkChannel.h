@@ -86,6 +86,9 @@ int login(int flag);
 int loginFromMenu();
 int payWithNote();
 int onUpdateCheck();
+// The App Store edition's ad check, asked again after `seconds`; the
+// adapter does nothing here.
+void onAppAdCheck(int seconds);
 int openUserCenter();
 int openCenterPageB();
 int openCenterPageC();

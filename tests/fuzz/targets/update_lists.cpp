@@ -1,13 +1,14 @@
 // The version file and the sound list of the resource updater, downloaded
 // text split into lines at "\n" as the updater does: the completeness
 // check, the pack list (with and without the marker lines) and the sound
-// list.
+// list; and the same text as the account service's version-check reply.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "game/features/update/PackList.h"
+#include "game/features/update/UpdateCheckReply.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -28,5 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<quorvel::PackRecord> packs;
     (void)quorvel::PackList::parseLines(lines, "updates_png/", complete, packs);
     (void)quorvel::PackList::parseSoundList(lines);
+    (void)quorvel::UpdateCheckReply::parse(text, (size & 1) != 0);
     return 0;
 }
