@@ -215,8 +215,7 @@ def text_box(name, x, y, w, h, text=""):
 
 
 def account_input(name):
-    # The entries are made inside "input1" and "input2"; "button4" covers the
-    # confirm button while the entries break the account rule.
+    # The entries are made inside "input1" and "input2".
     childs = [
         label("title", 20, 14, 300, 24, "Log in"),
         canvas("input1", 100, 60, 260, 32, FIELD),
@@ -231,7 +230,9 @@ def account_input(name):
         canvas("tt4", 100, 142, 300, 18),
         button("button1", 20, 240, 100, 30, "Register", BUTTON_ALT),
         button("button2", 130, 240, 100, 30, "Security", BUTTON_ALT),
-        button("button3", 240, 240, 100, 30, "Quick login", BUTTON_ALT),
+        # "button3" logs in; "button4" lies over it while an entry breaks the
+        # rule, and tells why instead.
+        button("button3", 170, 180, 140, 40, "Log in", ACCENT),
         button("button4", 170, 180, 140, 40, "Log in", ACCENT),
         button("button5", 350, 240, 50, 30, "Help", BUTTON_ALT),
         button("button6", 410, 240, 50, 30, "News", BUTTON_ALT),
