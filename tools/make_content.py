@@ -5,8 +5,9 @@ library only, plus cjpeg for the one JPEG picture).
   make_content.py RES_DIR [--pack-source DIR]
 
 Into RES_DIR (the res:// root) it writes the generated pictures that lie
-loose there (fonts/20.png to 22, the loading backgrounds, fonts/loadbg.jpg)
-and one pack, RES_DIR/quorvel.pak, holding every name the client reads
+loose there (fonts/20.png to 22, the loading backgrounds, fonts/loadbg.jpg),
+the message box layout res://ui_messageBox.gui.xml (read from
+ui_edit/ui_messageBox.gui.xml of the tree) and one pack, RES_DIR/quorvel.pak, holding every name the client reads
 without a scheme: the login screens' layouts (ui_edit/), their pictures,
 the clouds, and the string tables of txt/ copied from
 tools/content/pack/. The pack's source folder is left in --pack-source
@@ -437,7 +438,8 @@ def build(res, pack_source):
         write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     pack_pictures(pack_source)
     loose_pictures(res)
-    write(os.path.join(res, "ui_messageBox.gui.xml"), message_box().encode("utf-8"))
+    # res://ui_messageBox.gui.xml: layouts live under ui_edit/ of their root.
+    write(os.path.join(res, "ui_edit", "ui_messageBox.gui.xml"), message_box().encode("utf-8"))
     return make_pack.write_pack(pack_source, os.path.join(res, PACK_NAME))
 
 

@@ -49,12 +49,18 @@
 #include "engine/base/SGArray.h"
 #include "tests/game/core/app/AppTestSupport.h"
 #include "tests/support/net/StandinServer.h"
+#include "tests/run/RunTestSupport.h"
 #include "tests/support/qv/QVTestRoots.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using quorvel::LoginScene;
+using runtest::buildSampleTree;
+using runtest::commandOutput;
+using runtest::quoted;
+using runtest::readText;
+using runtest::writeText;
 
 [[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
 
@@ -62,43 +68,6 @@ constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 const std::string kAccount = "sample1";
 const std::string kPassword = "secret1";
-
-// Standard output of a command, or "" when it failed.
-std::string commandOutput(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    return pclose(pipe) == 0 ? out : std::string();
-}
-
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-bool writeText(const std::string& path, const std::string& text) {
-    return qvtest::QVTestTempDir::writeFile(path, text);
-}
-
-// The project's tree, with its generated content, rebuilt under `res`.
-bool buildSampleTree(const std::string& res) {
-    const fs::path source = fs::path(QV_SOURCE_DIR) / "res";
-    std::error_code ec;
-    for (const char* name : {"system.ini", "account.ini", "gs.xml", "rev.txt", "download.txt", "txt"}) {
-        fs::copy(source / name, fs::path(res) / name, fs::copy_options::recursive | fs::copy_options::overwrite_existing,
-                 ec);
-        if (ec) return false;
-    }
-    const std::string tool = std::string(QV_SOURCE_DIR) + "/tools/make_content.py";
-    return !commandOutput("python3 " + quoted(tool) + " " + quoted(res)).empty();
-}
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
