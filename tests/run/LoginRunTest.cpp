@@ -128,13 +128,6 @@ protected:
                               replaced(ini, "port = 18701", "port = " + std::to_string(login->port()))));
     }
 
-    void setLoginType(int type) {
-        const std::string gs = readText(roots->res("gs.xml"));
-        ASSERT_NE(gs.find("<logintype>1</logintype>"), std::string::npos) << gs;
-        ASSERT_TRUE(writeText(roots->res("gs.xml"), replaced(gs, "<logintype>1</logintype>",
-                                                             "<logintype>" + std::to_string(type) + "</logintype>")));
-    }
-
     void startClient() {
         app = std::make_unique<AppDelegate>(&services);
         shell = std::make_unique<apptest::LaunchedApp>(kWidth, kHeight);
