@@ -101,6 +101,16 @@ TEST(ClientResourceTreeTest, WithoutResTheProjectsTreeIsFoundFromAnyFolder) {
     EXPECT_TRUE(fs::exists(shot)) << r.output;
 }
 
+TEST(ClientResourceTreeTest, OnTheProjectsTreeTheFirstSceneIsTheLoginScreen) {
+    TempDir dir;
+    const CommandResult r = client({"--headless", "--frames", "3", "--size", "320x200", "--save",
+                                    dir.file("save")});
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("quorvel.pak] ("), std::string::npos) << "the tree's pack is mounted:\n" << r.output;
+    EXPECT_NE(r.output.find("starting with the login scene"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("no layout"), std::string::npos) << r.output;
+}
+
 TEST(ClientLogTest, AShortHeadlessRunPrintsFewLinesEachNamingItsModule) {
     TempDir dir;
     const CommandResult r = client({"--headless", "--frames", "3", "--size", "320x200", "--save",
