@@ -3,8 +3,8 @@
 #   tools/run.sh CLIENT [client arguments...]
 # starts the stand-in game server (the login server of res/system.ini, on
 # loopback port QV_GAME_PORT, default 18701) with the world of
-# tools/standin/world.py and the stand-in account service (QV_ACCOUNT_PORT,
-# default 18702), runs the client, and stops both when it exits, however
+# tools/standin/world.py and the stand-in account service of the same world
+# (QV_ACCOUNT_PORT, default 18702), runs the client, and stops both when it exits, however
 # it ends. A port that is taken stops the run with a clear error.
 set -u
 
@@ -51,7 +51,8 @@ wait_ready() {
   exit 1
 }
 
-if ! python3 "$STANDIN/world.py" --game-port "$GAME_PORT" >"$work/world.json"; then
+if ! python3 "$STANDIN/world.py" --game-port "$GAME_PORT" >"$work/world.json" ||
+   ! python3 "$STANDIN/world.py" --account --game-port "$GAME_PORT" >"$work/account.json"; then
   echo "run: bad QV_GAME_PORT $GAME_PORT" >&2
   exit 2
 fi
@@ -64,7 +65,7 @@ wait_ready "game server (port $GAME_PORT)" "$!" "$work/game.out" "$work/game.err
 mkfifo "$work/hold"
 exec 3<>"$work/hold"
 python3 "$STANDIN/account_service.py" --port "$ACCOUNT_PORT" \
-  --script "{\"game_host\": \"127.0.0.1\", \"game_port\": $GAME_PORT}" \
+  --script "$(cat "$work/account.json")" \
   <"$work/hold" >"$work/account.out" 2>"$work/account.err" &
 pids+=("$!")
 wait_ready "account service (port $ACCOUNT_PORT)" "$!" "$work/account.out" "$work/account.err"

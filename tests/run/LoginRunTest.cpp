@@ -42,12 +42,15 @@
 #include "game/core/UserData.h"
 #include "game/net/SocketController.h"
 #include "game/ui/TextInputUI.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/TopMessage.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPTableControl.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIScrollViewExt.h"
 #include "engine/base/SGArray.h"
 #include "tests/game/core/app/AppTestSupport.h"
+#include "tests/support/net/AccountStandin.h"
 #include "tests/support/net/StandinServer.h"
 #include "tests/run/RunTestSupport.h"
 #include "tests/support/qv/QVTestRoots.h"
@@ -122,10 +125,18 @@ protected:
             commandOutput("python3 " + quoted(tool) + " --game-port " + std::to_string(game->port()));
         login = std::make_unique<qvtest::StandinServer>(loginScript);
         ASSERT_TRUE(login->ok());
+        pointAt(login->port(), 1);
+    }
+
+    // The tree's [IP] names `port`; gs.xml gives the login type.
+    void pointAt(uint16_t port, int loginType) {
         const std::string ini = readText(roots->res("system.ini"));
         ASSERT_NE(ini.find("port = 18701"), std::string::npos) << ini;
-        ASSERT_TRUE(writeText(roots->res("system.ini"),
-                              replaced(ini, "port = 18701", "port = " + std::to_string(login->port()))));
+        ASSERT_TRUE(writeText(roots->res("system.ini"), replaced(ini, "port = 18701", "port = " + std::to_string(port))));
+        const std::string gs = readText(roots->res("gs.xml"));
+        ASSERT_NE(gs.find("<logintype>1</logintype>"), std::string::npos) << gs;
+        ASSERT_TRUE(writeText(roots->res("gs.xml"), replaced(gs, "<logintype>1</logintype>",
+                                                             "<logintype>" + std::to_string(loginType) + "</logintype>")));
     }
 
     void startClient() {
@@ -179,6 +190,13 @@ protected:
         const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
         const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
         return sg2d::SGPoint((world.x - o.x) / (e.x - o.x), (world.y - o.y) / (e.y - o.y));
+    }
+    void logIn() {
+        tap("input1");
+        type(kAccount);
+        tap("input2");
+        type(kPassword);
+        tap("button3");
     }
     void tap(const std::string& name) {
         qv_uiedit::UEComponent* c = widget(name);
@@ -235,6 +253,11 @@ protected:
     }
 
     LoginScene* loginScene() { return LoginScene::getInstance(); }
+    static std::string noticeText() {
+        quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+        const quorvel::TextShow* line = top != nullptr ? top->getMessageLine() : nullptr;
+        return line != nullptr ? line->getPlainText() : std::string();
+    }
     bool shown(int tag) {
         LoginScene* scene = loginScene();
         sg2d::SGNode* child = scene != nullptr ? scene->getChildByTag(tag) : nullptr;
@@ -266,13 +289,9 @@ TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndSeesTheRoleCard)
         << "the account entry is drawn where its layout puts it: " << colourAt("input1", 0.98f);
     screenshot("login.png");
 
-    tap("input1");
-    type(kAccount);
-    tap("input2");
-    type(kPassword);
+    logIn();
     EXPECT_EQ(input->getAccountInput()->getText(), kAccount);
     EXPECT_EQ(input->getPasswordInput()->getText(), kPassword);
-    tap("button3");
 
     ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << "the server list";
     auto* list = dynamic_cast<quorvel::SelectServerListScene*>(loginScene()->getChildByTag(LoginScene::kTagServerList));
@@ -307,6 +326,37 @@ TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndSeesTheRoleCard)
     input = loginScene()->getAccountInput();
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(input->getAccountInput()->getText(), kAccount);
+}
+
+// Login type 0: the same world through the account service. Its login
+// answer brings the area's three servers and the recommended one.
+TEST_F(LoginRunTest, TheAccountServiceLetsTheNewcomerInWithTheWorldsServers) {
+    const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
+    game = std::make_unique<qvtest::StandinServer>(commandOutput("python3 " + quoted(tool) + " --game-port 1"));
+    ASSERT_TRUE(game->ok());
+    qvtest::AccountStandin account(
+        commandOutput("python3 " + quoted(tool) + " --account --game-port " + std::to_string(game->port())));
+    ASSERT_TRUE(account.ok());
+    pointAt(account.port(), 0);
+    startClient();
+    ASSERT_NE(loginScene(), nullptr);
+    logIn();
+
+    ASSERT_TRUE(runUntil([] { return !quorvel::accountServerList.empty(); })) << "the login answer: " << noticeText();
+    const std::vector<qvtest::AccountRequest> requests = account.requests();
+    ASSERT_FALSE(requests.empty());
+    const qvtest::AccountRequest& login = requests.front();
+    EXPECT_EQ(login.param("username"), kAccount);
+    EXPECT_EQ(login.plain.at("password"), kPassword) << "the password went encrypted with the tree's key";
+    ASSERT_EQ(quorvel::accountServerList.size(), 1u);
+    const quorvel::ServerArea& area = quorvel::accountServerList[0];
+    ASSERT_EQ(area.servers.size(), 3u);
+    EXPECT_EQ(area.servers[0].state, quorvel::ServerInfo::kSmooth);
+    EXPECT_EQ(area.servers[1].state, quorvel::ServerInfo::kCrowded);
+    EXPECT_EQ(area.servers[2].state, quorvel::ServerInfo::kMaintenance);
+    EXPECT_EQ(area.servers[0].port, game->port());
+    EXPECT_FALSE(quorvel::g_loginInfo->recommendedServers.empty());
+    EXPECT_EQ(quorvel::g_loginInfo->account, kAccount);
 }
 
 }  // namespace

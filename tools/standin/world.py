@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The default world of the stand-in game server, as a reply script.
+"""The default world of the stand-ins, as their reply scripts.
 
-  world.py --game-port N      prints the script for game_server.py
+  world.py --game-port N            prints the script for game_server.py
+  world.py --account --game-port N  prints the script for account_service.py
 
 The world: any account the client lets through logs in (the login reply
 echoes the account it was sent); one area with three servers, the first
@@ -9,6 +10,11 @@ smooth and recommended, the second crowded, the third in maintenance; the
 chosen server is this same listener (host 127.0.0.1, port N); every
 account has the same two roles; creating or deleting a role is accepted;
 entering the game gives a small map.
+
+The account service's side of the same world (login type 0): its login
+(type 2) and server list (type 101) answers give the same three servers as
+"srvlist" entries, all on the game server at port N, and the first one as
+"recom".
 
 Requests and replies (see game_server.py for the framing):
   0x1002 login            -> 0x1003: u8 0, account, token, server list
@@ -80,12 +86,33 @@ def world_script(game_port, host="127.0.0.1"):
     }}
 
 
+def account_entry(server, game_port, host):
+    server_id, state, _name, mark, picture = server
+    # area, area extra, server number, server id, state, mark, picture,
+    # field 7, host, port, extra, role number, role text, flag A, flag B
+    fields = [AREA_ID, 0, server_id, server_id, state, mark, picture, 0, host, game_port, 0, 0, 0, 0, 0]
+    return ",".join(str(f) for f in fields)
+
+
+def account_script(game_port, host="127.0.0.1"):
+    servers = "||".join(account_entry(s, game_port, host) for s in SERVERS)
+    recommended = account_entry(SERVERS[0], game_port, host)
+    elements = {"srvlist": servers, "recom": recommended}
+    return {"game_host": host, "game_port": game_port,
+            "types": {"2": {"do": "reply", "elements": elements},
+                      "101": {"do": "reply", "elements": elements}}}
+
+
 def main(argv):
     args = argv[1:]
+    account = bool(args) and args[0] == "--account"
+    if account:
+        args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
-        print("usage: world.py --game-port N", file=sys.stderr)
+        print("usage: world.py [--account] --game-port N", file=sys.stderr)
         return 2
-    print(json.dumps(world_script(int(args[1]))))
+    port = int(args[1])
+    print(json.dumps(account_script(port) if account else world_script(port)))
     return 0
 
 
