@@ -40,6 +40,7 @@
 #include "game/core/TextInputScene.h"
 #include "game/core/TextTable.h"
 #include "game/core/UserData.h"
+#include "game/net/HttpServiceController.h"
 #include "game/net/SocketController.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/TextShow.h"
@@ -152,6 +153,8 @@ protected:
     void stopClient() {
         if (!shell) return;
         quorvel::SocketController::close();
+        // It read the tree's address when first used.
+        quorvel::HttpServiceController::destroyInstance();
         shell.reset();
         app.reset();
         delete quorvel::g_userData;
