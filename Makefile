@@ -33,18 +33,20 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # --- make run -------------------------------------------------------------
-# Builds the client alone (no test, no benchmark), then runs it on the
-# project's res/ (found beside the executable). With a display the client
-# opens its window; without one it draws 90 frames headless and leaves a
-# screenshot, instead of running unseen forever. RUN_ARGS come last, so they
-# can change any of these.
+# Builds the client alone (no test, no benchmark) and the sample content of
+# res/, starts the stand-in game server and account service of the sample
+# world on loopback (tools/run.sh; both stop when the client exits), then
+# runs the client on the project's res/ (found beside the executable). With
+# a display the client opens its window; without one it draws 90 frames
+# headless and leaves a screenshot, instead of running unseen forever.
+# RUN_ARGS come last, so they can change any of these.
 run: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvel
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  ./$(BUILD_DIR)/app/quorvel $(RUN_ARGS); \
+	  bash tools/run.sh ./$(BUILD_DIR)/app/quorvel $(RUN_ARGS); \
 	else \
 	  echo "run: no display, drawing 90 frames headless into $(BUILD_DIR)/screenshot.png"; \
-	  ./$(BUILD_DIR)/app/quorvel --headless --frames 90 --screenshot $(BUILD_DIR)/screenshot.png $(RUN_ARGS); \
+	  bash tools/run.sh ./$(BUILD_DIR)/app/quorvel --headless --frames 90 --screenshot $(BUILD_DIR)/screenshot.png $(RUN_ARGS); \
 	fi
 # --- end of make run -------------------------------------------------------
 

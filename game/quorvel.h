@@ -34,6 +34,7 @@
 #include "game/core/ServerList.h"
 #include "game/core/ShowcaseScene.h"
 #include "game/core/ShowcaseServices.h"
+#include "game/core/ControllerServices.h"
 #include "game/core/SkillDisplay.h"
 #include "game/core/SkillFast.h"
 #include "game/core/SkillShow.h"

@@ -24,8 +24,8 @@ PACKAGES=(
   libopenal-dev libmpg123-dev libsndfile1-dev
   # window, input, GL (Mesa software rendering)
   libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri xvfb
-  # stand-in servers and tools
-  python3
+  # stand-in servers and tools; cjpeg writes the sample tree's JPEG pictures
+  python3 libjpeg-turbo-progs
   # fuzz targets (libFuzzer and its sanitizer runtimes come with clang)
   clang libclang-rt-dev
 )

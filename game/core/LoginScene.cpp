@@ -575,9 +575,10 @@ void LoginScene::showRecommendedPanel() {
 
 namespace {
 
-// The account service's reply: its elements are children of one root.
+// The account service's reply: the record already holds its elements
+// inside one root, so they are that root's children.
 std::unique_ptr<qv::XMLNode> parseReply(const std::string& text) {
-    return std::unique_ptr<qv::XMLNode>(qv::XMLNode::parseString("<root>" + text + "</root>"));
+    return std::unique_ptr<qv::XMLNode>(qv::XMLNode::parseString(text));
 }
 
 std::string childText(const qv::XMLNode* root, const char* name) {

@@ -81,12 +81,12 @@ TEST(ClientResourceTreeTest, AMissingTreeExitsOneNamingThePath) {
 
 TEST(ClientResourceTreeTest, ATreeWithoutTheFirstScenesFilesExitsOne) {
     TempDir dir;
-    fs::create_directories(dir.file("res/showcase"));
-    std::ofstream(dir.file("res/showcase/star.png")) << "x";
+    fs::create_directories(dir.file("res"));
+    std::ofstream(dir.file("res/gs.xml")) << "<gs/>";
     const CommandResult r = client({"--res", dir.file("res"), "--headless", "--frames", "1"});
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find(dir.file("res")), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("showcase/tiles.png"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("quorvel.pak"), std::string::npos) << r.output;
 }
 
 TEST(ClientResourceTreeTest, WithoutResTheProjectsTreeIsFoundFromAnyFolder) {
@@ -99,6 +99,16 @@ TEST(ClientResourceTreeTest, WithoutResTheProjectsTreeIsFoundFromAnyFolder) {
         kNoDisplay);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(fs::exists(shot)) << r.output;
+}
+
+TEST(ClientResourceTreeTest, OnTheProjectsTreeTheFirstSceneIsTheLoginScreen) {
+    TempDir dir;
+    const CommandResult r = client({"--headless", "--frames", "3", "--size", "320x200", "--save",
+                                    dir.file("save")});
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("quorvel.pak] ("), std::string::npos) << "the tree's pack is mounted:\n" << r.output;
+    EXPECT_NE(r.output.find("starting with the login scene"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("no layout"), std::string::npos) << r.output;
 }
 
 TEST(ClientLogTest, AShortHeadlessRunPrintsFewLinesEachNamingItsModule) {

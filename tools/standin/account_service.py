@@ -309,9 +309,16 @@ def main():
     global STATE
     parser = argparse.ArgumentParser()
     parser.add_argument("--script", default="{}")
+    parser.add_argument("--port", type=int, default=0,
+                        help="loopback port to listen on (default: one the kernel chooses)")
     args = parser.parse_args()
     STATE = State(json.loads(args.script))
-    server = Server(("127.0.0.1", 0), Handler)
+    try:
+        server = Server(("127.0.0.1", args.port), Handler)
+    except (OSError, OverflowError) as e:
+        print("account_service: cannot listen on 127.0.0.1 port %d: %s"
+              % (args.port, getattr(e, "strerror", None) or e), file=sys.stderr)
+        return 2
     print("READY %d" % server.server_address[1], flush=True)
     # Ends when the launcher closes our standard input.
     threading.Thread(target=server.serve_forever, daemon=True).start()
@@ -324,4 +331,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -33,7 +33,9 @@ Actions ("do"):
 A body is a hex string or a list of items: {"u8": v}, {"u16": v}, {"u32": v},
 {"u64": v}, {"str": text, "count": override}, {"hex": "..."},
 {"fill": n, "byte": v} (n copies of one byte), {"repeat": n, "items": [...]}
-(the items' bytes n times).
+(the items' bytes n times), {"request_str": offset} (the protocol string
+found at that offset of the request's body, re-encoded: an echo of what the
+client sent; empty when the request has none there).
 
 Control connection (text lines, on the control port):
   FRAMES -> "FRAME <conn> <kind> <type> <hex>"... then "END"
@@ -59,7 +61,18 @@ def encode_string(text, count=None):
     return struct.pack("<H", n & 0xFFFF) + data + b"\x45"
 
 
-def encode_body(body):
+def request_string(request, offset):
+    """The protocol string at `offset` of a client packet's body, or b""."""
+    if request is None:
+        return b""
+    start = 12 + int(offset)
+    if start + 2 > len(request):
+        return b""
+    (n,) = struct.unpack_from("<H", request, start)
+    return request[start + 2:start + 2 + n]
+
+
+def encode_body(body, request=None):
     if body is None:
         return b""
     if isinstance(body, str):
@@ -81,7 +94,9 @@ def encode_body(body):
         elif "fill" in item:
             out += bytes([item.get("byte", 0) & 0xFF]) * int(item["fill"])
         elif "repeat" in item:
-            out += encode_body(item.get("items", [])) * int(item["repeat"])
+            out += encode_body(item.get("items", []), request) * int(item["repeat"])
+        elif "request_str" in item:
+            out += encode_string(request_string(request, item["request_str"]))
         else:
             raise ValueError("unknown body item %r" % (item,))
     return out
@@ -136,7 +151,7 @@ class Connection:
                 pass
             self.sock.close()
 
-    def act(self, action, request_type=None):
+    def act(self, action, request_type=None, request=None):
         kind = action.get("do", "success")
         default_type = (request_type + 1) if request_type is not None else 0
         msg_type = as_int(action.get("type"), default_type)
@@ -147,7 +162,7 @@ class Connection:
             time.sleep(as_int(action.get("ms"), 100) / 1000.0)
             return
         if kind == "success":
-            body = cut_body(encode_body(action.get("body")), action.get("cut"))
+            body = cut_body(encode_body(action.get("body"), request), action.get("cut"))
             self.send(server_frame(msg_type, flag, body))
         elif kind == "failure":
             flag = as_int(action.get("flag"), 1)
@@ -230,12 +245,12 @@ class Connection:
             if actions is None:
                 actions = script.get("default", [])
             for action in actions:
-                self.act(action, msg_type)
+                self.act(action, msg_type, frame)
         self.close()
 
 
 class Server:
-    def __init__(self, script):
+    def __init__(self, script, port=0):
         self.script = script
         self.frames = []
         self.cond = threading.Condition()
@@ -246,7 +261,7 @@ class Server:
         self.game.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
         if script.get("rcvbuf"):
             self.game.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, int(script["rcvbuf"]))
-        self.game.bind(("127.0.0.1", 0))
+        self.game.bind(("127.0.0.1", port))
         self.control = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         self.control.bind(("127.0.0.1", 0))
         self.control.listen(4)
@@ -352,10 +367,12 @@ ACTIONS = ("success", "failure", "silence", "sleep", "frame", "burst",
            "close_mid_body", "stall_mid_body", "raw", "close")
 INT_FIELDS = ("type", "flag", "ms", "length", "delay_ms", "count", "declared", "sent", "cut")
 
-USAGE = """usage: game_server.py [--script JSON | --script-file FILE] [--help]
+USAGE = """usage: game_server.py [--script JSON | --script-file FILE] [--port N] [--help]
 
   --script JSON       the reply script, inline
   --script-file FILE  the reply script, read from FILE
+  --port N            listen for the client on loopback port N (default: one
+                      the kernel chooses)
   -h, --help          show this text and exit
 
 Without a script every packet is recorded and nothing is answered.
@@ -419,6 +436,7 @@ def fail(text):
 
 def main(argv):
     script = {}
+    port = 0
     args = list(argv[1:])
     while args:
         arg = args.pop(0)
@@ -427,7 +445,7 @@ def main(argv):
             print()
             print(USAGE)
             return 0
-        if arg in ("--script", "--script-file") and not args:
+        if arg in ("--script", "--script-file", "--port") and not args:
             return fail("%s needs a value\n%s" % (arg, USAGE))
         if arg == "--script":
             try:
@@ -443,13 +461,25 @@ def main(argv):
                 return fail("cannot read the script %s: %s" % (path, e.strerror))
             except ValueError as e:
                 return fail("bad script %s: not JSON: %s" % (path, e))
+        elif arg == "--port":
+            value = args.pop(0)
+            try:
+                port = int(value)
+            except ValueError:
+                port = -1
+            if not 0 <= port <= 65535:
+                return fail("bad port %r\n%s" % (value, USAGE))
         else:
             return fail("unknown argument %r\n%s" % (arg, USAGE))
     try:
         check_script(script)
     except ValueError as e:
         return fail("bad script: %s" % e)
-    Server(script).run()
+    try:
+        server = Server(script, port)
+    except OSError as e:
+        return fail("cannot listen on 127.0.0.1 port %d: %s" % (port, e.strerror))
+    server.run()
     return 0
 
 

@@ -204,7 +204,7 @@ uint64_t FileSystemReader::hashName(const std::string& path) {
 int FileSystemReader::mount(const char* packPath) {
     if (!packPath) return 0;
     const std::string path = packPath;
-    std::printf("FileSystem : [%s] init...\n", path.c_str());
+    sg2d::SGLog("FileSystem : [%s] init...", path.c_str());
     std::lock_guard<std::mutex> mountGuard(mountLock_);
     {
         std::shared_lock<std::shared_mutex> g(indexLock_);
@@ -289,7 +289,7 @@ int FileSystemReader::mount(const char* packPath) {
         registerLocked(&e);  // a losing entry just stays unused in the block
     }
     packEntries_.push_back(std::move(pending));
-    std::printf("FileSystem : [%s] (%d files) loaded!\n", path.c_str(), count);
+    sg2d::SGLog("FileSystem : [%s] (%d files) loaded!", path.c_str(), count);
     return 1;
 }
 

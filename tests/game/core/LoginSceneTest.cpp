@@ -198,7 +198,9 @@ namespace {
 TEST_F(LoginSceneTest, AccountServiceLoginReplies) {
     quorvel::PublicConst::getInstance()->setLoginType(0);
     openLogin();
-    quorvel::HttpResponseRecord refused(2, "<status>0</status><message>no &lt;b&gt;</message>");
+    // Records hold the service's reply inside "<root>", as the account
+    // service's controller makes them.
+    quorvel::HttpResponseRecord refused(2, "<root><status>0</status><message>no &lt;b&gt;</message></root>");
     login->processHttpData(&refused);
     EXPECT_EQ(noticeText(), "no <b>");
 
@@ -210,9 +212,9 @@ TEST_F(LoginSceneTest, AccountServiceLoginReplies) {
     for (const Case& c : cases) {
         quorvel::g_loginInfo->positionFirst = 0;
         quorvel::g_loginInfo->positionSecond = 0;
-        quorvel::HttpResponseRecord ok(2, std::string("<status>1</status><message>m</message><username>abc123"
+        quorvel::HttpResponseRecord ok(2, std::string("<root><status>1</status><message>m</message><username>abc123"
                                                       "</username><sign>sg</sign><time>42</time><position>") +
-                                              c.position + "</position><recom>r</recom>");
+                                              c.position + "</position><recom>r</recom></root>");
         login->processHttpData(&ok);
         EXPECT_EQ(quorvel::g_loginInfo->positionFirst, c.first) << c.position;
         EXPECT_EQ(quorvel::g_loginInfo->positionSecond, c.second) << c.position;

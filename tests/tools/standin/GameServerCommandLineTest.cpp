@@ -21,7 +21,7 @@ CommandResult server(const std::vector<std::string>& args) {
 TEST(GameServerCommandLineTest, HelpDescribesTheOptionsAndExitsZero) {
     const CommandResult r = server({"--help"});
     EXPECT_EQ(r.status, 0) << r.output;
-    for (const char* text : {"--script JSON", "--script-file FILE", "READY", "Actions"}) {
+    for (const char* text : {"--script JSON", "--script-file FILE", "--port N", "READY", "Actions"}) {
         EXPECT_NE(r.output.find(text), std::string::npos) << text;
     }
     EXPECT_EQ(r.output.find("Traceback"), std::string::npos);
@@ -56,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{{"--script", "{\"default\": [{\"type\": \"0xzz\"}]}"}, "type"},
         BadScript{{"--script-file", "/nonexistent/script.json"}, "/nonexistent/script.json"},
         BadScript{{"--script"}, "needs a value"},
-        BadScript{{"--port", "1"}, "--port"}),
+        BadScript{{"--bogus", "1"}, "--bogus"},
+        BadScript{{"--port", "70000"}, "bad port"},
+        BadScript{{"--port"}, "needs a value"}),
     [](const ::testing::TestParamInfo<BadScript>& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

@@ -1,0 +1,365 @@
+// The client as `make run` starts it, in process and headless: the sample
+// tree built by tools/make_content.py, the application launched with the
+// game controller's services, and the stand-in world of tools/standin/world.py
+// on ports the kernel chooses (named by the tree's system.ini). Touches and
+// text go in through the GL view as the platform gives them; the screens
+// are checked by reading pixels back.
+#include <GLES2/gl2.h>
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "engine/base/SGDirector.h"
+#include "engine/platform/EAGLView.h"
+#include "engine/platform/SGEGLView.h"
+#include "engine/platform/keyboard/SGGLViewTextInput.h"
+#include "engine/platform/SGES2Renderer.h"
+#include "engine/platform/linux/SGPngWriter.h"
+#include "engine/quorvelsoft/platform/QVCredentialStore.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/ControllerServices.h"
+#include "game/core/LastLoginFile.h"
+#include "game/core/LoginInfo.h"
+#include "game/core/LoginScene.h"
+#include "game/core/MainController.h"
+#include "game/core/PublicConst.h"
+#include "game/core/RoleSelectScene.h"
+#include "game/core/SelectServerListScene.h"
+#include "game/core/ServerList.h"
+#include "game/core/TextInputScene.h"
+#include "game/core/TextTable.h"
+#include "game/core/UserData.h"
+#include "game/net/HttpServiceController.h"
+#include "game/net/SocketController.h"
+#include "game/ui/TextInputUI.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPTableControl.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIScrollViewExt.h"
+#include "engine/base/SGArray.h"
+#include "tests/game/core/app/AppTestSupport.h"
+#include "tests/support/net/AccountStandin.h"
+#include "tests/support/net/StandinServer.h"
+#include "tests/run/RunTestSupport.h"
+#include "tests/support/qv/QVTestRoots.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using quorvel::LoginScene;
+using runtest::buildSampleTree;
+using runtest::commandOutput;
+using runtest::quoted;
+using runtest::readText;
+using runtest::writeText;
+
+[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+const std::string kAccount = "sample1";
+const std::string kPassword = "secret1";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+sg2d::SGNode* findNamed(sg2d::SGNode* node, const std::string& name);
+
+// A login screen's widget by name, wherever it is in the running scene.
+qv_uiedit::UEComponent* widget(const std::string& name) {
+    sg2d::SGScene* scene = sg2d::SGDirector::sharedDirector()->getRunningScene();
+    return scene != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(findNamed(scene, name)) : nullptr;
+}
+
+sg2d::SGNode* findNamed(sg2d::SGNode* node, const std::string& name) {
+    if (node == nullptr || !node->isVisible()) return nullptr;
+    if (auto* c = dynamic_cast<qv_uiedit::UEComponent*>(node)) {
+        if (c->getName() == name) return c;
+    }
+    sg2d::SGArray* children = node->getChildren();
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        if (sg2d::SGNode* found = findNamed(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class LoginRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        roots = std::make_unique<qvtest::QVTestRoots>();
+        ASSERT_TRUE(buildSampleTree(roots->res())) << "tools/make_content.py failed";
+        qv::QVCredentialStore::setInMemory(true);
+    }
+    void TearDown() override {
+        stopClient();
+        qv::QVCredentialStore::setInMemory(false);
+        roots.reset();
+    }
+
+    // The stand-in world: the login listener sends the client on to a
+    // second listener, as a real login server does.
+    void startWorld() {
+        const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
+        const std::string gameScript = commandOutput("python3 " + quoted(tool) + " --game-port 1");
+        ASSERT_FALSE(gameScript.empty());
+        game = std::make_unique<qvtest::StandinServer>(gameScript);
+        ASSERT_TRUE(game->ok());
+        const std::string loginScript =
+            commandOutput("python3 " + quoted(tool) + " --game-port " + std::to_string(game->port()));
+        login = std::make_unique<qvtest::StandinServer>(loginScript);
+        ASSERT_TRUE(login->ok());
+        pointAt(login->port(), 1);
+    }
+
+    // The tree's [IP] names `port`; gs.xml gives the login type.
+    void pointAt(uint16_t port, int loginType) {
+        const std::string ini = readText(roots->res("system.ini"));
+        ASSERT_NE(ini.find("port = 18701"), std::string::npos) << ini;
+        ASSERT_TRUE(writeText(roots->res("system.ini"), replaced(ini, "port = 18701", "port = " + std::to_string(port))));
+        const std::string gs = readText(roots->res("gs.xml"));
+        ASSERT_NE(gs.find("<logintype>1</logintype>"), std::string::npos) << gs;
+        ASSERT_TRUE(writeText(roots->res("gs.xml"), replaced(gs, "<logintype>1</logintype>",
+                                                             "<logintype>" + std::to_string(loginType) + "</logintype>")));
+    }
+
+    void startClient() {
+        app = std::make_unique<AppDelegate>(&services);
+        shell = std::make_unique<apptest::LaunchedApp>(kWidth, kHeight);
+        ASSERT_TRUE(shell->ok());
+        ASSERT_TRUE(shell->launch());
+        frames(5);
+    }
+
+    // What a new process would start from: no records, no connection, no
+    // cached tables.
+    void stopClient() {
+        if (!shell) return;
+        quorvel::SocketController::close();
+        // It read the tree's address when first used.
+        quorvel::HttpServiceController::destroyInstance();
+        shell.reset();
+        app.reset();
+        delete quorvel::g_userData;
+        quorvel::g_userData = nullptr;
+        delete quorvel::g_loginInfo;
+        quorvel::g_loginInfo = nullptr;
+        quorvel::clearServerList(quorvel::socketServerList);
+        quorvel::lastLoginAccount.clear();
+        quorvel::lastLoginPassword.clear();
+        quorvel::lastLoginServerId = 0;
+        quorvel::TextTable::clearAll();
+        quorvel::SocketController::setPackageDispatchEnabled(true);
+        quorvel::SocketController::setLastError(-1);
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            shell->frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            frames(1);
+        }
+        return done();
+    }
+
+    // The view point (pixels, y down) over a widget's centre.
+    static sg2d::SGPoint viewPointOf(qv_uiedit::UEComponent* c, float fx = 0.5f, float fy = 0.5f) {
+        const sg2d::SGPoint world = c->convertToWorldSpace(
+            sg2d::SGPoint(static_cast<float>(c->getWidth()) * fx, static_cast<float>(c->getHeight()) * fy));
+        // The view-to-design conversion is linear: invert it from two points.
+        sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+        const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
+        const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
+        return sg2d::SGPoint((world.x - o.x) / (e.x - o.x), (world.y - o.y) / (e.y - o.y));
+    }
+    void logIn() {
+        tap("input1");
+        type(kAccount);
+        tap("input2");
+        type(kPassword);
+        tap("button3");
+    }
+    void tap(const std::string& name) {
+        qv_uiedit::UEComponent* c = widget(name);
+        ASSERT_NE(c, nullptr) << "no visible widget " << name;
+        const sg2d::SGPoint p = viewPointOf(c);
+        int ids[] = {1};
+        float xs[] = {p.x};
+        float ys[] = {p.y};
+        sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+        view.handleTouchesBegin(1, ids, xs, ys);
+        frames(1);
+        view.handleTouchesEnd(1, ids, xs, ys);
+        frames(2);
+    }
+    // Typed as SDL gives it: one text event, then Enter (Done on the
+    // keyboard overlay the entry opened).
+    void type(const std::string& text) {
+        sg2d::SGGLViewTextInput* input = sg2d::SGGLViewTextInput::sharedTextInput();
+        ASSERT_NE(input->getOverlay(), nullptr) << "the entry opened no keyboard";
+        SDL_Event event;
+        std::memset(&event, 0, sizeof event);
+        event.type = SDL_TEXTINPUT;
+        std::snprintf(event.text.text, sizeof event.text.text, "%s", text.c_str());
+        input->handleSDLEvent(&event);
+        frames(1);
+        std::memset(&event, 0, sizeof event);
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = SDLK_RETURN;
+        input->handleSDLEvent(&event);
+        frames(2);
+    }
+
+    // The colour drawn at a widget's centre in the last frame.
+    // (fx, fy): where across the widget, 0.5 the middle.
+    sg2dtest::RGBA colourAt(const std::string& name, float fx = 0.5f, float fy = 0.5f) {
+        qv_uiedit::UEComponent* c = widget(name);
+        if (c == nullptr) return {0, 0, 0, 0};
+        const sg2d::SGPoint p = viewPointOf(c, fx, fy);
+        bindFrame();
+        return sg2dtest::readPixel(static_cast<int>(p.x), kHeight - 1 - static_cast<int>(p.y));
+    }
+    void bindFrame() {
+        sg2d::EAGLView* view = shell->controller()->getView();
+        if (sg2d::SGES2Renderer* r = view != nullptr ? view->renderer() : nullptr) {
+            glBindFramebuffer(GL_FRAMEBUFFER, r->defaultFramebuffer());
+        }
+    }
+    void screenshot(const std::string& name) {
+        bindFrame();
+        const std::string dir = std::string(QV_BINARY_DIR) + "/run-screens";
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        EXPECT_TRUE(sg2d::SGPngWriter::writeFramebuffer(dir + "/" + name, kWidth, kHeight));
+    }
+
+    LoginScene* loginScene() { return LoginScene::getInstance(); }
+    static std::string noticeText() {
+        quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+        const quorvel::TextShow* line = top != nullptr ? top->getMessageLine() : nullptr;
+        return line != nullptr ? line->getPlainText() : std::string();
+    }
+    bool shown(int tag) {
+        LoginScene* scene = loginScene();
+        sg2d::SGNode* child = scene != nullptr ? scene->getChildByTag(tag) : nullptr;
+        return child != nullptr && child->isVisible();
+    }
+
+    std::unique_ptr<qvtest::QVTestRoots> roots;
+    std::unique_ptr<qvtest::StandinServer> game;
+    std::unique_ptr<qvtest::StandinServer> login;
+    quorvel::ControllerServices services;
+    std::unique_ptr<AppDelegate> app;
+    std::unique_ptr<apptest::LaunchedApp> shell;
+};
+
+bool near(const sg2dtest::RGBA& a, const sg2dtest::RGBA& b) { return sg2dtest::nearColor(a, b, 6); }
+
+const sg2dtest::RGBA kField{0xe8, 0xec, 0xf2, 255};
+
+TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndSeesTheRoleCard) {
+    startWorld();
+    startClient();
+    ASSERT_NE(loginScene(), nullptr) << "the first scene is the login scene";
+    quorvel::TextInputScene* input = loginScene()->getAccountInput();
+    ASSERT_NE(input, nullptr);
+    ASSERT_TRUE(input->isVisible());
+    EXPECT_TRUE(input->isAccountLayout());
+    // Beside the hint text, inside the entry's frame.
+    EXPECT_TRUE(near(colourAt("input1", 0.98f), kField))
+        << "the account entry is drawn where its layout puts it: " << colourAt("input1", 0.98f);
+    screenshot("login.png");
+
+    logIn();
+    EXPECT_EQ(input->getAccountInput()->getText(), kAccount);
+    EXPECT_EQ(input->getPasswordInput()->getText(), kPassword);
+
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << "the server list";
+    auto* list = dynamic_cast<quorvel::SelectServerListScene*>(loginScene()->getChildByTag(LoginScene::kTagServerList));
+    ASSERT_NE(list, nullptr);
+    frames(2);
+    // The one entry of the world's area is its recommended server.
+    ASSERT_NE(widget("jian"), nullptr) << "the recommended mark shows";
+    tap("fuwuqi");
+
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << "the role selection";
+    frames(3);
+    ASSERT_EQ(loginScene()->getRoles().size(), 2u);
+    EXPECT_EQ(loginScene()->getRoles()[0].name, "Aster");
+    screenshot("roles.png");
+    // The first role's card (card 1) fills the middle of "jiaose".
+    qv_uiedit::UEComponent* card = widget("jiaose");
+    ASSERT_NE(card, nullptr);
+    const sg2dtest::RGBA c = colourAt("jiaose");
+    EXPECT_TRUE(near(c, (sg2dtest::RGBA{180, 125, 60, 255}))) << c;
+
+    // Everything the login sent went to the world's two listeners.
+    EXPECT_GE(login->connections(), 1);
+    EXPECT_GE(game->connections(), 1);
+    quorvel::LoginInfo saved;
+    ASSERT_TRUE(quorvel::LastLoginFile::read(saved));
+    EXPECT_EQ(saved.account, kAccount);
+
+    // A second run offers the remembered account.
+    stopClient();
+    startClient();
+    ASSERT_NE(loginScene(), nullptr);
+    input = loginScene()->getAccountInput();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->getAccountInput()->getText(), kAccount);
+}
+
+// Login type 0: the same world through the account service. Its login
+// answer brings the area's three servers and the recommended one.
+TEST_F(LoginRunTest, TheAccountServiceLetsTheNewcomerInWithTheWorldsServers) {
+    const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
+    game = std::make_unique<qvtest::StandinServer>(commandOutput("python3 " + quoted(tool) + " --game-port 1"));
+    ASSERT_TRUE(game->ok());
+    qvtest::AccountStandin account(
+        commandOutput("python3 " + quoted(tool) + " --account --game-port " + std::to_string(game->port())));
+    ASSERT_TRUE(account.ok());
+    pointAt(account.port(), 0);
+    startClient();
+    ASSERT_NE(loginScene(), nullptr);
+    logIn();
+
+    ASSERT_TRUE(runUntil([] { return !quorvel::accountServerList.empty(); })) << "the login answer: " << noticeText();
+    const std::vector<qvtest::AccountRequest> requests = account.requests();
+    ASSERT_FALSE(requests.empty());
+    const qvtest::AccountRequest& login = requests.front();
+    EXPECT_EQ(login.param("username"), kAccount);
+    EXPECT_EQ(login.plain.at("password"), kPassword) << "the password went encrypted with the tree's key";
+    ASSERT_EQ(quorvel::accountServerList.size(), 1u);
+    const quorvel::ServerArea& area = quorvel::accountServerList[0];
+    ASSERT_EQ(area.servers.size(), 3u);
+    EXPECT_EQ(area.servers[0].state, quorvel::ServerInfo::kSmooth);
+    EXPECT_EQ(area.servers[1].state, quorvel::ServerInfo::kCrowded);
+    EXPECT_EQ(area.servers[2].state, quorvel::ServerInfo::kMaintenance);
+    EXPECT_EQ(area.servers[0].port, game->port());
+    EXPECT_FALSE(quorvel::g_loginInfo->recommendedServers.empty());
+    EXPECT_EQ(quorvel::g_loginInfo->account, kAccount);
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The sample tree holds what the login screens look up: every widget by
+// name and kind in its layout, loaded through the game's layout decoder
+// from the tree's pack, and every string id they show in its table.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/quorvelsoft/io/FileData.h"
+#include "engine/quorvelsoft/io/FileSystemReader.h"
+#include "game/core/ControllerServices.h"
+#include "game/core/TextTable.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UESurfaceNode.h"
+#include "tests/game/core/app/AppTestSupport.h"
+#include "tests/run/RunTestSupport.h"
+#include "tests/support/qv/QVTestRoots.h"
+
+namespace {
+
+[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
+
+enum Kind { kCanvas, kLabel, kButton, kToggle, kImage, kScroll, kFileNode, kTextInput, kTextBox, kAny };
+
+struct Widget {
+    const char* name;
+    Kind kind;
+};
+
+struct LayoutCase {
+    const char* path;
+    std::vector<Widget> widgets;
+};
+
+const char* kindName(Kind k) {
+    static const char* const names[] = {"canvas", "label", "button", "toggle button", "image box",
+                                        "scroll pan", "embedded layout", "text input", "text box", "component"};
+    return names[k];
+}
+
+bool isKind(ui::UESurfaceNode* s, const std::string& name, Kind k) {
+    switch (k) {
+        case kCanvas: return s->findCanvas(name) != nullptr;
+        case kLabel: return s->findLabel(name) != nullptr;
+        case kButton: return s->findButton(name) != nullptr;
+        case kToggle: return s->findToggleButton(name) != nullptr;
+        case kImage: return s->findImageBox(name) != nullptr;
+        case kScroll: return s->findScrollPan(name) != nullptr;
+        case kFileNode: return s->findFileNode(name) != nullptr;
+        case kTextInput: return s->findTextInput(name) != nullptr;
+        case kTextBox: return s->findTextBox(name) != nullptr;
+        case kAny: return s->findComponent(name) != nullptr;
+    }
+    return false;
+}
+
+// One server entry, in either server list.
+const std::vector<Widget> kEntry = {{"mingzi", kImage},  {"liuchang", kImage}, {"liuchang1", kImage},
+                                    {"yongji", kImage},  {"yongji1", kImage},  {"baoman", kImage},
+                                    {"new", kImage},     {"jian", kImage},     {"jiaose", kImage},
+                                    {"fuwuqi", kButton}, {"weihu", kAny}};
+
+const std::vector<Widget> kAccountInput = {
+    {"input1", kCanvas},  {"input2", kCanvas},  {"text1", kLabel},   {"text2", kLabel},   {"tt1", kCanvas},
+    {"tt2", kCanvas},     {"tt3", kCanvas},     {"tt4", kCanvas},    {"button1", kButton}, {"button2", kButton},
+    {"button3", kButton}, {"button4", kButton}, {"button5", kButton}, {"button6", kButton}};
+
+std::vector<LayoutCase> layoutCases() {
+    return {
+        {"denglu_ui/ui_denglu3.gui.xml", kAccountInput},
+        {"denglu_ui/ui_denglu2.gui.xml", kAccountInput},
+        {"denglu_ui/ui_tanchu.gui.xml", {{"neikuang", kCanvas}, {"but1", kButton}, {"but2", kButton}}},
+        {"denglu_ui/ui_fuwuqixuanze.gui.xml",
+         {{"framebody", kScroll}, {"button2", kFileNode}, {"button6", kFileNode}, {"shangcidenglu1", kCanvas},
+          {"gun", kButton}, {"gun1", kButton}, {"close", kButton}, {"but1", kButton}}},
+        {"denglu_ui/ui_fuwuqi_open.gui.xml", kEntry},
+        {"denglu_ui/ui_fuwuqi_weihu.gui.xml", kEntry},
+        {"denglu_ui/ui_fuwuqiliebiao.gui.xml",
+         {{"framebody", kScroll}, {"dq", kToggle}, {"framebody1", kScroll}, {"1", kFileNode}, {"2", kFileNode},
+          {"button1", kButton}, {"tuijian", kImage}, {"button2", kButton}, {"shangcidengl", kLabel},
+          {"close", kButton}, {"but1", kButton}}},
+        {"denglu_ui/ui_tuijianfu.gui.xml",
+         {{"fuq", kCanvas}, {"fuq1", kCanvas}, {"nk3", kCanvas}, {"nk", kCanvas}, {"nk1", kCanvas}, {"nk2", kCanvas},
+          {"nk30", kCanvas}, {"nk4", kCanvas}, {"nk5", kCanvas}, {"sj", kLabel}, {"sj1", kLabel}, {"sj5", kLabel},
+          {"button1", kButton}, {"close", kButton}}},
+        {"denglu_ui/ui_juesexuanze.gui.xml",
+         {{"text", kCanvas}, {"kuang", kScroll}, {"button", kButton}, {"button2", kButton}, {"beijing1", kImage},
+          {"beijing2", kImage}, {"text1", kLabel}, {"text2", kLabel}, {"text4", kLabel}, {"text5", kLabel},
+          {"jiaose", kCanvas}, {"text3", kImage}, {"zhenying", kImage}, {"sdk", kButton}, {"close", kButton},
+          {"jinruyouxi", kButton}, {"shanchujiaose", kButton}}},
+        {"denglu_ui/ui_juesechuangjian.gui.xml",
+         {{"jiaose", kCanvas}, {"framebody", kCanvas}, {"yuanhua", kCanvas}, {"huadong", kScroll},
+          {"kuang", kTextInput}, {"nicheng2", kLabel}, {"nkk1", kTextInput}, {"mmhhgg1", kImage}, {"mjjjh", kImage},
+          {"canvas1", kCanvas}, {"text1", kTextBox}, {"beijing1", kImage}, {"beijing2", kImage}, {"renzu", kToggle},
+          {"mozu", kToggle}, {"button", kButton}, {"button2", kButton}, {"button1", kButton}, {"close", kButton},
+          {"suiji", kButton}}},
+        {"denglu_ui/ui_paidui.gui.xml",
+         {{"totalcontainers ", kCanvas}, {"weizhi", kLabel}, {"shijian", kLabel}, {"but1", kButton}}},
+        {"cdkey/ui_cdkey.gui.xml",
+         {{"bt", kLabel}, {"tx", kLabel}, {"tx0", kLabel}, {"sr", kTextInput}, {"button1", kButton},
+          {"close", kButton}, {"totalcontainers", kAny}}},
+        {"res://ui_messageBox.gui.xml",
+         {{"title", kLabel}, {"neikuang", kCanvas}, {"msgbox_leftbtn", kButton}, {"msgbox_rightbtn", kButton},
+          {"msgbox_centerbtn", kButton}}},
+    };
+}
+
+class SampleContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        roots = std::make_unique<qvtest::QVTestRoots>();
+        ASSERT_TRUE(runtest::buildSampleTree(roots->res())) << "tools/make_content.py failed";
+        shell = std::make_unique<apptest::LaunchedApp>(480, 320);
+        ASSERT_TRUE(shell->ok());
+        ASSERT_TRUE(shell->launch());
+        ASSERT_EQ(qv::mountPack(quorvel::ControllerServices::kPackName), 1);
+        quorvel::TextTable::clearAll();
+    }
+    void TearDown() override {
+        quorvel::TextTable::clearAll();
+        shell.reset();
+        roots.reset();
+    }
+
+    std::unique_ptr<qvtest::QVTestRoots> roots;
+    apptest::RecordingServices services;
+    AppDelegate app{&services};
+    std::unique_ptr<apptest::LaunchedApp> shell;
+};
+
+TEST_F(SampleContentTest, EveryLoginLayoutHasTheWidgetsItsScreenLooksUp) {
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    for (const LayoutCase& c : layoutCases()) {
+        ui::UESurfaceNode* surface = decoder->loadSurface(c.path);
+        ASSERT_NE(surface, nullptr) << c.path << " does not load";
+        surface->retain();
+        for (const Widget& w : c.widgets) {
+            EXPECT_TRUE(isKind(surface, w.name, w.kind))
+                << c.path << ": no " << kindName(w.kind) << " \"" << w.name << "\"";
+        }
+        surface->release();
+    }
+}
+
+TEST_F(SampleContentTest, EveryStringTheLoginScreensShowIsInItsTable) {
+    struct Ids {
+        int table;
+        std::vector<int> ids;
+    };
+    const std::vector<Ids> shown = {
+        {0, {143, 200, 201}},
+        {1, {26, 27, 28, 29, 201, 203, 204, 205, 206}},
+        {3, {1, 11, 21, 31}},
+        {6, {77, 79, 89, 90, 145, 151, 152, 174, 182, 185, 186, 187, 189, 194, 195, 196, 217, 219}},
+        {9, {39}},
+        {15, {16}},
+        {16, {30, 31, 32, 33}},
+    };
+    for (const Ids& t : shown) {
+        for (int id : t.ids) {
+            const std::string text = quorvel::TextTable::getString(t.table, id);
+            EXPECT_TRUE(text.rfind("not found string", 0) != 0 && !text.empty())
+                << "table " << t.table << " (" << quorvel::TextTable::getTablePath(t.table) << ") has no id " << id;
+        }
+    }
+    // The loading scene's tips, one "id=text" line each.
+    std::string tips;
+    ASSERT_EQ(qv::loadFileString("res://txt/tips.txt", tips), 1);
+    EXPECT_NE(tips.find("1="), std::string::npos) << tips;
+}
+
+}  // namespace

@@ -1,0 +1,477 @@
+#!/usr/bin/env python3
+"""Builds the sample game content of a resource tree (Python 3 standard
+library only, plus cjpeg for the one JPEG picture).
+
+  make_content.py RES_DIR [--pack-source DIR]
+
+Into RES_DIR (the res:// root) it writes the generated pictures that lie
+loose there (fonts/20.png to 22, the loading backgrounds, fonts/loadbg.jpg),
+the message box layout res://ui_messageBox.gui.xml (read from
+ui_edit/ui_messageBox.gui.xml of the tree) and one pack, RES_DIR/quorvel.pak, holding every name the client reads
+without a scheme: the login screens' layouts (ui_edit/), their pictures,
+the clouds, and the string tables of txt/ copied from
+tools/content/pack/. The pack's source folder is left in --pack-source
+(default: a temporary folder removed afterwards).
+
+Every picture is a plain solid colour with a darker one-pixel frame; every
+layout is made of plain coloured panels. Running it twice gives the same
+bytes.
+"""
+
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import make_pack  # noqa: E402
+
+PACK_NAME = "quorvel.pak"
+STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
+
+# --- pictures ---------------------------------------------------------------
+
+
+def png_bytes(width, height, rgba, frame=None):
+    """A solid RGBA picture, optionally with a one-pixel frame of another colour."""
+    fill = bytes(rgba)
+    edge = bytes(frame) if frame is not None else fill
+    rows = []
+    for y in range(height):
+        if y in (0, height - 1):
+            row = edge * width
+        else:
+            row = edge + fill * max(0, width - 2) + (edge if width > 1 else b"")
+        rows.append(b"\x00" + row)
+    raw = b"".join(rows)
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    ihdr = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def darker(rgba):
+    return tuple(max(0, c // 2) for c in rgba[:3]) + (255,)
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def picture(path, width, height, rgb, alpha=255):
+    rgba = tuple(rgb) + (alpha,)
+    write(path, png_bytes(width, height, rgba, darker(rgba)))
+
+
+def jpeg_picture(path, width, height, rgb):
+    """A solid-colour JPEG through cjpeg (libjpeg-turbo-progs)."""
+    ppm = b"P6\n%d %d\n255\n" % (width, height) + bytes(rgb) * (width * height)
+    cjpeg = shutil.which("cjpeg")
+    if cjpeg is None:
+        raise RuntimeError("cjpeg not found (install libjpeg-turbo-progs)")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    result = subprocess.run([cjpeg, "-quality", "90", "-outfile", path], input=ppm,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    if result.returncode != 0:
+        raise RuntimeError("cjpeg failed: %s" % result.stderr.decode("utf-8", "replace").strip())
+
+
+def loose_pictures(res):
+    """Pictures read with res:// names, loose in the tree."""
+    for n, rgb in zip((20, 21, 22), ((200, 170, 60), (90, 160, 210), (190, 80, 80))):
+        picture(os.path.join(res, "fonts", "%d.png" % n), 64, 16, rgb)
+    for n in range(1, 6):
+        shade = 40 + 12 * n
+        picture(os.path.join(res, "fonts", "loadingbg0%d.png" % n), 256, 160, (shade, shade + 20, 70 + 10 * n))
+    jpeg_picture(os.path.join(res, "fonts", "loadbg.jpg"), 800, 480, (34, 64, 104))
+
+
+def pack_pictures(src):
+    """Pictures read without a scheme: they go into the pack."""
+    ui = os.path.join(src, "ui_edit", "res")
+    small = os.path.join(ui, "small_picture")
+    big = os.path.join(ui, "big_picture")
+    for n in range(4):
+        picture(os.path.join(src, "maininterface", "cloud%d.png" % n), 160, 20, (230, 236, 244), 140)
+    # Server name pictures: "ss" normal, "sv" open, "si" in maintenance.
+    for n in range(0, 5):
+        picture(os.path.join(small, "ss%d.png" % n), 96, 24, (70, 140, 90))
+        picture(os.path.join(small, "sv%d.png" % n), 96, 24, (70, 150, 200))
+        picture(os.path.join(small, "si%d.png" % n), 96, 24, (130, 130, 130))
+    for area in range(0, 4):
+        folder = os.path.join(small, "area_%d" % area)
+        picture(os.path.join(folder, "sq1.png"), 80, 28, (150, 110, 60))
+        for n in range(0, 5):
+            picture(os.path.join(folder, "ss%d.png" % n), 96, 24, (70, 140, 90))
+            picture(os.path.join(folder, "sv%d.png" % n), 96, 24, (70, 150, 200))
+            picture(os.path.join(folder, "si%d.png" % n), 96, 24, (130, 130, 130))
+    picture(os.path.join(small, "a16.png"), 20, 20, (60, 200, 60))
+    picture(os.path.join(small, "a17.png"), 20, 20, (220, 60, 60))
+    # Role cards, one per profession family, race and gender.
+    for n in range(1, 17):
+        picture(os.path.join(big, "card", "card%da.png" % n), 120, 180, (180, 120 + 5 * n, 60))
+    for n in range(1, 9):
+        picture(os.path.join(big, "create", "create%da.png" % n), 120, 180, (120, 90, 170))
+        picture(os.path.join(big, "create", "create%db.png" % n), 120, 180, (170, 90, 120))
+    for race in range(0, 2):
+        for k in range(0, 8):
+            picture(os.path.join(big, "roleshadow", "%d%d.png" % (race, k)), 48, 72, (60, 60, 80), 200)
+    for n in range(0, 40):
+        picture(os.path.join(big, "bui", "pro", "%d.png" % n), 32, 32, (210, 180, 90))
+    for n in range(56, 60):
+        picture(os.path.join(big, "bui", "zjm%d.png" % n), 40, 40, (200, 150, 100))
+    picture(os.path.join(big, "a69.png"), 100, 24, (90, 90, 120))
+
+
+# --- layouts ----------------------------------------------------------------
+
+PREFIX = "com.z2u.studio.ui.edit.gui."
+
+PANEL = "ff1e2a3c"
+FIELD = "ffe8ecf2"
+BUTTON = "ff3c78b4"
+BUTTON_ALT = "ff6e6e6e"
+ACCENT = "ffd2a03c"
+
+
+def xml_attr(value):
+    return (str(value).replace("&", "&amp;").replace("\"", "&quot;")
+            .replace("<", "&lt;").replace(">", "&gt;"))
+
+
+def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, **attrs):
+    parts = ['name="%s"' % xml_attr(name)]
+    if kind != "UERoot":
+        parts += ['x="%d"' % x, 'y="%d"' % y]
+    parts += ['width="%d"' % w, 'height="%d"' % h]
+    for key, value in attrs.items():
+        parts.append('%s="%s"' % (key, xml_attr(value)))
+    parts.append('visible="%s" enable="true" enable_focus="true" enable_childs="true"'
+                 % ("true" if visible else "false"))
+    inner = ""
+    if bg is not None:
+        inner += '<layout style="COLOR" bgc="%s"/>' % bg
+    if childs:
+        inner += "<childs>" + "".join(childs) + "</childs>"
+    tag = PREFIX + kind
+    if not inner:
+        return "<%s %s/>" % (tag, " ".join(parts))
+    return "<%s %s>%s</%s>" % (tag, " ".join(parts), inner, tag)
+
+
+def root(name, w, h, childs, bg=PANEL):
+    return ('<?xml version="1.0" encoding="UTF-8"?>' +
+            el("UERoot", name, w=w, h=h, bg=bg, childs=childs, uiAnchor="CENTER"))
+
+
+def canvas(name, x, y, w, h, bg=None, childs=(), **a):
+    return el("UECanvas", name, x, y, w, h, bg, childs, **a)
+
+
+def label(name, x, y, w=150, h=20, text="", **a):
+    attrs = {"text": text, "textColor": "ffffffff", "textFont": "Arial", "textFontSize": 14}
+    attrs.update(a)
+    return el("UELabel", name, x, y, w, h, **attrs)
+
+
+def button(name, x, y, w=80, h=28, text="", bg=BUTTON, **a):
+    return el("UEButton", name, x, y, w, h, bg, text=text, textFont="Arial", **a)
+
+
+def toggle(name, x, y, w=80, h=28, text="", bg=BUTTON, **a):
+    return el("UEToggleButton", name, x, y, w, h, bg, text=text, textFont="Arial", **a)
+
+
+def image(name, x, y, w=40, h=40, bg=None, **a):
+    return el("UEImageBox", name, x, y, w, h, bg, **a)
+
+
+def scroll(name, x, y, w, h, bg=None, h_scroll=False, **a):
+    flags = {"ShowSlider": "true", "EnableElasticity": "true"}
+    flags["EnableScrollH" if h_scroll else "EnableScrollV"] = "true"
+    flags.update(a)
+    return el("UEScrollPan", name, x, y, w, h, bg, **flags)
+
+
+def file_node(name, x, y, w, h, file_name, visible=True):
+    return el("UEFileNode", name, x, y, w, h, visible=visible, fileName=file_name)
+
+
+def text_input(name, x, y, w, h, bg=FIELD, **a):
+    return el("UETextInput", name, x, y, w, h, bg, textColor="ff202020", textFont="Arial", **a)
+
+
+def text_box(name, x, y, w, h, text=""):
+    return el("UETextBox", name, x, y, w, h, Text=text, textColor="ffffffff")
+
+
+def account_input(name):
+    # The entries are made inside "input1" and "input2".
+    childs = [
+        label("title", 20, 14, 300, 24, "Log in"),
+        canvas("input1", 100, 60, 260, 32, FIELD),
+        canvas("input2", 100, 110, 260, 32, FIELD),
+        label("text1", 108, 66, 240, 20, "account: 6 or more letters or digits", textColor="ff808080"),
+        label("text2", 108, 116, 240, 20, "password", textColor="ff808080"),
+        label("accountname", 20, 66, 80, 20, "Account"),
+        label("passwordname", 20, 116, 80, 20, "Password"),
+        canvas("tt1", 366, 64, 24, 24),
+        canvas("tt2", 366, 114, 24, 24),
+        canvas("tt3", 100, 92, 300, 18),
+        canvas("tt4", 100, 142, 300, 18),
+        button("button1", 20, 240, 100, 30, "Register", BUTTON_ALT),
+        button("button2", 130, 240, 100, 30, "Security", BUTTON_ALT),
+        # "button3" logs in; "button4" lies over it while an entry breaks the
+        # rule, and tells why instead.
+        button("button3", 170, 180, 140, 40, "Log in", ACCENT),
+        button("button4", 170, 180, 140, 40, "Log in", ACCENT),
+        button("button5", 350, 240, 50, 30, "Help", BUTTON_ALT),
+        button("button6", 410, 240, 50, 30, "News", BUTTON_ALT),
+    ]
+    return root(name, 480, 290, childs)
+
+
+def server_entry(name):
+    # One entry, for both server lists: every picture an entry may show.
+    return root(name, 300, 70, [
+        image("mingzi", 10, 8, 96, 24),
+        image("liuchang", 120, 8, 20, 20, "ff3cb43c"),
+        image("liuchang1", 144, 8, 50, 20),
+        image("yongji", 120, 8, 20, 20, "ffd2a03c"),
+        image("yongji1", 144, 8, 50, 20),
+        image("baoman", 120, 8, 20, 20, "ffc83c3c"),
+        image("weihu", 120, 8, 20, 20, "ff808080"),
+        image("new", 200, 8, 24, 14, "ff3cc8c8"),
+        image("jian", 228, 8, 24, 14, "ffd23c8c"),
+        image("jiaose", 10, 36, 40, 30),
+        button("fuwuqi", 0, 0, 300, 70, "", "00000000"),
+    ], bg="ff2c3e58")
+
+
+def server_list():
+    return root("ui_fuwuqixuanze", 480, 320, [
+        label("title", 20, 10, 300, 24, "Choose a server"),
+        scroll("framebody", 20, 40, 320, 230, "ff16202e"),
+        file_node("button2", 10, 0, 300, 70, "denglu_ui/ui_fuwuqi_open.gui.xml"),
+        file_node("button6", 10, 0, 300, 70, "denglu_ui/ui_fuwuqi_weihu.gui.xml"),
+        canvas("shangcidenglu1", 350, 40, 110, 40, "ff2c3e58"),
+        button("gun", 350, 100, 110, 30, "Up", BUTTON_ALT),
+        button("gun1", 350, 140, 110, 30, "Down", BUTTON_ALT),
+        button("close", 440, 4, 36, 28, "X", BUTTON_ALT),
+        button("but1", 350, 280, 110, 32, "Enter", ACCENT),
+    ])
+
+
+def area_server_list():
+    return root("ui_fuwuqiliebiao", 720, 440, [
+        label("title", 20, 10, 300, 24, "Servers"),
+        scroll("framebody", 10, 40, 120, 340, "ff16202e"),
+        toggle("dq", 10, 40, 100, 36, "Area"),
+        scroll("framebody1", 140, 40, 570, 340, "ff16202e"),
+        file_node("1", 140, 140, 270, 70, "denglu_ui/ui_fuwuqi_weihu.gui.xml"),
+        file_node("2", 140, 140, 270, 70, "denglu_ui/ui_fuwuqi_open.gui.xml"),
+        button("button1", 10, 390, 120, 36, "Recommended"),
+        image("tuijian", 140, 392, 32, 32, ACCENT),
+        button("button2", 180, 390, 120, 36, "Last login"),
+        label("shangcidengl", 310, 398, 260, 20, ""),
+        button("close", 680, 4, 36, 28, "X", BUTTON_ALT),
+        button("but1", 590, 390, 120, 36, "Enter", ACCENT),
+    ])
+
+
+def recommended_slot(name, x, y):
+    # The first two children are the maintenance and the normal entry.
+    return canvas(name, x, y, 300, 90, "ff2c3e58", [
+        file_node("weihu_entry", 0, 0, 300, 70, "denglu_ui/ui_fuwuqi_weihu.gui.xml"),
+        file_node("open_entry", 0, 0, 300, 70, "denglu_ui/ui_fuwuqi_open.gui.xml"),
+        label("sj", 10, 70, 90, 18, ""),
+        label("sj1", 100, 70, 90, 18, ""),
+        label("sj2", 200, 70, 90, 18, ""),
+        label("sj3", 10, 70, 90, 18, ""),
+        label("sj4", 100, 70, 90, 18, ""),
+        label("sj5", 200, 70, 90, 18, ""),
+    ])
+
+
+def recommended_panel():
+    return root("ui_tuijianfu", 660, 440, [
+        canvas("fuq", 10, 40, 640, 150, "ff16202e", [
+            recommended_slot("nk3", 10, 30),
+            recommended_slot("nk", 330, 30),
+        ]),
+        canvas("fuq1", 10, 200, 640, 190, "ff16202e", [
+            recommended_slot("nk1", 10, 0),
+            recommended_slot("nk2", 330, 0),
+            recommended_slot("nk30", 10, 95),
+            recommended_slot("nk4", 330, 0),
+            recommended_slot("nk5", 330, 95),
+        ]),
+        button("button1", 10, 396, 160, 36, "All servers"),
+        button("close", 620, 4, 36, 28, "X", BUTTON_ALT),
+    ])
+
+
+def role_select():
+    return root("ui_juesexuanze", 560, 360, [
+        canvas("text", 10, 10, 120, 30, "ff2c3e58"),
+        image("beijing1", 150, 40, 200, 240, "ff3c2c58"),
+        image("beijing2", 150, 40, 200, 240, "ff2c583c"),
+        canvas("jiaose", 190, 60, 120, 180),
+        scroll("kuang", 150, 40, 200, 240, None, True),
+        button("button", 110, 140, 36, 48, "<", BUTTON_ALT),
+        button("button2", 354, 140, 36, 48, ">", BUTTON_ALT),
+        image("text3", 400, 40, 40, 40),
+        image("zhenying", 450, 40, 40, 40),
+        label("text1", 400, 100, 150, 20),
+        label("text2", 400, 124, 150, 20),
+        label("text4", 400, 148, 150, 20),
+        label("text5", 400, 172, 150, 20),
+        button("sdk", 10, 320, 80, 30, "Account", BUTTON_ALT),
+        button("jjh", 100, 320, 80, 30, "Forum", BUTTON_ALT, visible=False),
+        button("close", 520, 4, 36, 28, "X", BUTTON_ALT),
+        button("shanchujiaose", 300, 310, 110, 40, "Delete", BUTTON_ALT),
+        button("jinruyouxi", 420, 300, 130, 50, "Enter game", ACCENT),
+    ])
+
+
+def role_creation():
+    return root("ui_juesechuangjian", 640, 400, [
+        image("beijing1", 0, 0, 640, 400, "ff3c2c58"),
+        image("beijing2", 0, 0, 640, 400, "ff2c583c"),
+        canvas("jiaose", 20, 60, 240, 260),
+        canvas("framebody", 270, 60, 120, 260, "ff16202e"),
+        canvas("yuanhua", 20, 60, 240, 260),
+        scroll("huadong", 270, 60, 120, 260, None, True),
+        toggle("renzu", 420, 20, 90, 30, "Humans"),
+        toggle("mozu", 520, 20, 90, 30, "Demons"),
+        canvas("canvas1", 400, 60, 230, 150, "ff16202e"),
+        text_box("text1", 405, 65, 220, 140),
+        label("nicheng2", 400, 226, 80, 20, "Name"),
+        text_input("kuang", 470, 222, 120, 28),
+        text_input("nkk1", 470, 256, 120, 28),
+        image("mmhhgg1", 596, 222, 24, 24),
+        image("mjjjh", 596, 256, 24, 24),
+        button("suiji", 470, 290, 120, 28, "Random name", BUTTON_ALT),
+        button("button", 270, 330, 50, 40, "<", BUTTON_ALT),
+        button("button2", 340, 330, 50, 40, ">", BUTTON_ALT),
+        button("button1", 480, 340, 140, 46, "Create", ACCENT),
+        button("close", 600, 4, 36, 28, "X", BUTTON_ALT),
+    ])
+
+
+def queue_window():
+    return root("ui_paidui", 320, 180, [
+        canvas("totalcontainers ", 0, 0, 320, 180, "ff16202e"),
+        label("weizhi", 20, 40, 280, 24),
+        label("shijian", 20, 80, 280, 24),
+        button("but1", 110, 130, 100, 36, "Leave", ACCENT),
+    ])
+
+
+def pop_up():
+    return root("tanchu", 400, 240, [
+        canvas("neikuang", 30, 30, 340, 130, "ff16202e"),
+        button("but1", 50, 180, 120, 40, "", ACCENT),
+        button("but2", 230, 180, 120, 40, "", BUTTON_ALT),
+    ])
+
+
+def text_dialog(name):
+    return root(name, 360, 240, [
+        label("bt", 20, 12, 320, 24),
+        label("tx", 20, 50, 320, 60),
+        label("tx0", 20, 116, 320, 20, textColor="ffff4040"),
+        text_input("sr", 20, 144, 320, 30),
+        button("button1", 120, 190, 120, 36, "", ACCENT),
+        button("close", 320, 4, 36, 28, "X", BUTTON_ALT),
+        canvas("totalcontainers", 0, 0, 360, 240),
+    ])
+
+
+def message_box():
+    return root("msgbox", 360, 220, [
+        label("title", 20, 10, 320, 28),
+        canvas("neikuang", 20, 44, 320, 110, "ff16202e"),
+        button("msgbox_leftbtn", 30, 170, 110, 36, "OK", ACCENT, visible=False),
+        button("msgbox_rightbtn", 220, 170, 110, 36, "Cancel", BUTTON_ALT, visible=False),
+        button("msgbox_centerbtn", 125, 170, 110, 36, "OK", ACCENT, visible=False),
+    ])
+
+
+def pack_layouts():
+    """Layout name (as the client reads it, without "ui_edit/") -> text."""
+    return {
+        "denglu_ui/ui_denglu3.gui.xml": account_input("ui_denglu3"),
+        "denglu_ui/ui_denglu2.gui.xml": account_input("ui_denglu2"),
+        "denglu_ui/ui_fuwuqixuanze.gui.xml": server_list(),
+        "denglu_ui/ui_fuwuqi_open.gui.xml": server_entry("open"),
+        "denglu_ui/ui_fuwuqi_weihu.gui.xml": server_entry("weihu"),
+        "denglu_ui/ui_fuwuqiliebiao.gui.xml": area_server_list(),
+        "denglu_ui/ui_tuijianfu.gui.xml": recommended_panel(),
+        "denglu_ui/ui_juesexuanze.gui.xml": role_select(),
+        "denglu_ui/ui_juesechuangjian.gui.xml": role_creation(),
+        "denglu_ui/ui_paidui.gui.xml": queue_window(),
+        "denglu_ui/ui_tanchu.gui.xml": pop_up(),
+        "cdkey/ui_cdkey.gui.xml": text_dialog("cdkey"),
+        "cdkey/ui_cdkey1.gui.xml": text_dialog("cdkey1"),
+    }
+
+
+# --- the tree ---------------------------------------------------------------
+
+
+def build(res, pack_source):
+    if os.path.isdir(pack_source):
+        shutil.rmtree(pack_source)
+    shutil.copytree(STATIC_PACK_SOURCE, pack_source)
+    for name, text in pack_layouts().items():
+        write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
+    pack_pictures(pack_source)
+    loose_pictures(res)
+    # res://ui_messageBox.gui.xml: layouts live under ui_edit/ of their root.
+    write(os.path.join(res, "ui_edit", "ui_messageBox.gui.xml"), message_box().encode("utf-8"))
+    return make_pack.write_pack(pack_source, os.path.join(res, PACK_NAME))
+
+
+def main(argv):
+    args = list(argv[1:])
+    pack_source = None
+    if "--pack-source" in args:
+        i = args.index("--pack-source")
+        if i + 1 >= len(args):
+            print("make_content: --pack-source needs a folder", file=sys.stderr)
+            return 2
+        pack_source = os.path.abspath(args[i + 1])
+        del args[i:i + 2]
+    if len(args) != 1 or not os.path.isdir(args[0]):
+        print("usage: make_content.py RES_DIR [--pack-source DIR]", file=sys.stderr)
+        return 2
+    res = os.path.abspath(args[0])
+    temp = None
+    if pack_source is None:
+        temp = tempfile.mkdtemp(prefix="quorvel-pack-")
+        pack_source = os.path.join(temp, "pack")
+    try:
+        size = build(res, pack_source)
+    except (OSError, RuntimeError, ValueError) as e:
+        print("make_content: %s" % e, file=sys.stderr)
+        return 1
+    finally:
+        if temp is not None:
+            shutil.rmtree(temp, ignore_errors=True)
+    print("make_content: %s (%d bytes) and the pictures of %s" % (os.path.join(res, PACK_NAME), size, res))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Runs the client against the local stand-ins of the sample world:
+#   tools/run.sh CLIENT [client arguments...]
+# starts the stand-in game server (the login server of res/system.ini, on
+# loopback port QV_GAME_PORT, default 18701) with the world of
+# tools/standin/world.py and the stand-in account service of the same world
+# (QV_ACCOUNT_PORT, default 18702), runs the client, and stops both when it exits, however
+# it ends. A port that is taken stops the run with a clear error.
+set -u
+
+HERE="$(cd "$(dirname "$0")" && pwd)"
+STANDIN="$HERE/standin"
+GAME_PORT="${QV_GAME_PORT:-18701}"
+ACCOUNT_PORT="${QV_ACCOUNT_PORT:-18702}"
+
+if [ "$#" -lt 1 ]; then
+  echo "usage: tools/run.sh CLIENT [arguments...]" >&2
+  exit 2
+fi
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/quorvel-run-XXXXXX")"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do
+    kill "$p" 2>/dev/null
+  done
+  for p in "${pids[@]}"; do
+    wait "$p" 2>/dev/null
+  done
+  exec 3>&- 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Waits for a stand-in's READY line; on failure prints why and exits.
+wait_ready() {
+  local name="$1" pid="$2" out="$3" err="$4"
+  for _ in $(seq 1 100); do
+    if grep -q '^READY' "$out" 2>/dev/null; then
+      return 0
+    fi
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "run: the stand-in $name did not start: $(cat "$err")" >&2
+      exit 1
+    fi
+    sleep 0.05
+  done
+  echo "run: the stand-in $name did not answer within 5 s" >&2
+  exit 1
+}
+
+if ! python3 "$STANDIN/world.py" --game-port "$GAME_PORT" >"$work/world.json" ||
+   ! python3 "$STANDIN/world.py" --account --game-port "$GAME_PORT" >"$work/account.json"; then
+  echo "run: bad QV_GAME_PORT $GAME_PORT" >&2
+  exit 2
+fi
+python3 "$STANDIN/game_server.py" --script-file "$work/world.json" --port "$GAME_PORT" \
+  >"$work/game.out" 2>"$work/game.err" &
+pids+=("$!")
+wait_ready "game server (port $GAME_PORT)" "$!" "$work/game.out" "$work/game.err"
+
+# The account service runs until its standard input closes: hold it open.
+mkfifo "$work/hold"
+exec 3<>"$work/hold"
+python3 "$STANDIN/account_service.py" --port "$ACCOUNT_PORT" \
+  --script "$(cat "$work/account.json")" \
+  <"$work/hold" >"$work/account.out" 2>"$work/account.err" &
+pids+=("$!")
+wait_ready "account service (port $ACCOUNT_PORT)" "$!" "$work/account.out" "$work/account.err"
+
+echo "run: stand-ins on 127.0.0.1: game server $GAME_PORT, account service $ACCOUNT_PORT"
+"$@"
+status=$?
+exit "$status"

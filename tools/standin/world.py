@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""The default world of the stand-ins, as their reply scripts.
+
+  world.py --game-port N            prints the script for game_server.py
+  world.py --account --game-port N  prints the script for account_service.py
+
+The world: any account the client lets through logs in (the login reply
+echoes the account it was sent); one area with three servers, the first
+smooth and recommended, the second crowded, the third in maintenance; the
+chosen server is this same listener (host 127.0.0.1, port N); every
+account has the same two roles; creating or deleting a role is accepted;
+entering the game gives a small map.
+
+The account service's side of the same world (login type 0): its login
+(type 2) and server list (type 101) answers give the same three servers as
+"srvlist" entries, all on the game server at port N, and the first one as
+"recom".
+
+Requests and replies (see game_server.py for the framing):
+  0x1002 login            -> 0x1003: u8 0, account, token, server list
+  0x1006 choose server    -> 0x1007: "", u32 0, host, u16 port, ticket, u32 0, u32 0
+  0x200e server login     -> 0x200f
+  0x2002 role list        -> 0x2003: u16 count, the roles
+  0x2000 create role      -> 0x2001
+  0x2004 delete role      -> 0x2005
+  0x2006 enter game       -> 0x2007, then 0x9001 map information
+  0x2029 leave the queue  -> 0x202a
+"""
+
+import json
+import sys
+
+AREA_ID = 1
+# (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
+SERVERS = [
+    (1, 1, "Meadow", 2, 1),
+    (2, 2, "Harbour", 0, 2),
+    (3, 0, "Forge", 0, 3),
+]
+# (role id, race, profession, gender, level, name, info)
+ROLES = [
+    (1001, 1, 1, 0, 12, "Aster", "Meadow"),
+    (1002, 2, 11, 1, 7, "Bryn", "Meadow"),
+]
+
+
+def server_list():
+    items = [{"u8": 1}, {"u32": AREA_ID}, {"str": "Sample area"}, {"u8": len(SERVERS)}]
+    for server_id, state, name, mark, picture in SERVERS:
+        items += [{"u32": server_id}, {"u8": state}, {"str": name}, {"u8": mark}, {"u32": picture}]
+    # No next area; the trailer byte.
+    return items + [{"u32": 0}, {"u8": 0}]
+
+
+def role_entry(role):
+    role_id, race, profession, gender, level, name, info = role
+    return [{"u32": role_id}, {"u8": race}, {"u8": profession}, {"u8": gender}, {"u16": level},
+            {"str": name}, {"str": ""}, {"fill": 16, "byte": 0}, {"u8": 0}, {"str": info},
+            {"fill": 32, "byte": 0}, {"u8": 0}, {"str": ""}]
+
+
+def map_information():
+    # The smallest map: no preloads, pairs or neighbours.
+    return [{"fill": 8, "byte": 1}, {"u16": 10}, {"u16": 20}, {"u8": 0}, {"u8": 1}, {"u8": 0},
+            {"u8": 0}, {"u16": 5}, {"u16": 5}, {"u16": 0}, {"str": "field"}, {"u16": 0},
+            {"u16": 0}, {"u16": 0}, {"u8": 0}, {"u32": 0}, {"u32": 1}]
+
+
+def world_script(game_port, host="127.0.0.1"):
+    roles = [{"u16": len(ROLES)}]
+    for role in ROLES:
+        roles += role_entry(role)
+    # The account is the first string of the login request, after its type byte.
+    login = [{"u8": 0}, {"request_str": 1}, {"str": "standin-token"}] + server_list()
+    assigned = [{"str": ""}, {"u32": 0}, {"str": host}, {"u16": game_port},
+                {"str": "standin-ticket"}, {"u32": 0}, {"u32": 0}]
+    return {"replies": {
+        "0x1002": [{"do": "success", "body": login}],
+        "0x1006": [{"do": "success", "body": assigned}],
+        "0x200e": [{"do": "success"}],
+        "0x2002": [{"do": "success", "body": roles}],
+        "0x2000": [{"do": "success"}],
+        "0x2004": [{"do": "success"}],
+        "0x2006": [{"do": "success"}, {"do": "success", "type": "0x9001", "body": map_information()}],
+        "0x2029": [{"do": "success"}],
+    }}
+
+
+def account_entry(server, game_port, host):
+    server_id, state, _name, mark, picture = server
+    # area, area extra, server number, server id, state, mark, picture,
+    # field 7, host, port, extra, role number, role text, flag A, flag B
+    fields = [AREA_ID, 0, server_id, server_id, state, mark, picture, 0, host, game_port, 0, 0, 0, 0, 0]
+    return ",".join(str(f) for f in fields)
+
+
+def account_script(game_port, host="127.0.0.1"):
+    servers = "||".join(account_entry(s, game_port, host) for s in SERVERS)
+    recommended = account_entry(SERVERS[0], game_port, host)
+    elements = {"srvlist": servers, "recom": recommended}
+    return {"game_host": host, "game_port": game_port,
+            "types": {"2": {"do": "reply", "elements": elements},
+                      "101": {"do": "reply", "elements": elements}}}
+
+
+def main(argv):
+    args = argv[1:]
+    account = bool(args) and args[0] == "--account"
+    if account:
+        args = args[1:]
+    if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
+        print("usage: world.py [--account] --game-port N", file=sys.stderr)
+        return 2
+    port = int(args[1])
+    print(json.dumps(account_script(port) if account else world_script(port)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
