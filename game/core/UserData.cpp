@@ -15,6 +15,7 @@
 #include "game/features/update/ResourceData.h"
 #include "game/net/EquipChangeNotify.h"
 #include "game/world/UnitId.h"
+#include "game/world/User.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SocketController.h"
@@ -765,6 +766,26 @@ void UserData::saveFromUser(const UserState& user) {
     } else {
         goToMapId = 0;
     }
+}
+
+void UserData::applyToUser(User* user) {
+    if (user == nullptr) {
+        return;
+    }
+    UserState state;
+    applyToUser(state);
+    user->applyState(state);
+    // Whatever the player did not take (no id to own) goes with the record.
+    delete state.unitId;
+}
+
+void UserData::saveFromUser(const User* user) {
+    if (user == nullptr) {
+        return;
+    }
+    UserState state;
+    user->saveState(state);
+    saveFromUser(state);
 }
 
 int UserData::getUndercityTick() const {

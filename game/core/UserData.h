@@ -31,6 +31,7 @@ class Fast;
 class NetPackage;
 class UndercityTickCount;
 class UnitId;
+class User;
 class UserUpdateListener;
 struct UserState;
 
@@ -162,6 +163,9 @@ public:
     void applyToUser(UserState& user);
     // Before a map is left: copies the live state back.
     void saveFromUser(const UserState& user);
+    // The same with the live local player.
+    void applyToUser(User* user);
+    void saveFromUser(const User* user);
     void clearParticles();
 
     UserData(const UserData&) = delete;

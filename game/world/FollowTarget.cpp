@@ -146,6 +146,12 @@ void FollowTarget::clear() {
     steps.clear();
 }
 
+void FollowTarget::pushStep(ActPack* step) {
+    if (step != nullptr) {
+        steps.push_back(step);
+    }
+}
+
 ActPack* FollowTarget::popStep() {
     if (steps.empty()) {
         return nullptr;

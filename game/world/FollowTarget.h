@@ -60,6 +60,16 @@ public:
     // Counted down by the walker's user.
     void countDown(float dt);
     const std::deque<ActPack*>& getSteps() const { return steps; }
+    // Appends a step; the walker owns it from here on.
+    void pushStep(ActPack* step);
+    void setReplanTimer(float seconds) { replanTimer = seconds < 0 ? 0 : seconds; }
+    // The quick slot whose entry is used on arrival (-1: none). Kept as an
+    // index: the data store may replace the entry meanwhile.
+    void setSkillSlot(int slot) { skillSlot = slot; }
+    int getSkillSlot() const { return skillSlot; }
+    // An auto-run command tries the gateway under its goal once.
+    void setGatewayTried(bool v) { gatewayTried = v; }
+    bool isGatewayTried() const { return gatewayTried; }
     // The first step, now owned by the caller; null when none is queued.
     ActPack* popStep();
 
@@ -74,6 +84,8 @@ private:
     sg2d::SGNode* target = nullptr;
     float range = 0;
     A_Star* pathFinder = nullptr;
+    int skillSlot = -1;
+    bool gatewayTried = false;
 };
 
 }  // namespace quorvel
