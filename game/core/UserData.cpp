@@ -128,6 +128,7 @@ void UserData::reset() {
     goToMapId = goToX = goToY = 0;
     clearQuickSlots();
     skillDisplays.clear();
+    challengeGoals.clear();
     if (undercityTick != nullptr) {
         // The scheduler holds a ticking counter; it must let go of it.
         undercityTick->stop();
@@ -656,6 +657,29 @@ bool UserData::readEquipChange(NetPackage* p) {
     } else {
         equipChangeNotify->entries = std::move(fresh->entries);
     }
+    return true;
+}
+
+bool UserData::readChallengeGoals(NetPackage* p) {
+    if (p == nullptr) {
+        return false;
+    }
+    const uint8_t count = p->readByte();
+    if (!p->isValid() || !p->hasRoomFor(count, ChallengeGoalRecord::kMinWireSize)) {
+        sg2d::SGLog("UserData: challenge goal message is short, goals kept");
+        return false;
+    }
+    // Read aside: a broken body leaves the kept list as it was.
+    std::vector<ChallengeGoalRecord> goals(count);
+    for (size_t i = 0; i < goals.size(); ++i) {
+        goals[i].id = int32_t(i);
+        if (!goals[i].read(p)) {
+            sg2d::SGLog("UserData: challenge goal %d is broken, goals kept", int(i));
+            return false;
+        }
+    }
+    challengeGoals = std::move(goals);
+    challengeGoalsReady = 1;
     return true;
 }
 
