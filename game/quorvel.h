@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/core/AppDelegate.h"
+#include "game/core/ChallengeGoalRecord.h"
 #include "game/core/Fast.h"
 #include "game/core/GameSetData.h"
 #include "game/core/ItemFast.h"
@@ -19,6 +20,7 @@
 #include "game/core/ParticleManage.h"
 #include "game/core/PublicConst.h"
 #include "game/core/ResourceServices.h"
+#include "game/core/RewardItemRecord.h"
 #include "game/core/RoleListEntry.h"
 #include "game/core/RoleSelectScene.h"
 #include "game/core/Sdk2GameBridge_Login.h"
