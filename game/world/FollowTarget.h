@@ -30,8 +30,8 @@ public:
     static constexpr float kReplanSeconds = 2.0f;
     static constexpr float kDefaultRange = 1600.0f;
 
-    // The target is not retained: the user clears the walker when the target
-    // leaves the map.
+    // The target is retained while the walker lives; its user ends the walk
+    // when the target leaves the map.
     FollowTarget(sg2d::SGNode* target, float range);
     static FollowTarget* create(sg2d::SGNode* target, float range);
     virtual ~FollowTarget();

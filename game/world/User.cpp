@@ -102,10 +102,10 @@ bool User::init() {
 // ---- Tick
 
 void User::update(float dt) {
-    // A walker aimed at a unit ends once that unit is no longer the target:
-    // the unit base drops the target when it leaves the map, so the walker's
-    // pointer is never followed after that.
-    if (followWalker && followWalker->getTarget() && followWalker->getTarget() != target) stopMove();
+    // A walker aimed at a unit ends once that unit has left the map (the
+    // walker keeps it counted, so it is still safe to ask).
+    if (followWalker && followWalker->getTarget() && isRunning() && !followWalker->getTarget()->isRunning())
+        stopMove();
 
     if (followWalker) {
         followWalker->countDown(dt);

@@ -16,9 +16,9 @@
 //   if (me->checkSkill(entry).code == 0) me->useSkill(entry);
 //
 // Units it remembers across ticks are kept by id (the skill target, the
-// pending report's target), and a walker aimed at a unit ends when that
-// unit stops being the player's target (which happens when it leaves the
-// map). The automatic fight and the new-player guide count as absent.
+// pending report's target) or counted (a walker's target); a walk towards
+// a unit ends when that unit leaves the map. The automatic fight and the
+// new-player guide count as absent.
 // Main thread only.
 #pragma once
 

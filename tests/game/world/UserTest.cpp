@@ -562,10 +562,30 @@ TEST_F(UserTest, WalkerApproachesItsTargetAndAttacksOnArrival) {
     EXPECT_GT(attack->getCooldownRemaining(), 0.0f);
     EXPECT_TRUE(user->isFollowing());  // the default attack keeps following
 
-    // The target leaving ends the walk.
-    m->releaseTargeters();
+    // The target leaving the map ends the walk.
+    root->addChild(user);
+    root->addChild(m);
+    m->removeFromParentAndCleanup(true);
     tick();
     EXPECT_FALSE(user->isFollowing());
+    EXPECT_EQ(user->getTarget(), nullptr);
+}
+
+TEST_F(UserTest, WalkTowardsAUnitThatLeavesTheMapEnds) {
+    root->addChild(user);
+    // Not kept by the test: only the walker counts it once it has left.
+    quorvel::Monster* far = quorvel::Monster::create();
+    far->setPosition(sg2d::SGPoint(900, 320));
+    root->addChild(far);
+    user->setFollowTarget(quorvel::FollowTarget::create(far, 0));
+    tick(3);
+    EXPECT_TRUE(user->isFollowing());
+    EXPECT_EQ(user->getMovement()->active, 1);
+    far->removeFromParentAndCleanup(true);
+    frame(0);  // the pool lets go too; the walker's count keeps it
+    tick();
+    EXPECT_FALSE(user->isFollowing());
+    EXPECT_EQ(user->getMovement()->active, 0);
 }
 
 // ---- Hand-over with the data store
