@@ -107,6 +107,13 @@ public:
 
 class UserTest : public unittest::UnitFixture {
 protected:
+    // One stand-in for the whole suite; each test connects anew.
+    static void SetUpTestSuite() { server = new qvtest::StandinServer("{}"); }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+
     void SetUp() override {
         UnitFixture::SetUp();
         quorvel::g_userData = quorvel::UserData::create();
@@ -114,12 +121,12 @@ protected:
         nettest::setNetworkPresent(true);
         quorvel::SocketController::setPackageDispatchEnabled(true);
         controller = new quorvel::SocketController();
-        server = new qvtest::StandinServer("{}");
         ASSERT_TRUE(server->ok());
+        const size_t before = server->frames().size();
         quorvel::SocketController::connect("127.0.0.1", server->port(), 0);
         ASSERT_TRUE(nettest::eventually([] { return quorvel::SocketController::isConnected(); }, 20000));
-        // Preamble and the connect heartbeat come first.
-        ASSERT_TRUE(server->waitFrames(2, 20000));
+        // The preamble and the connect heartbeat come first.
+        ASSERT_TRUE(server->waitFrames(before + 2, 20000));
         base = server->frames().size();
 
         user = keep(User::create());
@@ -132,7 +139,6 @@ protected:
     }
     void TearDown() override {
         quorvel::SocketController::close();
-        delete server;
         delete controller;
         delete quorvel::g_loginInfo;
         quorvel::g_loginInfo = nullptr;
@@ -200,13 +206,15 @@ protected:
         return m;
     }
 
+    static qvtest::StandinServer* server;
     quorvel::SocketController* controller = nullptr;
-    qvtest::StandinServer* server = nullptr;
     size_t base = 0;
     int ticks = 0;
     User* user = nullptr;
     RecordingHooks hooks;
 };
+
+qvtest::StandinServer* UserTest::server = nullptr;
 
 // ---- Movement reports
 
