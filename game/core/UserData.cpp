@@ -1,6 +1,7 @@
 #include "game/core/UserData.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/platform/SGCommon.h"
@@ -13,8 +14,13 @@
 #include "game/core/UserState.h"
 #include "game/core/UserUpdateListener.h"
 #include "game/features/update/ResourceData.h"
+#include "engine/quorvelsoft/text/XMLNode.h"
+#include "game/features/items/Pack.h"
 #include "game/net/EquipChangeNotify.h"
+#include "game/net/PacksackResponse.h"
+#include "game/net/TaskListNotifify.h"
 #include "game/world/UnitId.h"
+#include "game/world/User.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SocketController.h"
@@ -118,6 +124,13 @@ void UserData::releaseOwned() {
     delete equipChangeNotify;
     equipChangeNotify = nullptr;
     userUpdateListeners.clear();
+    SG_SAFE_RELEASE_NULL(pack1);
+    SG_SAFE_RELEASE_NULL(pack2);
+    SG_SAFE_RELEASE_NULL(equipItems);
+    SG_SAFE_RELEASE_NULL(team);
+    SG_SAFE_RELEASE_NULL(teamExtra);
+    SG_SAFE_RELEASE_NULL(taskList);
+    freeSingleConfig();
 }
 
 void UserData::reset() {
@@ -127,6 +140,7 @@ void UserData::reset() {
     goToMapId = goToX = goToY = 0;
     clearQuickSlots();
     skillDisplays.clear();
+    challengeGoals.clear();
     if (undercityTick != nullptr) {
         // The scheduler holds a ticking counter; it must let go of it.
         undercityTick->stop();
@@ -658,6 +672,29 @@ bool UserData::readEquipChange(NetPackage* p) {
     return true;
 }
 
+bool UserData::readChallengeGoals(NetPackage* p) {
+    if (p == nullptr) {
+        return false;
+    }
+    const uint8_t count = p->readByte();
+    if (!p->isValid() || !p->hasRoomFor(count, ChallengeGoalRecord::kMinWireSize)) {
+        sg2d::SGLog("UserData: challenge goal message is short, goals kept");
+        return false;
+    }
+    // Read aside: a broken body leaves the kept list as it was.
+    std::vector<ChallengeGoalRecord> goals(count);
+    for (size_t i = 0; i < goals.size(); ++i) {
+        goals[i].id = int32_t(i);
+        if (!goals[i].read(p)) {
+            sg2d::SGLog("UserData: challenge goal %d is broken, goals kept", int(i));
+            return false;
+        }
+    }
+    challengeGoals = std::move(goals);
+    challengeGoalsReady = 1;
+    return true;
+}
+
 bool UserData::addPendingTip(NetPackage* p, int kind) {
     if (p == nullptr) {
         return false;
@@ -765,6 +802,143 @@ void UserData::saveFromUser(const UserState& user) {
     } else {
         goToMapId = 0;
     }
+}
+
+void UserData::applyToUser(User* user) {
+    if (user == nullptr) {
+        return;
+    }
+    UserState state;
+    applyToUser(state);
+    user->applyState(state);
+    // Whatever the player did not take (no id to own) goes with the record.
+    delete state.unitId;
+}
+
+void UserData::saveFromUser(const User* user) {
+    if (user == nullptr) {
+        return;
+    }
+    UserState state;
+    user->saveState(state);
+    saveFromUser(state);
+}
+
+namespace {
+
+void takePack(PacksackResponse*& slot, PacksackResponse* pack) {
+    if (pack == slot) {
+        return;
+    }
+    SG_SAFE_RELEASE(slot);
+    slot = pack;
+    if (pack != nullptr && pack->getPack() != nullptr) {
+        pack->getPack()->setNeedsRebuild(true);
+        pack->getPack()->clearNewMarks();
+    }
+}
+
+}  // namespace
+
+void UserData::setPack1(PacksackResponse* pack) { takePack(pack1, pack); }
+
+void UserData::setPack2(PacksackResponse* pack) { takePack(pack2, pack); }
+
+Pack* UserData::getPack1Items() const { return pack1 != nullptr ? pack1->getPack() : nullptr; }
+
+Pack* UserData::getPack2Items() const { return pack2 != nullptr ? pack2->getPack() : nullptr; }
+
+void UserData::setEquipItems(Pack* items) {
+    if (items == equipItems) {
+        return;
+    }
+    SG_SAFE_RELEASE(equipItems);
+    equipItems = items;
+}
+
+void UserData::setTeam(sg2d::SGObject* v) {
+    if (v != team) {
+        SG_SAFE_RELEASE(team);
+        team = v;
+    }
+}
+
+void UserData::setTeamExtra(sg2d::SGObject* v) {
+    if (v != teamExtra) {
+        SG_SAFE_RELEASE(teamExtra);
+        teamExtra = v;
+    }
+}
+
+TaskListNotifify* UserData::getTaskListNotify(bool create) {
+    if (taskList == nullptr && create) {
+        taskList = new TaskListNotifify();
+    }
+    return taskList;
+}
+
+void UserData::setSingleChoice(uint8_t g, uint8_t n, uint8_t p) {
+    singleChoice[0] = g;
+    singleChoice[1] = n;
+    singleChoice[2] = p;
+    hasChoice = true;
+}
+
+void UserData::freeSingleConfig() {
+    delete singleConfig;
+    singleConfig = nullptr;
+    hasChoice = false;
+}
+
+namespace {
+
+// The "c" value of a child of `list` picked uniformly at random; 0 when
+// the list is missing or empty.
+uint8_t randomChoice(qv::XMLNode* list) {
+    if (list == nullptr || list->children.empty()) {
+        return 0;
+    }
+    qv::XMLNode* pick = list->children[size_t(std::rand()) % list->children.size()];
+    return uint8_t(pick->getAttributeInt("c"));
+}
+
+}  // namespace
+
+bool UserData::loadSingleConfig() {
+    soulSkillEnabled = 1;
+    std::unique_ptr<qv::XMLNode> root(qv::XMLNode::loadFromFile("new_player/singleconfig.xml"));
+    qv::XMLNode* user = root ? root->findChild("user") : nullptr;
+    if (user == nullptr) {
+        sg2d::SGLog("UserData: new_player/singleconfig.xml is missing or has no user part");
+        return false;
+    }
+    for (uint32_t& a : appearance) {
+        a = 0;
+    }
+    if (hasChoice) {
+        gender = singleChoice[0];
+        nation = singleChoice[1];
+        profession = singleChoice[2];
+    } else {
+        gender = randomChoice(user->findChild("gen"));
+        nation = randomChoice(user->findChild("nation"));
+        profession = randomChoice(user->findChild("pro"));
+    }
+    delete ownUnitId;
+    ownUnitId = new UnitId(3);
+    ownUnitId->setType(3);
+    if (qv::XMLNode* map = root->findChild("map")) {
+        position.x = float(map->getAttributeInt("x"));
+        position.y = float(map->getAttributeInt("y"));
+        direction = uint8_t(map->getAttributeInt("dir"));
+        mapId = uint16_t(map->getAttributeInt("id"));
+        mapResourceId = mapId;
+        musicId = uint16_t(map->getAttributeInt("sound"));
+        mapName = TextTable::getString(10, map->getAttributeInt("name"));
+    }
+    delete singleConfig;
+    singleConfig = root.release();
+    return true;
 }
 
 int UserData::getUndercityTick() const {

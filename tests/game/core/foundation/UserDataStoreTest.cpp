@@ -14,6 +14,13 @@
 #include "game/core/UserData.h"
 #include "game/core/UserState.h"
 #include "game/core/UserUpdateListener.h"
+#include "engine/base/SGObject.h"
+#include "engine/quorvelsoft/text/XMLNode.h"
+#include "game/features/items/Pack.h"
+#include "game/net/PacksackResponse.h"
+#include "game/net/TaskListNotifify.h"
+#include "support/qv/QVTestRoots.h"
+#include "tests/game/world/PlayerTestSupport.h"
 #include "game/features/update/PackRecord.h"
 #include "game/features/update/ResourceData.h"
 #include "game/net/EquipChangeNotify.h"
@@ -265,6 +272,59 @@ TEST_F(StoreRules, EquipSuggestionReplacesEntriesAndSurvivesBrokenBodies) {
     EXPECT_TRUE(kept->entries.empty());
 }
 
+// 0x4377 written out from its layout: goals of (name, text, completed, four
+// values, rewards of (item, icon, quality, count, extra, text)).
+Body goalsBody(const std::vector<std::vector<int32_t>>& rewardItems) {
+    Body b;
+    b.u8(unsigned(rewardItems.size()));
+    for (size_t g = 0; g < rewardItems.size(); ++g) {
+        b.str("goal" + std::to_string(g)).str("text").u8(g == 0 ? 1 : 0);
+        for (uint32_t v : {10u, 20u, 30u, 40u}) b.u32(v + uint32_t(g));
+        b.u8(unsigned(rewardItems[g].size()));
+        for (int32_t item : rewardItems[g]) b.u32(uint32_t(item)).u32(7).u8(2).u16(5).u8(9).str("r");
+    }
+    return b;
+}
+
+TEST_F(StoreRules, ChallengeGoalsReplaceTheListAndSurviveBrokenBodies) {
+    EXPECT_FALSE(data->hasChallengeGoals());
+    ASSERT_TRUE(data->readChallengeGoals(goalsBody({{501, 502}, {}}).packet(0x4377).get()));
+    EXPECT_TRUE(data->hasChallengeGoals());
+    const auto& goals = data->getChallengeGoals();
+    ASSERT_EQ(goals.size(), 2u);
+    EXPECT_EQ(goals[1].id, 1);
+    EXPECT_EQ(goals[0].name, "goal0");
+    EXPECT_EQ(goals[0].description, "text");
+    EXPECT_EQ(goals[0].completed, 1);
+    EXPECT_EQ(goals[1].values[3], 41);
+    ASSERT_EQ(goals[0].rewards.size(), 2u);
+    EXPECT_EQ(goals[0].rewards[1].itemId, 502);
+    EXPECT_EQ(goals[0].rewards[1].icon, 7);
+    EXPECT_EQ(goals[0].rewards[1].quality, 2);
+    EXPECT_EQ(goals[0].rewards[1].count, 5);
+    EXPECT_EQ(goals[0].rewards[1].extra, 9);
+    EXPECT_EQ(goals[0].rewards[1].text, "r");
+    EXPECT_TRUE(goals[1].rewards.empty());
+
+    // Every cut of the next body, and counts the body cannot hold, keep the list.
+    const Body next = goalsBody({{600}});
+    for (size_t keep = 0; keep < next.size(); ++keep) {
+        EXPECT_FALSE(data->readChallengeGoals(next.packet(0x4377, keep).get())) << keep;
+        ASSERT_EQ(data->getChallengeGoals().size(), 2u) << keep;
+    }
+    EXPECT_FALSE(data->readChallengeGoals(Body().u8(255).packet(0x4377).get()));
+    Body hugeRewards;
+    hugeRewards.u8(1).str("g").str("t").u8(0).u32(0).u32(0).u32(0).u32(0).u8(255);
+    EXPECT_FALSE(data->readChallengeGoals(hugeRewards.packet(0x4377).get()));
+    EXPECT_EQ(data->getChallengeGoals().size(), 2u);
+
+    ASSERT_TRUE(data->readChallengeGoals(next.packet(0x4377).get()));
+    ASSERT_EQ(data->getChallengeGoals().size(), 1u);
+    EXPECT_EQ(data->getChallengeGoals()[0].rewards[0].itemId, 600);
+    data->reset();
+    EXPECT_TRUE(data->getChallengeGoals().empty());
+}
+
 TEST_F(StoreRules, TipsNoticesAndSoulLimit) {
     EXPECT_TRUE(data->addPendingTip(Body().str("first").packet(0x6717).get(), 1));
     EXPECT_FALSE(data->addPendingTip(Body().str("second").packet(0x7a09, 4).get(), 2));
@@ -407,6 +467,74 @@ TEST_F(StoreRules, SavesEighteenAppearanceEntriesAndZeroesTheRest) {
     EXPECT_EQ(data->goToX, 7);
     EXPECT_EQ(data->autoRunTask, 13);
     EXPECT_TRUE(data->particleIds.empty());
+}
+
+TEST_F(StoreRules, PacksTeamAndTaskListAreOwnedAndReplaced) {
+    auto* bag = new quorvel::PacksackResponse();
+    bag->makeEmpty(1);
+    data->setPack1(bag);
+    EXPECT_EQ(data->getPack1(), bag);
+    ASSERT_NE(data->getPack1Items(), nullptr);
+    EXPECT_TRUE(data->getPack1Items()->needsRebuild());
+    data->setPack1(bag);  // the same reply again is kept, not released
+    EXPECT_EQ(data->getPack1Items(), bag->getPack());
+    auto* next = new quorvel::PacksackResponse();
+    data->setPack1(next);  // the first one is released here
+    EXPECT_EQ(data->getPack1Items(), nullptr);  // a reply without cells has no container
+    EXPECT_EQ(data->getPack2Items(), nullptr);
+
+    data->setEquipItems(new quorvel::Pack(10, 0));
+    data->setTeam(new sg2d::SGObject());
+    data->setTeamExtra(new sg2d::SGObject());
+    EXPECT_EQ(data->getTaskListNotify(false), nullptr);
+    quorvel::TaskListNotifify* tasks = data->getTaskListNotify(true);
+    ASSERT_NE(tasks, nullptr);
+    EXPECT_EQ(tasks->getType(), 0x271b);
+    EXPECT_EQ(data->getTaskListNotify(true), tasks);
+    // reset lets go of all of them (the sanitizer run would see a leak).
+    data->reset();
+    EXPECT_EQ(data->getPack1(), nullptr);
+    EXPECT_EQ(data->getEquipItems(), nullptr);
+    EXPECT_EQ(data->getTeam(), nullptr);
+    EXPECT_EQ(data->getTaskListNotify(false), nullptr);
+}
+
+TEST_F(StoreRules, TutorialConfigurationGivesTheCharacterAndItsFirstMap) {
+    EXPECT_FALSE(data->loadSingleConfig());  // no file yet
+    qvtest::QVTestRoots roots;
+    ASSERT_TRUE(unittest::writePackFile(
+        roots, "new_player/singleconfig.xml",
+        "<config><user><gen><a c=\"1\"/></gen><nation><a c=\"2\"/><a c=\"2\"/></nation>"
+        "<pro><a c=\"21\"/></pro></user>"
+        "<map x=\"100\" y=\"200\" dir=\"3\" id=\"55\" sound=\"6\" name=\"7\"/></config>"));
+    data->appearance[4] = 9;
+    ASSERT_TRUE(data->loadSingleConfig());
+    EXPECT_EQ(data->gender, 1);
+    EXPECT_EQ(data->nation, 2);
+    EXPECT_EQ(data->profession, 21);
+    EXPECT_EQ(data->appearance[4], 0u);
+    EXPECT_EQ(data->soulSkillEnabled, 1);
+    ASSERT_NE(data->ownUnitId, nullptr);
+    EXPECT_EQ(data->ownUnitId->getType(), 3);
+    EXPECT_EQ(data->ownUnitId->getBytes()[0], 3);
+    EXPECT_FLOAT_EQ(data->position.x, 100);
+    EXPECT_FLOAT_EQ(data->position.y, 200);
+    EXPECT_EQ(data->direction, 3);
+    EXPECT_EQ(data->mapId, 55);
+    EXPECT_EQ(data->mapResourceId, 55);
+    EXPECT_EQ(data->musicId, 6);
+    ASSERT_NE(data->getSingleConfig(), nullptr);
+
+    // A choice made on the login road wins over the file.
+    data->setSingleChoice(0, 1, 31);
+    ASSERT_TRUE(data->hasSingleChoice());
+    ASSERT_TRUE(data->loadSingleConfig());
+    EXPECT_EQ(data->gender, 0);
+    EXPECT_EQ(data->nation, 1);
+    EXPECT_EQ(data->profession, 31);
+    data->freeSingleConfig();
+    EXPECT_EQ(data->getSingleConfig(), nullptr);
+    EXPECT_FALSE(data->hasSingleChoice());
 }
 
 }  // namespace
