@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/quorvelsoft/io/FileSystemReader.h"
+#include "game/net/SendHandler.h"
 #include "game/world/CCellWorld.h"
 #include "game/world/GameMap.h"
 #include "game/world/Player.h"
@@ -57,6 +58,39 @@ TEST_F(SampleMapTest, ThePlayerStandsOnItsCellOfTheDrawnMap) {
     frame();
     EXPECT_EQ(mapPixel(2 * 32 + 16, 2 * 32 + 16), (sg2dtest::RGBA{77, 193, 50, 255})) << "grass";
     EXPECT_EQ(mapPixel(10 * 32 + 16, 2 * 32 + 16), (sg2dtest::RGBA{234, 209, 140, 255})) << "the path";
+}
+
+}  // namespace
+
+namespace {
+
+// The stand-in's world script, as `make run` serves it: entering the game
+// brings the role information and the entry to the sample map.
+using StandinWorldTest = worldtest::WorldSceneTest;
+
+TEST_F(StandinWorldTest, EnteringTheGameGoesOnToTheSampleMap) {
+    std::string script;
+    ASSERT_TRUE(qvtest::QVTestTempDir::readFile(QV_STANDIN_DIR "/world.json", script));
+    connect(script);
+    ASSERT_NE(openGame(), nullptr);
+    sent(5);
+    forget();
+    quorvel::SendHandler::sendEnterGame("acc", "tick", 22, "device", 1, 2);
+    ASSERT_TRUE(nettest::eventually(
+        [&] {
+            frame(0.1);
+            return !worldtest::switchedCodes().empty();
+        },
+        10000));
+    EXPECT_EQ(worldtest::switchedCodes(), std::vector<int>{2}) << "on to the loading scene";
+    EXPECT_EQ(quorvel::g_userData->name, "Wanderer");
+    EXPECT_EQ(quorvel::g_userData->mapId, 1);
+    EXPECT_EQ(quorvel::g_userData->mapResourceId, 1);
+    EXPECT_EQ(quorvel::g_userData->position.x, 5);
+    EXPECT_EQ(quorvel::g_userData->position.y, 4);
+    std::vector<uint16_t> types = sentTypes(6);
+    EXPECT_EQ(std::vector<uint16_t>(types.begin(), types.begin() + std::min<size_t>(types.size(), 6)),
+              (std::vector<uint16_t>{0x2006, 0x5908, 0x2800, 0x2500, 0x6800, 0x335d}));
 }
 
 }  // namespace
