@@ -2,6 +2,7 @@
 
 #include "engine/base/SGDirector.h"
 #include "engine/layers_scenes/SGLayer.h"
+#include "engine/nodes/SGTouchCapture.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
@@ -18,6 +19,7 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/AttactWarning.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/GameMessCountdown.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
@@ -61,7 +63,11 @@ GameScene::~GameScene() {
     if (TopMessage* top = TopMessage::getInstance()) {
         top->clearWaitingListener(this);
     }
-    sg2d::SGDirector::sharedDirector()->setTouchPhaseListener(nullptr);
+    // A later scene may have taken the listener over already.
+    if (sg2d::SGTouchCapture::sharedTouchCapture()->getTouchPhaseListener() ==
+        static_cast<sg2d::SGTouchEventListener*>(this)) {
+        sg2d::SGDirector::sharedDirector()->setTouchPhaseListener(nullptr);
+    }
     if (rootLayer != nullptr) {
         rootLayer->release();
     }
@@ -350,6 +356,19 @@ void GameScene::reconnect() {
                                     g_loginInfo->loginTime, g_loginInfo->sign, uint32_t(constants->getOsType()),
                                     uint16_t(constants->getChannelId()), uint32_t(constants->getSvn()),
                                     PlatformHelper::getDeviceId());
+}
+
+GameMessCountdown* GameScene::showMessCountdown() {
+    GameMessCountdown* countdown = GameMessCountdown::create();
+    if (countdown == nullptr) {
+        return nullptr;
+    }
+    // Under the chat strip once it exists; centred until then.
+    const float x = float(int(sg2d::SGDirector::sharedDirector()->getWinSize().width / 2));
+    countdown->setPosition(sg2d::SGPoint(x, 80.0f));
+    countdown->setAnchorPoint(sg2d::SGPoint(0.5f, 1.0f));
+    rootLayer->addChild(countdown, 0);
+    return countdown;
 }
 
 void GameScene::showAttackWarning() {

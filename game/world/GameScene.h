@@ -30,6 +30,7 @@ class SGLayer;
 namespace quorvel {
 
 class GameMenu;
+class GameMessCountdown;
 class GameWorld;
 
 class GameScene : public sg2d::SGScene,
@@ -76,6 +77,8 @@ public:
     void onAnyTouchEnded() override { wakeUp(0); }
     void onAnyTouchBegan() override { wakeUp(0); }
 
+    // A countdown widget at the top centre of the root layer.
+    GameMessCountdown* showMessCountdown();
     void showAttackWarning();
     void doBackKey();
     void openExitPopNode();

@@ -8,9 +8,11 @@
 #include "engine/base/SGArray.h"
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/layers_scenes/SGLayer.h"
+#include "game/core/MyResourceManager.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/GameMessCountdown.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/UEPButton.h"
@@ -293,6 +295,46 @@ TEST_F(GameSceneTest, BackKeyAsksOnceToExitAndTheDialogGoesWhenAnswered) {
     runSeconds(1.0);
     EXPECT_EQ(game->getExitLayer(), nullptr);
     EXPECT_TRUE(node->isVisible());
+}
+
+// Counts the frame bracket of the resource manager.
+class CountingResources : public MyResourceManager {
+public:
+    void resetUsage() override {
+        ++resets;
+        order += "r";
+    }
+    void onFrameEnd() override {
+        ++ends;
+        order += "e";
+    }
+    int resets = 0;
+    int ends = 0;
+    std::string order;
+};
+
+TEST_F(GameSceneTest, EveryFrameIsBracketedByTheResourceUseTracking) {
+    delete MyResourceManager::getInstance(0);
+    CountingResources* resources = new CountingResources();
+    ASSERT_EQ(MyResourceManager::getInstance(0), resources);
+    ASSERT_NE(openGame(), nullptr);
+    resources->order.clear();
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(resources->order, "rerere");
+    closeGame();
+    frame();
+    EXPECT_EQ(resources->order, "rerere") << "only while the game scene draws";
+    delete resources;
+}
+
+TEST_F(GameSceneTest, CountdownsStandAtTheTopCentre) {
+    ASSERT_NE(openGame(), nullptr);
+    quorvel::GameMessCountdown* countdown = game->showMessCountdown();
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->getParent(), game->getRootLayer());
+    EXPECT_EQ(countdown->getPosition().x, 240);
+    EXPECT_EQ(countdown->getPosition().y, 80);
+    EXPECT_EQ(countdown->getAnchorPoint().y, 1.0f);
 }
 
 }  // namespace
