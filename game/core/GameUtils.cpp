@@ -8,7 +8,15 @@
 #include "engine/nodes/SGNode.h"
 #include "engine/quorvelsoft/graphics/GraphicsDefs.h"
 #include "engine/quorvelsoft/graphics/IImage.h"
+#include "engine/quorvelsoft/text/XMLNode.h"
+#include "engine/quorvelsoft/ui/UICompoment.h"
 #include "engine/quorvelsoft/ui/UILayerRect.h"
+#include "engine/sprites/SGSprite.h"
+#include "game/core/SkillFast.h"
+#include "game/core/SkillShow.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UIButtonControl.h"
+#include "game/ui/UIResourcesManage.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UIContainer.h"
 #include "game/ui/UITextLookup.h"
@@ -176,6 +184,164 @@ qv::UILayerRect* createLayerSpec(int kind, const std::string& path, uint16_t val
         }
     }
     return layer;
+}
+
+qv::UICompoment* createMapIcon(int n) {
+    if (n < 1) {
+        return nullptr;
+    }
+    qv::UICompoment* icon = qv::UICompoment::create(32, 32);
+    float clip[2] = {0, 0};
+    qv::UILayerRect* layer =
+        ui::UEEditDecode::shared()->makeAtlasLayerRect("atlas_game/output/game1.xml", "ditu", n, 10, 8, clip);
+    if (layer == nullptr || layer->getImage() == nullptr) {
+        sg2d::SGLog("createMapIcon: no map icon %d in the game atlas", n);
+    }
+    icon->setBackground(layer);
+    icon->setPosition(sg2d::SGPoint(0, 1));
+    if (clip[0] > 0 && clip[1] > 0) {
+        icon->setSize(unsigned(clip[0]), unsigned(clip[1]));
+    }
+    return icon;
+}
+
+namespace {
+
+sg2d::SGSprite* spriteOf(const std::string& path, int imageMode) {
+    if (path.empty()) {
+        return nullptr;
+    }
+    return imageMode == 1 ? ui::UIResourcesManage::createSpriteFromFrameCache(path.c_str())
+                          : ui::UIResourcesManage::createSprite(path.c_str());
+}
+
+// Applies one layer description to the button as its normal (or pressed)
+// look; the layer is used up here either way.
+void applyButtonLayer(ui::UIButtonControl* button, qv::UILayerRect* layer, bool pressed, int imageMode) {
+    if (layer == nullptr) {
+        return;
+    }
+    const int style = layer->getStyle();
+    if (style == 0) {
+        delete layer;
+        return;
+    }
+    if (style == 10) {
+        if (sg2d::SGSprite* s = spriteOf(layer->getPath(), imageMode)) {
+            s->setScaleY(-1);
+            if (pressed) {
+                button->setSelectedImage(s);
+            } else {
+                button->setNormalImage(s);
+            }
+        }
+        delete layer;
+        return;
+    }
+    if (style == 1) {
+        if (pressed) {
+            button->setPressedBackground(layer);
+        } else {
+            button->setBackground(layer);
+        }
+        return;
+    }
+    if (layer->getPath().empty()) {
+        delete layer;
+        return;
+    }
+    qv::UILayerRect* copy = layer->clone();
+    const std::string path = "ui_edit/" + layer->getPath();
+    if (qv::IImage* image = qv::IImage::createFromFile(path)) {
+        copy->setImage(layer->getPath(), image, layer->getCornerSize());
+        copy->setOwnsImage(true);
+    } else {
+        sg2d::SGLog("createButton: no picture at %s", path.c_str());
+    }
+    delete layer;
+    if (pressed) {
+        button->setPressedBackground(copy);
+    } else {
+        button->setBackground(copy);
+    }
+}
+
+void placeLabelPicture(ui::UIButtonControl* button, const std::string& name, bool pressed) {
+    if (name.empty()) {
+        return;
+    }
+    sg2d::SGSprite* s = ui::UIResourcesManage::createSpriteFromFrameCache(name.c_str());
+    if (s == nullptr) {
+        return;
+    }
+    if (pressed) {
+        button->setSelectedTitleLabel(s);
+    } else {
+        button->setTitleLabel(s);
+    }
+    const sg2d::SGPoint at = s->getPosition();
+    s->setPosition(sg2d::SGPoint(at.x + 4, at.y + 4));
+}
+
+}  // namespace
+
+ui::UIButtonControl* createButton(const sg2d::SGSize& size, qv::UILayerRect* normalLayer,
+                                  qv::UILayerRect* pressedLayer, const std::string& normalImage,
+                                  const std::string& pressedImage, const std::string& text, int imageMode) {
+    ui::UIButtonControl* button = ui::UIButtonControl::create();
+    // The component size is the whole-number one; the content keeps the fraction.
+    button->setSize(unsigned(size.width > 0 ? size.width : 0), unsigned(size.height > 0 ? size.height : 0));
+    button->setContentSize(size);
+    applyButtonLayer(button, normalLayer, false, imageMode);
+    applyButtonLayer(button, pressedLayer, true, imageMode);
+    if (!text.empty()) {
+        button->setTitle(text, sg2d::sgc3(255, 255, 255), 16, "song");
+        return button;
+    }
+    placeLabelPicture(button, normalImage, false);
+    placeLabelPicture(button, pressedImage, true);
+    return button;
+}
+
+SkillFast* createSkillFromXml(qv::XMLNode* e, uint8_t stateFlag, uint8_t kind, int32_t skillId) {
+    auto* skill = new SkillFast();
+    skill->setStateFlag(stateFlag);
+    skill->setKind(kind);
+    skill->setId(skillId);
+    if (e == nullptr) {
+        return skill;
+    }
+    auto u16 = [e](const char* name) { return static_cast<uint16_t>(e->getAttributeInt(name)); };
+    auto u8 = [e](const char* name) { return static_cast<uint8_t>(e->getAttributeInt(name)); };
+    skill->setCosts(e->getAttributeInt("mp"), 0);
+    const uint8_t params[4] = {u8("type"), u8("range"), 0, u8("lv")};
+    skill->setCastParams(params);
+    skill->setSize(float(e->getAttributeInt("w")), float(e->getAttributeInt("h")));
+    skill->setExtraValue(0xFFFF);
+    if (SkillShow* show = skill->getSkillShow()) {
+        show->flag = 1;
+        // The name attribute holds a character code.
+        show->name = std::string(1, static_cast<char>(e->getAttributeInt("name")));
+        show->iconId = u16("icon");
+    }
+    SkillDisplay& d = skill->getSkillDisplay();
+    d.castTime = u16("cet");
+    d.castSound = u16("cee0");
+    d.castEffect = u16("cee1");
+    d.holdTime = float(e->getAttributeInt("clt"));
+    d.castSound2 = u16("cle0");
+    d.castEffect2 = u16("cle1");
+    d.cooldown = float(e->getAttributeInt("ct"));
+    d.cooldownLeft = 0;
+    d.skillFlag = 0;
+    d.fireSound = u16("se0");
+    d.fireEffect = u16("se1");
+    d.projectileParam = u16("fe0");
+    d.projectileId = u16("fe1");
+    d.fireKind = u8("ctype");
+    skill->setCooldownRemaining(0);
+    skill->setCooldownTotal(0);
+    return skill;
 }
 
 DamagedData* rollTutorialDamage(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f) {

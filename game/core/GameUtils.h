@@ -13,21 +13,26 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/SGSize.h"
 #include "engine/nodes/SGTypes.h"
 
 namespace qv {
+class UICompoment;
 class UILayerRect;
+class XMLNode;
 }
 namespace sg2d {
 class SGNode;
 }
 namespace ui {
+class UIButtonControl;
 class UIContainer;
 }
 
 namespace quorvel {
 
 class DamagedData;
+class SkillFast;
 
 // 0xRRGGBB; the top byte is ignored.
 sg2d::sgColor3B colorFromRGB(uint32_t rgb);
@@ -64,6 +69,28 @@ bool attachGlowEffectOffset(sg2d::SGNode* node, int tag);
 // colours transparent; with load 1 and a path, its picture is loaded from
 // the path (the layer owns it). The caller owns the layer.
 qv::UILayerRect* createLayerSpec(int kind, const std::string& path, uint16_t value, int load);
+
+// Map icon n: tile n of the "ditu" group of the game atlas as the
+// background of a 32 x 32 component at (0, 1), sized to the tile. Null
+// below 1.
+qv::UICompoment* createMapIcon(int n);
+
+// A button of `size` from two layer descriptions, which it takes: style 10
+// gives a sprite of the layer's path (from the sprite-frame cache with
+// imageMode 1, else from the file), style 1 the layer itself as the
+// background (or the pressed background), any other style with a path a
+// copy whose picture comes from "ui_edit/" + path; style 0 nothing. Then a
+// text title ("song", 16, white), or else the two label pictures from the
+// sprite-frame cache, moved by (+4, +4). Autoreleased.
+ui::UIButtonControl* createButton(const sg2d::SGSize& size, qv::UILayerRect* normalLayer,
+                                  qv::UILayerRect* pressedLayer, const std::string& normalImage,
+                                  const std::string& pressedImage, const std::string& text, int imageMode);
+
+// A skill entry made from a tutorial XML element (attributes read as
+// integers: missing 0, not a number -1). The caller owns it. Its cast
+// parameters are (type, range, 0, lv): target kind first, level last, as
+// the local player reads them.
+SkillFast* createSkillFromXml(qv::XMLNode* element, uint8_t stateFlag, uint8_t kind, int32_t skillId);
 
 // The tutorial's local hit: a roll in [low, high), scaled by percentage /
 // 10000, plus the flat value, less the defence. Below 1 it is a miss (kind

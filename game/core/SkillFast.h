@@ -37,6 +37,18 @@ public:
     float getHeight() const { return height; }
     int32_t getMpCost() const { return mpCost; }
     int32_t getHpCost() const { return hpCost; }
+    // For entries made without a wire body (the tutorial's skills).
+    void setCastParams(const uint8_t params[4]) {
+        for (int i = 0; i < 4; ++i) castParams[i] = params[i];
+    }
+    void setSize(float w, float h) {
+        width = w;
+        height = h;
+    }
+    void setCosts(int32_t mp, int32_t hp) {
+        mpCost = mp;
+        hpCost = hp;
+    }
 
     SkillFast(const SkillFast&) = delete;
     SkillFast& operator=(const SkillFast&) = delete;

@@ -15,6 +15,7 @@
 #include "game/features/update/ResourceData.h"
 #include "game/net/EquipChangeNotify.h"
 #include "game/world/UnitId.h"
+#include "game/world/User.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SocketController.h"
@@ -127,6 +128,7 @@ void UserData::reset() {
     goToMapId = goToX = goToY = 0;
     clearQuickSlots();
     skillDisplays.clear();
+    challengeGoals.clear();
     if (undercityTick != nullptr) {
         // The scheduler holds a ticking counter; it must let go of it.
         undercityTick->stop();
@@ -658,6 +660,29 @@ bool UserData::readEquipChange(NetPackage* p) {
     return true;
 }
 
+bool UserData::readChallengeGoals(NetPackage* p) {
+    if (p == nullptr) {
+        return false;
+    }
+    const uint8_t count = p->readByte();
+    if (!p->isValid() || !p->hasRoomFor(count, ChallengeGoalRecord::kMinWireSize)) {
+        sg2d::SGLog("UserData: challenge goal message is short, goals kept");
+        return false;
+    }
+    // Read aside: a broken body leaves the kept list as it was.
+    std::vector<ChallengeGoalRecord> goals(count);
+    for (size_t i = 0; i < goals.size(); ++i) {
+        goals[i].id = int32_t(i);
+        if (!goals[i].read(p)) {
+            sg2d::SGLog("UserData: challenge goal %d is broken, goals kept", int(i));
+            return false;
+        }
+    }
+    challengeGoals = std::move(goals);
+    challengeGoalsReady = 1;
+    return true;
+}
+
 bool UserData::addPendingTip(NetPackage* p, int kind) {
     if (p == nullptr) {
         return false;
@@ -765,6 +790,26 @@ void UserData::saveFromUser(const UserState& user) {
     } else {
         goToMapId = 0;
     }
+}
+
+void UserData::applyToUser(User* user) {
+    if (user == nullptr) {
+        return;
+    }
+    UserState state;
+    applyToUser(state);
+    user->applyState(state);
+    // Whatever the player did not take (no id to own) goes with the record.
+    delete state.unitId;
+}
+
+void UserData::saveFromUser(const User* user) {
+    if (user == nullptr) {
+        return;
+    }
+    UserState state;
+    user->saveState(state);
+    saveFromUser(state);
 }
 
 int UserData::getUndercityTick() const {

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/ChallengeGoalRecord.h"
 #include "game/core/SkillDisplay.h"
 
 namespace quorvel {
@@ -31,6 +32,7 @@ class Fast;
 class NetPackage;
 class UndercityTickCount;
 class UnitId;
+class User;
 class UserUpdateListener;
 struct UserState;
 
@@ -140,6 +142,13 @@ public:
     bool readEquipChange(NetPackage* packet);
     EquipChangeNotify* getEquipChangeNotify() const { return equipChangeNotify; }
 
+    // 0x4377: the dungeon's challenge goals replace the kept list and mark
+    // that a list was read. A short or inconsistent body changes nothing.
+    bool readChallengeGoals(NetPackage* packet);
+    const std::vector<ChallengeGoalRecord>& getChallengeGoals() const { return challengeGoals; }
+    bool hasChallengeGoals() const { return challengeGoalsReady != 0; }
+    void setHasChallengeGoals(bool v) { challengeGoalsReady = v ? 1 : 0; }
+
     // One string of 0x6717 (kind 1) or 0x7a09 (kind 2).
     bool addPendingTip(NetPackage* packet, int kind);
 
@@ -162,6 +171,9 @@ public:
     void applyToUser(UserState& user);
     // Before a map is left: copies the live state back.
     void saveFromUser(const UserState& user);
+    // The same with the live local player.
+    void applyToUser(User* user);
+    void saveFromUser(const User* user);
     void clearParticles();
 
     UserData(const UserData&) = delete;
@@ -205,6 +217,7 @@ public:
     uint8_t quickSlotCount = 0;
     uint8_t challengeGoalsReady = 0;
     uint8_t challengeGoalsChanged = 0;
+    std::vector<ChallengeGoalRecord> challengeGoals;
     std::vector<std::pair<int32_t, std::string>> pendingTips;
     std::map<int, uint8_t> noticeStates;
     UnitId* ownUnitId = nullptr;

@@ -27,7 +27,12 @@ int angleOfDirection(int direction) {
 
 }  // namespace
 
-FollowTarget::FollowTarget(sg2d::SGNode* t, float r) : target(t), range(r) {}
+FollowTarget::FollowTarget(sg2d::SGNode* t, float r) : target(t), range(r) {
+    // Counted, so a target that leaves the map mid-walk is never a dangling pointer.
+    if (target != nullptr) {
+        target->retain();
+    }
+}
 
 FollowTarget* FollowTarget::create(sg2d::SGNode* t, float r) {
     return new FollowTarget(t, r);
@@ -35,6 +40,9 @@ FollowTarget* FollowTarget::create(sg2d::SGNode* t, float r) {
 
 FollowTarget::~FollowTarget() {
     clear();
+    if (target != nullptr) {
+        target->release();
+    }
 }
 
 void FollowTarget::setAction(int rangeCells) {
@@ -144,6 +152,12 @@ void FollowTarget::clear() {
         delete step;
     }
     steps.clear();
+}
+
+void FollowTarget::pushStep(ActPack* step) {
+    if (step != nullptr) {
+        steps.push_back(step);
+    }
 }
 
 ActPack* FollowTarget::popStep() {

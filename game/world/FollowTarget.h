@@ -30,8 +30,8 @@ public:
     static constexpr float kReplanSeconds = 2.0f;
     static constexpr float kDefaultRange = 1600.0f;
 
-    // The target is not retained: the user clears the walker when the target
-    // leaves the map.
+    // The target is retained while the walker lives; its user ends the walk
+    // when the target leaves the map.
     FollowTarget(sg2d::SGNode* target, float range);
     static FollowTarget* create(sg2d::SGNode* target, float range);
     virtual ~FollowTarget();
@@ -60,6 +60,16 @@ public:
     // Counted down by the walker's user.
     void countDown(float dt);
     const std::deque<ActPack*>& getSteps() const { return steps; }
+    // Appends a step; the walker owns it from here on.
+    void pushStep(ActPack* step);
+    void setReplanTimer(float seconds) { replanTimer = seconds < 0 ? 0 : seconds; }
+    // The quick slot whose entry is used on arrival (-1: none). Kept as an
+    // index: the data store may replace the entry meanwhile.
+    void setSkillSlot(int slot) { skillSlot = slot; }
+    int getSkillSlot() const { return skillSlot; }
+    // An auto-run command tries the gateway under its goal once.
+    void setGatewayTried(bool v) { gatewayTried = v; }
+    bool isGatewayTried() const { return gatewayTried; }
     // The first step, now owned by the caller; null when none is queued.
     ActPack* popStep();
 
@@ -74,6 +84,8 @@ private:
     sg2d::SGNode* target = nullptr;
     float range = 0;
     A_Star* pathFinder = nullptr;
+    int skillSlot = -1;
+    bool gatewayTried = false;
 };
 
 }  // namespace quorvel

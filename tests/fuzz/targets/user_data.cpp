@@ -1,6 +1,6 @@
 // The player data store's small readers: badge counts, equipment
-// suggestions and tips. The first two bytes pick the message type (and so
-// the badge body); the rest is the body.
+// suggestions, challenge goals and tips. The first two bytes pick the
+// message type (and so the badge body); the rest is the body.
 #include <cstddef>
 #include <cstdint>
 
@@ -21,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!p) return 0;
     if (type == 0x2815) {
         (void)user.readEquipChange(p);
+    } else if (type == 0x4377) {
+        (void)user.readChallengeGoals(p);
     } else if (type == 0x6717 || type == 0x7a09) {
         (void)user.addPendingTip(p, type == 0x6717 ? 1 : 2);
     } else {

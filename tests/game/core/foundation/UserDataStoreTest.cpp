@@ -265,6 +265,59 @@ TEST_F(StoreRules, EquipSuggestionReplacesEntriesAndSurvivesBrokenBodies) {
     EXPECT_TRUE(kept->entries.empty());
 }
 
+// 0x4377 written out from its layout: goals of (name, text, completed, four
+// values, rewards of (item, icon, quality, count, extra, text)).
+Body goalsBody(const std::vector<std::vector<int32_t>>& rewardItems) {
+    Body b;
+    b.u8(unsigned(rewardItems.size()));
+    for (size_t g = 0; g < rewardItems.size(); ++g) {
+        b.str("goal" + std::to_string(g)).str("text").u8(g == 0 ? 1 : 0);
+        for (uint32_t v : {10u, 20u, 30u, 40u}) b.u32(v + uint32_t(g));
+        b.u8(unsigned(rewardItems[g].size()));
+        for (int32_t item : rewardItems[g]) b.u32(uint32_t(item)).u32(7).u8(2).u16(5).u8(9).str("r");
+    }
+    return b;
+}
+
+TEST_F(StoreRules, ChallengeGoalsReplaceTheListAndSurviveBrokenBodies) {
+    EXPECT_FALSE(data->hasChallengeGoals());
+    ASSERT_TRUE(data->readChallengeGoals(goalsBody({{501, 502}, {}}).packet(0x4377).get()));
+    EXPECT_TRUE(data->hasChallengeGoals());
+    const auto& goals = data->getChallengeGoals();
+    ASSERT_EQ(goals.size(), 2u);
+    EXPECT_EQ(goals[1].id, 1);
+    EXPECT_EQ(goals[0].name, "goal0");
+    EXPECT_EQ(goals[0].description, "text");
+    EXPECT_EQ(goals[0].completed, 1);
+    EXPECT_EQ(goals[1].values[3], 41);
+    ASSERT_EQ(goals[0].rewards.size(), 2u);
+    EXPECT_EQ(goals[0].rewards[1].itemId, 502);
+    EXPECT_EQ(goals[0].rewards[1].icon, 7);
+    EXPECT_EQ(goals[0].rewards[1].quality, 2);
+    EXPECT_EQ(goals[0].rewards[1].count, 5);
+    EXPECT_EQ(goals[0].rewards[1].extra, 9);
+    EXPECT_EQ(goals[0].rewards[1].text, "r");
+    EXPECT_TRUE(goals[1].rewards.empty());
+
+    // Every cut of the next body, and counts the body cannot hold, keep the list.
+    const Body next = goalsBody({{600}});
+    for (size_t keep = 0; keep < next.size(); ++keep) {
+        EXPECT_FALSE(data->readChallengeGoals(next.packet(0x4377, keep).get())) << keep;
+        ASSERT_EQ(data->getChallengeGoals().size(), 2u) << keep;
+    }
+    EXPECT_FALSE(data->readChallengeGoals(Body().u8(255).packet(0x4377).get()));
+    Body hugeRewards;
+    hugeRewards.u8(1).str("g").str("t").u8(0).u32(0).u32(0).u32(0).u32(0).u8(255);
+    EXPECT_FALSE(data->readChallengeGoals(hugeRewards.packet(0x4377).get()));
+    EXPECT_EQ(data->getChallengeGoals().size(), 2u);
+
+    ASSERT_TRUE(data->readChallengeGoals(next.packet(0x4377).get()));
+    ASSERT_EQ(data->getChallengeGoals().size(), 1u);
+    EXPECT_EQ(data->getChallengeGoals()[0].rewards[0].itemId, 600);
+    data->reset();
+    EXPECT_TRUE(data->getChallengeGoals().empty());
+}
+
 TEST_F(StoreRules, TipsNoticesAndSoulLimit) {
     EXPECT_TRUE(data->addPendingTip(Body().str("first").packet(0x6717).get(), 1));
     EXPECT_FALSE(data->addPendingTip(Body().str("second").packet(0x7a09, 4).get(), 2));
