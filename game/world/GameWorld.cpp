@@ -7,7 +7,6 @@
 #include "engine/quorvelsoft/util/MathUtils.h"
 #include "game/core/GameSetData.h"
 #include "game/core/UserData.h"
-#include "game/core/UserState.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
@@ -24,6 +23,7 @@
 #include "game/world/Pet.h"
 #include "game/world/Player.h"
 #include "game/world/UnitId.h"
+#include "game/world/User.h"
 
 namespace quorvel {
 
@@ -120,8 +120,8 @@ bool GameWorld::init() {
     scheduleUpdate();
     schedule(schedule_selector(GameWorld::sortUnitsByDistance), kSortInterval);
     // Resume a travel that was under way when the last map was left.
-    if (g_userData != nullptr && g_userData->goToMapId != 0) {
-        goTo(g_userData->goToMapId, int16_t(g_userData->goToX), int16_t(g_userData->goToY));
+    if (user != nullptr && user->getGoToMapId() != 0) {
+        goTo(user->getGoToMapId(), int16_t(user->getGoToX()), int16_t(user->getGoToY()));
     }
     setKeypadEnabled(true);
     applyDisplayLimit();
@@ -134,24 +134,17 @@ bool GameWorld::init() {
 }
 
 void GameWorld::createUser() {
-    user = Player::create();
+    user = User::create();
     if (user == nullptr) {
         sg2d::SGLog("GameWorld: the own player could not be made");
         return;
     }
-    ownState = std::make_unique<UserState>();
     sg2d::SGPoint position;
     if (g_userData != nullptr) {
-        g_userData->applyToUser(*ownState);
-        if (ownState->unitId != nullptr) {
-            user->setUnitId(ownState->unitId);
-            ownState->unitId = nullptr;
-        }
-        user->setGender(ownState->gender);
-        user->setProfession(ownState->profession);
-        user->setNation(ownState->nation);
-        const int profession = g_userData->sceneKind == Player::kSnowBattleScene ? 2 : ownState->profession;
-        user->loadDefaultAppearance(ownState->gender, profession);
+        g_userData->applyToUser(user);
+        const int profession =
+            g_userData->sceneKind == Player::kSnowBattleScene ? 2 : int(user->getProfession());
+        user->loadDefaultAppearance(user->getGender(), profession);
         int32_t kept[Player::kPartCount] = {};
         bool anyKept = false;
         for (int i = 0; i < Player::kPartCount; ++i) {
@@ -169,12 +162,15 @@ void GameWorld::createUser() {
                 user->setHorseValues(g_userData->horseId, g_userData->rideOffset);
             }
         }
+        user->setWeaponValue(g_userData->weaponValue);
         position = cellCentre(g_userData->position.x, g_userData->position.y);
     }
+    user->setAutoRunListener(this, user->getAutoRunValue());
     user->setPosition(position);
     Player::setLocalPlayer(user);
     user->setAddSpriteListener(this);
     user->setSpriteTouchListener(this);
+    user->setUserWorldListener(this);
     addUnit(user, 1, 1, kUnitLayer);
     if (g_userData != nullptr && g_userData->isSingleMode()) {
         // The tutorial script moves the camera itself.
@@ -183,6 +179,8 @@ void GameWorld::createUser() {
     gameMap->centerViewOn(position);
     gameMap->moveNode(user, position);
 }
+
+int GameWorld::onAutoRunArrived(int) { return 1; }
 
 void GameWorld::onEnter() {
     sg2d::SGLayer::onEnter();

@@ -16,7 +16,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,8 +24,10 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/PopUpTimeOverListener.h"
 #include "game/world/AddSpriteListener.h"
+#include "game/world/AutoRunListener.h"
 #include "game/world/LineEffectHost.h"
 #include "game/world/SpriteTouchListener.h"
+#include "game/world/UserWorldListener.h"
 
 namespace quorvel {
 
@@ -36,16 +37,18 @@ class MapTouchUnit;
 class NetPackage;
 class Npc;
 class Player;
+class User;
 class Unit;
 class UnitId;
-struct UserState;
 
 class GameWorld : public sg2d::SGLayer,
                   public SpriteTouchListener,
                   public ui::ActionListener,
                   public AddSpriteListener,
                   public PopUpTimeOverListener,
-                  public LineEffectHost {
+                  public LineEffectHost,
+                  public UserWorldListener,
+                  public AutoRunListener {
 public:
     static constexpr float kSortInterval = 0.5f;
     static constexpr int kUnitLayer = 3;
@@ -76,7 +79,7 @@ public:
 
     // Unit list.
     sg2d::SGMutableArray<Unit>* getUnits() const { return units; }
-    Player* getUser() const { return user; }
+    User* getUser() const { return user; }
     GameMap* getGameMap() const { return gameMap; }
     void insertByDistance(Unit* unit);
     void updateDistanceKey(Unit* unit);
@@ -99,10 +102,11 @@ public:
     void launchProjectile(Unit* caster, Unit* target, int32_t key, int effectId, int soundId) override;
     void actOnReachedTarget(Unit* player, Unit* target) override;
 
-    // LineEffectHost.
+    // LineEffectHost and UserWorldListener.
     UnitSprite* getLocalPlayer() override;
     void removeLineEffect() override;
-    void showLineEffect(const UnitId& id);
+    void showLineEffect(const UnitId& id) override;
+    int onAutoRunArrived(int value) override;
     LineEffect* getLineEffect() const { return lineEffect; }
 
     void onSpriteTouched(Unit* unit) override;
@@ -110,7 +114,7 @@ public:
     void onPopUpTimeOver(int popUpId) override;
 
     // Display refreshes after a setting changed.
-    void applyNameSetting();
+    void applyNameSetting() override;
     void refreshPlayerLooks();
     void refreshPetLooks();
     void applyDisplayLimit();
@@ -156,7 +160,7 @@ private:
 
     uint8_t restricted = 0;
     LineEffect* lineEffect = nullptr;
-    Player* user = nullptr;
+    User* user = nullptr;
     GameMap* gameMap = nullptr;
     uint8_t justEntered = 0;
     uint8_t enterTimeFlag = 1;
@@ -173,9 +177,6 @@ private:
     uint8_t moveRefused = 0;
     uint32_t marriageKind = 0;
     MapTouchUnit* tapMarker = nullptr;
-    // What the data store handed the own player on entry; given back, with
-    // the player's live looks, when the map is left.
-    std::unique_ptr<UserState> ownState;
 };
 
 }  // namespace quorvel

@@ -18,7 +18,6 @@
 #include "game/core/MainController.h"
 #include "game/core/SoundController.h"
 #include "game/core/UserData.h"
-#include "game/core/UserState.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
@@ -31,7 +30,7 @@
 #include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
-#include "game/world/Player.h"
+#include "game/world/User.h"
 
 namespace quorvel {
 
@@ -402,6 +401,9 @@ void GameWorld::goTo(int mapId, int x, int y) {
         return;
     }
     SendHandler::sendWorld9300(uint16_t(mapId), int16_t(x), int16_t(y));
+    if (user != nullptr) {
+        user->setGoToTarget(uint16_t(mapId), uint16_t(x), uint16_t(y));
+    }
 }
 
 int GameWorld::checkMapResource(int partId, int ask) {
@@ -420,21 +422,8 @@ void GameWorld::prepareMapChange() {
         menu->getMenuManage()->closeMenu();
     }
     if (mapEnteredOnce == 1) {
-        if (g_userData != nullptr && ownState != nullptr) {
-            // The store keeps what the player wore; the rest of the state
-            // went to the player on entry and comes back unchanged.
-            ownState->weaponValue = g_userData->weaponValue;
-            ownState->horseId = g_userData->horseId;
-            ownState->rideOffset = g_userData->rideOffset;
-            for (int i = 0; i < UserState::kAppearanceCount; ++i) {
-                ownState->appearance[i] =
-                    user != nullptr ? uint32_t(user->getAppearance()[i]) : g_userData->appearance[i];
-            }
-            ownState->particles.clear();
-            for (size_t i = 0; i < g_userData->particleIds.size() && i < g_userData->particleWheres.size(); ++i) {
-                ownState->particles.emplace_back(g_userData->particleIds[i], g_userData->particleWheres[i]);
-            }
-            g_userData->saveFromUser(*ownState);
+        if (g_userData != nullptr && user != nullptr) {
+            g_userData->saveFromUser(user);
         }
     } else {
         SendHandler::sendEmptyMessage(0x2800);

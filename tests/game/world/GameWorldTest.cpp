@@ -12,6 +12,7 @@
 #include "game/world/Npc.h"
 #include "game/world/Player.h"
 #include "game/world/UnitId.h"
+#include "game/world/User.h"
 #include "tests/game/world/WorldSceneSupport.h"
 
 namespace {
@@ -124,10 +125,24 @@ TEST_F(GameWorldTest, GoToSendsTheMapAndWhetherACellWasGiven) {
         EXPECT_EQ(out[0].body, c.body) << c.x << "," << c.y;
         forget();
     }
+    EXPECT_EQ(world()->getUser()->getGoToMapId(), 5) << "the player keeps the goal";
+    EXPECT_EQ(world()->getUser()->getGoToX(), uint16_t(-3));
     world()->goTo(0, 4, 4);
     frame();
     EXPECT_EQ(noticeText(), "t6/102");
     EXPECT_TRUE(sent().empty()) << "map 0 is refused before anything is sent";
+}
+
+TEST_F(GameWorldTest, ATravelUnderWayWhenTheLastMapWasLeftIsResumed) {
+    quorvel::g_userData->goToMapId = 9;
+    quorvel::g_userData->goToX = 3;
+    quorvel::g_userData->goToY = 0;
+    ASSERT_NE(openGame(), nullptr);
+    std::vector<worldtest::Sent> out = sent(6);
+    ASSERT_EQ(out.size(), 6u);
+    EXPECT_EQ(out[0].type, 0x9300);
+    EXPECT_EQ(out[0].body, "0900" "01" "0300" "0000");
+    EXPECT_EQ(out[1].type, 0x5600);
 }
 
 TEST_F(GameWorldTest, AMissingPartBecomesTheOnlyWantedPartAndIsOffered) {

@@ -8,6 +8,7 @@
 #include "game/world/CCellWorld.h"
 #include "game/world/GameMap.h"
 #include "game/world/Player.h"
+#include "game/world/User.h"
 #include "tests/game/world/WorldSceneSupport.h"
 #include "tests/support/qv/QVTestTempDir.h"
 #include "tests/support/qv/TestPackWriter.h"
