@@ -1,6 +1,7 @@
 #include "game/core/UserData.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/platform/SGCommon.h"
@@ -13,7 +14,11 @@
 #include "game/core/UserState.h"
 #include "game/core/UserUpdateListener.h"
 #include "game/features/update/ResourceData.h"
+#include "engine/quorvelsoft/text/XMLNode.h"
+#include "game/features/items/Pack.h"
 #include "game/net/EquipChangeNotify.h"
+#include "game/net/PacksackResponse.h"
+#include "game/net/TaskListNotifify.h"
 #include "game/world/UnitId.h"
 #include "game/world/User.h"
 #include "game/net/NetPackage.h"
@@ -119,6 +124,13 @@ void UserData::releaseOwned() {
     delete equipChangeNotify;
     equipChangeNotify = nullptr;
     userUpdateListeners.clear();
+    SG_SAFE_RELEASE_NULL(pack1);
+    SG_SAFE_RELEASE_NULL(pack2);
+    SG_SAFE_RELEASE_NULL(equipItems);
+    SG_SAFE_RELEASE_NULL(team);
+    SG_SAFE_RELEASE_NULL(teamExtra);
+    SG_SAFE_RELEASE_NULL(taskList);
+    freeSingleConfig();
 }
 
 void UserData::reset() {
@@ -810,6 +822,123 @@ void UserData::saveFromUser(const User* user) {
     UserState state;
     user->saveState(state);
     saveFromUser(state);
+}
+
+namespace {
+
+void takePack(PacksackResponse*& slot, PacksackResponse* pack) {
+    if (pack == slot) {
+        return;
+    }
+    SG_SAFE_RELEASE(slot);
+    slot = pack;
+    if (pack != nullptr && pack->getPack() != nullptr) {
+        pack->getPack()->setNeedsRebuild(true);
+        pack->getPack()->clearNewMarks();
+    }
+}
+
+}  // namespace
+
+void UserData::setPack1(PacksackResponse* pack) { takePack(pack1, pack); }
+
+void UserData::setPack2(PacksackResponse* pack) { takePack(pack2, pack); }
+
+Pack* UserData::getPack1Items() const { return pack1 != nullptr ? pack1->getPack() : nullptr; }
+
+Pack* UserData::getPack2Items() const { return pack2 != nullptr ? pack2->getPack() : nullptr; }
+
+void UserData::setEquipItems(Pack* items) {
+    if (items == equipItems) {
+        return;
+    }
+    SG_SAFE_RELEASE(equipItems);
+    equipItems = items;
+}
+
+void UserData::setTeam(sg2d::SGObject* v) {
+    if (v != team) {
+        SG_SAFE_RELEASE(team);
+        team = v;
+    }
+}
+
+void UserData::setTeamExtra(sg2d::SGObject* v) {
+    if (v != teamExtra) {
+        SG_SAFE_RELEASE(teamExtra);
+        teamExtra = v;
+    }
+}
+
+TaskListNotifify* UserData::getTaskListNotify(bool create) {
+    if (taskList == nullptr && create) {
+        taskList = new TaskListNotifify();
+    }
+    return taskList;
+}
+
+void UserData::setSingleChoice(uint8_t g, uint8_t n, uint8_t p) {
+    singleChoice[0] = g;
+    singleChoice[1] = n;
+    singleChoice[2] = p;
+    hasChoice = true;
+}
+
+void UserData::freeSingleConfig() {
+    delete singleConfig;
+    singleConfig = nullptr;
+    hasChoice = false;
+}
+
+namespace {
+
+// The "c" value of a child of `list` picked uniformly at random; 0 when
+// the list is missing or empty.
+uint8_t randomChoice(qv::XMLNode* list) {
+    if (list == nullptr || list->children.empty()) {
+        return 0;
+    }
+    qv::XMLNode* pick = list->children[size_t(std::rand()) % list->children.size()];
+    return uint8_t(pick->getAttributeInt("c"));
+}
+
+}  // namespace
+
+bool UserData::loadSingleConfig() {
+    soulSkillEnabled = 1;
+    std::unique_ptr<qv::XMLNode> root(qv::XMLNode::loadFromFile("new_player/singleconfig.xml"));
+    qv::XMLNode* user = root ? root->findChild("user") : nullptr;
+    if (user == nullptr) {
+        sg2d::SGLog("UserData: new_player/singleconfig.xml is missing or has no user part");
+        return false;
+    }
+    for (uint32_t& a : appearance) {
+        a = 0;
+    }
+    if (hasChoice) {
+        gender = singleChoice[0];
+        nation = singleChoice[1];
+        profession = singleChoice[2];
+    } else {
+        gender = randomChoice(user->findChild("gen"));
+        nation = randomChoice(user->findChild("nation"));
+        profession = randomChoice(user->findChild("pro"));
+    }
+    delete ownUnitId;
+    ownUnitId = new UnitId(3);
+    ownUnitId->setType(3);
+    if (qv::XMLNode* map = root->findChild("map")) {
+        position.x = float(map->getAttributeInt("x"));
+        position.y = float(map->getAttributeInt("y"));
+        direction = uint8_t(map->getAttributeInt("dir"));
+        mapId = uint16_t(map->getAttributeInt("id"));
+        mapResourceId = mapId;
+        musicId = uint16_t(map->getAttributeInt("sound"));
+        mapName = TextTable::getString(10, map->getAttributeInt("name"));
+    }
+    delete singleConfig;
+    singleConfig = root.release();
+    return true;
 }
 
 int UserData::getUndercityTick() const {

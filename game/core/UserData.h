@@ -25,11 +25,21 @@
 #include "game/core/ChallengeGoalRecord.h"
 #include "game/core/SkillDisplay.h"
 
+namespace qv {
+class XMLNode;
+}
+namespace sg2d {
+class SGObject;
+}
+
 namespace quorvel {
 
 class EquipChangeNotify;
 class Fast;
 class NetPackage;
+class Pack;
+class PacksackResponse;
+class TaskListNotifify;
 class UndercityTickCount;
 class UnitId;
 class User;
@@ -176,6 +186,94 @@ public:
     void saveFromUser(const User* user);
     void clearParticles();
 
+    // Bag packs of kind 1 and 2 (owned): setting one replaces the previous
+    // reply, marks the new container for a rebuild of its view and clears
+    // its items' new-marks. The item getters give that container.
+    void setPack1(PacksackResponse* pack);
+    PacksackResponse* getPack1() const { return pack1; }
+    Pack* getPack1Items() const;
+    void setPack2(PacksackResponse* pack);
+    PacksackResponse* getPack2() const { return pack2; }
+    Pack* getPack2Items() const;
+    // Worn equipment (owned; the previous one is released).
+    void setEquipItems(Pack* items);
+    Pack* getEquipItems() const { return equipItems; }
+    // The party screens' objects: the setter takes the caller's reference
+    // (it does not retain), reset releases them.
+    void setTeam(sg2d::SGObject* team);
+    sg2d::SGObject* getTeam() const { return team; }
+    void setTeamExtra(sg2d::SGObject* extra);
+    sg2d::SGObject* getTeamExtra() const { return teamExtra; }
+    // The task list record; with create and none present an empty one.
+    TaskListNotifify* getTaskListNotify(bool create);
+
+    // Tutorial ("single") mode: new_player/singleconfig.xml gives the
+    // character and its first map. False, changing nothing, when the file
+    // is missing or has no "user" element.
+    bool loadSingleConfig();
+    qv::XMLNode* getSingleConfig() const { return singleConfig; }
+    void freeSingleConfig();
+    void setSingleChoice(uint8_t gender, uint8_t nation, uint8_t profession);
+    bool hasSingleChoice() const { return hasChoice; }
+    bool useSingleUserClass() const { return useSingleUser != 0; }
+
+    void setGuideTags(uint32_t v) { guideTags = v; }
+    uint32_t getGuideTags() const { return guideTags; }
+    void setGuideRepeatFlag(int32_t v) { guideRepeatFlag = v; }
+    int32_t getGuideRepeatFlag() const { return guideRepeatFlag; }
+
+    // Plain property accessors, as the feature screens use them.
+    virtual uint8_t getChallengeGoalsReady() { return challengeGoalsReady; }
+    virtual void setChallengeGoalsReady(uint8_t v) { challengeGoalsReady = v; }
+    virtual uint8_t getChallengeGoalsChanged() { return challengeGoalsChanged; }
+    virtual void setChallengeGoalsChanged(uint8_t v) { challengeGoalsChanged = v; }
+    virtual uint8_t getLegionMissionFlag() { return legionMissionFlag; }
+    virtual void setLegionMissionFlag(uint8_t v) { legionMissionFlag = v; }
+    virtual int32_t getCoupons() { return coupons; }
+    virtual void setCoupons(int32_t v) { coupons = v; }
+    virtual int32_t getTowerProgress() { return towerProgress; }
+    virtual void setTowerProgress(int32_t v) { towerProgress = v; }
+    virtual uint8_t getStripHintVisible() { return stripHintVisible; }
+    virtual void setStripHintVisible(uint8_t v) { stripHintVisible = v; }
+    virtual uint8_t getDungeonMode() { return dungeonMode; }
+    virtual void setDungeonMode(uint8_t v) { dungeonMode = v; }
+    virtual int32_t getDungeonModeValue() { return dungeonModeValue; }
+    virtual void setDungeonModeValue(int32_t v) { dungeonModeValue = v; }
+    virtual uint16_t getSoulAbsorbLimit() { return soulAbsorbLimit; }
+    virtual void setSoulAbsorbLimit(uint16_t v) { soulAbsorbLimit = v; }
+    virtual uint8_t getGuideFlagA() { return guideFlagA; }
+    virtual void setGuideFlagA(uint8_t v) { guideFlagA = v; }
+    virtual uint8_t getGuideFlagB() { return guideFlagB; }
+    virtual void setGuideFlagB(uint8_t v) { guideFlagB = v; }
+    virtual uint8_t getAvatarState() { return avatarState; }
+    virtual void setAvatarState(uint8_t v) { avatarState = v; }
+    virtual uint8_t getSealBattleFlag() { return sealBattleFlag; }
+    virtual void setSealBattleFlag(uint8_t v) { sealBattleFlag = v; }
+    virtual uint8_t getEndlessTrialFlag() { return endlessTrialFlag; }
+    virtual void setEndlessTrialFlag(uint8_t v) { endlessTrialFlag = v; }
+    virtual int32_t getEndlessTrialValue() { return endlessTrialValue; }
+    virtual void setEndlessTrialValue(int32_t v) { endlessTrialValue = v; }
+    virtual uint8_t getWorldBossFlag() { return worldBossFlag; }
+    virtual void setWorldBossFlag(uint8_t v) { worldBossFlag = v; }
+    virtual uint8_t getKind12Entered() { return kind12Entered; }
+    virtual void setKind12Entered(uint8_t v) { kind12Entered = v; }
+    virtual uint8_t getHudBlinkA() { return hudBlinkA; }
+    virtual void setHudBlinkA(uint8_t v) { hudBlinkA = v; }
+    virtual uint8_t getHudBlinkB() { return hudBlinkB; }
+    virtual void setHudBlinkB(uint8_t v) { hudBlinkB = v; }
+    virtual uint8_t getQuizFlag() { return quizFlag; }
+    virtual void setQuizFlag(uint8_t v) { quizFlag = v; }
+    virtual int32_t getHudCounter() { return hudCounter; }
+    virtual void setHudCounter(int32_t v) { hudCounter = v; }
+    virtual uint8_t getStripFlagA() { return stripFlagA; }
+    virtual void setStripFlagA(uint8_t v) { stripFlagA = v; }
+    virtual uint8_t getStripFlagB() { return stripFlagB; }
+    virtual void setStripFlagB(uint8_t v) { stripFlagB = v; }
+    virtual uint8_t getUndercityCountLeft() { return undercityCountLeft; }
+    virtual void setUndercityCountLeft(uint8_t v) { undercityCountLeft = v; }
+    virtual uint8_t getUndercityCountTotal() { return undercityCountTotal; }
+    virtual void setUndercityCountTotal(uint8_t v) { undercityCountTotal = v; }
+
     UserData(const UserData&) = delete;
     UserData& operator=(const UserData&) = delete;
 
@@ -317,6 +415,15 @@ private:
     std::map<uint16_t, uint32_t> badgeWide;
     std::map<uint16_t, uint8_t> badgeNarrow;
     EquipChangeNotify* equipChangeNotify = nullptr;
+    PacksackResponse* pack1 = nullptr;
+    PacksackResponse* pack2 = nullptr;
+    Pack* equipItems = nullptr;
+    sg2d::SGObject* team = nullptr;
+    sg2d::SGObject* teamExtra = nullptr;
+    TaskListNotifify* taskList = nullptr;
+    qv::XMLNode* singleConfig = nullptr;
+    bool hasChoice = false;
+    uint8_t singleChoice[3] = {};
 
     Fast* quickSlots[kQuickSlotCount] = {};
     UndercityTickCount* undercityTick = nullptr;

@@ -26,6 +26,7 @@
 #include "game/world/FastChangeListner.h"
 #include "game/world/FollowTarget.h"
 #include "game/world/InteractMetiral.h"
+#include "game/world/Monster.h"
 #include "game/world/MoveRecord.h"
 #include "game/world/TargetListner.h"
 #include "game/world/UserWorldListener.h"
@@ -231,10 +232,9 @@ void User::followStep() {
         stopMove();
         return;
     }
-    auto* targetSprite = dynamic_cast<UnitSprite*>(target);
-    auto* targetPlayer = dynamic_cast<Player*>(target);
-    const bool targetDead = targetPlayer ? targetPlayer->isDead() != 0 : false;
-    (void)targetSprite;
+    bool targetDead = false;
+    if (auto* p = dynamic_cast<Player*>(target)) targetDead = p->isDead() != 0;
+    if (auto* m = dynamic_cast<Monster*>(target)) targetDead = m->isDead() != 0;
     Fast* entry = getQuickSlot(w->getSkillSlot());
     if (weaponValue != 0 && target && !targetDead && entry) {
         faceTarget();
@@ -703,7 +703,9 @@ void User::cancelSkill() {
     hasSkillTarget = 0;
     castMode = 1;
     if (worldListener) worldListener->removeLineEffect();
-    if (castLeft != 0 || holdLeft != 0 || gatherTimer != 0) SendHandler::sendCombat9113();
+    // The cast tick counts the hold below 0 before it cancels: only a timer
+    // still running means the server has something to stop.
+    if (castLeft > 0 || holdLeft > 0 || gatherTimer > 0) SendHandler::sendCombat9113();
     skillStarted = -1;
     Player::cancelSkill();
 }

@@ -63,6 +63,9 @@ public:
     // The container code the server expects beside a slot number.
     uint8_t getKindCode() const { return uint8_t(m_kind + 1); }
     void markAsUserBag() { m_userBag = true; }
+    // Set when the container was replaced: the bag view rebuilds from it.
+    void setNeedsRebuild(bool v) { m_needsRebuild = v; }
+    bool needsRebuild() const { return m_needsRebuild; }
     bool isUserBag() const { return m_userBag; }
 
     void addListener(PackListener* listener);
@@ -72,6 +75,7 @@ private:
     void notify(uint8_t op, PropItemDisplay* record);
 
     bool m_userBag = false;
+    bool m_needsRebuild = false;
     uint16_t m_size;
     uint32_t m_id = 0;
     uint8_t m_kind;

@@ -22,6 +22,7 @@
 #include "game/world/AutoRunListener.h"
 #include "game/world/FastChangeListner.h"
 #include "game/world/FollowTarget.h"
+#include "game/world/InteractMetiral.h"
 #include "game/world/Monster.h"
 #include "game/world/MoveRecord.h"
 #include "game/world/TargetListner.h"
@@ -106,6 +107,13 @@ public:
 
 class UserTest : public unittest::UnitFixture {
 protected:
+    // One stand-in for the whole suite; each test connects anew.
+    static void SetUpTestSuite() { server = new qvtest::StandinServer("{}"); }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+
     void SetUp() override {
         UnitFixture::SetUp();
         quorvel::g_userData = quorvel::UserData::create();
@@ -113,12 +121,12 @@ protected:
         nettest::setNetworkPresent(true);
         quorvel::SocketController::setPackageDispatchEnabled(true);
         controller = new quorvel::SocketController();
-        server = new qvtest::StandinServer("{}");
         ASSERT_TRUE(server->ok());
+        const size_t before = server->frames().size();
         quorvel::SocketController::connect("127.0.0.1", server->port(), 0);
         ASSERT_TRUE(nettest::eventually([] { return quorvel::SocketController::isConnected(); }, 20000));
-        // Preamble and the connect heartbeat come first.
-        ASSERT_TRUE(server->waitFrames(2, 20000));
+        // The preamble and the connect heartbeat come first.
+        ASSERT_TRUE(server->waitFrames(before + 2, 20000));
         base = server->frames().size();
 
         user = keep(User::create());
@@ -131,7 +139,6 @@ protected:
     }
     void TearDown() override {
         quorvel::SocketController::close();
-        delete server;
         delete controller;
         delete quorvel::g_loginInfo;
         quorvel::g_loginInfo = nullptr;
@@ -199,13 +206,15 @@ protected:
         return m;
     }
 
+    static qvtest::StandinServer* server;
     quorvel::SocketController* controller = nullptr;
-    qvtest::StandinServer* server = nullptr;
     size_t base = 0;
     int ticks = 0;
     User* user = nullptr;
     RecordingHooks hooks;
 };
+
+qvtest::StandinServer* UserTest::server = nullptr;
 
 // ---- Movement reports
 
@@ -586,6 +595,64 @@ TEST_F(UserTest, WalkTowardsAUnitThatLeavesTheMapEnds) {
     tick();
     EXPECT_FALSE(user->isFollowing());
     EXPECT_EQ(user->getMovement()->active, 0);
+}
+
+// ---- Gathering, labels and the place marker
+
+TEST_F(UserTest, GatherRunsOutOrIsBrokenByAMove) {
+    quorvel::InteractMetiral* herb = keep(quorvel::InteractMetiral::create());
+    herb->setValue(0.5f);
+    herb->setTextA("picking");
+    user->setTarget(herb);
+    user->startGather(herb);
+    EXPECT_EQ(user->getGatherText(), "picking");
+    EXPECT_FLOAT_EQ(user->getGatherTimer(), 0.5f);
+    tick(12);
+    EXPECT_TRUE(user->isGatherDone());
+    EXPECT_EQ(user->getTarget(), nullptr);
+
+    user->startGather(herb);
+    EXPECT_FALSE(user->isGatherDone());
+    tick(2);
+    user->moveByAngle(3, 1, 0.0f);
+    tick();
+    EXPECT_FLOAT_EQ(user->getGatherTimer(), 0.0f);
+    EXPECT_FALSE(user->isGatherDone());
+    EXPECT_EQ(user->getMovement()->active, 0);
+    // No cast, charge or gather timer ran when the skill was cancelled.
+    EXPECT_TRUE(ofType(0x9113).empty());
+}
+
+TEST_F(UserTest, StatusLabelSitsAboveTheHeadOrTheHorse) {
+    struct Case {
+        bool mounted;
+        uint8_t ridingAllowed;
+        float y;
+    };
+    for (const Case& c : {Case{false, 1, -130}, Case{true, 1, -20 - 138}, Case{true, 0, -130}}) {
+        quorvel::g_userData->ridingAllowed = c.ridingAllowed;
+        user->setHorseValues(c.mounted ? 9 : 0, 20);
+        if (c.mounted) user->setMountedHorse(9);
+        user->showStatusLabel(1, 2);
+        sg2d::SGNode* label = user->getChildByTag(User::kStatusLabelTag);
+        ASSERT_NE(label, nullptr);
+        EXPECT_FLOAT_EQ(label->getPositionY(), c.y) << c.mounted << int(c.ridingAllowed);
+        user->showStatusLabel(1, 1);  // made once
+        EXPECT_EQ(user->getChildByTag(User::kStatusLabelTag), label);
+        user->showStatusLabel(0, 0);
+        EXPECT_EQ(user->getChildByTag(User::kStatusLabelTag), nullptr);
+    }
+}
+
+TEST_F(UserTest, PlaceMarkerGoesSomeTimeAfterThePlayerLeftIt) {
+    user->setPlaceMarker(sg2d::SGNode::create(), 0.2f);
+    tick(10);  // standing on it: it stays
+    ASSERT_NE(user->getChildByTag(User::kMarkerTag), nullptr);
+    user->moveByAngle(3, 1, 0.0f);
+    tick(3);
+    EXPECT_NE(user->getChildByTag(User::kMarkerTag), nullptr);
+    tick(3);
+    EXPECT_EQ(user->getChildByTag(User::kMarkerTag), nullptr);
 }
 
 // ---- Hand-over with the data store

@@ -14,6 +14,13 @@
 #include "game/core/UserData.h"
 #include "game/core/UserState.h"
 #include "game/core/UserUpdateListener.h"
+#include "engine/base/SGObject.h"
+#include "engine/quorvelsoft/text/XMLNode.h"
+#include "game/features/items/Pack.h"
+#include "game/net/PacksackResponse.h"
+#include "game/net/TaskListNotifify.h"
+#include "support/qv/QVTestRoots.h"
+#include "tests/game/world/PlayerTestSupport.h"
 #include "game/features/update/PackRecord.h"
 #include "game/features/update/ResourceData.h"
 #include "game/net/EquipChangeNotify.h"
@@ -460,6 +467,74 @@ TEST_F(StoreRules, SavesEighteenAppearanceEntriesAndZeroesTheRest) {
     EXPECT_EQ(data->goToX, 7);
     EXPECT_EQ(data->autoRunTask, 13);
     EXPECT_TRUE(data->particleIds.empty());
+}
+
+TEST_F(StoreRules, PacksTeamAndTaskListAreOwnedAndReplaced) {
+    auto* bag = new quorvel::PacksackResponse();
+    bag->makeEmpty(1);
+    data->setPack1(bag);
+    EXPECT_EQ(data->getPack1(), bag);
+    ASSERT_NE(data->getPack1Items(), nullptr);
+    EXPECT_TRUE(data->getPack1Items()->needsRebuild());
+    data->setPack1(bag);  // the same reply again is kept, not released
+    EXPECT_EQ(data->getPack1Items(), bag->getPack());
+    auto* next = new quorvel::PacksackResponse();
+    data->setPack1(next);  // the first one is released here
+    EXPECT_EQ(data->getPack1Items(), nullptr);  // a reply without cells has no container
+    EXPECT_EQ(data->getPack2Items(), nullptr);
+
+    data->setEquipItems(new quorvel::Pack(10, 0));
+    data->setTeam(new sg2d::SGObject());
+    data->setTeamExtra(new sg2d::SGObject());
+    EXPECT_EQ(data->getTaskListNotify(false), nullptr);
+    quorvel::TaskListNotifify* tasks = data->getTaskListNotify(true);
+    ASSERT_NE(tasks, nullptr);
+    EXPECT_EQ(tasks->getType(), 0x271b);
+    EXPECT_EQ(data->getTaskListNotify(true), tasks);
+    // reset lets go of all of them (the sanitizer run would see a leak).
+    data->reset();
+    EXPECT_EQ(data->getPack1(), nullptr);
+    EXPECT_EQ(data->getEquipItems(), nullptr);
+    EXPECT_EQ(data->getTeam(), nullptr);
+    EXPECT_EQ(data->getTaskListNotify(false), nullptr);
+}
+
+TEST_F(StoreRules, TutorialConfigurationGivesTheCharacterAndItsFirstMap) {
+    EXPECT_FALSE(data->loadSingleConfig());  // no file yet
+    qvtest::QVTestRoots roots;
+    ASSERT_TRUE(unittest::writePackFile(
+        roots, "new_player/singleconfig.xml",
+        "<config><user><gen><a c=\"1\"/></gen><nation><a c=\"2\"/><a c=\"2\"/></nation>"
+        "<pro><a c=\"21\"/></pro></user>"
+        "<map x=\"100\" y=\"200\" dir=\"3\" id=\"55\" sound=\"6\" name=\"7\"/></config>"));
+    data->appearance[4] = 9;
+    ASSERT_TRUE(data->loadSingleConfig());
+    EXPECT_EQ(data->gender, 1);
+    EXPECT_EQ(data->nation, 2);
+    EXPECT_EQ(data->profession, 21);
+    EXPECT_EQ(data->appearance[4], 0u);
+    EXPECT_EQ(data->soulSkillEnabled, 1);
+    ASSERT_NE(data->ownUnitId, nullptr);
+    EXPECT_EQ(data->ownUnitId->getType(), 3);
+    EXPECT_EQ(data->ownUnitId->getBytes()[0], 3);
+    EXPECT_FLOAT_EQ(data->position.x, 100);
+    EXPECT_FLOAT_EQ(data->position.y, 200);
+    EXPECT_EQ(data->direction, 3);
+    EXPECT_EQ(data->mapId, 55);
+    EXPECT_EQ(data->mapResourceId, 55);
+    EXPECT_EQ(data->musicId, 6);
+    ASSERT_NE(data->getSingleConfig(), nullptr);
+
+    // A choice made on the login road wins over the file.
+    data->setSingleChoice(0, 1, 31);
+    ASSERT_TRUE(data->hasSingleChoice());
+    ASSERT_TRUE(data->loadSingleConfig());
+    EXPECT_EQ(data->gender, 0);
+    EXPECT_EQ(data->nation, 1);
+    EXPECT_EQ(data->profession, 31);
+    data->freeSingleConfig();
+    EXPECT_EQ(data->getSingleConfig(), nullptr);
+    EXPECT_FALSE(data->hasSingleChoice());
 }
 
 }  // namespace
