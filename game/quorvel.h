@@ -209,6 +209,8 @@
 #include "game/world/FlySkill.h"
 #include "game/world/FollowTarget.h"
 #include "game/world/GameMap.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
 #include "game/world/GameResult.h"
 #include "game/world/IncidentalImage.h"
 #include "game/world/InteractMetiral.h"

@@ -37,6 +37,10 @@ A body is a hex string or a list of items: {"u8": v}, {"u16": v}, {"u32": v},
 found at that offset of the request's body, re-encoded: an echo of what the
 client sent; empty when the request has none there).
 
+World script: tools/standin/world.json (--script-file) answers entering the
+game (0x2006) with 0x2007, the role information 0x2101 and the entry 0x9001
+to the sample map of res/z2u/scene/scene_000001.
+
 Control connection (text lines, on the control port):
   FRAMES -> "FRAME <conn> <kind> <type> <hex>"... then "END"
   WAIT <n> <ms> -> "OK <count>" or "TIMEOUT <count>"

@@ -1,0 +1,437 @@
+#include "game/world/GameScene.h"
+
+#include "engine/base/SGDirector.h"
+#include "engine/layers_scenes/SGLayer.h"
+#include "engine/nodes/SGTouchCapture.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/platform/PlatformHelper.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/core/LoginInfo.h"
+#include "game/core/MainController.h"
+#include "game/core/MyResourceManager.h"
+#include "game/core/PublicConst.h"
+#include "game/core/SdkChannel.h"
+#include "game/core/UserData.h"
+#include "game/net/NetPackage.h"
+#include "game/net/SendHandler.h"
+#include "game/net/SocketController.h"
+#include "game/ui/Action.h"
+#include "game/ui/ActionEvent.h"
+#include "game/ui/AttactWarning.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/GameMessCountdown.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UITextLookup.h"
+#include "game/world/GameWorld.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr uint16_t kServerAssigned = 0x1007;
+constexpr uint16_t kReconnectAssigned = 0x1049;
+constexpr uint16_t kServerLoginReply = 0x200f;
+constexpr uint16_t kEnterGameReply = 0x2007;
+constexpr uint8_t kLegionBattleMap = 12;
+
+GameScene* s_current = nullptr;
+
+// Scene code 3 is the game scene wherever this code is linked in.
+const bool s_registered = [] {
+    MainController::registerSceneFactory(MainController::kSceneGame, &GameScene::scene);
+    return true;
+}();
+
+std::string text(int table, int id) { return UITextLookup::get(table, id); }
+
+const std::string& accountName() {
+    return SdkChannel::isTw() ? g_loginInfo->twUserName : g_loginInfo->account;
+}
+
+}  // namespace
+
+GameScene::GameScene() {
+    sg2d::SGDirector::sharedDirector()->setTouchPhaseListener(this);
+}
+
+GameScene::~GameScene() {
+    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+    if (TopMessage* top = TopMessage::getInstance()) {
+        top->clearWaitingListener(this);
+    }
+    // A later scene may have taken the listener over already.
+    if (sg2d::SGTouchCapture::sharedTouchCapture()->getTouchPhaseListener() ==
+        static_cast<sg2d::SGTouchEventListener*>(this)) {
+        sg2d::SGDirector::sharedDirector()->setTouchPhaseListener(nullptr);
+    }
+    if (rootLayer != nullptr) {
+        rootLayer->release();
+    }
+    sg2d::SGLog("release GameScene");
+    if (s_current == this) {
+        s_current = nullptr;
+    }
+}
+
+GameScene* GameScene::create() {
+    sg2d::SGLayer* root = sg2d::SGLayer::create();
+    GameScene* scene = new GameScene();
+    if (root == nullptr || !scene->init()) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    // Kept beyond onExit, which takes it out of the scene.
+    root->retain();
+    scene->rootLayer = root;
+    scene->addChild(root, 0);
+    s_current = scene;
+    return scene;
+}
+
+sg2d::SGScene* GameScene::scene() { return create(); }
+
+GameScene* GameScene::getInstance() { return s_current; }
+
+sg2d::SGNode* GameScene::getWorldParent() const {
+    return world != nullptr ? world->getParent() : nullptr;
+}
+
+bool GameScene::init() {
+    if (!sg2d::SGScene::init()) {
+        return false;
+    }
+    sg2d::SGDirector::sharedDirector()->setTouchPhaseListener(this);
+    return true;
+}
+
+void GameScene::onEnter() {
+    world = GameWorld::create();
+    if (world != nullptr) {
+        rootLayer->addChild(world, 0);
+    }
+    menu = GameMenu::create();
+    if (menu != nullptr) {
+        rootLayer->addChild(menu, 1);
+    }
+    sg2d::SGScene::onEnter();
+}
+
+void GameScene::onEnterTransitionDidFinish() {
+    sg2d::SGScene::onEnterTransitionDidFinish();
+    schedule(schedule_selector(GameScene::update), kPumpInterval);
+    schedule(schedule_selector(GameScene::tick), kTickInterval);
+    MainController::getInstance()->enablePackageDispatch();
+    if (g_userData == nullptr) {
+        return;
+    }
+    if (g_userData->onHookQueryFlag != 0) {
+        SendHandler::sendOnHookQuery();
+        g_userData->onHookQueryFlag = 0;
+    }
+    if (g_userData->sceneKind == kLegionBattleMap) {
+        g_userData->kind12Entered = 1;
+    } else if (g_userData->kind12Entered != 0) {
+        g_userData->kind12Entered = 0;
+        SendHandler::sendLegionBattleInfoQuery();
+    }
+}
+
+void GameScene::onExit() {
+    removeAllChildrenWithCleanup(true);
+    world = nullptr;
+    menu = nullptr;
+    exitLayer = nullptr;
+    unscheduleUpdate();
+    unschedule(schedule_selector(GameScene::update));
+    unschedule(schedule_selector(GameScene::tick));
+    sg2d::SGScene::onExit();
+    if (MainController::isClearDataPending() != 0) {
+        MainController::setClearDataPending(0);
+        MainController::getInstance()->ClearAllData();
+    }
+}
+
+void GameScene::visit() {
+    MyResourceManager* resources = MyResourceManager::getInstance(0);
+    if (resources != nullptr) {
+        resources->resetUsage();
+    }
+    sg2d::SGScene::visit();
+    if (resources != nullptr) {
+        resources->onFrameEnd();
+    }
+}
+
+void GameScene::update(float) {
+    process();
+    const int32_t code = SocketController::getLastError();
+    if (code > 0 && !(g_userData != nullptr && g_userData->isSingleMode())) {
+        handleLostLink(code);
+    }
+    closeExitLayerWhenDone();
+}
+
+void GameScene::closeExitLayerWhenDone() {
+    if (exitLayer == nullptr) {
+        return;
+    }
+    PopUpUI* dialog = dynamic_cast<PopUpUI*>(exitLayer->getChildByTag(kExitDialogTag));
+    if (dialog != nullptr && !dialog->isClosed()) {
+        return;
+    }
+    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
+    if (dialog != nullptr) {
+        if (dialog->getOkButton() != nullptr) director->removeTouchListener(dialog->getOkButton());
+        if (dialog->getCancelButton() != nullptr) director->removeTouchListener(dialog->getCancelButton());
+    }
+    exitLayer->removeFromParentAndCleanup(true);
+    exitLayer = nullptr;
+    if (PopUpNode* node = PopUpNode::getInstance()) {
+        node->setVisible(true);
+    }
+}
+
+void GameScene::handleLostLink(int32_t code) {
+    if (menu != nullptr) {
+        menu->getMenuManage()->closeMenu();
+        GameMenu::stopWaiting();
+        menu->removePopUpNode();
+    }
+    const bool moveRefused = world != nullptr && world->isMoveRefused() != 0;
+    const bool serverNotice = world != nullptr && world->hasServerNotice() != 0;
+    const bool linkNotice = world != nullptr && world->hasLinkNotice() != 0;
+    switch (code) {
+        case 1:
+            showReconnect(text(6, 219));
+            break;
+        case 2:
+            showNetClose(text(6, moveRefused ? 500 : serverNotice ? 194 : linkNotice ? 217 : 196));
+            break;
+        case 7:
+            showReconnect(text(6, 195));
+            break;
+        case SocketController::kErrorNoNetwork:
+            showReconnect(text(9, 39));
+            break;
+        default:
+            showNetClose(qv::formatPlaceholders(text(6, 129), code));
+            break;
+    }
+    SocketController::setLastError(-1);
+    unscheduleUpdate();
+}
+
+void GameScene::showNetClose(const std::string& message) {
+    if (menu == nullptr) {
+        return;
+    }
+    PopUpUI* p = PopUpNode::addPopUp(menu->getPopUpNode(), "netclose", "", message, this, 0, 0, 0, 0, false, 0xFFFFFF);
+    if (p != nullptr) {
+        p->setButtonTexts(text(0, 200), text(0, 201));
+    }
+}
+
+void GameScene::showReconnect(const std::string& message) {
+    if (PublicConst::getInstance()->getLoginType() == 1) {
+        showNetClose(message);
+        return;
+    }
+    if (menu == nullptr) {
+        return;
+    }
+    PopUpUI* p =
+        PopUpNode::addPopUp(menu->getPopUpNode(), "netclose", "reconnect", message, this, 0, 0, 0, 0, false, 0xFFFFFF);
+    if (p != nullptr) {
+        p->setButtonTexts(text(0, 200), text(0, 215));
+    }
+}
+
+void GameScene::onWaitTimeout() { showNetClose(text(6, 229)); }
+
+void GameScene::processData(NetPackage* packet) {
+    const uint16_t type = packet->getType();
+    switch (type) {
+        case kServerAssigned:
+        case kReconnectAssigned:
+            if (packet->getFlag() == 0) {
+                onServerAssigned(packet);
+            } else {
+                onWaitTimeout();
+            }
+            break;
+        case kServerLoginReply:
+            if (packet->getFlag() == 0) {
+                onServerLoginReply(packet);
+            } else {
+                onWaitTimeout();
+            }
+            break;
+        case kEnterGameReply:
+            if (packet->getFlag() != 0) {
+                onWaitTimeout();
+            }
+            break;
+        default:
+            if (world == nullptr || !world->dispatchMessage(packet)) {
+                if (menu != nullptr) {
+                    menu->offerPackageToMenus(packet);
+                }
+            }
+            break;
+    }
+    afterPackage();
+    if (world != nullptr) {
+        world->clearJustEntered();
+    }
+}
+
+void GameScene::onServerAssigned(NetPackage* packet) {
+    packet->readString();
+    packet->readInt();
+    const std::string host = packet->readString();
+    const uint16_t port = packet->readShort();
+    const std::string ticket = packet->readString();
+    packet->readInt();
+    packet->readInt();
+    if (!packet->isValid() || g_loginInfo == nullptr) {
+        // Nothing to log into: the wait runs out into the close dialog.
+        sg2d::SGLog("GameScene: server assignment is short, ignored");
+        return;
+    }
+    g_loginInfo->serverTicket = ticket;
+    SocketController::reconnect(host, port, g_loginInfo->serverNumber);
+    SendHandler::sendServerLogin(accountName(), g_loginInfo->serverTicket);
+}
+
+void GameScene::onServerLoginReply(NetPackage*) {
+    if (g_loginInfo == nullptr) {
+        return;
+    }
+    PublicConst* constants = PublicConst::getInstance();
+    SendHandler::sendGetRoleList(g_loginInfo->serverId, g_loginInfo->account);
+    SendHandler::sendEnterGame(accountName(), g_loginInfo->serverTicket, g_loginInfo->serverId,
+                               PlatformHelper::getDeviceId(), uint32_t(constants->getOsType()),
+                               uint32_t(constants->getChannelId()));
+}
+
+void GameScene::tick(float dt) {
+    SendHandler::sendHeartbeat();
+    SendHandler::sendTickReport(dt);
+}
+
+void GameScene::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
+    ui::Action* action = event != nullptr ? event->getAction() : nullptr;
+    if (action == nullptr) {
+        return;
+    }
+    const std::string& command = action->getCommand();
+    if (command == "netclose") {
+        sg2d::SGLog("MainController::resetGame______________2");
+        MainController::getInstance()->resetGame();
+    } else if (command == "exit") {
+        if (!SdkChannel::isChannel91() && !SdkChannel::isTokenLoginChannel()) {
+            SendHandler::sendLogout();
+        }
+        MainController::getInstance()->quitGame();
+    } else if (command == "reconnect") {
+        reconnect();
+    }
+}
+
+void GameScene::reconnect() {
+    if (g_loginInfo == nullptr) {
+        return;
+    }
+    if (TopMessage* top = TopMessage::getInstance()) {
+        top->startWaiting(this, kReconnectSeconds, kReconnectWaitTag);
+    }
+    SocketController::reconnect(g_loginInfo->serverHost, uint16_t(g_loginInfo->serverPort), 0);
+    PublicConst* constants = PublicConst::getInstance();
+    SendHandler::sendReconnectLogin(accountName(), g_loginInfo->serverNumber, g_loginInfo->serverId,
+                                    g_loginInfo->loginTime, g_loginInfo->sign, uint32_t(constants->getOsType()),
+                                    uint16_t(constants->getChannelId()), uint32_t(constants->getSvn()),
+                                    PlatformHelper::getDeviceId());
+}
+
+GameMessCountdown* GameScene::showMessCountdown() {
+    GameMessCountdown* countdown = GameMessCountdown::create();
+    if (countdown == nullptr) {
+        return nullptr;
+    }
+    // Under the chat strip once it exists; centred until then.
+    const float x = float(int(sg2d::SGDirector::sharedDirector()->getWinSize().width / 2));
+    countdown->setPosition(sg2d::SGPoint(x, 80.0f));
+    countdown->setAnchorPoint(sg2d::SGPoint(0.5f, 1.0f));
+    rootLayer->addChild(countdown, 0);
+    return countdown;
+}
+
+void GameScene::showAttackWarning() {
+    AttactWarning* warning = AttactWarning::getInstance(false);
+    if (warning == nullptr) {
+        warning = AttactWarning::getInstance(true);
+        if (warning != nullptr && warning->getParent() == nullptr) {
+            rootLayer->addChild(warning, 3);
+        }
+    }
+    if (warning != nullptr) {
+        warning->trigger();
+    }
+}
+
+void GameScene::doBackKey() {
+    sg2d::SGLog("doBackKey");
+    TopMessage* top = TopMessage::getInstance();
+    if (top != nullptr && top->isWaiting()) {
+        return;
+    }
+    if (menu == nullptr || menu->getMenuManage()->isEmpty()) {
+        sg2d::SGLog("openExitPopNode");
+        openExitPopNode();
+        return;
+    }
+    sg2d::SGLog("NewPlayerHelper::getInstance()");
+    menu->getMenuManage()->closeMenu();
+}
+
+void GameScene::openExitPopNode() {
+    if (PopUpNode* node = PopUpNode::getInstance()) {
+        node->setVisible(false);
+    }
+    if (exitLayer != nullptr) {
+        return;
+    }
+    const std::string message = qv::formatPlaceholders(text(6, 190), text(6, 203));
+    PopUpUI* dialog = PopUpUI::create("exit", "back", message, this, nullptr, -129, true, 0xFFFFFF);
+    if (dialog == nullptr) {
+        sg2d::SGLog("GameScene: the exit confirmation could not be built");
+        return;
+    }
+    exitLayer = sg2d::SGLayer::create();
+    exitLayer->setScaleY(-1.0f);
+    // The dialog's buttons take touches before anything else on screen.
+    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
+    if (dialog->getOkButton() != nullptr) director->addTouchListener(dialog->getOkButton());
+    if (dialog->getCancelButton() != nullptr) director->addTouchListener(dialog->getCancelButton());
+    exitLayer->addChild(dialog, 0, kExitDialogTag);
+    rootLayer->addChild(exitLayer, kExitLayerZ);
+    dialog->setPopScale(1.0f);
+}
+
+void GameScene::wakeUp(uint8_t mode) {
+    idleCounter = 0;
+    if (mode == powerSavingMode) {
+        return;
+    }
+    powerSavingMode = mode;
+    if (mode == 0) {
+        sg2d::SGDirector::sharedDirector()->setAnimationInterval(1.0 / 30);
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,529 @@
+#include "game/world/GameWorld.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/util/MathUtils.h"
+#include "game/core/GameSetData.h"
+#include "game/core/UserData.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/PopUpNode.h"
+#include "game/world/CCellWorld.h"
+#include "game/world/FlySkill.h"
+#include "game/world/GameMap.h"
+#include "game/world/GameScene.h"
+#include "game/world/LineEffect.h"
+#include "game/world/MapTouchUnit.h"
+#include "game/world/Monster.h"
+#include "game/world/Npc.h"
+#include "game/world/NumEffectShow.h"
+#include "game/world/Pet.h"
+#include "game/world/Player.h"
+#include "game/world/UnitId.h"
+#include "game/world/User.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr uint16_t kVipLevelQuery = 0x5600;
+constexpr uint16_t kVipGiftQuery = 0x5602;
+constexpr uint16_t kWorldReadyQuery = 0x3417;
+constexpr uint16_t kWorldEntered = 0xa302;
+
+int16_t typeOf(Unit* u) {
+    UnitId* id = u != nullptr ? u->getUnitId() : nullptr;
+    return id != nullptr ? id->getType() : int16_t(-1);
+}
+
+// The map's vertical axis points down, as the map pixels do.
+sg2d::SGPoint cellCentre(float cellX, float cellY) {
+    return sg2d::SGPoint(float(int(cellX * 32.0f + 16.0f)), float(int(cellY * 32.0f + 16.0f)));
+}
+
+}  // namespace
+
+GameWorld::GameWorld() = default;
+
+GameWorld::~GameWorld() {
+    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+    PopUpNode::closePopUpsOfListener(static_cast<PopUpTimeOverListener*>(this));
+    if (lineEffect != nullptr) {
+        lineEffect->release();
+    }
+    if (tapMarker != nullptr) {
+        tapMarker->setSpriteTouchListener(nullptr);
+        tapMarker->setUnitLookup(nullptr);
+        tapMarker->release();
+    }
+    if (units != nullptr) {
+        units->release();
+    }
+    if (Player::getLocalPlayer() == user && user != nullptr) {
+        Player::setLocalPlayer(nullptr);
+    }
+}
+
+GameWorld* GameWorld::create() {
+    GameWorld* world = new GameWorld();
+    if (!world->init()) {
+        delete world;
+        return nullptr;
+    }
+    world->autorelease();
+    return world;
+}
+
+bool GameWorld::init() {
+    if (!sg2d::SGLayer::init()) {
+        return false;
+    }
+    justEntered = 1;
+    mapEnteredOnce = 1;
+    cameraFollow = 1;
+    memoryCheckCounter = 0;
+    dispatchValue = 0;
+    serverNotice = 0;
+    linkNotice = 0;
+    moveRefused = 0;
+    units = new sg2d::SGMutableArray<Unit>();
+
+    gameMap = GameMap::create();
+    if (g_userData != nullptr) {
+        std::vector<GameMap::Teleport> teleports;
+        for (const UserData::Neighbour& n : g_userData->neighbours) {
+            GameMap::Teleport t;
+            t.kind = n.kind;
+            t.name = n.name;
+            for (const auto& p : n.points) {
+                t.points.emplace_back(float(p.first), float(p.second));
+            }
+            teleports.push_back(std::move(t));
+        }
+        gameMap->setTeleports(teleports, g_userData->sceneKind);
+        gameMap->load(g_userData->mapResourceId, g_userData->mapId);
+    }
+    createUser();
+    serverValue = -1;
+
+    tapMarker = MapTouchUnit::create();
+    if (tapMarker != nullptr) {
+        tapMarker->retain();
+        tapMarker->setSpriteTouchListener(this);
+        tapMarker->setUnitLookup([this](const sg2d::SGPoint& p) { return unitAt(p); });
+        addUnit(tapMarker, 0, 0, kMarkerLayer);
+    }
+    addChild(gameMap);
+    scheduleUpdate();
+    schedule(schedule_selector(GameWorld::sortUnitsByDistance), kSortInterval);
+    // Resume a travel that was under way when the last map was left.
+    if (user != nullptr && user->getGoToMapId() != 0) {
+        goTo(user->getGoToMapId(), int16_t(user->getGoToX()), int16_t(user->getGoToY()));
+    }
+    setKeypadEnabled(true);
+    applyDisplayLimit();
+    sameNationCount = 0;
+    SendHandler::sendEmptyMessage(kVipLevelQuery);
+    SendHandler::sendEmptyMessage(kVipGiftQuery);
+    sendLoadedParts();
+    SendHandler::sendEmptyMessage(kWorldReadyQuery);
+    return true;
+}
+
+void GameWorld::createUser() {
+    user = User::create();
+    if (user == nullptr) {
+        sg2d::SGLog("GameWorld: the own player could not be made");
+        return;
+    }
+    sg2d::SGPoint position;
+    if (g_userData != nullptr) {
+        g_userData->applyToUser(user);
+        const int profession =
+            g_userData->sceneKind == Player::kSnowBattleScene ? 2 : int(user->getProfession());
+        user->loadDefaultAppearance(user->getGender(), profession);
+        int32_t kept[Player::kPartCount] = {};
+        bool anyKept = false;
+        for (int i = 0; i < Player::kPartCount; ++i) {
+            kept[i] = int32_t(g_userData->appearance[i]);
+            anyKept = anyKept || kept[i] != 0;
+        }
+        if (anyKept) {
+            user->copyAppearance(kept);
+        }
+        user->setAppearanceAll(user->getAppearance());
+        if (g_userData->horseId != 0) {
+            if (g_userData->ridingAllowed != 0) {
+                user->setHorse(g_userData->horseId, g_userData->rideOffset);
+            } else {
+                user->setHorseValues(g_userData->horseId, g_userData->rideOffset);
+            }
+        }
+        user->setWeaponValue(g_userData->weaponValue);
+        position = cellCentre(g_userData->position.x, g_userData->position.y);
+    }
+    user->setAutoRunListener(this, user->getAutoRunValue());
+    user->setPosition(position);
+    Player::setLocalPlayer(user);
+    user->setAddSpriteListener(this);
+    user->setSpriteTouchListener(this);
+    user->setUserWorldListener(this);
+    addUnit(user, 1, 1, kUnitLayer);
+    if (g_userData != nullptr && g_userData->isSingleMode()) {
+        // The tutorial script moves the camera itself.
+        cameraFollow = 0;
+    }
+    gameMap->centerViewOn(position);
+    gameMap->moveNode(user, position);
+}
+
+int GameWorld::onAutoRunArrived(int) { return 1; }
+
+void GameWorld::onEnter() {
+    sg2d::SGLayer::onEnter();
+    SendHandler::sendEmptyMessage(kWorldEntered);
+}
+
+void GameWorld::onExit() {
+    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+    PopUpNode::closePopUpsOfListener(static_cast<PopUpTimeOverListener*>(this));
+    emptyUnits();
+    sg2d::SGLayer::onExit();
+}
+
+void GameWorld::update(float) {
+    if (cameraFollow != 0 && user != nullptr && gameMap != nullptr) {
+        gameMap->centerViewOn(user->getPosition());
+    }
+}
+
+void GameWorld::keyBackClicked() {
+    if (GameScene* scene = GameScene::getInstance()) {
+        scene->wakeUp(0);
+        scene->doBackKey();
+    }
+}
+
+void GameWorld::keyMenuClicked() {}
+
+void GameWorld::emptyUnits() {
+    if (units == nullptr) {
+        return;
+    }
+    if (user != nullptr && Player::getLocalPlayer() == user) {
+        Player::setLocalPlayer(nullptr);
+    }
+    units->removeAllObjects(true);
+    user = nullptr;
+}
+
+void GameWorld::updateDistanceKey(Unit* unit) {
+    if (unit == nullptr || user == nullptr) {
+        return;
+    }
+    const sg2d::SGPoint a = unit->getPosition();
+    const sg2d::SGPoint b = user->getPosition();
+    unit->setSortKey(qv::distance(a.x, a.y, b.x, b.y));
+}
+
+void GameWorld::insertByDistance(Unit* unit) {
+    if (unit == nullptr || units == nullptr) {
+        return;
+    }
+    updateDistanceKey(unit);
+    const float key = unit->getSortKey();
+    for (size_t i = 0; i < units->count(); ++i) {
+        Unit* other = units->objectAtIndex(i);
+        if (other != nullptr && other->getSortKey() > key) {
+            units->insertObjectAtIndex(unit, i);
+            return;
+        }
+    }
+    units->addObject(unit);
+}
+
+void GameWorld::sortUnitsByDistance(float) {
+    if (units == nullptr) {
+        return;
+    }
+    for (size_t i = 1; i < units->count(); ++i) {
+        updateDistanceKey(units->objectAtIndex(i));
+    }
+    // One pass a step: the list only drifts a little between two steps.
+    for (size_t i = 1; i + 1 < units->count(); ++i) {
+        Unit* a = units->objectAtIndex(i);
+        Unit* b = units->objectAtIndex(i + 1);
+        if (a != nullptr && b != nullptr && a->getSortKey() > b->getSortKey()) {
+            a->retain();
+            units->replaceObjectAtIndex(i, b);
+            units->replaceObjectAtIndex(i + 1, a);
+            a->release();
+        }
+    }
+}
+
+void GameWorld::addUnit(sg2d::SGNode* node, int, int enterList, int subLayer) {
+    if (node == nullptr) {
+        return;
+    }
+    if (enterList == 1) {
+        insertByDistance(dynamic_cast<Unit*>(node));
+    }
+    if (gameMap != nullptr) {
+        gameMap->addNodeAtY(node, subLayer);
+        gameMap->moveNode(node, node->getPosition());
+    }
+}
+
+void GameWorld::removeUnit(Unit* unit) {
+    if (unit == nullptr) {
+        sg2d::SGLog("can't find this unit");
+        return;
+    }
+    // Held until both the map and the list have let go.
+    unit->retain();
+    unit->releaseTargeters();
+    if (gameMap != nullptr && gameMap->getCellWorld() != nullptr) {
+        gameMap->getCellWorld()->removeObject(unit);
+    }
+    if (units != nullptr) {
+        units->removeObject(unit);
+    }
+    if (unit == user) {
+        if (Player::getLocalPlayer() == user) {
+            Player::setLocalPlayer(nullptr);
+        }
+        user = nullptr;
+    }
+    unit->release();
+}
+
+void GameWorld::placeUnit(Unit* unit, const sg2d::SGPoint& point) {
+    if (unit == nullptr || gameMap == nullptr) {
+        return;
+    }
+    gameMap->moveNode(unit, point);
+    if (user != nullptr && unit->getUnitId() != nullptr && unit->getUnitId()->equals(user->getUnitId())) {
+        gameMap->centerViewOn(point);
+    }
+}
+
+Unit* GameWorld::findUnit(const UnitId* id) {
+    if (units == nullptr || id == nullptr) {
+        return nullptr;
+    }
+    for (Unit* u : units->data()) {
+        if (u != nullptr && u->getUnitId() != nullptr && u->getUnitId()->equals(id)) {
+            return u;
+        }
+    }
+    return nullptr;
+}
+
+Unit* GameWorld::findPlayer(const UnitId* id) {
+    if (units == nullptr || id == nullptr) {
+        return nullptr;
+    }
+    for (Unit* u : units->data()) {
+        const int16_t t = typeOf(u);
+        if ((t == kPlayerType || t == kOwnPlayerType) && u->getUnitId()->equals(id)) {
+            return u;
+        }
+    }
+    return nullptr;
+}
+
+Unit* GameWorld::findPetByOwner(const UnitId* ownerId) {
+    if (units == nullptr) {
+        return nullptr;
+    }
+    for (size_t i = 1; i < units->count(); ++i) {
+        Unit* u = units->objectAtIndex(i);
+        if (typeOf(u) != kPetType) {
+            continue;
+        }
+        if (Pet* pet = dynamic_cast<Pet*>(u); pet != nullptr && pet->isOwnedBy(ownerId)) {
+            return pet;
+        }
+    }
+    return nullptr;
+}
+
+Npc* GameWorld::findNearestNpc() {
+    if (units == nullptr || units->count() < 2) {
+        return nullptr;
+    }
+    const sg2d::SGPoint me = units->objectAtIndex(0)->getPosition();
+    Npc* best = nullptr;
+    long bestDistance = 0;
+    for (size_t i = 1; i < units->count(); ++i) {
+        Npc* npc = dynamic_cast<Npc*>(units->objectAtIndex(i));
+        if (npc == nullptr) {
+            continue;
+        }
+        const long dx = long(npc->getPosition().x - me.x);
+        const long dy = long(npc->getPosition().y - me.y);
+        const long d = dx * dx + dy * dy;
+        if (best == nullptr || d < bestDistance) {
+            best = npc;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+Unit* GameWorld::findNearestByTemplate(int templateId) {
+    if (units == nullptr || units->count() < 2) {
+        return nullptr;
+    }
+    const sg2d::SGPoint me = units->objectAtIndex(0)->getPosition();
+    Unit* best = nullptr;
+    long bestDistance = 0;
+    for (size_t i = 1; i < units->count(); ++i) {
+        Monster* m = dynamic_cast<Monster*>(units->objectAtIndex(i));
+        if (m == nullptr || m->getTemplateId() != templateId) {
+            continue;
+        }
+        const long dx = long(m->getPosition().x - me.x);
+        const long dy = long(m->getPosition().y - me.y);
+        const long d = dx * dx + dy * dy;
+        if (best == nullptr || d <= bestDistance) {
+            best = m;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+int GameWorld::distanceBetween(Unit* a, Unit* b) {
+    if (a == nullptr || b == nullptr) {
+        return 0;
+    }
+    return std::abs(int(qv::distance(a->getPosition().x, a->getPosition().y, b->getPosition().x,
+                                      b->getPosition().y)));
+}
+
+int GameWorld::directionBetween(const sg2d::SGPoint& from, const sg2d::SGPoint& to) {
+    const int dx = int(from.x) - int(to.x);
+    const int dy = int(from.y) - int(to.y);
+    if (std::abs(dx) > std::abs(dy)) {
+        return int(to.x) < int(from.x) ? 1 : 3;
+    }
+    return int(to.y) < int(from.y) ? 0 : 2;
+}
+
+Unit* GameWorld::unitAt(const sg2d::SGPoint& mapPoint) {
+    if (units == nullptr) {
+        return nullptr;
+    }
+    for (size_t i = 1; i < units->count(); ++i) {
+        Unit* u = units->objectAtIndex(i);
+        if (u != nullptr && u->isVisible() && u->hitTest(mapPoint)) {
+            return u;
+        }
+    }
+    return nullptr;
+}
+
+void GameWorld::showDamage(DamagedData* record, const sg2d::SGPoint& point) {
+    NumEffectShow* effect = NumEffectShow::create(record);
+    if (effect == nullptr || gameMap == nullptr) {
+        return;
+    }
+    effect->setPosition(point);
+    effect->setScaleY(-1.0f);
+    gameMap->addNodeAtY(effect, kNumberLayer);
+}
+
+void GameWorld::launchProjectile(Unit* caster, Unit* target, int32_t key, int effectId, int soundId) {
+    FlySkill* skill = FlySkill::create(caster, target, key, uint16_t(effectId), uint16_t(soundId));
+    if (skill == nullptr) {
+        return;
+    }
+    skill->setAddSpriteListener(this);
+    addUnit(skill, 0, 1, kUnitLayer);
+}
+
+void GameWorld::actOnReachedTarget(Unit*, Unit*) {}
+
+UnitSprite* GameWorld::getLocalPlayer() { return user; }
+
+void GameWorld::showLineEffect(const UnitId& id) {
+    removeLineEffect();
+    lineEffect = LineEffect::create(id, this);
+    if (lineEffect == nullptr) {
+        return;
+    }
+    lineEffect->retain();
+    if (gameMap != nullptr) {
+        gameMap->addNodeAtY(lineEffect, kLineEffectLayer);
+    }
+}
+
+void GameWorld::removeLineEffect() {
+    if (lineEffect == nullptr) {
+        return;
+    }
+    LineEffect* effect = lineEffect;
+    lineEffect = nullptr;
+    effect->removeFromParentAndCleanup(true);
+    effect->release();
+}
+
+void GameWorld::onSpriteTouched(Unit*) {}
+
+void GameWorld::onPopUpTimeOver(int) {}
+
+void GameWorld::applyNameSetting() {
+    if (units == nullptr) {
+        return;
+    }
+    const int show = GameSetData::getInstance()->isShowNames() != 0 ? 1 : 0;
+    Unit* kept = user != nullptr ? user->getTarget() : nullptr;
+    for (Unit* u : units->data()) {
+        const int16_t t = typeOf(u);
+        if (u == user || u == kept || (t != kPlayerType && t != kPetType)) {
+            continue;
+        }
+        u->showHeadInfo(show);
+    }
+}
+
+void GameWorld::refreshPlayerLooks() {
+    if (units == nullptr) {
+        return;
+    }
+    for (Unit* u : units->data()) {
+        const int16_t t = typeOf(u);
+        if (t != kPlayerType && t != kRobotType) {
+            continue;
+        }
+        if (Player* p = dynamic_cast<Player*>(u)) {
+            p->reapplyAppearance();
+        }
+    }
+}
+
+void GameWorld::refreshPetLooks() {
+    if (units == nullptr) {
+        return;
+    }
+    for (Unit* u : units->data()) {
+        if (typeOf(u) != kPetType) {
+            continue;
+        }
+        if (Pet* p = dynamic_cast<Pet*>(u)) {
+            p->reloadActor();
+        }
+    }
+}
+
+void GameWorld::applyDisplayLimit() {
+    const int level = GameSetData::getInstance()->getDisplayLevel();
+    sameNationLimit = level == 2 ? 5 : (level == 1 ? 20 : 50);
+}
+
+}  // namespace quorvel

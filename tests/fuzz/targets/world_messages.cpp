@@ -1,0 +1,51 @@
+// The world's message dispatcher over a run of received packets: each is
+// u16 type, u8 flag, u16 body length and the body, all given to one world
+// built on an empty map. Scene switches find no scene to build and nothing
+// reaches a server: without a link what is sent waits in the controller's
+// queue, which its end empties.
+#include <cstddef>
+#include <cstdint>
+
+#include "game/core/LoginInfo.h"
+#include "game/core/MainController.h"
+#include "game/core/UserData.h"
+#include "game/net/NetPackage.h"
+#include "game/net/SocketController.h"
+#include "game/world/GameWorld.h"
+#include "tests/fuzz/support/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzsupport::Iteration it;
+    if (!fuzzsupport::glReady()) return 0;
+    for (int code : {1, 2, 7}) quorvel::MainController::registerSceneFactory(code, nullptr);
+    quorvel::MainController::setClearDataPending(0);
+    quorvel::SocketController socket;
+    quorvel::LoginInfo login;
+    quorvel::UserData store;
+    quorvel::g_loginInfo = &login;
+    quorvel::g_userData = &store;
+    quorvel::UserData::setPartReadyQuery([](const std::string& part) { return part == "all"; });
+
+    quorvel::GameWorld* world = quorvel::GameWorld::create();
+    if (world != nullptr) {
+        world->retain();
+        size_t at = 0;
+        for (int n = 0; n < 16 && size - at >= 5; ++n) {
+            const uint16_t type = uint16_t(data[at] | (data[at + 1] << 8));
+            const uint8_t flag = data[at + 2];
+            size_t length = size_t(data[at + 3] | (data[at + 4] << 8));
+            at += 5;
+            if (length > size - at) length = size - at;
+            quorvel::NetPackage* p = fuzzsupport::receivedPacket(type, flag, data + at, length);
+            at += length;
+            if (p == nullptr) continue;
+            (void)world->dispatchMessage(p);
+            delete p;
+        }
+        world->release();
+    }
+    quorvel::UserData::setPartReadyQuery(nullptr);
+    quorvel::g_userData = nullptr;
+    quorvel::g_loginInfo = nullptr;
+    return 0;
+}
