@@ -8,6 +8,7 @@
 #include "game/core/PublicConst.h"
 #include "game/core/ResourceServices.h"
 #include "game/ui/UEEditDecode.h"
+#include "game/world/GameScene.h"
 
 namespace quorvel {
 
@@ -16,10 +17,13 @@ sg2d::SGScene* ControllerServices::createFirstScene() {
         sg2d::SGLog("ControllerServices: no pack %s in the resource tree, layouts and texts will be missing",
                     kPackName);
     }
-    // The login scene registers itself when its code is linked in; naming it
-    // here makes sure the application links it.
+    // The login and game scenes register themselves when their code is
+    // linked in; naming them here makes sure the application links them.
     if (MainController::getSceneFactory(MainController::kSceneLogin) == nullptr) {
         MainController::registerSceneFactory(MainController::kSceneLogin, &LoginScene::scene);
+    }
+    if (MainController::getSceneFactory(MainController::kSceneGame) == nullptr) {
+        MainController::registerSceneFactory(MainController::kSceneGame, &GameScene::scene);
     }
     return MainController::getInstance()->init();
 }

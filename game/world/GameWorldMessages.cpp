@@ -339,11 +339,13 @@ void GameWorld::onChangeMap(NetPackage* packet) {
     const uint8_t flag = packet->getFlag();
     if (flag != 0) {
         stopWaiting();
+        if (user != nullptr) user->setChangingMap(0);
         std::string reason;
         if (readText(packet, reason)) {
             notice(reason, kRed);
         }
     }
+    if (user != nullptr) user->setGatewayLatch(1);
     sg2d::SGLog("change map %d", int(flag));
 }
 

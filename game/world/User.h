@@ -158,6 +158,11 @@ public:
     bool checkGateway(int force);
     bool isChangingMap() const { return changingMap != 0; }
     bool isGatewayLatched() const { return gatewayLatch != 0; }
+    // The server's answer to a map change: a refusal ends the running change;
+    // either way no new request goes out before the player has left every
+    // gateway area.
+    void setChangingMap(uint8_t v) { changingMap = v; }
+    void setGatewayLatch(uint8_t v) { gatewayLatch = v; }
 
     // Gathering at an interactive map object.
     void startGather(InteractMetiral* object);

@@ -39,7 +39,7 @@ client sent; empty when the request has none there).
 
 World script: tools/standin/world.json (--script-file) answers entering the
 game (0x2006) with 0x2007, the role information 0x2101 and the entry 0x9001
-to the sample map of res/z2u/scene/scene_000001.
+to the sample map z2u/scene/scene_000001 of the sample pack.
 
 Control connection (text lines, on the control port):
   FRAMES -> "FRAME <conn> <kind> <type> <hex>"... then "END"

@@ -9,7 +9,8 @@ echoes the account it was sent); one area with three servers, the first
 smooth and recommended, the second crowded, the third in maintenance; the
 chosen server is this same listener (host 127.0.0.1, port N); every
 account has the same two roles; creating or deleting a role is accepted;
-entering the game gives a small map.
+entering the game gives the role information and the sample map, as
+world.json (the game server's world script) answers it.
 
 The account service's side of the same world (login type 0): its login
 (type 2) and server list (type 101) answers give the same three servers as
@@ -23,11 +24,12 @@ Requests and replies (see game_server.py for the framing):
   0x2002 role list        -> 0x2003: u16 count, the roles
   0x2000 create role      -> 0x2001
   0x2004 delete role      -> 0x2005
-  0x2006 enter game       -> 0x2007, then 0x9001 map information
+  0x2006 enter game       -> world.json's answer: 0x2007, 0x2101, 0x9001
   0x2029 leave the queue  -> 0x202a
 """
 
 import json
+import os
 import sys
 
 AREA_ID = 1
@@ -59,11 +61,11 @@ def role_entry(role):
             {"fill": 32, "byte": 0}, {"u8": 0}, {"str": ""}]
 
 
-def map_information():
-    # The smallest map: no preloads, pairs or neighbours.
-    return [{"fill": 8, "byte": 1}, {"u16": 10}, {"u16": 20}, {"u8": 0}, {"u8": 1}, {"u8": 0},
-            {"u8": 0}, {"u16": 5}, {"u16": 5}, {"u16": 0}, {"str": "field"}, {"u16": 0},
-            {"u16": 0}, {"u16": 0}, {"u8": 0}, {"u32": 0}, {"u32": 1}]
+def entry_replies():
+    # Entering the game is world.json's: the role information and the entry
+    # to the sample map that the sample pack carries.
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "world.json"), encoding="utf-8") as f:
+        return json.load(f)["replies"]["0x2006"]
 
 
 def world_script(game_port, host="127.0.0.1"):
@@ -81,7 +83,7 @@ def world_script(game_port, host="127.0.0.1"):
         "0x2002": [{"do": "success", "body": roles}],
         "0x2000": [{"do": "success"}],
         "0x2004": [{"do": "success"}],
-        "0x2006": [{"do": "success"}, {"do": "success", "type": "0x9001", "body": map_information()}],
+        "0x2006": entry_replies(),
         "0x2029": [{"do": "success"}],
     }}
 

@@ -1,5 +1,6 @@
-// The world on the project's own sample map (res/z2u/scene/scene_000001,
-// packed as the resource parts carry it): the map is built and drawn, and
+// The world on the project's own sample map (z2u/scene/scene_000001 of the
+// sample pack's source, tools/content/pack/, packed as the resource parts
+// carry it): the map is built and drawn, and
 // the own player stands on its cell.
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ protected:
         qvtest::TestPackWriter pack;
         for (const char* name : {"scene.xml", "terrain.png"}) {
             std::string bytes;
-            ASSERT_TRUE(qvtest::QVTestTempDir::readFile(std::string(QV_SOURCE_DIR "/res/") + dir + name, bytes));
+            ASSERT_TRUE(qvtest::QVTestTempDir::readFile(std::string(QV_SOURCE_DIR "/tools/content/pack/") + dir + name, bytes));
             pack.add("/" + dir + name, bytes);
         }
         const std::string path = layouts.roots->tmp().file("sample.pak");

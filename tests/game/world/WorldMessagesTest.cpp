@@ -7,6 +7,7 @@
 
 #include "game/core/LoginInfo.h"
 #include "game/ui/UEPButton.h"
+#include "game/world/User.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
 #include "tests/game/world/WorldSceneSupport.h"
 
@@ -130,6 +131,18 @@ TEST_F(WorldMessagesTest, ServerTextsAreShownAsTheyAreWithoutOpeningMarkup) {
         EXPECT_TRUE(dispatch(c.type, c.body, c.flag));
         frame();
         EXPECT_EQ(noticeText(), c.shown.empty() ? "before" : c.shown) << std::hex << c.type << " flag " << int(c.flag);
+    }
+}
+
+TEST_F(WorldMessagesTest, AMapChangeAnswerLatchesTheGatewaysAndARefusalEndsTheChange) {
+    quorvel::User* user = world()->getUser();
+    ASSERT_NE(user, nullptr);
+    for (uint8_t flag : {uint8_t(0), uint8_t(1)}) {
+        user->setChangingMap(1);
+        user->setGatewayLatch(0);
+        EXPECT_TRUE(dispatch(0x9005, flag ? Body().str("no way") : Body(), flag));
+        EXPECT_TRUE(user->isGatewayLatched()) << int(flag);
+        EXPECT_EQ(user->isChangingMap(), flag == 0) << "a refusal ends the running change";
     }
 }
 
