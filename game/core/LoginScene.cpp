@@ -22,8 +22,10 @@
 #include "game/core/MainController.h"
 #include "game/core/MyResourceManager.h"
 #include "game/core/PublicConst.h"
+#include "game/core/RecomAndLastLoginUi.h"
 #include "game/core/RoleSelectScene.h"
 #include "game/core/SelectServerListScene.h"
+#include "game/core/SelectServerNewListScene.h"
 #include "game/core/SdkChannel.h"
 #include "game/core/ServerList.h"
 #include "game/core/SoundController.h"
@@ -530,11 +532,19 @@ void LoginScene::startLogin(uint8_t accountType) {
 }
 
 void LoginScene::loginToGameServer(const std::string& host, int32_t port) {
-    (void)host;
-    (void)port;
-    // The account-service road (0x1048) comes with the account service's
-    // server list screens.
-    sg2d::SGLog("LoginScene: game server login after an account-service login is not available yet");
+    if (g_loginInfo == nullptr) {
+        return;
+    }
+    SocketController::reconnect(host, static_cast<uint16_t>(port), 0);
+    if (TopMessage* top = getTopMessage()) {
+        top->startWaiting(nullptr, 0, -1);
+    }
+    PublicConst* constants = PublicConst::getInstance();
+    SendHandler::sendReconnectLogin(userName(), g_loginInfo->serverNumber, g_loginInfo->serverId,
+                                    g_loginInfo->loginTime, g_loginInfo->sign,
+                                    static_cast<uint32_t>(constants->getOsType()),
+                                    static_cast<uint16_t>(constants->getChannelId()),
+                                    static_cast<uint32_t>(constants->getSvn()), PlatformHelper::getDeviceId());
 }
 
 void LoginScene::reportRegionalServer(int serverPicture) {
@@ -566,18 +576,45 @@ void LoginScene::startTutorial(uint8_t gender, uint8_t nation, uint8_t professio
 }
 
 void LoginScene::openServerList() {
-    sg2d::SGLog("LoginScene: the area server list is not available yet");
+    removeChild(kTagServerList);
+    SelectServerNewListScene* list = SelectServerNewListScene::create();
+    if (list == nullptr) {
+        return;
+    }
+    addChild(list, kTagServerList, kTagServerList);
+    if (g_loginInfo != nullptr && g_loginInfo->switchingServer) {
+        entryFallbackTag = kTagServerList;
+        list->setVisible(false);
+        return;
+    }
+    list->setVisible(true);
+    showChild(kTagAccountInput, false);
+    showChild(kTagRoleSelect, false);
+    showChild(kTagRegistration, false);
 }
 
 void LoginScene::showRecommendedPanel() {
-    sg2d::SGLog("LoginScene: the recommended server panel is not available yet");
+    if (g_loginInfo == nullptr) {
+        return;
+    }
+    RecomAndLastLoginUi* panel = RecomAndLastLoginUi::create(g_loginInfo->recommendedServers);
+    if (panel == nullptr) {
+        return;
+    }
+    removeChild(kTagRecommended);
+    addChild(panel, kTagRecommended, kTagRecommended);
+    showChild(kTagAccountInput, false);
+    showChild(kTagRegistration, false);
 }
 
 namespace {
 
-// The account service's reply: its elements are children of one root.
+// The account service's reply: its elements are children of one root. The
+// service client already hands the text wrapped; a second wrapper would
+// hide every element.
 std::unique_ptr<qv::XMLNode> parseReply(const std::string& text) {
-    return std::unique_ptr<qv::XMLNode>(qv::XMLNode::parseString("<root>" + text + "</root>"));
+    const bool wrapped = text.rfind("<root>", 0) == 0;
+    return std::unique_ptr<qv::XMLNode>(qv::XMLNode::parseString(wrapped ? text : "<root>" + text + "</root>"));
 }
 
 std::string childText(const qv::XMLNode* root, const char* name) {
@@ -620,12 +657,21 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
             break;
         case 4: {
             std::unique_ptr<qv::XMLNode> root = parseReply(record->body);
+            if (auto* panel = dynamic_cast<RecomAndLastLoginUi*>(getChildByTag(kTagRecommended))) {
+                if (g_loginInfo != nullptr) {
+                    g_loginInfo->recommendedServers = childText(root.get(), "recom");
+                    panel->rebuild(g_loginInfo->recommendedServers);
+                }
+                break;
+            }
             const std::string list = childText(root.get(), "srvlist");
             if (accountServerList.empty()) {
                 parseServerList(list);
                 openServerList();
             } else if (updateServerStates(list) == 1) {
-                sg2d::SGLog("LoginScene: server states changed");
+                if (auto* areas = dynamic_cast<SelectServerNewListScene*>(getChildByTag(kTagServerList))) {
+                    areas->drawAreas();
+                }
             }
             break;
         }

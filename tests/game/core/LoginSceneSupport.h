@@ -20,6 +20,7 @@
 #include "game/core/ServerList.h"
 #include "game/core/TextInputScene.h"
 #include "game/core/UserData.h"
+#include "game/net/HttpServiceController.h"
 #include "game/net/SocketController.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
@@ -98,6 +99,52 @@ inline std::string serverListLayout() {
             widgettest::button("close", 400, 270) + widgettest::button("but1", 350, 270));
 }
 
+inline std::string componentAt(const std::string& kind, const std::string& name, int x, int y, int w, int h,
+                               const std::string& childs = "") {
+    return element(kind,
+                   "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+                       "\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\"",
+                   childs);
+}
+
+// An account-service server entry: the open kind holds the state images,
+// the maintenance kind the "weihu" marker.
+inline std::string accountEntryLayout(const std::string& name, bool maintenance) {
+    std::string childs = imageBox("mingzi", 10, 10) + imageBox("new", 160, 10) + imageBox("jian", 200, 10) +
+                         componentAt("UEImageBox", "jiaose", 60, 40, 40, 20) + widgettest::button("fuwuqi", 240, 10);
+    childs += maintenance ? imageBox("weihu", 60, 10)
+                          : imageBox("liuchang", 60, 10) + imageBox("yongji", 110, 10) + imageBox("baoman", 130, 10);
+    return widgettest::layout(name, 270, 90, childs);
+}
+
+// The recommended/last-login panel: every slot holds the maintenance and
+// the open entry (in that order) and a time label.
+inline std::string recommendedPanelLayout() {
+    std::string childs = canvas("fuq", 0, 0, 10, 10) + canvas("fuq1", 0, 0, 10, 10);
+    int x = 0;
+    for (const char* slot : {"nk3", "nk", "nk1", "nk2", "nk30", "nk4", "nk5"}) {
+        const std::string inner = fileNode("m", "denglu_ui/ui_tj_weihu.gui.xml", 0, 0) +
+                                  fileNode("o", "denglu_ui/ui_tj_open.gui.xml", 0, 0) + label("sj", 0, 70);
+        childs += componentAt("UECanvas", slot, 10 + 60 * x++, 20, 270, 90, inner);
+    }
+    childs += widgettest::button("button1", 350, 270) + widgettest::button("close", 400, 270);
+    return widgettest::layout("ui_tuijianfu", 480, 320, childs);
+}
+
+inline std::string areaListLayout() {
+    return widgettest::layout(
+        "ui_fuwuqiliebiao", 480, 320,
+        element("UEScrollPan", "name=\"framebody\" x=\"0\" y=\"20\" width=\"110\" height=\"280\" "
+                               "ShowSlider=\"true\" EnableScrollV=\"true\" EnableElasticity=\"true\"") +
+            componentAt("UEToggleButton", "dq", 40, 0, 100, 90) +
+            element("UEScrollPan", "name=\"framebody1\" x=\"120\" y=\"20\" width=\"560\" height=\"280\" "
+                                   "ShowSlider=\"true\" EnableScrollV=\"true\" EnableElasticity=\"true\"") +
+            fileNode("1", "denglu_ui/ui_tj_weihu.gui.xml", 130, 120) +
+            fileNode("2", "denglu_ui/ui_tj_open.gui.xml", 130, 120) + widgettest::button("button1", 300, 280) +
+            imageBox("tuijian", 300, 240) + widgettest::button("button2", 350, 280) + label("shangcidengl", 350, 250) +
+            widgettest::button("close", 400, 280) + widgettest::button("but1", 440, 280));
+}
+
 class LoginLayouts {
 public:
     LoginLayouts() {
@@ -110,6 +157,10 @@ public:
         w.add("/ui_edit/denglu_ui/ui_fuwuqixuanze.gui.xml", serverListLayout());
         w.add("/ui_edit/denglu_ui/ui_fuwuqi_open.gui.xml", serverEntryLayout("open"));
         w.add("/ui_edit/denglu_ui/ui_fuwuqi_weihu.gui.xml", serverEntryLayout("weihu"));
+        w.add("/ui_edit/denglu_ui/ui_tj_weihu.gui.xml", accountEntryLayout("tjweihu", true));
+        w.add("/ui_edit/denglu_ui/ui_tj_open.gui.xml", accountEntryLayout("tjopen", false));
+        w.add("/ui_edit/denglu_ui/ui_tuijianfu.gui.xml", recommendedPanelLayout());
+        w.add("/ui_edit/denglu_ui/ui_fuwuqiliebiao.gui.xml", areaListLayout());
         std::string png;
         qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/sprites/quadrants.png", png);
         qvtest::QVTestTempDir::writeFile(roots->res(quorvel::TextInputScene::kBadEntryPicture), png);
@@ -161,6 +212,9 @@ protected:
         delete quorvel::g_loginInfo;
         quorvel::g_loginInfo = nullptr;
         quorvel::clearServerList(quorvel::socketServerList);
+        quorvel::clearServerList(quorvel::accountServerList);
+        quorvel::lastLoginServer = quorvel::LastLoginServer();
+        quorvel::HttpServiceController::destroyInstance();
         QVReachability::setInterfaceSource(nullptr);
         quorvel::PublicConst::getInstance()->setLoginType(savedLoginType);
         quorvel::SocketController::setPackageDispatchEnabled(true);
