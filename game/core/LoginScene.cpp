@@ -42,6 +42,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
@@ -434,12 +435,12 @@ void LoginScene::onComponentClicked(ui::UESurfaceNode* surface, qv_uiedit::UECom
     if (component == nullptr) {
         return;
     }
-    if (component->getName() == "but1" && queueSurface != nullptr && surface == queueSurface) {
+    if (component->getName() == "but1" && surface != nullptr && surface == getQueueSurface()) {
         if (TopMessage* top = getTopMessage()) {
             top->startWaiting(nullptr, 0, -1);
         }
         SendHandler::sendEmptyMessage(0x2029);
-        queueSurface->setVisible(false);
+        surface->setVisible(false);
     }
     SoundController* sound = SoundController::getInstance(1);
     if (sound == nullptr) {
@@ -563,8 +564,51 @@ void LoginScene::saveLoginInfo() {
     }
 }
 
+void LoginScene::setQueueSurface(ui::UESurfaceNode* surface) {
+    queueSurface = surface != nullptr ? surface->getLink() : std::weak_ptr<ui::UESurfaceNode*>();
+}
+
+ui::UESurfaceNode* LoginScene::getQueueSurface() const {
+    std::shared_ptr<ui::UESurfaceNode*> link = queueSurface.lock();
+    return link != nullptr ? *link : nullptr;
+}
+
 void LoginScene::showQueue(uint32_t position, uint32_t time) {
-    sg2d::SGLog("LoginScene: queue window not available yet (position %u, %u s)", position, time);
+    sg2d::SGNode* host = nullptr;
+    if (isChildShown(kTagRecommended)) {
+        host = getChildByTag(kTagRecommended);
+    } else if (isChildShown(kTagServerList)) {
+        host = getChildByTag(kTagServerList);
+    }
+    if (host == nullptr) {
+        return;
+    }
+    auto* window = dynamic_cast<ui::UESurfaceNode*>(host->getChildByTag(kTagQueueWindow));
+    if (window == nullptr) {
+        ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+        window = decoder->loadSurface(kQueueLayout);
+        if (window == nullptr) {
+            sg2d::SGLog("LoginScene: no layout %s", kQueueLayout);
+            return;
+        }
+        // The socket list hears its own "but1"; elsewhere this scene does,
+        // as it hears every surface's clicks.
+        if (auto* list = dynamic_cast<SelectServerListScene*>(host)) {
+            decoder->bindCurrentSurface(list);
+        }
+        host->addChild(window, 0, kTagQueueWindow);
+    }
+    setQueueSurface(window);
+    if (qv_uiedit::UEComponent* canvas = window->findComponent("totalcontainers ")) {
+        canvas->setTouchEnabled(false);
+    }
+    if (ui::UEPLabel* label = window->findLabel("weizhi")) {
+        label->setText(std::to_string(position));
+    }
+    if (ui::UEPLabel* label = window->findLabel("shijian")) {
+        label->setText(std::to_string(time));
+    }
+    window->setVisible(true);
 }
 
 void LoginScene::startTutorial(uint8_t gender, uint8_t nation, uint8_t profession) {
@@ -931,6 +975,11 @@ void LoginScene::onRoleListReply(NetPackage* packet, bool ok) {
         if (host != 0) {
             const uint32_t position = packet->readInt();
             const uint32_t time = packet->readInt();
+            if (!packet->isValid()) {
+                // A queue answer without its numbers is a failed reply.
+                sg2d::SGLog("LoginScene: queue answer too short");
+                return;
+            }
             showQueue(position, time);
             SendHandler::sendHeartbeat();
         } else {

@@ -145,6 +145,12 @@ inline std::string areaListLayout() {
             widgettest::button("close", 400, 280) + widgettest::button("but1", 440, 280));
 }
 
+inline std::string queueLayout() {
+    return widgettest::layout("ui_paidui", 300, 200,
+                              componentAt("UECanvas", "totalcontainers ", 0, 0, 300, 200) + label("weizhi", 20, 20) +
+                                  label("shijian", 20, 60) + widgettest::button("but1", 20, 120));
+}
+
 class LoginLayouts {
 public:
     LoginLayouts() {
@@ -161,6 +167,7 @@ public:
         w.add("/ui_edit/denglu_ui/ui_tj_open.gui.xml", accountEntryLayout("tjopen", false));
         w.add("/ui_edit/denglu_ui/ui_tuijianfu.gui.xml", recommendedPanelLayout());
         w.add("/ui_edit/denglu_ui/ui_fuwuqiliebiao.gui.xml", areaListLayout());
+        w.add("/ui_edit/denglu_ui/ui_paidui.gui.xml", queueLayout());
         std::string png;
         qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/sprites/quadrants.png", png);
         qvtest::QVTestTempDir::writeFile(roots->res(quorvel::TextInputScene::kBadEntryPicture), png);
