@@ -21,6 +21,7 @@
 #include "game/core/RecomAndLastLoginUi.h"
 #include "game/core/RecommendedServer.h"
 #include "game/core/ResourceServices.h"
+#include "game/core/RoleDeleteConfirm.h"
 #include "game/core/RoleListEntry.h"
 #include "game/core/RoleSelectScene.h"
 #include "game/core/Sdk2GameBridge_Login.h"

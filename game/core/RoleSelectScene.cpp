@@ -11,6 +11,7 @@
 #include "game/core/LoginRules.h"
 #include "game/core/LoginScene.h"
 #include "game/core/PublicConst.h"
+#include "game/core/RoleDeleteConfirm.h"
 #include "game/core/SdkChannel.h"
 #include "game/core/UserData.h"
 #include "game/net/SendHandler.h"
@@ -222,7 +223,16 @@ void RoleSelectScene::onComponentClicked(const std::string& name, qv_uiedit::UEC
         enterGame();
     } else if (name == "shanchujiaose") {
         if (selectedIndex < roleCount) {
-            sg2d::SGLog("RoleSelectScene: the deletion dialog is not available yet");
+            auto* dialog = dynamic_cast<RoleDeleteConfirm*>(getChildByTag(kTagDeleteDialog));
+            if (dialog == nullptr) {
+                dialog = RoleDeleteConfirm::create();
+                addChild(dialog, kTagDeleteDialog, kTagDeleteDialog);
+            }
+            const RoleListEntry& role = roles[static_cast<size_t>(selectedIndex)];
+            dialog->setRoleName(role.name);
+            dialog->setRoleId(role.roleId);
+            dialog->refresh();
+            dialog->setVisible(true);
         } else {
             redNotice(137);
         }

@@ -37,6 +37,7 @@ public:
     static constexpr float kSwipeDistance = 30.0f;
     // The strip reports its touches but never starts dragging.
     static constexpr float kNoDragThreshold = 2147483648.0f;
+    static constexpr int kTagDeleteDialog = 20;
 
     RoleSelectScene();
     ~RoleSelectScene() override;

@@ -168,6 +168,7 @@ public:
         w.add("/ui_edit/denglu_ui/ui_tuijianfu.gui.xml", recommendedPanelLayout());
         w.add("/ui_edit/denglu_ui/ui_fuwuqiliebiao.gui.xml", areaListLayout());
         w.add("/ui_edit/denglu_ui/ui_paidui.gui.xml", queueLayout());
+        w.add("/ui_edit/cdkey/ui_cdkey.gui.xml", widgettest::textDialogLayout("cdkey"));
         std::string png;
         qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/sprites/quadrants.png", png);
         qvtest::QVTestTempDir::writeFile(roots->res(quorvel::TextInputScene::kBadEntryPicture), png);
