@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/core/AppDelegate.h"
+#include "game/core/CreateRolesScene.h"
 #include "game/core/Fast.h"
 #include "game/core/GameSetData.h"
 #include "game/core/ItemFast.h"

@@ -6,6 +6,7 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/sprites/SGSprite.h"
+#include "game/core/CreateRolesScene.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/LoginRules.h"
@@ -264,8 +265,22 @@ void RoleSelectScene::onScrollTouchEnded(ui::UIScrollViewExt* view, const sg2d::
 }
 
 void RoleSelectScene::openRoleCreation() {
-    // Role creation comes later; the selection stays on screen meanwhile.
-    sg2d::SGLog("RoleSelectScene: role creation is not available yet");
+    LoginScene* login = LoginScene::getInstance();
+    if (login == nullptr) {
+        return;
+    }
+    if (auto* existing = dynamic_cast<CreateRolesScene*>(login->getChildByTag(LoginScene::kTagRoleCreation))) {
+        existing->setVisible(true);
+        existing->resumeUpdate();
+        existing->requestRecommendedRace();
+        setVisible(false);
+        return;
+    }
+    if (CreateRolesScene* creation = CreateRolesScene::create()) {
+        creation->setVisible(true);
+        login->addChild(creation, LoginScene::kTagRoleCreation, LoginScene::kTagRoleCreation);
+    }
+    setVisible(false);
 }
 
 }  // namespace quorvel

@@ -48,6 +48,7 @@ public:
 
     void showSelectedRole();
     int32_t getSelectedIndex() const { return selectedIndex; }
+    void setSelectedIndex(int32_t index) { selectedIndex = index; }
     void openRoleCreation();
     const std::vector<RoleListEntry>& getRoles() const { return roles; }
     int32_t getRoleCount() const { return roleCount; }

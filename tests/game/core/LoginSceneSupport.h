@@ -151,6 +151,24 @@ inline std::string queueLayout() {
                                   label("shijian", 20, 60) + widgettest::button("but1", 20, 120));
 }
 
+inline std::string roleCreationLayout() {
+    std::string childs = canvas("jiaose", 200, 40, 150, 200) + canvas("framebody", 0, 0, 480, 320) +
+                         canvas("yuanhua", 0, 15, 150, 250) + canvas("canvas1", 420, 250, 30, 30) +
+                         element("UEScrollPan", "name=\"huadong\" x=\"0\" y=\"0\" width=\"480\" height=\"240\" "
+                                                "ShowSlider=\"true\" EnableScrollH=\"true\" EnableElasticity=\"true\"") +
+                         componentAt("UETextInput", "kuang", 250, 250, 160, 30) +
+                         componentAt("UETextInput", "nkk1", 250, 285, 160, 30) + label("nicheng2", 250, 230) +
+                         imageBox("mmhhgg1", 200, 285) + imageBox("mjjjh", 420, 285) + imageBox("beijing1", 0, 0) +
+                         imageBox("beijing2", 0, 0) + componentAt("UETextBox", "text1", 250, 300, 200, 20) +
+                         componentAt("UEToggleButton", "renzu", 10, 250, 40, 30) +
+                         componentAt("UEToggleButton", "mozu", 60, 250, 40, 30);
+    int x = 0;
+    for (const char* b : {"button", "button2", "button1", "close", "suiji"}) {
+        childs += widgettest::button(b, 10 + 50 * x++, 290);
+    }
+    return widgettest::layout("ui_juesechuangjian", 480, 320, childs);
+}
+
 class LoginLayouts {
 public:
     LoginLayouts() {
@@ -169,6 +187,7 @@ public:
         w.add("/ui_edit/denglu_ui/ui_fuwuqiliebiao.gui.xml", areaListLayout());
         w.add("/ui_edit/denglu_ui/ui_paidui.gui.xml", queueLayout());
         w.add("/ui_edit/cdkey/ui_cdkey.gui.xml", widgettest::textDialogLayout("cdkey"));
+        w.add("/ui_edit/denglu_ui/ui_juesechuangjian.gui.xml", roleCreationLayout());
         std::string png;
         qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/sprites/quadrants.png", png);
         qvtest::QVTestTempDir::writeFile(roots->res(quorvel::TextInputScene::kBadEntryPicture), png);
