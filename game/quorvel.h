@@ -9,6 +9,7 @@
 #include "game/core/ItemFast.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LastLoginServer.h"
+#include "game/core/LoadingScene.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/LoginRules.h"
 #include "game/core/LoginScene.h"

@@ -17,6 +17,7 @@
 #include "engine/actions/SGSequence.h"
 #include "engine/textures/SGTextureCache.h"
 #include "game/core/LastLoginFile.h"
+#include "game/core/LoadingScene.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/LoginRules.h"
 #include "game/core/MainController.h"
@@ -78,6 +79,8 @@ std::string replyText(NetPackage* packet) { return packet->readString(); }
 // Scene code 1 is the login scene wherever this code is linked in.
 const bool s_registered = [] {
     MainController::registerSceneFactory(MainController::kSceneLogin, &LoginScene::scene);
+    // The login road leads into the loading scene: keep it linked in.
+    MainController::registerSceneFactory(MainController::kSceneLoading, &LoadingScene::scene);
     return true;
 }();
 

@@ -223,6 +223,10 @@ protected:
         controller = new quorvel::SocketController();
         quorvel::MainController::setLoginEntryMode(1);
         quorvel::PopUpNode::setShowNewestFirst(false);
+        // The road's changeScene(2) only records the code here: the loading
+        // scene has tests of its own.
+        savedLoadingFactory = quorvel::MainController::getSceneFactory(quorvel::MainController::kSceneLoading);
+        quorvel::MainController::registerSceneFactory(quorvel::MainController::kSceneLoading, nullptr);
     }
     void TearDown() override {
         if (login != nullptr) {
@@ -247,6 +251,7 @@ protected:
         quorvel::SocketController::setPackageDispatchEnabled(true);
         quorvel::SocketController::setLastError(-1);
         quorvel::MainController::setLoginEntryMode(0);
+        quorvel::MainController::registerSceneFactory(quorvel::MainController::kSceneLoading, savedLoadingFactory);
         qv::QVCredentialStore::setInMemory(false);
         uitest::UIFixture::TearDown();
     }
@@ -298,6 +303,7 @@ protected:
     quorvel::SocketController* controller = nullptr;
     quorvel::LoginScene* login = nullptr;
     int32_t savedLoginType = 0;
+    quorvel::MainController::SceneFactory savedLoadingFactory = nullptr;
 };
 
 }  // namespace logintest

@@ -117,7 +117,11 @@ TEST_F(RoleDeleteConfirmTest, OnlyTheExactNameDeletesAndTheNewListRebuildsTheSel
     clearInput(d);
     typeInto(d, "alpha");
     d->onComponentClicked("button1", nullptr);
-    ASSERT_TRUE(runUntil([&] { return login->getChildByTag(LoginScene::kTagRoleSelect) != s; })) << noticeText();
+    // The rebuilt selection may take the old one's address: look at its roles.
+    ASSERT_TRUE(runUntil([&] {
+        auto* now = dynamic_cast<quorvel::RoleSelectScene*>(login->getChildByTag(LoginScene::kTagRoleSelect));
+        return now != nullptr && now->getRoleCount() == 1;
+    })) << noticeText();
     EXPECT_EQ(sentTypes(), (std::vector<uint16_t>{0x2004, 0x2002})) << "nothing before the exact name";
     std::string deletion;
     for (const qvtest::StandinFrame& f : game.frames())
