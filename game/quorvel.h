@@ -11,6 +11,7 @@
 #include "game/core/LastLoginServer.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/LoginInfo.h"
+#include "game/core/LoginReplies.h"
 #include "game/core/LoginRules.h"
 #include "game/core/LoginScene.h"
 #include "game/core/MainController.h"

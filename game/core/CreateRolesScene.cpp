@@ -24,6 +24,7 @@
 #include "engine/sprites/SGSprite.h"
 #include "engine/textures/SGTextureCache.h"
 #include "game/core/LoginInfo.h"
+#include "game/core/LoginReplies.h"
 #include "game/core/LoginRules.h"
 #include "game/core/LoginScene.h"
 #include "game/core/MyResourceManager.h"
@@ -662,8 +663,8 @@ void CreateRolesScene::onReceived(NetPackage* packet) {
             if (!ok) {
                 return;  // the login scene shows the server's text
             }
-            const uint32_t roleId = packet->readInt();
-            if (!packet->isValid()) {
+            uint32_t roleId = 0;
+            if (!login::readNewRoleId(*packet, roleId)) {
                 sg2d::SGLog("CreateRolesScene: creation answer too short");
                 return;
             }
@@ -692,8 +693,8 @@ void CreateRolesScene::onReceived(NetPackage* packet) {
                 return;
             }
             putIcon("ui_edit/res/small_picture/a17.png");
-            const std::string message = packet->readString();
-            if (!packet->isValid()) {
+            std::string message;
+            if (!login::readReplyText(*packet, message)) {
                 sg2d::SGLog("CreateRolesScene: name check answer too short");
                 return;
             }
@@ -710,8 +711,8 @@ void CreateRolesScene::onReceived(NetPackage* packet) {
         }
         case kRandomNameReply: {
             stopWaiting();
-            const std::string text = packet->readString();
-            if (!packet->isValid()) {
+            std::string text;
+            if (!login::readReplyText(*packet, text)) {
                 sg2d::SGLog("CreateRolesScene: random name answer too short");
                 return;
             }
@@ -731,18 +732,18 @@ void CreateRolesScene::onReceived(NetPackage* packet) {
         case kRaceReply: {
             stopWaiting();
             if (!ok) {
-                const std::string text = packet->readString();
-                if (packet->isValid()) {
+                std::string text;
+                if (login::readReplyText(*packet, text)) {
                     redText(qv::escapeMarkup(text));
                 }
                 return;
             }
-            const uint32_t suggested = packet->readInt();
-            if (!packet->isValid()) {
+            uint8_t suggested = 0;
+            if (!login::readSuggestedRace(*packet, suggested)) {
                 sg2d::SGLog("CreateRolesScene: race answer too short");
                 return;
             }
-            race = static_cast<uint8_t>(suggested);
+            race = suggested;
             setRaceToggles();
             std::srand(static_cast<unsigned>(std::time(nullptr)));
             profession = kPairs[std::rand() % kPairCount].profession;

@@ -19,6 +19,7 @@
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/LoginInfo.h"
+#include "game/core/LoginReplies.h"
 #include "game/core/LoginRules.h"
 #include "game/core/MainController.h"
 #include "game/core/MyResourceManager.h"
@@ -976,9 +977,9 @@ void LoginScene::onRoleListReply(NetPackage* packet, bool ok) {
             host = kTagServerList;
         }
         if (host != 0) {
-            const uint32_t position = packet->readInt();
-            const uint32_t time = packet->readInt();
-            if (!packet->isValid()) {
+            uint32_t position = 0;
+            uint32_t time = 0;
+            if (!login::readQueueAnswer(*packet, position, time)) {
                 // A queue answer without its numbers is a failed reply.
                 sg2d::SGLog("LoginScene: queue answer too short");
                 return;

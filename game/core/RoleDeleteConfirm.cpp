@@ -5,6 +5,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/SimpleTextInput.h"
 #include "game/core/LoginInfo.h"
+#include "game/core/LoginReplies.h"
 #include "game/core/LoginScene.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
@@ -90,8 +91,8 @@ void RoleDeleteConfirm::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != kDeleteReply) {
         return;
     }
-    const std::string message = packet->readString();
-    const bool decoded = packet->isValid();
+    std::string message;
+    const bool decoded = login::readReplyText(*packet, message);
     if (!decoded) {
         sg2d::SGLog("RoleDeleteConfirm: deletion answer too short");
     }
