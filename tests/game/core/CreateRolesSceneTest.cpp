@@ -232,4 +232,28 @@ TEST_F(CreateRolesSceneTest, EmptyNameIsRefusedAndShortRepliesAreFailures) {
     EXPECT_EQ(noticeText(), "<b>x") << "shown as text";
 }
 
+TEST_F(CreateRolesSceneTest, CloseGoesBackToTheRolesOrToTheAreaList) {
+    quorvel::PublicConst::getInstance()->setLoginType(0);
+    openLogin();
+    for (int roles : {0, 2}) {
+        SCOPED_TRACE(roles);
+        std::vector<quorvel::RoleListEntry> list(static_cast<size_t>(roles));
+        quorvel::RoleSelectScene* selection = quorvel::RoleSelectScene::create(list);
+        login->removeChildByTag(LoginScene::kTagRoleSelect, true);
+        login->addChild(selection, LoginScene::kTagRoleSelect, LoginScene::kTagRoleSelect);
+        selection->setSelectedIndex(1);
+        selection->setVisible(false);
+        CreateRolesScene* c = make();
+        c->onComponentClicked("close", nullptr);
+        EXPECT_FALSE(c->isVisible());
+        if (roles == 0) {
+            EXPECT_TRUE(shown(LoginScene::kTagServerList)) << "no role: the area list again";
+        } else {
+            EXPECT_TRUE(selection->isVisible());
+            EXPECT_EQ(selection->getSelectedIndex(), 0);
+        }
+        c->removeFromParentAndCleanup(true);
+    }
+}
+
 }  // namespace

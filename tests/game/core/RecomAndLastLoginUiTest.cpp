@@ -22,6 +22,7 @@
 namespace {
 
 using logintest::LoginSceneTest;
+using quorvel::LoginScene;
 using quorvel::RecomAndLastLoginUi;
 
 // area, 0, number, id, state, mark, picture, 0, host, port, 0, roles, text, flag A, flag B, shown[, time]
@@ -145,6 +146,26 @@ TEST_F(RecomAndLastLoginUiTest, MaintenanceSlotOpensThePopUpAndConnectsNowhere) 
 TEST_F(RecomAndLastLoginUiTest, NoPanelDuringAQuickEntry) {
     quorvel::g_loginInfo->switchingServer = 1;
     EXPECT_EQ(RecomAndLastLoginUi::create(entry(1, 1, 1, 1)), nullptr);
+}
+
+TEST_F(RecomAndLastLoginUiTest, ListButtonOpensTheAreaListAndCloseGoesBack) {
+    openLogin();
+    quorvel::parseServerList("1,0,1,1,1,0,5,0,h,1,0");
+    struct Case {
+        const char* button;
+        int shownAfter;
+    } cases[] = {{"button1", LoginScene::kTagServerList}, {"close", LoginScene::kTagAccountInput}};
+    for (const Case& c : cases) {
+        RecomAndLastLoginUi* p = RecomAndLastLoginUi::create("");
+        ASSERT_NE(p, nullptr);
+        login->addChild(p, LoginScene::kTagRecommended, LoginScene::kTagRecommended);
+        login->getAccountInput()->setVisible(false);
+        p->onSurfaceComponentClicked(p->getSurface(), p->getSurface()->findButton(c.button));
+        EXPECT_TRUE(shown(c.shownAfter)) << c.button;
+        frame();
+        frame();
+        EXPECT_EQ(login->getChildByTag(LoginScene::kTagRecommended), nullptr) << c.button << ": removed a frame later";
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/ui/UIScrollViewExt.h"
 #include "tests/game/core/LoginSceneSupport.h"
 #include "tests/support/net/AccountStandin.h"
+#include "tests/support/net/StandinServer.h"
 
 namespace {
 
@@ -221,6 +222,37 @@ TEST_F(SelectServerNewListSceneTest, RefreshWhileVisibleAndRedraws) {
     s->onReceived(push.get());
     EXPECT_EQ(entries(s)[1]->getName(), "2");
     EXPECT_TRUE(entries(s)[1]->findComponent("yongji")->isVisible());
+}
+
+TEST_F(SelectServerNewListSceneTest, ChoosingConnectsWith0x1048UnlessTheTicketIsKept) {
+    qvtest::StandinServer game;
+    ASSERT_TRUE(game.ok());
+    openLogin();
+    quorvel::g_loginInfo->account = "abc123";
+    // Area 3, server 8 at the stand-in.
+    const std::string text = "3,0,8,8,1,0,3,0,127.0.0.1," + std::to_string(game.port()) + ",0,0,0,0,0";
+    SelectServerNewListScene* s = make(text);
+    std::vector<ui::UEPFileNode*> e = entries(s);
+    ASSERT_EQ(e.size(), 1u);
+    auto sentTypes = [&] {
+        std::vector<uint16_t> out;
+        for (const qvtest::StandinFrame& f : game.frames())
+            if (f.kind == "packet" && f.type != quorvel::SocketController::kHeartbeatType) out.push_back(f.type);
+        return out;
+    };
+    quorvel::g_loginInfo->serverTicket = "old";
+    s->onComponentClicked("fuwuqi", e[0]->findButton("fuwuqi"));
+    EXPECT_EQ(quorvel::g_loginInfo->serverTicket, "") << "another server forgets the ticket";
+    EXPECT_EQ(quorvel::g_loginInfo->areaId, 3u);
+    EXPECT_EQ(quorvel::g_loginInfo->serverId, 8u);
+    EXPECT_EQ(quorvel::g_loginInfo->serverHost, "127.0.0.1");
+    ASSERT_TRUE(nettest::eventually([&] { return sentTypes().size() == 1; }, 5000));
+    EXPECT_EQ(sentTypes()[0], 0x1048);
+
+    quorvel::g_loginInfo->serverTicket = "tk";
+    s->onComponentClicked("fuwuqi", e[0]->findButton("fuwuqi"));
+    ASSERT_TRUE(nettest::eventually([&] { return sentTypes().size() == 2; }, 5000));
+    EXPECT_EQ(sentTypes()[1], 0x2002) << "the same server with its ticket asks for the roles";
 }
 
 }  // namespace
