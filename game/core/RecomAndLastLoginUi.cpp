@@ -83,6 +83,14 @@ void RecomAndLastLoginUi::requestServerList(float dt) {
 }
 
 void RecomAndLastLoginUi::rebuild(const std::string& text) {
+    // No button may keep a record this rebuild destroys, in any slot.
+    for (const char* name : {"nk3", "nk", "nk1", "nk2", "nk30", "nk4", "nk5"}) {
+        ui::UEPCanvas* slot = surface != nullptr ? surface->findCanvas(name) : nullptr;
+        sg2d::SGArray* children = slot != nullptr ? slot->getChildren() : nullptr;
+        for (uint32_t i = 0; children != nullptr && i < children->count() && i < 2; ++i) {
+            forgetRecord(dynamic_cast<ui::UEPFileNode*>(children->objectAtIndex(i)));
+        }
+    }
     recommended.clear();
     recommendedText = text;
     if (surface == nullptr) {
@@ -147,9 +155,6 @@ void RecomAndLastLoginUi::drawSlot(const char* slotName, const RecommendedServer
     }
     ui::UEPFileNode* layouts[2] = {dynamic_cast<ui::UEPFileNode*>(children->objectAtIndex(0)),
                                    dynamic_cast<ui::UEPFileNode*>(children->objectAtIndex(1))};
-    // A button must never keep a record of an earlier rebuild.
-    forgetRecord(layouts[0]);
-    forgetRecord(layouts[1]);
     if (record == nullptr) {
         slot->setVisible(false);
         return;

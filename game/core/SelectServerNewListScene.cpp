@@ -361,7 +361,7 @@ void SelectServerNewListScene::onComponentClicked(const std::string& name, qv_ui
         g_loginInfo->serverPicture = static_cast<uint32_t>(recommendedPicture);
         g_loginInfo->serverPort = recommendedPort;
         g_loginInfo->serverHost = recommendedHost;
-        connectWithRecord(true);
+        connectToLoginRecord();
     } else if (name == "button2") {
         if (g_loginInfo == nullptr || g_loginInfo->platformServerCode < 0) {
             return;
@@ -450,10 +450,10 @@ void SelectServerNewListScene::connectToChosen() {
     g_loginInfo->areaName = area.name;
     g_loginInfo->serverPort = server.port;
     g_loginInfo->serverHost = server.host;
-    connectWithRecord(true);
+    connectToLoginRecord();
 }
 
-void SelectServerNewListScene::connectWithRecord(bool hideAccountInput) {
+void SelectServerNewListScene::connectToLoginRecord() {
     LoginScene* login = LoginScene::getInstance();
     if (login == nullptr) {
         return;
@@ -462,10 +462,8 @@ void SelectServerNewListScene::connectWithRecord(bool hideAccountInput) {
     if (SdkChannel::isTw()) {
         login->reportRegionalServer(static_cast<int>(g_loginInfo->serverPicture));
     }
-    if (hideAccountInput) {
-        if (sg2d::SGNode* input = login->getChildByTag(LoginScene::kTagAccountInput)) {
-            input->setVisible(false);
-        }
+    if (sg2d::SGNode* input = login->getChildByTag(LoginScene::kTagAccountInput)) {
+        input->setVisible(false);
     }
 }
 

@@ -46,7 +46,8 @@ private:
     void drawEntries(int area);
     void chooseEntry(int area, int server);
     void connectToChosen();
-    void connectWithRecord(bool hideAccountInput);
+    // Connects to the server the login record names and sends 0x1048.
+    void connectToLoginRecord();
 
     std::string recommendedHost;
     int32_t recommendedPort = 0;
