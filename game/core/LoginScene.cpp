@@ -17,13 +17,17 @@
 #include "engine/actions/SGSequence.h"
 #include "engine/textures/SGTextureCache.h"
 #include "game/core/LastLoginFile.h"
+#include "game/core/LoadingScene.h"
 #include "game/core/LoginInfo.h"
+#include "game/core/LoginReplies.h"
 #include "game/core/LoginRules.h"
 #include "game/core/MainController.h"
 #include "game/core/MyResourceManager.h"
 #include "game/core/PublicConst.h"
+#include "game/core/RecomAndLastLoginUi.h"
 #include "game/core/RoleSelectScene.h"
 #include "game/core/SelectServerListScene.h"
+#include "game/core/SelectServerNewListScene.h"
 #include "game/core/SdkChannel.h"
 #include "game/core/ServerList.h"
 #include "game/core/SoundController.h"
@@ -40,6 +44,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
@@ -75,6 +80,8 @@ std::string replyText(NetPackage* packet) { return packet->readString(); }
 // Scene code 1 is the login scene wherever this code is linked in.
 const bool s_registered = [] {
     MainController::registerSceneFactory(MainController::kSceneLogin, &LoginScene::scene);
+    // The login road leads into the loading scene: keep it linked in.
+    MainController::registerSceneFactory(MainController::kSceneLoading, &LoadingScene::scene);
     return true;
 }();
 
@@ -432,12 +439,12 @@ void LoginScene::onComponentClicked(ui::UESurfaceNode* surface, qv_uiedit::UECom
     if (component == nullptr) {
         return;
     }
-    if (component->getName() == "but1" && queueSurface != nullptr && surface == queueSurface) {
+    if (component->getName() == "but1" && surface != nullptr && surface == getQueueSurface()) {
         if (TopMessage* top = getTopMessage()) {
             top->startWaiting(nullptr, 0, -1);
         }
         SendHandler::sendEmptyMessage(0x2029);
-        queueSurface->setVisible(false);
+        surface->setVisible(false);
     }
     SoundController* sound = SoundController::getInstance(1);
     if (sound == nullptr) {
@@ -530,11 +537,19 @@ void LoginScene::startLogin(uint8_t accountType) {
 }
 
 void LoginScene::loginToGameServer(const std::string& host, int32_t port) {
-    (void)host;
-    (void)port;
-    // The account-service road (0x1048) comes with the account service's
-    // server list screens.
-    sg2d::SGLog("LoginScene: game server login after an account-service login is not available yet");
+    if (g_loginInfo == nullptr) {
+        return;
+    }
+    SocketController::reconnect(host, static_cast<uint16_t>(port), 0);
+    if (TopMessage* top = getTopMessage()) {
+        top->startWaiting(nullptr, 0, -1);
+    }
+    PublicConst* constants = PublicConst::getInstance();
+    SendHandler::sendReconnectLogin(userName(), g_loginInfo->serverNumber, g_loginInfo->serverId,
+                                    g_loginInfo->loginTime, g_loginInfo->sign,
+                                    static_cast<uint32_t>(constants->getOsType()),
+                                    static_cast<uint16_t>(constants->getChannelId()),
+                                    static_cast<uint32_t>(constants->getSvn()), PlatformHelper::getDeviceId());
 }
 
 void LoginScene::reportRegionalServer(int serverPicture) {
@@ -553,8 +568,51 @@ void LoginScene::saveLoginInfo() {
     }
 }
 
+void LoginScene::setQueueSurface(ui::UESurfaceNode* surface) {
+    queueSurface = surface != nullptr ? surface->getLink() : std::weak_ptr<ui::UESurfaceNode*>();
+}
+
+ui::UESurfaceNode* LoginScene::getQueueSurface() const {
+    std::shared_ptr<ui::UESurfaceNode*> link = queueSurface.lock();
+    return link != nullptr ? *link : nullptr;
+}
+
 void LoginScene::showQueue(uint32_t position, uint32_t time) {
-    sg2d::SGLog("LoginScene: queue window not available yet (position %u, %u s)", position, time);
+    sg2d::SGNode* host = nullptr;
+    if (isChildShown(kTagRecommended)) {
+        host = getChildByTag(kTagRecommended);
+    } else if (isChildShown(kTagServerList)) {
+        host = getChildByTag(kTagServerList);
+    }
+    if (host == nullptr) {
+        return;
+    }
+    auto* window = dynamic_cast<ui::UESurfaceNode*>(host->getChildByTag(kTagQueueWindow));
+    if (window == nullptr) {
+        ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+        window = decoder->loadSurface(kQueueLayout);
+        if (window == nullptr) {
+            sg2d::SGLog("LoginScene: no layout %s", kQueueLayout);
+            return;
+        }
+        // The socket list hears its own "but1"; elsewhere this scene does,
+        // as it hears every surface's clicks.
+        if (auto* list = dynamic_cast<SelectServerListScene*>(host)) {
+            decoder->bindCurrentSurface(list);
+        }
+        host->addChild(window, 0, kTagQueueWindow);
+    }
+    setQueueSurface(window);
+    if (qv_uiedit::UEComponent* canvas = window->findComponent("totalcontainers ")) {
+        canvas->setTouchEnabled(false);
+    }
+    if (ui::UEPLabel* label = window->findLabel("weizhi")) {
+        label->setText(std::to_string(position));
+    }
+    if (ui::UEPLabel* label = window->findLabel("shijian")) {
+        label->setText(std::to_string(time));
+    }
+    window->setVisible(true);
 }
 
 void LoginScene::startTutorial(uint8_t gender, uint8_t nation, uint8_t profession) {
@@ -566,19 +624,45 @@ void LoginScene::startTutorial(uint8_t gender, uint8_t nation, uint8_t professio
 }
 
 void LoginScene::openServerList() {
-    sg2d::SGLog("LoginScene: the area server list is not available yet");
+    removeChild(kTagServerList);
+    SelectServerNewListScene* list = SelectServerNewListScene::create();
+    if (list == nullptr) {
+        return;
+    }
+    addChild(list, kTagServerList, kTagServerList);
+    if (g_loginInfo != nullptr && g_loginInfo->switchingServer) {
+        entryFallbackTag = kTagServerList;
+        list->setVisible(false);
+        return;
+    }
+    list->setVisible(true);
+    showChild(kTagAccountInput, false);
+    showChild(kTagRoleSelect, false);
+    showChild(kTagRegistration, false);
 }
 
 void LoginScene::showRecommendedPanel() {
-    sg2d::SGLog("LoginScene: the recommended server panel is not available yet");
+    if (g_loginInfo == nullptr) {
+        return;
+    }
+    RecomAndLastLoginUi* panel = RecomAndLastLoginUi::create(g_loginInfo->recommendedServers);
+    if (panel == nullptr) {
+        return;
+    }
+    removeChild(kTagRecommended);
+    addChild(panel, kTagRecommended, kTagRecommended);
+    showChild(kTagAccountInput, false);
+    showChild(kTagRegistration, false);
 }
 
 namespace {
 
-// The account service's reply: the record already holds its elements
-// inside one root, so they are that root's children.
+// The account service's reply: its elements are children of one root. The
+// service client already hands the text wrapped; a second wrapper would
+// hide every element.
 std::unique_ptr<qv::XMLNode> parseReply(const std::string& text) {
-    return std::unique_ptr<qv::XMLNode>(qv::XMLNode::parseString(text));
+    const bool wrapped = text.rfind("<root>", 0) == 0;
+    return std::unique_ptr<qv::XMLNode>(qv::XMLNode::parseString(wrapped ? text : "<root>" + text + "</root>"));
 }
 
 std::string childText(const qv::XMLNode* root, const char* name) {
@@ -621,12 +705,21 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
             break;
         case 4: {
             std::unique_ptr<qv::XMLNode> root = parseReply(record->body);
+            if (auto* panel = dynamic_cast<RecomAndLastLoginUi*>(getChildByTag(kTagRecommended))) {
+                if (g_loginInfo != nullptr) {
+                    g_loginInfo->recommendedServers = childText(root.get(), "recom");
+                    panel->rebuild(g_loginInfo->recommendedServers);
+                }
+                break;
+            }
             const std::string list = childText(root.get(), "srvlist");
             if (accountServerList.empty()) {
                 parseServerList(list);
                 openServerList();
             } else if (updateServerStates(list) == 1) {
-                sg2d::SGLog("LoginScene: server states changed");
+                if (auto* areas = dynamic_cast<SelectServerNewListScene*>(getChildByTag(kTagServerList))) {
+                    areas->drawAreas();
+                }
             }
             break;
         }
@@ -884,8 +977,13 @@ void LoginScene::onRoleListReply(NetPackage* packet, bool ok) {
             host = kTagServerList;
         }
         if (host != 0) {
-            const uint32_t position = packet->readInt();
-            const uint32_t time = packet->readInt();
+            uint32_t position = 0;
+            uint32_t time = 0;
+            if (!login::readQueueAnswer(*packet, position, time)) {
+                // A queue answer without its numbers is a failed reply.
+                sg2d::SGLog("LoginScene: queue answer too short");
+                return;
+            }
             showQueue(position, time);
             SendHandler::sendHeartbeat();
         } else {

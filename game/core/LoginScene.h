@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ public:
         kTagServerList = 7,
         kTagRecommended = 8,
     };
+    static constexpr int kTagQueueWindow = 100;
+    static constexpr const char* kQueueLayout = "denglu_ui/ui_paidui.gui.xml";
     static constexpr int kZTopMessage = 20;
     static constexpr int kZPopUpNode = 21;
     static constexpr int kNoticeLine = 123;
@@ -125,7 +128,9 @@ public:
     sg2d::SGSprite* getCloud(int band, int which) const { return clouds[band * 2 + which]; }
     uint8_t isClosedBy2028() const { return closedBy2028; }
     uint8_t isClosedBy1114() const { return closedBy1114; }
-    void setQueueSurface(ui::UESurfaceNode* surface) { queueSurface = surface; }
+    void setQueueSurface(ui::UESurfaceNode* surface);
+    // Null once the window's host is gone.
+    ui::UESurfaceNode* getQueueSurface() const;
 
 private:
     void chooseFirstLayer();
@@ -152,7 +157,8 @@ private:
     TextInputScene* accountInput = nullptr;
     uint8_t closedBy2028 = 0;
     uint8_t closedBy1114 = 0;
-    ui::UESurfaceNode* queueSurface = nullptr;
+    // The queue window dies with its host layer: held weakly.
+    std::weak_ptr<ui::UESurfaceNode*> queueSurface;
     sg2d::SGSprite* background = nullptr;
     sg2d::SGTexture2D* cloudTextures[kCloudBands] = {};
     // Two sprites a band, children of the scene.

@@ -6,11 +6,13 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/sprites/SGSprite.h"
+#include "game/core/CreateRolesScene.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/LoginRules.h"
 #include "game/core/LoginScene.h"
 #include "game/core/PublicConst.h"
+#include "game/core/RoleDeleteConfirm.h"
 #include "game/core/SdkChannel.h"
 #include "game/core/UserData.h"
 #include "game/net/SendHandler.h"
@@ -222,7 +224,16 @@ void RoleSelectScene::onComponentClicked(const std::string& name, qv_uiedit::UEC
         enterGame();
     } else if (name == "shanchujiaose") {
         if (selectedIndex < roleCount) {
-            sg2d::SGLog("RoleSelectScene: the deletion dialog is not available yet");
+            auto* dialog = dynamic_cast<RoleDeleteConfirm*>(getChildByTag(kTagDeleteDialog));
+            if (dialog == nullptr) {
+                dialog = RoleDeleteConfirm::create();
+                addChild(dialog, kTagDeleteDialog, kTagDeleteDialog);
+            }
+            const RoleListEntry& role = roles[static_cast<size_t>(selectedIndex)];
+            dialog->setRoleName(role.name);
+            dialog->setRoleId(role.roleId);
+            dialog->refresh();
+            dialog->setVisible(true);
         } else {
             redNotice(137);
         }
@@ -254,8 +265,22 @@ void RoleSelectScene::onScrollTouchEnded(ui::UIScrollViewExt* view, const sg2d::
 }
 
 void RoleSelectScene::openRoleCreation() {
-    // Role creation comes later; the selection stays on screen meanwhile.
-    sg2d::SGLog("RoleSelectScene: role creation is not available yet");
+    LoginScene* login = LoginScene::getInstance();
+    if (login == nullptr) {
+        return;
+    }
+    if (auto* existing = dynamic_cast<CreateRolesScene*>(login->getChildByTag(LoginScene::kTagRoleCreation))) {
+        existing->setVisible(true);
+        existing->resumeUpdate();
+        existing->requestRecommendedRace();
+        setVisible(false);
+        return;
+    }
+    if (CreateRolesScene* creation = CreateRolesScene::create()) {
+        creation->setVisible(true);
+        login->addChild(creation, LoginScene::kTagRoleCreation, LoginScene::kTagRoleCreation);
+    }
+    setVisible(false);
 }
 
 }  // namespace quorvel

@@ -37,6 +37,7 @@ public:
     static constexpr float kSwipeDistance = 30.0f;
     // The strip reports its touches but never starts dragging.
     static constexpr float kNoDragThreshold = 2147483648.0f;
+    static constexpr int kTagDeleteDialog = 20;
 
     RoleSelectScene();
     ~RoleSelectScene() override;
@@ -47,6 +48,7 @@ public:
 
     void showSelectedRole();
     int32_t getSelectedIndex() const { return selectedIndex; }
+    void setSelectedIndex(int32_t index) { selectedIndex = index; }
     void openRoleCreation();
     const std::vector<RoleListEntry>& getRoles() const { return roles; }
     int32_t getRoleCount() const { return roleCount; }

@@ -20,6 +20,9 @@ It listens on a port the kernel chooses and prints one line
 (--script):
   {"types": {"2": action}, "paths": {"/file": action}, "default": action,
    "game_host": "127.0.0.1", "game_port": 18702}
+The login (type 2) and server list (type 101) replies name that game
+server in "srvlist" and in "recom" (recommended entries carry a 16th
+field, 1 = shown).
 An action ("do", default "reply"):
   reply     status (1), message ("ok"), elements {name: text} added or
             replacing the defaults of the type, raw (a body as given)
@@ -145,6 +148,10 @@ class State:
         # field 7, host, port, extra, role number, role text, flag A, flag B
         return "1,0,1,1,1,2,1,0,%s,%d,0,0,0,0,0" % (host, port)
 
+    def recommended_entry(self):
+        # the fifteen list fields, then "shown" (1)
+        return self.game_server_entry() + ",1"
+
     def default_elements(self, op_type, params):
         values = dict(params)
         if op_type == "2":
@@ -154,11 +161,11 @@ class State:
                 "srvlist": self.game_server_entry(),
                 "time": "1700000000000",
                 "position": "1,1",
-                "recom": self.game_server_entry(),
+                "recom": self.recommended_entry(),
             }
         if op_type == "101":
             return {"srvlist": self.game_server_entry(),
-                    "recom": self.game_server_entry()}
+                    "recom": self.recommended_entry()}
         if op_type == "1":
             return {"username": values.get("username", "")}
         return {}

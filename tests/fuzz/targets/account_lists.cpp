@@ -2,7 +2,9 @@
 // server list text and its state updates, the socket login reply's server
 // list and the state push (0x1024), the role list (0x2003) and the
 // last-login file of the save area (its password kept in the in-memory
-// credential store). The first byte picks the reader; the rest is its input.
+// credential store), the recommended servers text, the loading tips and the
+// small replies of the role road (queue, new role, race, texts). The first
+// byte picks the reader; the rest is its input.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +12,9 @@
 
 #include "engine/quorvelsoft/platform/QVCredentialStore.h"
 #include "game/core/LastLoginFile.h"
+#include "game/core/LoadingScene.h"
+#include "game/core/LoginReplies.h"
+#include "game/core/RecommendedServer.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/RoleListEntry.h"
 #include "game/core/ServerArea.h"
@@ -29,6 +34,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::vector<quorvel::RoleListEntry> roles;
         (void)quorvel::RoleListEntry::readList(*p, roles);
         delete p;
+        return 0;
+    }
+    if (pick >= 0x11 && pick <= 0x14) {
+        quorvel::NetPackage* p = fuzzsupport::receivedPacket(0x2003, 0, data, size);
+        if (!p) return 0;
+        uint32_t a = 0, b = 0;
+        uint8_t race = 0;
+        std::string text;
+        switch (pick) {
+            case 0x11: (void)quorvel::login::readQueueAnswer(*p, a, b); break;
+            case 0x12: (void)quorvel::login::readNewRoleId(*p, a); break;
+            case 0x13: (void)quorvel::login::readSuggestedRace(*p, race); break;
+            default: (void)quorvel::login::readReplyText(*p, text); break;
+        }
+        delete p;
+        return 0;
+    }
+    if (pick == 0x15 || pick == 0x16) {
+        const std::string text(reinterpret_cast<const char*>(data), size);
+        if (pick == 0x15) {
+            quorvel::lastLoginServer = quorvel::LastLoginServer();
+            for (const std::string& entry : {text, text + ",1,x"}) (void)quorvel::RecommendedServer::parse(entry);
+        } else {
+            (void)quorvel::LoadingScene::parseTips(text);
+        }
         return 0;
     }
     switch (pick % 4) {

@@ -23,6 +23,9 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIScrollViewExt.h"
 #include "tests/game/core/LoginSceneSupport.h"
+#include "game/core/RecomAndLastLoginUi.h"
+#include "game/ui/UEPCanvas.h"
+#include "tests/support/net/AccountStandin.h"
 #include "tests/support/net/StandinServer.h"
 
 namespace {
@@ -320,6 +323,100 @@ TEST_F(LoginRoadTest, RefusedConnectAndCloseMidBodyGiveTheRedNotice) {
     writeServerAddress(cut.port());
     login->startLogin(0);
     ASSERT_TRUE(runUntil([&] { return noticeText() == "t6/217"; })) << "close mid-body";
+}
+
+// The account-service road: the HTTP login (code 2) opens the panel, its
+// recommended server connects with 0x1048 and the assignment leads to the
+// role list; the panel keeps asking for the server list every 10 seconds.
+class AccountServiceRoadTest : public LoginRoadTest {
+protected:
+    void SetUp() override {
+        LoginRoadTest::SetUp();
+        quorvel::PublicConst::getInstance()->setLoginType(0);
+        ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(
+            layouts.roots->res("account.ini"),
+            std::string("[RSA]\nexponent = 65537\nmodulus = ") + qvtest::AccountStandin::modulus() + "\n"));
+    }
+    static std::string u64(uint64_t v) { return u32(uint32_t(v)) + u32(uint32_t(v >> 32)); }
+    static size_t serverListRequests(qvtest::AccountStandin& account) {
+        size_t n = 0;
+        for (const qvtest::AccountRequest& r : account.requests()) n += r.param("type") == "101";
+        return n;
+    }
+    // Logs in over HTTP and waits for the panel.
+    quorvel::RecomAndLastLoginUi* loginToPanel(qvtest::AccountStandin& account) {
+        writeServerAddress(account.port());
+        openLogin();
+        quorvel::g_loginInfo->account = kAccount;
+        quorvel::g_loginInfo->password = kPassword;
+        login->startLogin(0);
+        if (!runUntil([&] { return shown(LoginScene::kTagRecommended); })) return nullptr;
+        return dynamic_cast<quorvel::RecomAndLastLoginUi*>(login->getChildByTag(LoginScene::kTagRecommended));
+    }
+    // The visible embedded layout of a panel slot.
+    static ui::UEPFileNode* slotLayout(quorvel::RecomAndLastLoginUi* panel, const char* name) {
+        sg2d::SGArray* children = panel->getSurface()->findCanvas(name)->getChildren();
+        for (uint32_t i = 0; i < 2; ++i) {
+            auto* layout = dynamic_cast<ui::UEPFileNode*>(children->objectAtIndex(i));
+            if (layout != nullptr && layout->isVisible()) return layout;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(AccountServiceRoadTest, PanelServerConnectsWith0x1048UpToTheRoleList) {
+    const std::string roles = "[{\"u16\":1}," + roleJson(kRole, "mine") + "]";
+    // The recommended server assigns the account to a second game server.
+    qvtest::StandinServer assigned(R"({"replies":{"0x200e":[{"do":"success"}],"0x2002":[{"do":"success","body":)" +
+                                   roles + "}]}}");
+    ASSERT_TRUE(assigned.ok());
+    qvtest::StandinServer first(
+        R"({"replies":{"0x1048":[{"do":"success","body":[{"str":""},{"u32":0},{"str":"127.0.0.1"},{"u16":)" +
+        std::to_string(assigned.port()) + R"(},{"str":"tk"},{"u32":0},{"u32":0}]}]}})");
+    ASSERT_TRUE(first.ok());
+    qvtest::AccountStandin account(R"({"game_host":"127.0.0.1","game_port":)" + std::to_string(first.port()) + "}");
+    ASSERT_TRUE(account.ok());
+
+    quorvel::RecomAndLastLoginUi* panel = loginToPanel(account);
+    ASSERT_NE(panel, nullptr) << noticeText();
+    EXPECT_FALSE(shown(LoginScene::kTagAccountInput));
+    ASSERT_EQ(panel->getRecommended().size(), 1u);
+    ui::UEPFileNode* slot = slotLayout(panel, "nk5");
+    ASSERT_NE(slot, nullptr);
+    panel->onSurfaceComponentClicked(panel->getSurface(), slot->findButton("fuwuqi"));
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << noticeText();
+
+    quorvel::PublicConst* constants = quorvel::PublicConst::getInstance();
+    const std::string device = str(PlatformHelper::getDeviceId());
+    EXPECT_EQ(preambleOf(first), "0000" "00000000");
+    const std::vector<std::string> expectedFirst = {nettest::clientFrame(
+        0x1048, str(kAccount) + u32(1) + u32(1) + "00" "01" + u64(1700000000000ull) + str("standin-sign") +
+                    u32(1) + "0500" + u32(uint32_t(constants->getSvn())) + device,
+        "00000000")};
+    EXPECT_EQ(packetsOf(first), expectedFirst);
+    EXPECT_EQ(preambleOf(assigned), "0000" + u32(1)) << "the server's number";
+    const std::vector<std::string> expectedAssigned = {
+        nettest::clientFrame(0x200e, str(kAccount) + str("tk"), "00000000"),
+        nettest::clientFrame(0x2002, u32(1) + "02" + str(kAccount), "00000000"),
+    };
+    EXPECT_EQ(packetsOf(assigned), expectedAssigned);
+    EXPECT_EQ(login->getChildByTag(LoginScene::kTagRecommended), nullptr) << "the role list removes the panel";
+}
+
+TEST_F(AccountServiceRoadTest, PanelAsksForTheServerListEveryTenSeconds) {
+    qvtest::AccountStandin account;
+    ASSERT_TRUE(account.ok());
+    quorvel::RecomAndLastLoginUi* panel = loginToPanel(account);
+    ASSERT_NE(panel, nullptr) << noticeText();
+    runSeconds(9.5);
+    EXPECT_EQ(serverListRequests(account), 0u);
+    runSeconds(1);
+    ASSERT_TRUE(nettest::eventually([&] { return serverListRequests(account) == 1; }, 5000));
+    // The reply's "recom" rebuilds the panel: an empty one hides the slot.
+    ASSERT_TRUE(account.setScript(R"({"types":{"101":{"elements":{"recom":""}}}})"));
+    runSeconds(10);
+    ASSERT_TRUE(runUntil([&] { return panel->getRecommended().empty(); })) << "rebuilt from the reply";
+    EXPECT_FALSE(panel->getSurface()->findCanvas("nk5")->isVisible());
 }
 
 }  // namespace

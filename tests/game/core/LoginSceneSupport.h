@@ -20,6 +20,7 @@
 #include "game/core/ServerList.h"
 #include "game/core/TextInputScene.h"
 #include "game/core/UserData.h"
+#include "game/net/HttpServiceController.h"
 #include "game/net/SocketController.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
@@ -98,6 +99,76 @@ inline std::string serverListLayout() {
             widgettest::button("close", 400, 270) + widgettest::button("but1", 350, 270));
 }
 
+inline std::string componentAt(const std::string& kind, const std::string& name, int x, int y, int w, int h,
+                               const std::string& childs = "") {
+    return element(kind,
+                   "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+                       "\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\"",
+                   childs);
+}
+
+// An account-service server entry: the open kind holds the state images,
+// the maintenance kind the "weihu" marker.
+inline std::string accountEntryLayout(const std::string& name, bool maintenance) {
+    std::string childs = imageBox("mingzi", 10, 10) + imageBox("new", 160, 10) + imageBox("jian", 200, 10) +
+                         componentAt("UEImageBox", "jiaose", 60, 40, 40, 20) + widgettest::button("fuwuqi", 240, 10);
+    childs += maintenance ? imageBox("weihu", 60, 10)
+                          : imageBox("liuchang", 60, 10) + imageBox("yongji", 110, 10) + imageBox("baoman", 130, 10);
+    return widgettest::layout(name, 270, 90, childs);
+}
+
+// The recommended/last-login panel: every slot holds the maintenance and
+// the open entry (in that order) and a time label.
+inline std::string recommendedPanelLayout() {
+    std::string childs = canvas("fuq", 0, 0, 10, 10) + canvas("fuq1", 0, 0, 10, 10);
+    int x = 0;
+    for (const char* slot : {"nk3", "nk", "nk1", "nk2", "nk30", "nk4", "nk5"}) {
+        const std::string inner = fileNode("m", "denglu_ui/ui_tj_weihu.gui.xml", 0, 0) +
+                                  fileNode("o", "denglu_ui/ui_tj_open.gui.xml", 0, 0) + label("sj", 0, 70);
+        childs += componentAt("UECanvas", slot, 10 + 60 * x++, 20, 270, 90, inner);
+    }
+    childs += widgettest::button("button1", 350, 270) + widgettest::button("close", 400, 270);
+    return widgettest::layout("ui_tuijianfu", 480, 320, childs);
+}
+
+inline std::string areaListLayout() {
+    return widgettest::layout(
+        "ui_fuwuqiliebiao", 480, 320,
+        element("UEScrollPan", "name=\"framebody\" x=\"0\" y=\"20\" width=\"110\" height=\"280\" "
+                               "ShowSlider=\"true\" EnableScrollV=\"true\" EnableElasticity=\"true\"") +
+            componentAt("UEToggleButton", "dq", 40, 0, 100, 90) +
+            element("UEScrollPan", "name=\"framebody1\" x=\"120\" y=\"20\" width=\"560\" height=\"280\" "
+                                   "ShowSlider=\"true\" EnableScrollV=\"true\" EnableElasticity=\"true\"") +
+            fileNode("1", "denglu_ui/ui_tj_weihu.gui.xml", 130, 120) +
+            fileNode("2", "denglu_ui/ui_tj_open.gui.xml", 130, 120) + widgettest::button("button1", 300, 280) +
+            imageBox("tuijian", 300, 240) + widgettest::button("button2", 350, 280) + label("shangcidengl", 350, 250) +
+            widgettest::button("close", 400, 280) + widgettest::button("but1", 440, 280));
+}
+
+inline std::string queueLayout() {
+    return widgettest::layout("ui_paidui", 300, 200,
+                              componentAt("UECanvas", "totalcontainers ", 0, 0, 300, 200) + label("weizhi", 20, 20) +
+                                  label("shijian", 20, 60) + widgettest::button("but1", 20, 120));
+}
+
+inline std::string roleCreationLayout() {
+    std::string childs = canvas("jiaose", 200, 40, 150, 200) + canvas("framebody", 0, 0, 480, 320) +
+                         canvas("yuanhua", 0, 15, 150, 250) + canvas("canvas1", 420, 250, 30, 30) +
+                         element("UEScrollPan", "name=\"huadong\" x=\"0\" y=\"0\" width=\"480\" height=\"240\" "
+                                                "ShowSlider=\"true\" EnableScrollH=\"true\" EnableElasticity=\"true\"") +
+                         componentAt("UETextInput", "kuang", 250, 250, 160, 30) +
+                         componentAt("UETextInput", "nkk1", 250, 285, 160, 30) + label("nicheng2", 250, 230) +
+                         imageBox("mmhhgg1", 200, 285) + imageBox("mjjjh", 420, 285) + imageBox("beijing1", 0, 0) +
+                         imageBox("beijing2", 0, 0) + componentAt("UETextBox", "text1", 250, 300, 200, 20) +
+                         componentAt("UEToggleButton", "renzu", 10, 250, 40, 30) +
+                         componentAt("UEToggleButton", "mozu", 60, 250, 40, 30);
+    int x = 0;
+    for (const char* b : {"button", "button2", "button1", "close", "suiji"}) {
+        childs += widgettest::button(b, 10 + 50 * x++, 290);
+    }
+    return widgettest::layout("ui_juesechuangjian", 480, 320, childs);
+}
+
 class LoginLayouts {
 public:
     LoginLayouts() {
@@ -110,6 +181,13 @@ public:
         w.add("/ui_edit/denglu_ui/ui_fuwuqixuanze.gui.xml", serverListLayout());
         w.add("/ui_edit/denglu_ui/ui_fuwuqi_open.gui.xml", serverEntryLayout("open"));
         w.add("/ui_edit/denglu_ui/ui_fuwuqi_weihu.gui.xml", serverEntryLayout("weihu"));
+        w.add("/ui_edit/denglu_ui/ui_tj_weihu.gui.xml", accountEntryLayout("tjweihu", true));
+        w.add("/ui_edit/denglu_ui/ui_tj_open.gui.xml", accountEntryLayout("tjopen", false));
+        w.add("/ui_edit/denglu_ui/ui_tuijianfu.gui.xml", recommendedPanelLayout());
+        w.add("/ui_edit/denglu_ui/ui_fuwuqiliebiao.gui.xml", areaListLayout());
+        w.add("/ui_edit/denglu_ui/ui_paidui.gui.xml", queueLayout());
+        w.add("/ui_edit/cdkey/ui_cdkey.gui.xml", widgettest::textDialogLayout("cdkey"));
+        w.add("/ui_edit/denglu_ui/ui_juesechuangjian.gui.xml", roleCreationLayout());
         std::string png;
         qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/sprites/quadrants.png", png);
         qvtest::QVTestTempDir::writeFile(roots->res(quorvel::TextInputScene::kBadEntryPicture), png);
@@ -145,6 +223,10 @@ protected:
         controller = new quorvel::SocketController();
         quorvel::MainController::setLoginEntryMode(1);
         quorvel::PopUpNode::setShowNewestFirst(false);
+        // The road's changeScene(2) only records the code here: the loading
+        // scene has tests of its own.
+        savedLoadingFactory = quorvel::MainController::getSceneFactory(quorvel::MainController::kSceneLoading);
+        quorvel::MainController::registerSceneFactory(quorvel::MainController::kSceneLoading, nullptr);
     }
     void TearDown() override {
         if (login != nullptr) {
@@ -161,11 +243,15 @@ protected:
         delete quorvel::g_loginInfo;
         quorvel::g_loginInfo = nullptr;
         quorvel::clearServerList(quorvel::socketServerList);
+        quorvel::clearServerList(quorvel::accountServerList);
+        quorvel::lastLoginServer = quorvel::LastLoginServer();
+        quorvel::HttpServiceController::destroyInstance();
         QVReachability::setInterfaceSource(nullptr);
         quorvel::PublicConst::getInstance()->setLoginType(savedLoginType);
         quorvel::SocketController::setPackageDispatchEnabled(true);
         quorvel::SocketController::setLastError(-1);
         quorvel::MainController::setLoginEntryMode(0);
+        quorvel::MainController::registerSceneFactory(quorvel::MainController::kSceneLoading, savedLoadingFactory);
         qv::QVCredentialStore::setInMemory(false);
         uitest::UIFixture::TearDown();
     }
@@ -217,6 +303,7 @@ protected:
     quorvel::SocketController* controller = nullptr;
     quorvel::LoginScene* login = nullptr;
     int32_t savedLoginType = 0;
+    quorvel::MainController::SceneFactory savedLoadingFactory = nullptr;
 };
 
 }  // namespace logintest

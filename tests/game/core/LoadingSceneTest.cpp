@@ -1,0 +1,144 @@
+// The loading scene in counted updates: the game scene is asked for on the
+// 100th, actors are preloaded on steps 79 to 94, the map scene on step 19;
+// the tips file's groups; the background number; a missing background
+// that no longer stops the loading; an escaped tip on screen.
+#include "game/core/LoadingScene.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/base/SGArray.h"
+#include "game/ui/TextShow.h"
+#include "tests/game/core/LoginSceneSupport.h"
+
+namespace {
+
+using logintest::LoginSceneTest;
+using quorvel::LoadingScene;
+using quorvel::MainController;
+
+class RecordingLoading : public LoadingScene {
+public:
+    static RecordingLoading* make() {
+        auto* l = new RecordingLoading();
+        l->init();
+        l->autorelease();
+        return l;
+    }
+    void obtainResource(const std::string& path, int flag) override {
+        loads.push_back({updates, path});
+        (void)flag;
+    }
+    void askForGameScene() override { askedOn.push_back(updates); }
+    void tick() {
+        ++updates;
+        update(0.01f);
+    }
+    int updates = 0;
+    std::vector<std::pair<int, std::string>> loads;
+    std::vector<int> askedOn;
+};
+
+class LoadingSceneTest : public LoginSceneTest {
+protected:
+    void SetUp() override {
+        LoginSceneTest::SetUp();
+        quorvel::g_userData = quorvel::UserData::create();
+        savedGameFactory = MainController::getSceneFactory(MainController::kSceneGame);
+        MainController::registerSceneFactory(MainController::kSceneGame, nullptr);
+    }
+    void TearDown() override {
+        MainController::registerSceneFactory(MainController::kSceneGame, savedGameFactory);
+        LoginSceneTest::TearDown();
+    }
+    // The update numbers on which actors were obtained.
+    static std::vector<int> actorUpdates(const RecordingLoading& l) {
+        std::vector<int> out;
+        for (const auto& load : l.loads)
+            if (load.second.find("z2u/actor/") == 0) out.push_back(load.first);
+        return out;
+    }
+    MainController::SceneFactory savedGameFactory = nullptr;
+};
+
+TEST_F(LoadingSceneTest, StepsInCountedUpdates) {
+    struct Case {
+        int actors;
+        std::vector<int> updates;  // 1-based update numbers of the actor loads
+    } cases[] = {
+        {20, {80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 95, 95, 95, 95}},
+        {3, {80, 81, 82}},
+        {0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.actors);
+        quorvel::g_userData->preloadActors.clear();
+        for (int i = 0; i < c.actors; ++i) quorvel::g_userData->preloadActors.push_back(int16_t(100 + i));
+        quorvel::g_userData->mapId = 5;
+        RecordingLoading* l = RecordingLoading::make();
+        l->retain();
+        for (int i = 0; i < 120; ++i) l->tick();
+        EXPECT_EQ(actorUpdates(*l), c.updates);
+        EXPECT_EQ(l->askedOn, std::vector<int>{100}) << "once, on the 100th update";
+        EXPECT_EQ(l->getStep(), -1);
+        ASSERT_FALSE(l->loads.empty() && c.actors > 0);
+        EXPECT_EQ(l->loads.front(), (std::pair<int, std::string>{20, "z2u/scene/scene_000005/output/scene.xml"}));
+        if (c.actors > 0) EXPECT_EQ(l->loads[1].second, "z2u/actor/actor_000100/output/actor.bin");
+        l->release();
+    }
+}
+
+TEST_F(LoadingSceneTest, TheHundredthUpdateAsksTheControllerForTheGameScene) {
+    LoadingScene* l = LoadingScene::create();
+    ASSERT_NE(l, nullptr) << "a missing background no longer stops the scene";
+    l->retain();
+    for (int i = 0; i < 99; ++i) l->update(0.01f);
+    EXPECT_NE(MainController::getInstance()->getSceneCode(), MainController::kSceneGame);
+    l->update(0.01f);
+    EXPECT_EQ(MainController::getInstance()->getSceneCode(), MainController::kSceneGame);
+    l->release();
+}
+
+TEST_F(LoadingSceneTest, TipsGroupByTheDigitsBeforeEachEquals) {
+    struct Case {
+        std::string text;
+        LoadingScene::Tips tips;
+    } cases[] = {
+        {"1=a\n1=b\n2=c\n1=d\n", {{1, {"a\n", "b\n"}}, {2, {"c\n"}}}},
+        {"\xEF\xBB\xBF" "3=x\n3=y", {{3, {"x\n", "y"}}}},
+        {"=plain\n", {{0, {"plain\n"}}}},
+        {"1=a=b\n", {{1, {"a=b\n"}}, {0, {"b\n"}}}},
+        {"12=t\n", {{12, {"t\n"}}}},
+        {"no tips\n", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LoadingScene::parseTips(c.text), c.tips) << c.text;
+    }
+}
+
+TEST_F(LoadingSceneTest, BackgroundNumberIsOneToFive) {
+    std::set<std::string> seen;
+    for (int i = 0; i < 300; ++i) seen.insert(LoadingScene::pickBackgroundPath());
+    std::set<std::string> expected;
+    for (int n = 1; n <= 5; ++n) expected.insert("res://fonts/loadingbg0" + std::to_string(n) + ".png");
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(LoadingSceneTest, TheMapTypesTipShowsAsText) {
+    ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(layouts.roots->res("txt/tips.txt"), "1=<b>bold\n2=other\n"));
+    quorvel::g_userData->sceneKind = 1;
+    LoadingScene* l = LoadingScene::create();
+    ASSERT_NE(l, nullptr);
+    layer->addChild(l);
+    frame();
+    std::string shown;
+    sg2d::SGArray* children = l->getChildren();
+    for (uint32_t i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* t = dynamic_cast<quorvel::TextShow*>(children->objectAtIndex(i))) shown += t->getPlainText();
+    }
+    EXPECT_NE(shown.find("<b>bold"), std::string::npos) << "the tip cannot open markup: " << shown;
+    l->removeFromParentAndCleanup(true);
+}
+
+}  // namespace
