@@ -13,7 +13,9 @@
 // The encoder refuses a packet that would not fit the 16-bit length field.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/quorvelsoft/net/NetMemNode.h"
@@ -74,7 +76,18 @@ public:
     }
     // A text longer than the u16 count allows is refused and the packet
     // marked unencodable.
-    void writeString(const std::string& text);
+    void writeString(const std::string& text) {
+        const size_t n = text.size();
+        if (n <= 0xFFFF && m_node != nullptr && m_node->fitsWithoutGrowing(uint32_t(n) + 3)) {
+            // Count, bytes and trailer in one reservation.
+            uint8_t* at = m_node->reserve(uint32_t(n) + 3);
+            qv::writeU16LE(uint16_t(n), at);
+            std::memcpy(at + 2, text.data(), n);
+            at[n + 2] = kStringTrailer;
+            return;
+        }
+        writeStringGrowing(text);
+    }
 
     // Inline: a decoder makes one of these calls per field.
     uint8_t readByte() { return m_node != nullptr ? m_node->readU8() : 0; }
@@ -120,8 +133,16 @@ public:
     NetPackage(const NetPackage&) = delete;
     NetPackage& operator=(const NetPackage&) = delete;
 
+    // A package made by create or createWithSize lives in its packet's
+    // allocation (one allocation per message); every other one is allocated
+    // alone. A few bytes in front of each say which, so delete frees the
+    // right block.
+    static void* operator new(size_t size);
+    static void operator delete(void* package);
+
 private:
     void parseReceivedHeader();
+    void writeStringGrowing(const std::string& text);
     uint8_t* reserve(uint32_t length) {
         uint8_t* at = m_node != nullptr ? m_node->reserve(length) : nullptr;
         if (at == nullptr) {
@@ -139,6 +160,7 @@ private:
     uint8_t m_reserved2 = 0;
     uint8_t m_flag = 0;
     bool m_encodeFailed = false;
+    bool m_inPacketBlock = false;  // placed by createWithSize in its packet's allocation
 };
 
 }  // namespace quorvel
