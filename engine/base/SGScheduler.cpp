@@ -28,9 +28,45 @@ struct UpdateRef {
     uint32_t index;
 };
 
+// A target's timers, the first one held in the entry itself: most targets
+// have one, and the tick then reads it without another cache miss.
+class TimerList {
+public:
+    size_t size() const { return m_first ? 1 + m_rest.size() : 0; }
+    bool empty() const { return m_first == nullptr; }
+    SGTimer* operator[](size_t i) const { return i == 0 ? m_first : m_rest[i - 1]; }
+    void push_back(SGTimer* timer) {
+        if (!m_first) {
+            m_first = timer;
+        } else {
+            m_rest.push_back(timer);
+        }
+    }
+    void erase(size_t i) {
+        if (i == 0) {
+            if (m_rest.empty()) {
+                m_first = nullptr;
+            } else {
+                m_first = m_rest.front();
+                m_rest.erase(m_rest.begin());
+            }
+        } else {
+            m_rest.erase(m_rest.begin() + ptrdiff_t(i - 1));
+        }
+    }
+    void clear() {
+        m_first = nullptr;
+        m_rest.clear();
+    }
+
+private:
+    SGTimer* m_first = nullptr;  // null: no timers
+    std::vector<SGTimer*> m_rest;
+};
+
 struct TimerElement {
     SGObject* target = nullptr;  // retained; null once taken out, until the sweep
-    std::vector<SGTimer*> timers;  // retained
+    TimerList timers;  // retained
     int timerIndex = 0;
     SGTimer* currentTimer = nullptr;
     bool currentTimerSalvaged = false;
@@ -39,10 +75,10 @@ struct TimerElement {
 
 // A timer taken out of the scheduler must not unschedule by selector later:
 // that could hit a newer timer with the same selector.
-void detachAndRelease(std::vector<SGTimer*>& timers) {
-    for (SGTimer* t : timers) {
-        t->setScheduler(nullptr);
-        t->release();
+void detachAndRelease(TimerList& timers) {
+    for (size_t i = 0; i < timers.size(); ++i) {
+        timers[i]->setScheduler(nullptr);
+        timers[i]->release();
     }
     timers.clear();
 }
@@ -124,7 +160,8 @@ void SGScheduler::scheduleSelector(SEL_SCHEDULE selector, SGObject* target, floa
         target->retain();
         element->paused = paused;  // an existing entry keeps its own flag
     } else {
-        for (SGTimer* timer : element->timers) {
+        for (size_t i = 0; i < element->timers.size(); ++i) {
+            SGTimer* timer = element->timers[i];
             if (timer->getSelector() == selector) {
                 timer->setInterval(interval);
                 return;
@@ -153,7 +190,7 @@ void SGScheduler::unscheduleSelector(SEL_SCHEDULE selector, SGObject* target) {
             element.currentTimerSalvaged = true;
         }
         timer->setScheduler(nullptr);
-        element.timers.erase(element.timers.begin() + ptrdiff_t(i));
+        element.timers.erase(i);
         timer->release();
         if (element.timerIndex >= static_cast<int>(i)) --element.timerIndex;
         if (element.timers.empty()) {
@@ -289,9 +326,9 @@ void SGScheduler::unscheduleAllForTarget(SGObject* target) {
         const uint32_t index = found->second;
         TimerElement& element = t.elements[index];
         if (element.currentTimer && !element.currentTimerSalvaged) {
-            for (SGTimer* timer : element.timers) {
-                if (timer == element.currentTimer) {
-                    timer->retain();
+            for (size_t i = 0; i < element.timers.size(); ++i) {
+                if (element.timers[i] == element.currentTimer) {
+                    element.currentTimer->retain();
                     element.currentTimerSalvaged = true;
                     break;
                 }
@@ -364,8 +401,8 @@ bool SGScheduler::isTargetPaused(SGObject* target) {
 bool SGScheduler::isScheduled(SEL_SCHEDULE selector, SGObject* target) {
     TimerElement* e = m_tables->findTimers(target);
     if (!e) return false;
-    for (SGTimer* timer : e->timers) {
-        if (timer->getSelector() == selector) return true;
+    for (size_t i = 0; i < e->timers.size(); ++i) {
+        if (e->timers[i]->getSelector() == selector) return true;
     }
     return false;
 }
