@@ -115,20 +115,21 @@ public:
 
     virtual qv::NetMemNode* getNode() const { return m_node; }
     virtual void setNode(qv::NetMemNode* node);
-    virtual uint16_t getLength() const { return m_length; }
-    virtual void setLength(uint16_t v) { m_length = v; }
-    virtual uint8_t getMark() const { return m_mark; }
-    virtual void setMark(uint8_t v) { m_mark = v; }
-    virtual uint8_t getReserved() const { return m_reserved; }
-    virtual void setReserved(uint8_t v) { m_reserved = v; }
-    virtual uint16_t getType() const { return m_type; }
-    virtual void setType(uint16_t v) { m_type = v; }
-    virtual uint32_t getRoleId() const { return m_roleId; }
-    virtual void setRoleId(uint32_t v) { m_roleId = v; }
-    virtual uint8_t getReserved2() const { return m_reserved2; }
-    virtual void setReserved2(uint8_t v) { m_reserved2 = v; }
-    virtual uint8_t getFlag() const { return m_flag; }
-    virtual void setFlag(uint8_t v) { m_flag = v; }
+    // Plain inline fields: a sender sets several per message.
+    uint16_t getLength() const { return m_length; }
+    void setLength(uint16_t v) { m_length = v; }
+    uint8_t getMark() const { return m_mark; }
+    void setMark(uint8_t v) { m_mark = v; }
+    uint8_t getReserved() const { return m_reserved; }
+    void setReserved(uint8_t v) { m_reserved = v; }
+    uint16_t getType() const { return m_type; }
+    void setType(uint16_t v) { m_type = v; }
+    uint32_t getRoleId() const { return m_roleId; }
+    void setRoleId(uint32_t v) { m_roleId = v; }
+    uint8_t getReserved2() const { return m_reserved2; }
+    void setReserved2(uint8_t v) { m_reserved2 = v; }
+    uint8_t getFlag() const { return m_flag; }
+    void setFlag(uint8_t v) { m_flag = v; }
 
     NetPackage(const NetPackage&) = delete;
     NetPackage& operator=(const NetPackage&) = delete;
