@@ -431,3 +431,24 @@ TEST_F(SchedulerTest, RemovalsBetweenTicksKeepTheOrderOfTheRest) {
         p->release();
     }
 }
+
+// A timer callback that schedules another target: the new target's timer
+// takes its first, uncounted step in the same tick (its entry comes after
+// the running one), and an update scheduled there waits for the next tick,
+// the updates having run already.
+TEST_F(SchedulerTest, ATargetScheduledFromATimerStartsInTheSameTick) {
+    Probe a("a"), b("b");
+    s->scheduleSelector(schedule_selector(Probe::tick), &a, 0.0f, false);
+    s->update(0.1f);  // a's first step
+    a.onTick = [&](Probe*) {
+        s->scheduleSelector(schedule_selector(Probe::tick), &b, 0.0f, false);
+        s->scheduleUpdateForTarget(&b, 0, false);
+    };
+    s->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.tick"}));
+    a.onTick = nullptr;
+    log.clear();
+    s->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "a.tick", "b.tick"}));
+    s->unscheduleEverything();
+}
