@@ -1,7 +1,8 @@
-// Sprites per frame at 1024 x 768 headless: 1,000, 5,000 and 20,000 moving,
-// tinted sprites of 4 and of 32 pixels from one texture, drawn through a
-// sprite batch node, as self-drawing sprites, and, in the same run, through
-// SDL2's renderer (opengles2 on the offscreen video driver): one
+// Sprites per frame at 1024 x 768 headless: none (the target's own cost),
+// then 1,000, 5,000 and 20,000 moving, tinted sprites of 4 and of 32 pixels
+// from one texture, drawn through a sprite batch node, as self-drawing
+// sprites, and, in the same run, through SDL2's renderer (opengles2 on the
+// offscreen video driver): one
 // SDL_RenderGeometry call per frame, and SDL_RenderCopy per sprite with a
 // colour mod. Both filter the texture linearly. Every frame ends by reading
 // one pixel back, so the figure is the time the GL work took, not the time
@@ -53,7 +54,9 @@ struct Case {
     int count;
     int size;
 };
-const Case kCases[] = {{1000, 4}, {1000, 32}, {5000, 4}, {5000, 32}, {20000, 4}, {20000, 32}};
+// The first row draws nothing: the clear and read-back of each side's
+// target alone, the fixed cost every other row carries.
+const Case kCases[] = {{0, 4}, {1000, 4}, {1000, 32}, {5000, 4}, {5000, 32}, {20000, 4}, {20000, 32}};
 
 struct Result {
     double ms = 0;       // median per frame

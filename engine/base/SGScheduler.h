@@ -17,9 +17,7 @@
 
 namespace sg2d {
 
-struct _listEntry;
-struct _hashUpdateEntry;
-struct _hashSelectorEntry;
+struct SGSchedulerTables;
 
 // The action manager's priority: steps before every other update.
 inline constexpr int kSGPrioritySystem = INT32_MIN;
@@ -58,26 +56,23 @@ public:
     bool isScheduled(SEL_SCHEDULE selector, SGObject* target);
     bool hasUpdateFor(const SGObject* target);
 
-    void removeUpdateFromHash(_listEntry* entry);
-
 private:
-    void priorityIn(_listEntry** list, SGObject* target, int priority, bool paused);
-    void appendIn(_listEntry** list, SGObject* target, bool paused);
-    void removeHashElement(_hashSelectorEntry* element);
+    // Takes the target's update entry out now (the tick is not walking).
+    void removeUpdateFromHash(const SGObject* target);
+    void insertUpdate(int list, SGObject* target, int priority, bool paused);
+    void removeHashElement(uint32_t element);
+    // Drops the entries removed since the last sweep; never during a walk.
+    void sweepUpdates();
+    void sweepTimers();
     // Releases now, or after the walk when one is under way.
     void releaseTarget(SGObject* target);
     void flushDeferredReleases();
 
     float m_fTimeScale = 1.0f;
-    _listEntry* m_pUpdatesNegList = nullptr;
-    _listEntry* m_pUpdates0List = nullptr;
-    _listEntry* m_pUpdatesPosList = nullptr;
-    _hashUpdateEntry* m_pHashForUpdates = nullptr;
-    _hashSelectorEntry* m_pHashForTimers = nullptr;
-    _hashSelectorEntry* m_pCurrentTarget = nullptr;
-    bool m_bCurrentTargetSalvaged = false;
+    // The update lists and timer entries in flat arrays, walked by index:
+    // a tick touches contiguous memory instead of linked nodes.
+    SGSchedulerTables* m_tables = nullptr;
     bool m_bUpdateHashLocked = false;
-    bool m_bUpdatesMarked = false;  // an update was marked for removal this tick
     int m_nDeferDepth = 0;
     std::vector<SGObject*> m_deferredReleases;
 };

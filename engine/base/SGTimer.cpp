@@ -38,7 +38,7 @@ bool SGTimer::initWithTarget(SGObject* target, SEL_SCHEDULE selector, float seco
     return true;
 }
 
-void SGTimer::update(float dt) {
+void SGTimer::updateCounted(float dt) {
     if (m_fElapsed == -1.0f) {
         // The frame that starts the timer is not counted.
         m_fElapsed = 0.0f;

@@ -34,9 +34,24 @@ public:
     // The scheduler a used-up timer removes itself from.
     void setScheduler(SGScheduler* scheduler) { m_pScheduler = scheduler; }
 
-    void update(float dt) override;
+    // Inline for the common timer (no delay, no count): the scheduler calls
+    // it for every timer in every frame.
+    void update(float dt) override {
+        if (m_fElapsed != -1.0f && m_bRunForever && !m_bUseDelay) {
+            m_fElapsed += dt;
+            if (m_fElapsed >= m_fInterval) {
+                if (m_pTarget && m_pfnSelector) (m_pTarget->*m_pfnSelector)(m_fElapsed);
+                m_fElapsed = 0.0f;
+            }
+            return;
+        }
+        updateCounted(dt);
+    }
 
 private:
+    // The first frame, a delay or a repeat count.
+    void updateCounted(float dt);
+
     SGObject* m_pTarget = nullptr;  // not retained: the timer entry retains it
     float m_fElapsed = -1.0f;
     bool m_bRunForever = false;

@@ -1,6 +1,7 @@
 #include "game/net/NetPackage.h"
 
 #include <cstring>
+#include <new>
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/net/NetByteOrder.h"
@@ -11,7 +12,51 @@
 
 namespace quorvel {
 
+namespace {
+
+// In front of every package: the packet store it lives in (null: allocated
+// alone). 16 bytes keep the package aligned as operator new would.
+struct PackagePrefix {
+    qv::NetMemNodeBytes* store;
+    void* pad;
+};
+static_assert(sizeof(PackagePrefix) == 16);
+
+constexpr size_t kPackageRoom = sizeof(PackagePrefix) + ((sizeof(NetPackage) + 15) & ~size_t(15));
+
+qv::NetMemNodeBytes* storeOf(const NetPackage* package) {
+    return reinterpret_cast<const PackagePrefix*>(reinterpret_cast<const uint8_t*>(package) - sizeof(PackagePrefix))
+        ->store;
+}
+
+}  // namespace
+
+void* NetPackage::operator new(size_t size) {
+    void* raw = ::operator new(sizeof(PackagePrefix) + size);
+    static_cast<PackagePrefix*>(raw)->store = nullptr;
+    return static_cast<uint8_t*>(raw) + sizeof(PackagePrefix);
+}
+
+void NetPackage::operator delete(void* package) {
+    if (package == nullptr) {
+        return;
+    }
+    auto* prefix = reinterpret_cast<PackagePrefix*>(static_cast<uint8_t*>(package) - sizeof(PackagePrefix));
+    if (prefix->store == nullptr) {
+        ::operator delete(prefix);
+    } else {
+        // The store may outlive the package (queued for sending); its last
+        // release frees the memory the package was in.
+        prefix->store->release();
+    }
+}
+
 NetPackage::~NetPackage() {
+    if (m_inPacketBlock && m_node != nullptr && m_node->getMemNodeBytes() == storeOf(this) &&
+        m_node->releaseAsSoleOwner()) {
+        // Nobody else held the packet: operator delete lets the store go.
+        m_node = nullptr;
+    }
     if (m_node != nullptr) {
         m_node->release();
     }
@@ -35,13 +80,22 @@ NetPackage* NetPackage::create() {
 }
 
 NetPackage* NetPackage::createWithSize(uint32_t size) {
-    auto* packet = new NetPackage();
-    qv::NetMemNode* node = qv::NetMemNode::create(size < kClientHeaderSize ? kClientHeaderSize : size);
+    void* room = nullptr;
+    qv::NetMemNode* node =
+        qv::NetMemNode::createWithRoom(size < kClientHeaderSize ? kClientHeaderSize : size, kPackageRoom, &room);
     if (node == nullptr) {
+        auto* packet = new NetPackage();
         packet->m_encodeFailed = true;
         return packet;
     }
+    // The package's own hold on the memory it is placed in; nobody else
+    // can see the store yet.
+    qv::NetMemNodeBytes* store = node->getMemNodeBytes();
+    store->setOwnedCount(2);
+    static_cast<PackagePrefix*>(room)->store = store;
+    auto* packet = ::new (static_cast<uint8_t*>(room) + sizeof(PackagePrefix)) NetPackage();
     packet->m_node = node;
+    packet->m_inPacketBlock = true;
     node->reserve(kClientHeaderSize);  // the header is written last, in front
     return packet;
 }
@@ -181,7 +235,7 @@ bool NetPackage::writeToNetwork(qv::NetWork* network) {
     return true;
 }
 
-void NetPackage::writeString(const std::string& text) {
+void NetPackage::writeStringGrowing(const std::string& text) {
     if (text.size() > 0xFFFF) {
         sg2d::SGLog("NetPackage: a string of %zu bytes does not fit its count, packet refused",
                     text.size());
@@ -189,16 +243,6 @@ void NetPackage::writeString(const std::string& text) {
         return;
     }
     const uint32_t n = uint32_t(text.size());
-    if (m_node != nullptr && m_node->fitsWithoutGrowing(n + 3)) {
-        // Count, bytes and trailer in one reservation.
-        uint8_t* at = m_node->reserve(n + 3);
-        qv::writeU16LE(uint16_t(n), at);
-        if (n > 0) {
-            std::memcpy(at + 2, text.data(), n);
-        }
-        at[n + 2] = kStringTrailer;
-        return;
-    }
     // Growing: field by field, so the store grows in the same steps as ever.
     writeShort(uint16_t(n));
     if (n > 0) {

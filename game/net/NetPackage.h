@@ -13,7 +13,9 @@
 // The encoder refuses a packet that would not fit the 16-bit length field.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/quorvelsoft/net/NetMemNode.h"
@@ -74,7 +76,18 @@ public:
     }
     // A text longer than the u16 count allows is refused and the packet
     // marked unencodable.
-    void writeString(const std::string& text);
+    void writeString(const std::string& text) {
+        const size_t n = text.size();
+        if (n <= 0xFFFF && m_node != nullptr && m_node->fitsWithoutGrowing(uint32_t(n) + 3)) {
+            // Count, bytes and trailer in one reservation.
+            uint8_t* at = m_node->reserve(uint32_t(n) + 3);
+            qv::writeU16LE(uint16_t(n), at);
+            std::memcpy(at + 2, text.data(), n);
+            at[n + 2] = kStringTrailer;
+            return;
+        }
+        writeStringGrowing(text);
+    }
 
     // Inline: a decoder makes one of these calls per field.
     uint8_t readByte() { return m_node != nullptr ? m_node->readU8() : 0; }
@@ -102,26 +115,35 @@ public:
 
     virtual qv::NetMemNode* getNode() const { return m_node; }
     virtual void setNode(qv::NetMemNode* node);
-    virtual uint16_t getLength() const { return m_length; }
-    virtual void setLength(uint16_t v) { m_length = v; }
-    virtual uint8_t getMark() const { return m_mark; }
-    virtual void setMark(uint8_t v) { m_mark = v; }
-    virtual uint8_t getReserved() const { return m_reserved; }
-    virtual void setReserved(uint8_t v) { m_reserved = v; }
-    virtual uint16_t getType() const { return m_type; }
-    virtual void setType(uint16_t v) { m_type = v; }
-    virtual uint32_t getRoleId() const { return m_roleId; }
-    virtual void setRoleId(uint32_t v) { m_roleId = v; }
-    virtual uint8_t getReserved2() const { return m_reserved2; }
-    virtual void setReserved2(uint8_t v) { m_reserved2 = v; }
-    virtual uint8_t getFlag() const { return m_flag; }
-    virtual void setFlag(uint8_t v) { m_flag = v; }
+    // Plain inline fields: a sender sets several per message.
+    uint16_t getLength() const { return m_length; }
+    void setLength(uint16_t v) { m_length = v; }
+    uint8_t getMark() const { return m_mark; }
+    void setMark(uint8_t v) { m_mark = v; }
+    uint8_t getReserved() const { return m_reserved; }
+    void setReserved(uint8_t v) { m_reserved = v; }
+    uint16_t getType() const { return m_type; }
+    void setType(uint16_t v) { m_type = v; }
+    uint32_t getRoleId() const { return m_roleId; }
+    void setRoleId(uint32_t v) { m_roleId = v; }
+    uint8_t getReserved2() const { return m_reserved2; }
+    void setReserved2(uint8_t v) { m_reserved2 = v; }
+    uint8_t getFlag() const { return m_flag; }
+    void setFlag(uint8_t v) { m_flag = v; }
 
     NetPackage(const NetPackage&) = delete;
     NetPackage& operator=(const NetPackage&) = delete;
 
+    // A package made by create or createWithSize lives in its packet's
+    // allocation (one allocation per message); every other one is allocated
+    // alone. A few bytes in front of each say which, so delete frees the
+    // right block.
+    static void* operator new(size_t size);
+    static void operator delete(void* package);
+
 private:
     void parseReceivedHeader();
+    void writeStringGrowing(const std::string& text);
     uint8_t* reserve(uint32_t length) {
         uint8_t* at = m_node != nullptr ? m_node->reserve(length) : nullptr;
         if (at == nullptr) {
@@ -139,6 +161,7 @@ private:
     uint8_t m_reserved2 = 0;
     uint8_t m_flag = 0;
     bool m_encodeFailed = false;
+    bool m_inPacketBlock = false;  // placed by createWithSize in its packet's allocation
 };
 
 }  // namespace quorvel

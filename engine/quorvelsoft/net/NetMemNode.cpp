@@ -41,12 +41,18 @@ void NetMemNode::operator delete(void* view) {
     }
 }
 
-NetMemNode* NetMemNode::createWithStore(uint32_t size, const uint8_t* bytes) {
+namespace {
+constexpr size_t kViewRoom = (sizeof(ViewPrefix) + sizeof(NetMemNode) + 15) & ~size_t(15);
+}  // namespace
+
+NetMemNode* NetMemNode::createWithStore(uint32_t size, const uint8_t* bytes, size_t extra, void** extraAt) {
     void* room = nullptr;
-    NetMemNodeBytes* store =
-        NetMemNodeBytes::createWithRoom(size, bytes, sizeof(ViewPrefix) + sizeof(NetMemNode), &room);
+    NetMemNodeBytes* store = NetMemNodeBytes::createWithRoom(size, bytes, kViewRoom + extra, &room);
     if (store == nullptr) {
         return nullptr;
+    }
+    if (extraAt != nullptr) {
+        *extraAt = static_cast<uint8_t*>(room) + kViewRoom;
     }
     static_cast<ViewPrefix*>(room)->store = store;
     // The view takes over the store's first reference; its destructor leaves
@@ -57,6 +63,21 @@ NetMemNode* NetMemNode::createWithStore(uint32_t size, const uint8_t* bytes) {
 
 NetMemNode* NetMemNode::create(uint32_t size) {
     return createWithStore(size, nullptr);
+}
+
+NetMemNode* NetMemNode::createWithRoom(uint32_t size, size_t room, void** roomAt) {
+    return createWithStore(size, nullptr, room, roomAt);
+}
+
+bool NetMemNode::releaseAsSoleOwner() {
+    if (!m_sharesBlock || getOwnedCount() != 1 || m_bytes->getOwnedCount() != 2) {
+        return false;
+    }
+    NetMemNodeBytes* store = m_bytes;
+    // The view lives inside the store's allocation: no operator delete.
+    this->~NetMemNode();
+    store->setOwnedCount(1);
+    return true;
 }
 
 NetMemNode* NetMemNode::createCopy(const uint8_t* bytes, uint32_t length) {

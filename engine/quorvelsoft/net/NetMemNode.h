@@ -29,6 +29,17 @@ public:
     static NetMemNode* createCopy(const uint8_t* bytes, uint32_t length);
     // A view of an existing store (retained); null when store is null.
     static NetMemNode* createShared(NetMemNodeBytes* store);
+    // As create, with room bytes of raw space (16-byte aligned) at *roomAt
+    // inside the same allocation: the object that owns the packet can live
+    // there. The space lasts until the store's last release, so its user
+    // holds a reference of its own to getMemNodeBytes().
+    static NetMemNode* createWithRoom(uint32_t size, size_t room, void** roomAt);
+    // For the owner of the room of createWithRoom that holds this view's
+    // only reference and the store's only other one (the count made 2 by
+    // that owner): destroys the view and leaves the store to the owner's
+    // single reference, without the two atomic read-modify-writes of two
+    // releases. False, nothing done, while anyone else holds either.
+    bool releaseAsSoleOwner();
 
     ~NetMemNode() override;
 
@@ -154,7 +165,7 @@ private:
     // A view placed inside its store's allocation, holding the store's
     // first reference.
     NetMemNode(NetMemNodeBytes* store, bool sharesBlock);
-    static NetMemNode* createWithStore(uint32_t size, const uint8_t* bytes);
+    static NetMemNode* createWithStore(uint32_t size, const uint8_t* bytes, size_t extra = 0, void** extraAt = nullptr);
     uint8_t* reserveGrowing(uint32_t length);
     // The next n bytes to read, or null (view invalid) when they are not there.
     const uint8_t* take(uint32_t n) {

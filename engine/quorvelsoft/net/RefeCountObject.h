@@ -19,6 +19,13 @@ public:
     void release();
     int32_t getRefCount() const { return m_count.load(std::memory_order_relaxed); }
 
+    // For a holder that knows every reference is its own: the count read
+    // with acquire (so what other threads wrote before letting go is seen),
+    // and a plain store of a new count, with no atomic read-modify-write.
+    // Nobody else can take a reference to an object no one else holds.
+    int32_t getOwnedCount() const { return m_count.load(std::memory_order_acquire); }
+    void setOwnedCount(int32_t count) { m_count.store(count, std::memory_order_relaxed); }
+
     RefeCountObject(const RefeCountObject&) = delete;
     RefeCountObject& operator=(const RefeCountObject&) = delete;
 

@@ -371,3 +371,84 @@ TEST_F(SchedulerTest, AnUpdateRemovedFromATimerCallbackGoesInThatTickAndTheOther
     EXPECT_EQ(log, (std::vector<std::string>{"a", "t.tick", "a", "t.tick", "a", "t.tick"}));
     s->unscheduleEverything();
 }
+
+// Entries scheduled from an update callback: the walk goes on from the entry
+// that followed the caller, so an entry placed before that one waits for the
+// next tick and one placed after it runs in this tick; an entry appended
+// behind the last one waits too.
+TEST_F(SchedulerTest, UpdatesScheduledDuringTheWalkRunFromTheFollowingEntryOn) {
+    Probe a("a"), b("b"), c("c"), early("early"), late("late"), tail("tail"), zero("zero");
+    s->scheduleUpdateForTarget(&a, 1, false);
+    s->scheduleUpdateForTarget(&b, 3, false);
+    s->scheduleUpdateForTarget(&c, 5, false);
+    a.onUpdate = [&](Probe*) {
+        s->scheduleUpdateForTarget(&early, 2, false);  // between a and b: skipped this tick
+        s->scheduleUpdateForTarget(&late, 4, false);   // after b: runs
+        s->scheduleUpdateForTarget(&zero, 0, false);   // an earlier list: skipped
+    };
+    c.onUpdate = [&](Probe*) { s->scheduleUpdateForTarget(&tail, 9, false); };  // behind the last one
+    s->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "late", "c"}));
+    a.onUpdate = nullptr;
+    c.onUpdate = nullptr;
+    log.clear();
+    s->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"zero", "a", "early", "b", "late", "c", "tail"}));
+    s->unscheduleEverything();
+}
+
+// Many targets taken out between ticks and one put back: the rest keep their
+// order, the returned one goes last, and every reference is given back.
+TEST_F(SchedulerTest, RemovalsBetweenTicksKeepTheOrderOfTheRest) {
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 40; ++i) {
+        auto* p = new Probe("p" + std::to_string(i));
+        s->scheduleUpdateForTarget(p, 0, false);
+        s->scheduleSelector(schedule_selector(Probe::tick), p, 0.0f, false);
+        probes.push_back(p);
+    }
+    s->update(0.1f);  // starts the timers
+    for (int i = 0; i < 40; ++i) {
+        if (i % 4 != 3) s->unscheduleAllForTarget(probes[size_t(i)]);
+        if (i % 4 != 3) EXPECT_EQ(probes[size_t(i)]->retainCount(), 1u);
+    }
+    s->scheduleUpdateForTarget(probes[0], 0, false);
+    s->scheduleSelector(schedule_selector(Probe::tick), probes[0], 0.0f, false);
+    log.clear();
+    s->update(0.1f);
+    std::vector<std::string> want;
+    for (int i = 3; i < 40; i += 4) want.push_back("p" + std::to_string(i));
+    want.push_back("p0");
+    for (int i = 3; i < 40; i += 4) want.push_back("p" + std::to_string(i) + ".tick");
+    EXPECT_EQ(log, want) << "p0's new timer starts uncounted";
+    EXPECT_TRUE(s->isScheduled(schedule_selector(Probe::tick), probes[0]));
+    s->pauseTarget(probes[7]);
+    EXPECT_TRUE(s->isTargetPaused(probes[7]));
+    EXPECT_FALSE(s->isTargetPaused(probes[1]));
+    s->unscheduleEverything();
+    for (Probe* p : probes) {
+        EXPECT_EQ(p->retainCount(), 1u);
+        p->release();
+    }
+}
+
+// A timer callback that schedules another target: the new target's timer
+// takes its first, uncounted step in the same tick (its entry comes after
+// the running one), and an update scheduled there waits for the next tick,
+// the updates having run already.
+TEST_F(SchedulerTest, ATargetScheduledFromATimerStartsInTheSameTick) {
+    Probe a("a"), b("b");
+    s->scheduleSelector(schedule_selector(Probe::tick), &a, 0.0f, false);
+    s->update(0.1f);  // a's first step
+    a.onTick = [&](Probe*) {
+        s->scheduleSelector(schedule_selector(Probe::tick), &b, 0.0f, false);
+        s->scheduleUpdateForTarget(&b, 0, false);
+    };
+    s->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.tick"}));
+    a.onTick = nullptr;
+    log.clear();
+    s->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "a.tick", "b.tick"}));
+    s->unscheduleEverything();
+}

@@ -59,6 +59,45 @@ TEST(NetPackageWriting, HeaderFieldsGoInFrontOfTheBody) {
     EXPECT_EQ(qvtest::toHex(node->getDataAt(2), 14), "0200" "0011" "01020304" "00" "09" "ddccbbaa");
 }
 
+// A made package shares one allocation with its packet: the packet must
+// outlive the package while someone still holds it (a send queue), the
+// package must outlive a packet it let go, and a package that grew its
+// packet or took another one frees everything once.
+TEST(NetPackageLifetime, PackageAndPacketLiveAsLongAsTheirHolders) {
+    NetPackage* queuedOne = NetPackage::create();
+    queuedOne->writeString("hold");
+    qv::NetMemNode* held = queuedOne->getNode();
+    held->retain();  // as the send queue does
+    delete queuedOne;
+    EXPECT_EQ(qvtest::toHex(held->getDataAt(12), 7), "0400686f6c6445");
+    EXPECT_EQ(held->getRefCount(), 1);
+    held->release();
+
+    NetPackage* swapped = NetPackage::create();
+    swapped->writeInt(7);
+    qv::NetMemNode* other = qv::NetMemNode::create(16);
+    swapped->setNode(other);  // lets go of the packet it was made in
+    other->release();
+    swapped->writeInt(9);
+    EXPECT_EQ(qvtest::toHex(swapped->getNode()->getDataAt(0), 4), "09000000");
+    delete swapped;
+
+    NetPackage* grown = NetPackage::create();
+    grown->writeString(std::string(1000, 'g'));  // moves the bytes out of the block
+    grown->writeByte(1);
+    EXPECT_EQ(grown->getNode()->getUsedSize(), 12u + 1003u + 1u);
+    EXPECT_EQ(grown->getNode()->getDataAt(0)[12 + 1003], 1);
+    delete grown;
+
+    NetPackage* shared = NetPackage::create();
+    shared->writeShort(0x0102);
+    NetPackage* reader = NetPackage::cloneForReading(shared, 0);
+    delete shared;  // the reading copy still holds the store
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(qvtest::toHex(reader->getNode()->getDataAt(12), 2), "0201");
+    delete reader;
+}
+
 TEST(NetPackageEncoder, RefusesWhatWouldNotFitTheLengthField) {
     PacketPtr fits(NetPackage::create());
     fits->writeString(std::string(65535 - 12 - 3, 'x'));  // total exactly 65535
