@@ -224,6 +224,7 @@
 #include "game/world/InteractMetiral.h"
 #include "game/world/LineEffect.h"
 #include "game/world/LineEffectHost.h"
+#include "game/world/MapHeading.h"
 #include "game/world/LoadResutlListener.h"
 #include "game/world/MapTouchUnit.h"
 #include "game/world/Monster.h"

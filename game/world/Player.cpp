@@ -21,12 +21,17 @@
 #include "game/world/BlinkSkill.h"
 #include "game/world/ChangeEquipListener.h"
 #include "game/world/IncidentalImage.h"
+#include "game/world/MapHeading.h"
 #include "game/world/MoveRecord.h"
 #include "game/world/SkillElement.h"
 #include "game/world/SpriteExt1.h"
 #include "game/world/UnitId.h"
 
 namespace quorvel {
+
+using mapheading::directionOfHeading;
+using mapheading::distance;
+using mapheading::headingTo;
 
 Player* Player::localPlayer = nullptr;
 
@@ -86,22 +91,6 @@ void playSound(const char* format, const char* who, int n) {
     c->playEffect(name, false);
 }
 
-float headingTo(float x1, float y1, float x2, float y2) {
-    float h = std::atan2(-(y2 - y1), x2 - x1) * 180.0f / kPi;
-    if (h < 0) h += 360.0f;
-    return h;
-}
-
-int directionOfHeading(float heading) {
-    int h = int(heading) - 45;
-    if (h < 0) h += 360;
-    return (h / 90) & 3;
-}
-
-float distance(const sg2d::SGPoint& a, const sg2d::SGPoint& b) {
-    const float dx = a.x - b.x, dy = a.y - b.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
 
 bool isLooping(int action) { return action < 0 || action > 16 || kActions[action].next < 0; }
 }  // namespace
@@ -860,7 +849,7 @@ void Player::processNextAction() {
             const float a = float(p->angle) * kPi / 180.0f;
             const float tx = p->point.x + std::trunc(std::cos(a) * 2000.0f);
             const float ty = p->point.y - std::trunc(std::sin(a) * 2000.0f);
-            moveByAngle(p->direction, 1, headingTo(here.x, here.y, tx, ty));
+            moveByAngle(p->direction, 1, headingTo(here, sg2d::SGPoint(tx, ty)));
             return;
         }
         if (n >= 7) {
@@ -877,7 +866,7 @@ void Player::processNextAction() {
                 processNextAction();
                 return;
             }
-            const float heading = headingTo(here.x, here.y, next->point.x, next->point.y);
+            const float heading = headingTo(here, next->point);
             const int d = directionOfHeading(heading);
             if (d != int(p->direction) && p->kind != 11) {
                 auto* turn = new ActPack();
@@ -901,7 +890,7 @@ void Player::processNextAction() {
                 processNextAction();
                 return;
             }
-            moveByAngle(p->direction, 1, headingTo(here.x, here.y, next->point.x, next->point.y));
+            moveByAngle(p->direction, 1, headingTo(here, next->point));
             return;
         }
         endStep(p);

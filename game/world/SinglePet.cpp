@@ -5,9 +5,12 @@
 #include "game/world/A_Star.h"
 #include "game/world/ActPack.h"
 #include "game/world/AddSpriteListener.h"
+#include "game/world/MapHeading.h"
 #include "game/world/MoveRecord.h"
 
 namespace quorvel {
+
+using mapheading::headingTo;
 
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
@@ -15,11 +18,6 @@ constexpr float kReach = 32.0f;
 
 sg2d::SGPoint centreOf(const sg2d::SGPoint& cell) { return sg2d::SGPoint(cell.x * 32.0f + 16.0f, cell.y * 32.0f + 16.0f); }
 
-float headingTo(const sg2d::SGPoint& from, const sg2d::SGPoint& to) {
-    float h = std::atan2(-(to.y - from.y), to.x - from.x) * 180.0f / kPi;
-    if (h < 0) h += 360.0f;
-    return h;
-}
 
 int angleOfDirection(int d) {
     switch (d) {

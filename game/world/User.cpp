@@ -26,12 +26,17 @@
 #include "game/world/FastChangeListner.h"
 #include "game/world/FollowTarget.h"
 #include "game/world/InteractMetiral.h"
+#include "game/world/MapHeading.h"
 #include "game/world/Monster.h"
 #include "game/world/MoveRecord.h"
 #include "game/world/TargetListner.h"
 #include "game/world/UserWorldListener.h"
 
 namespace quorvel {
+
+using mapheading::directionOfHeading;
+using mapheading::distance;
+using mapheading::headingTo;
 
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
@@ -41,22 +46,6 @@ constexpr int kGatewayWaitType = 0x9004;
 // Close enough to a step's point to take the next step.
 constexpr float kArriveDistance = 4.0f;
 
-float headingTo(const sg2d::SGPoint& a, const sg2d::SGPoint& b) {
-    float h = std::atan2(-(b.y - a.y), b.x - a.x) * 180.0f / kPi;
-    if (h < 0) h += 360.0f;
-    return h;
-}
-
-int directionOfHeading(float heading) {
-    int h = int(heading) - 45;
-    if (h < 0) h += 360;
-    return (h / 90) & 3;
-}
-
-float distance(const sg2d::SGPoint& a, const sg2d::SGPoint& b) {
-    const float dx = a.x - b.x, dy = a.y - b.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
 
 uint16_t clampU16(float v) {
     if (!(v > 0)) return 0;

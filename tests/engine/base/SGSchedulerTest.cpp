@@ -409,8 +409,10 @@ TEST_F(SchedulerTest, RemovalsBetweenTicksKeepTheOrderOfTheRest) {
     }
     s->update(0.1f);  // starts the timers
     for (int i = 0; i < 40; ++i) {
-        if (i % 4 != 3) s->unscheduleAllForTarget(probes[size_t(i)]);
-        if (i % 4 != 3) EXPECT_EQ(probes[size_t(i)]->retainCount(), 1u);
+        if (i % 4 != 3) {
+            s->unscheduleAllForTarget(probes[size_t(i)]);
+            EXPECT_EQ(probes[size_t(i)]->retainCount(), 1u);
+        }
     }
     s->scheduleUpdateForTarget(probes[0], 0, false);
     s->scheduleSelector(schedule_selector(Probe::tick), probes[0], 0.0f, false);

@@ -84,7 +84,9 @@ TEST_F(LoadingSceneTest, StepsInCountedUpdates) {
         EXPECT_EQ(l->getStep(), -1);
         ASSERT_FALSE(l->loads.empty() && c.actors > 0);
         EXPECT_EQ(l->loads.front(), (std::pair<int, std::string>{20, "z2u/scene/scene_000005/output/scene.xml"}));
-        if (c.actors > 0) EXPECT_EQ(l->loads[1].second, "z2u/actor/actor_000100/output/actor.bin");
+        if (c.actors > 0) {
+            EXPECT_EQ(l->loads[1].second, "z2u/actor/actor_000100/output/actor.bin");
+        }
         l->release();
     }
 }
