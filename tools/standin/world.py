@@ -20,6 +20,7 @@ The account service's side of the same world (login type 0): its login
 Requests and replies (see game_server.py for the framing):
   0x1002 login            -> 0x1003: u8 0, account, token, server list
   0x1006 choose server    -> 0x1007: "", u32 0, host, u16 port, ticket, u32 0, u32 0
+  0x1048 server by number -> 0x1049: the same as 0x1007
   0x200e server login     -> 0x200f
   0x2002 role list        -> 0x2003: u16 count, the roles
   0x2000 create role      -> 0x2001
@@ -79,6 +80,8 @@ def world_script(game_port, host="127.0.0.1"):
     return {"replies": {
         "0x1002": [{"do": "success", "body": login}],
         "0x1006": [{"do": "success", "body": assigned}],
+        # After an account-service login the client names its server itself.
+        "0x1048": [{"do": "success", "type": "0x1049", "body": assigned}],
         "0x200e": [{"do": "success"}],
         "0x2002": [{"do": "success", "body": roles}],
         "0x2000": [{"do": "success"}],
