@@ -7,16 +7,28 @@
 #include "game/core/MainController.h"
 #include "game/core/PublicConst.h"
 #include "game/core/ResourceServices.h"
+#include "game/features/update/PackRecord.h"
+#include "game/features/update/ResourceData.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/world/GameScene.h"
 
 namespace quorvel {
 
 sg2d::SGScene* ControllerServices::createFirstScene() {
-    if (qv::mountPack(kPackName) != 1) {
+    const int mounted = qv::mountPack(kPackName);
+    if (mounted != 1) {
         sg2d::SGLog("ControllerServices: no pack %s in the resource tree, layouts and texts will be missing",
                     kPackName);
     }
+    // Until the resource updater mounts the packs, the tree's one pack is
+    // the whole game: it stands for every part a map asks the registry for.
+    for (const char* part : {"all", "030", "050", "060"}) {
+        PackRecord record;
+        record.mpqName = kPackName;
+        record.part = part;
+        ResourceData::getInstance()->addRecord(record, mounted == 1 ? 1 : 0);
+    }
+    ResourceData::getInstance()->updateLoadedFlags();
     // The login and game scenes register themselves when their code is
     // linked in; naming them here makes sure the application links them.
     if (MainController::getSceneFactory(MainController::kSceneLogin) == nullptr) {

@@ -49,6 +49,9 @@
 #include "game/ui/UEPTableControl.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIScrollViewExt.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/User.h"
 #include "engine/base/SGArray.h"
 #include "tests/game/core/app/AppTestSupport.h"
 #include "tests/support/net/AccountStandin.h"
@@ -321,6 +324,28 @@ TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndSeesTheRoleCard)
     quorvel::LoginInfo saved;
     ASSERT_TRUE(quorvel::LastLoginFile::read(saved));
     EXPECT_EQ(saved.account, kAccount);
+
+    // Entering: the loading scene, then the game scene on the sample map
+    // with the player on the cell the world names.
+    tap("jinruyouxi");
+    ASSERT_TRUE(runUntil([] { return quorvel::GameScene::getInstance() != nullptr &&
+                                     quorvel::GameScene::getInstance()->getGameWorld() != nullptr; },
+                         1200))
+        << "the game scene: " << noticeText();
+    frames(3);
+    quorvel::GameWorld* world = quorvel::GameScene::getInstance()->getGameWorld();
+    ASSERT_NE(world->getUser(), nullptr);
+    EXPECT_EQ(quorvel::g_userData->mapId, 1);
+    EXPECT_FLOAT_EQ(world->getUser()->getPosition().x, 5 * 32 + 16);
+    EXPECT_FLOAT_EQ(world->getUser()->getPosition().y, 4 * 32 + 16);
+    screenshot("game.png");
+    // The sample map's grass, path and water lie where its tiles are.
+    bindFrame();
+    const sg2dtest::RGBA grass = sg2dtest::readPixel(48, kHeight - 1 - 48);
+    EXPECT_GT(grass.g, grass.r + 40) << grass;
+    EXPECT_GT(grass.g, grass.b + 40) << grass;
+    const sg2dtest::RGBA water = sg2dtest::readPixel(560, kHeight - 1 - 400);
+    EXPECT_GT(water.b, water.r + 60) << water;
 
     // A second run offers the remembered account.
     stopClient();
