@@ -235,6 +235,17 @@ void LoginScene::addClouds(float scale) {
     }
 }
 
+void LoginScene::showLoginEntry() {
+    if (SdkChannel::hasSdkLogin()) {
+        if (sg2d::SGNode* menu = getChildByTag(kTagLoginMenu)) {
+            menu->setVisible(true);
+        }
+    } else if (accountInput != nullptr) {
+        accountInput->setVisible(true);
+        accountInput->refreshHints();
+    }
+}
+
 void LoginScene::chooseFirstLayer() {
     const uint8_t mode = MainController::getLoginEntryMode();
     if (SdkChannel::hasSdkLogin()) {

@@ -95,6 +95,9 @@ public:
     static PopUpNode* getPopUpNode(LoginScene* scene);
     sg2d::SGSprite* getBackground() const { return background; }
     void hideAllLayers();
+    // Back from a server screen: the login menu under an SDK login, else the
+    // account input with its hints refreshed.
+    void showLoginEntry();
     void showExitConfirm();
 
     // The login road.

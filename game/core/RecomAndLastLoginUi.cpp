@@ -241,16 +241,8 @@ void RecomAndLastLoginUi::onSurfaceComponentClicked(ui::UESurfaceNode* clicked, 
         CloseChild::closeLater(this, 0, nullptr, true);
     } else if (name == "close") {
         CloseChild::closeLater(this, 0, nullptr, true);
-        if (login == nullptr) {
-            return;
-        }
-        if (SdkChannel::hasSdkLogin()) {
-            if (sg2d::SGNode* menu = login->getChildByTag(LoginScene::kTagLoginMenu)) {
-                menu->setVisible(true);
-            }
-        } else if (TextInputScene* input = login->getAccountInput()) {
-            input->setVisible(true);
-            input->refreshHints();
+        if (login != nullptr) {
+            login->showLoginEntry();
         }
     } else if (name == "fuwuqi") {
         auto* record = static_cast<RecommendedServer*>(static_cast<sg2d::SGNode*>(component)->getUserData());

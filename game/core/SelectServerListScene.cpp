@@ -209,16 +209,8 @@ void SelectServerListScene::onComponentClicked(const std::string& name, qv_uiedi
     LoginScene* login = LoginScene::getInstance();
     if (name == "close") {
         setVisible(false);
-        if (login == nullptr) {
-            return;
-        }
-        if (SdkChannel::hasSdkLogin()) {
-            if (sg2d::SGNode* menu = login->getChildByTag(LoginScene::kTagLoginMenu)) {
-                menu->setVisible(true);
-            }
-        } else if (TextInputScene* input = login->getAccountInput()) {
-            input->setVisible(true);
-            input->refreshHints();
+        if (login != nullptr) {
+            login->showLoginEntry();
         }
     } else if (name == "fuwuqi") {
         ui::UEPFileNode* entry = ui::findParentFileNode(component);

@@ -321,16 +321,8 @@ void SelectServerNewListScene::onComponentClicked(const std::string& name, qv_ui
     LoginScene* login = LoginScene::getInstance();
     if (name == "close") {
         setVisible(false);
-        if (login == nullptr) {
-            return;
-        }
-        if (SdkChannel::hasSdkLogin()) {
-            if (sg2d::SGNode* menu = login->getChildByTag(LoginScene::kTagLoginMenu)) {
-                menu->setVisible(true);
-            }
-        } else if (TextInputScene* input = login->getAccountInput()) {
-            input->setVisible(true);
-            input->refreshHints();
+        if (login != nullptr) {
+            login->showLoginEntry();
         }
     } else if (name == "but1") {
         if (TopMessage* top = loginTop()) {

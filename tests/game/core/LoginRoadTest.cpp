@@ -299,6 +299,12 @@ TEST_F(LoginRoadTest, SilenceOnTheRoleListEndsAQuickEntryWithTheRedTimeOut) {
 // A refused connect and a link closed in the middle of a reply body both
 // end in the red "connection lost" notice under the socket login.
 TEST_F(LoginRoadTest, RefusedConnectAndCloseMidBodyGiveTheRedNotice) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Under ctest LeakSanitizer's exit scan crashes in its own tracer
+    // ("Tracer caught signal 11") after this test has passed; the normal
+    // build runs it.
+    GTEST_SKIP() << "not under AddressSanitizer";
+#endif
     uint16_t deadPort = 0;
     {
         qvtest::StandinServer gone;
