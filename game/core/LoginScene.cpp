@@ -235,6 +235,11 @@ void LoginScene::addClouds(float scale) {
     }
 }
 
+void LoginScene::showMaintenancePopUp() {
+    PopUpNode::addPopUp(getPopUpNode(getInstance()), "weifu_ok", "", text(6, 182), nullptr, 0, 0, 0, 0, false,
+                        0xFFFFFF);
+}
+
 void LoginScene::showLoginEntry() {
     if (SdkChannel::hasSdkLogin()) {
         if (sg2d::SGNode* menu = getChildByTag(kTagLoginMenu)) {
@@ -769,8 +774,7 @@ void LoginScene::readLoginReply(const std::string& reply) {
     }
     if (g_loginInfo->switchingServer) {
         if (g_loginInfo->serverState == 0) {
-            PopUpNode::addPopUp(getPopUpNode(this), "weifu_ok", "", text(6, 182), nullptr, 0, 0, 0, 0, false,
-                                0xFFFFFF);
+            showMaintenancePopUp();
         } else {
             loginToGameServer(g_loginInfo->serverHost, g_loginInfo->serverPort);
         }

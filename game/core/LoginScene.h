@@ -93,6 +93,8 @@ public:
     TopMessage* getTopMessage();
     void stopWaiting();
     static PopUpNode* getPopUpNode(LoginScene* scene);
+    // The one-button pop-up of a server in maintenance (text 6/182).
+    static void showMaintenancePopUp();
     sg2d::SGSprite* getBackground() const { return background; }
     void hideAllLayers();
     // Back from a server screen: the login menu under an SDK login, else the

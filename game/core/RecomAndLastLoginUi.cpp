@@ -13,7 +13,6 @@
 #include "game/core/TextInputScene.h"
 #include "game/net/HttpServiceController.h"
 #include "game/ui/CloseChild.h"
-#include "game/ui/PopUpNode.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -21,7 +20,6 @@
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
-#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -247,8 +245,7 @@ void RecomAndLastLoginUi::onSurfaceComponentClicked(ui::UESurfaceNode* clicked, 
     } else if (name == "fuwuqi") {
         auto* record = static_cast<RecommendedServer*>(static_cast<sg2d::SGNode*>(component)->getUserData());
         if (record == nullptr) {
-            PopUpNode::addPopUp(LoginScene::getPopUpNode(login), "weifu_ok", "", UITextLookup::get(6, 182), nullptr,
-                                0, 0, 0, 0, false, 0xFFFFFF);
+            LoginScene::showMaintenancePopUp();
             return;
         }
         // The record may be replaced by a rebuild the connection triggers.

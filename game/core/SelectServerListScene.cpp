@@ -11,7 +11,6 @@
 #include "game/core/TextInputScene.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
-#include "game/ui/PopUpNode.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -222,8 +221,7 @@ void SelectServerListScene::onComponentClicked(const std::string& name, qv_uiedi
             chooseEntry(component->getTag());
         } else if (entryName == "button6" || entryName == "button7" || entryName == "button8" ||
                    entryName == "button9") {
-            PopUpNode::addPopUp(LoginScene::getPopUpNode(login), "weifu_ok", "", UITextLookup::get(6, 182), nullptr,
-                                0, 0, 0, 0, false, 0xFFFFFF);
+            LoginScene::showMaintenancePopUp();
         }
     } else if (name == "but1") {
         startWaiting();

@@ -15,7 +15,6 @@
 #include "game/net/HttpServiceController.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
-#include "game/ui/PopUpNode.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -339,8 +338,7 @@ void SelectServerNewListScene::onComponentClicked(const std::string& name, qv_ui
             chooseEntry(selectedArea, component->getTag());
         } else if (entryName == "1" || entryName == "button6" || entryName == "button7" || entryName == "button8" ||
                    entryName == "button9") {
-            PopUpNode::addPopUp(LoginScene::getPopUpNode(login), "weifu_ok", "", UITextLookup::get(6, 182), nullptr,
-                                0, 0, 0, 0, false, 0xFFFFFF);
+            LoginScene::showMaintenancePopUp();
         }
     } else if (name == "button1") {
         ui::UEPButton* button = surface != nullptr ? surface->findButton("button1") : nullptr;
