@@ -241,16 +241,21 @@ def account_input(name):
     return root(name, 480, 290, childs)
 
 
-def server_entry(name):
-    # One entry, for both server lists: every picture an entry may show.
-    return root(name, 300, 70, [
-        image("mingzi", 10, 8, 96, 24),
-        image("liuchang", 120, 8, 20, 20, "ff3cb43c"),
-        image("liuchang1", 144, 8, 50, 20),
-        image("yongji", 120, 8, 20, 20, "ffd2a03c"),
-        image("yongji1", 144, 8, 50, 20),
-        image("baoman", 120, 8, 20, 20, "ffc83c3c"),
-        image("weihu", 120, 8, 20, 20, "ff808080"),
+def server_entry(name, maintenance):
+    # One entry, for both server lists. The maintenance kind is the one that
+    # holds "weihu", the open kind the one with the state pictures: the
+    # recommended panel tells them apart by these names.
+    if maintenance:
+        states = [image("weihu", 120, 8, 20, 20, "ff808080")]
+    else:
+        states = [
+            image("liuchang", 120, 8, 20, 20, "ff3cb43c"),
+            image("liuchang1", 144, 8, 50, 20),
+            image("yongji", 120, 8, 20, 20, "ffd2a03c"),
+            image("yongji1", 144, 8, 50, 20),
+            image("baoman", 120, 8, 20, 20, "ffc83c3c"),
+        ]
+    return root(name, 300, 70, [image("mingzi", 10, 8, 96, 24)] + states + [
         image("new", 200, 8, 24, 14, "ff3cc8c8"),
         image("jian", 228, 8, 24, 14, "ffd23c8c"),
         image("jiaose", 10, 36, 40, 30),
@@ -304,17 +309,24 @@ def recommended_slot(name, x, y):
 
 
 def recommended_panel():
+    # "fuq" shows with a last login: that server in "nk3", then two
+    # recommended ones in "nk" and "nk1" or one in "nk2". "fuq1" shows
+    # without: two in "nk30" and "nk4" or one in "nk5".
     return root("ui_tuijianfu", 660, 440, [
-        canvas("fuq", 10, 40, 640, 150, "ff16202e", [
-            recommended_slot("nk3", 10, 30),
-            recommended_slot("nk", 330, 30),
+        label("title", 20, 10, 300, 24, "Servers"),
+        canvas("fuq", 10, 40, 640, 240, "ff16202e", [
+            label("last", 10, 4, 200, 20, "Last login"),
+            recommended_slot("nk3", 170, 26),
+            label("recommended", 10, 122, 200, 20, "Recommended"),
+            recommended_slot("nk", 10, 144),
+            recommended_slot("nk1", 330, 144),
+            recommended_slot("nk2", 170, 144),
         ]),
-        canvas("fuq1", 10, 200, 640, 190, "ff16202e", [
-            recommended_slot("nk1", 10, 0),
-            recommended_slot("nk2", 330, 0),
-            recommended_slot("nk30", 10, 95),
-            recommended_slot("nk4", 330, 0),
-            recommended_slot("nk5", 330, 95),
+        canvas("fuq1", 10, 40, 640, 240, "ff16202e", [
+            label("recommended1", 10, 4, 200, 20, "Recommended"),
+            recommended_slot("nk30", 10, 26),
+            recommended_slot("nk4", 330, 26),
+            recommended_slot("nk5", 170, 26),
         ]),
         button("button1", 10, 396, 160, 36, "All servers"),
         button("close", 620, 4, 36, 28, "X", BUTTON_ALT),
@@ -414,8 +426,8 @@ def pack_layouts():
         "denglu_ui/ui_denglu3.gui.xml": account_input("ui_denglu3"),
         "denglu_ui/ui_denglu2.gui.xml": account_input("ui_denglu2"),
         "denglu_ui/ui_fuwuqixuanze.gui.xml": server_list(),
-        "denglu_ui/ui_fuwuqi_open.gui.xml": server_entry("open"),
-        "denglu_ui/ui_fuwuqi_weihu.gui.xml": server_entry("weihu"),
+        "denglu_ui/ui_fuwuqi_open.gui.xml": server_entry("open", False),
+        "denglu_ui/ui_fuwuqi_weihu.gui.xml": server_entry("weihu", True),
         "denglu_ui/ui_fuwuqiliebiao.gui.xml": area_server_list(),
         "denglu_ui/ui_tuijianfu.gui.xml": recommended_panel(),
         "denglu_ui/ui_juesexuanze.gui.xml": role_select(),

@@ -129,17 +129,17 @@ protected:
             commandOutput("python3 " + quoted(tool) + " --game-port " + std::to_string(game->port()));
         login = std::make_unique<qvtest::StandinServer>(loginScript);
         ASSERT_TRUE(login->ok());
-        pointAt(login->port(), 1);
     }
 
-    // The tree's [IP] names `port`; gs.xml gives the login type.
+    // The tree's [IP] names `port` (the account service the tree ships
+    // with); gs.xml gives the login type (0, the account service).
     void pointAt(uint16_t port, int loginType) {
         const std::string ini = readText(roots->res("system.ini"));
-        ASSERT_NE(ini.find("port = 18701"), std::string::npos) << ini;
-        ASSERT_TRUE(writeText(roots->res("system.ini"), replaced(ini, "port = 18701", "port = " + std::to_string(port))));
+        ASSERT_NE(ini.find("port = 18702"), std::string::npos) << ini;
+        ASSERT_TRUE(writeText(roots->res("system.ini"), replaced(ini, "port = 18702", "port = " + std::to_string(port))));
         const std::string gs = readText(roots->res("gs.xml"));
-        ASSERT_NE(gs.find("<logintype>1</logintype>"), std::string::npos) << gs;
-        ASSERT_TRUE(writeText(roots->res("gs.xml"), replaced(gs, "<logintype>1</logintype>",
+        ASSERT_NE(gs.find("<logintype>0</logintype>"), std::string::npos) << gs;
+        ASSERT_TRUE(writeText(roots->res("gs.xml"), replaced(gs, "<logintype>0</logintype>",
                                                              "<logintype>" + std::to_string(loginType) + "</logintype>")));
     }
 
@@ -207,6 +207,10 @@ protected:
     void tap(const std::string& name) {
         qv_uiedit::UEComponent* c = widget(name);
         ASSERT_NE(c, nullptr) << "no visible widget " << name;
+        tap(c);
+    }
+    // A finger down and up over the widget's centre.
+    void tap(qv_uiedit::UEComponent* c) {
         const sg2d::SGPoint p = viewPointOf(c);
         int ids[] = {1};
         float xs[] = {p.x};
@@ -282,8 +286,16 @@ bool near(const sg2dtest::RGBA& a, const sg2dtest::RGBA& b) { return sg2dtest::n
 
 const sg2dtest::RGBA kField{0xe8, 0xec, 0xf2, 255};
 
-TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndSeesTheRoleCard) {
+// The tree as it ships, login type 0: the account service logs the
+// newcomer in, its recommended panel offers the world's smooth server, the
+// world's login listener sends the client on to its game listener.
+TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndEntersTheGame) {
     startWorld();
+    const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
+    qvtest::AccountStandin account(
+        commandOutput("python3 " + quoted(tool) + " --account --game-port " + std::to_string(login->port())));
+    ASSERT_TRUE(account.ok());
+    pointAt(account.port(), 0);
     startClient();
     ASSERT_NE(loginScene(), nullptr) << "the first scene is the login scene";
     quorvel::TextInputScene* input = loginScene()->getAccountInput();
@@ -299,31 +311,46 @@ TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndSeesTheRoleCard)
     EXPECT_EQ(input->getAccountInput()->getText(), kAccount);
     EXPECT_EQ(input->getPasswordInput()->getText(), kPassword);
 
-    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << "the server list";
-    auto* list = dynamic_cast<quorvel::SelectServerListScene*>(loginScene()->getChildByTag(LoginScene::kTagServerList));
-    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRecommended); }))
+        << "the recommended panel: " << noticeText();
+    const std::vector<qvtest::AccountRequest> requests = account.requests();
+    ASSERT_FALSE(requests.empty());
+    const qvtest::AccountRequest& request = requests.front();
+    EXPECT_EQ(request.param("username"), kAccount);
+    EXPECT_EQ(request.plain.at("password"), kPassword) << "the password went encrypted with the tree's key";
+    // The login answer brings the area's three servers.
+    ASSERT_EQ(quorvel::accountServerList.size(), 1u);
+    const quorvel::ServerArea& area = quorvel::accountServerList[0];
+    ASSERT_EQ(area.servers.size(), 3u);
+    EXPECT_EQ(area.servers[0].state, quorvel::ServerInfo::kSmooth);
+    EXPECT_EQ(area.servers[1].state, quorvel::ServerInfo::kCrowded);
+    EXPECT_EQ(area.servers[2].state, quorvel::ServerInfo::kMaintenance);
+    EXPECT_EQ(area.servers[0].port, login->port());
+    EXPECT_EQ(quorvel::g_loginInfo->account, kAccount);
     frames(2);
-    // The one entry of the world's area is its recommended server.
-    ASSERT_NE(widget("jian"), nullptr) << "the recommended mark shows";
-    tap("fuwuqi");
+    screenshot("recommended.png");
 
-    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << "the role selection";
+    // Without a last login the one recommended server is drawn in "nk5";
+    // a finger on it connects.
+    sg2d::SGNode* single = findNamed(loginScene()->getChildByTag(LoginScene::kTagRecommended), "nk5");
+    ASSERT_NE(single, nullptr) << "the single recommended slot shows";
+    auto* enter = dynamic_cast<qv_uiedit::UEComponent*>(findNamed(single, "fuwuqi"));
+    ASSERT_NE(enter, nullptr);
+    tap(enter);
+
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << "the role selection: " << noticeText();
     frames(3);
     ASSERT_EQ(loginScene()->getRoles().size(), 2u);
     EXPECT_EQ(loginScene()->getRoles()[0].name, "Aster");
     screenshot("roles.png");
     // The first role's card (card 1) fills the middle of "jiaose".
-    qv_uiedit::UEComponent* card = widget("jiaose");
-    ASSERT_NE(card, nullptr);
+    ASSERT_NE(widget("jiaose"), nullptr);
     const sg2dtest::RGBA c = colourAt("jiaose");
     EXPECT_TRUE(near(c, (sg2dtest::RGBA{180, 125, 60, 255}))) << c;
-
-    // Everything the login sent went to the world's two listeners.
+    // The chosen server was the world's login listener, which sent the
+    // client on to the game listener.
     EXPECT_GE(login->connections(), 1);
     EXPECT_GE(game->connections(), 1);
-    quorvel::LoginInfo saved;
-    ASSERT_TRUE(quorvel::LastLoginFile::read(saved));
-    EXPECT_EQ(saved.account, kAccount);
 
     // Entering: the loading scene, then the game scene on the sample map
     // with the player on the cell the world names.
@@ -346,6 +373,10 @@ TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndSeesTheRoleCard)
     EXPECT_GT(grass.g, grass.b + 40) << grass;
     const sg2dtest::RGBA water = sg2dtest::readPixel(560, kHeight - 1 - 400);
     EXPECT_GT(water.b, water.r + 60) << water;
+    // The enter-game answer wrote the last login.
+    quorvel::LoginInfo saved;
+    ASSERT_TRUE(quorvel::LastLoginFile::read(saved));
+    EXPECT_EQ(saved.account, kAccount);
 
     // A second run offers the remembered account.
     stopClient();
@@ -356,35 +387,31 @@ TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndSeesTheRoleCard)
     EXPECT_EQ(input->getAccountInput()->getText(), kAccount);
 }
 
-// Login type 0: the same world through the account service. Its login
-// answer brings the area's three servers and the recommended one.
-TEST_F(LoginRunTest, TheAccountServiceLetsTheNewcomerInWithTheWorldsServers) {
-    const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
-    game = std::make_unique<qvtest::StandinServer>(commandOutput("python3 " + quoted(tool) + " --game-port 1"));
-    ASSERT_TRUE(game->ok());
-    qvtest::AccountStandin account(
-        commandOutput("python3 " + quoted(tool) + " --account --game-port " + std::to_string(game->port())));
-    ASSERT_TRUE(account.ok());
-    pointAt(account.port(), 0);
+// Login type 1: the same world over the socket road, its server list
+// scene and the recommended entry there.
+TEST_F(LoginRunTest, OverTheSocketRoadTheNewcomerReachesTheRoleCard) {
+    startWorld();
+    pointAt(login->port(), 1);
     startClient();
     ASSERT_NE(loginScene(), nullptr);
     logIn();
 
-    ASSERT_TRUE(runUntil([] { return !quorvel::accountServerList.empty(); })) << "the login answer: " << noticeText();
-    const std::vector<qvtest::AccountRequest> requests = account.requests();
-    ASSERT_FALSE(requests.empty());
-    const qvtest::AccountRequest& login = requests.front();
-    EXPECT_EQ(login.param("username"), kAccount);
-    EXPECT_EQ(login.plain.at("password"), kPassword) << "the password went encrypted with the tree's key";
-    ASSERT_EQ(quorvel::accountServerList.size(), 1u);
-    const quorvel::ServerArea& area = quorvel::accountServerList[0];
-    ASSERT_EQ(area.servers.size(), 3u);
-    EXPECT_EQ(area.servers[0].state, quorvel::ServerInfo::kSmooth);
-    EXPECT_EQ(area.servers[1].state, quorvel::ServerInfo::kCrowded);
-    EXPECT_EQ(area.servers[2].state, quorvel::ServerInfo::kMaintenance);
-    EXPECT_EQ(area.servers[0].port, game->port());
-    EXPECT_FALSE(quorvel::g_loginInfo->recommendedServers.empty());
-    EXPECT_EQ(quorvel::g_loginInfo->account, kAccount);
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << "the server list";
+    auto* list = dynamic_cast<quorvel::SelectServerListScene*>(loginScene()->getChildByTag(LoginScene::kTagServerList));
+    ASSERT_NE(list, nullptr);
+    frames(2);
+    // The one entry of the world's area is its recommended server.
+    ASSERT_NE(widget("jian"), nullptr) << "the recommended mark shows";
+    tap("fuwuqi");
+
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << "the role selection";
+    frames(3);
+    ASSERT_EQ(loginScene()->getRoles().size(), 2u);
+    screenshot("roles-socket.png");
+    const sg2dtest::RGBA c = colourAt("jiaose");
+    EXPECT_TRUE(near(c, (sg2dtest::RGBA{180, 125, 60, 255}))) << c;
+    EXPECT_GE(login->connections(), 1);
+    EXPECT_GE(game->connections(), 1);
 }
 
 }  // namespace

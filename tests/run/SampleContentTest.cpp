@@ -14,6 +14,7 @@
 #include "game/core/ControllerServices.h"
 #include "game/core/TextTable.h"
 #include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/game/core/app/AppTestSupport.h"
 #include "tests/run/RunTestSupport.h"
@@ -33,6 +34,7 @@ struct Widget {
 struct LayoutCase {
     const char* path;
     std::vector<Widget> widgets;
+    std::vector<const char*> absent = {};
 };
 
 const char* kindName(Kind k) {
@@ -57,11 +59,15 @@ bool isKind(ui::UESurfaceNode* s, const std::string& name, Kind k) {
     return false;
 }
 
-// One server entry, in either server list.
-const std::vector<Widget> kEntry = {{"mingzi", kImage},  {"liuchang", kImage}, {"liuchang1", kImage},
-                                    {"yongji", kImage},  {"yongji1", kImage},  {"baoman", kImage},
-                                    {"new", kImage},     {"jian", kImage},     {"jiaose", kImage},
-                                    {"fuwuqi", kButton}, {"weihu", kAny}};
+// One server entry, in either server list: the open kind with the state
+// pictures, the maintenance kind with "weihu" (the recommended panel picks
+// a slot's layout by these names, so each kind holds only its own).
+const std::vector<Widget> kOpenEntry = {{"mingzi", kImage}, {"liuchang", kImage}, {"liuchang1", kImage},
+                                        {"yongji", kImage}, {"yongji1", kImage},  {"baoman", kImage},
+                                        {"new", kImage},    {"jian", kImage},     {"jiaose", kImage},
+                                        {"fuwuqi", kButton}};
+const std::vector<Widget> kMaintenanceEntry = {{"mingzi", kImage}, {"weihu", kAny},     {"new", kImage},
+                                               {"jian", kImage},   {"jiaose", kImage}, {"fuwuqi", kButton}};
 
 const std::vector<Widget> kAccountInput = {
     {"input1", kCanvas},  {"input2", kCanvas},  {"text1", kLabel},   {"text2", kLabel},   {"tt1", kCanvas},
@@ -76,8 +82,8 @@ std::vector<LayoutCase> layoutCases() {
         {"denglu_ui/ui_fuwuqixuanze.gui.xml",
          {{"framebody", kScroll}, {"button2", kFileNode}, {"button6", kFileNode}, {"shangcidenglu1", kCanvas},
           {"gun", kButton}, {"gun1", kButton}, {"close", kButton}, {"but1", kButton}}},
-        {"denglu_ui/ui_fuwuqi_open.gui.xml", kEntry},
-        {"denglu_ui/ui_fuwuqi_weihu.gui.xml", kEntry},
+        {"denglu_ui/ui_fuwuqi_open.gui.xml", kOpenEntry, {"weihu"}},
+        {"denglu_ui/ui_fuwuqi_weihu.gui.xml", kMaintenanceEntry, {"liuchang"}},
         {"denglu_ui/ui_fuwuqiliebiao.gui.xml",
          {{"framebody", kScroll}, {"dq", kToggle}, {"framebody1", kScroll}, {"1", kFileNode}, {"2", kFileNode},
           {"button1", kButton}, {"tuijian", kImage}, {"button2", kButton}, {"shangcidengl", kLabel},
@@ -141,8 +147,26 @@ TEST_F(SampleContentTest, EveryLoginLayoutHasTheWidgetsItsScreenLooksUp) {
             EXPECT_TRUE(isKind(surface, w.name, w.kind))
                 << c.path << ": no " << kindName(w.kind) << " \"" << w.name << "\"";
         }
+        for (const char* name : c.absent) {
+            EXPECT_EQ(surface->findComponent(name), nullptr) << c.path << " holds \"" << name << "\"";
+        }
         surface->release();
     }
+}
+
+// The panel shows one group at a time: a slot outside its group would be
+// drawn over, or left undrawn in the group that shows.
+TEST_F(SampleContentTest, TheRecommendedPanelsSlotsLieInTheirGroups) {
+    ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface("denglu_ui/ui_tuijianfu.gui.xml");
+    ASSERT_NE(surface, nullptr);
+    surface->retain();
+    for (const char* slot : {"nk3", "nk", "nk1", "nk2"}) {
+        EXPECT_EQ(surface->findCanvas(slot)->getParent(), surface->findCanvas("fuq")) << slot;
+    }
+    for (const char* slot : {"nk30", "nk4", "nk5"}) {
+        EXPECT_EQ(surface->findCanvas(slot)->getParent(), surface->findCanvas("fuq1")) << slot;
+    }
+    surface->release();
 }
 
 TEST_F(SampleContentTest, EveryStringTheLoginScreensShowIsInItsTable) {

@@ -101,7 +101,8 @@ def account_entry(server, game_port, host):
 
 def account_script(game_port, host="127.0.0.1"):
     servers = "||".join(account_entry(s, game_port, host) for s in SERVERS)
-    recommended = account_entry(SERVERS[0], game_port, host)
+    # A recommended entry adds field 15, shown (1), to the list fields.
+    recommended = account_entry(SERVERS[0], game_port, host) + ",1"
     elements = {"srvlist": servers, "recom": recommended}
     return {"game_host": host, "game_port": game_port,
             "types": {"2": {"do": "reply", "elements": elements},
