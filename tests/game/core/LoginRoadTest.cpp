@@ -389,7 +389,7 @@ TEST_F(AccountServiceRoadTest, PanelServerConnectsWith0x1048UpToTheRoleList) {
     ASSERT_EQ(panel->getRecommended().size(), 1u);
     ui::UEPFileNode* slot = slotLayout(panel, "nk5");
     ASSERT_NE(slot, nullptr);
-    panel->onSurfaceComponentClicked(panel->getSurface(), slot->findButton("fuwuqi"));
+    tapWidget(slot->findButton("fuwuqi"));
     ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << noticeText();
 
     quorvel::PublicConst* constants = quorvel::PublicConst::getInstance();

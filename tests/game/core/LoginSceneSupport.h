@@ -10,7 +10,9 @@
 #include <string>
 #include <thread>
 
+#include "engine/base/SGDirector.h"
 #include "engine/quorvelsoft/platform/QVCredentialStore.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/quorvelsoft/platform/QVReachability.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoginInfo.h"
@@ -111,7 +113,7 @@ inline std::string componentAt(const std::string& kind, const std::string& name,
 // the maintenance kind the "weihu" marker.
 inline std::string accountEntryLayout(const std::string& name, bool maintenance) {
     std::string childs = imageBox("mingzi", 10, 10) + imageBox("new", 160, 10) + imageBox("jian", 200, 10) +
-                         componentAt("UEImageBox", "jiaose", 60, 40, 40, 20) + widgettest::button("fuwuqi", 240, 10);
+                         componentAt("UEImageBox", "jiaose", 60, 40, 40, 20) + widgettest::button("fuwuqi", 220, 50);
     childs += maintenance ? imageBox("weihu", 60, 10)
                           : imageBox("liuchang", 60, 10) + imageBox("yongji", 110, 10) + imageBox("baoman", 130, 10);
     return widgettest::layout(name, 270, 90, childs);
@@ -125,7 +127,7 @@ inline std::string recommendedPanelLayout() {
     for (const char* slot : {"nk3", "nk", "nk1", "nk2", "nk30", "nk4", "nk5"}) {
         const std::string inner = fileNode("m", "denglu_ui/ui_tj_weihu.gui.xml", 0, 0) +
                                   fileNode("o", "denglu_ui/ui_tj_open.gui.xml", 0, 0) + label("sj", 0, 70);
-        childs += componentAt("UECanvas", slot, 10 + 60 * x++, 20, 270, 90, inner);
+        childs += componentAt("UECanvas", slot, 10 + 25 * x++, 20, 270, 90, inner);
     }
     childs += widgettest::button("button1", 350, 270) + widgettest::button("close", 400, 270);
     return widgettest::layout("ui_tuijianfu", 480, 320, childs);
@@ -297,6 +299,19 @@ protected:
     bool shown(int tag) {
         sg2d::SGNode* child = login->getChildByTag(tag);
         return child != nullptr && child->isVisible();
+    }
+    // A finger down and up over a widget's centre, through the view as the
+    // platform gives touches.
+    void tapWidget(qv_uiedit::UEComponent* c) {
+        ASSERT_NE(c, nullptr);
+        const sg2d::SGPoint world = c->convertToWorldSpace(
+            sg2d::SGPoint(static_cast<float>(c->getWidth()) / 2, static_cast<float>(c->getHeight()) / 2));
+        // The view-to-design conversion is linear: invert it from two points.
+        sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+        const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
+        const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
+        tap((world.x - o.x) / (e.x - o.x), (world.y - o.y) / (e.y - o.y));
+        frame();
     }
 
     LoginLayouts layouts;

@@ -133,12 +133,15 @@ TEST_F(RecomAndLastLoginUiTest, RoleSummaryComesAndGoesWithTheRecord) {
 TEST_F(RecomAndLastLoginUiTest, MaintenanceSlotOpensThePopUpAndConnectsNowhere) {
     openLogin();
     quorvel::g_loginInfo->platformServerCode = -1;
-    RecomAndLastLoginUi* p = make(entry(1, 1, 1, 0));
+    RecomAndLastLoginUi* p = RecomAndLastLoginUi::create(entry(1, 1, 1, 0));
     ASSERT_NE(p, nullptr);
+    // Where the login scene puts it, the account input hidden.
+    login->addChild(p, LoginScene::kTagRecommended, LoginScene::kTagRecommended);
+    login->getAccountInput()->setVisible(false);
     ui::UEPFileNode* layout = picked(p, "nk5");
     ASSERT_NE(layout, nullptr);
     EXPECT_NE(layout->findComponent("weihu"), nullptr) << "state 0 picks the maintenance layout";
-    p->onSurfaceComponentClicked(p->getSurface(), layout->findButton("fuwuqi"));
+    tapWidget(layout->findButton("fuwuqi"));
     EXPECT_EQ(popUpText(), "t6/182");
     EXPECT_EQ(quorvel::g_loginInfo->serverHost, "");
 }
@@ -160,7 +163,7 @@ TEST_F(RecomAndLastLoginUiTest, ListButtonOpensTheAreaListAndCloseGoesBack) {
         ASSERT_NE(p, nullptr);
         login->addChild(p, LoginScene::kTagRecommended, LoginScene::kTagRecommended);
         login->getAccountInput()->setVisible(false);
-        p->onSurfaceComponentClicked(p->getSurface(), p->getSurface()->findButton(c.button));
+        tapWidget(p->getSurface()->findButton(c.button));
         EXPECT_TRUE(shown(c.shownAfter)) << c.button;
         frame();
         frame();
