@@ -72,11 +72,12 @@ struct Family {
     int weapon;
     int effects[4];
     int sounds[2];  // of steps 1 and 3
+    int16_t weaponKind;
 };
-constexpr Family kFamilies[4] = {{1, 11, {4, 6, 9, 10}, {13, 5}},
-                                 {11, 4, {11, 19, 14, 25}, {9, 12}},
-                                 {31, 16, {28, 36, 30, 35}, {16, 15}},
-                                 {21, 8, {39, 46, 41, 48}, {236, 237}}};
+constexpr Family kFamilies[4] = {{1, 11, {4, 6, 9, 10}, {13, 5}, 2},
+                                 {11, 4, {11, 19, 14, 25}, {9, 12}, 3},
+                                 {31, 16, {28, 36, 30, 35}, {16, 15}, 7},
+                                 {21, 8, {39, 46, 41, 48}, {236, 237}, 5}};
 
 // Position of a profession among the portrait families (1, 11, 31, 21).
 int familyOf(uint8_t profession) {
@@ -344,19 +345,24 @@ void CreateRolesScene::showPreview() {
     }
     figure->retain();
     preview = figure;
+    // Shown outside the map: full pictures, no simplified looks.
+    figure->setFullQuality(1);
     figure->setGender(gender);
     figure->setNation(race);
     figure->setProfession(profession);
-    const int family = familyOf(profession);
-    if (family >= 0) {
-        // The preview's family follows the class table's order (1, 11, 31, 21).
-        familyIndex = static_cast<uint8_t>(family);
-        figure->setWeapon(kFamilies[family].weapon);
-    }
     effectStep = 0;
     effectWait = 3;
     figure->loadDefaultAppearance(gender, profession);
     figure->resetAppearance();
+    const int family = familyOf(profession);
+    if (family >= 0) {
+        // The preview's family follows the class table's order (1, 11, 31, 21).
+        // Rebuilding the avatar puts back the default weapon and kind 0, so
+        // the family's weapon comes after it.
+        familyIndex = static_cast<uint8_t>(family);
+        figure->setWeaponKind(kFamilies[family].weaponKind);
+        figure->setWeapon(kFamilies[family].weapon);
+    }
     const sg2d::SGSize size = stage->getContentSize();
     figure->setAnchorPoint(sg2d::SGPoint(0.5f, 1));
     figure->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2 + 118));

@@ -22,6 +22,7 @@
 #include "game/ui/TextShow.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/Player.h"
+#include "game/world/WorldMemoryFlag.h"
 
 namespace quorvel {
 
@@ -148,6 +149,7 @@ void LoadingScene::startMapMusic() {
 void LoadingScene::onEnter() {
     sg2d::SGLayer::onEnter();
     startMapMusic();
+    worldSmallMemoryFlag = PublicConst::getInstance()->getBudgetMB() < kSmallMemoryMB ? 1 : 0;
 }
 
 void LoadingScene::onEnterTransitionDidFinish() {
@@ -258,7 +260,8 @@ void LoadingScene::runStep(int s) {
             break;
         case 8: cache->removeUnusedTextures(); break;
         case 14:
-            if (single) {
+            if (single && g_userData != nullptr) {
+                g_userData->loadSingleConfig();
                 startMapMusic();
             }
             break;
@@ -290,7 +293,11 @@ void LoadingScene::runStep(int s) {
             }
             break;
         case 69:
-            preloadRoleAppearance();
+            if (single) {
+                preloadSingleRoleAppearance();
+            } else {
+                preloadRoleAppearance();
+            }
             PublicConst::getInstance()->sampleMemoryUse();
             PublicConst::getInstance()->setMemoryCorrection();
             break;
@@ -363,6 +370,51 @@ void LoadingScene::preloadRoleAppearance() {
     if (user.horseId != 0) {
         sg2d::SGLog("addHorse->%d", user.horseId);
         figure->loadHorse(user.horseId, 0, 0);
+    }
+}
+
+void LoadingScene::preloadSingleRoleAppearance() {
+    if (g_userData == nullptr) {
+        return;
+    }
+    Player* figure = Player::create();
+    if (figure == nullptr) {
+        return;
+    }
+    sg2d::SGLog("loadUserEquip - - - - - - - - - - - - - - - - -");
+    const UserData& user = *g_userData;
+    const int profession = user.profession + 1;
+    figure->setGender(user.gender);
+    figure->setNation(user.nation);
+    figure->setProfession(static_cast<uint8_t>(profession));
+    figure->loadDefaultAppearance(user.gender, profession);
+    const int32_t* defaults = figure->getAppearance();
+    sg2d::SGLog("addHair->%d", defaults[3]);
+    figure->loadPart3Look(defaults[3], 0, 0);
+    sg2d::SGLog("addClothes->%d", defaults[4]);
+    figure->loadPart4Look(defaults[4], 0, 0);
+    sg2d::SGLog("addPants->%d", defaults[5]);
+    figure->loadPart5Look(defaults[5], 0, 0);
+    qv::XMLNode* config = user.getSingleConfig();
+    if (config == nullptr) {
+        return;
+    }
+    qv::XMLNode* classes = config->findChild("procfg");
+    qv::XMLNode* ownClass =
+        classes != nullptr ? classes->findChild(qv::formatPlaceholders("p{0%d}", static_cast<int>(user.profession)))
+                           : nullptr;
+    if (ownClass != nullptr) {
+        const int weapon = ownClass->getAttributeInt("anim");
+        sg2d::SGLog("setWeapon->%d", weapon);
+        figure->setWeapon(static_cast<int16_t>(weapon));
+    }
+    qv::XMLNode* own = config->findChild("user");
+    qv::XMLNode* horses = own != nullptr ? own->findChild("horse") : nullptr;
+    qv::XMLNode* horse = horses != nullptr ? horses->findChild(user.nation == 1 ? "n1" : "n2") : nullptr;
+    const int horseId = horse != nullptr ? horse->getAttributeInt("horse") : 0;
+    if (horseId != 0) {
+        sg2d::SGLog("addHorse->%d", horseId);
+        figure->loadHorse(horseId, 0, 0);
     }
 }
 

@@ -37,6 +37,8 @@ public:
     static constexpr double kLoadingInterval = 0.01;
     static constexpr const char* kTipsPath = "res://txt/tips.txt";
     static constexpr const char* kSingleResources = "new_player/singleres.xml";
+    // A memory budget below this builds the world for small memory.
+    static constexpr uint64_t kSmallMemoryMB = 161;
 
     ~LoadingScene() override;
     static sg2d::SGScene* scene();
@@ -70,6 +72,8 @@ private:
     void startMapMusic();
     void makeThrowAwayFigures();
     void preloadRoleAppearance();
+    // Single play: the chosen class's look from the single-play configuration.
+    void preloadSingleRoleAppearance();
     void preloadList(qv::XMLNode* list);
     void preloadNextActor();
 

@@ -160,6 +160,9 @@ public:
     SpriteExt1* getLayer(int i) const { return (i >= 0 && i < kLayerCount) ? layers[i] : nullptr; }
     int getAction() const { return action; }
     int getWeaponKind() const { return weaponKind; }
+    // Picks the stance, run and attack actions; a preview copy takes its
+    // class's kind.
+    void setWeaponKind(int16_t kind) { weaponKind = kind; }
     uint16_t isMounted() const { return mounted; }
     uint8_t isHorseHidden() const { return horseHidden; }
     uint8_t isUniformLook() const { return uniformLook; }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "engine/quorvelsoft/ui/SGTextFieldTTFExt.h"
 #include "engine/quorvelsoft/ui/SimpleTextInput.h"
 #include "engine/quorvelsoft/uiedit/UETextInput.h"
@@ -15,6 +17,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/world/Player.h"
+#include "game/world/SpriteExt1.h"
 #include "tests/game/core/LoginSceneSupport.h"
 #include "tests/support/net/StandinServer.h"
 
@@ -201,6 +204,32 @@ TEST_F(CreateRolesSceneTest, ClassStepsWrapPurgeEveryThirdAndMoveOnceAtATime) {
     c->onScrollTouchEnded(nullptr, sg2d::SGPoint(90, 0));
     c->onScrollTouchMoved(nullptr, sg2d::SGPoint(-40, 0));
     EXPECT_EQ(CreateRolesScene::pairIndexOf(c->getProfession(), c->getGender()), before);
+}
+
+TEST_F(CreateRolesSceneTest, ThePreviewIsAFullQualityFigureWithItsFamilysWeapon) {
+    CreateRolesScene* c = make();
+    ASSERT_NE(c, nullptr);
+    struct Case {
+        uint8_t profession;
+        int weapon;
+        int kind;
+    } cases[] = {{1, 11, 2}, {11, 4, 3}, {31, 16, 7}, {21, 8, 5}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(int(k.profession));
+        c->setProfession(k.profession);
+        c->setGender(1);
+        c->onComponentClicked("mozu", nullptr);
+        quorvel::Player* figure = c->getPreview();
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->isFullQuality(), 1);
+        EXPECT_EQ(figure->getNation(), 2);
+        EXPECT_EQ(figure->getGender(), 1);
+        EXPECT_EQ(figure->getWeaponKind(), k.kind) << "rebuilding the avatar keeps the family's kind";
+        char key[64];
+        std::snprintf(key, sizeof key, "z2u/avatar/item_%06d/output/item.bin", 4000 + k.weapon);
+        ASSERT_NE(figure->getLayer(5), nullptr);
+        EXPECT_EQ(figure->getLayer(5)->getKey(), key);
+    }
 }
 
 TEST_F(CreateRolesSceneTest, PortraitOfRaceClassAndGender) {

@@ -1,7 +1,8 @@
 // The loading scene in counted updates: the game scene is asked for on the
 // 100th, actors are preloaded on steps 79 to 94, the map scene on step 19;
 // the tips file's groups; the background number; a missing background
-// that no longer stops the loading; an escaped tip on screen.
+// that no longer stops the loading; an escaped tip on screen; the
+// small-memory flag on entering; single play's configuration and look.
 #include "game/core/LoadingScene.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,11 @@
 #include <set>
 
 #include "engine/base/SGArray.h"
+#include "game/core/MyResourceManager.h"
 #include "game/ui/TextShow.h"
+#include "game/world/WorldMemoryFlag.h"
 #include "tests/game/core/LoginSceneSupport.h"
+#include "tests/game/world/PlayerTestSupport.h"
 
 namespace {
 
@@ -82,6 +86,7 @@ TEST_F(LoadingSceneTest, StepsInCountedUpdates) {
         EXPECT_EQ(actorUpdates(*l), c.updates);
         EXPECT_EQ(l->askedOn, std::vector<int>{100}) << "once, on the 100th update";
         EXPECT_EQ(l->getStep(), -1);
+        EXPECT_EQ(quorvel::g_userData->getSingleConfig(), nullptr) << "no single-play configuration outside it";
         ASSERT_FALSE(l->loads.empty() && c.actors > 0);
         EXPECT_EQ(l->loads.front(), (std::pair<int, std::string>{20, "z2u/scene/scene_000005/output/scene.xml"}));
         if (c.actors > 0) {
@@ -141,6 +146,47 @@ TEST_F(LoadingSceneTest, TheMapTypesTipShowsAsText) {
     }
     EXPECT_NE(shown.find("<b>bold"), std::string::npos) << "the tip cannot open markup: " << shown;
     l->removeFromParentAndCleanup(true);
+}
+
+TEST_F(LoadingSceneTest, EnteringSetsTheWorldsSmallMemoryFlagFromTheBudget) {
+    quorvel::PublicConst::getInstance()->applyMemoryBudget(8ull << 30);
+    ASSERT_GE(quorvel::PublicConst::getInstance()->getBudgetMB(), LoadingScene::kSmallMemoryMB);
+    quorvel::worldSmallMemoryFlag = 1;
+    LoadingScene* l = LoadingScene::create();
+    ASSERT_NE(l, nullptr);
+    layer->addChild(l);
+    EXPECT_EQ(quorvel::worldSmallMemoryFlag, 0);
+    l->removeFromParentAndCleanup(true);
+    quorvel::worldSmallMemoryFlag = 1;
+}
+
+// Single play: step 14 reads the single-play configuration into the user
+// data, step 69 dresses the configured class: its weapon from "procfg",
+// the nation's horse from "user"/"horse".
+TEST_F(LoadingSceneTest, SinglePlayLoadsItsConfigurationAndDressesTheChosenClass) {
+    const qvtest::QVTestRoots& roots = *layouts.roots;
+    ASSERT_TRUE(unittest::writePackFile(
+        roots, "new_player/singleconfig.xml",
+        "<config><user><gen><a c=\"1\"/></gen><nation><a c=\"1\"/></nation><pro><a c=\"20\"/></pro>"
+        "<horse><n1 horse=\"3\"/><n2 horse=\"4\"/></horse></user>"
+        "<procfg><p20 anim=\"7\"/></procfg><map x=\"1\" y=\"2\" dir=\"2\" id=\"9\" sound=\"0\" name=\"1\"/></config>"));
+    ASSERT_TRUE(unittest::writeItem(roots, 4007, {0, 1}));
+    ASSERT_TRUE(unittest::writeActor(roots, 8003, {8003, 108003}, 1, 1));
+    quorvel::g_userData->setSingleMode(1);
+    RecordingLoading* l = RecordingLoading::make();
+    l->retain();
+    for (int i = 0; i < 14; ++i) l->tick();
+    EXPECT_EQ(quorvel::g_userData->getSingleConfig(), nullptr);
+    l->tick();
+    ASSERT_NE(quorvel::g_userData->getSingleConfig(), nullptr) << "the 15th update runs step 14";
+    EXPECT_EQ(quorvel::g_userData->mapId, 9);
+    EXPECT_EQ(quorvel::g_userData->profession, 20);
+    while (l->updates < 70) l->tick();
+    MyResourceManager* resources = MyResourceManager::getInstance(1);
+    EXPECT_NE(resources->findResource("z2u/avatar/item_004007/output/item.bin"), nullptr) << "the class's weapon";
+    EXPECT_NE(resources->findResource("z2u/actor/actor_008003/output/actor.bin"), nullptr) << "nation 1's horse";
+    l->release();
+    quorvel::g_userData->freeSingleConfig();
 }
 
 }  // namespace
