@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs the client against the local stand-ins of the sample world:
 #   tools/run.sh CLIENT [client arguments...]
-# starts the stand-in game server (the login server of res/system.ini, on
-# loopback port QV_GAME_PORT, default 18701) with the world of
-# tools/standin/world.py and the stand-in account service of the same world
-# (QV_ACCOUNT_PORT, default 18702), runs the client, and stops both when it exits, however
+# starts the stand-in game server (on loopback port QV_GAME_PORT, default
+# 18701) with the world of tools/standin/world.py and the stand-in account
+# service of the same world (QV_ACCOUNT_PORT, default 18702, the address
+# res/system.ini names), runs the client, and stops both when it exits, however
 # it ends. A port that is taken stops the run with a clear error.
 set -u
 
