@@ -15,7 +15,7 @@ world.json (the game server's world script) answers it.
 The account service's side of the same world (login type 0): its login
 (type 2) and server list (type 101) answers give the same three servers as
 "srvlist" entries, all on the game server at port N, and the first one as
-"recom".
+"recom" (with the shown field a recommended entry adds).
 
 Requests and replies (see game_server.py for the framing):
   0x1002 login            -> 0x1003: u8 0, account, token, server list
