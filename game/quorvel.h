@@ -23,6 +23,7 @@
 #include "game/core/NULLFast.h"
 #include "game/core/ParticleManage.h"
 #include "game/core/PublicConst.h"
+#include "game/core/QVDebug.h"
 #include "game/core/RecomAndLastLoginUi.h"
 #include "game/core/RecommendedServer.h"
 #include "game/core/ResourceServices.h"
