@@ -53,6 +53,18 @@ TEST_F(CSystemTest, TheSoundBoxTurnsMusicAndEffectsTogether) {
     EXPECT_FALSE(checkBox(3)->isChecked());
 }
 
+TEST_F(CSystemTest, ATapOnScreenReachesTheWindow) {
+    ASSERT_NE(openWindow(), nullptr);
+    ui::UEPToggleButton* sound = checkBox(3);
+    const sg2d::SGPoint centre =
+        sound->convertToWorldSpace(sg2d::SGPoint(sound->getWidth() / 2.0f, sound->getHeight() / 2.0f));
+    tap(centre.x, float(targetHeight()) - centre.y);
+    frame();
+    EXPECT_TRUE(sound->isChecked());
+    EXPECT_EQ(GameSetData::getInstance()->isEffectsOn(), 0);
+    EXPECT_EQ(GameSetData::getInstance()->isMusicOn(), 0);
+}
+
 TEST_F(CSystemTest, TheBoxesShowTheSettingsAndEachTapFlipsOneSwitch) {
     ASSERT_TRUE(writeSettings(settingsBytes(1, 1, 0, 1, 1, 1, 0)));
     ASSERT_NE(openWindow(), nullptr);
