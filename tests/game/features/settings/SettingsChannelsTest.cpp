@@ -3,6 +3,9 @@
 // lines and the guide-link panel's web pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "game/core/UserData.h"
@@ -12,6 +15,7 @@
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPCanvas.h"
 #include "tests/game/features/settings/SettingsTestSupport.h"
+#include "tests/support/sg2d/SGTestGL.h"
 
 namespace {
 
@@ -178,6 +182,32 @@ TEST_F(SettingsChannelsTest, TheContactPanelShowsThePlatformLinesOnlyWithoutPlat
         EXPECT_EQ(lines(panel, "dianhua"), std::vector<std::string>{"t16/1"});
         EXPECT_EQ(lines(panel, "sdk"), c.sdk);
     }
+}
+
+TEST_F(SettingsChannelsTest, TheContactLineIsDrawnWhiteInsideItsCanvas) {
+    ASSERT_NE(openWindow(), nullptr);
+    click("lx");
+    frame();
+    CContact* panel = current<CContact>();
+    ASSERT_NE(panel, nullptr);
+    ui::UEPCanvas* canvas = panel->getSurface()->findCanvas("dianhua");
+    const sg2d::SGPoint a = canvas->convertToWorldSpace(sg2d::SGPoint(0, 0));
+    const sg2d::SGPoint b = canvas->convertToWorldSpace(sg2d::SGPoint(canvas->getWidth(), canvas->getHeight()));
+    const int x0 = int(std::min(a.x, b.x)), y0 = int(std::min(a.y, b.y));
+    const int w = int(std::abs(b.x - a.x)), h = int(std::abs(b.y - a.y));
+    ASSERT_GT(w, 0);
+    ASSERT_GT(h, 0);
+    frame();
+    int white = 0;
+    for (const sg2dtest::RGBA& px : sg2dtest::readPixels(x0, y0, w, h)) {
+        white += px.r > 200 && px.g > 200 && px.b > 200 ? 1 : 0;
+    }
+    EXPECT_GT(white, 10) << "the label's glyphs";
+    int outside = 0;
+    for (const sg2dtest::RGBA& px : sg2dtest::readPixels(x0, y0 + h, w, 8)) {
+        outside += px.r > 200 && px.g > 200 && px.b > 200 ? 1 : 0;
+    }
+    EXPECT_EQ(outside, 0) << "nothing of it above the canvas";
 }
 
 TEST_F(SettingsChannelsTest, RegionalPlatformLinesStackThreeUnitsApart) {
