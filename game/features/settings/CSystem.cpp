@@ -1,6 +1,5 @@
 #include "game/features/settings/CSystem.h"
 
-#include <cstdio>
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
@@ -20,7 +19,6 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UEEditDecode.h"
-#include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
