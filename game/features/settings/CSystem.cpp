@@ -1,6 +1,5 @@
 #include "game/features/settings/CSystem.h"
 
-
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
