@@ -420,6 +420,39 @@ def message_box():
     ])
 
 
+def system_settings(name):
+    """The settings window: the ways out, the links and nine option boxes."""
+    boxes = []
+    for n, title in enumerate(["Hide names", "Role option", "No team answers", "Sound off",
+                               "Full display", "Reduced display", "Minimal display",
+                               "Refuse legions", "Box 8"]):
+        boxes.append(toggle("checkbox%d" % n, 20 + 150 * (n % 3), 50 + 40 * (n // 3), 140, 30, title))
+    return root(name, 480, 260, boxes + [
+        image("t8", 440, 130, 30, 30, visible=False),
+        button("qh", 20, 210, 100, 34, "Roles", ACCENT),
+        button("tc", 130, 210, 100, 34, "Log out", ACCENT),
+        button("sq", 240, 210, 100, 34, "Community"),
+        button("lx", 350, 210, 100, 34, "Contact"),
+        button("close", 440, 6, 34, 28, "X", BUTTON_ALT),
+    ])
+
+
+def contact_panel():
+    return root("ui_lianxifangshi", 400, 260, [
+        canvas("dianhua", 20, 40, 360, 40, "ff16202e"),
+        canvas("sdk", 20, 90, 360, 150, "ff16202e"),
+        button("close", 360, 6, 34, 28, "X", BUTTON_ALT),
+    ])
+
+
+def guide_link_panel():
+    return root("ui_app_gonglueluntan", 320, 140, [
+        button("bt1", 20, 60, 130, 40, "Guide", ACCENT),
+        button("bt2", 170, 60, 130, 40, "Forum", ACCENT),
+        button("close", 280, 6, 34, 28, "X", BUTTON_ALT),
+    ])
+
+
 def pack_layouts():
     """Layout name (as the client reads it, without "ui_edit/") -> text."""
     return {
@@ -436,6 +469,10 @@ def pack_layouts():
         "denglu_ui/ui_tanchu.gui.xml": pop_up(),
         "cdkey/ui_cdkey.gui.xml": text_dialog("cdkey"),
         "cdkey/ui_cdkey1.gui.xml": text_dialog("cdkey1"),
+        "xitongshezhi/ui_xitongshezhi.gui.xml": system_settings("ui_xitongshezhi"),
+        "ui_app/ui_app_xitongshezhi.gui.xml": system_settings("ui_app_xitongshezhi"),
+        "xitongshezhi/ui_lianxifangshi.gui.xml": contact_panel(),
+        "ui_app/ui_app_gonglueluntan.gui.xml": guide_link_panel(),
     }
 
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/text/Format.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/LoginInfo.h"
@@ -59,6 +60,10 @@ void Sdk_tw::init(int channelCode) {
 
 void Sdk_tw::pay(const char* note) {
     adapterHook(note);
+}
+
+void Sdk_tw::openCommunityPage(const std::string& url) {
+    PlatformHelper::openURL(url.c_str(), 0);
 }
 
 namespace SdkChannel {
@@ -282,6 +287,8 @@ int onUpdateCheck() {
 }
 
 void onAppAdCheck(int seconds) { adapterHook(seconds); }
+void onAppScreenShown(int screen) { adapterHook(screen); }
+void onAppScreenHidden(int screen) { adapterHook(screen); }
 
 int openUserCenter() {
     if (isChannel91() || isUc() || isChannelGroupC() || isChannelGroupD() || logChannelIsBntc()) {

@@ -12,6 +12,8 @@
 // logChannelIsBntc. Main thread only.
 #pragma once
 
+#include <string>
+
 namespace quorvel {
 
 // The regional edition's SDK object: one per process, made on first need.
@@ -21,6 +23,9 @@ public:
     virtual ~Sdk_tw();
     virtual void init(int channelCode);
     virtual void pay(const char* note);
+    // The platform's community page. Here the page opens in the browser,
+    // through the one http/https opener.
+    virtual void openCommunityPage(const std::string& url);
 
 private:
     Sdk_tw() = default;
@@ -89,6 +94,10 @@ int onUpdateCheck();
 // The App Store edition's ad check, asked again after `seconds`; the
 // adapter does nothing here.
 void onAppAdCheck(int seconds);
+// The App Store edition's screen hooks (screen numbers of the platform
+// layer); they do nothing here.
+void onAppScreenShown(int screen);
+void onAppScreenHidden(int screen);
 int openUserCenter();
 int openCenterPageB();
 int openCenterPageC();

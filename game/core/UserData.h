@@ -359,6 +359,9 @@ public:
     int32_t guideRepeatFlag = 0;
     uint8_t onHookQueryFlag = 0;
     int32_t settingValue = 0;
+    // The server-kept role option of the settings window (1 on), told to the
+    // server by 0x3412.
+    int32_t roleOption = 0;
     uint16_t goToMapId = 0;
     uint16_t goToX = 0;
     uint16_t goToY = 0;

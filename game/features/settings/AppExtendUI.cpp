@@ -1,0 +1,61 @@
+#include "game/features/settings/AppExtendUI.h"
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/platform/PlatformHelper.h"
+#include "game/features/settings/SettingsSupport.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIVisibleScreen.h"
+
+namespace quorvel {
+
+namespace {
+
+void openAddress(const std::string& address, int inApp, const char* what) {
+    if (address.empty()) {
+        sg2d::SGLogWarning("AppExtendUI: no %s address in %s [%s]", what, kLinksIniPath, kLinksSection);
+        return;
+    }
+    PlatformHelper::openURL(address.c_str(), inApp);
+}
+
+}  // namespace
+
+AppExtendUI* AppExtendUI::create() {
+    AppExtendUI* panel = new AppExtendUI();
+    if (!panel->init()) {
+        delete panel;
+        return nullptr;
+    }
+    panel->autorelease();
+    return panel;
+}
+
+bool AppExtendUI::init() {
+    setupWindow(true, ui::getVisibleSize());
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
+    if (s == nullptr) {
+        sg2d::SGLogError("AppExtendUI: no layout %s", kLayout);
+        return false;
+    }
+    addChild(s);
+    surface = decoder->bindCurrentSurface(this);
+    if (surface == nullptr) {
+        surface = s;
+    }
+    return true;
+}
+
+void AppExtendUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    if (name == "close") {
+        close();
+    } else if (name == "bt1") {
+        const std::string site = guideSiteAddress();
+        openAddress(site.empty() ? site : site + kGuidePage, 1, "guide");
+    } else if (name == "bt2") {
+        openAddress(forumAddress(), 0, "forum");
+    }
+}
+
+}  // namespace quorvel

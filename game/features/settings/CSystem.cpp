@@ -1,0 +1,276 @@
+#include "game/features/settings/CSystem.h"
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/platform/PlatformHelper.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/core/GameSetData.h"
+#include "game/core/MainController.h"
+#include "game/core/SdkChannel.h"
+#include "game/core/UserData.h"
+#include "game/features/settings/AppExtendUI.h"
+#include "game/features/settings/CContact.h"
+#include "game/features/settings/SdkCenterMenu.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Action.h"
+#include "game/ui/ActionEvent.h"
+#include "game/ui/CloseChild.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
+#include "game/ui/UIVisibleScreen.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+
+namespace quorvel {
+
+namespace {
+
+std::string text(int table, int id) { return UITextLookup::get(table, id); }
+
+std::string boxName(int n) { return "checkbox" + std::to_string(n); }
+
+GameMenu* hud() {
+    GameScene* scene = GameScene::getInstance();
+    return scene != nullptr ? scene->getGameMenu() : nullptr;
+}
+
+GameWorld* world() {
+    GameScene* scene = GameScene::getInstance();
+    return scene != nullptr ? scene->getGameWorld() : nullptr;
+}
+
+void addToHud(MenuController* window) {
+    GameMenu* menu = hud();
+    if (window == nullptr || menu == nullptr || menu->getMenuManage() == nullptr) {
+        return;
+    }
+    menu->getMenuManage()->addMenu(window, 0);
+}
+
+}  // namespace
+
+CSystem* CSystem::create() {
+    CSystem* window = new CSystem();
+    if (!window->init()) {
+        delete window;
+        return nullptr;
+    }
+    window->autorelease();
+    return window;
+}
+
+CSystem::~CSystem() { PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this)); }
+
+bool CSystem::init() {
+    setupWindow(true, ui::getVisibleSize());
+    const char* path = SdkChannel::isAppStore() ? kAppStoreLayout : kLayout;
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(path) : nullptr;
+    if (s == nullptr) {
+        sg2d::SGLogError("CSystem: no layout %s", path);
+        return false;
+    }
+    addChild(s);
+    surface = decoder->bindCurrentSurface(this);
+    if (surface == nullptr) {
+        surface = s;
+    }
+    settings = GameSetData::getInstance();
+
+    for (int n = 0; n < kCheckBoxes; ++n) {
+        if (ui::UEPToggleButton* box = getCheckBox(n)) {
+            box->setTag(n + 1);
+        }
+    }
+    setBox(0, settings->isShowNames() == 0);
+    setBox(1, g_userData != nullptr && g_userData->roleOption == 1);
+    setBox(2, settings->isTeamAutoReply() == 0);
+    setBox(3, settings->isEffectsOn() == 0);
+    selectDisplayLevel(settings->getDisplayLevel());
+    setBox(7, settings->isRefuseInvites() == 1);
+    setBox(8, settings->getCheckbox8Option() == 1);
+
+    if (qv_uiedit::UEComponent* sq = surface->findComponent("sq")) {
+        sq->setVisible(SdkChannel::hasSdkCenter() || SdkChannel::isAppStore() || SdkChannel::isTwGroupA());
+    }
+    qv_uiedit::UEComponent* qh = surface->findComponent("qh");
+    if (qh != nullptr && g_userData != nullptr && g_userData->isSingleMode() && !g_userData->hasSingleChoice()) {
+        qh->setVisible(false);
+    }
+    if (ui::UEPToggleButton* box8 = getCheckBox(8)) {
+        box8->setVisible(false);
+    }
+    if (qv_uiedit::UEComponent* t8 = surface->findComponent("t8")) {
+        t8->setVisible(false);
+    }
+    if (qh != nullptr && SdkChannel::isTw() && !SdkChannel::isTwGroupA()) {
+        qh->setVisible(false);
+    }
+    return true;
+}
+
+ui::UEPToggleButton* CSystem::getCheckBox(int n) const {
+    return surface != nullptr ? surface->findToggleButton(boxName(n)) : nullptr;
+}
+
+void CSystem::setBox(int n, bool ticked) {
+    if (ui::UEPToggleButton* box = getCheckBox(n)) {
+        box->setChecked(ticked);
+    }
+}
+
+void CSystem::close() {
+    if (closed) {
+        return;
+    }
+    closed = true;
+    if (settings != nullptr && !settings->save()) {
+        sg2d::SGLogWarning("CSystem: the settings could not be saved");
+    }
+    GameSetData::destroyInstance();
+    settings = nullptr;
+    // A confirmation answered after this would leave a window that is going.
+    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+    requestClose();
+}
+
+void CSystem::selectDisplayLevel(int level) {
+    if (closed || settings == nullptr) {
+        return;
+    }
+    for (int n = 4; n <= 6; ++n) {
+        setBox(n, n == 4 + level);
+    }
+    settings->setDisplayLevel(level, false);
+    if (GameWorld* w = world()) {
+        w->refreshPlayerLooks();
+        w->refreshPetLooks();
+        w->applyDisplayLimit();
+    }
+}
+
+void CSystem::confirm(const std::string& okCommand, int textId) {
+    GameMenu* menu = hud();
+    PopUpNode* node = menu != nullptr ? menu->getPopUpNode() : PopUpNode::getInstance();
+    if (node == nullptr) {
+        sg2d::SGLogWarning("CSystem: no pop-up node for the confirmation");
+        return;
+    }
+    PopUpNode::addPopUp(node, okCommand, "back", qv::formatPlaceholders(text(6, 190), text(6, textId)), this,
+                        kConfirmPriority, 0, 0, 0, false, 0xffffff);
+}
+
+void CSystem::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    if (closed) {
+        return;
+    }
+    if (name == "close") {
+        close();
+    } else if (name == "qh") {
+        if (MainController::getInstance()->returnToLoginFromTutorial()) {
+            if (g_userData == nullptr || !g_userData->isSingleMode()) {
+                if (component != nullptr) {
+                    component->setTouchEnabled(false);
+                }
+                SendHandler::sendBackToRoleSelect();
+            }
+            return;
+        }
+        confirm("backrole", 201);
+    } else if (name == "tc") {
+        if (g_userData != nullptr && g_userData->isSingleMode()) {
+            CloseChild::closeLater(this, 0, this, false);
+            return;
+        }
+        confirm("backlogin", 202);
+    } else if (name == "sq") {
+        if (SdkChannel::isAppStore()) {
+            addToHud(AppExtendUI::create());
+        } else if (SdkChannel::isTwGroupA()) {
+            Sdk_tw::getInstance(true)->openCommunityPage(text(16, 31));
+        } else {
+            addToHud(SdkCenterMenu::create(0));
+        }
+    } else if (name.compare(0, 8, "checkbox") == 0) {
+        if (auto* c = dynamic_cast<qv::UICompoment*>(component)) {
+            toggleOption(c->getTag(), dynamic_cast<ui::UEPToggleButton*>(component));
+        }
+    } else if (name == "lx") {
+        if (SdkChannel::isTwGroupA()) {
+            PlatformHelper::openURL(text(16, 32).c_str(), 0);
+        } else if (CContact* panel = CContact::create()) {
+            if (MenuManage* stack = getMenuManage()) {
+                stack->addMenu(panel, 0);
+            }
+        }
+    }
+}
+
+void CSystem::toggleOption(int tag, ui::UEPToggleButton* box) {
+    if (settings == nullptr) {
+        return;
+    }
+    switch (tag) {
+        case 1:
+            settings->setShowNames(settings->isShowNames() != 0 ? 0 : 1);
+            if (GameWorld* w = world()) {
+                w->applyNameSetting();
+            }
+            setBox(0, settings->isShowNames() == 0);
+            break;
+        case 2: {
+            if (g_userData == nullptr) {
+                break;
+            }
+            const int32_t value = g_userData->roleOption == 1 ? 0 : 1;
+            g_userData->roleOption = value;
+            SendHandler::sendRole3412(static_cast<uint32_t>(value));
+            setBox(1, value == 1);
+            break;
+        }
+        case 3:
+            settings->setTeamAutoReply(settings->isTeamAutoReply() != 0 ? 0 : 1);
+            setBox(2, settings->isTeamAutoReply() == 0);
+            break;
+        case 4: {
+            const uint8_t on = settings->isEffectsOn() != 0 ? 0 : 1;
+            settings->setEffectsOn(on, false);
+            settings->setMusicOn(on, false);
+            setBox(3, on == 0);
+            break;
+        }
+        case 5:
+        case 6:
+        case 7:
+            selectDisplayLevel(tag - 5);
+            break;
+        case 8:
+            settings->setRefuseInvites(settings->isRefuseInvites() != 0 ? 0 : 1);
+            setBox(7, settings->isRefuseInvites() == 1);
+            break;
+        case 9:
+            // Only the box shows the change; the setter keeps nothing.
+            settings->setCheckbox8Option(box != nullptr && box->isChecked() ? 1 : 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void CSystem::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
+    ui::Action* action = event != nullptr ? event->getAction() : nullptr;
+    if (closed || action == nullptr) {
+        return;
+    }
+    if (action->getCommand() == "backrole") {
+        SendHandler::sendBackToRoleSelect();
+    } else if (action->getCommand() == "backlogin") {
+        SendHandler::sendLogout();
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,72 @@
+// The in-game settings window: the local options as check boxes that act at
+// the tap (names over other players, sound, display level, automatic
+// answers to team and legion invitations, the role option the server
+// keeps), the two confirmed ways out (back to role selection, back to
+// login), the contact panel, and the guide links or the channel's
+// community centre. A window of the HUD's stack:
+//
+//   hud->getMenuManage()->addMenu(quorvel::CSystem::create(), 0);
+//
+// The settings file is written once, when the window closes; the settings
+// object is then discarded and the window touches it no more (taps that
+// still arrive are ignored). Main thread only.
+#pragma once
+
+#include <string>
+
+#include "game/ui/ActionListener.h"
+#include "game/ui/CloseChildListner.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/UECompTouchListener.h"
+
+namespace ui {
+class UESurfaceNode;
+class UEPToggleButton;
+}  // namespace ui
+
+namespace quorvel {
+
+class GameSetData;
+
+class CSystem : public MenuController,
+                public CloseChildListner,
+                public ui::UECompTouchListener,
+                public ui::ActionListener {
+public:
+    static constexpr const char* kLayout = "xitongshezhi/ui_xitongshezhi.gui.xml";
+    static constexpr const char* kAppStoreLayout = "ui_app/ui_app_xitongshezhi.gui.xml";
+    static constexpr int kCheckBoxes = 9;
+    static constexpr int kConfirmPriority = 3;
+
+    // Autoreleased; null when the layout cannot be loaded.
+    static CSystem* create();
+    ~CSystem() override;
+
+    bool init() override;
+    // Saves and discards the settings, closes the window's pop-ups and asks
+    // the stack to remove the window.
+    void close() override;
+    void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
+    void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
+    void onCloseChild(int) override {}
+
+    // Ticks the box of the level, stores the level and refreshes the world.
+    void selectDisplayLevel(int level);
+
+    ui::UESurfaceNode* getSurface() const { return surface; }
+    // "checkbox<N>", N = 0 ... 8; null when the layout has none.
+    ui::UEPToggleButton* getCheckBox(int n) const;
+    bool isClosed() const { return closed; }
+
+private:
+    CSystem() = default;
+    void toggleOption(int tag, ui::UEPToggleButton* box);
+    void setBox(int n, bool ticked);
+    void confirm(const std::string& okCommand, int textId);
+
+    ui::UESurfaceNode* surface = nullptr;
+    GameSetData* settings = nullptr;
+    bool closed = false;
+};
+
+}  // namespace quorvel
