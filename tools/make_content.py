@@ -414,7 +414,7 @@ def message_box():
 def login_menu():
     return root("ui_denglu", 480, 290, [
         label("title", 20, 14, 300, 24, "Welcome"),
-        toggle("checkbox", 20, 200, 28, 28, "", isChecked="true"),
+        toggle("checkbox", 20, 200, 28, 28, "", bg=FIELD, isChecked="true"),
         button("kuang8", 54, 200, 200, 28, "I accept the user agreement", "00000000"),
         button("button2", 20, 240, 130, 36, "Register", BUTTON_ALT),
         button("button3", 170, 236, 140, 44, "Log in", ACCENT),
@@ -427,7 +427,7 @@ def user_agreement():
         label("title", 20, 12, 300, 24, "User agreement"),
         text_box("text", 20, 44, 380, 170,
                  "This sample world runs on your own machine. Accounts made here stay on it."),
-        toggle("checkbox0", 20, 226, 28, 28, "", isChecked="true"),
+        toggle("checkbox0", 20, 226, 28, 28, "", bg=FIELD, isChecked="true"),
         label("accept", 54, 230, 200, 20, "I accept"),
         button("button", 150, 256, 120, 36, "Confirm", ACCENT),
         button("button1", 150, 256, 120, 36, "Confirm", BUTTON_ALT, visible=False),
@@ -454,7 +454,7 @@ def registration():
         canvas("tt2", 366, 104, 24, 24),
         canvas("tt3", 100, 82, 300, 18),
         canvas("tt4", 100, 132, 300, 18),
-        toggle("checkbox", 20, 200, 28, 28, "", isChecked="true"),
+        toggle("checkbox", 20, 200, 28, 28, "", bg=FIELD, isChecked="true"),
         button("kuang8", 54, 200, 200, 28, "I accept the user agreement", "00000000"),
         button("button", 170, 250, 140, 44, "Register", ACCENT),
         button("close", 440, 4, 36, 28, "X", BUTTON_ALT),

@@ -103,11 +103,12 @@ bool AccountRegistrationScene::init() {
     }
     decoder->bindCurrentSurface(this);
     addChild(surface);
-    const bool masked = regionalLayout && SdkChannel::isTwGroupB();
+    // Passwords show one "*" a character on every channel: a typed secret
+    // is never shown in the clear.
     nameInput = addEntry("input1", kNameEntry, regionalLayout ? 40 : 11, false);
-    passwordInput = addEntry("input2", kPasswordEntry, 13, masked);
+    passwordInput = addEntry("input2", kPasswordEntry, 13, true);
     if (regionalLayout) {
-        repeatInput = addEntry("input3", kRepeatEntry, 13, masked);
+        repeatInput = addEntry("input3", kRepeatEntry, 13, true);
     }
     if (ui::UEPToggleButton* box = surface->findToggleButton("checkbox")) {
         box->setChecked(true);

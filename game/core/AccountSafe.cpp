@@ -230,7 +230,9 @@ void AccountSafe::stopWaiting() {
 
 void AccountSafe::openPasswordPage() {
     const bool regional = SdkChannel::isTw() != 0;
-    const bool masked = SdkChannel::isTwGroupB() != 0;
+    // Passwords show one "*" a character on every channel: a typed secret
+    // is never shown in the clear.
+    const bool masked = true;
     const bool building = passwordSurface == nullptr;
     const InputSpec inputs[] = {
         {&passwordAccountInput, static_cast<uint16_t>(regional ? 40 : 13), 1, false},
@@ -254,7 +256,7 @@ void AccountSafe::addConfirmPasswordInput() {
     if (passwordSurface == nullptr || confirmPasswordInput != nullptr || passwordSurface->findCanvas("input4") == nullptr) {
         return;
     }
-    confirmPasswordInput = makeInput(passwordSurface, 4, {&confirmPasswordInput, 13, 1, SdkChannel::isTwGroupB() != 0});
+    confirmPasswordInput = makeInput(passwordSurface, 4, {&confirmPasswordInput, 13, 1, true});
 }
 
 void AccountSafe::openRecoverPage() {
@@ -266,8 +268,9 @@ void AccountSafe::openBindPage() {
     const bool regional = SdkChannel::isTw() != 0;
     const InputSpec inputs[] = {
         {&bindAccountInput, static_cast<uint16_t>(regional ? 40 : 13), 1, false},
-        {&bindPasswordInput, 13, 1, false},
-        {&bindPhoneInput, 11, 4, false},
+        {&bindPasswordInput, 13, 1, true},
+        // The repeated password on regional channels.
+        {&bindPhoneInput, 11, 4, regional},
     };
     if (!openPage(bindSurface, kBindLayout, inputs, 3, true)) {
         return;
@@ -281,7 +284,7 @@ void AccountSafe::openBindPage() {
 void AccountSafe::openUnbindPage() {
     const InputSpec inputs[] = {
         {&unbindAccountInput, 13, 1, false},
-        {&unbindPasswordInput, 13, 1, false},
+        {&unbindPasswordInput, 13, 1, true},
         {&unbindPhoneInput, 11, 4, false},
     };
     if (!openPage(unbindSurface, kUnbindLayout, inputs, 3, true)) {

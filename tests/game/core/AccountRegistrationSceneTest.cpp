@@ -111,6 +111,8 @@ TEST_F(RegistrationTest, SocketChecksMarksAndRegistersThenLogsIn) {
     typeAndClose(r->getPasswordInput(), kPassword);
     ASSERT_TRUE(runUntil([&] { return packets(game).size() == 2; }));
     EXPECT_EQ(packets(game)[1], pkt(0x1027, str(kPassword)));
+    EXPECT_EQ(std::string(r->getPasswordInput()->getTextField()->getDisplayedText()), std::string(kPassword.size(), '*'))
+        << "a typed password is never shown";
     quorvel::LoginScene::getInstance()->stopWaiting();
     r->onComponentClicked("button", nullptr);
     frame();

@@ -129,6 +129,8 @@ TEST_F(AccountSafeTest, ReopenedBindingPageKeepsTheAccountAndEmptiesTheRest) {
     type(s->getBindPasswordInput(), "pw1234");
     type(s->getBindPhoneInput(), "123456789012");
     EXPECT_EQ(s->getBindPhoneInput()->getText(), "12345678901") << "11 at most";
+    EXPECT_STREQ(s->getBindPasswordInput()->getTextField()->getDisplayedText(), "******");
+    EXPECT_STREQ(s->getBindPhoneInput()->getTextField()->getDisplayedText(), "12345678901");
     s->onIMEAttached(s->getBindPasswordInput());
     EXPECT_FALSE(widgetShown(page, "text2"));
     s->onComponentClicked("close", nullptr);
