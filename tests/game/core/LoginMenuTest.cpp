@@ -6,7 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/quorvelsoft/cell/ImagesSet.h"
+#include "engine/quorvelsoft/cell/SpriteSet.h"
+#include "engine/sprites/SGSprite.h"
 #include "game/core/AccountAgreement.h"
+#include "game/ui/SimpleAnimat.h"
+#include "game/ui/UIVisibleScreen.h"
+#include "support/qv/CellFixtureWriter.h"
 #include "game/core/LoginMenu.h"
 #include "game/core/SdkChannel.h"
 #include "tests/game/core/AccountScreensSupport.h"
@@ -176,6 +184,95 @@ TEST_F(LoginWithoutMenuTest, TheAccountInputStandsIn) {
     EXPECT_EQ(login->getLoginMenuRoot(), nullptr);
     EXPECT_EQ(login->getChildByTag(LoginScene::kTagLoginMenu), nullptr);
     EXPECT_TRUE(shown(LoginScene::kTagAccountInput));
+}
+
+}  // namespace
+
+namespace {
+
+// A logo resource of one-step sprites: "xunhuan" always, "suiji" when asked.
+std::unique_ptr<qv::SpriteSet> logoSprite(int id, const std::string& name) {
+    auto sprite = std::make_unique<qv::SpriteSet>(id, name);
+    sprite->imagesName = "tiles";
+    sprite->partX = {0};
+    sprite->partY = {0};
+    sprite->partZ = {0};
+    sprite->partTile = {0};
+    sprite->partTrans = {0};
+    sprite->partAlpha = {1};
+    sprite->partRotate = {0};
+    sprite->partScaleX = {1};
+    sprite->partScaleY = {1};
+    sprite->partAnchorX = {0};
+    sprite->partAnchorY = {0};
+    sprite->frames = {{0}};
+    sprite->animateCount = 1;
+    sprite->animateNames = {"play"};
+    sprite->animateFrames = {{0}};
+    sprite->animateCdMap = {{-1}};
+    sprite->animateCdAtk = {{-1}};
+    sprite->animateCdDef = {{-1}};
+    sprite->animateCdExt = {{-1}};
+    sprite->animateAlpha = {{1}};
+    sprite->animateStepData = {{""}};
+    return sprite;
+}
+
+class LoginMenuLogoTest : public LoginMenuTest {
+protected:
+    bool mountLogo(bool withVariant) {
+        qvtest::CellFixture f;
+        f.defaultOutputFile = "png";
+        f.images.push_back(qvtest::CellFixtureWriter::singleTileImages("tiles", 8, 8));
+        f.sprites.push_back(logoSprite(1, "xunhuan"));
+        if (withVariant) f.sprites.push_back(logoSprite(2, "suiji"));
+        std::string png;
+        qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/celltiles/grp.png", png);
+        qvtest::TestPackWriter w;
+        w.add("/maininterface/logo.xml", qvtest::CellFixtureWriter::xml(f));
+        w.add("/maininterface/tiles.png", png);
+        const std::string pack = layouts.roots->tmp().file("logo.pak");
+        return w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1;
+    }
+};
+
+TEST_F(LoginMenuLogoTest, ALogoWithoutItsVariantShowsTheLoopOnly) {
+    ASSERT_TRUE(mountLogo(false));
+    openLogin();
+    ASSERT_NE(menu(), nullptr);
+    ui::SimpleAnimat* loop = menu()->getLogoLoop();
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(menu()->getLogoVariant(), nullptr);
+    EXPECT_TRUE(loop->isVisible());
+    EXPECT_TRUE(loop->isPlaying());
+    const sg2d::SGPoint origin = ui::getVisibleOrigin();
+    const float s = login->getBackground() != nullptr ? login->getBackground()->getScaleY() : 1.0f;
+    EXPECT_FLOAT_EQ(loop->getPositionX(), origin.x + ui::getVisibleSize().width * 0.5f);
+    EXPECT_FLOAT_EQ(loop->getPositionY(), origin.y + 178 * s);
+    runSeconds(12);
+    EXPECT_TRUE(loop->isVisible()) << "nothing takes its place";
+}
+
+TEST_F(LoginMenuLogoTest, TheVariantStartsHiddenAndTakesTurnsWithTheLoop) {
+    ASSERT_TRUE(mountLogo(true));
+    openLogin();
+    ui::SimpleAnimat* loop = menu()->getLogoLoop();
+    ui::SimpleAnimat* variant = menu()->getLogoVariant();
+    ASSERT_NE(loop, nullptr);
+    ASSERT_NE(variant, nullptr);
+    EXPECT_FALSE(variant->isVisible());
+    EXPECT_TRUE(loop->isVisible());
+    // Within its first pause of at most 9 seconds the variant plays once.
+    bool variantShown = false;
+    for (int i = 0; i < 110 && !variantShown; ++i) {
+        frame(0.1f);
+        variantShown = variant->isVisible();
+        if (variantShown) EXPECT_FALSE(loop->isVisible());
+    }
+    EXPECT_TRUE(variantShown);
+    menu()->showLogoLoop();
+    EXPECT_TRUE(loop->isVisible());
+    EXPECT_FALSE(variant->isVisible());
 }
 
 }  // namespace
