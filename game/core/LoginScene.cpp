@@ -784,7 +784,7 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
         }
         case 8:
             stopWaiting();
-            redNotice(childText(parseReply(record->body).get(), "message"));
+            redNotice(AccountReply::parse(record->body).message);
             break;
         default: break;
     }

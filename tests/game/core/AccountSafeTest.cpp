@@ -309,11 +309,11 @@ TEST_F(AccountSafeTest, SocketRequestsStepsAndTheSavedPair) {
     EXPECT_EQ(noticeText(), "code on its way");
     type(s->getBindPasswordInput(), "changed9");
     confirm("t6/165");
-    type(s->getBindCodeInput(), "1234567");
-    EXPECT_EQ(s->getBindCodeInput()->getText(), "123456");
+    type(s->getBindCodeInput(), "Qx81Zpq");
+    EXPECT_EQ(s->getBindCodeInput()->getText(), "Qx81Zp");
     s->onComponentClicked("button6", nullptr);
     ASSERT_TRUE(sent(4));
-    EXPECT_EQ(packets(game)[3], pkt(0x1033, str(kAccount) + str("bindpw1") + str("123456")));
+    EXPECT_EQ(packets(game)[3], pkt(0x1033, str(kAccount) + str("bindpw1") + str("Qx81Zp")));
     ASSERT_TRUE(runUntil([&] { return noticeText() == "bound"; }));
     EXPECT_TRUE(s->getBindCodeSurface()->isVisible()) << "the code page stays";
 
@@ -332,16 +332,16 @@ TEST_F(AccountSafeTest, SocketRequestsStepsAndTheSavedPair) {
     s->onComponentClicked("button6", nullptr);
     ASSERT_TRUE(runUntil([&] { return s->getUnbindCodeSurface() != nullptr; }));
     EXPECT_EQ(packets(game)[4], pkt(0x1035, str(kAccount) + str("unbind1") + str("13900000000")));
-    type(s->getUnbindCodeInput(), "654321");
+    type(s->getUnbindCodeInput(), "Wv27Rt");
     s->onComponentClicked("button6", nullptr);
     ASSERT_TRUE(sent(6));
-    EXPECT_EQ(packets(game)[5], pkt(0x1037, str(kAccount) + str("unbind1") + str("654321")));
+    EXPECT_EQ(packets(game)[5], pkt(0x1037, str(kAccount) + str("unbind1") + str("Wv27Rt")));
     ASSERT_TRUE(runUntil([&] { return noticeText() == "wrong code"; }));
     EXPECT_TRUE(s->getUnbindCodeSurface()->isVisible());
 
     const std::string log = testing::internal::GetCapturedStdout();
     sg2d::SGSetLogLevel(sg2d::kSGLogInfo);
-    for (const char* secret : {"oldpw11", "newpw22", "bindpw1", "123456", "unbind1", "654321"}) {
+    for (const char* secret : {"oldpw11", "newpw22", "bindpw1", "Qx81Zp", "unbind1", "Wv27Rt"}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in the log";
     }
 }
@@ -349,6 +349,8 @@ TEST_F(AccountSafeTest, SocketRequestsStepsAndTheSavedPair) {
 // HTTP: a binding reply without "status" keeps the page; the code step
 // sends the saved pair, its password encrypted; code 8 is not this layer's.
 TEST_F(AccountSafeTest, AccountServiceStepsAndTheirReplies) {
+    sg2d::SGSetLogLevel(sg2d::kSGLogDebug);
+    testing::internal::CaptureStdout();
     quorvel::PublicConst::getInstance()->setLoginType(0);
     ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(
         layouts.roots->res("account.ini"),
@@ -379,14 +381,14 @@ TEST_F(AccountSafeTest, AccountServiceStepsAndTheirReplies) {
     s->onComponentClicked("button6", nullptr);
     ASSERT_TRUE(runUntil([&] { return s->getBindCodeSurface() != nullptr; }));
     type(s->getBindPasswordInput(), "other99");
-    type(s->getBindCodeInput(), "4321");
+    type(s->getBindCodeInput(), "Kd5Y");
     s->onComponentClicked("button6", nullptr);
     ASSERT_TRUE(service.waitRequests(3, 5000));
     requests = service.requests();
     EXPECT_EQ(requests[2].param("type"), "23");
     EXPECT_EQ(requests[2].param("username"), kAccount);
     EXPECT_EQ(requests[2].plain["password"], "bindpw1");
-    EXPECT_EQ(requests[2].param("verificationcode"), "4321");
+    EXPECT_EQ(requests[2].param("verificationcode"), "Kd5Y");
 
     // A password change answer is the login scene's alone.
     ASSERT_TRUE(runUntil([&] { return !waiting(); }));
@@ -396,6 +398,49 @@ TEST_F(AccountSafeTest, AccountServiceStepsAndTheirReplies) {
     frame();
     EXPECT_EQ(noticeText(), "pw changed");
     EXPECT_TRUE(s->getBindCodeSurface()->isVisible());
+
+    // The other operations as the service receives them.
+    s->onComponentClicked("close", nullptr);
+    s->onComponentClicked("close", nullptr);
+    s->onComponentClicked("button3", nullptr);
+    type(s->getOldPasswordInput(), "oldpw11");
+    type(s->getNewPasswordInput(), "newpw22");
+    s->onComponentClicked("button6", nullptr);
+    ASSERT_TRUE(service.waitRequests(4, 5000));
+    s->onComponentClicked("close", nullptr);
+    s->onComponentClicked("button4", nullptr);
+    type(s->getRecoverPhoneInput(), "5551234");
+    s->onComponentClicked("button6", nullptr);
+    ASSERT_TRUE(service.waitRequests(5, 5000));
+    s->onComponentClicked("close", nullptr);
+    ASSERT_TRUE(service.setScript(R"({"types":{"24":{"message":"sent"}}})"));
+    s->onComponentClicked("button1", nullptr);
+    type(s->getUnbindPasswordInput(), "unbind1");
+    type(s->getUnbindPhoneInput(), "13900000000");
+    s->onComponentClicked("button6", nullptr);
+    ASSERT_TRUE(runUntil([&] { return s->getUnbindCodeSurface() != nullptr; }));
+    type(s->getUnbindCodeInput(), "Wv27Rt");
+    s->onComponentClicked("button6", nullptr);
+    ASSERT_TRUE(service.waitRequests(7, 5000));
+    requests = service.requests();
+    EXPECT_EQ(requests[3].param("type"), "3");
+    EXPECT_EQ(requests[3].param("username"), kAccount);
+    EXPECT_EQ(requests[3].plain["oldpwd"], "oldpw11");
+    EXPECT_EQ(requests[3].plain["newpwd"], "newpw22");
+    EXPECT_EQ(requests[4].body, "appid=3&type=26&msisdn=5551234");
+    EXPECT_EQ(requests[5].param("type"), "24");
+    EXPECT_EQ(requests[5].plain["password"], "unbind1");
+    EXPECT_EQ(requests[5].param("msisdn"), "13900000000");
+    EXPECT_EQ(requests[6].param("type"), "25");
+    EXPECT_EQ(requests[6].param("username"), kAccount);
+    EXPECT_EQ(requests[6].plain["password"], "unbind1");
+    EXPECT_EQ(requests[6].param("verificationcode"), "Wv27Rt");
+
+    const std::string log = testing::internal::GetCapturedStdout();
+    sg2d::SGSetLogLevel(sg2d::kSGLogInfo);
+    for (const char* secret : {"bindpw1", "other99", "Kd5Y", "oldpw11", "newpw22", "unbind1", "Wv27Rt"}) {
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in the log";
+    }
 }
 
 }  // namespace
