@@ -4,6 +4,7 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/io/FileControl.h"
+#include "engine/quorvelsoft/io/FileData.h"
 #include "engine/sprites/SGSprite.h"
 #include "game/core/AccountAgreement.h"
 #include "game/core/AccountRegistrationScene.h"
@@ -88,7 +89,8 @@ void LoginMenuLayer::addLogo() {
     const sg2d::SGPoint origin = ui::getVisibleOrigin();
     const sg2d::SGSize visible = ui::getVisibleSize();
     MyResourceManager* resources = MyResourceManager::getInstance(1);
-    if (resources == nullptr) {
+    // A tree without the logo shows the menu alone (and no error box).
+    if (resources == nullptr || !qv::fileExists(kLogoFile)) {
         return;
     }
     logoLoop = ui::SimpleAnimat::create(resources, kLogoFile, "xunhuan");

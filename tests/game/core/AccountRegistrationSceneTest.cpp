@@ -244,6 +244,30 @@ TEST_F(RegistrationTest, CloseShutsTheAgreementFirstThenGoesBack) {
     EXPECT_TRUE(shown(LoginScene::kTagLoginMenu));
 }
 
+TEST_F(RegistrationTest, FromTheAccountInputCloseGoesBackToIt) {
+    quorvel::PublicConst::getInstance()->setLoginType(0);
+    quorvel::LoginInfo last;
+    last.account = "abc123";
+    ASSERT_TRUE(quorvel::LastLoginFile::save(last));
+    openLogin();
+    ASSERT_TRUE(shown(LoginScene::kTagAccountInput));
+    login->getAccountInput()->onComponentClicked("button1", nullptr);
+    AccountRegistrationScene* r = registration();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->getReturnTag(), LoginScene::kTagAccountInput);
+    EXPECT_FALSE(shown(LoginScene::kTagAccountInput));
+    r->onComponentClicked("close", nullptr);
+    EXPECT_TRUE(shown(LoginScene::kTagAccountInput));
+    EXPECT_FALSE(shown(LoginScene::kTagRegistration));
+    EXPECT_FALSE(shown(LoginScene::kTagLoginMenu));
+    // A return tag other than 1 or 3 leaves the layer where it is.
+    login->getAccountInput()->onComponentClicked("button1", nullptr);
+    EXPECT_EQ(registration(), r);
+    r->setReturnTag(7);
+    r->onComponentClicked("close", nullptr);
+    EXPECT_TRUE(shown(LoginScene::kTagRegistration));
+}
+
 struct SdkCall {
     std::string operation;
     std::vector<std::string> args;
