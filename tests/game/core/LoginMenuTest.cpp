@@ -267,7 +267,9 @@ TEST_F(LoginMenuLogoTest, TheVariantStartsHiddenAndTakesTurnsWithTheLoop) {
     for (int i = 0; i < 110 && !variantShown; ++i) {
         frame(0.1f);
         variantShown = variant->isVisible();
-        if (variantShown) EXPECT_FALSE(loop->isVisible());
+        if (variantShown) {
+            EXPECT_FALSE(loop->isVisible());
+        }
     }
     EXPECT_TRUE(variantShown);
     menu()->showLogoLoop();
