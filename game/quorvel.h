@@ -2,8 +2,13 @@
 // Regenerate it when adding one.
 #pragma once
 
+#include "game/core/AccountAgreement.h"
+#include "game/core/AccountRegistrationScene.h"
+#include "game/core/AccountReply.h"
+#include "game/core/AccountSafe.h"
 #include "game/core/AppDelegate.h"
 #include "game/core/ChallengeGoalRecord.h"
+#include "game/core/ControllerServices.h"
 #include "game/core/CreateRolesScene.h"
 #include "game/core/Fast.h"
 #include "game/core/GameSetData.h"
@@ -13,6 +18,8 @@
 #include "game/core/LastLoginServer.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/LoginInfo.h"
+#include "game/core/LoginMenu.h"
+#include "game/core/LoginMenuLayer.h"
 #include "game/core/LoginReplies.h"
 #include "game/core/LoginRules.h"
 #include "game/core/LoginScene.h"
@@ -46,7 +53,6 @@
 #include "game/core/ServerList.h"
 #include "game/core/ShowcaseScene.h"
 #include "game/core/ShowcaseServices.h"
-#include "game/core/ControllerServices.h"
 #include "game/core/SkillDisplay.h"
 #include "game/core/SkillFast.h"
 #include "game/core/SkillShow.h"

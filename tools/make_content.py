@@ -453,6 +453,145 @@ def guide_link_panel():
     ])
 
 
+# --- the account screens: login menu, agreement, registration, security ----
+
+
+def login_menu():
+    return root("ui_denglu", 480, 290, [
+        label("title", 20, 14, 300, 24, "Welcome"),
+        toggle("checkbox", 20, 200, 28, 28, "", bg=FIELD, isChecked="true"),
+        button("kuang8", 54, 200, 200, 28, "I accept the user agreement", "00000000"),
+        button("button2", 20, 240, 130, 36, "Register", BUTTON_ALT),
+        button("button3", 170, 236, 140, 44, "Log in", ACCENT),
+        button("button4", 330, 240, 130, 36, "Tutorial", BUTTON_ALT),
+    ], bg="00000000")
+
+
+def user_agreement():
+    return root("ui_yonghuxieyi", 420, 300, [
+        label("title", 20, 12, 300, 24, "User agreement"),
+        text_box("text", 20, 44, 380, 170,
+                 "This sample world runs on your own machine. Accounts made here stay on it."),
+        toggle("checkbox0", 20, 226, 28, 28, "", bg=FIELD, isChecked="true"),
+        label("accept", 54, 230, 200, 20, "I accept"),
+        button("button", 150, 256, 120, 36, "Confirm", ACCENT),
+        button("button1", 150, 256, 120, 36, "Confirm", BUTTON_ALT, visible=False),
+        button("close", 380, 4, 36, 28, "X", BUTTON_ALT),
+    ])
+
+
+def registration():
+    # The entries are made inside "input1" to "input3" ("input3" only on
+    # the regional channels); "tt1"/"tt2" hold the marks, "tt3"/"tt4" the
+    # service's reasons.
+    return root("ui_zhuce", 480, 320, [
+        label("title", 20, 14, 300, 24, "Register"),
+        label("accountname", 20, 56, 80, 20, "Account"),
+        label("passwordname", 20, 106, 80, 20, "Password"),
+        label("repeatname", 20, 156, 80, 20, "Again"),
+        canvas("input1", 100, 50, 260, 32, FIELD),
+        canvas("input2", 100, 100, 260, 32, FIELD),
+        canvas("input3", 100, 150, 260, 32, FIELD),
+        label("text1", 108, 56, 240, 20, "6 to 11 letters or digits", textColor="ff808080"),
+        label("text2", 108, 106, 240, 20, "6 to 13 letters or digits", textColor="ff808080"),
+        label("text3", 108, 156, 240, 20, "the password again", textColor="ff808080"),
+        canvas("tt1", 366, 54, 24, 24),
+        canvas("tt2", 366, 104, 24, 24),
+        canvas("tt3", 100, 82, 300, 18),
+        canvas("tt4", 100, 132, 300, 18),
+        toggle("checkbox", 20, 200, 28, 28, "", bg=FIELD, isChecked="true"),
+        button("kuang8", 54, 200, 200, 28, "I accept the user agreement", "00000000"),
+        button("button", 170, 250, 140, 44, "Register", ACCENT),
+        button("close", 440, 4, 36, 28, "X", BUTTON_ALT),
+    ])
+
+
+def account_security_hub():
+    return root("root", 420, 300, [
+        label("title", 20, 14, 300, 24, "Account security"),
+        button("button3", 40, 60, 160, 40, "Change password"),
+        button("button4", 220, 60, 160, 40, "Forgot password"),
+        button("button0", 40, 120, 160, 40, "Bind a phone"),
+        button("button1", 220, 120, 160, 40, "Unbind a phone"),
+        button("close", 380, 4, 36, 28, "X", BUTTON_ALT),
+    ])
+
+
+def security_page(name, title, fields):
+    """A page of the security screen: one entry canvas and hint per field,
+    the confirm "button6", the warning "button7" (first-level pages with
+    three fields) and "close"."""
+    childs = [label("title", 20, 14, 300, 24, title)]
+    for n, (caption, hint) in enumerate(fields, 1):
+        y = 20 + 44 * n
+        childs += [
+            label("name%d" % n, 20, y + 6, 100, 20, caption),
+            canvas("input%d" % n, 120, y, 240, 32, FIELD),
+            label("text%d" % n, 128, y + 6, 220, 20, hint, textColor="ff808080"),
+        ]
+    bottom = 30 + 44 * (len(fields) + 1)
+    childs.append(button("button6", 140, bottom, 140, 40, "Confirm", ACCENT))
+    if len(fields) >= 3:
+        childs.append(button("button7", 366, 64, 30, 30, "!", "ffc83c3c", visible=False))
+    childs.append(button("close", 380, 4, 36, 28, "X", BUTTON_ALT))
+    return root(name, 420, bottom + 56, childs)
+
+
+def account_layouts():
+    """The account screens' layouts, by name as the client reads them."""
+    account = ("Account", "account")
+    password = ("Password", "password")
+    phone = ("Phone", "phone number")
+    code = ("Code", "the code of the text message")
+    return {
+        "denglu_ui/ui_denglu.gui.xml": login_menu(),
+        "denglu_ui/ui_yonghuxieyi.gui.xml": user_agreement(),
+        "denglu_ui/ui_zhuce.gui.xml": registration(),
+        "denglu_ui/ui_zhanghaoanquan.gui.xml": account_security_hub(),
+        "denglu_ui/ui_xiugaimima.gui.xml": security_page(
+            "ui_xiugaimima", "Change password",
+            [account, ("Old", "old password"), ("New", "new password")]),
+        "denglu_ui/ui_zhaohuizhangmi.gui.xml": security_page("ui_zhaohuizhangmi", "Forgot password", [phone]),
+        "denglu_ui/ui_zhanghaobangding1.gui.xml": security_page(
+            "ui_zhanghaobangding1", "Bind a phone", [account, password, phone]),
+        "denglu_ui/ui_zhanghaobangding2.gui.xml": security_page("ui_zhanghaobangding2", "Bind a phone", [code]),
+        "denglu_ui/ui_jiechubangding1.gui.xml": security_page(
+            "ui_jiechubangding1", "Unbind a phone", [account, password, phone]),
+        "denglu_ui/ui_jiechubangding2.gui.xml": security_page("ui_jiechubangding2", "Unbind a phone", [code]),
+    }
+
+
+def account_texts():
+    """Entries of table 6 ("txt/warning.txt") the account screens show."""
+    return {
+        132: "Type a password.",
+        133: "Type the password again.",
+        134: "Type an account.",
+        135: "The two passwords differ.",
+        159: "Tick the user agreement first.",
+        163: "Type the new password.",
+        164: "Type a phone number.",
+        165: "Type the code of the text message.",
+        233: "Account: 6 to 13 letters or digits.",
+        234: "Password: 6 to 13 letters or digits.",
+        235: "New password: 6 to 13 letters or digits.",
+        236: "Phone number: 9 to 11 characters.",
+    }
+
+
+def merge_table(path, entries):
+    """Adds or replaces "id=text" lines of a string table, in id order."""
+    table = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f.read().splitlines():
+            key, sep, text = line.partition("=")
+            if sep and key.strip().isdigit():
+                table[int(key)] = text
+    table.update(entries)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("".join("%d=%s\n" % (k, table[k]) for k in sorted(table)))
+
+
 def pack_layouts():
     """Layout name (as the client reads it, without "ui_edit/") -> text."""
     return {
@@ -485,6 +624,9 @@ def build(res, pack_source):
     shutil.copytree(STATIC_PACK_SOURCE, pack_source)
     for name, text in pack_layouts().items():
         write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
+    for name, text in account_layouts().items():
+        write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
+    merge_table(os.path.join(pack_source, "txt", "warning.txt"), account_texts())
     pack_pictures(pack_source)
     loose_pictures(res)
     # res://ui_messageBox.gui.xml: layouts live under ui_edit/ of their root.

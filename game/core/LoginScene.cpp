@@ -16,9 +16,12 @@
 #include "engine/actions/SGRepeatForever.h"
 #include "engine/actions/SGSequence.h"
 #include "engine/textures/SGTextureCache.h"
+#include "game/core/AccountRegistrationScene.h"
+#include "game/core/AccountReply.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/LoginInfo.h"
+#include "game/core/LoginMenu.h"
 #include "game/core/LoginReplies.h"
 #include "game/core/LoginRules.h"
 #include "game/core/MainController.h"
@@ -42,6 +45,7 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TextInputUI.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
@@ -159,8 +163,15 @@ bool LoginScene::init() {
     addClouds(background != nullptr ? background->getScaleY() : 1.0f);
     scheduleUpdate();
 
-    // The login menu comes later; its place stays empty until then.
-    loginMenuRoot = nullptr;
+    // Without its layout the menu is not built; the account input then
+    // stands in its place.
+    LoginMenu* menu = new LoginMenu();
+    menu->autorelease();
+    loginMenuRoot = menu->getRootNode();
+    if (loginMenuRoot != nullptr) {
+        addChild(loginMenuRoot, kTagLoginMenu, kTagLoginMenu);
+        loginMenuRoot->setVisible(false);
+    }
 
     const sg2d::SGSize win = sg2d::SGDirector::sharedDirector()->getWinSize();
     topMessage = TopMessage::create();
@@ -179,9 +190,15 @@ bool LoginScene::init() {
             accountInput->setVisible(!SdkChannel::hasSdkLogin());
         }
     }
+    if (mode == 1 && SdkChannel::hasSdkLogin() && loginMenuRoot != nullptr) {
+        loginMenuRoot->setVisible(true);
+    }
     if (mode == 3 && g_loginInfo != nullptr) {
         if (accountInput != nullptr) {
             accountInput->setVisible(false);
+        }
+        if (loginMenuRoot != nullptr) {
+            loginMenuRoot->setVisible(false);
         }
         SendHandler::sendGetRoleList(g_loginInfo->serverId, g_loginInfo->account);
         if (TopMessage* top = getTopMessage()) {
@@ -194,8 +211,13 @@ bool LoginScene::init() {
     }
     setKeypadEnabled(true);
     chooseFirstLayer();
-    if (SdkChannel::isTwGroupA() && accountInput != nullptr) {
-        accountInput->setVisible(true);
+    if (SdkChannel::isTwGroupA()) {
+        if (loginMenuRoot != nullptr) {
+            loginMenuRoot->setVisible(false);
+        }
+        if (accountInput != nullptr) {
+            accountInput->setVisible(true);
+        }
     }
     return sg2d::SGLayer::init();
 }
@@ -254,6 +276,9 @@ void LoginScene::showLoginEntry() {
 void LoginScene::chooseFirstLayer() {
     const uint8_t mode = MainController::getLoginEntryMode();
     if (SdkChannel::hasSdkLogin()) {
+        if (loginMenuRoot != nullptr) {
+            loginMenuRoot->setVisible(true);
+        }
         if (g_loginInfo != nullptr && !g_loginInfo->account.empty() && sdkAutoLoginArmed) {
             SdkChannel::login(mode != 1 ? 1 : 0);
         }
@@ -265,12 +290,18 @@ void LoginScene::chooseFirstLayer() {
         laterLayerShown = laterLayerShown || isChildShown(tag);
     }
     if (laterLayerShown) {
+        showChild(kTagLoginMenu, false);
+        showChild(kTagAccountInput, false);
+    } else if (loginMenuRoot != nullptr && (g_loginInfo == nullptr || g_loginInfo->account.empty())) {
+        loginMenuRoot->setVisible(true);
         showChild(kTagAccountInput, false);
     } else if (accountInput != nullptr) {
         // Without the login menu the account input stands in its place.
+        showChild(kTagLoginMenu, false);
         accountInput->setVisible(true);
     }
     if (mode == 3) {
+        showChild(kTagLoginMenu, false);
         showChild(kTagAccountInput, false);
         MainController::setLoginEntryMode(0);
     }
@@ -654,7 +685,7 @@ void LoginScene::openServerList() {
     list->setVisible(true);
     showChild(kTagAccountInput, false);
     showChild(kTagRoleSelect, false);
-    showChild(kTagRegistration, false);
+    closeRegistration();
 }
 
 void LoginScene::showRecommendedPanel() {
@@ -668,7 +699,14 @@ void LoginScene::showRecommendedPanel() {
     removeChild(kTagRecommended);
     addChild(panel, kTagRecommended, kTagRecommended);
     showChild(kTagAccountInput, false);
-    showChild(kTagRegistration, false);
+    closeRegistration();
+}
+
+void LoginScene::closeRegistration() {
+    if (auto* registration = dynamic_cast<AccountRegistrationScene*>(getChildByTag(kTagRegistration))) {
+        registration->resetForm();
+        registration->setVisible(false);
+    }
 }
 
 namespace {
@@ -715,10 +753,15 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
             showRecommendedPanel();
             break;
         }
-        case 3:
+        case 3: {
             stopWaiting();
-            redNotice(childText(parseReply(record->body).get(), "message"));
+            const AccountReply reply = AccountReply::parse(record->body);
+            redNotice(reply.message);
+            if (reply.accepted()) {
+                onRegistered();
+            }
             break;
+        }
         case 4: {
             std::unique_ptr<qv::XMLNode> root = parseReply(record->body);
             if (auto* panel = dynamic_cast<RecomAndLastLoginUi*>(getChildByTag(kTagRecommended))) {
@@ -741,10 +784,35 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
         }
         case 8:
             stopWaiting();
-            redNotice(childText(parseReply(record->body).get(), "message"));
+            redNotice(AccountReply::parse(record->body).message);
             break;
         default: break;
     }
+}
+
+void LoginScene::onRegistered() {
+    auto* registration = dynamic_cast<AccountRegistrationScene*>(getChildByTag(kTagRegistration));
+    if (registration == nullptr || accountInput == nullptr || g_loginInfo == nullptr) {
+        return;
+    }
+    const std::string account =
+        registration->getNameInput() != nullptr ? registration->getNameInput()->getText() : std::string();
+    const std::string password =
+        registration->getPasswordInput() != nullptr ? registration->getPasswordInput()->getText() : std::string();
+    if (TextInputUI* entry = accountInput->getAccountInput()) {
+        entry->setText(account);
+    }
+    if (TextInputUI* entry = accountInput->getPasswordInput()) {
+        entry->setText(password);
+    }
+    g_loginInfo->account = account;
+    g_loginInfo->password = password;
+    g_loginInfo->enteredGame = 0;
+    g_loginInfo->switchingServer = 0;
+    g_loginInfo->platformServerCode = -1;
+    accountInput->clearMarks();
+    accountInput->updateLoginButton();
+    accountInput->submitLogin();
 }
 
 void LoginScene::readLoginReply(const std::string& reply) {
@@ -831,6 +899,13 @@ void LoginScene::processData(NetPackage* packet) {
         case 0x1004:
             if (!ok) {
                 redNotice(replyText(packet));
+            }
+            break;
+        case 0x1005:
+            stopWaiting();
+            redNotice(replyText(packet));
+            if (ok) {
+                onRegistered();
             }
             break;
         case 0x1011:
@@ -1082,7 +1157,7 @@ void LoginScene::openSocketServerScene() {
     list->setVisible(true);
     showChild(kTagAccountInput, false);
     showChild(kTagRoleSelect, false);
-    showChild(kTagRegistration, false);
+    closeRegistration();
 }
 
 void LoginScene::openRoleSelection() {

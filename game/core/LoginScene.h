@@ -128,6 +128,8 @@ public:
     void onSurfaceRemoved(ui::UESurfaceNode*) override {}
 
     TextInputScene* getAccountInput() const { return accountInput; }
+    // Null when the menu layout is missing.
+    sg2d::SGNode* getLoginMenuRoot() const { return loginMenuRoot; }
     // The roles of the last successful role list, in reply order.
     const std::vector<RoleListEntry>& getRoles() const { return roles; }
     sg2d::SGSprite* getCloud(int band, int which) const { return clouds[band * 2 + which]; }
@@ -152,6 +154,10 @@ private:
     void onEnterGameReply(NetPackage* packet, bool ok);
     void onMapInfo(NetPackage* packet);
     void enterWithRememberedRole();
+    // A registration was accepted: log in with the new account.
+    void onRegistered();
+    // A later screen takes over: the registration forgets its entries.
+    void closeRegistration();
     // Stand-ins for the screens that come later; they log and add nothing.
     void openSocketServerScene();
     void openRoleSelection();

@@ -141,10 +141,10 @@ int MainController::quitGame() {
 }
 
 void MainController::createUserData() {
-    const uint8_t tutorialTried = g_userData != nullptr ? g_userData->loginFlag : 0;
+    const uint8_t tutorialTried = g_userData != nullptr ? g_userData->tutorialTried : 0;
     delete g_userData;
     g_userData = UserData::create();
-    g_userData->loginFlag = tutorialTried;
+    g_userData->tutorialTried = tutorialTried;
 }
 
 void MainController::ClearAllData() {

@@ -8,12 +8,20 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/PublicConst.h"
+#include "game/core/Sdk2GameBridge_TW.h"
 
 namespace quorvel {
 
 namespace {
 
 Sdk_tw* s_sdkTw = nullptr;
+Sdk_tw::CallObserver s_callObserver = nullptr;
+
+void observe(const char* operation, std::initializer_list<std::string> args) {
+    if (s_callObserver != nullptr) {
+        s_callObserver(operation, args.begin(), static_cast<int>(args.size()));
+    }
+}
 
 int channel() {
     return PublicConst::getInstance()->getChannelId();
@@ -66,7 +74,39 @@ void Sdk_tw::openCommunityPage(const std::string& url) {
     PlatformHelper::openURL(url.c_str(), 0);
 }
 
+void Sdk_tw::registerAccount(const std::string& name, const std::string& password, ResultCallback callback) {
+    (void)callback;
+    observe("registerAccount", {name, password});
+}
+
+void Sdk_tw::registerAccountWithLabel(const std::string& name, const std::string& password, ResultCallback callback,
+                                      const std::string& label) {
+    (void)callback;
+    observe("registerAccountWithLabel", {name, password, label});
+}
+
+void Sdk_tw::modifyPassword(const std::string& account, const std::string& oldPassword,
+                            const std::string& newPassword, ResultCallback callback) {
+    (void)callback;
+    observe("modifyPassword", {account, oldPassword, newPassword});
+}
+
+void Sdk_tw::setCallObserver(CallObserver observer) { s_callObserver = observer; }
+
 namespace SdkChannel {
+
+void onTwRegisterResult(int failed, const std::string& message) {
+    if (Sdk2GameBridge_TW* bridge = Sdk2GameBridge_TW::getBridge()) {
+        bridge->onRegisterResult(failed, message);
+    }
+}
+
+void onTwModifyPasswordResult(int failed, const std::string& message) {
+    (void)message;
+    if (Sdk2GameBridge_TW* bridge = Sdk2GameBridge_TW::getBridge()) {
+        bridge->onModifyPasswordResult(failed);
+    }
+}
 
 int isAppStore() {
     return appId() == 18 && in(channel(), {819, 1573});

@@ -27,6 +27,20 @@ public:
     // through the one http/https opener.
     virtual void openCommunityPage(const std::string& url);
 
+    // The regional platform's account operations: empty here, and they
+    // never call their result callback.
+    using ResultCallback = void (*)(int failed, const std::string& message);
+    virtual void registerAccount(const std::string& name, const std::string& password, ResultCallback callback);
+    virtual void registerAccountWithLabel(const std::string& name, const std::string& password,
+                                          ResultCallback callback, const std::string& label);
+    virtual void modifyPassword(const std::string& account, const std::string& oldPassword,
+                                const std::string& newPassword, ResultCallback callback);
+
+    // Tests watch what was asked of the platform: the operation's name and
+    // its text arguments, in order. Null (the default) watches nothing.
+    using CallObserver = void (*)(const char* operation, const std::string* args, int count);
+    static void setCallObserver(CallObserver observer);
+
 private:
     Sdk_tw() = default;
 };
@@ -102,6 +116,10 @@ int openUserCenter();
 int openCenterPageB();
 int openCenterPageC();
 int exitWithSdk();
+
+// The regional SDK's result callbacks: handed on to the regional bridge.
+void onTwRegisterResult(int failed, const std::string& message);
+void onTwModifyPasswordResult(int failed, const std::string& message);
 
 // The outside platform bridge's entry points (empty on this platform).
 void ucInit();

@@ -6,6 +6,8 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/text_input/SGTextFieldTTF.h"
 #include "engine/touch/SGTouchDispatcher.h"
+#include "game/core/AccountRegistrationScene.h"
+#include "game/core/AccountSafe.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/LoginRules.h"
@@ -387,9 +389,9 @@ void TextInputScene::quickLogin() {
 void TextInputScene::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
     (void)component;
     if (name == "button1") {
-        sg2d::SGLog("TextInputScene: the registration screen is not available yet");
+        openRegistration();
     } else if (name == "button2") {
-        sg2d::SGLog("TextInputScene: the account security screen is not available yet");
+        openAccountSafe();
     } else if (name == "button3") {
         quickLogin();
     } else if (name == "button4") {
@@ -417,6 +419,46 @@ void TextInputScene::onComponentClicked(const std::string& name, qv_uiedit::UECo
     } else if (name == "input2") {
         setWidgetVisible("text2", false);
     }
+}
+
+void TextInputScene::openRegistration() {
+    sg2d::SGNode* parent = getParent();
+    if (parent == nullptr) {
+        return;
+    }
+    if (parent->getChildByTag(LoginScene::kTagRegistration) == nullptr) {
+        if (AccountRegistrationScene* registration = AccountRegistrationScene::create(SdkChannel::isTw() != 0)) {
+            parent->addChild(registration, LoginScene::kTagRegistration, LoginScene::kTagRegistration);
+        }
+    }
+    auto* registration = dynamic_cast<AccountRegistrationScene*>(parent->getChildByTag(LoginScene::kTagRegistration));
+    if (registration == nullptr) {
+        // Without its layout there is nothing to go to: stay.
+        return;
+    }
+    setVisible(false);
+    if (PublicConst::getInstance()->getLoginType() == 1) {
+        MainController::getInstance()->connectIfNeeded();
+    }
+    registration->setVisible(true);
+    registration->setReturnTag(LoginScene::kTagAccountInput);
+}
+
+void TextInputScene::openAccountSafe() {
+    sg2d::SGNode* parent = getParent();
+    if (parent == nullptr) {
+        return;
+    }
+    sg2d::SGNode* safe = parent->getChildByTag(LoginScene::kTagAccountSafe);
+    if (safe == nullptr) {
+        safe = AccountSafe::create();
+        if (safe == nullptr) {
+            return;
+        }
+        parent->addChild(safe, LoginScene::kTagAccountSafe, LoginScene::kTagAccountSafe);
+    }
+    setVisible(false);
+    safe->setVisible(true);
 }
 
 void TextInputScene::actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) {

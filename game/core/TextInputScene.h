@@ -74,6 +74,10 @@ public:
     void refreshRegionalAccountMark();
     void refreshRegionalPasswordMark();
     void refreshHints();
+    // "button1": the registration at tag 4 (made on first need), back to tag 3.
+    void openRegistration();
+    // "button2": the account security at tag 2 (made on first need).
+    void openAccountSafe();
 
     // The own-account rule: 6 bytes or more (4 on Baidu), letters and digits.
     static bool passesAccountRule(const std::string& text);

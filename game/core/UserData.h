@@ -374,7 +374,7 @@ public:
     uint8_t singlePlayerFlag = 0;
     uint8_t soulSkillEnabled = 0;
     // Set by the login menu's tutorial button; survives re-creation.
-    uint8_t loginFlag = 0;
+    uint8_t tutorialTried = 0;
     uint16_t unreadMailCount = 0;
     uint8_t manorRipe = 0;
     uint8_t skillArrowVisible = 0;

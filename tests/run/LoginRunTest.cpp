@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "engine/base/SGDirector.h"
+#include "engine/platform/SGCommon.h"
 #include "engine/platform/EAGLView.h"
 #include "engine/platform/SGEGLView.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
@@ -31,6 +32,7 @@
 #include "game/core/ControllerServices.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoginInfo.h"
+#include "game/core/AccountRegistrationScene.h"
 #include "game/core/LoginScene.h"
 #include "game/core/MainController.h"
 #include "game/core/PublicConst.h"
@@ -198,6 +200,8 @@ protected:
         return sg2d::SGPoint((world.x - o.x) / (e.x - o.x), (world.y - o.y) / (e.y - o.y));
     }
     void logIn() {
+        // A newcomer starts on the login menu: its "Log in" opens the entries.
+        if (shown(LoginScene::kTagLoginMenu)) tap("button3");
         tap("input1");
         type(kAccount);
         tap("input2");
@@ -300,6 +304,10 @@ TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndEntersTheGame) {
     ASSERT_NE(loginScene(), nullptr) << "the first scene is the login scene";
     quorvel::TextInputScene* input = loginScene()->getAccountInput();
     ASSERT_NE(input, nullptr);
+    ASSERT_TRUE(shown(LoginScene::kTagLoginMenu)) << "no saved account: the menu first";
+    ASSERT_FALSE(input->isVisible());
+    screenshot("menu.png");
+    tap("button3");
     ASSERT_TRUE(input->isVisible());
     EXPECT_TRUE(input->isAccountLayout());
     // Beside the hint text, inside the entry's frame.
@@ -385,6 +393,47 @@ TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndEntersTheGame) {
     input = loginScene()->getAccountInput();
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(input->getAccountInput()->getText(), kAccount);
+}
+
+// The newcomer registers from the menu in the sample world: the name and
+// password checks pass as the keyboard closes, the registration goes out
+// and the road logs the new account in up to the server list. Nothing
+// typed reaches the log.
+TEST_F(LoginRunTest, ANewcomerRegistersFromTheMenuAndIsLoggedIn) {
+    startWorld();
+    pointAt(login->port(), 1);
+    sg2d::SGSetLogLevel(sg2d::kSGLogDebug);
+    testing::internal::CaptureStdout();
+    startClient();
+    ASSERT_NE(loginScene(), nullptr);
+    ASSERT_TRUE(shown(LoginScene::kTagLoginMenu));
+    tap("button2");
+    ASSERT_TRUE(shown(LoginScene::kTagRegistration));
+    auto* registration =
+        dynamic_cast<quorvel::AccountRegistrationScene*>(loginScene()->getChildByTag(LoginScene::kTagRegistration));
+    ASSERT_NE(registration, nullptr);
+    const std::string name = "fresh01";
+    const std::string password = "hidden77";
+    tap("input1");
+    type(name);
+    ASSERT_TRUE(runUntil([&] { return registration->isNameOk(); })) << noticeText();
+    tap("input2");
+    type(password);
+    ASSERT_TRUE(runUntil([&] { return registration->isPasswordOk(); })) << noticeText();
+    screenshot("registration.png");
+    tap("button");
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << "logged in: " << noticeText();
+    EXPECT_EQ(quorvel::g_loginInfo->account, name);
+    EXPECT_FALSE(shown(LoginScene::kTagRegistration));
+    EXPECT_EQ(registration->getNameInput()->getText(), "") << "the form forgets its entries";
+    std::vector<uint16_t> types;
+    for (const qvtest::StandinFrame& f : login->frames()) {
+        if (f.kind == "packet" && f.type != quorvel::SocketController::kHeartbeatType) types.push_back(f.type);
+    }
+    EXPECT_EQ(types, (std::vector<uint16_t>{0x1025, 0x1027, 0x1004, 0x1002}));
+    const std::string log = testing::internal::GetCapturedStdout();
+    sg2d::SGSetLogLevel(sg2d::kSGLogInfo);
+    EXPECT_EQ(log.find(password), std::string::npos) << log;
 }
 
 // Login type 1: the same world over the socket road, its server list

@@ -114,6 +114,35 @@ std::vector<LayoutCase> layoutCases() {
     };
 }
 
+// The account screens' layouts: login menu, agreement, registration and
+// the account security pages.
+std::vector<LayoutCase> accountLayoutCases() {
+    const std::vector<Widget> firstLevel = {{"input1", kCanvas}, {"input2", kCanvas}, {"input3", kCanvas},
+                                            {"text1", kLabel},   {"text2", kLabel},   {"text3", kLabel},
+                                            {"button6", kButton}, {"button7", kButton}, {"close", kButton}};
+    const std::vector<Widget> onePage = {{"input1", kCanvas}, {"text1", kLabel}, {"button6", kButton},
+                                         {"close", kButton}};
+    return {
+        {"denglu_ui/ui_denglu.gui.xml",
+         {{"checkbox", kToggle}, {"button2", kButton}, {"button3", kButton}, {"button4", kButton}, {"kuang8", kAny}}},
+        {"denglu_ui/ui_yonghuxieyi.gui.xml",
+         {{"checkbox0", kToggle}, {"button", kButton}, {"button1", kButton}, {"close", kButton}}},
+        {"denglu_ui/ui_zhuce.gui.xml",
+         {{"input1", kCanvas}, {"input2", kCanvas}, {"input3", kCanvas}, {"text1", kLabel}, {"text2", kLabel},
+          {"text3", kLabel}, {"tt1", kCanvas}, {"tt2", kCanvas}, {"tt3", kAny}, {"tt4", kAny}, {"checkbox", kToggle},
+          {"button", kButton}, {"close", kButton}, {"kuang8", kAny}}},
+        {"denglu_ui/ui_zhanghaoanquan.gui.xml",
+         {{"root", kAny}, {"button0", kButton}, {"button1", kButton}, {"button3", kButton}, {"button4", kButton},
+          {"close", kButton}}},
+        {"denglu_ui/ui_xiugaimima.gui.xml", firstLevel},
+        {"denglu_ui/ui_zhanghaobangding1.gui.xml", firstLevel},
+        {"denglu_ui/ui_jiechubangding1.gui.xml", firstLevel},
+        {"denglu_ui/ui_zhaohuizhangmi.gui.xml", onePage},
+        {"denglu_ui/ui_zhanghaobangding2.gui.xml", onePage},
+        {"denglu_ui/ui_jiechubangding2.gui.xml", onePage},
+    };
+}
+
 class SampleContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -167,6 +196,27 @@ TEST_F(SampleContentTest, TheRecommendedPanelsSlotsLieInTheirGroups) {
         EXPECT_EQ(surface->findCanvas(slot)->getParent(), surface->findCanvas("fuq1")) << slot;
     }
     surface->release();
+}
+
+TEST_F(SampleContentTest, TheAccountScreensLayoutsTextsAndMarksAreThere) {
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    for (const LayoutCase& c : accountLayoutCases()) {
+        ui::UESurfaceNode* surface = decoder->loadSurface(c.path);
+        ASSERT_NE(surface, nullptr) << c.path << " does not load";
+        surface->retain();
+        for (const Widget& w : c.widgets) {
+            EXPECT_TRUE(isKind(surface, w.name, w.kind))
+                << c.path << ": no " << kindName(w.kind) << " \"" << w.name << "\"";
+        }
+        surface->release();
+    }
+    for (int id : {132, 133, 134, 135, 159, 163, 164, 165, 233, 234, 235, 236}) {
+        const std::string text = quorvel::TextTable::getString(6, id);
+        EXPECT_TRUE(text.rfind("not found string", 0) != 0 && !text.empty()) << "table 6 has no id " << id;
+    }
+    for (const char* picture : {"ui_edit/res/small_picture/a16.png", "ui_edit/res/small_picture/a17.png"}) {
+        EXPECT_TRUE(qv::fileExists(picture)) << picture;
+    }
 }
 
 TEST_F(SampleContentTest, EveryStringTheLoginScreensShowIsInItsTable) {

@@ -27,6 +27,14 @@ Requests and replies (see game_server.py for the framing):
   0x2004 delete role      -> 0x2005
   0x2006 enter game       -> world.json's answer: 0x2007, 0x2101, 0x9001
   0x2029 leave the queue  -> 0x202a
+  0x1025 check a new name -> 0x1026 (accepted, no body)
+  0x1027 check a password -> 0x1028 (accepted, no body)
+  0x1004 register         -> 0x1005: a text; the road then logs the new
+                             account in with 0x1002, as any other
+  0x1010 change password  -> 0x1011: a text
+  0x1031 bind a phone     -> 0x1032: u32 0, a text; 0x1033 its code -> 0x1034: a text
+  0x1035 unbind a phone   -> 0x1036: u32 0, u32 0, a text; 0x1037 its code -> 0x1038: a text
+  0x1039 recovery message -> 0x103a: a text
 """
 
 import json
@@ -77,7 +85,7 @@ def world_script(game_port, host="127.0.0.1"):
     login = [{"u8": 0}, {"request_str": 1}, {"str": "standin-token"}] + server_list()
     assigned = [{"str": ""}, {"u32": 0}, {"str": host}, {"u16": game_port},
                 {"str": "standin-ticket"}, {"u32": 0}, {"u32": 0}]
-    return {"replies": {
+    replies = {
         "0x1002": [{"do": "success", "body": login}],
         "0x1006": [{"do": "success", "body": assigned}],
         # After an account-service login the client names its server itself.
@@ -88,7 +96,26 @@ def world_script(game_port, host="127.0.0.1"):
         "0x2004": [{"do": "success"}],
         "0x2006": entry_replies(),
         "0x2029": [{"do": "success"}],
-    }}
+    }
+    replies.update(account_replies())
+    return {"replies": replies}
+
+
+def account_replies():
+    """The socket's account operations: every one accepted."""
+    def text(t):
+        return [{"str": t}]
+    return {
+        "0x1025": [{"do": "success"}],
+        "0x1027": [{"do": "success"}],
+        "0x1004": [{"do": "success", "body": text("The account was registered.")}],
+        "0x1010": [{"do": "success", "body": text("The password was changed.")}],
+        "0x1031": [{"do": "success", "body": [{"u32": 0}] + text("A code was sent to the phone.")}],
+        "0x1033": [{"do": "success", "body": text("The phone is bound.")}],
+        "0x1035": [{"do": "success", "body": [{"u32": 0}, {"u32": 0}] + text("A code was sent to the phone.")}],
+        "0x1037": [{"do": "success", "body": text("The phone is unbound.")}],
+        "0x1039": [{"do": "success", "body": text("A recovery message was sent.")}],
+    }
 
 
 def account_entry(server, game_port, host):

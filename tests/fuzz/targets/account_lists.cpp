@@ -3,7 +3,8 @@
 // list and the state push (0x1024), the role list (0x2003) and the
 // last-login file of the save area (its password kept in the in-memory
 // credential store), the recommended servers text, the loading tips and the
-// small replies of the role road (queue, new role, race, texts). The first
+// small replies of the role road (queue, new role, race, texts), and the
+// status and message of an account-service reply. The first
 // byte picks the reader; the rest is its input.
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/quorvelsoft/platform/QVCredentialStore.h"
+#include "game/core/AccountReply.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/LoginReplies.h"
@@ -49,6 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             default: (void)quorvel::login::readReplyText(*p, text); break;
         }
         delete p;
+        return 0;
+    }
+    if (pick == 0x17) {
+        // An account-service reply as the account screens read it.
+        const std::string text(reinterpret_cast<const char*>(data), size);
+        for (const std::string& body : {text, "<root>" + text + "</root>"}) (void)quorvel::AccountReply::parse(body);
         return 0;
     }
     if (pick == 0x15 || pick == 0x16) {

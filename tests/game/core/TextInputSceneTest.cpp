@@ -118,12 +118,10 @@ TEST_F(TextInputSceneTest, SubmitForgetsTheServerOfAnotherAccountAndAlwaysTheTic
     EXPECT_TRUE(quorvel::TopMessage::getInstance()->isWaiting());
 }
 
-TEST_F(TextInputSceneTest, ButtonsOfScreensStillMissingOnlyLog) {
+TEST_F(TextInputSceneTest, ScreensWithoutTheirLayoutsLeaveTheInputOnScreen) {
     input->onComponentClicked("button1", nullptr);
-    input->onComponentClicked("button2", nullptr);
     EXPECT_TRUE(shown(quorvel::LoginScene::kTagAccountInput));
     EXPECT_EQ(login->getChildByTag(quorvel::LoginScene::kTagRegistration), nullptr);
-    EXPECT_EQ(login->getChildByTag(quorvel::LoginScene::kTagAccountSafe), nullptr);
     input->onComponentClicked("button6", nullptr);
     EXPECT_EQ(noticeText(), "t6/77");
 }

@@ -328,10 +328,10 @@ TEST_F(Controller, ShutdownSavesTheSettingsAndReleasesTheRecords) {
 
 TEST_F(Controller, ANewDataStoreKeepsTheTutorialFlag) {
     mc->init();
-    quorvel::g_userData->loginFlag = 1;
+    quorvel::g_userData->tutorialTried = 1;
     quorvel::g_userData->level = 30;
     mc->createUserData();
-    EXPECT_EQ(quorvel::g_userData->loginFlag, 1);
+    EXPECT_EQ(quorvel::g_userData->tutorialTried, 1);
     EXPECT_EQ(quorvel::g_userData->level, 0);
 }
 

@@ -1,0 +1,26 @@
+#include "game/core/AccountReply.h"
+
+#include <memory>
+
+#include "engine/quorvelsoft/text/XMLNode.h"
+
+namespace quorvel {
+
+AccountReply AccountReply::parse(const std::string& body) {
+    AccountReply reply;
+    // The service client hands the body wrapped; a bare one gets its root here.
+    const std::string text = body.rfind("<root>", 0) == 0 ? body : "<root>" + body + "</root>";
+    std::unique_ptr<qv::XMLNode> root(qv::XMLNode::parseDocument(text.c_str(), true, nullptr));
+    if (root == nullptr) {
+        return reply;
+    }
+    if (const qv::XMLNode* status = root->findChild("status")) {
+        reply.status = status->getTextInt();
+    }
+    if (const qv::XMLNode* message = root->findChild("message")) {
+        reply.message = message->getText();
+    }
+    return reply;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,794 @@
+#include "game/core/AccountSafe.h"
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "engine/text_input/SGTextFieldTTF.h"
+#include "game/core/AccountReply.h"
+#include "game/core/LoginInfo.h"
+#include "game/core/LoginScene.h"
+#include "game/core/MainController.h"
+#include "game/core/PublicConst.h"
+#include "game/core/SdkChannel.h"
+#include "game/net/HttpResponseRecord.h"
+#include "game/net/HttpServiceController.h"
+#include "game/net/NetPackage.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/TextInputUI.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kRed = 0xFF0000;
+
+constexpr uint16_t kBindReply = 0x1032;
+constexpr uint16_t kVerifyBindReply = 0x1034;
+constexpr uint16_t kUnbindReply = 0x1036;
+constexpr uint16_t kVerifyUnbindReply = 0x1038;
+constexpr uint16_t kRecoverReply = 0x103a;
+
+const uint16_t kHttpCodes[] = {HttpServiceController::kRequestSmsVerification, HttpServiceController::kBindPhoneNumber,
+                               HttpServiceController::kVerifyBindPhoneNumber, HttpServiceController::kUnbindPhoneNumber,
+                               HttpServiceController::kVerifyUnbindPhoneNumber};
+const uint16_t kSocketTypes[] = {kBindReply, kUnbindReply, kVerifyBindReply, kVerifyUnbindReply, kRecoverReply};
+
+bool isShown(ui::UESurfaceNode* page) { return page != nullptr && page->isVisible(); }
+
+std::string textOf(TextInputUI* input) { return input != nullptr ? input->getText() : std::string(); }
+
+void empty(TextInputUI* input) {
+    if (input != nullptr) {
+        input->setText("");
+    }
+}
+
+void setShown(ui::UESurfaceNode* page, const std::string& name, bool shown) {
+    if (qv_uiedit::UEComponent* widget = page != nullptr ? page->findComponent(name) : nullptr) {
+        widget->setVisible(shown);
+    }
+}
+
+std::string hintName(int tag) { return "text" + std::to_string(tag); }
+
+TopMessage* topMessage() {
+    LoginScene* login = LoginScene::getInstance();
+    return login != nullptr ? login->getTopMessage() : TopMessage::getInstance();
+}
+
+}  // namespace
+
+AccountSafe::AccountSafe() { registerListeners(); }
+
+AccountSafe::~AccountSafe() {
+    for (TextInputUI* input :
+         {passwordAccountInput, oldPasswordInput, newPasswordInput, confirmPasswordInput, bindAccountInput,
+          bindPasswordInput, bindPhoneInput, unbindAccountInput, unbindPasswordInput, unbindPhoneInput,
+          recoverPhoneInput, bindCodeInput, unbindCodeInput}) {
+        if (input != nullptr) {
+            input->removeIMEListener(this);
+        }
+    }
+    unregisterListeners();
+}
+
+AccountSafe* AccountSafe::create() {
+    auto* scene = new AccountSafe();
+    if (!scene->init()) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+void AccountSafe::registerListeners() {
+    registeredLoginType = PublicConst::getInstance()->getLoginType();
+    if (registeredLoginType == 0) {
+        HttpServiceController* service = HttpServiceController::getInstance();
+        for (uint16_t code : kHttpCodes) {
+            service->addListener(code, this);
+        }
+    } else if (registeredLoginType == 1) {
+        for (uint16_t type : kSocketTypes) {
+            SendHandler::addListener(type, this);
+        }
+    }
+}
+
+void AccountSafe::unregisterListeners() {
+    if (registeredLoginType == 0) {
+        if (HttpServiceController* service = HttpServiceController::peekInstance()) {
+            for (uint16_t code : kHttpCodes) {
+                service->removeListener(code, this);
+            }
+        }
+    } else if (registeredLoginType == 1) {
+        for (uint16_t type : kSocketTypes) {
+            SendHandler::removeListener(type, this);
+        }
+    }
+    registeredLoginType = -1;
+}
+
+bool AccountSafe::init() {
+    if (!sg2d::SGLayer::init()) {
+        return false;
+    }
+    setScaleY(-1);
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    if (decoder->loadSurface(kHubLayout) != nullptr) {
+        decoder->bindCurrentSurface(this);
+        hubSurface = decoder->getCurrentSurface();
+        addChild(hubSurface);
+    } else {
+        sg2d::SGLog("AccountSafe: no layout %s", kHubLayout);
+    }
+    if (PublicConst::getInstance()->getLoginType() == 1) {
+        MainController::getInstance()->connectIfNeeded();
+    }
+    return true;
+}
+
+bool AccountSafe::checkInput(size_t minimum, size_t maximum, const std::string& text, bool lettersAndDigits) {
+    if (text.size() < minimum || text.size() > maximum) {
+        return false;
+    }
+    if (lettersAndDigits) {
+        for (unsigned char c : text) {
+            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+            if (!ok) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TextInputUI* AccountSafe::makeInput(ui::UESurfaceNode* page, int number, const InputSpec& spec) {
+    ui::UEPCanvas* canvas = page->findCanvas("input" + std::to_string(number));
+    if (canvas == nullptr) {
+        return nullptr;
+    }
+    TextInputUI* input = TextInputUI::create("", canvas->getContentSize());
+    if (input == nullptr) {
+        return nullptr;
+    }
+    input->setMaxLength(spec.maxLength);
+    input->setTouchEnabled(true);
+    input->addIMEListener(this);
+    input->setTag(number);
+    if (spec.keyboardType != 0) {
+        input->getTextField()->setKeyboardType(spec.keyboardType);
+    }
+    if (spec.masked) {
+        input->getTextField()->setPassword(true);
+    }
+    canvas->addChild(input);
+    return input;
+}
+
+bool AccountSafe::openPage(ui::UESurfaceNode*& page, const char* layout, const InputSpec* inputs, int count,
+                           bool prefillAccount) {
+    if (page != nullptr) {
+        page->setVisible(true);
+        return true;
+    }
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    if (decoder->loadSurface(layout) == nullptr) {
+        sg2d::SGLog("AccountSafe: no layout %s", layout);
+        return false;
+    }
+    page = decoder->getCurrentSurface();
+    addChild(page);
+    decoder->bindCurrentSurface(this);
+    for (int i = 0; i < count; ++i) {
+        *inputs[i].field = makeInput(page, i + 1, inputs[i]);
+    }
+    if (prefillAccount && count > 0 && *inputs[0].field != nullptr && g_loginInfo != nullptr &&
+        !g_loginInfo->account.empty()) {
+        (*inputs[0].field)->setText(g_loginInfo->account);
+        setShown(page, "text1", false);
+    }
+    return true;
+}
+
+void AccountSafe::notice(int id) {
+    if (TopMessage* top = topMessage()) {
+        top->addMessage(UITextLookup::get(6, id), kRed, 0);
+    }
+}
+
+void AccountSafe::serverNotice(const std::string& text) {
+    if (TopMessage* top = topMessage()) {
+        top->addMessage(qv::escapeMarkup(text), kRed, 0);
+    }
+}
+
+void AccountSafe::startWaiting() {
+    if (TopMessage* top = topMessage()) {
+        top->startWaiting(nullptr, 0, -1);
+    }
+}
+
+void AccountSafe::stopWaiting() {
+    if (LoginScene* login = LoginScene::getInstance()) {
+        login->stopWaiting();
+    } else if (TopMessage* top = TopMessage::getInstance()) {
+        top->stopWaiting();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Pages.
+
+void AccountSafe::openPasswordPage() {
+    const bool regional = SdkChannel::isTw() != 0;
+    // Passwords show one "*" a character on every channel: a typed secret
+    // is never shown in the clear.
+    const bool masked = true;
+    const bool building = passwordSurface == nullptr;
+    const InputSpec inputs[] = {
+        {&passwordAccountInput, static_cast<uint16_t>(regional ? 40 : 13), 1, false},
+        {&oldPasswordInput, 13, 1, masked},
+        {&newPasswordInput, 13, 1, masked},
+    };
+    if (!openPage(passwordSurface, kPasswordLayout, inputs, 3, true)) {
+        return;
+    }
+    if (building && regional) {
+        addConfirmPasswordInput();
+        setShown(passwordSurface, "button7", false);
+    }
+    refreshWarningButtons();
+    if (regional) {
+        setShown(passwordSurface, "button7", false);
+    }
+}
+
+void AccountSafe::addConfirmPasswordInput() {
+    if (passwordSurface == nullptr || confirmPasswordInput != nullptr || passwordSurface->findCanvas("input4") == nullptr) {
+        return;
+    }
+    confirmPasswordInput = makeInput(passwordSurface, 4, {&confirmPasswordInput, 13, 1, true});
+}
+
+void AccountSafe::openRecoverPage() {
+    const InputSpec inputs[] = {{&recoverPhoneInput, 13, 4, false}};
+    openPage(recoverSurface, kRecoverLayout, inputs, 1, false);
+}
+
+void AccountSafe::openBindPage() {
+    const bool regional = SdkChannel::isTw() != 0;
+    const InputSpec inputs[] = {
+        {&bindAccountInput, static_cast<uint16_t>(regional ? 40 : 13), 1, false},
+        {&bindPasswordInput, 13, 1, true},
+        // The repeated password on regional channels.
+        {&bindPhoneInput, 11, 4, regional},
+    };
+    if (!openPage(bindSurface, kBindLayout, inputs, 3, true)) {
+        return;
+    }
+    refreshWarningButtons();
+    if (regional) {
+        setShown(bindSurface, "button7", false);
+    }
+}
+
+void AccountSafe::openUnbindPage() {
+    const InputSpec inputs[] = {
+        {&unbindAccountInput, 13, 1, false},
+        {&unbindPasswordInput, 13, 1, true},
+        {&unbindPhoneInput, 11, 4, false},
+    };
+    if (!openPage(unbindSurface, kUnbindLayout, inputs, 3, true)) {
+        return;
+    }
+    refreshWarningButtons();
+    if (SdkChannel::isTw()) {
+        setShown(unbindSurface, "button7", false);
+    }
+}
+
+void AccountSafe::openBindCodePage() {
+    const InputSpec inputs[] = {{&bindCodeInput, 6, 0, false}};
+    openPage(bindCodeSurface, kBindCodeLayout, inputs, 1, false);
+}
+
+void AccountSafe::openUnbindCodePage() {
+    const InputSpec inputs[] = {{&unbindCodeInput, 6, 1, false}};
+    openPage(unbindCodeSurface, kUnbindCodeLayout, inputs, 1, false);
+}
+
+void AccountSafe::showHub() {
+    if (qv_uiedit::UEComponent* root = hubSurface != nullptr ? hubSurface->findRoot("root") : nullptr) {
+        root->setVisible(true);
+    }
+}
+
+void AccountSafe::goBack() {
+    qv_uiedit::UEComponent* root = hubSurface != nullptr ? hubSurface->findRoot("root") : nullptr;
+    if (root != nullptr && root->isVisible()) {
+        setVisible(false);
+        if (sg2d::SGNode* parent = getParent()) {
+            if (sg2d::SGNode* input = parent->getChildByTag(LoginScene::kTagAccountInput)) {
+                input->setVisible(true);
+            }
+        }
+        return;
+    }
+    if (isShown(bindCodeSurface)) {
+        if (bindSurface != nullptr) {
+            bindSurface->setVisible(true);
+        }
+        bindCodeSurface->setVisible(false);
+        empty(bindCodeInput);
+        setShown(bindCodeSurface, "text1", true);
+        return;
+    }
+    if (isShown(unbindCodeSurface)) {
+        if (unbindSurface != nullptr) {
+            unbindSurface->setVisible(true);
+        }
+        unbindCodeSurface->setVisible(false);
+        empty(unbindCodeInput);
+        setShown(unbindCodeSurface, "text1", true);
+        return;
+    }
+    if (passwordSurface != nullptr) {
+        passwordSurface->setVisible(false);
+        empty(oldPasswordInput);
+        empty(newPasswordInput);
+        setShown(passwordSurface, "text2", true);
+        setShown(passwordSurface, "text3", true);
+        if (SdkChannel::isTw()) {
+            empty(confirmPasswordInput);
+            setShown(passwordSurface, "text4", true);
+        }
+    }
+    if (bindSurface != nullptr) {
+        bindSurface->setVisible(false);
+        empty(bindPasswordInput);
+        empty(bindPhoneInput);
+        setShown(bindSurface, "text2", true);
+        setShown(bindSurface, "text3", true);
+    }
+    if (unbindSurface != nullptr) {
+        unbindSurface->setVisible(false);
+        empty(unbindPasswordInput);
+        empty(unbindPhoneInput);
+        setShown(unbindSurface, "text2", true);
+        setShown(unbindSurface, "text3", true);
+    }
+    if (recoverSurface != nullptr) {
+        recoverSurface->setVisible(false);
+        empty(recoverPhoneInput);
+        setShown(recoverSurface, "text1", true);
+    }
+    showHub();
+}
+
+void AccountSafe::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    (void)component;
+    qv_uiedit::UEComponent* root = hubSurface != nullptr ? hubSurface->findRoot("root") : nullptr;
+    auto leaveHub = [root] {
+        if (root != nullptr) {
+            root->setVisible(false);
+        }
+    };
+    if (name == "close") {
+        goBack();
+    } else if (name == "button3") {
+        leaveHub();
+        openPasswordPage();
+    } else if (name == "button0") {
+        leaveHub();
+        openBindPage();
+    } else if (name == "button1") {
+        leaveHub();
+        openUnbindPage();
+    } else if (name == "button4") {
+        leaveHub();
+        openRecoverPage();
+    } else if (name == "button6") {
+        onConfirm();
+    } else if (name == "button7") {
+        onWarning();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Hints and rules.
+
+void AccountSafe::onIMEAttached(qv::UICompoment* input) {
+    if (input == nullptr) {
+        return;
+    }
+    const int tag = input->getTag();
+    const int firstLevelMax = SdkChannel::isTw() ? 4 : 3;
+    for (ui::UESurfaceNode* page : {passwordSurface, bindSurface, unbindSurface}) {
+        if (isShown(page) && tag >= 1 && tag <= (page == passwordSurface ? firstLevelMax : 3)) {
+            setShown(page, hintName(tag), false);
+        }
+    }
+    for (ui::UESurfaceNode* page : {recoverSurface, bindCodeSurface, unbindCodeSurface}) {
+        if (isShown(page) && tag == 1) {
+            setShown(page, "text1", false);
+        }
+    }
+}
+
+void AccountSafe::onIMEDetached(qv::UICompoment* input) {
+    (void)input;
+    const struct {
+        ui::UESurfaceNode* page;
+        TextInputUI* inputs[4];
+    } pages[] = {
+        {passwordSurface,
+         {passwordAccountInput, oldPasswordInput, newPasswordInput, SdkChannel::isTw() ? confirmPasswordInput : nullptr}},
+        {bindSurface, {bindAccountInput, bindPasswordInput, bindPhoneInput, nullptr}},
+        {unbindSurface, {unbindAccountInput, unbindPasswordInput, unbindPhoneInput, nullptr}},
+        {recoverSurface, {recoverPhoneInput, nullptr, nullptr, nullptr}},
+        {bindCodeSurface, {bindCodeInput, nullptr, nullptr, nullptr}},
+        {unbindCodeSurface, {unbindCodeInput, nullptr, nullptr, nullptr}},
+    };
+    for (const auto& p : pages) {
+        if (!isShown(p.page)) {
+            continue;
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (p.inputs[i] != nullptr && p.inputs[i]->getText().empty()) {
+                setShown(p.page, hintName(i + 1), true);
+            }
+        }
+    }
+    refreshWarningButtons();
+}
+
+int AccountSafe::firstBrokenRule(ui::UESurfaceNode* page) {
+    TextInputUI* account = nullptr;
+    TextInputUI* password = nullptr;
+    TextInputUI* third = nullptr;
+    bool thirdIsPassword = false;
+    if (page == passwordSurface) {
+        account = passwordAccountInput;
+        password = oldPasswordInput;
+        third = newPasswordInput;
+        thirdIsPassword = true;
+    } else if (page == bindSurface) {
+        account = bindAccountInput;
+        password = bindPasswordInput;
+        third = bindPhoneInput;
+    } else if (page == unbindSurface) {
+        account = unbindAccountInput;
+        password = unbindPasswordInput;
+        third = unbindPhoneInput;
+    } else {
+        return 0;
+    }
+    if (!checkInput(6, 13, textOf(account), true)) {
+        return 233;
+    }
+    if (!checkInput(6, 13, textOf(password), true)) {
+        return 234;
+    }
+    if (thirdIsPassword) {
+        return checkInput(6, 13, textOf(third), true) ? 0 : 235;
+    }
+    return checkInput(9, 11, textOf(third), false) ? 0 : 236;
+}
+
+void AccountSafe::refreshWarningButtons() {
+    const bool regional = SdkChannel::isTw() != 0;
+    for (ui::UESurfaceNode* page : {passwordSurface, bindSurface, unbindSurface}) {
+        if (!isShown(page)) {
+            continue;
+        }
+        setShown(page, "button7", !regional && firstBrokenRule(page) != 0);
+    }
+}
+
+void AccountSafe::onWarning() {
+    for (ui::UESurfaceNode* page : {passwordSurface, bindSurface, unbindSurface}) {
+        if (isShown(page)) {
+            if (const int id = firstBrokenRule(page)) {
+                notice(id);
+            }
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Confirm actions.
+
+void AccountSafe::onConfirm() {
+    const bool regional = SdkChannel::isTw() != 0;
+    if (isShown(passwordSurface)) {
+        if (regional) {
+            submitPasswordChangeRegional();
+        } else {
+            submitPasswordChange();
+        }
+    } else if (isShown(bindSurface)) {
+        if (regional) {
+            submitBindRegional();
+        } else {
+            submitBind();
+        }
+    } else if (isShown(unbindSurface)) {
+        confirmUnbind();
+    } else if (isShown(recoverSurface)) {
+        const std::string phone = textOf(recoverPhoneInput);
+        if (phone.empty()) {
+            notice(164);
+            return;
+        }
+        startWaiting();
+        sendRecoverSms(phone);
+    } else if (isShown(bindCodeSurface)) {
+        confirmCode(bindCodeInput, true);
+    } else if (isShown(unbindCodeSurface)) {
+        confirmCode(unbindCodeInput, false);
+    }
+}
+
+void AccountSafe::submitPasswordChange() {
+    const std::string account = textOf(passwordAccountInput);
+    const std::string oldPassword = textOf(oldPasswordInput);
+    const std::string newPassword = textOf(newPasswordInput);
+    if (account.empty()) {
+        notice(134);
+    } else if (oldPassword.empty()) {
+        notice(132);
+    } else if (newPassword.empty()) {
+        notice(163);
+    } else {
+        startWaiting();
+        sendPasswordChange(account, oldPassword, newPassword, newPassword);
+    }
+}
+
+void AccountSafe::submitPasswordChangeRegional() {
+    const std::string account = textOf(passwordAccountInput);
+    const std::string oldPassword = textOf(oldPasswordInput);
+    const std::string newPassword = textOf(newPasswordInput);
+    if (account.empty()) {
+        notice(134);
+    } else if (oldPassword.empty()) {
+        notice(132);
+    } else if (newPassword.empty() || textOf(confirmPasswordInput).empty()) {
+        notice(163);
+    } else {
+        // Only required to be there: the repetition is neither compared nor sent.
+        Sdk_tw::getInstance(true)->modifyPassword(account, oldPassword, newPassword,
+                                                  &SdkChannel::onTwModifyPasswordResult);
+        startWaiting();
+    }
+}
+
+void AccountSafe::submitBind() {
+    const std::string account = textOf(bindAccountInput);
+    const std::string password = textOf(bindPasswordInput);
+    const std::string phone = textOf(bindPhoneInput);
+    if (account.empty()) {
+        notice(134);
+    } else if (password.empty()) {
+        notice(132);
+    } else if (phone.empty()) {
+        notice(164);
+    } else {
+        savedAccount = account;
+        savedPassword = password;
+        startWaiting();
+        sendBind(account, password, phone);
+    }
+}
+
+void AccountSafe::submitBindRegional() {
+    const std::string account = textOf(bindAccountInput);
+    const std::string password = textOf(bindPasswordInput);
+    const std::string repeated = textOf(bindPhoneInput);
+    if (account.empty()) {
+        notice(134);
+    } else if (password.empty()) {
+        notice(132);
+    } else if (repeated.empty()) {
+        notice(164);
+    } else if (repeated == password) {
+        savedAccount = account;
+        savedPassword = password;
+        startWaiting();
+        Sdk_tw* sdk = Sdk_tw::getInstance(true);
+        if (PublicConst::getInstance()->getChannelId() == 1170) {
+            sdk->registerAccountWithLabel(account, password, &SdkChannel::onTwRegisterResult,
+                                          PublicConst::getInstance()->getRkLabel());
+        } else {
+            sdk->registerAccount(account, password, &SdkChannel::onTwRegisterResult);
+        }
+    }
+}
+
+void AccountSafe::confirmUnbind() {
+    const std::string account = textOf(unbindAccountInput);
+    const std::string password = textOf(unbindPasswordInput);
+    const std::string phone = textOf(unbindPhoneInput);
+    if (account.empty()) {
+        notice(134);
+    } else if (password.empty()) {
+        notice(132);
+    } else if (phone.empty()) {
+        notice(164);
+    } else {
+        savedAccount = account;
+        savedPassword = password;
+        startWaiting();
+        sendUnbind(account, password, phone);
+    }
+}
+
+void AccountSafe::confirmCode(TextInputUI* input, bool bind) {
+    const std::string code = textOf(input);
+    if (code.empty()) {
+        notice(165);
+        return;
+    }
+    startWaiting();
+    if (bind) {
+        sendVerifyBind(savedAccount, savedPassword, code);
+    } else {
+        sendVerifyUnbind(savedAccount, savedPassword, code);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Requests.
+
+void AccountSafe::sendPasswordChange(const std::string& account, const std::string& oldPassword,
+                                     const std::string& newPassword, const std::string& repeated) {
+    const int32_t loginType = PublicConst::getInstance()->getLoginType();
+    if (loginType == 0) {
+        HttpServiceController::getInstance()->changePassword(PublicConst::getInstance()->getAppId(), account,
+                                                             oldPassword, newPassword);
+    } else if (loginType == 1) {
+        SendHandler::sendChangePassword(account, oldPassword, newPassword, repeated);
+    }
+}
+
+void AccountSafe::sendBind(const std::string& account, const std::string& password, const std::string& phone) {
+    const int32_t loginType = PublicConst::getInstance()->getLoginType();
+    if (loginType == 0) {
+        HttpServiceController::getInstance()->bindPhoneNumber(PublicConst::getInstance()->getAppId(), account,
+                                                              password, phone);
+    } else if (loginType == 1) {
+        SendHandler::sendBindPhone(account, password, phone);
+    }
+}
+
+void AccountSafe::sendVerifyBind(const std::string& account, const std::string& password, const std::string& code) {
+    const int32_t loginType = PublicConst::getInstance()->getLoginType();
+    if (loginType == 0) {
+        HttpServiceController::getInstance()->verifyBindPhoneNumber(PublicConst::getInstance()->getAppId(), account,
+                                                                    password, code);
+    } else if (loginType == 1) {
+        SendHandler::sendVerifyBindPhone(account, password, code);
+    }
+}
+
+void AccountSafe::sendUnbind(const std::string& account, const std::string& password, const std::string& phone) {
+    const int32_t loginType = PublicConst::getInstance()->getLoginType();
+    if (loginType == 0) {
+        HttpServiceController::getInstance()->unbindPhoneNumber(PublicConst::getInstance()->getAppId(), account,
+                                                                password, phone);
+    } else if (loginType == 1) {
+        SendHandler::sendUnbindPhone(account, password, phone);
+    }
+}
+
+void AccountSafe::sendVerifyUnbind(const std::string& account, const std::string& password,
+                                   const std::string& code) {
+    const int32_t loginType = PublicConst::getInstance()->getLoginType();
+    if (loginType == 0) {
+        HttpServiceController::getInstance()->verifyUnbindPhoneNumber(PublicConst::getInstance()->getAppId(),
+                                                                      account, password, code);
+    } else if (loginType == 1) {
+        SendHandler::sendVerifyUnbindPhone(account, password, code);
+    }
+}
+
+void AccountSafe::sendRecoverSms(const std::string& phone) {
+    const int32_t loginType = PublicConst::getInstance()->getLoginType();
+    if (loginType == 0) {
+        HttpServiceController::getInstance()->requestSmsVerification(PublicConst::getInstance()->getAppId(), phone);
+    } else if (loginType == 1) {
+        SendHandler::sendRequestSmsCode(phone);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Replies.
+
+void AccountSafe::onBindStep(bool accepted, const std::string& message) {
+    if (accepted && bindSurface != nullptr) {
+        bindSurface->setVisible(false);
+        openBindCodePage();
+    }
+    serverNotice(message);
+}
+
+void AccountSafe::onUnbindStep(bool accepted, const std::string& message) {
+    if (accepted && unbindSurface != nullptr) {
+        unbindSurface->setVisible(false);
+        openUnbindCodePage();
+    }
+    serverNotice(message);
+}
+
+void AccountSafe::onHttpPackage(HttpResponseRecord* record) {
+    if (record == nullptr) {
+        return;
+    }
+    const int32_t code = record->requestCode;
+    bool known = false;
+    for (uint16_t c : kHttpCodes) {
+        known = known || c == code;
+    }
+    if (!known) {
+        return;
+    }
+    stopWaiting();
+    const AccountReply reply = AccountReply::parse(record->body);
+    if (code == HttpServiceController::kBindPhoneNumber) {
+        onBindStep(reply.accepted(), reply.message);
+    } else if (code == HttpServiceController::kUnbindPhoneNumber) {
+        onUnbindStep(reply.accepted(), reply.message);
+    } else {
+        serverNotice(reply.message);
+    }
+}
+
+void AccountSafe::onReceived(NetPackage* packet) {
+    if (packet == nullptr) {
+        return;
+    }
+    const uint16_t type = packet->getType();
+    const bool ok = packet->getFlag() == 0;
+    switch (type) {
+        case kBindReply:
+        case kUnbindReply: {
+            packet->readInt();
+            if (type == kUnbindReply) {
+                packet->readInt();
+            }
+            const std::string message = packet->readString();
+            stopWaiting();
+            if (!packet->isValid()) {
+                // A short reply is a refusal: no step is taken on it.
+                sg2d::SGLog("AccountSafe: reply 0x%x too short", type);
+                serverNotice(message);
+                return;
+            }
+            if (type == kBindReply) {
+                onBindStep(ok, message);
+            } else {
+                onUnbindStep(ok, message);
+            }
+            break;
+        }
+        case kVerifyBindReply:
+        case kVerifyUnbindReply:
+        case kRecoverReply:
+            stopWaiting();
+            serverNotice(packet->readString());
+            break;
+        default: break;
+    }
+}
+
+}  // namespace quorvel
