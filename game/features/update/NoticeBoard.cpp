@@ -29,7 +29,8 @@ NoticeBoard* NoticeBoard::create(const qv::AttributedString* content, const std:
 
 bool NoticeBoard::init(const qv::AttributedString* content) {
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    if (ui::UESurfaceNode* surface = decoder->loadSurface(kLayout)) {
+    surface = decoder->loadSurface(kLayout);
+    if (surface != nullptr) {
         decoder->bindCurrentSurface(this);
         addChild(surface);
         ui::UEPScrollPan* pane = surface->findScrollPan("neirong");

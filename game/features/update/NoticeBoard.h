@@ -17,6 +17,9 @@
 namespace qv {
 class AttributedString;
 }
+namespace ui {
+class UESurfaceNode;
+}
 
 namespace quorvel {
 
@@ -34,11 +37,13 @@ public:
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
 
     TextShow* getTextShow() const { return textShow; }
+    ui::UESurfaceNode* getSurface() const { return surface; }
     const std::string& getBbsUrl() const { return bbsurl; }
 
 private:
     std::string bbsurl;
     TextShow* textShow = nullptr;
+    ui::UESurfaceNode* surface = nullptr;
 };
 
 }  // namespace quorvel
