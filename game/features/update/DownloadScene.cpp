@@ -224,7 +224,7 @@ void DownloadScene::showProgress(float fraction) {
     const uint64_t total = updater != nullptr ? updater->getTotalBytes() : 0;
     const uint64_t done = updater != nullptr ? updater->getDownloadedBytes() : 0;
     if (sizeLabel != nullptr) sizeLabel->setString(UpdateScreens::sizeText(done, total).c_str());
-    if (timeText != nullptr && updater != nullptr) fill(timeText, UpdateScreens::remainingTimeText(updater->getRemainingSeconds()));
+    if (timeText != nullptr && updater != nullptr) fill(timeText, UpdateScreens::asMarkup(UpdateScreens::remainingTimeText(updater->getRemainingSeconds())));
     const int kind = UpdateScreens::networkType();
     if (speedText != nullptr) fill(speedText, UpdateScreens::speedLine(currentSpeed()));
     if (mobileWarning != nullptr) {
@@ -299,7 +299,7 @@ void DownloadScene::buildProgressElements() {
     }
     timeText = TextShow::create(static_cast<int>(w / 2), 0, kBlack);
     if (timeText != nullptr) {
-        if (updater != nullptr) fill(timeText, UpdateScreens::remainingTimeText(updater->getRemainingSeconds()));
+        if (updater != nullptr) fill(timeText, UpdateScreens::asMarkup(UpdateScreens::remainingTimeText(updater->getRemainingSeconds())));
         timeText->setPosition(sg2d::SGPoint(w / 2 + 160, h - 65));
         addChild(timeText);
     }
@@ -392,7 +392,7 @@ void DownloadScene::playIntro() {
     if (loadingAnimation == nullptr) {
         // Without the animation the intro is a pause of the same length.
         runAction(sg2d::SGSequence::create(sg2d::SGDelayTime::create(3),
-                                           sg2d::SGCallFunc::create(this, callfunc_selector(DownloadScene::playSlideshow)),
+                                           sg2d::SGCallFunc::create(this, callfunc_selector(DownloadScene::onIntroPaused)),
                                            nullptr));
         return;
     }
@@ -407,6 +407,8 @@ void DownloadScene::onIntroShown() {
     loadingAnimation->unscheduleUpdate();
     loadingAnimation->play(true);
 }
+
+void DownloadScene::onIntroPaused() { onLoadingLoopEnd(nullptr); }
 
 void DownloadScene::onLoadingLoopEnd(ui::SimpleAnimat*) {
     if (loadingAnimation != nullptr) loadingAnimation->runAction(sg2d::SGFadeOut::create(1));
@@ -437,8 +439,9 @@ void DownloadScene::update(float dt) {
     if (updater->getDownLoadEvent() == 8) updater->startDownload();
     const int event = updater->getDownLoadEvent();
     if (event == 9) {
-        updater->setDownLoadEvent(2);
+        // Listening before the unpack starts: a failure at once must not be lost.
         updater->setUnzipListener(this);
+        updater->setDownLoadEvent(2);
         showWaitingOverlay();
     } else if (event == 4) {
         showDownloading(dt);

@@ -91,6 +91,8 @@ public:
     ui::UESurfaceNode* getBox(int tag);
 
 private:
+    // The end of the intro when there is no loading animation to wait for.
+    void onIntroPaused();
     void makeNetworkText(int kind);
     void buildProgressElements();
     void showWaitingOverlay();

@@ -4,6 +4,7 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/sprites/SGSprite.h"
@@ -71,7 +72,9 @@ bool DownloadTip::init(const std::string& sizeText) {
                                                             UpdateScreens::text(15, 21), std::string(colour),
                                                             UpdateScreens::text(15, 27));
             headline = fillLabel(surface->findLabel("1"), head);
-            sizeLine = fillLabel(surface->findLabel("2"), qv::formatPlaceholders(UpdateScreens::text(15, 22), sizeText));
+            // "< 1M" is text, not markup.
+            sizeLine = fillLabel(surface->findLabel("2"), UpdateScreens::asMarkup(qv::formatPlaceholders(
+                                                              UpdateScreens::text(15, 22), qv::escapeMarkup(sizeText))));
         }
         if (ui::UEPButton* hidden = surface->findButton("b2")) hidden->setVisible(false);
         if (ui::UEPButton* download = surface->findButton("b1")) {

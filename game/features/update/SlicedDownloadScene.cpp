@@ -237,8 +237,9 @@ void SlicedDownloadScene::update(float dt) {
             unscheduleUpdate();
             break;
         case 9:
-            downloader->setDownLoadEvent(2);
+            // Listening before the unpack starts: a failure at once must not be lost.
             downloader->setUnzipListener(this);
+            downloader->setDownLoadEvent(2);
             showWaitingOverlay();
             break;
         default: break;
@@ -260,7 +261,7 @@ void SlicedDownloadScene::showDownloading(float dt) {
     if (sizeLabel != nullptr) {
         sizeLabel->setString(UpdateScreens::sizeText(downloader->getDownloadedBytes(), downloader->getTotalBytes()).c_str());
     }
-    fill(timeText, UpdateScreens::remainingTimeText(downloader->getRemainingSeconds()));
+    fill(timeText, UpdateScreens::asMarkup(UpdateScreens::remainingTimeText(downloader->getRemainingSeconds())));
     fill(speedText, UpdateScreens::speedLine(currentSpeed()));
     const int kind = UpdateScreens::networkType();
     if (mobileWarning != nullptr) {
@@ -331,7 +332,7 @@ void SlicedDownloadScene::playIntro() {
         // Without the animation the intro is a pause of the same length.
         runAction(sg2d::SGSequence::create(
             sg2d::SGDelayTime::create(3),
-            sg2d::SGCallFunc::create(this, callfunc_selector(SlicedDownloadScene::showNextPicture)), nullptr));
+            sg2d::SGCallFunc::create(this, callfunc_selector(SlicedDownloadScene::onIntroPaused)), nullptr));
         return;
     }
     loadingAnimation->setOpacity(0);
@@ -346,6 +347,8 @@ void SlicedDownloadScene::onIntroShown() {
     loadingAnimation->unscheduleUpdate();
     loadingAnimation->play(true);
 }
+
+void SlicedDownloadScene::onIntroPaused() { onLoadingLoopEnd(nullptr); }
 
 void SlicedDownloadScene::onLoadingLoopEnd(ui::SimpleAnimat*) {
     if (loadingAnimation != nullptr) loadingAnimation->runAction(sg2d::SGFadeOut::create(1));

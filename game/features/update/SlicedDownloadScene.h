@@ -80,6 +80,8 @@ public:
     ui::UESurfaceNode* getBox(int tag);
 
 private:
+    // The end of the intro when there is no loading animation to wait for.
+    void onIntroPaused();
     void makeDownloader();
     void makeNetworkText(int kind);
     void setProgressShown(bool shown);

@@ -53,6 +53,9 @@ public:
     // 9 minutes, 10 hours), and the whole line (text 15/7).
     static void splitRemaining(int seconds, int& number, int& unitEntry);
     static std::string remainingTimeText(int seconds);
+    // A table text as one rich-text run: the text component takes a single
+    // root element, and the table's own markup stays valid inside it.
+    static std::string asMarkup(const std::string& tableText) { return "<f>" + tableText + "</f>"; }
     // Remaining bytes over the current speed; 1860 while the speed is 0.
     static int remainingSeconds(uint64_t bytesLeft, double bytesPerSecond);
     // "1024K/S", "1.00M/S"; red below 5120 bytes a second.
