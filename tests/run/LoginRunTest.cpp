@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,7 @@
 #include "game/core/TextInputScene.h"
 #include "game/core/TextTable.h"
 #include "game/core/UserData.h"
+#include "game/features/update/DownLoadResources.h"
 #include "game/net/HttpServiceController.h"
 #include "game/net/SocketController.h"
 #include "game/ui/TextInputUI.h"
@@ -110,6 +112,23 @@ protected:
         roots = std::make_unique<qvtest::QVTestRoots>();
         ASSERT_TRUE(buildSampleTree(roots->res())) << "tools/make_content.py failed";
         qv::QVCredentialStore::setInMemory(true);
+        serveUpdates();
+    }
+
+    // The stand-in download service with the sample pack as its update
+    // tree, named by the tree's [Http] section.
+    void serveUpdates() {
+        const std::string served = roots->tmp().path() + "updates";
+        const std::string tool = std::string(QV_SOURCE_DIR) + "/tools/make_updates.py";
+        ASSERT_EQ(std::system(("python3 " + quoted(tool) + " " + quoted(roots->res()) + " " + quoted(served)).c_str()), 0);
+        ASSERT_TRUE(downloads.start("download_service.py", {"--root", served}, false, 60000));
+        unsigned port = 0;
+        ASSERT_EQ(std::sscanf(downloads.readyLine().c_str(), "READY %u", &port), 1);
+        const std::string ini = readText(roots->res("system.ini"));
+        ASSERT_NE(ini.find("18703"), std::string::npos) << ini;
+        std::string changed = ini;
+        for (size_t at; (at = changed.find("18703")) != std::string::npos;) changed.replace(at, 5, std::to_string(port));
+        ASSERT_TRUE(writeText(roots->res("system.ini"), changed));
     }
     void TearDown() override {
         stopClient();
@@ -149,6 +168,9 @@ protected:
         ASSERT_TRUE(shell->ok());
         ASSERT_TRUE(shell->launch());
         frames(5);
+        // The update scene first; on an empty save area the download scene
+        // fetches the packs, then the login scene follows.
+        ASSERT_TRUE(runUntil([&] { return loginScene() != nullptr; }, 3000)) << "the login scene: " << noticeText();
     }
 
     // What a new process would start from: no records, no connection, no
@@ -169,6 +191,8 @@ protected:
         quorvel::lastLoginPassword.clear();
         quorvel::lastLoginServerId = 0;
         quorvel::TextTable::clearAll();
+        // A new process asks the tree's download address again.
+        quorvel::DownLoadResources::setVersionBaseUrl("");
         quorvel::SocketController::setPackageDispatchEnabled(true);
         quorvel::SocketController::setLastError(-1);
     }
@@ -273,6 +297,7 @@ protected:
     std::unique_ptr<qvtest::QVTestRoots> roots;
     std::unique_ptr<qvtest::StandinServer> game;
     std::unique_ptr<qvtest::StandinServer> login;
+    qvtest::StandinProcess downloads;
     quorvel::ControllerServices services;
     std::unique_ptr<AppDelegate> app;
     std::unique_ptr<apptest::LaunchedApp> shell;
@@ -372,8 +397,11 @@ TEST_F(LoginRunTest, TheAccountServiceLetsTheNewcomerInWithTheWorldsServers) {
 
     ASSERT_TRUE(runUntil([] { return !quorvel::accountServerList.empty(); })) << "the login answer: " << noticeText();
     const std::vector<qvtest::AccountRequest> requests = account.requests();
-    ASSERT_FALSE(requests.empty());
-    const qvtest::AccountRequest& login = requests.front();
+    // The update scene's version check (type 29) comes first.
+    auto loginRequest = std::find_if(requests.begin(), requests.end(),
+                                     [](const qvtest::AccountRequest& r) { return r.param("type") == "2"; });
+    ASSERT_NE(loginRequest, requests.end());
+    const qvtest::AccountRequest& login = *loginRequest;
     EXPECT_EQ(login.param("username"), kAccount);
     EXPECT_EQ(login.plain.at("password"), kPassword) << "the password went encrypted with the tree's key";
     ASSERT_EQ(quorvel::accountServerList.size(), 1u);
