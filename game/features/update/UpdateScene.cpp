@@ -12,6 +12,7 @@
 #include "game/features/update/DownLoadResources.h"
 #include "game/features/update/NoticeBoard.h"
 #include "game/features/update/UpdateCheckReply.h"
+#include "game/features/update/UpdateCheckSocketReply.h"
 #include "game/features/update/UpdateScreens.h"
 #include "game/net/HttpResponseRecord.h"
 #include "game/net/HttpServiceController.h"
@@ -202,17 +203,17 @@ void UpdateScene::processData(NetPackage* packet) {
     if (packet == nullptr) return;
     sg2d::SGLog("UpdateScene receive %x  result=%d", packet->getType(), packet->getFlag());
     if (packet->getType() != kUpdateReply) return;
-    if (packet->getFlag() != 0) {
+    UpdateCheckSocketReply reply;
+    reply.decode(packet);
+    if (!reply.ok) {
         stopWaiting();
-        const std::string reason = packet->readString();
-        showBox(kBoxRefused, reason, text(9, 28), std::string(), 1);
+        showBox(kBoxRefused, reply.reason, text(9, 28), std::string(), 1);
     } else {
-        pendingUpdateAddress = packet->readString();
-        const uint8_t kind = packet->readByte();
-        if (kind == 1) {
+        pendingUpdateAddress = reply.address;
+        if (reply.kind == 1) {
             stopWaiting();
             showUpdatePrompt(0);
-        } else if (kind == 2) {
+        } else if (reply.kind == 2) {
             stopWaiting();
             showUpdatePrompt(1);
         } else {

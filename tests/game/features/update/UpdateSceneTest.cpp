@@ -15,6 +15,7 @@
 #include "game/features/update/ResourceData.h"
 #include "game/ui/TopMessage.h"
 #include "tests/game/features/update/UpdateScenesSupport.h"
+#include "tests/game/net/NetTestSupport.h"
 #include "tests/support/net/AccountStandin.h"
 #include "tests/support/net/StandinServer.h"
 
@@ -359,6 +360,55 @@ TEST_F(UpdateSceneTest, SocketCheckSendsVersionOsAndChannelAndKind0StartsTheChec
     quorvel::SocketController::close();
     delete quorvel::g_loginInfo;
     quorvel::g_loginInfo = nullptr;
+}
+
+// The 0x1042 answers as they arrive, whatever sent the check.
+TEST_F(UpdateSceneTest, SocketAnswersByResultAndKindAndAShortBodyIsARefusal) {
+    quorvel::PublicConst::getInstance()->setLoginType(2);  // sends nothing itself
+    auto str = [](const std::string& t) {
+        std::vector<uint8_t> b = {uint8_t(t.size() & 0xFF), uint8_t(t.size() >> 8)};
+        b.insert(b.end(), t.begin(), t.end());
+        b.push_back(0x45);
+        return b;
+    };
+    auto with = [](std::vector<uint8_t> b, uint8_t kind) {
+        b.push_back(kind);
+        return b;
+    };
+    struct Case {
+        uint8_t flag;
+        std::vector<uint8_t> body;
+        int box;  // -1: the resource check starts
+        std::string text;
+        std::string address;
+    };
+    const Case cases[] = {
+        {0, with(str("http://get.example/c"), 2), UpdateScene::kBoxOptionalUpdate, "t9/29", "http://get.example/c"},
+        {0, with(str(""), 1), UpdateScene::kBoxForcedUpdate, "t9/25", ""},
+        {0, with(str(""), 0), -1, "", ""},
+        {3, str("Down for the night"), UpdateScene::kBoxRefused, "Down for the night", ""},
+        {0, str("http://cut.example/"), UpdateScene::kBoxRefused, "", ""},  // no kind byte
+    };
+    for (const Case& c : cases) {
+        update = UpdateScene::create();
+        ASSERT_NE(update, nullptr);
+        update->retain();
+        layer->addChild(update);
+        quorvel::SocketController::queueReceived(nettest::receivedPacket(0x1042, c.flag, c.body));
+        frame();
+        if (c.box < 0) {
+            EXPECT_TRUE(update->isResourceCheckRunning());
+            for (int tag : {0, 1, 2}) EXPECT_EQ(box(tag), nullptr) << tag;
+        } else {
+            ui::UESurfaceNode* shown = box(c.box);
+            ASSERT_NE(shown, nullptr) << c.box << " " << c.text;
+            EXPECT_EQ(boxText(shown), c.text);
+            EXPECT_FALSE(update->isResourceCheckRunning());
+        }
+        EXPECT_EQ(update->getPendingUpdateAddress(), c.address);
+        for (const qvtest::AccountRequest& r : standin->requests()) EXPECT_NE(r.method, "POST") << "no check was sent";
+        closeScene();
+    }
 }
 
 }  // namespace

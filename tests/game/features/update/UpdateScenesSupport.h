@@ -212,7 +212,7 @@ protected:
     static std::string boxText(ui::UESurfaceNode* surface) {
         ui::UEPCanvas* canvas = surface != nullptr ? surface->findCanvas("neikuang") : nullptr;
         sg2d::SGLabelTTF* label = canvas != nullptr ? canvas->getLeftLabel() : nullptr;
-        return label != nullptr ? label->getString() : std::string("<none>");
+        return label != nullptr ? label->getString() : std::string();
     }
     static std::string buttonText(ui::UESurfaceNode* surface, const std::string& name) {
         ui::UEPButton* b = surface != nullptr ? surface->findButton(name) : nullptr;
