@@ -42,6 +42,7 @@
 #include "game/core/TextTable.h"
 #include "game/core/UserData.h"
 #include "game/features/update/DownLoadResources.h"
+#include "game/features/update/DownloadScene.h"
 #include "game/net/HttpServiceController.h"
 #include "game/net/SocketController.h"
 #include "game/ui/TextInputUI.h"
@@ -170,7 +171,11 @@ protected:
         frames(5);
         // The update scene first; on an empty save area the download scene
         // fetches the packs, then the login scene follows.
-        ASSERT_TRUE(runUntil([&] { return loginScene() != nullptr; }, 3000)) << "the login scene: " << noticeText();
+        sawDownloadScene = false;
+        ASSERT_TRUE(runUntil([&] {
+            sawDownloadScene = sawDownloadScene || quorvel::DownloadScene::getInstance() != nullptr;
+            return loginScene() != nullptr;
+        }, 3000)) << "the login scene: " << noticeText();
     }
 
     // What a new process would start from: no records, no connection, no
@@ -298,6 +303,7 @@ protected:
     std::unique_ptr<qvtest::StandinServer> game;
     std::unique_ptr<qvtest::StandinServer> login;
     qvtest::StandinProcess downloads;
+    bool sawDownloadScene = false;
     quorvel::ControllerServices services;
     std::unique_ptr<AppDelegate> app;
     std::unique_ptr<apptest::LaunchedApp> shell;
@@ -310,7 +316,8 @@ const sg2dtest::RGBA kField{0xe8, 0xec, 0xf2, 255};
 TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndSeesTheRoleCard) {
     startWorld();
     startClient();
-    ASSERT_NE(loginScene(), nullptr) << "the first scene is the login scene";
+    ASSERT_NE(loginScene(), nullptr);
+    EXPECT_TRUE(sawDownloadScene) << "an empty save area fetches the packs first";
     quorvel::TextInputScene* input = loginScene()->getAccountInput();
     ASSERT_NE(input, nullptr);
     ASSERT_TRUE(input->isVisible());
@@ -372,10 +379,12 @@ TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndSeesTheRoleCard)
     const sg2dtest::RGBA water = sg2dtest::readPixel(560, kHeight - 1 - 400);
     EXPECT_GT(water.b, water.r + 60) << water;
 
-    // A second run offers the remembered account.
+    // A second run goes straight to the login screen and offers the
+    // remembered account.
     stopClient();
     startClient();
     ASSERT_NE(loginScene(), nullptr);
+    EXPECT_FALSE(sawDownloadScene) << "the packs are in the save area";
     input = loginScene()->getAccountInput();
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(input->getAccountInput()->getText(), kAccount);
