@@ -1,7 +1,7 @@
 // Process entry of the desktop client: the one application object exists
 // before main; the shell finds the resource tree, opens the GL host,
 // launches it and runs the frames. The game controller gives the first
-// scene (the login scene) once the tree's pack is mounted.
+// scene, the update scene, which fetches and mounts the packs.
 #include <string>
 #include <vector>
 

@@ -5,9 +5,10 @@ library only, plus cjpeg for the one JPEG picture).
   make_content.py RES_DIR [--pack-source DIR]
 
 Into RES_DIR (the res:// root) it writes the generated pictures that lie
-loose there (fonts/20.png to 22, the loading backgrounds, fonts/loadbg.jpg),
-the message box layout res://ui_messageBox.gui.xml (read from
-ui_edit/ui_messageBox.gui.xml of the tree) and one pack, RES_DIR/quorvel.pak, holding every name the client reads
+loose there (fonts/20.png to 22, the loading backgrounds, fonts/loadbg.jpg,
+the download scenes' pictures under uieffect/loadingScene/), the layouts
+read with res:// names (ui_messageBox, ui_gonggao and ui_ziyuangengxin,
+under ui_edit/ of the tree) and one pack, RES_DIR/quorvel.pak, holding every name the client reads
 without a scheme: the login screens' layouts (ui_edit/), their pictures,
 the clouds, and the string tables of txt/ copied from
 tools/content/pack/. The pack's source folder is left in --pack-source
@@ -592,6 +593,40 @@ def merge_table(path, entries):
         f.write("".join("%d=%s\n" % (k, table[k]) for k in sorted(table)))
 
 
+def notice_board():
+    return root("gonggao", 560, 360, [
+        label("biaoti", 20, 10, 520, 28, "Notice"),
+        scroll("neirong", 20, 44, 520, 240, "ff16202e"),
+        button("enter", 20, 300, 140, 36, "Forum", BUTTON_ALT),
+        button("ok", 210, 300, 140, 36, "OK", ACCENT),
+        button("close", 400, 300, 140, 36, "Close", BUTTON),
+    ])
+
+
+def download_tip():
+    return root("ziyuangengxin", 560, 300, [
+        label("1", 30, 40, 500, 30),
+        label("2", 30, 90, 500, 30),
+        button("b1", 90, 220, 140, 40, "Download", ACCENT),
+        button("b2", 210, 220, 140, 40, "Later", BUTTON_ALT),
+        button("close", 390, 220, 140, 40, "Quit", BUTTON),
+    ])
+
+
+def download_pictures(res):
+    """The download scenes' slideshow: one plain picture a character."""
+    names = ("humanWarrior", "humanMage", "humanHealer", "demonWarrior", "demonMage", "demonHealer")
+    colours = ((150, 70, 60), (70, 90, 160), (70, 150, 90), (120, 40, 40), (60, 40, 120), (40, 110, 60))
+    for name, rgb in zip(names, colours):
+        jpeg_picture(os.path.join(res, "uieffect", "loadingScene", name + ".jpg"), 400, 300, rgb)
+
+
+def update_layouts(res):
+    """The update scene's layouts, read with res:// names: under ui_edit/."""
+    write(os.path.join(res, "ui_edit", "ui_gonggao.gui.xml"), notice_board().encode("utf-8"))
+    write(os.path.join(res, "ui_edit", "ui_ziyuangengxin.gui.xml"), download_tip().encode("utf-8"))
+
+
 def pack_layouts():
     """Layout name (as the client reads it, without "ui_edit/") -> text."""
     return {
@@ -631,6 +666,8 @@ def build(res, pack_source):
     loose_pictures(res)
     # res://ui_messageBox.gui.xml: layouts live under ui_edit/ of their root.
     write(os.path.join(res, "ui_edit", "ui_messageBox.gui.xml"), message_box().encode("utf-8"))
+    update_layouts(res)
+    download_pictures(res)
     return make_pack.write_pack(pack_source, os.path.join(res, PACK_NAME))
 
 

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Runs the client against the local stand-ins of the sample world:
 #   tools/run.sh CLIENT [client arguments...]
-# starts the stand-in game server (on loopback port QV_GAME_PORT, default
-# 18701) with the world of tools/standin/world.py and the stand-in account
-# service of the same world (QV_ACCOUNT_PORT, default 18702, the address
-# res/system.ini names), runs the client, and stops both when it exits, however
-# it ends. A port that is taken stops the run with a clear error.
+# starts the stand-in game server (loopback port QV_GAME_PORT, default 18701)
+# with the world of tools/standin/world.py, the stand-in account service of
+# the same world (QV_ACCOUNT_PORT, default 18702, the address res/system.ini
+# names) and the stand-in download service (QV_DOWNLOAD_PORT, default 18703)
+# serving the sample pack as the update tree of tools/make_updates.py, runs
+# the client, and stops them when it exits, however it ends. A port that is
+# taken stops the run with a clear error.
 set -u
 
 HERE="$(cd "$(dirname "$0")" && pwd)"
 STANDIN="$HERE/standin"
 GAME_PORT="${QV_GAME_PORT:-18701}"
 ACCOUNT_PORT="${QV_ACCOUNT_PORT:-18702}"
+DOWNLOAD_PORT="${QV_DOWNLOAD_PORT:-18703}"
+RES="$(cd "$HERE/../res" && pwd)"
 
 if [ "$#" -lt 1 ]; then
   echo "usage: tools/run.sh CLIENT [arguments...]" >&2
@@ -70,7 +74,17 @@ python3 "$STANDIN/account_service.py" --port "$ACCOUNT_PORT" \
 pids+=("$!")
 wait_ready "account service (port $ACCOUNT_PORT)" "$!" "$work/account.out" "$work/account.err"
 
-echo "run: stand-ins on 127.0.0.1: game server $GAME_PORT, account service $ACCOUNT_PORT"
+# The client fetches its packs from here (res/system.ini [Http] names the port).
+if ! python3 "$HERE/make_updates.py" "$RES" "$work/updates"; then
+  echo "run: the update tree could not be built from $RES" >&2
+  exit 1
+fi
+python3 "$STANDIN/download_service.py" --root "$work/updates" --port "$DOWNLOAD_PORT" \
+  --log "$work/download.log" >"$work/download.out" 2>"$work/download.err" &
+pids+=("$!")
+wait_ready "download service (port $DOWNLOAD_PORT)" "$!" "$work/download.out" "$work/download.err"
+
+echo "run: stand-ins on 127.0.0.1: game server $GAME_PORT, account service $ACCOUNT_PORT, download service $DOWNLOAD_PORT"
 "$@"
 status=$?
 exit "$status"

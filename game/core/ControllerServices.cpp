@@ -1,36 +1,34 @@
 #include "game/core/ControllerServices.h"
 
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "game/core/GameSetData.h"
 #include "game/core/LoginScene.h"
 #include "game/core/MainController.h"
 #include "game/core/PublicConst.h"
 #include "game/core/ResourceServices.h"
-#include "game/features/update/PackRecord.h"
-#include "game/features/update/ResourceData.h"
+#include "game/features/update/DownloadScene.h"
+#include "game/features/update/SlicedDownloadScene.h"
+#include "game/features/update/UpdateScene.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/world/GameScene.h"
 
 namespace quorvel {
 
 sg2d::SGScene* ControllerServices::createFirstScene() {
-    const int mounted = qv::mountPack(kPackName);
-    if (mounted != 1) {
-        sg2d::SGLog("ControllerServices: no pack %s in the resource tree, layouts and texts will be missing",
-                    kPackName);
+    // The packs come from the resource download service: the update scene
+    // checks them, the download scene fetches what is missing, and the
+    // resource updater mounts and registers them before the login scene.
+    // The scenes register themselves when their code is linked in; naming
+    // them here makes sure the application links them.
+    if (MainController::getSceneFactory(MainController::kSceneUpdate) == nullptr) {
+        MainController::registerSceneFactory(MainController::kSceneUpdate, &UpdateScene::scene);
     }
-    // Until the resource updater mounts the packs, the tree's one pack is
-    // the whole game: it stands for every part a map asks the registry for.
-    for (const char* part : {"all", "030", "050", "060"}) {
-        PackRecord record;
-        record.mpqName = kPackName;
-        record.part = part;
-        ResourceData::getInstance()->addRecord(record, mounted == 1 ? 1 : 0);
+    if (MainController::getSceneFactory(MainController::kSceneDownload) == nullptr) {
+        MainController::registerSceneFactory(MainController::kSceneDownload, &DownloadScene::scene);
     }
-    ResourceData::getInstance()->updateLoadedFlags();
-    // The login and game scenes register themselves when their code is
-    // linked in; naming them here makes sure the application links them.
+    if (MainController::getSceneFactory(MainController::kSceneSlicedDownload) == nullptr) {
+        MainController::registerSceneFactory(MainController::kSceneSlicedDownload, &SlicedDownloadScene::scene);
+    }
     if (MainController::getSceneFactory(MainController::kSceneLogin) == nullptr) {
         MainController::registerSceneFactory(MainController::kSceneLogin, &LoginScene::scene);
     }

@@ -1,6 +1,6 @@
 // The application's game services once the game controller runs the game:
-// the pack of the resource tree is mounted, then the controller gives the
-// first scene (the login scene while no update scene is registered). The
+// the controller gives the first scene, the update scene, which has the
+// resource updater fetch, mount and register the packs. The
 // build number goes to the game constants, memory figures come from the
 // resource services, the music switch from the local settings, and a purge
 // drops the layout decoder's unused resources.
@@ -15,8 +15,8 @@ namespace quorvel {
 
 class ControllerServices : public AppDelegate::GameServices {
 public:
-    // The pack of the resource tree that holds every name read without a
-    // scheme (layouts, their pictures, string tables).
+    // The sample tree's pack (every name read without a scheme: layouts,
+    // their pictures, string tables), served by the download stand-in.
     static constexpr const char* kPackName = "quorvel.pak";
 
     sg2d::SGScene* createFirstScene() override;

@@ -101,13 +101,15 @@ TEST(ClientResourceTreeTest, WithoutResTheProjectsTreeIsFoundFromAnyFolder) {
     EXPECT_TRUE(fs::exists(shot)) << r.output;
 }
 
-TEST(ClientResourceTreeTest, OnTheProjectsTreeTheFirstSceneIsTheLoginScreen) {
+TEST(ClientResourceTreeTest, OnTheProjectsTreeTheFirstSceneIsTheUpdateScene) {
     TempDir dir;
     const CommandResult r = client({"--headless", "--frames", "3", "--size", "320x200", "--save",
                                     dir.file("save")});
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("quorvel.pak] ("), std::string::npos) << "the tree's pack is mounted:\n" << r.output;
-    EXPECT_NE(r.output.find("starting with the login scene"), std::string::npos) << r.output;
+    // The packs come from the download service, not from the tree at start.
+    EXPECT_EQ(r.output.find("quorvel.pak] ("), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("no update scene registered"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("no first scene"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("no layout"), std::string::npos) << r.output;
 }
 

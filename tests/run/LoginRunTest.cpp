@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,8 @@
 #include "game/core/TextInputScene.h"
 #include "game/core/TextTable.h"
 #include "game/core/UserData.h"
+#include "game/features/update/DownLoadResources.h"
+#include "game/features/update/DownloadScene.h"
 #include "game/net/HttpServiceController.h"
 #include "game/net/SocketController.h"
 #include "game/ui/TextInputUI.h"
@@ -112,6 +115,23 @@ protected:
         roots = std::make_unique<qvtest::QVTestRoots>();
         ASSERT_TRUE(buildSampleTree(roots->res())) << "tools/make_content.py failed";
         qv::QVCredentialStore::setInMemory(true);
+        serveUpdates();
+    }
+
+    // The stand-in download service with the sample pack as its update
+    // tree, named by the tree's [Http] section.
+    void serveUpdates() {
+        const std::string served = roots->tmp().path() + "updates";
+        const std::string tool = std::string(QV_SOURCE_DIR) + "/tools/make_updates.py";
+        ASSERT_EQ(std::system(("python3 " + quoted(tool) + " " + quoted(roots->res()) + " " + quoted(served)).c_str()), 0);
+        ASSERT_TRUE(downloads.start("download_service.py", {"--root", served}, false, 60000));
+        unsigned port = 0;
+        ASSERT_EQ(std::sscanf(downloads.readyLine().c_str(), "READY %u", &port), 1);
+        const std::string ini = readText(roots->res("system.ini"));
+        ASSERT_NE(ini.find("18703"), std::string::npos) << ini;
+        std::string changed = ini;
+        for (size_t at; (at = changed.find("18703")) != std::string::npos;) changed.replace(at, 5, std::to_string(port));
+        ASSERT_TRUE(writeText(roots->res("system.ini"), changed));
     }
     void TearDown() override {
         stopClient();
@@ -151,6 +171,13 @@ protected:
         ASSERT_TRUE(shell->ok());
         ASSERT_TRUE(shell->launch());
         frames(5);
+        // The update scene first; on an empty save area the download scene
+        // fetches the packs, then the login scene follows.
+        sawDownloadScene = false;
+        ASSERT_TRUE(runUntil([&] {
+            sawDownloadScene = sawDownloadScene || quorvel::DownloadScene::getInstance() != nullptr;
+            return loginScene() != nullptr;
+        }, 3000)) << "the login scene: " << noticeText();
     }
 
     // What a new process would start from: no records, no connection, no
@@ -171,6 +198,8 @@ protected:
         quorvel::lastLoginPassword.clear();
         quorvel::lastLoginServerId = 0;
         quorvel::TextTable::clearAll();
+        // A new process asks the tree's download address again.
+        quorvel::DownLoadResources::setVersionBaseUrl("");
         quorvel::SocketController::setPackageDispatchEnabled(true);
         quorvel::SocketController::setLastError(-1);
     }
@@ -281,6 +310,8 @@ protected:
     std::unique_ptr<qvtest::QVTestRoots> roots;
     std::unique_ptr<qvtest::StandinServer> game;
     std::unique_ptr<qvtest::StandinServer> login;
+    qvtest::StandinProcess downloads;
+    bool sawDownloadScene = false;
     quorvel::ControllerServices services;
     std::unique_ptr<AppDelegate> app;
     std::unique_ptr<apptest::LaunchedApp> shell;
@@ -301,7 +332,8 @@ TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndEntersTheGame) {
     ASSERT_TRUE(account.ok());
     pointAt(account.port(), 0);
     startClient();
-    ASSERT_NE(loginScene(), nullptr) << "the first scene is the login scene";
+    ASSERT_NE(loginScene(), nullptr);
+    EXPECT_TRUE(sawDownloadScene) << "an empty save area fetches the packs first";
     quorvel::TextInputScene* input = loginScene()->getAccountInput();
     ASSERT_NE(input, nullptr);
     ASSERT_TRUE(shown(LoginScene::kTagLoginMenu)) << "no saved account: the menu first";
@@ -322,8 +354,11 @@ TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndEntersTheGame) {
     ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRecommended); }))
         << "the recommended panel: " << noticeText();
     const std::vector<qvtest::AccountRequest> requests = account.requests();
-    ASSERT_FALSE(requests.empty());
-    const qvtest::AccountRequest& request = requests.front();
+    // The update scene's version check (type 29) comes first.
+    auto loginRequest = std::find_if(requests.begin(), requests.end(),
+                                     [](const qvtest::AccountRequest& r) { return r.param("type") == "2"; });
+    ASSERT_NE(loginRequest, requests.end());
+    const qvtest::AccountRequest& request = *loginRequest;
     EXPECT_EQ(request.param("username"), kAccount);
     EXPECT_EQ(request.plain.at("password"), kPassword) << "the password went encrypted with the tree's key";
     // The login answer brings the area's three servers.
@@ -386,10 +421,12 @@ TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndEntersTheGame) {
     ASSERT_TRUE(quorvel::LastLoginFile::read(saved));
     EXPECT_EQ(saved.account, kAccount);
 
-    // A second run offers the remembered account.
+    // A second run goes straight to the login screen and offers the
+    // remembered account.
     stopClient();
     startClient();
     ASSERT_NE(loginScene(), nullptr);
+    EXPECT_FALSE(sawDownloadScene) << "the packs are in the save area";
     input = loginScene()->getAccountInput();
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(input->getAccountInput()->getText(), kAccount);

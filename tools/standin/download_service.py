@@ -13,7 +13,8 @@ Per-path behaviour comes from a JSON file (--rules), re-read on each request:
    "/z": {"ignore_range": true}}         # always 200 with the whole file
 A rule with "times": n applies to the first n requests of that path only.
 
-It listens on a port the kernel chooses and prints "READY <port>".
+It listens on --port (default: a port the kernel chooses) and prints
+"READY <port>".
 """
 import argparse
 import http.server
@@ -122,8 +123,13 @@ def main():
     parser.add_argument("--root", required=True)
     parser.add_argument("--log", default="")
     parser.add_argument("--rules", default="")
+    parser.add_argument("--port", type=int, default=0)
     ARGS = parser.parse_args()
-    server = Server(("127.0.0.1", 0), Handler)
+    try:
+        server = Server(("127.0.0.1", ARGS.port), Handler)
+    except OSError as e:
+        print("download_service: port %d: %s" % (ARGS.port, e), file=sys.stderr)
+        return 1
     print("READY %d" % server.server_address[1], flush=True)
     try:
         server.serve_forever()

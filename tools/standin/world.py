@@ -12,12 +12,14 @@ account has the same two roles; creating or deleting a role is accepted;
 entering the game gives the role information and the sample map, as
 world.json (the game server's world script) answers it.
 
-The account service's side of the same world (login type 0): its login
+The account service's side of the same world (login type 0): the version
+check (type 29) says the service is open and the client up to date; its login
 (type 2) and server list (type 101) answers give the same three servers as
 "srvlist" entries, all on the game server at port N, and the first one as
 "recom" (with the shown field a recommended entry adds).
 
 Requests and replies (see game_server.py for the framing):
+  0x1041 version check    -> 0x1042: "" (no client update address), u8 0 (no update)
   0x1002 login            -> 0x1003: u8 0, account, token, server list
   0x1006 choose server    -> 0x1007: "", u32 0, host, u16 port, ticket, u32 0, u32 0
   0x1048 server by number -> 0x1049: the same as 0x1007
@@ -86,6 +88,8 @@ def world_script(game_port, host="127.0.0.1"):
     assigned = [{"str": ""}, {"u32": 0}, {"str": host}, {"u16": game_port},
                 {"str": "standin-ticket"}, {"u32": 0}, {"u32": 0}]
     replies = {
+        # The client is up to date: start the resource check.
+        "0x1041": [{"do": "success", "type": "0x1042", "body": [{"str": ""}, {"u8": 0}]}],
         "0x1002": [{"do": "success", "body": login}],
         "0x1006": [{"do": "success", "body": assigned}],
         # After an account-service login the client names its server itself.
@@ -132,7 +136,8 @@ def account_script(game_port, host="127.0.0.1"):
     recommended = account_entry(SERVERS[0], game_port, host) + ",1"
     elements = {"srvlist": servers, "recom": recommended}
     return {"game_host": host, "game_port": game_port,
-            "types": {"2": {"do": "reply", "elements": elements},
+            "types": {"29": {"do": "reply", "elements": {"srvstate": "0", "isupdate": "0"}},
+                      "2": {"do": "reply", "elements": elements},
                       "101": {"do": "reply", "elements": elements}}}
 
 

@@ -20,6 +20,7 @@
 #include "game/features/update/FreeSpaceInfo.h"
 #include "game/features/update/PackList.h"
 #include "game/features/update/ResourceData.h"
+#include "game/features/update/UpdateScreens.h"
 
 namespace quorvel {
 
@@ -160,8 +161,9 @@ int DLPartResources::getRemainingSeconds() {
     qv::NHttpClient* client = qv::NHttpClient::peekInstance();
     const double speed = client != nullptr ? client->getDownloadSpeed() : 0.0;
     if (speed == 0.0) return 1860;
-    const uint64_t left = totalBytes.load() - currentBytes.load() - completedBytes.load();
-    return static_cast<int>(static_cast<uint32_t>(left) / speed);
+    const uint64_t total = totalBytes.load();
+    const uint64_t done = currentBytes.load() + completedBytes.load();
+    return UpdateScreens::remainingSeconds(total > done ? total - done : 0, speed);
 }
 
 void DLPartResources::setDownLoadEvent(int event) {

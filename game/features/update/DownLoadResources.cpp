@@ -28,6 +28,7 @@
 #include "game/features/update/FreeSpaceInfo.h"
 #include "game/features/update/PackList.h"
 #include "game/features/update/ResourceData.h"
+#include "game/features/update/UpdateScreens.h"
 
 namespace quorvel {
 
@@ -354,8 +355,10 @@ int DownLoadResources::getRemainingSeconds() {
     qv::NHttpClient* client = qv::NHttpClient::peekInstance();
     const double speed = client != nullptr ? client->getDownloadSpeed() : 0.0;
     if (speed == 0.0) return 1860;
-    const uint64_t left = totalBytes.load() - currentBytes.load() - completedBytes.load();
-    return static_cast<int>(static_cast<uint32_t>(left) / speed);
+    const uint64_t total = totalBytes.load();
+    const uint64_t done = currentBytes.load() + completedBytes.load();
+    // The whole 64-bit count: packs past 4 GiB must not wrap the time.
+    return UpdateScreens::remainingSeconds(total > done ? total - done : 0, speed);
 }
 
 void DownLoadResources::checkFreeSpace(FreeSpaceInfo& info) {
@@ -436,7 +439,11 @@ bool DownLoadResources::unpackArchive(const PackRecord& record, const std::strin
     auto* unzip = new qv::UnzipArchive();
     if (current != nullptr) *current = unzip;
     unzip->setListener(listener);
-    bool ok = unzip->open(archive.c_str(), nullptr) && unzip->extractAll(temporary.c_str());
+    const bool opened = unzip->open(archive.c_str(), nullptr);
+    // An archive that does not even open is a failed unpack like any other:
+    // the screen must hear of it, or it waits on state 2 for ever.
+    if (!opened && listener != nullptr) listener->onUnzipFailed(1);
+    bool ok = opened && unzip->extractAll(temporary.c_str());
     if (current != nullptr) *current = nullptr;
     delete unzip;
     qv::FileControl::removeFile(archive);

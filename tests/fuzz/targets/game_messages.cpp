@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/quorvelsoft/net/NetMemNode.h"
+#include "game/features/update/UpdateCheckSocketReply.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/AvatarSkillInfoReponse.h"
 #include "game/net/AvatarSkillListReponse.h"
@@ -72,13 +73,13 @@ void decodeOne(NetPackage* p) {
 
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
-    switch (pick % 28) {
+    switch (pick % 29) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
     case 3: case 4: case 5: {
         quorvel::PacksackResponse r;
-        (void)r.decodePack(p, static_cast<uint8_t>(pick % 28 - 3));
+        (void)r.decodePack(p, static_cast<uint8_t>(pick % 29 - 3));
         break;
     }
     case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
@@ -129,6 +130,7 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         break;
     }
     case 26: decodeOne<quorvel::UnderCityScoreResponse>(p); break;
+    case 28: decodeOne<quorvel::UpdateCheckSocketReply>(p); break;
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

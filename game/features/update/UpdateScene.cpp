@@ -1,0 +1,344 @@
+#include "game/features/update/UpdateScene.h"
+
+#include "engine/labels/SGLabelTTF.h"
+#include "engine/layers_scenes/SGScene.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/platform/PlatformHelper.h"
+#include "engine/quorvelsoft/ui/AttributedString.h"
+#include "engine/sprites/SGSprite.h"
+#include "game/core/MainController.h"
+#include "game/core/PublicConst.h"
+#include "game/core/SdkChannel.h"
+#include "game/features/update/DownLoadResources.h"
+#include "game/features/update/NoticeBoard.h"
+#include "game/features/update/UpdateCheckReply.h"
+#include "game/features/update/UpdateCheckSocketReply.h"
+#include "game/features/update/UpdateScreens.h"
+#include "game/net/HttpResponseRecord.h"
+#include "game/net/HttpServiceController.h"
+#include "game/net/NetPackage.h"
+#include "game/net/SendHandler.h"
+#include "game/net/SocketController.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UIResourcesManage.h"
+#include "game/ui/UIVisibleScreen.h"
+#include "game/ui/UESurfaceNode.h"
+
+namespace quorvel {
+
+namespace {
+
+UpdateScene* s_instance = nullptr;
+constexpr uint16_t kUpdateReply = 0x1042;
+
+// Scene code 5 is the update scene wherever this code is linked in.
+const bool s_registered = [] {
+    MainController::registerSceneFactory(MainController::kSceneUpdate, &UpdateScene::scene);
+    return true;
+}();
+
+std::string text(int table, int id) { return UpdateScreens::text(table, id); }
+
+}  // namespace
+
+UpdateScene::UpdateScene() { s_instance = this; }
+
+UpdateScene::~UpdateScene() {
+    if (s_instance == this) s_instance = nullptr;
+    if (TopMessage* top = TopMessage::getInstance()) top->clearWaitingListener(this);
+}
+
+sg2d::SGScene* UpdateScene::scene() {
+    sg2d::SGScene* scene = sg2d::SGScene::create();
+    UpdateScene* layer = create();
+    if (scene == nullptr || layer == nullptr) return nullptr;
+    scene->addChild(layer);
+    return scene;
+}
+
+UpdateScene* UpdateScene::create() {
+    auto* scene = new UpdateScene();
+    if (!scene->init()) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+UpdateScene* UpdateScene::getInstance() { return s_instance; }
+
+bool UpdateScene::init() {
+    if (!sg2d::SGLayer::init()) return false;
+    setScaleY(-1);
+    const sg2d::SGSize visible = ui::getVisibleSize();
+    const sg2d::SGPoint origin = ui::getVisibleOrigin();
+    if (sg2d::SGSprite* background = ui::UIResourcesManage::createSprite("res://fonts/loadbg.jpg")) {
+        const sg2d::SGSize size = background->getContentSize();
+        if (size.width > 0 && size.height > 0) {
+            background->setScaleX(visible.width / size.width);
+            background->setScaleY(-(visible.height / size.height));
+        }
+        background->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+        background->setPosition(sg2d::SGPoint(visible.width * 0.5f, visible.height * 0.5f));
+        addChild(background);
+    }
+    const std::string version = PublicConst::getInstance()->getShowVersion();
+    if (sg2d::SGLabelTTF* label =
+            sg2d::SGLabelTTF::createWithStringFontStyle(version.c_str(), "fonts/123.ttf", 16, 8, 0x33FFFF, 0)) {
+        label->setScaleY(-1);
+        label->setAnchorPoint(sg2d::SGPoint(1, 0));
+        label->setPosition(sg2d::SGPoint(visible.width, visible.height));
+        addChild(label);
+    }
+    topMessage = TopMessage::create();
+    if (topMessage != nullptr) {
+        addChild(topMessage, kZTopMessage);
+        topMessage->setScreenSize(visible);
+        topMessage->setPosition(sg2d::SGPoint(-origin.x, -origin.y));
+    }
+    scheduleUpdate();
+    setPosition(origin);
+    setContentSize(visible);
+    return true;
+}
+
+void UpdateScene::onEnterTransitionDidFinish() {
+    sg2d::SGLayer::onEnterTransitionDidFinish();
+    if (PublicConst::getInstance()->getLoginType() == 1) MainController::getInstance()->connectAndSendDeviceInfo();
+    MainController::getInstance()->enablePackageDispatch();
+    requestUpdateCheck();
+}
+
+void UpdateScene::startWaiting() {
+    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(this, kWaitSeconds, kWaitTag);
+}
+
+void UpdateScene::stopWaiting() {
+    if (TopMessage* top = TopMessage::getInstance()) top->stopWaiting();
+}
+
+void UpdateScene::requestUpdateCheck() {
+    PublicConst* c = PublicConst::getInstance();
+    const int loginType = c->getLoginType();
+    if (loginType == 0) {
+        HttpServiceController::getInstance()->checkUpdate(c->getAppId(), PlatformHelper::getDeviceId(),
+                                                          c->getChannelId(), c->getVersionNumber(), c->getOsType());
+    } else if (loginType == 1) {
+        if (SdkChannel::onUpdateCheck() != 0) return;  // the channel's SDK answers through the bridge
+        SendHandler::sendUpdateCheck(static_cast<uint32_t>(c->getVersionNumber()),
+                                     static_cast<uint32_t>(c->getOsType()), static_cast<uint16_t>(c->getChannelId()));
+    } else {
+        return;
+    }
+    startWaiting();
+}
+
+void UpdateScene::takeReply(UpdateCheckReply& reply) {
+    status = reply.status;
+    isupdate = reply.isupdate;
+    updateurl = reply.updateurl;
+    srvstate = reply.srvstate;
+    starttime = reply.starttime;
+    endtime = reply.endtime;
+    bbsurl = reply.bbsurl;
+    content = std::move(reply.content);
+    message = reply.message;
+}
+
+void UpdateScene::processHttpData(HttpResponseRecord* record) {
+    if (record == nullptr || record->requestCode != HttpServiceController::kCheckUpdate) return;
+    sg2d::SGLog("UpdateScene: reply %s", record->body.c_str());
+    UpdateCheckReply reply = UpdateCheckReply::parse(record->body, SdkChannel::isAppStore() == 1);
+    reply.applyToUpdater();
+    takeReply(reply);
+    // While the board is up, replies only refresh what the board's close decides on.
+    if (noticeBoard != nullptr) return;
+    if (status == 1) {
+        if (srvstate == 1 || srvstate == 2) {
+            showNoticeBoard();
+            return;
+        }
+        decideUpdate();
+    } else {
+        stopWaiting();
+        showBox(kBoxRefused, message, text(9, 28), std::string(), 1);
+    }
+    MainController::getInstance()->closeConnection();
+    content.reset();
+}
+
+void UpdateScene::showNoticeBoard() {
+    noticeBoard = NoticeBoard::create(content.get(), bbsurl);
+    stopWaiting();
+    if (noticeBoard != nullptr) addChild(noticeBoard);
+}
+
+void UpdateScene::decideUpdate() {
+    if (SdkChannel::onUpdateCheck() == 1) {
+        startWaiting();
+        return;
+    }
+    pendingUpdateAddress = updateurl;
+    if (isupdate == 2) {
+        stopWaiting();
+        showUpdatePrompt(1);
+    } else if (isupdate == 1) {
+        stopWaiting();
+        showUpdatePrompt(0);
+    } else {
+        startResourceCheck();
+    }
+}
+
+void UpdateScene::showUpdatePrompt(int kind) {
+    if (kind == 0) {
+        showBox(kBoxForcedUpdate, text(9, 25), text(9, 26), text(9, 28), 3);
+    } else {
+        showBox(kBoxOptionalUpdate, text(9, 29), text(9, 26), text(9, 3), 3);
+    }
+}
+
+void UpdateScene::processData(NetPackage* packet) {
+    if (packet == nullptr) return;
+    sg2d::SGLog("UpdateScene receive %x  result=%d", packet->getType(), packet->getFlag());
+    if (packet->getType() != kUpdateReply) return;
+    UpdateCheckSocketReply reply;
+    reply.decode(packet);
+    if (!reply.ok) {
+        stopWaiting();
+        showBox(kBoxRefused, reply.reason, text(9, 28), std::string(), 1);
+    } else {
+        pendingUpdateAddress = reply.address;
+        if (reply.kind == 1) {
+            stopWaiting();
+            showUpdatePrompt(0);
+        } else if (reply.kind == 2) {
+            stopWaiting();
+            showUpdatePrompt(1);
+        } else {
+            startResourceCheck();
+        }
+    }
+    MainController::getInstance()->closeConnection();
+}
+
+void UpdateScene::startResourceCheck() { resourceCheckRunning = true; }
+
+void UpdateScene::update(float) {
+    if (SocketController::getLastError() >= 1) {
+        stopWaiting();
+        onWaitTimeout();
+        SocketController::setLastError(-1);
+        resourceCheckRunning = false;
+        unscheduleUpdate();
+        return;
+    }
+    process();
+    if (!resourceCheckRunning) return;
+    DownLoadResources* updater = DownLoadResources::getInstance(1);
+    const int result = updater->pollStartupResult();
+    if (result == -2) {
+        resourceCheckRunning = false;
+        unscheduleUpdate();
+        showBox(kBoxResourceCheck, text(15, 20), text(15, 11), text(15, 12), 3);
+        stopWaiting();
+    } else if (result >= 0) {
+        stopWaiting();
+        resourceCheckRunning = false;
+        unscheduleUpdate();
+        retain();  // the switch may drop the last other reference to this scene
+        MainController::getInstance()->changeScene(result);
+        if (result != MainController::kSceneDownload) delete DownLoadResources::getInstance(0);
+        MainController::getInstance()->closeConnection();
+        release();
+    }
+}
+
+void UpdateScene::onNoticeClosed(int) {
+    if ((srvstate | 2) == 2) {
+        startWaiting();
+        decideUpdate();
+    } else {
+        showBox(kBoxService, text(9, 33), text(9, 26), text(9, 3), 3);
+    }
+}
+
+void UpdateScene::onWaitTimeout() {
+    if (SocketController::getLastError() == SocketController::kErrorNoNetwork) {
+        showBox(kBoxNetwork, text(9, 39), text(9, 26), std::string(), 1);
+    } else if (TopMessage::waitingMessageType == kWaitTag) {
+        showBox(kBoxNetwork, text(9, resourceCheckRunning ? 36 : 35), text(9, 26), std::string(), 1);
+    }
+}
+
+void UpdateScene::openPendingAddress() {
+    if (!pendingUpdateAddress.empty()) PlatformHelper::openURL(pendingUpdateAddress.c_str(), 0);
+}
+
+void UpdateScene::onSurfaceComponentClicked(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) {
+    if (surface == nullptr) return;
+    const UpdateScreens::Button button = UpdateScreens::buttonOf(component);
+    if (button == UpdateScreens::kNone) return;
+    const bool ok = button != UpdateScreens::kCancel;
+    switch (surface->getTag()) {
+        case kBoxForcedUpdate:
+            if (ok) {
+                openPendingAddress();
+            } else {
+                UpdateScreens::closeBox(surface);
+                UpdateScreens::quitGame();
+            }
+            break;
+        case kBoxOptionalUpdate:
+            UpdateScreens::closeBox(surface);
+            if (ok) {
+                openPendingAddress();
+            } else {
+                startResourceCheck();
+            }
+            break;
+        case kBoxRefused:
+        case kBoxNetwork:
+            if (ok) {
+                UpdateScreens::closeBox(surface);
+                UpdateScreens::quitGame();
+            }
+            break;
+        case kBoxService:
+            if (!ok) {
+                UpdateScreens::closeBox(surface);
+            } else if ((srvstate | 2) == 2) {
+                decideUpdate();
+            } else {
+                UpdateScreens::closeBox(surface);
+                UpdateScreens::quitGame();
+            }
+            break;
+        case kBoxResourceCheck:
+            UpdateScreens::closeBox(surface);
+            if (ok) {
+                DownLoadResources::getInstance(1)->requestVersionFile(1);
+                startResourceCheck();
+                scheduleUpdate();
+            } else {
+                UpdateScreens::quitGame();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void UpdateScene::setUpdateDone() { startResourceCheck(); }
+
+void UpdateScene::continueStart() { UpdateScreens::quitGame(); }
+
+ui::UESurfaceNode* UpdateScene::showBox(int tag, const std::string& boxText, const std::string& first,
+                                        const std::string& second, unsigned flags) {
+    return UpdateScreens::showBox(this, this, tag, boxText, first, second, flags);
+}
+
+ui::UESurfaceNode* UpdateScene::getBox(int tag) { return UpdateScreens::findBox(this, tag); }
+
+}  // namespace quorvel

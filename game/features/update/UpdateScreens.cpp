@@ -1,0 +1,164 @@
+#include "game/features/update/UpdateScreens.h"
+
+#include <climits>
+#include <cstdio>
+
+#include "engine/base/SGArray.h"
+#include "engine/base/SGDirector.h"
+#include "engine/nodes/SGNode.h"
+#include "engine/quorvelsoft/platform/PlatformHelper.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/MainController.h"
+#include "game/ui/SimpleMessageBox.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr uint64_t kMegabyte = 1048576;
+
+std::function<void()>& quitHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+std::function<void()>& exitHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+}  // namespace
+
+std::string UpdateScreens::text(int table, int id) { return UITextLookup::get(table, id); }
+
+ui::UESurfaceNode* UpdateScreens::showBox(sg2d::SGNode* scene, ui::UECompTouchListener* listener, int tag,
+                                          const std::string& message, const std::string& first,
+                                          const std::string& second, unsigned flags) {
+    ui::SimpleMessageBox* box = ui::SimpleMessageBox::shared();
+    box->setButtonTexts(first, second);
+    ui::UESurfaceNode* surface = box->show(message.c_str(), flags, listener, nullptr);
+    if (surface == nullptr) {
+        sg2d::SGLog("UpdateScreens: box %d could not be shown", tag);
+        return nullptr;
+    }
+    surface->setTag(tag);
+    if (scene->getPositionX() != 0 || scene->getPositionY() != 0) surface->resetOrigin();
+    scene->addChild(surface);
+    return surface;
+}
+
+UpdateScreens::Button UpdateScreens::buttonOf(qv_uiedit::UEComponent* component) {
+    if (component == nullptr) return kNone;
+    const std::string& name = component->getName();
+    ui::SimpleMessageBox* box = ui::SimpleMessageBox::shared();
+    if (name == box->getOkButtonName()) return kOk;
+    if (name == box->getCancelButtonName()) return kCancel;
+    if (name == box->getSingleButtonName()) return kSingle;
+    return kNone;
+}
+
+void UpdateScreens::closeBox(ui::UESurfaceNode* box) {
+    if (box != nullptr) box->setRemoveRequested(true);
+}
+
+ui::UESurfaceNode* UpdateScreens::findBox(sg2d::SGNode* scene, int tag) {
+    sg2d::SGArray* children = scene != nullptr ? scene->getChildren() : nullptr;
+    if (children == nullptr) return nullptr;
+    for (uint32_t i = 0; i < children->count(); ++i) {
+        auto* surface = dynamic_cast<ui::UESurfaceNode*>(children->objectAtIndex(i));
+        if (surface != nullptr && surface->getTag() == tag && !surface->isRemoveRequested()) return surface;
+    }
+    return nullptr;
+}
+
+void UpdateScreens::splitRemaining(int seconds, int& number, int& unitEntry) {
+    if (seconds >= 3600) {
+        number = seconds / 3600;
+        unitEntry = 10;
+    } else if (seconds / 60 != 0) {
+        number = seconds / 60;
+        unitEntry = 9;
+    } else {
+        number = seconds;
+        unitEntry = 8;
+    }
+}
+
+std::string UpdateScreens::remainingTimeText(int seconds) {
+    int number = 0;
+    int unit = 8;
+    splitRemaining(seconds, number, unit);
+    return qv::formatPlaceholders(text(15, 7), std::to_string(number) + text(15, unit));
+}
+
+int UpdateScreens::remainingSeconds(uint64_t bytesLeft, double bytesPerSecond) {
+    if (bytesPerSecond <= 0.0) return kRemainingWithoutSpeed;
+    const double seconds = static_cast<double>(bytesLeft) / bytesPerSecond;
+    return seconds >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(seconds);
+}
+
+std::string UpdateScreens::speedString(double bytesPerSecond) {
+    const float v = static_cast<float>(bytesPerSecond);
+    const float megabytes = v / 1048576.0f;
+    if (megabytes < 1.0f) return qv::formatPlaceholders("{0%.0f}K/S", v / 1024.0f);
+    return qv::formatPlaceholders("{0%.2f}M/S", megabytes);
+}
+
+const char* UpdateScreens::speedColour(double bytesPerSecond) {
+    return bytesPerSecond < kSlowSpeed ? kRed : kGreen;
+}
+
+std::string UpdateScreens::colouredLine(const std::string& head, const char* colour, const std::string& tail) {
+    return qv::formatPlaceholders("<f>{0%s}<a color=\"{1%s}\">{2%s}</a></f>", head, colour, tail);
+}
+
+std::string UpdateScreens::speedLine(double bytesPerSecond) {
+    return colouredLine(text(15, 24), speedColour(bytesPerSecond), speedString(bytesPerSecond));
+}
+
+std::string UpdateScreens::networkLine(int kind) {
+    if (kind == PlatformHelper::kNetworkMobile) return colouredLine(text(15, 21), kRed, text(15, 27));
+    return colouredLine(text(15, 21), kGreen, text(15, 26));
+}
+
+std::string UpdateScreens::sizeText(uint64_t downloaded, uint64_t total) {
+    return std::to_string(downloaded / kMegabyte) + "M/" + std::to_string(total / kMegabyte) + "M";
+}
+
+std::string UpdateScreens::remainingSizeText(uint64_t bytesLeft) {
+    if (bytesLeft < kMegabyte) return "< 1M";
+    return std::to_string(bytesLeft / kMegabyte) + "M";
+}
+
+std::string UpdateScreens::freeSpaceText(int64_t neededKB) {
+    // The table's text is content, never a printf format: the checked
+    // formatter fills its one placeholder.
+    const int64_t megabytes = neededKB / 1024 + 1;
+    return qv::formatPlaceholders(text(15, 18), megabytes);
+}
+
+int UpdateScreens::networkType() { return PlatformHelper::getNetworkConnectedType(); }
+
+void UpdateScreens::quitGame() {
+    if (quitHandler()) {
+        quitHandler()();
+        return;
+    }
+    MainController::getInstance()->quitGame();
+}
+
+void UpdateScreens::exitApplication() {
+    if (exitHandler()) {
+        exitHandler()();
+        return;
+    }
+    sg2d::SGDirector::sharedDirector()->exitApplication();
+}
+
+void UpdateScreens::setQuitHandler(std::function<void()> handler) { quitHandler() = std::move(handler); }
+void UpdateScreens::setExitHandler(std::function<void()> handler) { exitHandler() = std::move(handler); }
+
+}  // namespace quorvel

@@ -1,0 +1,86 @@
+// What the update, download and sliced download scenes share: their message
+// boxes (one SimpleMessageBox at a time, told apart by tag), the progress
+// texts (remaining time, speed with its colour, megabytes, the network
+// line), and the two ways out of the game, which tests can take over.
+//
+//   UpdateScreens::showBox(this, this, 33, text(15, 20), text(15, 11), text(15, 12), 3);
+//   std::string speed = UpdateScreens::speedString(bytesPerSecond);
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace sg2d {
+class SGNode;
+}
+namespace qv_uiedit {
+class UEComponent;
+}
+namespace ui {
+class UECompTouchListener;
+class UESurfaceNode;
+}  // namespace ui
+
+namespace quorvel {
+
+class UpdateScreens {
+public:
+    enum Button { kNone = 0, kOk, kCancel, kSingle };
+    static constexpr const char* kRed = "FFFF0000";
+    static constexpr const char* kGreen = "FF00FF00";
+    static constexpr uint32_t kSlowSpeed = 5120;
+    static constexpr int kRemainingWithoutSpeed = 1860;
+
+    static std::string text(int table, int id);
+
+    // Sets the button texts, shows the box with `listener`, tags it and adds
+    // it to `scene` (moved back to the origin when the scene is not at 0, 0).
+    // flags 1: the single button; 3: OK and Cancel. Null when no box could be made.
+    static ui::UESurfaceNode* showBox(sg2d::SGNode* scene, ui::UECompTouchListener* listener, int tag,
+                                      const std::string& message, const std::string& first,
+                                      const std::string& second, unsigned flags);
+    static Button buttonOf(qv_uiedit::UEComponent* component);
+    // Closes the box the button belongs to (it goes with the next frame).
+    static void closeBox(ui::UESurfaceNode* box);
+    // The box with that tag among the scene's children; one that asked to
+    // go (closed boxes leave with the next frame) counts as gone.
+    static ui::UESurfaceNode* findBox(sg2d::SGNode* scene, int tag);
+
+    // The remaining time as number and unit entry of table 15 (8 seconds,
+    // 9 minutes, 10 hours), and the whole line (text 15/7).
+    static void splitRemaining(int seconds, int& number, int& unitEntry);
+    static std::string remainingTimeText(int seconds);
+    // A table text as one rich-text run: the text component takes a single
+    // root element, and the table's own markup stays valid inside it.
+    static std::string asMarkup(const std::string& tableText) { return "<f>" + tableText + "</f>"; }
+    // Remaining bytes over the current speed; 1860 while the speed is 0.
+    static int remainingSeconds(uint64_t bytesLeft, double bytesPerSecond);
+    // "1024K/S", "1.00M/S"; red below 5120 bytes a second.
+    static std::string speedString(double bytesPerSecond);
+    static const char* speedColour(double bytesPerSecond);
+    // The template "<f>{0%s}<a color="{1%s}">{2%s}</a></f>".
+    static std::string colouredLine(const std::string& head, const char* colour, const std::string& tail);
+    static std::string speedLine(double bytesPerSecond);
+    // Mobile network (2): text 15/27 in red; any other kind 15/26 in green.
+    static std::string networkLine(int kind);
+    // "3M/10M" of the byte counts.
+    static std::string sizeText(uint64_t downloaded, uint64_t total);
+    // "< 1M" below one megabyte, else whole megabytes and "M".
+    static std::string remainingSizeText(uint64_t bytesLeft);
+    // Text 15/18 with the megabytes needed (kilobytes / 1024 + 1).
+    static std::string freeSpaceText(int64_t neededKB);
+
+    static int networkType();
+
+    // MainController::quitGame and SGDirector::exitApplication, or what a
+    // test puts in their place (null restores them).
+    static void quitGame();
+    static void exitApplication();
+    static void setQuitHandler(std::function<void()> handler);
+    static void setExitHandler(std::function<void()> handler);
+};
+
+}  // namespace quorvel
