@@ -467,7 +467,8 @@ TEST_F(LoginRunTest, ANewcomerRegistersFromTheMenuAndIsLoggedIn) {
     for (const qvtest::StandinFrame& f : login->frames()) {
         if (f.kind == "packet" && f.type != quorvel::SocketController::kHeartbeatType) types.push_back(f.type);
     }
-    EXPECT_EQ(types, (std::vector<uint16_t>{0x1025, 0x1027, 0x1004, 0x1002}));
+    // The update scene's device report and version check come first.
+    EXPECT_EQ(types, (std::vector<uint16_t>{0x1040, 0x1041, 0x1025, 0x1027, 0x1004, 0x1002}));
     const std::string log = testing::internal::GetCapturedStdout();
     sg2d::SGSetLogLevel(sg2d::kSGLogInfo);
     EXPECT_EQ(log.find(password), std::string::npos) << log;
