@@ -6,6 +6,7 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/util/MathUtils.h"
 #include "game/core/GameSetData.h"
+#include "game/core/LoginInfo.h"
 #include "game/core/UserData.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/GameMenu.h"
@@ -166,6 +167,9 @@ void GameWorld::createUser() {
         position = cellCentre(g_userData->position.x, g_userData->position.y);
     }
     user->setAutoRunListener(this, user->getAutoRunValue());
+    if (g_loginInfo != nullptr) {
+        user->setRoleId(int32_t(g_loginInfo->roleId));
+    }
     user->setPosition(position);
     Player::setLocalPlayer(user);
     user->setAddSpriteListener(this);
@@ -192,12 +196,6 @@ void GameWorld::onExit() {
     PopUpNode::closePopUpsOfListener(static_cast<PopUpTimeOverListener*>(this));
     emptyUnits();
     sg2d::SGLayer::onExit();
-}
-
-void GameWorld::update(float) {
-    if (cameraFollow != 0 && user != nullptr && gameMap != nullptr) {
-        gameMap->centerViewOn(user->getPosition());
-    }
 }
 
 void GameWorld::keyBackClicked() {
@@ -472,8 +470,6 @@ void GameWorld::removeLineEffect() {
     effect->removeFromParentAndCleanup(true);
     effect->release();
 }
-
-void GameWorld::onSpriteTouched(Unit*) {}
 
 void GameWorld::onPopUpTimeOver(int) {}
 
