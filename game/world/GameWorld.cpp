@@ -441,6 +441,11 @@ void GameWorld::launchProjectile(Unit* caster, Unit* target, int32_t key, int ef
     if (skill == nullptr) {
         return;
     }
+    // It flies within the map and removes itself when it leaves it.
+    if (gameMap != nullptr && gameMap->getCellWorld() != nullptr) {
+        const qv::WorldSet& w = gameMap->getCellWorld()->getWorldSet();
+        skill->setFlightArea(0, 0, float(w.width), float(w.height));
+    }
     skill->setAddSpriteListener(this);
     addUnit(skill, 0, 1, kUnitLayer);
 }

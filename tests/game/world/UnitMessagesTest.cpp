@@ -198,10 +198,17 @@ TEST_F(UnitMessagesTest, AHitOnAProjectilesTargetWaitsForItsArrival) {
     dispatch(0x9109, Body().id(kOwn).id(unitId(1, 1)).u32(5).u16(2));
     EXPECT_EQ(fly->getHitEffectId(), 1001) << "handed to the projectile";
     EXPECT_EQ(effectsOn(monster), before) << "not played at once";
+    // The world step flies it there; the hit plays on arrival.
+    fly->retain();
+    fly->update(0);
+    for (int i = 0; i < 20 && !fly->isDone(); ++i) world()->moveUnits(0.05f);
+    EXPECT_TRUE(fly->isDone());
+    fly->release();
+    EXPECT_EQ(effectsOn(monster), before + 1);
     // Another skill's hit plays at once.
     keepSkillDisplay(6, 0, 1003);
     dispatch(0x9109, Body().id(kOwn).id(unitId(1, 1)).u32(6).u16(2));
-    EXPECT_EQ(effectsOn(monster), before + 1);
+    EXPECT_EQ(effectsOn(monster), before + 2);
 }
 
 TEST_F(UnitMessagesTest, AnotherPlayersHitIsDroppedAtDisplayLevelOne) {

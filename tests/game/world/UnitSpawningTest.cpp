@@ -51,6 +51,8 @@ TEST_F(UnitSpawningTest, TheSameNationCapHidesTheSixthPlayerButNotOthersNorTheOw
     EXPECT_EQ(unit(unitId(26, 1)), nullptr) << "someone else's pet over the cap";
     dispatch(0x9006, worldtest::petEntry(unitId(26, 2), 4, 4, 40, 1, 1, unitId(17, 0x42)));
     ASSERT_NE(unit(unitId(26, 2)), nullptr) << "the own pet always shows";
+    const quorvel::UnitId owner = idOf(unitId(17, 0x42));
+    EXPECT_EQ(world()->findPetByOwner(&owner), unit(unitId(26, 2))) << "the pet owns its owner's id past the packet";
     EXPECT_EQ(world()->getSameNationCount(), 6) << "and counts";
 
     // Leaving the view frees a place.
