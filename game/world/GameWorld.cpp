@@ -16,6 +16,7 @@
 #include "game/world/FlySkill.h"
 #include "game/world/GameMap.h"
 #include "game/world/GameScene.h"
+#include "game/world/InteractMetiral.h"
 #include "game/world/LineEffect.h"
 #include "game/world/MapTouchUnit.h"
 #include "game/world/Monster.h"
@@ -184,7 +185,21 @@ void GameWorld::createUser() {
     gameMap->moveNode(user, position);
 }
 
-int GameWorld::onAutoRunArrived(int) { return 1; }
+int GameWorld::onAutoRunArrived(int templateId) {
+    // The running scene's world: an auto-run may have crossed maps.
+    GameScene* scene = GameScene::getInstance();
+    GameWorld* w = scene != nullptr && scene->getGameWorld() != nullptr ? scene->getGameWorld() : this;
+    Npc* npc = dynamic_cast<Npc*>(w->findNearestByTemplate(templateId));
+    User* me = w->getUser();
+    if (npc != nullptr && me != nullptr) {
+        me->setTarget(npc);
+        me->setChaseFlag(1);
+        me->setMovedFlag(0);
+        me->faceTarget();
+        w->onAttack(0);
+    }
+    return 1;
+}
 
 void GameWorld::onEnter() {
     sg2d::SGLayer::onEnter();
@@ -196,6 +211,9 @@ void GameWorld::onExit() {
     PopUpNode::closePopUpsOfListener(static_cast<PopUpTimeOverListener*>(this));
     emptyUnits();
     sg2d::SGLayer::onExit();
+    clearNpcRecords();
+    clearMonsterRecords();
+    clearRoleRecords();
 }
 
 void GameWorld::keyBackClicked() {
@@ -381,15 +399,23 @@ Unit* GameWorld::findNearestByTemplate(int templateId) {
     Unit* best = nullptr;
     long bestDistance = 0;
     for (size_t i = 1; i < units->count(); ++i) {
-        Monster* m = dynamic_cast<Monster*>(units->objectAtIndex(i));
-        if (m == nullptr || m->getTemplateId() != templateId) {
+        Unit* u = units->objectAtIndex(i);
+        bool laterWins = true;
+        if (Npc* npc = dynamic_cast<Npc*>(u)) {
+            if (npc->getTemplateId() != templateId) continue;
+            laterWins = false;
+        } else if (Monster* m = dynamic_cast<Monster*>(u)) {
+            if (m->getTemplateId() != templateId) continue;
+        } else if (InteractMetiral* o = dynamic_cast<InteractMetiral*>(u)) {
+            if (o->getTemplateId() != templateId || !o->isVisible()) continue;
+        } else {
             continue;
         }
-        const long dx = long(m->getPosition().x - me.x);
-        const long dy = long(m->getPosition().y - me.y);
+        const long dx = long(u->getPosition().x - me.x);
+        const long dy = long(u->getPosition().y - me.y);
         const long d = dx * dx + dy * dy;
-        if (best == nullptr || d <= bestDistance) {
-            best = m;
+        if (best == nullptr || d < bestDistance || (laterWins && d == bestDistance)) {
+            best = u;
             bestDistance = d;
         }
     }

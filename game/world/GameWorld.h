@@ -105,7 +105,7 @@ public:
     Unit* findPlayer(const UnitId* id);
     Unit* findPetByOwner(const UnitId* ownerId);
     Npc* findNearestNpc();
-    // Monsters of that template only: the other kinds carry no template here.
+    // NPCs, monsters and visible objects of that template.
     Unit* findNearestByTemplate(int templateId);
     static int distanceBetween(Unit* a, Unit* b);
     static int directionBetween(const sg2d::SGPoint& from, const sg2d::SGPoint& to);

@@ -21,7 +21,7 @@ using worldtest::WorldUnitsTest;
 class WorldStepTest : public WorldUnitsTest {
 protected:
     void TearDown() override {
-        quorvel::GameWorld::setHeadroomSource(nullptr);
+        quorvel::GameWorld::setHeadroomSource([] { return 60; });
         quorvel::GameWorld::setReleaseHook(nullptr);
         setFlags(0, 0, 0);
         WorldUnitsTest::TearDown();

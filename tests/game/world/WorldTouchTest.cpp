@@ -120,6 +120,18 @@ TEST_F(WorldTouchTest, AnNpcTappedOnceIsSelectedTwiceWalkedToOrAsked) {
     EXPECT_EQ(me()->getTarget(), near);
 }
 
+TEST_F(WorldTouchTest, AnAutoRunEndingAtAnNpcTalksToIt) {
+    quorvel::Npc* far = npcAt(2, 15, 5);
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(world()->onAutoRunArrived(31), 1) << "no NPC of that template: nothing";
+    EXPECT_EQ(me()->getTarget(), nullptr);
+    EXPECT_EQ(world()->onAutoRunArrived(30), 1);
+    EXPECT_EQ(me()->getTarget(), far);
+    EXPECT_EQ(me()->getChaseFlag(), 1);
+    ASSERT_NE(me()->getFollowTarget(), nullptr) << "the attack command walks up to talk";
+    EXPECT_EQ(me()->getFollowTarget()->getTarget(), far);
+}
+
 TEST_F(WorldTouchTest, TheAttackCommandPicksByTouchPriority) {
     quorvel::Npc* npc = npcAt(1, 6, 5);
     quorvel::Monster* monster = monsterAt(1, 7, 5);
