@@ -142,6 +142,13 @@ TEST_F(WorldTouchTest, TheAttackCommandPicksByTouchPriority) {
     const sg2d::SGPoint at = me()->getPosition();
     const sg2d::SGSize box(640, 640);
     EXPECT_EQ(world()->findUnitAt(1, at, box), monster) << "no PK: a monster first";
+    using quorvel::GameWorld;
+    EXPECT_LT(GameWorld::touchPriority(1, 0, 1, npc), GameWorld::touchPriority(1, 0, 1, enemy))
+        << "no PK: an NPC before an attackable player";
+    EXPECT_LT(GameWorld::touchPriority(1, 1, 1, monster), GameWorld::touchPriority(1, 1, 1, npc))
+        << "PK: a monster before an NPC";
+    EXPECT_EQ(GameWorld::touchPriority(1, 1, 0, enemy), GameWorld::touchPriority(1, 0, 1, enemy))
+        << "PK only counts while the own player may be attacked";
     quorvel::g_userData->pkMapAllowed = 1;
     EXPECT_EQ(world()->findUnitAt(1, at, box), enemy) << "under PK: a player first";
     enemy->setRelationBits(1);
