@@ -323,6 +323,10 @@ public:
     uint8_t direction = 0;
     uint8_t miniMapHidden = 0;
     uint8_t sceneKind = 0;
+    // Whether the current map allows PK, and the player's switch for the PvP
+    // question; the touch rules read both.
+    uint8_t pkMapAllowed = 0;
+    uint8_t pvpConfirm = 0;
     uint16_t mapId = 0;
     uint16_t mapResourceId = 0;
     uint16_t musicId = 0;

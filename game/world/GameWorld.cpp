@@ -6,6 +6,7 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/util/MathUtils.h"
 #include "game/core/GameSetData.h"
+#include "game/core/LoginInfo.h"
 #include "game/core/UserData.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/GameMenu.h"
@@ -15,6 +16,7 @@
 #include "game/world/FlySkill.h"
 #include "game/world/GameMap.h"
 #include "game/world/GameScene.h"
+#include "game/world/InteractMetiral.h"
 #include "game/world/LineEffect.h"
 #include "game/world/MapTouchUnit.h"
 #include "game/world/Monster.h"
@@ -166,6 +168,9 @@ void GameWorld::createUser() {
         position = cellCentre(g_userData->position.x, g_userData->position.y);
     }
     user->setAutoRunListener(this, user->getAutoRunValue());
+    if (g_loginInfo != nullptr) {
+        user->setRoleId(int32_t(g_loginInfo->roleId));
+    }
     user->setPosition(position);
     Player::setLocalPlayer(user);
     user->setAddSpriteListener(this);
@@ -180,7 +185,21 @@ void GameWorld::createUser() {
     gameMap->moveNode(user, position);
 }
 
-int GameWorld::onAutoRunArrived(int) { return 1; }
+int GameWorld::onAutoRunArrived(int templateId) {
+    // The running scene's world: an auto-run may have crossed maps.
+    GameScene* scene = GameScene::getInstance();
+    GameWorld* w = scene != nullptr && scene->getGameWorld() != nullptr ? scene->getGameWorld() : this;
+    Npc* npc = dynamic_cast<Npc*>(w->findNearestByTemplate(templateId));
+    User* me = w->getUser();
+    if (npc != nullptr && me != nullptr) {
+        me->setTarget(npc);
+        me->setChaseFlag(1);
+        me->setMovedFlag(0);
+        me->faceTarget();
+        w->onAttack(0);
+    }
+    return 1;
+}
 
 void GameWorld::onEnter() {
     sg2d::SGLayer::onEnter();
@@ -192,12 +211,9 @@ void GameWorld::onExit() {
     PopUpNode::closePopUpsOfListener(static_cast<PopUpTimeOverListener*>(this));
     emptyUnits();
     sg2d::SGLayer::onExit();
-}
-
-void GameWorld::update(float) {
-    if (cameraFollow != 0 && user != nullptr && gameMap != nullptr) {
-        gameMap->centerViewOn(user->getPosition());
-    }
+    clearNpcRecords();
+    clearMonsterRecords();
+    clearRoleRecords();
 }
 
 void GameWorld::keyBackClicked() {
@@ -383,15 +399,23 @@ Unit* GameWorld::findNearestByTemplate(int templateId) {
     Unit* best = nullptr;
     long bestDistance = 0;
     for (size_t i = 1; i < units->count(); ++i) {
-        Monster* m = dynamic_cast<Monster*>(units->objectAtIndex(i));
-        if (m == nullptr || m->getTemplateId() != templateId) {
+        Unit* u = units->objectAtIndex(i);
+        bool laterWins = true;
+        if (Npc* npc = dynamic_cast<Npc*>(u)) {
+            if (npc->getTemplateId() != templateId) continue;
+            laterWins = false;
+        } else if (Monster* m = dynamic_cast<Monster*>(u)) {
+            if (m->getTemplateId() != templateId) continue;
+        } else if (InteractMetiral* o = dynamic_cast<InteractMetiral*>(u)) {
+            if (o->getTemplateId() != templateId || !o->isVisible()) continue;
+        } else {
             continue;
         }
-        const long dx = long(m->getPosition().x - me.x);
-        const long dy = long(m->getPosition().y - me.y);
+        const long dx = long(u->getPosition().x - me.x);
+        const long dy = long(u->getPosition().y - me.y);
         const long d = dx * dx + dy * dy;
-        if (best == nullptr || d <= bestDistance) {
-            best = m;
+        if (best == nullptr || d < bestDistance || (laterWins && d == bestDistance)) {
+            best = u;
             bestDistance = d;
         }
     }
@@ -443,6 +467,11 @@ void GameWorld::launchProjectile(Unit* caster, Unit* target, int32_t key, int ef
     if (skill == nullptr) {
         return;
     }
+    // It flies within the map and removes itself when it leaves it.
+    if (gameMap != nullptr && gameMap->getCellWorld() != nullptr) {
+        const qv::WorldSet& w = gameMap->getCellWorld()->getWorldSet();
+        skill->setFlightArea(0, 0, float(w.width), float(w.height));
+    }
     skill->setAddSpriteListener(this);
     addUnit(skill, 0, 1, kUnitLayer);
 }
@@ -472,8 +501,6 @@ void GameWorld::removeLineEffect() {
     effect->removeFromParentAndCleanup(true);
     effect->release();
 }
-
-void GameWorld::onSpriteTouched(Unit*) {}
 
 void GameWorld::onPopUpTimeOver(int) {}
 

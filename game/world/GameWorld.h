@@ -16,11 +16,16 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/layers_scenes/SGLayer.h"
 #include "engine/base/SGMutableArray.h"
+#include "engine/base/SGSize.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/PopUpTimeOverListener.h"
 #include "game/world/AddSpriteListener.h"
@@ -28,10 +33,15 @@
 #include "game/world/LineEffectHost.h"
 #include "game/world/SpriteTouchListener.h"
 #include "game/world/UserWorldListener.h"
+#include "game/world/WorldRecords.h"
 
 namespace quorvel {
 
+class FollowTarget;
 class GameMap;
+class MoveRecord;
+class SkillDisplay;
+class SkillFast;
 class LineEffect;
 class MapTouchUnit;
 class NetPackage;
@@ -59,6 +69,13 @@ public:
     static constexpr int16_t kPlayerType = 3;
     static constexpr int16_t kRobotType = 25;
     static constexpr int16_t kPetType = 26;
+    static constexpr int16_t kNpcType = 0;
+    static constexpr int16_t kGroundEffectType = 4;
+    static constexpr int16_t kObjectType = 5;
+    static constexpr int16_t kFlySkillType = 19;
+    static constexpr int16_t kMarkerType = 238;
+    // Partners farther apart than this (squared pixels) lose their aura.
+    static constexpr int kAuraReachSquared = 40000;
 
     GameWorld();
     ~GameWorld() override;
@@ -88,10 +105,93 @@ public:
     Unit* findPlayer(const UnitId* id);
     Unit* findPetByOwner(const UnitId* ownerId);
     Npc* findNearestNpc();
-    // Monsters of that template only: the other kinds carry no template here.
+    // NPCs, monsters and visible objects of that template.
     Unit* findNearestByTemplate(int templateId);
     static int distanceBetween(Unit* a, Unit* b);
     static int directionBetween(const sg2d::SGPoint& from, const sg2d::SGPoint& to);
+
+    // Records and spawning (WorldSpawning.cpp).
+    void queueNpcRecords(NetPackage* packet);
+    void queueMonsterRecords(NetPackage* packet);
+    void queueRoleRecords(NetPackage* packet);
+    void updateRoleRecord(NetPackage* packet);
+    NpcRecord* findNpcRecord(uint32_t templateId);
+    MonsterRecord* findMonsterRecord(uint32_t templateId);
+    RoleRecord* findRoleRecord(uint32_t roleId);
+    RoleRecord* findRoleRecordByUnitId(const UnitId* id);
+    void clearNpcRecords() { npcRecords.clear(); }
+    void clearMonsterRecords() { monsterRecords.clear(); }
+    void clearRoleRecords() { roleRecords.clear(); }
+    size_t getRoleRecordCount() const { return roleRecords.size(); }
+    void spawnUnits(NetPackage* packet);
+    int admitSameNation(int nation, bool capped);
+    void removeUnitAt(const UnitId* id);
+    int16_t getSameNationCount() const { return sameNationCount; }
+    void setSameNationLimit(int16_t v) { sameNationLimit = v; }
+    Unit* findUnitById(int roleId);
+
+    // Updates of units (WorldUnitUpdates.cpp).
+    void queueAct(Unit* unit, int kind, const sg2d::SGPoint& point, int direction, int speed, int heading);
+    void queueUnitMove(int kind, const sg2d::SGPoint& point, int direction, const UnitId* id, int speed);
+    void moveUnitById(int kind, const sg2d::SGPoint& point, int direction, int roleId, int speed, int heading);
+    void showSkillCast(NetPackage* packet);
+    // Takes the target id.
+    void queueSkillAct(int kind, const sg2d::SGPoint& point, int direction, const UnitId* casterId, int skillId,
+                       SkillDisplay display, UnitId* targetId, int byte1, int byte2);
+    void showSkillHit(const UnitId* targetId, int skillKey, int soundId, int effectId, int direction);
+    void onUnitDead(const UnitId* id);
+    void onUnitRevived(const UnitId* id);
+    void setUnitValue(const UnitId* id, int kind, int value);
+    void applyUnitChange(NetPackage* packet);
+    void updatePlayerDetails(NetPackage* packet);
+    void setAppearancePart(int roleId, int variant, int part, int displayId, int flag);
+    void linkPartners(int roleId, int partnerId);
+    void rememberPartner(int roleId, int partnerId);
+    void forgetPartner(int roleId);
+    void setNpcState(const UnitId* id, int value);
+    void refreshOwnerPet(Player* owner);
+    void applyRide(Player* player, int horseId, int rideOffset);
+    const std::map<int, int>& getPartnerLinks() const { return partnerLinks; }
+
+    // The world step (WorldStep.cpp).
+    void stepUnits(float dt);
+    void moveUnits(float dt);
+    static sg2d::SGPoint advanceByVelocity(const sg2d::SGPoint& point, const MoveRecord& record, float dt);
+    void retargetAfterStop();
+    void updatePartnerLinks();
+    void relieveMemory();
+    void hideOtherRides();
+    void simplifyOtherPlayers();
+    void simplifyPets();
+    void showPartnerAura(Player* player);
+    void hidePartnerAura(Player* player);
+    // The free-memory headroom in MB; the process's own figure unless a
+    // test or bench gives another source.
+    using HeadroomSource = std::function<int()>;
+    static void setHeadroomSource(HeadroomSource source);
+    // The cache releases of the graded memory steps, for the same reason.
+    using ReleaseHook = std::function<void(int priority)>;
+    static void setReleaseHook(ReleaseHook hook);
+
+    // Touch, targeting and skill use (WorldTouch.cpp).
+    void onAttack(int mode);
+    int useSkillOnTarget(SkillFast* skill, int report, int faceTarget);
+    void interactWith(User* player, Unit* target);
+    FollowTarget* planPath(const sg2d::SGPoint& from, const sg2d::SGPoint& to);
+    int confirmPvpAttack();
+    Unit* findUnitAt(int mode, const sg2d::SGPoint& at, const sg2d::SGSize& size);
+    Unit* findTargetInRange(Unit* from, int range, int mode);
+    Unit* findRandomTargetInRange(Unit* from, int range, int mode);
+    Unit* findNearestNpcOrObject(int range);
+    Unit* findNearestObject(int range);
+    int selectTargetInRange(Unit* from, int range, int mode);
+    int selectNearestNpcOrObject(int range);
+    int selectNearestObject(int range);
+    void openPlayerMenu();
+    void startGathering();
+    void stopGathering();
+    int isGathering() const { return gathering; }
+    static int touchPriority(int attackMode, int pkMap, int ownPkTarget, Unit* unit);
 
     // AddSpriteListener.
     void addUnit(sg2d::SGNode* node, int ignored, int enterList, int subLayer) override;
@@ -140,6 +240,8 @@ public:
     int32_t getServerValue() const { return serverValue; }
     int16_t getSameNationLimit() const { return sameNationLimit; }
     MapTouchUnit* getTapMarker() const { return tapMarker; }
+    // The last bottom message as shown (markup), until the HUD shows it.
+    static std::string& lastBottomMessage();
 
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
@@ -157,6 +259,46 @@ private:
     void onBackToRoleSelect(NetPackage* packet);
     void onRoleInfo(NetPackage* packet);
     void onNoticeMessage(NetPackage* packet);
+    // The unit messages (WorldUnitMessages.cpp); false when the id is not one.
+    bool onUnitMessage(NetPackage* packet);
+    void onUnitPath(NetPackage* packet);
+    void onUnitDamage(NetPackage* packet, bool own);
+    void onSkillHitMessage(NetPackage* packet);
+    void onLookMessage(NetPackage* packet);
+    void onFloatingText(NetPackage* packet);
+    void onBottomMessage(NetPackage* packet);
+    void onSingleMonsters(NetPackage* packet);
+    void removeMapNode(sg2d::SGNode* node);
+
+    Unit* addNpc(UnitId* id, const sg2d::SGPoint& cell, int direction, uint32_t templateId, uint8_t touch);
+    struct CombatEntry {
+        uint32_t value = 0;  // template id or role id
+        uint8_t level = 0;
+        uint16_t value16 = 0;
+        uint32_t hp = 0, maxHp = 0, mp = 0, maxMp = 0;
+        uint16_t speed = 0;
+        uint8_t touch = 0;
+        uint16_t heading = 0;
+        uint8_t dead = 0;
+    };
+    void addMonster(UnitId* id, const sg2d::SGPoint& cell, int direction, const CombatEntry& e);
+    void addRobot(UnitId* id, const sg2d::SGPoint& cell, int direction, const CombatEntry& e);
+    void addPlayer(UnitId* id, const sg2d::SGPoint& point, int direction, const CombatEntry& e);
+    struct PetEntry {
+        uint8_t nation = 0;
+        std::string ownerText;
+        std::string name;
+        uint8_t byteP = 0, byteQ = 0, own = 0;
+        UnitId* ownerId = nullptr;
+        uint32_t aura = 0;
+    };
+    void addPet(UnitId* id, const sg2d::SGPoint& cell, int direction, const CombatEntry& e, PetEntry& p);
+    void addGroundEffect(UnitId* id, const sg2d::SGPoint& cell, uint16_t sound, uint16_t effect, const UnitId* owner);
+    void addInteractObject(UnitId* id, const sg2d::SGPoint& cell, const std::string& name, uint16_t actor,
+                           const std::string& caption, uint16_t gatherTime, uint32_t templateId);
+    void applyRoleLooks(Player* player, RoleRecord& record, int parts);
+    int16_t ownNation();
+    bool isOwn(Unit* unit);
 
     uint8_t restricted = 0;
     LineEffect* lineEffect = nullptr;
@@ -177,6 +319,11 @@ private:
     uint8_t moveRefused = 0;
     uint32_t marriageKind = 0;
     MapTouchUnit* tapMarker = nullptr;
+    std::deque<std::unique_ptr<NpcRecord>> npcRecords;
+    std::deque<std::unique_ptr<MonsterRecord>> monsterRecords;
+    std::deque<std::unique_ptr<RoleRecord>> roleRecords;
+    std::map<int, int> partnerLinks;
+    uint8_t gathering = 0;
 };
 
 }  // namespace quorvel

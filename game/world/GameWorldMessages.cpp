@@ -70,7 +70,6 @@ static_assert(sortedIds(), "the world's ids are kept sorted and unique");
 
 constexpr int kRed = 0xFF0000;
 constexpr int kYellow = 0xFFFF00;
-constexpr uint8_t kMoveRefusedForGood = 255;
 constexpr int kFeedbackTaskDone = 3;
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
@@ -156,7 +155,6 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
     if (!isWorldMessage(type)) {
         return false;
     }
-    const uint8_t flag = packet->getFlag();
     switch (type) {
         case 0x1105:
             MainController::getInstance()->changeScene(MainController::kSceneLogin);
@@ -166,13 +164,6 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
             break;
         case 0x2028:
             serverNotice = 1;
-            break;
-        case 0x9114:
-            // The corrected position of a refused step lands with the unit
-            // messages; a refusal for good only colours a later disconnect.
-            if (flag == kMoveRefusedForGood) {
-                moveRefused = 1;
-            }
             break;
         case 0x2009:
             onLogoutReply(packet);
@@ -196,7 +187,9 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
             restricted = 1;
             break;
         default:
-            onNoticeMessage(packet);
+            if (!onUnitMessage(packet)) {
+                onNoticeMessage(packet);
+            }
             break;
     }
     return true;

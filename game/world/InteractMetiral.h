@@ -41,6 +41,8 @@ public:
     void setValue(float v) { value = v; }
     float getValue() const { return value; }
     uint8_t getKind() const { return kind; }
+    void setTemplateId(int32_t v) { templateId = v; }
+    int32_t getTemplateId() const { return templateId; }
     void setUsable(int usable);
     void startRespawn(int seconds);
 
@@ -57,6 +59,7 @@ private:
     std::string name;
     int32_t number = 0;
     float respawnLeft = 0.0f;
+    int32_t templateId = 0;
 };
 
 }  // namespace quorvel

@@ -71,6 +71,19 @@ public:
     void setTemplateId(int32_t v) { templateId = v; }
     int32_t getTemplateId() const { return templateId; }
     int getAnimState() const { return animState; }
+    // Values of the server's monster record, kept for the touch rules and
+    // handed on unchanged otherwise.
+    void setInteraction(uint8_t v) { interaction = v; }
+    uint8_t getInteraction() const { return interaction; }
+    void setKindValue(uint16_t v) { kindValue = v; }
+    uint16_t getKindValue() const { return kindValue; }
+    void setKindByte(uint8_t v) { kindByte = v; }
+    void setRecordValues(uint32_t a, uint8_t b, uint16_t c) {
+        valueA = a;
+        byteB = b;
+        valueC = c;
+    }
+    void setEntryValue(uint16_t v) { entryValue = v; }
     int isDead() const { return dead; }
     MoveRecord* getMotion() const { return motion; }
     const HealthStage* getHealthStage() const { return healthStage >= 0 ? &healthStages[size_t(healthStage)] : nullptr; }
@@ -96,6 +109,13 @@ protected:
     std::string name;
     std::string extraName;
     int healthStage = -1;
+    uint8_t interaction = 0;
+    uint16_t kindValue = 0;
+    uint8_t kindByte = 0;
+    uint32_t valueA = 0;
+    uint8_t byteB = 0;
+    uint16_t valueC = 0;
+    uint16_t entryValue = 0;
     std::vector<HealthStage> healthStages;
 };
 

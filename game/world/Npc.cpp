@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/labels/SGLabelTTF.h"
+#include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/cellsprite/CCellSprite.h"
 #include "engine/quorvelsoft/cellsprite/CSpriteMeta.h"
 #include "engine/sprites/SGSprite.h"
@@ -239,6 +240,11 @@ void Npc::showFunctionIcons(int show) {
         x += kIconSize;
     }
     addChild(row, 110, kIconRowTag);
+}
+
+void Npc::refreshMarks() {
+    // The task marks come with the task feature; the state is kept for it.
+    sg2d::SGLog("Npc: state %d kept, its head marks wait for the tasks", int(stateValue));
 }
 
 }  // namespace quorvel

@@ -52,6 +52,17 @@ public:
     uint8_t isAlwaysShowInfo() const { return alwaysShowInfo; }
     float addTeleportMarker(sg2d::SGNode* parent, const sg2d::SGPoint& cellOrigin);
 
+    void setTemplateId(int32_t v) { templateId = v; }
+    int32_t getTemplateId() const { return templateId; }
+    void setSecondText(const std::string& v) { secondText = v; }
+    const std::string& getSecondText() const { return secondText; }
+    void setMarkFlag(uint8_t v) { markFlag = v; }
+    uint8_t getMarkFlag() const { return markFlag; }
+    void setState(int32_t v) { stateValue = v; }
+    int32_t getState() const { return stateValue; }
+    // The head marks follow the NPC's tasks, which are not kept here yet.
+    void refreshMarks();
+
     int getCurrentAnim() const { return currentAnim; }
     int getAnimCount() const { return animCount; }
     const uint8_t* getCategories() const { return categories; }
@@ -73,6 +84,10 @@ private:
     uint8_t icons[32];
     int32_t iconCount = 0;
     float secondAnimLeft = 0.0f;
+    int32_t templateId = 0;
+    std::string secondText;
+    uint8_t markFlag = 0;
+    int32_t stateValue = 0;
 };
 
 }  // namespace quorvel

@@ -50,6 +50,11 @@ Pet::~Pet() = default;
 
 int Pet::qualityClassOf(int) { return 0; }
 
+void Pet::takeOwnerId(UnitId* id) {
+    ownedOwnerId.reset(id);
+    ownerId = id;
+}
+
 bool Pet::isOwnedBy(const UnitId* id) const { return ownerId && ownerId->equals(id); }
 
 void Pet::setDisplayScale(int tenths) {

@@ -12,13 +12,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "game/world/Monster.h"
+#include "game/world/UnitId.h"
 
 namespace quorvel {
-
-class UnitId;
 
 class Pet : public Monster {
 public:
@@ -36,6 +36,8 @@ public:
     static int qualityClassOf(int petCardType);
 
     void setOwnerId(const UnitId* id) { ownerId = id; }
+    // The same, the pet owning the id from here on.
+    void takeOwnerId(UnitId* id);
     bool isOwnedBy(const UnitId* id) const;
     void setOwnerText(const std::string& t) { ownerText = t; }
     void setOwnerTextColour(uint8_t code) { ownerTextColour = code; }
@@ -43,6 +45,8 @@ public:
     void setIsOwnPet(uint8_t flag) { isOwnPet = flag; }
     void setSizePercent(int p) { sizeFactor = float(p) / 100.0f; }
     void setPetFlag(int8_t v) { petFlag = v; }
+    void setNation(uint8_t v) { nation = v; }
+    uint8_t getNation() const { return nation; }
     int8_t getPetFlag() const { return petFlag; }
     void setLowDetail(uint8_t on);
     void reloadActor();
@@ -66,6 +70,8 @@ private:
     float sizeFactor = 1.0f;
     uint8_t ownerTextColour = 1;
     int scaleTenths = 10;
+    uint8_t nation = 0;
+    std::unique_ptr<UnitId> ownedOwnerId;
 };
 
 }  // namespace quorvel

@@ -169,6 +169,16 @@ public:
     float getStanceTimer() const { return stanceTimer; }
     MoveRecord* getMovement() const { return movement; }
     int isAvatarReady();
+    // Bit 0 of the pk flags clear: other players may attack this one.
+    int isPkTarget() const { return (relationBits & 1) == 0 ? 1 : 0; }
+    void setPartnerId(uint32_t v) { partnerId = v; }
+    uint32_t getPartnerId() const { return partnerId; }
+    void setAuraFlag(uint8_t v) { auraFlag = v; }
+    uint8_t getAuraFlag() const { return auraFlag; }
+    void setRoleId(int32_t v) { roleId = v; }
+    int32_t getRoleId() const { return roleId; }
+    void setTeamMate(uint8_t v) { teamMate = v; }
+    uint8_t isTeamMate() const { return teamMate; }
 
 protected:
     // Builds the nine layers and their container for the current direction.
@@ -219,6 +229,10 @@ protected:
     int32_t ringKind = 0;
     uint8_t casting = 0;
     SpriteExt1* layers[kLayerCount] = {};
+    uint32_t partnerId = 0;
+    uint8_t auraFlag = 0;
+    int32_t roleId = 0;
+    uint8_t teamMate = 0;
     sg2d::SGNode* container = nullptr;
 
 private:

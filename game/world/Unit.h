@@ -84,6 +84,15 @@ public:
     void showHitEffect(int critical);
     void stepFade();
 
+    // The touch rules of the map layer: whether taps may pick the unit and
+    // its class among the tappable kinds (-10 to -6).
+    void setTouchable(uint8_t v) { touchable = v; }
+    uint8_t isTouchable() const { return touchable; }
+    void setTouchClass(int8_t v) { touchClass = v; }
+    int8_t getTouchClass() const { return touchClass; }
+    // The display-kind byte the server sets (0x9400, objects' open state).
+    void setDisplayKind(int8_t v) { displayKind = v; }
+    int8_t getDisplayKind() const { return displayKind; }
     void setHostility(uint8_t value) { hostility = value; }
     uint8_t getHostility() const { return hostility; }
     float getAlpha() const { return alpha; }
@@ -119,6 +128,9 @@ protected:
     Unit* target = nullptr;
     int32_t markerOffset = 0;
     float fadeStep = 0.01f;
+    uint8_t touchable = 0;
+    int8_t touchClass = 0;
+    int8_t displayKind = 0;
 };
 
 }  // namespace quorvel

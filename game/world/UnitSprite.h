@@ -99,8 +99,17 @@ public:
     const std::string& getCastText() const { return castText; }
     size_t getDamageCount() const { return damages.size(); }
     size_t getActionCount() const { return actions.size(); }
+    const std::deque<ActPack*>& getActions() const { return actions; }
+    const std::deque<DamagedData*>& getDamages() const { return damages; }
     int getHitCooldown() const { return hitCooldown; }
     int16_t getStackIndex() const { return stackIndex; }
+    // The point the unit walks to (x -1: none), for the map layer's step.
+    sg2d::SGPoint getDestination() const { return sg2d::SGPoint(moveMarkX, moveMarkY); }
+    void setDestination(const sg2d::SGPoint& p) {
+        moveMarkX = p.x;
+        moveMarkY = p.y;
+    }
+    uint8_t isDeadFlag() const { return dead; }
     // The tag-18 container, made when missing.
     sg2d::SGNode* getStatesNode();
 

@@ -191,6 +191,18 @@ public:
     void setWeaponValue(int8_t v) { weaponValue = v; }
     int8_t getWeaponValue() const { return weaponValue; }
 
+    // The map layer's marks on the own player: the chase flag keeps a chosen
+    // target at a longer range, the moved flag says a walk was under way in
+    // the last step, the skill class (0: none) bars skills.
+    void setChaseFlag(uint8_t v) { chaseFlag = v; }
+    uint8_t getChaseFlag() const { return chaseFlag; }
+    void setMovedFlag(uint8_t v) { movedFlag = v; }
+    uint8_t getMovedFlag() const { return movedFlag; }
+    void setSkillClass(uint16_t v) { skillClass = v; }
+    uint16_t getSkillClass() const { return skillClass; }
+    // Sends the movement report at once, in the given mode.
+    void resendMovementReport(uint8_t mode) { sendMovementReport(mode); }
+
     // The hand-over with the data store on map entry and exit.
     void applyState(UserState& state);
     void saveState(UserState& state) const;
@@ -273,6 +285,9 @@ protected:
     uint8_t avatarState = 0;
     int8_t weaponValue = 0;
     UserWorldListener* worldListener = nullptr;
+    uint8_t chaseFlag = 0;
+    uint8_t movedFlag = 0;
+    uint16_t skillClass = 1;
 };
 
 }  // namespace quorvel

@@ -89,6 +89,9 @@ protected:
         quorvel::MainController::registerSceneFactory(7, &recordingScene<7>);
         quorvel::MainController::setClearDataPending(0);
         quorvel::MainController::setLoginEntryMode(0);
+        // The process's own memory figures would make the world step shed
+        // detail for every later test: a neutral headroom instead.
+        quorvel::GameWorld::setHeadroomSource([] { return 60; });
         connect("{}");
     }
     void TearDown() override {
@@ -107,6 +110,10 @@ protected:
         quorvel::MainController::setClearDataPending(0);
         quorvel::MainController::setLoginEntryMode(0);
         quorvel::PublicConst::getInstance()->setLoginType(savedLoginType);
+        quorvel::GameWorld::setHeadroomSource(nullptr);
+        quorvel::PublicConst::getInstance()->reducePlayerDetail = 0;
+        quorvel::PublicConst::getInstance()->reduceWorldDetail = 0;
+        quorvel::PublicConst::getInstance()->reducePetDetail = 0;
         QVReachability::setInterfaceSource(nullptr);
         quorvel::SocketController::setPackageDispatchEnabled(true);
         quorvel::SocketController::setLastError(-1);

@@ -1,0 +1,505 @@
+// The dispatcher's unit messages: records, units entering and leaving the
+// view, moves, the own player's server-given path, damage, skill casts and
+// hits, values and states, deaths and revivals, and the players' looks kept
+// in the role records.
+//
+// Bodies are read with the packet's bounded readers and checked before they
+// change anything: a body that came short applies nothing. Every unit id
+// read here is freed here unless the world's operation takes it.
+#include <memory>
+#include <string>
+
+#include "engine/actions/SGCallFuncN.h"
+#include "engine/actions/SGDelayTime.h"
+#include "engine/actions/SGFadeOut.h"
+#include "engine/actions/SGMoveTo.h"
+#include "engine/actions/SGSequence.h"
+#include "engine/actions/SGSpawn.h"
+#include "engine/labels/SGLabelTTF.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/base/QVNode.h"
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/core/GameSetData.h"
+#include "game/core/PublicConst.h"
+#include "game/core/SoundController.h"
+#include "game/core/UserData.h"
+#include "game/net/NetPackage.h"
+#include "game/ui/EffectCartoon.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UITextLookup.h"
+#include "game/world/ActPack.h"
+#include "game/world/DamagedData.h"
+#include "game/world/FollowTarget.h"
+#include "game/world/GameMap.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/InteractMetiral.h"
+#include "game/world/SinglePet.h"
+#include "game/world/UnitId.h"
+#include "game/world/User.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kRed = 0xFF0000;
+constexpr int kYellow = 0xFFFF00;
+constexpr uint8_t kMoveRefusedForGood = 255;
+
+using IdPtr = std::unique_ptr<UnitId>;
+
+bool isShort(NetPackage* packet) {
+    if (packet->isValid()) return false;
+    sg2d::SGLog("GameWorld: message 0x%x is short, ignored", unsigned(packet->getType()));
+    return true;
+}
+
+void redNotice(const std::string& serverText) {
+    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(qv::escapeMarkup(serverText), kRed, 0);
+}
+
+void redWarning(int id) {
+    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(UITextLookup::get(6, id), kRed, 0);
+}
+
+GameMenu* hud() {
+    GameScene* scene = GameScene::getInstance();
+    return scene != nullptr ? scene->getGameMenu() : nullptr;
+}
+
+bool singleUser() { return g_userData != nullptr && g_userData->useSingleUserClass(); }
+
+int showNames() { return GameSetData::getInstance()->isShowNames() != 0 ? 1 : 0; }
+
+sg2d::SGPoint cellCentre(int x, int y) { return sg2d::SGPoint(float(x * 32 + 16), float(y * 32 + 16)); }
+
+}  // namespace
+
+std::string& GameWorld::lastBottomMessage() {
+    static std::string text;
+    return text;
+}
+
+bool GameWorld::onUnitMessage(NetPackage* packet) {
+    const uint16_t type = packet->getType();
+    const uint8_t flag = packet->getFlag();
+    switch (type) {
+        case 0x9002: queueNpcRecords(packet); return true;
+        case 0x9003: queueMonsterRecords(packet); return true;
+        case 0x9011: queueRoleRecords(packet); return true;
+        case 0x900e: updateRoleRecord(packet); return true;
+        case 0x9006:
+        case 0x900f: spawnUnits(packet); return true;
+        case 0x9007: {
+            IdPtr id(packet->readUnitId());
+            packet->readShort();
+            packet->readShort();
+            packet->readByte();
+            if (id == nullptr || isShort(packet)) return true;
+            removeUnitAt(id.get());
+            return true;
+        }
+        case 0x9008: updatePlayerDetails(packet); return true;
+        case 0x900c: {
+            IdPtr id(packet->readUnitId());
+            const uint32_t value = packet->readInt();
+            if (id == nullptr || isShort(packet)) return true;
+            setNpcState(id.get(), int(value));
+            return true;
+        }
+        case 0x9108: applyUnitChange(packet); return true;
+        case 0x9104:
+            if (justEntered == 0) showSkillCast(packet);
+            return true;
+        case 0x9009: {
+            IdPtr id(packet->readUnitId());
+            const uint16_t open = packet->readShort();
+            const uint16_t time = packet->readShort();
+            if (id == nullptr || isShort(packet)) return true;
+            Unit* u = findUnit(id.get());
+            if (InteractMetiral* o = dynamic_cast<InteractMetiral*>(u); o != nullptr && id->getType() == kObjectType) {
+                o->setUsable(open != 0 ? 1 : 0);
+                o->setValue(float(time) / 10.0f);
+                o->setDisplayKind(open != 0 ? 1 : -1);
+            }
+            return true;
+        }
+        case 0x9010: {
+            IdPtr id(packet->readUnitId());
+            const uint16_t value = packet->readShort();
+            if (id == nullptr || isShort(packet)) return true;
+            if (InteractMetiral* o = dynamic_cast<InteractMetiral*>(findUnit(id.get()));
+                o != nullptr && id->getType() == kObjectType) {
+                o->setNumber(value);
+                o->setUsable(0);
+            }
+            return true;
+        }
+        case 0x9101: {
+            const uint16_t x = packet->readShort();
+            const uint16_t y = packet->readShort();
+            const uint8_t direction = packet->readByte();
+            const uint16_t speed = packet->readShort();
+            IdPtr id(packet->readUnitId());
+            if (id == nullptr || isShort(packet)) return true;
+            if (id->getType() == kRobotType) {
+                queueUnitMove(flag, cellCentre(x, y), direction, id.get(), speed);
+            } else if (id->getType() == kPetType && singleUser()) {
+                if (SinglePet* pet = dynamic_cast<SinglePet*>(findUnit(id.get()))) {
+                    pet->setGoal(sg2d::SGPoint(float(x), float(y)), speed);
+                }
+            } else {
+                queueAct(findUnit(id.get()), flag, sg2d::SGPoint(float(x), float(y)), direction, speed, 0);
+            }
+            return true;
+        }
+        case 0x9111: {
+            const uint16_t x = packet->readShort();
+            const uint16_t y = packet->readShort();
+            const uint8_t direction = packet->readByte();
+            const uint16_t speed = packet->readShort();
+            const uint32_t roleId = packet->readInt();
+            const uint16_t angle = packet->readShort();
+            if (isShort(packet)) return true;
+            if (singleUser()) {
+                sg2d::SGLog("GameWorld: scripted players are not built yet, move of %d dropped", int(roleId));
+            } else {
+                moveUnitById(flag, sg2d::SGPoint(float(x), float(y)), direction, int(roleId), speed, angle);
+            }
+            return true;
+        }
+        case 0x9114: {
+            if (flag == kMoveRefusedForGood) {
+                moveRefused = 1;
+                return true;
+            }
+            sg2d::SGLog("move erro %d", int(flag));
+            const uint16_t x = packet->readShort();
+            const uint16_t y = packet->readShort();
+            const uint8_t direction = packet->readByte();
+            if (isShort(packet) || user == nullptr) return true;
+            placeUnit(user, sg2d::SGPoint(float(x + 16), float(y + 16)));
+            user->setDirection(direction);
+            user->resendMovementReport(User::kModeStanding);
+            return true;
+        }
+        case 0x9301: onUnitPath(packet); return true;
+        case 0x9105: onUnitDamage(packet, true); return true;
+        case 0x9106: onUnitDamage(packet, false); return true;
+        case 0x351c: {
+            const uint32_t amount = packet->readInt();
+            if (isShort(packet) || user == nullptr) return true;
+            auto* d = new DamagedData();
+            d->kind = 99;
+            d->value1 = amount;
+            d->ownPlayer = 1;
+            user->addDamage(d);
+            return true;
+        }
+        case 0x9103:
+            if (flag != 0) {
+                if (user != nullptr) user->cancelSkill();
+                const std::string reason = packet->readString();
+                if (!isShort(packet)) redNotice(reason);
+            }
+            return true;
+        case 0x9109:
+            if (justEntered == 0) onSkillHitMessage(packet);
+            return true;
+        case 0x9107: {
+            IdPtr id(packet->readUnitId());
+            const uint32_t value = packet->readInt();
+            if (id == nullptr || isShort(packet)) return true;
+            setUnitValue(id.get(), flag, int32_t(value));
+            return true;
+        }
+        case 0x910b: {
+            const uint32_t bits = packet->readInt();
+            if (isShort(packet) || user == nullptr) return true;
+            user->setStatusFlags(bits);
+            return true;
+        }
+        case 0x910f: {
+            IdPtr id(packet->readUnitId());
+            if (id == nullptr || isShort(packet)) return true;
+            sg2d::SGLog("result=%d", int(flag));
+            if (flag == 255) {
+                const std::string reason = packet->readString();
+                if (!isShort(packet)) redNotice(reason);
+            }
+            return true;
+        }
+        case 0x9400: {
+            IdPtr id(packet->readUnitId());
+            if (id == nullptr || isShort(packet)) return true;
+            if (Unit* u = findUnit(id.get())) {
+                const uint8_t kind = packet->readByte();
+                if (!isShort(packet)) u->setDisplayKind(int8_t(kind));
+            }
+            return true;
+        }
+        case 0xab03: {
+            const uint32_t skillId = packet->readInt();
+            SkillDisplay display;
+            if (!display.readB(packet) || isShort(packet)) return true;
+            if (g_userData != nullptr) g_userData->putSkillDisplay(int(skillId), display);
+            return true;
+        }
+        case 0x9903: {
+            IdPtr id(packet->readUnitId());
+            if (id == nullptr || isShort(packet)) return true;
+            onUnitDead(id.get());
+            return true;
+        }
+        case 0x9904: {
+            GameMenu::stopWaiting();
+            IdPtr id(packet->readUnitId());
+            if (id == nullptr || isShort(packet)) return true;
+            onUnitRevived(id.get());
+            if (user != nullptr && id->equals(user->getUnitId())) {
+                if (GameMenu* menu = hud()) menu->getMenuManage()->closeMenu();
+            }
+            return true;
+        }
+        case 0x2807: case 0x2818: case 0x3514: case 0x38f5: case 0x6000: case 0x6405: case 0x7229:
+        case 0x7338: case 0x7230:
+            onLookMessage(packet);
+            return true;
+        case 0x6503: onFloatingText(packet); return true;
+        case 0x9115: onBottomMessage(packet); return true;
+        case 0x3700: case 0x6905:
+            // The death and notice windows come with the pop-up commands.
+            sg2d::SGLog("GameWorld: window of message 0x%x not built yet", unsigned(type));
+            return true;
+        case 0x3702: case 0x910c: case 0x9110: case 0xac00: case 0xad01: case 0xad02: case 0xad06:
+            // The automatic fight, the own player's effect slots and cast
+            // timers, the unit kind values and the single-mode units are not
+            // built: taken and left unread.
+            return true;
+        default:
+            return false;
+    }
+}
+
+void GameWorld::onUnitPath(NetPackage* packet) {
+    if (user == nullptr) return;
+    user->stopMove();
+    const uint8_t flag = packet->getFlag();
+    if (flag != 0) {
+        redWarning(flag == 2 ? 102 : flag == 3 ? 330 : flag == 4 ? 331 : 103);
+        user->cancelAction();
+        return;
+    }
+    const uint16_t n = packet->readShort();
+    if (!packet->hasRoomFor(n, 4)) {
+        sg2d::SGLog("GameWorld: path of %d points beyond the body, ignored", int(n));
+        return;
+    }
+    sg2d::SGPoint first, last;
+    for (int i = 0; i < n; ++i) {
+        const uint16_t cx = packet->readShort();
+        const uint16_t cy = packet->readShort();
+        const sg2d::SGPoint c = cellCentre(cx, cy);
+        sg2d::SGLog("%d:(%d,%d)", i, int(cx), int(cy));
+        if (i == 0) first = c;
+        last = c;
+    }
+    const uint8_t isEnd = packet->readByte();
+    if (isShort(packet)) return;
+    sg2d::SGLog("isEnd:%d", int(isEnd));
+    if ((n == 0 && isEnd == 1) || (first.x == last.x && first.y == last.y)) {
+        user->finishAutoRun();
+        user->cancelAction();
+        return;
+    }
+    FollowTarget* path = planPath(user->getPosition(), last);
+    if (path == nullptr) return;
+    user->setPendingCommand(path);
+}
+
+void GameWorld::onUnitDamage(NetPackage* packet, bool own) {
+    auto d = std::make_unique<DamagedData>();
+    if (!d->read(*packet) || isShort(packet)) {
+        return;
+    }
+    d->ownPlayer = own ? 1 : 0;
+    const bool hit = d->kind == 1;
+    const bool critical = d->value2 == 1;
+    if (own) {
+        if (user == nullptr) return;
+        user->addDamage(d.release());
+        if (hit) user->showHitEffect(critical ? 1 : 0);
+        return;
+    }
+    Unit* u = findUnit(d->getAttacker());
+    UnitSprite* s = dynamic_cast<UnitSprite*>(u);
+    if (s == nullptr || !u->isCombatUnit()) {
+        return;
+    }
+    // The hit points follow from the server's value messages; the automatic
+    // fight's early drop (never to 0) waits for that feature.
+    s->addDamage(d.release());
+    if (hit) s->showHitEffect(critical ? 1 : 0);
+}
+
+void GameWorld::onSkillHitMessage(NetPackage* packet) {
+    IdPtr caster(packet->readUnitId());
+    if (caster == nullptr || isShort(packet)) return;
+    const bool ownCast = user != nullptr && caster->equals(user->getUnitId());
+    if ((GameSetData::getInstance()->getDisplayLevel() >= 1 || PublicConst::getInstance()->reduceWorldDetail != 0) &&
+        !ownCast) {
+        return;
+    }
+    IdPtr target(packet->readUnitId());
+    const uint32_t skillId = packet->readInt();
+    if (target == nullptr || isShort(packet) || g_userData == nullptr) return;
+    const SkillDisplay* display = g_userData->getSkillDisplay(int(skillId));
+    if (display == nullptr) return;
+    int sound = display->extraA;
+    const int effect = display->extraB;
+    const uint16_t direction = packet->readShort();
+    if (isShort(packet)) return;
+    if (g_userData->sceneKind != 1 && !ownCast) sound = 0;
+    showSkillHit(target.get(), int(skillId), sound, effect, direction);
+}
+
+void GameWorld::onLookMessage(NetPackage* packet) {
+    const uint16_t type = packet->getType();
+    const uint32_t roleId = packet->readInt();
+    if (isShort(packet)) return;
+    RoleRecord* r = findRoleRecord(roleId);
+    Player* p = dynamic_cast<Player*>(findUnitById(int(roleId)));
+    const bool own = user != nullptr && user->getRoleId() == int32_t(roleId);
+    switch (type) {
+        case 0x2807: {
+            const uint16_t variant = packet->readShort();
+            const uint8_t part = packet->readByte();
+            packet->readShort();
+            const uint16_t displayId = packet->readShort();
+            packet->readShort();
+            packet->readShort();
+            uint16_t extra = 0;
+            if (g_userData != nullptr && g_userData->getAvatarState() == 2) extra = packet->readShort();
+            if (isShort(packet)) return;
+            setAppearancePart(int(roleId), variant, part, displayId, extra);
+            return;
+        }
+        case 0x2818: {
+            const uint32_t oldEffect = packet->readInt();
+            const uint32_t newEffect = packet->readInt();
+            const uint32_t place = packet->readInt();
+            if (isShort(packet)) return;
+            if (r != nullptr) (place == 2 ? r->particle2 : r->particle1) = newEffect;
+            if (p != nullptr) {
+                if (oldEffect != 0) p->removeParticleEffect(int(oldEffect), int(place));
+                if (newEffect != 0) p->addParticleEffect(int(newEffect), int(place));
+            }
+            return;
+        }
+        case 0x3514: {
+            const uint8_t profession = packet->readByte();
+            packet->readString();
+            if (isShort(packet)) return;
+            if (r != nullptr) r->profession = profession;
+            if (p != nullptr) p->changeProfessionWithEffect(profession);
+            if (own) {
+                if (GameMenu* menu = hud(); menu != nullptr && menu->getEffectCartoon() != nullptr) {
+                    menu->getEffectCartoon()->play(10);
+                }
+            }
+            return;
+        }
+        case 0x38f5:
+        case 0x7229: {
+            const std::string text = packet->readString();
+            if (isShort(packet) || own) return;
+            if (r != nullptr) (type == 0x38f5 ? r->secondText : r->thirdText) = text;
+            if (p != nullptr) {
+                if (type == 0x38f5) p->setTextC(text); else p->setTextD(text);
+                p->showHeadInfo(showNames());
+            }
+            return;
+        }
+        case 0x6000: {
+            const uint16_t horse = packet->readShort();
+            const uint16_t offset = packet->readShort();
+            if (isShort(packet)) return;
+            if (r != nullptr) {
+                r->horseId = int16_t(horse);
+                r->rideOffset = int16_t(offset);
+            }
+            applyRide(p, horse, int16_t(offset));
+            return;
+        }
+        case 0x6405: {
+            const std::string text = packet->readString();
+            if (isShort(packet)) return;
+            if (r != nullptr) r->title = text;
+            if (p != nullptr && !own) p->setTitle(text);
+            return;
+        }
+        case 0x7338: {
+            const uint8_t avatar = packet->readByte();
+            const uint8_t profession = packet->readByte();
+            if (isShort(packet)) return;
+            (void)avatar;
+            if (r != nullptr) r->profession = profession;
+            // The avatar transformation and its effect come with that feature.
+            if (p != nullptr && !own) p->showHeadInfo(showNames());
+            return;
+        }
+        case 0x7230: {
+            const uint32_t partner = packet->readInt();
+            if (isShort(packet)) return;
+            linkPartners(int(roleId), int(partner));
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void GameWorld::onFloatingText(NetPackage* packet) {
+    const uint8_t kind = packet->readByte();
+    const std::string text = packet->readString();
+    if (isShort(packet) || user == nullptr || gameMap == nullptr) return;
+    qv::QVNode* holder = qv::QVNode::create();
+    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::createWithStringFontStyle(
+        text.c_str(), "song", 20.0f, 8, uint32_t(kind == 1 ? kYellow : kRed), 0);
+    if (holder == nullptr || label == nullptr) return;
+    const sg2d::SGPoint at(user->getPositionX(), user->getPositionY() - user->getPictureBounds().getHeight());
+    holder->setPosition(at);
+    label->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+    holder->addChild(label, 1);
+    label->runAction(sg2d::SGSequence::create(
+        sg2d::SGMoveTo::create(0.4f, sg2d::SGPoint(0, 15)), sg2d::SGDelayTime::create(0.5f),
+        sg2d::SGSpawn::create(sg2d::SGFadeOut::create(0.6f), sg2d::SGMoveTo::create(0.6f, sg2d::SGPoint(0, 50)),
+                              nullptr),
+        sg2d::SGCallFuncN::create(this, callfuncN_selector(GameWorld::removeMapNode)), nullptr));
+    holder->setScaleY(-1.0f);
+    gameMap->addToLayer(holder, int(at.y), 1);
+}
+
+void GameWorld::removeMapNode(sg2d::SGNode* node) {
+    // Called on the label; its holder goes with it.
+    sg2d::SGNode* holder = node != nullptr ? node->getParent() : nullptr;
+    if (holder != nullptr) holder->removeFromParentAndCleanup(true);
+}
+
+void GameWorld::onBottomMessage(NetPackage* packet) {
+    const std::string title = packet->readString();
+    const std::string body = packet->readString();
+    const std::string sound = packet->readString();
+    if (isShort(packet) || body.empty()) return;
+    if (SoundController* s = SoundController::getInstance(0)) s->preloadEffect(sound);
+    // Server texts: escaped before they meet the template's markup.
+    lastBottomMessage() =
+        qv::formatPlaceholders(std::string("{0%s}<br/><f>{1%s}<f> "), qv::escapeMarkup(title), qv::escapeMarkup(body));
+    // The bottom message line is part of the HUD still to come.
+    sg2d::SGLog("GameWorld: bottom message %s", lastBottomMessage().c_str());
+}
+
+}  // namespace quorvel
