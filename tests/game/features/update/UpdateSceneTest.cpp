@@ -298,10 +298,12 @@ TEST_F(UpdateSceneTest, AFailedResourceCheckShowsBox33AndOkFetchesTheVersionFile
         return n;
     };
     const size_t before = versionGets();
+    // Counted before the press: the fetch may arrive before the next line.
+    const size_t requestsBefore = standin->requests().size();
     press(failed, okName());
     EXPECT_EQ(box(UpdateScene::kBoxResourceCheck), nullptr);
     EXPECT_TRUE(update->isResourceCheckRunning());
-    ASSERT_TRUE(standin->waitRequests(standin->requests().size() + 1, 5000));
+    ASSERT_TRUE(standin->waitRequests(requestsBefore + 1, 5000));
     EXPECT_EQ(versionGets(), before + 1);
     ASSERT_TRUE(runUntil([&] { return box(UpdateScene::kBoxResourceCheck) != nullptr; }));
     press(box(UpdateScene::kBoxResourceCheck), cancelName());
