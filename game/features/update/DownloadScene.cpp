@@ -48,26 +48,11 @@ std::string text(int table, int id) { return UpdateScreens::text(table, id); }
 
 const float kBlack[4] = {0, 0, 0, 1};
 
-sg2d::SGSprite* sprite(const char* path) {
-    sg2d::SGSprite* s = ui::UIResourcesManage::createSprite(path);
-    if (s == nullptr) {
-        sg2d::SGLog("DownloadScene: no picture %s", path);
-        s = sg2d::SGSprite::create();
-    }
-    return s;
-}
+sg2d::SGSprite* sprite(const char* path) { return UpdateScreens::sprite("DownloadScene", path); }
 
-double currentSpeed() {
-    qv::NHttpClient* client = qv::NHttpClient::peekInstance();
-    return client != nullptr ? client->getDownloadSpeed() : 0.0;
-}
+double currentSpeed() { return UpdateScreens::currentSpeed(); }
 
-void fill(TextShow* show, const std::string& markup) {
-    if (show == nullptr) return;
-    show->clear();
-    const int alignment = 0;
-    show->appendXml(markup.c_str(), &alignment);
-}
+void fill(TextShow* show, const std::string& markup) { UpdateScreens::fill(show, markup); }
 
 // What scene code 4 shows when the download scene cannot start: the device
 // has no network. The one button quits.

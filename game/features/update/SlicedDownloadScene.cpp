@@ -46,26 +46,11 @@ std::string text(int table, int id) { return UpdateScreens::text(table, id); }
 
 const float kBlack[4] = {0, 0, 0, 1};
 
-sg2d::SGSprite* sprite(const char* path) {
-    sg2d::SGSprite* s = ui::UIResourcesManage::createSprite(path);
-    if (s == nullptr) {
-        sg2d::SGLog("SlicedDownloadScene: no picture %s", path);
-        s = sg2d::SGSprite::create();
-    }
-    return s;
-}
+sg2d::SGSprite* sprite(const char* path) { return UpdateScreens::sprite("SlicedDownloadScene", path); }
 
-double currentSpeed() {
-    qv::NHttpClient* client = qv::NHttpClient::peekInstance();
-    return client != nullptr ? client->getDownloadSpeed() : 0.0;
-}
+double currentSpeed() { return UpdateScreens::currentSpeed(); }
 
-void fill(TextShow* show, const std::string& markup) {
-    if (show == nullptr) return;
-    show->clear();
-    const int alignment = 0;
-    show->appendXml(markup.c_str(), &alignment);
-}
+void fill(TextShow* show, const std::string& markup) { UpdateScreens::fill(show, markup); }
 
 std::vector<std::string> wantedParts() {
     return g_userData != nullptr ? g_userData->getMissingParts() : std::vector<std::string>();

@@ -6,11 +6,16 @@
 #include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
 #include "engine/nodes/SGNode.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/net/NHttpClient.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
+#include "engine/sprites/SGSprite.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/MainController.h"
 #include "game/ui/SimpleMessageBox.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UIResourcesManage.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 
@@ -160,5 +165,26 @@ void UpdateScreens::exitApplication() {
 
 void UpdateScreens::setQuitHandler(std::function<void()> handler) { quitHandler() = std::move(handler); }
 void UpdateScreens::setExitHandler(std::function<void()> handler) { exitHandler() = std::move(handler); }
+
+double UpdateScreens::currentSpeed() {
+    qv::NHttpClient* client = qv::NHttpClient::peekInstance();
+    return client != nullptr ? client->getDownloadSpeed() : 0.0;
+}
+
+sg2d::SGSprite* UpdateScreens::sprite(const char* scene, const char* path) {
+    sg2d::SGSprite* s = ui::UIResourcesManage::createSprite(path);
+    if (s == nullptr) {
+        sg2d::SGLog("%s: no picture %s", scene, path);
+        s = sg2d::SGSprite::create();
+    }
+    return s;
+}
+
+void UpdateScreens::fill(TextShow* show, const std::string& markup) {
+    if (show == nullptr) return;
+    show->clear();
+    const int alignment = 0;
+    show->appendXml(markup.c_str(), &alignment);
+}
 
 }  // namespace quorvel

@@ -15,6 +15,7 @@
 
 namespace sg2d {
 class SGNode;
+class SGSprite;
 }
 namespace qv_uiedit {
 class UEComponent;
@@ -25,6 +26,8 @@ class UESurfaceNode;
 }  // namespace ui
 
 namespace quorvel {
+
+class TextShow;
 
 class UpdateScreens {
 public:
@@ -74,6 +77,13 @@ public:
     static std::string freeSpaceText(int64_t neededKB);
 
     static int networkType();
+    // The HTTP client's current download speed; 0 without a client.
+    static double currentSpeed();
+    // A picture of the tree, or an empty sprite (and a line naming `scene`)
+    // when it is missing, so the scene's layout stays whole.
+    static sg2d::SGSprite* sprite(const char* scene, const char* path);
+    // Replaces what `show` holds with the markup (nothing without a show).
+    static void fill(TextShow* show, const std::string& markup);
 
     // MainController::quitGame and SGDirector::exitApplication, or what a
     // test puts in their place (null restores them).

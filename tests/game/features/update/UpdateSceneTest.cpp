@@ -368,8 +368,10 @@ TEST_F(UpdateSceneTest, SocketCheckSendsVersionOsAndChannelAndKind0StartsTheChec
 TEST_F(UpdateSceneTest, SocketAnswersByResultAndKindAndAShortBodyIsARefusal) {
     quorvel::PublicConst::getInstance()->setLoginType(2);  // sends nothing itself
     auto str = [](const std::string& t) {
-        std::vector<uint8_t> b = {uint8_t(t.size() & 0xFF), uint8_t(t.size() >> 8)};
-        b.insert(b.end(), t.begin(), t.end());
+        std::vector<uint8_t> b(t.size() + 2);
+        b[0] = uint8_t(t.size() & 0xFF);
+        b[1] = uint8_t(t.size() >> 8);
+        std::copy(t.begin(), t.end(), b.begin() + 2);
         b.push_back(0x45);
         return b;
     };
