@@ -4,6 +4,8 @@
 // failed resource check, and the scene the resource check leads to.
 #include "game/features/update/UpdateScene.h"
 
+#include <algorithm>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
