@@ -648,67 +648,69 @@ void AccountSafe::confirmCode(TextInputUI* input, bool bind) {
 }
 
 // ---------------------------------------------------------------------------
-// Requests.
+// Requests: to the account service at login type 0, over the socket at 1.
+
+namespace {
+
+template <class Http, class Socket>
+void sendByLoginType(Http http, Socket socket) {
+    const int32_t loginType = PublicConst::getInstance()->getLoginType();
+    if (loginType == 0) {
+        http(HttpServiceController::getInstance(), PublicConst::getInstance()->getAppId());
+    } else if (loginType == 1) {
+        socket();
+    }
+}
+
+}  // namespace
 
 void AccountSafe::sendPasswordChange(const std::string& account, const std::string& oldPassword,
                                      const std::string& newPassword, const std::string& repeated) {
-    const int32_t loginType = PublicConst::getInstance()->getLoginType();
-    if (loginType == 0) {
-        HttpServiceController::getInstance()->changePassword(PublicConst::getInstance()->getAppId(), account,
-                                                             oldPassword, newPassword);
-    } else if (loginType == 1) {
-        SendHandler::sendChangePassword(account, oldPassword, newPassword, repeated);
-    }
+    sendByLoginType(
+        [&](HttpServiceController* http, int32_t appId) {
+            http->changePassword(appId, account, oldPassword, newPassword);
+        },
+        [&] { SendHandler::sendChangePassword(account, oldPassword, newPassword, repeated); });
 }
 
 void AccountSafe::sendBind(const std::string& account, const std::string& password, const std::string& phone) {
-    const int32_t loginType = PublicConst::getInstance()->getLoginType();
-    if (loginType == 0) {
-        HttpServiceController::getInstance()->bindPhoneNumber(PublicConst::getInstance()->getAppId(), account,
-                                                              password, phone);
-    } else if (loginType == 1) {
-        SendHandler::sendBindPhone(account, password, phone);
-    }
+    sendByLoginType(
+        [&](HttpServiceController* http, int32_t appId) {
+            http->bindPhoneNumber(appId, account, password, phone);
+        },
+        [&] { SendHandler::sendBindPhone(account, password, phone); });
 }
 
 void AccountSafe::sendVerifyBind(const std::string& account, const std::string& password, const std::string& code) {
-    const int32_t loginType = PublicConst::getInstance()->getLoginType();
-    if (loginType == 0) {
-        HttpServiceController::getInstance()->verifyBindPhoneNumber(PublicConst::getInstance()->getAppId(), account,
-                                                                    password, code);
-    } else if (loginType == 1) {
-        SendHandler::sendVerifyBindPhone(account, password, code);
-    }
+    sendByLoginType(
+        [&](HttpServiceController* http, int32_t appId) {
+            http->verifyBindPhoneNumber(appId, account, password, code);
+        },
+        [&] { SendHandler::sendVerifyBindPhone(account, password, code); });
 }
 
 void AccountSafe::sendUnbind(const std::string& account, const std::string& password, const std::string& phone) {
-    const int32_t loginType = PublicConst::getInstance()->getLoginType();
-    if (loginType == 0) {
-        HttpServiceController::getInstance()->unbindPhoneNumber(PublicConst::getInstance()->getAppId(), account,
-                                                                password, phone);
-    } else if (loginType == 1) {
-        SendHandler::sendUnbindPhone(account, password, phone);
-    }
+    sendByLoginType(
+        [&](HttpServiceController* http, int32_t appId) {
+            http->unbindPhoneNumber(appId, account, password, phone);
+        },
+        [&] { SendHandler::sendUnbindPhone(account, password, phone); });
 }
 
-void AccountSafe::sendVerifyUnbind(const std::string& account, const std::string& password,
-                                   const std::string& code) {
-    const int32_t loginType = PublicConst::getInstance()->getLoginType();
-    if (loginType == 0) {
-        HttpServiceController::getInstance()->verifyUnbindPhoneNumber(PublicConst::getInstance()->getAppId(),
-                                                                      account, password, code);
-    } else if (loginType == 1) {
-        SendHandler::sendVerifyUnbindPhone(account, password, code);
-    }
+void AccountSafe::sendVerifyUnbind(const std::string& account, const std::string& password, const std::string& code) {
+    sendByLoginType(
+        [&](HttpServiceController* http, int32_t appId) {
+            http->verifyUnbindPhoneNumber(appId, account, password, code);
+        },
+        [&] { SendHandler::sendVerifyUnbindPhone(account, password, code); });
 }
 
 void AccountSafe::sendRecoverSms(const std::string& phone) {
-    const int32_t loginType = PublicConst::getInstance()->getLoginType();
-    if (loginType == 0) {
-        HttpServiceController::getInstance()->requestSmsVerification(PublicConst::getInstance()->getAppId(), phone);
-    } else if (loginType == 1) {
-        SendHandler::sendRequestSmsCode(phone);
-    }
+    sendByLoginType(
+        [&](HttpServiceController* http, int32_t appId) {
+            http->requestSmsVerification(appId, phone);
+        },
+        [&] { SendHandler::sendRequestSmsCode(phone); });
 }
 
 // ---------------------------------------------------------------------------
