@@ -140,6 +140,7 @@ PREFIX = "com.z2u.studio.ui.edit.gui."
 
 PANEL = "ff1e2a3c"
 FIELD = "ffe8ecf2"
+TICKED = "ff3cb45a"
 BUTTON = "ff3c78b4"
 BUTTON_ALT = "ff6e6e6e"
 ACCENT = "ffd2a03c"
@@ -150,7 +151,7 @@ def xml_attr(value):
             .replace("<", "&lt;").replace(">", "&gt;"))
 
 
-def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, **attrs):
+def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=None, **attrs):
     parts = ['name="%s"' % xml_attr(name)]
     if kind != "UERoot":
         parts += ['x="%d"' % x, 'y="%d"' % y]
@@ -162,6 +163,8 @@ def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, **att
     inner = ""
     if bg is not None:
         inner += '<layout style="COLOR" bgc="%s"/>' % bg
+    if down is not None:
+        inner += '<layout_down style="COLOR" bgc="%s"/>' % down
     if childs:
         inner += "<childs>" + "".join(childs) + "</childs>"
     tag = PREFIX + kind
@@ -190,7 +193,8 @@ def button(name, x, y, w=80, h=28, text="", bg=BUTTON, **a):
 
 
 def toggle(name, x, y, w=80, h=28, text="", bg=BUTTON, **a):
-    return el("UEToggleButton", name, x, y, w, h, bg, text=text, textFont="Arial", **a)
+    # A ticked box draws its pressed layout: without one it would vanish.
+    return el("UEToggleButton", name, x, y, w, h, bg, down=TICKED, text=text, textFont="Arial", **a)
 
 
 def image(name, x, y, w=40, h=40, bg=None, **a):
