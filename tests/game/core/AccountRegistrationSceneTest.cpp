@@ -105,6 +105,7 @@ TEST_F(RegistrationTest, SocketChecksMarksAndRegistersThenLogsIn) {
     ASSERT_TRUE(runUntil([&] { return childrenOf(r->getSurface(), "tt1") == 1; }));
     EXPECT_FALSE(waiting());
     EXPECT_FALSE(r->isNameOk());
+    EXPECT_EQ(markWidth(r->getSurface(), "tt1"), 8) << "the cross, a17";
     EXPECT_EQ(reasonText("tt3"), reason) << "the reason shows as it was sent";
 
     // The button does nothing while a check is refused or unanswered.
@@ -129,6 +130,7 @@ TEST_F(RegistrationTest, SocketChecksMarksAndRegistersThenLogsIn) {
     ASSERT_TRUE(game.act(R"({"do":"success","type":"0x1026"})"));
     ASSERT_TRUE(runUntil([&] { return r->isNameOk(); }));
     EXPECT_EQ(childrenOf(r->getSurface(), "tt1"), 1u);
+    EXPECT_EQ(markWidth(r->getSurface(), "tt1"), 16) << "the tick, a16";
     EXPECT_EQ(childrenOf(r->getSurface(), "tt3"), 0u) << "the old reason is gone";
 
     // Clearing the name restores the hint, drops mark and reason, sends nothing.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/text_input/SGTextFieldTTF.h"
 #include "game/core/AccountRegistrationScene.h"
@@ -94,12 +95,14 @@ public:
         w.add("/ui_edit/denglu_ui/ui_zhanghaobangding2.gui.xml", pageLayout("ui_zhanghaobangding2", 1));
         w.add("/ui_edit/denglu_ui/ui_jiechubangding1.gui.xml", pageLayout("ui_jiechubangding1", 3));
         w.add("/ui_edit/denglu_ui/ui_jiechubangding2.gui.xml", pageLayout("ui_jiechubangding2", 1));
-        std::string png;
-        qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/sprites/quadrants.png", png);
-        for (const char* picture :
-             {quorvel::AccountRegistrationScene::kAcceptedPicture, quorvel::AccountRegistrationScene::kRefusedPicture}) {
-            qvtest::QVTestTempDir::writeFile(roots.res(picture), png);
-        }
+        // Marks of different sizes, so a test can tell the tick (16 px)
+        // from the cross (8 px).
+        std::string tick;
+        std::string cross;
+        qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/sprites/quadrants.png", tick);
+        qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/celltiles/clp/0.png", cross);
+        qvtest::QVTestTempDir::writeFile(roots.res(quorvel::AccountRegistrationScene::kAcceptedPicture), tick);
+        qvtest::QVTestTempDir::writeFile(roots.res(quorvel::AccountRegistrationScene::kRefusedPicture), cross);
         const std::string pack = roots.tmp().file("account.pak");
         mounted = w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1;
     }
@@ -128,6 +131,13 @@ protected:
     static size_t childrenOf(ui::UESurfaceNode* surface, const char* name) {
         qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr;
         return c != nullptr ? c->getChildrenCount() : 0;
+    }
+    // The width of the mark picture in `name`: 16 the tick, 8 the cross, 0 none.
+    static float markWidth(ui::UESurfaceNode* surface, const char* name) {
+        qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr;
+        if (c == nullptr || c->getChildrenCount() == 0) return 0;
+        auto* mark = dynamic_cast<sg2d::SGNode*>(c->getChildren()->objectAtIndex(0));
+        return mark != nullptr ? mark->getContentSize().width : 0;
     }
     static void setTicked(ui::UESurfaceNode* surface, const char* name, bool ticked) {
         ui::UEPToggleButton* box = surface->findToggleButton(name);
