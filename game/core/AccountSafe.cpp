@@ -574,21 +574,7 @@ void AccountSafe::submitPasswordChangeRegional() {
 }
 
 void AccountSafe::submitBind() {
-    const std::string account = textOf(bindAccountInput);
-    const std::string password = textOf(bindPasswordInput);
-    const std::string phone = textOf(bindPhoneInput);
-    if (account.empty()) {
-        notice(134);
-    } else if (password.empty()) {
-        notice(132);
-    } else if (phone.empty()) {
-        notice(164);
-    } else {
-        savedAccount = account;
-        savedPassword = password;
-        startWaiting();
-        sendBind(account, password, phone);
-    }
+    submitPhonePage(bindAccountInput, bindPasswordInput, bindPhoneInput, &AccountSafe::sendBind);
 }
 
 void AccountSafe::submitBindRegional() {
@@ -616,9 +602,16 @@ void AccountSafe::submitBindRegional() {
 }
 
 void AccountSafe::confirmUnbind() {
-    const std::string account = textOf(unbindAccountInput);
-    const std::string password = textOf(unbindPasswordInput);
-    const std::string phone = textOf(unbindPhoneInput);
+    submitPhonePage(unbindAccountInput, unbindPasswordInput, unbindPhoneInput, &AccountSafe::sendUnbind);
+}
+
+// The binding and unbinding first steps: account, password and phone are
+// all needed; the account and password are kept for the code step.
+void AccountSafe::submitPhonePage(TextInputUI* accountInput, TextInputUI* passwordInput, TextInputUI* phoneInput,
+                                  void (AccountSafe::*send)(const std::string&, const std::string&, const std::string&)) {
+    const std::string account = textOf(accountInput);
+    const std::string password = textOf(passwordInput);
+    const std::string phone = textOf(phoneInput);
     if (account.empty()) {
         notice(134);
     } else if (password.empty()) {
@@ -629,7 +622,7 @@ void AccountSafe::confirmUnbind() {
         savedAccount = account;
         savedPassword = password;
         startWaiting();
-        sendUnbind(account, password, phone);
+        (this->*send)(account, password, phone);
     }
 }
 

@@ -148,6 +148,8 @@ private:
     // The text of the first rule the page breaks, 0 when none.
     int firstBrokenRule(ui::UESurfaceNode* page);
     void confirmUnbind();
+    void submitPhonePage(TextInputUI* accountInput, TextInputUI* passwordInput, TextInputUI* phoneInput,
+                         void (AccountSafe::*send)(const std::string&, const std::string&, const std::string&));
     void confirmCode(TextInputUI* input, bool bind);
 
     ui::UESurfaceNode* hubSurface = nullptr;
