@@ -42,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (void)world->dispatchMessage(p);
             delete p;
         }
+        // As a scene does when it drops the layer: the scheduler lets go of
+        // the world and its units, so each input frees the world it built.
+        world->cleanup();
         world->release();
     }
     quorvel::UserData::setPartReadyQuery(nullptr);
