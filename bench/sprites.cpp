@@ -13,6 +13,7 @@
 //
 //   bench_sprites            (about half a minute on a quiet machine)
 //   bench_sprites --quick    (fewer frames)
+//   bench_sprites --only=20000x4 --side=engine   (one row, one side: for perf)
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 #include <SDL2/SDL.h>
@@ -111,6 +112,13 @@ public:
                                      SGSize(kTextureSize, kTextureSize))) {
             return false;
         }
+        // Said, not assumed: both sides must sample the same way.
+        GLint minFilter = 0, magFilter = 0;
+        sgGLBindTexture2D(m_texture->getName());
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &magFilter);
+        std::printf("engine texture filter: %s\n",
+                    minFilter == GL_LINEAR && magFilter == GL_LINEAR ? "linear" : "not linear");
         return true;
     }
 
@@ -182,6 +190,9 @@ private:
 class SdlStage {
 public:
     bool open() {
+        // The allocator setting is the process's, so SDL's frames get it too,
+        // even when the engine's side does not run first (--side=sdl).
+        SGGLHost::keepFrameMemory();
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
         // The engine's sprite textures filter linearly: so do SDL's here, so
@@ -208,6 +219,9 @@ public:
         if (!m_texture) return false;
         std::vector<uint8_t> px = texturePixels();
         SDL_UpdateTexture(m_texture, nullptr, px.data(), kTextureSize * 4);
+        SDL_ScaleMode scale = SDL_ScaleModeNearest;
+        SDL_GetTextureScaleMode(m_texture, &scale);
+        std::printf("SDL2 texture filter: %s\n", scale == SDL_ScaleModeLinear ? "linear" : "not linear");
         // The pixels are premultiplied, as the engine's are.
         SDL_BlendMode premultiplied =
             SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -294,15 +308,42 @@ int framesFor(const Case& c, bool quick) {
 
 int main(int argc, char** argv) {
     bool quick = false;
+    int onlyCount = -1, onlySize = -1;
+    bool runEngine = true, runSdl = true;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--quick") == 0) quick = true;
+        if (std::strcmp(argv[i], "--quick") == 0) {
+            quick = true;
+        } else if (std::strncmp(argv[i], "--only=", 7) == 0) {
+            if (std::sscanf(argv[i] + 7, "%dx%d", &onlyCount, &onlySize) != 2) {
+                std::printf("--only=COUNTxPX, e.g. --only=20000x4\n");
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--side=engine") == 0) {
+            runSdl = false;
+        } else if (std::strcmp(argv[i], "--side=sdl") == 0) {
+            runEngine = false;
+        } else {
+            std::printf("usage: bench_sprites [--quick] [--only=COUNTxPX] [--side=engine|sdl]\n");
+            return 2;
+        }
     }
     constexpr size_t kCaseCount = sizeof(kCases) / sizeof(kCases[0]);
+    auto wanted = [&](size_t i) {
+        return onlyCount < 0 || (kCases[i].count == onlyCount && kCases[i].size == onlySize);
+    };
+    bool anyWanted = false;
+    for (size_t i = 0; i < kCaseCount; ++i) anyWanted = anyWanted || wanted(i);
+    if (!anyWanted) {
+        std::printf("no row %dx%d; the rows are:", onlyCount, onlySize);
+        for (const Case& c : kCases) std::printf(" %dx%d", c.count, c.size);
+        std::printf("\n");
+        return 2;
+    }
     Result batched[kCaseCount], unbatched[kCaseCount], sdlGeometry[kCaseCount], sdlCopy[kCaseCount];
 
     // The engine first, entirely, then SDL: each owns its GL context and
     // neither may find the other's current.
-    {
+    if (runEngine) {
         EngineStage engine;
         if (!engine.open()) {
             std::printf("engine: no headless GL, nothing measured\n");
@@ -310,15 +351,17 @@ int main(int argc, char** argv) {
             return 1;
         }
         for (size_t i = 0; i < kCaseCount; ++i) {
+            if (!wanted(i)) continue;
             batched[i] = engine.run(kCases[i], true, framesFor(kCases[i], quick));
             unbatched[i] = engine.run(kCases[i], false, framesFor(kCases[i], quick));
         }
         engine.close();
     }
-    {
+    if (runSdl) {
         SdlStage sdl;
         if (sdl.open()) {
             for (size_t i = 0; i < kCaseCount; ++i) {
+                if (!wanted(i)) continue;
                 sdlGeometry[i] = sdl.run(kCases[i], true, framesFor(kCases[i], quick));
                 sdlCopy[i] = sdl.run(kCases[i], false, framesFor(kCases[i], quick));
             }
@@ -332,6 +375,7 @@ int main(int argc, char** argv) {
                 "engine batch ms/calls", "engine plain ms/calls", "SDL geometry ms/calls", "SDL copy ms/calls",
                 "batch/SDL geo", "plain/SDL cpy");
     for (size_t i = 0; i < kCaseCount; ++i) {
+        if (!wanted(i)) continue;
         auto cell = [](const Result& r) {
             static char buf[4][32];
             static int n = 0;
