@@ -2,17 +2,20 @@
 // then 1,000, 5,000 and 20,000 moving, tinted sprites of 4 and of 32 pixels
 // from one texture, drawn through a sprite batch node, as self-drawing
 // sprites, and, in the same run, through SDL2's renderer (opengles2 on the
-// offscreen video driver): one
-// SDL_RenderGeometry call per frame, and SDL_RenderCopy per sprite with a
-// colour mod. Both filter the texture linearly. Every frame ends by reading
-// one pixel back, so the figure is the time the GL work took, not the time
-// to queue it.
+// offscreen video driver): one SDL_RenderGeometry call per frame, and
+// SDL_RenderCopy per sprite with a colour mod. Both filter the texture
+// linearly (each side prints what its texture really uses) and run with the
+// same allocator setting. Every frame ends by reading one pixel back, so the
+// figure is the time the GL work took, not the time to queue it. The two
+// sides take turns row by row for three rounds.
 //
-// Prints the median milliseconds per frame, draw calls per frame, and the
-// ratio of each engine figure to SDL2's geometry and copy figures.
+// Prints the median milliseconds per frame over the rounds, draw calls per
+// frame, and the ratio of each engine figure to SDL2's geometry and copy
+// figures.
 //
 //   bench_sprites            (about half a minute on a quiet machine)
-//   bench_sprites --quick    (fewer frames)
+//   bench_sprites --quick    (one round, fewer frames)
+//   bench_sprites --rounds=5
 //   bench_sprites --only=20000x4 --side=engine   (one row, one side: for perf)
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
@@ -60,8 +63,9 @@ struct Case {
 const Case kCases[] = {{0, 4}, {1000, 4}, {1000, 32}, {5000, 4}, {5000, 32}, {20000, 4}, {20000, 32}};
 
 struct Result {
-    double ms = 0;       // median per frame
-    double calls = 0;    // draw calls per frame
+    std::vector<double> times;  // every measured frame of every round
+    double ms = 0;              // their median
+    double calls = 0;           // draw calls per frame
     bool ok = false;
 };
 
@@ -127,7 +131,13 @@ public:
         m_target.close();
     }
 
-    Result run(const Case& c, bool batched, int frames) {
+    // The host's context becomes current again (SDL's was, in between).
+    void activate() {
+        SGGLHost* host = SGGLHost::getCurrent();
+        if (host) host->makeCurrent();
+    }
+
+    void run(const Case& c, bool batched, int frames, Result& r) {
         SGNode* root = SGNode::create();
         root->retain();
         std::vector<SGSprite*> sprites;
@@ -152,7 +162,6 @@ public:
         }
         SGPoolManager::sharedPoolManager()->pop();
 
-        std::vector<double> times;
         uint32_t calls = 0;
         for (int f = 0; f < frames + 2; ++f) {
             const auto t0 = Clock::now();
@@ -170,14 +179,11 @@ public:
             glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
             benchmark::DoNotOptimize(pixel[0]);
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-            if (f >= 2) times.push_back(ms);  // the first frames upload and warm caches
+            if (f >= 2) r.times.push_back(ms);  // the first frames upload and warm caches
         }
         root->release();
-        Result r;
-        r.ms = median(times);
         r.calls = calls;
         r.ok = true;
-        return r;
     }
 
 private:
@@ -212,6 +218,7 @@ public:
             std::printf("SDL2 renderer: %s\n", SDL_GetError());
             return false;
         }
+        m_context = SDL_GL_GetCurrentContext();
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(m_renderer, &info) == 0) std::printf("SDL2 renderer driver: %s\n", info.name);
         m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kTextureSize,
@@ -237,7 +244,15 @@ public:
         SDL_Quit();
     }
 
-    Result run(const Case& c, bool geometry, int frames) {
+    // SDL remembers its context as current even after the engine made its
+    // own current: release it first so that making it current again is not
+    // skipped.
+    void activate() {
+        SDL_GL_MakeCurrent(m_window, nullptr);
+        SDL_GL_MakeCurrent(m_window, m_context);
+    }
+
+    void run(const Case& c, bool geometry, int frames, Result& r) {
         std::vector<SDL_Vertex> vertices(geometry ? static_cast<size_t>(c.count) * 4 : 0);
         std::vector<int> indices(geometry ? static_cast<size_t>(c.count) * 6 : 0);
         for (int i = 0; geometry && i < c.count; ++i) {
@@ -250,7 +265,6 @@ public:
             indices[k + 4] = v + 2;
             indices[k + 5] = v + 1;
         }
-        std::vector<double> times;
         const float half = c.size / 2.f;
         for (int f = 0; f < frames + 2; ++f) {
             const auto t0 = Clock::now();
@@ -283,20 +297,18 @@ public:
             SDL_RenderReadPixels(m_renderer, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
             benchmark::DoNotOptimize(pixel);
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-            if (f >= 2) times.push_back(ms);
+            if (f >= 2) r.times.push_back(ms);
         }
-        Result r;
-        r.ms = median(times);
         // SDL batches what it can; these are the calls the program makes.
         r.calls = geometry ? 1 : c.count;
         r.ok = true;
-        return r;
     }
 
 private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_texture = nullptr;
+    SDL_GLContext m_context = nullptr;
 };
 
 int framesFor(const Case& c, bool quick) {
@@ -308,11 +320,19 @@ int framesFor(const Case& c, bool quick) {
 
 int main(int argc, char** argv) {
     bool quick = false;
+    int rounds = 3;
     int onlyCount = -1, onlySize = -1;
     bool runEngine = true, runSdl = true;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) {
             quick = true;
+            rounds = 1;
+        } else if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
+            rounds = std::atoi(argv[i] + 9);
+            if (rounds < 1) {
+                std::printf("--rounds=N, N at least 1\n");
+                return 2;
+            }
         } else if (std::strncmp(argv[i], "--only=", 7) == 0) {
             if (std::sscanf(argv[i] + 7, "%dx%d", &onlyCount, &onlySize) != 2) {
                 std::printf("--only=COUNTxPX, e.g. --only=20000x4\n");
@@ -323,7 +343,7 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--side=sdl") == 0) {
             runEngine = false;
         } else {
-            std::printf("usage: bench_sprites [--quick] [--only=COUNTxPX] [--side=engine|sdl]\n");
+            std::printf("usage: bench_sprites [--quick] [--rounds=N] [--only=COUNTxPX] [--side=engine|sdl]\n");
             return 2;
         }
     }
@@ -341,34 +361,54 @@ int main(int argc, char** argv) {
     }
     Result batched[kCaseCount], unbatched[kCaseCount], sdlGeometry[kCaseCount], sdlCopy[kCaseCount];
 
-    // The engine first, entirely, then SDL: each owns its GL context and
-    // neither may find the other's current.
+    // Both sides stay open and take turns row by row, round after round
+    // (the first side alternating), so a change in the machine's load falls
+    // on both alike; each owns its GL context and makes it current for its
+    // turn.
+    EngineStage engine;
+    SdlStage sdl;
+    bool engineOpen = false, sdlOpen = false;
     if (runEngine) {
-        EngineStage engine;
-        if (!engine.open()) {
+        engineOpen = engine.open();
+        if (!engineOpen) {
             std::printf("engine: no headless GL, nothing measured\n");
             engine.close();
             return 1;
         }
-        for (size_t i = 0; i < kCaseCount; ++i) {
-            if (!wanted(i)) continue;
-            batched[i] = engine.run(kCases[i], true, framesFor(kCases[i], quick));
-            unbatched[i] = engine.run(kCases[i], false, framesFor(kCases[i], quick));
-        }
-        engine.close();
     }
     if (runSdl) {
-        SdlStage sdl;
-        if (sdl.open()) {
-            for (size_t i = 0; i < kCaseCount; ++i) {
-                if (!wanted(i)) continue;
-                sdlGeometry[i] = sdl.run(kCases[i], true, framesFor(kCases[i], quick));
-                sdlCopy[i] = sdl.run(kCases[i], false, framesFor(kCases[i], quick));
+        sdlOpen = sdl.open();
+        if (!sdlOpen) std::printf("SDL2: renderer unavailable, no baseline\n");
+    }
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t i = 0; i < kCaseCount; ++i) {
+            if (!wanted(i)) continue;
+            const int frames = framesFor(kCases[i], quick);
+            for (int turn = 0; turn < 2; ++turn) {
+                if ((turn + round) % 2 == 0) {
+                    if (!engineOpen) continue;
+                    engine.activate();
+                    engine.run(kCases[i], true, frames, batched[i]);
+                    engine.run(kCases[i], false, frames, unbatched[i]);
+                } else {
+                    if (!sdlOpen) continue;
+                    sdl.activate();
+                    sdl.run(kCases[i], true, frames, sdlGeometry[i]);
+                    sdl.run(kCases[i], false, frames, sdlCopy[i]);
+                }
             }
-        } else {
-            std::printf("SDL2: renderer unavailable, no baseline\n");
         }
+    }
+    if (runSdl) {
+        sdl.activate();
         sdl.close();
+    }
+    if (engineOpen) {
+        engine.activate();
+        engine.close();
+    }
+    for (size_t i = 0; i < kCaseCount; ++i) {
+        for (Result* r : {&batched[i], &unbatched[i], &sdlGeometry[i], &sdlCopy[i]}) r->ms = median(r->times);
     }
 
     std::printf("\n%-7s %-4s | %-21s | %-21s | %-21s | %-21s | %-13s | %-13s\n", "sprites", "px",
