@@ -7,7 +7,7 @@
 // linearly (each side prints what its texture really uses) and run with the
 // same allocator setting. Every frame ends by reading one pixel back, so the
 // figure is the time the GL work took, not the time to queue it. The two
-// sides take turns row by row for three rounds.
+// sides take turns frame by frame, for three rounds of every row.
 //
 // Prints the median milliseconds per frame over the rounds, draw calls per
 // frame, and the ratio of each engine figure to SDL2's geometry and copy
@@ -137,10 +137,14 @@ public:
         if (host) host->makeCurrent();
     }
 
-    void run(const Case& c, bool batched, int frames, Result& r) {
+    // Builds the row's sprites: in batch nodes, or each drawing itself.
+    void begin(const Case& c, bool batched) {
+        m_case = c;
         SGNode* root = SGNode::create();
         root->retain();
-        std::vector<SGSprite*> sprites;
+        m_root = root;
+        std::vector<SGSprite*>& sprites = m_sprites;
+        sprites.clear();
         sprites.reserve(c.count);
         SGSpriteBatchNode* batch = nullptr;
         for (int i = 0; i < c.count; ++i) {
@@ -161,34 +165,39 @@ public:
             sprites.push_back(s);
         }
         SGPoolManager::sharedPoolManager()->pop();
+    }
 
-        uint32_t calls = 0;
-        for (int f = 0; f < frames + 2; ++f) {
-            const auto t0 = Clock::now();
-            for (int i = 0; i < c.count; ++i) {
-                float x, y;
-                placeOf(i, f, &x, &y);
-                sprites[static_cast<size_t>(i)]->setPosition(SGPoint(x, y));
-            }
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-            const uint32_t before = g_drawCallCounter;
-            root->visit();
-            calls = g_drawCallCounter - before;
-            uint8_t pixel[4];
-            glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-            benchmark::DoNotOptimize(pixel[0]);
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-            if (f >= 2) r.times.push_back(ms);  // the first frames upload and warm caches
+    // Frame f of the row: milliseconds, with its draw calls into r.
+    double frame(int f, Result& r) {
+        const auto t0 = Clock::now();
+        for (int i = 0; i < m_case.count; ++i) {
+            float x, y;
+            placeOf(i, f, &x, &y);
+            m_sprites[static_cast<size_t>(i)]->setPosition(SGPoint(x, y));
         }
-        root->release();
-        r.calls = calls;
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const uint32_t before = g_drawCallCounter;
+        m_root->visit();
+        r.calls = g_drawCallCounter - before;
+        uint8_t pixel[4];
+        glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        benchmark::DoNotOptimize(pixel[0]);
         r.ok = true;
+        return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    }
+
+    void end() {
+        m_sprites.clear();
+        SG_SAFE_RELEASE_NULL(m_root);
     }
 
 private:
     benchgl::OffscreenTarget m_target;
     SGTexture2D* m_texture = nullptr;
+    Case m_case{0, 0};
+    SGNode* m_root = nullptr;
+    std::vector<SGSprite*> m_sprites;
 };
 
 // --- SDL2's renderer --------------------------------------------------------
@@ -252,9 +261,14 @@ public:
         SDL_GL_MakeCurrent(m_window, m_context);
     }
 
-    void run(const Case& c, bool geometry, int frames, Result& r) {
-        std::vector<SDL_Vertex> vertices(geometry ? static_cast<size_t>(c.count) * 4 : 0);
-        std::vector<int> indices(geometry ? static_cast<size_t>(c.count) * 6 : 0);
+    // Prepares the row: one geometry call, or a copy per sprite.
+    void begin(const Case& c, bool geometry) {
+        m_case = c;
+        m_geometry = geometry;
+        std::vector<SDL_Vertex>& vertices = m_vertices;
+        std::vector<int>& indices = m_indices;
+        vertices.assign(geometry ? static_cast<size_t>(c.count) * 4 : 0, SDL_Vertex{});
+        indices.assign(geometry ? static_cast<size_t>(c.count) * 6 : 0, 0);
         for (int i = 0; geometry && i < c.count; ++i) {
             const int v = i * 4;
             const int k = i * 6;
@@ -265,8 +279,15 @@ public:
             indices[k + 4] = v + 2;
             indices[k + 5] = v + 1;
         }
+    }
+
+    // Frame f of the row: milliseconds, with its calls into r.
+    double frame(int f, Result& r) {
+        const Case& c = m_case;
+        const bool geometry = m_geometry;
+        std::vector<SDL_Vertex>& vertices = m_vertices;
         const float half = c.size / 2.f;
-        for (int f = 0; f < frames + 2; ++f) {
+        {
             const auto t0 = Clock::now();
             SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
             SDL_RenderClear(m_renderer);
@@ -290,18 +311,22 @@ public:
                 }
             }
             if (geometry) {
-                SDL_RenderGeometry(m_renderer, m_texture, vertices.data(), c.count * 4, indices.data(), c.count * 6);
+                SDL_RenderGeometry(m_renderer, m_texture, vertices.data(), c.count * 4, m_indices.data(), c.count * 6);
             }
             SDL_Rect one{kWidth / 2, kHeight / 2, 1, 1};
             uint32_t pixel = 0;
             SDL_RenderReadPixels(m_renderer, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
             benchmark::DoNotOptimize(pixel);
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-            if (f >= 2) r.times.push_back(ms);
+            // SDL batches what it can; these are the calls the program makes.
+            r.calls = geometry ? 1 : c.count;
+            r.ok = true;
+            return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         }
-        // SDL batches what it can; these are the calls the program makes.
-        r.calls = geometry ? 1 : c.count;
-        r.ok = true;
+    }
+
+    void end() {
+        m_vertices.clear();
+        m_indices.clear();
     }
 
 private:
@@ -309,6 +334,10 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_texture = nullptr;
     SDL_GLContext m_context = nullptr;
+    Case m_case{0, 0};
+    bool m_geometry = false;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
 };
 
 int framesFor(const Case& c, bool quick) {
@@ -361,10 +390,9 @@ int main(int argc, char** argv) {
     }
     Result batched[kCaseCount], unbatched[kCaseCount], sdlGeometry[kCaseCount], sdlCopy[kCaseCount];
 
-    // Both sides stay open and take turns row by row, round after round
-    // (the first side alternating), so a change in the machine's load falls
-    // on both alike; each owns its GL context and makes it current for its
-    // turn.
+    // Both sides stay open and take turns frame by frame (the first side
+    // alternating), so a change in the machine's load falls on both alike;
+    // each owns its GL context and makes it current for its turn.
     EngineStage engine;
     SdlStage sdl;
     bool engineOpen = false, sdlOpen = false;
@@ -384,18 +412,40 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < kCaseCount; ++i) {
             if (!wanted(i)) continue;
             const int frames = framesFor(kCases[i], quick);
-            for (int turn = 0; turn < 2; ++turn) {
-                if ((turn + round) % 2 == 0) {
-                    if (!engineOpen) continue;
+            // The batch against the geometry call, then the self-drawing
+            // sprites against the copies.
+            for (int pair = 0; pair < 2; ++pair) {
+                Result& mine = pair == 0 ? batched[i] : unbatched[i];
+                Result& peer = pair == 0 ? sdlGeometry[i] : sdlCopy[i];
+                if (engineOpen) {
                     engine.activate();
-                    engine.run(kCases[i], true, frames, batched[i]);
-                    engine.run(kCases[i], false, frames, unbatched[i]);
-                } else {
-                    if (!sdlOpen) continue;
-                    sdl.activate();
-                    sdl.run(kCases[i], true, frames, sdlGeometry[i]);
-                    sdl.run(kCases[i], false, frames, sdlCopy[i]);
+                    engine.begin(kCases[i], pair == 0);
                 }
+                if (sdlOpen) {
+                    sdl.activate();
+                    sdl.begin(kCases[i], pair == 0);
+                }
+                // The first frames upload and warm caches: not counted.
+                for (int f = 0; f < frames + 2; ++f) {
+                    for (int turn = 0; turn < 2; ++turn) {
+                        if ((turn + f + round) % 2 == 0) {
+                            if (!engineOpen) continue;
+                            engine.activate();
+                            const double ms = engine.frame(f, mine);
+                            if (f >= 2) mine.times.push_back(ms);
+                        } else {
+                            if (!sdlOpen) continue;
+                            sdl.activate();
+                            const double ms = sdl.frame(f, peer);
+                            if (f >= 2) peer.times.push_back(ms);
+                        }
+                    }
+                }
+                if (engineOpen) {
+                    engine.activate();
+                    engine.end();
+                }
+                if (sdlOpen) sdl.end();
             }
         }
     }
