@@ -2,17 +2,21 @@
 // then 1,000, 5,000 and 20,000 moving, tinted sprites of 4 and of 32 pixels
 // from one texture, drawn through a sprite batch node, as self-drawing
 // sprites, and, in the same run, through SDL2's renderer (opengles2 on the
-// offscreen video driver): one
-// SDL_RenderGeometry call per frame, and SDL_RenderCopy per sprite with a
-// colour mod. Both filter the texture linearly. Every frame ends by reading
-// one pixel back, so the figure is the time the GL work took, not the time
-// to queue it.
+// offscreen video driver): one SDL_RenderGeometry call per frame, and
+// SDL_RenderCopy per sprite with a colour mod. Both filter the texture
+// linearly (each side prints what its texture really uses) and run with the
+// same allocator setting. Every frame ends by reading one pixel back, so the
+// figure is the time the GL work took, not the time to queue it. The two
+// sides take turns frame by frame, for three rounds of every row.
 //
-// Prints the median milliseconds per frame, draw calls per frame, and the
-// ratio of each engine figure to SDL2's geometry and copy figures.
+// Prints the median milliseconds per frame over the rounds, draw calls per
+// frame, and the ratio of each engine figure to SDL2's geometry and copy
+// figures.
 //
 //   bench_sprites            (about half a minute on a quiet machine)
-//   bench_sprites --quick    (fewer frames)
+//   bench_sprites --quick    (one round, fewer frames)
+//   bench_sprites --rounds=5
+//   bench_sprites --only=20000x4 --side=engine   (one row, one side: for perf)
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 #include <SDL2/SDL.h>
@@ -59,8 +63,9 @@ struct Case {
 const Case kCases[] = {{0, 4}, {1000, 4}, {1000, 32}, {5000, 4}, {5000, 32}, {20000, 4}, {20000, 32}};
 
 struct Result {
-    double ms = 0;       // median per frame
-    double calls = 0;    // draw calls per frame
+    std::vector<double> times;  // every measured frame of every round
+    double ms = 0;              // their median
+    double calls = 0;           // draw calls per frame
     bool ok = false;
 };
 
@@ -111,6 +116,13 @@ public:
                                      SGSize(kTextureSize, kTextureSize))) {
             return false;
         }
+        // Said, not assumed: both sides must sample the same way.
+        GLint minFilter = 0, magFilter = 0;
+        sgGLBindTexture2D(m_texture->getName());
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &magFilter);
+        std::printf("engine texture filter: %s\n",
+                    minFilter == GL_LINEAR && magFilter == GL_LINEAR ? "linear" : "not linear");
         return true;
     }
 
@@ -119,10 +131,20 @@ public:
         m_target.close();
     }
 
-    Result run(const Case& c, bool batched, int frames) {
+    // The host's context becomes current again (SDL's was, in between).
+    void activate() {
+        SGGLHost* host = SGGLHost::getCurrent();
+        if (host) host->makeCurrent();
+    }
+
+    // Builds the row's sprites: in batch nodes, or each drawing itself.
+    void begin(const Case& c, bool batched) {
+        m_case = c;
         SGNode* root = SGNode::create();
         root->retain();
-        std::vector<SGSprite*> sprites;
+        m_root = root;
+        std::vector<SGSprite*>& sprites = m_sprites;
+        sprites.clear();
         sprites.reserve(c.count);
         SGSpriteBatchNode* batch = nullptr;
         for (int i = 0; i < c.count; ++i) {
@@ -143,38 +165,39 @@ public:
             sprites.push_back(s);
         }
         SGPoolManager::sharedPoolManager()->pop();
+    }
 
-        std::vector<double> times;
-        uint32_t calls = 0;
-        for (int f = 0; f < frames + 2; ++f) {
-            const auto t0 = Clock::now();
-            for (int i = 0; i < c.count; ++i) {
-                float x, y;
-                placeOf(i, f, &x, &y);
-                sprites[static_cast<size_t>(i)]->setPosition(SGPoint(x, y));
-            }
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-            const uint32_t before = g_drawCallCounter;
-            root->visit();
-            calls = g_drawCallCounter - before;
-            uint8_t pixel[4];
-            glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-            benchmark::DoNotOptimize(pixel[0]);
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-            if (f >= 2) times.push_back(ms);  // the first frames upload and warm caches
+    // Frame f of the row: milliseconds, with its draw calls into r.
+    double frame(int f, Result& r) {
+        const auto t0 = Clock::now();
+        for (int i = 0; i < m_case.count; ++i) {
+            float x, y;
+            placeOf(i, f, &x, &y);
+            m_sprites[static_cast<size_t>(i)]->setPosition(SGPoint(x, y));
         }
-        root->release();
-        Result r;
-        r.ms = median(times);
-        r.calls = calls;
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const uint32_t before = g_drawCallCounter;
+        m_root->visit();
+        r.calls = g_drawCallCounter - before;
+        uint8_t pixel[4];
+        glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        benchmark::DoNotOptimize(pixel[0]);
         r.ok = true;
-        return r;
+        return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    }
+
+    void end() {
+        m_sprites.clear();
+        SG_SAFE_RELEASE_NULL(m_root);
     }
 
 private:
     benchgl::OffscreenTarget m_target;
     SGTexture2D* m_texture = nullptr;
+    Case m_case{0, 0};
+    SGNode* m_root = nullptr;
+    std::vector<SGSprite*> m_sprites;
 };
 
 // --- SDL2's renderer --------------------------------------------------------
@@ -182,6 +205,9 @@ private:
 class SdlStage {
 public:
     bool open() {
+        // The allocator setting is the process's, so SDL's frames get it too,
+        // even when the engine's side does not run first (--side=sdl).
+        SGGLHost::keepFrameMemory();
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
         // The engine's sprite textures filter linearly: so do SDL's here, so
@@ -201,6 +227,7 @@ public:
             std::printf("SDL2 renderer: %s\n", SDL_GetError());
             return false;
         }
+        m_context = SDL_GL_GetCurrentContext();
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(m_renderer, &info) == 0) std::printf("SDL2 renderer driver: %s\n", info.name);
         m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kTextureSize,
@@ -208,6 +235,9 @@ public:
         if (!m_texture) return false;
         std::vector<uint8_t> px = texturePixels();
         SDL_UpdateTexture(m_texture, nullptr, px.data(), kTextureSize * 4);
+        SDL_ScaleMode scale = SDL_ScaleModeNearest;
+        SDL_GetTextureScaleMode(m_texture, &scale);
+        std::printf("SDL2 texture filter: %s\n", scale == SDL_ScaleModeLinear ? "linear" : "not linear");
         // The pixels are premultiplied, as the engine's are.
         SDL_BlendMode premultiplied =
             SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -223,9 +253,22 @@ public:
         SDL_Quit();
     }
 
-    Result run(const Case& c, bool geometry, int frames) {
-        std::vector<SDL_Vertex> vertices(geometry ? static_cast<size_t>(c.count) * 4 : 0);
-        std::vector<int> indices(geometry ? static_cast<size_t>(c.count) * 6 : 0);
+    // SDL remembers its context as current even after the engine made its
+    // own current: release it first so that making it current again is not
+    // skipped.
+    void activate() {
+        SDL_GL_MakeCurrent(m_window, nullptr);
+        SDL_GL_MakeCurrent(m_window, m_context);
+    }
+
+    // Prepares the row: one geometry call, or a copy per sprite.
+    void begin(const Case& c, bool geometry) {
+        m_case = c;
+        m_geometry = geometry;
+        std::vector<SDL_Vertex>& vertices = m_vertices;
+        std::vector<int>& indices = m_indices;
+        vertices.assign(geometry ? static_cast<size_t>(c.count) * 4 : 0, SDL_Vertex{});
+        indices.assign(geometry ? static_cast<size_t>(c.count) * 6 : 0, 0);
         for (int i = 0; geometry && i < c.count; ++i) {
             const int v = i * 4;
             const int k = i * 6;
@@ -236,9 +279,15 @@ public:
             indices[k + 4] = v + 2;
             indices[k + 5] = v + 1;
         }
-        std::vector<double> times;
+    }
+
+    // Frame f of the row: milliseconds, with its calls into r.
+    double frame(int f, Result& r) {
+        const Case& c = m_case;
+        const bool geometry = m_geometry;
+        std::vector<SDL_Vertex>& vertices = m_vertices;
         const float half = c.size / 2.f;
-        for (int f = 0; f < frames + 2; ++f) {
+        {
             const auto t0 = Clock::now();
             SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
             SDL_RenderClear(m_renderer);
@@ -262,27 +311,33 @@ public:
                 }
             }
             if (geometry) {
-                SDL_RenderGeometry(m_renderer, m_texture, vertices.data(), c.count * 4, indices.data(), c.count * 6);
+                SDL_RenderGeometry(m_renderer, m_texture, vertices.data(), c.count * 4, m_indices.data(), c.count * 6);
             }
             SDL_Rect one{kWidth / 2, kHeight / 2, 1, 1};
             uint32_t pixel = 0;
             SDL_RenderReadPixels(m_renderer, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
             benchmark::DoNotOptimize(pixel);
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-            if (f >= 2) times.push_back(ms);
+            // SDL batches what it can; these are the calls the program makes.
+            r.calls = geometry ? 1 : c.count;
+            r.ok = true;
+            return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         }
-        Result r;
-        r.ms = median(times);
-        // SDL batches what it can; these are the calls the program makes.
-        r.calls = geometry ? 1 : c.count;
-        r.ok = true;
-        return r;
+    }
+
+    void end() {
+        m_vertices.clear();
+        m_indices.clear();
     }
 
 private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_texture = nullptr;
+    SDL_GLContext m_context = nullptr;
+    Case m_case{0, 0};
+    bool m_geometry = false;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
 };
 
 int framesFor(const Case& c, bool quick) {
@@ -294,44 +349,123 @@ int framesFor(const Case& c, bool quick) {
 
 int main(int argc, char** argv) {
     bool quick = false;
+    int rounds = 3;
+    int onlyCount = -1, onlySize = -1;
+    bool runEngine = true, runSdl = true;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--quick") == 0) quick = true;
+        if (std::strcmp(argv[i], "--quick") == 0) {
+            quick = true;
+            rounds = 1;
+        } else if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
+            rounds = std::atoi(argv[i] + 9);
+            if (rounds < 1) {
+                std::printf("--rounds=N, N at least 1\n");
+                return 2;
+            }
+        } else if (std::strncmp(argv[i], "--only=", 7) == 0) {
+            if (std::sscanf(argv[i] + 7, "%dx%d", &onlyCount, &onlySize) != 2) {
+                std::printf("--only=COUNTxPX, e.g. --only=20000x4\n");
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--side=engine") == 0) {
+            runSdl = false;
+        } else if (std::strcmp(argv[i], "--side=sdl") == 0) {
+            runEngine = false;
+        } else {
+            std::printf("usage: bench_sprites [--quick] [--rounds=N] [--only=COUNTxPX] [--side=engine|sdl]\n");
+            return 2;
+        }
     }
     constexpr size_t kCaseCount = sizeof(kCases) / sizeof(kCases[0]);
+    auto wanted = [&](size_t i) {
+        return onlyCount < 0 || (kCases[i].count == onlyCount && kCases[i].size == onlySize);
+    };
+    bool anyWanted = false;
+    for (size_t i = 0; i < kCaseCount; ++i) anyWanted = anyWanted || wanted(i);
+    if (!anyWanted) {
+        std::printf("no row %dx%d; the rows are:", onlyCount, onlySize);
+        for (const Case& c : kCases) std::printf(" %dx%d", c.count, c.size);
+        std::printf("\n");
+        return 2;
+    }
     Result batched[kCaseCount], unbatched[kCaseCount], sdlGeometry[kCaseCount], sdlCopy[kCaseCount];
 
-    // The engine first, entirely, then SDL: each owns its GL context and
-    // neither may find the other's current.
-    {
-        EngineStage engine;
-        if (!engine.open()) {
+    // Both sides stay open and take turns frame by frame (the first side
+    // alternating), so a change in the machine's load falls on both alike;
+    // each owns its GL context and makes it current for its turn.
+    EngineStage engine;
+    SdlStage sdl;
+    bool engineOpen = false, sdlOpen = false;
+    if (runEngine) {
+        engineOpen = engine.open();
+        if (!engineOpen) {
             std::printf("engine: no headless GL, nothing measured\n");
             engine.close();
             return 1;
         }
+    }
+    if (runSdl) {
+        sdlOpen = sdl.open();
+        if (!sdlOpen) std::printf("SDL2: renderer unavailable, no baseline\n");
+    }
+    for (int round = 0; round < rounds; ++round) {
         for (size_t i = 0; i < kCaseCount; ++i) {
-            batched[i] = engine.run(kCases[i], true, framesFor(kCases[i], quick));
-            unbatched[i] = engine.run(kCases[i], false, framesFor(kCases[i], quick));
+            if (!wanted(i)) continue;
+            const int frames = framesFor(kCases[i], quick);
+            // The batch against the geometry call, then the self-drawing
+            // sprites against the copies.
+            for (int pair = 0; pair < 2; ++pair) {
+                Result& mine = pair == 0 ? batched[i] : unbatched[i];
+                Result& peer = pair == 0 ? sdlGeometry[i] : sdlCopy[i];
+                if (engineOpen) {
+                    engine.activate();
+                    engine.begin(kCases[i], pair == 0);
+                }
+                if (sdlOpen) {
+                    sdl.activate();
+                    sdl.begin(kCases[i], pair == 0);
+                }
+                // The first frames upload and warm caches: not counted.
+                for (int f = 0; f < frames + 2; ++f) {
+                    for (int turn = 0; turn < 2; ++turn) {
+                        if ((turn + f + round) % 2 == 0) {
+                            if (!engineOpen) continue;
+                            engine.activate();
+                            const double ms = engine.frame(f, mine);
+                            if (f >= 2) mine.times.push_back(ms);
+                        } else {
+                            if (!sdlOpen) continue;
+                            sdl.activate();
+                            const double ms = sdl.frame(f, peer);
+                            if (f >= 2) peer.times.push_back(ms);
+                        }
+                    }
+                }
+                if (engineOpen) {
+                    engine.activate();
+                    engine.end();
+                }
+                if (sdlOpen) sdl.end();
+            }
         }
+    }
+    if (runSdl) {
+        sdl.activate();
+        sdl.close();
+    }
+    if (engineOpen) {
+        engine.activate();
         engine.close();
     }
-    {
-        SdlStage sdl;
-        if (sdl.open()) {
-            for (size_t i = 0; i < kCaseCount; ++i) {
-                sdlGeometry[i] = sdl.run(kCases[i], true, framesFor(kCases[i], quick));
-                sdlCopy[i] = sdl.run(kCases[i], false, framesFor(kCases[i], quick));
-            }
-        } else {
-            std::printf("SDL2: renderer unavailable, no baseline\n");
-        }
-        sdl.close();
+    for (size_t i = 0; i < kCaseCount; ++i) {
+        for (Result* r : {&batched[i], &unbatched[i], &sdlGeometry[i], &sdlCopy[i]}) r->ms = median(r->times);
     }
 
     std::printf("\n%-7s %-4s | %-21s | %-21s | %-21s | %-21s | %-13s | %-13s\n", "sprites", "px",
                 "engine batch ms/calls", "engine plain ms/calls", "SDL geometry ms/calls", "SDL copy ms/calls",
                 "batch/SDL geo", "plain/SDL cpy");
     for (size_t i = 0; i < kCaseCount; ++i) {
+        if (!wanted(i)) continue;
         auto cell = [](const Result& r) {
             static char buf[4][32];
             static int n = 0;

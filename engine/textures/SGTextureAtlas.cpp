@@ -16,7 +16,8 @@ namespace sg2d {
 
 SGTextureAtlas::SGTextureAtlas()
     : m_pIndices(nullptr), m_uVAOname(0), m_pBuffersVBO{0, 0}, m_bDirty(false), m_uTotalQuads(0),
-      m_uCapacity(0), m_pTexture(nullptr), m_pQuads(nullptr), m_bUsesVAO(false), m_uFilledQuads(0) {}
+      m_uCapacity(0), m_pTexture(nullptr), m_pQuads(nullptr), m_bUsesVAO(false), m_uDirtyBegin(0),
+      m_uDirtyEnd(0) {}
 
 SGTextureAtlas::~SGTextureAtlas() {
     std::free(m_pQuads);
@@ -47,8 +48,19 @@ void SGTextureAtlas::setTexture(SGTexture2D* texture) {
 }
 
 sgV3F_C4B_T2F_Quad* SGTextureAtlas::getQuads() {
-    m_bDirty = true;
+    markDirty(0, m_uCapacity);
     return m_pQuads;
+}
+
+void SGTextureAtlas::markDirty(uint32_t begin, uint32_t end) {
+    if (!m_bDirty) {
+        m_uDirtyBegin = begin;
+        m_uDirtyEnd = end;
+    } else {
+        m_uDirtyBegin = begin < m_uDirtyBegin ? begin : m_uDirtyBegin;
+        m_uDirtyEnd = end > m_uDirtyEnd ? end : m_uDirtyEnd;
+    }
+    m_bDirty = true;
 }
 
 bool SGTextureAtlas::initWithTexture(SGTexture2D* texture, uint32_t capacity) {
@@ -72,7 +84,7 @@ bool SGTextureAtlas::initWithTexture(SGTexture2D* texture, uint32_t capacity) {
     }
     setupIndices();
     setupGLObjects();
-    m_bDirty = true;
+    markDirty(0, m_uCapacity);
     return true;
 }
 
@@ -105,7 +117,6 @@ void SGTextureAtlas::fillBuffers() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_pBuffersVBO[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(uint16_t) * m_uCapacity * 6),
                  m_pIndices, GL_STATIC_DRAW);
-    m_uFilledQuads = m_uCapacity;
 }
 
 void SGTextureAtlas::setupGLObjects() {
@@ -136,7 +147,7 @@ bool SGTextureAtlas::updateQuad(const sgV3F_C4B_T2F_Quad* quad, uint32_t index) 
     }
     m_uTotalQuads = index + 1 > m_uTotalQuads ? index + 1 : m_uTotalQuads;
     m_pQuads[index] = *quad;
-    m_bDirty = true;
+    markDirty(index, index + 1);
     return true;
 }
 
@@ -152,7 +163,7 @@ bool SGTextureAtlas::insertQuad(const sgV3F_C4B_T2F_Quad* quad, uint32_t index) 
         std::memmove(&m_pQuads[index + 1], &m_pQuads[index], sizeof(sgV3F_C4B_T2F_Quad) * remaining);
     }
     m_pQuads[index] = *quad;
-    m_bDirty = true;
+    markDirty(index, m_uTotalQuads);
     return true;
 }
 
@@ -165,8 +176,8 @@ bool SGTextureAtlas::removeQuadAtIndex(uint32_t index) {
     if (remaining > 0) {
         std::memmove(&m_pQuads[index], &m_pQuads[index + 1], sizeof(sgV3F_C4B_T2F_Quad) * remaining);
     }
+    markDirty(index, m_uTotalQuads);
     --m_uTotalQuads;
-    m_bDirty = true;
     return true;
 }
 
@@ -212,7 +223,7 @@ bool SGTextureAtlas::resizeCapacity(uint32_t newCapacity) {
     fillBuffers();
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    m_bDirty = true;
+    markDirty(0, m_uCapacity);
     return true;
 }
 
@@ -225,20 +236,17 @@ void SGTextureAtlas::drawNumberOfQuads(uint32_t n, uint32_t start) {
     if (n > m_uCapacity - start) n = m_uCapacity - start;
     if (m_pTexture != nullptr) sgGLBindTexture2D(m_pTexture->getName());
 
-    if (m_bDirty || start + n > m_uFilledQuads) {
-        glBindBuffer(GL_ARRAY_BUFFER, m_pBuffersVBO[0]);
-        GLsizeiptr bytes = static_cast<GLsizeiptr>(sizeof(sgV3F_C4B_T2F_Quad) * (start + n));
-        glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_DYNAMIC_DRAW);
-        void* buf = SGGLExtensions::hasMapBuffer() ? SGGLExtensions::mapBuffer(GL_ARRAY_BUFFER, GL_WRITE_ONLY_OES)
-                                                  : nullptr;
-        if (buf != nullptr) {
-            std::memcpy(buf, m_pQuads, static_cast<size_t>(bytes));
-            SGGLExtensions::unmapBuffer(GL_ARRAY_BUFFER);
-        } else {
-            glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, m_pQuads);
+    // The buffer keeps room for the whole capacity (fillBuffers); only the
+    // quads written since the last draw go up, in place.
+    if (m_bDirty) {
+        const uint32_t end = m_uDirtyEnd < m_uCapacity ? m_uDirtyEnd : m_uCapacity;
+        if (m_uDirtyBegin < end) {
+            glBindBuffer(GL_ARRAY_BUFFER, m_pBuffersVBO[0]);
+            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(sizeof(sgV3F_C4B_T2F_Quad) * m_uDirtyBegin),
+                            static_cast<GLsizeiptr>(sizeof(sgV3F_C4B_T2F_Quad) * (end - m_uDirtyBegin)),
+                            m_pQuads + m_uDirtyBegin);
+            glBindBuffer(GL_ARRAY_BUFFER, 0);
         }
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
-        m_uFilledQuads = start + n;
         m_bDirty = false;
     }
 

@@ -33,7 +33,8 @@ public:
     virtual uint32_t getCapacity() { return m_uCapacity; }
     virtual SGTexture2D* getTexture() { return m_pTexture; }
     virtual void setTexture(SGTexture2D* texture);
-    // The caller may write into the quads: the next draw refills the buffer.
+    // The caller may write into any of the quads: the next draw sends them
+    // all again.
     virtual sgV3F_C4B_T2F_Quad* getQuads();
     virtual void setQuads(sgV3F_C4B_T2F_Quad* quads) { m_pQuads = quads; }
 
@@ -59,6 +60,7 @@ private:
     void setupGLObjects();
     void fillBuffers();
     void bindVertexLayout();
+    void markDirty(uint32_t begin, uint32_t end);
 
     uint16_t* m_pIndices;
     unsigned int m_uVAOname;
@@ -69,8 +71,9 @@ private:
     SGTexture2D* m_pTexture;
     sgV3F_C4B_T2F_Quad* m_pQuads;
     bool m_bUsesVAO;
-    // Quads the vertex buffer holds now (orphaning shrinks it).
-    uint32_t m_uFilledQuads;
+    // Quads [begin, end) written since the buffer was last filled.
+    uint32_t m_uDirtyBegin;
+    uint32_t m_uDirtyEnd;
 };
 
 }  // namespace sg2d

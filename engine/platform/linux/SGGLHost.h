@@ -58,6 +58,13 @@ public:
     static void setCurrent(SGGLHost* host);
     // True when a window system is reachable (DISPLAY or WAYLAND_DISPLAY).
     static bool hasDisplay();
+    // Keeps memory freed at the end of a frame for the next one instead of
+    // returning it to the kernel (see SGGLHost.cpp). Once per process; every
+    // host calls it on creation.
+    static void keepFrameMemory();
+
+protected:
+    SGGLHost();
 };
 
 }  // namespace sg2d

@@ -103,6 +103,53 @@ TEST_P(TextureAtlasTest, DrawsARangeOfQuadsInOneCall) {
     atlas->release();
 }
 
+// Between draws only some quads change; every draw must still show them all
+// where they are now, however the writes moved them in the array.
+TEST_P(TextureAtlasTest, EachDrawShowsTheQuadsAsTheyAreNow) {
+    SGTextureAtlas* atlas = new SGTextureAtlas();
+    ASSERT_TRUE(atlas->initWithTexture(m_texture, 6));
+    for (uint32_t i = 0; i < 4; ++i) {
+        sgV3F_C4B_T2F_Quad q = quadAt(static_cast<float>(i * 16), 0, 8, kRed);
+        atlas->updateQuad(&q, i);
+    }
+    prepareDraw();
+    atlas->drawQuads();
+    auto redAt = [](std::initializer_list<int> xs) {
+        for (int x : xs) EXPECT_EQ(sg2dtest::readPixel(x, 4), (RGBA{255, 0, 0, 255})) << x;
+    };
+    redAt({4, 20, 36, 52});
+
+    // One quad in the middle moves.
+    sgV3F_C4B_T2F_Quad moved = quadAt(32, 32, 8, kBlue);
+    atlas->updateQuad(&moved, 2);
+    glClear(GL_COLOR_BUFFER_BIT);
+    atlas->drawQuads();
+    EXPECT_EQ(sg2dtest::readPixel(36, 36), (RGBA{0, 0, 255, 255}));
+    EXPECT_EQ(sg2dtest::readPixel(36, 4), (RGBA{0, 0, 0, 0}));
+    redAt({4, 20, 52});
+
+    // An insert at the front shifts every quad by one slot.
+    sgV3F_C4B_T2F_Quad first = quadAt(0, 48, 8, kGreen);
+    ASSERT_TRUE(atlas->insertQuad(&first, 0));
+    glClear(GL_COLOR_BUFFER_BIT);
+    atlas->drawQuads();
+    EXPECT_EQ(sg2dtest::readPixel(4, 52), (RGBA{0, 255, 0, 255}));
+    EXPECT_EQ(sg2dtest::readPixel(36, 36), (RGBA{0, 0, 255, 255}));
+    redAt({4, 20, 52});
+
+    // A removal shifts the rest back.
+    ASSERT_TRUE(atlas->removeQuadAtIndex(1));
+    glClear(GL_COLOR_BUFFER_BIT);
+    atlas->drawQuads();
+    EXPECT_EQ(sg2dtest::readPixel(4, 4), (RGBA{0, 0, 0, 0}));
+    EXPECT_EQ(sg2dtest::readPixel(4, 52), (RGBA{0, 255, 0, 255}));
+    EXPECT_EQ(sg2dtest::readPixel(36, 36), (RGBA{0, 0, 255, 255}));
+    redAt({20, 52});
+    EXPECT_EQ(sg2dtest::countPixels(0, 0, 64, 64, RGBA{255, 0, 0, 255}), 2 * 64);
+    EXPECT_EQ(sg2dtest::takeGLError(), 0u);
+    atlas->release();
+}
+
 TEST_P(TextureAtlasTest, EmptyAtlasIssuesNoDraw) {
     SGTextureAtlas* atlas = new SGTextureAtlas();
     ASSERT_TRUE(atlas->initWithTexture(m_texture, 2));
