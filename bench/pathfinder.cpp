@@ -162,8 +162,10 @@ struct Medians {
     double boost;
 };
 
-// Each query's best of seven runs, the two searches taking turns, so a
-// busy machine slows both alike; then the median over the queries.
+// Each query's best of seven runs of one search, then of the other, so a
+// busy machine slows both alike and each is timed on its own warm tables
+// (run right after Boost, whose graph and maps fill the caches, the finder
+// took 2-3 us more refilling its own); then the median over the queries.
 Medians medianMicros(Setup& s) {
     std::vector<double> mine, theirs;
     mine.reserve(s.queries.size());
@@ -177,10 +179,8 @@ Medians medianMicros(Setup& s) {
     };
     for (const Query& q : s.queries) {
         double a = 1e30, b = 1e30;
-        for (int rep = 0; rep < 7; ++rep) {
-            a = std::min(a, timed([&] { return finderSearch(s, q); }));
-            b = std::min(b, timed([&] { return boostSearch(s, q); }));
-        }
+        for (int rep = 0; rep < 7; ++rep) a = std::min(a, timed([&] { return finderSearch(s, q); }));
+        for (int rep = 0; rep < 7; ++rep) b = std::min(b, timed([&] { return boostSearch(s, q); }));
         mine.push_back(a);
         theirs.push_back(b);
     }
