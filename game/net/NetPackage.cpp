@@ -14,26 +14,27 @@ namespace quorvel {
 
 namespace {
 
-// In front of every package: the packet store it lives in (null: allocated
-// alone). 16 bytes keep the package aligned as operator new would.
+// In front of every package: what holds the memory it lives in, a packet
+// store or a view (null: allocated alone). 16 bytes keep the package aligned
+// as operator new would.
 struct PackagePrefix {
-    qv::NetMemNodeBytes* store;
+    qv::RefeCountObject* holder;
     void* pad;
 };
 static_assert(sizeof(PackagePrefix) == 16);
 
 constexpr size_t kPackageRoom = sizeof(PackagePrefix) + ((sizeof(NetPackage) + 15) & ~size_t(15));
 
-qv::NetMemNodeBytes* storeOf(const NetPackage* package) {
+qv::RefeCountObject* holderOf(const NetPackage* package) {
     return reinterpret_cast<const PackagePrefix*>(reinterpret_cast<const uint8_t*>(package) - sizeof(PackagePrefix))
-        ->store;
+        ->holder;
 }
 
 }  // namespace
 
 void* NetPackage::operator new(size_t size) {
     void* raw = ::operator new(sizeof(PackagePrefix) + size);
-    static_cast<PackagePrefix*>(raw)->store = nullptr;
+    static_cast<PackagePrefix*>(raw)->holder = nullptr;
     return static_cast<uint8_t*>(raw) + sizeof(PackagePrefix);
 }
 
@@ -42,19 +43,25 @@ void NetPackage::operator delete(void* package) {
         return;
     }
     auto* prefix = reinterpret_cast<PackagePrefix*>(static_cast<uint8_t*>(package) - sizeof(PackagePrefix));
-    if (prefix->store == nullptr) {
+    if (prefix->holder == nullptr) {
         ::operator delete(prefix);
     } else {
-        // The store may outlive the package (queued for sending); its last
-        // release frees the memory the package was in.
-        prefix->store->release();
+        // The holder may outlive the package (a store queued for sending);
+        // its last release frees the memory the package was in.
+        prefix->holder->release();
     }
 }
 
 NetPackage::~NetPackage() {
-    if (m_inPacketBlock && m_node != nullptr && m_node->getMemNodeBytes() == storeOf(this) &&
+    if (m_placement == Placement::kInStore && m_node != nullptr && m_node->getMemNodeBytes() == holderOf(this) &&
         m_node->releaseAsSoleOwner()) {
         // Nobody else held the packet: operator delete lets the store go.
+        m_node = nullptr;
+    } else if (m_placement == Placement::kInView && m_node != nullptr && m_node == holderOf(this) &&
+               m_node->getOwnedCount() == 2) {
+        // The view's two references are both the package's: operator delete
+        // lets go of the last one.
+        m_node->setOwnedCount(1);
         m_node = nullptr;
     }
     if (m_node != nullptr) {
@@ -63,6 +70,7 @@ NetPackage::~NetPackage() {
 }
 
 void NetPackage::setNode(qv::NetMemNode* node) {
+    closeWriteWindow();
     if (node == m_node) {
         return;
     }
@@ -92,12 +100,50 @@ NetPackage* NetPackage::createWithSize(uint32_t size) {
     // can see the store yet.
     qv::NetMemNodeBytes* store = node->getMemNodeBytes();
     store->setOwnedCount(2);
-    static_cast<PackagePrefix*>(room)->store = store;
+    static_cast<PackagePrefix*>(room)->holder = store;
     auto* packet = ::new (static_cast<uint8_t*>(room) + sizeof(PackagePrefix)) NetPackage();
     packet->m_node = node;
-    packet->m_inPacketBlock = true;
+    packet->m_placement = Placement::kInStore;
     node->reserve(kClientHeaderSize);  // the header is written last, in front
+    packet->m_windowAllowed = true;
+    packet->openWriteWindow();
     return packet;
+}
+
+void NetPackage::openWriteWindow() {
+    if (!m_windowAllowed || m_node == nullptr || m_node->getUsedSize() > m_node->getWriteOffset()) {
+        closeWriteWindow();
+        return;
+    }
+    m_writeAt = m_node->getDataAt(m_node->getWriteOffset());
+    m_writeEnd = m_node->getDataAt(m_node->getCapacity());
+    m_flushedAt = m_writeAt;
+}
+
+void NetPackage::flushWritesToNode() const {
+    if (m_writeAt != nullptr && m_node != nullptr) {
+        m_node->noteWritten(uint32_t(m_writeAt - m_flushedAt));
+    }
+    m_flushedAt = m_writeAt;
+}
+
+void NetPackage::closeWriteWindow() const {
+    flushWrites();
+    m_writeAt = nullptr;
+    m_writeEnd = nullptr;
+    m_flushedAt = nullptr;
+    m_windowAllowed = false;
+}
+
+uint8_t* NetPackage::reserveOutsideWindow(uint32_t length) {
+    flushWrites();
+    uint8_t* at = m_node != nullptr ? m_node->reserve(length) : nullptr;
+    if (at == nullptr) {
+        m_encodeFailed = true;
+    }
+    // A store that grew has moved its bytes.
+    openWriteWindow();
+    return at;
 }
 
 NetPackage* NetPackage::fromReceived(qv::NetMemNode* view) {
@@ -121,8 +167,13 @@ NetPackage* NetPackage::cloneForReading(const NetPackage* packet, int mode) {
     if (packet == nullptr || packet->m_node == nullptr) {
         return nullptr;
     }
+    // The copy shares the store and may grow it.
+    packet->closeWriteWindow();
     qv::NetMemNode* source = packet->m_node;
-    qv::NetMemNode* node = qv::NetMemNode::createShared(source->getMemNodeBytes());
+    // The view and the package in one allocation: the package holds a
+    // reference of its own to the view it lives in.
+    void* room = nullptr;
+    qv::NetMemNode* node = qv::NetMemNode::createSharedWithRoom(source->getMemNodeBytes(), kPackageRoom, &room);
     if (node == nullptr) {
         return nullptr;
     }
@@ -155,8 +206,11 @@ NetPackage* NetPackage::cloneForReading(const NetPackage* packet, int mode) {
         default:
             break;
     }
-    auto* clone = new NetPackage();
+    node->setOwnedCount(2);  // nobody else can see the view yet
+    static_cast<PackagePrefix*>(room)->holder = node;
+    auto* clone = ::new (static_cast<uint8_t*>(room) + sizeof(PackagePrefix)) NetPackage();
     clone->m_node = node;
+    clone->m_placement = Placement::kInView;
     clone->copyHeaderFrom(packet);
     clone->m_encodeFailed = packet->m_encodeFailed;
     return clone;
@@ -166,6 +220,8 @@ bool NetPackage::readBodyOf(const NetPackage* packet) {
     if (packet == nullptr || packet->m_node == nullptr) {
         return false;
     }
+    // The reader moves the shared view's positions.
+    packet->closeWriteWindow();
     setNode(packet->m_node);
     m_node->rewindToBody();
     // The header fields as copyHeaderFrom copies them, without its fourteen
@@ -199,6 +255,7 @@ void NetPackage::copyHeaderFrom(const NetPackage* other) {
 }
 
 void NetPackage::writeHeader() {
+    flushWrites();
     if (m_node == nullptr || m_node->getUsedSize() < kClientHeaderSize) {
         m_encodeFailed = true;
         return;
@@ -216,6 +273,7 @@ void NetPackage::writeHeader() {
 }
 
 bool NetPackage::canEncode() const {
+    flushWrites();
     return !m_encodeFailed && m_node != nullptr && m_node->isValid() &&
            m_node->getUsedSize() >= kClientHeaderSize && m_node->getUsedSize() <= kMaxLength;
 }
@@ -231,8 +289,22 @@ bool NetPackage::writeToNetwork(qv::NetWork* network) {
     }
     writeHeader();
     qv::writeU16LE(uint16_t(m_node->getUsedSize()), m_node->getDataAt(0));
+    closeWriteWindow();  // the send thread holds the view from here
     network->send(m_node);
     return true;
+}
+
+void NetPackage::writeStringOutsideWindow(const std::string& text) {
+    flushWrites();
+    const size_t n = text.size();
+    if (n <= 0xFFFF && m_node != nullptr && m_node->fitsWithoutGrowing(uint32_t(n) + 3)) {
+        uint8_t* at = m_node->reserve(uint32_t(n) + 3);
+        qv::writeU16LE(uint16_t(n), at);
+        std::memcpy(at + 2, text.data(), n);
+        at[n + 2] = kStringTrailer;
+        return;
+    }
+    writeStringGrowing(text);
 }
 
 void NetPackage::writeStringGrowing(const std::string& text) {
@@ -255,21 +327,17 @@ void NetPackage::writeStringGrowing(const std::string& text) {
 }
 
 std::string NetPackage::readString() {
-    if (m_node == nullptr) {
+    flushWrites();
+    uint16_t n = 0;
+    const uint8_t* text = m_node != nullptr ? m_node->takeCounted(&n) : nullptr;
+    if (text == nullptr) {
         return std::string();
     }
-    uint16_t n = m_node->readU16();
-    // The count and the trailer must both be inside the packet.
-    if (!m_node->isValid() || uint32_t(n) + 1 > m_node->remaining()) {
-        m_node->invalidate();
-        return std::string();
-    }
-    std::string text(reinterpret_cast<const char*>(m_node->getCurReadPoint()), n);
-    m_node->skip(uint32_t(n) + 1);
-    return text;
+    return std::string(reinterpret_cast<const char*>(text), n);
 }
 
 bool NetPackage::readUnitIdBytes(uint8_t out[8]) {
+    flushWrites();
     return m_node != nullptr && m_node->readBytes(out, 8);
 }
 
@@ -288,6 +356,7 @@ void NetPackage::invalidate() {
 }
 
 bool NetPackage::hasRoomFor(uint64_t count, uint32_t bytesEach) {
+    flushWrites();
     if (m_node == nullptr) {
         return false;
     }

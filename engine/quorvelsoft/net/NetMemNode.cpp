@@ -96,6 +96,18 @@ NetMemNode* NetMemNode::createShared(NetMemNodeBytes* store) {
     return new NetMemNode(store);
 }
 
+NetMemNode* NetMemNode::createSharedWithRoom(NetMemNodeBytes* store, size_t room, void** roomAt) {
+    if (store == nullptr) {
+        return nullptr;
+    }
+    void* raw = ::operator new(kViewRoom + ((room + 15) & ~size_t(15)));
+    // Allocated alone as far as operator delete is concerned: it frees the
+    // whole block, room included.
+    static_cast<ViewPrefix*>(raw)->store = nullptr;
+    *roomAt = static_cast<uint8_t*>(raw) + kViewRoom;
+    return ::new (static_cast<uint8_t*>(raw) + sizeof(ViewPrefix)) NetMemNode(store);
+}
+
 NetMemNode::NetMemNode(NetMemNodeBytes* store) : m_bytes(store) {
     m_bytes->retain();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -96,7 +97,84 @@ TEST(NetPackageLifetime, PackageAndPacketLiveAsLongAsTheirHolders) {
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(qvtest::toHex(reader->getNode()->getDataAt(12), 2), "0201");
     delete reader;
+
+    // A reading copy lives in its view's allocation: the view someone still
+    // holds outlives the copy, and a copy that took another view frees both.
+    PacketPtr received(receivedPacket(0x2003, 0, {0x11, 0x22}));
+    NetPackage* copy = NetPackage::cloneForReading(received.get(), 2);
+    qv::NetMemNode* kept = copy->getNode();
+    kept->retain();
+    delete copy;
+    EXPECT_EQ(kept->readU8(), 0x11);
+    EXPECT_EQ(kept->getRefCount(), 1);
+    kept->release();
+    NetPackage* moved = NetPackage::cloneForReading(received.get(), 2);
+    qv::NetMemNode* fresh = qv::NetMemNode::create(4);
+    moved->setNode(fresh);
+    fresh->release();
+    delete moved;
+    EXPECT_EQ(received->readByte(), 0x11) << "the received packet's store is still whole";
 }
+
+// A field written at the end of a 32-byte packet (20 bytes after the
+// header): one that exactly fills it leaves the store as it is, one byte
+// more grows it by the field's width plus 128 (a string: count and bytes
+// fit, its trailer grows it). The same whether or not the package's view
+// was handed out before the write.
+struct BoundaryCase {
+    const char* name;
+    uint32_t before;  // bytes written first
+    char kind;        // b, s, i, l: u8..u64; t: the string "abc"
+    uint32_t capacityAfter;
+    const char* lastHex;  // the field as written, from its first byte
+};
+
+class WriteAtTheEnd : public ::testing::TestWithParam<BoundaryCase> {};
+
+TEST_P(WriteAtTheEnd, FillsExactlyOrGrowsTheStore) {
+    const BoundaryCase& c = GetParam();
+    const std::map<char, uint32_t> width{{'b', 1}, {'s', 2}, {'i', 4}, {'l', 8}, {'t', 6}};
+    for (bool handedOut : {false, true}) {
+        SCOPED_TRACE(handedOut ? "view handed out first" : "view kept");
+        PacketPtr p(NetPackage::createWithSize(32));
+        for (uint32_t i = 0; i < c.before; ++i) {
+            p->writeByte(0xAA);
+        }
+        if (handedOut) {
+            EXPECT_EQ(p->getNode()->getUsedSize(), 12u + c.before);
+        }
+        switch (c.kind) {
+            case 'b': p->writeByte(0x01); break;
+            case 's': p->writeShort(0x0201); break;
+            case 'i': p->writeInt(0x04030201); break;
+            case 'l': p->writeLong(0x0807060504030201ull); break;
+            default: p->writeString("abc"); break;
+        }
+        EXPECT_TRUE(p->canEncode());
+        const uint32_t used = 12 + c.before + width.at(c.kind);
+        EXPECT_EQ(p->remaining(), used) << "the written bytes count before the view is looked at";
+        qv::NetMemNode* node = p->getNode();
+        EXPECT_EQ(node->getUsedSize(), used);
+        EXPECT_EQ(node->getWriteOffset(), used);
+        EXPECT_EQ(node->getCapacity(), c.capacityAfter);
+        EXPECT_EQ(qvtest::toHex(node->getDataAt(12 + c.before), width.at(c.kind)), c.lastHex);
+        if (c.before > 0) {
+            EXPECT_EQ(node->getDataAt(12 + c.before - 1)[0], 0xAA) << "bytes before kept";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NetPackage, WriteAtTheEnd,
+    ::testing::Values(BoundaryCase{"u8 fills", 19, 'b', 32, "01"}, BoundaryCase{"u8 over", 20, 'b', 161, "01"},
+                      BoundaryCase{"u16 fills", 18, 's', 32, "0102"}, BoundaryCase{"u16 over", 19, 's', 162, "0102"},
+                      BoundaryCase{"u32 fills", 16, 'i', 32, "01020304"},
+                      BoundaryCase{"u32 over", 17, 'i', 164, "01020304"},
+                      BoundaryCase{"u64 fills", 12, 'l', 32, "0102030405060708"},
+                      BoundaryCase{"u64 over", 13, 'l', 168, "0102030405060708"},
+                      BoundaryCase{"string fills", 14, 't', 32, "030061626345"},
+                      BoundaryCase{"string over", 15, 't', 161, "030061626345"}),
+    nettest::CaseName());
 
 TEST(NetPackageEncoder, RefusesWhatWouldNotFitTheLengthField) {
     PacketPtr fits(NetPackage::create());
