@@ -127,7 +127,7 @@ void NetPackage::flushWritesToNode() const {
     m_flushedAt = m_writeAt;
 }
 
-void NetPackage::closeWriteWindow() const {
+void NetPackage::closeOpenWriteWindow() const {
     flushWrites();
     m_writeAt = nullptr;
     m_writeEnd = nullptr;

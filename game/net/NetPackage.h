@@ -196,7 +196,12 @@ private:
     }
     void flushWritesToNode() const;
     // For good: done when the view is handed out or shared.
-    void closeWriteWindow() const;
+    void closeWriteWindow() const {
+        if (m_windowAllowed || m_writeAt != nullptr) {
+            closeOpenWriteWindow();
+        }
+    }
+    void closeOpenWriteWindow() const;
 
     qv::NetMemNode* m_node = nullptr;
     uint16_t m_length = 0;
