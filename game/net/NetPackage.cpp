@@ -70,7 +70,7 @@ NetPackage::~NetPackage() {
 }
 
 void NetPackage::setNode(qv::NetMemNode* node) {
-    closeWriteWindow();
+    closeWindows();
     if (node == m_node) {
         return;
     }
@@ -135,8 +135,48 @@ void NetPackage::closeOpenWriteWindow() const {
     m_windowAllowed = false;
 }
 
+void NetPackage::openReadWindow() {
+    // Only over bytes that cannot move or be freed while the view holds its
+    // store: another view sharing the store could make it grow.
+    if (m_node == nullptr || !m_node->isValid() || !m_node->getMemNodeBytes()->bytesStayPut()) {
+        return;
+    }
+    m_readAt = m_node->getDataAt(m_node->getReadOffset());
+    m_readEnd = m_readAt + m_node->remaining();
+    m_readFlushedAt = m_readAt;
+}
+
+void NetPackage::flushReadsToNode() const {
+    if (m_readAt != nullptr && m_node != nullptr) {
+        m_node->noteRead(uint32_t(m_readAt - m_readFlushedAt));
+    }
+    m_readFlushedAt = m_readAt;
+}
+
+void NetPackage::closeReadWindow() const {
+    flushReads();
+    m_readAt = nullptr;
+    m_readEnd = nullptr;
+    m_readFlushedAt = nullptr;
+}
+
+uint64_t NetPackage::readOutsideWindow(uint32_t width) {
+    closeWindows();
+    if (m_node == nullptr) {
+        return 0;
+    }
+    switch (width) {
+        case 1: return m_node->readU8();
+        case 2: return m_node->readU16();
+        case 4: return m_node->readU32();
+        default: return m_node->readU64();
+    }
+}
+
 uint8_t* NetPackage::reserveOutsideWindow(uint32_t length) {
     flushWrites();
+    // What the readers may take changes with the used size.
+    closeReadWindow();
     uint8_t* at = m_node != nullptr ? m_node->reserve(length) : nullptr;
     if (at == nullptr) {
         m_encodeFailed = true;
@@ -153,6 +193,7 @@ NetPackage* NetPackage::fromReceived(qv::NetMemNode* view) {
     auto* packet = new NetPackage();
     packet->m_node = view;
     packet->parseReceivedHeader();
+    packet->openReadWindow();
     return packet;
 }
 
@@ -168,7 +209,7 @@ NetPackage* NetPackage::cloneForReading(const NetPackage* packet, int mode) {
         return nullptr;
     }
     // The copy shares the store and may grow it.
-    packet->closeWriteWindow();
+    packet->closeWindows();
     qv::NetMemNode* source = packet->m_node;
     // The view and the package in one allocation: the package holds a
     // reference of its own to the view it lives in.
@@ -213,6 +254,7 @@ NetPackage* NetPackage::cloneForReading(const NetPackage* packet, int mode) {
     clone->m_placement = Placement::kInView;
     clone->copyHeaderFrom(packet);
     clone->m_encodeFailed = packet->m_encodeFailed;
+    clone->openReadWindow();
     return clone;
 }
 
@@ -221,9 +263,10 @@ bool NetPackage::readBodyOf(const NetPackage* packet) {
         return false;
     }
     // The reader moves the shared view's positions.
-    packet->closeWriteWindow();
+    packet->closeWindows();
     setNode(packet->m_node);
     m_node->rewindToBody();
+    openReadWindow();
     // The header fields as copyHeaderFrom copies them, without its fourteen
     // virtual calls: this runs once per listener per packet.
     m_length = packet->m_length;
@@ -255,7 +298,7 @@ void NetPackage::copyHeaderFrom(const NetPackage* other) {
 }
 
 void NetPackage::writeHeader() {
-    flushWrites();
+    syncNode();
     if (m_node == nullptr || m_node->getUsedSize() < kClientHeaderSize) {
         m_encodeFailed = true;
         return;
@@ -273,7 +316,7 @@ void NetPackage::writeHeader() {
 }
 
 bool NetPackage::canEncode() const {
-    flushWrites();
+    syncNode();
     return !m_encodeFailed && m_node != nullptr && m_node->isValid() &&
            m_node->getUsedSize() >= kClientHeaderSize && m_node->getUsedSize() <= kMaxLength;
 }
@@ -289,13 +332,14 @@ bool NetPackage::writeToNetwork(qv::NetWork* network) {
     }
     writeHeader();
     qv::writeU16LE(uint16_t(m_node->getUsedSize()), m_node->getDataAt(0));
-    closeWriteWindow();  // the send thread holds the view from here
+    closeWindows();  // the send thread holds the view from here
     network->send(m_node);
     return true;
 }
 
 void NetPackage::writeStringOutsideWindow(const std::string& text) {
     flushWrites();
+    closeReadWindow();
     const size_t n = text.size();
     if (n <= 0xFFFF && m_node != nullptr && m_node->fitsWithoutGrowing(uint32_t(n) + 3)) {
         uint8_t* at = m_node->reserve(uint32_t(n) + 3);
@@ -327,7 +371,18 @@ void NetPackage::writeStringGrowing(const std::string& text) {
 }
 
 std::string NetPackage::readString() {
-    flushWrites();
+    const uint8_t* at = m_readAt;
+    const size_t left = size_t(m_readEnd - at);
+    if (left >= 2) {
+        const size_t n = qv::readU16LE(at);
+        if (n + 3 <= left) {
+            m_readAt = at + n + 3;
+            return std::string(reinterpret_cast<const char*>(at + 2), n);
+        }
+    }
+    // Short (or no window): the view's own reader takes the count and
+    // refuses the rest as it always has.
+    closeWindows();
     uint16_t n = 0;
     const uint8_t* text = m_node != nullptr ? m_node->takeCounted(&n) : nullptr;
     if (text == nullptr) {
@@ -337,7 +392,13 @@ std::string NetPackage::readString() {
 }
 
 bool NetPackage::readUnitIdBytes(uint8_t out[8]) {
-    flushWrites();
+    const uint8_t* at = m_readAt;
+    if (size_t(m_readEnd - at) >= 8) {
+        m_readAt = at + 8;
+        std::memcpy(out, at, 8);
+        return true;
+    }
+    closeWindows();
     return m_node != nullptr && m_node->readBytes(out, 8);
 }
 
@@ -350,19 +411,21 @@ UnitId* NetPackage::readUnitId() {
 }
 
 void NetPackage::invalidate() {
+    closeReadWindow();
     if (m_node != nullptr) {
         m_node->invalidate();
     }
 }
 
 bool NetPackage::hasRoomFor(uint64_t count, uint32_t bytesEach) {
-    flushWrites();
+    syncNode();
     if (m_node == nullptr) {
         return false;
     }
     uint64_t left = m_node->remaining();
     // count first, so the product below cannot overflow
     if (!m_node->isValid() || count > left || count * uint64_t(bytesEach == 0 ? 1 : bytesEach) > left) {
+        closeReadWindow();
         m_node->invalidate();
         return false;
     }

@@ -92,20 +92,36 @@ public:
 
     // Inline: a decoder makes one of these calls per field.
     uint8_t readByte() {
-        flushWrites();
-        return m_node != nullptr ? m_node->readU8() : 0;
+        const uint8_t* at = m_readAt;
+        if (size_t(m_readEnd - at) >= 1) {
+            m_readAt = at + 1;
+            return at[0];
+        }
+        return uint8_t(readOutsideWindow(1));
     }
     uint16_t readShort() {
-        flushWrites();
-        return m_node != nullptr ? m_node->readU16() : 0;
+        const uint8_t* at = m_readAt;
+        if (size_t(m_readEnd - at) >= 2) {
+            m_readAt = at + 2;
+            return qv::readU16LE(at);
+        }
+        return uint16_t(readOutsideWindow(2));
     }
     uint32_t readInt() {
-        flushWrites();
-        return m_node != nullptr ? m_node->readU32() : 0;
+        const uint8_t* at = m_readAt;
+        if (size_t(m_readEnd - at) >= 4) {
+            m_readAt = at + 4;
+            return qv::readU32LE(at);
+        }
+        return uint32_t(readOutsideWindow(4));
     }
     uint64_t readLong() {
-        flushWrites();
-        return m_node != nullptr ? m_node->readU64() : 0;
+        const uint8_t* at = m_readAt;
+        if (size_t(m_readEnd - at) >= 8) {
+            m_readAt = at + 8;
+            return qv::readU64LE(at);
+        }
+        return readOutsideWindow(8);
     }
     std::string readString();
     // Eight raw bytes of a unit id; false (out untouched) on a short packet.
@@ -118,7 +134,7 @@ public:
     bool isValid() const { return m_node != nullptr && m_node->isValid(); }
     // Bytes the readers may still take.
     uint32_t remaining() const {
-        flushWrites();
+        syncNode();
         return m_node != nullptr && m_node->isValid() ? m_node->remaining() : 0;
     }
     // False, and the packet invalid, when count items of at least bytesEach
@@ -130,9 +146,9 @@ public:
     bool canEncode() const;
 
     // Whoever gets the view may change it behind the package's back, so the
-    // package's write window closes for good.
+    // package's windows close (the write window for good).
     virtual qv::NetMemNode* getNode() const {
-        closeWriteWindow();
+        closeWindows();
         return m_node;
     }
     virtual void setNode(qv::NetMemNode* node);
@@ -203,6 +219,36 @@ private:
     }
     void closeOpenWriteWindow() const;
 
+    // The read window is the bytes the view's readers may take, [read
+    // offset, read offset + remaining()), opened by the members that make a
+    // fresh reader (fromReceived, cloneForReading, readBodyOf) and closed by
+    // anything that could change what is left: handing out or sharing the
+    // view, a write, an invalidation. Bytes read in it are counted into the
+    // view's read offset and used size when something looks at the view. A
+    // read the window cannot serve goes to the view's own bounded reader
+    // (after the window closes), so a short read still reads nothing and
+    // leaves the packet invalid for good.
+    void openReadWindow();
+    void flushReads() const {
+        if (m_readAt != m_readFlushedAt) {
+            flushReadsToNode();
+        }
+    }
+    void flushReadsToNode() const;
+    void closeReadWindow() const;
+    uint64_t readOutsideWindow(uint32_t width);
+    // The view as the package's reads and writes so far left it.
+    void syncNode() const {
+        flushWrites();
+        flushReads();
+    }
+    void closeWindows() const {
+        closeWriteWindow();
+        if (m_readAt != nullptr) {
+            closeReadWindow();
+        }
+    }
+
     qv::NetMemNode* m_node = nullptr;
     uint16_t m_length = 0;
     uint8_t m_mark = 0;
@@ -218,6 +264,9 @@ private:
     mutable uint8_t* m_writeAt = nullptr;
     mutable uint8_t* m_writeEnd = nullptr;
     mutable uint8_t* m_flushedAt = nullptr;  // m_writeAt as of the view's write offset
+    mutable const uint8_t* m_readAt = nullptr;
+    mutable const uint8_t* m_readEnd = nullptr;
+    mutable const uint8_t* m_readFlushedAt = nullptr;  // m_readAt as of the view's read offset
 };
 
 }  // namespace quorvel

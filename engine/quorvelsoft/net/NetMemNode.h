@@ -93,6 +93,13 @@ public:
         m_writeOffset += length;
     }
 
+    // For a reader that keeps its own cursor over this view's readable bytes
+    // (checked against remaining() by that reader): counts length bytes read.
+    void noteRead(uint32_t length) {
+        m_readOffset += length;
+        m_usedSize -= length;
+    }
+
     // Read position as an offset from the start of the store.
     uint32_t getReadOffset() const { return m_readOffset; }
     void setReadOffset(uint32_t offset);

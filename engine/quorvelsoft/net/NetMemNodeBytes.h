@@ -31,6 +31,10 @@ public:
 
     uint32_t getCapacity() const { return m_capacity; }
     uint8_t* getData() const { return m_data; }
+    // True while the bytes are still the ones inside the block's own
+    // allocation: memory that stays readable (and unmoved) until the block's
+    // last release, whatever another view does to the block later.
+    bool bytesStayPut() const { return m_inline; }
 
     // Grows the block to newCapacity bytes (new bytes zeroed); false, and the
     // block unchanged, when that is above the cap or memory runs out.

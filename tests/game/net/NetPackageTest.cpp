@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/quorvelsoft/net/NetMemNode.h"
 #include "game/net/NetPackage.h"
@@ -228,6 +229,68 @@ INSTANTIATE_TEST_SUITE_P(NetPackage, MalformedStrings,
                                            MalformedCase{"half a count", {2}},
                                            MalformedCase{"empty body", {}}),
                          nettest::CaseName());
+
+// Reads at the end of a body, through the received package itself, a
+// reading copy and a dispatch's reader: a read that exactly empties the body
+// succeeds, one byte short reads nothing and leaves the packet invalid, and
+// no read after that returns anything, even one that would fit.
+struct EndReadCase {
+    const char* name;
+    std::vector<uint8_t> body;
+    const char* ops;       // b s i l: u8..u64, t: string, r: remaining, v: valid, h: room for 1 x 4, x: invalidate
+    const char* expected;  // each op's result, space-separated
+};
+
+std::string runReads(NetPackage* p, const char* ops) {
+    std::string out;
+    for (const char* op = ops; *op != '\0'; ++op) {
+        std::string r;
+        switch (*op) {
+            case 'b': r = std::to_string(p->readByte()); break;
+            case 's': r = std::to_string(p->readShort()); break;
+            case 'i': r = std::to_string(p->readInt()); break;
+            case 'l': r = std::to_string(p->readLong()); break;
+            case 't': r = "'" + p->readString() + "'"; break;
+            case 'r': r = std::to_string(p->remaining()); break;
+            case 'v': r = p->isValid() ? "valid" : "invalid"; break;
+            case 'h': r = p->hasRoomFor(1, 4) ? "room" : "no-room"; break;
+            default: p->invalidate(); r = "x"; break;
+        }
+        out += (out.empty() ? "" : " ") + r;
+    }
+    return out;
+}
+
+class ReadAtTheEnd : public ::testing::TestWithParam<EndReadCase> {};
+
+TEST_P(ReadAtTheEnd, EmptiesExactlyOrReadsNothingFromThenOn) {
+    const EndReadCase& c = GetParam();
+    PacketPtr received(receivedPacket(0x2003, 0, c.body));
+    PacketPtr copy(NetPackage::cloneForReading(received.get(), 2));
+    EXPECT_EQ(runReads(copy.get(), c.ops), c.expected) << "reading copy";
+    NetPackage reader;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(reader.readBodyOf(received.get()));
+        EXPECT_EQ(runReads(&reader, c.ops), c.expected) << "dispatch reader, round " << round;
+    }
+    reader.setNode(nullptr);
+    PacketPtr again(receivedPacket(0x2003, 0, c.body));
+    EXPECT_EQ(runReads(again.get(), c.ops), c.expected) << "received package";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NetPackage, ReadAtTheEnd,
+    ::testing::Values(
+        EndReadCase{"u16 pair empties", {1, 2, 3, 4}, "srsrvbv", "513 2 1027 0 valid 0 invalid"},
+        EndReadCase{"u32 empties", {1, 2, 3, 4}, "irv", "67305985 0 valid"},
+        EndReadCase{"u32 one short", {1, 2, 3}, "ivbr", "0 invalid 0 0"},
+        EndReadCase{"u64 empties", {1, 0, 0, 0, 0, 0, 0, 0}, "lrv", "1 0 valid"},
+        EndReadCase{"u64 one short", {1, 0, 0, 0, 0, 0, 0}, "lbsv", "0 0 0 invalid"},
+        EndReadCase{"string empties", {2, 0, 'a', 'b', 0x45}, "trv", "'ab' 0 valid"},
+        EndReadCase{"string one short", {2, 0, 'a', 'b'}, "tbv", "'' 0 invalid"},
+        EndReadCase{"room after reads", {1, 2, 3, 4, 5, 6, 7, 8}, "ihvihb", "67305985 room valid 134678021 no-room 0"},
+        EndReadCase{"invalidated", {1, 2, 3, 4}, "bxbv", "1 x 0 invalid"}),
+    nettest::CaseName());
 
 TEST(NetPackageReading, CountsAreCheckedAgainstTheBytesLeft) {
     PacketPtr p(receivedPacket(0x2003, 0, {1, 2, 3, 4, 5, 6, 7, 8}));
