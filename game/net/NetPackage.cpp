@@ -92,7 +92,7 @@ NetPackage* NetPackage::createWithSize(uint32_t size) {
     qv::NetMemNode* node =
         qv::NetMemNode::createWithRoom(size < kClientHeaderSize ? kClientHeaderSize : size, kPackageRoom, &room);
     if (node == nullptr) {
-        auto* packet = new NetPackage();
+        auto* packet = new NetPackage;
         packet->m_encodeFailed = true;
         return packet;
     }
@@ -101,12 +101,18 @@ NetPackage* NetPackage::createWithSize(uint32_t size) {
     qv::NetMemNodeBytes* store = node->getMemNodeBytes();
     store->setOwnedCount(2);
     static_cast<PackagePrefix*>(room)->holder = store;
-    auto* packet = ::new (static_cast<uint8_t*>(room) + sizeof(PackagePrefix)) NetPackage();
+    // "NetPackage", not "NetPackage()": every member has its initialiser, and
+    // value-initialisation would first clear the whole object (a rep stos
+    // per packet).
+    auto* packet = ::new (static_cast<uint8_t*>(room) + sizeof(PackagePrefix)) NetPackage;
     packet->m_node = node;
     packet->m_placement = Placement::kInStore;
     node->reserve(kClientHeaderSize);  // the header is written last, in front
+    // The write window: the fresh view's free bytes, after the header.
     packet->m_windowAllowed = true;
-    packet->openWriteWindow();
+    packet->m_writeAt = node->getDataAt(kClientHeaderSize);
+    packet->m_writeEnd = node->getDataAt(node->getCapacity());
+    packet->m_flushedAt = packet->m_writeAt;
     return packet;
 }
 
@@ -190,7 +196,7 @@ NetPackage* NetPackage::fromReceived(qv::NetMemNode* view) {
     if (view == nullptr) {
         return nullptr;
     }
-    auto* packet = new NetPackage();
+    auto* packet = new NetPackage;
     packet->m_node = view;
     packet->parseReceivedHeader();
     packet->openReadWindow();
@@ -249,7 +255,7 @@ NetPackage* NetPackage::cloneForReading(const NetPackage* packet, int mode) {
     }
     node->setOwnedCount(2);  // nobody else can see the view yet
     static_cast<PackagePrefix*>(room)->holder = node;
-    auto* clone = ::new (static_cast<uint8_t*>(room) + sizeof(PackagePrefix)) NetPackage();
+    auto* clone = ::new (static_cast<uint8_t*>(room) + sizeof(PackagePrefix)) NetPackage;
     clone->m_node = node;
     clone->m_placement = Placement::kInView;
     clone->copyHeaderFrom(packet);
@@ -304,15 +310,15 @@ void NetPackage::writeHeader() {
         return;
     }
     // The header's 12 bytes are already reserved at the front: stored in
-    // place, positions untouched.
+    // place, positions untouched. Put together as two little-endian words and
+    // stored at once, not loaded again after each byte store.
+    const uint16_t provisional = uint16_t(m_node->getUsedSize() - kClientHeaderSize);  // writeToNetwork sets the total
+    const uint64_t low = uint64_t(provisional) | (uint64_t(m_mark) << 16) | (uint64_t(m_reserved) << 24) |
+                         (uint64_t(m_type) << 32) | (uint64_t(m_roleId & 0xFFFFu) << 48);
+    const uint32_t high = (m_roleId >> 16) | (uint32_t(m_reserved2) << 16) | (uint32_t(m_flag) << 24);
     uint8_t* h = m_node->getDataAt(0);
-    qv::writeU16LE(uint16_t(m_node->getUsedSize() - kClientHeaderSize), h);  // provisional; writeToNetwork sets the total
-    h[2] = m_mark;
-    h[3] = m_reserved;
-    qv::writeU16LE(m_type, h + 4);
-    qv::writeU32LE(m_roleId, h + 6);
-    h[10] = m_reserved2;
-    h[11] = m_flag;
+    qv::writeU64LE(low, h);
+    qv::writeU32LE(high, h + 8);
 }
 
 bool NetPackage::canEncode() const {

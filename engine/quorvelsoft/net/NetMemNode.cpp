@@ -74,8 +74,9 @@ bool NetMemNode::releaseAsSoleOwner() {
         return false;
     }
     NetMemNodeBytes* store = m_bytes;
-    // The view lives inside the store's allocation: no operator delete.
-    this->~NetMemNode();
+    // The view lives inside the store's allocation: no operator delete. It
+    // was made there as a NetMemNode, so the destructor needs no virtual call.
+    this->NetMemNode::~NetMemNode();
     store->setOwnedCount(1);
     return true;
 }
