@@ -166,8 +166,17 @@ void NetPackage::closeReadWindow() const {
     m_readFlushedAt = nullptr;
 }
 
+void NetPackage::leaveReadWindow() {
+    // A package being written keeps its write window: reads do not move
+    // what it checks.
+    flushWrites();
+    if (m_readAt != nullptr) {
+        closeReadWindow();
+    }
+}
+
 uint64_t NetPackage::readOutsideWindow(uint32_t width) {
-    closeWindows();
+    leaveReadWindow();
     if (m_node == nullptr) {
         return 0;
     }
@@ -388,7 +397,7 @@ std::string NetPackage::readString() {
     }
     // Short (or no window): the view's own reader takes the count and
     // refuses the rest as it always has.
-    closeWindows();
+    leaveReadWindow();
     uint16_t n = 0;
     const uint8_t* text = m_node != nullptr ? m_node->takeCounted(&n) : nullptr;
     if (text == nullptr) {
@@ -404,7 +413,7 @@ bool NetPackage::readUnitIdBytes(uint8_t out[8]) {
         std::memcpy(out, at, 8);
         return true;
     }
-    closeWindows();
+    leaveReadWindow();
     return m_node != nullptr && m_node->readBytes(out, 8);
 }
 

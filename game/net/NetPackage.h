@@ -236,6 +236,8 @@ private:
     }
     void flushReadsToNode() const;
     void closeReadWindow() const;
+    // Syncs the view and closes the read window, before the view's own reader.
+    void leaveReadWindow();
     uint64_t readOutsideWindow(uint32_t width);
     // The view as the package's reads and writes so far left it.
     void syncNode() const {

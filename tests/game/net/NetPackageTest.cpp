@@ -61,6 +61,23 @@ TEST(NetPackageWriting, HeaderFieldsGoInFrontOfTheBody) {
     EXPECT_EQ(qvtest::toHex(node->getDataAt(2), 14), "0200" "0011" "01020304" "00" "09" "ddccbbaa");
 }
 
+// Reads of a package being written take from the front (the header) and
+// count against the used size, as the view's own reader does.
+TEST(NetPackageWriting, ReadingWhileWritingKeepsBothPositions) {
+    PacketPtr p(NetPackage::create());
+    p->setMark(2);
+    p->writeInt(0x04030201);
+    p->writeHeader();
+    EXPECT_EQ(p->readShort(), 4u) << "the provisional body length";
+    EXPECT_EQ(p->readByte(), 2u);
+    p->writeShort(0x0605);
+    EXPECT_EQ(p->remaining(), 12u + 4u + 2u - 3u);
+    qv::NetMemNode* node = p->getNode();
+    EXPECT_EQ(node->getWriteOffset(), 18u);
+    EXPECT_EQ(node->getReadOffset(), 3u);
+    EXPECT_EQ(qvtest::toHex(node->getDataAt(12), 6), "010203040506");
+}
+
 // A made package shares one allocation with its packet: the packet must
 // outlive the package while someone still holds it (a send queue), the
 // package must outlive a packet it let go, and a package that grew its
