@@ -2,10 +2,16 @@
 // writer doing the same fields (the ratio is the packet classes' overhead),
 // the request senders of the move (0x9004) and skill (0x9100) messages beside
 // a bare writer of the same frame, and loopback throughput of the transport
-// for 12-byte and 4 KiB packets.
+// for 12-byte and 4 KiB packets. Where FlatBuffers is installed, the decode
+// is also set beside its verify-and-read of the same fields.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchAllocationCounter.h"
 #include "bench/BenchRatioReporter.h"
+
+#if defined(QV_HAVE_FLATBUFFERS)
+#include <flatbuffers/flatbuffers.h>
+#endif
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -160,7 +166,11 @@ void BM_Encode_Bare(benchmark::State& state) {
 }
 BENCHMARK(BM_Encode_Bare);
 
+// Heap allocations per packet of the last run of BM_Encode_NetPackage.
+double g_encodeAllocations = -1;
+
 void BM_Encode_NetPackage(benchmark::State& state) {
+    const unsigned long allocationsBefore = g_allocations.load();
     for (auto _ : state) {
         quorvel::NetPackage* p = quorvel::NetPackage::create();
         encodePacket(p);
@@ -172,6 +182,9 @@ void BM_Encode_NetPackage(benchmark::State& state) {
         benchmark::DoNotOptimize(p->getNode()->getDataAt(0));
         delete p;
     }
+    const double perPacket = double(g_allocations.load() - allocationsBefore) / double(state.iterations());
+    state.counters["allocations"] = perPacket;
+    g_encodeAllocations = perPacket;
 }
 BENCHMARK(BM_Encode_NetPackage);
 
@@ -347,6 +360,97 @@ void BM_Decode_Clone(benchmark::State& state) {
     delete received;
 }
 BENCHMARK(BM_Decode_Clone);
+
+#if defined(QV_HAVE_FLATBUFFERS)
+// The same reply as a FlatBuffers table, accessed as flatc's generated code
+// does (field i at vtable offset 4 + 2 i). The strings are copied out, as
+// the other two readers do.
+struct LoginReplyTable : private flatbuffers::Table {
+    enum : flatbuffers::voffset_t {
+        kUserField = 4,
+        kServerNumberField = 6,
+        kServerIdField = 8,
+        kFlagAField = 10,
+        kFlagBField = 12,
+        kLoginTimeField = 14,
+        kSignField = 16,
+        kKindField = 18,
+        kChannelField = 20,
+        kVersionField = 22,
+        kDeviceField = 24,
+    };
+    const flatbuffers::String* user() const { return GetPointer<const flatbuffers::String*>(kUserField); }
+    uint32_t serverNumber() const { return GetField<uint32_t>(kServerNumberField, 0); }
+    uint32_t serverId() const { return GetField<uint32_t>(kServerIdField, 0); }
+    uint8_t flagA() const { return GetField<uint8_t>(kFlagAField, 0); }
+    uint8_t flagB() const { return GetField<uint8_t>(kFlagBField, 0); }
+    uint64_t loginTime() const { return GetField<uint64_t>(kLoginTimeField, 0); }
+    const flatbuffers::String* sign() const { return GetPointer<const flatbuffers::String*>(kSignField); }
+    uint32_t kind() const { return GetField<uint32_t>(kKindField, 0); }
+    uint16_t channel() const { return GetField<uint16_t>(kChannelField, 0); }
+    uint32_t version() const { return GetField<uint32_t>(kVersionField, 0); }
+    const flatbuffers::String* device() const { return GetPointer<const flatbuffers::String*>(kDeviceField); }
+    bool Verify(flatbuffers::Verifier& v) const {
+        return VerifyTableStart(v) && VerifyOffset(v, kUserField) && v.VerifyString(user()) &&
+               VerifyField<uint32_t>(v, kServerNumberField, 4) && VerifyField<uint32_t>(v, kServerIdField, 4) &&
+               VerifyField<uint8_t>(v, kFlagAField, 1) && VerifyField<uint8_t>(v, kFlagBField, 1) &&
+               VerifyField<uint64_t>(v, kLoginTimeField, 8) && VerifyOffset(v, kSignField) &&
+               v.VerifyString(sign()) && VerifyField<uint32_t>(v, kKindField, 4) &&
+               VerifyField<uint16_t>(v, kChannelField, 2) && VerifyField<uint32_t>(v, kVersionField, 4) &&
+               VerifyOffset(v, kDeviceField) && v.VerifyString(device()) && v.EndTable();
+    }
+};
+
+std::string stringOf(const flatbuffers::String* s) {
+    return s != nullptr ? s->str() : std::string();
+}
+
+void BM_Decode_FlatBuffers(benchmark::State& state) {
+    // Built once, untimed; every field stored even where it is 0, as the
+    // packet carries them all.
+    flatbuffers::FlatBufferBuilder builder(512);
+    builder.ForceDefaults(true);
+    const auto user = builder.CreateString(kUser);
+    const auto sign = builder.CreateString(kSign);
+    const auto device = builder.CreateString(kDevice);
+    const flatbuffers::uoffset_t start = builder.StartTable();
+    builder.AddOffset(LoginReplyTable::kUserField, user);
+    builder.AddElement<uint32_t>(LoginReplyTable::kServerNumberField, kServerNumber, 0);
+    builder.AddElement<uint32_t>(LoginReplyTable::kServerIdField, kServerId, 0);
+    builder.AddElement<uint8_t>(LoginReplyTable::kFlagAField, 0, 0);
+    builder.AddElement<uint8_t>(LoginReplyTable::kFlagBField, 1, 0);
+    builder.AddElement<uint64_t>(LoginReplyTable::kLoginTimeField, kLoginTime, 0);
+    builder.AddOffset(LoginReplyTable::kSignField, sign);
+    builder.AddElement<uint32_t>(LoginReplyTable::kKindField, 1, 0);
+    builder.AddElement<uint16_t>(LoginReplyTable::kChannelField, kChannel, 0);
+    builder.AddElement<uint32_t>(LoginReplyTable::kVersionField, 9, 0);
+    builder.AddOffset(LoginReplyTable::kDeviceField, device);
+    builder.Finish(flatbuffers::Offset<LoginReplyTable>(builder.EndTable(start)));
+    const std::vector<uint8_t> bytes(builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize());
+    for (auto _ : state) {
+        flatbuffers::Verifier verifier(bytes.data(), bytes.size());
+        bool ok = verifier.VerifyBuffer<LoginReplyTable>(nullptr);
+        uint64_t sum = 0;
+        if (ok) {
+            const auto* t = flatbuffers::GetRoot<LoginReplyTable>(bytes.data());
+            sum += stringOf(t->user()).size();
+            sum += t->serverNumber();
+            sum += t->serverId();
+            sum += t->flagA();
+            sum += t->flagB();
+            sum += t->loginTime();
+            sum += stringOf(t->sign()).size();
+            sum += t->kind();
+            sum += t->channel();
+            sum += t->version();
+            sum += stringOf(t->device()).size();
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_Decode_FlatBuffers);
+#endif
 
 // ---- loopback -------------------------------------------------------------
 
@@ -636,8 +740,20 @@ int main(int argc, char** argv) {
         }
     };
     ratio("encode", "BM_Encode_NetPackage", "BM_Encode_Bare", "per packet");
+    if (g_encodeAllocations >= 0) {
+        std::printf("encode: %.2f heap allocations per packet\n", g_encodeAllocations);
+    }
     ratio("decode", "BM_Decode_NetPackage", "BM_Decode_Bare", "per packet");
     ratio("decode through a reading copy", "BM_Decode_Clone", "BM_Decode_Bare", "per packet");
+    {
+        const double ours = reporter.timeOf("BM_Decode_NetPackage");
+        const double copy = reporter.timeOf("BM_Decode_Clone");
+        const double flat = reporter.timeOf("BM_Decode_FlatBuffers");
+        if (ours > 0 && flat > 0) {
+            std::printf("decode vs FlatBuffers verify-and-read: %.1f ns vs %.1f ns, x%.2f (reading copy x%.2f)\n",
+                        ours, flat, ours / flat, copy / flat);
+        }
+    }
     ratio("sendMove 0x9004", "BM_Send_Move", "BM_Send_Move_Bare", "per packet");
     ratio("sendUseSkill 0x9100", "BM_Send_UseSkill", "BM_Send_UseSkill_Bare", "per packet");
     ratio("receive 12 B", "BM_Loopback_Receive/12/real_time", "BM_Loopback_Receive_Bare/12/real_time",

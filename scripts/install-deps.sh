@@ -10,6 +10,8 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # the path finder benchmark measures against Boost Graph's astar_search
   libboost-graph-dev
+  # the packet decode benchmark measures against FlatBuffers' verify-and-read
+  libflatbuffers-dev
   # compression, crypto, http
   zlib1g-dev libminizip-dev libssl-dev libcurl4-openssl-dev
   # images

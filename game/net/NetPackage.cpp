@@ -14,26 +14,27 @@ namespace quorvel {
 
 namespace {
 
-// In front of every package: the packet store it lives in (null: allocated
-// alone). 16 bytes keep the package aligned as operator new would.
+// In front of every package: what holds the memory it lives in, a packet
+// store or a view (null: allocated alone). 16 bytes keep the package aligned
+// as operator new would.
 struct PackagePrefix {
-    qv::NetMemNodeBytes* store;
+    qv::RefeCountObject* holder;
     void* pad;
 };
 static_assert(sizeof(PackagePrefix) == 16);
 
 constexpr size_t kPackageRoom = sizeof(PackagePrefix) + ((sizeof(NetPackage) + 15) & ~size_t(15));
 
-qv::NetMemNodeBytes* storeOf(const NetPackage* package) {
+qv::RefeCountObject* holderOf(const NetPackage* package) {
     return reinterpret_cast<const PackagePrefix*>(reinterpret_cast<const uint8_t*>(package) - sizeof(PackagePrefix))
-        ->store;
+        ->holder;
 }
 
 }  // namespace
 
 void* NetPackage::operator new(size_t size) {
     void* raw = ::operator new(sizeof(PackagePrefix) + size);
-    static_cast<PackagePrefix*>(raw)->store = nullptr;
+    static_cast<PackagePrefix*>(raw)->holder = nullptr;
     return static_cast<uint8_t*>(raw) + sizeof(PackagePrefix);
 }
 
@@ -42,19 +43,25 @@ void NetPackage::operator delete(void* package) {
         return;
     }
     auto* prefix = reinterpret_cast<PackagePrefix*>(static_cast<uint8_t*>(package) - sizeof(PackagePrefix));
-    if (prefix->store == nullptr) {
+    if (prefix->holder == nullptr) {
         ::operator delete(prefix);
     } else {
-        // The store may outlive the package (queued for sending); its last
-        // release frees the memory the package was in.
-        prefix->store->release();
+        // The holder may outlive the package (a store queued for sending);
+        // its last release frees the memory the package was in.
+        prefix->holder->release();
     }
 }
 
 NetPackage::~NetPackage() {
-    if (m_inPacketBlock && m_node != nullptr && m_node->getMemNodeBytes() == storeOf(this) &&
+    if (m_placement == Placement::kInStore && m_node != nullptr && m_node->getMemNodeBytes() == holderOf(this) &&
         m_node->releaseAsSoleOwner()) {
         // Nobody else held the packet: operator delete lets the store go.
+        m_node = nullptr;
+    } else if (m_placement == Placement::kInView && m_node != nullptr && m_node == holderOf(this) &&
+               m_node->getOwnedCount() == 2) {
+        // The view's two references are both the package's: operator delete
+        // lets go of the last one.
+        m_node->setOwnedCount(1);
         m_node = nullptr;
     }
     if (m_node != nullptr) {
@@ -63,6 +70,7 @@ NetPackage::~NetPackage() {
 }
 
 void NetPackage::setNode(qv::NetMemNode* node) {
+    closeWindows();
     if (node == m_node) {
         return;
     }
@@ -84,7 +92,7 @@ NetPackage* NetPackage::createWithSize(uint32_t size) {
     qv::NetMemNode* node =
         qv::NetMemNode::createWithRoom(size < kClientHeaderSize ? kClientHeaderSize : size, kPackageRoom, &room);
     if (node == nullptr) {
-        auto* packet = new NetPackage();
+        auto* packet = new NetPackage;
         packet->m_encodeFailed = true;
         return packet;
     }
@@ -92,21 +100,115 @@ NetPackage* NetPackage::createWithSize(uint32_t size) {
     // can see the store yet.
     qv::NetMemNodeBytes* store = node->getMemNodeBytes();
     store->setOwnedCount(2);
-    static_cast<PackagePrefix*>(room)->store = store;
-    auto* packet = ::new (static_cast<uint8_t*>(room) + sizeof(PackagePrefix)) NetPackage();
+    static_cast<PackagePrefix*>(room)->holder = store;
+    // "NetPackage", not "NetPackage()": every member has its initialiser, and
+    // value-initialisation would first clear the whole object (a rep stos
+    // per packet).
+    auto* packet = ::new (static_cast<uint8_t*>(room) + sizeof(PackagePrefix)) NetPackage;
     packet->m_node = node;
-    packet->m_inPacketBlock = true;
+    packet->m_placement = Placement::kInStore;
     node->reserve(kClientHeaderSize);  // the header is written last, in front
+    // The write window: the fresh view's free bytes, after the header.
+    packet->m_windowAllowed = true;
+    packet->m_writeAt = node->getDataAt(kClientHeaderSize);
+    packet->m_writeEnd = node->getDataAt(node->getCapacity());
+    packet->m_flushedAt = packet->m_writeAt;
     return packet;
+}
+
+void NetPackage::openWriteWindow() {
+    if (!m_windowAllowed || m_node == nullptr || m_node->getUsedSize() > m_node->getWriteOffset()) {
+        closeWriteWindow();
+        return;
+    }
+    m_writeAt = m_node->getDataAt(m_node->getWriteOffset());
+    m_writeEnd = m_node->getDataAt(m_node->getCapacity());
+    m_flushedAt = m_writeAt;
+}
+
+void NetPackage::flushWritesToNode() const {
+    if (m_writeAt != nullptr && m_node != nullptr) {
+        m_node->noteWritten(uint32_t(m_writeAt - m_flushedAt));
+    }
+    m_flushedAt = m_writeAt;
+}
+
+void NetPackage::closeOpenWriteWindow() const {
+    flushWrites();
+    m_writeAt = nullptr;
+    m_writeEnd = nullptr;
+    m_flushedAt = nullptr;
+    m_windowAllowed = false;
+}
+
+void NetPackage::openReadWindow() {
+    // Only over bytes that cannot move or be freed while the view holds its
+    // store: another view sharing the store could make it grow.
+    if (m_node == nullptr || !m_node->isValid() || !m_node->getMemNodeBytes()->bytesStayPut()) {
+        return;
+    }
+    m_readAt = m_node->getDataAt(m_node->getReadOffset());
+    m_readEnd = m_readAt + m_node->remaining();
+    m_readFlushedAt = m_readAt;
+}
+
+void NetPackage::flushReadsToNode() const {
+    if (m_readAt != nullptr && m_node != nullptr) {
+        m_node->noteRead(uint32_t(m_readAt - m_readFlushedAt));
+    }
+    m_readFlushedAt = m_readAt;
+}
+
+void NetPackage::closeReadWindow() const {
+    flushReads();
+    m_readAt = nullptr;
+    m_readEnd = nullptr;
+    m_readFlushedAt = nullptr;
+}
+
+void NetPackage::leaveReadWindow() {
+    // A package being written keeps its write window: reads do not move
+    // what it checks.
+    flushWrites();
+    if (m_readAt != nullptr) {
+        closeReadWindow();
+    }
+}
+
+uint64_t NetPackage::readOutsideWindow(uint32_t width) {
+    leaveReadWindow();
+    if (m_node == nullptr) {
+        return 0;
+    }
+    switch (width) {
+        case 1: return m_node->readU8();
+        case 2: return m_node->readU16();
+        case 4: return m_node->readU32();
+        default: return m_node->readU64();
+    }
+}
+
+uint8_t* NetPackage::reserveOutsideWindow(uint32_t length) {
+    flushWrites();
+    // What the readers may take changes with the used size.
+    closeReadWindow();
+    uint8_t* at = m_node != nullptr ? m_node->reserve(length) : nullptr;
+    if (at == nullptr) {
+        m_encodeFailed = true;
+    }
+    // A store that grew has moved its bytes.
+    openWriteWindow();
+    return at;
 }
 
 NetPackage* NetPackage::fromReceived(qv::NetMemNode* view) {
     if (view == nullptr) {
         return nullptr;
     }
-    auto* packet = new NetPackage();
+    auto* packet = new NetPackage;
     packet->m_node = view;
     packet->parseReceivedHeader();
+    packet->openReadWindow();
     return packet;
 }
 
@@ -121,8 +223,13 @@ NetPackage* NetPackage::cloneForReading(const NetPackage* packet, int mode) {
     if (packet == nullptr || packet->m_node == nullptr) {
         return nullptr;
     }
+    // The copy shares the store and may grow it.
+    packet->closeWindows();
     qv::NetMemNode* source = packet->m_node;
-    qv::NetMemNode* node = qv::NetMemNode::createShared(source->getMemNodeBytes());
+    // The view and the package in one allocation: the package holds a
+    // reference of its own to the view it lives in.
+    void* room = nullptr;
+    qv::NetMemNode* node = qv::NetMemNode::createSharedWithRoom(source->getMemNodeBytes(), kPackageRoom, &room);
     if (node == nullptr) {
         return nullptr;
     }
@@ -155,10 +262,14 @@ NetPackage* NetPackage::cloneForReading(const NetPackage* packet, int mode) {
         default:
             break;
     }
-    auto* clone = new NetPackage();
+    node->setOwnedCount(2);  // nobody else can see the view yet
+    static_cast<PackagePrefix*>(room)->holder = node;
+    auto* clone = ::new (static_cast<uint8_t*>(room) + sizeof(PackagePrefix)) NetPackage;
     clone->m_node = node;
+    clone->m_placement = Placement::kInView;
     clone->copyHeaderFrom(packet);
     clone->m_encodeFailed = packet->m_encodeFailed;
+    clone->openReadWindow();
     return clone;
 }
 
@@ -166,8 +277,11 @@ bool NetPackage::readBodyOf(const NetPackage* packet) {
     if (packet == nullptr || packet->m_node == nullptr) {
         return false;
     }
+    // The reader moves the shared view's positions.
+    packet->closeWindows();
     setNode(packet->m_node);
     m_node->rewindToBody();
+    openReadWindow();
     // The header fields as copyHeaderFrom copies them, without its fourteen
     // virtual calls: this runs once per listener per packet.
     m_length = packet->m_length;
@@ -199,23 +313,25 @@ void NetPackage::copyHeaderFrom(const NetPackage* other) {
 }
 
 void NetPackage::writeHeader() {
+    syncNode();
     if (m_node == nullptr || m_node->getUsedSize() < kClientHeaderSize) {
         m_encodeFailed = true;
         return;
     }
     // The header's 12 bytes are already reserved at the front: stored in
-    // place, positions untouched.
+    // place, positions untouched. Put together as two little-endian words and
+    // stored at once, not loaded again after each byte store.
+    const uint16_t provisional = uint16_t(m_node->getUsedSize() - kClientHeaderSize);  // writeToNetwork sets the total
+    const uint64_t low = uint64_t(provisional) | (uint64_t(m_mark) << 16) | (uint64_t(m_reserved) << 24) |
+                         (uint64_t(m_type) << 32) | (uint64_t(m_roleId & 0xFFFFu) << 48);
+    const uint32_t high = (m_roleId >> 16) | (uint32_t(m_reserved2) << 16) | (uint32_t(m_flag) << 24);
     uint8_t* h = m_node->getDataAt(0);
-    qv::writeU16LE(uint16_t(m_node->getUsedSize() - kClientHeaderSize), h);  // provisional; writeToNetwork sets the total
-    h[2] = m_mark;
-    h[3] = m_reserved;
-    qv::writeU16LE(m_type, h + 4);
-    qv::writeU32LE(m_roleId, h + 6);
-    h[10] = m_reserved2;
-    h[11] = m_flag;
+    qv::writeU64LE(low, h);
+    qv::writeU32LE(high, h + 8);
 }
 
 bool NetPackage::canEncode() const {
+    syncNode();
     return !m_encodeFailed && m_node != nullptr && m_node->isValid() &&
            m_node->getUsedSize() >= kClientHeaderSize && m_node->getUsedSize() <= kMaxLength;
 }
@@ -231,8 +347,23 @@ bool NetPackage::writeToNetwork(qv::NetWork* network) {
     }
     writeHeader();
     qv::writeU16LE(uint16_t(m_node->getUsedSize()), m_node->getDataAt(0));
+    closeWindows();  // the send thread holds the view from here
     network->send(m_node);
     return true;
+}
+
+void NetPackage::writeStringOutsideWindow(const std::string& text) {
+    flushWrites();
+    closeReadWindow();
+    const size_t n = text.size();
+    if (n <= 0xFFFF && m_node != nullptr && m_node->fitsWithoutGrowing(uint32_t(n) + 3)) {
+        uint8_t* at = m_node->reserve(uint32_t(n) + 3);
+        qv::writeU16LE(uint16_t(n), at);
+        std::memcpy(at + 2, text.data(), n);
+        at[n + 2] = kStringTrailer;
+        return;
+    }
+    writeStringGrowing(text);
 }
 
 void NetPackage::writeStringGrowing(const std::string& text) {
@@ -255,21 +386,34 @@ void NetPackage::writeStringGrowing(const std::string& text) {
 }
 
 std::string NetPackage::readString() {
-    if (m_node == nullptr) {
+    const uint8_t* at = m_readAt;
+    const size_t left = size_t(m_readEnd - at);
+    if (left >= 2) {
+        const size_t n = qv::readU16LE(at);
+        if (n + 3 <= left) {
+            m_readAt = at + n + 3;
+            return std::string(reinterpret_cast<const char*>(at + 2), n);
+        }
+    }
+    // Short (or no window): the view's own reader takes the count and
+    // refuses the rest as it always has.
+    leaveReadWindow();
+    uint16_t n = 0;
+    const uint8_t* text = m_node != nullptr ? m_node->takeCounted(&n) : nullptr;
+    if (text == nullptr) {
         return std::string();
     }
-    uint16_t n = m_node->readU16();
-    // The count and the trailer must both be inside the packet.
-    if (!m_node->isValid() || uint32_t(n) + 1 > m_node->remaining()) {
-        m_node->invalidate();
-        return std::string();
-    }
-    std::string text(reinterpret_cast<const char*>(m_node->getCurReadPoint()), n);
-    m_node->skip(uint32_t(n) + 1);
-    return text;
+    return std::string(reinterpret_cast<const char*>(text), n);
 }
 
 bool NetPackage::readUnitIdBytes(uint8_t out[8]) {
+    const uint8_t* at = m_readAt;
+    if (size_t(m_readEnd - at) >= 8) {
+        m_readAt = at + 8;
+        std::memcpy(out, at, 8);
+        return true;
+    }
+    leaveReadWindow();
     return m_node != nullptr && m_node->readBytes(out, 8);
 }
 
@@ -282,18 +426,21 @@ UnitId* NetPackage::readUnitId() {
 }
 
 void NetPackage::invalidate() {
+    closeReadWindow();
     if (m_node != nullptr) {
         m_node->invalidate();
     }
 }
 
 bool NetPackage::hasRoomFor(uint64_t count, uint32_t bytesEach) {
+    syncNode();
     if (m_node == nullptr) {
         return false;
     }
     uint64_t left = m_node->remaining();
     // count first, so the product below cannot overflow
     if (!m_node->isValid() || count > left || count * uint64_t(bytesEach == 0 ? 1 : bytesEach) > left) {
+        closeReadWindow();
         m_node->invalidate();
         return false;
     }

@@ -78,22 +78,51 @@ public:
     // marked unencodable.
     void writeString(const std::string& text) {
         const size_t n = text.size();
-        if (n <= 0xFFFF && m_node != nullptr && m_node->fitsWithoutGrowing(uint32_t(n) + 3)) {
+        uint8_t* at = m_writeAt;
+        if (n <= 0xFFFF && n + 3 <= size_t(m_writeEnd - at)) {
             // Count, bytes and trailer in one reservation.
-            uint8_t* at = m_node->reserve(uint32_t(n) + 3);
+            m_writeAt = at + n + 3;
             qv::writeU16LE(uint16_t(n), at);
             std::memcpy(at + 2, text.data(), n);
             at[n + 2] = kStringTrailer;
             return;
         }
-        writeStringGrowing(text);
+        writeStringOutsideWindow(text);
     }
 
     // Inline: a decoder makes one of these calls per field.
-    uint8_t readByte() { return m_node != nullptr ? m_node->readU8() : 0; }
-    uint16_t readShort() { return m_node != nullptr ? m_node->readU16() : 0; }
-    uint32_t readInt() { return m_node != nullptr ? m_node->readU32() : 0; }
-    uint64_t readLong() { return m_node != nullptr ? m_node->readU64() : 0; }
+    uint8_t readByte() {
+        const uint8_t* at = m_readAt;
+        if (size_t(m_readEnd - at) >= 1) {
+            m_readAt = at + 1;
+            return at[0];
+        }
+        return uint8_t(readOutsideWindow(1));
+    }
+    uint16_t readShort() {
+        const uint8_t* at = m_readAt;
+        if (size_t(m_readEnd - at) >= 2) {
+            m_readAt = at + 2;
+            return qv::readU16LE(at);
+        }
+        return uint16_t(readOutsideWindow(2));
+    }
+    uint32_t readInt() {
+        const uint8_t* at = m_readAt;
+        if (size_t(m_readEnd - at) >= 4) {
+            m_readAt = at + 4;
+            return qv::readU32LE(at);
+        }
+        return uint32_t(readOutsideWindow(4));
+    }
+    uint64_t readLong() {
+        const uint8_t* at = m_readAt;
+        if (size_t(m_readEnd - at) >= 8) {
+            m_readAt = at + 8;
+            return qv::readU64LE(at);
+        }
+        return readOutsideWindow(8);
+    }
     std::string readString();
     // Eight raw bytes of a unit id; false (out untouched) on a short packet.
     bool readUnitIdBytes(uint8_t out[8]);
@@ -104,7 +133,10 @@ public:
     // True while every read so far stayed inside the packet.
     bool isValid() const { return m_node != nullptr && m_node->isValid(); }
     // Bytes the readers may still take.
-    uint32_t remaining() const { return m_node != nullptr && m_node->isValid() ? m_node->remaining() : 0; }
+    uint32_t remaining() const {
+        syncNode();
+        return m_node != nullptr && m_node->isValid() ? m_node->remaining() : 0;
+    }
     // False, and the packet invalid, when count items of at least bytesEach
     // bytes cannot be in what is left.
     bool hasRoomFor(uint64_t count, uint32_t bytesEach);
@@ -113,7 +145,12 @@ public:
     // False when a write was refused or the total exceeds kMaxLength.
     bool canEncode() const;
 
-    virtual qv::NetMemNode* getNode() const { return m_node; }
+    // Whoever gets the view may change it behind the package's back, so the
+    // package's windows close (the write window for good).
+    virtual qv::NetMemNode* getNode() const {
+        closeWindows();
+        return m_node;
+    }
     virtual void setNode(qv::NetMemNode* node);
     // Plain inline fields: a sender sets several per message.
     uint16_t getLength() const { return m_length; }
@@ -135,21 +172,83 @@ public:
     NetPackage& operator=(const NetPackage&) = delete;
 
     // A package made by create or createWithSize lives in its packet's
-    // allocation (one allocation per message); every other one is allocated
-    // alone. A few bytes in front of each say which, so delete frees the
-    // right block.
+    // allocation (one allocation per message), one made by cloneForReading in
+    // its view's; every other one is allocated alone. A few bytes in front of
+    // each say which, so delete frees the right block.
     static void* operator new(size_t size);
     static void operator delete(void* package);
 
 private:
     void parseReceivedHeader();
+    void writeStringOutsideWindow(const std::string& text);
     void writeStringGrowing(const std::string& text);
+    // Space for length (> 0) bytes; null, and the packet unencodable, when
+    // the store cannot grow. Inside the window that is two pointers in the
+    // package compared and one moved: no load or store through the view and
+    // its store, which a byte stored through uint8_t* would force again for
+    // every field.
     uint8_t* reserve(uint32_t length) {
-        uint8_t* at = m_node != nullptr ? m_node->reserve(length) : nullptr;
-        if (at == nullptr) {
-            m_encodeFailed = true;
+        uint8_t* at = m_writeAt;
+        if (length <= size_t(m_writeEnd - at)) {
+            m_writeAt = at + length;
+            return at;
         }
-        return at;
+        return reserveOutsideWindow(length);
+    }
+    uint8_t* reserveOutsideWindow(uint32_t length);
+
+    // The write window is the view's free bytes, [write offset, capacity),
+    // open while the package alone can reach its view (made by createWithSize
+    // and never handed out), so nothing else can move the view's positions or
+    // grow its store. Bytes written in it are counted into the view's write
+    // offset and used size only when something looks at the view: every
+    // member but the writers flushes first. Used size never passes the write
+    // offset meanwhile, so the window's check is the view's own.
+    void openWriteWindow();
+    void flushWrites() const {
+        if (m_writeAt != m_flushedAt) {
+            flushWritesToNode();
+        }
+    }
+    void flushWritesToNode() const;
+    // For good: done when the view is handed out or shared.
+    void closeWriteWindow() const {
+        if (m_windowAllowed || m_writeAt != nullptr) {
+            closeOpenWriteWindow();
+        }
+    }
+    void closeOpenWriteWindow() const;
+
+    // The read window is the bytes the view's readers may take, [read
+    // offset, read offset + remaining()), opened by the members that make a
+    // fresh reader (fromReceived, cloneForReading, readBodyOf) and closed by
+    // anything that could change what is left: handing out or sharing the
+    // view, a write, an invalidation. Bytes read in it are counted into the
+    // view's read offset and used size when something looks at the view. A
+    // read the window cannot serve goes to the view's own bounded reader
+    // (after the window closes), so a short read still reads nothing and
+    // leaves the packet invalid for good.
+    void openReadWindow();
+    void flushReads() const {
+        if (m_readAt != m_readFlushedAt) {
+            flushReadsToNode();
+        }
+    }
+    void flushReadsToNode() const;
+    void closeReadWindow() const;
+    // Syncs the view and closes the read window, before the view's own reader.
+    void leaveReadWindow();
+    uint64_t readOutsideWindow(uint32_t width);
+    // The view as the package's reads and writes so far left it.
+    void syncNode() const {
+        flushWrites();
+        flushReads();
+    }
+    void closeWindows() const {
+        closeWriteWindow();
+        if (m_readAt != nullptr) {
+            closeReadWindow();
+        }
     }
 
     qv::NetMemNode* m_node = nullptr;
@@ -161,7 +260,15 @@ private:
     uint8_t m_reserved2 = 0;
     uint8_t m_flag = 0;
     bool m_encodeFailed = false;
-    bool m_inPacketBlock = false;  // placed by createWithSize in its packet's allocation
+    enum class Placement : uint8_t { kAlone, kInStore, kInView };
+    Placement m_placement = Placement::kAlone;
+    mutable bool m_windowAllowed = false;
+    mutable uint8_t* m_writeAt = nullptr;
+    mutable uint8_t* m_writeEnd = nullptr;
+    mutable uint8_t* m_flushedAt = nullptr;  // m_writeAt as of the view's write offset
+    mutable const uint8_t* m_readAt = nullptr;
+    mutable const uint8_t* m_readEnd = nullptr;
+    mutable const uint8_t* m_readFlushedAt = nullptr;  // m_readAt as of the view's read offset
 };
 
 }  // namespace quorvel

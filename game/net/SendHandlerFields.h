@@ -59,14 +59,22 @@ inline bool fits(uint16_t type, uint64_t bodySize) {
     return true;
 }
 
+// A new package holding the fields, its packet exactly their size (a
+// queued move holds 17 bytes, not 256). The size must have passed fits().
+template <class... Fields>
+NetPackage* packetOf(const Fields&... fields) {
+    const uint64_t size = (uint64_t(0) + ... + sizeOf(fields));
+    NetPackage* p = NetPackage::createWithSize(uint32_t(NetPackage::kClientHeaderSize + size));
+    (put(p, fields), ...);
+    return p;
+}
+
 template <class... Fields>
 bool send(uint16_t type, const Fields&... fields) {
     if (!fits(type, (uint64_t(0) + ... + sizeOf(fields)))) {
         return false;
     }
-    NetPackage* p = NetPackage::create();
-    (put(p, fields), ...);
-    return SocketController::send(type, p);
+    return SocketController::send(type, packetOf(fields...));
 }
 
 // The first value, then only the non-zero entries of the list, in order.

@@ -159,13 +159,7 @@ bool SendHandler::sendMove9012(const std::vector<uint32_t>& values) {
 
 bool SendHandler::sendUseSkill(uint16_t skillId, uint16_t x, uint16_t y, uint8_t direction, uint16_t v5,
                                uint16_t target, uint8_t mode) {
-    NetPackage* p = NetPackage::create();
-    sendfields::put(p, skillId);
-    sendfields::put(p, x);
-    sendfields::put(p, y);
-    sendfields::put(p, direction);
-    sendfields::put(p, v5);
-    sendfields::put(p, target);
+    NetPackage* p = sendfields::packetOf(skillId, x, y, direction, v5, target);
     p->setFlag(mode);
     return SocketController::send(0x9100, p);
 }

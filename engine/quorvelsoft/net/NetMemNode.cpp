@@ -74,8 +74,9 @@ bool NetMemNode::releaseAsSoleOwner() {
         return false;
     }
     NetMemNodeBytes* store = m_bytes;
-    // The view lives inside the store's allocation: no operator delete.
-    this->~NetMemNode();
+    // The view lives inside the store's allocation: no operator delete. It
+    // was made there as a NetMemNode, so the destructor needs no virtual call.
+    this->NetMemNode::~NetMemNode();
     store->setOwnedCount(1);
     return true;
 }
@@ -94,6 +95,18 @@ NetMemNode* NetMemNode::createShared(NetMemNodeBytes* store) {
         return nullptr;
     }
     return new NetMemNode(store);
+}
+
+NetMemNode* NetMemNode::createSharedWithRoom(NetMemNodeBytes* store, size_t room, void** roomAt) {
+    if (store == nullptr) {
+        return nullptr;
+    }
+    void* raw = ::operator new(kViewRoom + ((room + 15) & ~size_t(15)));
+    // Allocated alone as far as operator delete is concerned: it frees the
+    // whole block, room included.
+    static_cast<ViewPrefix*>(raw)->store = nullptr;
+    *roomAt = static_cast<uint8_t*>(raw) + kViewRoom;
+    return ::new (static_cast<uint8_t*>(raw) + sizeof(ViewPrefix)) NetMemNode(store);
 }
 
 NetMemNode::NetMemNode(NetMemNodeBytes* store) : m_bytes(store) {

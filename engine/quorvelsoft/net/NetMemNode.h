@@ -34,6 +34,10 @@ public:
     // there. The space lasts until the store's last release, so its user
     // holds a reference of its own to getMemNodeBytes().
     static NetMemNode* createWithRoom(uint32_t size, size_t room, void** roomAt);
+    // As createShared, with room bytes of raw space (16-byte aligned) at
+    // *roomAt inside the view's own allocation, lasting until the view's last
+    // release: a reading copy's package lives there.
+    static NetMemNode* createSharedWithRoom(NetMemNodeBytes* store, size_t room, void** roomAt);
     // For the owner of the room of createWithRoom that holds this view's
     // only reference and the store's only other one (the count made 2 by
     // that owner): destroys the view and leaves the store to the owner's
@@ -81,6 +85,21 @@ public:
         return at;
     }
 
+    // For a writer that keeps its own cursor over this view's free bytes
+    // (checked against the capacity by that writer): counts length bytes
+    // written at the write offset, as reserve does.
+    void noteWritten(uint32_t length) {
+        m_usedSize += length;
+        m_writeOffset += length;
+    }
+
+    // For a reader that keeps its own cursor over this view's readable bytes
+    // (checked against remaining() by that reader): counts length bytes read.
+    void noteRead(uint32_t length) {
+        m_readOffset += length;
+        m_usedSize -= length;
+    }
+
     // Read position as an offset from the start of the store.
     uint32_t getReadOffset() const { return m_readOffset; }
     void setReadOffset(uint32_t offset);
@@ -109,6 +128,19 @@ public:
     uint64_t readU64() {
         const uint8_t* p = take(8);
         return p ? readU64LE(p) : 0;
+    }
+    // A u16 count and that many bytes followed by one more (a string and its
+    // trailer): the bytes, or null (view invalid) when the count or the bytes
+    // and trailer are not all there; the count is taken either way.
+    const uint8_t* takeCounted(uint16_t* count) {
+        const uint8_t* p = take(2);
+        if (p == nullptr) {
+            return nullptr;
+        }
+        const uint16_t n = readU16LE(p);
+        const uint8_t* bytes = take(uint32_t(n) + 1);
+        *count = n;
+        return bytes;
     }
     // On a short read copies nothing (destination left as it was).
     bool readBytes(void* destination, uint32_t n) {

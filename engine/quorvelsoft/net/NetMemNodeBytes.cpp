@@ -17,7 +17,7 @@ NetMemNodeBytes* NetMemNodeBytes::allocate(uint32_t size, size_t room, void** ro
     // packet is made and let go thousands of times a second.
     constexpr size_t kHead = (sizeof(NetMemNodeBytes) + 15) & ~size_t(15);
     const size_t roomSize = (room + 15) & ~size_t(15);
-    void* raw = ::operator new(kHead + roomSize + size, std::nothrow);
+    void* raw = std::malloc(kHead + roomSize + size);
     if (raw == nullptr) {
         sg2d::SGLog("NetMemNodeBytes: out of memory for %u bytes", size);
         return nullptr;
@@ -29,18 +29,6 @@ NetMemNodeBytes* NetMemNodeBytes::allocate(uint32_t size, size_t room, void** ro
     bytes->m_data = static_cast<uint8_t*>(raw) + kHead + roomSize;
     bytes->m_capacity = size;
     bytes->m_inline = true;
-    return bytes;
-}
-
-NetMemNodeBytes* NetMemNodeBytes::createWithRoom(uint32_t size, const void* source, size_t room, void** roomAt) {
-    NetMemNodeBytes* bytes = allocate(size, room, roomAt);
-    if (bytes != nullptr && size > 0) {
-        if (source != nullptr) {
-            std::memcpy(bytes->m_data, source, size);
-        } else {
-            std::memset(bytes->m_data, 0, size);
-        }
-    }
     return bytes;
 }
 

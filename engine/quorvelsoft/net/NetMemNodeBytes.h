@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/quorvelsoft/net/RefeCountObject.h"
 
@@ -25,19 +27,35 @@ public:
     // As create (zeroed) or createCopy (bytes not null), with room bytes of
     // raw space inside the same allocation, 16-byte aligned, at *roomAt: the
     // view made together with its block lives there.
-    static NetMemNodeBytes* createWithRoom(uint32_t size, const void* bytes, size_t room, void** roomAt);
+    // Inline: a packet is made this way thousands of times a second.
+    static NetMemNodeBytes* createWithRoom(uint32_t size, const void* bytes, size_t room, void** roomAt) {
+        NetMemNodeBytes* block = allocate(size, room, roomAt);
+        if (block != nullptr && size > 0) {
+            if (bytes != nullptr) {
+                std::memcpy(block->m_data, bytes, size);
+            } else {
+                std::memset(block->m_data, 0, size);
+            }
+        }
+        return block;
+    }
 
     ~NetMemNodeBytes() override;
 
     uint32_t getCapacity() const { return m_capacity; }
     uint8_t* getData() const { return m_data; }
+    // True while the bytes are still the ones inside the block's own
+    // allocation: memory that stays readable (and unmoved) until the block's
+    // last release, whatever another view does to the block later.
+    bool bytesStayPut() const { return m_inline; }
 
     // Grows the block to newCapacity bytes (new bytes zeroed); false, and the
     // block unchanged, when that is above the cap or memory runs out.
     [[nodiscard]] bool grow(uint32_t newCapacity);
 
-    // The object and its first bytes are one allocation.
-    static void operator delete(void* block) { ::operator delete(block); }
+    // The object and its first bytes are one allocation, made by malloc (no
+    // operator new and its nothrow wrapper in front of it, per packet).
+    static void operator delete(void* block) { std::free(block); }
 
 private:
     NetMemNodeBytes() = default;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/quorvelsoft/net/NetMemNode.h"
 #include "game/net/NetPackage.h"
@@ -59,6 +61,23 @@ TEST(NetPackageWriting, HeaderFieldsGoInFrontOfTheBody) {
     EXPECT_EQ(qvtest::toHex(node->getDataAt(2), 14), "0200" "0011" "01020304" "00" "09" "ddccbbaa");
 }
 
+// Reads of a package being written take from the front (the header) and
+// count against the used size, as the view's own reader does.
+TEST(NetPackageWriting, ReadingWhileWritingKeepsBothPositions) {
+    PacketPtr p(NetPackage::create());
+    p->setMark(2);
+    p->writeInt(0x04030201);
+    p->writeHeader();
+    EXPECT_EQ(p->readShort(), 4u) << "the provisional body length";
+    EXPECT_EQ(p->readByte(), 2u);
+    p->writeShort(0x0605);
+    EXPECT_EQ(p->remaining(), 12u + 4u + 2u - 3u);
+    qv::NetMemNode* node = p->getNode();
+    EXPECT_EQ(node->getWriteOffset(), 18u);
+    EXPECT_EQ(node->getReadOffset(), 3u);
+    EXPECT_EQ(qvtest::toHex(node->getDataAt(12), 6), "010203040506");
+}
+
 // A made package shares one allocation with its packet: the packet must
 // outlive the package while someone still holds it (a send queue), the
 // package must outlive a packet it let go, and a package that grew its
@@ -96,7 +115,84 @@ TEST(NetPackageLifetime, PackageAndPacketLiveAsLongAsTheirHolders) {
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(qvtest::toHex(reader->getNode()->getDataAt(12), 2), "0201");
     delete reader;
+
+    // A reading copy lives in its view's allocation: the view someone still
+    // holds outlives the copy, and a copy that took another view frees both.
+    PacketPtr received(receivedPacket(0x2003, 0, {0x11, 0x22}));
+    NetPackage* copy = NetPackage::cloneForReading(received.get(), 2);
+    qv::NetMemNode* kept = copy->getNode();
+    kept->retain();
+    delete copy;
+    EXPECT_EQ(kept->readU8(), 0x11);
+    EXPECT_EQ(kept->getRefCount(), 1);
+    kept->release();
+    NetPackage* moved = NetPackage::cloneForReading(received.get(), 2);
+    qv::NetMemNode* fresh = qv::NetMemNode::create(4);
+    moved->setNode(fresh);
+    fresh->release();
+    delete moved;
+    EXPECT_EQ(received->readByte(), 0x11) << "the received packet's store is still whole";
 }
+
+// A field written at the end of a 32-byte packet (20 bytes after the
+// header): one that exactly fills it leaves the store as it is, one byte
+// more grows it by the field's width plus 128 (a string: count and bytes
+// fit, its trailer grows it). The same whether or not the package's view
+// was handed out before the write.
+struct BoundaryCase {
+    const char* name;
+    uint32_t before;  // bytes written first
+    char kind;        // b, s, i, l: u8..u64; t: the string "abc"
+    uint32_t capacityAfter;
+    const char* lastHex;  // the field as written, from its first byte
+};
+
+class WriteAtTheEnd : public ::testing::TestWithParam<BoundaryCase> {};
+
+TEST_P(WriteAtTheEnd, FillsExactlyOrGrowsTheStore) {
+    const BoundaryCase& c = GetParam();
+    const std::map<char, uint32_t> width{{'b', 1}, {'s', 2}, {'i', 4}, {'l', 8}, {'t', 6}};
+    for (bool handedOut : {false, true}) {
+        SCOPED_TRACE(handedOut ? "view handed out first" : "view kept");
+        PacketPtr p(NetPackage::createWithSize(32));
+        for (uint32_t i = 0; i < c.before; ++i) {
+            p->writeByte(0xAA);
+        }
+        if (handedOut) {
+            EXPECT_EQ(p->getNode()->getUsedSize(), 12u + c.before);
+        }
+        switch (c.kind) {
+            case 'b': p->writeByte(0x01); break;
+            case 's': p->writeShort(0x0201); break;
+            case 'i': p->writeInt(0x04030201); break;
+            case 'l': p->writeLong(0x0807060504030201ull); break;
+            default: p->writeString("abc"); break;
+        }
+        EXPECT_TRUE(p->canEncode());
+        const uint32_t used = 12 + c.before + width.at(c.kind);
+        EXPECT_EQ(p->remaining(), used) << "the written bytes count before the view is looked at";
+        qv::NetMemNode* node = p->getNode();
+        EXPECT_EQ(node->getUsedSize(), used);
+        EXPECT_EQ(node->getWriteOffset(), used);
+        EXPECT_EQ(node->getCapacity(), c.capacityAfter);
+        EXPECT_EQ(qvtest::toHex(node->getDataAt(12 + c.before), width.at(c.kind)), c.lastHex);
+        if (c.before > 0) {
+            EXPECT_EQ(node->getDataAt(12 + c.before - 1)[0], 0xAA) << "bytes before kept";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NetPackage, WriteAtTheEnd,
+    ::testing::Values(BoundaryCase{"u8 fills", 19, 'b', 32, "01"}, BoundaryCase{"u8 over", 20, 'b', 161, "01"},
+                      BoundaryCase{"u16 fills", 18, 's', 32, "0102"}, BoundaryCase{"u16 over", 19, 's', 162, "0102"},
+                      BoundaryCase{"u32 fills", 16, 'i', 32, "01020304"},
+                      BoundaryCase{"u32 over", 17, 'i', 164, "01020304"},
+                      BoundaryCase{"u64 fills", 12, 'l', 32, "0102030405060708"},
+                      BoundaryCase{"u64 over", 13, 'l', 168, "0102030405060708"},
+                      BoundaryCase{"string fills", 14, 't', 32, "030061626345"},
+                      BoundaryCase{"string over", 15, 't', 161, "030061626345"}),
+    nettest::CaseName());
 
 TEST(NetPackageEncoder, RefusesWhatWouldNotFitTheLengthField) {
     PacketPtr fits(NetPackage::create());
@@ -150,6 +246,68 @@ INSTANTIATE_TEST_SUITE_P(NetPackage, MalformedStrings,
                                            MalformedCase{"half a count", {2}},
                                            MalformedCase{"empty body", {}}),
                          nettest::CaseName());
+
+// Reads at the end of a body, through the received package itself, a
+// reading copy and a dispatch's reader: a read that exactly empties the body
+// succeeds, one byte short reads nothing and leaves the packet invalid, and
+// no read after that returns anything, even one that would fit.
+struct EndReadCase {
+    const char* name;
+    std::vector<uint8_t> body;
+    const char* ops;       // b s i l: u8..u64, t: string, r: remaining, v: valid, h: room for 1 x 4, x: invalidate
+    const char* expected;  // each op's result, space-separated
+};
+
+std::string runReads(NetPackage* p, const char* ops) {
+    std::string out;
+    for (const char* op = ops; *op != '\0'; ++op) {
+        std::string r;
+        switch (*op) {
+            case 'b': r = std::to_string(p->readByte()); break;
+            case 's': r = std::to_string(p->readShort()); break;
+            case 'i': r = std::to_string(p->readInt()); break;
+            case 'l': r = std::to_string(p->readLong()); break;
+            case 't': r = "'" + p->readString() + "'"; break;
+            case 'r': r = std::to_string(p->remaining()); break;
+            case 'v': r = p->isValid() ? "valid" : "invalid"; break;
+            case 'h': r = p->hasRoomFor(1, 4) ? "room" : "no-room"; break;
+            default: p->invalidate(); r = "x"; break;
+        }
+        out += (out.empty() ? "" : " ") + r;
+    }
+    return out;
+}
+
+class ReadAtTheEnd : public ::testing::TestWithParam<EndReadCase> {};
+
+TEST_P(ReadAtTheEnd, EmptiesExactlyOrReadsNothingFromThenOn) {
+    const EndReadCase& c = GetParam();
+    PacketPtr received(receivedPacket(0x2003, 0, c.body));
+    PacketPtr copy(NetPackage::cloneForReading(received.get(), 2));
+    EXPECT_EQ(runReads(copy.get(), c.ops), c.expected) << "reading copy";
+    NetPackage reader;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(reader.readBodyOf(received.get()));
+        EXPECT_EQ(runReads(&reader, c.ops), c.expected) << "dispatch reader, round " << round;
+    }
+    reader.setNode(nullptr);
+    PacketPtr again(receivedPacket(0x2003, 0, c.body));
+    EXPECT_EQ(runReads(again.get(), c.ops), c.expected) << "received package";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NetPackage, ReadAtTheEnd,
+    ::testing::Values(
+        EndReadCase{"u16 pair empties", {1, 2, 3, 4}, "srsrvbv", "513 2 1027 0 valid 0 invalid"},
+        EndReadCase{"u32 empties", {1, 2, 3, 4}, "irv", "67305985 0 valid"},
+        EndReadCase{"u32 one short", {1, 2, 3}, "ivbr", "0 invalid 0 0"},
+        EndReadCase{"u64 empties", {1, 0, 0, 0, 0, 0, 0, 0}, "lrv", "1 0 valid"},
+        EndReadCase{"u64 one short", {1, 0, 0, 0, 0, 0, 0}, "lbsv", "0 0 0 invalid"},
+        EndReadCase{"string empties", {2, 0, 'a', 'b', 0x45}, "trv", "'ab' 0 valid"},
+        EndReadCase{"string one short", {2, 0, 'a', 'b'}, "tbv", "'' 0 invalid"},
+        EndReadCase{"room after reads", {1, 2, 3, 4, 5, 6, 7, 8}, "ihvihb", "67305985 room valid 134678021 no-room 0"},
+        EndReadCase{"invalidated", {1, 2, 3, 4}, "bxbv", "1 x 0 invalid"}),
+    nettest::CaseName());
 
 TEST(NetPackageReading, CountsAreCheckedAgainstTheBytesLeft) {
     PacketPtr p(receivedPacket(0x2003, 0, {1, 2, 3, 4, 5, 6, 7, 8}));
