@@ -119,7 +119,9 @@ int32_t Player::defaultLook(int g, int part, int prof) {
     int cls = (prof / 10) % 10;
     if (prof < 0 || cls > 3) cls = 0;
     const int digit = prof % 10;
-    const int stage = digit <= 1 ? 0 : digit - 1;
+    // Stages run 0 to 4; a units digit past 5 comes only from a bad byte and
+    // gets the base look, as an unknown class does.
+    const int stage = (digit <= 1 || digit > 5) ? 0 : digit - 1;
     if (part == 1) return stage == 0 ? kWeaponLooks[cls] : 0;
     if (part == 4 || part == 5) return kBodyLooks[cls][stage];
     return 0;

@@ -92,6 +92,10 @@ TEST_F(PlayerTest, DefaultLooksAndJobChangeGlow) {
     EXPECT_EQ(Player::defaultLook(0, 1, 31), 16);
     EXPECT_EQ(Player::defaultLook(0, 1, 32), 0);
     EXPECT_EQ(Player::defaultLook(0, 4, 35), 11);
+    // Units digits past the last stage (a bad profession byte) keep the base look.
+    EXPECT_EQ(Player::defaultLook(0, 4, 36), 1);
+    EXPECT_EQ(Player::defaultLook(0, 5, 19), 2);
+    EXPECT_EQ(Player::defaultLook(0, 1, 39), 16);
 }
 
 TEST_F(PlayerTest, WalkingLeftPlaysTheMirroredRightAnimationOnEveryLayer) {
