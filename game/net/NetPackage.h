@@ -91,38 +91,10 @@ public:
     }
 
     // Inline: a decoder makes one of these calls per field.
-    uint8_t readByte() {
-        const uint8_t* at = m_readAt;
-        if (size_t(m_readEnd - at) >= 1) {
-            m_readAt = at + 1;
-            return at[0];
-        }
-        return uint8_t(readOutsideWindow(1));
-    }
-    uint16_t readShort() {
-        const uint8_t* at = m_readAt;
-        if (size_t(m_readEnd - at) >= 2) {
-            m_readAt = at + 2;
-            return qv::readU16LE(at);
-        }
-        return uint16_t(readOutsideWindow(2));
-    }
-    uint32_t readInt() {
-        const uint8_t* at = m_readAt;
-        if (size_t(m_readEnd - at) >= 4) {
-            m_readAt = at + 4;
-            return qv::readU32LE(at);
-        }
-        return uint32_t(readOutsideWindow(4));
-    }
-    uint64_t readLong() {
-        const uint8_t* at = m_readAt;
-        if (size_t(m_readEnd - at) >= 8) {
-            m_readAt = at + 8;
-            return qv::readU64LE(at);
-        }
-        return readOutsideWindow(8);
-    }
+    uint8_t readByte() { return readWord<uint8_t, readU8At>(); }
+    uint16_t readShort() { return readWord<uint16_t, qv::readU16LE>(); }
+    uint32_t readInt() { return readWord<uint32_t, qv::readU32LE>(); }
+    uint64_t readLong() { return readWord<uint64_t, qv::readU64LE>(); }
     std::string readString();
     // Eight raw bytes of a unit id; false (out untouched) on a short packet.
     bool readUnitIdBytes(uint8_t out[8]);
@@ -239,6 +211,18 @@ private:
     // Syncs the view and closes the read window, before the view's own reader.
     void leaveReadWindow();
     uint64_t readOutsideWindow(uint32_t width);
+    static uint8_t readU8At(const uint8_t* at) { return at[0]; }
+    // One field of sizeof(T) bytes: from the read window when it holds them,
+    // else through the view's own bounded reader.
+    template <typename T, T (*Decode)(const uint8_t*)>
+    T readWord() {
+        const uint8_t* at = m_readAt;
+        if (size_t(m_readEnd - at) >= sizeof(T)) {
+            m_readAt = at + sizeof(T);
+            return Decode(at);
+        }
+        return T(readOutsideWindow(sizeof(T)));
+    }
     // The view as the package's reads and writes so far left it.
     void syncNode() const {
         flushWrites();
