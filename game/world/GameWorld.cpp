@@ -26,25 +26,19 @@
 #include "game/world/Player.h"
 #include "game/world/UnitId.h"
 #include "game/world/User.h"
+#include "game/world/WorldUnitHelpers.h"
 
 namespace quorvel {
 
 namespace {
 
+using worldunits::cellCentre;
+using worldunits::typeOf;
+
 constexpr uint16_t kVipLevelQuery = 0x5600;
 constexpr uint16_t kVipGiftQuery = 0x5602;
 constexpr uint16_t kWorldReadyQuery = 0x3417;
 constexpr uint16_t kWorldEntered = 0xa302;
-
-int16_t typeOf(Unit* u) {
-    UnitId* id = u != nullptr ? u->getUnitId() : nullptr;
-    return id != nullptr ? id->getType() : int16_t(-1);
-}
-
-// The map's vertical axis points down, as the map pixels do.
-sg2d::SGPoint cellCentre(float cellX, float cellY) {
-    return sg2d::SGPoint(float(int(cellX * 32.0f + 16.0f)), float(int(cellY * 32.0f + 16.0f)));
-}
 
 }  // namespace
 

@@ -27,6 +27,16 @@ inline int directionOfHeading(float heading) {
     return (h / 90) & 3;
 }
 
+// The heading each facing points along: up 90, left 180, down 270, right 0.
+inline int headingOfDirection(int direction) {
+    switch (direction) {
+        case 0: return 90;
+        case 1: return 180;
+        case 2: return 270;
+        default: return 0;
+    }
+}
+
 inline float distance(const sg2d::SGPoint& a, const sg2d::SGPoint& b) {
     const float dx = a.x - b.x, dy = a.y - b.y;
     return std::sqrt(dx * dx + dy * dy);

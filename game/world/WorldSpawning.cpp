@@ -26,10 +26,16 @@
 #include "game/world/State.h"
 #include "game/world/UnitId.h"
 #include "game/world/User.h"
+#include "game/world/MapHeading.h"
+#include "game/world/WorldUnitHelpers.h"
 
 namespace quorvel {
 
 namespace {
+
+using mapheading::headingOfDirection;
+using worldunits::cellCentre;
+using worldunits::showNames;
 
 constexpr int kPlayerClassAttackable = -10;
 constexpr int kPlayerClassPeaceful = -6;
@@ -37,24 +43,9 @@ constexpr int kMonsterClass = -9;
 constexpr int kObjectClass = -8;
 constexpr int kNpcClass = -7;
 
-sg2d::SGPoint centreOf(const sg2d::SGPoint& cell) {
-    return sg2d::SGPoint(float(int(cell.x * 32.0f + 16.0f)), float(int(cell.y * 32.0f + 16.0f)));
-}
-
-int showNames() { return GameSetData::getInstance()->isShowNames() != 0 ? 1 : 0; }
-
 bool singleUser() { return g_userData != nullptr && g_userData->useSingleUserClass(); }
 
 int mapKind() { return g_userData != nullptr ? int(g_userData->sceneKind) : 0; }
-
-int headingOfDirection(int direction) {
-    switch (direction) {
-        case 0: return 90;
-        case 1: return 180;
-        case 2: return 270;
-        default: return 0;
-    }
-}
 
 bool shortBody(NetPackage* packet, const char* what) {
     if (packet->isValid()) {
@@ -325,7 +316,7 @@ Unit* GameWorld::addNpc(UnitId* rawId, const sg2d::SGPoint& cell, int direction,
     npc->setSpriteTouchListener(this);
     npc->setTouchable(1);
     npc->setTouchClass(kNpcClass);
-    npc->setPosition(centreOf(cell));
+    npc->setPosition(cellCentre(cell.x, cell.y));
     addUnit(npc, 1, 1, kUnitLayer);
     return npc;
 }
@@ -360,7 +351,7 @@ void GameWorld::addMonster(UnitId* rawId, const sg2d::SGPoint& cell, int directi
     m->setRecordValues(r->valueA, r->byteB, r->valueC);
     m->setTouchable(1);
     m->setTouchClass(kMonsterClass);
-    m->setPosition(centreOf(cell));
+    m->setPosition(cellCentre(cell.x, cell.y));
     if (e.speed != 0) {
         queueAct(m, 1, sg2d::SGPoint(float(int(cell.x)), float(int(cell.y))), direction, e.speed, 0);
     }
@@ -389,7 +380,7 @@ void GameWorld::addRobot(UnitId* rawId, const sg2d::SGPoint& cell, int direction
     if (robot == nullptr) {
         return;
     }
-    const sg2d::SGPoint at = centreOf(cell);
+    const sg2d::SGPoint at = cellCentre(cell.x, cell.y);
     robot->setUnitId(id.release());
     robot->setPosition(at);
     robot->setDirection(direction);
@@ -513,7 +504,7 @@ void GameWorld::addPet(UnitId* rawId, const sg2d::SGPoint& cell, int direction, 
     if (pet == nullptr) {
         return;
     }
-    pet->setPosition(centreOf(cell));
+    pet->setPosition(cellCentre(cell.x, cell.y));
     pet->setDirection(direction);
     pet->setIsOwnPet(in.own);
     const UnitId* ownerId = owner.get();
@@ -588,7 +579,7 @@ void GameWorld::addGroundEffect(UnitId* rawId, const sg2d::SGPoint& cell, uint16
     e->setUnitId(id.release());
     e->setLoop(1);
     e->playEffect(sound, effect);
-    e->setPosition(centreOf(cell));
+    e->setPosition(cellCentre(cell.x, cell.y));
     addUnit(e, 1, 1, kUnitLayer);
 }
 
@@ -599,7 +590,7 @@ void GameWorld::addInteractObject(UnitId* rawId, const sg2d::SGPoint& cell, cons
     if (o == nullptr) {
         return;
     }
-    o->setPosition(centreOf(cell));
+    o->setPosition(cellCentre(cell.x, cell.y));
     o->setUnitId(id.release());
     o->setName(name);
     o->loadPicture(0, actor);

@@ -26,10 +26,13 @@
 #include "game/world/State.h"
 #include "game/world/UnitId.h"
 #include "game/world/User.h"
+#include "game/world/WorldUnitHelpers.h"
 
 namespace quorvel {
 
 namespace {
+
+using worldunits::typeOf;
 
 constexpr float kMaxStep = 0.7f;
 constexpr float kMaxVelocityStep = 0.2f;
@@ -59,11 +62,6 @@ void releaseCaches(int priority) {
 
 void purgeLayouts() {
     if (ui::UEEditDecode* d = ui::UEEditDecode::shared()) d->purgeUnusedResources();
-}
-
-int16_t typeOf(Unit* u) {
-    UnitId* id = u != nullptr ? u->getUnitId() : nullptr;
-    return id != nullptr ? id->getType() : int16_t(-1);
 }
 
 bool isDeadUnit(Unit* u) {

@@ -33,10 +33,13 @@
 #include "game/world/Player.h"
 #include "game/world/UnitId.h"
 #include "game/world/User.h"
+#include "game/world/WorldUnitHelpers.h"
 
 namespace quorvel {
 
 namespace {
+
+using worldunits::typeOf;
 
 using mapheading::headingTo;
 
@@ -44,11 +47,6 @@ constexpr int kRed = 0xFF0000;
 constexpr int kCollectable = 100;
 constexpr int kPvpPopUp = 7;
 constexpr int kSearchBox = 640;
-
-int16_t typeOf(Unit* u) {
-    UnitId* id = u != nullptr ? u->getUnitId() : nullptr;
-    return id != nullptr ? id->getType() : int16_t(-1);
-}
 
 void warning(int id) {
     if (TopMessage* top = TopMessage::getInstance()) top->addMessage(UITextLookup::get(6, id), kRed, 0);

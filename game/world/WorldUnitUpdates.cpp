@@ -24,29 +24,19 @@
 #include "game/world/State.h"
 #include "game/world/UnitId.h"
 #include "game/world/User.h"
+#include "game/world/MapHeading.h"
+#include "game/world/WorldUnitHelpers.h"
 
 namespace quorvel {
 
 namespace {
 
+using mapheading::headingOfDirection;
+using worldunits::showNames;
+using worldunits::typeOf;
+
 constexpr int kNoEffectSkill = 250;
 constexpr int kFeedbackLevelUp = 4;
-
-int16_t typeOf(const Unit* u) {
-    UnitId* id = u != nullptr ? const_cast<Unit*>(u)->getUnitId() : nullptr;
-    return id != nullptr ? id->getType() : int16_t(-1);
-}
-
-int headingOfDirection(int direction) {
-    switch (direction) {
-        case 0: return 90;
-        case 1: return 180;
-        case 2: return 270;
-        default: return 0;
-    }
-}
-
-int showNames() { return GameSetData::getInstance()->isShowNames() != 0 ? 1 : 0; }
 
 bool effectsReduced() {
     return PublicConst::getInstance()->reduceWorldDetail != 0 || GameSetData::getInstance()->getDisplayLevel() > 0;
