@@ -46,9 +46,11 @@
 #include "game/world/SpriteExt1.h"
 #include "game/world/UnitId.h"
 
-// The cell fixture writer of the tests, compiled in.
+// The cell fixture and pack writers of the tests, compiled in.
 #include "tests/support/qv/CellFixtureBytes.cpp"
 #include "tests/support/qv/CellFixtureWriter.cpp"
+#include "tests/support/qv/QVTestTempDir.cpp"
+#include "tests/support/qv/TestPackWriter.cpp"
 
 #include "bench/BenchAllocationCounter.h"
 
@@ -114,57 +116,10 @@ std::string cellOf(const std::vector<std::string>& names, int animations, int fr
     return qvtest::CellFixtureWriter::binary(f, qvtest::CellFixtureWriter::layoutVersions().back());
 }
 
-// A resource pack of whole files, as the pack reader mounts them.
-class Pack {
-public:
-    void add(const std::string& name, const std::string& bytes) { entries.emplace_back(name, bytes); }
-    bool writeTo(const std::string& path) const {
-        std::string table, data;
-        for (const auto& [name, bytes] : entries) {
-            put(table, qv::FileSystemReader::murmurHash64B(name.data(), int(name.size()), 0xEE6B27EBull), 8);
-            put(table, 7, 4);
-            putString(table, name);
-            put(table, 9, 4);
-            putString(table, "dropped");
-            put(table, data.size(), 4);
-            put(table, bytes.size(), 4);
-            put(table, 1, 8);
-            putString(table, "");
-            data += bytes;
-        }
-        std::string out = "QVFS";
-        put(out, 0, 4);
-        const size_t endPos = out.size();
-        put(out, 0, 8);
-        out += "QVET";
-        put(out, entries.size(), 4);
-        out += table;
-        out += "QVTK";
-        out += data;
-        out += "QVED";
-        const uint64_t end = out.size();
-        for (int i = 0; i < 8; ++i) out[endPos + size_t(i)] = char((end >> (8 * i)) & 0xFF);
-        FILE* f = std::fopen(path.c_str(), "wb");
-        if (!f) return false;
-        const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-        return std::fclose(f) == 0 && ok;
-    }
-
-private:
-    static void put(std::string& out, uint64_t v, int width) {
-        for (int i = 0; i < width; ++i) out += char((v >> (8 * i)) & 0xFF);
-    }
-    static void putString(std::string& out, const std::string& s) {
-        put(out, s.size(), 2);
-        out += s;
-    }
-    std::vector<std::pair<std::string, std::string>> entries;
-};
-
 // The pictures every kind loads, in one pack: the player's body, legs, head
 // and weapon of profession 2, a horse, and the actors of the others.
 bool mountPictures(const std::string& dir) {
-    Pack w;
+    qvtest::TestPackWriter w;
     const std::string png = tilesPng();
     auto add = [&](const std::string& path, const std::vector<std::string>& names, int animations) {
         w.add("/" + path, cellOf(names, animations, 6));

@@ -44,6 +44,10 @@
 #include "game/world/UnitId.h"
 #include "game/world/User.h"
 
+// The pack writer of the tests, compiled in.
+#include "tests/support/qv/QVTestTempDir.cpp"
+#include "tests/support/qv/TestPackWriter.cpp"
+
 #include "bench/BenchAllocationCounter.h"
 
 namespace {
@@ -99,45 +103,6 @@ void dispatch(quorvel::GameWorld* world, uint16_t type, const Bytes& body, uint8
 }
 
 uint64_t unitId(int type, uint32_t n) { return (uint64_t(uint8_t(type)) << 56) | n; }
-
-// A resource pack of whole files, as the pack reader mounts them.
-bool writePack(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
-    auto put = [](std::string& out, uint64_t v, int width) {
-        for (int i = 0; i < width; ++i) out += char((v >> (8 * i)) & 0xFF);
-    };
-    auto putString = [&put](std::string& out, const std::string& s) {
-        put(out, s.size(), 2);
-        out += s;
-    };
-    std::string table, data;
-    for (const auto& [name, bytes] : entries) {
-        put(table, qv::FileSystemReader::murmurHash64B(name.data(), int(name.size()), 0xEE6B27EBull), 8);
-        put(table, 7, 4);
-        putString(table, name);
-        put(table, 9, 4);
-        putString(table, "dropped");
-        put(table, data.size(), 4);
-        put(table, bytes.size(), 4);
-        put(table, 1, 8);
-        putString(table, "");
-        data += bytes;
-    }
-    std::string out = "QVFS";
-    put(out, 0, 4);
-    const size_t endPos = out.size();
-    put(out, 0, 8);
-    out += "QVET";
-    put(out, entries.size(), 4);
-    out += table;
-    out += "QVTK";
-    out += data;
-    out += "QVED";
-    const uint64_t end = out.size();
-    for (int i = 0; i < 8; ++i) out[endPos + size_t(i)] = char((end >> (8 * i)) & 0xFF);
-    std::ofstream f(path, std::ios::binary);
-    f.write(out.data(), std::streamsize(out.size()));
-    return bool(f);
-}
 
 std::string readFile(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -323,8 +288,10 @@ int main(int argc, char** argv) {
     sg2d::SGFileUtilsIOS::setResourceRoot(root);
     const std::string sample = std::string(QV_SOURCE_DIR) + "/tools/content/pack/z2u/scene/scene_000001/output/";
     const std::string pack = root + "sample.pak";
-    if (!writePack(pack, {{"/z2u/scene/scene_000001/output/scene.xml", readFile(sample + "scene.xml")},
-                          {"/z2u/scene/scene_000001/output/terrain.png", readFile(sample + "terrain.png")}}) ||
+    qvtest::TestPackWriter packWriter;
+    packWriter.add("/z2u/scene/scene_000001/output/scene.xml", readFile(sample + "scene.xml"));
+    packWriter.add("/z2u/scene/scene_000001/output/terrain.png", readFile(sample + "terrain.png"));
+    if (!packWriter.writeTo(pack) ||
         qv::FileSystemReader::getInstance()->mount(pack.c_str()) != 1) {
         std::fprintf(stderr, "bench_worldstep: cannot mount the sample map\n");
         return 1;
