@@ -2,8 +2,8 @@
 // nodes that each run a sequence and a repeating action, with the heap
 // allocations made per frame counted (the steady state must make none).
 //
-// Allocations are counted by replacing the global operator new for this
-// binary; each benchmark reports "allocs_per_frame" measured after warm-up.
+// Allocations are counted by the shared counting allocator of the
+// benchmarks; each benchmark reports "allocs_per_frame" measured after warm-up.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/BenchAllocationCounter.h"
 #include "engine/actions/SGActionManager.h"
 #include "engine/actions/SGCallFunc.h"
 #include "engine/actions/SGCallFuncN.h"
@@ -22,28 +23,6 @@
 #include "engine/base/SGScheduler.h"
 #include "engine/nodes/SGNode.h"
 
-namespace {
-
-std::atomic<unsigned long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// Out of line, so the compiler does not pair an inlined new with free.
-[[gnu::noinline]] static void releaseBlock(void* p) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { releaseBlock(p); }
-void operator delete[](void* p) noexcept { releaseBlock(p); }
-void operator delete(void* p, std::size_t) noexcept { releaseBlock(p); }
-void operator delete[](void* p, std::size_t) noexcept { releaseBlock(p); }
 
 namespace {
 
@@ -91,7 +70,7 @@ private:
 };
 
 void runFrames(benchmark::State& state, SGScheduler* scheduler) {
-    // The count is only worth something if the replaced operator new is the
+    // The count is only worth something if the counting allocator is the
     // one in use.
     const unsigned long probe = g_allocations.load();
     int* volatile held = new int(0);  // volatile: the pair may not be elided

@@ -23,6 +23,9 @@
 #include <new>
 #include <vector>
 
+// The GL driver mallocs every frame: the figure is the runtime's own.
+#define BENCH_COUNT_OPERATOR_NEW
+#include "bench/BenchAllocationCounter.h"
 #include "bench/BenchOffscreenTarget.h"
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/platform/SGImage.h"
@@ -41,28 +44,6 @@
 #include "engine/quorvelsoft/particle/TEffect.h"
 #include "engine/quorvelsoft/texture/QVTexture2D.h"
 
-namespace {
-
-std::atomic<unsigned long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// Out of line, so the compiler does not pair an inlined new with free.
-[[gnu::noinline]] static void releaseBlock(void* p) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { releaseBlock(p); }
-void operator delete[](void* p) noexcept { releaseBlock(p); }
-void operator delete(void* p, std::size_t) noexcept { releaseBlock(p); }
-void operator delete[](void* p, std::size_t) noexcept { releaseBlock(p); }
 
 namespace {
 
@@ -359,8 +340,8 @@ BENCHMARK(BM_BareDraw100)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The allocation count is only worth something if the replaced
-    // operator new is the one in use.
+    // The allocation count is only worth something if the counting
+    // allocator is the one in use.
     const unsigned long probe = g_allocations.load();
     int* volatile held = new int(0);
     delete held;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchAllocationCounter.h"
 #include "bench/BenchRatioReporter.h"
 
 #include "engine/base/SGArray.h"
@@ -21,20 +22,6 @@
 
 using namespace sg2d;
 
-// Counts every allocation of the process, so a benchmark can report how many
-// its loop made.
-std::atomic<uint64_t> g_allocations{0};
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
