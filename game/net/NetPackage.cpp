@@ -15,11 +15,12 @@ namespace quorvel {
 namespace {
 
 // In front of every package: what holds the memory it lives in, a packet
-// store or a view (null: allocated alone). 16 bytes keep the package aligned
-// as operator new would.
+// store or a view (null: allocated alone), and the same holder when it is a
+// store, so its release needs no virtual call. 16 bytes keep the package
+// aligned as operator new would.
 struct PackagePrefix {
     qv::RefeCountObject* holder;
-    void* pad;
+    qv::NetMemNodeBytes* store;
 };
 static_assert(sizeof(PackagePrefix) == 16);
 
@@ -35,6 +36,7 @@ qv::RefeCountObject* holderOf(const NetPackage* package) {
 void* NetPackage::operator new(size_t size) {
     void* raw = ::operator new(sizeof(PackagePrefix) + size);
     static_cast<PackagePrefix*>(raw)->holder = nullptr;
+    static_cast<PackagePrefix*>(raw)->store = nullptr;
     return static_cast<uint8_t*>(raw) + sizeof(PackagePrefix);
 }
 
@@ -43,7 +45,11 @@ void NetPackage::operator delete(void* package) {
         return;
     }
     auto* prefix = reinterpret_cast<PackagePrefix*>(static_cast<uint8_t*>(package) - sizeof(PackagePrefix));
-    if (prefix->holder == nullptr) {
+    if (prefix->store != nullptr) {
+        // The store may outlive the package (queued for sending); its last
+        // release frees the memory the package was in.
+        prefix->store->release();
+    } else if (prefix->holder == nullptr) {
         ::operator delete(prefix);
     } else {
         // The holder may outlive the package (a store queued for sending);
@@ -101,6 +107,7 @@ NetPackage* NetPackage::createWithSize(uint32_t size) {
     qv::NetMemNodeBytes* store = node->getMemNodeBytes();
     store->setOwnedCount(2);
     static_cast<PackagePrefix*>(room)->holder = store;
+    static_cast<PackagePrefix*>(room)->store = store;
     // "NetPackage", not "NetPackage()": every member has its initialiser, and
     // value-initialisation would first clear the whole object (a rep stos
     // per packet).
@@ -264,6 +271,7 @@ NetPackage* NetPackage::cloneForReading(const NetPackage* packet, int mode) {
     }
     node->setOwnedCount(2);  // nobody else can see the view yet
     static_cast<PackagePrefix*>(room)->holder = node;
+    static_cast<PackagePrefix*>(room)->store = nullptr;
     auto* clone = ::new (static_cast<uint8_t*>(room) + sizeof(PackagePrefix)) NetPackage;
     clone->m_node = node;
     clone->m_placement = Placement::kInView;

@@ -8,19 +8,8 @@
 
 namespace qv {
 
-namespace {
-
-// In front of every view: whether it lives inside its store's allocation,
-// and that store. 16 bytes keep the view aligned as operator new would.
-struct ViewPrefix {
-    NetMemNodeBytes* store;  // null: the view was allocated alone
-    void* pad;
-};
-static_assert(sizeof(ViewPrefix) == 16);
-
-}  // namespace
-
 void* NetMemNode::operator new(size_t size) {
+    static_assert(sizeof(ViewPrefix) == 16);
     void* raw = ::operator new(sizeof(ViewPrefix) + size);
     static_cast<ViewPrefix*>(raw)->store = nullptr;
     return static_cast<uint8_t*>(raw) + sizeof(ViewPrefix);
@@ -41,44 +30,8 @@ void NetMemNode::operator delete(void* view) {
     }
 }
 
-namespace {
-constexpr size_t kViewRoom = (sizeof(ViewPrefix) + sizeof(NetMemNode) + 15) & ~size_t(15);
-}  // namespace
-
-NetMemNode* NetMemNode::createWithStore(uint32_t size, const uint8_t* bytes, size_t extra, void** extraAt) {
-    void* room = nullptr;
-    NetMemNodeBytes* store = NetMemNodeBytes::createWithRoom(size, bytes, kViewRoom + extra, &room);
-    if (store == nullptr) {
-        return nullptr;
-    }
-    if (extraAt != nullptr) {
-        *extraAt = static_cast<uint8_t*>(room) + kViewRoom;
-    }
-    static_cast<ViewPrefix*>(room)->store = store;
-    // The view takes over the store's first reference; its destructor leaves
-    // it to operator delete.
-    auto* node = ::new (static_cast<uint8_t*>(room) + sizeof(ViewPrefix)) NetMemNode(store, true);
-    return node;
-}
-
 NetMemNode* NetMemNode::create(uint32_t size) {
     return createWithStore(size, nullptr);
-}
-
-NetMemNode* NetMemNode::createWithRoom(uint32_t size, size_t room, void** roomAt) {
-    return createWithStore(size, nullptr, room, roomAt);
-}
-
-bool NetMemNode::releaseAsSoleOwner() {
-    if (!m_sharesBlock || getOwnedCount() != 1 || m_bytes->getOwnedCount() != 2) {
-        return false;
-    }
-    NetMemNodeBytes* store = m_bytes;
-    // The view lives inside the store's allocation: no operator delete. It
-    // was made there as a NetMemNode, so the destructor needs no virtual call.
-    this->NetMemNode::~NetMemNode();
-    store->setOwnedCount(1);
-    return true;
 }
 
 NetMemNode* NetMemNode::createCopy(const uint8_t* bytes, uint32_t length) {
@@ -101,24 +54,12 @@ NetMemNode* NetMemNode::createSharedWithRoom(NetMemNodeBytes* store, size_t room
     if (store == nullptr) {
         return nullptr;
     }
-    void* raw = ::operator new(kViewRoom + ((room + 15) & ~size_t(15)));
+    void* raw = ::operator new(viewRoom() + ((room + 15) & ~size_t(15)));
     // Allocated alone as far as operator delete is concerned: it frees the
     // whole block, room included.
     static_cast<ViewPrefix*>(raw)->store = nullptr;
-    *roomAt = static_cast<uint8_t*>(raw) + kViewRoom;
+    *roomAt = static_cast<uint8_t*>(raw) + viewRoom();
     return ::new (static_cast<uint8_t*>(raw) + sizeof(ViewPrefix)) NetMemNode(store);
-}
-
-NetMemNode::NetMemNode(NetMemNodeBytes* store) : m_bytes(store) {
-    m_bytes->retain();
-}
-
-NetMemNode::NetMemNode(NetMemNodeBytes* store, bool sharesBlock) : m_bytes(store), m_sharesBlock(sharesBlock) {}
-
-NetMemNode::~NetMemNode() {
-    if (!m_sharesBlock) {
-        m_bytes->release();
-    }
 }
 
 uint8_t* NetMemNode::getCurReadPoint() const {

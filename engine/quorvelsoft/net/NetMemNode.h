@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include <cstring>
+#include <new>
 
 #include "engine/quorvelsoft/net/NetByteOrder.h"
 #include "engine/quorvelsoft/net/NetMemNodeBytes.h"
@@ -33,7 +34,10 @@ public:
     // inside the same allocation: the object that owns the packet can live
     // there. The space lasts until the store's last release, so its user
     // holds a reference of its own to getMemNodeBytes().
-    static NetMemNode* createWithRoom(uint32_t size, size_t room, void** roomAt);
+    // Inline: a package is made this way for every message sent.
+    static NetMemNode* createWithRoom(uint32_t size, size_t room, void** roomAt) {
+        return createWithStore(size, nullptr, room, roomAt);
+    }
     // As createShared, with room bytes of raw space (16-byte aligned) at
     // *roomAt inside the view's own allocation, lasting until the view's last
     // release: a reading copy's package lives there.
@@ -43,9 +47,24 @@ public:
     // that owner): destroys the view and leaves the store to the owner's
     // single reference, without the two atomic read-modify-writes of two
     // releases. False, nothing done, while anyone else holds either.
-    bool releaseAsSoleOwner();
+    bool releaseAsSoleOwner() {
+        if (!m_sharesBlock || getOwnedCount() != 1 || m_bytes->getOwnedCount() != 2) {
+            return false;
+        }
+        NetMemNodeBytes* store = m_bytes;
+        // The view lives inside the store's allocation: no operator delete.
+        // It was made there as a NetMemNode, so the destructor needs no
+        // virtual call.
+        this->NetMemNode::~NetMemNode();
+        store->setOwnedCount(1);
+        return true;
+    }
 
-    ~NetMemNode() override;
+    ~NetMemNode() override {
+        if (!m_sharesBlock) {
+            m_bytes->release();
+        }
+    }
 
     virtual NetMemNodeBytes* getMemNodeBytes() const { return m_bytes; }
     virtual uint32_t getUsedSize() const { return m_usedSize; }
@@ -193,11 +212,35 @@ public:
     static void operator delete(void* view);
 
 private:
-    explicit NetMemNode(NetMemNodeBytes* store);
+    // In front of every view: whether it lives inside its store's
+    // allocation, and that store. 16 bytes keep the view aligned as operator
+    // new would.
+    struct ViewPrefix {
+        NetMemNodeBytes* store;  // null: the view was allocated alone
+        void* pad;
+    };
+    // The space of a view and its prefix in front of its store's bytes.
+    static constexpr size_t viewRoom() { return (sizeof(ViewPrefix) + sizeof(NetMemNode) + 15) & ~size_t(15); }
+
+    explicit NetMemNode(NetMemNodeBytes* store) : m_bytes(store) { m_bytes->retain(); }
     // A view placed inside its store's allocation, holding the store's
     // first reference.
-    NetMemNode(NetMemNodeBytes* store, bool sharesBlock);
-    static NetMemNode* createWithStore(uint32_t size, const uint8_t* bytes, size_t extra = 0, void** extraAt = nullptr);
+    NetMemNode(NetMemNodeBytes* store, bool sharesBlock) : m_bytes(store), m_sharesBlock(sharesBlock) {}
+    static NetMemNode* createWithStore(uint32_t size, const uint8_t* bytes, size_t extra = 0,
+                                       void** extraAt = nullptr) {
+        void* room = nullptr;
+        NetMemNodeBytes* store = NetMemNodeBytes::createWithRoom(size, bytes, viewRoom() + extra, &room);
+        if (store == nullptr) {
+            return nullptr;
+        }
+        if (extraAt != nullptr) {
+            *extraAt = static_cast<uint8_t*>(room) + viewRoom();
+        }
+        static_cast<ViewPrefix*>(room)->store = store;
+        // The view takes over the store's first reference; its destructor
+        // leaves it to operator delete.
+        return ::new (static_cast<uint8_t*>(room) + sizeof(ViewPrefix)) NetMemNode(store, true);
+    }
     uint8_t* reserveGrowing(uint32_t length);
     // The next n bytes to read, or null (view invalid) when they are not there.
     const uint8_t* take(uint32_t n) {

@@ -8,28 +8,14 @@
 
 namespace qv {
 
-NetMemNodeBytes* NetMemNodeBytes::allocate(uint32_t size, size_t room, void** roomAt) {
-    if (size > kMaxCapacity) {
-        sg2d::SGLog("NetMemNodeBytes: refused a block of %u bytes", size);
-        return nullptr;
-    }
-    // One allocation for the object, the room asked for and the bytes: a
-    // packet is made and let go thousands of times a second.
-    constexpr size_t kHead = (sizeof(NetMemNodeBytes) + 15) & ~size_t(15);
-    const size_t roomSize = (room + 15) & ~size_t(15);
-    void* raw = std::malloc(kHead + roomSize + size);
-    if (raw == nullptr) {
-        sg2d::SGLog("NetMemNodeBytes: out of memory for %u bytes", size);
-        return nullptr;
-    }
-    auto* bytes = new (raw) NetMemNodeBytes();
-    if (roomAt != nullptr) {
-        *roomAt = static_cast<uint8_t*>(raw) + kHead;
-    }
-    bytes->m_data = static_cast<uint8_t*>(raw) + kHead + roomSize;
-    bytes->m_capacity = size;
-    bytes->m_inline = true;
-    return bytes;
+NetMemNodeBytes* NetMemNodeBytes::refuse(uint32_t size) {
+    sg2d::SGLog("NetMemNodeBytes: refused a block of %u bytes", size);
+    return nullptr;
+}
+
+NetMemNodeBytes* NetMemNodeBytes::outOfMemory(uint32_t size) {
+    sg2d::SGLog("NetMemNodeBytes: out of memory for %u bytes", size);
+    return nullptr;
 }
 
 NetMemNodeBytes* NetMemNodeBytes::create(uint32_t size) {
@@ -38,12 +24,6 @@ NetMemNodeBytes* NetMemNodeBytes::create(uint32_t size) {
 
 NetMemNodeBytes* NetMemNodeBytes::createCopy(const void* source, uint32_t size) {
     return createWithRoom(size, source, 0, nullptr);
-}
-
-NetMemNodeBytes::~NetMemNodeBytes() {
-    if (!m_inline) {
-        std::free(m_data);
-    }
 }
 
 bool NetMemNodeBytes::grow(uint32_t newCapacity) {

@@ -10,12 +10,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "engine/quorvelsoft/net/RefeCountObject.h"
 
 namespace qv {
 
-class NetMemNodeBytes : public RefeCountObject {
+class NetMemNodeBytes final : public RefeCountObject {
 public:
     static constexpr uint32_t kMaxCapacity = 64u * 1024u * 1024u;
 
@@ -40,7 +41,19 @@ public:
         return block;
     }
 
-    ~NetMemNodeBytes() override;
+    ~NetMemNodeBytes() override {
+        if (!m_inline) {
+            std::free(m_data);
+        }
+    }
+
+    // RefeCountObject::release for a block: nothing derives from a block, so
+    // the last release destroys it without a virtual call.
+    void release() {
+        if (dropReference()) {
+            delete this;
+        }
+    }
 
     uint32_t getCapacity() const { return m_capacity; }
     uint8_t* getData() const { return m_data; }
@@ -59,7 +72,31 @@ public:
 
 private:
     NetMemNodeBytes() = default;
-    static NetMemNodeBytes* allocate(uint32_t size, size_t room, void** roomAt);
+    // Inline: once per packet.
+    static NetMemNodeBytes* allocate(uint32_t size, size_t room, void** roomAt) {
+        if (size > kMaxCapacity) {
+            return refuse(size);
+        }
+        // One allocation for the object, the room asked for and the bytes:
+        // a packet is made and let go thousands of times a second.
+        constexpr size_t kHead = (sizeof(NetMemNodeBytes) + 15) & ~size_t(15);
+        const size_t roomSize = (room + 15) & ~size_t(15);
+        void* raw = std::malloc(kHead + roomSize + size);
+        if (raw == nullptr) {
+            return outOfMemory(size);
+        }
+        auto* bytes = new (raw) NetMemNodeBytes();
+        if (roomAt != nullptr) {
+            *roomAt = static_cast<uint8_t*>(raw) + kHead;
+        }
+        bytes->m_data = static_cast<uint8_t*>(raw) + kHead + roomSize;
+        bytes->m_capacity = size;
+        bytes->m_inline = true;
+        return bytes;
+    }
+    // Log and return null.
+    static NetMemNodeBytes* refuse(uint32_t size);
+    static NetMemNodeBytes* outOfMemory(uint32_t size);
 
     uint32_t m_capacity = 0;
     uint8_t* m_data = nullptr;

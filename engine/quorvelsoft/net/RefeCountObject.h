@@ -16,7 +16,11 @@ public:
     virtual ~RefeCountObject() = default;
 
     void retain() { m_count.fetch_add(1, std::memory_order_relaxed); }
-    void release();
+    void release() {
+        if (dropReference()) {
+            delete this;
+        }
+    }
     int32_t getRefCount() const { return m_count.load(std::memory_order_relaxed); }
 
     // For a holder that knows every reference is its own: the count read
@@ -28,6 +32,16 @@ public:
 
     RefeCountObject(const RefeCountObject&) = delete;
     RefeCountObject& operator=(const RefeCountObject&) = delete;
+
+protected:
+    // Lets go of one reference: true when it was the last. acq_rel so the
+    // deleting thread sees every write made before the other threads let
+    // go. A count of one read with acquire means no other thread holds (or
+    // can take) a reference, so the last release skips the
+    // read-modify-write.
+    bool dropReference() {
+        return m_count.load(std::memory_order_acquire) == 1 || m_count.fetch_sub(1, std::memory_order_acq_rel) == 1;
+    }
 
 private:
     std::atomic<int32_t> m_count{1};
