@@ -6,7 +6,73 @@
 
 #include "engine/platform/SGCommon.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) && !defined(__SANITIZE_ADDRESS__)
+#define __SANITIZE_ADDRESS__ 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define QV_POISON_BLOCK(block) ASAN_POISON_MEMORY_REGION(block, NetMemNodeBytes::kSmallBlock)
+#define QV_UNPOISON_BLOCK(block) ASAN_UNPOISON_MEMORY_REGION(block, NetMemNodeBytes::kSmallBlock)
+#else
+#define QV_POISON_BLOCK(block) ((void)(block))
+#define QV_UNPOISON_BLOCK(block) ((void)(block))
+#endif
+
 namespace qv {
+
+namespace {
+
+// Trivial, so reaching it costs no initialisation check; the first block
+// kept registers the clean-up that frees the kept blocks at thread exit.
+struct SmallBlockCache {
+    void* blocks[NetMemNodeBytes::kCachedBlocks];
+    int count;
+    bool cleanupRegistered;
+    bool closed;  // emptied at thread exit: later blocks go back to malloc
+};
+thread_local SmallBlockCache t_smallBlocks;
+
+struct SmallBlockCleanup {
+    ~SmallBlockCleanup() {
+        SmallBlockCache& cache = t_smallBlocks;
+        cache.closed = true;
+        while (cache.count > 0) {
+            void* block = cache.blocks[--cache.count];
+            // Kept blocks are poisoned under ASan: nothing may touch them.
+            QV_UNPOISON_BLOCK(block);
+            std::free(block);
+        }
+    }
+};
+
+}  // namespace
+
+void* NetMemNodeBytes::takeSmallBlock() {
+    SmallBlockCache& cache = t_smallBlocks;
+    if (cache.count > 0) {
+        void* block = cache.blocks[--cache.count];
+        QV_UNPOISON_BLOCK(block);
+        return block;
+    }
+    return std::malloc(kSmallBlock);
+}
+
+void NetMemNodeBytes::giveSmallBlock(void* block) {
+    SmallBlockCache& cache = t_smallBlocks;
+    if (cache.count < kCachedBlocks && !cache.closed) {
+        if (!cache.cleanupRegistered) {
+            cache.cleanupRegistered = true;
+            static thread_local SmallBlockCleanup cleanup;
+            (void)&cleanup;
+        }
+        QV_POISON_BLOCK(block);
+        cache.blocks[cache.count++] = block;
+        return;
+    }
+    std::free(block);
+}
 
 NetMemNodeBytes* NetMemNodeBytes::refuse(uint32_t size) {
     sg2d::SGLog("NetMemNodeBytes: refused a block of %u bytes", size);

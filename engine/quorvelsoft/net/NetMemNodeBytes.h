@@ -5,6 +5,12 @@
 // given bytes) and when it grows; its size is capped
 // (kMaxCapacity) so a length taken from outside can never ask for an
 // unbounded allocation.
+//
+// Blocks small enough for a message of the default 256 bytes with its view
+// and package are all made kSmallBlock bytes large, and each thread keeps a
+// few of those it let go (kCachedBlocks at most) to make its next ones from
+// instead of malloc and free. A block let go on another thread than it was
+// made on stays with that thread; a thread's blocks are freed when it ends.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +25,8 @@ namespace qv {
 class NetMemNodeBytes final : public RefeCountObject {
 public:
     static constexpr uint32_t kMaxCapacity = 64u * 1024u * 1024u;
+    static constexpr size_t kSmallBlock = 512;
+    static constexpr int kCachedBlocks = 8;
 
     // Null when size is above kMaxCapacity or the memory cannot be had.
     static NetMemNodeBytes* create(uint32_t size);
@@ -66,9 +74,18 @@ public:
     // block unchanged, when that is above the cap or memory runs out.
     [[nodiscard]] bool grow(uint32_t newCapacity);
 
-    // The object and its first bytes are one allocation, made by malloc (no
-    // operator new and its nothrow wrapper in front of it, per packet).
-    static void operator delete(void* block) { std::free(block); }
+    // The object and its first bytes are one block, taken from the thread's
+    // cache or malloc (no operator new and its nothrow wrapper in front of
+    // it, per packet), and given back the same way.
+    static void operator delete(NetMemNodeBytes* block, std::destroying_delete_t) {
+        const bool small = block->m_small;
+        block->NetMemNodeBytes::~NetMemNodeBytes();
+        if (small) {
+            giveSmallBlock(block);
+        } else {
+            std::free(block);
+        }
+    }
 
 private:
     NetMemNodeBytes() = default;
@@ -81,7 +98,9 @@ private:
         // a packet is made and let go thousands of times a second.
         constexpr size_t kHead = (sizeof(NetMemNodeBytes) + 15) & ~size_t(15);
         const size_t roomSize = (room + 15) & ~size_t(15);
-        void* raw = std::malloc(kHead + roomSize + size);
+        const size_t total = kHead + roomSize + size;
+        const bool small = total <= kSmallBlock;
+        void* raw = small ? takeSmallBlock() : std::malloc(total);
         if (raw == nullptr) {
             return outOfMemory(size);
         }
@@ -92,8 +111,14 @@ private:
         bytes->m_data = static_cast<uint8_t*>(raw) + kHead + roomSize;
         bytes->m_capacity = size;
         bytes->m_inline = true;
+        bytes->m_small = small;
         return bytes;
     }
+    // A block of kSmallBlock bytes: the thread's last one let go, else a new
+    // one (null when memory runs out).
+    static void* takeSmallBlock();
+    // Kept for the thread's next takeSmallBlock while it has room, else freed.
+    static void giveSmallBlock(void* block);
     // Log and return null.
     static NetMemNodeBytes* refuse(uint32_t size);
     static NetMemNodeBytes* outOfMemory(uint32_t size);
@@ -101,6 +126,7 @@ private:
     uint32_t m_capacity = 0;
     uint8_t* m_data = nullptr;
     bool m_inline = false;  // m_data points just behind the object
+    bool m_small = false;   // the block is kSmallBlock bytes
 };
 
 }  // namespace qv

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "engine/quorvelsoft/net/NetByteOrder.h"
 #include "engine/quorvelsoft/net/NetMemNode.h"
@@ -230,4 +232,71 @@ TEST(NetMemNodeReading, RewindToBodyThenRestoreGivesBackTheOldPosition) {
     EXPECT_FALSE(view->isValid());
     EXPECT_EQ(view->getReadOffset(), 6u);
     view->release();
+}
+
+// Small blocks are kept per thread for the next ones made there: a block
+// made again must be zeroed (or hold exactly its copy) like a new one, a
+// block that grew must still be let go whole, and blocks let go on another
+// thread than the one that made them stay with that thread and are freed
+// when it ends (LSan and TSan see to the rest).
+TEST(NetMemNodeBlocks, ASmallBlockMadeAgainIsZeroedOrHoldsExactlyItsCopy) {
+    NetMemNode* first = NetMemNode::create(256);
+    ASSERT_NE(first, nullptr);
+    std::memset(first->reserve(256), 0xAB, 256);
+    first->release();
+    NetMemNode* again = NetMemNode::create(256);
+    ASSERT_NE(again, nullptr);
+    for (uint32_t i = 0; i < 256; ++i) {
+        ASSERT_EQ(*again->getDataAt(i), 0) << i;
+    }
+    std::memset(again->reserve(256), 0xCD, 256);
+    again->release();
+    const uint8_t bytes[5] = {1, 2, 3, 4, 5};
+    NetMemNode* copy = NetMemNode::createCopy(bytes, 5);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getCapacity(), 5u);
+    EXPECT_EQ(std::memcmp(copy->getDataAt(0), bytes, 5), 0);
+    EXPECT_EQ(copy->remaining(), 5u);
+    // Grown past the block: the bytes move out and are freed with it.
+    std::memset(copy->reserve(4000), 0x11, 4000);
+    EXPECT_EQ(*copy->getDataAt(4004), 0x11);
+    copy->release();
+    NetMemNode* large = NetMemNode::create(4096);
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(*large->getDataAt(4095), 0);
+    large->release();
+}
+
+TEST(NetMemNodeBlocks, BlocksLetGoOnAnotherThreadStayWithItAndGoWhenItEnds) {
+    constexpr int kCount = 3 * NetMemNodeBytes::kCachedBlocks;
+    std::vector<NetMemNode*> made;
+    for (int i = 0; i < kCount; ++i) {
+        made.push_back(NetMemNode::create(64));
+        ASSERT_NE(made.back(), nullptr);
+        *made.back()->reserve(1) = uint8_t(i);
+    }
+    std::vector<NetMemNode*> madeThere;
+    std::thread([&] {
+        for (NetMemNode* node : made) {
+            node->release();
+        }
+        // Made from the blocks just let go here, then handed back.
+        for (int i = 0; i < kCount; ++i) {
+            madeThere.push_back(NetMemNode::create(64));
+            *madeThere.back()->reserve(1) = uint8_t(i);
+        }
+    }).join();
+    for (int i = 0; i < kCount; ++i) {
+        ASSERT_NE(madeThere[size_t(i)], nullptr);
+        EXPECT_EQ(*madeThere[size_t(i)]->getDataAt(0), uint8_t(i));
+        EXPECT_EQ(*madeThere[size_t(i)]->getDataAt(1), 0);
+        madeThere[size_t(i)]->release();
+    }
+    // Now kept by this thread: made again here, zeroed.
+    for (int i = 0; i < kCount; ++i) {
+        NetMemNode* node = NetMemNode::create(64);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(*node->getDataAt(0), 0);
+        node->release();
+    }
 }
