@@ -114,7 +114,10 @@ NetPackage* NetPackage::createWithSize(uint32_t size) {
     auto* packet = ::new (static_cast<uint8_t*>(room) + sizeof(PackagePrefix)) NetPackage;
     packet->m_node = node;
     packet->m_placement = Placement::kInStore;
-    node->reserve(kClientHeaderSize);  // the header is written last, in front
+    // The header is written last, in front. The store holds at least its 12
+    // bytes: counted as written without reserve's growth check, whose branch
+    // kept every member's first store alive in front of its second.
+    node->noteWritten(kClientHeaderSize);
     // The write window: the fresh view's free bytes, after the header.
     packet->m_windowAllowed = true;
     packet->m_writeAt = node->getDataAt(kClientHeaderSize);
