@@ -6,10 +6,12 @@
 // (kMaxCapacity) so a length taken from outside can never ask for an
 // unbounded allocation.
 //
-// Blocks small enough for a message of the default 256 bytes with its view
-// and package are all made kSmallBlock bytes large, and each thread keeps a
-// few of those it let go (kCachedBlocks at most) to make its next ones from
-// instead of malloc and free. A block let go on another thread than it was
+// Blocks of a little under kSmallBlock bytes (a message of the default 256
+// bytes with its view and package) are made kSmallBlock bytes large, and
+// each thread keeps a few of those it let go (kCachedBlocks at most) to make
+// its next ones from instead of malloc and free. Smaller blocks keep their
+// own size: rounding them all up would double the memory of a queue of
+// small messages. A block let go on another thread than it was
 // made on stays with that thread; a thread's blocks are freed when it ends.
 #pragma once
 
@@ -99,7 +101,7 @@ private:
         constexpr size_t kHead = (sizeof(NetMemNodeBytes) + 15) & ~size_t(15);
         const size_t roomSize = (room + 15) & ~size_t(15);
         const size_t total = kHead + roomSize + size;
-        const bool small = total <= kSmallBlock;
+        const bool small = total > kSmallBlock - 64 && total <= kSmallBlock;
         void* raw = small ? takeSmallBlock() : std::malloc(total);
         if (raw == nullptr) {
             return outOfMemory(size);

@@ -240,17 +240,20 @@ TEST(NetMemNodeReading, RewindToBodyThenRestoreGivesBackTheOldPosition) {
 // thread than the one that made them stay with that thread and are freed
 // when it ends (LSan and TSan see to the rest).
 TEST(NetMemNodeBlocks, ASmallBlockMadeAgainIsZeroedOrHoldsExactlyItsCopy) {
-    NetMemNode* first = NetMemNode::create(256);
-    ASSERT_NE(first, nullptr);
-    std::memset(first->reserve(256), 0xAB, 256);
-    first->release();
-    NetMemNode* again = NetMemNode::create(256);
-    ASSERT_NE(again, nullptr);
-    for (uint32_t i = 0; i < 256; ++i) {
-        ASSERT_EQ(*again->getDataAt(i), 0) << i;
+    // Sizes on both sides of the kept blocks' size.
+    for (uint32_t size : {200u, 300u, 380u, 400u}) {
+        NetMemNode* first = NetMemNode::create(size);
+        ASSERT_NE(first, nullptr);
+        std::memset(first->reserve(size), 0xAB, size);
+        first->release();
+        NetMemNode* again = NetMemNode::create(size);
+        ASSERT_NE(again, nullptr);
+        for (uint32_t i = 0; i < size; ++i) {
+            ASSERT_EQ(*again->getDataAt(i), 0) << size << " " << i;
+        }
+        std::memset(again->reserve(size), 0xCD, size);
+        again->release();
     }
-    std::memset(again->reserve(256), 0xCD, 256);
-    again->release();
     const uint8_t bytes[5] = {1, 2, 3, 4, 5};
     NetMemNode* copy = NetMemNode::createCopy(bytes, 5);
     ASSERT_NE(copy, nullptr);
@@ -271,7 +274,7 @@ TEST(NetMemNodeBlocks, BlocksLetGoOnAnotherThreadStayWithItAndGoWhenItEnds) {
     constexpr int kCount = 3 * NetMemNodeBytes::kCachedBlocks;
     std::vector<NetMemNode*> made;
     for (int i = 0; i < kCount; ++i) {
-        made.push_back(NetMemNode::create(64));
+        made.push_back(NetMemNode::create(i % 2 == 0 ? 400 : 64));
         ASSERT_NE(made.back(), nullptr);
         *made.back()->reserve(1) = uint8_t(i);
     }
@@ -282,7 +285,7 @@ TEST(NetMemNodeBlocks, BlocksLetGoOnAnotherThreadStayWithItAndGoWhenItEnds) {
         }
         // Made from the blocks just let go here, then handed back.
         for (int i = 0; i < kCount; ++i) {
-            madeThere.push_back(NetMemNode::create(64));
+            madeThere.push_back(NetMemNode::create(i % 2 == 0 ? 400 : 64));
             *madeThere.back()->reserve(1) = uint8_t(i);
         }
     }).join();
@@ -294,7 +297,7 @@ TEST(NetMemNodeBlocks, BlocksLetGoOnAnotherThreadStayWithItAndGoWhenItEnds) {
     }
     // Now kept by this thread: made again here, zeroed.
     for (int i = 0; i < kCount; ++i) {
-        NetMemNode* node = NetMemNode::create(64);
+        NetMemNode* node = NetMemNode::create(400);
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(*node->getDataAt(0), 0);
         node->release();
