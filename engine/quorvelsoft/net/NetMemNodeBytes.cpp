@@ -6,12 +6,15 @@
 
 #include "engine/platform/SGCommon.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) && !defined(__SANITIZE_ADDRESS__)
-#define __SANITIZE_ADDRESS__ 1
-#endif
-#endif
+// gcc says it builds with AddressSanitizer by a macro, clang by a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define QV_NET_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QV_NET_ASAN 1
+#endif
+#endif
+#if defined(QV_NET_ASAN)
 #include <sanitizer/asan_interface.h>
 #define QV_POISON_BLOCK(block) ASAN_POISON_MEMORY_REGION(block, NetMemNodeBytes::kSmallBlock)
 #define QV_UNPOISON_BLOCK(block) ASAN_UNPOISON_MEMORY_REGION(block, NetMemNodeBytes::kSmallBlock)
