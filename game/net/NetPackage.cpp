@@ -123,6 +123,11 @@ NetPackage* NetPackage::createWithSize(uint32_t size) {
     packet->m_writeAt = node->getDataAt(kClientHeaderSize);
     packet->m_writeEnd = node->getDataAt(node->getCapacity());
     packet->m_flushedAt = packet->m_writeAt;
+    // The header's bytes read as zeroes until writeHeader; the rest of the
+    // store is zeroed when the window closes.
+    qv::storeU64LE(0, node->getDataAt(0));
+    qv::storeU32LE(0, node->getDataAt(8));
+    packet->m_tailUnzeroed = true;
     return packet;
 }
 
@@ -136,14 +141,8 @@ void NetPackage::openWriteWindow() {
     m_flushedAt = m_writeAt;
 }
 
-void NetPackage::flushWritesToNode() const {
-    if (m_writeAt != nullptr && m_node != nullptr) {
-        m_node->noteWritten(uint32_t(m_writeAt - m_flushedAt));
-    }
-    m_flushedAt = m_writeAt;
-}
-
 void NetPackage::closeOpenWriteWindow() const {
+    zeroUnwrittenTail();
     flushWrites();
     m_writeAt = nullptr;
     m_writeEnd = nullptr;
@@ -199,6 +198,8 @@ uint64_t NetPackage::readOutsideWindow(uint32_t width) {
 }
 
 uint8_t* NetPackage::reserveOutsideWindow(uint32_t length) {
+    // A store that grows copies its old bytes.
+    zeroUnwrittenTail();
     flushWrites();
     // What the readers may take changes with the used size.
     closeReadWindow();
@@ -323,22 +324,8 @@ void NetPackage::copyHeaderFrom(const NetPackage* other) {
     setMark(other->getMark());
 }
 
-void NetPackage::writeHeader() {
-    syncNode();
-    if (m_node == nullptr || m_node->getUsedSize() < kClientHeaderSize) {
-        m_encodeFailed = true;
-        return;
-    }
-    // The header's 12 bytes are already reserved at the front: stored in
-    // place, positions untouched. Put together as two little-endian words and
-    // stored at once, not loaded again after each byte store.
-    const uint16_t provisional = uint16_t(m_node->getUsedSize() - kClientHeaderSize);  // writeToNetwork sets the total
-    const uint64_t low = uint64_t(provisional) | (uint64_t(m_mark) << 16) | (uint64_t(m_reserved) << 24) |
-                         (uint64_t(m_type) << 32) | (uint64_t(m_roleId & 0xFFFFu) << 48);
-    const uint32_t high = (m_roleId >> 16) | (uint32_t(m_reserved2) << 16) | (uint32_t(m_flag) << 24);
-    uint8_t* h = m_node->getDataAt(0);
-    qv::writeU64LE(low, h);
-    qv::writeU32LE(high, h + 8);
+void NetPackage::refuseHeader() {
+    m_encodeFailed = true;
 }
 
 bool NetPackage::canEncode() const {

@@ -56,24 +56,36 @@ public:
     static uint32_t readPacketLength(const uint8_t* header);
 
     void copyHeaderFrom(const NetPackage* other);
-    void writeHeader();
+    // Inline: once per message sent, and its typed stores leave the
+    // package's fields in registers for what comes next.
+    void writeHeader() {
+        syncNode();
+        if (m_node == nullptr || m_node->getUsedSize() < kClientHeaderSize) {
+            refuseHeader();
+            return;
+        }
+        // The header's 12 bytes are already reserved at the front: stored in
+        // place, positions untouched, as two little-endian words.
+        const uint16_t provisional = uint16_t(m_node->getUsedSize() - kClientHeaderSize);  // writeToNetwork sets the total
+        const uint64_t low = uint64_t(provisional) | (uint64_t(m_mark) << 16) | (uint64_t(m_reserved) << 24) |
+                             (uint64_t(m_type) << 32) | (uint64_t(m_roleId & 0xFFFFu) << 48);
+        const uint32_t high = (m_roleId >> 16) | (uint32_t(m_reserved2) << 16) | (uint32_t(m_flag) << 24);
+        uint8_t* h = m_node->getDataAt(0);
+        qv::storeU64LE(low, h);
+        qv::storeU32LE(high, h + 8);
+    }
     // Stamps the header and queues the view; false (nothing queued) when the
     // packet cannot be encoded.
     bool writeToNetwork(qv::NetWork* network);
 
-    // Inline: an encoder makes one of these calls per field.
-    void writeByte(uint8_t value) {
-        if (uint8_t* at = reserve(1)) *at = value;
-    }
-    void writeShort(uint16_t value) {
-        if (uint8_t* at = reserve(2)) qv::writeU16LE(value, at);
-    }
-    void writeInt(uint32_t value) {
-        if (uint8_t* at = reserve(4)) qv::writeU32LE(value, at);
-    }
-    void writeLong(uint64_t value) {
-        if (uint8_t* at = reserve(8)) qv::writeU64LE(value, at);
-    }
+    // Inline: an encoder makes one of these calls per field. Inside the
+    // write window a field is one check and one typed store, which leaves
+    // the cursor in a register for the next field; anything else goes
+    // through the view.
+    void writeByte(uint8_t value) { writeWord<uint8_t, qv::storeU8>(value); }
+    void writeShort(uint16_t value) { writeWord<uint16_t, qv::storeU16LE>(value); }
+    void writeInt(uint32_t value) { writeWord<uint32_t, qv::storeU32LE>(value); }
+    void writeLong(uint64_t value) { writeWord<uint64_t, qv::storeU64LE>(value); }
     // A text longer than the u16 count allows is refused and the packet
     // marked unencodable.
     void writeString(const std::string& text) {
@@ -82,14 +94,13 @@ public:
         if (n <= 0xFFFF && n + 3 <= size_t(m_writeEnd - at)) {
             // Count, bytes and trailer in one reservation.
             m_writeAt = at + n + 3;
-            qv::writeU16LE(uint16_t(n), at);
-            std::memcpy(at + 2, text.data(), n);
-            at[n + 2] = kStringTrailer;
+            qv::storeU16LE(uint16_t(n), at);
+            qv::storeBytes(text.data(), n, at + 2);
+            qv::storeU8(kStringTrailer, at + n + 2);
             return;
         }
         writeStringOutsideWindow(text);
     }
-
     // Inline: a decoder makes one of these calls per field.
     uint8_t readByte() { return readWord<uint8_t, readU8At>(); }
     uint16_t readShort() { return readWord<uint16_t, qv::readU16LE>(); }
@@ -152,6 +163,7 @@ public:
 
 private:
     void parseReceivedHeader();
+    void refuseHeader();
     void writeStringOutsideWindow(const std::string& text);
     void writeStringGrowing(const std::string& text);
     // Space for length (> 0) bytes; null, and the packet unencodable, when
@@ -168,6 +180,18 @@ private:
         return reserveOutsideWindow(length);
     }
     uint8_t* reserveOutsideWindow(uint32_t length);
+    template <typename T, void (*Store)(T, uint8_t*)>
+    void writeWord(T value) {
+        uint8_t* at = m_writeAt;
+        if (sizeof(T) <= size_t(m_writeEnd - at)) {
+            m_writeAt = at + sizeof(T);
+            Store(value, at);
+            return;
+        }
+        if (uint8_t* outside = reserveOutsideWindow(sizeof(T))) {
+            Store(value, outside);
+        }
+    }
 
     // The write window is the view's free bytes, [write offset, capacity),
     // open while the package alone can reach its view (made by createWithSize
@@ -182,7 +206,12 @@ private:
             flushWritesToNode();
         }
     }
-    void flushWritesToNode() const;
+    void flushWritesToNode() const {
+        if (m_writeAt != nullptr && m_node != nullptr) {
+            m_node->noteWritten(uint32_t(m_writeAt - m_flushedAt));
+        }
+        m_flushedAt = m_writeAt;
+    }
     // For good: done when the view is handed out or shared.
     void closeWriteWindow() const {
         if (m_windowAllowed || m_writeAt != nullptr) {
@@ -190,6 +219,12 @@ private:
         }
     }
     void closeOpenWriteWindow() const;
+    void zeroUnwrittenTail() const {
+        if (m_tailUnzeroed) {
+            std::memset(m_writeAt, 0, size_t(m_writeEnd - m_writeAt));
+            m_tailUnzeroed = false;
+        }
+    }
 
     // The read window is the bytes the view's readers may take, [read
     // offset, read offset + remaining()), opened by the members that make a
@@ -247,6 +282,11 @@ private:
     enum class Placement : uint8_t { kAlone, kInStore, kInView };
     Placement m_placement = Placement::kAlone;
     mutable bool m_windowAllowed = false;
+    // The window's bytes still hold whatever the memory held: a new package's
+    // store is not zero-filled, since most of it is written anyway. They are
+    // zeroed when the window closes or before the store grows, so every other
+    // reader, and a grown store, sees zeroes past what was written.
+    mutable bool m_tailUnzeroed = false;
     mutable uint8_t* m_writeAt = nullptr;
     mutable uint8_t* m_writeEnd = nullptr;
     mutable uint8_t* m_flushedAt = nullptr;  // m_writeAt as of the view's write offset

@@ -34,9 +34,11 @@ public:
     // inside the same allocation: the object that owns the packet can live
     // there. The space lasts until the store's last release, so its user
     // holds a reference of its own to getMemNodeBytes().
+    // The store's bytes are not zero-filled: the owner zeroes what it does
+    // not write before anything else can see the view or the store.
     // Inline: a package is made this way for every message sent.
     static NetMemNode* createWithRoom(uint32_t size, size_t room, void** roomAt) {
-        return createWithStore(size, nullptr, room, roomAt);
+        return createWithStore(size, nullptr, room, roomAt, false);
     }
     // As createShared, with room bytes of raw space (16-byte aligned) at
     // *roomAt inside the view's own allocation, lasting until the view's last
@@ -227,9 +229,9 @@ private:
     // first reference.
     NetMemNode(NetMemNodeBytes* store, bool sharesBlock) : m_bytes(store), m_sharesBlock(sharesBlock) {}
     static NetMemNode* createWithStore(uint32_t size, const uint8_t* bytes, size_t extra = 0,
-                                       void** extraAt = nullptr) {
+                                       void** extraAt = nullptr, bool fill = true) {
         void* room = nullptr;
-        NetMemNodeBytes* store = NetMemNodeBytes::createWithRoom(size, bytes, viewRoom() + extra, &room);
+        NetMemNodeBytes* store = NetMemNodeBytes::createWithRoom(size, bytes, viewRoom() + extra, &room, fill);
         if (store == nullptr) {
             return nullptr;
         }

@@ -6,63 +6,34 @@
 
 #include "engine/platform/SGCommon.h"
 
-// gcc says it builds with AddressSanitizer by a macro, clang by a feature.
-#if defined(__SANITIZE_ADDRESS__)
-#define QV_NET_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QV_NET_ASAN 1
-#endif
-#endif
-#if defined(QV_NET_ASAN)
-#include <sanitizer/asan_interface.h>
-#define QV_POISON_BLOCK(block) ASAN_POISON_MEMORY_REGION(block, NetMemNodeBytes::kSmallBlock)
-#define QV_UNPOISON_BLOCK(block) ASAN_UNPOISON_MEMORY_REGION(block, NetMemNodeBytes::kSmallBlock)
-#else
-#define QV_POISON_BLOCK(block) ((void)(block))
-#define QV_UNPOISON_BLOCK(block) ((void)(block))
-#endif
-
 namespace qv {
 
 namespace {
 
-// Trivial, so reaching it costs no initialisation check; the first block
-// kept registers the clean-up that frees the kept blocks at thread exit.
-struct SmallBlockCache {
-    void* blocks[NetMemNodeBytes::kCachedBlocks];
-    int count;
-    bool cleanupRegistered;
-    bool closed;  // emptied at thread exit: later blocks go back to malloc
-};
-thread_local SmallBlockCache t_smallBlocks;
-
 struct SmallBlockCleanup {
-    ~SmallBlockCleanup() {
-        SmallBlockCache& cache = t_smallBlocks;
-        cache.closed = true;
-        while (cache.count > 0) {
-            void* block = cache.blocks[--cache.count];
-            // Kept blocks are poisoned under ASan: nothing may touch them.
-            QV_UNPOISON_BLOCK(block);
-            std::free(block);
-        }
-    }
+    ~SmallBlockCleanup() { NetMemNodeBytes::freeKeptBlocks(); }
 };
 
 }  // namespace
 
-void* NetMemNodeBytes::takeSmallBlock() {
+void NetMemNodeBytes::freeKeptBlocks() {
     SmallBlockCache& cache = t_smallBlocks;
-    if (cache.count > 0) {
-        void* block = cache.blocks[--cache.count];
+    cache.closed = true;
+    while (cache.first != nullptr) {
+        void* block = cache.first;
+        // Kept blocks are poisoned under ASan: nothing may touch them.
         QV_UNPOISON_BLOCK(block);
-        return block;
+        cache.first = *static_cast<void**>(block);
+        std::free(block);
     }
+    cache.count = 0;
+}
+
+void* NetMemNodeBytes::takeNewSmallBlock() {
     return std::malloc(kSmallBlock);
 }
 
-void NetMemNodeBytes::giveSmallBlock(void* block) {
+void NetMemNodeBytes::keepOrFreeSmallBlock(void* block) {
     SmallBlockCache& cache = t_smallBlocks;
     if (cache.count < kCachedBlocks && !cache.closed) {
         if (!cache.cleanupRegistered) {
@@ -70,8 +41,10 @@ void NetMemNodeBytes::giveSmallBlock(void* block) {
             static thread_local SmallBlockCleanup cleanup;
             (void)&cleanup;
         }
+        *static_cast<void**>(block) = cache.first;
+        cache.first = block;
+        ++cache.count;
         QV_POISON_BLOCK(block);
-        cache.blocks[cache.count++] = block;
         return;
     }
     std::free(block);

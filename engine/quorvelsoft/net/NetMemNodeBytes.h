@@ -2,7 +2,8 @@
 //
 // The bytes sit in the same allocation as the block object until the block
 // first grows. The block is zero-filled at creation (unless made as a copy of
-// given bytes) and when it grows; its size is capped
+// given bytes, or left unfilled for an owner that zeroes it itself) and when
+// it grows; its size is capped
 // (kMaxCapacity) so a length taken from outside can never ask for an
 // unbounded allocation.
 //
@@ -22,6 +23,23 @@
 
 #include "engine/quorvelsoft/net/RefeCountObject.h"
 
+// gcc says it builds with AddressSanitizer by a macro, clang by a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define QV_NET_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QV_NET_ASAN 1
+#endif
+#endif
+#if defined(QV_NET_ASAN)
+#include <sanitizer/asan_interface.h>
+#define QV_POISON_BLOCK(block) ASAN_POISON_MEMORY_REGION(block, ::qv::NetMemNodeBytes::kSmallBlock)
+#define QV_UNPOISON_BLOCK(block) ASAN_UNPOISON_MEMORY_REGION(block, ::qv::NetMemNodeBytes::kSmallBlock)
+#else
+#define QV_POISON_BLOCK(block) ((void)(block))
+#define QV_UNPOISON_BLOCK(block) ((void)(block))
+#endif
+
 namespace qv {
 
 class NetMemNodeBytes final : public RefeCountObject {
@@ -39,9 +57,13 @@ public:
     // raw space inside the same allocation, 16-byte aligned, at *roomAt: the
     // view made together with its block lives there.
     // Inline: a packet is made this way thousands of times a second.
-    static NetMemNodeBytes* createWithRoom(uint32_t size, const void* bytes, size_t room, void** roomAt) {
+    // With fill false and bytes null, the bytes are left as the memory had
+    // them: for an owner that writes or zeroes each of them before anything
+    // else can see them.
+    static NetMemNodeBytes* createWithRoom(uint32_t size, const void* bytes, size_t room, void** roomAt,
+                                           bool fill = true) {
         NetMemNodeBytes* block = allocate(size, room, roomAt);
-        if (block != nullptr && size > 0) {
+        if (block != nullptr && size > 0 && (fill || bytes != nullptr)) {
             if (bytes != nullptr) {
                 std::memcpy(block->m_data, bytes, size);
             } else {
@@ -117,10 +139,55 @@ private:
         return bytes;
     }
     // A block of kSmallBlock bytes: the thread's last one let go, else a new
-    // one (null when memory runs out).
-    static void* takeSmallBlock();
+    // one (null when memory runs out). Inline, with giveSmallBlock: once per
+    // packet each.
+    static void* takeSmallBlock() {
+        SmallBlockCache& cache = t_smallBlocks;
+        void* block = cache.first;
+        if (block != nullptr) {
+            QV_UNPOISON_BLOCK(block);
+            cache.first = *static_cast<void**>(block);
+            --cache.count;
+            return block;
+        }
+        return takeNewSmallBlock();
+    }
     // Kept for the thread's next takeSmallBlock while it has room, else freed.
-    static void giveSmallBlock(void* block);
+    static void giveSmallBlock(void* block) {
+        SmallBlockCache& cache = t_smallBlocks;
+        if (cache.count < kCachedBlocks && cache.cleanupRegistered && !cache.closed) {
+            *static_cast<void**>(block) = cache.first;
+            cache.first = block;
+            ++cache.count;
+            QV_POISON_BLOCK(block);
+            return;
+        }
+        keepOrFreeSmallBlock(block);
+    }
+    static void* takeNewSmallBlock();
+    // giveSmallBlock's first block of a thread (which registers the clean-up
+    // that frees the kept blocks at thread exit), and those it cannot keep.
+    static void keepOrFreeSmallBlock(void* block);
+
+    // Trivial and constant-initialised, so reaching it costs no
+    // initialisation check.
+    // The kept blocks are a list through their first word: taking one is a
+    // single load of the thread's cache, where an array and its count would
+    // be two that depend on each other, per packet.
+    struct SmallBlockCache {
+        void* first;
+        int count;
+        bool cleanupRegistered;
+        bool closed;  // emptied at thread exit: later blocks go back to malloc
+    };
+    static inline thread_local SmallBlockCache t_smallBlocks{};
+
+public:
+    // At the thread's exit: frees the kept blocks, and later ones go back
+    // to malloc.
+    static void freeKeptBlocks();
+
+private:
     // Log and return null.
     static NetMemNodeBytes* refuse(uint32_t size);
     static NetMemNodeBytes* outOfMemory(uint32_t size);

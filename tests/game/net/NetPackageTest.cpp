@@ -61,6 +61,38 @@ TEST(NetPackageWriting, HeaderFieldsGoInFrontOfTheBody) {
     EXPECT_EQ(qvtest::toHex(node->getDataAt(2), 14), "0200" "0011" "01020304" "00" "09" "ddccbbaa");
 }
 
+// A new package's store is not zero-filled when made: each way of seeing
+// its bytes must still find zeroes past what was written (and in the header
+// before writeHeader), even in a block that last held other bytes.
+TEST(NetPackageWriting, BytesNotWrittenReadAsZeroesWhereverTheStoreIsSeen) {
+    enum class Seen { kView, kReadingCopy, kAfterGrowing };
+    for (Seen seen : {Seen::kView, Seen::kReadingCopy, Seen::kAfterGrowing}) {
+        {
+            // Leaves a block full of 0xEE for the next package.
+            PacketPtr dirty(NetPackage::create());
+            for (int i = 0; i < 244; ++i) dirty->writeByte(0xEE);
+            dirty->writeHeader();
+        }
+        PacketPtr p(NetPackage::create());
+        const int written = seen == Seen::kAfterGrowing ? 300 : 3;
+        for (int i = 0; i < written; ++i) p->writeByte(0x5A);
+        std::vector<uint8_t> bytes;
+        if (seen == Seen::kReadingCopy) {
+            PacketPtr copy(NetPackage::cloneForReading(p.get(), 2));
+            ASSERT_NE(copy, nullptr);
+            while (copy->remaining() > 0) bytes.push_back(copy->readByte());
+        } else {
+            qv::NetMemNode* node = p->getNode();
+            bytes.assign(node->getDataAt(0), node->getDataAt(node->getCapacity()));
+        }
+        ASSERT_GE(bytes.size(), size_t(256));
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            const bool body = i >= 12 && i < 12 + size_t(written);
+            ASSERT_EQ(bytes[i], body ? 0x5A : 0) << int(seen) << " byte " << i;
+        }
+    }
+}
+
 // Reads of a package being written take from the front (the header) and
 // count against the used size, as the view's own reader does.
 TEST(NetPackageWriting, ReadingWhileWritingKeepsBothPositions) {
