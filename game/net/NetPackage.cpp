@@ -324,10 +324,6 @@ void NetPackage::copyHeaderFrom(const NetPackage* other) {
     setMark(other->getMark());
 }
 
-void NetPackage::refuseHeader() {
-    m_encodeFailed = true;
-}
-
 bool NetPackage::canEncode() const {
     syncNode();
     return !m_encodeFailed && m_node != nullptr && m_node->isValid() &&

@@ -61,7 +61,7 @@ public:
     void writeHeader() {
         syncNode();
         if (m_node == nullptr || m_node->getUsedSize() < kClientHeaderSize) {
-            refuseHeader();
+            m_encodeFailed = true;
             return;
         }
         // The header's 12 bytes are already reserved at the front: stored in
@@ -163,7 +163,6 @@ public:
 
 private:
     void parseReceivedHeader();
-    void refuseHeader();
     void writeStringOutsideWindow(const std::string& text);
     void writeStringGrowing(const std::string& text);
     // Space for length (> 0) bytes; null, and the packet unencodable, when

@@ -41,7 +41,10 @@ inline void writeU64LE(uint64_t value, uint8_t* destination) {
 // knows, so after each field the writer's cursor would be loaded again from
 // memory, one store-to-load round trip per field. These store through types
 // of their own, which no pointer can be, so the cursor stays in a register.
-// Whoever reads the bytes reads them as uint8_t, which sees every store.
+// Whoever reads the bytes reads them as uint8_t, which sees every store;
+// bytes stored here are overwritten only through the uint8_t writers above,
+// which the compiler keeps after them (two of these types over the same
+// bytes could be reordered).
 namespace wire {
 enum class Octet : uint8_t {};
 struct __attribute__((packed)) Word16 {

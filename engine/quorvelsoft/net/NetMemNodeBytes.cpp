@@ -8,15 +8,7 @@
 
 namespace qv {
 
-namespace {
-
-struct SmallBlockCleanup {
-    ~SmallBlockCleanup() { NetMemNodeBytes::freeKeptBlocks(); }
-};
-
-}  // namespace
-
-void NetMemNodeBytes::freeKeptBlocks() {
+NetMemNodeBytes::SmallBlockCleanup::~SmallBlockCleanup() {
     SmallBlockCache& cache = t_smallBlocks;
     cache.closed = true;
     while (cache.first != nullptr) {
@@ -29,22 +21,13 @@ void NetMemNodeBytes::freeKeptBlocks() {
     cache.count = 0;
 }
 
-void* NetMemNodeBytes::takeNewSmallBlock() {
-    return std::malloc(kSmallBlock);
-}
-
-void NetMemNodeBytes::keepOrFreeSmallBlock(void* block) {
+void NetMemNodeBytes::firstOrLastSmallBlock(void* block) {
     SmallBlockCache& cache = t_smallBlocks;
-    if (cache.count < kCachedBlocks && !cache.closed) {
-        if (!cache.cleanupRegistered) {
-            cache.cleanupRegistered = true;
-            static thread_local SmallBlockCleanup cleanup;
-            (void)&cleanup;
-        }
-        *static_cast<void**>(block) = cache.first;
-        cache.first = block;
-        ++cache.count;
-        QV_POISON_BLOCK(block);
+    if (!cache.cleanupRegistered && !cache.closed) {
+        cache.cleanupRegistered = true;
+        static thread_local SmallBlockCleanup cleanup;
+        (void)&cleanup;
+        giveSmallBlock(block);
         return;
     }
     std::free(block);

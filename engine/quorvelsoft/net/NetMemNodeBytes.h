@@ -144,13 +144,13 @@ private:
     static void* takeSmallBlock() {
         SmallBlockCache& cache = t_smallBlocks;
         void* block = cache.first;
-        if (block != nullptr) {
-            QV_UNPOISON_BLOCK(block);
-            cache.first = *static_cast<void**>(block);
-            --cache.count;
-            return block;
+        if (block == nullptr) {
+            return std::malloc(kSmallBlock);
         }
-        return takeNewSmallBlock();
+        QV_UNPOISON_BLOCK(block);
+        cache.first = *static_cast<void**>(block);
+        --cache.count;
+        return block;
     }
     // Kept for the thread's next takeSmallBlock while it has room, else freed.
     static void giveSmallBlock(void* block) {
@@ -162,18 +162,16 @@ private:
             QV_POISON_BLOCK(block);
             return;
         }
-        keepOrFreeSmallBlock(block);
+        firstOrLastSmallBlock(block);
     }
-    static void* takeNewSmallBlock();
     // giveSmallBlock's first block of a thread (which registers the clean-up
     // that frees the kept blocks at thread exit), and those it cannot keep.
-    static void keepOrFreeSmallBlock(void* block);
+    static void firstOrLastSmallBlock(void* block);
 
     // Trivial and constant-initialised, so reaching it costs no
-    // initialisation check.
-    // The kept blocks are a list through their first word: taking one is a
-    // single load of the thread's cache, where an array and its count would
-    // be two that depend on each other, per packet.
+    // initialisation check. The kept blocks are a list through their first
+    // word: taking one is a single load of the thread's cache, where an
+    // array and its count would be two that depend on each other.
     struct SmallBlockCache {
         void* first;
         int count;
@@ -181,13 +179,11 @@ private:
         bool closed;  // emptied at thread exit: later blocks go back to malloc
     };
     static inline thread_local SmallBlockCache t_smallBlocks{};
+    // Frees the thread's kept blocks when it ends.
+    struct SmallBlockCleanup {
+        ~SmallBlockCleanup();
+    };
 
-public:
-    // At the thread's exit: frees the kept blocks, and later ones go back
-    // to malloc.
-    static void freeKeptBlocks();
-
-private:
     // Log and return null.
     static NetMemNodeBytes* refuse(uint32_t size);
     static NetMemNodeBytes* outOfMemory(uint32_t size);
