@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
+#include <limits>
+#include <type_traits>
 
 #include "engine/platform/SGCommon.h"
 
@@ -17,6 +18,12 @@ A_Star* g_instance = nullptr;
 constexpr int64_t kMaxCells = int64_t(1) << 22;
 
 constexpr int32_t kBlockMask = 0x00FF0000;
+
+// Grids with fewer cells keep their step marks in 16 bits.
+constexpr int32_t kSmallMarksBelow = 0xFFFF;
+
+template <typename Mark>
+constexpr Mark kUnseen = std::numeric_limits<Mark>::max();
 
 }  // namespace
 
@@ -43,14 +50,22 @@ A_Star::A_Star(int16_t width, int16_t height, const std::vector<std::vector<int3
     // Every cell gets at most one node, the origin included.
     size_t nodes = size_t(cells) + 1;
     size_t padded = cells ? size_t(width_ + 2) * size_t(height_ + 2) : 0;
-    wallState_.assign(padded, 3);
-    for (int x = 0; x < width_; ++x)
-        for (int y = 0; y < height_; ++y)
-            wallState_[size_t(paddedIndex(x, y))] = blocked_[size_t(cellIndex(x, y))] ? 3 : 0;
-    state_.assign(padded, 0);
+    auto fillMarks = [&](auto& marks) {
+        using Mark = typename std::decay_t<decltype(marks)>::value_type;
+        marks.assign(padded, 0);
+        for (int x = 0; x < width_; ++x)
+            for (int y = 0; y < height_; ++y)
+                if (!blocked_[size_t(cellIndex(x, y))]) marks[size_t(paddedIndex(x, y))] = kUnseen<Mark>;
+    };
+    if (cellCount_ < kSmallMarksBelow) {
+        fillMarks(smallMarks_);
+    } else {
+        fillMarks(largeMarks_);
+    }
     nodeOfCell_.assign(padded, 0);
-    node_.assign(nodes, Node{0, 0, 0, 0, 0, 0});
+    node_.assign(nodes, Node{0, 0, 0, 0, 0});
     heap_.assign(nodes + 1, HeapEntry{0, 0});
+    heap_[0].f = INT32_MIN;
     path_.assign(nodes, 0);
     result_.reserve(nodes);
     g_instance = this;
@@ -67,65 +82,154 @@ bool A_Star::isCellBlocked(int x, int y) const {
     return blocked_[size_t(cellIndex(x, y))] != 0;
 }
 
-// This and pop are inline: the search calls them in every step, and as
-// calls they would make it spill and reload its registers each time.
-inline int A_Star::createNode(int x, int y, int32_t g, int32_t f, int parent) {
-    const int k = nodeCount_;
-    Node& n = node_[size_t(k)];
-    n.x = int16_t(x);
-    n.y = int16_t(y);
-    n.g = g;
-    n.f = f;
-    n.parent = parent;
-    ++nodeCount_;
-    // Push: the new entry goes last and moves up; mostly it stays.
-    const int pos = ++heapCount_;
-    if (pos > 1 && f < heap_[size_t(pos >> 1)].f) {
-        siftUp(pos, HeapEntry{f, k});
+template <typename Mark>
+Mark* A_Star::marks() {
+    if constexpr (std::is_same_v<Mark, uint16_t>) {
+        return smallMarks_.data();
     } else {
-        heap_[size_t(pos)] = HeapEntry{f, k};
-        n.heapPos = pos;
+        return largeMarks_.data();
     }
-    return k;
 }
 
-void A_Star::siftUp(int pos, HeapEntry e) {
-    // Ties stay where they are: only a strictly smaller f moves up.
-    HeapEntry* heap = heap_.data();
-    Node* nodes = node_.data();
-    while (pos > 1) {
-        const int parentPos = pos >> 1;
-        const HeapEntry parent = heap[parentPos];
-        if (!(e.f < parent.f)) break;
-        heap[pos] = parent;
-        nodes[parent.node].heapPos = pos;
-        pos = parentPos;
+template <typename Mark>
+void A_Star::clearMarks() {
+    Mark* const mark = marks<Mark>();
+    // Made nodes stand on free cells; only the origin may be a wall.
+    for (int i = 1; i < nodeCount_; ++i) {
+        const Node& n = node_[size_t(i)];
+        mark[paddedIndex(n.x, n.y)] = kUnseen<Mark>;
     }
-    heap[pos] = e;
-    nodes[e.node].heapPos = pos;
+    if (nodeCount_ > 0) {
+        const Node& origin = node_[0];
+        mark[paddedIndex(origin.x, origin.y)] = isCellBlocked(origin.x, origin.y) ? 0 : kUnseen<Mark>;
+    }
+    nodeCount_ = 0;
 }
 
-inline int A_Star::pop() {
-    int top = heap_[1].node;
-    int n = heapCount_;
-    HeapEntry moved = heap_[size_t(n)];
-    // Positions 1 .. n-1 take part; the old last slot keeps its copy.
-    int p = 1;
+// Counts and tables are locals here: no store through a table can change
+// them, so they stay in registers for the whole search.
+template <bool goalBlocked, typename Mark>
+int A_Star::run(int fromX, int fromY, int toX, int toY) {
+    HeapEntry* const heap = heap_.data();
+    Node* const nodes = node_.data();
+    Mark* const mark = marks<Mark>();
+    int32_t* const nodeOfCell = nodeOfCell_.data();
+
+    // Ties stay where they are: only a strictly smaller f moves up. The entry
+    // comes in a register, since reading it back from the slot just written
+    // in two halves would stall on the store.
+    auto siftUp = [heap, nodes](int pos, HeapEntry e) {
+        while (pos > 1) {
+            const int parentPos = pos >> 1;
+            const HeapEntry parent = heap[parentPos];
+            if (!(e.f < parent.f)) break;
+            heap[pos] = parent;
+            nodes[parent.node].heapPos = pos;
+            pos = parentPos;
+        }
+        heap[pos] = e;
+        nodes[e.node].heapPos = pos;
+    };
+
+    const int goalCell = paddedIndex(toX, toY);
+    const int32_t d = std::abs(fromX - toX) + std::abs(fromY - toY);
+
+    // The origin, node 0, with an estimate no other node reaches.
+    nodes[0] = Node{int16_t(fromX), int16_t(fromY), 0, 0, 1};
+    heap[1] = HeapEntry{9999, 0};
+    int heapCount = 1;
+    int nodeCount = 1;
+    int best = 0;
+    int32_t bestF = 9999;
+
+    static const int kDx[4] = {0, 0, -1, 1};
+    static const int kDy[4] = {-1, 1, 0, 0};
+    const int stride = width_ + 2;
+    const int kStep[4] = {-stride, stride, -1, 1};
+    int end;
     for (;;) {
-        int l = 2 * p;
-        int r = l + 1;
-        if (l >= n) break;
-        int child = (r < n && heap_[size_t(r)].f < heap_[size_t(l)].f) ? r : l;
-        const HeapEntry& c = heap_[size_t(child)];
-        if (!(c.f < moved.f)) break;
-        heap_[size_t(p)] = c;
-        node_[size_t(c.node)].heapPos = p;
-        p = child;
+        // Pop the least f: the last entry moves down from the top.
+        const HeapEntry top = heap[1];
+        {
+            const int last = heapCount;
+            const HeapEntry moved = heap[last];
+            // Positions 1 .. last-1 take part; the old last slot keeps its copy.
+            int p = 1;
+            for (;;) {
+                const int l = 2 * p;
+                const int r = l + 1;
+                if (l >= last) break;
+                const int child = (r < last && heap[r].f < heap[l].f) ? r : l;
+                const HeapEntry c = heap[child];
+                if (!(c.f < moved.f)) break;
+                heap[p] = c;
+                nodes[c.node].heapPos = p;
+                p = child;
+            }
+            heap[p] = moved;
+            nodes[moved.node].heapPos = p;
+            heapCount = last - 1;
+        }
+        const int n = top.node;
+        if (goalBlocked && n > 0 && top.f > d) {
+            end = -1;
+            break;
+        }
+        const Node& taken = nodes[n];
+        const int x = taken.x;
+        const int y = taken.y;
+        const int here = paddedIndex(x, y);
+        mark[here] = 0;
+        // The goal's state turns closed only when the goal itself is taken.
+        if (here == goalCell) {
+            end = n;
+            break;
+        }
+        const int32_t g2 = taken.g + 1;
+#pragma GCC unroll 4
+        for (int i = 0; i < 4; ++i) {
+            const int c = here + kStep[i];
+            const int32_t seen = mark[c];
+            if (g2 >= seen) continue;  // a wall, closed, or open by a way no longer
+            mark[c] = Mark(g2);
+            if (seen != kUnseen<Mark>) {
+                const int m = nodeOfCell[c];
+                Node& open = nodes[m];
+                open.parent = n;
+                const int32_t f = heap[open.heapPos].f + g2 - open.g;
+                open.g = g2;
+                if (m == best) bestF = f;
+                siftUp(open.heapPos, HeapEntry{f, m});
+            } else {
+                const int nx = x + kDx[i];
+                const int ny = y + kDy[i];
+                const int32_t f = g2 + std::abs(nx - toX) + std::abs(ny - toY);
+                const int k = nodeCount++;
+                nodes[k] = Node{int16_t(nx), int16_t(ny), g2, n, 0};
+                nodeOfCell[c] = k;
+                // Push: the new entry goes last and moves up; mostly it stays.
+                const int pos = ++heapCount;
+                if (f < heap[pos >> 1].f) {
+                    siftUp(pos, HeapEntry{f, k});
+                } else {
+                    heap[pos] = HeapEntry{f, k};
+                    nodes[k].heapPos = pos;
+                }
+                // Among equal estimates the newest node wins.
+                if (f <= bestF) {
+                    best = k;
+                    bestF = f;
+                }
+            }
+        }
+        if (heapCount == 0) {
+            end = best;
+            break;
+        }
     }
-    heap_[size_t(p)] = moved;
-    node_[size_t(moved.node)].heapPos = p;
-    --heapCount_;
-    return top;
+    nodeCount_ = nodeCount;
+    bestF_ = bestF;
+    return end;
 }
 
 const A_Star::Step* A_Star::search(int fromX, int fromY, int toX, int toY, int16_t maxSteps) {
@@ -133,81 +237,34 @@ const A_Star::Step* A_Star::search(int fromX, int fromY, int toX, int toY, int16
     if (toX < 0 || toX >= width_ || toY < 0 || toY >= height_) return nullptr;
     if (fromX < 0 || fromX >= width_ || fromY < 0 || fromY >= height_) return nullptr;
 
-    std::memcpy(state_.data(), wallState_.data(), state_.size());
-    heapCount_ = 0;
-    nodeCount_ = 0;
+    const bool small = cellCount_ < kSmallMarksBelow;
+    if (small) {
+        clearMarks<uint16_t>();
+    } else {
+        clearMarks<int32_t>();
+    }
     result_.clear();
     resultCount_ = 0;
 
-    const size_t goalCell = size_t(paddedIndex(toX, toY));
     const bool goalBlocked = blocked_[size_t(cellIndex(toX, toY))] != 0;
-    const int32_t d = std::abs(fromX - toX) + std::abs(fromY - toY);
-
-    createNode(fromX, fromY, 0, 9999, 0);
-    int best = 0;
-    int end = 0;
-    bool blockedEnding = false;
-
-    static const int kDx[4] = {0, 0, -1, 1};
-    static const int kDy[4] = {-1, 1, 0, 0};
-    const int stride = width_ + 2;
-    const int kStep[4] = {-stride, stride, -1, 1};
-    uint8_t* state = state_.data();
-    for (;;) {
-        int n = pop();
-        if (goalBlocked && n > 0 && node_[size_t(n)].f > d) {
-            blockedEnding = true;
-            break;
-        }
-        int x = node_[size_t(n)].x;
-        int y = node_[size_t(n)].y;
-        int here = paddedIndex(x, y);
-        state[here] = 2;
-        // The goal's state turns closed only when the goal itself is taken.
-        if (size_t(here) == goalCell) {
-            end = n;
-            break;
-        }
-        int32_t g2 = node_[size_t(n)].g + 1;
-#pragma GCC unroll 4
-        for (int i = 0; i < 4; ++i) {
-            size_t c = size_t(here + kStep[i]);
-            uint8_t s = state[c];
-            if (s >= 2) continue;  // closed or wall (the border included)
-            if (s == 1) {
-                int m = nodeOfCell_[c];
-                if (g2 < node_[size_t(m)].g) {
-                    node_[size_t(m)].parent = n;
-                    node_[size_t(m)].f += g2 - node_[size_t(m)].g;
-                    node_[size_t(m)].g = g2;
-                    siftUp(node_[size_t(m)].heapPos, HeapEntry{node_[size_t(m)].f, m});
-                }
-            } else {
-                int nx = x + kDx[i];
-                int ny = y + kDy[i];
-                int32_t f = g2 + std::abs(nx - toX) + std::abs(ny - toY);
-                int k = createNode(nx, ny, g2, f, n);
-                state[c] = 1;
-                nodeOfCell_[c] = k;
-                if (f <= node_[size_t(best)].f) best = k;
-            }
-        }
-        if (heapCount_ == 0) {
-            end = best;
-            break;
-        }
+    int end;
+    if (goalBlocked) {
+        end = small ? run<true, uint16_t>(fromX, fromY, toX, toY) : run<true, int32_t>(fromX, fromY, toX, toY);
+    } else {
+        end = small ? run<false, uint16_t>(fromX, fromY, toX, toY) : run<false, int32_t>(fromX, fromY, toX, toY);
     }
 
-    if (blockedEnding) {
+    if (end < 0) {
+        // Blocked-goal ending: among the nodes with the best node's estimate
+        // the deepest, the lowest index on equal depth.
         end = 0;
-        if (nodeCount_ >= 2) {
-            int32_t bestF = node_[size_t(best)].f;
-            int32_t deepest = -1;
-            for (int i = 1; i < nodeCount_; ++i) {
-                if (node_[size_t(i)].f == bestF && node_[size_t(i)].g > deepest) {
-                    deepest = node_[size_t(i)].g;
-                    end = i;
-                }
+        int32_t deepest = -1;
+        for (int i = 1; i < nodeCount_; ++i) {
+            const Node& node = node_[size_t(i)];
+            const int32_t f = node.g + std::abs(node.x - toX) + std::abs(node.y - toY);
+            if (f == bestF_ && node.g > deepest) {
+                deepest = node.g;
+                end = i;
             }
         }
     }

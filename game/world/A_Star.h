@@ -57,36 +57,45 @@ private:
     int cellIndex(int x, int y) const { return y * width_ + x; }
     // Search cells carry a border of walls, so neighbours need no bounds test.
     int paddedIndex(int x, int y) const { return (y + 1) * (width_ + 2) + x + 1; }
-    int pop();
-    // Moves the entry up from pos; it comes in a register, since reading it
-    // back from the slot just written in two halves would stall on the store.
-    struct HeapEntry;
-    void siftUp(int pos, HeapEntry e);
-    // Makes the next node and pushes it on the open list.
-    int createNode(int x, int y, int32_t g, int32_t f, int parent);
+
+    // The search proper, for a blocked goal or a free one; the end node, or
+    // -1 for the blocked-goal ending. Mark is the type of the step marks.
+    template <bool goalBlocked, typename Mark>
+    int run(int fromX, int fromY, int toX, int toY);
+    template <typename Mark>
+    Mark* marks();
+    // Puts back the marks of the cells the last search reached.
+    template <typename Mark>
+    void clearMarks();
 
     std::vector<std::vector<int32_t>> terrain_;
     std::vector<uint8_t> blocked_;
     int16_t width_ = 0;
     int16_t height_ = 0;
     int32_t cellCount_ = 0;
-    // Per padded cell: 0 unseen, 1 open, 2 closed, 3 wall; the search starts
-    // from a copy of wallState_. And the node holding an open cell.
-    std::vector<uint8_t> state_;
-    std::vector<uint8_t> wallState_;
+    // Per padded cell, the steps a new way into it has to beat: unseen (the
+    // type's largest value) for a free cell not reached yet, the steps of an
+    // open cell, 0 for a closed cell or a wall. One compare then sorts out
+    // every neighbour not worth a look. Steps never reach the number of
+    // cells, so grids under 65535 cells keep them in 16 bits, in half the
+    // cache lines, and only larger ones in 32.
+    std::vector<uint16_t> smallMarks_;
+    std::vector<int32_t> largeMarks_;
+    // The node holding an open cell.
     std::vector<int32_t> nodeOfCell_;
-    // Per node, in the order they were made.
+    // Per node, in the order they were made. f is not kept: the open list
+    // carries it, and the blocked-goal ending works it out from g.
     struct Node {
         int16_t x;
         int16_t y;
         int32_t g;
-        int32_t f;
         int32_t parent;
         int32_t heapPos;
     };
     std::vector<Node> node_;
     // Open list, a binary min-heap by f used from position 1; each entry
-    // carries its node's f so the sift reads one array.
+    // carries its node's f so the sift reads one array. Slot 0 holds the
+    // least f, so a push into position 1 stays there without a test.
     struct HeapEntry {
         int32_t f;
         int32_t node;
@@ -96,8 +105,9 @@ private:
     // Sized for the longest path once, so a search allocates nothing.
     std::vector<Step> result_;
     int resultCount_ = 0;
-    int32_t heapCount_ = 0;
+    // Nodes made by the last search, and the estimate of its best node.
     int32_t nodeCount_ = 0;
+    int32_t bestF_ = 0;
     int32_t pathLength_ = 0;
 };
 

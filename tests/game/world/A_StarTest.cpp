@@ -106,6 +106,23 @@ TEST(A_StarTest, WalledOffGoalLeadsTowardTheBestNode) {
     EXPECT_FALSE(finder.isCellBlocked(last.x, last.y));
 }
 
+// A search may start on a wall; the wall must stay one for the searches after
+// it, on small grids and on those past 65535 cells alike.
+TEST(A_StarTest, AnOriginOnAWallLeavesItAWall) {
+    for (int side : {5, 300}) {
+        SCOPED_TRACE(side);
+        Terrain t(size_t(side), std::vector<int32_t>(size_t(side), 0));
+        t[2][0] = kWall;
+        const int16_t n = static_cast<int16_t>(side);
+        A_Star fresh(n, n, t);
+        const Cells around = cellsOf(fresh, fresh.search(0, 0, 4, 0, 0));
+        EXPECT_EQ(around, (Cells{{1, 0}, {1, 1}, {2, 1}, {3, 1}, {3, 0}, {4, 0}}));
+        A_Star finder(n, n, t);
+        ASSERT_NE(finder.search(2, 0, 4, 0, 0), nullptr);
+        EXPECT_EQ(cellsOf(finder, finder.search(0, 0, 4, 0, 0)), around);
+    }
+}
+
 TEST(A_StarTest, NewestFinderIsTheInstanceUntilDestroyed) {
     Terrain t = terrainFrom(kOpen10);
     auto a = std::make_unique<A_Star>(10, 10, t);
@@ -180,6 +197,9 @@ TEST(A_StarTest, LargeGridAndOffGridOriginRunClean) {
     EXPECT_EQ(p[finder.getResultCount() - 1].x, 255);
     EXPECT_EQ(finder.search(300, 0, 1, 1, 0), nullptr);
     EXPECT_EQ(finder.search(0, -5, 1, 1, 0), nullptr);
+    // The way back, after the cells of the first search were put back.
+    ASSERT_NE(finder.search(255, 0, 0, 0, 0), nullptr);
+    EXPECT_EQ(finder.getPathLength(), 255 + 2 * 255);
     // Unreachable goal on the large grid walks every free cell once.
     t[128][255] = kWall;
     A_Star closed(256, 256, t);
