@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstddef>
 #include <cstdlib>
 #include <limits>
 #include <type_traits>
@@ -24,6 +25,10 @@ constexpr int32_t kSmallMarksBelow = 0xFFFF;
 
 template <typename Mark>
 constexpr Mark kUnseen = std::numeric_limits<Mark>::max();
+
+inline uint64_t heapEntry(int32_t f, int32_t node) { return uint64_t(uint32_t(f)) | uint64_t(uint32_t(node)) << 32; }
+inline int32_t fOf(uint64_t e) { return int32_t(uint32_t(e)); }
+inline int32_t nodeOf(uint64_t e) { return int32_t(e >> 32); }
 
 }  // namespace
 
@@ -64,8 +69,7 @@ A_Star::A_Star(int16_t width, int16_t height, const std::vector<std::vector<int3
     }
     nodeOfCell_.assign(padded, 0);
     node_.assign(nodes, Node{0, 0, 0, 0, 0});
-    heap_.assign(nodes + 1, HeapEntry{0, 0});
-    heap_[0].f = INT32_MIN;
+    heap_.assign(nodes + 1, heapEntry(INT32_MIN, 0));
     path_.assign(nodes, 0);
     result_.reserve(nodes);
     g_instance = this;
@@ -110,25 +114,24 @@ void A_Star::clearMarks() {
 // them, so they stay in registers for the whole search.
 template <bool goalBlocked, typename Mark>
 int A_Star::run(int fromX, int fromY, int toX, int toY) {
-    HeapEntry* const heap = heap_.data();
+    uint64_t* const heap = heap_.data();
     Node* const nodes = node_.data();
     Mark* const mark = marks<Mark>();
     int32_t* const nodeOfCell = nodeOfCell_.data();
 
-    // Ties stay where they are: only a strictly smaller f moves up. The entry
-    // comes in a register, since reading it back from the slot just written
-    // in two halves would stall on the store.
-    auto siftUp = [heap, nodes](int pos, HeapEntry e) {
+    // Ties stay where they are: only a strictly smaller f moves up.
+    auto siftUp = [heap, nodes](std::ptrdiff_t pos, uint64_t e) {
+        const int32_t f = fOf(e);
         while (pos > 1) {
-            const int parentPos = pos >> 1;
-            const HeapEntry parent = heap[parentPos];
-            if (!(e.f < parent.f)) break;
+            const std::ptrdiff_t parentPos = pos >> 1;
+            const uint64_t parent = heap[parentPos];
+            if (!(f < fOf(parent))) break;
             heap[pos] = parent;
-            nodes[parent.node].heapPos = pos;
+            nodes[nodeOf(parent)].heapPos = int32_t(pos);
             pos = parentPos;
         }
         heap[pos] = e;
-        nodes[e.node].heapPos = pos;
+        nodes[nodeOf(e)].heapPos = int32_t(pos);
     };
 
     const int goalCell = paddedIndex(toX, toY);
@@ -136,7 +139,7 @@ int A_Star::run(int fromX, int fromY, int toX, int toY) {
 
     // The origin, node 0, with an estimate no other node reaches.
     nodes[0] = Node{int16_t(fromX), int16_t(fromY), 0, 0, 1};
-    heap[1] = HeapEntry{9999, 0};
+    heap[1] = heapEntry(9999, 0);
     int heapCount = 1;
     int nodeCount = 1;
     int best = 0;
@@ -149,29 +152,29 @@ int A_Star::run(int fromX, int fromY, int toX, int toY) {
     int end;
     for (;;) {
         // Pop the least f: the last entry moves down from the top.
-        const HeapEntry top = heap[1];
+        const uint64_t top = heap[1];
         {
-            const int last = heapCount;
-            const HeapEntry moved = heap[last];
+            const std::ptrdiff_t last = heapCount;
+            const uint64_t moved = heap[last];
+            const int32_t movedF = fOf(moved);
             // Positions 1 .. last-1 take part; the old last slot keeps its copy.
-            int p = 1;
+            std::ptrdiff_t p = 1;
             for (;;) {
-                const int l = 2 * p;
-                const int r = l + 1;
-                if (l >= last) break;
-                const int child = (r < last && heap[r].f < heap[l].f) ? r : l;
-                const HeapEntry c = heap[child];
-                if (!(c.f < moved.f)) break;
+                std::ptrdiff_t child = 2 * p;
+                if (child >= last) break;
+                uint64_t c = heap[child];
+                if (child + 1 < last && fOf(heap[child + 1]) < fOf(c)) c = heap[++child];
+                if (!(fOf(c) < movedF)) break;
                 heap[p] = c;
-                nodes[c.node].heapPos = p;
+                nodes[nodeOf(c)].heapPos = int32_t(p);
                 p = child;
             }
             heap[p] = moved;
-            nodes[moved.node].heapPos = p;
-            heapCount = last - 1;
+            nodes[nodeOf(moved)].heapPos = int32_t(p);
+            heapCount = int(last - 1);
         }
-        const int n = top.node;
-        if (goalBlocked && n > 0 && top.f > d) {
+        const int n = nodeOf(top);
+        if (goalBlocked && n > 0 && fOf(top) > d) {
             end = -1;
             break;
         }
@@ -196,10 +199,10 @@ int A_Star::run(int fromX, int fromY, int toX, int toY) {
                 const int m = nodeOfCell[c];
                 Node& open = nodes[m];
                 open.parent = n;
-                const int32_t f = heap[open.heapPos].f + g2 - open.g;
+                const int32_t f = fOf(heap[open.heapPos]) + g2 - open.g;
                 open.g = g2;
                 if (m == best) bestF = f;
-                siftUp(open.heapPos, HeapEntry{f, m});
+                siftUp(open.heapPos, heapEntry(f, m));
             } else {
                 const int nx = x + kDx[i];
                 const int ny = y + kDy[i];
@@ -209,10 +212,10 @@ int A_Star::run(int fromX, int fromY, int toX, int toY) {
                 nodeOfCell[c] = k;
                 // Push: the new entry goes last and moves up; mostly it stays.
                 const int pos = ++heapCount;
-                if (f < heap[pos >> 1].f) {
-                    siftUp(pos, HeapEntry{f, k});
+                if (f < fOf(heap[pos >> 1])) {
+                    siftUp(pos, heapEntry(f, k));
                 } else {
-                    heap[pos] = HeapEntry{f, k};
+                    heap[pos] = heapEntry(f, k);
                     nodes[k].heapPos = pos;
                 }
                 // Among equal estimates the newest node wins.

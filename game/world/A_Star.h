@@ -96,11 +96,9 @@ private:
     // Open list, a binary min-heap by f used from position 1; each entry
     // carries its node's f so the sift reads one array. Slot 0 holds the
     // least f, so a push into position 1 stays there without a test.
-    struct HeapEntry {
-        int32_t f;
-        int32_t node;
-    };
-    std::vector<HeapEntry> heap_;
+    // An entry is one word, f in the low half and the node in the high one,
+    // so moving it is one load and one store.
+    std::vector<uint64_t> heap_;
     std::vector<int32_t> path_;
     // Sized for the longest path once, so a search allocates nothing.
     std::vector<Step> result_;
