@@ -69,6 +69,7 @@ A_Star::A_Star(int16_t width, int16_t height, const std::vector<std::vector<int3
     }
     nodeOfCell_.assign(padded, 0);
     node_.assign(nodes, Node{0, 0, 0, 0, 0});
+    heapPos_.assign(nodes, 0);
     heap_.assign(nodes + 1, heapEntry(INT32_MIN, 0));
     path_.assign(nodes, 0);
     result_.reserve(nodes);
@@ -101,11 +102,11 @@ void A_Star::clearMarks() {
     // Made nodes stand on free cells; only the origin may be a wall.
     for (int i = 1; i < nodeCount_; ++i) {
         const Node& n = node_[size_t(i)];
-        mark[paddedIndex(n.x, n.y)] = kUnseen<Mark>;
+        mark[n.cell] = kUnseen<Mark>;
     }
     if (nodeCount_ > 0) {
         const Node& origin = node_[0];
-        mark[paddedIndex(origin.x, origin.y)] = isCellBlocked(origin.x, origin.y) ? 0 : kUnseen<Mark>;
+        mark[origin.cell] = isCellBlocked(origin.x, origin.y) ? 0 : kUnseen<Mark>;
     }
     nodeCount_ = 0;
 }
@@ -118,27 +119,29 @@ int A_Star::run(int fromX, int fromY, int toX, int toY) {
     Node* const nodes = node_.data();
     Mark* const mark = marks<Mark>();
     int32_t* const nodeOfCell = nodeOfCell_.data();
+    int32_t* const heapPos = heapPos_.data();
 
     // Ties stay where they are: only a strictly smaller f moves up.
-    auto siftUp = [heap, nodes](std::ptrdiff_t pos, uint64_t e) {
+    auto siftUp = [heap, heapPos](std::ptrdiff_t pos, uint64_t e) {
         const int32_t f = fOf(e);
         while (pos > 1) {
             const std::ptrdiff_t parentPos = pos >> 1;
             const uint64_t parent = heap[parentPos];
             if (!(f < fOf(parent))) break;
             heap[pos] = parent;
-            nodes[nodeOf(parent)].heapPos = int32_t(pos);
+            heapPos[nodeOf(parent)] = int32_t(pos);
             pos = parentPos;
         }
         heap[pos] = e;
-        nodes[nodeOf(e)].heapPos = int32_t(pos);
+        heapPos[nodeOf(e)] = int32_t(pos);
     };
 
     const int goalCell = paddedIndex(toX, toY);
     const int32_t d = std::abs(fromX - toX) + std::abs(fromY - toY);
 
     // The origin, node 0, with an estimate no other node reaches.
-    nodes[0] = Node{int16_t(fromX), int16_t(fromY), 0, 0, 1};
+    nodes[0] = Node{int16_t(fromX), int16_t(fromY), paddedIndex(fromX, fromY), 0, 0};
+    heapPos[0] = 1;
     heap[1] = heapEntry(9999, 0);
     int heapCount = 1;
     int nodeCount = 1;
@@ -166,11 +169,11 @@ int A_Star::run(int fromX, int fromY, int toX, int toY) {
                 if (child + 1 < last && fOf(heap[child + 1]) < fOf(c)) c = heap[++child];
                 if (!(fOf(c) < movedF)) break;
                 heap[p] = c;
-                nodes[nodeOf(c)].heapPos = int32_t(p);
+                heapPos[nodeOf(c)] = int32_t(p);
                 p = child;
             }
             heap[p] = moved;
-            nodes[nodeOf(moved)].heapPos = int32_t(p);
+            heapPos[nodeOf(moved)] = int32_t(p);
             heapCount = int(last - 1);
         }
         const int n = nodeOf(top);
@@ -181,7 +184,7 @@ int A_Star::run(int fromX, int fromY, int toX, int toY) {
         const Node& taken = nodes[n];
         const int x = taken.x;
         const int y = taken.y;
-        const int here = paddedIndex(x, y);
+        const int here = taken.cell;
         mark[here] = 0;
         // The goal's state turns closed only when the goal itself is taken.
         if (here == goalCell) {
@@ -199,16 +202,16 @@ int A_Star::run(int fromX, int fromY, int toX, int toY) {
                 const int m = nodeOfCell[c];
                 Node& open = nodes[m];
                 open.parent = n;
-                const int32_t f = fOf(heap[open.heapPos]) + g2 - open.g;
+                const int32_t f = fOf(heap[heapPos[m]]) + g2 - open.g;
                 open.g = g2;
                 if (m == best) bestF = f;
-                siftUp(open.heapPos, heapEntry(f, m));
+                siftUp(heapPos[m], heapEntry(f, m));
             } else {
                 const int nx = x + kDx[i];
                 const int ny = y + kDy[i];
                 const int32_t f = g2 + std::abs(nx - toX) + std::abs(ny - toY);
                 const int k = nodeCount++;
-                nodes[k] = Node{int16_t(nx), int16_t(ny), g2, n, 0};
+                nodes[k] = Node{int16_t(nx), int16_t(ny), c, g2, n};
                 nodeOfCell[c] = k;
                 // Push: the new entry goes last and moves up; mostly it stays.
                 const int pos = ++heapCount;
@@ -216,7 +219,7 @@ int A_Star::run(int fromX, int fromY, int toX, int toY) {
                     siftUp(pos, heapEntry(f, k));
                 } else {
                     heap[pos] = heapEntry(f, k);
-                    nodes[k].heapPos = pos;
+                    heapPos[k] = pos;
                 }
                 // Among equal estimates the newest node wins.
                 if (f <= bestF) {

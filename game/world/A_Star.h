@@ -88,11 +88,12 @@ private:
     struct Node {
         int16_t x;
         int16_t y;
+        int32_t cell;
         int32_t g;
         int32_t parent;
-        int32_t heapPos;
     };
     std::vector<Node> node_;
+    std::vector<int32_t> heapPos_;
     // Open list, a binary min-heap by f used from position 1; each entry
     // carries its node's f so the sift reads one array. Slot 0 holds the
     // least f, so a push into position 1 stays there without a test.
