@@ -26,9 +26,15 @@ constexpr int32_t kSmallMarksBelow = 0xFFFF;
 template <typename Mark>
 constexpr Mark kUnseen = std::numeric_limits<Mark>::max();
 
+// Open-list entries: f in the low half of a word, the node in the high half.
 inline uint64_t heapEntry(int32_t f, int32_t node) { return uint64_t(uint32_t(f)) | uint64_t(uint32_t(node)) << 32; }
 inline int32_t fOf(uint64_t e) { return int32_t(uint32_t(e)); }
 inline int32_t nodeOf(uint64_t e) { return int32_t(e >> 32); }
+
+// Slots past the open list hold an f no entry beats, and slot 0 one that
+// beats every entry: a sift then stops at either end without a bounds test.
+constexpr uint64_t kPastHeap = uint64_t(uint32_t(INT32_MAX));
+constexpr uint64_t kBeforeHeap = uint64_t(uint32_t(INT32_MIN));
 
 }  // namespace
 
@@ -70,7 +76,9 @@ A_Star::A_Star(int16_t width, int16_t height, const std::vector<std::vector<int3
     nodeOfCell_.assign(padded, 0);
     node_.assign(nodes, Node{0, 0, 0, 0, 0});
     heapPos_.assign(nodes, 0);
-    heap_.assign(nodes + 1, heapEntry(INT32_MIN, 0));
+    // Room for both children of every position.
+    heap_.assign(2 * nodes + 2, kPastHeap);
+    heap_[0] = kBeforeHeap;
     path_.assign(nodes, 0);
     result_.reserve(nodes);
     g_instance = this;
@@ -124,7 +132,7 @@ int A_Star::run(int fromX, int fromY, int toX, int toY) {
     // Ties stay where they are: only a strictly smaller f moves up.
     auto siftUp = [heap, heapPos](std::ptrdiff_t pos, uint64_t e) {
         const int32_t f = fOf(e);
-        while (pos > 1) {
+        for (;;) {
             const std::ptrdiff_t parentPos = pos >> 1;
             const uint64_t parent = heap[parentPos];
             if (!(f < fOf(parent))) break;
@@ -159,14 +167,15 @@ int A_Star::run(int fromX, int fromY, int toX, int toY) {
         {
             const std::ptrdiff_t last = heapCount;
             const uint64_t moved = heap[last];
+            // Positions 1 .. last-1 take part: the old last slot is past the
+            // heap from now on and never takes part in a swap.
+            heap[last] = kPastHeap;
             const int32_t movedF = fOf(moved);
-            // Positions 1 .. last-1 take part; the old last slot keeps its copy.
             std::ptrdiff_t p = 1;
             for (;;) {
                 std::ptrdiff_t child = 2 * p;
-                if (child >= last) break;
                 uint64_t c = heap[child];
-                if (child + 1 < last && fOf(heap[child + 1]) < fOf(c)) c = heap[++child];
+                if (fOf(heap[child + 1]) < fOf(c)) c = heap[++child];
                 if (!(fOf(c) < movedF)) break;
                 heap[p] = c;
                 heapPos[nodeOf(c)] = int32_t(p);
@@ -234,6 +243,7 @@ int A_Star::run(int fromX, int fromY, int toX, int toY) {
         }
     }
     nodeCount_ = nodeCount;
+    heapCount_ = heapCount;
     bestF_ = bestF;
     return end;
 }
@@ -249,6 +259,10 @@ const A_Star::Step* A_Star::search(int fromX, int fromY, int toX, int toY, int16
     } else {
         clearMarks<int32_t>();
     }
+    // What the last search left open is past the heap again (and the slot
+    // after it, which keeps the last entry popped from a heap of one).
+    for (int i = 1; i <= heapCount_ + 1; ++i) heap_[size_t(i)] = kPastHeap;
+    heapCount_ = 0;
     result_.clear();
     resultCount_ = 0;
 

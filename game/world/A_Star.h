@@ -93,19 +93,20 @@ private:
         int32_t parent;
     };
     std::vector<Node> node_;
+    // Each open node's position in the open list.
     std::vector<int32_t> heapPos_;
-    // Open list, a binary min-heap by f used from position 1; each entry
-    // carries its node's f so the sift reads one array. Slot 0 holds the
-    // least f, so a push into position 1 stays there without a test.
-    // An entry is one word, f in the low half and the node in the high one,
-    // so moving it is one load and one store.
+    // Open list, a binary min-heap by f used from position 1. An entry is one
+    // word, the node's f in the low half and the node in the high one, so the
+    // sift reads one array and moves an entry with one load and one store.
     std::vector<uint64_t> heap_;
     std::vector<int32_t> path_;
     // Sized for the longest path once, so a search allocates nothing.
     std::vector<Step> result_;
     int resultCount_ = 0;
-    // Nodes made by the last search, and the estimate of its best node.
+    // Nodes made by the last search, entries it left open, and the estimate
+    // of its best node.
     int32_t nodeCount_ = 0;
+    int32_t heapCount_ = 0;
     int32_t bestF_ = 0;
     int32_t pathLength_ = 0;
 };
