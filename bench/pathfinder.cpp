@@ -162,14 +162,17 @@ struct Medians {
     double boost;
 };
 
-// Each query's best of seven runs of one search, then of the other, so a
+// Per query the best of `runs` runs of one search, then of the other, so a
 // busy machine slows both alike and each is timed on its own warm tables
 // (run right after Boost, whose graph and maps fill the caches, the finder
-// took 2-3 us more refilling its own); then the median over the queries.
-Medians medianMicros(Setup& s) {
-    std::vector<double> mine, theirs;
-    mine.reserve(s.queries.size());
-    theirs.reserve(s.queries.size());
+// took 2-3 us more refilling its own); over `passes` passes through all the
+// queries, each query's median pass; then the median over the queries.
+// Seven runs in one pass let the branch predictor learn each query; one run
+// in each of five passes is a search met fresh, as in play, where the finder
+// and Boost both take several times longer.
+Medians medianMicros(Setup& s, int runs, int passes) {
+    const size_t count = s.queries.size();
+    std::vector<std::vector<double>> mine(count), theirs(count);
     auto timed = [](auto&& search) {
         auto t0 = std::chrono::steady_clock::now();
         int len = search();
@@ -177,18 +180,26 @@ Medians medianMicros(Setup& s) {
         benchmark::DoNotOptimize(len);
         return std::chrono::duration<double, std::micro>(t1 - t0).count();
     };
-    for (const Query& q : s.queries) {
-        double a = 1e30, b = 1e30;
-        for (int rep = 0; rep < 7; ++rep) a = std::min(a, timed([&] { return finderSearch(s, q); }));
-        for (int rep = 0; rep < 7; ++rep) b = std::min(b, timed([&] { return boostSearch(s, q); }));
-        mine.push_back(a);
-        theirs.push_back(b);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (size_t i = 0; i < count; ++i) {
+            const Query& q = s.queries[i];
+            double a = 1e30, b = 1e30;
+            for (int rep = 0; rep < runs; ++rep) a = std::min(a, timed([&] { return finderSearch(s, q); }));
+            for (int rep = 0; rep < runs; ++rep) b = std::min(b, timed([&] { return boostSearch(s, q); }));
+            mine[i].push_back(a);
+            theirs[i].push_back(b);
+        }
     }
-    auto median = [](std::vector<double>& v) {
+    auto median = [](std::vector<double> v) {
         std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
         return v[v.size() / 2];
     };
-    return Medians{median(mine), median(theirs)};
+    std::vector<double> a, b;
+    for (size_t i = 0; i < count; ++i) {
+        a.push_back(median(mine[i]));
+        b.push_back(median(theirs[i]));
+    }
+    return Medians{median(a), median(b)};
 }
 
 void BM_Finder(benchmark::State& state) {
@@ -218,9 +229,12 @@ int main(int argc, char** argv) {
     }
     std::printf("pathfinder: %d paths equal to the reference transcription\n", kPairs);
     benchmark::RunSpecifiedBenchmarks();
-    const Medians m = medianMicros(s);
+    const Medians m = medianMicros(s, 7, 1);
     std::printf("median per query: finder %.1f us, Boost astar_search %.1f us, Boost/finder x%.2f\n", m.finder,
                 m.boost, m.boost / m.finder);
+    const Medians fresh = medianMicros(s, 1, 5);
+    std::printf("one run per query and pass: finder %.1f us, Boost astar_search %.1f us, Boost/finder x%.2f\n",
+                fresh.finder, fresh.boost, fresh.boost / fresh.finder);
     benchmark::Shutdown();
     delete &s;
     return 0;
