@@ -203,12 +203,12 @@ int A_Star::run(int fromX, int fromY, int toX, int toY) {
         const int32_t g2 = taken.g + 1;
 #pragma GCC unroll 4
         for (int i = 0; i < 4; ++i) {
-            const int c = here + kStep[i];
-            const int32_t seen = mark[c];
+            const int cell = here + kStep[i];
+            const int32_t seen = mark[cell];
             if (g2 >= seen) continue;  // a wall, closed, or open by a way no longer
-            mark[c] = Mark(g2);
+            mark[cell] = Mark(g2);
             if (seen != kUnseen<Mark>) {
-                const int m = nodeOfCell[c];
+                const int m = nodeOfCell[cell];
                 Node& open = nodes[m];
                 open.parent = n;
                 const int32_t f = fOf(heap[heapPos[m]]) + g2 - open.g;
@@ -220,8 +220,8 @@ int A_Star::run(int fromX, int fromY, int toX, int toY) {
                 const int ny = y + kDy[i];
                 const int32_t f = g2 + std::abs(nx - toX) + std::abs(ny - toY);
                 const int k = nodeCount++;
-                nodes[k] = Node{int16_t(nx), int16_t(ny), c, g2, n};
-                nodeOfCell[c] = k;
+                nodes[k] = Node{int16_t(nx), int16_t(ny), cell, g2, n};
+                nodeOfCell[cell] = k;
                 // Push: the new entry goes last and moves up; mostly it stays.
                 const int pos = ++heapCount;
                 if (f < fOf(heap[pos >> 1])) {

@@ -83,8 +83,9 @@ private:
     std::vector<int32_t> largeMarks_;
     // The node holding an open cell.
     std::vector<int32_t> nodeOfCell_;
-    // Per node, in the order they were made. f is not kept: the open list
-    // carries it, and the blocked-goal ending works it out from g.
+    // Per node, in the order they were made, its cell both as (x, y) and as
+    // a padded index. f is not kept: the open list carries it, and the
+    // blocked-goal ending works it out from g.
     struct Node {
         int16_t x;
         int16_t y;
