@@ -357,6 +357,10 @@ TEST_F(PlayerScreensRunTest, OtherWindowSizesShowTheMenuCentredWithItsTitleWhole
         EXPECT_GT(range.second - range.first, 100) << "the title's text is drawn";
         tap("button3");
         EXPECT_TRUE(shown(LoginScene::kTagAccountInput)) << "the menu's Log in took the tap";
+        tap("input1");
+        EXPECT_NE(sg2d::SGGLViewTextInput::sharedTextInput()->getOverlay(), nullptr) << "the entry took the tap";
+        type("sample1");
+        screenshot("login-" + std::to_string(c.w) + "x" + std::to_string(c.h) + ".png");
         stopClient();
     }
 }
