@@ -404,14 +404,16 @@ def pop_up():
 
 
 def text_dialog(name):
+    # "totalcontainers" is the dialog's frame: first, so the parts drawn on
+    # it take their own taps.
     return root(name, 360, 240, [
+        canvas("totalcontainers", 0, 0, 360, 240),
         label("bt", 20, 12, 320, 24),
         label("tx", 20, 50, 320, 60),
         label("tx0", 20, 116, 320, 20, textColor="ffff4040"),
         text_input("sr", 20, 144, 320, 30),
         button("button1", 120, 190, 120, 36, "", ACCENT),
         button("close", 320, 4, 36, 28, "X", BUTTON_ALT),
-        canvas("totalcontainers", 0, 0, 360, 240),
     ])
 
 

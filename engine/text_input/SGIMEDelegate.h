@@ -33,6 +33,9 @@ public:
     virtual void textinputControlWillOk(const char* /*text*/, int /*len*/) {}
     virtual void textinputControlWillCancel(const char* /*text*/, int /*len*/) {}
     virtual void textinputControlWillClose(const char* /*text*/, int /*len*/) {}
+    // The most characters the delegate keeps (-1: no limit): the platform's
+    // edit overlay takes no more than that.
+    virtual int inputLimit() { return -1; }
 
 protected:
     SGIMEDelegate();

@@ -62,6 +62,7 @@ public:
 
     void setMaxLength(int n);
     int getMaxLength() const { return m_nMaxLength; }
+    int inputLimit() override { return m_nMaxLength; }
     void setPassword(bool password) { m_bPassword = password; }
     // What the label shows now.
     const char* getDisplayedText() { return SGLabelTTF::getString(); }

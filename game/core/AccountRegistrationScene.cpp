@@ -9,6 +9,7 @@
 #include "engine/text_input/SGTextFieldTTF.h"
 #include "engine/touch/SGTouchDispatcher.h"
 #include "game/core/AccountReply.h"
+#include "game/core/LoginRules.h"
 #include "game/core/LoginScene.h"
 #include "game/core/MainController.h"
 #include "game/core/PublicConst.h"
@@ -38,7 +39,14 @@ constexpr uint16_t kCheckNameReply = 0x1026;
 constexpr uint16_t kCheckPasswordReply = 0x1028;
 constexpr uint16_t kRegisterReply = 0x1005;
 
+constexpr int kNameRuleText = 151;
+constexpr int kPasswordRuleText = 152;
+
 std::string entryText(TextInputUI* input) { return input != nullptr ? input->getText() : std::string(); }
+
+// The own account's rule, checked here first: a text it refuses is shown
+// refused with the rule's reason, never sent on to be cut or guessed at.
+bool passesRule(const std::string& text) { return login::isValidAccountText(text, SdkChannel::isBaidu() ? 4 : 6); }
 
 TopMessage* topMessage() {
     LoginScene* login = LoginScene::getInstance();
@@ -107,9 +115,9 @@ bool AccountRegistrationScene::init() {
     // is never shown in the clear.
     nameInput = addEntry("input1", kNameEntry, regionalLayout ? 40 : 11, false);
     passwordInput = addEntry("input2", kPasswordEntry, 13, true);
-    if (regionalLayout) {
-        repeatInput = addEntry("input3", kRepeatEntry, 13, true);
-    }
+    // The repetition wherever the layout offers one: a password typed
+    // blind is typed twice.
+    repeatInput = addEntry("input3", kRepeatEntry, 13, true);
     if (ui::UEPToggleButton* box = surface->findToggleButton("checkbox")) {
         box->setChecked(true);
     }
@@ -185,11 +193,9 @@ void AccountRegistrationScene::resetForm() {
     }
     setWidgetVisible("text1", true);
     setWidgetVisible("text2", true);
-    if (regionalLayout) {
+    if (repeatInput != nullptr) {
         setWidgetVisible("text3", true);
-        if (repeatInput != nullptr) {
-            repeatInput->setText("");
-        }
+        repeatInput->setText("");
     }
 }
 
@@ -218,6 +224,8 @@ void AccountRegistrationScene::onIMEDetached(qv::UICompoment* input) {
                 setWidgetVisible("text1", true);
                 clearCanvas("tt1");
                 clearCanvas("tt3");
+            } else if (!regionalLayout && !passesRule(name)) {
+                showVerdict(true, false, UITextLookup::get(6, kNameRuleText));
             } else if (!regionalLayout) {
                 startWaiting();
                 if (loginType == 0) {
@@ -234,6 +242,8 @@ void AccountRegistrationScene::onIMEDetached(qv::UICompoment* input) {
                 setWidgetVisible("text2", true);
                 clearCanvas("tt2");
                 clearCanvas("tt4");
+            } else if (!regionalLayout && !passesRule(password)) {
+                showVerdict(false, false, UITextLookup::get(6, kPasswordRuleText));
             } else if (!regionalLayout) {
                 startWaiting();
                 if (loginType == 0) {
@@ -343,6 +353,17 @@ void AccountRegistrationScene::registerStandard() {
         notice(132);
         return;
     }
+    if (repeatInput != nullptr) {
+        const std::string repeat = entryText(repeatInput);
+        if (repeat.empty()) {
+            notice(133);
+            return;
+        }
+        if (repeat != password) {
+            notice(135);
+            return;
+        }
+    }
     if (!nameOk || !passwordOk) {
         return;
     }
@@ -398,7 +419,13 @@ void AccountRegistrationScene::registerRegional() {
 
 void AccountRegistrationScene::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
     (void)component;
-    if (name == "button") {
+    if (name == "button" && agreementSurface != nullptr && agreementSurface->isVisible()) {
+        // The agreement's "Confirm": accepted, and back to the form.
+        if (ui::UEPToggleButton* box = surface != nullptr ? surface->findToggleButton("checkbox") : nullptr) {
+            box->setChecked(true);
+        }
+        agreementSurface->setVisible(false);
+    } else if (name == "button") {
         if (regionalLayout) {
             registerRegional();
         } else {
@@ -422,6 +449,8 @@ void AccountRegistrationScene::onComponentClicked(const std::string& name, qv_ui
         setWidgetVisible("text1", false);
     } else if (name == "input2") {
         setWidgetVisible("text2", false);
+    } else if (name == "input3") {
+        setWidgetVisible("text3", false);
     } else if (name == "kuang8") {
         if (agreementSurface == nullptr) {
             ui::UEEditDecode* decoder = ui::UEEditDecode::shared();

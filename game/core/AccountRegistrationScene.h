@@ -1,10 +1,11 @@
 // The account registration layer of the login scene (its child with tag 4):
-// a name and a password for the game's own account service, each checked by
-// the service as the keyboard closes, with a tick or a cross beside the
-// field and the refusal's reason under it; "button" registers once the
-// agreement box is ticked and both checks passed. The regional channels
-// repeat the password instead, skip the checks and register through the
-// regional SDK. Requests go over HTTP with login type 0, over the socket
+// a name and a password for the game's own account service, each checked
+// against the account rule and then by the service as the keyboard closes,
+// with a tick or a cross beside the field and the refusal's reason under
+// it; "button" registers once the agreement box is ticked, the password's
+// repetition (where the layout has one) matches and both checks passed.
+// The regional channels skip the checks and register through the regional
+// SDK. Requests go over HTTP with login type 0, over the socket
 // with 1; the login scene handles the registration's outcome.
 //
 //   auto* r = AccountRegistrationScene::create(SdkChannel::isTw() != 0);

@@ -75,6 +75,9 @@ constexpr uint16_t kEnterGameReply = 0x2007;
 constexpr uint16_t kRoleInfo = 0x2101;
 constexpr uint16_t kMapInfo = 0x9001;
 constexpr uint8_t kQueuedFlag = 4;
+// A registration the account service accepted: its table text, in green.
+constexpr int kRegisteredText = 160;
+constexpr int kSuccessColour = 0x33FF33;
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
@@ -756,10 +759,15 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
         case 3: {
             stopWaiting();
             const AccountReply reply = AccountReply::parse(record->body);
-            redNotice(reply.message);
-            if (reply.accepted()) {
-                onRegistered();
+            if (!reply.accepted()) {
+                redNotice(reply.message);
+                break;
             }
+            // The service's own word for success is no message for a player.
+            if (TopMessage* top = getTopMessage()) {
+                top->addMessage(text(6, kRegisteredText), kSuccessColour, 0);
+            }
+            onRegistered();
             break;
         }
         case 4: {

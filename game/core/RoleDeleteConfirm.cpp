@@ -4,6 +4,7 @@
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/SimpleTextInput.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/LoginReplies.h"
 #include "game/core/LoginScene.h"
@@ -35,6 +36,13 @@ RoleDeleteConfirm* RoleDeleteConfirm::create() {
     dialog->autorelease();
     dialog->setAlternateLayout(true);
     dialog->init();
+    // The full-size frame is no way out: taps inside the dialog belong to
+    // its entry and buttons, and "close" closes it.
+    if (ui::UESurfaceNode* s = dialog->getSurface()) {
+        if (qv_uiedit::UEComponent* frame = s->findComponent("totalcontainers")) {
+            frame->setTouchEnabled(false);
+        }
+    }
     return dialog;
 }
 

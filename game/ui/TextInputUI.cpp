@@ -2,6 +2,13 @@
 
 namespace quorvel {
 
+namespace {
+
+// The forms' entry fields are light: typed text and its stars are dark on them.
+const sg2d::sgColor3B kTypedTextColour{32, 32, 32};
+
+}  // namespace
+
 TextInputUI::TextInputUI(const std::string& placeholder, const std::string& fontName, unsigned fontSize)
     : qv::SimpleTextInput(placeholder, fontName, fontSize) {}
 
@@ -12,6 +19,7 @@ TextInputUI* TextInputUI::create(const std::string& placeholder, const sg2d::SGS
     t->init();
     t->setContentSize(size);
     t->setBackground(nullptr);
+    if (qv::SGTextFieldTTFExt* field = t->getTextField()) field->setColor(kTypedTextColour);
     t->setSize(static_cast<unsigned>(size.width > 0 ? size.width : 0),
                static_cast<unsigned>(size.height > 0 ? size.height : 0));
     t->autorelease();

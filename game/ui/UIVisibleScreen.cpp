@@ -1,7 +1,6 @@
 #include "game/ui/UIVisibleScreen.h"
 
 #include "engine/base/SGDirector.h"
-#include "engine/platform/SGEGLView.h"
 
 namespace ui {
 
@@ -13,23 +12,22 @@ struct ScreenGeometry {
     sg2d::SGSize frame;
 };
 
+// The transform the director draws with: its design size, and the viewport
+// it centres in the frame. The GL view keeps a scale of 1 and knows neither.
 ScreenGeometry currentGeometry() {
     ScreenGeometry g;
     sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
-    sg2d::SGEGLView* view = director->getOpenGLView();
-    if (view) {
-        g.design = view->getDesignResolutionSize();
-        g.viewport = view->getViewPortRect();
-        g.frame = view->getFrameSize();
-        // No design resolution set yet: the frame shows the design 1:1.
-        if (g.viewport.size.width <= 0 || g.viewport.size.height <= 0) {
-            g.viewport = sg2d::SGRect(0, 0, g.frame.width, g.frame.height);
-        }
-    } else {
-        g.design = director->getWinSize();
-        g.viewport = sg2d::SGRect(0, 0, g.design.width, g.design.height);
-        g.frame = g.design;
+    g.design = director->getWinSize();
+    g.frame = director->getFrameSize();
+    const sg2d::SGPoint& o = director->getViewportOrigin();
+    const sg2d::SGSize& v = director->getViewportSize();
+    g.viewport = sg2d::SGRect(o.x, o.y, v.width, v.height);
+    // No design resolution set yet: the frame shows the design 1:1.
+    if (g.viewport.size.width <= 0 || g.viewport.size.height <= 0) {
+        g.viewport = sg2d::SGRect(0, 0, g.frame.width, g.frame.height);
     }
+    if (g.design.width <= 0 || g.design.height <= 0) g.design = g.viewport.size;
+    if (g.frame.width <= 0 || g.frame.height <= 0) g.frame = g.viewport.size;
     return g;
 }
 

@@ -1,5 +1,5 @@
-// The visible screen in design units, from the director's design size and
-// the GL view's viewport and frame. Every screen places itself with these.
+// The visible screen in design units, from the director's design size,
+// viewport and frame. Every screen places itself with these.
 // The overloads taking sizes compute the same from given values.
 #pragma once
 

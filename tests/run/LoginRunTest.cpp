@@ -457,6 +457,8 @@ TEST_F(LoginRunTest, ANewcomerRegistersFromTheMenuAndIsLoggedIn) {
     tap("input2");
     type(password);
     ASSERT_TRUE(runUntil([&] { return registration->isPasswordOk(); })) << noticeText();
+    tap("input3");
+    type(password);
     screenshot("registration.png");
     tap("button");
     ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << "logged in: " << noticeText();

@@ -34,6 +34,8 @@ const sgColor4B kBorderColor{0, 0, 0, 255};
 const sgColor4B kInputColor{255, 255, 255, 255};
 const sgColor4B kButtonColor{255, 255, 255, 255};
 const sgColor3B kTextColor{0, 0, 0};
+const sgColor4B kCaretColor{0, 0, 0, 255};
+constexpr float kCaretWidth = 2.0f;  // points
 const sgColor3B kTitleColor{0, 122, 255};
 
 float measuredHeight(const char* text, float boxWidth, float size) {
@@ -79,6 +81,7 @@ struct QVKeyboard::Bar {
     SGLayerColor* inputBorder = nullptr;
     SGLayerColor* inputFill = nullptr;
     SGLabelTTF* text = nullptr;
+    SGLayerColor* caret = nullptr;
     SGLayerColor* cancelBack = nullptr;
     SGLabelTTF* cancelTitle = nullptr;
     SGLayerColor* okBack = nullptr;
@@ -96,6 +99,7 @@ QVKeyboard::QVKeyboard(SGGLViewTextInput* superView, bool multiLine)
       m_keyboardType(0),
       m_returnKeyType(9),
       m_secure(false),
+      m_maxLength(-1),
       m_fontSize(fontSize(kTabletIdiom)),
       m_lineHeight(lineHeight(m_fontSize)),
       m_placedAtBottom(false),
@@ -141,14 +145,25 @@ void QVKeyboard::insertText(const char* text, int len) {
         // A single-line input turns Return into Done.
         const size_t nl = s.find('\n');
         if (nl != std::string::npos) {
-            m_text += s.substr(0, nl);
+            m_text += withinLimit(s.substr(0, nl));
             textChanged();
             okAction();
             return;
         }
     }
-    m_text += s;
+    m_text += withinLimit(s);
     textChanged();
+}
+
+std::string QVKeyboard::withinLimit(const std::string& piece) const {
+    if (m_maxLength < 0) return piece;
+    const size_t held = utf8Count(m_text);
+    const size_t room = held < static_cast<size_t>(m_maxLength) ? m_maxLength - held : 0;
+    size_t end = 0;
+    for (size_t chars = 0; end < piece.size(); ++end) {
+        if ((static_cast<unsigned char>(piece[end]) & 0xC0) != 0x80 && chars++ == room) break;
+    }
+    return piece.substr(0, end);
 }
 
 void QVKeyboard::deleteBackward() {
@@ -276,6 +291,10 @@ SGNode* QVKeyboard::getBarNode() const {
     return m_bar ? m_bar->root : nullptr;
 }
 
+SGNode* QVKeyboard::getCaretNode() const {
+    return m_bar ? m_bar->caret : nullptr;
+}
+
 void QVKeyboard::releaseBar() {
     if (!m_bar) return;
     if (m_bar->root != nullptr) m_bar->root->release();
@@ -298,12 +317,14 @@ void QVKeyboard::drawBar(float pixelsPerPoint, float viewHeight) {
         bar.inputBorder = SGLayerColor::create(kBorderColor);
         bar.inputFill = SGLayerColor::create(kInputColor);
         bar.text = SGLabelTTF::create("", kInputFont, m_fontSize * k);
+        bar.caret = SGLayerColor::create(kCaretColor);
         bar.cancelBack = SGLayerColor::create(kButtonColor);
         bar.cancelTitle = SGLabelTTF::create("Cancel", kSystemFont, kButtonTitleSize * k);
         bar.okBack = SGLayerColor::create(kButtonColor);
         bar.okTitle = SGLabelTTF::create("Done", kSystemFont, kButtonTitleSize * k);
         if (bar.root == nullptr || bar.background == nullptr || bar.inputBorder == nullptr ||
-            bar.inputFill == nullptr || bar.text == nullptr || bar.cancelBack == nullptr ||
+            bar.inputFill == nullptr || bar.text == nullptr || bar.caret == nullptr ||
+            bar.cancelBack == nullptr ||
             bar.cancelTitle == nullptr || bar.okBack == nullptr || bar.okTitle == nullptr) {
             SGLog("QVKeyboard: the keyboard bar cannot be built; it is not drawn");
             bar = Bar();
@@ -311,7 +332,7 @@ void QVKeyboard::drawBar(float pixelsPerPoint, float viewHeight) {
             return;
         }
         bar.root->retain();
-        SGNode* parts[] = {bar.background, bar.inputBorder, bar.inputFill, bar.text,
+        SGNode* parts[] = {bar.background, bar.inputBorder, bar.inputFill, bar.text, bar.caret,
                            bar.cancelBack, bar.cancelTitle, bar.okBack, bar.okTitle};
         int z = 0;
         for (SGNode* part : parts) bar.root->addChild(part, z++);
@@ -384,6 +405,21 @@ void QVKeyboard::layoutBar(float k, float viewHeight) {
         bar.text->setPosition(SGPoint(textX, (barH - in.origin.y - 1) * k));
     } else {
         bar.text->setPosition(SGPoint(textX, (barH - in.origin.y - in.size.height / 2) * k));
+    }
+
+    // The caret follows the shown end of a one-line text; in a text view it
+    // sits after the text while that is one line, else at the start of the
+    // line below it.
+    const float shownW = shown.empty() ? 0.0f : crop.size.width;
+    const float caretH = std::min(m_lineHeight * k, availH);
+    bar.caret->setContentSize(SGSize(kCaretWidth * k, caretH));
+    const float caretX = std::min(textX + shownW + 1.0f * k, (in.origin.x + in.size.width - kTextInset) * k);
+    if (m_multiLine) {
+        const bool oneLine = ts.height <= m_lineHeight * k * 1.5f;
+        const float top = (barH - in.origin.y - 1) * k - (oneLine ? 0.0f : std::min(crop.size.height, availH - caretH));
+        bar.caret->setPosition(SGPoint(oneLine ? caretX : textX, top - caretH));
+    } else {
+        bar.caret->setPosition(SGPoint(caretX, (barH - in.origin.y - in.size.height / 2) * k - caretH / 2));
     }
 }
 

@@ -9,7 +9,8 @@
 // While open it is drawn by the GL view over the finished frame as a bar of
 // engine nodes: a dark grey colour layer sitting on the keyboard's top edge
 // (the bottom of the view where there is no on-screen keyboard), a white
-// input showing the text, and the "Done" and "Cancel" buttons. Its geometry
+// input showing the text with a caret at its end, and the "Done" and
+// "Cancel" buttons. Its geometry
 // is kept in points of the GL view (y down from the top), as the game's
 // screens are laid out against it; touches inside the bar never reach the
 // game, and a touch that begins and ends on a button presses it. Main
@@ -55,6 +56,10 @@ public:
     int returnKeyType() const { return m_returnKeyType; }
     void setReturnKeyType(int type) { m_returnKeyType = type; }
     bool isSecureTextEntry() const { return m_secure; }
+    // The most characters the edit holds (-1: no limit), as the field it
+    // edits keeps: typing past it adds nothing.
+    int maxLength() const { return m_maxLength; }
+    void setMaxLength(int length) { m_maxLength = length; }
     void setSecureTextEntry(bool secure);
     SGGLViewTextInput* textViewDelegate() const { return m_textViewDelegate; }
     void setTextViewDelegate(SGGLViewTextInput* d) { m_textViewDelegate = d; }
@@ -93,11 +98,15 @@ public:
     // The bar's root node while it is shown (null before the first draw and
     // after Close).
     SGNode* getBarNode() const;
+    // The caret at the end of the text (null before the first draw).
+    SGNode* getCaretNode() const;
 
 private:
     struct Bar;
 
     void placeAtBottom();
+    // The front of `piece` that still fits under the limit.
+    std::string withinLimit(const std::string& piece) const;
     void textChanged();
     void releaseBar();
     void layoutBar(float k, float viewHeight);
@@ -110,6 +119,7 @@ private:
     int m_keyboardType;
     int m_returnKeyType;
     bool m_secure;
+    int m_maxLength;
 
     float m_fontSize;
     float m_lineHeight;

@@ -108,6 +108,7 @@ void SGGLViewTextInput::setIMEKeyboardOverlayState(bool open, SGIMEDelegate* del
         m_overlay->setKeyboardType(m_keyboardType);
         m_overlay->setReturnKeyType(m_returnKeyType);
         m_overlay->setSecureTextEntry(m_isPassword);
+        m_overlay->setMaxLength(delegate->inputLimit());
     }
     installSDLWatch();
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_StartTextInput();

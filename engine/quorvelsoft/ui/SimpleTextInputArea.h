@@ -60,6 +60,7 @@ public:
     void textinputControlWillClose(const char* text, int length) override;
     void textinputControlWillCancel(const char* text, int length) override;
     int returnKeyType() override;
+    int inputLimit() override { return maxLength; }
     bool canAttachWithIME() override;
     bool canDetachWithIME() override;
     void insertText(const char* text, int length) override;

@@ -1,5 +1,8 @@
 #include "engine/quorvelsoft/uiedit/UETextInput.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/quorvelsoft/ui/SimpleTextInput.h"
 #include "engine/quorvelsoft/uiedit/UEAttributes.h"
 #include "engine/quorvelsoft/uiedit/UIEdit.h"
@@ -21,6 +24,14 @@ void UETextInput::readAttributes(UIEdit* reader, qv::XMLNode* element) {
     input->setSize(static_cast<unsigned int>(getWidth()), static_cast<unsigned int>(getHeight()));
     input->setTouchEnabled(true);
     if (password) input->setSecureEntry(true);
+    // The layout's text colour is what keeps typed text readable on the
+    // field it draws; without one the field keeps its own.
+    if (!attrText(element, "textColor").empty()) {
+        if (qv::SGTextFieldTTFExt* field = input->getTextField()) {
+            auto channel = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+            field->setColor(sg2d::sgColor3B{channel(textColor.r), channel(textColor.g), channel(textColor.b)});
+        }
+    }
     addChild(input);
 }
 

@@ -93,7 +93,8 @@ TEST_F(RegistrationTest, SocketChecksMarksAndRegistersThenLogsIn) {
     quorvel::MainController::getInstance()->createUserData();
     quorvel::g_userData->tutorialTried = 1;
     EXPECT_EQ(r->getNameInput()->getTag(), 1);
-    EXPECT_EQ(r->getRepeatInput(), nullptr) << "standard layout";
+    ASSERT_NE(r->getRepeatInput(), nullptr) << "the layout offers the repetition";
+    EXPECT_EQ(r->getRepeatInput()->getTag(), 3);
 
     // One check as the keyboard closes; a refusal marks and gives the reason.
     typeAndClose(r->getNameInput(), kName);
@@ -153,9 +154,19 @@ TEST_F(RegistrationTest, SocketChecksMarksAndRegistersThenLogsIn) {
     r->onComponentClicked("button", nullptr);
     EXPECT_EQ(noticeText(), "t6/159");
     EXPECT_EQ(packets(game).size(), 3u);
+    // The repetition: missing, then different, each stops the registration.
+    setTicked(r->getSurface(), "checkbox", true);
+    clearNotice();
+    r->onComponentClicked("button", nullptr);
+    EXPECT_EQ(noticeText(), "t6/133");
+    type(r->getRepeatInput(), kPassword + "x");
+    clearNotice();
+    r->onComponentClicked("button", nullptr);
+    EXPECT_EQ(noticeText(), "t6/135");
+    EXPECT_EQ(packets(game).size(), 3u);
 
     // Both accepted: 0x1004 with the tutorial byte; the answer logs in.
-    setTicked(r->getSurface(), "checkbox", true);
+    type(r->getRepeatInput(), kPassword);
     r->onComponentClicked("button", nullptr);
     EXPECT_TRUE(waiting());
     ASSERT_TRUE(runUntil([&] { return packets(game).size() == 5; })) << noticeText();
@@ -215,6 +226,7 @@ TEST_F(RegistrationTest, AccountServiceChecksAndRegisters) {
     EXPECT_EQ(requests[3].param("type"), "16");
     EXPECT_EQ(requests[3].plain["password"], kPassword);
 
+    type(r->getRepeatInput(), kPassword);
     r->onComponentClicked("button", nullptr);
     ASSERT_TRUE(runUntil([&] { return service.requests().size() >= 6; })) << "the registration, then the login";
     requests = service.requests();

@@ -21,6 +21,7 @@ public:
     void insertText(const char* text, int len) override { inserted += std::string(text, len); }
     void deleteBackward() override { ++deletes; }
     int keyboardType() override { return kbType; }
+    int inputLimit() override { return limit; }
     int returnKeyType() override { return retType; }
     void textinputControlWillOk(const char* t, int len) override { log("ok", t, len); }
     void textinputControlWillCancel(const char* t, int len) override { log("cancel", t, len); }
@@ -33,6 +34,7 @@ public:
     int deletes = 0;
     int kbType = 0;
     int retType = 9;
+    int limit = -1;
 };
 
 class KeyboardOverlayTest : public ::testing::Test {
@@ -120,6 +122,38 @@ TEST_F(KeyboardOverlayTest, KeyboardSettingsOutsideTheirRangeFallBack) {
         ASSERT_NE(view()->getOverlay(), nullptr);
         EXPECT_EQ(view()->getOverlay()->keyboardType(), c.wantKb);
         EXPECT_EQ(view()->getOverlay()->returnKeyType(), c.wantRet);
+        view()->setIMEKeyboardOverlayState(false, &d, nullptr, false);
+    }
+}
+
+// The edit holds no more characters than its delegate keeps, counted as
+// characters (a multi-byte one is never split), and Done reports that text.
+TEST_F(KeyboardOverlayTest, TheEditStopsAtTheDelegatesLimitInCharacters) {
+    struct Case {
+        int limit;
+        const char* start;
+        std::vector<const char*> typed;
+        std::string want;
+    };
+    const Case cases[] = {
+        {3, "", {"abcdef"}, "abc"},
+        {3, "", {"ab", "cd", "e"}, "abc"},
+        {4, "", {"Zo\xC3\xAB\xF0\x9F\x98\x80user"}, "Zo\xC3\xAB\xF0\x9F\x98\x80"},
+        {2, "xy", {"z"}, "xy"},
+        {1, "xyz", {"z"}, "xyz"},  // a longer field's text stays as it was
+        {0, "", {"a"}, ""},
+        {-1, "", {"abcdef"}, "abcdef"},
+    };
+    for (const Case& c : cases) {
+        RecordingDelegate d;
+        d.limit = c.limit;
+        view()->setIMEKeyboardOverlayState(true, &d, c.start, false);
+        ASSERT_NE(view()->getOverlay(), nullptr);
+        for (const char* piece : c.typed) sdlText(piece);
+        EXPECT_EQ(view()->getOverlay()->getContent(), c.want) << c.limit << " " << c.typed[0];
+        sdlKey(SDLK_RETURN);
+        ASSERT_FALSE(d.calls.empty());
+        EXPECT_EQ(d.calls[0], "ok:" + c.want + ":" + std::to_string(c.want.size()));
         view()->setIMEKeyboardOverlayState(false, &d, nullptr, false);
     }
 }
