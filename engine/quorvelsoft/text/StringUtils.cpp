@@ -1,5 +1,6 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -374,7 +375,54 @@ bool parseUnsigned(const std::string& text, int& out) {
     return true;
 }
 
+namespace {
+
+// The plain rule below knows only "int" and "int.fraction".
+bool parsePlainDouble(const std::string& text, double& out);
+
+// "1.5e-06", "5e-05", "2.5E-4", "1e+20": what Python's str and C's %g write.
+// The mantissa follows the plain rule; the exponent is a signed decimal.
+bool parseExponentDouble(const std::string& text, size_t mark, double& out) {
+    std::string mantissa = text.substr(0, mark);
+    std::string exponent = text.substr(mark + 1);
+    if (mantissa.empty() || exponent.empty()) return false;
+    size_t k = 0;
+    bool negative = false;
+    if (exponent[0] == '+' || exponent[0] == '-') {
+        negative = exponent[0] == '-';
+        k = 1;
+    }
+    if (k == exponent.size()) return false;
+    int e = 0;
+    for (; k < exponent.size(); ++k) {
+        char c = exponent[k];
+        if (c < '0' || c > '9') return false;
+        if (e < 100000) e = e * 10 + (c - '0');  // far past any finite double
+    }
+    double m = 0;
+    if (!parsePlainDouble(mantissa, m)) return false;
+    double v = m * std::pow(10.0, negative ? -e : e);
+    if (!std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
 bool parseDouble(const std::string& text, double& out) {
+    size_t mark = text.find_first_of("eE");
+    if (mark != std::string::npos) {
+        double v = 0;
+        if (!parseExponentDouble(text, mark, v)) return false;
+        out = v;
+        return true;
+    }
+    return parsePlainDouble(text, out);
+}
+
+namespace {
+
+bool parsePlainDouble(const std::string& text, double& out) {
     if (text.find('.') == std::string::npos) {
         int v = 0;
         bool ok = decimalRule(text, v);
@@ -402,6 +450,8 @@ bool parseDouble(const std::string& text, double& out) {
     else out = (!pieces[0].empty() && pieces[0][0] == '-') ? -f : f;
     return true;
 }
+
+}  // namespace
 
 bool parseFloat(const std::string& text, float& out) {
     double d;
