@@ -254,10 +254,23 @@ std::string substring(const std::string& text, int begin, int end) {
     return text.substr(static_cast<size_t>(begin), static_cast<size_t>(end - begin));
 }
 
+bool hasUtf8Mark(const unsigned char* bytes, size_t size) {
+    return size >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF;
+}
+
+const char* wideTextMark(const unsigned char* bytes, size_t size) {
+    if (size >= 4 && bytes[0] == 0xFF && bytes[1] == 0xFE && bytes[2] == 0 && bytes[3] == 0) return "UTF-32LE";
+    if (size >= 4 && bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 0xFE && bytes[3] == 0xFF) return "UTF-32BE";
+    if (size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) return "UTF-16LE";
+    if (size >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) return "UTF-16BE";
+    return nullptr;
+}
+
 int parseKeyValueLines(std::map<std::string, std::string>& out, const std::string& text,
                        const std::string& separator) {
     std::vector<std::string> lines;
-    splitInto(lines, text, "\n", 134217727);
+    const bool marked = hasUtf8Mark(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    splitInto(lines, marked ? text.substr(3) : text, "\n", 134217727);
     for (const std::string& line : lines) {
         std::vector<std::string> kv;
         splitInto(kv, line, separator, 2);

@@ -72,6 +72,10 @@ TEST(Strings, KeyValueLines) {
     int lines = qv::parseKeyValueLines(m, "a = 1\nb=2=3\nnoseparator\nc=\n = 5\nd=x\r\nd=y", "=");
     EXPECT_EQ(lines, 7);
     EXPECT_EQ(m, (std::map<std::string, std::string>{{"a", "1"}, {"d", "y"}}));
+    // A byte-order mark is no part of the first key.
+    std::map<std::string, std::string> marked;
+    qv::parseKeyValueLines(marked, "\xEF\xBB\xBFport:18702\nhost:a", ":");
+    EXPECT_EQ(marked, (std::map<std::string, std::string>{{"port", "18702"}, {"host", "a"}}));
 }
 
 TEST(NumberParsing, DecimalRule) {
