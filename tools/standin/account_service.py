@@ -34,6 +34,11 @@ An action ("do", default "reply"):
   stall     seconds, body: announces the body, sends its first half, then
             stays silent for the given seconds
   silence   seconds: reads the request, answers nothing, then closes
+  redirect  to (a path here), code (302), body ("moved"): the redirect
+            reply carries a body and a length of its own
+  encoded   body, encoding ("gzip" or "deflate"): the body compressed,
+            sent with Content-Encoding and the compressed length whether
+            or not the request asked for it (as nginx's gzip_static always)
 Control (paths the client never uses):
   GET /__standin/requests -> every recorded request, one line each item,
       bytes as lower-case hex ("-" for none):
@@ -47,6 +52,7 @@ Control (paths the client never uses):
 """
 
 import argparse
+import gzip
 import http.server
 import json
 import os
@@ -55,6 +61,7 @@ import sys
 import threading
 import time
 import urllib.parse
+import zlib
 
 # The test key (512 bits, e = 65537).
 MODULUS = int(
@@ -300,6 +307,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.flush()
             time.sleep(float(action.get("seconds", 30)))
             self.close_connection = True
+        elif kind == "redirect":
+            host = self.headers.get("Host", "127.0.0.1")
+            self.send_plain(int(action.get("code", 302)),
+                            action.get("body", "moved").encode(),
+                            extra={"Location": "http://%s%s" % (host, action.get("to", "/"))})
+        elif kind == "encoded":
+            raw = action.get("body", "").encode("utf-8")
+            if action.get("encoding", "gzip") == "deflate":
+                packed = zlib.compress(raw)
+                name = "deflate"
+            else:
+                packed = gzip.compress(raw, mtime=0)
+                name = "gzip"
+            self.send_plain(200, packed, extra={"Content-Encoding": name})
         elif kind == "silence":
             time.sleep(float(action.get("seconds", 30)))
             self.close_connection = True
