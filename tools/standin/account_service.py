@@ -74,6 +74,8 @@ PUBLIC_EXPONENT = 65537
 KEY_BYTES = (MODULUS.bit_length() + 7) // 8
 
 ENCRYPTED_KEYS = ("password", "oldpwd", "newpwd")
+# The password check (type 16) sends the password as typed.
+PLAIN_PASSWORD_TYPES = ("16",)
 
 
 def decrypt_hex(text):
@@ -232,8 +234,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         text = body.decode("latin-1")
         params, bad = parse_body(text) if self.command == "POST" else ([], [])
         decrypted = {}
+        plain_type = dict(params).get("type", "") in PLAIN_PASSWORD_TYPES
         for key, value in params:
-            if key in ENCRYPTED_KEYS:
+            if key in ENCRYPTED_KEYS and not plain_type:
                 plain = decrypt_hex(value)
                 decrypted[key] = (plain.decode("latin-1")
                                   if plain is not None else None)
