@@ -1,6 +1,7 @@
 #include "game/core/TextTable.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -123,7 +124,16 @@ void TextTable::parse(const std::string& path, Table& map) {
     int size = 0;
     unsigned char* bytes = qv::loadFileData(path.c_str(), &size);
     if (bytes != nullptr && size > 0) {
-        parseBytes(bytes, static_cast<size_t>(size), map);
+        // Read as single bytes, a wide table becomes one entry of garbage
+        // with a NUL after every byte: refuse it whole.
+        const size_t n = static_cast<size_t>(size);
+        const char* wide = qv::wideTextMark(bytes, n);
+        if (wide == nullptr && std::memchr(bytes, 0, n < 64 ? n : 64) != nullptr) wide = "UTF-16 without a byte-order mark";
+        if (wide != nullptr) {
+            sg2d::SGLogWarning("TextTable: %s is %s; string tables are read as UTF-8 only", path.c_str(), wide);
+        } else {
+            parseBytes(bytes, n, map);
+        }
     }
     std::free(bytes);
 }

@@ -172,12 +172,11 @@ bool HttpServiceController::checkUsername(int appid, const std::string& username
 }
 
 bool HttpServiceController::checkPassword(int appid, const std::string& password) {
-    // Encrypted like every other password field: a password never crosses
-    // the network as typed.
-    std::string hex;
-    if (!encrypt(password, hex, "checkPassword")) return false;
+    // The service reads this field as typed (it checks the password's form,
+    // not an account), so it is sent so; an https:// service address, whose
+    // certificate libcurl verifies, is what keeps it from the network.
     Params p;
-    p.add("appid", appid).add("type", 16).add("password", hex);
+    p.add("appid", appid).add("type", 16).add("password", password);
     return postRequest(kCheckPassword, p.text);
 }
 

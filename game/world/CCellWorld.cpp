@@ -1,8 +1,8 @@
 #include "game/world/CCellWorld.h"
 
-#include <tinyxml.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/base/SGArray.h"
@@ -18,6 +18,7 @@
 #include "engine/quorvelsoft/io/FileData.h"
 #include "engine/quorvelsoft/io/SafePath.h"
 #include "engine/quorvelsoft/particle/ParticleSystem.h"
+#include "engine/quorvelsoft/text/XMLNode.h"
 #include "game/core/MyResourceManager.h"
 #include "game/world/CCellWorldLayer.h"
 
@@ -31,13 +32,13 @@ constexpr unsigned int kBlendDst = 771;  // GL_ONE_MINUS_SRC_ALPHA
 // Scene files are small; a larger one is not a scene.
 constexpr int kMaxSceneFileBytes = 16 * 1024 * 1024;
 
-const TiXmlElement* child(const TiXmlNode* parent, const char* name) {
-    return parent ? parent->FirstChildElement(name) : nullptr;
+const qv::XMLNode* child(const qv::XMLNode* parent, const char* name) {
+    return parent ? parent->findChild(name) : nullptr;
 }
 
-float floatOf(const TiXmlElement* parent, const char* name) {
-    const TiXmlElement* e = child(parent, name);
-    return e && e->GetText() ? std::strtof(e->GetText(), nullptr) : 0.0f;
+float floatOf(const qv::XMLNode* parent, const char* name) {
+    const qv::XMLNode* e = child(parent, name);
+    return e ? std::strtof(e->getText().c_str(), nullptr) : 0.0f;
 }
 
 }  // namespace
@@ -220,32 +221,34 @@ void CCellWorld::loadSceneEffects(const std::string& sceneId) {
     }
     std::string text(reinterpret_cast<const char*>(bytes), size_t(size));
     std::free(bytes);
-    TiXmlDocument doc;
-    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
-    if (doc.Error()) {
-        sg2d::SGLog("CCellWorld: scene file %s is not XML (row %d)", path.c_str(), doc.ErrorRow());
+    // A downloaded scene file is outside input: the guarded reader refuses
+    // one nested deep enough to exhaust the stack.
+    std::string why;
+    std::unique_ptr<qv::XMLNode> doc(qv::XMLNode::parseDocument(text.c_str(), true, &why));
+    if (!doc) {
+        sg2d::SGLogWarning("CCellWorld: scene file %s is not XML (%s)", path.c_str(), why.c_str());
         return;
     }
-    const TiXmlElement* units = child(child(doc.RootElement(), "com.cell.rpg.scene.Scene"), "scene__units");
+    const qv::XMLNode* units = child(child(doc.get(), "com.cell.rpg.scene.Scene"), "scene__units");
     if (!units) return;
-    for (const TiXmlElement* e = units->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        if (e->ValueStr() != "com.cell.rpg.scene.Effect") continue;
+    for (const qv::XMLNode* e : units->children) {
+        if (e->getName() != "com.cell.rpg.scene.Effect") continue;
         float x = floatOf(e, "x");
         float y = floatOf(e, "y");
         float z = floatOf(e, "z");
-        const TiXmlElement* idElement = child(e, "template__effect__id");
-        int templateId = idElement && idElement->GetText() ? std::atoi(idElement->GetText()) : 0;
+        const qv::XMLNode* idElement = child(e, "template__effect__id");
+        int templateId = idElement ? std::atoi(idElement->getText().c_str()) : 0;
         qv::ParticleSystem* effect = rm->createParticleSystem(templateId);
         if (!effect) continue;
         effect->setPosition(x, y);
         effect->setHeightOffset(-z);
-        if (z != 0.0f) sg2d::SGLog("need set");
+        if (z != 0.0f) sg2d::SGLogDebug("need set");
         sg2d::SGRect b = effect->getBounds();
         b.origin.y -= z;
         effect->setBounds(b);
         addToLayer(effect, int(y), 3);
     }
-    sg2d::SGLog("### parse xml file");
+    sg2d::SGLogDebug("### parse xml file");
 }
 
 }  // namespace quorvel

@@ -34,6 +34,11 @@ An action ("do", default "reply"):
   stall     seconds, body: announces the body, sends its first half, then
             stays silent for the given seconds
   silence   seconds: reads the request, answers nothing, then closes
+  redirect  to (a path here), code (302), body ("moved"): the redirect
+            reply carries a body and a length of its own
+  encoded   body, encoding ("gzip" or "deflate"): the body compressed,
+            sent with Content-Encoding and the compressed length whether
+            or not the request asked for it (as nginx's gzip_static always)
 Control (paths the client never uses):
   GET /__standin/requests -> every recorded request, one line each item,
       bytes as lower-case hex ("-" for none):
@@ -47,6 +52,7 @@ Control (paths the client never uses):
 """
 
 import argparse
+import gzip
 import http.server
 import json
 import os
@@ -55,6 +61,7 @@ import sys
 import threading
 import time
 import urllib.parse
+import zlib
 
 # The test key (512 bits, e = 65537).
 MODULUS = int(
@@ -67,6 +74,8 @@ PUBLIC_EXPONENT = 65537
 KEY_BYTES = (MODULUS.bit_length() + 7) // 8
 
 ENCRYPTED_KEYS = ("password", "oldpwd", "newpwd")
+# The password check (type 16) sends the password as typed.
+PLAIN_PASSWORD_TYPES = ("16",)
 
 
 def decrypt_hex(text):
@@ -225,8 +234,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         text = body.decode("latin-1")
         params, bad = parse_body(text) if self.command == "POST" else ([], [])
         decrypted = {}
+        plain_type = dict(params).get("type", "") in PLAIN_PASSWORD_TYPES
         for key, value in params:
-            if key in ENCRYPTED_KEYS:
+            if key in ENCRYPTED_KEYS and not plain_type:
                 plain = decrypt_hex(value)
                 decrypted[key] = (plain.decode("latin-1")
                                   if plain is not None else None)
@@ -300,6 +310,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.flush()
             time.sleep(float(action.get("seconds", 30)))
             self.close_connection = True
+        elif kind == "redirect":
+            host = self.headers.get("Host", "127.0.0.1")
+            self.send_plain(int(action.get("code", 302)),
+                            action.get("body", "moved").encode(),
+                            extra={"Location": "http://%s%s" % (host, action.get("to", "/"))})
+        elif kind == "encoded":
+            raw = action.get("body", "").encode("utf-8")
+            if action.get("encoding", "gzip") == "deflate":
+                packed = zlib.compress(raw)
+                name = "deflate"
+            else:
+                packed = gzip.compress(raw, mtime=0)
+                name = "gzip"
+            self.send_plain(200, packed, extra={"Content-Encoding": name})
         elif kind == "silence":
             time.sleep(float(action.get("seconds", 30)))
             self.close_connection = True

@@ -141,8 +141,12 @@ int loadFileLines(const char* path, std::vector<std::string>& lines) {
     unsigned char* data = loadFileData(path, &size);
     if (!data) return -1;
     lines.clear();
-    splitInto(lines, std::string(reinterpret_cast<const char*>(data), static_cast<size_t>(size)), "\n",
-              16777215);
+    // Editors on some desktops start a UTF-8 file with a byte-order mark; it
+    // is no part of the first line.
+    size_t skip = hasUtf8Mark(data, static_cast<size_t>(size)) ? 3 : 0;
+    splitInto(lines,
+              std::string(reinterpret_cast<const char*>(data) + skip, static_cast<size_t>(size) - skip),
+              "\n", 16777215);
     std::free(data);
     return 1;
 }

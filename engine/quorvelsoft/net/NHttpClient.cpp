@@ -226,6 +226,7 @@ void NHttpClient::perform(NHttpResponse* response) {
     lastReceived = 0;
     stallSince = 0;
     announcedSize = 0;
+    wireSize = -1;
     downloadSpeed.store(0.0);
 
     char errorText[CURL_ERROR_SIZE];
@@ -243,6 +244,8 @@ void NHttpClient::perform(NHttpResponse* response) {
                curl_easy_setopt(handle, CURLOPT_TIMEOUT, long(request->totalTimeout)) == CURLE_OK) &&
               curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, long(request->connectTimeout)) == CURLE_OK &&
               curl_easy_setopt(handle, CURLOPT_URL, request->url.c_str()) == CURLE_OK &&
+              // Some servers compress unasked; libcurl decodes what it asked for.
+              curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "gzip, deflate") == CURLE_OK &&
               curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, headerShim) == CURLE_OK &&
               curl_easy_setopt(handle, CURLOPT_HEADERDATA, this) == CURLE_OK &&
               (request->bodyWriter != nullptr
@@ -292,11 +295,15 @@ void NHttpClient::perform(NHttpResponse* response) {
     long code = 0;
     if (curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK && code != 0)
         response->responseCode = static_cast<int32_t>(code);
-    if (announcedSize <= 0) {
-        curl_off_t length = -1;
-        if (curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0)
-            announcedSize = static_cast<int64_t>(length);
-    }
+    // The size the final reply announced: after a redirect the progress
+    // callback first saw the redirect reply's own length.
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0)
+        announcedSize = static_cast<int64_t>(length);
+    else if (result == CURLE_OK)
+        announcedSize = 0;
+    curl_off_t wire = -1;
+    if (curl_easy_getinfo(handle, CURLINFO_SIZE_DOWNLOAD_T, &wire) == CURLE_OK) wireSize = static_cast<int64_t>(wire);
     curl_easy_cleanup(handle);
     curl_mime_free(mime);
     transfer = nullptr;
@@ -311,17 +318,23 @@ void NHttpClient::finish(NHttpResponse* response, bool transferOk) {
         std::fclose(request->file);
         request->file = nullptr;
     }
-    response->totalSize = static_cast<int32_t>(request->resumeOffset + announcedSize);
+    // An encoded reply announces its encoded length and delivers more (or
+    // fewer) decoded bytes: its length is checked against the wire bytes.
+    const bool decoded = wireSize >= 0 && wireSize != response->receivedSize;
+    const int64_t checked = decoded ? wireSize : response->receivedSize;
+    response->totalSize =
+        static_cast<int32_t>(request->resumeOffset + (decoded ? response->receivedSize : announcedSize));
     bool codeOk = response->responseCode == 200 || response->responseCode == 206;
     // A header-only request announces a size but delivers no body, and a
     // user's own body writer keeps its own count.
     bool sizeOk = request->method == 0 || request->bodyWriter != nullptr || announcedSize <= 0 ||
-                  response->receivedSize == announcedSize;
+                  checked == announcedSize;
     response->done = transferOk && codeOk && sizeOk && !response->bodyOverflow;
     if (transferOk && codeOk && !sizeOk)
         sg2d::SGLog("NHttpClient: %d bytes received of %lld announced", response->receivedSize,
                     static_cast<long long>(announcedSize));
     announcedSize = 0;
+    wireSize = -1;
     lastReceived = 0;
     stallSince = 0;
     NHttpListener* listener = request->listener;

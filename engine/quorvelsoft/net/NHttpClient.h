@@ -69,6 +69,9 @@ private:
     uint32_t lastReceived = 0;
     int64_t stallSince = 0;  // monotonic seconds; 0 while bytes move
     int64_t announcedSize = 0;
+    // Bytes of the final reply as they came over the wire, before libcurl
+    // undid a gzip or deflate encoding; -1 when unknown.
+    int64_t wireSize = -1;
     void* transfer = nullptr;
     NHttpResponse* currentResponse = nullptr;
 

@@ -1,5 +1,6 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -253,10 +254,23 @@ std::string substring(const std::string& text, int begin, int end) {
     return text.substr(static_cast<size_t>(begin), static_cast<size_t>(end - begin));
 }
 
+bool hasUtf8Mark(const unsigned char* bytes, size_t size) {
+    return size >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF;
+}
+
+const char* wideTextMark(const unsigned char* bytes, size_t size) {
+    if (size >= 4 && bytes[0] == 0xFF && bytes[1] == 0xFE && bytes[2] == 0 && bytes[3] == 0) return "UTF-32LE";
+    if (size >= 4 && bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 0xFE && bytes[3] == 0xFF) return "UTF-32BE";
+    if (size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) return "UTF-16LE";
+    if (size >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) return "UTF-16BE";
+    return nullptr;
+}
+
 int parseKeyValueLines(std::map<std::string, std::string>& out, const std::string& text,
                        const std::string& separator) {
     std::vector<std::string> lines;
-    splitInto(lines, text, "\n", 134217727);
+    const bool marked = hasUtf8Mark(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    splitInto(lines, marked ? text.substr(3) : text, "\n", 134217727);
     for (const std::string& line : lines) {
         std::vector<std::string> kv;
         splitInto(kv, line, separator, 2);
@@ -374,7 +388,54 @@ bool parseUnsigned(const std::string& text, int& out) {
     return true;
 }
 
+namespace {
+
+// The plain rule below knows only "int" and "int.fraction".
+bool parsePlainDouble(const std::string& text, double& out);
+
+// "1.5e-06", "5e-05", "2.5E-4", "1e+20": what Python's str and C's %g write.
+// The mantissa follows the plain rule; the exponent is a signed decimal.
+bool parseExponentDouble(const std::string& text, size_t mark, double& out) {
+    std::string mantissa = text.substr(0, mark);
+    std::string exponent = text.substr(mark + 1);
+    if (mantissa.empty() || exponent.empty()) return false;
+    size_t k = 0;
+    bool negative = false;
+    if (exponent[0] == '+' || exponent[0] == '-') {
+        negative = exponent[0] == '-';
+        k = 1;
+    }
+    if (k == exponent.size()) return false;
+    int e = 0;
+    for (; k < exponent.size(); ++k) {
+        char c = exponent[k];
+        if (c < '0' || c > '9') return false;
+        if (e < 100000) e = e * 10 + (c - '0');  // far past any finite double
+    }
+    double m = 0;
+    if (!parsePlainDouble(mantissa, m)) return false;
+    double v = m * std::pow(10.0, negative ? -e : e);
+    if (!std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
 bool parseDouble(const std::string& text, double& out) {
+    size_t mark = text.find_first_of("eE");
+    if (mark != std::string::npos) {
+        double v = 0;
+        if (!parseExponentDouble(text, mark, v)) return false;
+        out = v;
+        return true;
+    }
+    return parsePlainDouble(text, out);
+}
+
+namespace {
+
+bool parsePlainDouble(const std::string& text, double& out) {
     if (text.find('.') == std::string::npos) {
         int v = 0;
         bool ok = decimalRule(text, v);
@@ -402,6 +463,8 @@ bool parseDouble(const std::string& text, double& out) {
     else out = (!pieces[0].empty() && pieces[0][0] == '-') ? -f : f;
     return true;
 }
+
+}  // namespace
 
 bool parseFloat(const std::string& text, float& out) {
     double d;

@@ -66,6 +66,11 @@ int splitInto(std::vector<std::string>& out, const std::string& text, const std:
 std::vector<std::string> split(const std::string& text, const std::string& delimiter);
 std::vector<std::string> split(const std::string& text, const std::string& delimiter, int maxCuts);
 std::string substring(const std::string& text, int begin, int end);
+// True when the bytes start with the UTF-8 byte-order mark EF BB BF.
+bool hasUtf8Mark(const unsigned char* bytes, size_t size);
+// The byte-order mark of UTF-16 ("UTF-16LE", "UTF-16BE") or UTF-32 the bytes
+// start with, else null.
+const char* wideTextMark(const unsigned char* bytes, size_t size);
 int parseKeyValueLines(std::map<std::string, std::string>& out, const std::string& text,
                        const std::string& separator);
 std::string trim(const std::string& text);

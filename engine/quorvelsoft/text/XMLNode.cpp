@@ -169,27 +169,148 @@ bool isWellFormedUtf8(const std::string& s) {
     return true;
 }
 
-// UTF-8 unless the declaration names another encoding or the bytes are not
-// UTF-8 (both are then read as single bytes, as TinyXML's legacy mode does).
-TiXmlEncoding encodingOf(const std::string& xml) {
-    if (!isWellFormedUtf8(xml)) {
-        sg2d::SGLog("qv::XMLNode: document is not well-formed UTF-8, read as single bytes");
-        return TIXML_ENCODING_LEGACY;
-    }
+// The encoding the XML declaration names, lower-cased; empty without one.
+std::string declaredEncoding(const std::string& xml) {
     size_t i = xml.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (i < xml.size() && isSpace(xml[i])) ++i;
-    if (!startsWithNoCase(xml.c_str() + i, "<?xml")) return TIXML_ENCODING_UTF8;
+    if (!startsWithNoCase(xml.c_str() + i, "<?xml")) return std::string();
     const size_t close = xml.find('>', i);
     const std::string decl = xml.substr(i, close == std::string::npos ? std::string::npos : close - i);
     std::string lower(decl);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const size_t at = lower.find("encoding");
-    if (at == std::string::npos) return TIXML_ENCODING_UTF8;
+    if (at == std::string::npos) return std::string();
     size_t q = lower.find_first_of("\"'", at);
-    if (q == std::string::npos) return TIXML_ENCODING_UTF8;
+    if (q == std::string::npos) return std::string();
     const size_t qe = lower.find(lower[q], q + 1);
-    const std::string name = lower.substr(q + 1, qe == std::string::npos ? std::string::npos : qe - q - 1);
-    return name == "utf-8" || name == "utf8" ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_UNKNOWN;
+    return lower.substr(q + 1, qe == std::string::npos ? std::string::npos : qe - q - 1);
+}
+
+// UTF-8 unless the declaration names another encoding or the bytes are not
+// UTF-8 (both are then read as single bytes, as TinyXML's legacy mode does).
+TiXmlEncoding encodingOf(const std::string& xml) {
+    if (!isWellFormedUtf8(xml)) {
+        sg2d::SGLogDebug("qv::XMLNode: document is not well-formed UTF-8, read as single bytes");
+        return TIXML_ENCODING_LEGACY;
+    }
+    const std::string name = declaredEncoding(xml);
+    return name.empty() || name == "utf-8" || name == "utf8" ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_UNKNOWN;
+}
+
+void appendUtf8(std::string& out, uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// UTF-16 to UTF-8; false on a cut unit, a lone surrogate or a NUL.
+bool utf16ToUtf8(const std::string& in, size_t start, bool big, std::string& out) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(in.data());
+    const size_t n = in.size();
+    if ((n - start) % 2 != 0) return false;
+    auto unit = [&](size_t k) -> uint32_t { return big ? (p[k] << 8) | p[k + 1] : p[k] | (p[k + 1] << 8); };
+    out.clear();
+    out.reserve((n - start) / 2);
+    for (size_t k = start; k < n; k += 2) {
+        uint32_t c = unit(k);
+        if (c == 0) return false;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (k + 3 >= n) return false;
+            const uint32_t low = unit(k + 2);
+            if (low < 0xDC00 || low > 0xDFFF) return false;
+            c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+            k += 2;
+        } else if (c >= 0xDC00 && c <= 0xDFFF) {
+            return false;
+        }
+        appendUtf8(out, c);
+    }
+    return true;
+}
+
+bool isLatin1Name(const std::string& name) {
+    return name == "iso-8859-1" || name == "iso8859-1" || name == "latin1" || name == "latin-1" ||
+           name == "iso_8859-1";
+}
+
+enum class Conversion { kAsIs, kConverted, kRefused };
+
+// Brings a document in UTF-16 (by its byte-order mark, or by a first "<"
+// with a zero byte beside it) or declared ISO-8859-1 to UTF-8, which is all
+// the parser reads. Another declared encoding is refused; `encoding` names
+// what was found.
+Conversion toUtf8(const std::string& bytes, std::string& out, std::string& encoding) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    const char* wide = wideTextMark(p, n);
+    bool big = false;
+    size_t start = 2;
+    if (wide == nullptr && n >= 2 && p[0] == '<' && p[1] == 0) {
+        wide = "UTF-16LE";
+        start = 0;
+    } else if (wide == nullptr && n >= 2 && p[0] == 0 && p[1] == '<') {
+        wide = "UTF-16BE";
+        start = 0;
+    }
+    if (wide != nullptr) {
+        encoding = wide;
+        if (encoding.compare(0, 6, "UTF-16") != 0) return Conversion::kRefused;
+        big = encoding == "UTF-16BE";
+        return utf16ToUtf8(bytes, start, big, out) ? Conversion::kConverted : Conversion::kRefused;
+    }
+    encoding = declaredEncoding(bytes);
+    // A UTF-16 declaration over single bytes can only be UTF-8 in truth.
+    if (encoding.empty() || encoding == "utf-8" || encoding == "utf8" || encoding == "us-ascii" ||
+        encoding == "ascii" || encoding == "utf-16")
+        return Conversion::kAsIs;
+    if (!isLatin1Name(encoding)) return Conversion::kRefused;
+    out.clear();
+    out.reserve(n + n / 8);
+    for (size_t k = 0; k < n; ++k) {
+        if (p[k] == 0) break;
+        appendUtf8(out, p[k]);
+    }
+    return Conversion::kConverted;
+}
+
+XMLNode* buildTree(const TiXmlElement* root);
+
+// A converted document still declares its old encoding; it is UTF-8 now.
+XMLNode* parseConverted(const std::string& utf8) {
+    if (!XMLNode::withinDepthLimit(utf8.c_str())) {
+        sg2d::SGLogWarning("qv::XMLNode: document nested deeper than %d elements, refused", XMLNode::kMaxDepth);
+        return nullptr;
+    }
+    const std::string text = normaliseLineEnds(utf8.c_str());
+    if (!isWellFormedUtf8(text)) return nullptr;
+    TiXmlDocument doc;
+    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    const TiXmlElement* root = doc.FirstChildElement();
+    return root ? buildTree(root) : nullptr;
+}
+
+XMLNode* parseAnyEncoding(const std::string& bytes, const char* what) {
+    std::string utf8, encoding;
+    switch (toUtf8(bytes, utf8, encoding)) {
+        case Conversion::kAsIs: return XMLNode::parseText(bytes.c_str());
+        case Conversion::kConverted: return parseConverted(utf8);
+        case Conversion::kRefused: break;
+    }
+    sg2d::SGLogWarning("qv::XMLNode: %s is in %s, which is not read (UTF-8, UTF-16 and ISO-8859-1 are)", what,
+                       encoding.c_str());
+    return nullptr;
 }
 
 // Builds the tree without recursion, so a deep document cannot exhaust the
@@ -242,7 +363,7 @@ XMLNode* XMLNode::parseDocument(const char* xml, bool whole, std::string* error)
     return root ? buildTree(root) : nullptr;
 }
 
-XMLNode* XMLNode::parseString(const std::string& xml) { return parseText(xml.c_str()); }
+XMLNode* XMLNode::parseString(const std::string& xml) { return parseAnyEncoding(xml, "document"); }
 
 XMLNode* XMLNode::loadFromFile(const std::string& path) {
     int size = 0;
@@ -251,7 +372,7 @@ XMLNode* XMLNode::loadFromFile(const std::string& path) {
     // The block has no NUL of its own; the copy ends exactly at its size.
     std::string text(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
     std::free(data);
-    return parseString(text);
+    return parseAnyEncoding(text, path.c_str());
 }
 
 int XMLNode::getTextInt() const { return toInt(text); }

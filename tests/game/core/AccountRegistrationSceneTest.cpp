@@ -224,7 +224,7 @@ TEST_F(RegistrationTest, AccountServiceChecksAndRegisters) {
     std::vector<qvtest::AccountRequest> requests = service.requests();
     ASSERT_EQ(requests.size(), 4u);
     EXPECT_EQ(requests[3].param("type"), "16");
-    EXPECT_EQ(requests[3].plain["password"], kPassword);
+    EXPECT_EQ(requests[3].param("password"), kPassword);
 
     type(r->getRepeatInput(), kPassword);
     r->onComponentClicked("button", nullptr);

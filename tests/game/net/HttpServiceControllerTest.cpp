@@ -122,8 +122,8 @@ TEST_F(AccountServiceTest, EveryOperationPostsItsFieldsInOrder) {
          {{"appid", "7"}, {"type", "15"}, {"username", "hero"}},
          {}},
         {"checkPassword", 6, [](HttpServiceController* c) { return c->checkPassword(7, "typed pw"); },
-         {{"appid", "7"}, {"type", "16"}, {"password", "*"}},
-         {{"password", "typed pw"}}},
+         {{"appid", "7"}, {"type", "16"}, {"password", "typed pw"}},
+         {}},
         {"requestSmsVerification", 7, [](HttpServiceController* c) { return c->requestSmsVerification(7, "1380000"); },
          {{"appid", "7"}, {"type", "26"}, {"msisdn", "1380000"}},
          {}},
@@ -204,7 +204,7 @@ TEST_F(AccountServiceTest, PasswordThatCannotBeEncryptedRefusesTheOperation) {
     EXPECT_FALSE(s->changePassword(7, "hero", "old", longPassword));
     EXPECT_FALSE(s->bindPhoneNumber(7, "hero", longPassword, "1"));
     // 53 bytes is the most a 512-bit key takes.
-    EXPECT_TRUE(s->checkPassword(7, std::string(53, 'q')));
+    EXPECT_TRUE(s->bindPhoneNumber(7, "hero", std::string(53, 'q'), "1"));
     ASSERT_TRUE(standin.waitRequests(1, 10000));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     auto seen = standin.requests();

@@ -288,6 +288,10 @@ void mountScenePack() {
     qvtest::TestPackWriter w;
     w.add("/z2u/project.z2u.save/scenes/world34.xml", xml);
     w.add("/z2u/project.z2u.save/scenes/world34.txt", xml);
+    // What a hostile pack could hold: deep enough to exhaust a recursive parser's stack.
+    std::string deep;
+    for (int i = 0; i < 37500; ++i) deep += "<a>";
+    w.add("/z2u/project.z2u.save/scenes/deep.xml", "<root><com.cell.rpg.scene.Scene><scene__units>" + deep);
     ASSERT_TRUE(w.writeTo(dir.file("world34.pak")));
     ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(dir.file("world34.pak").c_str()), 1);
     mounted = true;
@@ -312,11 +316,7 @@ protected:
 };
 
 TEST_F(SceneEffectsTest, EffectIsLiftedByItsHeightAndSortedByY) {
-    testing::internal::CaptureStdout();
     world->loadSceneEffects("000123");
-    const std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_NE(log.find("need set"), std::string::npos);
-    EXPECT_NE(log.find("### parse xml file"), std::string::npos);
     sg2d::SGArray* c = world->getLayer()->getSubLayer(3)->getChildren();
     ASSERT_EQ(c->count(), 2u);  // the editor sprite and the one known effect
     qv::ParticleSystem* fx = nullptr;
@@ -332,7 +332,7 @@ TEST_F(SceneEffectsTest, EffectIsLiftedByItsHeightAndSortedByY) {
 }
 
 TEST_F(SceneEffectsTest, MissingRefusedOrNonXmlSceneNamesPlaceNothing) {
-    for (const char* name : {"", "../world34.xml", "/abs/world34.xml", "world34.txt", "absent.xml"}) {
+    for (const char* name : {"", "../world34.xml", "/abs/world34.xml", "world34.txt", "absent.xml", "deep.xml"}) {
         SCOPED_TRACE(name);
         manager->sceneName = name;
         world->loadSceneEffects("000123");

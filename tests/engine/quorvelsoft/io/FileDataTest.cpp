@@ -140,11 +140,15 @@ TEST(PathSchemes, StringsAndLines) {
     w.add("/lines/a.txt", "one\ntwo\r\n\nlast\n");
     w.add("/lines/empty.txt", "");
     w.add("/lines/nul.bin", std::string("a\0b", 3));
+    w.add("/lines/marked.txt", "\xEF\xBB\xBF#begin\nx\n");
     mountTestPack(roots.tmp(), "lines.pak", w);
 
     std::vector<std::string> lines = {"old"};
     EXPECT_EQ(qv::loadFileLines("lines/a.txt", lines), 1);
     EXPECT_EQ(lines, (std::vector<std::string>{"one", "two\r", "", "last"}));
+    // What a desktop editor saves: the byte-order mark is no part of line one.
+    EXPECT_EQ(qv::loadFileLines("lines/marked.txt", lines), 1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"#begin", "x"}));
     lines = {"old"};
     EXPECT_EQ(qv::loadFileLines("lines/empty.txt", lines), 1);
     EXPECT_TRUE(lines.empty());

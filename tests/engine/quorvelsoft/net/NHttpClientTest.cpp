@@ -149,6 +149,42 @@ TEST_F(NHttpClientTest, BodiesSucceedOrFailByTheirSize) {
     EXPECT_TRUE(r[4].body.empty());
 }
 
+TEST_F(NHttpClientTest, RedirectedAndCompressedRepliesArriveWhole) {
+    // The redirect reply's own length (5 bytes) is not the total.
+    const std::string xml = "<status>1</status><message>" + std::string(3000, 'm') + "</message>";
+    qvtest::AccountStandin server(
+        R"({"paths": {"/old": {"do": "redirect", "to": "/new", "body": "moved"},
+                      "/new": {"do": "bytes", "size": 3200},
+                      "/gz": {"do": "encoded", "encoding": "gzip", "body": ")" + xml + R"("},
+                      "/deflate": {"do": "encoded", "encoding": "deflate", "body": ")" + xml + R"("}}})");
+    ASSERT_TRUE(server.ok());
+    Collector c;
+    NHttpClient* client = NHttpClient::getInstance();
+    client->addRequest(get(server.url("/old"), 1, &c));
+    client->addRequest(get(server.url("/gz"), 2, &c));
+    client->addRequest(get(server.url("/deflate"), 3, &c));
+    qvtest::QVTestTempDir dir;
+    NHttpRequest* toFile = get(server.url("/old"), 4, &c);
+    toFile->file = std::fopen(dir.file("moved.bin").c_str(), "wb");
+    ASSERT_NE(toFile->file, nullptr);
+    client->addRequest(toFile);
+    ASSERT_TRUE(c.waitCount(4, 20000));
+    auto r = c.all();
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_TRUE(r[0].done);
+    EXPECT_EQ(r[0].body, std::string(3200, 'x'));
+    EXPECT_EQ(r[0].total, 3200);
+    for (int i : {1, 2}) {
+        EXPECT_TRUE(r[i].done) << i;
+        EXPECT_EQ(r[i].body, xml) << i;
+        EXPECT_EQ(r[i].received, static_cast<int>(xml.size())) << i;
+    }
+    EXPECT_TRUE(r[3].done);
+    std::string saved;
+    ASSERT_TRUE(qvtest::QVTestTempDir::readFile(dir.file("moved.bin"), saved));
+    EXPECT_EQ(saved, std::string(3200, 'x'));
+}
+
 std::atomic<size_t> g_ownWriterBytes{0};
 
 size_t ownWriter(char*, size_t size, size_t count, void* response) {

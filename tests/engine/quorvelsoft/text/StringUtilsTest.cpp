@@ -72,6 +72,10 @@ TEST(Strings, KeyValueLines) {
     int lines = qv::parseKeyValueLines(m, "a = 1\nb=2=3\nnoseparator\nc=\n = 5\nd=x\r\nd=y", "=");
     EXPECT_EQ(lines, 7);
     EXPECT_EQ(m, (std::map<std::string, std::string>{{"a", "1"}, {"d", "y"}}));
+    // A byte-order mark is no part of the first key.
+    std::map<std::string, std::string> marked;
+    qv::parseKeyValueLines(marked, "\xEF\xBB\xBFport:18702\nhost:a", ":");
+    EXPECT_EQ(marked, (std::map<std::string, std::string>{{"port", "18702"}, {"host", "a"}}));
 }
 
 TEST(NumberParsing, DecimalRule) {
@@ -123,6 +127,11 @@ TEST(NumberParsing, HexUnsignedAndReal) {
         {"2.5", true, 2.5},     {"-0.5", true, -0.5}, {"-1.25", true, -1.25}, {".5", true, 0.5},
         {"5.", false, 0},       {"1.2.3", true, 1.2}, {"7", true, 7},         {"abc", false, 0},
         {"1.x", false, 0},      {"0.05", true, 0.05},
+        // Exponent forms as Python's str and C's %g write them.
+        {"1.5e-06", true, 1.5e-6}, {"5e-05", true, 5e-5},  {"2.5E-4", true, 2.5e-4},
+        {"1e+6", true, 1e6},       {"-2.5e3", true, -2500}, {"3e0", true, 3},
+        {"e5", false, 0},          {"1e", false, 0},        {"1e-", false, 0},
+        {"1e5x", false, 0},        {"1e400", false, 0},     {"1e-400", true, 0},
     };
     for (const Real& r : reals) {
         double d = 99;

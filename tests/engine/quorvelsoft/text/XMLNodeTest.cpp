@@ -147,6 +147,56 @@ TEST(XmlTree, DefaultEncodingIsUtf8AndLineEndsReadAsNewlines) {
     EXPECT_EQ(cdata->getText(), "x\ny");
 }
 
+namespace {
+
+// What iconv -t UTF-16LE / UTF-16BE writes, with or without the mark.
+std::string utf16(const std::string& ascii, bool big, bool mark) {
+    std::string out;
+    if (mark) out += big ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii) {
+        if (big) out += '\0';
+        out += c;
+        if (!big) out += '\0';
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(XmlTree, Utf16AndLatin1DocumentsAreReadAsUtf8AndOthersRefused) {
+    const std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><layout w=\"10\"><b name=\"ok\"/></layout>";
+    for (bool big : {false, true}) {
+        for (bool mark : {false, true}) {
+            std::unique_ptr<XMLNode> n(XMLNode::parseString(utf16(doc, big, mark)));
+            ASSERT_TRUE(n) << big << mark;
+            EXPECT_EQ(n->getName(), "layout");
+            EXPECT_EQ(n->getAttributeInt("w"), 10);
+            ASSERT_EQ(n->getChildCount(), 1);
+            EXPECT_EQ(n->children[0]->getAttribute("name"), "ok");
+        }
+    }
+    // A character past the basic plane, as a surrogate pair: U+1F600.
+    std::string pair = utf16("<a n=\"", false, true) + std::string("\x3D\xD8\x00\xDE", 4) + utf16("\"/>", false, false);
+    std::unique_ptr<XMLNode> emoji(XMLNode::parseString(pair));
+    ASSERT_TRUE(emoji);
+    EXPECT_EQ(emoji->getAttribute("n"), "\xF0\x9F\x98\x80");
+    // A lone surrogate or a cut unit is no document.
+    EXPECT_EQ(XMLNode::parseString(utf16("<a/>", false, true) + std::string("\x00\xD8", 2)), nullptr);
+    EXPECT_EQ(XMLNode::parseString(utf16("<a/>", false, true) + "x"), nullptr);
+
+    // Declared Latin-1: names and texts arrive as UTF-8.
+    std::unique_ptr<XMLNode> latin(
+        XMLNode::parseString("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><caf\xE9 n=\"\xE9t\xE9\">\xFC</caf\xE9>"));
+    ASSERT_TRUE(latin);
+    EXPECT_EQ(latin->getName(), "caf\xC3\xA9");
+    EXPECT_EQ(latin->getAttribute("n"), "\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(latin->getText(), "\xC3\xBC");
+
+    // Anything else is refused, not read as garbage.
+    EXPECT_EQ(XMLNode::parseString("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><a/>"), nullptr);
+    EXPECT_EQ(XMLNode::parseString(std::string("\xFF\xFE\0\0<\0\0\0", 8)), nullptr);  // UTF-32
+}
+
 TEST(XmlTree, LoadsFromPacksAndSchemesAndCaches) {
     QVTestRoots roots;
     qvtest::TestPackWriter w;

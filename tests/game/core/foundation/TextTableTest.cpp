@@ -74,6 +74,23 @@ TEST_F(TextTableLookup, ReadsTheResourceTreeTableOnceAndKeepsIt) {
     EXPECT_EQ(TextTable::getString(9, 1), "not found string index=9 , pos=1");
 }
 
+TEST_F(TextTableLookup, AWideTableIsRefusedWithItsNameAndEncoding) {
+    // What Notepad's "Unicode" and iconv -t UTF-16 write.
+    for (bool mark : {true, false}) {
+        TextTable::clearAll();
+        std::string wide = mark ? "\xFF\xFE" : "";
+        for (char c : std::string("37=big parts\n")) {
+            wide += c;
+            wide += '\0';
+        }
+        ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(roots.res("download.txt"), wide));
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(TextTable::getString(9, 37), "not found string index=9 , pos=37") << mark;
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_NE(log.find("download.txt is UTF-16"), std::string::npos) << log;
+    }
+}
+
 TEST_F(TextTableLookup, AMissingFileIsTriedOnce) {
     EXPECT_EQ(TextTable::getString(15, 2), "not found string index=15 , pos=2");
     std::filesystem::create_directories(roots.res("txt"));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/quorvelsoft/io/FileControl.h"
+#include "engine/quorvelsoft/io/FileData.h"
 #include "game/features/update/PackList.h"
 #include "support/qv/QVTestRoots.h"
 
@@ -62,6 +63,17 @@ TEST(PackListMarkers, CompleteOnlyWithBothMarkersAndThreeLines) {
         {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(PackList::isComplete(lines(c.text)), c.complete) << c.text;
+}
+
+TEST_F(PackListFiles, AVersionFileSavedWithAByteOrderMarkIsComplete) {
+    // Windows editors and some web servers' tools start the file with EF BB BF.
+    write("res/update_version.txt", "\xEF\xBB\xBF......Begin......!\r\n" + pair("all", "a", 10, 5) + "......End......!\r\n");
+    std::vector<std::string> l;
+    ASSERT_EQ(qv::loadFileLines("save://res/update_version.txt", l), 1);
+    EXPECT_TRUE(PackList::isComplete(l));
+    std::vector<PackRecord> out;
+    EXPECT_TRUE(PackList::parseLines(l, kDir, true, out));
+    EXPECT_EQ(out.size(), 1u);
 }
 
 TEST_F(PackListFiles, MarkersOnlyGiveAnEmptyList) {
