@@ -196,7 +196,9 @@ void MainController::logoutToLogin() {
 void MainController::readServerAddress() {
     std::string host;
     int port = 0;
-    ServerAddressConfig::read(ServerAddressConfig::kDefaultPath, host, port);
+    // No repair is saved: only the account service reads a saved copy, and
+    // the login server's port there would send it to the wrong peer.
+    ServerAddressConfig::read(ServerAddressConfig::kDefaultPath, host, port, ServerAddressConfig::kBuiltInPort, false);
     if (g_loginInfo != nullptr) {
         g_loginInfo->serverHost = host;
         g_loginInfo->serverPort = port;
