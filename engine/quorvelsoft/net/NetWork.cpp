@@ -398,7 +398,7 @@ bool NetWork::connectToHost() {
         m_receiveEnd = 0;  // nothing of an earlier link is framed into this one
         m_connected.store(true);
         ++m_connectCount;
-        sg2d::SGLog("Connect to host . History: %d", int(m_connectCount));
+        sg2d::SGLog("NetWork: connected to %s:%u (history %d)", m_host.c_str(), unsigned(m_port), int(m_connectCount));
         ConnectedCallback callback = m_connectedCallback.load();
         if (callback != nullptr) {
             callback(this);
@@ -407,7 +407,8 @@ bool NetWork::connectToHost() {
         m_sendSemaphore.release(static_cast<std::ptrdiff_t>(m_sendQueue.size()));
         return true;
     }
-    sg2d::SGLog("Connect to host fail.Address:%s History: %d", m_host.c_str(), int(m_connectCount));
+    sg2d::SGLogWarning("NetWork: connect to %s:%u failed (history %d)", m_host.c_str(), unsigned(m_port),
+                       int(m_connectCount));
     // A socket whose connect failed is not reliably reusable: take a new one.
     closeSocket();
     createSocket();
