@@ -403,6 +403,11 @@ void LoginScene::update(float dt) {
             g_loginInfo->serverId = 0;
         }
         MainController::getInstance()->closeConnection();
+        // The player tapped "Log in" and must learn why nothing follows.
+        if (TopMessage* top = getTopMessage()) {
+            top->stopWaiting();
+            top->addMessage(text(6, 217), kRed, 0);
+        }
     }
     SocketController::setLastError(-1);
 }
