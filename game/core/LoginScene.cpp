@@ -573,7 +573,7 @@ void LoginScene::startLogin(uint8_t accountType) {
         }
     } else if (loginType == 0) {
         // The expansion carries a platform token: only whether there is one.
-        sg2d::SGLog("sdkExpansion is %s", fields.expansion.empty() ? "empty" : "set");
+        sg2d::SGLogDebug("sdkExpansion is %s", fields.expansion.empty() ? "empty" : "set");
         if (SdkChannel::isTw()) {
             // The regional platform's own login comes with its bridge.
             sg2d::SGLog("LoginScene: regional platform login not available");
@@ -740,13 +740,13 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
     if (record == nullptr) {
         return;
     }
-    sg2d::SGLog("type is %d", record->requestCode);
+    sg2d::SGLogDebug("type is %d", record->requestCode);
     switch (record->requestCode) {
         case 2: {
             stopWaiting();
-            sg2d::SGLog("login");
+            sg2d::SGLogDebug("login");
             std::unique_ptr<qv::XMLNode> root = parseReply(record->body);
-            sg2d::SGLog("parse begin");
+            sg2d::SGLogDebug("parse begin");
             if (!replySucceeded(root.get())) {
                 redNotice(childText(root.get(), "message"));
                 return;

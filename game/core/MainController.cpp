@@ -109,7 +109,7 @@ sg2d::SGScene* MainController::init() {
 
 void MainController::changeScene(int code) {
     SocketController::setPackageDispatchEnabled(false);
-    sg2d::SGLog("var changeScene");
+    sg2d::SGLogDebug("var changeScene");
     sceneCode = code;
     if (code < 0 || code >= kSceneCodeCount || getSceneFactory(code) == nullptr) {
         sg2d::SGLog("MainController: no scene for code %d, nothing changed", code);

@@ -582,4 +582,48 @@ TEST_F(LoginRunTest, AfterALostLinkTheLoginWorksAgainOnceTheServersAnswer) {
     EXPECT_GE(game->connections(), 1);
 }
 
+// A whole first session at the default level, from the update to the world,
+// reads as a short story a user can follow: no traces, nothing of the
+// password (not even its length), every line a whole one.
+TEST_F(LoginRunTest, AWholeSessionAtTheDefaultLevelIsAShortLog) {
+    startWorld();
+    const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
+    qvtest::AccountStandin account(
+        commandOutput("python3 " + quoted(tool) + " --account --game-port " + std::to_string(login->port())));
+    ASSERT_TRUE(account.ok());
+    pointAt(account.port(), 0);
+    sg2d::SGSetLogLevel(sg2d::kSGLogInfo);
+    struct Capture {
+        Capture() { testing::internal::CaptureStdout(); }
+        ~Capture() { if (!taken) testing::internal::GetCapturedStdout(); }
+        std::string take() { taken = true; return testing::internal::GetCapturedStdout(); }
+        bool taken = false;
+    } capture;
+    startClient();
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const std::string log = capture.take();
+    std::vector<std::string> lines;
+    std::vector<std::string> warnings;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+        if (line.find(": warning: ") != std::string::npos) warnings.push_back(line);
+    }
+    // The steps a user follows: start, packs, log in, connect, enter.
+    EXPECT_LE(lines.size() - warnings.size(), 12u) << log;
+    // The sample tree lacks some pictures and sounds: each missing file is
+    // one warning that names it, however often it is asked for.
+    std::vector<std::string> sorted = warnings;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << log;
+    EXPECT_LE(lines.size(), 25u) << log;
+    for (const std::string& w : warnings) EXPECT_NE(w.find('/'), std::string::npos) << "names its file: " << w;
+    EXPECT_EQ(log.find(kPassword), std::string::npos) << log;
+    for (const char* trace : {"Substr", "init a", "init g", "android mem", "StatusForFlags", "Http request", "<root>",
+                              "initWith", "resetText", "setMaxLength", "create new resource", "set event",
+                              "pthread"}) {
+        EXPECT_EQ(log.find(trace), std::string::npos) << trace << " at the default level:\n" << log;
+    }
+}
+
 }  // namespace

@@ -210,7 +210,7 @@ void NHttpClient::workerLoop() {
         }
         if (request != nullptr) perform(new NHttpResponse(request));
     }
-    sg2d::SGLog("NHttpClient: ///////////////==exit http pthread==////////////////");
+    sg2d::SGLogDebug("NHttpClient: ///////////////==exit http pthread==////////////////");
 }
 
 void NHttpClient::perform(NHttpResponse* response) {
