@@ -6,6 +6,7 @@
 #include "engine/keypad/SGKeypadDispatcher.h"
 #include "engine/layers_scenes/SGScene.h"
 #include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/net/NetWork.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
@@ -472,6 +473,10 @@ void LoginScene::onWaitTimeout() {
     const int tag = top != nullptr ? TopMessage::waitingMessageType : -1;
     if (tag != kEnterGameReply && tag != kRoleListReply) {
         return;
+    }
+    if (qv::NetWork* link = SocketController::getTransport()) {
+        sg2d::SGLogWarning("LoginScene: reply 0x%x from %s:%u did not come in time", unsigned(tag),
+                           link->getHost().c_str(), unsigned(link->getPort()));
     }
     if (g_loginInfo != nullptr) {
         g_loginInfo->switchingServer = 0;
