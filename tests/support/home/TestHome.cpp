@@ -13,9 +13,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string makeHome() {
+std::string tmpDir() {
     const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp") + "/qv-home-XXXXXX";
+    return tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp";
+}
+
+// A death test's child is this program started again with the parent's
+// environment: it keeps the parent's home, which the parent removes.
+bool inheritedHome() {
+    const char* h = std::getenv("HOME");
+    std::error_code ec;
+    return h != nullptr && std::string(h).rfind(tmpDir() + "/qv-home-", 0) == 0 && fs::is_directory(h, ec);
+}
+
+std::string makeHome() {
+    std::string pattern = tmpDir() + "/qv-home-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (mkdtemp(buffer.data()) == nullptr) {
@@ -48,7 +60,7 @@ public:
 };
 
 struct Home {
-    Home() : path(makeHome()) {
+    Home() : owned(!inheritedHome()), path(owned ? makeHome() : std::string(std::getenv("HOME"))) {
         setenv("HOME", path.c_str(), 1);
         setenv("XDG_DATA_HOME", (path + "/.local/share").c_str(), 1);
         ::testing::UnitTest::GetInstance()->listeners().Append(new SaveRootWatch());
@@ -56,8 +68,9 @@ struct Home {
     }
     ~Home() {
         std::error_code ec;
-        if (path.rfind("/nonexistent", 0) != 0) fs::remove_all(path, ec);
+        if (owned && path.rfind("/nonexistent", 0) != 0) fs::remove_all(path, ec);
     }
+    bool owned;
     std::string path;
 };
 
