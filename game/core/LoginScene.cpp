@@ -405,7 +405,8 @@ void LoginScene::update(float dt) {
         }
         MainController::getInstance()->closeConnection();
         // The player tapped "Log in" and must learn why nothing follows.
-        if (TopMessage* top = getTopMessage()) {
+        TopMessage* top = isChildShown(kTagAccountInput) ? getTopMessage() : nullptr;
+        if (top != nullptr) {
             top->stopWaiting();
             top->addMessage(text(6, 217), kRed, 0);
         }
