@@ -3,6 +3,9 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <string>
+#include <unordered_set>
 
 #include "engine/platform/SGMessageBoxQueue.h"
 
@@ -96,6 +99,15 @@ SGLogLevel SGGetLogLevel() {
 
 bool SGLogEnabled(SGLogLevel level) {
     return static_cast<int>(level) <= s_level.load();
+}
+
+bool SGFirstMention(const char* key) {
+    static std::mutex s_lock;
+    static std::unordered_set<std::string> s_seen;
+    constexpr size_t kMaxKeys = 4096;
+    std::lock_guard<std::mutex> lock(s_lock);
+    if (s_seen.size() >= kMaxKeys) return false;
+    return s_seen.insert(key != nullptr ? key : "").second;
 }
 
 bool SGParseLogLevel(const char* name, SGLogLevel* level) {

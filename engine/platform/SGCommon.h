@@ -48,6 +48,11 @@ bool SGLogEnabled(SGLogLevel level);
 // "error", "warning" (or "warn"), "info", "debug"; false for anything else.
 bool SGParseLogLevel(const char* name, SGLogLevel* level);
 
+// True the first time a key is met in this process (the first 4096 keys),
+// so that a failure met again and again, such as one missing file asked
+// for by many sprites, is warned about once and traced at debug after.
+bool SGFirstMention(const char* key);
+
 // The writer behind the calls below.
 void SGLogWrite(SGLogLevel level, const char* layer, const char* format, va_list ap)
     SG_FORMAT_PRINTF(3, 0);

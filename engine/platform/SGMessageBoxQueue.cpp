@@ -11,7 +11,10 @@ SGMessageBoxQueue* SGMessageBoxQueue::sharedQueue() {
 
 void SGMessageBoxQueue::show(const char* message, const char* title) {
     SGMessageBoxRecord box{title ? title : "", message ? message : "", "OK"};
-    SGLog("message box [%s]: %s", box.title.c_str(), box.message.c_str());
+    if (SGFirstMention(("message box " + box.title + "\n" + box.message).c_str()))
+        SGLogWarning("message box [%s]: %s", box.title.c_str(), box.message.c_str());
+    else
+        SGLogDebug("message box [%s]: %s", box.title.c_str(), box.message.c_str());
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_pending.size() >= kMaxQueued) {
         m_pending.erase(m_pending.begin());

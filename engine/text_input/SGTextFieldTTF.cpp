@@ -137,7 +137,7 @@ void SGTextFieldTTF::setSecureTextEntry(bool value) {
 }
 
 void SGTextFieldTTF::setMaxLength(int n) {
-    SGLog("setMaxLength: %d", n);
+    SGLogDebug("setMaxLength: %d", n);
     m_nMaxLength = n;
 }
 
@@ -229,7 +229,8 @@ void SGTextFieldTTF::resetText(const char* text, int len) {
     }
     const int count = countChars(copy.c_str(), static_cast<int>(copy.size()));
     m_nCharCount = count;
-    SGLog("resetText: %d %d", count, m_nMaxLength);
+    // A secret's length is as private as the secret.
+    if (!isPassword()) SGLogDebug("resetText: %d %d", count, m_nMaxLength);
     if (m_nMaxLength != -1 && m_nMaxLength < count) {
         copy.resize(bytesOfChars(copy, std::max(0, m_nMaxLength)));
     }

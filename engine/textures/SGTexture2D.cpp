@@ -334,7 +334,10 @@ bool SGTexture2D::initWithImageFile(const char* path) {
     int size = 0;
     unsigned char* data = SGResourceLoader::loadFileData(mapped.c_str(), &size);
     if (data == nullptr) {
-        SGLog("SGTexture2D: cannot read picture file %s", mapped.c_str());
+        if (SGFirstMention(("SGTexture2D " + mapped).c_str()))
+            SGLogWarning("SGTexture2D: cannot read picture file %s", mapped.c_str());
+        else
+            SGLogDebug("SGTexture2D: cannot read picture file %s", mapped.c_str());
         return false;
     }
     SGImage* image = new SGImage();
@@ -342,7 +345,7 @@ bool SGTexture2D::initWithImageFile(const char* path) {
     std::free(data);
     bool ok = false;
     if (!decoded) {
-        SGLog("SGTexture2D: cannot decode picture file %s", mapped.c_str());
+        SGLogWarning("SGTexture2D: cannot decode picture file %s", mapped.c_str());
     } else {
         ok = initWithImage(image);
     }

@@ -48,7 +48,7 @@ SGTexture2D* SGTextureCache::addImage(const char* path) {
     }
     // The empty texture still goes back (callers show nothing), but the
     // pool owns it so it does not leak.
-    SGLog("SGTextureCache: cannot load %s", path);
+    SGLogDebug("SGTextureCache: cannot load %s", path);
     texture->autorelease();
     return texture;
 }

@@ -79,7 +79,7 @@ void GameSetData::load() {
     SoundController* sound = SoundController::getInstance(1);
     std::unique_ptr<qv::FileControl> file(qv::FileControl::create(kFileName, "rb", qv::FileControl::kSave, 1));
     if (!file) {
-        sg2d::SGLog("loading gameset null");
+        sg2d::SGLogDebug("loading gameset null");
         musicOn = 1;
         sound->setMusicOn(1, false);
         musicVolume = effectsVolume = 50;

@@ -6,6 +6,7 @@
 #include "engine/keypad/SGKeypadDispatcher.h"
 #include "engine/layers_scenes/SGScene.h"
 #include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/net/NetWork.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
@@ -406,6 +407,12 @@ void LoginScene::update(float dt) {
             g_loginInfo->serverId = 0;
         }
         MainController::getInstance()->closeConnection();
+        // The player tapped "Log in" and must learn why nothing follows.
+        TopMessage* top = isChildShown(kTagAccountInput) ? getTopMessage() : nullptr;
+        if (top != nullptr) {
+            top->stopWaiting();
+            top->addMessage(text(6, 217), kRed, 0);
+        }
     }
     SocketController::setLastError(-1);
 }
@@ -470,6 +477,10 @@ void LoginScene::onWaitTimeout() {
     const int tag = top != nullptr ? TopMessage::waitingMessageType : -1;
     if (tag != kEnterGameReply && tag != kRoleListReply) {
         return;
+    }
+    if (qv::NetWork* link = SocketController::getTransport()) {
+        sg2d::SGLogWarning("LoginScene: reply 0x%x from %s:%u did not come in time", unsigned(tag),
+                           link->getHost().c_str(), unsigned(link->getPort()));
     }
     if (g_loginInfo != nullptr) {
         g_loginInfo->switchingServer = 0;
@@ -571,7 +582,7 @@ void LoginScene::startLogin(uint8_t accountType) {
         }
     } else if (loginType == 0) {
         // The expansion carries a platform token: only whether there is one.
-        sg2d::SGLog("sdkExpansion is %s", fields.expansion.empty() ? "empty" : "set");
+        sg2d::SGLogDebug("sdkExpansion is %s", fields.expansion.empty() ? "empty" : "set");
         if (SdkChannel::isTw()) {
             // The regional platform's own login comes with its bridge.
             sg2d::SGLog("LoginScene: regional platform login not available");
@@ -738,13 +749,13 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
     if (record == nullptr) {
         return;
     }
-    sg2d::SGLog("type is %d", record->requestCode);
+    sg2d::SGLogDebug("type is %d", record->requestCode);
     switch (record->requestCode) {
         case 2: {
             stopWaiting();
-            sg2d::SGLog("login");
+            sg2d::SGLogDebug("login");
             std::unique_ptr<qv::XMLNode> root = parseReply(record->body);
-            sg2d::SGLog("parse begin");
+            sg2d::SGLogDebug("parse begin");
             if (!replySucceeded(root.get())) {
                 redNotice(childText(root.get(), "message"));
                 return;

@@ -109,7 +109,7 @@ sg2d::SGScene* MainController::init() {
 
 void MainController::changeScene(int code) {
     SocketController::setPackageDispatchEnabled(false);
-    sg2d::SGLog("var changeScene");
+    sg2d::SGLogDebug("var changeScene");
     sceneCode = code;
     if (code < 0 || code >= kSceneCodeCount || getSceneFactory(code) == nullptr) {
         sg2d::SGLog("MainController: no scene for code %d, nothing changed", code);
@@ -196,7 +196,9 @@ void MainController::logoutToLogin() {
 void MainController::readServerAddress() {
     std::string host;
     int port = 0;
-    ServerAddressConfig::read(ServerAddressConfig::kDefaultPath, host, port);
+    // No repair is saved: only the account service reads a saved copy, and
+    // the login server's port there would send it to the wrong peer.
+    ServerAddressConfig::read(ServerAddressConfig::kDefaultPath, host, port, ServerAddressConfig::kBuiltInPort, false);
     if (g_loginInfo != nullptr) {
         g_loginInfo->serverHost = host;
         g_loginInfo->serverPort = port;

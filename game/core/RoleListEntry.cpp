@@ -42,7 +42,7 @@ bool RoleListEntry::readList(NetPackage& package, std::vector<RoleListEntry>& ou
         if (!package.isValid()) {
             break;
         }
-        sg2d::SGLog("RoleListEntry: role %s", entry.name.c_str());
+        sg2d::SGLogDebug("RoleListEntry: role %s", entry.name.c_str());
         out.push_back(std::move(entry));
     }
     if (!package.isValid()) {

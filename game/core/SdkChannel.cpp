@@ -157,7 +157,7 @@ int isPps() {
 
 int logChannelIsBntc() {
     const int c = channel();
-    sg2d::SGLog("cocode is %d", c);
+    sg2d::SGLogDebug("cocode is %d", c);
     return in(c, {1150, 1575});
 }
 

@@ -44,24 +44,33 @@ bool ServerAddressConfig::parsePort(const std::string& raw, int& port) {
     return true;
 }
 
-bool ServerAddressConfig::read(const std::string& path, std::string& host, int& port) {
+bool ServerAddressConfig::hasAddress(const std::string& path) {
+    qv::IniSimpleToolA ini;
+    return ini.loadFile(path.c_str()) == 0 && ini.GetValue(kSection, "address", nullptr) != nullptr;
+}
+
+bool ServerAddressConfig::read(const std::string& path, std::string& host, int& port, int builtInPort,
+                               bool saveRepair) {
     qv::IniSimpleToolA ini;
     ini.loadFile(path.c_str());  // a missing file is repaired like one without an address
     const char* address = ini.GetValue(kSection, "address", nullptr);
     if (address == nullptr) {
         host = builtInHost();
-        port = kBuiltInPort;
+        port = builtInPort;
+        sg2d::SGLogWarning("ServerAddressConfig: %s names no [%s] address, %s:%d used", path.c_str(), kSection,
+                           host.c_str(), port);
+        if (!saveRepair) return true;
         ini.SetValue(kSection, "address", host.c_str());
-        ini.SetValue(kSection, "port", std::to_string(kBuiltInPort).c_str());
+        ini.SetValue(kSection, "port", std::to_string(builtInPort).c_str());
         if (ini.saveFile(kRepairedName, false) != 0) {
-            sg2d::SGLog("ServerAddressConfig: the repaired %s could not be saved", kRepairedName);
+            sg2d::SGLogWarning("ServerAddressConfig: the repaired %s could not be saved", kRepairedName);
         }
         return true;
     }
     host = address;
     const char* portText = ini.GetValue(kSection, "port", "");
     if (!parsePort(portText != nullptr ? portText : "", port)) {
-        sg2d::SGLog("ServerAddressConfig: port \"%s\" of %s is no port number, 0 used", portText, path.c_str());
+        sg2d::SGLogWarning("ServerAddressConfig: port \"%s\" of %s is no port number, 0 used", portText, path.c_str());
         return false;
     }
     return true;

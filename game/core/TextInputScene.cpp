@@ -358,6 +358,10 @@ void TextInputScene::confirmLogin() {
     sg2d::SGLog("userName is %s", g_loginInfo->account.c_str());
     if (entryText(accountInput) != lastLoginAccount || entryText(passwordInput) != lastLoginPassword) {
         notice(187);
+    } else if (g_loginInfo->serverId == 0) {
+        // No server chosen (a lost link forgets it): log in afresh and let
+        // the player choose, rather than call it a change of server.
+        quickLogin();
     } else if (lastLoginServerId != static_cast<int32_t>(g_loginInfo->serverId)) {
         notice(189);
     } else if (g_loginInfo->account.empty()) {

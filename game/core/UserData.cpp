@@ -391,7 +391,7 @@ bool UserData::readMapInfo(NetPackage* p) {
         nB[i] = static_cast<int16_t>(p->readShort());
     }
     const int neighbourTotal = signedCount(p->readShort());
-    sg2d::SGLog("neighborNum========%d", neighbourTotal);
+    sg2d::SGLogDebug("neighborNum========%d", neighbourTotal);
     // map id u16, kind u8, a string of at least 3 bytes, point count u16
     if (!p->hasRoomFor(neighbourTotal, 8)) {
         sg2d::SGLog("UserData: map entry announces %d neighbours it cannot hold", neighbourTotal);

@@ -40,7 +40,7 @@ void DataProcess::processSocketPackages() {
 void DataProcess::processHttpResponses() {
     HttpServiceController* service = HttpServiceController::getInstance();
     while (HttpResponseRecord* record = service->popResponse()) {
-        sg2d::SGLog("HTTP--receive:0x%x", record->requestCode);
+        sg2d::SGLogDebug("HTTP--receive:0x%x", record->requestCode);
         processHttpData(record);
         service->dispatch(record);
         delete record;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/io/FileControl.h"
 #include "engine/quorvelsoft/net/NHttpClient.h"
 #include "engine/quorvelsoft/net/NHttpRequest.h"
 #include "engine/quorvelsoft/net/NHttpResponse.h"
@@ -73,11 +72,14 @@ std::string HttpServiceController::percentEncode(const std::string& value) {
 }
 
 void HttpServiceController::readServiceAddress(std::string& address, int& portOut) {
-    // A copy repaired in the save area by an earlier start comes first.
-    const char* path = qv::FileControl::exists(ServerAddressConfig::kRepairedName, qv::FileControl::kSave)
-                           ? "save://system.ini"
+    // The tree's own address wins: a copy repaired in the save area by an
+    // earlier start stands in only while the tree names none.
+    const char* saved = "save://system.ini";
+    const char* path = !ServerAddressConfig::hasAddress(ServerAddressConfig::kDefaultPath) &&
+                               ServerAddressConfig::hasAddress(saved)
+                           ? saved
                            : ServerAddressConfig::kDefaultPath;
-    ServerAddressConfig::read(path, address, portOut);
+    ServerAddressConfig::read(path, address, portOut, ServerAddressConfig::kBuiltInServicePort, true);
     address = qv::trim(address);
 }
 
@@ -240,7 +242,7 @@ bool HttpServiceController::verifyUnbindPhoneNumber(int appid, const std::string
 
 bool HttpServiceController::postRequest(int requestCode, const std::string& parameters) {
     int network = PlatformHelper::getNetworkConnectedType();
-    sg2d::SGLog("HttpServiceController: -----------------PlatformHelper::getNetworkConnectedType()---------: %d",
+    sg2d::SGLogDebug("HttpServiceController: -----------------PlatformHelper::getNetworkConnectedType()---------: %d",
                 network);
     if (network == PlatformHelper::kNetworkNone) {
         SocketController::setLastError(SocketController::kErrorNoNetwork);
@@ -260,7 +262,7 @@ bool HttpServiceController::postRequest(int requestCode, const std::string& para
 
 void HttpServiceController::onHttpFinished(qv::NHttpResponse* response) {
     int code = response->request->userTag;
-    sg2d::SGLog("HttpServiceController: HttpServiceController Complete: %d", code);
+    sg2d::SGLogDebug("HttpServiceController: HttpServiceController Complete: %d", code);
     if (!response->done) return;
     auto* record = new HttpResponseRecord();
     record->requestCode = code;

@@ -11,9 +11,9 @@
 // last error to 8 and sends nothing.
 //
 // The service address comes from "system.ini" [IP] "address" and "port"
-// (ServerAddressConfig; the save area's copy first, then the resource
-// tree's); without an address the built-in host and port 18701 are used and
-// saved to the save area. An address may carry its scheme; an https:// one
+// (ServerAddressConfig; the resource tree's, else a copy repaired in the
+// save area); without an address the built-in host and the account
+// service's port 18702 are used and saved to the save area. An address may carry its scheme; an https:// one
 // is used with peer and host checks. The update check sends
 // PublicConst::getSvn.
 //
@@ -115,9 +115,9 @@ public:
 
     // Unreserved characters stay, every other byte becomes %XX.
     static std::string percentEncode(const std::string& value);
-    // "system.ini" [IP] through ServerAddressConfig: the save area's copy
-    // when there is one, else the resource tree's. Without an address: the
-    // built-in host and 18701, written back to the save area.
+    // "system.ini" [IP] through ServerAddressConfig: the resource tree's
+    // when it names an address, else the save area's repaired copy. Without
+    // either: the built-in host and 18702, written back to the save area.
     static void readServiceAddress(std::string& address, int& port);
 
     HttpServiceController(const HttpServiceController&) = delete;

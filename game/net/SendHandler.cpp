@@ -287,7 +287,7 @@ void SendHandler::CreateRole(uint32_t serverId, const std::string& userName,
 }
 
 void SendHandler::sendGetRoleList(uint32_t serverId, const std::string& userName) {
-    sg2d::SGLog("getrole:%s %d", userName.c_str(), int(serverId));
+    sg2d::SGLogDebug("getrole:%s %d", userName.c_str(), int(serverId));
     NetPackage* p = NetPackage::create();
     p->writeInt(serverId);
     p->writeByte(2);

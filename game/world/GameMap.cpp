@@ -125,22 +125,22 @@ void GameMap::load(int sceneId, int worldId) {
     world = new CCellWorld();
     world->init();
     world->initWithWorldSet(resource, def);
-    sg2d::SGLog("### init world complete............... 0:\n");
+    sg2d::SGLogDebug("### init world complete............... 0:\n");
     addChild(world);
     world->autorelease();
 
     world->loadSceneEffects(id6);
-    sg2d::SGLog("### init world complete............... 1:\n");
+    sg2d::SGLogDebug("### init world complete............... 1:\n");
 
     sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
     world->setPosition(d->getVisibleOrigin());
     const sg2d::SGSize vs = visibleSize();
     world->setViewSize(vs.width, vs.height);
-    sg2d::SGLog("### init world complete............... 2:\n");
+    sg2d::SGLogDebug("### init world complete............... 2:\n");
 
     const qv::WorldSet& w = world->getWorldSet();
     pathFinder = new A_Star(int16_t(w.gridXCount), int16_t(w.gridYCount), w.terrain);
-    sg2d::SGLog("a star initialized");
+    sg2d::SGLogDebug("a star initialized");
 
     placeTeleports();
 }

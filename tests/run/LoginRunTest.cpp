@@ -295,6 +295,25 @@ protected:
         EXPECT_TRUE(sg2d::SGPngWriter::writeFramebuffer(dir + "/" + name, kWidth, kHeight));
     }
 
+    // From the login entries over the account service: the recommended
+    // server, the first role, the world.
+    void enterWorld() {
+        logIn();
+        ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRecommended); })) << noticeText();
+        frames(2);
+        sg2d::SGNode* single = findNamed(loginScene()->getChildByTag(LoginScene::kTagRecommended), "nk5");
+        ASSERT_NE(single, nullptr);
+        tap(dynamic_cast<qv_uiedit::UEComponent*>(findNamed(single, "fuwuqi")));
+        ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << noticeText();
+        frames(3);
+        tap("jinruyouxi");
+        ASSERT_TRUE(runUntil([] { return quorvel::GameScene::getInstance() != nullptr &&
+                                         quorvel::GameScene::getInstance()->getGameWorld() != nullptr; },
+                             1200))
+            << noticeText();
+        frames(3);
+    }
+
     LoginScene* loginScene() { return LoginScene::getInstance(); }
     static std::string noticeText() {
         quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
@@ -501,6 +520,112 @@ TEST_F(LoginRunTest, OverTheSocketRoadTheNewcomerReachesTheRoleCard) {
     EXPECT_TRUE(near(c, (sg2dtest::RGBA{180, 125, 60, 255}))) << c;
     EXPECT_GE(login->connections(), 1);
     EXPECT_GE(game->connections(), 1);
+}
+
+// The game server goes away under a player in the world. "Retry" leads back
+// to the login; while the servers are down "Log in" says why, and once they
+// answer again (where they were) the same screen logs in and reaches the
+// server's role selection, without a restart.
+TEST_F(LoginRunTest, AfterALostLinkTheLoginWorksAgainOnceTheServersAnswer) {
+    startWorld();
+    const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
+    const std::string gameScript = commandOutput("python3 " + quoted(tool) + " --game-port 1");
+    const std::string loginScript =
+        commandOutput("python3 " + quoted(tool) + " --game-port " + std::to_string(game->port()));
+    qvtest::AccountStandin account(
+        commandOutput("python3 " + quoted(tool) + " --account --game-port " + std::to_string(login->port())));
+    ASSERT_TRUE(account.ok());
+    pointAt(account.port(), 0);
+    startClient();
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    const uint16_t gamePort = game->port();
+    const uint16_t loginPort = login->port();
+    game.reset();
+    login.reset();
+    ASSERT_TRUE(runUntil([&] { return widget("but1") != nullptr; }, 1200)) << "the lost-link dialog";
+    frames(60);  // it has popped up
+    screenshot("lost-link.png");
+    tap("but1");  // "Retry"
+    ASSERT_TRUE(runUntil([&] { return loginScene() != nullptr; }, 600)) << "back at the login";
+    frames(5);
+    auto tapLogIn = [&] {
+        if (shown(LoginScene::kTagLoginMenu)) tap("button3");
+        ASSERT_TRUE(shown(LoginScene::kTagAccountInput)) << "the login entries show";
+        tap("button3");  // where "Log in" is drawn
+    };
+    ASSERT_NO_FATAL_FAILURE(tapLogIn());
+    ASSERT_TRUE(runUntil([&] { return !noticeText().empty(); }, 1200)) << "with the servers down Log in says why";
+    EXPECT_EQ(noticeText(), "Cannot reach the server.");
+    frames(2);
+    screenshot("servers-down.png");
+
+    // Back where they were; the same screen logs in.
+    game = std::make_unique<qvtest::StandinServer>(gameScript, gamePort);
+    ASSERT_TRUE(game->ok());
+    login = std::make_unique<qvtest::StandinServer>(loginScript, loginPort);
+    ASSERT_TRUE(login->ok());
+    ASSERT_TRUE(runUntil([&] { return noticeText().empty(); }, 1200)) << "the notice goes away";
+    ASSERT_NO_FATAL_FAILURE(tapLogIn());
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRecommended) || shown(LoginScene::kTagRoleSelect); }))
+        << "logged in again: " << noticeText();
+    EXPECT_NE(noticeText(), "The server changed: log in again.");
+    if (shown(LoginScene::kTagRecommended)) {
+        // The last server is offered first.
+        frames(2);
+        sg2d::SGNode* last = findNamed(loginScene()->getChildByTag(LoginScene::kTagRecommended), "nk3");
+        ASSERT_NE(last, nullptr);
+        tap(dynamic_cast<qv_uiedit::UEComponent*>(findNamed(last, "fuwuqi")));
+    }
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << "the role selection: " << noticeText();
+    frames(3);
+    EXPECT_EQ(loginScene()->getRoles().size(), 2u);
+    EXPECT_GE(login->connections(), 1);
+    EXPECT_GE(game->connections(), 1);
+}
+
+// A whole first session at the default level, from the update to the world,
+// reads as a short story a user can follow: no traces, nothing of the
+// password (not even its length), every line a whole one.
+TEST_F(LoginRunTest, AWholeSessionAtTheDefaultLevelIsAShortLog) {
+    startWorld();
+    const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
+    qvtest::AccountStandin account(
+        commandOutput("python3 " + quoted(tool) + " --account --game-port " + std::to_string(login->port())));
+    ASSERT_TRUE(account.ok());
+    pointAt(account.port(), 0);
+    sg2d::SGSetLogLevel(sg2d::kSGLogInfo);
+    struct Capture {
+        Capture() { testing::internal::CaptureStdout(); }
+        ~Capture() { if (!taken) testing::internal::GetCapturedStdout(); }
+        std::string take() { taken = true; return testing::internal::GetCapturedStdout(); }
+        bool taken = false;
+    } capture;
+    startClient();
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const std::string log = capture.take();
+    std::vector<std::string> lines;
+    std::vector<std::string> warnings;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+        if (line.find(": warning: ") != std::string::npos) warnings.push_back(line);
+    }
+    // The steps a user follows: start, packs, log in, connect, enter.
+    EXPECT_LE(lines.size() - warnings.size(), 12u) << log;
+    // The sample tree lacks some pictures and sounds: each missing file is
+    // one warning that names it, however often it is asked for.
+    std::vector<std::string> sorted = warnings;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << log;
+    EXPECT_LE(lines.size(), 25u) << log;
+    for (const std::string& w : warnings) EXPECT_NE(w.find('/'), std::string::npos) << "names its file: " << w;
+    EXPECT_EQ(log.find(kPassword), std::string::npos) << log;
+    for (const char* trace : {"Substr", "init a", "init g", "android mem", "StatusForFlags", "Http request", "<root>",
+                              "initWith", "resetText", "setMaxLength", "create new resource", "set event",
+                              "pthread"}) {
+        EXPECT_EQ(log.find(trace), std::string::npos) << trace << " at the default level:\n" << log;
+    }
 }
 
 }  // namespace

@@ -24,7 +24,12 @@ std::unique_ptr<AudioDecoder> AudioDecoder::open(const std::string& path) {
         d = SndfileDecoder::open(path);
         if (!d) d = Mpg123Decoder::open(path);
     }
-    if (!d) sg2d::SGLog("sgaudio: cannot decode %s", path.c_str());
+    if (!d) {
+        if (sg2d::SGFirstMention(("sgaudio " + path).c_str()))
+            sg2d::SGLogWarning("sgaudio: cannot decode %s", path.c_str());
+        else
+            sg2d::SGLogDebug("sgaudio: cannot decode %s", path.c_str());
+    }
     return d;
 }
 

@@ -85,7 +85,7 @@ CellResource* ResourceManager::lookupOrCreate(const std::string& path, int tag, 
         if (!deferLoad) finishBackgroundLoad(path, it->second);
         return it->second;
     }
-    sg2d::SGLog("### create new resource : %s\n", path.c_str());
+    sg2d::SGLogDebug("### create new resource : %s\n", path.c_str());
     CellResource* r = createResource(std::string(path), tag, deferLoad);
     if (r) cache[path] = r;
     return r;

@@ -60,9 +60,9 @@ bool removeTree(const std::string& dir) {
         }
     }
     closedir(d);
-    sg2d::SGLog("%s", dir.c_str());
+    sg2d::SGLogDebug("%s", dir.c_str());
     if (ok) ok = rmdir(dir.c_str()) == 0;
-    sg2d::SGLog(ok ? "Remove dir recursion true" : "Remove dir recursion false");
+    sg2d::SGLogDebug(ok ? "Remove dir recursion true" : "Remove dir recursion false");
     return ok;
 }
 
@@ -202,7 +202,7 @@ bool FileControl::createParentDirectories(const std::string& relative) {
     size_t slash = relative.rfind('/');
     if (slash == std::string::npos) return true;
     std::string parent = relative.substr(0, slash);
-    sg2d::SGLog("Create directory : %s", parent.c_str());
+    sg2d::SGLogDebug("Create directory : %s", parent.c_str());
     return createDirectories(parent);
 }
 
@@ -212,7 +212,7 @@ bool FileControl::createDirectories(const std::string& relative) {
     while (true) {
         size_t slash = relative.find('/', pos);
         std::string prefix = slash == std::string::npos ? relative : relative.substr(0, slash);
-        sg2d::SGLog("Substr : %s", prefix.c_str());
+        sg2d::SGLogDebug("Substr : %s", prefix.c_str());
         if (!prefix.empty() && !createDirectory(prefix)) return false;
         if (slash == std::string::npos) return true;
         pos = slash + 1;
@@ -223,7 +223,7 @@ bool FileControl::createDirectory(const std::string& relative) {
     if (exists(relative, kSave)) return true;
     std::string full = savePath(relative);
     bool ok = mkdir(full.c_str(), 0700) == 0;
-    sg2d::SGLog(ok ? "Create dir success ! %s" : "Create dir fail ! %s", full.c_str());
+    sg2d::SGLogDebug(ok ? "Create dir success ! %s" : "Create dir fail ! %s", full.c_str());
     return ok;
 }
 
@@ -237,7 +237,7 @@ void FileControl::resolvePath(std::string& out, const char* p) {
 bool FileControl::removeFile(const std::string& relative) {
     std::string full = savePath(relative);
     bool ok = std::remove(full.c_str()) == 0;
-    sg2d::SGLog(ok ? "Remove file success(path = %s)" : "Remove file fail (path = %s)", full.c_str());
+    sg2d::SGLogDebug(ok ? "Remove file success(path = %s)" : "Remove file fail (path = %s)", full.c_str());
     return ok;
 }
 

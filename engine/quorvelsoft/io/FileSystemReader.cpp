@@ -204,7 +204,7 @@ uint64_t FileSystemReader::hashName(const std::string& path) {
 int FileSystemReader::mount(const char* packPath) {
     if (!packPath) return 0;
     const std::string path = packPath;
-    sg2d::SGLog("FileSystem : [%s] init...", path.c_str());
+    sg2d::SGLogDebug("FileSystem : [%s] init...", path.c_str());
     std::lock_guard<std::mutex> mountGuard(mountLock_);
     {
         std::shared_lock<std::shared_mutex> g(indexLock_);

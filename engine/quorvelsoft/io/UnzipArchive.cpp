@@ -130,7 +130,7 @@ bool UnzipArchive::extractAll(const char* destination) {
                         listener->onUnzipProgress(p);
                     }
                 }
-                sg2d::SGLog("Unzip file <%s> ", outputPath.c_str());
+                sg2d::SGLogDebug("Unzip file <%s> ", outputPath.c_str());
                 out.reset();
                 // The CRC is checked when the entry closes; a mismatch is as
                 // corrupt as a short read.

@@ -210,7 +210,7 @@ void NHttpClient::workerLoop() {
         }
         if (request != nullptr) perform(new NHttpResponse(request));
     }
-    sg2d::SGLog("NHttpClient: ///////////////==exit http pthread==////////////////");
+    sg2d::SGLogDebug("NHttpClient: ///////////////==exit http pthread==////////////////");
 }
 
 void NHttpClient::perform(NHttpResponse* response) {
@@ -285,10 +285,12 @@ void NHttpClient::perform(NHttpResponse* response) {
     }
     CURLcode result = CURLE_FAILED_INIT;
     if (ok) {
-        sg2d::SGLog("NHttpClient: Http request: %s", request->url.c_str());
+        sg2d::SGLogDebug("NHttpClient: Http request: %s", request->url.c_str());
         result = curl_easy_perform(handle);
-        if (result != CURLE_OK && !stopping.load())
-            sg2d::SGLog("NHttpClient: transfer failed: %s", errorText[0] ? errorText : curl_easy_strerror(result));
+        // A stall said so itself when it aborted the transfer.
+        if (result != CURLE_OK && result != CURLE_ABORTED_BY_CALLBACK && !stopping.load())
+            sg2d::SGLogWarning("NHttpClient: %s port %u: transfer failed: %s", request->url.c_str(),
+                               unsigned(request->port), errorText[0] ? errorText : curl_easy_strerror(result));
     } else {
         sg2d::SGLog("NHttpClient: a transfer option was refused");
     }
@@ -404,7 +406,9 @@ int NHttpClient::progress(int64_t total, int64_t received) {
         if (stallSince == 0) {
             stallSince = t;
         } else if (response->request->stallLimit > 0 && t - stallSince >= response->request->stallLimit) {
-            sg2d::SGLog("NHttpClient: no data for %d seconds, transfer aborted", response->request->stallLimit);
+            sg2d::SGLogWarning("NHttpClient: %s port %u: no data for %d seconds, transfer aborted",
+                               response->request->url.c_str(), unsigned(response->request->port),
+                               response->request->stallLimit);
             return 1;
         }
     } else {

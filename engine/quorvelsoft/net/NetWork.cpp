@@ -155,7 +155,7 @@ void NetWork::setState(int state) {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_state = state;
     }
-    sg2d::SGLog("set event %d", state);
+    sg2d::SGLogDebug("set event %d", state);
     // The receive thread sees its own changes on its next round; waking it
     // would cut its one-second pause between connect attempts short.
     if (std::this_thread::get_id() != m_receiveThreadId.load()) {
@@ -398,7 +398,7 @@ bool NetWork::connectToHost() {
         m_receiveEnd = 0;  // nothing of an earlier link is framed into this one
         m_connected.store(true);
         ++m_connectCount;
-        sg2d::SGLog("Connect to host . History: %d", int(m_connectCount));
+        sg2d::SGLog("NetWork: connected to %s:%u (history %d)", m_host.c_str(), unsigned(m_port), int(m_connectCount));
         ConnectedCallback callback = m_connectedCallback.load();
         if (callback != nullptr) {
             callback(this);
@@ -407,7 +407,8 @@ bool NetWork::connectToHost() {
         m_sendSemaphore.release(static_cast<std::ptrdiff_t>(m_sendQueue.size()));
         return true;
     }
-    sg2d::SGLog("Connect to host fail.Address:%s History: %d", m_host.c_str(), int(m_connectCount));
+    sg2d::SGLogWarning("NetWork: connect to %s:%u failed (history %d)", m_host.c_str(), unsigned(m_port),
+                       int(m_connectCount));
     // A socket whose connect failed is not reliably reusable: take a new one.
     closeSocket();
     createSocket();
@@ -572,7 +573,7 @@ void NetWork::receiveLoop() {
     sg2d::ThreadPoolScope pool;
     pool.open();
     m_receiveThreadId.store(std::this_thread::get_id());
-    sg2d::SGLog("***************************Start Pthread!");
+    sg2d::SGLogDebug("***************************Start Pthread!");
     while (m_socket.load() != -1) {
         g_receiveLoops.fetch_add(1);
         int state = m_stopRequested.load() ? int(kStateClosing) : getState();
@@ -584,7 +585,7 @@ void NetWork::receiveLoop() {
         }
         if (state == kStateClosing) {
             closeSocket();
-            sg2d::SGLog("Close network----------------");
+            sg2d::SGLogDebug("Close network----------------");
             m_connected.store(false);
             m_sendSemaphore.release();
             break;
@@ -617,7 +618,7 @@ void NetWork::receiveLoop() {
             sleepMicros(10);
         }
     }
-    sg2d::SGLog("***************************end pthread!");
+    sg2d::SGLogDebug("***************************end pthread!");
     m_receiveThreadId.store(std::thread::id());
     m_receiveThreadRunning.store(false);
 }
@@ -670,7 +671,7 @@ void NetWork::sendOne() {
 void NetWork::sendLoop() {
     sg2d::ThreadPoolScope pool;
     pool.open();
-    sg2d::SGLog("***************************Start send pthread!");
+    sg2d::SGLogDebug("***************************Start send pthread!");
     while (true) {
         m_sendSemaphore.acquire();
         g_sendLoops.fetch_add(1);
@@ -679,7 +680,7 @@ void NetWork::sendLoop() {
         }
         sendOne();
     }
-    sg2d::SGLog("***************************End of send pthread!");
+    sg2d::SGLogDebug("***************************End of send pthread!");
     m_sendThreadRunning.store(false);
 }
 

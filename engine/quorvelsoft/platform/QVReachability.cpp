@@ -117,12 +117,12 @@ std::string QVReachability::flagTrace(uint32_t f, const char* method) {
 }
 
 int QVReachability::localWiFiStatusForFlags(uint32_t flags) {
-    sg2d::SGLog("%s", flagTrace(flags, "localWiFiStatusForFlags").c_str());
+    sg2d::SGLogDebug("%s", flagTrace(flags, "localWiFiStatusForFlags").c_str());
     return statusForLocalWiFiFlags(flags);
 }
 
 int QVReachability::networkStatusForFlags(uint32_t flags) {
-    sg2d::SGLog("%s", flagTrace(flags, "networkStatusForFlags").c_str());
+    sg2d::SGLogDebug("%s", flagTrace(flags, "networkStatusForFlags").c_str());
     return statusForNetworkFlags(flags);
 }
 

@@ -109,7 +109,7 @@ bool QVTexture2D::initWithImageFile(const std::string& file) {
     const std::string full = QVTexture2DManager::getInstance()->resolvePath(file);
     sg2d::SGLogDebug("QVTexture2D::initWithImageFile [%d] - %s \n", g_liveTextures.get(), full.c_str());
     if (CompressedTextureData* data = CompressedTextureData::create(full.c_str())) {
-        sg2d::SGLog("QVTexture2D::initWithCompressed - %s \n", full.c_str());
+        sg2d::SGLogDebug("QVTexture2D::initWithCompressed - %s \n", full.c_str());
         bool ok = initWithCompressed(data);
         sourceKind = kSourceFile;
         path = full;
@@ -338,7 +338,7 @@ bool QVTexture2D::initWithCompressed(CompressedTextureData* data) {
 
 bool QVTexture2D::initWithString(const std::string& str, const sg2d::SGSize& boxSize, int align,
                                  const std::string& font, float size) {
-    sg2d::SGLog("QVTexture2D::initWithString [%d] - %s \n", g_liveTextures.get(), str.c_str());
+    sg2d::SGLogDebug("QVTexture2D::initWithString [%d] - %s \n", g_liveTextures.get(), str.c_str());
     const int code = align == 0 ? sg2d::SGImage::kAlignLeft
                      : align == 1 ? sg2d::SGImage::kAlignCenter
                                   : sg2d::SGImage::kAlignRight;
@@ -363,7 +363,7 @@ bool QVTexture2D::initWithString(const std::string& str, const sg2d::SGSize& box
 bool QVTexture2D::initWithStringCBG(const std::string& str, const sg2d::SGSize& boxSize, int align,
                                     const std::string& font, float size, int border, int color,
                                     int bColor) {
-    sg2d::SGLog("QVTexture2D::initWithStringCBG [%d] - %s \n", g_liveTextures.get(), str.c_str());
+    sg2d::SGLogDebug("QVTexture2D::initWithStringCBG [%d] - %s \n", g_liveTextures.get(), str.c_str());
     const int code = align == 0 ? sg2d::SGImage::kAlignLeft
                      : align == 1 ? sg2d::SGImage::kAlignCenter
                                   : sg2d::SGImage::kAlignRight;
@@ -389,7 +389,7 @@ bool QVTexture2D::initWithStringCBG(const std::string& str, const sg2d::SGSize& 
 }
 
 bool QVTexture2D::initWithLoader(QVTexture2DListener* l) {
-    sg2d::SGLog("QVTexture2D::initWithLoader [%d] - \n", g_liveTextures.get());
+    sg2d::SGLogDebug("QVTexture2D::initWithLoader [%d] - \n", g_liveTextures.get());
     listener = l;
     return l && l->onTextureLoad(this);
 }
@@ -397,7 +397,7 @@ bool QVTexture2D::initWithLoader(QVTexture2DListener* l) {
 void QVTexture2D::unload() {
     if (!loaded) return;
     loaded = false;
-    sg2d::SGLog("QVTexture2D::unload - %s \n", getDescription().c_str());
+    sg2d::SGLogDebug("QVTexture2D::unload - %s \n", getDescription().c_str());
     releaseGLData();
 }
 
@@ -409,7 +409,7 @@ void QVTexture2D::restore() {
 
 void QVTexture2D::reload() {
     if (!loaded) return;
-    sg2d::SGLog("QVTexture2D::reload - %s \n", getDescription().c_str());
+    sg2d::SGLogDebug("QVTexture2D::reload - %s \n", getDescription().c_str());
     if (listener && listener->onTextureLoad(this)) return;
     if (sourceKind == kSourceString) {
         bool ok = borderSize < 1

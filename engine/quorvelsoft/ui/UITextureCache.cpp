@@ -58,7 +58,7 @@ sg2d::SGImage* UITextureCache::loadImage(const char* path) {
     std::free(bytes);
     if (!ok) {
         image->release();
-        sg2d::SGLog("UITextureCache: cannot decode %s", path);
+        sg2d::SGLogDebug("UITextureCache: cannot decode %s", path);
         sg2d::SGMessageBox(path, "initWithImageData failed");
         return nullptr;
     }

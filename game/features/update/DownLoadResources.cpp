@@ -72,32 +72,32 @@ DownLoadResources* DownLoadResources::getInstance(int create) {
 }
 
 DownLoadResources::DownLoadResources() {
-    sg2d::SGLog("init a");
+    sg2d::SGLogDebug("init a");
     updateDir = ::getUpdateDirectory();
     qv::FileControl::setRootKind(0);
     qv::FileControl::removeDirectory("res");
     qv::FileControl::setRootKind(2);
     qv::FileControl::createDirectories(std::string(PackList::kRoot) + updateDir);
     qv::FileControl::setSkipBackup(PackList::kRoot);
-    sg2d::SGLog("init b");
+    sg2d::SGLogDebug("init b");
     qv::IniSimpleToolA ini;
     ini.loadFile("res://system.ini");
-    sg2d::SGLog("init c");
+    sg2d::SGLogDebug("init c");
     baseUrl = ini.GetValue("Http", "urlB", "");
     if (!ServerAddressConfig::parsePort(ini.GetValue("Http", "portB", ""), port)) port = 0;
-    sg2d::SGLog("download add: %s", baseUrl.c_str());
-    sg2d::SGLog("var Create Download !");
+    sg2d::SGLogDebug("download add: %s", baseUrl.c_str());
+    sg2d::SGLogDebug("var Create Download !");
     s_instance = this;
-    sg2d::SGLog("init f");
+    sg2d::SGLogDebug("init f");
     setDownLoadEvent(5);
     requestVersionFile(0);
-    sg2d::SGLog("init g");
+    sg2d::SGLogDebug("init g");
 }
 
 DownLoadResources::~DownLoadResources() {
     // The unpack task holds this object: let it end first.
     while (unzipRunning.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    sg2d::SGLog("var -----release download");
+    sg2d::SGLogDebug("var -----release download");
     if (s_instance == this) s_instance = nullptr;
     qv::NHttpClient::destroyInstance();
 }
@@ -123,7 +123,7 @@ void DownLoadResources::requestVersionFile(int) {
 }
 
 void DownLoadResources::setDownLoadEvent(int event) {
-    sg2d::SGLog("var setDownLoadEvent var = %d", event);
+    sg2d::SGLogDebug("var setDownLoadEvent var = %d", event);
     state.store(event);
     {
         std::lock_guard<std::mutex> lock(s_messageLock);
@@ -227,7 +227,7 @@ void DownLoadResources::startDownload() { setDownLoadEvent(4); }
 
 void DownLoadResources::downloadNext() {
     for (;;) {
-        sg2d::SGLog("start downloading....");
+        sg2d::SGLogDebug("start downloading....");
         size_t at = cursor.load();
         if (at >= packs.size()) {
             setDownLoadEvent(9);
@@ -371,7 +371,7 @@ void DownLoadResources::checkFreeSpace(FreeSpaceInfo& info) {
     }
     info.freeKB = static_cast<int64_t>(PlatformHelper::getFreeDiskSpaceKB());
     info.needKB = static_cast<int64_t>(sum / 1024);
-    sg2d::SGLog("----------freesize=%lld,need size=%llu", static_cast<long long>(info.freeKB),
+    sg2d::SGLogDebug("----------freesize=%lld,need size=%llu", static_cast<long long>(info.freeKB),
                 static_cast<unsigned long long>(sum));
     info.shortKB = info.freeKB <= info.needKB ? info.needKB - info.freeKB : 0;
 }

@@ -189,7 +189,7 @@ void DownloadScene::startDownload() {
     playIntro();
     makeNetworkText(networkKind);
     showProgress(0);
-    sg2d::SGLog("----------------------------------------------------------------------00000>");
+    sg2d::SGLogDebug("----------------------------------------------------------------------00000>");
     scheduleUpdate();
 }
 

@@ -206,13 +206,13 @@ bool PackList::checkFile(const std::string& name, int32_t expected, uint64_t* cu
 
 PackList::Sizes PackList::initSizes(const std::vector<PackRecord>& records, bool fullResources, bool allWanted,
                                     uint64_t* currentBytes) {
-    sg2d::SGLog("do init");
+    sg2d::SGLogDebug("do init");
     Sizes sizes;
     for (const PackRecord& record : records) {
         if (!allWanted && isOptionalPart(record.part, fullResources)) continue;
         sizes.totalBytes += record.zipSize;
         const std::string zipPath = std::string(kRoot) + record.zipName;
-        sg2d::SGLog("checking file==================================================== %s", zipPath.c_str());
+        sg2d::SGLogDebug("checking file==================================================== %s", zipPath.c_str());
         if (checkFile(record.mpqName, static_cast<int32_t>(record.mpqSize), currentBytes)) {
             sizes.completedBytes += record.zipSize;
             qv::FileControl::removeFile(zipPath);
@@ -274,7 +274,7 @@ void PackList::cleanPartDirectory(const std::string& updateDir, const std::strin
 }
 
 void PackList::cleanUnlisted(const std::string& updateDir, const std::vector<PackRecord>& records) {
-    sg2d::SGLog("do clean");
+    sg2d::SGLogDebug("do clean");
     std::string bare;
     for (char c : updateDir)
         if (c != '/') bare.push_back(c);

@@ -6,6 +6,7 @@
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/ui/AttributedString.h"
 #include "engine/sprites/SGSprite.h"
+#include "game/core/LoginInfo.h"
 #include "game/core/MainController.h"
 #include "game/core/PublicConst.h"
 #include "game/core/SdkChannel.h"
@@ -148,7 +149,7 @@ void UpdateScene::takeReply(UpdateCheckReply& reply) {
 
 void UpdateScene::processHttpData(HttpResponseRecord* record) {
     if (record == nullptr || record->requestCode != HttpServiceController::kCheckUpdate) return;
-    sg2d::SGLog("UpdateScene: reply %s", record->body.c_str());
+    sg2d::SGLogDebug("UpdateScene: reply %s", record->body.c_str());
     UpdateCheckReply reply = UpdateCheckReply::parse(record->body, SdkChannel::isAppStore() == 1);
     reply.applyToUpdater();
     takeReply(reply);
@@ -201,7 +202,7 @@ void UpdateScene::showUpdatePrompt(int kind) {
 
 void UpdateScene::processData(NetPackage* packet) {
     if (packet == nullptr) return;
-    sg2d::SGLog("UpdateScene receive %x  result=%d", packet->getType(), packet->getFlag());
+    sg2d::SGLogDebug("UpdateScene receive %x  result=%d", packet->getType(), packet->getFlag());
     if (packet->getType() != kUpdateReply) return;
     UpdateCheckSocketReply reply;
     reply.decode(packet);
@@ -268,7 +269,19 @@ void UpdateScene::onWaitTimeout() {
     if (SocketController::getLastError() == SocketController::kErrorNoNetwork) {
         showBox(kBoxNetwork, text(9, 39), text(9, 26), std::string(), 1);
     } else if (TopMessage::waitingMessageType == kWaitTag) {
+        if (!resourceCheckRunning) logCheckTimeout();
         showBox(kBoxNetwork, text(9, resourceCheckRunning ? 36 : 35), text(9, 26), std::string(), 1);
+    }
+}
+
+void UpdateScene::logCheckTimeout() {
+    if (PublicConst::getInstance()->getLoginType() == 0) {
+        HttpServiceController* s = HttpServiceController::getInstance();
+        sg2d::SGLogWarning("UpdateScene: the version check at %s port %d did not answer in time",
+                           s->getBaseUrl().c_str(), s->getPort());
+    } else if (g_loginInfo != nullptr) {
+        sg2d::SGLogWarning("UpdateScene: the version check at %s:%d did not answer in time",
+                           g_loginInfo->serverHost.c_str(), g_loginInfo->serverPort);
     }
 }
 

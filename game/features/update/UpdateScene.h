@@ -99,6 +99,8 @@ private:
     void stopWaiting();
     void startWaiting();
     void openPendingAddress();
+    // A warning naming where the unanswered version check went.
+    void logCheckTimeout();
     ui::UESurfaceNode* showBox(int tag, const std::string& text, const std::string& first,
                                const std::string& second, unsigned flags);
 

@@ -96,7 +96,7 @@ TEST(SGMessageBoxTest, LogsAndQueuesWithoutBlocking) {
     SGMessageBox("file missing", nullptr);
     SGMessageBox(nullptr, "Title");
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("sg2d: message box []: file missing\n"), std::string::npos);
+    EXPECT_NE(out.find("sg2d: warning: message box []: file missing\n"), std::string::npos);
     auto boxes = q->takeAll();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].title, "");
@@ -105,6 +105,23 @@ TEST(SGMessageBoxTest, LogsAndQueuesWithoutBlocking) {
     EXPECT_EQ(boxes[1].title, "Title");
     EXPECT_EQ(boxes[1].message, "");
     EXPECT_EQ(q->pendingCount(), 0u);
+}
+
+// A file that many sprites ask for is warned about once; every box still
+// queues.
+TEST(SGMessageBoxTest, TheSameFailureIsOneWarningHoweverOftenItComes) {
+    SGMessageBoxQueue* q = SGMessageBoxQueue::sharedQueue();
+    q->takeAll();
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < 3; ++i) SGMessageBox("z2u/avatar/missing.bin", "initCellResourceBIN failed");
+    SGMessageBox("z2u/avatar/other.bin", "initCellResourceBIN failed");
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string first = "sg2d: warning: message box [initCellResourceBIN failed]: z2u/avatar/missing.bin\n";
+    const size_t at = out.find(first);
+    EXPECT_NE(at, std::string::npos) << out;
+    EXPECT_EQ(out.find(first, at + 1), std::string::npos) << out;
+    EXPECT_NE(out.find("z2u/avatar/other.bin"), std::string::npos) << out;
+    EXPECT_EQ(q->takeAll().size(), 4u);
 }
 
 TEST(SGMessageBoxTest, QueueIsBoundedDroppingTheOldest) {

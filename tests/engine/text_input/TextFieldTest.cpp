@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/SGAutoreleasePool.h"
+#include "engine/platform/SGCommon.h"
 #include "engine/shaders/SGGLStateCache.h"
 #include "engine/text_input/SGIMEDispatcher.h"
 #include "engine/text_input/SGTextFieldDelegate.h"
@@ -155,6 +156,26 @@ TEST_F(TextFieldTest, ResetAndMarkedText) {
     EXPECT_STREQ(f->getDisplayedText(), "abczh");
     EXPECT_STREQ(f->getString(), "abc");
     EXPECT_EQ(f->getCharCount(), 3);
+}
+
+// Even the debug trace keeps a secret's length to itself; a plain field
+// still traces its count.
+TEST_F(TextFieldTest, AResetSecretLeavesNoLengthInTheLog) {
+    SGSetLogLevel(kSGLogDebug);
+    SGTextFieldTTF* plain = field();
+    SGTextFieldTTF* secure = field();
+    secure->setSecureTextEntry(true);
+    SGTextFieldTTF* password = field();
+    password->setPassword(true);
+    testing::internal::CaptureStdout();
+    plain->resetText("abcdefg", 7);
+    secure->resetText("hidden55", 8);
+    password->resetText("hidden999", 9);
+    const std::string log = testing::internal::GetCapturedStdout();
+    SGSetLogLevel(kSGLogInfo);
+    EXPECT_NE(log.find("resetText: debug: 7 "), std::string::npos) << log;
+    EXPECT_EQ(log.find("resetText: debug: 8 "), std::string::npos) << log;
+    EXPECT_EQ(log.find("resetText: debug: 9 "), std::string::npos) << log;
 }
 
 TEST_F(TextFieldTest, DyingFieldLeavesTheDispatcher) {

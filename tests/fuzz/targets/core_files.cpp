@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzzsupport::writeRes("system.ini", data, size);
         std::string host;
         int port = 0;
-        (void)quorvel::ServerAddressConfig::read(quorvel::ServerAddressConfig::kDefaultPath, host, port);
+        (void)quorvel::ServerAddressConfig::read(quorvel::ServerAddressConfig::kDefaultPath, host, port,
+                                                 quorvel::ServerAddressConfig::kBuiltInPort, false);
         break;
     }
     case 4:

@@ -284,8 +284,15 @@ TEST_F(LoginRoadTest, SilenceOnTheRoleListEndsAQuickEntryWithTheRedTimeOut) {
     EXPECT_EQ(quorvel::TopMessage::waitingMessageType, 0x2003);
     runSeconds(19.5);
     EXPECT_EQ(quorvel::g_loginInfo->switchingServer, 1) << "still waiting";
+    testing::internal::CaptureStdout();
     runSeconds(1);
+    const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(quorvel::g_loginInfo->switchingServer, 0);
+    // The log names the server that kept silent.
+    EXPECT_NE(log.find("LoginScene: warning: reply 0x2003 from 127.0.0.1:" + std::to_string(game.port()) +
+                       " did not come in time"),
+              std::string::npos)
+        << log;
     EXPECT_TRUE(shown(LoginScene::kTagServerList));
     EXPECT_FALSE(shown(LoginScene::kTagAccountInput));
     ASSERT_NE(noticeText(), "");

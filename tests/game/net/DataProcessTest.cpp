@@ -13,6 +13,7 @@
 #include "game/net/NetPackageListener.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SocketController.h"
+#include "support/qv/QVTestRoots.h"
 
 using namespace quorvel;
 
@@ -112,6 +113,9 @@ protected:
         delete m_controller;
         HttpServiceController::destroyInstance();
     }
+    // The account service reads (and may repair) its address: never in the
+    // user's save area.
+    qvtest::QVTestRoots m_roots;
     SocketController* m_controller = nullptr;
     Scene m_scene;
 };
@@ -211,6 +215,7 @@ public:
 };
 
 TEST(HttpServiceController, AListenerRemovedDuringDispatchIsNotCalled) {
+    qvtest::QVTestRoots roots;
     g_log.clear();
     RemovingHttpWindow remover;
     HttpWindow victim;
@@ -230,6 +235,7 @@ TEST(HttpServiceController, AListenerRemovedDuringDispatchIsNotCalled) {
 }
 
 TEST(HttpServiceController, AListenerThatDiesIsNoLongerCalled) {
+    qvtest::QVTestRoots roots;
     {
         HttpWindow gone;
         HttpServiceController::getInstance()->addListener(0x40, &gone);

@@ -12,6 +12,7 @@
 #include "engine/quorvelsoft/text/IniSimpleToolA.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
 #include "game/core/PublicConst.h"
+#include "game/core/ServerAddressConfig.h"
 #include "game/core/ServerList.h"
 #include "game/net/HTTPPackageListener.h"
 #include "game/net/HttpResponseRecord.h"
@@ -278,19 +279,36 @@ TEST_F(AccountServiceTest, NoNetworkSetsLastErrorAndSendsNothing) {
     EXPECT_TRUE(standin.requests().empty());
 }
 
-TEST_F(AccountServiceTest, BareSystemIniGivesTheBuiltInHostAndSavesIt) {
+// The repair names the account service's own port, never the login
+// server's: a saved 18701 would send every later login to the game server.
+TEST_F(AccountServiceTest, BareSystemIniGivesTheBuiltInServiceAddressAndSavesIt) {
     writeRes("system.ini", "[Win32_Scrren]\nAutoView = true\n");
     HttpServiceController* s = HttpServiceController::getInstance();
     EXPECT_EQ(s->getBaseUrl(), "http://127.0.0.1");
-    EXPECT_EQ(s->getPort(), 18701);
+    EXPECT_EQ(s->getPort(), 18702);
     qv::IniSimpleToolA saved;
     ASSERT_EQ(saved.loadFile("save://system.ini"), 0);
     EXPECT_STREQ(saved.GetValue("IP", "address", ""), "127.0.0.1");
-    EXPECT_STREQ(saved.GetValue("IP", "port", ""), "18701");
+    EXPECT_STREQ(saved.GetValue("IP", "port", ""), "18702");
     EXPECT_STREQ(saved.GetValue("Win32_Scrren", "AutoView", ""), "true");
-    // The next start reads the saved copy.
+    // The next start reads the saved copy while the tree still names none.
     HttpServiceController::destroyInstance();
-    EXPECT_EQ(HttpServiceController::getInstance()->getPort(), 18701);
+    quorvel::ServerAddressConfig::setBuiltInHost("elsewhere.example");
+    EXPECT_EQ(HttpServiceController::getInstance()->getBaseUrl(), "http://127.0.0.1");
+    quorvel::ServerAddressConfig::setBuiltInHost("127.0.0.1");
+}
+
+// A copy repaired once must not outlive the tree's own address: the tree
+// that names one wins over whatever an earlier start saved.
+TEST_F(AccountServiceTest, TheTreesAddressWinsOverARepairedCopy) {
+    qv::IniSimpleToolA stale;
+    stale.SetValue("IP", "address", "127.0.0.1");
+    stale.SetValue("IP", "port", "18701");
+    ASSERT_EQ(stale.saveFile("system.ini", false), 0);
+    writeRes("system.ini", "[IP]\naddress = acct.example\nport = 8081\n");
+    HttpServiceController* s = HttpServiceController::getInstance();
+    EXPECT_EQ(s->getBaseUrl(), "http://acct.example");
+    EXPECT_EQ(s->getPort(), 8081);
 }
 
 TEST_F(AccountServiceTest, SystemIniAddressAndPortForms) {

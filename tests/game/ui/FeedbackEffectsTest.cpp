@@ -15,6 +15,7 @@
 #include "game/ui/GameMessCountdown.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
+#include "support/qv/QVTestRoots.h"
 #include "tests/engine/quorvelsoft/ui/UITestSupport.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
 
@@ -24,6 +25,7 @@ std::string fixedText(int table, int id) { return "t" + std::to_string(table) + 
 
 class FeedbackTest : public uitest::UIFixture {
 protected:
+    qvtest::QVTestRoots roots;  // the sound settings are read from the save area
     void SetUp() override {
         uitest::UIFixture::SetUp();
         quorvel::UITextLookup::set(&fixedText);

@@ -25,6 +25,7 @@
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UITextLookup.h"
+#include "support/qv/QVTestRoots.h"
 #include "tests/engine/quorvelsoft/ui/UITestSupport.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
 
@@ -260,6 +261,7 @@ TEST_F(GameMenuTest, CountdownIsShownOnceAndRemovedWithZero) {
 }
 
 TEST_F(GameMenuTest, ClickSoundsOfAnySurface) {
+    qvtest::QVTestRoots roots;  // the sound settings are read from the save area
     coretest::RecordedSound sound;
     ui::UEPButton* close = new ui::UEPButton();
     close->setName("close");

@@ -35,8 +35,10 @@ bool waitFor(bool (*done)(void*), void* context, int timeoutMs) {
     return true;
 }
 
-StandinServer::StandinServer(const std::string& scriptJson) {
-    if (!m_process.start("game_server.py", {"--script", scriptJson}, false)) {
+StandinServer::StandinServer(const std::string& scriptJson, uint16_t port) {
+    std::vector<std::string> args = {"--script", scriptJson};
+    if (port != 0) args.insert(args.end(), {"--port", std::to_string(port)});
+    if (!m_process.start("game_server.py", args, false)) {
         return;
     }
     const std::string& line = m_process.readyLine();

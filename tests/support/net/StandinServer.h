@@ -22,7 +22,9 @@ struct StandinFrame {
 
 class StandinServer {
 public:
-    explicit StandinServer(const std::string& scriptJson = "{}");
+    // port 0: one the kernel chooses; a port given is one an earlier
+    // stand-in had, so a test can bring a stopped server back where it was.
+    explicit StandinServer(const std::string& scriptJson = "{}", uint16_t port = 0);
     ~StandinServer();
 
     bool ok() const { return m_port != 0 && m_control >= 0; }

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include <pwd.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include "engine/base/SGArray.h"
@@ -18,6 +20,7 @@
 #include "engine/base/SGString.h"
 #include "engine/platform/SGFileUtils.h"
 #include "engine/platform/SGFileUtilsIOS.h"
+#include "support/home/TestHome.h"
 #include "tests/engine/platform/files_images/SGTestTempDir.h"
 
 using namespace sg2d;
@@ -309,6 +312,24 @@ TEST(FileUtilsSaveRoot, DefaultsToXdgDataHomeThenHome) {
     EXPECT_EQ(SGFileUtilsIOS::getSaveRoot(), "/custom/save");
     SGFileUtilsIOS::setSaveRoot("");
     if (hadXdg) setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
+}
+
+// The suite never reaches the account's real home: each test process has a
+// private one, the client's default save root lies inside it, and a write
+// there is caught (and fails the test that made it).
+TEST(FileUtilsSaveRoot, TestsRunInAPrivateHomeThatCatchesTheDefaultRoot) {
+    const passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    ASSERT_NE(getenv("HOME"), nullptr);
+    EXPECT_NE(std::string(getenv("HOME")), std::string(account->pw_dir));
+    EXPECT_EQ(std::string(getenv("HOME")), qvtest::testHome());
+    SGFileUtilsIOS::setSaveRoot("");
+    EXPECT_EQ(SGFileUtilsIOS::getSaveRoot(), qvtest::defaultSaveRoot());
+    EXPECT_EQ(SGFileUtilsIOS::getSaveRoot().rfind(qvtest::testHome() + "/", 0), 0u);
+    EXPECT_FALSE(qvtest::takeDefaultSaveRoot());
+    SGFileUtilsIOS::sharedFileUtils()->getWritablePath();  // makes the default root
+    EXPECT_TRUE(qvtest::takeDefaultSaveRoot()) << "a write into the default root is seen";
+    EXPECT_FALSE(qvtest::takeDefaultSaveRoot()) << "and cleared for the next test";
 }
 
 TEST_F(SharedFileUtilsTest, GetFileDataReadsWholeFilesEmptyAndMissing) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -242,6 +245,49 @@ TEST_F(NHttpClientTest, SilentServerIsCutOffAtTheStallLimit) {
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(seconds, 15.0);
     for (const Result& r : c.all()) EXPECT_FALSE(r.done) << r.tag;
+}
+
+// A port nobody listens on: one the kernel handed out and took back.
+uint16_t closedPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof addr;
+    uint16_t port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length) == 0)
+        port = ntohs(addr.sin_port);
+    ::close(fd);
+    return port;
+}
+
+// A refused connection and a silent peer each give one warning that says
+// where the transfer went: host, port and path.
+TEST_F(NHttpClientTest, AFailedTransferIsOneWarningNamingHostPortAndPath) {
+    qvtest::AccountStandin server(R"({"paths": {"/quiet": {"do": "silence", "seconds": 20}}})");
+    ASSERT_TRUE(server.ok());
+    const uint16_t closed = closedPort();
+    ASSERT_NE(closed, 0);
+    Collector c;
+    NHttpRequest* refused = get("http://127.0.0.1:" + std::to_string(closed) + "/account/login", 1, &c);
+    NHttpRequest* quiet = get(server.url("/quiet"), 2, &c);
+    quiet->stallLimit = 1;
+    testing::internal::CaptureStdout();
+    NHttpClient::getInstance()->addRequest(refused);
+    NHttpClient::getInstance()->addRequest(quiet);
+    const bool finished = c.waitCount(2, 25000);
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(finished);
+    const struct {
+        std::string where;
+    } cases[] = {{"NHttpClient: warning: http://127.0.0.1/account/login port " + std::to_string(closed) + ": "},
+                 {"NHttpClient: warning: http://127.0.0.1/quiet port " + std::to_string(server.port()) + ": "}};
+    for (const auto& k : cases) {
+        const size_t at = log.find(k.where);
+        EXPECT_NE(at, std::string::npos) << k.where << "\n" << log;
+        EXPECT_EQ(log.find(k.where, at + 1), std::string::npos) << "one warning: " << k.where << "\n" << log;
+    }
 }
 
 TEST_F(NHttpClientTest, PartialContentGoesToTheFile) {

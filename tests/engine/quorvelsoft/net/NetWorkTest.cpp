@@ -231,6 +231,24 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+// Each failed attempt says where it tried to go.
+TEST_F(NetWorkAgainstStandin, ARefusedConnectIsAWarningNamingHostAndPort) {
+    qvtest::StandinServer server(R"({"refuse":true})");
+    ASSERT_TRUE(server.ok());
+    NetWork* network = makeTransport(server.port());
+    ASSERT_NE(network, nullptr);
+    network->setRetryWait(1);
+    testing::internal::CaptureStdout();
+    network->start();
+    const bool ended = eventually([] { return !g_seen.resultList().empty(); }, 20000);
+    delete network;
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(ended);
+    EXPECT_NE(log.find("NetWork: warning: connect to 127.0.0.1:" + std::to_string(server.port()) + " failed"),
+              std::string::npos)
+        << log;
+}
+
 TEST_F(NetWorkAgainstStandin, ASendThatFailsClosesTheLinkInsteadOfStalling) {
     // The stand-in never reads and keeps a tiny receive buffer, so the
     // client's sends block until their time-out.

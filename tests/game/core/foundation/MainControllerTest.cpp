@@ -222,17 +222,17 @@ TEST_F(Controller, ACompleteRoleInformationIsAnsweredWithItsAcknowledgement) {
     EXPECT_EQ(frames.back().hex, "0c0002000859000000000000");
 }
 
-TEST_F(Controller, ASystemIniWithoutAnAddressIsRepairedInTheSaveArea) {
+// The login server's built-in address is used but not saved: the saved
+// copy is the account service's, and 18701 there would point it at the
+// game server.
+TEST_F(Controller, ASystemIniWithoutAnAddressGivesTheBuiltInLoginServer) {
     ASSERT_TRUE(writeRes("system.ini", "[Win32_Scrren]\nAutoView = true\n"));
     mc->init();
     mc->readServerAddress();
     EXPECT_EQ(quorvel::g_loginInfo->serverHost, "127.0.0.1");
     EXPECT_EQ(quorvel::g_loginInfo->serverPort, 18701);
     qv::IniSimpleToolA saved;
-    ASSERT_EQ(saved.loadFile("save://system.ini"), 0);
-    EXPECT_STREQ(saved.GetValue("IP", "address", ""), "127.0.0.1");
-    EXPECT_STREQ(saved.GetValue("IP", "port", ""), "18701");
-    EXPECT_STREQ(saved.GetValue("Win32_Scrren", "AutoView", ""), "true") << "the rest of the file is kept";
+    EXPECT_NE(saved.loadFile("save://system.ini"), 0);
 
     quorvel::ServerAddressConfig::setBuiltInHost("login.example");
     mc->readServerAddress();

@@ -243,9 +243,16 @@ TEST_F(UpdateSceneTest, RefusedCheckShowsTheServiceMessageAndQuits) {
 TEST_F(UpdateSceneTest, SilenceGivesBox3WithTheTextOfWhatWasRunning) {
     // The version check gets no answer.
     open(R"({"types":{"29":{"do":"silence","seconds":3}}})");
+    testing::internal::CaptureStdout();
     runSeconds(29);
     EXPECT_EQ(box(UpdateScene::kBoxNetwork), nullptr);
     runSeconds(1.5);
+    const std::string log = testing::internal::GetCapturedStdout();
+    // The log says where the unanswered check went.
+    EXPECT_NE(log.find("UpdateScene: warning: the version check at http://127.0.0.1 port " +
+                       std::to_string(standin->port()) + " did not answer in time"),
+              std::string::npos)
+        << log;
     ui::UESurfaceNode* timeout = box(UpdateScene::kBoxNetwork);
     ASSERT_NE(timeout, nullptr);
     EXPECT_EQ(boxText(timeout), "t9/35");

@@ -1,0 +1,100 @@
+#include "support/home/TestHome.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qvtest {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string tmpDir() {
+    const char* tmp = std::getenv("TMPDIR");
+    return tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp";
+}
+
+// A death test's child is this program started again with the parent's
+// environment: it keeps the parent's home, which the parent removes.
+bool inheritedHome() {
+    const char* h = std::getenv("HOME");
+    std::error_code ec;
+    return h != nullptr && std::string(h).rfind(tmpDir() + "/qv-home-", 0) == 0 && fs::is_directory(h, ec);
+}
+
+std::string makeHome() {
+    std::string pattern = tmpDir() + "/qv-home-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (mkdtemp(buffer.data()) == nullptr) {
+        // No private home: an unwritable one still keeps the user's untouched.
+        return "/nonexistent/qv-home";
+    }
+    return buffer.data();
+}
+
+// Tests that left the default save root behind; reported once all have run.
+std::vector<std::string>& offenders() {
+    static std::vector<std::string> s_names;
+    return s_names;
+}
+
+class SaveRootWatch : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo& info) override {
+        if (takeDefaultSaveRoot()) offenders().push_back(std::string(info.test_suite_name()) + "." + info.name());
+    }
+};
+
+class HomeEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override {
+        if (takeDefaultSaveRoot()) offenders().push_back("(outside any test)");
+        for (const std::string& name : offenders())
+            ADD_FAILURE() << name << " wrote into the default save root; give it a save root of its own";
+        offenders().clear();
+    }
+};
+
+struct Home {
+    Home() : owned(!inheritedHome()), path(owned ? makeHome() : std::string(std::getenv("HOME"))) {
+        setenv("HOME", path.c_str(), 1);
+        setenv("XDG_DATA_HOME", (path + "/.local/share").c_str(), 1);
+        ::testing::UnitTest::GetInstance()->listeners().Append(new SaveRootWatch());
+        ::testing::AddGlobalTestEnvironment(new HomeEnvironment());
+    }
+    ~Home() {
+        std::error_code ec;
+        if (owned && path.rfind("/nonexistent", 0) != 0) fs::remove_all(path, ec);
+    }
+    bool owned;
+    std::string path;
+};
+
+Home& home() {
+    static Home s_home;
+    return s_home;
+}
+
+[[maybe_unused]] const bool s_installed = (home(), true);
+
+}  // namespace
+
+const std::string& testHome() { return home().path; }
+
+// Both HOME and XDG_DATA_HOME lead here. A fixed path, so that a test
+// which moved XDG_DATA_HOME elsewhere can never make us remove that place.
+std::string defaultSaveRoot() { return testHome() + "/.local/share/quorvel"; }
+
+bool takeDefaultSaveRoot() {
+    std::error_code ec;
+    const std::string root = defaultSaveRoot();
+    if (!fs::exists(root, ec)) return false;
+    fs::remove_all(root, ec);
+    return true;
+}
+
+}  // namespace qvtest
