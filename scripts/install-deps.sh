@@ -28,6 +28,8 @@ PACKAGES=(
   libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri xvfb
   # stand-in servers and tools; cjpeg writes the sample tree's JPEG pictures
   python3 libjpeg-turbo-progs
+  # the https test makes a self-signed certificate with the openssl command
+  openssl
   # fuzz targets (libFuzzer and its sanitizer runtimes come with clang)
   clang libclang-rt-dev
 )

@@ -49,6 +49,7 @@ Control (paths the client never uses):
         HEADER <name> <value hex>
       and a last line "END"
   POST /__standin/script  -> replaces the script with the JSON body
+With --tls CERT KEY it speaks https (the control paths then too).
 """
 
 import argparse
@@ -342,10 +343,17 @@ def main():
     parser.add_argument("--script", default="{}")
     parser.add_argument("--port", type=int, default=0,
                         help="loopback port to listen on (default: one the kernel chooses)")
+    parser.add_argument("--tls", nargs=2, metavar=("CERT", "KEY"),
+                        help="serve https with this certificate and key (PEM files)")
     args = parser.parse_args()
     STATE = State(json.loads(args.script))
     try:
         server = Server(("127.0.0.1", args.port), Handler)
+        if args.tls:
+            import ssl
+            context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+            context.load_cert_chain(args.tls[0], args.tls[1])
+            server.socket = context.wrap_socket(server.socket, server_side=True)
     except (OSError, OverflowError) as e:
         print("account_service: cannot listen on 127.0.0.1 port %d: %s"
               % (args.port, getattr(e, "strerror", None) or e), file=sys.stderr)

@@ -46,12 +46,20 @@ AccountStandin::AccountStandin(const std::string& scriptJson) {
     if (std::sscanf(m_process.readyLine().c_str(), "READY %u", &port) == 1) m_port = uint16_t(port);
 }
 
+AccountStandin::AccountStandin(const std::string& scriptJson, const std::string& certFile,
+                               const std::string& keyFile)
+    : m_tls(true) {
+    if (!m_process.start("account_service.py", {"--script", scriptJson, "--tls", certFile, keyFile}, true)) return;
+    unsigned port = 0;
+    if (std::sscanf(m_process.readyLine().c_str(), "READY %u", &port) == 1) m_port = uint16_t(port);
+}
+
 AccountStandin::~AccountStandin() { stop(); }
 
 void AccountStandin::stop() { m_process.stop(); }
 
 std::string AccountStandin::url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    return std::string(m_tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(m_port) + path;
 }
 
 bool AccountStandin::fetch(const std::string& method, const std::string& path, const std::string& body,

@@ -37,6 +37,9 @@ public:
     static const char* exponent() { return "65537"; }
 
     explicit AccountStandin(const std::string& scriptJson = "{}");
+    // Serving https with the given PEM certificate and key; url() then names
+    // https, and requests() / setScript() are not available.
+    AccountStandin(const std::string& scriptJson, const std::string& certFile, const std::string& keyFile);
     ~AccountStandin();
 
     bool ok() const { return m_port != 0; }
@@ -57,6 +60,7 @@ private:
 
     StandinProcess m_process;
     uint16_t m_port = 0;
+    bool m_tls = false;
 };
 
 }  // namespace qvtest

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -186,6 +187,22 @@ TEST_F(NHttpClientTest, RedirectedAndCompressedRepliesArriveWhole) {
     std::string saved;
     ASSERT_TRUE(qvtest::QVTestTempDir::readFile(dir.file("moved.bin"), saved));
     EXPECT_EQ(saved, std::string(3200, 'x'));
+}
+
+TEST_F(NHttpClientTest, AnHttpsServiceWhoseCertificateIsNotTrustedIsRefused) {
+    // A self-signed certificate, as a man in the middle would present.
+    qvtest::QVTestTempDir dir;
+    const std::string cert = dir.file("cert.pem"), key = dir.file("key.pem");
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" +
+                             key + "' -out '" + cert + "' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "no openssl command to make a certificate";
+    qvtest::AccountStandin server(R"({"default": {"do": "reply"}})", cert, key);
+    ASSERT_TRUE(server.ok());
+    Collector c;
+    NHttpClient::getInstance()->addRequest(get(server.url("/login"), 1, &c));
+    ASSERT_TRUE(c.waitCount(1, 20000));
+    EXPECT_FALSE(c.all()[0].done);
+    EXPECT_TRUE(c.all()[0].body.empty());
 }
 
 std::atomic<size_t> g_ownWriterBytes{0};
