@@ -87,10 +87,19 @@ def jpeg_picture(path, width, height, rgb):
         raise RuntimeError("cjpeg failed: %s" % result.stderr.decode("utf-8", "replace").strip())
 
 
+BAR_WIDTH = 400
+BAR_HEIGHT = 22
+
+
 def loose_pictures(res):
     """Pictures read with res:// names, loose in the tree."""
-    for n, rgb in zip((20, 21, 22), ((200, 170, 60), (90, 160, 210), (190, 80, 80))):
-        picture(os.path.join(res, "fonts", "%d.png" % n), 64, 16, rgb)
+    # The download bar: its trough (20), the fill the progress timer reveals
+    # (21) and a frame laid over both (22), clear inside so the fill shows.
+    # Wide enough for the percentage and the status text drawn on it.
+    fonts = os.path.join(res, "fonts")
+    picture(os.path.join(fonts, "20.png"), BAR_WIDTH, BAR_HEIGHT, (40, 46, 60))
+    picture(os.path.join(fonts, "21.png"), BAR_WIDTH, BAR_HEIGHT, (60, 150, 90))
+    write(os.path.join(fonts, "22.png"), png_bytes(BAR_WIDTH, BAR_HEIGHT, (0, 0, 0, 0), (200, 170, 60, 255)))
     for n in range(1, 6):
         shade = 40 + 12 * n
         picture(os.path.join(res, "fonts", "loadingbg0%d.png" % n), 256, 160, (shade, shade + 20, 70 + 10 * n))

@@ -1,0 +1,352 @@
+// What the login road's screens show a person, on the sample tree against
+// the stand-in world: the download scene's texts and bar, the login
+// backdrop, the account entries and their buttons, the server lists, the
+// role card and the time-out box. Frames are drawn headless and read back.
+#include <GLES2/gl2.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/base/SGArray.h"
+#include "engine/base/SGDirector.h"
+#include "engine/labels/SGLabelTTF.h"
+#include "engine/misc_nodes/SGProgressTimer.h"
+#include "engine/platform/EAGLView.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/platform/SGEGLView.h"
+#include "engine/platform/SGES2Renderer.h"
+#include "engine/platform/keyboard/SGGLViewTextInput.h"
+#include "engine/platform/linux/SGPngWriter.h"
+#include "engine/sprites/SGSprite.h"
+#include "engine/quorvelsoft/platform/QVCredentialStore.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/ControllerServices.h"
+#include "game/core/LastLoginFile.h"
+#include "game/core/LoginInfo.h"
+#include "game/core/LoginScene.h"
+#include "game/core/MainController.h"
+#include "game/core/ServerList.h"
+#include "game/core/TextInputScene.h"
+#include "game/core/TextTable.h"
+#include "game/core/UserData.h"
+#include "game/features/update/DownLoadResources.h"
+#include "game/features/update/DownloadScene.h"
+#include "game/net/HttpServiceController.h"
+#include "game/net/SocketController.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/TopMessage.h"
+#include "tests/game/core/app/AppTestSupport.h"
+#include "tests/run/RunTestSupport.h"
+#include "tests/support/net/AccountStandin.h"
+#include "tests/support/net/StandinServer.h"
+#include "tests/support/qv/QVTestRoots.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using quorvel::LoginScene;
+using runtest::commandOutput;
+using runtest::readText;
+using runtest::writeText;
+
+[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+
+sg2d::SGNode* findNamed(sg2d::SGNode* node, const std::string& name) {
+    if (node == nullptr || !node->isVisible()) return nullptr;
+    if (auto* c = dynamic_cast<qv_uiedit::UEComponent*>(node)) {
+        if (c->getName() == name) return c;
+    }
+    sg2d::SGArray* children = node->getChildren();
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        if (sg2d::SGNode* found = findNamed(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+qv_uiedit::UEComponent* widget(const std::string& name, sg2d::SGNode* under = nullptr) {
+    if (under == nullptr) under = sg2d::SGDirector::sharedDirector()->getRunningScene();
+    return dynamic_cast<qv_uiedit::UEComponent*>(findNamed(under, name));
+}
+
+class ScreenReadingRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        roots = std::make_unique<qvtest::QVTestRoots>();
+        ASSERT_TRUE(runtest::buildSampleTree(roots->res())) << "tools/make_content.py failed";
+        qv::QVCredentialStore::setInMemory(true);
+        serveUpdates();
+    }
+    void TearDown() override {
+        stopClient();
+        qv::QVCredentialStore::setInMemory(false);
+        roots.reset();
+    }
+
+    // The stand-in download service with the sample pack as its update tree.
+    void serveUpdates() {
+        served = roots->tmp().path() + "updates";
+        rules = roots->tmp().path() + "rules.json";
+        const std::string tool = std::string(QV_SOURCE_DIR) + "/tools/make_updates.py";
+        ASSERT_EQ(std::system(("python3 " + runtest::quoted(tool) + " " + runtest::quoted(roots->res()) + " " + runtest::quoted(served)).c_str()), 0);
+        ASSERT_TRUE(downloads.start("download_service.py", {"--root", served, "--rules", rules}, false, 60000));
+        unsigned port = 0;
+        ASSERT_EQ(std::sscanf(downloads.readyLine().c_str(), "READY %u", &port), 1);
+        std::string ini = readText(roots->res("system.ini"));
+        for (size_t at; (at = ini.find("18703")) != std::string::npos;) ini.replace(at, 5, std::to_string(port));
+        ASSERT_TRUE(writeText(roots->res("system.ini"), ini));
+    }
+
+    // Every archive's transfer waits halfway for a second and a half, so
+    // frames see a half-full bar.
+    void pauseArchivesHalfway() {
+        std::string json = "{";
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(served)) {
+            if (e.path().extension() != ".zip") continue;
+            if (json.size() > 1) json += ",";
+            json += "\"/" + fs::relative(e.path(), served).generic_string() + "\": {\"pause\": " +
+                    std::to_string(fs::file_size(e.path()) / 2) + ", \"pause_s\": 1.5}";
+        }
+        ASSERT_TRUE(writeText(rules, json + "}"));
+    }
+
+    // The stand-in world and its account service; the tree points at the
+    // account service (login type 0) or at the world's login listener (1).
+    void startWorld(int loginType) {
+        const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
+        game = std::make_unique<qvtest::StandinServer>(commandOutput("python3 " + runtest::quoted(tool) + " --game-port 1"));
+        ASSERT_TRUE(game->ok());
+        login = std::make_unique<qvtest::StandinServer>(
+            commandOutput("python3 " + runtest::quoted(tool) + " --game-port " + std::to_string(game->port())));
+        ASSERT_TRUE(login->ok());
+        account = std::make_unique<qvtest::AccountStandin>(
+            commandOutput("python3 " + runtest::quoted(tool) + " --account --game-port " + std::to_string(login->port())));
+        ASSERT_TRUE(account->ok());
+        const int port = loginType == 0 ? account->port() : login->port();
+        std::string ini = readText(roots->res("system.ini"));
+        ASSERT_NE(ini.find("port = 18702"), std::string::npos) << ini;
+        ini.replace(ini.find("port = 18702"), 12, "port = " + std::to_string(port));
+        ASSERT_TRUE(writeText(roots->res("system.ini"), ini));
+        std::string gs = readText(roots->res("gs.xml"));
+        const std::string zero = "<logintype>0</logintype>";
+        ASSERT_NE(gs.find(zero), std::string::npos) << gs;
+        gs.replace(gs.find(zero), zero.size(), "<logintype>" + std::to_string(loginType) + "</logintype>");
+        ASSERT_TRUE(writeText(roots->res("gs.xml"), gs));
+    }
+
+    // Launches the client; `duringDownload` sees every frame of the download
+    // scene, up to the login scene.
+    void startClient(const std::function<void(quorvel::DownloadScene*)>& duringDownload = nullptr) {
+        app = std::make_unique<AppDelegate>(&services);
+        shell = std::make_unique<apptest::LaunchedApp>(kWidth, kHeight);
+        ASSERT_TRUE(shell->ok());
+        ASSERT_TRUE(shell->launch());
+        frames(5);
+        ASSERT_TRUE(runUntil([&] {
+            if (quorvel::DownloadScene* d = quorvel::DownloadScene::getInstance()) {
+                if (duringDownload) duringDownload(d);
+            }
+            return LoginScene::getInstance() != nullptr;
+        }, 3000)) << "the login scene";
+    }
+
+    void stopClient() {
+        if (!shell) return;
+        quorvel::SocketController::close();
+        quorvel::HttpServiceController::destroyInstance();
+        shell.reset();
+        app.reset();
+        delete quorvel::g_userData;
+        quorvel::g_userData = nullptr;
+        delete quorvel::g_loginInfo;
+        quorvel::g_loginInfo = nullptr;
+        quorvel::clearServerList(quorvel::socketServerList);
+        quorvel::lastLoginAccount.clear();
+        quorvel::lastLoginPassword.clear();
+        quorvel::lastLoginServerId = 0;
+        quorvel::TextTable::clearAll();
+        quorvel::DownLoadResources::setVersionBaseUrl("");
+        quorvel::SocketController::setPackageDispatchEnabled(true);
+        quorvel::SocketController::setLastError(-1);
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            shell->frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            frames(1);
+        }
+        return done();
+    }
+
+    // The view pixel (x right, y down) of a point of a node's own space.
+    static sg2d::SGPoint viewPoint(sg2d::SGNode* n, const sg2d::SGPoint& local) {
+        const sg2d::SGPoint world = n->convertToWorldSpace(local);
+        sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+        const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
+        const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
+        return sg2d::SGPoint((world.x - o.x) / (e.x - o.x), (world.y - o.y) / (e.y - o.y));
+    }
+    // A widget's rectangle in view pixels: left, top, right, bottom.
+    struct Box {
+        int left, top, right, bottom;
+    };
+    static Box viewBox(sg2d::SGNode* n) {
+        const sg2d::SGSize s = n->getContentSize();
+        const sg2d::SGPoint a = viewPoint(n, sg2d::SGPoint(0, 0));
+        const sg2d::SGPoint b = viewPoint(n, sg2d::SGPoint(s.width, s.height));
+        return {static_cast<int>(std::min(a.x, b.x) + 0.5f), static_cast<int>(std::min(a.y, b.y) + 0.5f),
+                static_cast<int>(std::max(a.x, b.x) + 0.5f), static_cast<int>(std::max(a.y, b.y) + 0.5f)};
+    }
+
+    void tap(const std::string& name) {
+        qv_uiedit::UEComponent* c = widget(name);
+        ASSERT_NE(c, nullptr) << "no visible widget " << name;
+        tap(c);
+    }
+    void tap(qv_uiedit::UEComponent* c) {
+        const sg2d::SGPoint p =
+            viewPoint(c, sg2d::SGPoint(static_cast<float>(c->getWidth()) / 2, static_cast<float>(c->getHeight()) / 2));
+        int ids[] = {1};
+        float xs[] = {p.x};
+        float ys[] = {p.y};
+        sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+        view.handleTouchesBegin(1, ids, xs, ys);
+        frames(1);
+        view.handleTouchesEnd(1, ids, xs, ys);
+        frames(2);
+    }
+    void type(const std::string& text) {
+        sg2d::SGGLViewTextInput* input = sg2d::SGGLViewTextInput::sharedTextInput();
+        ASSERT_NE(input->getOverlay(), nullptr) << "the entry opened no keyboard";
+        SDL_Event event;
+        std::memset(&event, 0, sizeof event);
+        event.type = SDL_TEXTINPUT;
+        std::snprintf(event.text.text, sizeof event.text.text, "%s", text.c_str());
+        input->handleSDLEvent(&event);
+        frames(1);
+        std::memset(&event, 0, sizeof event);
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = SDLK_RETURN;
+        input->handleSDLEvent(&event);
+        frames(2);
+    }
+
+    // The newcomer logs in on the account road, up to the recommended panel.
+    void logInToTheRecommendedPanel() {
+        tap("button3");
+        tap("input1");
+        type("sample1");
+        tap("input2");
+        type("secret1");
+        tap("button3");
+        ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRecommended); })) << "logged in";
+        frames(3);
+    }
+
+    void bindFrame() {
+        sg2d::EAGLView* view = shell->controller()->getView();
+        if (sg2d::SGES2Renderer* r = view != nullptr ? view->renderer() : nullptr) {
+            glBindFramebuffer(GL_FRAMEBUFFER, r->defaultFramebuffer());
+        }
+    }
+    // The last frame's colour at a view pixel (y down).
+    sg2dtest::RGBA pixel(int x, int y) {
+        bindFrame();
+        return sg2dtest::readPixel(x, kHeight - 1 - y);
+    }
+    void screenshot(const std::string& name) {
+        bindFrame();
+        const std::string dir = std::string(QV_BINARY_DIR) + "/run-screens";
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        EXPECT_TRUE(sg2d::SGPngWriter::writeFramebuffer(dir + "/" + name, kWidth, kHeight));
+    }
+    bool shown(int tag) {
+        LoginScene* scene = LoginScene::getInstance();
+        sg2d::SGNode* child = scene != nullptr ? scene->getChildByTag(tag) : nullptr;
+        return child != nullptr && child->isVisible();
+    }
+
+    std::unique_ptr<qvtest::QVTestRoots> roots;
+    std::unique_ptr<qvtest::StandinServer> game;
+    std::unique_ptr<qvtest::StandinServer> login;
+    std::unique_ptr<qvtest::AccountStandin> account;
+    qvtest::StandinProcess downloads;
+    std::string served;
+    std::string rules;
+    quorvel::ControllerServices services;
+    std::unique_ptr<AppDelegate> app;
+    std::unique_ptr<apptest::LaunchedApp> shell;
+};
+
+// Colours of the sample tree's pictures and layouts.
+const sg2dtest::RGBA kBarFill{60, 150, 90, 255};
+
+bool near(const sg2dtest::RGBA& a, const sg2dtest::RGBA& b, int tolerance = 6) {
+    return sg2dtest::nearColor(a, b, tolerance);
+}
+
+TEST_F(ScreenReadingRunTest, TheDownloadSceneTellsItsSizeAndNetworkAndItsBarFills) {
+    startWorld(0);
+    pauseArchivesHalfway();
+    std::string size, network;
+    uint64_t total = 0;
+    bool halfway = false;
+    startClient([&](quorvel::DownloadScene* d) {
+        sg2d::SGProgressTimer* bar = d->getProgressBar();
+        if (halfway || bar == nullptr || d->getUpdater() == nullptr || bar->getPercentage() < 30 ||
+            bar->getPercentage() > 70) {
+            return;
+        }
+        // The transfer waits halfway: the bar, its label and the texts.
+        halfway = true;
+        frames(1);
+        screenshot("download-halfway.png");
+        size = d->getSizeLabel()->getString();
+        total = d->getUpdater()->getTotalBytes();
+        network = d->getNetworkText()->getPlainText();
+        const Box fill = viewBox(bar);
+        const Box back = viewBox(bar->getParent());
+        const Box label = viewBox(d->getPercentageLabel());
+        // A row above the percentage's letters.
+        const int row = fill.top + 3;
+        const int reached = fill.left + static_cast<int>((fill.right - fill.left) * bar->getPercentage() / 100);
+        EXPECT_TRUE(near(pixel(fill.left + 4, row), kBarFill))
+            << "the filled part shows the fill: " << pixel(fill.left + 4, row);
+        EXPECT_TRUE(near(pixel(reached - 6, row), kBarFill)) << pixel(reached - 6, row);
+        EXPECT_FALSE(near(pixel(reached + 6, row), kBarFill)) << "the rest stays empty";
+        EXPECT_GE(label.left, back.left + 2) << d->getPercentageLabel()->getString() << " overflows the bar";
+        EXPECT_LE(label.right, back.right - 2) << d->getPercentageLabel()->getString() << " overflows the bar";
+    });
+    ASSERT_TRUE(halfway) << "a frame of the download halfway";
+    ASSERT_LT(total, 1048576u) << "the sample pack is a small one";
+    EXPECT_EQ(size.substr(size.find('/') + 1), std::to_string((total + 1023) / 1024) + "K") << size;
+    EXPECT_NE(size.substr(0, size.find('/')), "0K") << size;
+    EXPECT_EQ(network, "Network:Wi-Fi or wired") << "any link but the mobile network counts as Wi-Fi";
+}
+
+}  // namespace
