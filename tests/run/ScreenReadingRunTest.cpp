@@ -304,11 +304,13 @@ protected:
 };
 
 // Colours of the sample tree's pictures and layouts.
+const sg2dtest::RGBA kBackdrop{34, 64, 104, 255};
 const sg2dtest::RGBA kBarFill{60, 150, 90, 255};
 
 bool near(const sg2dtest::RGBA& a, const sg2dtest::RGBA& b, int tolerance = 6) {
     return sg2dtest::nearColor(a, b, tolerance);
 }
+bool white(const sg2dtest::RGBA& c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 
 TEST_F(ScreenReadingRunTest, TheDownloadSceneTellsItsSizeAndNetworkAndItsBarFills) {
     startWorld(0);
@@ -347,6 +349,79 @@ TEST_F(ScreenReadingRunTest, TheDownloadSceneTellsItsSizeAndNetworkAndItsBarFill
     EXPECT_EQ(size.substr(size.find('/') + 1), std::to_string((total + 1023) / 1024) + "K") << size;
     EXPECT_NE(size.substr(0, size.find('/')), "0K") << size;
     EXPECT_EQ(network, "Network:Wi-Fi or wired") << "any link but the mobile network counts as Wi-Fi";
+}
+
+TEST_F(ScreenReadingRunTest, TheCloudsFormOneUnbrokenBandAcrossTheTop) {
+    startWorld(0);
+    startClient();
+    for (int pass = 0; pass < 2; ++pass) {
+        frames(pass == 0 ? 3 : 400);
+        if (pass == 0) screenshot("clouds.png");
+        int bare = 0, firstBare = -1;
+        for (int x = 0; x < kWidth; x += 8) {
+            if (pixel(x, 2).r <= kBackdrop.r + 25) {
+                if (bare++ == 0) firstBare = x;
+            }
+        }
+        EXPECT_EQ(bare, 0) << "no cloud over x " << firstBare << " and " << bare - 1 << " more (pass " << pass << ")";
+    }
+}
+
+TEST_F(ScreenReadingRunTest, ServerEntriesAndAreaTabsShowTheirNames) {
+    startWorld(0);
+    startClient();
+    ASSERT_NO_FATAL_FAILURE(logInToTheRecommendedPanel());
+    screenshot("recommended-named.png");
+    tap("button1");
+    frames(3);
+    screenshot("areas.png");
+    sg2d::SGNode* list = LoginScene::getInstance()->getChildByTag(LoginScene::kTagServerList);
+    ASSERT_NE(list, nullptr);
+    // Every name picture, area tab and the recommended button: white
+    // writing on the picture, and no layout text peeking out beside it.
+    int named = 0;
+    std::function<void(sg2d::SGNode*)> visit = [&](sg2d::SGNode* node) {
+        auto* c = dynamic_cast<qv_uiedit::UEComponent*>(node);
+        if (node == nullptr || !node->isVisible()) return;
+        if (c != nullptr && (c->getName() == "mingzi" || (c->getName() == "dq" && c->getTag() >= 0) ||
+                             c->getName() == "button1")) {
+            const Box b = viewBox(c);
+            int ink = 0;
+            for (int y = b.top; y < b.bottom; ++y) {
+                for (int x = b.left; x < b.right; ++x) ink += white(pixel(x, y)) ? 1 : 0;
+            }
+            EXPECT_GT(ink, 40) << c->getName() << " " << c->getTag() << " shows no name";
+            ++named;
+        }
+        sg2d::SGArray* children = node->getChildren();
+        for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+            visit(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)));
+        }
+    };
+    visit(list);
+    EXPECT_GE(named, 5) << "three entries, the area's tab and the recommended button";
+    // Beside the pictures on the tab and on the recommended button: their
+    // face, no letters of a text the picture was laid over.
+    for (const char* name : {"dq", "button1"}) {
+        qv_uiedit::UEComponent* c = widget(name, list);
+        ASSERT_NE(c, nullptr) << name;
+        sg2d::SGNode* picture = nullptr;
+        sg2d::SGArray* children = c->getChildren();
+        for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+            if (auto* s = dynamic_cast<sg2d::SGSprite*>(children->objectAtIndex(i))) picture = s;
+        }
+        ASSERT_NE(picture, nullptr) << name << " has no name picture";
+        const Box b = viewBox(c);
+        const Box p = viewBox(picture);
+        int letters = 0;
+        for (int y = b.top + 2; y < b.bottom - 2; ++y) {
+            for (int x = b.left + 2; x < b.right - 2; ++x) {
+                const bool onPicture = x >= p.left - 1 && x <= p.right + 1 && y >= p.top - 1 && y <= p.bottom + 1;
+                if (!onPicture && near(pixel(x, y), sg2dtest::RGBA{0, 0, 0, 255}, 60)) ++letters;
+            }
+        }
+        EXPECT_EQ(letters, 0) << name << ": text peeks out beside its picture";
+    }
 }
 
 }  // namespace
