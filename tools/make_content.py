@@ -337,24 +337,26 @@ def account_input(name):
     # The entries are made inside "input1" and "input2".
     childs = [
         label("title", 20, 14, 300, 24, "Log in"),
-        canvas("input1", 100, 60, 260, 32, FIELD),
-        canvas("input2", 100, 110, 260, 32, FIELD),
-        label("text1", 108, 66, 240, 20, "account: 6 or more letters or digits", textColor="ff808080"),
-        label("text2", 108, 116, 240, 20, "password", textColor="ff808080"),
-        label("accountname", 20, 66, 80, 20, "Account"),
-        label("passwordname", 20, 116, 80, 20, "Password"),
-        canvas("tt1", 366, 64, 24, 24),
-        canvas("tt2", 366, 114, 24, 24),
-        canvas("tt3", 100, 92, 300, 18),
-        canvas("tt4", 100, 142, 300, 18),
+        canvas("input1", 100, 50, 260, 32, FIELD),
+        canvas("input2", 100, 112, 260, 32, FIELD),
+        label("text1", 108, 56, 240, 20, "account: 6 or more letters or digits", textColor="ff808080"),
+        label("text2", 108, 118, 240, 20, "password", textColor="ff808080"),
+        label("accountname", 20, 56, 80, 20, "Account"),
+        label("passwordname", 20, 118, 80, 20, "Password"),
+        canvas("tt1", 366, 54, 24, 24),
+        canvas("tt2", 366, 116, 24, 24),
+        # A refused entry's reason is written 5 below the top of its box, a
+        # line high: the box fills the gap up to the next entry.
+        canvas("tt3", 100, 82, 300, 30),
+        canvas("tt4", 100, 144, 300, 30),
         button("button1", 20, 240, 100, 30, "Register", BUTTON_ALT),
         button("button2", 130, 240, 100, 30, "Security", BUTTON_ALT),
         # "button3" logs in; "button4" lies over it while an entry breaks the
         # rule, and tells why instead.
         button("button3", 170, 180, 140, 40, "Log in", ACCENT),
         button("button4", 170, 180, 140, 40, "Log in", ACCENT),
-        button("button5", 350, 240, 50, 30, "Help", BUTTON_ALT),
-        button("button6", 410, 240, 50, 30, "News", BUTTON_ALT),
+        button("button5", 260, 240, 90, 30, "Help", BUTTON_ALT),
+        button("button6", 360, 240, 90, 30, "News", BUTTON_ALT),
     ]
     return root(name, 480, 290, childs)
 

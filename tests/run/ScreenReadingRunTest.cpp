@@ -311,6 +311,7 @@ bool near(const sg2dtest::RGBA& a, const sg2dtest::RGBA& b, int tolerance = 6) {
     return sg2dtest::nearColor(a, b, tolerance);
 }
 bool white(const sg2dtest::RGBA& c) { return c.r > 200 && c.g > 200 && c.b > 200; }
+bool reddish(const sg2dtest::RGBA& c) { return c.r > 150 && c.g < 110 && c.b < 110; }
 
 TEST_F(ScreenReadingRunTest, TheDownloadSceneTellsItsSizeAndNetworkAndItsBarFills) {
     startWorld(0);
@@ -365,6 +366,74 @@ TEST_F(ScreenReadingRunTest, TheCloudsFormOneUnbrokenBandAcrossTheTop) {
         }
         EXPECT_EQ(bare, 0) << "no cloud over x " << firstBare << " and " << bare - 1 << " more (pass " << pass << ")";
     }
+}
+
+TEST_F(ScreenReadingRunTest, HelpAndNewsFitTheirButtonsAndShareOneNoticeThatNamesBoth) {
+    startWorld(0);
+    startClient();
+    tap("button3");
+    frames(2);
+    screenshot("help-news.png");
+    for (const char* name : {"button5", "button6"}) {
+        qv_uiedit::UEComponent* button = widget(name);
+        ASSERT_NE(button, nullptr) << name;
+        const Box b = viewBox(button);
+        const sg2dtest::RGBA face = pixel(b.left + 3, b.top + 3);
+        int first = b.right, last = b.left;
+        for (int x = b.left + 3; x < b.right - 3; ++x) {
+            for (int y = b.top + 3; y < b.bottom - 3; ++y) {
+                if (!near(pixel(x, y), face, 24)) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        ASSERT_LT(first, last) << name << " shows no text";
+        EXPECT_GE(first - b.left, 6) << name << "'s text reaches its left edge";
+        EXPECT_GE(b.right - last, 6) << name << "'s text reaches its right edge";
+    }
+    std::string notices[2];
+    for (int i = 0; i < 2; ++i) {
+        tap(i == 0 ? "button5" : "button6");
+        quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+        ASSERT_NE(top, nullptr);
+        ASSERT_NE(top->getMessageLine(), nullptr) << "no notice after " << i;
+        notices[i] = top->getMessageLine()->getPlainText();
+        frames(400);
+    }
+    EXPECT_EQ(notices[0], notices[1]) << "no help page on this channel: both show one notice";
+    EXPECT_NE(notices[0].find("Help"), std::string::npos) << notices[0];
+    EXPECT_NE(notices[0].find("news"), std::string::npos) << notices[0];
+}
+
+TEST_F(ScreenReadingRunTest, ARefusedAccountsReasonStaysClearOfThePasswordField) {
+    startWorld(0);
+    startClient();
+    tap("button3");
+    tap("input1");
+    type("ab");
+    frames(2);
+    screenshot("account-reason.png");
+    qv_uiedit::UEComponent* reasonBox = widget("tt3");
+    ASSERT_NE(reasonBox, nullptr);
+    ASSERT_NE(reasonBox->getChildrenCount(), 0u) << "the short account is refused with a reason";
+    const Box reason = viewBox(reasonBox);
+    int redRows = 0;
+    for (int y = reason.top; y < reason.bottom; ++y) {
+        for (int x = reason.left; x < reason.right; ++x) {
+            if (reddish(pixel(x, y))) {
+                ++redRows;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(redRows, 8) << "the reason is drawn in its box";
+    const Box field = viewBox(widget("input2"));
+    int redInField = 0;
+    for (int y = field.top; y < field.bottom; ++y) {
+        for (int x = field.left; x < field.right; x += 2) redInField += reddish(pixel(x, y)) ? 1 : 0;
+    }
+    EXPECT_EQ(redInField, 0) << "the reason runs into the password field";
 }
 
 TEST_F(ScreenReadingRunTest, ServerEntriesAndAreaTabsShowTheirNames) {
