@@ -460,7 +460,10 @@ def role_select():
         canvas("text", 10, 10, 120, 30, "ff2c3e58"),
         image("beijing1", 150, 40, 200, 240, "ff3c2c58"),
         image("beijing2", 150, 40, 200, 240, "ff2c583c"),
-        canvas("jiaose", 190, 60, 120, 180),
+        # The card is drawn 50 left of and 10 above this canvas's origin
+        # (picture offsets the original art needs): placed so that a 120 by
+        # 180 card stands in the middle of its 200 by 240 frame.
+        canvas("jiaose", 240, 80, 120, 180),
         scroll("kuang", 150, 40, 200, 240, None, True),
         button("button", 110, 140, 36, 48, "<", BUTTON_ALT),
         button("button2", 354, 140, 36, 48, ">", BUTTON_ALT),
@@ -535,7 +538,10 @@ def text_dialog(name):
 def message_box():
     return root("msgbox", 360, 220, [
         label("title", 20, 10, 320, 28),
-        canvas("neikuang", 20, 44, 320, 110, "ff16202e"),
+        # The message is written from the left edge of "neikuang": the
+        # text box lies inside the drawn panel, clear of its edges.
+        canvas("kuang", 20, 44, 320, 110, "ff16202e"),
+        canvas("neikuang", 36, 52, 288, 94),
         button("msgbox_leftbtn", 30, 170, 110, 36, "OK", ACCENT, visible=False),
         button("msgbox_rightbtn", 220, 170, 110, 36, "Cancel", BUTTON_ALT, visible=False),
         button("msgbox_centerbtn", 125, 170, 110, 36, "OK", ACCENT, visible=False),

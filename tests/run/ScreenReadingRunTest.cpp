@@ -306,6 +306,8 @@ protected:
 // Colours of the sample tree's pictures and layouts.
 const sg2dtest::RGBA kBackdrop{34, 64, 104, 255};
 const sg2dtest::RGBA kBarFill{60, 150, 90, 255};
+const sg2dtest::RGBA kCard{180, 125, 60, 255};
+const sg2dtest::RGBA kMessagePanel{0x16, 0x20, 0x2e, 255};
 
 bool near(const sg2dtest::RGBA& a, const sg2dtest::RGBA& b, int tolerance = 6) {
     return sg2dtest::nearColor(a, b, tolerance);
@@ -491,6 +493,103 @@ TEST_F(ScreenReadingRunTest, ServerEntriesAndAreaTabsShowTheirNames) {
         }
         EXPECT_EQ(letters, 0) << name << ": text peeks out beside its picture";
     }
+}
+
+TEST_F(ScreenReadingRunTest, TheRoleCardStandsInsideItsFrame) {
+    startWorld(0);
+    startClient();
+    ASSERT_NO_FATAL_FAILURE(logInToTheRecommendedPanel());
+    sg2d::SGNode* single = findNamed(LoginScene::getInstance()->getChildByTag(LoginScene::kTagRecommended), "nk5");
+    ASSERT_NE(single, nullptr);
+    tap(widget("fuwuqi", single));
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << "the role selection";
+    frames(3);
+    screenshot("role-card.png");
+    qv_uiedit::UEComponent* frame = widget("beijing1");
+    if (frame == nullptr) frame = widget("beijing2");
+    ASSERT_NE(frame, nullptr);
+    qv_uiedit::UEComponent* holder = widget("jiaose");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->getChildrenCount(), 1u) << "the card";
+    const Box f = viewBox(frame);
+    const Box card = viewBox(static_cast<sg2d::SGNode*>(holder->getChildren()->objectAtIndex(0)));
+    EXPECT_GE(card.left, f.left);
+    EXPECT_LE(card.right, f.right);
+    EXPECT_GE(card.top, f.top);
+    EXPECT_LE(card.bottom, f.bottom);
+    const int middle = (card.top + card.bottom) / 2;
+    EXPECT_TRUE(near(pixel((card.left + card.right) / 2, middle), kCard)) << "the card is drawn";
+    EXPECT_FALSE(near(pixel(f.left - 3, middle), kCard)) << "the card reaches out of its frame";
+
+    // The chosen server's name picture: upright, in its box.
+    qv_uiedit::UEComponent* serverBox = widget("text");
+    ASSERT_NE(serverBox, nullptr);
+    ASSERT_EQ(serverBox->getChildrenCount(), 1u);
+    auto* picture = static_cast<sg2d::SGNode*>(serverBox->getChildren()->objectAtIndex(0));
+    const float h = picture->getContentSize().height;
+    EXPECT_GT(viewPoint(picture, sg2d::SGPoint(0, 0)).y, viewPoint(picture, sg2d::SGPoint(0, h)).y)
+        << "the picture's bottom row is drawn above its top row";
+    const Box named = viewBox(picture);
+    const Box holderBox = viewBox(serverBox);
+    EXPECT_GE(named.top, holderBox.top - 1);
+    EXPECT_LE(named.bottom, holderBox.bottom + 1) << "the name hangs out of its box";
+}
+
+// Connections to it are taken by the kernel and never answered.
+class SilentListener {
+public:
+    SilentListener() {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&a), n) == 0 && ::listen(fd, 8) == 0 &&
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+            port = ntohs(a.sin_port);
+    }
+    ~SilentListener() { ::close(fd); }
+    int fd = -1;
+    uint16_t port = 0;
+};
+
+TEST_F(ScreenReadingRunTest, TheTimeOutBoxKeepsItsTextOffThePanelsEdge) {
+    SilentListener silent;
+    ASSERT_NE(silent.port, 0);
+    std::string ini = readText(roots->res("system.ini"));
+    ASSERT_NE(ini.find("port = 18702"), std::string::npos) << ini;
+    ini.replace(ini.find("port = 18702"), 12, "port = " + std::to_string(silent.port));
+    ASSERT_TRUE(writeText(roots->res("system.ini"), ini));
+    app = std::make_unique<AppDelegate>(&services);
+    shell = std::make_unique<apptest::LaunchedApp>(kWidth, kHeight);
+    ASSERT_TRUE(shell->ok());
+    ASSERT_TRUE(shell->launch());
+    // The version check goes unanswered: the box that says so.
+    // The check waits 30 seconds of real time.
+    const bool boxShown = runUntil([&] { return widget("neikuang") != nullptr; }, 20000);
+    screenshot("timeout-box.png");
+    ASSERT_TRUE(boxShown) << "the time-out box";
+    frames(3);
+    screenshot("timeout-box.png");
+    qv_uiedit::UEComponent* text = widget("neikuang");
+    sg2d::SGNode* box = text->getParent();
+    ASSERT_NE(box, nullptr);
+    // The drawn panel under the text: the box's widest dark panel.
+    const Box t = viewBox(text);
+    const int middle = (t.top + t.bottom) / 2;
+    int panelLeft = t.left;
+    while (panelLeft > 0 && near(pixel(panelLeft - 1, middle), kMessagePanel, 10)) --panelLeft;
+    int firstInk = -1;
+    for (int x = panelLeft; x < t.right && firstInk < 0; ++x) {
+        for (int y = t.top; y < t.bottom; ++y) {
+            if (white(pixel(x, y))) {
+                firstInk = x;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(firstInk, 0) << "the box shows its text";
+    EXPECT_GE(firstInk - panelLeft, 10) << "the text hugs the panel's left edge";
 }
 
 }  // namespace
