@@ -14,9 +14,10 @@ the clouds, and the string tables of txt/ copied from
 tools/content/pack/. The pack's source folder is left in --pack-source
 (default: a temporary folder removed afterwards).
 
-Every picture is a plain solid colour with a darker one-pixel frame; every
-layout is made of plain coloured panels. Running it twice gives the same
-bytes.
+Every picture is a plain solid colour with a darker one-pixel frame (the
+name pictures of servers and areas add their name in a small built-in
+font; the clouds are soft unframed bands); every layout is made of plain
+coloured panels. Running it twice gives the same bytes.
 """
 
 import math
