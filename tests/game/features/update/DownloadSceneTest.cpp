@@ -11,6 +11,7 @@
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/misc_nodes/SGProgressTimer.h"
 #include "engine/quorvelsoft/io/FileControl.h"
+#include "engine/quorvelsoft/net/NHttpClient.h"
 #include "engine/sprites/SGSprite.h"
 #include "game/core/MyTexture2DManager.h"
 #include "game/features/update/DownLoadResources.h"
@@ -181,7 +182,13 @@ protected:
 
 TEST_F(DownloadSceneTest, OnWiFiTheDownloadRunsMountsAndLeadsToLogin) {
     prepareUpdater(servePack("p1"));
+    // No transfer has measured a speed yet.
+    qv::NHttpClient::destroyInstance();
+    quorvel::UITextLookup::set(&templatedText);
     open();
+    ASSERT_NE(download->getTimeText(), nullptr);
+    EXPECT_EQ(download->getTimeText()->getPlainText(), "left --") << "no time to tell without a speed";
+    quorvel::UITextLookup::set(&widgettest::fixedText);
     EXPECT_EQ(DownloadScene::getInstance(), download);
     EXPECT_TRUE(download->isDownloadStarted());
     EXPECT_EQ(tip(), nullptr);
