@@ -87,6 +87,8 @@ qv_uiedit::UEComponent* widget(const std::string& name, sg2d::SGNode* under = nu
     return dynamic_cast<qv_uiedit::UEComponent*>(findNamed(under, name));
 }
 
+bool white(const sg2dtest::RGBA& c) { return c.r > 200 && c.g > 200 && c.b > 200; }
+
 class ScreenReadingRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -278,6 +280,14 @@ protected:
         bindFrame();
         return sg2dtest::readPixel(x, kHeight - 1 - y);
     }
+    // The white (written) pixels of the last frame in a box.
+    int whitePixels(const Box& b) {
+        int n = 0;
+        for (int y = b.top; y < b.bottom; ++y) {
+            for (int x = b.left; x < b.right; ++x) n += white(pixel(x, y)) ? 1 : 0;
+        }
+        return n;
+    }
     void screenshot(const std::string& name) {
         bindFrame();
         const std::string dir = std::string(QV_BINARY_DIR) + "/run-screens";
@@ -312,7 +322,6 @@ const sg2dtest::RGBA kMessagePanel{0x16, 0x20, 0x2e, 255};
 bool near(const sg2dtest::RGBA& a, const sg2dtest::RGBA& b, int tolerance = 6) {
     return sg2dtest::nearColor(a, b, tolerance);
 }
-bool white(const sg2dtest::RGBA& c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 bool reddish(const sg2dtest::RGBA& c) { return c.r > 150 && c.g < 110 && c.b < 110; }
 
 TEST_F(ScreenReadingRunTest, TheDownloadSceneTellsItsSizeAndNetworkAndItsBarFills) {
@@ -456,12 +465,7 @@ TEST_F(ScreenReadingRunTest, ServerEntriesAndAreaTabsShowTheirNames) {
         if (node == nullptr || !node->isVisible()) return;
         if (c != nullptr && (c->getName() == "mingzi" || (c->getName() == "dq" && c->getTag() >= 0) ||
                              c->getName() == "button1")) {
-            const Box b = viewBox(c);
-            int ink = 0;
-            for (int y = b.top; y < b.bottom; ++y) {
-                for (int x = b.left; x < b.right; ++x) ink += white(pixel(x, y)) ? 1 : 0;
-            }
-            EXPECT_GT(ink, 40) << c->getName() << " " << c->getTag() << " shows no name";
+            EXPECT_GT(whitePixels(viewBox(c)), 40) << c->getName() << " " << c->getTag() << " shows no name";
             ++named;
         }
         sg2d::SGArray* children = node->getChildren();
@@ -493,6 +497,24 @@ TEST_F(ScreenReadingRunTest, ServerEntriesAndAreaTabsShowTheirNames) {
         }
         EXPECT_EQ(letters, 0) << name << ": text peeks out beside its picture";
     }
+}
+
+// The socket road's list draws the same name pictures.
+TEST_F(ScreenReadingRunTest, TheSocketRoadsServerEntryShowsItsName) {
+    startWorld(1);
+    startClient();
+    tap("button3");
+    tap("input1");
+    type("sample1");
+    tap("input2");
+    type("secret1");
+    tap("button3");
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << "the server list";
+    frames(3);
+    screenshot("servers-socket.png");
+    qv_uiedit::UEComponent* name = widget("mingzi", LoginScene::getInstance()->getChildByTag(LoginScene::kTagServerList));
+    ASSERT_NE(name, nullptr);
+    EXPECT_GT(whitePixels(viewBox(name)), 40) << "the entry shows no name";
 }
 
 TEST_F(ScreenReadingRunTest, TheRoleCardStandsInsideItsFrame) {
