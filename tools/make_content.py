@@ -14,11 +14,13 @@ the clouds, and the string tables of txt/ copied from
 tools/content/pack/. The pack's source folder is left in --pack-source
 (default: a temporary folder removed afterwards).
 
-Every picture is a plain solid colour with a darker one-pixel frame; every
-layout is made of plain coloured panels. Running it twice gives the same
-bytes.
+Every picture is a plain solid colour with a darker one-pixel frame (the
+name pictures of servers and areas add their name in a small built-in
+font; the clouds are soft unframed bands); every layout is made of plain
+coloured panels. Running it twice gives the same bytes.
 """
 
+import math
 import os
 import shutil
 import struct
@@ -30,6 +32,9 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import make_pack  # noqa: E402
+
+sys.path.insert(0, os.path.join(HERE, "standin"))
+import world  # noqa: E402  (the sample world's servers name the name pictures)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -87,10 +92,19 @@ def jpeg_picture(path, width, height, rgb):
         raise RuntimeError("cjpeg failed: %s" % result.stderr.decode("utf-8", "replace").strip())
 
 
+BAR_WIDTH = 400
+BAR_HEIGHT = 22
+
+
 def loose_pictures(res):
     """Pictures read with res:// names, loose in the tree."""
-    for n, rgb in zip((20, 21, 22), ((200, 170, 60), (90, 160, 210), (190, 80, 80))):
-        picture(os.path.join(res, "fonts", "%d.png" % n), 64, 16, rgb)
+    # The download bar: its trough (20), the fill the progress timer reveals
+    # (21) and a frame laid over both (22), clear inside so the fill shows.
+    # Wide enough for the percentage and the status text drawn on it.
+    fonts = os.path.join(res, "fonts")
+    picture(os.path.join(fonts, "20.png"), BAR_WIDTH, BAR_HEIGHT, (40, 46, 60))
+    picture(os.path.join(fonts, "21.png"), BAR_WIDTH, BAR_HEIGHT, (60, 150, 90))
+    write(os.path.join(fonts, "22.png"), png_bytes(BAR_WIDTH, BAR_HEIGHT, (0, 0, 0, 0), (200, 170, 60, 255)))
     for n in range(1, 6):
         shade = 40 + 12 * n
         picture(os.path.join(res, "fonts", "loadingbg0%d.png" % n), 256, 160, (shade, shade + 20, 70 + 10 * n))
@@ -103,19 +117,20 @@ def pack_pictures(src):
     small = os.path.join(ui, "small_picture")
     big = os.path.join(ui, "big_picture")
     for n in range(4):
-        picture(os.path.join(src, "maininterface", "cloud%d.png" % n), 160, 20, (230, 236, 244), 140)
-    # Server name pictures: "ss" normal, "sv" open, "si" in maintenance.
-    for n in range(0, 5):
-        picture(os.path.join(small, "ss%d.png" % n), 96, 24, (70, 140, 90))
-        picture(os.path.join(small, "sv%d.png" % n), 96, 24, (70, 150, 200))
-        picture(os.path.join(small, "si%d.png" % n), 96, 24, (130, 130, 130))
+        write(os.path.join(src, "maininterface", "cloud%d.png" % n), cloud_png(n))
+    # Server name pictures: "ss" normal, "sv" open, "si" in maintenance. The
+    # screens show a server's name only as its picture: each one carries
+    # the name of the sample world's server with that picture number.
+    folders = [small] + [os.path.join(small, "area_%d" % area) for area in range(0, 4)]
+    for folder in folders:
+        for n in range(0, 5):
+            name = server_picture_name(n)
+            write(os.path.join(folder, "ss%d.png" % n), text_png(96, 24, name, (70, 140, 90)))
+            write(os.path.join(folder, "sv%d.png" % n), text_png(96, 24, name, (70, 150, 200)))
+            write(os.path.join(folder, "si%d.png" % n), text_png(96, 24, name, (130, 130, 130)))
     for area in range(0, 4):
         folder = os.path.join(small, "area_%d" % area)
-        picture(os.path.join(folder, "sq1.png"), 80, 28, (150, 110, 60))
-        for n in range(0, 5):
-            picture(os.path.join(folder, "ss%d.png" % n), 96, 24, (70, 140, 90))
-            picture(os.path.join(folder, "sv%d.png" % n), 96, 24, (70, 150, 200))
-            picture(os.path.join(folder, "si%d.png" % n), 96, 24, (130, 130, 130))
+        write(os.path.join(folder, "sq1.png"), text_png(80, 28, "AREA %d" % area, (150, 110, 60)))
     picture(os.path.join(small, "a16.png"), 20, 20, (60, 200, 60))
     picture(os.path.join(small, "a17.png"), 20, 20, (220, 60, 60))
     # Role cards, one per profession family, race and gender.
@@ -132,6 +147,105 @@ def pack_pictures(src):
     for n in range(56, 60):
         picture(os.path.join(big, "bui", "zjm%d.png" % n), 40, 40, (200, 150, 100))
     picture(os.path.join(big, "a69.png"), 100, 24, (90, 90, 120))
+
+
+# --- written names and clouds -------------------------------------------------
+
+# A 5x7 capital font: enough to write the names the name pictures stand for.
+GLYPHS = {
+    "A": ".###.#...##...#######...##...##...#", "B": "####.#...##...#####.#...##...#####.",
+    "C": ".###.#...##....#....#....#...#.###.", "D": "####.#...##...##...##...##...#####.",
+    "E": "######....#....####.#....#....#####", "F": "######....#....####.#....#....#....",
+    "G": ".###.#...##....#.####...##...#.####", "H": "#...##...##...#######...##...##...#",
+    "I": ".###...#....#....#....#....#...###.", "J": "..###...#....#....#....#.#..#..##..",
+    "K": "#...##..#.#.#..##...#.#..#..#.#...#", "L": "#....#....#....#....#....#....#####",
+    "M": "#...###.###.#.##.#.##...##...##...#", "N": "#...##...###..##.#.##..###...##...#",
+    "O": ".###.#...##...##...##...##...#.###.", "P": "####.#...##...#####.#....#....#....",
+    "Q": ".###.#...##...##...##.#.##..#..##.#", "R": "####.#...##...#####.#.#..#..#.#...#",
+    "S": ".#####....#.....###.....#....#####.", "T": "#####..#....#....#....#....#....#..",
+    "U": "#...##...##...##...##...##...#.###.", "V": "#...##...##...##...##...#.#.#...#..",
+    "W": "#...##...##...##.#.##.#.##.#.#.#.#.", "X": "#...##...#.#.#...#...#.#.#...##...#",
+    "Y": "#...##...#.#.#...#....#....#....#..", "Z": "#####....#...#...#...#...#....#####",
+    "0": ".###.#...##..###.#.###..##...#.###.", "1": "..#...##....#....#....#....#...###.",
+    "2": ".###.#...#....#...#...#...#...#####", "3": "####.....#....#.###.....#....#####.",
+    "4": "...#...##..#.#.#..#.#####...#....#.", "5": "######....####.....#....##...#.###.",
+    "6": "..##..#...#....####.#...##...#.###.", "7": "#####....#...#...#...#....#....#...",
+    "8": ".###.#...##...#.###.#...##...#.###.", "9": ".###.#...##...#.####....#...#..##..",
+    " ": "." * 35,
+}
+
+
+def server_picture_name(number):
+    """The name of the sample world's server drawn with that picture number."""
+    for _server_id, _state, name, _mark, picture_number in world.SERVERS:
+        if picture_number == number:
+            return name.upper()
+    return "SERVER %d" % number
+
+
+def text_png(width, height, text, rgb, ink=(255, 255, 255)):
+    """A framed solid picture with `text` written across its middle, each
+    font pixel drawn as a square as large as the picture allows."""
+    text = "".join(c for c in text.upper() if c in GLYPHS)
+    fill = tuple(rgb) + (255,)
+    edge = darker(fill)
+    pixels = [[edge if y in (0, height - 1) or x in (0, width - 1) else fill for x in range(width)]
+              for y in range(height)]
+    if text:
+        size = max(1, min((height - 6) // 7, (width - 6) // (6 * len(text) - 1)))
+        left = (width - size * (6 * len(text) - 1)) // 2
+        top = (height - 7 * size) // 2
+        for i, c in enumerate(text):
+            glyph = GLYPHS[c]
+            for row in range(7):
+                for col in range(5):
+                    if glyph[row * 5 + col] != "#":
+                        continue
+                    for dy in range(size):
+                        for dx in range(size):
+                            x = left + (i * 6 + col) * size + dx
+                            y = top + row * size + dy
+                            if 0 <= x < width and 0 <= y < height:
+                                pixels[y][x] = tuple(ink) + (255,)
+    return rgba_png(width, height, pixels)
+
+
+# Wider than the picture-space width of any window the client opens (the
+# backdrop's 480 rows high times the widest aspect).
+CLOUD_WIDTH = 1280
+
+
+def cloud_png(band):
+    """One band of cloud: soft white puffs along the top edge, fading out
+    downwards, no frame. The band repeats seamlessly from its right edge to
+    its left and is wider than any screen, so two copies side by side cover
+    the whole width."""
+    width, height = CLOUD_WIDTH, 24 + 6 * band
+    pixels = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            a = 2 * math.pi * x / width
+            # Whole numbers of waves across the band keep its two ends alike.
+            reach = 0.55 + 0.25 * math.sin(a * (5 + band) + band) + 0.15 * math.sin(a * (13 + 2 * band))
+            depth = y / float(height)
+            alpha = 0.0 if depth > reach else 1.0 - (depth / reach) ** 2
+            row.append((244, 247, 252, int(170 * alpha)))
+        pixels.append(row)
+    return rgba_png(width, height, pixels)
+
+
+def rgba_png(width, height, pixels):
+    """A PNG of rows of RGBA tuples."""
+    raw = b"".join(b"\x00" + b"".join(bytes(p) for p in row) for row in pixels)
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    ihdr = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 # --- layouts ----------------------------------------------------------------
@@ -224,24 +338,26 @@ def account_input(name):
     # The entries are made inside "input1" and "input2".
     childs = [
         label("title", 20, 14, 300, 24, "Log in"),
-        canvas("input1", 100, 60, 260, 32, FIELD),
-        canvas("input2", 100, 110, 260, 32, FIELD),
-        label("text1", 108, 66, 240, 20, "account: 6 or more letters or digits", textColor="ff808080"),
-        label("text2", 108, 116, 240, 20, "password", textColor="ff808080"),
-        label("accountname", 20, 66, 80, 20, "Account"),
-        label("passwordname", 20, 116, 80, 20, "Password"),
-        canvas("tt1", 366, 64, 24, 24),
-        canvas("tt2", 366, 114, 24, 24),
-        canvas("tt3", 100, 92, 300, 18),
-        canvas("tt4", 100, 142, 300, 18),
+        canvas("input1", 100, 50, 260, 32, FIELD),
+        canvas("input2", 100, 112, 260, 32, FIELD),
+        label("text1", 108, 56, 240, 20, "account: 6 or more letters or digits", textColor="ff808080"),
+        label("text2", 108, 118, 240, 20, "password", textColor="ff808080"),
+        label("accountname", 20, 56, 80, 20, "Account"),
+        label("passwordname", 20, 118, 80, 20, "Password"),
+        canvas("tt1", 366, 54, 24, 24),
+        canvas("tt2", 366, 116, 24, 24),
+        # A refused entry's reason is written 5 below the top of its box, a
+        # line high: the box fills the gap up to the next entry.
+        canvas("tt3", 100, 82, 300, 30),
+        canvas("tt4", 100, 144, 300, 30),
         button("button1", 20, 240, 100, 30, "Register", BUTTON_ALT),
         button("button2", 130, 240, 100, 30, "Security", BUTTON_ALT),
         # "button3" logs in; "button4" lies over it while an entry breaks the
         # rule, and tells why instead.
         button("button3", 170, 180, 140, 40, "Log in", ACCENT),
         button("button4", 170, 180, 140, 40, "Log in", ACCENT),
-        button("button5", 350, 240, 50, 30, "Help", BUTTON_ALT),
-        button("button6", 410, 240, 50, 30, "News", BUTTON_ALT),
+        button("button5", 260, 240, 90, 30, "Help", BUTTON_ALT),
+        button("button6", 360, 240, 90, 30, "News", BUTTON_ALT),
     ]
     return root(name, 480, 290, childs)
 
@@ -286,13 +402,15 @@ def area_server_list():
     return root("ui_fuwuqiliebiao", 720, 440, [
         label("title", 20, 10, 300, 24, "Servers"),
         scroll("framebody", 10, 40, 120, 340, "ff16202e"),
-        toggle("dq", 10, 40, 100, 36, "Area"),
+        # The tab, the recommended and the last-login button show a name
+        # picture over their middle: text of their own would peek out.
+        toggle("dq", 10, 40, 100, 36, ""),
         scroll("framebody1", 140, 40, 570, 340, "ff16202e"),
         file_node("1", 140, 140, 270, 70, "denglu_ui/ui_fuwuqi_weihu.gui.xml"),
         file_node("2", 140, 140, 270, 70, "denglu_ui/ui_fuwuqi_open.gui.xml"),
-        button("button1", 10, 390, 120, 36, "Recommended"),
+        button("button1", 10, 390, 120, 36, ""),
         image("tuijian", 140, 392, 32, 32, ACCENT),
-        button("button2", 180, 390, 120, 36, "Last login"),
+        button("button2", 180, 390, 120, 36, ""),
         label("shangcidengl", 310, 398, 260, 20, ""),
         button("close", 680, 4, 36, 28, "X", BUTTON_ALT),
         button("but1", 590, 390, 120, 36, "Enter", ACCENT),
@@ -343,7 +461,10 @@ def role_select():
         canvas("text", 10, 10, 120, 30, "ff2c3e58"),
         image("beijing1", 150, 40, 200, 240, "ff3c2c58"),
         image("beijing2", 150, 40, 200, 240, "ff2c583c"),
-        canvas("jiaose", 190, 60, 120, 180),
+        # The card is drawn 50 left of and 10 above this canvas's origin
+        # (picture offsets the original art needs): placed so that a 120 by
+        # 180 card stands in the middle of its 200 by 240 frame.
+        canvas("jiaose", 240, 80, 120, 180),
         scroll("kuang", 150, 40, 200, 240, None, True),
         button("button", 110, 140, 36, 48, "<", BUTTON_ALT),
         button("button2", 354, 140, 36, 48, ">", BUTTON_ALT),
@@ -420,7 +541,10 @@ def text_dialog(name):
 def message_box():
     return root("msgbox", 360, 220, [
         label("title", 20, 10, 320, 28),
-        canvas("neikuang", 20, 44, 320, 110, "ff16202e"),
+        # The message is written from the left edge of "neikuang": the
+        # text box lies inside the drawn panel, clear of its edges.
+        canvas("kuang", 20, 44, 320, 110, "ff16202e"),
+        canvas("neikuang", 36, 52, 288, 94),
         button("msgbox_leftbtn", 30, 170, 110, 36, "OK", ACCENT, visible=False),
         button("msgbox_rightbtn", 220, 170, 110, 36, "Cancel", BUTTON_ALT, visible=False),
         button("msgbox_centerbtn", 125, 170, 110, 36, "OK", ACCENT, visible=False),

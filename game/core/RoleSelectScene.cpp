@@ -101,6 +101,9 @@ bool RoleSelectScene::init(const std::vector<RoleListEntry>& list) {
                                                             static_cast<int>(g_loginInfo->areaId),
                                                             static_cast<int>(g_loginInfo->serverPicture));
             if (ui::UIContainer* picture = ui::UIContainer::createWithImage(path.c_str())) {
+                // Flipped like every picture in a layout (y grows downward),
+                // or the server's name reads upside down.
+                picture->setScaleY(-1);
                 picture->setPosition(sg2d::SGPoint(0, picture->getContentSize().height));
                 area->addChild(picture);
             }

@@ -10,6 +10,7 @@ Per-path behaviour comes from a JSON file (--rules), re-read on each request:
   {"/updates_png/all/a.mpq.zip": {"fail": 500},
    "/x": {"cut": 100},                   # announce the length, send 100 bytes, close
    "/y": {"stall": 100, "stall_s": 2},   # send 100 bytes, go silent, then close
+   "/p": {"pause": 100, "pause_s": 2},   # send 100 bytes, go silent, then the rest
    "/z": {"ignore_range": true}}         # always 200 with the whole file
 A rule with "times": n applies to the first n requests of that path only.
 
@@ -108,6 +109,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.flush()
             time.sleep(float(rule.get("stall_s", 2)))
             self.close_connection = True
+            return
+        if "pause" in rule:
+            self.wfile.write(body[: int(rule["pause"])])
+            self.wfile.flush()
+            time.sleep(float(rule.get("pause_s", 2)))
+            self.wfile.write(body[int(rule["pause"]):])
             return
         self.wfile.write(body)
 

@@ -209,7 +209,7 @@ void DownloadScene::showProgress(float fraction) {
     const uint64_t total = updater != nullptr ? updater->getTotalBytes() : 0;
     const uint64_t done = updater != nullptr ? updater->getDownloadedBytes() : 0;
     if (sizeLabel != nullptr) sizeLabel->setString(UpdateScreens::sizeText(done, total).c_str());
-    if (timeText != nullptr && updater != nullptr) fill(timeText, UpdateScreens::asMarkup(UpdateScreens::remainingTimeText(updater->getRemainingSeconds())));
+    if (timeText != nullptr && updater != nullptr) fill(timeText, UpdateScreens::timeLeftMarkup(updater->getRemainingSeconds(), currentSpeed()));
     const int kind = UpdateScreens::networkType();
     if (speedText != nullptr) fill(speedText, UpdateScreens::speedLine(currentSpeed()));
     if (mobileWarning != nullptr) {
@@ -284,7 +284,7 @@ void DownloadScene::buildProgressElements() {
     }
     timeText = TextShow::create(static_cast<int>(w / 2), 0, kBlack);
     if (timeText != nullptr) {
-        if (updater != nullptr) fill(timeText, UpdateScreens::asMarkup(UpdateScreens::remainingTimeText(updater->getRemainingSeconds())));
+        if (updater != nullptr) fill(timeText, UpdateScreens::timeLeftMarkup(updater->getRemainingSeconds(), currentSpeed()));
         timeText->setPosition(sg2d::SGPoint(w / 2 + 160, h - 65));
         addChild(timeText);
     }

@@ -246,7 +246,7 @@ void SlicedDownloadScene::showDownloading(float dt) {
     if (sizeLabel != nullptr) {
         sizeLabel->setString(UpdateScreens::sizeText(downloader->getDownloadedBytes(), downloader->getTotalBytes()).c_str());
     }
-    fill(timeText, UpdateScreens::asMarkup(UpdateScreens::remainingTimeText(downloader->getRemainingSeconds())));
+    fill(timeText, UpdateScreens::timeLeftMarkup(downloader->getRemainingSeconds(), currentSpeed()));
     fill(speedText, UpdateScreens::speedLine(currentSpeed()));
     const int kind = UpdateScreens::networkType();
     if (mobileWarning != nullptr) {

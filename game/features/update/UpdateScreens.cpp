@@ -99,6 +99,11 @@ std::string UpdateScreens::remainingTimeText(int seconds) {
     return qv::formatPlaceholders(text(15, 7), std::to_string(number) + text(15, unit));
 }
 
+std::string UpdateScreens::timeLeftMarkup(int seconds, double bytesPerSecond) {
+    if (bytesPerSecond <= 0.0) return asMarkup(qv::formatPlaceholders(text(15, 7), std::string("--")));
+    return asMarkup(remainingTimeText(seconds));
+}
+
 int UpdateScreens::remainingSeconds(uint64_t bytesLeft, double bytesPerSecond) {
     if (bytesPerSecond <= 0.0) return kRemainingWithoutSpeed;
     const double seconds = static_cast<double>(bytesLeft) / bytesPerSecond;
@@ -130,6 +135,11 @@ std::string UpdateScreens::networkLine(int kind) {
 }
 
 std::string UpdateScreens::sizeText(uint64_t downloaded, uint64_t total) {
+    if (total < kMegabyte) {
+        // Whole megabytes would read "0M/0M" for a small pack.
+        auto kilobytes = [](uint64_t bytes) { return std::to_string((bytes + 1023) / 1024); };
+        return kilobytes(downloaded) + "K/" + kilobytes(total) + "K";
+    }
     return std::to_string(downloaded / kMegabyte) + "M/" + std::to_string(total / kMegabyte) + "M";
 }
 

@@ -56,6 +56,9 @@ public:
     // 9 minutes, 10 hours), and the whole line (text 15/7).
     static void splitRemaining(int seconds, int& number, int& unitEntry);
     static std::string remainingTimeText(int seconds);
+    // The time line as markup: the remaining time, or "--" in its place
+    // while no speed has been measured (the 1860 seconds are no estimate).
+    static std::string timeLeftMarkup(int seconds, double bytesPerSecond);
     // A table text as one rich-text run: the text component takes a single
     // root element, and the table's own markup stays valid inside it.
     static std::string asMarkup(const std::string& tableText) { return "<f>" + tableText + "</f>"; }
@@ -69,7 +72,8 @@ public:
     static std::string speedLine(double bytesPerSecond);
     // Mobile network (2): text 15/27 in red; any other kind 15/26 in green.
     static std::string networkLine(int kind);
-    // "3M/10M" of the byte counts.
+    // "3M/10M" of the byte counts; kilobytes, rounded up ("293K/293K"),
+    // while the total is below one megabyte.
     static std::string sizeText(uint64_t downloaded, uint64_t total);
     // "< 1M" below one megabyte, else whole megabytes and "M".
     static std::string remainingSizeText(uint64_t bytesLeft);

@@ -11,6 +11,7 @@
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/misc_nodes/SGProgressTimer.h"
 #include "engine/quorvelsoft/io/FileControl.h"
+#include "engine/quorvelsoft/net/NHttpClient.h"
 #include "engine/sprites/SGSprite.h"
 #include "game/core/MyTexture2DManager.h"
 #include "game/features/update/DownLoadResources.h"
@@ -68,12 +69,24 @@ TEST(DownloadProgressText, RemainingTimeSpeedAndSizes) {
     EXPECT_EQ(UpdateScreens::remainingSizeText(1048575), "< 1M");
     EXPECT_EQ(UpdateScreens::remainingSizeText(1048576), "1M");
     EXPECT_EQ(UpdateScreens::remainingSizeText((4ull << 30) + 1048576), "4097M");
-    EXPECT_EQ(UpdateScreens::sizeText(3 * 1048576 + 5, 10 * 1048576), "3M/10M");
-    EXPECT_EQ(UpdateScreens::sizeText(5ull << 30, 6ull << 30), "5120M/6144M");
+    struct Size {
+        uint64_t done, total;
+        const char* text;
+    };
+    // Below a megabyte in kilobytes, rounded up: a small pack never reads "0M/0M".
+    for (const Size& c : {Size{0, 0, "0K/0K"}, Size{0, 300 * 1024, "0K/300K"}, Size{1, 300 * 1024 + 1, "1K/301K"},
+                          Size{300 * 1024, 300 * 1024, "300K/300K"}, Size{1048575, 1048575, "1024K/1024K"},
+                          Size{1000, 1048576, "0M/1M"}, Size{3 * 1048576 + 5, 10 * 1048576, "3M/10M"},
+                          Size{5ull << 30, 6ull << 30, "5120M/6144M"}}) {
+        EXPECT_EQ(UpdateScreens::sizeText(c.done, c.total), c.text) << c.done << "/" << c.total;
+    }
 
     quorvel::UITextLookup::set(&templatedText);
     EXPECT_EQ(UpdateScreens::remainingTimeText(59), "left 59t15/8");
     EXPECT_EQ(UpdateScreens::remainingTimeText(7199), "left 1t15/10");
+    // Before any speed was measured there is no time to tell.
+    EXPECT_EQ(UpdateScreens::timeLeftMarkup(1860, 0), "<f>left --</f>");
+    EXPECT_EQ(UpdateScreens::timeLeftMarkup(1860, 1), "<f>left 31t15/9</f>");
     // The table's text is never a printf format; its one placeholder takes
     // the 64-bit megabytes.
     EXPECT_EQ(UpdateScreens::freeSpaceText(102400), "need 101M %s%n");
@@ -169,7 +182,13 @@ protected:
 
 TEST_F(DownloadSceneTest, OnWiFiTheDownloadRunsMountsAndLeadsToLogin) {
     prepareUpdater(servePack("p1"));
+    // No transfer has measured a speed yet.
+    qv::NHttpClient::destroyInstance();
+    quorvel::UITextLookup::set(&templatedText);
     open();
+    ASSERT_NE(download->getTimeText(), nullptr);
+    EXPECT_EQ(download->getTimeText()->getPlainText(), "left --") << "no time to tell without a speed";
+    quorvel::UITextLookup::set(&widgettest::fixedText);
     EXPECT_EQ(DownloadScene::getInstance(), download);
     EXPECT_TRUE(download->isDownloadStarted());
     EXPECT_EQ(tip(), nullptr);
@@ -185,7 +204,7 @@ TEST_F(DownloadSceneTest, OnWiFiTheDownloadRunsMountsAndLeadsToLogin) {
     ASSERT_NE(download->getPercentageLabel(), nullptr);
     EXPECT_STREQ(download->getPercentageLabel()->getString(), "0.00%");
     ASSERT_NE(download->getSizeLabel(), nullptr);
-    EXPECT_STREQ(download->getSizeLabel()->getString(), "0M/0M");
+    EXPECT_STREQ(download->getSizeLabel()->getString(), "0K/1K") << "the pack is a few hundred bytes";
     ASSERT_NE(download->getMobileWarning(), nullptr);
     EXPECT_FALSE(download->getMobileWarning()->isVisible());
 
