@@ -15,7 +15,7 @@
 #include "game/core/UserUpdateListener.h"
 #include "game/features/update/ResourceData.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
-#include "game/features/items/Pack.h"
+#include "game/core/Pack.h"
 #include "game/net/EquipChangeNotify.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/TaskListNotifify.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/features/items/Pack.h"
+#include "game/core/Pack.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/NetPackage.h"
 #include "game/net/NpcPackResponse.h"

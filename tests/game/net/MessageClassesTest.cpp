@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/features/items/Pack.h"
+#include "game/core/Pack.h"
 #include "game/net/NetPackage.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/PacksackResponse.h"

@@ -16,7 +16,7 @@
 #include "game/core/UserUpdateListener.h"
 #include "engine/base/SGObject.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
-#include "game/features/items/Pack.h"
+#include "game/core/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/TaskListNotifify.h"
 #include "support/qv/QVTestRoots.h"

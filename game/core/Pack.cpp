@@ -1,9 +1,9 @@
-#include "game/features/items/Pack.h"
+#include "game/core/Pack.h"
 
 #include <algorithm>
 
 #include "engine/platform/SGCommon.h"
-#include "game/features/items/PackListener.h"
+#include "game/core/PackListener.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/world/UnitId.h"
