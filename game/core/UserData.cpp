@@ -13,7 +13,7 @@
 #include "game/core/UndercityTickCount.h"
 #include "game/core/UserState.h"
 #include "game/core/UserUpdateListener.h"
-#include "game/features/update/ResourceData.h"
+#include "game/core/ResourceData.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
 #include "game/core/Pack.h"
 #include "game/net/EquipChangeNotify.h"

@@ -27,7 +27,7 @@
 #include "game/core/TextTable.h"
 #include "game/features/update/FreeSpaceInfo.h"
 #include "game/features/update/PackList.h"
-#include "game/features/update/ResourceData.h"
+#include "game/core/ResourceData.h"
 #include "game/features/update/UpdateScreens.h"
 
 namespace quorvel {

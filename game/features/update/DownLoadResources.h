@@ -17,7 +17,7 @@
 
 #include "engine/quorvelsoft/net/NHttpListener.h"
 #include "engine/quorvelsoft/thread/Runnable.h"
-#include "game/features/update/PackRecord.h"
+#include "game/core/PackRecord.h"
 #include "game/features/update/PackUnpacker.h"
 
 namespace qv {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/quorvelsoft/io/UnzipListener.h"
-#include "game/features/update/PackRecord.h"
+#include "game/core/PackRecord.h"
 
 namespace qv {
 class UnzipArchive;

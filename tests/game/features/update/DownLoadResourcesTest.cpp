@@ -22,7 +22,7 @@
 #include "game/core/MyTexture2DManager.h"
 #include "game/features/update/DownLoadResources.h"
 #include "game/features/update/PackList.h"
-#include "game/features/update/ResourceData.h"
+#include "game/core/ResourceData.h"
 #include "support/qv/QVTestRoots.h"
 #include "support/qv/TestPackWriter.h"
 #include "support/qv/TestZipWriter.h"

@@ -16,7 +16,7 @@
 #include "game/features/update/DownLoadResources.h"
 #include "game/features/update/DownloadAside.h"
 #include "game/features/update/DownloadTip.h"
-#include "game/features/update/ResourceData.h"
+#include "game/core/ResourceData.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "tests/game/features/update/DownloadStandin.h"
