@@ -38,12 +38,6 @@ namespace {
 
 DownloadScene* s_instance = nullptr;
 
-// Scene code 4 is the download scene wherever this code is linked in.
-const bool s_registered = [] {
-    MainController::registerSceneFactory(MainController::kSceneDownload, &DownloadScene::scene);
-    return true;
-}();
-
 std::string text(int table, int id) { return UpdateScreens::text(table, id); }
 
 const float kBlack[4] = {0, 0, 0, 1};

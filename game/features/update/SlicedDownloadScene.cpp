@@ -36,12 +36,6 @@ uint8_t partDownloadFinished = 0;
 
 namespace {
 
-// Scene code 7 is the sliced download scene wherever this code is linked in.
-const bool s_registered = [] {
-    MainController::registerSceneFactory(MainController::kSceneSlicedDownload, &SlicedDownloadScene::scene);
-    return true;
-}();
-
 std::string text(int table, int id) { return UpdateScreens::text(table, id); }
 
 const float kBlack[4] = {0, 0, 0, 1};
