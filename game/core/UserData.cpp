@@ -123,7 +123,7 @@ void UserData::releaseOwned() {
     clearParticles();
     delete equipChangeNotify;
     equipChangeNotify = nullptr;
-    userUpdateListeners.clear();
+    dropUserUpdateListeners();
     SG_SAFE_RELEASE_NULL(pack1);
     SG_SAFE_RELEASE_NULL(pack2);
     SG_SAFE_RELEASE_NULL(equipItems);
@@ -523,18 +523,22 @@ bool UserData::isInInstanceScene() const {
 
 void UserData::setGold(int v) {
     gold = v;
-    // A listener may unregister while it is told: walk a copy.
-    const std::vector<UserUpdateListener*> listeners = userUpdateListeners;
-    for (UserUpdateListener* l : listeners) {
-        l->onGoldChanged(v);
-    }
+    tellUserUpdateListeners([](UserUpdateListener* l, int amount) { l->onGoldChanged(amount); }, v);
 }
 
 void UserData::setDiamond(int v) {
     diamond = v;
+    tellUserUpdateListeners([](UserUpdateListener* l, int amount) { l->onDiamondChanged(amount); }, v);
+}
+
+void UserData::tellUserUpdateListeners(void (*tell)(UserUpdateListener*, int), int amount) {
+    // A listener may leave, or die, while another is told: walk a copy and
+    // skip whoever is no longer registered.
     const std::vector<UserUpdateListener*> listeners = userUpdateListeners;
     for (UserUpdateListener* l : listeners) {
-        l->onDiamondChanged(v);
+        if (std::find(userUpdateListeners.begin(), userUpdateListeners.end(), l) != userUpdateListeners.end()) {
+            tell(l, amount);
+        }
     }
 }
 
@@ -542,6 +546,10 @@ void UserData::addUserUpdateListener(UserUpdateListener* listener) {
     if (listener == nullptr) {
         return;
     }
+    if (listener->store != nullptr && listener->store != this) {
+        listener->store->removeUserUpdateListener(listener);
+    }
+    listener->store = this;
     if (std::find(userUpdateListeners.begin(), userUpdateListeners.end(), listener) == userUpdateListeners.end()) {
         userUpdateListeners.push_back(listener);
     }
@@ -551,7 +559,15 @@ void UserData::removeUserUpdateListener(UserUpdateListener* listener) {
     auto found = std::find(userUpdateListeners.begin(), userUpdateListeners.end(), listener);
     if (found != userUpdateListeners.end()) {
         userUpdateListeners.erase(found);
+        listener->store = nullptr;
     }
+}
+
+void UserData::dropUserUpdateListeners() {
+    for (UserUpdateListener* l : userUpdateListeners) {
+        l->store = nullptr;
+    }
+    userUpdateListeners.clear();
 }
 
 int UserData::getForbiddenReason(bool ignoreKind1, bool ignoreBattlefield, bool ignoreArena, bool ignoreSealBattle,
