@@ -102,6 +102,7 @@
 #include "game/net/MapInfoPoint.h"
 #include "game/net/MapinfoRequest.h"
 #include "game/net/MapinfoResponse.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/MissionChangeNotify.h"
 #include "game/net/MissionChangeNotifyData.h"
 #include "game/net/MissionFindNextPos.h"

@@ -12,6 +12,7 @@
 #include "game/core/PublicConst.h"
 #include "game/core/SdkChannel.h"
 #include "game/core/UserData.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SocketController.h"
@@ -32,10 +33,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kServerAssigned = 0x1007;
-constexpr uint16_t kReconnectAssigned = 0x1049;
-constexpr uint16_t kServerLoginReply = 0x200f;
-constexpr uint16_t kEnterGameReply = 0x2007;
 constexpr uint8_t kLegionBattleMap = 12;
 
 GameScene* s_current = nullptr;
@@ -256,22 +253,22 @@ void GameScene::onWaitTimeout() { showNetClose(text(6, 229)); }
 void GameScene::processData(NetPackage* packet) {
     const uint16_t type = packet->getType();
     switch (type) {
-        case kServerAssigned:
-        case kReconnectAssigned:
+        case msg::kServerAssigned:
+        case msg::kReconnectAssigned:
             if (packet->getFlag() == 0) {
                 onServerAssigned(packet);
             } else {
                 onWaitTimeout();
             }
             break;
-        case kServerLoginReply:
+        case msg::kServerLoginReply:
             if (packet->getFlag() == 0) {
                 onServerLoginReply(packet);
             } else {
                 onWaitTimeout();
             }
             break;
-        case kEnterGameReply:
+        case msg::kEnterGameReply:
             if (packet->getFlag() != 0) {
                 onWaitTimeout();
             }
