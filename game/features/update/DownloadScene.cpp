@@ -415,23 +415,23 @@ void DownloadScene::update(float dt) {
         UpdateScreens::showBox(this, this, kBoxUnzip, text(15, 19), text(15, 11), text(15, 12), 3);
     }
     if (updater == nullptr) return;
-    if (updater->getDownLoadEvent() == 8) updater->startDownload();
-    const int event = updater->getDownLoadEvent();
-    if (event == 9) {
+    if (updater->getDownLoadEvent() == DownloadState::kPackListReady) updater->startDownload();
+    const DownloadState event = updater->getDownLoadEvent();
+    if (event == DownloadState::kUnpackPending) {
         // Listening before the unpack starts: a failure at once must not be lost.
         updater->setUnzipListener(this);
-        updater->setDownLoadEvent(2);
+        updater->setDownLoadEvent(DownloadState::kUnpacking);
         showWaitingOverlay();
-    } else if (event == 4) {
+    } else if (event == DownloadState::kDownloading) {
         showDownloading(dt);
-    } else if (event == 2) {
+    } else if (event == DownloadState::kUnpacking) {
         showUnzipping();
-    } else if (event == 7) {
+    } else if (event == DownloadState::kTransferFailed) {
         if (getBox(kBoxNetwork) == nullptr) {
             UpdateScreens::showBox(this, this, kBoxNetwork, text(9, 31), text(9, 26), std::string(), 1);
         }
         unscheduleUpdate();
-    } else if (event == 6) {
+    } else if (event == DownloadState::kMounting) {
         updater->update();  // the pending mount, here on the main thread
     }
     if (updater->isMountedAll()) {

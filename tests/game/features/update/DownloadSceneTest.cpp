@@ -26,6 +26,7 @@
 
 namespace {
 
+using quorvel::DownloadState;
 using quorvel::DownloadScene;
 using quorvel::DownLoadResources;
 using quorvel::UpdateScreens;
@@ -135,7 +136,7 @@ protected:
         int answer = -1;
         ASSERT_TRUE(runUntil([&] { return (answer = updater->pollStartupResult()) != -1; }));
         ASSERT_EQ(answer, 4);
-        ASSERT_EQ(updater->getDownLoadEvent(), 8);
+        ASSERT_EQ(updater->getDownLoadEvent(), DownloadState::kPackListReady);
     }
     void open() {
         download = DownloadScene::create();
@@ -300,7 +301,7 @@ TEST_F(DownloadSceneTest, OnAMobileNetworkTheTipAsksFirst) {
     EXPECT_FALSE(t->isVisible());
     EXPECT_TRUE(download->isDownloadStarted());
     EXPECT_FALSE(t->isWatching());
-    ASSERT_TRUE(runUntil([&] { return DownLoadResources::getInstance(0)->getDownLoadEvent() == 4; }));
+    ASSERT_TRUE(runUntil([&] { return DownLoadResources::getInstance(0)->getDownLoadEvent() == DownloadState::kDownloading; }));
     frame();
     EXPECT_TRUE(download->getMobileWarning()->isVisible()) << "downloading over the mobile network";
     EXPECT_EQ(download->getNetworkText()->getPlainText(), "t15/21t15/27");
