@@ -13,9 +13,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint32_t kStepMove = 1;
-constexpr uint32_t kStepStop = 2;
-
 int angleOfDirection(int direction) {
     switch (direction) {
         case 0: return 90;
@@ -120,14 +117,14 @@ void FollowTarget::plan(const sg2d::SGPoint& from) {
         previous = sg2d::SGPoint(cx, cy);
     }
     if (!steps.empty()) {
-        steps.back()->kind = kStepStop;
+        steps.back()->kind = ActPack::kPathEnd;
     }
 }
 
 void FollowTarget::addWaypoint(const sg2d::SGPoint& p) {
     if (steps.empty()) {
         ActPack* first = new ActPack();
-        first->kind = kStepMove;
+        first->kind = ActPack::kMove;
         first->point = p;
         steps.push_back(first);
     }
@@ -136,11 +133,11 @@ void FollowTarget::addWaypoint(const sg2d::SGPoint& p) {
     const float y = last->point.y;
     const int direction = Unit::directionBetween(x, y, p.x, p.y);
     last->direction = uint16_t(direction);
-    last->kind = kStepMove;
+    last->kind = ActPack::kMove;
     last->angle = int32_t(std::atan2(-(p.y - y), p.x - x) * 180.0 / M_PI);
 
     ActPack* stop = new ActPack();
-    stop->kind = kStepStop;
+    stop->kind = ActPack::kPathEnd;
     stop->point = p;
     stop->direction = uint16_t(direction);
     stop->angle = angleOfDirection(direction);

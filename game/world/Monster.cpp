@@ -322,7 +322,7 @@ void Monster::processSteps() {
         return;
     }
     ActPack* p = actions.front();
-    if (p->kind == 5) {
+    if (p->kind == ActPack::kReset) {
         setAnimState(0);
         cancelSkill();
         clearCast();
@@ -338,7 +338,7 @@ void Monster::processSteps() {
     const int d = p->direction & 3;
     const sg2d::SGPoint cell = p->point;
     switch (p->kind) {
-    case 1: {
+    case ActPack::kMove: {
         if (motion) motion->speed = p->speed;
         setMoving(d, 1);
         if (actions.size() > stepBacklogLimit()) {
@@ -349,23 +349,23 @@ void Monster::processSteps() {
         }
         const bool reached = (cellOf(getPositionX()) == int(cell.x) && cellOf(getPositionY()) == int(cell.y)) ||
                              !isBeforeCell(cell, d);
-        const bool walkFollows = actions.size() > 1 && (actions[1]->kind == 1 || actions[1]->kind == 2);
+        const bool walkFollows = actions.size() > 1 && (actions[1]->kind == ActPack::kMove || actions[1]->kind == ActPack::kPathEnd);
         if (walkFollows && reached) break;
         return;  // still walking towards it
     }
-    case 2: {
+    case ActPack::kPathEnd: {
         if (motion) motion->speed = p->speed;
         setMoving(d, 0);
-        const bool walkFollows = actions.size() > 1 && actions[1]->kind == 1;
+        const bool walkFollows = actions.size() > 1 && actions[1]->kind == ActPack::kMove;
         if (!walkFollows) stepToCell(cell);
         break;
     }
-    case 3:
+    case ActPack::kBlink:
         setDirection(d);
         if (addSpriteListener)
             addSpriteListener->placeUnit(this, sg2d::SGPoint(cell.x * kCell + 16.0f, cell.y * kCell + 16.0f));
         break;
-    case 4: {
+    case ActPack::kSkillStep: {
         setDirection(d);
         Unit* found = (addSpriteListener && p->getPayload()) ? addSpriteListener->findUnit(p->getPayload()) : nullptr;
         stepToCell(cell);
@@ -396,7 +396,7 @@ void Monster::processSteps() {
     const uint32_t kind = p->kind;
     actions.pop_front();
     delete p;
-    if (kind == 2) setDirection(d);
+    if (kind == ActPack::kPathEnd) setDirection(d);
     processSteps();
 }
 

@@ -194,7 +194,7 @@ void User::followStep() {
             if (!finder || finder->isLineWalkable(from.x, from.y, to.x, to.y)) {
                 w->clear();
                 auto* step = new ActPack();
-                step->kind = 1;
+                step->kind = ActPack::kMove;
                 step->point = to;
                 step->direction = uint16_t(Unit::directionBetween(from.x, from.y, to.x, to.y));
                 step->angle = int32_t(headingTo(from, to));
@@ -245,6 +245,10 @@ void User::followStep() {
     stopMove();
 }
 
+bool User::isWalkStep(uint32_t kind) const {
+    return kind == ActPack::kMove || kind == ActPack::kPathEnd || kind == ActPack::kTurnedMove;
+}
+
 bool User::processSteps(FollowTarget* queue) {
     while (!queue->getSteps().empty()) {
         ActPack* step = queue->getSteps().front();
@@ -265,7 +269,7 @@ bool User::processSteps(FollowTarget* queue) {
             }
             continue;
         }
-        const bool stop = step->kind == 4;
+        const bool stop = step->kind == ActPack::kSkillStep;
         delete queue->popStep();
         if (stop) return false;
     }
