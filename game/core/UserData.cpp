@@ -47,7 +47,7 @@ struct StagedSlots {
     }
     void put(int index, Fast* entry) {
         if (index < 0 || index >= UserData::kQuickSlotCount) {
-            sg2d::SGLog("UserData: quick slot %d is past the bar, entry dropped", index);
+            sg2d::SGLogWarning("UserData: quick slot %d is past the bar, entry dropped", index);
             entry->release();
             return;
         }
@@ -165,7 +165,7 @@ void UserData::replaceQuickSlot(int index, Fast* entry) {
         return;
     }
     if (index < 0 || index >= kQuickSlotCount) {
-        sg2d::SGLog("UserData: quick slot %d is past the bar, entry dropped", index);
+        sg2d::SGLogWarning("UserData: quick slot %d is past the bar, entry dropped", index);
         entry->release();
         return;
     }
@@ -216,7 +216,7 @@ bool UserData::readRoleInfo(NetPackage* p) {
     const uint8_t n = p->readByte();
     // part u8, value i16, value2 i16, display u16, two dropped i16
     if (!p->hasRoomFor(n, 11)) {
-        sg2d::SGLog("UserData: role information announces %u equipment entries it cannot hold", unsigned(n));
+        sg2d::SGLogWarning("UserData: role information announces %u equipment entries it cannot hold", unsigned(n));
         return false;
     }
     std::vector<uint8_t> nParts(n);
@@ -235,7 +235,7 @@ bool UserData::readRoleInfo(NetPackage* p) {
     staged.put(kDefaultAttackSlot, readSkillEntry(p, Fast::kSkill));
     const uint8_t c = p->readByte();
     if (!p->hasRoomFor(uint64_t(c) + 1, 2)) {
-        sg2d::SGLog("UserData: role information announces %u quick slots it cannot hold", unsigned(c));
+        sg2d::SGLogWarning("UserData: role information announces %u quick slots it cannot hold", unsigned(c));
         return false;
     }
     uint8_t lastType = 0;
@@ -283,7 +283,7 @@ bool UserData::readRoleInfo(NetPackage* p) {
     const uint8_t nOnHookQuery = p->readByte() != 0 ? 1 : 0;
     const uint8_t nGuideB = p->readByte() == 1 ? 1 : 0;
     if (!p->isValid()) {
-        sg2d::SGLog("UserData: role information is short, nothing taken from it");
+        sg2d::SGLogWarning("UserData: role information is short, nothing taken from it");
         return false;
     }
 
@@ -321,7 +321,7 @@ bool UserData::readRoleInfo(NetPackage* p) {
         const uint8_t part = equipParts[i];
         // The appearance block has one word per part code 0-20.
         if (part >= kAppearanceCount) {
-            sg2d::SGLog("UserData: equipment part %u has no appearance entry, ignored", unsigned(part));
+            sg2d::SGLogWarning("UserData: equipment part %u has no appearance entry, ignored", unsigned(part));
             continue;
         }
         appearance[part] = equipDisplays[i].displayId;
@@ -372,7 +372,7 @@ bool UserData::readMapInfo(NetPackage* p) {
 
     const int preloads = signedCount(p->readShort());
     if (!p->hasRoomFor(preloads, 4)) {
-        sg2d::SGLog("UserData: map entry announces %d preload pairs it cannot hold", preloads);
+        sg2d::SGLogWarning("UserData: map entry announces %d preload pairs it cannot hold", preloads);
         return false;
     }
     std::vector<int16_t> nKeys(preloads), nActors(preloads);
@@ -382,7 +382,7 @@ bool UserData::readMapInfo(NetPackage* p) {
     }
     const int extras = signedCount(p->readShort());
     if (!p->hasRoomFor(extras, 4)) {
-        sg2d::SGLog("UserData: map entry announces %d pairs it cannot hold", extras);
+        sg2d::SGLogWarning("UserData: map entry announces %d pairs it cannot hold", extras);
         return false;
     }
     std::vector<int16_t> nA(extras), nB(extras);
@@ -391,10 +391,10 @@ bool UserData::readMapInfo(NetPackage* p) {
         nB[i] = static_cast<int16_t>(p->readShort());
     }
     const int neighbourTotal = signedCount(p->readShort());
-    sg2d::SGLog("neighborNum========%d", neighbourTotal);
+    sg2d::SGLogDebug("neighborNum========%d", neighbourTotal);
     // map id u16, kind u8, a string of at least 3 bytes, point count u16
     if (!p->hasRoomFor(neighbourTotal, 8)) {
-        sg2d::SGLog("UserData: map entry announces %d neighbours it cannot hold", neighbourTotal);
+        sg2d::SGLogWarning("UserData: map entry announces %d neighbours it cannot hold", neighbourTotal);
         return false;
     }
     std::vector<Neighbour> nNeighbours(neighbourTotal);
@@ -404,9 +404,9 @@ bool UserData::readMapInfo(NetPackage* p) {
         nb.kind = p->readByte();
         nb.name = p->readString();
         const uint16_t points = p->readShort();
-        sg2d::SGLog("pNum========%d", int(points));
+        sg2d::SGLogDebug("pNum========%d", int(points));
         if (!p->hasRoomFor(points, 4)) {
-            sg2d::SGLog("UserData: map entry announces %u gateway points it cannot hold", unsigned(points));
+            sg2d::SGLogWarning("UserData: map entry announces %u gateway points it cannot hold", unsigned(points));
             return false;
         }
         nb.points.resize(points);
@@ -419,7 +419,7 @@ bool UserData::readMapInfo(NetPackage* p) {
     const uint8_t nRiding = p->readInt() != 0 ? 1 : 0;
     const uint32_t mapLevel = p->readInt();
     if (!p->isValid()) {
-        sg2d::SGLog("UserData: map entry is short, nothing taken from it");
+        sg2d::SGLogWarning("UserData: map entry is short, nothing taken from it");
         return false;
     }
 
@@ -441,7 +441,7 @@ bool UserData::readMapInfo(NetPackage* p) {
     mapResourceId = nResourceId;
     musicId = nMusicId;
     mapName = std::move(nMapName);
-    sg2d::SGLog("current map:%s", mapName.c_str());
+    sg2d::SGLogDebug("current map:%s", mapName.c_str());
     preloadCount = static_cast<int16_t>(preloads);
     preloadKeys = std::move(nKeys);
     preloadActors = std::move(nActors);
@@ -654,10 +654,10 @@ bool UserData::readBadgeCount(NetPackage* p) {
             return true;
         }
         default:
-            sg2d::SGLog("UserData: message 0x%04x carries no badge count", unsigned(type));
+            sg2d::SGLogWarning("UserData: message 0x%04x carries no badge count", unsigned(type));
             return false;
     }
-    sg2d::SGLog("UserData: badge message 0x%04x is short, nothing taken from it", unsigned(type));
+    sg2d::SGLogWarning("UserData: badge message 0x%04x is short, nothing taken from it", unsigned(type));
     return false;
 }
 
@@ -694,7 +694,7 @@ bool UserData::readChallengeGoals(NetPackage* p) {
     }
     const uint8_t count = p->readByte();
     if (!p->isValid() || !p->hasRoomFor(count, ChallengeGoalRecord::kMinWireSize)) {
-        sg2d::SGLog("UserData: challenge goal message is short, goals kept");
+        sg2d::SGLogWarning("UserData: challenge goal message is short, goals kept");
         return false;
     }
     // Read aside: a broken body leaves the kept list as it was.
@@ -702,7 +702,7 @@ bool UserData::readChallengeGoals(NetPackage* p) {
     for (size_t i = 0; i < goals.size(); ++i) {
         goals[i].id = int32_t(i);
         if (!goals[i].read(p)) {
-            sg2d::SGLog("UserData: challenge goal %d is broken, goals kept", int(i));
+            sg2d::SGLogWarning("UserData: challenge goal %d is broken, goals kept", int(i));
             return false;
         }
     }
@@ -717,7 +717,7 @@ bool UserData::addPendingTip(NetPackage* p, int kind) {
     }
     std::string text = p->readString();
     if (!p->isValid()) {
-        sg2d::SGLog("UserData: tip message is short, nothing taken from it");
+        sg2d::SGLogWarning("UserData: tip message is short, nothing taken from it");
         return false;
     }
     pendingTips.emplace_back(kind, std::move(text));
@@ -925,7 +925,7 @@ bool UserData::loadSingleConfig() {
     std::unique_ptr<qv::XMLNode> root(qv::XMLNode::loadFromFile("new_player/singleconfig.xml"));
     qv::XMLNode* user = root ? root->findChild("user") : nullptr;
     if (user == nullptr) {
-        sg2d::SGLog("UserData: new_player/singleconfig.xml is missing or has no user part");
+        sg2d::SGLogWarning("UserData: new_player/singleconfig.xml is missing or has no user part");
         return false;
     }
     for (uint32_t& a : appearance) {

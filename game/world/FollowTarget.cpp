@@ -86,7 +86,7 @@ void FollowTarget::plan(const sg2d::SGPoint& from) {
     clear();
     A_Star* finder = pathFinder != nullptr ? pathFinder : A_Star::getInstance();
     if (finder == nullptr || target == nullptr) {
-        sg2d::SGLog("FollowTarget: no path finder or no target, nothing planned");
+        sg2d::SGLogWarning("FollowTarget: no path finder or no target, nothing planned");
         return;
     }
     const sg2d::SGPoint to = target->getPosition();
@@ -95,7 +95,7 @@ void FollowTarget::plan(const sg2d::SGPoint& from) {
     const int toX = int(to.x / kCellSize);
     const int toY = int(to.y / kCellSize);
     const A_Star::Step* path = finder->search(fromX, fromY, toX, toY, 0);
-    sg2d::SGLog("astar from x:%d,y:%d to x:%d,y:%d", fromX, fromY, toX, toY);
+    sg2d::SGLogDebug("astar from x:%d,y:%d to x:%d,y:%d", fromX, fromY, toX, toY);
     const int count = path != nullptr ? finder->getResultCount() : 0;
     if (count <= 0) {
         return;

@@ -68,7 +68,7 @@ GameScene::~GameScene() {
     if (rootLayer != nullptr) {
         rootLayer->release();
     }
-    sg2d::SGLog("release GameScene");
+    sg2d::SGLogDebug("release GameScene");
     if (s_current == this) {
         s_current = nullptr;
     }
@@ -297,7 +297,7 @@ void GameScene::onServerAssigned(NetPackage* packet) {
     packet->readInt();
     if (!packet->isValid() || g_loginInfo == nullptr) {
         // Nothing to log into: the wait runs out into the close dialog.
-        sg2d::SGLog("GameScene: server assignment is short, ignored");
+        sg2d::SGLogWarning("GameScene: server assignment is short, ignored");
         return;
     }
     g_loginInfo->serverTicket = ticket;
@@ -328,7 +328,7 @@ void GameScene::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     }
     const std::string& command = action->getCommand();
     if (command == "netclose") {
-        sg2d::SGLog("MainController::resetGame______________2");
+        sg2d::SGLogDebug("MainController::resetGame______________2");
         MainController::getInstance()->resetGame();
     } else if (command == "exit") {
         if (!SdkChannel::isChannel91() && !SdkChannel::isTokenLoginChannel()) {
@@ -382,17 +382,17 @@ void GameScene::showAttackWarning() {
 }
 
 void GameScene::doBackKey() {
-    sg2d::SGLog("doBackKey");
+    sg2d::SGLogDebug("doBackKey");
     TopMessage* top = TopMessage::getInstance();
     if (top != nullptr && top->isWaiting()) {
         return;
     }
     if (menu == nullptr || menu->getMenuManage()->isEmpty()) {
-        sg2d::SGLog("openExitPopNode");
+        sg2d::SGLogDebug("openExitPopNode");
         openExitPopNode();
         return;
     }
-    sg2d::SGLog("NewPlayerHelper::getInstance()");
+    sg2d::SGLogDebug("NewPlayerHelper::getInstance()");
     menu->getMenuManage()->closeMenu();
 }
 
@@ -406,7 +406,7 @@ void GameScene::openExitPopNode() {
     const std::string message = qv::formatPlaceholders(text(6, 190), text(6, 203));
     PopUpUI* dialog = PopUpUI::create("exit", "back", message, this, nullptr, -129, true, 0xFFFFFF);
     if (dialog == nullptr) {
-        sg2d::SGLog("GameScene: the exit confirmation could not be built");
+        sg2d::SGLogWarning("GameScene: the exit confirmation could not be built");
         return;
     }
     exitLayer = sg2d::SGLayer::create();

@@ -154,7 +154,7 @@ PopUpNode* popUpNode() {
 bool readText(NetPackage* packet, std::string& out) {
     out = packet->readString();
     if (!packet->isValid()) {
-        sg2d::SGLog("GameWorld: message 0x%x is short, ignored", unsigned(packet->getType()));
+        sg2d::SGLogWarning("GameWorld: message 0x%x is short, ignored", unsigned(packet->getType()));
         return false;
     }
     return true;
@@ -283,10 +283,10 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
         case msg::kItemSound: {
             const uint32_t sound = packet->readInt();
             if (!packet->isValid()) {
-                sg2d::SGLog("GameWorld: item sound message is short, ignored");
+                sg2d::SGLogWarning("GameWorld: item sound message is short, ignored");
                 return;
             }
-            sg2d::SGLog("item sound=%d", int(sound));
+            sg2d::SGLogDebug("item sound=%d", int(sound));
             if (sound != 0) {
                 if (SoundController* s = SoundController::getInstance(0)) {
                     s->playEffect("item" + std::to_string(sound), false);
@@ -303,7 +303,7 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
             stopWaiting();
             if (flag == 0 && readText(packet, body)) {
                 notice(body, kRed);
-                sg2d::SGLog("DT_RP_WEIBO_CONFIRM = %s", body.c_str());
+                sg2d::SGLogDebug("DT_RP_WEIBO_CONFIRM = %s", body.c_str());
             }
             return;
         // Replies whose window is not built yet: the wait ends and a refusal
@@ -343,7 +343,7 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
 
 void GameWorld::onRoleInfo(NetPackage* packet) {
     if (g_userData == nullptr || !g_userData->readRoleInfo(packet)) {
-        sg2d::SGLog("GameWorld: role information not taken, the quick slots stay as they were");
+        sg2d::SGLogWarning("GameWorld: role information not taken, the quick slots stay as they were");
         return;
     }
     mapEnteredOnce = 0;
@@ -351,7 +351,7 @@ void GameWorld::onRoleInfo(NetPackage* packet) {
 
 void GameWorld::onEnterMap(NetPackage* packet) {
     if (MainController::isClearDataPending() != 0) {
-        sg2d::SGLog("DT_RP_ENTERMAP-----------------------------------break;");
+        sg2d::SGLogDebug("DT_RP_ENTERMAP-----------------------------------break;");
         return;
     }
     if (g_userData == nullptr) {
@@ -360,7 +360,7 @@ void GameWorld::onEnterMap(NetPackage* packet) {
     const bool ready = g_userData->readMapInfo(packet);
     if (!packet->isValid()) {
         // A broken entry names no map to go to: stay where we are.
-        sg2d::SGLog("GameWorld: map entry broken, staying on this map");
+        sg2d::SGLogWarning("GameWorld: map entry broken, staying on this map");
         return;
     }
     if (ready) {
@@ -387,13 +387,13 @@ void GameWorld::onChangeMap(NetPackage* packet) {
         }
     }
     if (user != nullptr) user->setGatewayLatch(1);
-    sg2d::SGLog("change map %d", int(flag));
+    sg2d::SGLogDebug("change map %d", int(flag));
 }
 
 void GameWorld::onMapResourceCheck(NetPackage* packet) {
     const uint32_t part = packet->readInt();
     if (!packet->isValid()) {
-        sg2d::SGLog("GameWorld: resource check is short, ignored");
+        sg2d::SGLogWarning("GameWorld: resource check is short, ignored");
         return;
     }
     checkMapResource(int(part), 1);
@@ -409,14 +409,14 @@ void GameWorld::onBackToRoleSelect(NetPackage* packet) {
     if (packet->getFlag() != 0) {
         return;
     }
-    sg2d::SGLog("MainController::clearFlag-----------------------------------true2");
+    sg2d::SGLogDebug("MainController::clearFlag-----------------------------------true2");
     MainController::setClearDataPending(1);
     MainController::setLoginEntryMode(3);
     MainController::getInstance()->changeScene(MainController::kSceneLogin);
 }
 
 void GameWorld::returnToLogin() {
-    sg2d::SGLog("MainController::clearFlag-----------------------------------true1");
+    sg2d::SGLogDebug("MainController::clearFlag-----------------------------------true1");
     MainController::setClearDataPending(1);
     MainController::setLoginEntryMode(1);
     if (g_loginInfo != nullptr) {

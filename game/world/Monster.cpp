@@ -208,7 +208,7 @@ std::vector<Monster::HealthStage> Monster::readHealthStages(qv::IniSimpleToolA& 
     long n = ini.GetLongValue("CONFIG", "LEVELCOUNT", 0);
     if (n < 0) n = 0;
     if (n > 64) {
-        sg2d::SGLog("Monster: diffdisplay.ini names %ld stages; reading 64", n);
+        sg2d::SGLogWarning("Monster: diffdisplay.ini names %ld stages; reading 64", n);
         n = 64;
     }
     for (long i = 0; i < n; ++i) {
@@ -222,7 +222,7 @@ std::vector<Monster::HealthStage> Monster::readHealthStages(qv::IniSimpleToolA& 
         s.minHP = int32_t(ini.GetLongValue(section.c_str(), "minHP", 0));
         s.maxHP = int32_t(ini.GetLongValue(section.c_str(), "maxHP", 0));
         if (!isPlainName(s.fileID)) {
-            sg2d::SGLog("Monster: stage %ld of diffdisplay.ini has an unusable file id", i);
+            sg2d::SGLogWarning("Monster: stage %ld of diffdisplay.ini has an unusable file id", i);
             s.fileID.clear();
         }
         out.push_back(std::move(s));

@@ -64,7 +64,7 @@ bool onHookRunning() { return false; }
 User::User() = default;
 
 User::~User() {
-    sg2d::SGLog("release User");
+    sg2d::SGLogDebug("release User");
     delete followWalker;
     followWalker = nullptr;
     delete pendingCommand;
@@ -517,12 +517,12 @@ int User::indexOfEntry(const Fast* entry) const {
 
 void User::setQuickSlot(Fast* entry, int index) {
     if (index < 0 || index >= kSlotCount) {
-        sg2d::SGLog("User: quick slot %d is past the bar", index);
+        sg2d::SGLogWarning("User: quick slot %d is past the bar", index);
         if (entry) entry->release();
         return;
     }
     if (!g_userData) {
-        sg2d::SGLog("User: no data store holds the quick slots");
+        sg2d::SGLogWarning("User: no data store holds the quick slots");
         if (entry) entry->release();
         return;
     }

@@ -52,7 +52,7 @@ bool shortBody(NetPackage* packet, const char* what) {
     if (packet->isValid()) {
         return false;
     }
-    sg2d::SGLog("GameWorld: %s is short, ignored", what);
+    sg2d::SGLogWarning("GameWorld: %s is short, ignored", what);
     return true;
 }
 

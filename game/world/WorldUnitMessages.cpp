@@ -54,7 +54,7 @@ using IdPtr = std::unique_ptr<UnitId>;
 
 bool isShort(NetPackage* packet) {
     if (packet->isValid()) return false;
-    sg2d::SGLog("GameWorld: message 0x%x is short, ignored", unsigned(packet->getType()));
+    sg2d::SGLogWarning("GameWorld: message 0x%x is short, ignored", unsigned(packet->getType()));
     return true;
 }
 
@@ -177,7 +177,7 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
                 moveRefused = 1;
                 return true;
             }
-            sg2d::SGLog("move erro %d", int(flag));
+            sg2d::SGLogDebug("move erro %d", int(flag));
             const uint16_t x = packet->readShort();
             const uint16_t y = packet->readShort();
             const uint8_t direction = packet->readByte();
@@ -226,7 +226,7 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
         case msg::kActionResult: {
             IdPtr id(packet->readUnitId());
             if (id == nullptr || isShort(packet)) return true;
-            sg2d::SGLog("result=%d", int(flag));
+            sg2d::SGLogDebug("result=%d", int(flag));
             if (flag == 255) {
                 const std::string reason = packet->readString();
                 if (!isShort(packet)) redNotice(reason);
@@ -296,7 +296,7 @@ void GameWorld::onUnitPath(NetPackage* packet) {
     }
     const uint16_t n = packet->readShort();
     if (!packet->hasRoomFor(n, 4)) {
-        sg2d::SGLog("GameWorld: path of %d points beyond the body, ignored", int(n));
+        sg2d::SGLogWarning("GameWorld: path of %d points beyond the body, ignored", int(n));
         return;
     }
     sg2d::SGPoint first, last;
@@ -304,13 +304,13 @@ void GameWorld::onUnitPath(NetPackage* packet) {
         const uint16_t cx = packet->readShort();
         const uint16_t cy = packet->readShort();
         const sg2d::SGPoint c = cellCentre(cx, cy);
-        sg2d::SGLog("%d:(%d,%d)", i, int(cx), int(cy));
+        sg2d::SGLogDebug("%d:(%d,%d)", i, int(cx), int(cy));
         if (i == 0) first = c;
         last = c;
     }
     const uint8_t isEnd = packet->readByte();
     if (isShort(packet)) return;
-    sg2d::SGLog("isEnd:%d", int(isEnd));
+    sg2d::SGLogDebug("isEnd:%d", int(isEnd));
     if ((n == 0 && isEnd == 1) || (first.x == last.x && first.y == last.y)) {
         user->finishAutoRun();
         user->cancelAction();
@@ -500,7 +500,7 @@ void GameWorld::onBottomMessage(NetPackage* packet) {
     lastBottomMessage() =
         qv::formatPlaceholders(std::string("{0%s}<br/><f>{1%s}<f> "), qv::escapeMarkup(title), qv::escapeMarkup(body));
     // The bottom message line is part of the HUD still to come.
-    sg2d::SGLog("GameWorld: bottom message %s", lastBottomMessage().c_str());
+    sg2d::SGLogDebug("GameWorld: bottom message %s", lastBottomMessage().c_str());
 }
 
 }  // namespace quorvel

@@ -25,12 +25,12 @@
 namespace quorvel {
 
 DLPartResources::DLPartResources() {
-    sg2d::SGLog("init a");
+    sg2d::SGLogDebug("init a");
     updateDir = ::getUpdateDirectory();
-    sg2d::SGLog("init b");
+    sg2d::SGLogDebug("init b");
     qv::IniSimpleToolA ini;
     ini.loadFile("res://system.ini");
-    sg2d::SGLog("init c");
+    sg2d::SGLogDebug("init c");
     baseUrl = ini.GetValue("Http", "urlB", "");
     if (!ServerAddressConfig::parsePort(ini.GetValue("Http", "portB", ""), port)) port = 0;
 }
@@ -48,7 +48,7 @@ void DLPartResources::loadPartRecords(const std::vector<std::string>& parts) {
             // Registry records came from a checked list, but stay defensive.
             if (!PackList::isPackPath(r->mpqName, updateDir, ".mpq") ||
                 !PackList::isPackPath(r->zipName, updateDir, ".mpq.zip")) {
-                sg2d::SGLog("DLPartResources: record %s skipped, not a pack path", r->zipName.c_str());
+                sg2d::SGLogWarning("DLPartResources: record %s skipped, not a pack path", r->zipName.c_str());
                 continue;
             }
             records.push_back(*r);
@@ -91,7 +91,7 @@ int64_t DLPartResources::checkFreeSpace(FreeSpaceInfo& info) {
     }
     info.freeKB = static_cast<int64_t>(PlatformHelper::getFreeDiskSpaceKB());
     info.needKB = static_cast<int64_t>(sum / 1024);
-    sg2d::SGLog("----------freesize=%lld,need size=%llu", static_cast<long long>(info.freeKB),
+    sg2d::SGLogDebug("----------freesize=%lld,need size=%llu", static_cast<long long>(info.freeKB),
                 static_cast<unsigned long long>(sum));
     info.shortKB = info.freeKB > info.needKB ? 0 : info.needKB - info.freeKB;
     return info.shortKB;
@@ -108,7 +108,7 @@ void DLPartResources::startDownload() {
 }
 
 void DLPartResources::downloadNext() {
-    sg2d::SGLog("start downloading....");
+    sg2d::SGLogDebug("start downloading....");
     for (size_t at = currentRecord.load(); at < records.size(); ++at) {
         const PackRecord& r = records[at];
         if (!checkFile(r.mpqName, static_cast<int32_t>(r.mpqSize)) &&
@@ -132,7 +132,7 @@ void DLPartResources::onHttpFinished(qv::NHttpResponse* response) {
     const qv::NHttpRequest* request = response->request;
     // A server that ignored the range sent the whole file after the partial one.
     if (done && request->resumeOffset > 0 && response->responseCode == 200) {
-        sg2d::SGLog("DLPartResources: the server ignored the range, %s starts over", request->localName.c_str());
+        sg2d::SGLogWarning("DLPartResources: the server ignored the range, %s starts over", request->localName.c_str());
         qv::FileControl::removeFile(request->localName);
         done = false;
     }

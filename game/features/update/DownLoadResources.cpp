@@ -72,37 +72,37 @@ DownLoadResources* DownLoadResources::getInstance(int create) {
 }
 
 DownLoadResources::DownLoadResources() {
-    sg2d::SGLog("init a");
+    sg2d::SGLogDebug("init a");
     updateDir = ::getUpdateDirectory();
     qv::FileControl::setRootKind(0);
     qv::FileControl::removeDirectory("res");
     qv::FileControl::setRootKind(2);
     qv::FileControl::createDirectories(std::string(PackList::kRoot) + updateDir);
     qv::FileControl::setSkipBackup(PackList::kRoot);
-    sg2d::SGLog("init b");
+    sg2d::SGLogDebug("init b");
     qv::IniSimpleToolA ini;
     ini.loadFile("res://system.ini");
-    sg2d::SGLog("init c");
+    sg2d::SGLogDebug("init c");
     baseUrl = ini.GetValue("Http", "urlB", "");
     if (!ServerAddressConfig::parsePort(ini.GetValue("Http", "portB", ""), port)) port = 0;
-    sg2d::SGLog("download add: %s", baseUrl.c_str());
-    sg2d::SGLog("var Create Download !");
+    sg2d::SGLogDebug("download add: %s", baseUrl.c_str());
+    sg2d::SGLogDebug("var Create Download !");
     s_instance = this;
-    sg2d::SGLog("init f");
+    sg2d::SGLogDebug("init f");
     setDownLoadEvent(DownloadState::kVersionRequested);
     requestVersionFile(0);
-    sg2d::SGLog("init g");
+    sg2d::SGLogDebug("init g");
 }
 
 DownLoadResources::~DownLoadResources() {
     // The unpack task holds this object: let it end first.
     while (unzipRunning.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    sg2d::SGLog("var -----release download");
+    sg2d::SGLogDebug("var -----release download");
     if (s_instance == this) s_instance = nullptr;
     qv::NHttpClient::destroyInstance();
 }
 
-void DownLoadResources::httpConnectInterrupt() { sg2d::SGLog("var httpConnectInterrupt error"); }
+void DownLoadResources::httpConnectInterrupt() { sg2d::SGLogWarning("DownLoadResources: httpConnectInterrupt error"); }
 
 void DownLoadResources::requestVersionFile(int) {
     if (s_versionBaseUrl.empty()) s_versionBaseUrl = baseUrl;
@@ -123,7 +123,7 @@ void DownLoadResources::requestVersionFile(int) {
 }
 
 void DownLoadResources::setDownLoadEvent(DownloadState event) {
-    sg2d::SGLog("var setDownLoadEvent var = %d", int(event));
+    sg2d::SGLogDebug("var setDownLoadEvent var = %d", int(event));
     state.store(event);
     {
         std::lock_guard<std::mutex> lock(s_messageLock);
@@ -217,7 +217,7 @@ void DownLoadResources::parseVersionFile() {
     if (whole) {
         cleanUnlisted();
     } else {
-        sg2d::SGLog("DownLoadResources: the version file gave no complete list, nothing is cleaned");
+        sg2d::SGLogWarning("DownLoadResources: the version file gave no complete list, nothing is cleaned");
     }
     initSizes();
     cursor.store(0);
@@ -228,7 +228,7 @@ void DownLoadResources::startDownload() { setDownLoadEvent(DownloadState::kDownl
 
 void DownLoadResources::downloadNext() {
     for (;;) {
-        sg2d::SGLog("start downloading....");
+        sg2d::SGLogDebug("start downloading....");
         size_t at = cursor.load();
         if (at >= packs.size()) {
             setDownLoadEvent(DownloadState::kUnpackPending);
@@ -251,7 +251,7 @@ uint64_t DownLoadResources::partLength(const std::string& name) {
 
 void DownLoadResources::queueArchive(qv::NHttpListener* listener, const std::string& baseUrl, int port,
                                      const std::string& name) {
-    sg2d::SGLog("HttpRequest download ====================================== %s", name.c_str());
+    sg2d::SGLogDebug("HttpRequest download ====================================== %s", name.c_str());
     std::string relative;
     if (!qv::safeJoinPath(PackList::kRoot, name, relative)) return;
     const std::string partial = relative + kPartSuffix;
@@ -294,11 +294,11 @@ void DownLoadResources::onHttpFinished(qv::NHttpResponse* response) {
     const qv::NHttpRequest* request = response->request;
     // A server that ignored the range sent the whole file after the partial one.
     if (done && request->resumeOffset > 0 && response->responseCode == 200) {
-        sg2d::SGLog("DownLoadResources: the server ignored the range, %s starts over", request->localName.c_str());
+        sg2d::SGLogWarning("DownLoadResources: the server ignored the range, %s starts over", request->localName.c_str());
         qv::FileControl::removeFile(request->localName);
         done = false;
     }
-    if (!done) sg2d::SGLog("downloading failed");
+    if (!done) sg2d::SGLogWarning("DownLoadResources: downloading failed");
     if (request->userTag == kIgnoredUserTag) return;
     const DownloadState now = state.load();
     if (now == DownloadState::kVersionRequested) {
@@ -370,7 +370,7 @@ void DownLoadResources::checkFreeSpace(FreeSpaceInfo& info) {
     }
     info.freeKB = static_cast<int64_t>(PlatformHelper::getFreeDiskSpaceKB());
     info.needKB = static_cast<int64_t>(sum / 1024);
-    sg2d::SGLog("----------freesize=%lld,need size=%llu", static_cast<long long>(info.freeKB),
+    sg2d::SGLogDebug("----------freesize=%lld,need size=%llu", static_cast<long long>(info.freeKB),
                 static_cast<unsigned long long>(sum));
     info.shortKB = info.freeKB <= info.needKB ? info.needKB - info.freeKB : 0;
 }
@@ -425,7 +425,7 @@ bool DownLoadResources::unpackArchive(const PackRecord& record, const std::strin
         !qv::safeJoinPath(PackList::kRoot, updateDir + record.part + "/", destination))
         return false;
     if (!record.zipDigest.empty() && fileDigest(archive) != record.zipDigest) {
-        sg2d::SGLog("DownLoadResources: %s does not match its listed digest, fetched again", archive.c_str());
+        sg2d::SGLogWarning("DownLoadResources: %s does not match its listed digest, fetched again", archive.c_str());
         qv::FileControl::removeFile(archive);
         if (listener != nullptr) listener->onUnzipFailed(kDigestMismatch);
         return false;
@@ -451,7 +451,7 @@ bool DownLoadResources::unpackArchive(const PackRecord& record, const std::strin
         qv::FileControl::listDirectory(temporary, entries);
         for (const std::string& e : entries) {
             if (!qv::FileControl::renameFile(temporary + e, destination + e)) {
-                sg2d::SGLog("DownLoadResources: %s could not be put in place", (destination + e).c_str());
+                sg2d::SGLogError("DownLoadResources: %s could not be put in place", (destination + e).c_str());
                 ok = false;
             }
         }
@@ -514,7 +514,7 @@ void DownLoadResources::extractFromPack(const std::string& raw) {
     if (data == nullptr) return;
     qv::FileControl* out = qv::FileControl::create(relative, "wb", qv::FileControl::kSave, 1);
     if (out != nullptr) {
-        if (out->write(data, size) != size) sg2d::SGLog("DownLoadResources: %s was not written whole", relative.c_str());
+        if (out->write(data, size) != size) sg2d::SGLogError("DownLoadResources: %s was not written whole", relative.c_str());
         delete out;
     }
     std::free(data);

@@ -183,7 +183,7 @@ void DownloadScene::startDownload() {
     playIntro();
     makeNetworkText(networkKind);
     showProgress(0);
-    sg2d::SGLog("----------------------------------------------------------------------00000>");
+    sg2d::SGLogDebug("----------------------------------------------------------------------00000>");
     scheduleUpdate();
 }
 
@@ -472,9 +472,9 @@ void DownloadScene::onSurfaceComponentClicked(ui::UESurfaceNode* surface, qv_uie
         case kBoxBack:
             if (button == UpdateScreens::kCancel) {
                 UpdateScreens::closeBox(surface);
-                sg2d::SGLog("DownloadScene::Exit cancled");
+                sg2d::SGLogDebug("DownloadScene::Exit cancled");
             } else {
-                sg2d::SGLog("DownloadScene::SGDirector::sharedDirector()->end();");
+                sg2d::SGLogDebug("DownloadScene::SGDirector::sharedDirector()->end();");
                 UpdateScreens::quitGame();
             }
             break;

@@ -142,7 +142,7 @@ void UpdateScene::takeReply(UpdateCheckReply& reply) {
 
 void UpdateScene::processHttpData(HttpResponseRecord* record) {
     if (record == nullptr || record->requestCode != HttpServiceController::kCheckUpdate) return;
-    sg2d::SGLog("UpdateScene: reply %s", record->body.c_str());
+    sg2d::SGLogDebug("UpdateScene: reply %s", record->body.c_str());
     UpdateCheckReply reply = UpdateCheckReply::parse(record->body, SdkChannel::isAppStore() == 1);
     reply.applyToUpdater();
     takeReply(reply);
@@ -195,7 +195,7 @@ void UpdateScene::showUpdatePrompt(int kind) {
 
 void UpdateScene::processData(NetPackage* packet) {
     if (packet == nullptr) return;
-    sg2d::SGLog("UpdateScene receive %x  result=%d", packet->getType(), packet->getFlag());
+    sg2d::SGLogDebug("UpdateScene receive %x  result=%d", packet->getType(), packet->getFlag());
     if (packet->getType() != kUpdateReply) return;
     UpdateCheckSocketReply reply;
     reply.decode(packet);
