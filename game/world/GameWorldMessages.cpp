@@ -172,10 +172,15 @@ enum class NoticeRule {
 
 NoticeRule noticeRuleOf(uint16_t type) {
     switch (type) {
-        case msg::kRoleRefusal2201: case msg::kRoleRefusal2203: case msg::kRefusal381e: case msg::kSocialRefusalD013: case msg::kSocialRefusalD017: case msg::kSocialRefusalD019: case msg::kSocialRefusalD01b:
-        case msg::kSocialRefusalD021: case msg::kSocialRefusalD023: case msg::kProfessionChangeReply: case msg::kArenaLearningResult:
+        case msg::kRoleRefusal2201: case msg::kRoleRefusal2203: case msg::kRefusal381e:
+        case msg::kSocialRefusalD013: case msg::kSocialRefusalD017: case msg::kSocialRefusalD019:
+        case msg::kSocialRefusalD01b:
+        case msg::kSocialRefusalD021: case msg::kSocialRefusalD023: case msg::kProfessionChangeReply:
+        case msg::kArenaLearningResult:
             return NoticeRule::OnError;
-        case msg::kSkillNotice: case msg::kDungeonNotice4316: case msg::kDungeonNotice4325: case msg::kDungeonNotice434e: case msg::kDungeonNotice4380: case msg::kPvpNotice5c33: case msg::kPvpNotice5c35:
+        case msg::kSkillNotice: case msg::kDungeonNotice4316: case msg::kDungeonNotice4325:
+        case msg::kDungeonNotice434e: case msg::kDungeonNotice4380: case msg::kPvpNotice5c33:
+        case msg::kPvpNotice5c35:
         case msg::kSnowBattleNotice: case msg::kMarriageNotice7208: case msg::kSocialNotice:
             return NoticeRule::Always;
         case msg::kMarriageNotice7203:
@@ -308,7 +313,8 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
             return;
         // Replies whose window is not built yet: the wait ends and a refusal
         // still tells the player why.
-        case msg::kOtherPlayerInfoReply: case msg::kPetCardDetailReply: case msg::kTradingRunSettlement: case msg::kLegionBattleInfo:
+        case msg::kOtherPlayerInfoReply: case msg::kPetCardDetailReply: case msg::kTradingRunSettlement:
+        case msg::kLegionBattleInfo:
             stopWaiting();
             if (flag != 0 && readText(packet, body)) notice(body, kRed);
             return;

@@ -349,7 +349,8 @@ void Monster::processSteps() {
         }
         const bool reached = (cellOf(getPositionX()) == int(cell.x) && cellOf(getPositionY()) == int(cell.y)) ||
                              !isBeforeCell(cell, d);
-        const bool walkFollows = actions.size() > 1 && (actions[1]->kind == ActPack::kMove || actions[1]->kind == ActPack::kPathEnd);
+        const bool walkFollows = actions.size() > 1 &&
+                                 (actions[1]->kind == ActPack::kMove || actions[1]->kind == ActPack::kPathEnd);
         if (walkFollows && reached) break;
         return;  // still walking towards it
     }

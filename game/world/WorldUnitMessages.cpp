@@ -265,7 +265,9 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             }
             return true;
         }
-        case msg::kAppearancePartChanged: case msg::kPlayerParticles: case msg::kProfessionChanged: case msg::kPlayerSecondText: case msg::kPlayerMount: case msg::kPlayerTitle: case msg::kPlayerThirdText:
+        case msg::kAppearancePartChanged: case msg::kPlayerParticles: case msg::kProfessionChanged:
+        case msg::kPlayerSecondText: case msg::kPlayerMount: case msg::kPlayerTitle:
+        case msg::kPlayerThirdText:
         case msg::kPlayerAvatarState: case msg::kPartnersLinked:
             onLookMessage(packet);
             return true;
@@ -275,7 +277,9 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             // The death and notice windows come with the pop-up commands.
             sg2d::SGLog("GameWorld: window of message 0x%x not built yet", unsigned(type));
             return true;
-        case msg::kAutoRevive: case msg::kOwnPlayerValues910c: case msg::kOwnCastFinished: case msg::kUnitValue: case msg::kSingleModeAttributes: case msg::kSingleModeMonsters: case msg::kSingleModeSkills:
+        case msg::kAutoRevive: case msg::kOwnPlayerValues910c: case msg::kOwnCastFinished:
+        case msg::kUnitValue: case msg::kSingleModeAttributes: case msg::kSingleModeMonsters:
+        case msg::kSingleModeSkills:
             // The automatic fight, the own player's effect slots and cast
             // timers, the unit kind values and the single-mode units are not
             // built: taken and left unread.

@@ -294,7 +294,8 @@ void DownLoadResources::onHttpFinished(qv::NHttpResponse* response) {
     const qv::NHttpRequest* request = response->request;
     // A server that ignored the range sent the whole file after the partial one.
     if (done && request->resumeOffset > 0 && response->responseCode == 200) {
-        sg2d::SGLogWarning("DownLoadResources: the server ignored the range, %s starts over", request->localName.c_str());
+        sg2d::SGLogWarning("DownLoadResources: the server ignored the range, %s starts over",
+                           request->localName.c_str());
         qv::FileControl::removeFile(request->localName);
         done = false;
     }
@@ -514,7 +515,9 @@ void DownLoadResources::extractFromPack(const std::string& raw) {
     if (data == nullptr) return;
     qv::FileControl* out = qv::FileControl::create(relative, "wb", qv::FileControl::kSave, 1);
     if (out != nullptr) {
-        if (out->write(data, size) != size) sg2d::SGLogError("DownLoadResources: %s was not written whole", relative.c_str());
+        if (out->write(data, size) != size) {
+            sg2d::SGLogError("DownLoadResources: %s was not written whole", relative.c_str());
+        }
         delete out;
     }
     std::free(data);

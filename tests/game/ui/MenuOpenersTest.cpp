@@ -100,8 +100,10 @@ TEST_F(MenuOpenersTest, WhatCannotOpenLogsAWarningAndOpensNothing) {
         int made;
     };
     const Case cases[] = {
-        {"no feature registered the name", false, nullptr, true, "MenuOpeners: warning: no window registered as TestWindow", 0},
-        {"no stack to open it on", true, &makeWindow, false, "MenuOpeners: warning: no window stack to open TestWindow on", 0},
+        {"no feature registered the name", false, nullptr, true,
+         "MenuOpeners: warning: no window registered as TestWindow", 0},
+        {"no stack to open it on", true, &makeWindow, false,
+         "MenuOpeners: warning: no window stack to open TestWindow on", 0},
         // The window's create function logs its own failure.
         {"the window could not be made", true, &makeNothing, true, nullptr, 1},
     };

@@ -133,7 +133,10 @@ TEST_F(PartDownloader, FetchesAWantedPartAndMarksItLoaded) {
     dl.checkFreeSpace(info);
     EXPECT_EQ(info.needKB, static_cast<int64_t>((r.mpqSize + r.zipSize) / 1024));
     dl.update();
-    ASSERT_TRUE(waitUntil([&] { DownloadState s = dl.getDownLoadEvent(); return s == DownloadState::kUnpackPending || s == DownloadState::kTransferFailed; }));
+    ASSERT_TRUE(waitUntil([&] {
+        const DownloadState s = dl.getDownLoadEvent();
+        return s == DownloadState::kUnpackPending || s == DownloadState::kTransferFailed;
+    }));
     ASSERT_EQ(dl.getDownLoadEvent(), DownloadState::kUnpackPending);
     EXPECT_EQ(dl.getDownloadedBytes(), r.zipSize);
     dl.setDownLoadEvent(DownloadState::kUnpacking);

@@ -118,7 +118,10 @@ protected:
     // Drives the download scene's steps: 4, 9, 2, 6 and the mount.
     void driveDownload() {
         updater->startDownload();
-        ASSERT_TRUE(waitUntil([&] { DownloadState s = updater->getDownLoadEvent(); return s == DownloadState::kUnpackPending || s == DownloadState::kTransferFailed; }));
+        ASSERT_TRUE(waitUntil([&] {
+            const DownloadState s = updater->getDownLoadEvent();
+            return s == DownloadState::kUnpackPending || s == DownloadState::kTransferFailed;
+        }));
         ASSERT_EQ(updater->getDownLoadEvent(), DownloadState::kUnpackPending);
         updater->setDownLoadEvent(DownloadState::kUnpacking);
         ASSERT_TRUE(waitUntil([&] { return updater->getDownLoadEvent() == DownloadState::kMounting; }));
