@@ -17,6 +17,7 @@
 #include "engine/quorvelsoft/text/XMLNode.h"
 #include "game/core/Pack.h"
 #include "game/net/EquipChangeNotify.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/world/UnitId.h"
@@ -609,20 +610,23 @@ bool UserData::readBadgeCount(NetPackage* p) {
     }
     const uint16_t type = p->getType();
     switch (type) {
-        case 0x272e: case 0x3316: case 0x3871: case 0x435d: case 0x435e: case 0x531d:
-        case 0x5609: case 0x7416: case 0xd06a: case 0xd06b: case 0xd06c: case 0xd070: {
+        case msg::kBadge272e: case msg::kBadge3316: case msg::kBadge3871:
+        case msg::kBadge435d: case msg::kBadge435e: case msg::kBadge531d:
+        case msg::kBadge5609: case msg::kBadge7416: case msg::kBadgeD06a:
+        case msg::kBadgeD06b: case msg::kBadgeD06c: case msg::kBadgeD070: {
             const uint32_t v = p->readInt();
             if (!p->isValid()) break;
             badgeWide[type] = v;
             return true;
         }
-        case 0x332c: case 0x3c10: case 0x433a: case 0x6204: case 0x742c: {
+        case msg::kBadge332c: case msg::kBadge3c10: case msg::kBadge433a:
+        case msg::kBadge6204: case msg::kBadge742c: {
             const uint8_t v = p->readByte();
             if (!p->isValid()) break;
             badgeNarrow[type] = v;
             return true;
         }
-        case 0x611d: {
+        case msg::kBadge611d: {
             const uint32_t wide = p->readInt();
             const uint8_t narrow = p->readByte();
             if (!p->isValid()) break;
@@ -630,7 +634,7 @@ bool UserData::readBadgeCount(NetPackage* p) {
             badgeNarrow[type] = narrow;
             return true;
         }
-        case 0x6d06: {
+        case msg::kBadge6d06: {
             const uint8_t flag = p->readByte();
             if (!p->isValid()) break;
             if (flag != 0) return true;
@@ -639,14 +643,14 @@ bool UserData::readBadgeCount(NetPackage* p) {
             badgeWide[type] = v;
             return true;
         }
-        case 0x7b08: {
+        case msg::kBadge7b08: {
             p->readByte();  // reset; the notice rule needs the notification strip
             const uint8_t v = p->readByte();
             if (!p->isValid()) break;
             badgeNarrow[type] = v;
             return true;
         }
-        case 0xd087: {
+        case msg::kBadgeD087: {
             p->readByte();
             const uint32_t v = p->readInt();
             if (!p->isValid()) break;

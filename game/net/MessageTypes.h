@@ -7,7 +7,9 @@
 //
 //   switch (packet->getType()) { case msg::kLogoutReply: onLogoutReply(packet); break; }
 //
-// Grouped by the type's high byte, the server module that sends it.
+// Grouped by the type's high byte, the server module that sends it. Types
+// the client treats alike (the data store's badge counts, the refusals and
+// notices shown as they come) keep their number after the shared name.
 #pragma once
 
 #include <cstdint>
@@ -57,7 +59,7 @@ inline constexpr uint16_t kBagItemDetails = 0x2516;
 
 // Module 0x27.
 inline constexpr uint16_t kTaskCompleted = 0x272a;
-inline constexpr uint16_t kTaskStateNotice = 0x272e;
+inline constexpr uint16_t kBadge272e = 0x272e;
 inline constexpr uint16_t kProfessionChangeReply = 0x2730;
 
 // Module 0x28.
@@ -78,8 +80,8 @@ inline constexpr uint16_t kProtectionCooldown = 0x2a03;
 inline constexpr uint16_t kItemSound = 0x2a04;
 
 // Module 0x33.
-inline constexpr uint16_t kSkillStateNotice = 0x3316;
-inline constexpr uint16_t kSkillStateNotice332c = 0x332c;
+inline constexpr uint16_t kBadge3316 = 0x3316;
+inline constexpr uint16_t kBadge332c = 0x332c;
 inline constexpr uint16_t kSoulSkillSlot = 0x3355;
 inline constexpr uint16_t kSoulSkillState = 0x3356;
 inline constexpr uint16_t kSkillNotice = 0x3358;
@@ -113,14 +115,14 @@ inline constexpr uint16_t kAutoRevive = 0x3702;
 
 // Module 0x38.
 inline constexpr uint16_t kRefusal381e = 0x381e;
-inline constexpr uint16_t kStateNotice3871 = 0x3871;
+inline constexpr uint16_t kBadge3871 = 0x3871;
 inline constexpr uint16_t kPlayerSecondText = 0x38f5;
 
 // Module 0x3c.
 inline constexpr uint16_t kActivityReply = 0x3c05;
 inline constexpr uint16_t kHudHighlightValue = 0x3c08;
 inline constexpr uint16_t kMicroblogConfirm = 0x3c0e;
-inline constexpr uint16_t kStateNotice3c10 = 0x3c10;
+inline constexpr uint16_t kBadge3c10 = 0x3c10;
 
 // Module 0x43.
 inline constexpr uint16_t kDungeonInvitation = 0x4303;
@@ -133,13 +135,13 @@ inline constexpr uint16_t kDungeonNotice4316 = 0x4316;
 inline constexpr uint16_t kDungeonNotice4325 = 0x4325;
 inline constexpr uint16_t kDungeonScore4338 = 0x4338;
 inline constexpr uint16_t kSoulSkillRestricted = 0x4339;
-inline constexpr uint16_t kStateNotice433a = 0x433a;
+inline constexpr uint16_t kBadge433a = 0x433a;
 inline constexpr uint16_t kDungeonCountdownStarted = 0x4344;
 inline constexpr uint16_t kDungeonCountdownCleared = 0x4345;
 inline constexpr uint16_t kRobotChallengeResult = 0x4348;
 inline constexpr uint16_t kDungeonNotice434e = 0x434e;
-inline constexpr uint16_t kStateNotice435d = 0x435d;
-inline constexpr uint16_t kStateNotice435e = 0x435e;
+inline constexpr uint16_t kBadge435d = 0x435d;
+inline constexpr uint16_t kBadge435e = 0x435e;
 inline constexpr uint16_t kRewardObtainedKind7 = 0x4375;
 inline constexpr uint16_t kChallengeGoalUpdate = 0x4377;
 inline constexpr uint16_t kTimedMessage4378 = 0x4378;
@@ -170,7 +172,7 @@ inline constexpr uint16_t kTimedEventIcon = 0x5309;
 inline constexpr uint16_t kTaken530a = 0x530a;
 inline constexpr uint16_t kRewardObtainedKind5 = 0x5316;
 inline constexpr uint16_t kStripGiftIcon = 0x5317;
-inline constexpr uint16_t kStateNotice531d = 0x531d;
+inline constexpr uint16_t kBadge531d = 0x531d;
 inline constexpr uint16_t kLoginRewardReady = 0x531e;
 
 // Module 0x54.
@@ -179,7 +181,7 @@ inline constexpr uint16_t kTaken540b = 0x540b;
 // Module 0x56.
 inline constexpr uint16_t kVipScreenData = 0x5601;
 inline constexpr uint16_t kVipLevel = 0x5608;
-inline constexpr uint16_t kStateNotice5609 = 0x5609;
+inline constexpr uint16_t kBadge5609 = 0x5609;
 
 // Module 0x59.
 inline constexpr uint16_t kProtectionSettings5909 = 0x5909;
@@ -210,12 +212,12 @@ inline constexpr uint16_t kPlayerMount = 0x6000;
 inline constexpr uint16_t kItemObtainedKind2 = 0x6012;
 
 // Module 0x61.
-inline constexpr uint16_t kStateNotice611d = 0x611d;
+inline constexpr uint16_t kBadge611d = 0x611d;
 inline constexpr uint16_t kStoreFlag611e = 0x611e;
 
 // Module 0x62.
 inline constexpr uint16_t kQuizFinished = 0x6203;
-inline constexpr uint16_t kStateNotice6204 = 0x6204;
+inline constexpr uint16_t kBadge6204 = 0x6204;
 
 // Module 0x64.
 inline constexpr uint16_t kRewardObtainedKind4 = 0x6404;
@@ -256,7 +258,7 @@ inline constexpr uint16_t kStoreFlag6c54 = 0x6c54;
 inline constexpr uint16_t kEndlessTrialEntry = 0x6c60;
 
 // Module 0x6d.
-inline constexpr uint16_t kStateNotice6d06 = 0x6d06;
+inline constexpr uint16_t kBadge6d06 = 0x6d06;
 
 // Module 0x6f.
 inline constexpr uint16_t kQuizReply6f01 = 0x6f01;
@@ -289,8 +291,8 @@ inline constexpr uint16_t kStripIconFlag = 0x7337;
 inline constexpr uint16_t kPlayerAvatarState = 0x7338;
 
 // Module 0x74.
-inline constexpr uint16_t kStateNotice7416 = 0x7416;
-inline constexpr uint16_t kStateNotice742c = 0x742c;
+inline constexpr uint16_t kBadge7416 = 0x7416;
+inline constexpr uint16_t kBadge742c = 0x742c;
 
 // Module 0x76.
 inline constexpr uint16_t kStripTimedIcon = 0x7601;
@@ -307,7 +309,7 @@ inline constexpr uint16_t kSacrificeNotice = 0x7922;
 inline constexpr uint16_t kStoreList7a09 = 0x7a09;
 
 // Module 0x7b.
-inline constexpr uint16_t kStateNotice7b08 = 0x7b08;
+inline constexpr uint16_t kBadge7b08 = 0x7b08;
 
 // Module 0x90.
 inline constexpr uint16_t kNpcRecords = 0x9002;
@@ -382,11 +384,11 @@ inline constexpr uint16_t kTeamLeaderChanged = 0xd02c;
 inline constexpr uint16_t kTeamMemberHpD02e = 0xd02e;
 inline constexpr uint16_t kManorHarvestReady = 0xd04e;
 inline constexpr uint16_t kLegionLevel = 0xd069;
-inline constexpr uint16_t kStateNoticeD06a = 0xd06a;
-inline constexpr uint16_t kStateNoticeD06b = 0xd06b;
-inline constexpr uint16_t kStateNoticeD06c = 0xd06c;
-inline constexpr uint16_t kStateNoticeD070 = 0xd070;
-inline constexpr uint16_t kStateNoticeD087 = 0xd087;
+inline constexpr uint16_t kBadgeD06a = 0xd06a;
+inline constexpr uint16_t kBadgeD06b = 0xd06b;
+inline constexpr uint16_t kBadgeD06c = 0xd06c;
+inline constexpr uint16_t kBadgeD070 = 0xd070;
+inline constexpr uint16_t kBadgeD087 = 0xd087;
 inline constexpr uint16_t kLegionBattleInfo = 0xd091;
 inline constexpr uint16_t kTakenD0a2 = 0xd0a2;
 
