@@ -455,8 +455,8 @@ TEST(TaskListMissionDetailResponse, NoConditionsOrRewardsMakeNoArrays) {
     for (bool accepted : {true, false}) {
         Body b = detailBody(accepted, 0, 0);
         nettest::PacketPtr packet = nettest::reply(accepted ? 0x2710 : 0x2709, b);
-        TaskListMissionDetailResponse* d =
-            accepted ? new TaskListMissionDetailResponse() : new TaskListMissionCanGetDetailResponse();
+        ReplyHolder<TaskListMissionDetailResponse> d(
+            accepted ? new TaskListMissionDetailResponse() : new TaskListMissionCanGetDetailResponse());
         ASSERT_TRUE(d->decode(packet.get()));
         EXPECT_EQ(packet->remaining(), 0u);
         EXPECT_EQ(d->firstConditions, nullptr);
