@@ -1,7 +1,8 @@
 // Process entry of the desktop client: the one application object exists
 // before main; the shell finds the resource tree, opens the GL host,
 // launches it and runs the frames. The game controller gives the first
-// scene, the update scene, which fetches and mounts the packs.
+// scene, the update scene, which fetches and mounts the packs; the features
+// register their windows and scenes before anything runs.
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/platform/linux/SGDesktopShell.h"
 #include "game/core/AppDelegate.h"
 #include "game/core/ControllerServices.h"
+#include "game/features/Features.h"
 
 namespace {
 quorvel::ControllerServices s_services;
@@ -16,6 +18,7 @@ AppDelegate s_sharedApplication(&s_services);
 }  // namespace
 
 int main(int argc, char** argv) {
+    quorvel::registerFeatures();
     sg2d::AppController::setMemoryWarningHandler([] { s_sharedApplication.setPurgePending(true); });
     // A tree without these has no login screens: refuse it up front.
     sg2d::SGDesktopShell::setRequiredResources({

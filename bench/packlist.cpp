@@ -19,8 +19,8 @@
 
 #include "engine/platform/SGFileUtilsIOS.h"
 #include "engine/quorvelsoft/io/FileControl.h"
+#include "game/core/PackRecord.h"
 #include "game/features/update/PackList.h"
-#include "game/features/update/PackRecord.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "game/core/UserData.h"
 #include "game/net/HttpResponseRecord.h"
 #include "game/net/HttpServiceController.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/TextInputUI.h"
@@ -37,7 +38,6 @@ constexpr int kRed = 0xFF0000;
 enum EntryTag { kNameEntry = 1, kPasswordEntry = 2, kRepeatEntry = 3 };
 constexpr uint16_t kCheckNameReply = 0x1026;
 constexpr uint16_t kCheckPasswordReply = 0x1028;
-constexpr uint16_t kRegisterReply = 0x1005;
 
 constexpr int kNameRuleText = 151;
 constexpr int kPasswordRuleText = 152;
@@ -141,7 +141,7 @@ void AccountRegistrationScene::setListening(bool on) {
             service->addListener(code, this);
         }
     } else if (loginType == 1) {
-        for (uint16_t type : {kCheckNameReply, kCheckPasswordReply, kRegisterReply}) {
+        for (uint16_t type : {kCheckNameReply, kCheckPasswordReply, msg::kRegisterReply}) {
             SendHandler::addListener(type, this);
         }
     }
@@ -317,7 +317,7 @@ void AccountRegistrationScene::onReceived(NetPackage* packet) {
         return;
     }
     const uint16_t type = packet->getType();
-    if (type == kRegisterReply) {
+    if (type == msg::kRegisterReply) {
         const std::string text = packet->readString();
         sg2d::SGLog("AccountRegistrationScene: %s", text.c_str());
         if (TopMessage* top = topMessage()) {

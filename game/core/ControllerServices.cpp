@@ -6,9 +6,6 @@
 #include "game/core/MainController.h"
 #include "game/core/PublicConst.h"
 #include "game/core/ResourceServices.h"
-#include "game/features/update/DownloadScene.h"
-#include "game/features/update/SlicedDownloadScene.h"
-#include "game/features/update/UpdateScene.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/world/GameScene.h"
 
@@ -18,17 +15,9 @@ sg2d::SGScene* ControllerServices::createFirstScene() {
     // The packs come from the resource download service: the update scene
     // checks them, the download scene fetches what is missing, and the
     // resource updater mounts and registers them before the login scene.
-    // The scenes register themselves when their code is linked in; naming
-    // them here makes sure the application links them.
-    if (MainController::getSceneFactory(MainController::kSceneUpdate) == nullptr) {
-        MainController::registerSceneFactory(MainController::kSceneUpdate, &UpdateScene::scene);
-    }
-    if (MainController::getSceneFactory(MainController::kSceneDownload) == nullptr) {
-        MainController::registerSceneFactory(MainController::kSceneDownload, &DownloadScene::scene);
-    }
-    if (MainController::getSceneFactory(MainController::kSceneSlicedDownload) == nullptr) {
-        MainController::registerSceneFactory(MainController::kSceneSlicedDownload, &SlicedDownloadScene::scene);
-    }
+    // Those scenes are a feature's: registerFeatures (game/features) gives
+    // their factories before this runs. The login and game scenes are named
+    // here so that the application links them.
     if (MainController::getSceneFactory(MainController::kSceneLogin) == nullptr) {
         MainController::registerSceneFactory(MainController::kSceneLogin, &LoginScene::scene);
     }

@@ -32,6 +32,7 @@
 #include "game/core/RoleSelectScene.h"
 #include "game/core/SdkChannel.h"
 #include "game/core/UserData.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/TopMessage.h"
@@ -54,7 +55,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kCreateReply = 0x2001;
 constexpr uint16_t kNameCheckReply = 0x2027;
 constexpr uint16_t kRandomNameReply = 0xd051;
 constexpr uint16_t kRaceReply = 0xd065;
@@ -155,7 +155,7 @@ std::string CreateRolesScene::portraitPath(uint8_t r, uint8_t p, uint8_t g) {
 }
 
 CreateRolesScene::CreateRolesScene() {
-    for (uint16_t type : {kCreateReply, kNameCheckReply, kRandomNameReply, kRaceReply}) {
+    for (uint16_t type : {msg::kCreateRoleReply, kNameCheckReply, kRandomNameReply, kRaceReply}) {
         SendHandler::addListener(type, this);
     }
 }
@@ -664,7 +664,7 @@ void CreateRolesScene::onReceived(NetPackage* packet) {
     }
     const bool ok = packet->getFlag() == 0;
     switch (packet->getType()) {
-        case kCreateReply: {
+        case msg::kCreateRoleReply: {
             stopWaiting();
             if (!ok) {
                 return;  // the login scene shows the server's text

@@ -29,6 +29,7 @@
 #include "game/core/MyResourceManager.h"
 #include "game/core/PublicConst.h"
 #include "game/core/RecomAndLastLoginUi.h"
+#include "game/core/RoleDeleteConfirm.h"
 #include "game/core/RoleSelectScene.h"
 #include "game/core/SelectServerListScene.h"
 #include "game/core/SelectServerNewListScene.h"
@@ -39,6 +40,7 @@
 #include "game/core/UserData.h"
 #include "game/net/HttpResponseRecord.h"
 #include "game/net/HttpServiceController.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SocketController.h"
@@ -67,14 +69,6 @@ namespace {
 
 LoginScene* s_instance = nullptr;
 
-constexpr uint16_t kLoginReply = 0x1003;
-constexpr uint16_t kServerAssigned = 0x1007;
-constexpr uint16_t kReconnectAssigned = 0x1049;
-constexpr uint16_t kServerLoginReply = 0x200f;
-constexpr uint16_t kRoleListReply = 0x2003;
-constexpr uint16_t kEnterGameReply = 0x2007;
-constexpr uint16_t kRoleInfo = 0x2101;
-constexpr uint16_t kMapInfo = 0x9001;
 constexpr uint8_t kQueuedFlag = 4;
 // A registration the account service accepted: its table text, in green.
 constexpr int kRegisteredText = 160;
@@ -475,7 +469,7 @@ void LoginScene::actionPerformed(ui::UIComponent* source, ui::ActionEvent* event
 void LoginScene::onWaitTimeout() {
     TopMessage* top = TopMessage::getInstance();
     const int tag = top != nullptr ? TopMessage::waitingMessageType : -1;
-    if (tag != kEnterGameReply && tag != kRoleListReply) {
+    if (tag != msg::kEnterGameReply && tag != msg::kRoleListReply) {
         return;
     }
     if (qv::NetWork* link = SocketController::getTransport()) {
@@ -488,7 +482,7 @@ void LoginScene::onWaitTimeout() {
     if (entryFallbackTag == kTagServerList && getChildByTag(kTagServerList) != nullptr) {
         showChild(kTagAccountInput, false);
         showChild(kTagServerList, true);
-    } else if (tag == kEnterGameReply && entryFallbackTag == kTagRoleSelect &&
+    } else if (tag == msg::kEnterGameReply && entryFallbackTag == kTagRoleSelect &&
                getChildByTag(kTagRoleSelect) != nullptr) {
         showChild(kTagAccountInput, false);
         showChild(kTagRoleSelect, true);
@@ -504,7 +498,7 @@ void LoginScene::onComponentClicked(ui::UESurfaceNode* surface, qv_uiedit::UECom
         if (TopMessage* top = getTopMessage()) {
             top->startWaiting(nullptr, 0, -1);
         }
-        SendHandler::sendEmptyMessage(0x2029);
+        SendHandler::sendLeaveServer();
         surface->setVisible(false);
     }
     SoundController* sound = SoundController::getInstance(1);
@@ -578,7 +572,7 @@ void LoginScene::startLogin(uint8_t accountType) {
                                static_cast<uint32_t>(constants->getVersionNumber()),
                                static_cast<uint16_t>(constants->getChannelId()), PlatformHelper::getDeviceId());
         if (TopMessage* top = getTopMessage()) {
-            top->startWaiting(this, 20, kLoginReply);
+            top->startWaiting(this, 20, msg::kLoginReply);
         }
     } else if (loginType == 0) {
         // The expansion carries a platform token: only whether there is one.
@@ -878,25 +872,25 @@ void LoginScene::processData(NetPackage* packet) {
     }
     const bool ok = packet->getFlag() == 0;
     switch (packet->getType()) {
-        case kLoginReply: onLoginReply(packet, ok); break;
-        case kServerAssigned:
-        case kReconnectAssigned: onServerAssigned(packet, ok); break;
-        case kServerLoginReply: onServerLoginReply(ok); break;
-        case kRoleListReply: onRoleListReply(packet, ok); break;
-        case kEnterGameReply: onEnterGameReply(packet, ok); break;
-        case kRoleInfo:
+        case msg::kLoginReply: onLoginReply(packet, ok); break;
+        case msg::kServerAssigned:
+        case msg::kReconnectAssigned: onServerAssigned(packet, ok); break;
+        case msg::kServerLoginReply: onServerLoginReply(ok); break;
+        case msg::kRoleListReply: onRoleListReply(packet, ok); break;
+        case msg::kEnterGameReply: onEnterGameReply(packet, ok); break;
+        case UserData::kRoleInfoType:
             if (g_userData != nullptr) {
                 g_userData->readRoleInfo(packet);
             }
             break;
-        case kMapInfo: onMapInfo(packet); break;
-        case 0x1114:
+        case UserData::kMapInfoType: onMapInfo(packet); break;
+        case msg::kLinkNotice:
             closedBy1114 = 1;
             if (PublicConst::getInstance()->getLoginType() == 0) {
                 SocketController::setLastError(2);
             }
             break;
-        case 0x2001:
+        case msg::kCreateRoleReply:
             if (ok) {
                 if (RoleSelectScene* selection = dynamic_cast<RoleSelectScene*>(getChildByTag(kTagRoleSelect))) {
                     g_loginInfo->roleIndex = static_cast<uint8_t>(selection->getSelectedIndex());
@@ -906,7 +900,7 @@ void LoginScene::processData(NetPackage* packet) {
                 redNotice(packet->readString());
             }
             break;
-        case 0x2005:
+        case RoleDeleteConfirm::kDeleteReply:
             stopWaiting();
             if (ok) {
                 if (TopMessage* top = getTopMessage()) {
@@ -915,23 +909,23 @@ void LoginScene::processData(NetPackage* packet) {
                 SendHandler::sendGetRoleList(g_loginInfo->serverId, g_loginInfo->account);
             }
             break;
-        case 0x1004:
+        case msg::kRegisterRefusal:
             if (!ok) {
                 redNotice(replyText(packet));
             }
             break;
-        case 0x1005:
+        case msg::kRegisterReply:
             stopWaiting();
             redNotice(replyText(packet));
             if (ok) {
                 onRegistered();
             }
             break;
-        case 0x1011:
+        case msg::kPasswordChangeReply:
             stopWaiting();
             redNotice(replyText(packet));
             break;
-        case 0x2028:
+        case msg::kServerNotice:
             closedBy2028 = 1;
             if (PublicConst::getInstance()->getLoginType() == 0) {
                 SocketController::setLastError(2);
@@ -1031,7 +1025,7 @@ void LoginScene::onServerLoginReply(bool ok) {
     }
     if (g_loginInfo->switchingServer) {
         if (TopMessage* top = getTopMessage()) {
-            top->startWaiting(this, 0, kRoleListReply);
+            top->startWaiting(this, 0, msg::kRoleListReply);
         }
     }
     SendHandler::sendGetRoleList(g_loginInfo->serverId, g_loginInfo->account);
@@ -1111,7 +1105,7 @@ void LoginScene::enterWithRememberedRole() {
     g_loginInfo->serverPicture = static_cast<uint32_t>(g_loginInfo->platformServerCode);
     sg2d::SGLog("MainController::loginData->roleId=%d", static_cast<int>(g_loginInfo->roleId));
     if (TopMessage* top = getTopMessage()) {
-        top->startWaiting(this, 0, kEnterGameReply);
+        top->startWaiting(this, 0, msg::kEnterGameReply);
     }
     if (SdkChannel::isTw()) {
         reportRegionalServer(g_loginInfo->platformServerCode);
@@ -1160,9 +1154,9 @@ void LoginScene::onMapInfo(NetPackage* packet) {
 
 void LoginScene::requestEntryData() {
     // The chat store and the legion list join this batch with their screens.
-    SendHandler::sendEmptyMessage(0x2800);
-    SendHandler::sendEmptyMessage(0x2500);
-    SendHandler::sendEmptyMessage(0x6800);
+    SendHandler::sendItem2800();
+    SendHandler::sendBagEntryQuery();
+    SendHandler::sendFashionBag6800();
     SendHandler::sendSkillStateQuery();
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/SdkChannel.h"
 #include "game/core/ServerList.h"
 #include "game/core/TextInputScene.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/TopMessage.h"
@@ -27,8 +28,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kStatePush = 0x1024;
-constexpr uint16_t kServerAssigned = 0x1007;
 
 TopMessage* loginTop() {
     LoginScene* login = LoginScene::getInstance();
@@ -80,7 +79,7 @@ void setShown(ui::UEPFileNode* entry, const char* name, bool visible) {
 
 SelectServerListScene::SelectServerListScene() {
     setTouchEnabled(true);
-    SendHandler::addListener(kStatePush, this);
+    SendHandler::addListener(msg::kServerStatePush, this);
 }
 
 SelectServerListScene::~SelectServerListScene() { SendHandler::removeListenerFromAll(this); }
@@ -142,12 +141,12 @@ bool SelectServerListScene::init() {
 
 void SelectServerListScene::onEnter() {
     sg2d::SGLayer::onEnter();
-    SendHandler::addListener(kServerAssigned, this);
+    SendHandler::addListener(msg::kServerAssigned, this);
 }
 
 void SelectServerListScene::onExit() {
     sg2d::SGLayer::onExit();
-    SendHandler::removeListener(kServerAssigned, this);
+    SendHandler::removeListener(msg::kServerAssigned, this);
 }
 
 void SelectServerListScene::drawList() {
@@ -196,7 +195,7 @@ void SelectServerListScene::drawList() {
 }
 
 void SelectServerListScene::onReceived(NetPackage* packet) {
-    if (packet == nullptr || packet->getType() != kStatePush) {
+    if (packet == nullptr || packet->getType() != msg::kServerStatePush) {
         return;
     }
     if (applyServerStatePush(socketServerList, *packet)) {
@@ -225,7 +224,7 @@ void SelectServerListScene::onComponentClicked(const std::string& name, qv_uiedi
         }
     } else if (name == "but1") {
         startWaiting();
-        SendHandler::sendEmptyMessage(0x2029);
+        SendHandler::sendLeaveServer();
     }
 }
 

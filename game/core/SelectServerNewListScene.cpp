@@ -13,6 +13,7 @@
 #include "game/core/ServerList.h"
 #include "game/core/TextInputScene.h"
 #include "game/net/HttpServiceController.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/TopMessage.h"
@@ -31,8 +32,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kStatePush = 0x1024;
-constexpr uint16_t kServerAssigned = 0x1007;
 
 TopMessage* loginTop() {
     LoginScene* login = LoginScene::getInstance();
@@ -69,7 +68,7 @@ void redNotice(int id) {
 
 SelectServerNewListScene::SelectServerNewListScene() {
     setTouchEnabled(true);
-    SendHandler::addListener(kStatePush, this);
+    SendHandler::addListener(msg::kServerStatePush, this);
 }
 
 SelectServerNewListScene::~SelectServerNewListScene() {
@@ -134,12 +133,12 @@ bool SelectServerNewListScene::init() {
 
 void SelectServerNewListScene::onEnter() {
     sg2d::SGLayer::onEnter();
-    SendHandler::addListener(kServerAssigned, this);
+    SendHandler::addListener(msg::kServerAssigned, this);
 }
 
 void SelectServerNewListScene::onExit() {
     sg2d::SGLayer::onExit();
-    SendHandler::removeListener(kServerAssigned, this);
+    SendHandler::removeListener(msg::kServerAssigned, this);
 }
 
 void SelectServerNewListScene::update(float dt) {
@@ -308,7 +307,7 @@ void SelectServerNewListScene::drawEntries(int a) {
 }
 
 void SelectServerNewListScene::onReceived(NetPackage* packet) {
-    if (packet == nullptr || packet->getType() != kStatePush) {
+    if (packet == nullptr || packet->getType() != msg::kServerStatePush) {
         return;
     }
     if (applyServerStatePush(accountServerList, *packet)) {
@@ -327,7 +326,7 @@ void SelectServerNewListScene::onComponentClicked(const std::string& name, qv_ui
         if (TopMessage* top = loginTop()) {
             top->startWaiting(nullptr, 0, -1);
         }
-        SendHandler::sendEmptyMessage(0x2029);
+        SendHandler::sendLeaveServer();
     } else if (name == "fuwuqi") {
         ui::UEPFileNode* entry = ui::findParentFileNode(component);
         if (entry == nullptr || component == nullptr) {

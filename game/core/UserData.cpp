@@ -13,10 +13,11 @@
 #include "game/core/UndercityTickCount.h"
 #include "game/core/UserState.h"
 #include "game/core/UserUpdateListener.h"
-#include "game/features/update/ResourceData.h"
+#include "game/core/ResourceData.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
-#include "game/features/items/Pack.h"
+#include "game/core/Pack.h"
 #include "game/net/EquipChangeNotify.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/world/UnitId.h"
@@ -47,7 +48,7 @@ struct StagedSlots {
     }
     void put(int index, Fast* entry) {
         if (index < 0 || index >= UserData::kQuickSlotCount) {
-            sg2d::SGLog("UserData: quick slot %d is past the bar, entry dropped", index);
+            sg2d::SGLogWarning("UserData: quick slot %d is past the bar, entry dropped", index);
             entry->release();
             return;
         }
@@ -123,7 +124,7 @@ void UserData::releaseOwned() {
     clearParticles();
     delete equipChangeNotify;
     equipChangeNotify = nullptr;
-    userUpdateListeners.clear();
+    dropUserUpdateListeners();
     SG_SAFE_RELEASE_NULL(pack1);
     SG_SAFE_RELEASE_NULL(pack2);
     SG_SAFE_RELEASE_NULL(equipItems);
@@ -165,7 +166,7 @@ void UserData::replaceQuickSlot(int index, Fast* entry) {
         return;
     }
     if (index < 0 || index >= kQuickSlotCount) {
-        sg2d::SGLog("UserData: quick slot %d is past the bar, entry dropped", index);
+        sg2d::SGLogWarning("UserData: quick slot %d is past the bar, entry dropped", index);
         entry->release();
         return;
     }
@@ -216,7 +217,7 @@ bool UserData::readRoleInfo(NetPackage* p) {
     const uint8_t n = p->readByte();
     // part u8, value i16, value2 i16, display u16, two dropped i16
     if (!p->hasRoomFor(n, 11)) {
-        sg2d::SGLog("UserData: role information announces %u equipment entries it cannot hold", unsigned(n));
+        sg2d::SGLogWarning("UserData: role information announces %u equipment entries it cannot hold", unsigned(n));
         return false;
     }
     std::vector<uint8_t> nParts(n);
@@ -235,7 +236,7 @@ bool UserData::readRoleInfo(NetPackage* p) {
     staged.put(kDefaultAttackSlot, readSkillEntry(p, Fast::kSkill));
     const uint8_t c = p->readByte();
     if (!p->hasRoomFor(uint64_t(c) + 1, 2)) {
-        sg2d::SGLog("UserData: role information announces %u quick slots it cannot hold", unsigned(c));
+        sg2d::SGLogWarning("UserData: role information announces %u quick slots it cannot hold", unsigned(c));
         return false;
     }
     uint8_t lastType = 0;
@@ -283,7 +284,7 @@ bool UserData::readRoleInfo(NetPackage* p) {
     const uint8_t nOnHookQuery = p->readByte() != 0 ? 1 : 0;
     const uint8_t nGuideB = p->readByte() == 1 ? 1 : 0;
     if (!p->isValid()) {
-        sg2d::SGLog("UserData: role information is short, nothing taken from it");
+        sg2d::SGLogWarning("UserData: role information is short, nothing taken from it");
         return false;
     }
 
@@ -321,7 +322,7 @@ bool UserData::readRoleInfo(NetPackage* p) {
         const uint8_t part = equipParts[i];
         // The appearance block has one word per part code 0-20.
         if (part >= kAppearanceCount) {
-            sg2d::SGLog("UserData: equipment part %u has no appearance entry, ignored", unsigned(part));
+            sg2d::SGLogWarning("UserData: equipment part %u has no appearance entry, ignored", unsigned(part));
             continue;
         }
         appearance[part] = equipDisplays[i].displayId;
@@ -372,7 +373,7 @@ bool UserData::readMapInfo(NetPackage* p) {
 
     const int preloads = signedCount(p->readShort());
     if (!p->hasRoomFor(preloads, 4)) {
-        sg2d::SGLog("UserData: map entry announces %d preload pairs it cannot hold", preloads);
+        sg2d::SGLogWarning("UserData: map entry announces %d preload pairs it cannot hold", preloads);
         return false;
     }
     std::vector<int16_t> nKeys(preloads), nActors(preloads);
@@ -382,7 +383,7 @@ bool UserData::readMapInfo(NetPackage* p) {
     }
     const int extras = signedCount(p->readShort());
     if (!p->hasRoomFor(extras, 4)) {
-        sg2d::SGLog("UserData: map entry announces %d pairs it cannot hold", extras);
+        sg2d::SGLogWarning("UserData: map entry announces %d pairs it cannot hold", extras);
         return false;
     }
     std::vector<int16_t> nA(extras), nB(extras);
@@ -394,7 +395,7 @@ bool UserData::readMapInfo(NetPackage* p) {
     sg2d::SGLogDebug("neighborNum========%d", neighbourTotal);
     // map id u16, kind u8, a string of at least 3 bytes, point count u16
     if (!p->hasRoomFor(neighbourTotal, 8)) {
-        sg2d::SGLog("UserData: map entry announces %d neighbours it cannot hold", neighbourTotal);
+        sg2d::SGLogWarning("UserData: map entry announces %d neighbours it cannot hold", neighbourTotal);
         return false;
     }
     std::vector<Neighbour> nNeighbours(neighbourTotal);
@@ -404,9 +405,9 @@ bool UserData::readMapInfo(NetPackage* p) {
         nb.kind = p->readByte();
         nb.name = p->readString();
         const uint16_t points = p->readShort();
-        sg2d::SGLog("pNum========%d", int(points));
+        sg2d::SGLogDebug("pNum========%d", int(points));
         if (!p->hasRoomFor(points, 4)) {
-            sg2d::SGLog("UserData: map entry announces %u gateway points it cannot hold", unsigned(points));
+            sg2d::SGLogWarning("UserData: map entry announces %u gateway points it cannot hold", unsigned(points));
             return false;
         }
         nb.points.resize(points);
@@ -419,7 +420,7 @@ bool UserData::readMapInfo(NetPackage* p) {
     const uint8_t nRiding = p->readInt() != 0 ? 1 : 0;
     const uint32_t mapLevel = p->readInt();
     if (!p->isValid()) {
-        sg2d::SGLog("UserData: map entry is short, nothing taken from it");
+        sg2d::SGLogWarning("UserData: map entry is short, nothing taken from it");
         return false;
     }
 
@@ -441,7 +442,7 @@ bool UserData::readMapInfo(NetPackage* p) {
     mapResourceId = nResourceId;
     musicId = nMusicId;
     mapName = std::move(nMapName);
-    sg2d::SGLog("current map:%s", mapName.c_str());
+    sg2d::SGLogDebug("current map:%s", mapName.c_str());
     preloadCount = static_cast<int16_t>(preloads);
     preloadKeys = std::move(nKeys);
     preloadActors = std::move(nActors);
@@ -523,18 +524,22 @@ bool UserData::isInInstanceScene() const {
 
 void UserData::setGold(int v) {
     gold = v;
-    // A listener may unregister while it is told: walk a copy.
-    const std::vector<UserUpdateListener*> listeners = userUpdateListeners;
-    for (UserUpdateListener* l : listeners) {
-        l->onGoldChanged(v);
-    }
+    tellUserUpdateListeners([](UserUpdateListener* l, int amount) { l->onGoldChanged(amount); }, v);
 }
 
 void UserData::setDiamond(int v) {
     diamond = v;
+    tellUserUpdateListeners([](UserUpdateListener* l, int amount) { l->onDiamondChanged(amount); }, v);
+}
+
+void UserData::tellUserUpdateListeners(void (*tell)(UserUpdateListener*, int), int amount) {
+    // A listener may leave, or die, while another is told: walk a copy and
+    // skip whoever is no longer registered.
     const std::vector<UserUpdateListener*> listeners = userUpdateListeners;
     for (UserUpdateListener* l : listeners) {
-        l->onDiamondChanged(v);
+        if (std::find(userUpdateListeners.begin(), userUpdateListeners.end(), l) != userUpdateListeners.end()) {
+            tell(l, amount);
+        }
     }
 }
 
@@ -542,6 +547,10 @@ void UserData::addUserUpdateListener(UserUpdateListener* listener) {
     if (listener == nullptr) {
         return;
     }
+    if (listener->store != nullptr && listener->store != this) {
+        listener->store->removeUserUpdateListener(listener);
+    }
+    listener->store = this;
     if (std::find(userUpdateListeners.begin(), userUpdateListeners.end(), listener) == userUpdateListeners.end()) {
         userUpdateListeners.push_back(listener);
     }
@@ -551,7 +560,15 @@ void UserData::removeUserUpdateListener(UserUpdateListener* listener) {
     auto found = std::find(userUpdateListeners.begin(), userUpdateListeners.end(), listener);
     if (found != userUpdateListeners.end()) {
         userUpdateListeners.erase(found);
+        listener->store = nullptr;
     }
+}
+
+void UserData::dropUserUpdateListeners() {
+    for (UserUpdateListener* l : userUpdateListeners) {
+        l->store = nullptr;
+    }
+    userUpdateListeners.clear();
 }
 
 int UserData::getForbiddenReason(bool ignoreKind1, bool ignoreBattlefield, bool ignoreArena, bool ignoreSealBattle,
@@ -593,20 +610,23 @@ bool UserData::readBadgeCount(NetPackage* p) {
     }
     const uint16_t type = p->getType();
     switch (type) {
-        case 0x272e: case 0x3316: case 0x3871: case 0x435d: case 0x435e: case 0x531d:
-        case 0x5609: case 0x7416: case 0xd06a: case 0xd06b: case 0xd06c: case 0xd070: {
+        case msg::kBadge272e: case msg::kBadge3316: case msg::kBadge3871:
+        case msg::kBadge435d: case msg::kBadge435e: case msg::kBadge531d:
+        case msg::kBadge5609: case msg::kBadge7416: case msg::kBadgeD06a:
+        case msg::kBadgeD06b: case msg::kBadgeD06c: case msg::kBadgeD070: {
             const uint32_t v = p->readInt();
             if (!p->isValid()) break;
             badgeWide[type] = v;
             return true;
         }
-        case 0x332c: case 0x3c10: case 0x433a: case 0x6204: case 0x742c: {
+        case msg::kBadge332c: case msg::kBadge3c10: case msg::kBadge433a:
+        case msg::kBadge6204: case msg::kBadge742c: {
             const uint8_t v = p->readByte();
             if (!p->isValid()) break;
             badgeNarrow[type] = v;
             return true;
         }
-        case 0x611d: {
+        case msg::kBadge611d: {
             const uint32_t wide = p->readInt();
             const uint8_t narrow = p->readByte();
             if (!p->isValid()) break;
@@ -614,7 +634,7 @@ bool UserData::readBadgeCount(NetPackage* p) {
             badgeNarrow[type] = narrow;
             return true;
         }
-        case 0x6d06: {
+        case msg::kBadge6d06: {
             const uint8_t flag = p->readByte();
             if (!p->isValid()) break;
             if (flag != 0) return true;
@@ -623,14 +643,14 @@ bool UserData::readBadgeCount(NetPackage* p) {
             badgeWide[type] = v;
             return true;
         }
-        case 0x7b08: {
+        case msg::kBadge7b08: {
             p->readByte();  // reset; the notice rule needs the notification strip
             const uint8_t v = p->readByte();
             if (!p->isValid()) break;
             badgeNarrow[type] = v;
             return true;
         }
-        case 0xd087: {
+        case msg::kBadgeD087: {
             p->readByte();
             const uint32_t v = p->readInt();
             if (!p->isValid()) break;
@@ -638,10 +658,10 @@ bool UserData::readBadgeCount(NetPackage* p) {
             return true;
         }
         default:
-            sg2d::SGLog("UserData: message 0x%04x carries no badge count", unsigned(type));
+            sg2d::SGLogWarning("UserData: message 0x%04x carries no badge count", unsigned(type));
             return false;
     }
-    sg2d::SGLog("UserData: badge message 0x%04x is short, nothing taken from it", unsigned(type));
+    sg2d::SGLogWarning("UserData: badge message 0x%04x is short, nothing taken from it", unsigned(type));
     return false;
 }
 
@@ -678,7 +698,7 @@ bool UserData::readChallengeGoals(NetPackage* p) {
     }
     const uint8_t count = p->readByte();
     if (!p->isValid() || !p->hasRoomFor(count, ChallengeGoalRecord::kMinWireSize)) {
-        sg2d::SGLog("UserData: challenge goal message is short, goals kept");
+        sg2d::SGLogWarning("UserData: challenge goal message is short, goals kept");
         return false;
     }
     // Read aside: a broken body leaves the kept list as it was.
@@ -686,7 +706,7 @@ bool UserData::readChallengeGoals(NetPackage* p) {
     for (size_t i = 0; i < goals.size(); ++i) {
         goals[i].id = int32_t(i);
         if (!goals[i].read(p)) {
-            sg2d::SGLog("UserData: challenge goal %d is broken, goals kept", int(i));
+            sg2d::SGLogWarning("UserData: challenge goal %d is broken, goals kept", int(i));
             return false;
         }
     }
@@ -701,7 +721,7 @@ bool UserData::addPendingTip(NetPackage* p, int kind) {
     }
     std::string text = p->readString();
     if (!p->isValid()) {
-        sg2d::SGLog("UserData: tip message is short, nothing taken from it");
+        sg2d::SGLogWarning("UserData: tip message is short, nothing taken from it");
         return false;
     }
     pendingTips.emplace_back(kind, std::move(text));
@@ -909,7 +929,7 @@ bool UserData::loadSingleConfig() {
     std::unique_ptr<qv::XMLNode> root(qv::XMLNode::loadFromFile("new_player/singleconfig.xml"));
     qv::XMLNode* user = root ? root->findChild("user") : nullptr;
     if (user == nullptr) {
-        sg2d::SGLog("UserData: new_player/singleconfig.xml is missing or has no user part");
+        sg2d::SGLogWarning("UserData: new_player/singleconfig.xml is missing or has no user part");
         return false;
     }
     for (uint32_t& a : appearance) {

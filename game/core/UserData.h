@@ -123,7 +123,8 @@ public:
     // Store, then tell every listener in the order they registered.
     void setGold(int v);
     void setDiamond(int v);
-    // Adds unless present; removes the first occurrence. Not owned.
+    // Adds unless present; removes the first occurrence. Not owned: a
+    // listener that dies leaves by itself.
     void addUserUpdateListener(UserUpdateListener* listener);
     void removeUserUpdateListener(UserUpdateListener* listener);
 
@@ -417,6 +418,8 @@ public:
 
 private:
     void releaseOwned();
+    void tellUserUpdateListeners(void (*tell)(UserUpdateListener*, int), int amount);
+    void dropUserUpdateListeners();
 
     std::vector<UserUpdateListener*> userUpdateListeners;
     std::map<uint16_t, uint32_t> badgeWide;

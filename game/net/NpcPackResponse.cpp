@@ -1,6 +1,6 @@
 #include "game/net/NpcPackResponse.h"
 
-#include "game/features/items/Pack.h"
+#include "game/core/Pack.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/WireCounts.h"

@@ -1,7 +1,7 @@
 #include "game/net/PacksackResponse.h"
 
 #include "engine/platform/SGCommon.h"
-#include "game/features/items/Pack.h"
+#include "game/core/Pack.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
 

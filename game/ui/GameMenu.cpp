@@ -47,7 +47,7 @@ GameMenu::GameMenu() {
     menuManage = new MenuManage(this);
     scheduleUpdate();
     effectCartoon = EffectCartoon::create();
-    if (effectCartoon) addChild(effectCartoon, 6);
+    if (effectCartoon) addChild(effectCartoon, kZEffectCartoon);
     ui::UEEditDecode::shared()->addDecodeListener(this);
 }
 
@@ -71,16 +71,16 @@ GameMenu* GameMenu::create() {
 
 bool GameMenu::init() {
     if (!sg2d::SGLayer::init()) {
-        sg2d::SGLog("GameMenu: layer init failed");
+        sg2d::SGLogError("GameMenu: layer init failed");
         return false;
     }
     setScaleY(-1);
     showItemLayer = ShowItemLayer::create();
-    if (showItemLayer) addChild(showItemLayer, 5);
+    if (showItemLayer) addChild(showItemLayer, kZShowItemLayer);
     applySceneFlags(g_userData);
     TopMessage* top = TopMessage::create();
     if (top) {
-        addChild(top, 99);
+        addChild(top, kZTopMessage);
         top->setMessageTop(kNoticeLineTop);
     }
     return true;
@@ -98,7 +98,7 @@ PopUpNode* GameMenu::getPopUpNode() {
     PopUpNode* node = PopUpNode::getInstance();
     if (!node) {
         node = PopUpNode::createInstance();
-        addChild(node, 2);
+        addChild(node, kZPopUpNode);
     }
     return node;
 }
@@ -133,7 +133,7 @@ void GameMenu::showCountdown(int seconds, int x, int y) {
     cd->start();
     cd->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
     cd->setPosition(sg2d::SGPoint(static_cast<float>(x), static_cast<float>(y)));
-    addChild(cd, 1, kCountdownTag);
+    addChild(cd, kZCountdown, kCountdownTag);
 }
 
 void GameMenu::setTimeLeft(int seconds) {
@@ -160,12 +160,12 @@ void GameMenu::refreshTimeLeft() {
         timeLeftLabel =
             sg2d::SGLabelTTF::createWithStringFontStyle(text.c_str(), "Arial", 16.0f, 8, 0xFFFF0000u, 0xFF000000u);
         if (!timeLeftLabel) {
-            sg2d::SGLog("GameMenu: no time-left label");
+            sg2d::SGLogWarning("GameMenu: no time-left label");
             return;
         }
         timeLeftLabel->setPosition(sg2d::SGPoint(getContentSize().width - 235, 100));
         timeLeftLabel->setScaleY(-1);
-        addChild(timeLeftLabel);
+        addChild(timeLeftLabel, kZBase);
         return;
     }
     timeLeftLabel->setString(text.c_str());

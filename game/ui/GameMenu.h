@@ -1,8 +1,8 @@
 // The game scene's layer above the map: it owns the main window stack and
 // runs it every frame, offers it the packages nobody else handled, keeps
-// the pop-up container at z 2, the item-gain notices at z 5, the feedback
-// effects at z 6 and the top notice line at z 99, shows countdowns and the
-// time left, and plays the click sounds of every layout-built surface.
+// the pop-up container, the item-gain notices, the feedback effects and the
+// top notice line at their z orders (ZOrder), shows countdowns and the time
+// left, and plays the click sounds of every layout-built surface.
 // Its y axis runs down from the top of the screen (vertical scale -1).
 //
 //   GameMenu* hud = GameMenu::create();
@@ -37,6 +37,22 @@ public:
     static constexpr int kCountdownTag = 101;
     static constexpr int kNoticeLineTop = 45;
 
+    // The z orders of the layer's children, bottom to top. The main HUD,
+    // the scene panels, the windows of the stack and the time-left label sit
+    // at kZBase in the order they arrive.
+    enum ZOrder {
+        kZBase = 0,
+        kZCountdown = 1,
+        kZPopUpNode = 2,
+        kZBattlefieldResult = 4,
+        kZShowItemLayer = 5,
+        kZEffectCartoon = 6,
+        kZPost = 98,
+        kZTopMessage = 99,
+        kZAchievementTip = 100,
+        kZBottomMessage = 101,
+    };
+
     GameMenu();
     ~GameMenu() override;
     // Autoreleased and initialised; null when the layer cannot initialise.
@@ -51,7 +67,7 @@ public:
     static TopMessage* getTopMessage();
     static void stopWaiting();
 
-    // Made on first use and added at z 2; never null.
+    // Made on first use and added at kZPopUpNode; never null.
     PopUpNode* getPopUpNode();
     void removePopUpNode();
     void offerPackageToMenus(NetPackage* package);

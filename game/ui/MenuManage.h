@@ -9,7 +9,8 @@
 //   ...                      // window->requestClose()
 //   stack.update();          // next frame: removed, the one below resumes
 //
-// Main thread only.
+// Code below the features opens a feature's window by name instead
+// (MenuOpeners::open). Main thread only.
 #pragma once
 
 #include <vector>

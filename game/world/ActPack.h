@@ -1,6 +1,6 @@
 // One pending action of an animated unit, queued by the world and the path
-// walker: a move, a stop, a turn or a skill step, with the skill record and
-// an owned payload (skill steps carry the target's unit id).
+// walker: a move, a stop, a turn or a skill step (ActKind), with the skill
+// record and an owned payload (skill steps carry the target's unit id).
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,19 @@ class UnitId;
 
 class ActPack {
 public:
+    // What the pack asks of its unit. A player plays every kind; the path
+    // walker writes kMove and kPathEnd; monsters and pets read the kinds
+    // they know and let the rest end the step.
+    enum ActKind : uint32_t {
+        kStop = 0,
+        kMove = 1,
+        kPathEnd = 2,     // stops like kStop; the unit then faces the pack's direction
+        kBlink = 3,       // turn and jump to the point, leaving after-images
+        kSkillStep = 4,
+        kReset = 5,       // drop the action and the cast
+        kTurnedMove = 11, // a move whose direction was turned towards the next point
+    };
+
     ActPack();
     virtual ~ActPack();
 
@@ -22,7 +35,7 @@ public:
     void setPayload(UnitId* payload);
     const UnitId* getPayload() const { return payload.get(); }
 
-    uint32_t kind = 0;
+    uint32_t kind = kStop;  // an ActKind
     sg2d::SGPoint point;
     uint16_t direction = 0;
     uint16_t speed = 0;

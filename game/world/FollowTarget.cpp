@@ -13,9 +13,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint32_t kStepMove = 1;
-constexpr uint32_t kStepStop = 2;
-
 int angleOfDirection(int direction) {
     switch (direction) {
         case 0: return 90;
@@ -89,7 +86,7 @@ void FollowTarget::plan(const sg2d::SGPoint& from) {
     clear();
     A_Star* finder = pathFinder != nullptr ? pathFinder : A_Star::getInstance();
     if (finder == nullptr || target == nullptr) {
-        sg2d::SGLog("FollowTarget: no path finder or no target, nothing planned");
+        sg2d::SGLogWarning("FollowTarget: no path finder or no target, nothing planned");
         return;
     }
     const sg2d::SGPoint to = target->getPosition();
@@ -98,7 +95,7 @@ void FollowTarget::plan(const sg2d::SGPoint& from) {
     const int toX = int(to.x / kCellSize);
     const int toY = int(to.y / kCellSize);
     const A_Star::Step* path = finder->search(fromX, fromY, toX, toY, 0);
-    sg2d::SGLog("astar from x:%d,y:%d to x:%d,y:%d", fromX, fromY, toX, toY);
+    sg2d::SGLogDebug("astar from x:%d,y:%d to x:%d,y:%d", fromX, fromY, toX, toY);
     const int count = path != nullptr ? finder->getResultCount() : 0;
     if (count <= 0) {
         return;
@@ -120,14 +117,14 @@ void FollowTarget::plan(const sg2d::SGPoint& from) {
         previous = sg2d::SGPoint(cx, cy);
     }
     if (!steps.empty()) {
-        steps.back()->kind = kStepStop;
+        steps.back()->kind = ActPack::kPathEnd;
     }
 }
 
 void FollowTarget::addWaypoint(const sg2d::SGPoint& p) {
     if (steps.empty()) {
         ActPack* first = new ActPack();
-        first->kind = kStepMove;
+        first->kind = ActPack::kMove;
         first->point = p;
         steps.push_back(first);
     }
@@ -136,11 +133,11 @@ void FollowTarget::addWaypoint(const sg2d::SGPoint& p) {
     const float y = last->point.y;
     const int direction = Unit::directionBetween(x, y, p.x, p.y);
     last->direction = uint16_t(direction);
-    last->kind = kStepMove;
+    last->kind = ActPack::kMove;
     last->angle = int32_t(std::atan2(-(p.y - y), p.x - x) * 180.0 / M_PI);
 
     ActPack* stop = new ActPack();
-    stop->kind = kStepStop;
+    stop->kind = ActPack::kPathEnd;
     stop->point = p;
     stop->direction = uint16_t(direction);
     stop->angle = angleOfDirection(direction);

@@ -12,6 +12,7 @@
 #include "game/core/PublicConst.h"
 #include "game/core/SdkChannel.h"
 #include "game/core/UserData.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SocketController.h"
@@ -32,10 +33,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kServerAssigned = 0x1007;
-constexpr uint16_t kReconnectAssigned = 0x1049;
-constexpr uint16_t kServerLoginReply = 0x200f;
-constexpr uint16_t kEnterGameReply = 0x2007;
 constexpr uint8_t kLegionBattleMap = 12;
 
 GameScene* s_current = nullptr;
@@ -71,7 +68,7 @@ GameScene::~GameScene() {
     if (rootLayer != nullptr) {
         rootLayer->release();
     }
-    sg2d::SGLog("release GameScene");
+    sg2d::SGLogDebug("release GameScene");
     if (s_current == this) {
         s_current = nullptr;
     }
@@ -256,22 +253,22 @@ void GameScene::onWaitTimeout() { showNetClose(text(6, 229)); }
 void GameScene::processData(NetPackage* packet) {
     const uint16_t type = packet->getType();
     switch (type) {
-        case kServerAssigned:
-        case kReconnectAssigned:
+        case msg::kServerAssigned:
+        case msg::kReconnectAssigned:
             if (packet->getFlag() == 0) {
                 onServerAssigned(packet);
             } else {
                 onWaitTimeout();
             }
             break;
-        case kServerLoginReply:
+        case msg::kServerLoginReply:
             if (packet->getFlag() == 0) {
                 onServerLoginReply(packet);
             } else {
                 onWaitTimeout();
             }
             break;
-        case kEnterGameReply:
+        case msg::kEnterGameReply:
             if (packet->getFlag() != 0) {
                 onWaitTimeout();
             }
@@ -300,7 +297,7 @@ void GameScene::onServerAssigned(NetPackage* packet) {
     packet->readInt();
     if (!packet->isValid() || g_loginInfo == nullptr) {
         // Nothing to log into: the wait runs out into the close dialog.
-        sg2d::SGLog("GameScene: server assignment is short, ignored");
+        sg2d::SGLogWarning("GameScene: server assignment is short, ignored");
         return;
     }
     g_loginInfo->serverTicket = ticket;
@@ -331,7 +328,7 @@ void GameScene::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     }
     const std::string& command = action->getCommand();
     if (command == "netclose") {
-        sg2d::SGLog("MainController::resetGame______________2");
+        sg2d::SGLogDebug("MainController::resetGame______________2");
         MainController::getInstance()->resetGame();
     } else if (command == "exit") {
         if (!SdkChannel::isChannel91() && !SdkChannel::isTokenLoginChannel()) {
@@ -385,17 +382,17 @@ void GameScene::showAttackWarning() {
 }
 
 void GameScene::doBackKey() {
-    sg2d::SGLog("doBackKey");
+    sg2d::SGLogDebug("doBackKey");
     TopMessage* top = TopMessage::getInstance();
     if (top != nullptr && top->isWaiting()) {
         return;
     }
     if (menu == nullptr || menu->getMenuManage()->isEmpty()) {
-        sg2d::SGLog("openExitPopNode");
+        sg2d::SGLogDebug("openExitPopNode");
         openExitPopNode();
         return;
     }
-    sg2d::SGLog("NewPlayerHelper::getInstance()");
+    sg2d::SGLogDebug("NewPlayerHelper::getInstance()");
     menu->getMenuManage()->closeMenu();
 }
 
@@ -409,7 +406,7 @@ void GameScene::openExitPopNode() {
     const std::string message = qv::formatPlaceholders(text(6, 190), text(6, 203));
     PopUpUI* dialog = PopUpUI::create("exit", "back", message, this, nullptr, -129, true, 0xFFFFFF);
     if (dialog == nullptr) {
-        sg2d::SGLog("GameScene: the exit confirmation could not be built");
+        sg2d::SGLogWarning("GameScene: the exit confirmation could not be built");
         return;
     }
     exitLayer = sg2d::SGLayer::create();

@@ -18,8 +18,15 @@
 #include "game/core/MainController.h"
 #include "game/core/SoundController.h"
 #include "game/core/UserData.h"
+#include "game/net/EquipChangeNotify.h"
+#include "game/net/MessageTypes.h"
+#include "game/net/MissionChangeNotify.h"
 #include "game/net/NetPackage.h"
+#include "game/net/PacksackResponse.h"
 #include "game/net/SendHandler.h"
+#include "game/net/TaskListNotifify.h"
+#include "game/net/UnderCityRewardResponse.h"
+#include "game/net/UnderCityScoreResponse.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/EffectCartoon.h"
@@ -38,26 +45,67 @@ namespace {
 
 // Every id the world takes, sorted.
 constexpr std::array<uint16_t, 259> kWorldIds = {
-    0x1105, 0x1114, 0x2009, 0x200d, 0x2028, 0x2101, 0x2201, 0x2203, 0x2207, 0x2211, 0x2215, 0x2430, 0x2434,
-    0x2435, 0x2436, 0x2501, 0x2504, 0x250f, 0x2512, 0x2516, 0x271b, 0x271c, 0x272a, 0x272e, 0x2730, 0x2801,
-    0x2806, 0x2807, 0x280e, 0x2815, 0x2818, 0x2822, 0x2824, 0x2910, 0x2a01, 0x2a03, 0x2a04, 0x3316, 0x332c,
-    0x3355, 0x3356, 0x3358, 0x335f, 0x3400, 0x3401, 0x3403, 0x3404, 0x3407, 0x3411, 0x3502, 0x3505, 0x350c,
-    0x3514, 0x3515, 0x3516, 0x3519, 0x351a, 0x351b, 0x351c, 0x351d, 0x3520, 0x3700, 0x3702, 0x381e, 0x3871,
-    0x38f5, 0x3c05, 0x3c08, 0x3c0e, 0x3c10, 0x4303, 0x4305, 0x430a, 0x430e, 0x430f, 0x4311, 0x4314, 0x4316,
-    0x4317, 0x4325, 0x4338, 0x4339, 0x433a, 0x4344, 0x4345, 0x4348, 0x434e, 0x435d, 0x435e, 0x4375, 0x4377,
-    0x4378, 0x4379, 0x4380, 0x4381, 0x4382, 0x4408, 0x4a04, 0x4a06, 0x4a08, 0x4a09, 0x4a0a, 0x4a0c, 0x4c16,
-    0x4c18, 0x4c1e, 0x5308, 0x5309, 0x530a, 0x5316, 0x5317, 0x531d, 0x531e, 0x540b, 0x5601, 0x5608, 0x5609,
-    0x5909, 0x590b, 0x590f, 0x5911, 0x5c02, 0x5c04, 0x5c05, 0x5c16, 0x5c23, 0x5c25, 0x5c26, 0x5c2c, 0x5c2d,
-    0x5c31, 0x5c33, 0x5c34, 0x5c35, 0x5f09, 0x6000, 0x6012, 0x611d, 0x611e, 0x6203, 0x6204, 0x6404, 0x6405,
-    0x6501, 0x6503, 0x6505, 0x662e, 0x6717, 0x6801, 0x6804, 0x6809, 0x6815, 0x6901, 0x6903, 0x6905, 0x6a05,
-    0x6a0b, 0x6b02, 0x6c51, 0x6c54, 0x6c60, 0x6d06, 0x6f01, 0x6f02, 0x6f04, 0x6f0c, 0x7002, 0x7015, 0x7017,
-    0x7018, 0x7203, 0x7206, 0x7208, 0x7212, 0x7228, 0x7229, 0x7230, 0x7303, 0x7305, 0x7307, 0x7310, 0x7329,
-    0x7337, 0x7338, 0x7416, 0x742c, 0x7601, 0x7602, 0x7904, 0x790c, 0x790f, 0x7921, 0x7922, 0x7a09, 0x7b08,
-    0x9001, 0x9002, 0x9003, 0x9005, 0x9006, 0x9007, 0x9008, 0x9009, 0x900c, 0x900e, 0x900f, 0x9010, 0x9011,
-    0x9013, 0x9101, 0x9103, 0x9104, 0x9105, 0x9106, 0x9107, 0x9108, 0x9109, 0x910b, 0x910c, 0x910f, 0x9110,
-    0x9111, 0x9114, 0x9115, 0x9301, 0x9400, 0x9903, 0x9904, 0xab03, 0xac00, 0xad01, 0xad02, 0xad06, 0xd008,
-    0xd00d, 0xd013, 0xd015, 0xd017, 0xd019, 0xd01b, 0xd021, 0xd023, 0xd026, 0xd027, 0xd028, 0xd029, 0xd02a,
-    0xd02b, 0xd02c, 0xd02e, 0xd04e, 0xd069, 0xd06a, 0xd06b, 0xd06c, 0xd070, 0xd087, 0xd091, 0xd0a2,
+    msg::kKickedToLogin, msg::kLinkNotice, msg::kLogoutReply, msg::kBackToRoleSelectReply, msg::kServerNotice,
+    UserData::kRoleInfoType, msg::kRoleRefusal2201, msg::kRoleRefusal2203, msg::kOtherPlayerInfoReply,
+    msg::kRoleNotice, msg::kPetCardDetailReply, msg::kTeamMemberHp, msg::kRobotMateAdded, msg::kRobotMateUpdated,
+    msg::kRobotMateRemoved, PacksackResponse::kTypeField, msg::kBagItemsChanged, msg::kItemObtained,
+    msg::kItemListReply, msg::kBagItemDetails, TaskListNotifify::kTypeField, MissionChangeNotify::kTypeField,
+    msg::kTaskCompleted, msg::kBadge272e, msg::kProfessionChangeReply, msg::kWornEquipment,
+    msg::kWornEquipmentChanged, msg::kAppearancePartChanged, msg::kEquipmentWear, EquipChangeNotify::kTypeField,
+    msg::kPlayerParticles, msg::kWornEquipmentDetails, msg::kPackItemDetails, msg::kDepotReply,
+    msg::kRoleTextReply, msg::kProtectionCooldown, msg::kItemSound, msg::kBadge3316,
+    msg::kBadge332c, msg::kSoulSkillSlot, msg::kSoulSkillState, msg::kSkillNotice,
+    msg::kSoulSkillStates, msg::kQuickSlotSet, msg::kQuickSlotCleared, msg::kQuickSlotRefused,
+    msg::kQuickSlotCooldown, msg::kQuickSlotState, msg::kGuideTags, msg::kLevelUp, msg::kExperienceGained,
+    msg::kCurrencyChanged, msg::kProfessionChanged, msg::kSoulPoints, msg::kSoulGainEffect, msg::kSkillLearned,
+    msg::kSoulButtonShown, msg::kSecondaryGuideAsked, msg::kOwnPlayerValue, msg::kValueReward,
+    msg::kValueChangeEffect, msg::kDeathWindow, msg::kAutoRevive, msg::kRefusal381e, msg::kBadge3871,
+    msg::kPlayerSecondText, msg::kActivityReply, msg::kHudHighlightValue, msg::kMicroblogConfirm,
+    msg::kBadge3c10, msg::kDungeonInvitation, msg::kDungeonInvitationClosed,
+    UnderCityRewardResponse::kTypeField, msg::kDungeonReply430e, msg::kLegionKickConfirm, msg::kCallFriendClosed,
+    msg::kCallFriendInvitation, msg::kDungeonNotice4316, UnderCityScoreResponse::kTypeField,
+    msg::kDungeonNotice4325, msg::kDungeonScore4338, msg::kSoulSkillRestricted, msg::kBadge433a,
+    msg::kDungeonCountdownStarted, msg::kDungeonCountdownCleared, msg::kRobotChallengeResult,
+    msg::kDungeonNotice434e, msg::kBadge435d, msg::kBadge435e, msg::kRewardObtainedKind7,
+    msg::kChallengeGoalUpdate, msg::kTimedMessage4378, msg::kDungeonStars, msg::kDungeonNotice4380,
+    msg::kDungeonAttempts, msg::kDungeonTickStart, msg::kSystemNotice, msg::kUnreadMailCount, msg::kRechargeNotice,
+    msg::kSystemChatLine, msg::kRateAppOffer, msg::kMicroblogShareOffer, msg::kCommentOffer, msg::kPurchaseConfirm,
+    msg::kPurchaseConfirmAgain, msg::kPurchaseReceipt, msg::kHudHighlight5308, msg::kTimedEventIcon,
+    msg::kTaken530a, msg::kRewardObtainedKind5, msg::kStripGiftIcon, msg::kBadge531d, msg::kLoginRewardReady,
+    msg::kTaken540b, msg::kVipScreenData, msg::kVipLevel, msg::kBadge5609, msg::kProtectionSettings5909,
+    msg::kProtectionSettings590b, msg::kAutoFightStarted, msg::kAutoFightStopped, msg::kBattlefieldInvitation,
+    msg::kBattlefieldOver, msg::kBattlefieldEntered, msg::kBattlefieldNotice, msg::kArenaEntryNotice,
+    msg::kArenaFightState, msg::kArenaFightResult, msg::kArenaBattleAgain, msg::kAnnouncement,
+    msg::kDuelInvitation, msg::kPvpNotice5c33, msg::kArenaLearningResult, msg::kPvpNotice5c35,
+    msg::kDecompositionResult, msg::kPlayerMount, msg::kItemObtainedKind2, msg::kBadge611d,
+    msg::kStoreFlag611e, msg::kQuizFinished, msg::kBadge6204, msg::kRewardObtainedKind4, msg::kPlayerTitle,
+    msg::kStoreFlagOn6501, msg::kFloatingText, msg::kStoreFlagOff6505, msg::kPetCardObtained, msg::kStoreList6717,
+    msg::kSecondPack, msg::kSecondPackItemsChanged, msg::kSecondPackItemObtained, msg::kSecondPackItemDetails,
+    msg::kStoreFlagOn6901, msg::kStoreFlagOff6903, msg::kNoticeWindow, msg::kTradingRunSettlement,
+    msg::kTradingRunCountdown, msg::kLegionBattleResult, msg::kStoreValue6c51, msg::kStoreFlag6c54,
+    msg::kEndlessTrialEntry, msg::kBadge6d06, msg::kQuizReply6f01, msg::kQuizInvitation, msg::kQuizReply6f04,
+    msg::kQuizResult, msg::kSnowBattleInvitation, msg::kSnowBattleTeamInvitation7015, msg::kSnowBattleNotice,
+    msg::kSnowBattleTeamInvitation7018, msg::kMarriageNotice7203, msg::kMarriageProposal, msg::kMarriageNotice7208,
+    msg::kMarriageCountdown, msg::kDivorceConfirm, msg::kPlayerThirdText, msg::kPartnersLinked,
+    msg::kAvatarProfessions, msg::kAvatarOpened, msg::kAvatarState, msg::kAvatarNotice, msg::kStripTimer,
+    msg::kStripIconFlag, msg::kPlayerAvatarState, msg::kBadge7416, msg::kBadge742c,
+    msg::kStripTimedIcon, msg::kStripTimedIconCleared, msg::kTickCountdownStart, msg::kSacrificeQuestion,
+    msg::kTimedMessage790f, msg::kSacrificeOffer, msg::kSacrificeNotice, msg::kStoreList7a09,
+    msg::kBadge7b08, UserData::kMapInfoType, msg::kNpcRecords, msg::kMonsterRecords, msg::kChangeMapReply,
+    msg::kUnitsAppear, msg::kUnitLeaves, msg::kPlayerDetails, msg::kObjectState9009, msg::kNpcState,
+    msg::kRoleRecordUpdate, msg::kUnitsAppear900f, msg::kObjectState9010, msg::kRoleRecords,
+    msg::kMapResourceCheck, msg::kUnitAction, msg::kOwnSkillRefused, msg::kSkillCast, msg::kOwnPlayerDamaged,
+    msg::kUnitDamaged, msg::kUnitKilled, msg::kUnitChange, msg::kSkillHit, msg::kOwnPlayerValues,
+    msg::kOwnPlayerValues910c, msg::kActionResult, msg::kOwnCastFinished, msg::kUnitActionByNumber,
+    msg::kMoveRejected, msg::kBottomMessage, msg::kOwnPlayerPath, msg::kUnitFlag, msg::kUnitDead,
+    msg::kUnitRevived, msg::kSkillDisplayData, msg::kUnitValue, msg::kSingleModeAttributes,
+    msg::kSingleModeMonsters, msg::kSingleModeSkills, msg::kAchievementTip, msg::kFriendRequest,
+    msg::kSocialRefusalD013, msg::kSocialNotice, msg::kSocialRefusalD017, msg::kSocialRefusalD019,
+    msg::kSocialRefusalD01b, msg::kSocialRefusalD021, msg::kSocialRefusalD023, msg::kTeamInvitation,
+    msg::kSystemNoticeD027, msg::kTeamCreated, msg::kTeamMemberAdded, msg::kTeamMemberRemoved, msg::kTeamRemoved,
+    msg::kTeamLeaderChanged, msg::kTeamMemberHpD02e, msg::kManorHarvestReady, msg::kLegionLevel,
+    msg::kBadgeD06a, msg::kBadgeD06b, msg::kBadgeD06c, msg::kBadgeD070,
+    msg::kBadgeD087, msg::kLegionBattleInfo, msg::kTakenD0a2,
 };
 
 constexpr bool sortedIds() {
@@ -106,7 +154,7 @@ PopUpNode* popUpNode() {
 bool readText(NetPackage* packet, std::string& out) {
     out = packet->readString();
     if (!packet->isValid()) {
-        sg2d::SGLog("GameWorld: message 0x%x is short, ignored", unsigned(packet->getType()));
+        sg2d::SGLogWarning("GameWorld: message 0x%x is short, ignored", unsigned(packet->getType()));
         return false;
     }
     return true;
@@ -124,17 +172,22 @@ enum class NoticeRule {
 
 NoticeRule noticeRuleOf(uint16_t type) {
     switch (type) {
-        case 0x2201: case 0x2203: case 0x381e: case 0xd013: case 0xd017: case 0xd019: case 0xd01b:
-        case 0xd021: case 0xd023: case 0x2730: case 0x5c34:
+        case msg::kRoleRefusal2201: case msg::kRoleRefusal2203: case msg::kRefusal381e:
+        case msg::kSocialRefusalD013: case msg::kSocialRefusalD017: case msg::kSocialRefusalD019:
+        case msg::kSocialRefusalD01b:
+        case msg::kSocialRefusalD021: case msg::kSocialRefusalD023: case msg::kProfessionChangeReply:
+        case msg::kArenaLearningResult:
             return NoticeRule::OnError;
-        case 0x3358: case 0x4316: case 0x4325: case 0x434e: case 0x4380: case 0x5c33: case 0x5c35:
-        case 0x7017: case 0x7208: case 0xd015:
+        case msg::kSkillNotice: case msg::kDungeonNotice4316: case msg::kDungeonNotice4325:
+        case msg::kDungeonNotice434e: case msg::kDungeonNotice4380: case msg::kPvpNotice5c33:
+        case msg::kPvpNotice5c35:
+        case msg::kSnowBattleNotice: case msg::kMarriageNotice7208: case msg::kSocialNotice:
             return NoticeRule::Always;
-        case 0x7203:
+        case msg::kMarriageNotice7203:
             return NoticeRule::OnSuccess;
-        case 0x7922:
+        case msg::kSacrificeNotice:
             return NoticeRule::NotEmpty;
-        case 0x7310:
+        case msg::kAvatarNotice:
             return NoticeRule::WaitThenAlways;
         default:
             return NoticeRule::None;
@@ -156,34 +209,34 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
         return false;
     }
     switch (type) {
-        case 0x1105:
+        case msg::kKickedToLogin:
             MainController::getInstance()->changeScene(MainController::kSceneLogin);
             break;
-        case 0x1114:
+        case msg::kLinkNotice:
             linkNotice = 1;
             break;
-        case 0x2028:
+        case msg::kServerNotice:
             serverNotice = 1;
             break;
-        case 0x2009:
+        case msg::kLogoutReply:
             onLogoutReply(packet);
             break;
-        case 0x200d:
+        case msg::kBackToRoleSelectReply:
             onBackToRoleSelect(packet);
             break;
-        case 0x2101:
+        case UserData::kRoleInfoType:
             onRoleInfo(packet);
             break;
-        case 0x9001:
+        case UserData::kMapInfoType:
             onEnterMap(packet);
             break;
-        case 0x9005:
+        case msg::kChangeMapReply:
             onChangeMap(packet);
             break;
-        case 0x9013:
+        case msg::kMapResourceCheck:
             onMapResourceCheck(packet);
             break;
-        case 0x4339:
+        case msg::kSoulSkillRestricted:
             restricted = 1;
             break;
         default:
@@ -200,7 +253,7 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
     const uint8_t flag = packet->getFlag();
     std::string body;
     switch (type) {
-        case 0x2211:
+        case msg::kRoleNotice:
             if (!readText(packet, body)) return;
             if (flag != 0) {
                 stopWaiting();
@@ -209,7 +262,7 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
                 notice(body, kYellow);
             }
             return;
-        case 0x2910:
+        case msg::kDepotReply:
             stopWaiting();
             if (flag != 0) {
                 if (readText(packet, body)) notice(body, kRed);
@@ -217,14 +270,14 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
                 warning(6, 84);
             }
             return;
-        case 0x430e:
+        case msg::kDungeonReply430e:
             if (flag != 0) {
                 if (readText(packet, body)) notice(body, kRed);
             } else {
                 warning(6, 100);
             }
             return;
-        case 0x2a01: {
+        case msg::kRoleTextReply: {
             stopWaiting();
             packet->readInt();
             packet->readShort();
@@ -232,13 +285,13 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
             if (flag == 0 || flag == 1) notice(body, kRed);
             return;
         }
-        case 0x2a04: {
+        case msg::kItemSound: {
             const uint32_t sound = packet->readInt();
             if (!packet->isValid()) {
-                sg2d::SGLog("GameWorld: item sound message is short, ignored");
+                sg2d::SGLogWarning("GameWorld: item sound message is short, ignored");
                 return;
             }
-            sg2d::SGLog("item sound=%d", int(sound));
+            sg2d::SGLogDebug("item sound=%d", int(sound));
             if (sound != 0) {
                 if (SoundController* s = SoundController::getInstance(0)) {
                     s->playEffect("item" + std::to_string(sound), false);
@@ -246,25 +299,26 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
             }
             return;
         }
-        case 0x272a:
+        case msg::kTaskCompleted:
             if (GameMenu* menu = hud(); menu != nullptr && menu->getEffectCartoon() != nullptr) {
                 menu->getEffectCartoon()->play(kFeedbackTaskDone);
             }
             return;
-        case 0x3c0e:
+        case msg::kMicroblogConfirm:
             stopWaiting();
             if (flag == 0 && readText(packet, body)) {
                 notice(body, kRed);
-                sg2d::SGLog("DT_RP_WEIBO_CONFIRM = %s", body.c_str());
+                sg2d::SGLogDebug("DT_RP_WEIBO_CONFIRM = %s", body.c_str());
             }
             return;
         // Replies whose window is not built yet: the wait ends and a refusal
         // still tells the player why.
-        case 0x2207: case 0x2215: case 0x6a05: case 0xd091:
+        case msg::kOtherPlayerInfoReply: case msg::kPetCardDetailReply: case msg::kTradingRunSettlement:
+        case msg::kLegionBattleInfo:
             stopWaiting();
             if (flag != 0 && readText(packet, body)) notice(body, kRed);
             return;
-        case 0x4348: case 0x6c60:
+        case msg::kRobotChallengeResult: case msg::kEndlessTrialEntry:
             stopWaiting();
             return;
         default:
@@ -295,7 +349,7 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
 
 void GameWorld::onRoleInfo(NetPackage* packet) {
     if (g_userData == nullptr || !g_userData->readRoleInfo(packet)) {
-        sg2d::SGLog("GameWorld: role information not taken, the quick slots stay as they were");
+        sg2d::SGLogWarning("GameWorld: role information not taken, the quick slots stay as they were");
         return;
     }
     mapEnteredOnce = 0;
@@ -303,7 +357,7 @@ void GameWorld::onRoleInfo(NetPackage* packet) {
 
 void GameWorld::onEnterMap(NetPackage* packet) {
     if (MainController::isClearDataPending() != 0) {
-        sg2d::SGLog("DT_RP_ENTERMAP-----------------------------------break;");
+        sg2d::SGLogDebug("DT_RP_ENTERMAP-----------------------------------break;");
         return;
     }
     if (g_userData == nullptr) {
@@ -312,7 +366,7 @@ void GameWorld::onEnterMap(NetPackage* packet) {
     const bool ready = g_userData->readMapInfo(packet);
     if (!packet->isValid()) {
         // A broken entry names no map to go to: stay where we are.
-        sg2d::SGLog("GameWorld: map entry broken, staying on this map");
+        sg2d::SGLogWarning("GameWorld: map entry broken, staying on this map");
         return;
     }
     if (ready) {
@@ -339,13 +393,13 @@ void GameWorld::onChangeMap(NetPackage* packet) {
         }
     }
     if (user != nullptr) user->setGatewayLatch(1);
-    sg2d::SGLog("change map %d", int(flag));
+    sg2d::SGLogDebug("change map %d", int(flag));
 }
 
 void GameWorld::onMapResourceCheck(NetPackage* packet) {
     const uint32_t part = packet->readInt();
     if (!packet->isValid()) {
-        sg2d::SGLog("GameWorld: resource check is short, ignored");
+        sg2d::SGLogWarning("GameWorld: resource check is short, ignored");
         return;
     }
     checkMapResource(int(part), 1);
@@ -361,14 +415,14 @@ void GameWorld::onBackToRoleSelect(NetPackage* packet) {
     if (packet->getFlag() != 0) {
         return;
     }
-    sg2d::SGLog("MainController::clearFlag-----------------------------------true2");
+    sg2d::SGLogDebug("MainController::clearFlag-----------------------------------true2");
     MainController::setClearDataPending(1);
     MainController::setLoginEntryMode(3);
     MainController::getInstance()->changeScene(MainController::kSceneLogin);
 }
 
 void GameWorld::returnToLogin() {
-    sg2d::SGLog("MainController::clearFlag-----------------------------------true1");
+    sg2d::SGLogDebug("MainController::clearFlag-----------------------------------true1");
     MainController::setClearDataPending(1);
     MainController::setLoginEntryMode(1);
     if (g_loginInfo != nullptr) {
@@ -421,9 +475,9 @@ void GameWorld::prepareMapChange() {
             g_userData->saveFromUser(user);
         }
     } else {
-        SendHandler::sendEmptyMessage(0x2800);
-        SendHandler::sendEmptyMessage(0x2500);
-        SendHandler::sendEmptyMessage(0x6800);
+        SendHandler::sendItem2800();
+        SendHandler::sendBagEntryQuery();
+        SendHandler::sendFashionBag6800();
         SendHandler::sendSkillStateQuery();
         mapEnteredOnce = 1;
     }

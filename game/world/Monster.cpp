@@ -208,7 +208,7 @@ std::vector<Monster::HealthStage> Monster::readHealthStages(qv::IniSimpleToolA& 
     long n = ini.GetLongValue("CONFIG", "LEVELCOUNT", 0);
     if (n < 0) n = 0;
     if (n > 64) {
-        sg2d::SGLog("Monster: diffdisplay.ini names %ld stages; reading 64", n);
+        sg2d::SGLogWarning("Monster: diffdisplay.ini names %ld stages; reading 64", n);
         n = 64;
     }
     for (long i = 0; i < n; ++i) {
@@ -222,7 +222,7 @@ std::vector<Monster::HealthStage> Monster::readHealthStages(qv::IniSimpleToolA& 
         s.minHP = int32_t(ini.GetLongValue(section.c_str(), "minHP", 0));
         s.maxHP = int32_t(ini.GetLongValue(section.c_str(), "maxHP", 0));
         if (!isPlainName(s.fileID)) {
-            sg2d::SGLog("Monster: stage %ld of diffdisplay.ini has an unusable file id", i);
+            sg2d::SGLogWarning("Monster: stage %ld of diffdisplay.ini has an unusable file id", i);
             s.fileID.clear();
         }
         out.push_back(std::move(s));
@@ -322,7 +322,7 @@ void Monster::processSteps() {
         return;
     }
     ActPack* p = actions.front();
-    if (p->kind == 5) {
+    if (p->kind == ActPack::kReset) {
         setAnimState(0);
         cancelSkill();
         clearCast();
@@ -338,7 +338,7 @@ void Monster::processSteps() {
     const int d = p->direction & 3;
     const sg2d::SGPoint cell = p->point;
     switch (p->kind) {
-    case 1: {
+    case ActPack::kMove: {
         if (motion) motion->speed = p->speed;
         setMoving(d, 1);
         if (actions.size() > stepBacklogLimit()) {
@@ -349,23 +349,24 @@ void Monster::processSteps() {
         }
         const bool reached = (cellOf(getPositionX()) == int(cell.x) && cellOf(getPositionY()) == int(cell.y)) ||
                              !isBeforeCell(cell, d);
-        const bool walkFollows = actions.size() > 1 && (actions[1]->kind == 1 || actions[1]->kind == 2);
+        const bool walkFollows = actions.size() > 1 &&
+                                 (actions[1]->kind == ActPack::kMove || actions[1]->kind == ActPack::kPathEnd);
         if (walkFollows && reached) break;
         return;  // still walking towards it
     }
-    case 2: {
+    case ActPack::kPathEnd: {
         if (motion) motion->speed = p->speed;
         setMoving(d, 0);
-        const bool walkFollows = actions.size() > 1 && actions[1]->kind == 1;
+        const bool walkFollows = actions.size() > 1 && actions[1]->kind == ActPack::kMove;
         if (!walkFollows) stepToCell(cell);
         break;
     }
-    case 3:
+    case ActPack::kBlink:
         setDirection(d);
         if (addSpriteListener)
             addSpriteListener->placeUnit(this, sg2d::SGPoint(cell.x * kCell + 16.0f, cell.y * kCell + 16.0f));
         break;
-    case 4: {
+    case ActPack::kSkillStep: {
         setDirection(d);
         Unit* found = (addSpriteListener && p->getPayload()) ? addSpriteListener->findUnit(p->getPayload()) : nullptr;
         stepToCell(cell);
@@ -396,7 +397,7 @@ void Monster::processSteps() {
     const uint32_t kind = p->kind;
     actions.pop_front();
     delete p;
-    if (kind == 2) setDirection(d);
+    if (kind == ActPack::kPathEnd) setDirection(d);
     processSteps();
 }
 

@@ -50,11 +50,31 @@ struct ActionRow {
     int mounted;
     int next;
 };
-constexpr ActionRow kActions[17] = {
-    {0, 39, -1},  {3, 42, -1},  {6, 39, -1},  {9, 45, 2},   {12, 45, 2},  {6, 39, -1},
-    {15, 45, 5},  {18, 45, 5},  {6, 39, -1},  {21, 48, 8},  {24, 48, 8},  {6, 45, -1},
-    {15, 45, 2},  {9, 45, 2},   {0, 39, -1},  {0, 39, -1},  {27, 45, -1},
+constexpr ActionRow kActions[Player::kActionCount] = {
+    {0, 39, -1},  {3, 42, -1},  {6, 39, -1},
+    {9, 45, Player::kActStance},          {12, 45, Player::kActStance},
+    {6, 39, -1},
+    {15, 45, Player::kActStanceKind2},    {18, 45, Player::kActStanceKind2},
+    {6, 39, -1},
+    {21, 48, Player::kActStanceKind56},   {24, 48, Player::kActStanceKind56},
+    {6, 45, -1},
+    {15, 45, Player::kActStance},         {9, 45, Player::kActStance},
+    {0, 39, -1},  {0, 39, -1},  {27, 45, -1},
 };
+
+bool isStance(int a) {
+    return a == Player::kActStance || a == Player::kActStanceKind2 || a == Player::kActStanceKind56;
+}
+
+// The attacks proper: every attacking action but the charge.
+bool isStrike(int a) {
+    switch (a) {
+    case Player::kActAttack: case Player::kActAttackAlt: case Player::kActAttackKind124:
+    case Player::kActAttackKind124Alt: case Player::kActAttackKind5: case Player::kActAttackKind6:
+    case Player::kActAttackKind3: case Player::kActTimedAttack: return true;
+    default: return false;
+    }
+}
 
 constexpr int kLayerZ[3][9] = {
     {30, 21, 62, 73, 94, 55, 16, 87, 48},
@@ -173,7 +193,7 @@ bool Player::init() {
     movement->speed = 100;
     direction = 2;
     buildLayers();
-    setAction(0);
+    setAction(kActStand);
     reorderEffects();
     syncLayers();
     return true;
@@ -254,8 +274,8 @@ void Player::syncLayers() {
     }
     if (auto* fx = dynamic_cast<SpriteExt1*>(layers[5]->getChildByTag(kAttackEffectTag))) {
         attackEffect = fx;
-        if (action == 6 || action == 7) {
-            fx->syncTo(animationFor(mounted != 0, action == 6 ? 1 : 0, direction), frame);
+        if (action == kActAttackKind124 || action == kActAttackKind124Alt) {
+            fx->syncTo(animationFor(mounted != 0, action == kActAttackKind124 ? 1 : 0, direction), frame);
             fx->setVisible(fx->getCellSprite() != nullptr);
         } else {
             fx->setVisible(false);
@@ -275,7 +295,7 @@ void Player::update(float dt) {
         stanceTimer -= dt;
         if (stanceTimer <= 0.0f) {
             stanceTimer = 0.0f;
-            if (action == 2 || action == 5 || action == 8) setAction(0);
+            if (isStance(action)) setAction(kActStand);
         }
     }
     SpriteExt1* m = layers[0];
@@ -286,7 +306,7 @@ void Player::update(float dt) {
     }
     pictureLoaded = loaded;
     if (loaded) {
-        if (mounted && action == 11) {
+        if (mounted && action == kActCharge) {
             m->setFrame(2);
         } else if (m->isLastFrame()) {
             if (frozen) {
@@ -300,8 +320,8 @@ void Player::update(float dt) {
                 setAction(kActions[action].next);
             }
         } else {
-            const bool holds = castLeft > 0.0f && (action == 3 || action == 4 || action == 6 || action == 7 ||
-                                                   action == 9 || action == 10);
+            const bool holds = castLeft > 0.0f && isStrike(action) && action != kActAttackKind3 &&
+                               action != kActTimedAttack;
             if (!holds) m->nextFrame();
         }
     }
@@ -311,42 +331,42 @@ void Player::update(float dt) {
 
 int Player::isAttacking() {
     switch (action) {
-    case 3: case 4: case 6: case 7: case 9: case 10: case 11: case 12: case 13: return 1;
-    default: return 0;
+    case kActCharge: return 1;
+    default: return isStrike(action) ? 1 : 0;
     }
 }
 
 int Player::stanceAction() const {
-    if (weaponKind == 2) return 5;
-    if (weaponKind == 5 || weaponKind == 6) return 8;
-    return 2;
+    if (weaponKind == 2) return kActStanceKind2;
+    if (weaponKind == 5 || weaponKind == 6) return kActStanceKind56;
+    return kActStance;
 }
 
 void Player::playIdle() {
     if (dead || isAttacking()) return;
-    if (action >= 3 && action <= 13 && action != 5 && action != 8 && action != 11) return;
-    setAction(stanceTimer > 0.0f ? stanceAction() : 0);
+    if (isStrike(action)) return;
+    setAction(stanceTimer > 0.0f ? stanceAction() : kActStand);
 }
 
 void Player::playWalk() {
-    const bool still = action == 0 || action == 2 || action == 5 || action == 8;
-    if (still || (layers[0] && layers[0]->isLastFrame())) setAction(1);
+    const bool still = action == kActStand || isStance(action);
+    if (still || (layers[0] && layers[0]->isLastFrame())) setAction(kActWalk);
 }
 
 void Player::chooseAttackAnimation() {
     switch (weaponKind) {
-    case 1: case 2: case 4: setAction(std::rand() % 2 == 0 ? 6 : 7); break;
-    case 3: setAction(12); break;
-    case 5: setAction(9); break;
-    case 6: setAction(10); break;
-    default: setAction(std::rand() % 2 == 0 ? 3 : 4); break;
+    case 1: case 2: case 4: setAction(std::rand() % 2 == 0 ? kActAttackKind124 : kActAttackKind124Alt); break;
+    case 3: setAction(kActAttackKind3); break;
+    case 5: setAction(kActAttackKind5); break;
+    case 6: setAction(kActAttackKind6); break;
+    default: setAction(std::rand() % 2 == 0 ? kActAttack : kActAttackAlt); break;
     }
 }
 
 void Player::playAttack() {
     clearCast();
     stanceTimer = 10.0f;
-    if (action == 0) setAction(stanceAction());
+    if (action == kActStand) setAction(stanceAction());
     chooseAttackAnimation();
 }
 
@@ -359,7 +379,7 @@ void Player::castSkill(const SkillDisplay& d, int value, Unit* t) {
     } else if (d.fireKind == 0) {
         chooseAttackAnimation();
     } else if (d.fireKind == 1) {
-        setAction(11);
+        setAction(kActCharge);
     } else {
         fireSkill(d.fireKind);
     }
@@ -368,10 +388,10 @@ void Player::castSkill(const SkillDisplay& d, int value, Unit* t) {
 void Player::applyAttackSound() {
     int id = 1001;
     switch (action) {
-    case 4: case 7: id = 1002; break;
-    case 9: id = 1004; break;
-    case 10: id = 1005; break;
-    case 12: case 13: id = 1003; break;
+    case kActAttackAlt: case kActAttackKind124Alt: id = 1002; break;
+    case kActAttackKind5: id = 1004; break;
+    case kActAttackKind6: id = 1005; break;
+    case kActAttackKind3: case kActTimedAttack: id = 1003; break;
     default: break;
     }
     playAttackSound(id);
@@ -380,7 +400,7 @@ void Player::applyAttackSound() {
 void Player::fireSkill(int kind) {
     sg2d::SGLogDebug("Player: skill fire");
     stanceTimer = 10.0f;
-    if (action == 0) setAction(stanceAction());
+    if (action == kActStand) setAction(stanceAction());
     if (fullQuality) {
         if (attackVoiceCount < 4) {
             ++attackVoiceCount;
@@ -394,7 +414,7 @@ void Player::fireSkill(int kind) {
             }
         }
     }
-    if (kind != 3) chooseAttackAnimation();
+    if (kind != ActPack::kBlink) chooseAttackAnimation();
     removeChildByTag(kCastEffectTag, true);
     if (skill.fireEffect != 0) {
         SkillElement* e = SkillElement::create(direction, this, addSpriteListener, 0);
@@ -405,7 +425,7 @@ void Player::fireSkill(int kind) {
     if (skill.projectileId != 0 && addSpriteListener)
         addSpriteListener->launchProjectile(this, target, skillValue, skill.projectileId, skill.projectileParam);
     if (holdLeft > 0.0f) {
-        setAction(16);
+        setAction(kActHold);
     } else {
         casting = 0;
     }
@@ -423,8 +443,7 @@ void Player::cancelSkill() {
     aimPoint = sg2d::SGPoint(0, 0);
     castIdle = 1;
     removeChildByTag(kCastEffectTag, true);
-    if (!dead && !(action >= 3 && action <= 13 && action != 5 && action != 8 && action != 11))
-        setAction(stanceTimer > 0.0f ? stanceAction() : 0);
+    if (!dead && !isStrike(action)) setAction(stanceTimer > 0.0f ? stanceAction() : kActStand);
     casting = 0;
 }
 
@@ -435,7 +454,7 @@ void Player::die() {
     moveByAngle(direction, 0, 0);
     clearActions();
     dead = 1;
-    setAction(14);
+    setAction(kActDead);
     if (container) container->setVisible(false);
     if (!getChildByTag(kDeathTag)) {
         sg2d::SGNode* holder = sg2d::SGNode::create();
@@ -798,7 +817,7 @@ void Player::moveByAngle(int d, int mode, float angle) {
 
 void Player::setHoldAction(float tenths) {
     if (tenths > 0.0f) {
-        setAction(13);
+        setAction(kActTimedAttack);
         setHold(tenths / 10.0f);
     }
 }
@@ -810,8 +829,8 @@ void Player::endStep(ActPack* handled) {
     const uint32_t kind = front->kind;
     const int d = front->direction;
     if (front == handled) delete front;
-    if (!actions.empty() && kind != 4) processNextAction();
-    if (kind == 2 || kind == 4) setDirection(d);
+    if (!actions.empty() && kind != ActPack::kSkillStep) processNextAction();
+    if (kind == ActPack::kPathEnd || kind == ActPack::kSkillStep) setDirection(d);
 }
 
 void Player::processNextAction() {
@@ -820,8 +839,8 @@ void Player::processNextAction() {
         return;
     }
     ActPack* p = actions.front();
-    if (p->kind == 5) {
-        setAction(0);
+    if (p->kind == ActPack::kReset) {
+        setAction(kActStand);
         cancelSkill();
         clearCast();
         actions.pop_front();
@@ -835,16 +854,16 @@ void Player::processNextAction() {
     }
     const sg2d::SGPoint here = getPosition();
     switch (p->kind) {
-    case 0:
-    case 2: {
+    case ActPack::kStop:
+    case ActPack::kPathEnd: {
         moveByAngle(p->direction, 0, float(p->angle));
-        const bool moveFollows = actions.size() > 1 && actions[1]->kind == 1;
+        const bool moveFollows = actions.size() > 1 && actions[1]->kind == ActPack::kMove;
         if (!moveFollows) playIdle();
         endStep(p);
         return;
     }
-    case 1:
-    case 11: {
+    case ActPack::kMove:
+    case ActPack::kTurnedMove: {
         if (movement) movement->speed = p->speed;
         const size_t n = actions.size();
         if (n == 1) {
@@ -861,7 +880,7 @@ void Player::processNextAction() {
             return;
         }
         ActPack* next = actions[1];
-        if (next->kind == 0 || next->kind == 2 || next->kind == 4) {
+        if (next->kind == ActPack::kStop || next->kind == ActPack::kPathEnd || next->kind == ActPack::kSkillStep) {
             if (distance(here, next->point) < 16.0f) {
                 actions.pop_front();
                 delete p;
@@ -870,9 +889,9 @@ void Player::processNextAction() {
             }
             const float heading = headingTo(here, next->point);
             const int d = directionOfHeading(heading);
-            if (d != int(p->direction) && p->kind != 11) {
+            if (d != int(p->direction) && p->kind != ActPack::kTurnedMove) {
                 auto* turn = new ActPack();
-                turn->kind = 11;
+                turn->kind = ActPack::kTurnedMove;
                 turn->speed = p->speed;
                 turn->point = here;
                 turn->direction = uint16_t(d);
@@ -885,7 +904,7 @@ void Player::processNextAction() {
             moveByAngle(p->direction, 1, heading);
             return;
         }
-        if (next->kind == 1) {
+        if (next->kind == ActPack::kMove) {
             if (distance(here, next->point) <= distance(here, p->point)) {
                 actions.pop_front();
                 delete p;
@@ -898,7 +917,7 @@ void Player::processNextAction() {
         endStep(p);
         return;
     }
-    case 3:
+    case ActPack::kBlink:
         setDirection(p->direction);
         if (addSpriteListener) {
             leaveAfterImages(here.x, here.y, p->point.x, p->point.y, 21);
@@ -907,7 +926,7 @@ void Player::processNextAction() {
         direction = int16_t(p->direction);
         endStep(p);
         return;
-    case 4: {
+    case ActPack::kSkillStep: {
         const int d = p->direction;
         setDirection(d);
         if (addSpriteListener && p->getPayload()) {
@@ -1029,7 +1048,7 @@ void Player::setSelected(int s) {
         }
         ringKind = kind;
         // The unit's ring kinds: 0 friend, 1 monster, 2 the rest.
-        showTargetRing(1, kind == 1 ? 0 : kind == 2 ? 1 : 2);
+        showTargetRing(1, kind == ActPack::kMove ? 0 : kind == ActPack::kPathEnd ? 1 : 2);
     } else {
         showTargetRing(0, 0);
         ringKind = 0;

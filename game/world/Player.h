@@ -157,6 +157,29 @@ public:
     void hideLayers();
     void syncLayers();
 
+    // What the player is doing; each action picks an animation (the table
+    // atop Player.cpp). Stances and attacks differ by weapon kind.
+    enum Action : uint16_t {
+        kActStand = 0,
+        kActWalk = 1,
+        kActStance = 2,         // weapon kinds other than 2, 5 and 6
+        kActAttack = 3,
+        kActAttackAlt = 4,
+        kActStanceKind2 = 5,
+        kActAttackKind124 = 6,  // weapon kinds 1, 2 and 4
+        kActAttackKind124Alt = 7,
+        kActStanceKind56 = 8,
+        kActAttackKind5 = 9,
+        kActAttackKind6 = 10,
+        kActCharge = 11,
+        kActAttackKind3 = 12,
+        kActTimedAttack = 13,   // a skill step with a time
+        kActDead = 14,
+        kActSpare = 15,
+        kActHold = 16,          // a channelled skill
+        kActionCount = 17,
+    };
+
     SpriteExt1* getLayer(int i) const { return (i >= 0 && i < kLayerCount) ? layers[i] : nullptr; }
     int getAction() const { return action; }
     int getWeaponKind() const { return weaponKind; }

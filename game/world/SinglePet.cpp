@@ -60,7 +60,7 @@ void SinglePet::planPath() {
     ActPack* previous = nullptr;
     for (int i = 0; i < n; ++i) {
         auto* s = new ActPack();
-        s->kind = 1;
+        s->kind = ActPack::kMove;
         s->point = sg2d::SGPoint(float(path[i].x), float(path[i].y));
         s->speed = uint16_t(stepSpeed);
         if (previous) {
@@ -74,7 +74,7 @@ void SinglePet::planPath() {
         previous = s;
     }
     if (previous) {
-        previous->kind = 2;
+        previous->kind = ActPack::kPathEnd;
         previous->speed = 0;
     }
     goalCell = sg2d::SGPoint(0, 0);
@@ -92,7 +92,7 @@ void SinglePet::processSteps() {
     while (!actions.empty()) {
         ActPack* p = actions.front();
         const sg2d::SGPoint target = centreOf(p->point);
-        if (p->kind == 2) {
+        if (p->kind == ActPack::kPathEnd) {
             if (motion) motion->active = 0;
             setAnimState(0);
             actions.pop_front();
@@ -108,9 +108,9 @@ void SinglePet::processSteps() {
         }
         const float angle = headingTo(here, target);
         const int d = directionOfAngle(angle);
-        if (d != direction && p->kind != 11) {
+        if (d != direction && p->kind != ActPack::kTurnedMove) {
             auto* turn = new ActPack();
-            turn->kind = 11;
+            turn->kind = ActPack::kTurnedMove;
             turn->point = p->point;
             turn->speed = p->speed;
             turn->direction = uint16_t(d);

@@ -64,7 +64,7 @@ bool onHookRunning() { return false; }
 User::User() = default;
 
 User::~User() {
-    sg2d::SGLog("release User");
+    sg2d::SGLogDebug("release User");
     delete followWalker;
     followWalker = nullptr;
     delete pendingCommand;
@@ -194,7 +194,7 @@ void User::followStep() {
             if (!finder || finder->isLineWalkable(from.x, from.y, to.x, to.y)) {
                 w->clear();
                 auto* step = new ActPack();
-                step->kind = 1;
+                step->kind = ActPack::kMove;
                 step->point = to;
                 step->direction = uint16_t(Unit::directionBetween(from.x, from.y, to.x, to.y));
                 step->angle = int32_t(headingTo(from, to));
@@ -245,6 +245,10 @@ void User::followStep() {
     stopMove();
 }
 
+bool User::isWalkStep(uint32_t kind) const {
+    return kind == ActPack::kMove || kind == ActPack::kPathEnd || kind == ActPack::kTurnedMove;
+}
+
 bool User::processSteps(FollowTarget* queue) {
     while (!queue->getSteps().empty()) {
         ActPack* step = queue->getSteps().front();
@@ -265,7 +269,7 @@ bool User::processSteps(FollowTarget* queue) {
             }
             continue;
         }
-        const bool stop = step->kind == 4;
+        const bool stop = step->kind == ActPack::kSkillStep;
         delete queue->popStep();
         if (stop) return false;
     }
@@ -513,12 +517,12 @@ int User::indexOfEntry(const Fast* entry) const {
 
 void User::setQuickSlot(Fast* entry, int index) {
     if (index < 0 || index >= kSlotCount) {
-        sg2d::SGLog("User: quick slot %d is past the bar", index);
+        sg2d::SGLogWarning("User: quick slot %d is past the bar", index);
         if (entry) entry->release();
         return;
     }
     if (!g_userData) {
-        sg2d::SGLog("User: no data store holds the quick slots");
+        sg2d::SGLogWarning("User: no data store holds the quick slots");
         if (entry) entry->release();
         return;
     }

@@ -225,7 +225,7 @@ protected:
     void tickGather(float dt);
     void tickMarker(float dt);
     void lockOtherSkills(Fast* entry);
-    bool isWalkStep(uint32_t kind) const { return kind == 1 || kind == 2 || kind == 11; }
+    bool isWalkStep(uint32_t kind) const;
 
     FollowTarget* followWalker = nullptr;
     FollowTarget* pendingCommand = nullptr;

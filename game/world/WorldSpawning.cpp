@@ -13,6 +13,7 @@
 #include "game/core/PublicConst.h"
 #include "game/core/UserData.h"
 #include "game/net/NetPackage.h"
+#include "game/world/ActPack.h"
 #include "game/world/GameWorld.h"
 #include "game/world/InteractMetiral.h"
 #include "game/world/Monster.h"
@@ -51,7 +52,7 @@ bool shortBody(NetPackage* packet, const char* what) {
     if (packet->isValid()) {
         return false;
     }
-    sg2d::SGLog("GameWorld: %s is short, ignored", what);
+    sg2d::SGLogWarning("GameWorld: %s is short, ignored", what);
     return true;
 }
 
@@ -353,7 +354,7 @@ void GameWorld::addMonster(UnitId* rawId, const sg2d::SGPoint& cell, int directi
     m->setTouchClass(kMonsterClass);
     m->setPosition(cellCentre(cell.x, cell.y));
     if (e.speed != 0) {
-        queueAct(m, 1, sg2d::SGPoint(float(int(cell.x)), float(int(cell.y))), direction, e.speed, 0);
+        queueAct(m, ActPack::kMove, sg2d::SGPoint(float(int(cell.x)), float(int(cell.y))), direction, e.speed, 0);
     }
     addUnit(m, 1, 1, kUnitLayer);
     if (e.dead == 1) m->die();
@@ -408,7 +409,7 @@ void GameWorld::addRobot(UnitId* rawId, const sg2d::SGPoint& cell, int direction
     applyRoleLooks(robot, *r, RoleRecord::kParts);
     addUnit(robot, 1, 1, kUnitLayer);
     if (!singleUser() && e.speed != 0) {
-        queueAct(robot, 1, at, direction, e.speed, headingOfDirection(direction));
+        queueAct(robot, ActPack::kMove, at, direction, e.speed, headingOfDirection(direction));
     }
     if (r->particle1 != 0) robot->addParticleEffect(int(r->particle1), 1);
     if (r->particle2 != 0) robot->addParticleEffect(int(r->particle2), 2);
@@ -470,7 +471,7 @@ void GameWorld::addPlayer(UnitId* rawId, const sg2d::SGPoint& point, int directi
     addUnit(p, 1, 1, kUnitLayer);
     rememberPartner(int(e.value), int(r->partnerId));
     if (!singleUser() && e.speed != 0) {
-        queueAct(p, 1, at, direction, e.speed, e.heading);
+        queueAct(p, ActPack::kMove, at, direction, e.speed, e.heading);
     }
     if (r->particle1 != 0) p->addParticleEffect(int(r->particle1), 1);
     if (r->particle2 != 0) p->addParticleEffect(int(r->particle2), 2);
@@ -532,7 +533,7 @@ void GameWorld::addPet(UnitId* rawId, const sg2d::SGPoint& cell, int direction, 
     pet->setAddSpriteListener(this);
     pet->setTouchable(0);
     if (e.speed != 0) {
-        queueAct(pet, 1, sg2d::SGPoint(float(int(cell.x)), float(int(cell.y))), direction, e.speed, 0);
+        queueAct(pet, ActPack::kMove, sg2d::SGPoint(float(int(cell.x)), float(int(cell.y))), direction, e.speed, 0);
     }
     addUnit(pet, 1, 1, kUnitLayer);
     if (e.dead == 1) pet->die();

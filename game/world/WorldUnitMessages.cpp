@@ -24,6 +24,7 @@
 #include "game/core/PublicConst.h"
 #include "game/core/SoundController.h"
 #include "game/core/UserData.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/GameMenu.h"
@@ -53,7 +54,7 @@ using IdPtr = std::unique_ptr<UnitId>;
 
 bool isShort(NetPackage* packet) {
     if (packet->isValid()) return false;
-    sg2d::SGLog("GameWorld: message 0x%x is short, ignored", unsigned(packet->getType()));
+    sg2d::SGLogWarning("GameWorld: message 0x%x is short, ignored", unsigned(packet->getType()));
     return true;
 }
 
@@ -87,13 +88,13 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
     const uint16_t type = packet->getType();
     const uint8_t flag = packet->getFlag();
     switch (type) {
-        case 0x9002: queueNpcRecords(packet); return true;
-        case 0x9003: queueMonsterRecords(packet); return true;
-        case 0x9011: queueRoleRecords(packet); return true;
-        case 0x900e: updateRoleRecord(packet); return true;
-        case 0x9006:
-        case 0x900f: spawnUnits(packet); return true;
-        case 0x9007: {
+        case msg::kNpcRecords: queueNpcRecords(packet); return true;
+        case msg::kMonsterRecords: queueMonsterRecords(packet); return true;
+        case msg::kRoleRecords: queueRoleRecords(packet); return true;
+        case msg::kRoleRecordUpdate: updateRoleRecord(packet); return true;
+        case msg::kUnitsAppear:
+        case msg::kUnitsAppear900f: spawnUnits(packet); return true;
+        case msg::kUnitLeaves: {
             IdPtr id(packet->readUnitId());
             packet->readShort();
             packet->readShort();
@@ -102,19 +103,19 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             removeUnitAt(id.get());
             return true;
         }
-        case 0x9008: updatePlayerDetails(packet); return true;
-        case 0x900c: {
+        case msg::kPlayerDetails: updatePlayerDetails(packet); return true;
+        case msg::kNpcState: {
             IdPtr id(packet->readUnitId());
             const uint32_t value = packet->readInt();
             if (id == nullptr || isShort(packet)) return true;
             setNpcState(id.get(), int(value));
             return true;
         }
-        case 0x9108: applyUnitChange(packet); return true;
-        case 0x9104:
+        case msg::kUnitChange: applyUnitChange(packet); return true;
+        case msg::kSkillCast:
             if (justEntered == 0) showSkillCast(packet);
             return true;
-        case 0x9009: {
+        case msg::kObjectState9009: {
             IdPtr id(packet->readUnitId());
             const uint16_t open = packet->readShort();
             const uint16_t time = packet->readShort();
@@ -127,7 +128,7 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             }
             return true;
         }
-        case 0x9010: {
+        case msg::kObjectState9010: {
             IdPtr id(packet->readUnitId());
             const uint16_t value = packet->readShort();
             if (id == nullptr || isShort(packet)) return true;
@@ -138,7 +139,7 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             }
             return true;
         }
-        case 0x9101: {
+        case msg::kUnitAction: {
             const uint16_t x = packet->readShort();
             const uint16_t y = packet->readShort();
             const uint8_t direction = packet->readByte();
@@ -156,7 +157,7 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             }
             return true;
         }
-        case 0x9111: {
+        case msg::kUnitActionByNumber: {
             const uint16_t x = packet->readShort();
             const uint16_t y = packet->readShort();
             const uint8_t direction = packet->readByte();
@@ -171,12 +172,12 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             }
             return true;
         }
-        case 0x9114: {
+        case msg::kMoveRejected: {
             if (flag == kMoveRefusedForGood) {
                 moveRefused = 1;
                 return true;
             }
-            sg2d::SGLog("move erro %d", int(flag));
+            sg2d::SGLogDebug("move erro %d", int(flag));
             const uint16_t x = packet->readShort();
             const uint16_t y = packet->readShort();
             const uint8_t direction = packet->readByte();
@@ -186,10 +187,10 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             user->resendMovementReport(User::kModeStanding);
             return true;
         }
-        case 0x9301: onUnitPath(packet); return true;
-        case 0x9105: onUnitDamage(packet, true); return true;
-        case 0x9106: onUnitDamage(packet, false); return true;
-        case 0x351c: {
+        case msg::kOwnPlayerPath: onUnitPath(packet); return true;
+        case msg::kOwnPlayerDamaged: onUnitDamage(packet, true); return true;
+        case msg::kUnitDamaged: onUnitDamage(packet, false); return true;
+        case msg::kOwnPlayerValue: {
             const uint32_t amount = packet->readInt();
             if (isShort(packet) || user == nullptr) return true;
             auto* d = new DamagedData();
@@ -199,40 +200,40 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             user->addDamage(d);
             return true;
         }
-        case 0x9103:
+        case msg::kOwnSkillRefused:
             if (flag != 0) {
                 if (user != nullptr) user->cancelSkill();
                 const std::string reason = packet->readString();
                 if (!isShort(packet)) redNotice(reason);
             }
             return true;
-        case 0x9109:
+        case msg::kSkillHit:
             if (justEntered == 0) onSkillHitMessage(packet);
             return true;
-        case 0x9107: {
+        case msg::kUnitKilled: {
             IdPtr id(packet->readUnitId());
             const uint32_t value = packet->readInt();
             if (id == nullptr || isShort(packet)) return true;
             setUnitValue(id.get(), flag, int32_t(value));
             return true;
         }
-        case 0x910b: {
+        case msg::kOwnPlayerValues: {
             const uint32_t bits = packet->readInt();
             if (isShort(packet) || user == nullptr) return true;
             user->setStatusFlags(bits);
             return true;
         }
-        case 0x910f: {
+        case msg::kActionResult: {
             IdPtr id(packet->readUnitId());
             if (id == nullptr || isShort(packet)) return true;
-            sg2d::SGLog("result=%d", int(flag));
+            sg2d::SGLogDebug("result=%d", int(flag));
             if (flag == 255) {
                 const std::string reason = packet->readString();
                 if (!isShort(packet)) redNotice(reason);
             }
             return true;
         }
-        case 0x9400: {
+        case msg::kUnitFlag: {
             IdPtr id(packet->readUnitId());
             if (id == nullptr || isShort(packet)) return true;
             if (Unit* u = findUnit(id.get())) {
@@ -241,20 +242,20 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             }
             return true;
         }
-        case 0xab03: {
+        case msg::kSkillDisplayData: {
             const uint32_t skillId = packet->readInt();
             SkillDisplay display;
             if (!display.readB(packet) || isShort(packet)) return true;
             if (g_userData != nullptr) g_userData->putSkillDisplay(int(skillId), display);
             return true;
         }
-        case 0x9903: {
+        case msg::kUnitDead: {
             IdPtr id(packet->readUnitId());
             if (id == nullptr || isShort(packet)) return true;
             onUnitDead(id.get());
             return true;
         }
-        case 0x9904: {
+        case msg::kUnitRevived: {
             GameMenu::stopWaiting();
             IdPtr id(packet->readUnitId());
             if (id == nullptr || isShort(packet)) return true;
@@ -264,17 +265,21 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             }
             return true;
         }
-        case 0x2807: case 0x2818: case 0x3514: case 0x38f5: case 0x6000: case 0x6405: case 0x7229:
-        case 0x7338: case 0x7230:
+        case msg::kAppearancePartChanged: case msg::kPlayerParticles: case msg::kProfessionChanged:
+        case msg::kPlayerSecondText: case msg::kPlayerMount: case msg::kPlayerTitle:
+        case msg::kPlayerThirdText:
+        case msg::kPlayerAvatarState: case msg::kPartnersLinked:
             onLookMessage(packet);
             return true;
-        case 0x6503: onFloatingText(packet); return true;
-        case 0x9115: onBottomMessage(packet); return true;
-        case 0x3700: case 0x6905:
+        case msg::kFloatingText: onFloatingText(packet); return true;
+        case msg::kBottomMessage: onBottomMessage(packet); return true;
+        case msg::kDeathWindow: case msg::kNoticeWindow:
             // The death and notice windows come with the pop-up commands.
             sg2d::SGLog("GameWorld: window of message 0x%x not built yet", unsigned(type));
             return true;
-        case 0x3702: case 0x910c: case 0x9110: case 0xac00: case 0xad01: case 0xad02: case 0xad06:
+        case msg::kAutoRevive: case msg::kOwnPlayerValues910c: case msg::kOwnCastFinished:
+        case msg::kUnitValue: case msg::kSingleModeAttributes: case msg::kSingleModeMonsters:
+        case msg::kSingleModeSkills:
             // The automatic fight, the own player's effect slots and cast
             // timers, the unit kind values and the single-mode units are not
             // built: taken and left unread.
@@ -295,7 +300,7 @@ void GameWorld::onUnitPath(NetPackage* packet) {
     }
     const uint16_t n = packet->readShort();
     if (!packet->hasRoomFor(n, 4)) {
-        sg2d::SGLog("GameWorld: path of %d points beyond the body, ignored", int(n));
+        sg2d::SGLogWarning("GameWorld: path of %d points beyond the body, ignored", int(n));
         return;
     }
     sg2d::SGPoint first, last;
@@ -303,13 +308,13 @@ void GameWorld::onUnitPath(NetPackage* packet) {
         const uint16_t cx = packet->readShort();
         const uint16_t cy = packet->readShort();
         const sg2d::SGPoint c = cellCentre(cx, cy);
-        sg2d::SGLog("%d:(%d,%d)", i, int(cx), int(cy));
+        sg2d::SGLogDebug("%d:(%d,%d)", i, int(cx), int(cy));
         if (i == 0) first = c;
         last = c;
     }
     const uint8_t isEnd = packet->readByte();
     if (isShort(packet)) return;
-    sg2d::SGLog("isEnd:%d", int(isEnd));
+    sg2d::SGLogDebug("isEnd:%d", int(isEnd));
     if ((n == 0 && isEnd == 1) || (first.x == last.x && first.y == last.y)) {
         user->finishAutoRun();
         user->cancelAction();
@@ -374,7 +379,7 @@ void GameWorld::onLookMessage(NetPackage* packet) {
     Player* p = dynamic_cast<Player*>(findUnitById(int(roleId)));
     const bool own = user != nullptr && user->getRoleId() == int32_t(roleId);
     switch (type) {
-        case 0x2807: {
+        case msg::kAppearancePartChanged: {
             const uint16_t variant = packet->readShort();
             const uint8_t part = packet->readByte();
             packet->readShort();
@@ -387,7 +392,7 @@ void GameWorld::onLookMessage(NetPackage* packet) {
             setAppearancePart(int(roleId), variant, part, displayId, extra);
             return;
         }
-        case 0x2818: {
+        case msg::kPlayerParticles: {
             const uint32_t oldEffect = packet->readInt();
             const uint32_t newEffect = packet->readInt();
             const uint32_t place = packet->readInt();
@@ -399,7 +404,7 @@ void GameWorld::onLookMessage(NetPackage* packet) {
             }
             return;
         }
-        case 0x3514: {
+        case msg::kProfessionChanged: {
             const uint8_t profession = packet->readByte();
             packet->readString();
             if (isShort(packet)) return;
@@ -412,18 +417,18 @@ void GameWorld::onLookMessage(NetPackage* packet) {
             }
             return;
         }
-        case 0x38f5:
-        case 0x7229: {
+        case msg::kPlayerSecondText:
+        case msg::kPlayerThirdText: {
             const std::string text = packet->readString();
             if (isShort(packet) || own) return;
-            if (r != nullptr) (type == 0x38f5 ? r->secondText : r->thirdText) = text;
+            if (r != nullptr) (type == msg::kPlayerSecondText ? r->secondText : r->thirdText) = text;
             if (p != nullptr) {
-                if (type == 0x38f5) p->setTextC(text); else p->setTextD(text);
+                if (type == msg::kPlayerSecondText) p->setTextC(text); else p->setTextD(text);
                 p->showHeadInfo(showNames());
             }
             return;
         }
-        case 0x6000: {
+        case msg::kPlayerMount: {
             const uint16_t horse = packet->readShort();
             const uint16_t offset = packet->readShort();
             if (isShort(packet)) return;
@@ -434,14 +439,14 @@ void GameWorld::onLookMessage(NetPackage* packet) {
             applyRide(p, horse, int16_t(offset));
             return;
         }
-        case 0x6405: {
+        case msg::kPlayerTitle: {
             const std::string text = packet->readString();
             if (isShort(packet)) return;
             if (r != nullptr) r->title = text;
             if (p != nullptr && !own) p->setTitle(text);
             return;
         }
-        case 0x7338: {
+        case msg::kPlayerAvatarState: {
             const uint8_t avatar = packet->readByte();
             const uint8_t profession = packet->readByte();
             if (isShort(packet)) return;
@@ -451,7 +456,7 @@ void GameWorld::onLookMessage(NetPackage* packet) {
             if (p != nullptr && !own) p->showHeadInfo(showNames());
             return;
         }
-        case 0x7230: {
+        case msg::kPartnersLinked: {
             const uint32_t partner = packet->readInt();
             if (isShort(packet)) return;
             linkPartners(int(roleId), int(partner));
@@ -499,7 +504,7 @@ void GameWorld::onBottomMessage(NetPackage* packet) {
     lastBottomMessage() =
         qv::formatPlaceholders(std::string("{0%s}<br/><f>{1%s}<f> "), qv::escapeMarkup(title), qv::escapeMarkup(body));
     // The bottom message line is part of the HUD still to come.
-    sg2d::SGLog("GameWorld: bottom message %s", lastBottomMessage().c_str());
+    sg2d::SGLogDebug("GameWorld: bottom message %s", lastBottomMessage().c_str());
 }
 
 }  // namespace quorvel

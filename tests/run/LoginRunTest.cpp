@@ -41,6 +41,7 @@
 #include "game/core/SelectServerListScene.h"
 #include "game/core/ServerList.h"
 #include "game/core/TextInputScene.h"
+#include "game/features/Features.h"
 #include "game/core/TextTable.h"
 #include "game/core/UserData.h"
 #include "game/features/update/DownLoadResources.h"
@@ -166,6 +167,8 @@ protected:
     }
 
     void startClient() {
+        // As the application does before its first scene.
+        quorvel::registerFeatures();
         app = std::make_unique<AppDelegate>(&services);
         shell = std::make_unique<apptest::LaunchedApp>(kWidth, kHeight);
         ASSERT_TRUE(shell->ok());

@@ -29,6 +29,15 @@ namespace quorvel {
 
 namespace {
 
+// Table 6: warnings and confirmations; table 16: contact texts.
+constexpr int kWarningTable = 6;
+constexpr int kTextConfirmTemplate = 190;  // filled with one of the two below
+constexpr int kTextBackToRole = 201;
+constexpr int kTextBackToLogin = 202;
+constexpr int kContactTable = 16;
+constexpr int kTextCommunityAddress = 31;
+constexpr int kTextContactPage = 32;
+
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
 std::string boxName(int n) { return "checkbox" + std::to_string(n); }
@@ -86,13 +95,13 @@ bool CSystem::init() {
             box->setTag(n + 1);
         }
     }
-    setBox(0, settings->isShowNames() == 0);
-    setBox(1, g_userData != nullptr && g_userData->roleOption == 1);
-    setBox(2, settings->isTeamAutoReply() == 0);
-    setBox(3, settings->isEffectsOn() == 0);
+    setBox(kBoxNames, settings->isShowNames() == 0);
+    setBox(kBoxRoleOption, g_userData != nullptr && g_userData->roleOption == 1);
+    setBox(kBoxTeamAutoReply, settings->isTeamAutoReply() == 0);
+    setBox(kBoxSound, settings->isEffectsOn() == 0);
     selectDisplayLevel(settings->getDisplayLevel());
-    setBox(7, settings->isRefuseInvites() == 1);
-    setBox(8, settings->getCheckbox8Option() == 1);
+    setBox(kBoxRefuseInvites, settings->isRefuseInvites() == 1);
+    setBox(kBoxHidden, settings->getCheckbox8Option() == 1);
 
     if (qv_uiedit::UEComponent* sq = surface->findComponent("sq")) {
         sq->setVisible(SdkChannel::hasSdkCenter() || SdkChannel::isAppStore() || SdkChannel::isTwGroupA());
@@ -101,7 +110,7 @@ bool CSystem::init() {
     if (qh != nullptr && g_userData != nullptr && g_userData->isSingleMode() && !g_userData->hasSingleChoice()) {
         qh->setVisible(false);
     }
-    if (ui::UEPToggleButton* box8 = getCheckBox(8)) {
+    if (ui::UEPToggleButton* box8 = getCheckBox(kBoxHidden)) {
         box8->setVisible(false);
     }
     if (qv_uiedit::UEComponent* t8 = surface->findComponent("t8")) {
@@ -142,8 +151,8 @@ void CSystem::selectDisplayLevel(int level) {
     if (closed || settings == nullptr) {
         return;
     }
-    for (int n = 4; n <= 6; ++n) {
-        setBox(n, n == 4 + level);
+    for (int n = kBoxDisplayLevel0; n <= kBoxDisplayLevel0 + 2; ++n) {
+        setBox(n, n == kBoxDisplayLevel0 + level);
     }
     settings->setDisplayLevel(level, false);
     if (GameWorld* w = world()) {
@@ -160,8 +169,9 @@ void CSystem::confirm(const std::string& okCommand, int textId) {
         sg2d::SGLogWarning("CSystem: no pop-up node for the confirmation");
         return;
     }
-    PopUpNode::addPopUp(node, okCommand, "back", qv::formatPlaceholders(text(6, 190), text(6, textId)), this,
-                        kConfirmPriority, 0, 0, 0, false, 0xffffff);
+    PopUpNode::addPopUp(node, okCommand, "back",
+                        qv::formatPlaceholders(text(kWarningTable, kTextConfirmTemplate), text(kWarningTable, textId)),
+                        this, kConfirmPriority, 0, 0, 0, false, 0xffffff);
 }
 
 void CSystem::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
@@ -180,18 +190,18 @@ void CSystem::onComponentClicked(const std::string& name, qv_uiedit::UEComponent
             }
             return;
         }
-        confirm("backrole", 201);
+        confirm("backrole", kTextBackToRole);
     } else if (name == "tc") {
         if (g_userData != nullptr && g_userData->isSingleMode()) {
             CloseChild::closeLater(this, 0, this, false);
             return;
         }
-        confirm("backlogin", 202);
+        confirm("backlogin", kTextBackToLogin);
     } else if (name == "sq") {
         if (SdkChannel::isAppStore()) {
             addToHud(AppExtendUI::create());
         } else if (SdkChannel::isTwGroupA()) {
-            Sdk_tw::getInstance(true)->openCommunityPage(text(16, 31));
+            Sdk_tw::getInstance(true)->openCommunityPage(text(kContactTable, kTextCommunityAddress));
         } else {
             addToHud(SdkCenterMenu::create(0));
         }
@@ -201,7 +211,7 @@ void CSystem::onComponentClicked(const std::string& name, qv_uiedit::UEComponent
         }
     } else if (name == "lx") {
         if (SdkChannel::isTwGroupA()) {
-            PlatformHelper::openURL(text(16, 32).c_str(), 0);
+            PlatformHelper::openURL(text(kContactTable, kTextContactPage).c_str(), 0);
         } else if (CContact* panel = CContact::create()) {
             if (MenuManage* stack = getMenuManage()) {
                 stack->addMenu(panel, 0);
@@ -214,45 +224,46 @@ void CSystem::toggleOption(int tag, ui::UEPToggleButton* box) {
     if (settings == nullptr) {
         return;
     }
-    switch (tag) {
-        case 1:
+    // Each box's tag is its number plus one.
+    switch (tag - 1) {
+        case kBoxNames:
             settings->setShowNames(settings->isShowNames() != 0 ? 0 : 1);
             if (GameWorld* w = world()) {
                 w->applyNameSetting();
             }
-            setBox(0, settings->isShowNames() == 0);
+            setBox(kBoxNames, settings->isShowNames() == 0);
             break;
-        case 2: {
+        case kBoxRoleOption: {
             if (g_userData == nullptr) {
                 break;
             }
             const int32_t value = g_userData->roleOption == 1 ? 0 : 1;
             g_userData->roleOption = value;
             SendHandler::sendRole3412(static_cast<uint32_t>(value));
-            setBox(1, value == 1);
+            setBox(kBoxRoleOption, value == 1);
             break;
         }
-        case 3:
+        case kBoxTeamAutoReply:
             settings->setTeamAutoReply(settings->isTeamAutoReply() != 0 ? 0 : 1);
-            setBox(2, settings->isTeamAutoReply() == 0);
+            setBox(kBoxTeamAutoReply, settings->isTeamAutoReply() == 0);
             break;
-        case 4: {
+        case kBoxSound: {
             const uint8_t on = settings->isEffectsOn() != 0 ? 0 : 1;
             settings->setEffectsOn(on, false);
             settings->setMusicOn(on, false);
-            setBox(3, on == 0);
+            setBox(kBoxSound, on == 0);
             break;
         }
-        case 5:
-        case 6:
-        case 7:
-            selectDisplayLevel(tag - 5);
+        case kBoxDisplayLevel0:
+        case kBoxDisplayLevel0 + 1:
+        case kBoxDisplayLevel0 + 2:
+            selectDisplayLevel(tag - 1 - kBoxDisplayLevel0);
             break;
-        case 8:
+        case kBoxRefuseInvites:
             settings->setRefuseInvites(settings->isRefuseInvites() != 0 ? 0 : 1);
-            setBox(7, settings->isRefuseInvites() == 1);
+            setBox(kBoxRefuseInvites, settings->isRefuseInvites() == 1);
             break;
-        case 9:
+        case kBoxHidden:
             // Only the box shows the change; the setter keeps nothing.
             settings->setCheckbox8Option(box != nullptr && box->isChecked() ? 1 : 0);
             break;

@@ -3,9 +3,11 @@
 // answers to team and legion invitations, the role option the server
 // keeps), the two confirmed ways out (back to role selection, back to
 // login), the contact panel, and the guide links or the channel's
-// community centre. A window of the HUD's stack:
+// community centre. A window of the HUD's stack, opened by name by the
+// main menu and the tutorial's head icon (the settings feature registers
+// the opener):
 //
-//   hud->getMenuManage()->addMenu(quorvel::CSystem::create(), 0);
+//   quorvel::MenuOpeners::open(hud->getMenuManage(), quorvel::MenuOpeners::kSystem);
 //
 // The settings file is written once, when the window closes; the settings
 // object is then discarded and the window touches it no more (taps that
@@ -37,6 +39,17 @@ public:
     static constexpr const char* kAppStoreLayout = "ui_app/ui_app_xitongshezhi.gui.xml";
     static constexpr int kCheckBoxes = 9;
     static constexpr int kConfirmPriority = 3;
+    // The option of each "checkbox<N>"; its tag is N + 1. For the first
+    // four a ticked box means the option is off.
+    enum Box {
+        kBoxNames = 0,
+        kBoxRoleOption = 1,
+        kBoxTeamAutoReply = 2,
+        kBoxSound = 3,
+        kBoxDisplayLevel0 = 4,  // 4, 5, 6: display levels 0, 1, 2
+        kBoxRefuseInvites = 7,
+        kBoxHidden = 8,
+    };
 
     // Autoreleased; null when the layout cannot be loaded.
     static CSystem* create();

@@ -19,7 +19,7 @@
 #include "game/features/update/DownLoadResources.h"
 #include "game/features/update/FreeSpaceInfo.h"
 #include "game/features/update/PackList.h"
-#include "game/features/update/ResourceData.h"
+#include "game/core/ResourceData.h"
 #include "game/features/update/UpdateScreens.h"
 
 namespace quorvel {
@@ -48,7 +48,7 @@ void DLPartResources::loadPartRecords(const std::vector<std::string>& parts) {
             // Registry records came from a checked list, but stay defensive.
             if (!PackList::isPackPath(r->mpqName, updateDir, ".mpq") ||
                 !PackList::isPackPath(r->zipName, updateDir, ".mpq.zip")) {
-                sg2d::SGLog("DLPartResources: record %s skipped, not a pack path", r->zipName.c_str());
+                sg2d::SGLogWarning("DLPartResources: record %s skipped, not a pack path", r->zipName.c_str());
                 continue;
             }
             records.push_back(*r);
@@ -60,7 +60,7 @@ void DLPartResources::loadPartRecords(const std::vector<std::string>& parts) {
     rootPath = PackList::kRoot;
     initSizes();
     currentRecord.store(0);
-    state.store(8);
+    state.store(DownloadState::kPackListReady);
 }
 
 bool DLPartResources::checkFile(const std::string& name, int32_t expected) {
@@ -98,12 +98,12 @@ int64_t DLPartResources::checkFreeSpace(FreeSpaceInfo& info) {
 }
 
 void DLPartResources::update() {
-    if (state.load() == 8) startDownload();
+    if (state.load() == DownloadState::kPackListReady) startDownload();
     if (mountPending.exchange(false)) mountAll();
 }
 
 void DLPartResources::startDownload() {
-    state.store(4);
+    state.store(DownloadState::kDownloading);
     downloadNext();
 }
 
@@ -119,33 +119,33 @@ void DLPartResources::downloadNext() {
         }
     }
     currentRecord.store(records.size());
-    state.store(9);
+    state.store(DownloadState::kUnpackPending);
 }
 
 void DLPartResources::onHttpProgress(const std::string&, double total, double received) {
-    if (state.load() == 4 && total > 0) currentBytes.store(static_cast<uint64_t>(received));
+    if (state.load() == DownloadState::kDownloading && total > 0) currentBytes.store(static_cast<uint64_t>(received));
 }
 
 void DLPartResources::onHttpFinished(qv::NHttpResponse* response) {
-    if (state.load() != 4) return;
+    if (state.load() != DownloadState::kDownloading) return;
     bool done = response->done;
     const qv::NHttpRequest* request = response->request;
     // A server that ignored the range sent the whole file after the partial one.
     if (done && request->resumeOffset > 0 && response->responseCode == 200) {
-        sg2d::SGLog("DLPartResources: the server ignored the range, %s starts over", request->localName.c_str());
+        sg2d::SGLogWarning("DLPartResources: the server ignored the range, %s starts over", request->localName.c_str());
         qv::FileControl::removeFile(request->localName);
         done = false;
     }
     completedBytes.fetch_add(currentBytes.exchange(0));
     if (!done) {
-        state.store(7);
+        state.store(DownloadState::kTransferFailed);
         return;
     }
     const size_t at = currentRecord.load();
     if (at < records.size()) DownLoadResources::finishArchive(records[at].zipName);
     currentRecord.store(at + 1);
     if (at + 1 >= records.size()) {
-        state.store(9);
+        state.store(DownloadState::kUnpackPending);
     } else {
         downloadNext();
     }
@@ -166,9 +166,9 @@ int DLPartResources::getRemainingSeconds() {
     return UpdateScreens::remainingSeconds(total > done ? total - done : 0, speed);
 }
 
-void DLPartResources::setDownLoadEvent(int event) {
+void DLPartResources::setDownLoadEvent(DownloadState event) {
     state.store(event);
-    if (event == 2) startUnzip();
+    if (event == DownloadState::kUnpacking) startUnzip();
 }
 
 void DLPartResources::startUnzip() {
@@ -193,7 +193,7 @@ void DLPartResources::unzipAll() {
         return checkFile(r.zipName, static_cast<int32_t>(r.zipSize));
     });
     if (!all) return;  // state stays 2
-    state.store(6);
+    state.store(DownloadState::kMounting);
     mountPending.store(true);  // the owner mounts at its next update
 }
 

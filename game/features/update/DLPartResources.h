@@ -4,7 +4,7 @@
 //
 //   auto* dl = new quorvel::DLPartResources();
 //   dl->loadPartRecords({"050"});
-//   // every frame: dl->update(); at state 9: dl->setDownLoadEvent(2);
+//   // every frame: dl->update(); at kUnpackPending: dl->setDownLoadEvent(DownloadState::kUnpacking);
 //   // delete once dl->isMountedAll()
 #pragma once
 
@@ -15,7 +15,7 @@
 
 #include "engine/quorvelsoft/net/NHttpListener.h"
 #include "engine/quorvelsoft/thread/Runnable.h"
-#include "game/features/update/PackRecord.h"
+#include "game/core/PackRecord.h"
 #include "game/features/update/PackUnpacker.h"
 
 namespace qv {
@@ -42,12 +42,12 @@ public:
     void loadPartRecords(const std::vector<std::string>& parts);
     int64_t checkFreeSpace(FreeSpaceInfo& info);
     void update();
-    int getDownLoadEvent() const { return state.load(); }
+    DownloadState getDownLoadEvent() const { return state.load(); }
     float getProgress(float dt);
     int getRemainingSeconds();
     uint64_t getTotalBytes() const { return totalBytes.load(); }
     uint64_t getDownloadedBytes() const { return currentBytes.load() + completedBytes.load(); }
-    void setDownLoadEvent(int event);
+    void setDownLoadEvent(DownloadState event);
     bool isMountedAll() const { return mountedAll.load(); }
     bool checkFile(const std::string& name, int32_t expected);
     void initSizes();
@@ -67,7 +67,7 @@ private:
     std::atomic<uint64_t> completedBytes{0};
     std::string baseUrl;
     int port = 0;
-    std::atomic<int> state{0};
+    std::atomic<DownloadState> state{DownloadState::kIdle};
     std::vector<PackRecord> records;
     std::atomic<size_t> currentRecord{0};
     std::atomic<bool> mountPending{false};

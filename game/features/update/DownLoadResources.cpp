@@ -27,7 +27,7 @@
 #include "game/core/TextTable.h"
 #include "game/features/update/FreeSpaceInfo.h"
 #include "game/features/update/PackList.h"
-#include "game/features/update/ResourceData.h"
+#include "game/core/ResourceData.h"
 #include "game/features/update/UpdateScreens.h"
 
 namespace quorvel {
@@ -89,7 +89,7 @@ DownLoadResources::DownLoadResources() {
     sg2d::SGLogDebug("var Create Download !");
     s_instance = this;
     sg2d::SGLogDebug("init f");
-    setDownLoadEvent(5);
+    setDownLoadEvent(DownloadState::kVersionRequested);
     requestVersionFile(0);
     sg2d::SGLogDebug("init g");
 }
@@ -102,7 +102,7 @@ DownLoadResources::~DownLoadResources() {
     qv::NHttpClient::destroyInstance();
 }
 
-void DownLoadResources::httpConnectInterrupt() { sg2d::SGLog("var httpConnectInterrupt error"); }
+void DownLoadResources::httpConnectInterrupt() { sg2d::SGLogWarning("DownLoadResources: httpConnectInterrupt error"); }
 
 void DownLoadResources::requestVersionFile(int) {
     if (s_versionBaseUrl.empty()) s_versionBaseUrl = baseUrl;
@@ -122,17 +122,18 @@ void DownLoadResources::requestVersionFile(int) {
     qv::NHttpClient::getInstance()->addRequest(request);
 }
 
-void DownLoadResources::setDownLoadEvent(int event) {
-    sg2d::SGLogDebug("var setDownLoadEvent var = %d", event);
+void DownLoadResources::setDownLoadEvent(DownloadState event) {
+    sg2d::SGLogDebug("var setDownLoadEvent var = %d", int(event));
     state.store(event);
     {
         std::lock_guard<std::mutex> lock(s_messageLock);
-        message = event == 0 ? std::string() : TextTable::getString(9, event + 3);
+        // Each state's status text is entry state + 3 of the download texts.
+        message = event == DownloadState::kIdle ? std::string() : TextTable::getString(9, int(event) + 3);
     }
     switch (event) {
-        case 2: startUnzip(); break;
-        case 4: downloadNext(); break;
-        case 6: mountPending.store(true); break;  // the owner mounts at its next call
+        case DownloadState::kUnpacking: startUnzip(); break;
+        case DownloadState::kDownloading: downloadNext(); break;
+        case DownloadState::kMounting: mountPending.store(true); break;  // the owner mounts at its next call
         default: break;
     }
 }
@@ -144,7 +145,7 @@ std::string DownLoadResources::getMessage() {
 
 int DownLoadResources::pollStartupResult() {
     switch (state.load()) {
-        case 5:
+        case DownloadState::kVersionRequested:
             if (versionFileArrived.load()) {
                 parseVersionFile();
                 if (s_resourceCheck) return versionFileComplete.load() ? -1 : -2;
@@ -156,7 +157,7 @@ int DownLoadResources::pollStartupResult() {
                 requestVersionFile(0);
             }
             return -1;
-        case 8:
+        case DownloadState::kPackListReady:
             if (needsWork.load()) return 4;
             mountAll();
             return 1;
@@ -216,21 +217,21 @@ void DownLoadResources::parseVersionFile() {
     if (whole) {
         cleanUnlisted();
     } else {
-        sg2d::SGLog("DownLoadResources: the version file gave no complete list, nothing is cleaned");
+        sg2d::SGLogWarning("DownLoadResources: the version file gave no complete list, nothing is cleaned");
     }
     initSizes();
     cursor.store(0);
-    setDownLoadEvent(8);
+    setDownLoadEvent(DownloadState::kPackListReady);
 }
 
-void DownLoadResources::startDownload() { setDownLoadEvent(4); }
+void DownLoadResources::startDownload() { setDownLoadEvent(DownloadState::kDownloading); }
 
 void DownLoadResources::downloadNext() {
     for (;;) {
         sg2d::SGLogDebug("start downloading....");
         size_t at = cursor.load();
         if (at >= packs.size()) {
-            setDownLoadEvent(9);
+            setDownLoadEvent(DownloadState::kUnpackPending);
             return;
         }
         const PackRecord& r = packs[at];
@@ -250,7 +251,7 @@ uint64_t DownLoadResources::partLength(const std::string& name) {
 
 void DownLoadResources::queueArchive(qv::NHttpListener* listener, const std::string& baseUrl, int port,
                                      const std::string& name) {
-    sg2d::SGLog("HttpRequest download ====================================== %s", name.c_str());
+    sg2d::SGLogDebug("HttpRequest download ====================================== %s", name.c_str());
     std::string relative;
     if (!qv::safeJoinPath(PackList::kRoot, name, relative)) return;
     const std::string partial = relative + kPartSuffix;
@@ -285,7 +286,7 @@ bool DownLoadResources::finishArchive(const std::string& name) {
 void DownLoadResources::download(const std::string& name) { queueArchive(this, baseUrl, port, name); }
 
 void DownLoadResources::onHttpProgress(const std::string&, double total, double received) {
-    if (state.load() == 4 && total > 0) currentBytes.store(static_cast<uint64_t>(received));
+    if (state.load() == DownloadState::kDownloading && total > 0) currentBytes.store(static_cast<uint64_t>(received));
 }
 
 void DownLoadResources::onHttpFinished(qv::NHttpResponse* response) {
@@ -293,14 +294,15 @@ void DownLoadResources::onHttpFinished(qv::NHttpResponse* response) {
     const qv::NHttpRequest* request = response->request;
     // A server that ignored the range sent the whole file after the partial one.
     if (done && request->resumeOffset > 0 && response->responseCode == 200) {
-        sg2d::SGLog("DownLoadResources: the server ignored the range, %s starts over", request->localName.c_str());
+        sg2d::SGLogWarning("DownLoadResources: the server ignored the range, %s starts over",
+                           request->localName.c_str());
         qv::FileControl::removeFile(request->localName);
         done = false;
     }
-    if (!done) sg2d::SGLog("downloading failed");
+    if (!done) sg2d::SGLogWarning("DownLoadResources: downloading failed");
     if (request->userTag == kIgnoredUserTag) return;
-    const int now = state.load();
-    if (now == 5) {
+    const DownloadState now = state.load();
+    if (now == DownloadState::kVersionRequested) {
         if (done && qv::FileControl::renameFile("res/update_version.txt.part", PackList::kLocalVersionFile)) {
             versionFileArrived.store(true);
             return;
@@ -312,26 +314,26 @@ void DownLoadResources::onHttpFinished(qv::NHttpResponse* response) {
         }
         return;
     }
-    if (now != 4) return;
+    if (now != DownloadState::kDownloading) return;
     completedBytes.fetch_add(currentBytes.exchange(0));
     if (!done) {
-        state.store(7);
+        state.store(DownloadState::kTransferFailed);
         return;
     }
     const size_t at = cursor.load();
     if (at < packs.size()) finishArchive(packs[at].zipName);
     cursor.store(at + 1);
     if (at + 1 >= packs.size()) {
-        setDownLoadEvent(9);
+        setDownLoadEvent(DownloadState::kUnpackPending);
     } else {
         downloadNext();
     }
 }
 
 float DownLoadResources::getProgress(float) {
-    const int now = state.load();
-    if (now == 2) return 1.0f;
-    if (now == 4 || now == 7) {
+    const DownloadState now = state.load();
+    if (now == DownloadState::kUnpacking) return 1.0f;
+    if (now == DownloadState::kDownloading || now == DownloadState::kTransferFailed) {
         const uint64_t total = totalBytes.load();
         if (total == 0) return 1.0f;
         return static_cast<float>(currentBytes.load() + completedBytes.load()) / static_cast<float>(total);
@@ -341,12 +343,10 @@ float DownLoadResources::getProgress(float) {
 
 float DownLoadResources::getUnzipProgress(std::string& name) {
     switch (state.load()) {
-        case 1: return 0.0f;
-        case 2: name.clear(); return 0.0f;
-        case 3: return 1.0f;
-        case 4: return 0.0f;
-        case 5: return name.empty() ? 1.0f : 0.0f;
-        case 6: return 1.0f;
+        case DownloadState::kUnpacking: name.clear(); return 0.0f;
+        case DownloadState::kDownloading: return 0.0f;
+        case DownloadState::kVersionRequested: return name.empty() ? 1.0f : 0.0f;
+        case DownloadState::kMounting: return 1.0f;
         default: name.clear(); return 0.0f;
     }
 }
@@ -426,7 +426,7 @@ bool DownLoadResources::unpackArchive(const PackRecord& record, const std::strin
         !qv::safeJoinPath(PackList::kRoot, updateDir + record.part + "/", destination))
         return false;
     if (!record.zipDigest.empty() && fileDigest(archive) != record.zipDigest) {
-        sg2d::SGLog("DownLoadResources: %s does not match its listed digest, fetched again", archive.c_str());
+        sg2d::SGLogWarning("DownLoadResources: %s does not match its listed digest, fetched again", archive.c_str());
         qv::FileControl::removeFile(archive);
         if (listener != nullptr) listener->onUnzipFailed(kDigestMismatch);
         return false;
@@ -441,7 +441,7 @@ bool DownLoadResources::unpackArchive(const PackRecord& record, const std::strin
     unzip->setListener(listener);
     const bool opened = unzip->open(archive.c_str(), nullptr);
     // An archive that does not even open is a failed unpack like any other:
-    // the screen must hear of it, or it waits on state 2 for ever.
+    // the screen must hear of it, or it waits on kUnpacking for ever.
     if (!opened && listener != nullptr) listener->onUnzipFailed(1);
     bool ok = opened && unzip->extractAll(temporary.c_str());
     if (current != nullptr) *current = nullptr;
@@ -452,7 +452,7 @@ bool DownLoadResources::unpackArchive(const PackRecord& record, const std::strin
         qv::FileControl::listDirectory(temporary, entries);
         for (const std::string& e : entries) {
             if (!qv::FileControl::renameFile(temporary + e, destination + e)) {
-                sg2d::SGLog("DownLoadResources: %s could not be put in place", (destination + e).c_str());
+                sg2d::SGLogError("DownLoadResources: %s could not be put in place", (destination + e).c_str());
                 ok = false;
             }
         }
@@ -465,7 +465,7 @@ void DownLoadResources::unzipAll() {
     const bool all = unpackListed(packs, updateDir, [this](const PackRecord& r) {
         return checkFile(r.zipName, static_cast<int32_t>(r.zipSize));
     });
-    if (all) setDownLoadEvent(6);  // else the state stays 2
+    if (all) setDownLoadEvent(DownloadState::kMounting);  // else the state stays 2
 }
 
 void DownLoadResources::mountAll() {
@@ -515,7 +515,9 @@ void DownLoadResources::extractFromPack(const std::string& raw) {
     if (data == nullptr) return;
     qv::FileControl* out = qv::FileControl::create(relative, "wb", qv::FileControl::kSave, 1);
     if (out != nullptr) {
-        if (out->write(data, size) != size) sg2d::SGLog("DownLoadResources: %s was not written whole", relative.c_str());
+        if (out->write(data, size) != size) {
+            sg2d::SGLogError("DownLoadResources: %s was not written whole", relative.c_str());
+        }
         delete out;
     }
     std::free(data);

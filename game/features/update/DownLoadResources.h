@@ -5,9 +5,10 @@
 //
 // The update scene polls `pollStartupResult` every frame (1: login, 4: the
 // download scene, -2: the version file is broken or never came). The
-// download scene then calls `startDownload` at state 8, event 2 at state 9,
-// and `update` every frame: the mount step runs there, on the main thread,
-// once the unpack task has raised event 6.
+// download scene then calls `startDownload` at kPackListReady, raises
+// kUnpacking at kUnpackPending, and calls `update` every frame: the mount
+// step runs there, on the main thread, once the unpack task has raised
+// kMounting.
 #pragma once
 
 #include <atomic>
@@ -17,7 +18,7 @@
 
 #include "engine/quorvelsoft/net/NHttpListener.h"
 #include "engine/quorvelsoft/thread/Runnable.h"
-#include "game/features/update/PackRecord.h"
+#include "game/core/PackRecord.h"
 #include "game/features/update/PackUnpacker.h"
 
 namespace qv {
@@ -59,8 +60,8 @@ public:
     // Main thread, every frame of the download scene: runs a pending mount.
     void update();
     void requestVersionFile(int unused);
-    void setDownLoadEvent(int event);
-    int getDownLoadEvent() const { return state.load(); }
+    void setDownLoadEvent(DownloadState event);
+    DownloadState getDownLoadEvent() const { return state.load(); }
     std::string getMessage();
     float getProgress(float dt);
     float getUnzipProgress(std::string& name);
@@ -123,7 +124,7 @@ private:
     std::atomic<bool> unzipRunning{false};
     std::atomic<bool> unpackedOk{true};
     std::string message;
-    std::atomic<int> state{0};
+    std::atomic<DownloadState> state{DownloadState::kIdle};
     std::vector<PackRecord> packs;
     std::atomic<size_t> cursor{0};
     std::string updateDir;

@@ -38,12 +38,6 @@ namespace {
 
 DownloadScene* s_instance = nullptr;
 
-// Scene code 4 is the download scene wherever this code is linked in.
-const bool s_registered = [] {
-    MainController::registerSceneFactory(MainController::kSceneDownload, &DownloadScene::scene);
-    return true;
-}();
-
 std::string text(int table, int id) { return UpdateScreens::text(table, id); }
 
 const float kBlack[4] = {0, 0, 0, 1};
@@ -421,23 +415,23 @@ void DownloadScene::update(float dt) {
         UpdateScreens::showBox(this, this, kBoxUnzip, text(15, 19), text(15, 11), text(15, 12), 3);
     }
     if (updater == nullptr) return;
-    if (updater->getDownLoadEvent() == 8) updater->startDownload();
-    const int event = updater->getDownLoadEvent();
-    if (event == 9) {
+    if (updater->getDownLoadEvent() == DownloadState::kPackListReady) updater->startDownload();
+    const DownloadState event = updater->getDownLoadEvent();
+    if (event == DownloadState::kUnpackPending) {
         // Listening before the unpack starts: a failure at once must not be lost.
         updater->setUnzipListener(this);
-        updater->setDownLoadEvent(2);
+        updater->setDownLoadEvent(DownloadState::kUnpacking);
         showWaitingOverlay();
-    } else if (event == 4) {
+    } else if (event == DownloadState::kDownloading) {
         showDownloading(dt);
-    } else if (event == 2) {
+    } else if (event == DownloadState::kUnpacking) {
         showUnzipping();
-    } else if (event == 7) {
+    } else if (event == DownloadState::kTransferFailed) {
         if (getBox(kBoxNetwork) == nullptr) {
             UpdateScreens::showBox(this, this, kBoxNetwork, text(9, 31), text(9, 26), std::string(), 1);
         }
         unscheduleUpdate();
-    } else if (event == 6) {
+    } else if (event == DownloadState::kMounting) {
         updater->update();  // the pending mount, here on the main thread
     }
     if (updater->isMountedAll()) {
@@ -478,9 +472,9 @@ void DownloadScene::onSurfaceComponentClicked(ui::UESurfaceNode* surface, qv_uie
         case kBoxBack:
             if (button == UpdateScreens::kCancel) {
                 UpdateScreens::closeBox(surface);
-                sg2d::SGLog("DownloadScene::Exit cancled");
+                sg2d::SGLogDebug("DownloadScene::Exit cancled");
             } else {
-                sg2d::SGLog("DownloadScene::SGDirector::sharedDirector()->end();");
+                sg2d::SGLogDebug("DownloadScene::SGDirector::sharedDirector()->end();");
                 UpdateScreens::quitGame();
             }
             break;

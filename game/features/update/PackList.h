@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/features/update/PackRecord.h"
+#include "game/core/PackRecord.h"
 
 namespace quorvel {
 

@@ -1,7 +1,9 @@
 // What the two resource downloaders share once their archives are in: the
-// unpack of each listed archive on the task thread, the percentage it
-// reports (rising only), and the forwarding of unpack failures to the
-// screen that listens.
+// states both go through, the unpack of each listed archive on the task
+// thread, the percentage it reports (rising only), and the forwarding of
+// unpack failures to the screen that listens.
+//
+//   switch (updater->getDownLoadEvent()) { case DownloadState::kDownloading: showDownloading(dt); break; ... }
 #pragma once
 
 #include <atomic>
@@ -11,13 +13,27 @@
 #include <vector>
 
 #include "engine/quorvelsoft/io/UnzipListener.h"
-#include "game/features/update/PackRecord.h"
+#include "game/core/PackRecord.h"
 
 namespace qv {
 class UnzipArchive;
 }
 
 namespace quorvel {
+
+// The state of a resource downloader, also the event a download scene
+// raises to move it on: a pack list is ready, its archives are fetched one
+// after the other, then unpacked on the task thread and mounted.
+enum class DownloadState : int {
+    kIdle = 0,
+    kUnpacking = 2,          // raised by the scene once every archive is in
+    kDownloading = 4,
+    kVersionRequested = 5,   // the start-up updater waits for the version file
+    kMounting = 6,           // the unpack is done; the owner mounts at its next call
+    kTransferFailed = 7,     // final for this downloader: the scene shows its error box
+    kPackListReady = 8,
+    kUnpackPending = 9,      // every wanted archive present
+};
 
 class PackUnpacker : public qv::UnzipListener {
 public:

@@ -36,12 +36,6 @@ uint8_t partDownloadFinished = 0;
 
 namespace {
 
-// Scene code 7 is the sliced download scene wherever this code is linked in.
-const bool s_registered = [] {
-    MainController::registerSceneFactory(MainController::kSceneSlicedDownload, &SlicedDownloadScene::scene);
-    return true;
-}();
-
 std::string text(int table, int id) { return UpdateScreens::text(table, id); }
 
 const float kBlack[4] = {0, 0, 0, 1};
@@ -208,23 +202,23 @@ void SlicedDownloadScene::makeNetworkText(int kind) {
 
 void SlicedDownloadScene::update(float dt) {
     if (downloader == nullptr) return;
-    downloader->update();  // starts at state 8, mounts at 6 (main thread)
+    downloader->update();  // starts at kPackListReady, mounts at kMounting (main thread)
     if (unzipError.exchange(0) != 0) {
         UpdateScreens::showBox(this, this, kBoxUnzip, text(15, 19), text(15, 11), text(15, 12), 3);
     }
     switch (downloader->getDownLoadEvent()) {
-        case 2: showUnzipping(); break;
-        case 4: showDownloading(dt); break;
-        case 7:
+        case DownloadState::kUnpacking: showUnzipping(); break;
+        case DownloadState::kDownloading: showDownloading(dt); break;
+        case DownloadState::kTransferFailed:
             if (getBox(kBoxNetwork) == nullptr) {
                 UpdateScreens::showBox(this, this, kBoxNetwork, text(9, 31), text(9, 26), std::string(), 1);
             }
             unscheduleUpdate();
             break;
-        case 9:
+        case DownloadState::kUnpackPending:
             // Listening before the unpack starts: a failure at once must not be lost.
             downloader->setUnzipListener(this);
-            downloader->setDownLoadEvent(2);
+            downloader->setDownLoadEvent(DownloadState::kUnpacking);
             showWaitingOverlay();
             break;
         default: break;

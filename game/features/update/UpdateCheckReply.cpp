@@ -4,7 +4,7 @@
 #include "engine/quorvelsoft/text/XMLNode.h"
 #include "game/core/SdkChannel.h"
 #include "game/features/update/DownLoadResources.h"
-#include "game/features/update/ResourceData.h"
+#include "game/core/ResourceData.h"
 
 namespace quorvel {
 

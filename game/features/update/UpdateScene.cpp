@@ -32,12 +32,6 @@ namespace {
 UpdateScene* s_instance = nullptr;
 constexpr uint16_t kUpdateReply = 0x1042;
 
-// Scene code 5 is the update scene wherever this code is linked in.
-const bool s_registered = [] {
-    MainController::registerSceneFactory(MainController::kSceneUpdate, &UpdateScene::scene);
-    return true;
-}();
-
 std::string text(int table, int id) { return UpdateScreens::text(table, id); }
 
 }  // namespace

@@ -6,7 +6,7 @@
 // scene code (1 login, 4 download). Every failure ends in a message box
 // whose way on is to quit or, after a failed resource check, to retry.
 //
-//   MainController::registerSceneFactory(MainController::kSceneUpdate, &UpdateScene::scene);
+//   quorvel::registerFeatures();   // registers the factory of scene code 5
 //
 // Boxes (tag: shown when): 0 forced update, 1 optional update, 2 check
 // refused, 3 network error or time-out, 5 board closed during service, 33

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/features/items/Pack.h"
+#include "game/core/Pack.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/NetPackage.h"
 #include "game/net/NpcPackResponse.h"
@@ -27,12 +27,11 @@ namespace {
 template <class T, class Size>
 std::string outcome(NetPackage* packet, uint16_t typeField, Size size) {
     std::string message;
-    T* r = decodeReply<T>(packet, typeField, &message);
+    auto r = decodeReply<T>(packet, typeField, &message);
     if (r == nullptr) {
         return message.empty() ? "fail" : "error:" + message;
     }
     std::string out = "ok:" + std::to_string(size(*r));
-    r->release();
     return out;
 }
 

@@ -56,7 +56,7 @@ TEST(UnderCityRewardResponse, ReadsCardsIntoParallelArrays) {
     Body b;
     b.u32(11).u32(22).u32(33).u8(2).u8(1).u32(500).u8(2).u32(900).u8(4);
     nettest::PacketPtr packet = nettest::reply(0x430a, b);
-    auto* r = decodeReply<UnderCityRewardResponse>(packet.get(), UnderCityRewardResponse::kTypeField);
+    auto r = decodeReply<UnderCityRewardResponse>(packet.get(), UnderCityRewardResponse::kTypeField);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(packet->remaining(), 0u);
     EXPECT_EQ(r->secondValue, 11u);
@@ -67,7 +67,6 @@ TEST(UnderCityRewardResponse, ReadsCardsIntoParallelArrays) {
     EXPECT_EQ(r->cardKinds[1], 2);
     EXPECT_EQ(r->cardAmounts[1], 900u);
     EXPECT_EQ(r->lastValue, 4);
-    r->release();
 }
 
 TEST(UnderCityRewardResponse, NoCardsIsFourteenBytesAndCountsAbove127ReadNone) {
@@ -75,12 +74,11 @@ TEST(UnderCityRewardResponse, NoCardsIsFourteenBytesAndCountsAbove127ReadNone) {
         Body b;
         b.u32(1).u32(2).u32(3).u8(n).u8(9).u8(0xEE);
         nettest::PacketPtr packet = nettest::reply(0x430a, b);
-        auto* r = decodeReply<UnderCityRewardResponse>(packet.get(), UnderCityRewardResponse::kTypeField);
+        auto r = decodeReply<UnderCityRewardResponse>(packet.get(), UnderCityRewardResponse::kTypeField);
         ASSERT_NE(r, nullptr) << n;
         EXPECT_EQ(b.size() - packet->remaining(), 14u);
         EXPECT_TRUE(r->cardKinds.empty());
         EXPECT_EQ(r->lastValue, 9);
-        r->release();
     }
     Body many;
     many.u32(1).u32(2).u32(3).u8(127).u8(1).u32(5).u8(0);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/features/items/Pack.h"
+#include "game/core/Pack.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDetailInfoReponse.h"

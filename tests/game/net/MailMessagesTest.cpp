@@ -78,7 +78,7 @@ TEST(MailListReponse, ReadsEntriesInOrder) {
     mailEntry(b, 0x0600000000000001ull, "Hello", "Alice");
     mailEntry(b, 0x0600000000000002ull, "Bye", "Bob");
     nettest::PacketPtr packet = nettest::reply(0x4805, b);
-    auto* r = decodeReply<MailListReponse>(packet.get(), MailListReponse::kTypeField);
+    auto r = decodeReply<MailListReponse>(packet.get(), MailListReponse::kTypeField);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(packet->remaining(), 0u);
     EXPECT_EQ(r->firstHeader, 10);
@@ -92,7 +92,6 @@ TEST(MailListReponse, ReadsEntriesInOrder) {
     EXPECT_EQ(r->mails[0].secondNumber, 4u);
     EXPECT_EQ(r->mails[0].thirdByte, 5);
     EXPECT_TRUE(r->emptyMessage.empty());
-    r->release();
 }
 
 TEST(MailListReponse, EmptyOrNegativeListIsFollowedByTheServersMessage) {
@@ -100,12 +99,11 @@ TEST(MailListReponse, EmptyOrNegativeListIsFollowedByTheServersMessage) {
         Body b;
         b.u16(1).u16(2).u16(count).str("No mail");
         nettest::PacketPtr packet = nettest::reply(0x4805, b);
-        auto* r = decodeReply<MailListReponse>(packet.get(), MailListReponse::kTypeField);
+        auto r = decodeReply<MailListReponse>(packet.get(), MailListReponse::kTypeField);
         ASSERT_NE(r, nullptr) << count;
         EXPECT_TRUE(r->mails.empty());
         EXPECT_EQ(r->emptyMessage, "No mail");
         EXPECT_EQ(packet->remaining(), 0u);
-        r->release();
     }
 }
 
@@ -140,7 +138,7 @@ Body mailBody(uint32_t attachments, uint8_t lastFlag) {
 TEST(MailInfoReponse, ReadsTheMailWithItsAttachments) {
     Body b = mailBody(2, 1);
     nettest::PacketPtr packet = nettest::reply(0x4807, b);
-    auto* r = decodeReply<MailInfoReponse>(packet.get(), MailInfoReponse::kTypeField);
+    auto r = decodeReply<MailInfoReponse>(packet.get(), MailInfoReponse::kTypeField);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(packet->remaining(), 0u);
     const MailRecord& m = r->mail;
@@ -160,7 +158,6 @@ TEST(MailInfoReponse, ReadsTheMailWithItsAttachments) {
     EXPECT_EQ(m.secondByte, 14);
     EXPECT_TRUE(m.secondFlag);
     EXPECT_EQ(m.fourthNumber, 15u);
-    r->release();
 }
 
 TEST(MailInfoReponse, NoAttachmentsReadStraightOnAndOnlyOneIsTheLastFlag) {
@@ -177,14 +174,13 @@ TEST(MailInfoReponse, NoAttachmentsReadStraightOnAndOnlyOneIsTheLastFlag) {
         bytes[at] = uint8_t(c.count);
         bytes[at + 1] = uint8_t(c.count >> 8);
         nettest::PacketPtr packet = nettest::reply(0x4807, bytes);
-        auto* r = decodeReply<MailInfoReponse>(packet.get(), MailInfoReponse::kTypeField);
+        auto r = decodeReply<MailInfoReponse>(packet.get(), MailInfoReponse::kTypeField);
         ASSERT_NE(r, nullptr) << c.count;
         EXPECT_EQ(packet->remaining(), 0u);
         EXPECT_TRUE(r->mail.getAttachments().empty());
         EXPECT_EQ(r->mail.secondNumber, 12u);
         EXPECT_EQ(r->mail.thirdNumber, 13u);
         EXPECT_EQ(r->mail.secondFlag, c.flag);
-        r->release();
     }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/features/items/Pack.h"
+#include "game/core/Pack.h"
 #include "game/net/NetPackage.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/PacksackResponse.h"
@@ -60,7 +60,7 @@ TEST(MessageClasses, TheBaseWritesAndReadsNothing) {
 TEST(MessageClasses, AnErrorReplyIsItsMessageTextAndBuildsNoObject) {
     std::string message = "stale";
     nettest::PacketPtr packet = nettest::reply(0x3522, Body().str("Not now"), 1);
-    PersonalDetailResponse* detail = decodeReply<PersonalDetailResponse>(packet.get(), 0x3522, &message);
+    auto detail = decodeReply<PersonalDetailResponse>(packet.get(), 0x3522, &message);
     EXPECT_EQ(detail, nullptr);
     EXPECT_EQ(message, "Not now");
 }
@@ -77,11 +77,10 @@ TEST(MessageClasses, AReplyThatEndsEarlyGivesNoObjectAndNoMessage) {
 
     body.u32(21);
     packet = nettest::reply(0x3522, body);
-    PersonalDetailResponse* detail = decodeReply<PersonalDetailResponse>(packet.get(), 0x3522, &message);
+    auto detail = decodeReply<PersonalDetailResponse>(packet.get(), 0x3522, &message);
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->getType(), 0x3522);
     EXPECT_EQ(detail->getValue(22), 21u);
-    detail->release();
 }
 
 // A window that keeps the bag model of each 0x2503 it hears.

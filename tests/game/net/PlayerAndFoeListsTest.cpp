@@ -29,7 +29,7 @@ TEST(PlayerListResponse, ModeOneReadsTenFieldsAnEntryModeZeroFifteen) {
         player(b, 100, "Ann", full);
         player(b, 101, "Ben", full);
         nettest::PacketPtr packet = nettest::reply(0xd005, b);
-        auto* r = decodeReply<PlayerListResponse>(packet.get(), PlayerListResponse::kTypeField);
+        auto r = decodeReply<PlayerListResponse>(packet.get(), PlayerListResponse::kTypeField);
         ASSERT_NE(r, nullptr) << int(mode);
         EXPECT_EQ(packet->remaining(), 0u);
         EXPECT_EQ(r->mode, mode);
@@ -51,7 +51,6 @@ TEST(PlayerListResponse, ModeOneReadsTenFieldsAnEntryModeZeroFifteen) {
         EXPECT_EQ(e.extraFirst, full ? 9u : 0u);
         EXPECT_EQ(e.extraSecond, full ? 10u : 0u);
         EXPECT_EQ(e.extraLastByte, full ? 11 : 0);
-        r->release();
     }
 }
 
@@ -60,10 +59,9 @@ TEST(PlayerListResponse, CountsOfZeroOrBelowReadNothingCutsFail) {
         Body b;
         b.u8(0).u16(count);
         nettest::PacketPtr packet = nettest::reply(0xd005, b);
-        auto* r = decodeReply<PlayerListResponse>(packet.get(), PlayerListResponse::kTypeField);
+        auto r = decodeReply<PlayerListResponse>(packet.get(), PlayerListResponse::kTypeField);
         ASSERT_NE(r, nullptr) << count;
         EXPECT_TRUE(r->players.empty());
-        r->release();
     }
     Body b;
     b.u8(0).u16(1);
@@ -90,7 +88,7 @@ TEST(FoeListResponse, ReadsItsOwnFieldOrderIntoTheEntry) {
     foe(b, 7, "Raider");
     foe(b, 8, "Thief");
     nettest::PacketPtr packet = nettest::reply(0xd062, b);
-    auto* r = decodeReply<FoeListResponse>(packet.get(), 0);
+    auto r = decodeReply<FoeListResponse>(packet.get(), 0);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->getType(), 0);
     EXPECT_EQ(packet->remaining(), 0u);
@@ -105,7 +103,6 @@ TEST(FoeListResponse, ReadsItsOwnFieldOrderIntoTheEntry) {
     EXPECT_EQ(e.secondNumber, 50u);
     EXPECT_FALSE(e.hasExtra);
     EXPECT_EQ(r->foes[1].name, "Thief");
-    r->release();
 }
 
 TEST(FoeListResponse, NegativeAndZeroCountsReadNothingMoreLargeOnesFail) {
@@ -113,11 +110,10 @@ TEST(FoeListResponse, NegativeAndZeroCountsReadNothingMoreLargeOnesFail) {
         Body b;
         b.u32(count).u32(0xAAAAAAAA);
         nettest::PacketPtr packet = nettest::reply(0xd062, b);
-        auto* r = decodeReply<FoeListResponse>(packet.get(), 0);
+        auto r = decodeReply<FoeListResponse>(packet.get(), 0);
         ASSERT_NE(r, nullptr) << count;
         EXPECT_TRUE(r->foes.empty());
         EXPECT_EQ(packet->remaining(), 4u);
-        r->release();
     }
     Body b;
     b.u32(0x7FFFFFFF);

@@ -28,7 +28,7 @@ TEST(SkillListReponse, ReadsGroupsAndTheirSkills) {
     b.u8(2).str("Empty").u16(0).u8(0).u8(0).u8(0);
     b.u16(0x1111).u16(0x2222);
     nettest::PacketPtr packet = nettest::reply(0x3301, b);
-    auto* r = decodeReply<SkillListReponse>(packet.get(), SkillListReponse::kTypeField);
+    auto r = decodeReply<SkillListReponse>(packet.get(), SkillListReponse::kTypeField);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(packet->remaining(), 0u);
     EXPECT_EQ(r->headerNumber, 0x0A0B);
@@ -43,20 +43,18 @@ TEST(SkillListReponse, ReadsGroupsAndTheirSkills) {
     EXPECT_TRUE(r->groups[1].skills.empty());
     EXPECT_EQ(r->closingFirst, 0x1111);
     EXPECT_EQ(r->closingSecond, 0x2222);
-    r->release();
 }
 
 TEST(SkillListReponse, NoGroupsReadsTheHeaderTheCountAndTheClosingNumbersOnly) {
     Body b;
     b.u16(5).u8(0).u16(6).u16(7).u8(0xEE);  // one byte more that is not the list's
     nettest::PacketPtr packet = nettest::reply(0x3301, b);
-    auto* r = decodeReply<SkillListReponse>(packet.get(), SkillListReponse::kTypeField);
+    auto r = decodeReply<SkillListReponse>(packet.get(), SkillListReponse::kTypeField);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(packet->remaining(), 1u);
     EXPECT_TRUE(r->groups.empty());
     EXPECT_EQ(r->closingFirst, 6);
     EXPECT_EQ(r->closingSecond, 7);
-    r->release();
 }
 
 TEST(SkillListReponse, CutsAndCountsBeyondTheBodyFail) {
@@ -78,11 +76,10 @@ TEST(AvatarSkillListReponse, SharesTheLayoutUnderItsOwnType) {
     Body b;
     b.u16(1).u8(0).u16(2).u16(3);
     nettest::PacketPtr packet = nettest::reply(0x7401, b);
-    auto* r = decodeReply<AvatarSkillListReponse>(packet.get(), AvatarSkillListReponse::kTypeField);
+    auto r = decodeReply<AvatarSkillListReponse>(packet.get(), AvatarSkillListReponse::kTypeField);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->getType(), 0x7401);
     EXPECT_EQ(r->closingSecond, 3);
-    r->release();
 }
 
 // The full form up to and including the hasNextLevel byte.
@@ -107,7 +104,7 @@ TEST(SkillInfoReponse, FullFormReadsEveryRowThroughTheRequirement) {
     Body b = fullHead(1, 1);
     b.str("next").u8(60).u8(1).u32(70).str("need").u8(71);
     nettest::PacketPtr packet = nettest::reply(0x3311, b);
-    auto* r = decodeReply<SkillInfoReponse>(packet.get(), SkillInfoReponse::kTypeField);
+    auto r = decodeReply<SkillInfoReponse>(packet.get(), SkillInfoReponse::kTypeField);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(packet->remaining(), 0u);
     EXPECT_EQ(r->name, "Fireball");
@@ -137,7 +134,6 @@ TEST(SkillInfoReponse, FullFormReadsEveryRowThroughTheRequirement) {
     EXPECT_EQ(r->requirementNumber, 70u);
     EXPECT_EQ(r->requirementText, "need");
     EXPECT_EQ(r->requirementByte, 71);
-    r->release();
 }
 
 TEST(SkillInfoReponse, FullFormEndsWhereItsLevelBytesSay) {
@@ -152,22 +148,20 @@ TEST(SkillInfoReponse, FullFormEndsWhereItsLevelBytesSay) {
         }
         b.u32(0xCAFEF00D);  // bytes after the form stay unread
         nettest::PacketPtr packet = nettest::reply(0x3311, b);
-        auto* r = decodeReply<SkillInfoReponse>(packet.get(), SkillInfoReponse::kTypeField);
+        auto r = decodeReply<SkillInfoReponse>(packet.get(), SkillInfoReponse::kTypeField);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(packet->remaining(), 4u) << int(c.hasNext) << "/" << c.hasRequirement;
         EXPECT_EQ(r->requirementNumber, 0u);
         EXPECT_EQ(r->nextLevelText, c.hasRequirement >= 0 ? "next" : "");
-        r->release();
     }
 }
 
 TEST(SkillInfoReponse, FirstTextListAbove255IsRefusedTheOthersAreNot) {
     Body b = fullHead(255, 2);
     nettest::PacketPtr packet = nettest::reply(0x3311, b);
-    auto* r = decodeReply<SkillInfoReponse>(packet.get(), SkillInfoReponse::kTypeField);
+    auto r = decodeReply<SkillInfoReponse>(packet.get(), SkillInfoReponse::kTypeField);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->firstTexts.size(), 255u);
-    r->release();
 
     Body over = fullHead(256, 2);
     packet = nettest::reply(0x3311, over);
@@ -185,7 +179,6 @@ TEST(SkillInfoReponse, FirstTextListAbove255IsRefusedTheOthersAreNot) {
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->secondTexts.size(), 300u);
     EXPECT_EQ(packet->remaining(), 0u);
-    r->release();
 }
 
 TEST(SkillInfoReponse, EveryCutOfTheFullFormFails) {
@@ -202,7 +195,7 @@ TEST(SkillInfoReponse, ShortFormFillsItsRowsAndLeavesTheRestZero) {
     b.str("Heal").str("second").str("fourth").u8(3).u8(4).u8(5).u8(6).u32(0x01020304).u16(0x0506).u8(7)
         .u32(0x0A0B0C0D);
     nettest::PacketPtr packet = nettest::reply(0x3385, b);
-    auto* r = new SkillInfoReponse();
+    ReplyHolder<SkillInfoReponse> r(new SkillInfoReponse());
     // reading the full form first must not leave anything behind
     Body full = fullHead(1, 1);
     full.str("next").u8(60).u8(1).u32(70).str("need").u8(71);
@@ -236,18 +229,16 @@ TEST(SkillInfoReponse, ShortFormFillsItsRowsAndLeavesTheRestZero) {
     EXPECT_EQ(r->requirementText, "");
     nettest::PacketPtr cut = nettest::reply(0x3385, b.prefix(b.size() - 1));
     EXPECT_FALSE(r->decodeBrief(cut.get()));
-    r->release();
 }
 
 TEST(AvatarSkillInfoReponse, ReadsTheFullFormUnderItsOwnType) {
     Body b = fullHead(0, 0);
     nettest::PacketPtr packet = nettest::reply(0x7411, b);
-    auto* r = decodeReply<AvatarSkillInfoReponse>(packet.get(), AvatarSkillInfoReponse::kTypeField);
+    auto r = decodeReply<AvatarSkillInfoReponse>(packet.get(), AvatarSkillInfoReponse::kTypeField);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->getType(), 0x7411);
     EXPECT_EQ(r->name, "Fireball");
     EXPECT_EQ(packet->remaining(), 0u);
-    r->release();
 }
 
 }  // namespace

@@ -66,14 +66,14 @@ MissionFields fields(uint32_t id, uint8_t s1, uint8_t s2, uint8_t s3, uint8_t s4
     return f;
 }
 
-TaskListNotifify* readList(const std::vector<MissionFields>& missions) {
+ReplyHolder<TaskListNotifify> readList(const std::vector<MissionFields>& missions) {
     Body b;
     b.u16(uint32_t(missions.size()));
     for (auto& f : missions) {
         mission(b, f);
     }
     nettest::PacketPtr packet = nettest::reply(0x271b, b);
-    auto* list = decodeReply<TaskListNotifify>(packet.get(), TaskListNotifify::kTypeField);
+    auto list = decodeReply<TaskListNotifify>(packet.get(), TaskListNotifify::kTypeField);
     EXPECT_NE(list, nullptr);
     if (list != nullptr) {
         EXPECT_EQ(packet->remaining(), 0u);
@@ -81,9 +81,9 @@ TaskListNotifify* readList(const std::vector<MissionFields>& missions) {
     return list;
 }
 
-MissionChangeNotify* readChanges(const Body& b) {
+ReplyHolder<MissionChangeNotify> readChanges(const Body& b) {
     nettest::PacketPtr packet = nettest::reply(0x271c, b);
-    auto* changes = decodeReply<MissionChangeNotify>(packet.get(), MissionChangeNotify::kTypeField);
+    auto changes = decodeReply<MissionChangeNotify>(packet.get(), MissionChangeNotify::kTypeField);
     EXPECT_NE(changes, nullptr);
     if (changes != nullptr) {
         EXPECT_EQ(packet->remaining(), 0u);
@@ -158,7 +158,7 @@ TEST(TaskListNotifyMission, TargetWithoutPositionAndNoTargetLeaveTheRestZero) {
 }
 
 TEST(TaskListNotifify, WholeListReplacesTheHeldMissions) {
-    TaskListNotifify* list = readList({fields(1, 0, 0, 0, 0), fields(2, 0, 0, 0, 0)});
+    auto list = readList({fields(1, 0, 0, 0, 0), fields(2, 0, 0, 0, 0)});
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->count, 2);
     EXPECT_EQ(ids(*list), (std::vector<uint32_t>{1, 2}));
@@ -168,7 +168,6 @@ TEST(TaskListNotifify, WholeListReplacesTheHeldMissions) {
     nettest::PacketPtr packet = nettest::reply(0x271b, b);
     ASSERT_TRUE(list->decode(packet.get()));
     EXPECT_EQ(ids(*list), (std::vector<uint32_t>{3}));
-    list->release();
 }
 
 TEST(TaskListNotifify, DamagedListFailsAndHoldsNothing) {
@@ -178,10 +177,9 @@ TEST(TaskListNotifify, DamagedListFailsAndHoldsNothing) {
     mission(b, fields(2, 0, 0, 0, 0));
     for (size_t cut : {size_t(1), size_t(2), b.size() / 2, b.size() - 1}) {
         nettest::PacketPtr packet = nettest::reply(0x271b, b.prefix(cut));
-        auto* list = new TaskListNotifify();
+        ReplyHolder<TaskListNotifify> list(new TaskListNotifify());
         EXPECT_FALSE(list->decode(packet.get())) << cut;
         EXPECT_TRUE(list->getMissions().empty()) << cut;
-        list->release();
     }
     Body huge;
     huge.u16(0xFFFF);
@@ -194,7 +192,7 @@ TEST(MissionChangeNotify, RemovalCarriesOnlyTheIdAndOneByte) {
     Body b;
     b.u16(2).u8(2).u32(9).u8(0x33);
     mission(b.u8(1), fields(10, 0, 0, 0, 0));
-    MissionChangeNotify* changes = readChanges(b);
+    auto changes = readChanges(b);
     ASSERT_NE(changes, nullptr);
     ASSERT_EQ(changes->getChanges().size(), 2u);
     const MissionChangeNotifyData* removal = changes->getChanges()[0];
@@ -207,16 +205,15 @@ TEST(MissionChangeNotify, RemovalCarriesOnlyTheIdAndOneByte) {
     EXPECT_EQ(update->op, 1);
     EXPECT_EQ(update->extra, 0);
     EXPECT_EQ(update->getMission()->missionId, 10u);
-    changes->release();
 }
 
 TEST(MissionChangeNotify, EmptyAndDamagedBatches) {
     Body none;
     none.u16(0);
-    MissionChangeNotify* changes = readChanges(none);
+    auto changes = readChanges(none);
     ASSERT_NE(changes, nullptr);
     EXPECT_TRUE(changes->getChanges().empty());
-    changes->release();
+    changes.reset();
 
     Body cut;
     cut.u16(3).u8(2).u32(9).u8(0);
@@ -228,45 +225,42 @@ TEST(MissionChangeNotify, EmptyAndDamagedBatches) {
 }
 
 TEST(TaskListNotifify, AddThenRemoveInOneBatchLeavesTheListWithoutIt) {
-    TaskListNotifify* list = readList({fields(1, 0, 0, 0, 0)});
+    auto list = readList({fields(1, 0, 0, 0, 0)});
     ASSERT_NE(list, nullptr);
     Body b;
     b.u16(2);
     mission(b.u8(0), fields(50, 0, 0, 0, 0));
     b.u8(2).u32(50).u8(0);
-    MissionChangeNotify* changes = readChanges(b);
+    auto changes = readChanges(b);
     ASSERT_NE(changes, nullptr);
-    list->applyChanges(changes);
+    list->applyChanges(changes.get());
     EXPECT_EQ(ids(*list), (std::vector<uint32_t>{1}));
     EXPECT_EQ(list->findMission(50), nullptr);
-    changes->release();
-    list->release();
 }
 
 TEST(TaskListNotifify, AddedMissionIsSharedWithTheChangeAndOutlivesIt) {
-    TaskListNotifify* list = readList({});
+    auto list = readList({});
     ASSERT_NE(list, nullptr);
     Body b;
     b.u16(1);
     MissionFields f = fields(8, 0, 0, 0, 0);
     f.name = "Kept";
     mission(b.u8(0), f);
-    MissionChangeNotify* changes = readChanges(b);
+    auto changes = readChanges(b);
     ASSERT_NE(changes, nullptr);
-    list->applyChanges(changes);
+    list->applyChanges(changes.get());
     TaskListNotifyMission* added = list->findMission(8);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added, changes->getChanges()[0]->getMission());
     EXPECT_EQ(added->retainCount(), 2u);
     EXPECT_EQ(list->contains(added), 1);
-    changes->release();
+    changes.reset();
     EXPECT_EQ(added->retainCount(), 1u);
     EXPECT_EQ(added->name, "Kept");
-    list->release();
 }
 
 TEST(TaskListNotifify, UpdateCopiesEveryValueIntoTheHeldRecord) {
-    TaskListNotifify* list = readList({fields(3, 0, 0, 0, 0)});
+    auto list = readList({fields(3, 0, 0, 0, 0)});
     ASSERT_NE(list, nullptr);
     TaskListNotifyMission* held = list->findMission(3);
     ASSERT_NE(held, nullptr);
@@ -279,10 +273,10 @@ TEST(TaskListNotifify, UpdateCopiesEveryValueIntoTheHeldRecord) {
     Body b;
     b.u16(1);
     mission(b.u8(1), f);
-    MissionChangeNotify* changes = readChanges(b);
+    auto changes = readChanges(b);
     ASSERT_NE(changes, nullptr);
-    list->applyChanges(changes);
-    changes->release();
+    list->applyChanges(changes.get());
+    changes.reset();
     ASSERT_EQ(list->findMission(3), held);
     EXPECT_EQ(held->firstState, 1);
     EXPECT_EQ(held->secondState, 2);
@@ -294,12 +288,11 @@ TEST(TaskListNotifify, UpdateCopiesEveryValueIntoTheHeldRecord) {
     EXPECT_EQ(held->getSecondConditions()[0]->text, "More");
     EXPECT_EQ(held->target.mapId, 1001u);
     EXPECT_EQ(held->closingNumber, 99);
-    list->release();
 }
 
 TEST(TaskListNotifify, MatchRuleSkipsClosedMissionsButFindMissionDoesNot) {
     // id 7 twice: first closed elsewhere (second state 4, first state 0), then open
-    TaskListNotifify* list = readList({fields(7, 0, 4, 0, 0), fields(7, 0, 0, 1, 0), fields(9, 1, 5, 0, 1)});
+    auto list = readList({fields(7, 0, 4, 0, 0), fields(7, 0, 0, 1, 0), fields(9, 1, 5, 0, 1)});
     ASSERT_NE(list, nullptr);
     TaskListNotifyMission* closed = list->getMissions()[0];
     EXPECT_EQ(list->findMission(7), closed);
@@ -310,10 +303,10 @@ TEST(TaskListNotifify, MatchRuleSkipsClosedMissionsButFindMissionDoesNot) {
     // removal of 7 takes the open one; the closed one stays
     Body b;
     b.u16(1).u8(2).u32(7).u8(0);
-    MissionChangeNotify* changes = readChanges(b);
+    auto changes = readChanges(b);
     ASSERT_NE(changes, nullptr);
-    list->applyChanges(changes);
-    changes->release();
+    list->applyChanges(changes.get());
+    changes.reset();
     EXPECT_EQ(list->findMission(7), closed);
     EXPECT_EQ(list->contains(closed), 1);
     EXPECT_EQ(list->findOpenMission(), nullptr);
@@ -322,31 +315,29 @@ TEST(TaskListNotifify, MatchRuleSkipsClosedMissionsButFindMissionDoesNot) {
     r.u16(1).u8(2).u32(9).u8(0);
     changes = readChanges(r);
     ASSERT_NE(changes, nullptr);
-    list->applyChanges(changes);
-    changes->release();
+    list->applyChanges(changes.get());
+    changes.reset();
     EXPECT_EQ(list->findMission(9), nullptr);
     EXPECT_EQ(list->getMissions().size(), 1u);
-    list->release();
 }
 
 TEST(TaskListNotifify, ChangesForUnknownIdsAndUnknownOpsDoNothing) {
-    TaskListNotifify* list = readList({fields(1, 0, 0, 0, 0)});
+    auto list = readList({fields(1, 0, 0, 0, 0)});
     ASSERT_NE(list, nullptr);
     Body b;
     b.u16(3).u8(2).u32(55).u8(0);
     mission(b.u8(1), fields(56, 1, 1, 1, 1));
     mission(b.u8(7), fields(1, 1, 1, 1, 1));
-    MissionChangeNotify* changes = readChanges(b);
+    auto changes = readChanges(b);
     ASSERT_NE(changes, nullptr);
-    list->applyChanges(changes);
-    changes->release();
+    list->applyChanges(changes.get());
+    changes.reset();
     ASSERT_EQ(ids(*list), (std::vector<uint32_t>{1}));
     EXPECT_EQ(list->getMissions()[0]->firstState, 0);
-    list->release();
 }
 
 TEST(TaskListNotifify, BatchSortsByFourthStateThenDoneConditionThenStates) {
-    TaskListNotifify* list = readList({fields(1, 0, 0, 0, 1, true),   // fourth 1
+    auto list = readList({fields(1, 0, 0, 0, 1, true),   // fourth 1
                                        fields(2, 0, 0, 0, 0, false),  // fourth 0, not done
                                        fields(3, 0, 0, 0, 0, true)});  // fourth 0, done
     ASSERT_NE(list, nullptr);
@@ -355,17 +346,16 @@ TEST(TaskListNotifify, BatchSortsByFourthStateThenDoneConditionThenStates) {
     mission(b.u8(0), fields(4, 1, 0, 0, 0, false));  // first state larger: before 2
     mission(b.u8(0), fields(5, 0, 0, 2, 0, false));  // third state larger: after 2
     mission(b.u8(0), fields(6, 0, 1, 0, 0, false));  // second state larger: after 2 and 5
-    MissionChangeNotify* changes = readChanges(b);
+    auto changes = readChanges(b);
     ASSERT_NE(changes, nullptr);
-    list->applyChanges(changes);
-    changes->release();
+    list->applyChanges(changes.get());
+    changes.reset();
     EXPECT_EQ(ids(*list), (std::vector<uint32_t>{3, 4, 2, 5, 6, 1}));
     EXPECT_EQ(list->findPreferredMission()->missionId, 4u);
-    list->release();
 }
 
 TEST(TaskListNotifify, FindersOnAnEmptyOrUnmatchedList) {
-    TaskListNotifify* list = readList({fields(1, 1, 0, 0, 1), fields(2, 2, 0, 0, 0)});
+    auto list = readList({fields(1, 1, 0, 0, 1), fields(2, 2, 0, 0, 0)});
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->findPreferredMission(), nullptr);
     EXPECT_EQ(list->findOpenMission(), nullptr);
@@ -375,7 +365,6 @@ TEST(TaskListNotifify, FindersOnAnEmptyOrUnmatchedList) {
     other->release();
     list->applyChanges(nullptr);
     EXPECT_EQ(list->getMissions().size(), 2u);
-    list->release();
 }
 
 // Detail bodies --------------------------------------------------------------
@@ -416,7 +405,7 @@ Body detailBody(bool accepted, int conditions, int rewards) {
 TEST(TaskListMissionDetailResponse, AcceptedMissionReadsItsOrderAndReversesTheTwoBytes) {
     Body b = detailBody(true, 2, 1);
     nettest::PacketPtr packet = nettest::reply(0x2710, b);
-    auto* d = decodeReply<TaskListMissionDetailResponse>(packet.get(), TaskListMissionDetailResponse::kTypeField);
+    auto d = decodeReply<TaskListMissionDetailResponse>(packet.get(), TaskListMissionDetailResponse::kTypeField);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(packet->remaining(), 0u);
     EXPECT_EQ(d->missionId, 0x1234u);
@@ -443,13 +432,12 @@ TEST(TaskListMissionDetailResponse, AcceptedMissionReadsItsOrderAndReversesTheTw
     EXPECT_EQ(d->secondRewards, nullptr);
     EXPECT_EQ(d->firstByte, 0xBB);
     EXPECT_EQ(d->secondByte, 0xAA);
-    d->release();
 }
 
 TEST(TaskListMissionDetailResponse, CanGetMissionReadsItsStateAsU16AndItsOwnOrder) {
     Body b = detailBody(false, 1, 2);
     nettest::PacketPtr packet = nettest::reply(0x2709, b);
-    auto* d = decodeReply<TaskListMissionCanGetDetailResponse>(packet.get(),
+    auto d = decodeReply<TaskListMissionCanGetDetailResponse>(packet.get(),
                                                                TaskListMissionCanGetDetailResponse::kTypeField);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(packet->remaining(), 0u);
@@ -461,22 +449,20 @@ TEST(TaskListMissionDetailResponse, CanGetMissionReadsItsStateAsU16AndItsOwnOrde
     EXPECT_EQ(d->firstRewards->count(), 2u);
     EXPECT_EQ(d->firstByte, 0);
     EXPECT_EQ(d->secondByte, 0);
-    d->release();
 }
 
 TEST(TaskListMissionDetailResponse, NoConditionsOrRewardsMakeNoArrays) {
     for (bool accepted : {true, false}) {
         Body b = detailBody(accepted, 0, 0);
         nettest::PacketPtr packet = nettest::reply(accepted ? 0x2710 : 0x2709, b);
-        TaskListMissionDetailResponse* d =
-            accepted ? new TaskListMissionDetailResponse() : new TaskListMissionCanGetDetailResponse();
+        ReplyHolder<TaskListMissionDetailResponse> d(
+            accepted ? new TaskListMissionDetailResponse() : new TaskListMissionCanGetDetailResponse());
         ASSERT_TRUE(d->decode(packet.get()));
         EXPECT_EQ(packet->remaining(), 0u);
         EXPECT_EQ(d->firstConditions, nullptr);
         EXPECT_EQ(d->secondConditions, nullptr);
         EXPECT_EQ(d->firstRewards, nullptr);
         EXPECT_EQ(d->secondRewards, nullptr);
-        d->release();
     }
 }
 

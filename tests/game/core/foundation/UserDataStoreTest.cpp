@@ -16,13 +16,13 @@
 #include "game/core/UserUpdateListener.h"
 #include "engine/base/SGObject.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
-#include "game/features/items/Pack.h"
+#include "game/core/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/TaskListNotifify.h"
 #include "support/qv/QVTestRoots.h"
 #include "tests/game/world/PlayerTestSupport.h"
-#include "game/features/update/PackRecord.h"
-#include "game/features/update/ResourceData.h"
+#include "game/core/PackRecord.h"
+#include "game/core/ResourceData.h"
 #include "game/net/EquipChangeNotify.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SocketController.h"
@@ -145,6 +145,60 @@ TEST_F(StoreRules, ListenerMayLeaveWhileTold) {
     data->setGold(4);
     EXPECT_EQ(first.heard, (std::vector<std::string>{"gold 3"}));
     EXPECT_EQ(second.heard, (std::vector<std::string>{"gold 3", "gold 4"}));
+}
+
+// One listener's callback destroys another that has not been told yet: the
+// dead one is skipped, not called.
+class KillingListener : public RecordingListener {
+public:
+    RecordingListener* victim = nullptr;
+    void onGoldChanged(int g) override {
+        RecordingListener::onGoldChanged(g);
+        delete victim;
+        victim = nullptr;
+    }
+};
+
+TEST_F(StoreRules, AListenerThatDiesWhileOthersAreToldIsSkipped) {
+    KillingListener killer;
+    killer.victim = new RecordingListener();
+    RecordingListener last;
+    data->addUserUpdateListener(&killer);
+    data->addUserUpdateListener(killer.victim);
+    data->addUserUpdateListener(&last);
+    data->setGold(9);
+    EXPECT_EQ(killer.heard, (std::vector<std::string>{"gold 9"}));
+    EXPECT_EQ(last.heard, killer.heard);
+    data->setDiamond(2);
+    EXPECT_EQ(last.heard.back(), "diamond 2");
+}
+
+// A listener belongs to one store; whichever dies first, nothing dangles.
+TEST_F(StoreRules, AListenerMovesBetweenStoresAndOutlivesThem) {
+    RecordingListener moving;
+    {
+        auto* other = UserData::create();
+        other->addUserUpdateListener(&moving);
+        data->addUserUpdateListener(&moving);
+        other->setGold(1);
+        EXPECT_TRUE(moving.heard.empty());
+        delete other;
+    }
+    data->setGold(2);
+    EXPECT_EQ(moving.heard, (std::vector<std::string>{"gold 2"}));
+
+    auto* dying = UserData::create();
+    auto* listener = new RecordingListener();
+    dying->addUserUpdateListener(listener);
+    delete dying;
+    delete listener;  // its store is gone: it must not reach back into it
+    // and one that dies after the way back to login dropped it
+    auto* dropped = new RecordingListener();
+    data->addUserUpdateListener(dropped);
+    data->reset();
+    delete dropped;
+    data->setGold(3);
+    EXPECT_EQ(moving.heard.size(), 1u);
 }
 
 TEST_F(StoreRules, UndercityCounterCountsDownAndUp) {

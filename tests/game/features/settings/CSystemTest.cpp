@@ -53,6 +53,17 @@ TEST_F(CSystemTest, TheSoundBoxTurnsMusicAndEffectsTogether) {
     EXPECT_FALSE(checkBox(3)->isChecked());
 }
 
+// The HUD knows the window only by its name: the feature list gives the
+// opener, and the window lands on the stack it was asked for.
+TEST_F(CSystemTest, TheHudOpensTheWindowByName) {
+    ASSERT_NE(openGame(), nullptr);
+    quorvel::MenuController* opened = quorvel::MenuOpeners::open(hudStack(), quorvel::MenuOpeners::kSystem);
+    ASSERT_NE(dynamic_cast<quorvel::CSystem*>(opened), nullptr);
+    EXPECT_EQ(hudStack()->getCurrentMenu(), opened);
+    EXPECT_EQ(opened->getMenuManage(), hudStack());
+    EXPECT_EQ(opened->getParent(), game->getGameMenu());
+}
+
 TEST_F(CSystemTest, ATapOnScreenReachesTheWindow) {
     ASSERT_NE(openWindow(), nullptr);
     ui::UEPToggleButton* sound = checkBox(3);

@@ -14,11 +14,13 @@
 #include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "game/core/GameSetData.h"
 #include "game/core/PublicConst.h"
+#include "game/features/Features.h"
 #include "game/features/settings/CSystem.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
@@ -67,6 +69,7 @@ class SettingsTest : public worldtest::WorldSceneTest {
 protected:
     void SetUp() override {
         worldtest::WorldSceneTest::SetUp();
+        quorvel::registerFeatures();
         qvtest::TestPackWriter w;
         w.add("/ui_edit/xitongshezhi/ui_xitongshezhi.gui.xml", systemLayout("ui_xitongshezhi"));
         w.add("/ui_edit/ui_app/ui_app_xitongshezhi.gui.xml", systemLayout("ui_app_xitongshezhi"));
@@ -101,12 +104,12 @@ protected:
     }
     quorvel::MenuManage* hudStack() { return game->getGameMenu()->getMenuManage(); }
 
-    // The game scene entered and the window added to the HUD's stack, as
-    // the main menu and the tutorial's head icon open it.
+    // The game scene entered and the window opened by name on the HUD's
+    // stack, as the main menu and the tutorial's head icon open it.
     quorvel::CSystem* openWindow() {
         if (game == nullptr && openGame() == nullptr) return nullptr;
-        window = quorvel::CSystem::create();
-        if (window != nullptr) hudStack()->addMenu(window, 0);
+        window = dynamic_cast<quorvel::CSystem*>(
+            quorvel::MenuOpeners::open(hudStack(), quorvel::MenuOpeners::kSystem));
         frame();
         return window;
     }

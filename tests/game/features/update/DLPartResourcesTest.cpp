@@ -15,12 +15,13 @@
 #include "game/core/MyTexture2DManager.h"
 #include "game/features/update/DLPartResources.h"
 #include "game/features/update/FreeSpaceInfo.h"
-#include "game/features/update/PackRecord.h"
-#include "game/features/update/ResourceData.h"
+#include "game/core/PackRecord.h"
+#include "game/core/ResourceData.h"
 #include "support/qv/QVTestRoots.h"
 #include "support/qv/TestPackWriter.h"
 #include "support/qv/TestZipWriter.h"
 
+using quorvel::DownloadState;
 using quorvel::DLPartResources;
 using quorvel::PackRecord;
 using quorvel::ResourceData;
@@ -102,13 +103,13 @@ protected:
 TEST_F(PartDownloader, NoWantedPartsGoesFourNineInOneUpdateThenMounts) {
     DLPartResources dl;
     dl.loadPartRecords({});
-    EXPECT_EQ(dl.getDownLoadEvent(), 8);
+    EXPECT_EQ(dl.getDownLoadEvent(), DownloadState::kPackListReady);
     EXPECT_EQ(dl.getTotalBytes(), 0u);
     dl.update();
-    EXPECT_EQ(dl.getDownLoadEvent(), 9);
-    dl.setDownLoadEvent(2);
+    EXPECT_EQ(dl.getDownLoadEvent(), DownloadState::kUnpackPending);
+    dl.setDownLoadEvent(DownloadState::kUnpacking);
     ASSERT_TRUE(waitUntil([&] { dl.update(); return dl.isMountedAll(); }));
-    EXPECT_EQ(dl.getDownLoadEvent(), 6);
+    EXPECT_EQ(dl.getDownLoadEvent(), DownloadState::kMounting);
     EXPECT_TRUE(standin->requests().empty());
 }
 
@@ -132,10 +133,13 @@ TEST_F(PartDownloader, FetchesAWantedPartAndMarksItLoaded) {
     dl.checkFreeSpace(info);
     EXPECT_EQ(info.needKB, static_cast<int64_t>((r.mpqSize + r.zipSize) / 1024));
     dl.update();
-    ASSERT_TRUE(waitUntil([&] { int s = dl.getDownLoadEvent(); return s == 9 || s == 7; }));
-    ASSERT_EQ(dl.getDownLoadEvent(), 9);
+    ASSERT_TRUE(waitUntil([&] {
+        const DownloadState s = dl.getDownLoadEvent();
+        return s == DownloadState::kUnpackPending || s == DownloadState::kTransferFailed;
+    }));
+    ASSERT_EQ(dl.getDownLoadEvent(), DownloadState::kUnpackPending);
     EXPECT_EQ(dl.getDownloadedBytes(), r.zipSize);
-    dl.setDownLoadEvent(2);
+    dl.setDownLoadEvent(DownloadState::kUnpacking);
     ASSERT_TRUE(waitUntil([&] { dl.update(); return dl.isMountedAll(); }));
     EXPECT_TRUE(ResourceData::getInstance()->isPartLoaded("050"));
 }
@@ -145,8 +149,8 @@ TEST_F(PartDownloader, UnzipPercentNeverFallsAndReads99AfterTenMegabytes) {
     DLPartResources dl;
     dl.loadPartRecords({"060"});
     dl.update();
-    ASSERT_EQ(dl.getDownLoadEvent(), 9) << "the complete archive needs no transfer";
-    dl.setDownLoadEvent(2);
+    ASSERT_EQ(dl.getDownLoadEvent(), DownloadState::kUnpackPending) << "the complete archive needs no transfer";
+    dl.setDownLoadEvent(DownloadState::kUnpacking);
     int last = 0;
     bool fell = false;
     ASSERT_TRUE(waitUntil([&] {

@@ -22,11 +22,12 @@
 #include "game/core/MyTexture2DManager.h"
 #include "game/features/update/DownLoadResources.h"
 #include "game/features/update/PackList.h"
-#include "game/features/update/ResourceData.h"
+#include "game/core/ResourceData.h"
 #include "support/qv/QVTestRoots.h"
 #include "support/qv/TestPackWriter.h"
 #include "support/qv/TestZipWriter.h"
 
+using quorvel::DownloadState;
 using quorvel::DownLoadResources;
 using quorvel::ResourceData;
 
@@ -117,10 +118,13 @@ protected:
     // Drives the download scene's steps: 4, 9, 2, 6 and the mount.
     void driveDownload() {
         updater->startDownload();
-        ASSERT_TRUE(waitUntil([&] { int s = updater->getDownLoadEvent(); return s == 9 || s == 7; }));
-        ASSERT_EQ(updater->getDownLoadEvent(), 9);
-        updater->setDownLoadEvent(2);
-        ASSERT_TRUE(waitUntil([&] { return updater->getDownLoadEvent() == 6; }));
+        ASSERT_TRUE(waitUntil([&] {
+            const DownloadState s = updater->getDownLoadEvent();
+            return s == DownloadState::kUnpackPending || s == DownloadState::kTransferFailed;
+        }));
+        ASSERT_EQ(updater->getDownLoadEvent(), DownloadState::kUnpackPending);
+        updater->setDownLoadEvent(DownloadState::kUnpacking);
+        ASSERT_TRUE(waitUntil([&] { return updater->getDownLoadEvent() == DownloadState::kMounting; }));
         ASSERT_TRUE(waitUntil([&] { updater->update(); return updater->isMountedAll(); }));
     }
 
@@ -191,7 +195,7 @@ TEST_F(StartupUpdater, FailedTransferGivesSevenWithItsBytesCounted) {
     updater = DownLoadResources::getInstance(1);
     EXPECT_EQ(pollUntilAnswer(), 4);
     updater->startDownload();
-    ASSERT_TRUE(waitUntil([&] { return updater->getDownLoadEvent() == 7; }));
+    ASSERT_TRUE(waitUntil([&] { return updater->getDownLoadEvent() == DownloadState::kTransferFailed; }));
     // What arrived stays on disk as the resume point and is counted.
     EXPECT_EQ(DownLoadResources::partLength(kDir + "all/cut.mpq.zip"), 100u);
     EXPECT_EQ(updater->getDownloadedBytes(), DownLoadResources::partLength(kDir + "all/cut.mpq.zip"));
@@ -222,14 +226,14 @@ TEST_F(StartupUpdater, WrongDigestDropsTheArchiveAndTheRetryFetchesItAgain) {
     updater = DownLoadResources::getInstance(1);
     EXPECT_EQ(pollUntilAnswer(), 4);
     updater->startDownload();
-    ASSERT_TRUE(waitUntil([&] { return updater->getDownLoadEvent() == 9; }));
-    updater->setDownLoadEvent(2);
+    ASSERT_TRUE(waitUntil([&] { return updater->getDownLoadEvent() == DownloadState::kUnpackPending; }));
+    updater->setDownLoadEvent(DownloadState::kUnpacking);
     ASSERT_TRUE(waitUntil([&] { return !savedExists("res/" + kDir + "all/digest.mpq.zip"); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(updater->getDownLoadEvent(), 2);
+    EXPECT_EQ(updater->getDownLoadEvent(), DownloadState::kUnpacking);
     EXPECT_FALSE(savedExists("res/" + kDir + "all/digest.mpq"));
     updater->parseVersionFile();
-    EXPECT_EQ(updater->getDownLoadEvent(), 8);
+    EXPECT_EQ(updater->getDownLoadEvent(), DownloadState::kPackListReady);
     EXPECT_TRUE(updater->needsWorkFlag());
 }
 
@@ -325,11 +329,11 @@ TEST_F(StartupUpdater, KillMidUnpackLeavesPacksIntactAndTheNextRunUnpacksAgain) 
         DownLoadResources* d = DownLoadResources::getInstance(1);
         while (d->pollStartupResult() != 4) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         d->startDownload();
-        while (d->getDownLoadEvent() != 9) {
-            if (d->getDownLoadEvent() == 7) _exit(2);
+        while (d->getDownLoadEvent() != DownloadState::kUnpackPending) {
+            if (d->getDownLoadEvent() == DownloadState::kTransferFailed) _exit(2);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        d->setDownLoadEvent(2);
+        d->setDownLoadEvent(DownloadState::kUnpacking);
         d->run("unzip", 0);
         _exit(3);  // only when the unpack never reached the limit
     }

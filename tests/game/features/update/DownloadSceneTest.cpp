@@ -17,7 +17,7 @@
 #include "game/features/update/DownLoadResources.h"
 #include "game/features/update/DownloadAside.h"
 #include "game/features/update/DownloadTip.h"
-#include "game/features/update/ResourceData.h"
+#include "game/core/ResourceData.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "tests/game/features/update/DownloadStandin.h"
@@ -27,6 +27,7 @@
 
 namespace {
 
+using quorvel::DownloadState;
 using quorvel::DownloadScene;
 using quorvel::DownLoadResources;
 using quorvel::UpdateScreens;
@@ -148,7 +149,7 @@ protected:
         int answer = -1;
         ASSERT_TRUE(runUntil([&] { return (answer = updater->pollStartupResult()) != -1; }));
         ASSERT_EQ(answer, 4);
-        ASSERT_EQ(updater->getDownLoadEvent(), 8);
+        ASSERT_EQ(updater->getDownLoadEvent(), DownloadState::kPackListReady);
     }
     void open() {
         download = DownloadScene::create();
@@ -319,7 +320,7 @@ TEST_F(DownloadSceneTest, OnAMobileNetworkTheTipAsksFirst) {
     EXPECT_FALSE(t->isVisible());
     EXPECT_TRUE(download->isDownloadStarted());
     EXPECT_FALSE(t->isWatching());
-    ASSERT_TRUE(runUntil([&] { return DownLoadResources::getInstance(0)->getDownLoadEvent() == 4; }));
+    ASSERT_TRUE(runUntil([&] { return DownLoadResources::getInstance(0)->getDownLoadEvent() == DownloadState::kDownloading; }));
     frame();
     EXPECT_TRUE(download->getMobileWarning()->isVisible()) << "downloading over the mobile network";
     EXPECT_EQ(download->getNetworkText()->getPlainText(), "t15/21t15/27");

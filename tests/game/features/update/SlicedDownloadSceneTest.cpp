@@ -11,8 +11,8 @@
 #include "game/core/UserData.h"
 #include "game/features/update/DLPartResources.h"
 #include "game/features/update/DownloadAside.h"
-#include "game/features/update/PackRecord.h"
-#include "game/features/update/ResourceData.h"
+#include "game/core/PackRecord.h"
+#include "game/core/ResourceData.h"
 #include "tests/game/features/update/DownloadStandin.h"
 #include "tests/game/features/update/UpdateScenesSupport.h"
 #include "tests/game/net/NetTestSupport.h"
@@ -22,6 +22,7 @@
 
 namespace {
 
+using quorvel::DownloadState;
 using quorvel::PackRecord;
 using quorvel::ResourceData;
 using quorvel::SlicedDownloadScene;
@@ -140,12 +141,12 @@ TEST_F(SlicedDownloadSceneTest, AFailedUnpackOffersANewDownloaderAndTheBackKeyAs
     EXPECT_EQ(sliced->getProgressStar(), nullptr);
     press(failed, okName());
     ASSERT_NE(sliced->getDownloader(), nullptr);
-    EXPECT_EQ(sliced->getDownloader()->getDownLoadEvent(), 8) << "a new downloader, ready";
+    EXPECT_EQ(sliced->getDownloader()->getDownLoadEvent(), DownloadState::kPackListReady) << "a new downloader, ready";
     EXPECT_EQ(sliced->getDownloader()->getRecords().size(), 1u);
     EXPECT_EQ(sliced->getWaitingOverlay(), nullptr);
     EXPECT_TRUE(sliced->getSizeLabel()->isVisible());
     frame();
-    EXPECT_NE(sliced->getDownloader()->getDownLoadEvent(), 8) << "the next frame starts it";
+    EXPECT_NE(sliced->getDownloader()->getDownLoadEvent(), DownloadState::kPackListReady) << "the next frame starts it";
     EXPECT_EQ(sliced->getProgressStar(), nullptr);
 
     sliced->keyBackClicked();

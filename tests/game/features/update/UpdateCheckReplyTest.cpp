@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/features/update/DownLoadResources.h"
-#include "game/features/update/ResourceData.h"
+#include "game/core/ResourceData.h"
 
 using quorvel::DownLoadResources;
 using quorvel::UpdateCheckReply;

@@ -14,7 +14,7 @@
 #include "game/core/MyTexture2DManager.h"
 #include "game/features/update/DownLoadResources.h"
 #include "game/features/update/NoticeBoard.h"
-#include "game/features/update/ResourceData.h"
+#include "game/core/ResourceData.h"
 #include "game/ui/TopMessage.h"
 #include "tests/game/features/update/UpdateScenesSupport.h"
 #include "tests/game/net/NetTestSupport.h"

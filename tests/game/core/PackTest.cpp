@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/features/items/Pack.h"
-#include "game/features/items/PackListener.h"
+#include "game/core/Pack.h"
+#include "game/core/PackListener.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/world/UnitId.h"

@@ -1,6 +1,6 @@
-#include "game/features/update/PartResourceData.h"
+#include "game/core/PartResourceData.h"
 
-#include "game/features/update/PackRecord.h"
+#include "game/core/PackRecord.h"
 
 namespace quorvel {
 

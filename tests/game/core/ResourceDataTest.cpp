@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/features/update/PackRecord.h"
-#include "game/features/update/ResourceData.h"
+#include "game/core/PackRecord.h"
+#include "game/core/ResourceData.h"
 
 using quorvel::PackRecord;
 using quorvel::ResourceData;

@@ -1,9 +1,9 @@
-#include "game/features/update/ResourceData.h"
+#include "game/core/ResourceData.h"
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/io/FileSystemReader.h"
-#include "game/features/update/PackRecord.h"
-#include "game/features/update/PartResourceData.h"
+#include "game/core/PackRecord.h"
+#include "game/core/PartResourceData.h"
 
 namespace quorvel {
 

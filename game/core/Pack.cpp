@@ -1,9 +1,9 @@
-#include "game/features/items/Pack.h"
+#include "game/core/Pack.h"
 
 #include <algorithm>
 
 #include "engine/platform/SGCommon.h"
-#include "game/features/items/PackListener.h"
+#include "game/core/PackListener.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/world/UnitId.h"
@@ -13,7 +13,7 @@ namespace quorvel {
 Pack::Pack(int16_t size, uint8_t kind) : m_size(uint16_t(size)), m_kind(kind) {}
 
 Pack::~Pack() {
-    sg2d::SGLog("release Pack");
+    sg2d::SGLogDebug("release Pack");
     for (auto& entry : m_items) {
         entry.second->release();
     }

@@ -1,0 +1,10 @@
+#include "game/features/Features.h"
+
+namespace quorvel {
+
+void registerFeatures() {
+    registerSettingsFeature();
+    registerUpdateFeature();
+}
+
+}  // namespace quorvel

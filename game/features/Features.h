@@ -1,0 +1,22 @@
+// What the features give the layers below them, registered once at start-up:
+// the window openers the HUD, the world and the menus call by name
+// (MenuOpeners) and the scene factories the controller switches to
+// (MainController::registerSceneFactory). A static library drops
+// self-registering files no one references, so this is one explicit list,
+// and the application calls it before its first scene.
+//
+//   quorvel::registerFeatures();
+//   quorvel::MenuOpeners::open(hud->getMenuManage(), quorvel::MenuOpeners::kSystem);
+//
+// Main thread only; calling it again registers the same things again.
+#pragma once
+
+namespace quorvel {
+
+void registerFeatures();
+
+// Each feature's own part of the list, in its folder.
+void registerSettingsFeature();  // game/features/settings/SettingsFeature.cpp
+void registerUpdateFeature();    // game/features/update/UpdateFeature.cpp
+
+}  // namespace quorvel

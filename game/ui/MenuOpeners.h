@@ -1,0 +1,56 @@
+// Windows opened by name. The HUD, the world, the menus and the controller
+// sit below the features and never include one: each feature registers an
+// opener for its windows at start-up (game/features/Features.cpp holds the
+// one list), and callers ask for the window by its name. A name no feature
+// registered logs one warning and opens nothing, so a window that is not
+// built yet answers as absent.
+//
+//   quorvel::MenuOpeners::add(quorvel::MenuOpeners::kSystem, [](const quorvel::MenuArgs&) -> quorvel::MenuController* {
+//       return quorvel::CSystem::create();
+//   });
+//   quorvel::MenuOpeners::open(hud->getMenuManage(), quorvel::MenuOpeners::kSystem);
+//
+// Main thread only.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+class MenuController;
+class MenuManage;
+
+// What the caller hands the window's create function; a missing entry reads
+// as the fallback, so an opener never indexes past what it was given.
+struct MenuArgs {
+    std::vector<int64_t> numbers;
+    std::vector<std::string> texts;
+
+    int64_t number(size_t i, int64_t fallback = 0) const { return i < numbers.size() ? numbers[i] : fallback; }
+    std::string text(size_t i) const { return i < texts.size() ? texts[i] : std::string(); }
+};
+
+class MenuOpeners {
+public:
+    // Makes the window (autoreleased) or gives null; the create function
+    // logs why.
+    using Opener = MenuController* (*)(const MenuArgs& args);
+
+    // The names callers use, one per window that is opened from below.
+    static constexpr const char* kSystem = "CSystem";
+
+    // A second opener for a name replaces the first; null removes it.
+    static void add(const std::string& name, Opener opener);
+    static void remove(const std::string& name);
+    static bool has(const std::string& name);
+    // Makes the window and adds it to the stack (replace as
+    // MenuManage::addMenu takes it). Null when no feature registered the
+    // name, there is no stack, or the window could not be made.
+    static MenuController* open(MenuManage* stack, const std::string& name, const MenuArgs& args = {},
+                                int replace = 0);
+};
+
+}  // namespace quorvel
