@@ -29,6 +29,7 @@
 #include "engine/quorvelsoft/platform/QVCredentialStore.h"
 #include "engine/quorvelsoft/ui/SimpleTextInput.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/Features.h"
 #include "game/core/AccountRegistrationScene.h"
 #include "game/core/ControllerServices.h"
 #include "game/core/LastLoginFile.h"
@@ -133,6 +134,8 @@ protected:
     void startClient(int w = 1024, int h = 768) {
         width = w;
         height = h;
+        // As the application does before its first scene.
+        quorvel::registerFeatures();
         app = std::make_unique<AppDelegate>(&services);
         shell = std::make_unique<apptest::LaunchedApp>(w, h);
         ASSERT_TRUE(shell->ok());

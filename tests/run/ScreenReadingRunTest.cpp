@@ -39,6 +39,7 @@
 #include "game/core/LoginInfo.h"
 #include "game/core/LoginScene.h"
 #include "game/core/MainController.h"
+#include "game/features/Features.h"
 #include "game/core/ServerList.h"
 #include "game/core/TextInputScene.h"
 #include "game/core/TextTable.h"
@@ -157,6 +158,8 @@ protected:
     // Launches the client; `duringDownload` sees every frame of the download
     // scene, up to the login scene.
     void startClient(const std::function<void(quorvel::DownloadScene*)>& duringDownload = nullptr) {
+        // As the application does before its first scene.
+        quorvel::registerFeatures();
         app = std::make_unique<AppDelegate>(&services);
         shell = std::make_unique<apptest::LaunchedApp>(kWidth, kHeight);
         ASSERT_TRUE(shell->ok());
@@ -582,6 +585,8 @@ TEST_F(ScreenReadingRunTest, TheTimeOutBoxKeepsItsTextOffThePanelsEdge) {
     ASSERT_NE(ini.find("port = 18702"), std::string::npos) << ini;
     ini.replace(ini.find("port = 18702"), 12, "port = " + std::to_string(silent.port));
     ASSERT_TRUE(writeText(roots->res("system.ini"), ini));
+    // As the application does before its first scene.
+    quorvel::registerFeatures();
     app = std::make_unique<AppDelegate>(&services);
     shell = std::make_unique<apptest::LaunchedApp>(kWidth, kHeight);
     ASSERT_TRUE(shell->ok());
