@@ -228,13 +228,13 @@ protected:
         const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
         return sg2d::SGPoint((world.x - o.x) / (e.x - o.x), (world.y - o.y) / (e.y - o.y));
     }
-    void logIn() {
+    void logIn(const std::string& account = kAccount, const std::string& password = kPassword) {
         // A newcomer starts on the login menu: its "Log in" opens the entries.
         if (shown(LoginScene::kTagLoginMenu)) tap("button3");
         tap("input1");
-        type(kAccount);
+        type(account);
         tap("input2");
-        type(kPassword);
+        type(password);
         tap("button3");
     }
     void tap(const std::string& name) {
@@ -499,6 +499,70 @@ TEST_F(LoginRunTest, OverTheSocketRoadTheNewcomerReachesTheRoleCard) {
     EXPECT_TRUE(near(c, (sg2dtest::RGBA{180, 125, 60, 255}))) << c;
     EXPECT_GE(login->connections(), 1);
     EXPECT_GE(game->connections(), 1);
+}
+
+// The sample accounts behave as a service's: a wrong password is refused
+// with the service's own text, on either login road, and the client stays
+// on the login screen.
+class WrongPasswordRunTest : public LoginRunTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WrongPasswordRunTest, IsRefusedWithTheServicesText) {
+    const int loginType = GetParam();
+    startWorld();
+    const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
+    qvtest::AccountStandin account(
+        commandOutput("python3 " + quoted(tool) + " --account --game-port " + std::to_string(login->port())));
+    ASSERT_TRUE(account.ok());
+    pointAt(loginType == 0 ? account.port() : login->port(), loginType);
+    startClient();
+    logIn(kAccount, "notmine1");
+    ASSERT_TRUE(runUntil([&] { return noticeText() == "The account or the password is wrong."; }))
+        << "the refusal: " << noticeText();
+    frames(30);
+    EXPECT_FALSE(shown(LoginScene::kTagRecommended));
+    EXPECT_FALSE(shown(LoginScene::kTagServerList));
+    EXPECT_EQ(quorvel::g_loginInfo->sign, "") << "nothing of a login was kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRoads, WrongPasswordRunTest, ::testing::Values(0, 1));
+
+// The account without roles lands on role creation; the role made there
+// enters the world at once.
+TEST_F(LoginRunTest, TheAccountWithoutRolesCreatesOneThatEntersTheWorld) {
+    startWorld();
+    pointAt(login->port(), 1);
+    startClient();
+    logIn("newcomer", "secret3");
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << "the server list: " << noticeText();
+    frames(2);
+    tap("fuwuqi");
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleCreation); }))
+        << "role creation: " << noticeText();
+    frames(5);
+    screenshot("creation.png");
+    tap("kuang");
+    type("Wren");
+    frames(5);
+    tap("button1");
+    ASSERT_TRUE(runUntil([] { return quorvel::GameScene::getInstance() != nullptr &&
+                                     quorvel::GameScene::getInstance()->getGameWorld() != nullptr; },
+                         1200))
+        << "the game scene: " << noticeText();
+    EXPECT_EQ(quorvel::g_loginInfo->roleId, 1101u) << "the new role's id entered";
+}
+
+// "Tutorial" leaves the newcomer on the menu with a word, until the tree
+// holds the tutorial.
+TEST_F(LoginRunTest, TutorialSaysItIsNotAvailable) {
+    startWorld();
+    pointAt(login->port(), 1);
+    startClient();
+    ASSERT_TRUE(shown(LoginScene::kTagLoginMenu));
+    tap("button4");
+    frames(10);
+    EXPECT_EQ(noticeText(), "The tutorial is not available yet.");
+    EXPECT_NE(loginScene(), nullptr);
+    EXPECT_TRUE(shown(LoginScene::kTagLoginMenu));
 }
 
 }  // namespace

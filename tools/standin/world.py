@@ -4,8 +4,10 @@
   world.py --game-port N            prints the script for game_server.py
   world.py --account --game-port N  prints the script for account_service.py
 
-The world: any account the client lets through logs in (the login reply
-echoes the account it was sent); one area with three servers, the first
+The world: the sample accounts of ACCOUNTS log in with their passwords; any
+other account or a wrong password is refused with the service's text; an
+account registered during the run is added for the run and starts without
+roles, as "newcomer" does, so role creation shows; one area with three servers, the first
 smooth and recommended, the second crowded, the third in maintenance; the
 chosen server is this same listener (host 127.0.0.1, port N); every
 account has the same two roles; creating or deleting a role is accepted;
@@ -24,8 +26,12 @@ Requests and replies (see game_server.py for the framing):
   0x1006 choose server    -> 0x1007: "", u32 0, host, u16 port, ticket, u32 0, u32 0
   0x1048 server by number -> 0x1049: the same as 0x1007
   0x200e server login     -> 0x200f
-  0x2002 role list        -> 0x2003: u16 count, the roles
-  0x2000 create role      -> 0x2001
+  0x2002 role list        -> 0x2003: u16 count, the roles (none for
+                             "newcomer" and accounts registered in the run)
+  0x2000 create role      -> 0x2001: u32 the new role's id
+  0x2026 check a role name -> 0x2027 (accepted, no body)
+  0xd050 random role name -> 0xd051: a name
+  0xd064 suggested race   -> 0xd065: u32 race 1
   0x2004 delete role      -> 0x2005
   0x2006 enter game       -> world.json's answer: 0x2007, 0x2101, 0x9001
   0x2029 leave the queue  -> 0x202a
@@ -50,6 +56,17 @@ SERVERS = [
     (2, 2, "Harbour", 0, 2),
     (3, 0, "Forge", 0, 3),
 ]
+# (account, password, has roles): the sample accounts the README lists.
+ACCOUNTS = [
+    ("sample1", "secret1", True),
+    ("sample2", "secret2", True),
+    ("newcomer", "secret3", False),
+]
+REFUSAL = "The account or the password is wrong."
+TAKEN = "That account name is taken."
+
+NEW_ROLE_ID = 1101
+
 # (role id, race, profession, gender, level, name, info)
 ROLES = [
     (1001, 1, 1, 0, 12, "Aster", "Meadow"),
@@ -96,13 +113,24 @@ def world_script(game_port, host="127.0.0.1"):
         "0x1048": [{"do": "success", "type": "0x1049", "body": assigned}],
         "0x200e": [{"do": "success"}],
         "0x2002": [{"do": "success", "body": roles}],
-        "0x2000": [{"do": "success"}],
+        # A new role gets the next id, then enters the game at once.
+        "0x2000": [{"do": "success", "body": [{"u32": NEW_ROLE_ID}]}],
+        "0x2026": [{"do": "success"}],
+        "0xd050": [{"do": "success", "body": [{"str": "Wren"}]}],
+        "0xd064": [{"do": "success", "body": [{"u32": 1}]}],
         "0x2004": [{"do": "success"}],
         "0x2006": entry_replies(),
         "0x2029": [{"do": "success"}],
     }
     replies.update(account_replies())
-    return {"replies": replies}
+    no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
+    table = {}
+    for name, password, has_roles in ACCOUNTS:
+        table[name] = {"password": password}
+        if not has_roles:
+            table[name].update(no_roles)
+    return {"replies": replies,
+            "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 
 
 def account_replies():
@@ -136,6 +164,8 @@ def account_script(game_port, host="127.0.0.1"):
     recommended = account_entry(SERVERS[0], game_port, host) + ",1"
     elements = {"srvlist": servers, "recom": recommended}
     return {"game_host": host, "game_port": game_port,
+            "accounts": {name: password for name, password, _ in ACCOUNTS},
+            "refusal": REFUSAL, "taken": TAKEN,
             "types": {"29": {"do": "reply", "elements": {"srvstate": "0", "isupdate": "0"}},
                       "2": {"do": "reply", "elements": elements},
                       "101": {"do": "reply", "elements": elements}}}
