@@ -28,6 +28,9 @@ PACKAGES=(
   libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri xvfb
   # stand-in servers and tools; cjpeg writes the sample tree's JPEG pictures
   python3 libjpeg-turbo-progs
+  # free game art (zlib-style licence) the sample world's units and effects
+  # are converted from at build time
+  freedink-data
   # fuzz targets (libFuzzer and its sanitizer runtimes come with clang)
   clang libclang-rt-dev
 )

@@ -31,6 +31,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import make_pack  # noqa: E402
 
+sys.path.insert(0, os.path.join(HERE, "content"))
+import cell_writer  # noqa: E402
+import dink_art  # noqa: E402
+
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
 
@@ -654,6 +658,130 @@ def pack_layouts():
     }
 
 
+# --- the world's art (freedink-data, converted) -----------------------------
+
+# The player's looks the sample roles wear (avatar items of the body layers).
+AVATAR_ITEMS = (1000, 2000, 3000, 3001, 4011)
+# Foot animation bases (three facings each: down, right, up) and the
+# freedink-data folder that plays each.
+PLAYER_ACTIONS = [
+    (0, "Dink/idle"), (3, "Dink/walk"), (6, "Dink/idle"), (9, "Dink/sword/hit"), (12, "Dink/hit/normal"),
+    (15, "Dink/hit/normal"), (18, "Dink/hit/normal"), (21, "Dink/Die"), (24, "Dink/Die"), (27, "Dink/idle"),
+]
+FACINGS = (2, 6, 8)  # keypad digits: down, right, up
+
+
+def placed(frames, lift=6):
+    """Frames with their feet (bottom centre, lifted a little) on the origin."""
+    return [(f, -(f[0] // 2), -(f[1] - lift)) for f in frames]
+
+
+def facing_frames(anim, digit):
+    """The frames of one facing, or of the nearest one the art has."""
+    for d in (digit, {2: 3, 6: 3, 8: 9}.get(digit, 3), {2: 1, 6: 9, 8: 7}.get(digit, 1)):
+        if d in anim:
+            return anim[d]
+    return anim[sorted(anim)[0]]
+
+
+def unit_sprite(name, sheet, actions, count):
+    """A unit's sprite: `count` animation slots of three facings; actions
+    maps a base slot to a folder; slots without art replay the idle."""
+    sprite = cell_writer.Sprite(name, sheet)
+    cache = {}
+    for base in range(0, count, 3):
+        folder = actions.get(base, actions[0])
+        if folder not in cache:
+            cache[folder] = dink_art.animation(folder)
+        for digit in FACINGS:
+            sprite.animation("a%d" % (base + FACINGS.index(digit)), placed(facing_frames(cache[folder], digit)))
+    return sprite
+
+
+def write_cell(folder, file_name, images_name, sheet, sprites):
+    os.makedirs(folder, exist_ok=True)
+    write(os.path.join(folder, images_name + ".png"), sheet.png())
+    if file_name.endswith(".bin"):
+        write(os.path.join(folder, file_name), cell_writer.cell_bin(images_name, sheet, sprites))
+    else:
+        write(os.path.join(folder, file_name),
+              cell_writer.cell_xml(images_name, sheet, sprites).encode("utf-8"))
+
+
+def effect(folder, file_name, sprite_name, art, facing=None, scale_lift=0):
+    """A one-animation effect from one freedink-data folder, centred."""
+    sheet = cell_writer.Sheet()
+    sprite = cell_writer.Sprite(sprite_name, sheet)
+    anim = dink_art.animation(art)
+    frames = anim.get(facing) or anim[sorted(anim)[0]]
+    sprite.animation("play", [(f, -(f[0] // 2), -(f[1] // 2) - scale_lift) for f in frames])
+    write_cell(folder, file_name, "effect", sheet, [sprite])
+
+
+def shadow_png(width, height):
+    """A soft dark ellipse, densest at its middle."""
+    rows = []
+    for y in range(height):
+        row = bytearray()
+        for x in range(width):
+            dx = (x + 0.5 - width / 2) / (width / 2)
+            dy = (y + 0.5 - height / 2) / (height / 2)
+            d = dx * dx + dy * dy
+            alpha = 0 if d >= 1 else int(150 * (1 - d) ** 0.7)
+            row += bytes((10, 12, 16, alpha))
+        rows.append(bytes(row))
+    return cell_writer.png_rgba(width, height, rows)
+
+
+def tone_wav(seconds, notes, volume):
+    """A short mono WAV of plain notes (the decoder reads it whatever its
+    name says)."""
+    import io
+    import math
+    import wave
+    rate = 22050
+    out = io.BytesIO()
+    with wave.open(out, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        frames = bytearray()
+        n = int(seconds * rate)
+        for i in range(n):
+            f = notes[(i * len(notes)) // n]
+            fade = min(1.0, (n - i) / (rate * 0.05))
+            frames += struct.pack("<h", int(volume * fade * math.sin(2 * math.pi * f * i / rate)))
+        w.writeframes(bytes(frames))
+    return out.getvalue()
+
+
+def world_art(src, res):
+    """The units, effects and sounds the road into the world loads."""
+    if not dink_art.available():
+        raise RuntimeError("freedink-data is not installed (scripts/install-deps.sh installs it)")
+    sheet = cell_writer.Sheet()
+    actions = dict(PLAYER_ACTIONS)
+    body = [unit_sprite("%06d" % 0, sheet, actions, 30)]
+    for item in AVATAR_ITEMS:
+        folder = os.path.join(src, "z2u", "avatar", "item_%06d" % item, "output")
+        # Both genders wear the same figure.
+        sprites = []
+        for gender in (0, 1):
+            s = cell_writer.Sprite("%06d" % (item + gender * 100000), sheet)
+            s.parts, s.animations = body[0].parts, body[0].animations
+            sprites.append(s)
+        write_cell(folder, "item.bin", "item", sheet, sprites)
+    for gender in (0, 1):
+        effect(os.path.join(src, "atteff", str(gender), "output"), "effect.xml", "unamed_Sprite", "Effects/Stars", 2)
+    effect(os.path.join(res, "load", "output"), "effect.xml", "001005", "Effects/Stars", 3)
+    effect(os.path.join(res, "load", "jinduxingxing", "output"), "effect.xml", "star", "Effects/Stars", 1)
+    effect(os.path.join(res, "uieffect", "loadingRes"), "maploading.xml", "tiles", "Effects/Magic")
+    write(os.path.join(src, "shadow", "shadow-1.png"), shadow_png(56, 22))
+    # The sound engine reads its files loose from the tree.
+    write(os.path.join(res, "sound", "ogg", "button.mp3"), tone_wav(0.08, [880], 6000))
+    write(os.path.join(res, "sound", "bg", "5000.mp3"), tone_wav(2.0, [262, 330, 392, 330], 2500))
+
+
 # --- the tree ---------------------------------------------------------------
 
 
@@ -667,6 +795,7 @@ def build(res, pack_source):
         write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     merge_table(os.path.join(pack_source, "txt", "warning.txt"), account_texts())
     pack_pictures(pack_source)
+    world_art(pack_source, res)
     loose_pictures(res)
     # res://ui_messageBox.gui.xml: layouts live under ui_edit/ of their root.
     write(os.path.join(res, "ui_edit", "ui_messageBox.gui.xml"), message_box().encode("utf-8"))
