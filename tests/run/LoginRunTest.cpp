@@ -565,4 +565,75 @@ TEST_F(LoginRunTest, TutorialSaysItIsNotAvailable) {
     EXPECT_TRUE(shown(LoginScene::kTagLoginMenu));
 }
 
+// The names of the resources a log says failed to load, one each, in the
+// order first met.
+std::vector<std::string> failedLoads(const std::string& log) {
+    static const char* const kMarks[] = {"initCellResourceBIN failed]: ", "initCellResourceXML failed]: ",
+                                         "SGTextureCache: cannot load ",   "SGTexture2D: cannot read picture file ",
+                                         "SGTexture2D: cannot decode picture file ", "sgaudio: cannot decode ",
+                                         "no layout "};
+    std::vector<std::string> names;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        for (const char* mark : kMarks) {
+            const size_t at = line.find(mark);
+            if (at == std::string::npos) continue;
+            std::string name = line.substr(at + std::strlen(mark));
+            name = name.substr(0, name.find_first_of("] \r"));
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        }
+    }
+    return names;
+}
+
+class ResourceCoverageRunTest : public LoginRunTest {
+protected:
+    // The newcomer's road from the first start to a few seconds in the
+    // world; the failed loads of its log.
+    std::vector<std::string> failedLoadsOnTheRoad() {
+        startWorld();
+        const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
+        qvtest::AccountStandin account(
+            commandOutput("python3 " + quoted(tool) + " --account --game-port " + std::to_string(login->port())));
+        EXPECT_TRUE(account.ok());
+        pointAt(account.port(), 0);
+        testing::internal::CaptureStdout();
+        startClient();
+        logIn();
+        bool inWorld = runUntil([&] { return shown(LoginScene::kTagRecommended); });
+        sg2d::SGNode* single =
+            inWorld ? findNamed(loginScene()->getChildByTag(LoginScene::kTagRecommended), "nk5") : nullptr;
+        auto* enter = dynamic_cast<qv_uiedit::UEComponent*>(findNamed(single, "fuwuqi"));
+        if (enter != nullptr) tap(enter);
+        inWorld = enter != nullptr && runUntil([&] { return shown(LoginScene::kTagRoleSelect); });
+        if (inWorld) {
+            frames(3);
+            tap("jinruyouxi");
+            inWorld = runUntil([] { return quorvel::GameScene::getInstance() != nullptr &&
+                                           quorvel::GameScene::getInstance()->getGameWorld() != nullptr; },
+                               1200);
+            frames(120);
+        }
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(inWorld) << "the road reached the world: " << noticeText();
+        return failedLoads(log);
+    }
+
+};
+
+// Everything the client asks for on the road to the world is in the tree.
+TEST_F(ResourceCoverageRunTest, TheRoadToTheWorldLoadsEveryResource) {
+    const std::vector<std::string> failed = failedLoadsOnTheRoad();
+    std::string list;
+    for (const std::string& name : failed) list += "\n  " + name;
+    EXPECT_TRUE(failed.empty()) << failed.size() << " resources failed to load:" << list;
+}
+
+// A file taken out of the tree is named by the same check.
+TEST_F(ResourceCoverageRunTest, AMissingFileIsNamed) {
+    ASSERT_TRUE(fs::remove(roots->res("load/output/effect.xml")));
+    const std::vector<std::string> failed = failedLoadsOnTheRoad();
+    EXPECT_EQ(failed, std::vector<std::string>{"res://load/output/effect.xml"});
+}
+
 }  // namespace
