@@ -660,8 +660,11 @@ def pack_layouts():
 
 # --- the world's art (freedink-data, converted) -----------------------------
 
-# The player's looks the sample roles wear (avatar items of the body layers).
-AVATAR_ITEMS = (1000, 2000, 3000, 3001, 4011)
+# The avatar items of the player's layers: the body (parts 4, layer 0) wears
+# the figure; the other layers (part 5, part 3, the weapons) are there, empty,
+# so the figure is complete whatever look a role names.
+BODY_ITEMS = range(1000, 1012)
+EMPTY_ITEMS = list(range(2000, 2012)) + [3000, 3001] + list(range(4011, 4017))
 # Foot animation bases (three facings each: down, right, up) and the
 # freedink-data folder that plays each.
 PLAYER_ACTIONS = [
@@ -671,7 +674,7 @@ PLAYER_ACTIONS = [
 FACINGS = (2, 6, 8)  # keypad digits: down, right, up
 
 
-def placed(frames, lift=6):
+def placed(frames, lift=28):
     """Frames with their feet (bottom centre, lifted a little) on the origin."""
     return [(f, -(f[0] // 2), -(f[1] - lift)) for f in frames]
 
@@ -686,16 +689,31 @@ def facing_frames(anim, digit):
 
 def unit_sprite(name, sheet, actions, count):
     """A unit's sprite: `count` animation slots of three facings; actions
-    maps a base slot to a folder; slots without art replay the idle."""
+    maps a base slot to a folder; slots without art replay the idle. A
+    folder met again replays the steps of its first slots."""
     sprite = cell_writer.Sprite(name, sheet)
-    cache = {}
+    first = {}
     for base in range(0, count, 3):
         folder = actions.get(base, actions[0])
-        if folder not in cache:
-            cache[folder] = dink_art.animation(folder)
+        if folder in first:
+            for k in range(3):
+                sprite.reuse("a%d" % (base + k), first[folder] + k)
+            continue
+        first[folder] = len(sprite.animations)
+        anim = dink_art.animation(folder)
         for digit in FACINGS:
-            sprite.animation("a%d" % (base + FACINGS.index(digit)), placed(facing_frames(cache[folder], digit)))
+            sprite.animation("a%d" % (base + FACINGS.index(digit)), placed(facing_frames(anim, digit)))
     return sprite
+
+
+def item_sprites(item, template):
+    """Both genders' sprites of one item, sharing the template's steps."""
+    sprites = []
+    for gender in (0, 1):
+        s = cell_writer.Sprite("%06d" % (item + gender * 100000), template.sheet)
+        s.parts, s.animations = template.parts, template.animations
+        sprites.append(s)
+    return sprites
 
 
 def write_cell(folder, file_name, images_name, sheet, sprites):
@@ -759,18 +777,14 @@ def world_art(src, res):
     """The units, effects and sounds the road into the world loads."""
     if not dink_art.available():
         raise RuntimeError("freedink-data is not installed (scripts/install-deps.sh installs it)")
-    sheet = cell_writer.Sheet()
-    actions = dict(PLAYER_ACTIONS)
-    body = [unit_sprite("%06d" % 0, sheet, actions, 30)]
-    for item in AVATAR_ITEMS:
-        folder = os.path.join(src, "z2u", "avatar", "item_%06d" % item, "output")
-        # Both genders wear the same figure.
-        sprites = []
-        for gender in (0, 1):
-            s = cell_writer.Sprite("%06d" % (item + gender * 100000), sheet)
-            s.parts, s.animations = body[0].parts, body[0].animations
-            sprites.append(s)
-        write_cell(folder, "item.bin", "item", sheet, sprites)
+    body = unit_sprite("body", cell_writer.Sheet(), dict(PLAYER_ACTIONS), 30)
+    empty_sheet = cell_writer.Sheet()
+    empty_sheet.add((1, 1, [b"\0\0\0\0"]))
+    empty = cell_writer.Sprite("empty", empty_sheet)
+    for items, template in ((BODY_ITEMS, body), (EMPTY_ITEMS, empty)):
+        for item in items:
+            folder = os.path.join(src, "z2u", "avatar", "item_%06d" % item, "output")
+            write_cell(folder, "item.bin", "item", template.sheet, item_sprites(item, template))
     for gender in (0, 1):
         effect(os.path.join(src, "atteff", str(gender), "output"), "effect.xml", "unamed_Sprite", "Effects/Stars", 2)
     effect(os.path.join(res, "load", "output"), "effect.xml", "001005", "Effects/Stars", 3)

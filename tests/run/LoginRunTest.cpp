@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -634,6 +635,85 @@ TEST_F(ResourceCoverageRunTest, AMissingFileIsNamed) {
     ASSERT_TRUE(fs::remove(roots->res("load/output/effect.xml")));
     const std::vector<std::string> failed = failedLoadsOnTheRoad();
     EXPECT_EQ(failed, std::vector<std::string>{"res://load/output/effect.xml"});
+}
+
+// A box of the last frame, bottom-left corner (x, y) in view pixels with y
+// down, as RGBA rows.
+std::vector<sg2dtest::RGBA> pixelsOf(int x, int y, int w, int h) {
+    std::vector<sg2dtest::RGBA> out;
+    for (int j = 0; j < h; ++j) {
+        for (int i = 0; i < w; ++i) out.push_back(sg2dtest::readPixel(x + i, kHeight - 1 - (y - j)));
+    }
+    return out;
+}
+
+// Pixels of a box that are not the meadow's grass: the figure drawn there.
+int figurePixels(const std::vector<sg2dtest::RGBA>& box) {
+    int n = 0;
+    for (const sg2dtest::RGBA& c : box) n += !(c.g > c.r + 40 && c.g > c.b + 40) ? 1 : 0;
+    return n;
+}
+
+// The player's character stands on the sample map with its figure; a tap
+// on a cell shows the tap marker, the character walks there with its walk
+// frames (other pixels than its standing ones) and stops on the cell.
+TEST_F(LoginRunTest, TheCharacterWalksToATappedCellWithItsWalkFrames) {
+    startWorld();
+    pointAt(login->port(), 1);
+    startClient();
+    logIn();
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << noticeText();
+    frames(2);
+    tap("fuwuqi");
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << noticeText();
+    frames(3);
+    tap("jinruyouxi");
+    ASSERT_TRUE(runUntil([] { return quorvel::GameScene::getInstance() != nullptr &&
+                                     quorvel::GameScene::getInstance()->getGameWorld() != nullptr; },
+                         1200))
+        << noticeText();
+    frames(30);
+    quorvel::User* user = quorvel::GameScene::getInstance()->getGameWorld()->getUser();
+    ASSERT_NE(user, nullptr);
+    ASSERT_TRUE(user->isAvatarReady()) << "every layer of the figure loaded";
+    const sg2d::SGPoint start = user->getPosition();
+    // The camera has not moved from the map's corner: map pixels are view pixels.
+    bindFrame();
+    const std::vector<sg2dtest::RGBA> standing =
+        pixelsOf(int(start.x) - 30, int(start.y) + 10, 60, 100);
+    EXPECT_GT(figurePixels(standing), 400) << "the standing figure is drawn at the character's cell";
+    screenshot("walk-before.png");
+
+    // Three cells to the right, on the same row.
+    const sg2d::SGPoint goal(start.x + 3 * 32, start.y);
+    int ids[] = {1};
+    float xs[] = {goal.x};
+    float ys[] = {goal.y};
+    sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+    view.handleTouchesBegin(1, ids, xs, ys);
+    frames(1);
+    view.handleTouchesEnd(1, ids, xs, ys);
+    ASSERT_TRUE(runUntil([&] { return user->getPosition().x > start.x + 20; }, 120)) << "the character set off";
+    bindFrame();
+    const sg2d::SGPoint now = user->getPosition();
+    const std::vector<sg2dtest::RGBA> walking = pixelsOf(int(now.x) - 30, int(now.y) + 10, 60, 100);
+    screenshot("walk-during.png");
+    EXPECT_GT(figurePixels(walking), 400) << "the figure walks with the character";
+    int differing = 0;
+    for (size_t i = 0; i < standing.size(); ++i) differing += sg2dtest::nearColor(standing[i], walking[i], 8) ? 0 : 1;
+    EXPECT_GT(differing, 200) << "a walk frame is not the standing frame";
+
+    // It stops once within a step's reach of the point.
+    ASSERT_TRUE(runUntil([&] { return std::fabs(user->getPosition().x - goal.x) < 4.0f; }, 600))
+        << "the character reached the tapped cell: " << user->getPosition().x;
+    EXPECT_NEAR(user->getPosition().y, start.y, 1.0f);
+    frames(30);
+    EXPECT_NEAR(user->getPosition().x, goal.x, 4.0f) << "and stays there";
+    bindFrame();
+    EXPECT_GT(figurePixels(pixelsOf(int(goal.x) - 30, int(goal.y) + 10, 60, 100)), 400);
+    EXPECT_LT(figurePixels(pixelsOf(int(start.x) - 30, int(start.y) + 10, 60, 100)), 100)
+        << "nothing is left where it stood";
+    screenshot("walk-after.png");
 }
 
 }  // namespace
