@@ -796,6 +796,62 @@ def world_art(src, res):
     write(os.path.join(res, "sound", "bg", "5000.mp3"), tone_wav(2.0, [262, 330, 392, 330], 2500))
 
 
+# --- the sample map -----------------------------------------------------------
+
+MAP_COLUMNS, MAP_ROWS, CELL = 64, 48, 32
+GRASS, WATER, PATH, STONE = 0, 1, 2, 3
+BLOCKED = 16711680  # a cell no one walks on
+
+
+def map_cells():
+    """Tile of every cell, [row][column]: a meadow crossed by paths, a stone
+    square where they meet, a pond in the corner of the first screen and a
+    lake further out."""
+    cells = [[GRASS] * MAP_COLUMNS for _ in range(MAP_ROWS)]
+    for y in range(MAP_ROWS):
+        cells[y][10] = PATH
+        cells[y][40] = PATH
+    for x in range(MAP_COLUMNS):
+        cells[7][x] = PATH
+        cells[30][x] = PATH
+    for y in range(11, 15):
+        for x in range(16, 20):
+            cells[y][x] = WATER
+    for y in range(16, 26):
+        for x in range(22, 34):
+            if ((x - 27.5) / 6.5) ** 2 + ((y - 20.5) / 5.5) ** 2 <= 1:
+                cells[y][x] = WATER
+    for y in range(27, 34):
+        for x in range(37, 44):
+            cells[y][x] = STONE
+    return cells
+
+
+def scene_xml():
+    cells = map_cells()
+
+    def rows(value):
+        return "".join("{" + "".join("%d," % value(c) for c in row) + "}," for row in cells)
+    # The terrain runs column by column.
+    terrain = ",".join(str(BLOCKED if cells[y][x] == WATER else 0)
+                       for x in range(MAP_COLUMNS) for y in range(MAP_ROWS))
+    clips = "".join('<clip index="%d" x="%d" y="%d" width="32" height="32" data=""/>\n'
+                    % (i, 32 * (i % 2), 32 * (i // 2)) for i in range(4))
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<cell>\n<IMAGE_TYPE>png</IMAGE_TYPE>\n'
+            "<IMAGE_TILE>false</IMAGE_TILE>\n<IMAGE_GROUP>false</IMAGE_GROUP>\n<resource>\n"
+            '<images index="0" name="terrain" output_file="png" output_type="group" all_width="0" '
+            'all_height="0" total_split="0" size="4"><ImageInfo>png24</ImageInfo>\n' + clips + "</images>\n"
+            '<map index="0" name="meadow" images_name="terrain" xcount="%d" ycount="%d" cellw="%d" cellh="%d" '
+            'layer_count="1" cd_part_count="0"><layer index="0" tile_matrix="%s" flip_matrix="%s" '
+            'flag_matrix="%s"/>\n</map>\n</resource>\n<level>\n'
+            '<world index="0" name="000001" grid_x_count="%d" grid_y_count="%d" grid_w="%d" grid_h="%d" '
+            'width="%d" height="%d" data="" terrain="%s">\n'
+            '<unit_map index="0" map_name="meadow" id="meadow" x="0" y="0" priority="0" images="terrain" data=""/>\n'
+            "</world>\n</level>\n</cell>\n"
+            % (MAP_COLUMNS, MAP_ROWS, CELL, CELL, rows(lambda c: c), rows(lambda c: 0), rows(lambda c: 0),
+               MAP_COLUMNS, MAP_ROWS, CELL, CELL, MAP_COLUMNS * CELL, MAP_ROWS * CELL, terrain))
+
+
 # --- the tree ---------------------------------------------------------------
 
 
@@ -810,6 +866,7 @@ def build(res, pack_source):
     merge_table(os.path.join(pack_source, "txt", "warning.txt"), account_texts())
     pack_pictures(pack_source)
     world_art(pack_source, res)
+    write(os.path.join(pack_source, "z2u", "scene", "scene_000001", "output", "scene.xml"), scene_xml().encode("utf-8"))
     loose_pictures(res)
     # res://ui_messageBox.gui.xml: layouts live under ui_edit/ of their root.
     write(os.path.join(res, "ui_edit", "ui_messageBox.gui.xml"), message_box().encode("utf-8"))
