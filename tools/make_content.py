@@ -700,10 +700,26 @@ def unit_sprite(name, sheet, actions, count):
                 sprite.reuse("a%d" % (base + k), first[folder] + k)
             continue
         first[folder] = len(sprite.animations)
-        anim = dink_art.animation(folder)
+        # A folder, or (folder, animation letter, frames kept: 0 all).
+        path, letter, keep = folder if isinstance(folder, tuple) else (folder, None, 0)
+        anim = dink_art.animation(path, letter=letter)
         for digit in FACINGS:
-            sprite.animation("a%d" % (base + FACINGS.index(digit)), placed(facing_frames(anim, digit)))
+            frames = facing_frames(anim, digit)
+            sprite.animation("a%d" % (base + FACINGS.index(digit)), placed(frames[:keep] if keep else frames))
     return sprite
+
+
+# The sample world's monsters and NPCs: actor id -> (name, animation slots,
+# {slot base: art}). Monsters play 0 idle, 3 walk, 6 attack, 9 and 12 hit,
+# 15 death; NPCs stand.
+ACTORS = {
+    201: ("Bonca", 18, {0: ("foes/Bonca/Walk", None, 1), 3: "foes/Bonca/Walk", 6: "foes/Bonca/Attack",
+                        9: "foes/Bonca/Attack", 12: "foes/Bonca/Attack", 15: "foes/Bonca/Death"}),
+    202: ("Pillbug", 18, {0: ("foes/Pill", "W", 1), 3: ("foes/Pill", "W", 0), 6: ("foes/Pill", "W", 0),
+                          9: ("foes/Pill", "W", 0), 12: ("foes/Pill", "W", 0), 15: ("foes/Pill", "X", 0)}),
+    301: ("Merchant", 3, {0: ("People/Merchant/Blue", None, 1)}),
+    302: ("Old man", 3, {0: ("People/Oldman", None, 1)}),
+}
 
 
 def item_sprites(item, template):
@@ -785,6 +801,10 @@ def world_art(src, res):
         for item in items:
             folder = os.path.join(src, "z2u", "avatar", "item_%06d" % item, "output")
             write_cell(folder, "item.bin", "item", template.sheet, item_sprites(item, template))
+    for actor, (_name, slots, actions) in ACTORS.items():
+        sprite = unit_sprite("%06d" % actor, cell_writer.Sheet(), actions, slots)
+        folder = os.path.join(src, "z2u", "actor", "actor_%06d" % actor, "output")
+        write_cell(folder, "actor.bin", "actor", sprite.sheet, [sprite])
     for gender in (0, 1):
         effect(os.path.join(src, "atteff", str(gender), "output"), "effect.xml", "unamed_Sprite", "Effects/Stars", 2)
     effect(os.path.join(res, "load", "output"), "effect.xml", "001005", "Effects/Stars", 3)

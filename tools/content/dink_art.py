@@ -82,14 +82,16 @@ def decode_bmp(data):
     return width, abs(height), rows
 
 
-def animation(folder, root=ROOT):
+def animation(folder, root=ROOT, letter=None):
     """{facing digit: [frames]} of one archive folder, frames in order; each
-    frame is (width, height, rows)."""
+    frame is (width, height, rows). With a letter, only the frames whose
+    animation name ends in it ("W" walk, "X" death where one archive holds
+    several)."""
     files = read_ff(os.path.join(root, folder, "dir.ff"))
     by_facing = {}
     for name in sorted(files):
         m = FRAME_NAME.match(name)
-        if not m:
+        if not m or (letter is not None and not m.group(1).upper().endswith(letter)):
             continue
         try:
             frame = decode_bmp(files[name])

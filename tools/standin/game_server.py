@@ -41,6 +41,12 @@ World script: tools/standin/world.json (--script-file) answers entering the
 game (0x2006) with 0x2007, the role information 0x2101 and the entry 0x9001
 to the sample map z2u/scene/scene_000001 of the sample pack.
 
+Loops (optional, "loops" in the script): [{"after": "0x2006", "period_ms":
+1000, "steps": [[actions], [actions], ...]}]: once the connection has sent a
+packet of type "after" (its replies sent first), every period the next step's
+actions are run, from the first again after the last, until it closes. The
+sample world walks its units this way.
+
 Accounts (optional, "accounts" in the script):
   {"table": {"name": {"password": "pw", "replies": {"0x2002": [actions]}}},
    "refusal": text, "taken": text, "new_account": {"replies": {...}}}
@@ -279,7 +285,20 @@ class Connection:
                 actions = script.get("default", [])
             for action in actions:
                 self.act(action, msg_type, frame)
+            for loop in script.get("loops", []):
+                if as_int(loop.get("after")) == msg_type:
+                    threading.Thread(target=self.run_loop, args=(loop,), daemon=True).start()
         self.close()
+
+    def run_loop(self, loop):
+        steps = loop.get("steps", [])
+        period = max(10, as_int(loop.get("period_ms"), 1000)) / 1000.0
+        n = 0
+        while steps and not self.closed and not self.server.stopping:
+            time.sleep(period)
+            for action in steps[n % len(steps)]:
+                self.act(action)
+            n += 1
 
 
 def find_reply(replies, msg_type):
@@ -514,6 +533,19 @@ def check_script(script):
             raise ValueError("replies[%s] is a list of actions" % key)
         for i, action in enumerate(actions):
             check_action("replies[%s][%d]" % (key, i), action)
+    loops = script.get("loops", [])
+    if not isinstance(loops, list):
+        raise ValueError("loops is a list")
+    for i, loop in enumerate(loops):
+        if not isinstance(loop, dict) or not isinstance(loop.get("steps", []), list):
+            raise ValueError("loops[%d] is an object with a list of steps" % i)
+        try:
+            as_int(loop.get("after")), as_int(loop.get("period_ms"))
+        except (TypeError, ValueError):
+            raise ValueError("loops[%d]: after and period_ms are numbers" % i)
+        for j, step in enumerate(loop.get("steps", [])):
+            for k, action in enumerate(step if isinstance(step, list) else [None]):
+                check_action("loops[%d] steps[%d][%d]" % (i, j, k), action)
     accounts = script.get("accounts", {})
     if not isinstance(accounts, dict) or not isinstance(accounts.get("table", {}), dict):
         raise ValueError("accounts is an object whose table maps names to entries")
