@@ -57,6 +57,8 @@
 #include "game/ui/UIScrollViewExt.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/SpriteExt1.h"
+#include "game/world/Unit.h"
 #include "game/world/User.h"
 #include "engine/base/SGArray.h"
 #include "tests/game/core/app/AppTestSupport.h"
@@ -714,6 +716,63 @@ TEST_F(LoginRunTest, TheCharacterWalksToATappedCellWithItsWalkFrames) {
     EXPECT_LT(figurePixels(pixelsOf(int(start.x) - 30, int(start.y) + 10, 60, 100)), 100)
         << "nothing is left where it stood";
     screenshot("walk-after.png");
+}
+
+// The sample map is peopled: the stand-in world's two NPCs stand at their
+// places with their pictures, monsters of two kinds wander, and another
+// player walks his route.
+TEST_F(LoginRunTest, TheSampleMapHoldsNpcsMonstersAndAnotherPlayerThatMove) {
+    startWorld();
+    pointAt(login->port(), 1);
+    startClient();
+    logIn();
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << noticeText();
+    frames(2);
+    tap("fuwuqi");
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << noticeText();
+    frames(3);
+    tap("jinruyouxi");
+    ASSERT_TRUE(runUntil([] { return quorvel::GameScene::getInstance() != nullptr &&
+                                     quorvel::GameScene::getInstance()->getGameWorld() != nullptr; },
+                         1200))
+        << noticeText();
+    quorvel::GameWorld* world = quorvel::GameScene::getInstance()->getGameWorld();
+    struct Kind {
+        int templateId;
+        const char* what;
+    };
+    const Kind kinds[] = {{5001, "the merchant"}, {5002, "the old woman"}, {6001, "a Bonca"}, {6002, "a Pillbug"}};
+    ASSERT_TRUE(runUntil([&] {
+        for (const Kind& k : kinds) {
+            if (world->findNearestByTemplate(k.templateId) == nullptr) return false;
+        }
+        return world->findUnitById(2001) != nullptr;
+    }, 300)) << "every unit of the sample map arrived";
+    frames(10);
+    for (const Kind& k : kinds) {
+        quorvel::Unit* u = world->findNearestByTemplate(k.templateId);
+        ASSERT_NE(u, nullptr) << k.what;
+        EXPECT_NE(u->getPicture(), nullptr) << k.what << " has its picture";
+        EXPECT_NE(u->getPicture() != nullptr ? u->getPicture()->getCellSprite() : nullptr, nullptr)
+            << k.what << "'s picture loaded";
+    }
+    screenshot("units.png");
+    quorvel::Unit* monster = world->findNearestByTemplate(6001);
+    quorvel::Unit* walker = world->findUnitById(2001);
+    const sg2d::SGPoint monsterAt = monster->getPosition();
+    const sg2d::SGPoint walkerAt = walker->getPosition();
+    const sg2d::SGPoint npcAt = world->findNearestByTemplate(5001)->getPosition();
+    // The world moves them every few seconds of real time.
+    EXPECT_TRUE(runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return monster->getPosition().x != monsterAt.x || monster->getPosition().y != monsterAt.y;
+    }, 1000)) << "the monster wandered";
+    EXPECT_TRUE(runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return walker->getPosition().x != walkerAt.x || walker->getPosition().y != walkerAt.y;
+    }, 1000)) << "the other player walked on";
+    EXPECT_EQ(world->findNearestByTemplate(5001)->getPosition().x, npcAt.x) << "the NPC stays at its place";
+    screenshot("units-later.png");
 }
 
 }  // namespace
