@@ -808,6 +808,8 @@ def world_art(src, res):
     for gender in (0, 1):
         effect(os.path.join(src, "atteff", str(gender), "output"), "effect.xml", "unamed_Sprite", "Effects/Stars", 2)
     effect(os.path.join(res, "load", "output"), "effect.xml", "001005", "Effects/Stars", 3)
+    # The tap marker on the map.
+    effect(os.path.join(src, "z2u", "effect", "pointeffect", "output"), "effect.bin", "pointeffect", "Effects/Circles")
     effect(os.path.join(res, "load", "jinduxingxing", "output"), "effect.xml", "star", "Effects/Stars", 1)
     effect(os.path.join(res, "uieffect", "loadingRes"), "maploading.xml", "tiles", "Effects/Magic")
     write(os.path.join(src, "shadow", "shadow-1.png"), shadow_png(56, 22))

@@ -574,7 +574,7 @@ std::vector<std::string> failedLoads(const std::string& log) {
     static const char* const kMarks[] = {"initCellResourceBIN failed]: ", "initCellResourceXML failed]: ",
                                          "SGTextureCache: cannot load ",   "SGTexture2D: cannot read picture file ",
                                          "SGTexture2D: cannot decode picture file ", "sgaudio: cannot decode ",
-                                         "no layout "};
+                                         "no layout ",                     "[Not Find]: "};
     std::vector<std::string> names;
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);) {
@@ -615,7 +615,17 @@ protected:
             inWorld = runUntil([] { return quorvel::GameScene::getInstance() != nullptr &&
                                            quorvel::GameScene::getInstance()->getGameWorld() != nullptr; },
                                1200);
-            frames(120);
+            frames(60);
+            // A tap on the ground shows the tap marker and sets the character off.
+            const sg2d::SGPoint at = quorvel::GameScene::getInstance()->getGameWorld()->getUser()->getPosition();
+            int ids[] = {1};
+            float xs[] = {at.x + 64};
+            float ys[] = {at.y};
+            sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+            view.handleTouchesBegin(1, ids, xs, ys);
+            frames(1);
+            view.handleTouchesEnd(1, ids, xs, ys);
+            frames(60);
         }
         const std::string log = testing::internal::GetCapturedStdout();
         EXPECT_TRUE(inWorld) << "the road reached the world: " << noticeText();
@@ -695,6 +705,10 @@ TEST_F(LoginRunTest, TheCharacterWalksToATappedCellWithItsWalkFrames) {
     view.handleTouchesBegin(1, ids, xs, ys);
     frames(1);
     view.handleTouchesEnd(1, ids, xs, ys);
+    frames(2);
+    bindFrame();
+    EXPECT_GT(figurePixels(pixelsOf(int(goal.x) - 24, int(goal.y) + 24, 48, 48)), 40)
+        << "the tap marker shows on the tapped cell";
     ASSERT_TRUE(runUntil([&] { return user->getPosition().x > start.x + 20; }, 120)) << "the character set off";
     bindFrame();
     const sg2d::SGPoint now = user->getPosition();

@@ -6,7 +6,7 @@ The package keeps each animation's frames as Windows bitmaps inside a
 i32 offset and a 13-byte NUL-padded name; the last entry only marks the end
 of the data. A frame is named like "DS-W2-03.BMP": the animation, the
 facing in keypad order (2 down, 4 left, 6 right, 8 up, 1/3/7/9 between)
-and the frame number. Pure white is the transparent colour.
+and the frame number (effects have no facing: "CIRCL-03.BMP"). Pure white is the transparent colour.
 
 Nothing of the package is copied into the repository: the builder reads it
 where the package installs it and writes the client's own formats.
@@ -17,7 +17,7 @@ import re
 import struct
 
 ROOT = "/usr/share/games/dink/dink/graphics"
-FRAME_NAME = re.compile(r"^(.*?)(\d)-(\d+)\.BMP$", re.IGNORECASE)
+FRAME_NAME = re.compile(r"^(.*?)(\d?)-(\d+)\.BMP$", re.IGNORECASE)
 
 
 def available(root=ROOT):
@@ -97,7 +97,8 @@ def animation(folder, root=ROOT, letter=None):
             frame = decode_bmp(files[name])
         except ValueError:
             continue
-        by_facing.setdefault(int(m.group(2)), []).append((int(m.group(3)), frame))
+        # Effects have no facing: they go under 0.
+        by_facing.setdefault(int(m.group(2) or 0), []).append((int(m.group(3)), frame))
     return {d: [f for _, f in sorted(frames, key=lambda t: t[0])] for d, frames in by_facing.items()}
 
 
