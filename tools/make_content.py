@@ -14,8 +14,11 @@ the clouds, and the string tables of txt/ copied from
 tools/content/pack/. The pack's source folder is left in --pack-source
 (default: a temporary folder removed afterwards).
 
-Every picture is a plain solid colour with a darker one-pixel frame; every
-layout is made of plain coloured panels. Running it twice gives the same
+The world's figures, effects and tap marker are converted from the art of
+Debian's freedink-data package (tools/content/dink_art.py reads it,
+tools/content/cell_writer.py writes the client's cell resources); the other
+pictures are drawn here with shading and an outline; the layouts are made
+of coloured panels. Running it twice gives the same
 bytes.
 """
 
@@ -41,28 +44,6 @@ STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
 # --- pictures ---------------------------------------------------------------
 
 
-def png_bytes(width, height, rgba, frame=None):
-    """A solid RGBA picture, optionally with a one-pixel frame of another colour."""
-    fill = bytes(rgba)
-    edge = bytes(frame) if frame is not None else fill
-    rows = []
-    for y in range(height):
-        if y in (0, height - 1):
-            row = edge * width
-        else:
-            row = edge + fill * max(0, width - 2) + (edge if width > 1 else b"")
-        rows.append(b"\x00" + row)
-    raw = b"".join(rows)
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-
-    ihdr = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def darker(rgba):
     return tuple(max(0, c // 2) for c in rgba[:3]) + (255,)
 
@@ -73,9 +54,35 @@ def write(path, data):
         f.write(data)
 
 
+def shaded_png(width, height, rgb, alpha=255):
+    """A picture with depth: lit from the top (the middle third is the
+    colour itself), a light inner edge above and left, a dark one below and right,
+    and a dark outline."""
+    def tone(c, f):
+        return max(0, min(255, int(round(c * f))))
+    outline = bytes(darker(tuple(rgb) + (alpha,))[:3]) + bytes((alpha,))
+    rows = []
+    for y in range(height):
+        # The middle third keeps the exact colour; above it lighter, below darker.
+        t = (y + 0.5) / height
+        light = 1.0 + 0.9 * (1 / 3 - t) if t < 1 / 3 else (1.0 - 0.9 * (t - 2 / 3) if t > 2 / 3 else 1.0)
+        row = bytearray()
+        for x in range(width):
+            if x in (0, width - 1) or y in (0, height - 1):
+                row += outline
+                continue
+            f = light
+            if x == 1 or y == 1:
+                f *= 1.25
+            elif x == width - 2 or y == height - 2:
+                f *= 0.7
+            row += bytes((tone(rgb[0], f), tone(rgb[1], f), tone(rgb[2], f), alpha))
+        rows.append(bytes(row))
+    return cell_writer.png_rgba(width, height, rows)
+
+
 def picture(path, width, height, rgb, alpha=255):
-    rgba = tuple(rgb) + (alpha,)
-    write(path, png_bytes(width, height, rgba, darker(rgba)))
+    write(path, shaded_png(width, height, rgb, alpha))
 
 
 def jpeg_picture(path, width, height, rgb):
