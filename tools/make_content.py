@@ -895,6 +895,8 @@ def build(res, pack_source):
     merge_table(os.path.join(pack_source, "txt", "warning.txt"), account_texts())
     pack_pictures(pack_source)
     world_art(pack_source, res)
+    # The small map under tools/content/ stays a fixture of the world's unit
+    # tests; the pack carries the full one.
     write(os.path.join(pack_source, "z2u", "scene", "scene_000001", "output", "scene.xml"), scene_xml().encode("utf-8"))
     loose_pictures(res)
     # res://ui_messageBox.gui.xml: layouts live under ui_edit/ of their root.

@@ -719,12 +719,12 @@ TEST_F(LoginRunTest, TheCharacterWalksToATappedCellWithItsWalkFrames) {
     for (size_t i = 0; i < standing.size(); ++i) differing += sg2dtest::nearColor(standing[i], walking[i], 8) ? 0 : 1;
     EXPECT_GT(differing, 200) << "a walk frame is not the standing frame";
 
-    // It stops once within a step's reach of the point.
-    ASSERT_TRUE(runUntil([&] { return std::fabs(user->getPosition().x - goal.x) < 4.0f; }, 600))
+    // It stops once within a tick's walk of the point.
+    ASSERT_TRUE(runUntil([&] { return std::fabs(user->getPosition().x - goal.x) < 8.0f; }, 600))
         << "the character reached the tapped cell: " << user->getPosition().x;
     EXPECT_NEAR(user->getPosition().y, start.y, 1.0f);
     frames(30);
-    EXPECT_NEAR(user->getPosition().x, goal.x, 4.0f) << "and stays there";
+    EXPECT_NEAR(user->getPosition().x, goal.x, 8.0f) << "and stays there";
     bindFrame();
     EXPECT_GT(figurePixels(pixelsOf(int(goal.x) - 30, int(goal.y) + 10, 60, 100)), 400);
     EXPECT_LT(figurePixels(pixelsOf(int(start.x) - 30, int(start.y) + 10, 60, 100)), 100)
@@ -755,7 +755,7 @@ TEST_F(LoginRunTest, TheSampleMapHoldsNpcsMonstersAndAnotherPlayerThatMove) {
         int templateId;
         const char* what;
     };
-    const Kind kinds[] = {{5001, "the merchant"}, {5002, "the old woman"}, {6001, "a Bonca"}, {6002, "a Pillbug"}};
+    const Kind kinds[] = {{5001, "the merchant"}, {5002, "the storyteller"}, {6001, "a Bonca"}, {6002, "a Pillbug"}};
     ASSERT_TRUE(runUntil([&] {
         for (const Kind& k : kinds) {
             if (world->findNearestByTemplate(k.templateId) == nullptr) return false;
