@@ -30,6 +30,9 @@ PACKAGES=(
   python3 libjpeg-turbo-progs
   # the https test makes a self-signed certificate with the openssl command
   openssl
+  # free game art (zlib-style licence) the sample world's units and effects
+  # are converted from at build time
+  freedink-data
   # fuzz targets (libFuzzer and its sanitizer runtimes come with clang)
   clang libclang-rt-dev
 )

@@ -14,10 +14,13 @@ the clouds, and the string tables of txt/ copied from
 tools/content/pack/. The pack's source folder is left in --pack-source
 (default: a temporary folder removed afterwards).
 
-Every picture is a plain solid colour with a darker one-pixel frame (the
-name pictures of servers and areas add their name in a small built-in
-font; the clouds are soft unframed bands); every layout is made of plain
-coloured panels. Running it twice gives the same bytes.
+The world's figures, effects and tap marker are converted from the art of
+Debian's freedink-data package (tools/content/dink_art.py reads it,
+tools/content/cell_writer.py writes the client's cell resources); the other
+pictures are drawn here with shading and an outline (the name pictures of
+servers and areas add their name in a small built-in font; the clouds are
+soft unframed bands); the layouts are made of coloured panels. Running it
+twice gives the same bytes.
 """
 
 import math
@@ -35,33 +38,14 @@ import make_pack  # noqa: E402
 
 sys.path.insert(0, os.path.join(HERE, "standin"))
 import world  # noqa: E402  (the sample world's servers name the name pictures)
+sys.path.insert(0, os.path.join(HERE, "content"))
+import cell_writer  # noqa: E402
+import dink_art  # noqa: E402
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
 
 # --- pictures ---------------------------------------------------------------
-
-
-def png_bytes(width, height, rgba, frame=None):
-    """A solid RGBA picture, optionally with a one-pixel frame of another colour."""
-    fill = bytes(rgba)
-    edge = bytes(frame) if frame is not None else fill
-    rows = []
-    for y in range(height):
-        if y in (0, height - 1):
-            row = edge * width
-        else:
-            row = edge + fill * max(0, width - 2) + (edge if width > 1 else b"")
-        rows.append(b"\x00" + row)
-    raw = b"".join(rows)
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-
-    ihdr = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 def darker(rgba):
@@ -74,9 +58,42 @@ def write(path, data):
         f.write(data)
 
 
+def shaded_png(width, height, rgb, alpha=255):
+    """A picture with depth: lit from the top (the middle third is the
+    colour itself), a light inner edge above and left, a dark one below and right,
+    and a dark outline."""
+    def tone(c, f):
+        return max(0, min(255, int(round(c * f))))
+    outline = bytes(darker(tuple(rgb) + (alpha,))[:3]) + bytes((alpha,))
+    rows = []
+    for y in range(height):
+        # The middle third keeps the exact colour; above it lighter, below darker.
+        t = (y + 0.5) / height
+        light = 1.0 + 0.9 * (1 / 3 - t) if t < 1 / 3 else (1.0 - 0.9 * (t - 2 / 3) if t > 2 / 3 else 1.0)
+        row = bytearray()
+        for x in range(width):
+            if x in (0, width - 1) or y in (0, height - 1):
+                row += outline
+                continue
+            f = light
+            if x == 1 or y == 1:
+                f *= 1.25
+            elif x == width - 2 or y == height - 2:
+                f *= 0.7
+            row += bytes((tone(rgb[0], f), tone(rgb[1], f), tone(rgb[2], f), alpha))
+        rows.append(bytes(row))
+    return cell_writer.png_rgba(width, height, rows)
+
+
+def frame_png(width, height, edge):
+    """A one-pixel frame, clear inside."""
+    clear = (0, 0, 0, 0)
+    return rgba_png(width, height, [[edge if y in (0, height - 1) or x in (0, width - 1) else clear
+                                     for x in range(width)] for y in range(height)])
+
+
 def picture(path, width, height, rgb, alpha=255):
-    rgba = tuple(rgb) + (alpha,)
-    write(path, png_bytes(width, height, rgba, darker(rgba)))
+    write(path, shaded_png(width, height, rgb, alpha))
 
 
 def jpeg_picture(path, width, height, rgb):
@@ -104,7 +121,7 @@ def loose_pictures(res):
     fonts = os.path.join(res, "fonts")
     picture(os.path.join(fonts, "20.png"), BAR_WIDTH, BAR_HEIGHT, (40, 46, 60))
     picture(os.path.join(fonts, "21.png"), BAR_WIDTH, BAR_HEIGHT, (60, 150, 90))
-    write(os.path.join(fonts, "22.png"), png_bytes(BAR_WIDTH, BAR_HEIGHT, (0, 0, 0, 0), (200, 170, 60, 255)))
+    write(os.path.join(fonts, "22.png"), frame_png(BAR_WIDTH, BAR_HEIGHT, (200, 170, 60, 255)))
     for n in range(1, 6):
         shade = 40 + 12 * n
         picture(os.path.join(res, "fonts", "loadingbg0%d.png" % n), 256, 160, (shade, shade + 20, 70 + 10 * n))
@@ -780,6 +797,222 @@ def pack_layouts():
     }
 
 
+# --- the world's art (freedink-data, converted) -----------------------------
+
+# The avatar items of the player's layers: the body (parts 4, layer 0) wears
+# the figure; the other layers (part 5, part 3, the weapons) are there, empty,
+# so the figure is complete whatever look a role names.
+BODY_ITEMS = range(1000, 1012)
+EMPTY_ITEMS = list(range(2000, 2012)) + [3000, 3001] + list(range(4011, 4017))
+# Foot animation bases (three facings each: down, right, up) and the
+# freedink-data folder that plays each.
+PLAYER_ACTIONS = [
+    (0, "Dink/idle"), (3, "Dink/walk"), (6, "Dink/idle"), (9, "Dink/sword/hit"), (12, "Dink/hit/normal"),
+    (15, "Dink/hit/normal"), (18, "Dink/hit/normal"), (21, "Dink/Die"), (24, "Dink/Die"), (27, "Dink/idle"),
+]
+FACINGS = (2, 6, 8)  # keypad digits: down, right, up
+
+
+def placed(frames, lift=28):
+    """Frames with their feet (bottom centre, lifted a little) on the origin."""
+    return [(f, -(f[0] // 2), -(f[1] - lift)) for f in frames]
+
+
+def facing_frames(anim, digit):
+    """The frames of one facing, or of the nearest one the art has."""
+    for d in (digit, {2: 3, 6: 3, 8: 9}.get(digit, 3), {2: 1, 6: 9, 8: 7}.get(digit, 1)):
+        if d in anim:
+            return anim[d]
+    return anim[sorted(anim)[0]]
+
+
+def unit_sprite(name, sheet, actions, count):
+    """A unit's sprite: `count` animation slots of three facings; actions
+    maps a base slot to a folder; slots without art replay the idle. A
+    folder met again replays the steps of its first slots."""
+    sprite = cell_writer.Sprite(name, sheet)
+    first = {}
+    for base in range(0, count, 3):
+        folder = actions.get(base, actions[0])
+        if folder in first:
+            for k in range(3):
+                sprite.reuse("a%d" % (base + k), first[folder] + k)
+            continue
+        first[folder] = len(sprite.animations)
+        # A folder, or (folder, animation letter, frames kept: 0 all).
+        path, letter, keep = folder if isinstance(folder, tuple) else (folder, None, 0)
+        anim = dink_art.animation(path, letter=letter)
+        for digit in FACINGS:
+            frames = facing_frames(anim, digit)
+            sprite.animation("a%d" % (base + FACINGS.index(digit)), placed(frames[:keep] if keep else frames))
+    return sprite
+
+
+# The sample world's monsters and NPCs: actor id -> (name, animation slots,
+# {slot base: art}). Monsters play 0 idle, 3 walk, 6 attack, 9 and 12 hit,
+# 15 death; NPCs stand.
+ACTORS = {
+    201: ("Bonca", 18, {0: ("foes/Bonca/Walk", None, 1), 3: "foes/Bonca/Walk", 6: "foes/Bonca/Attack",
+                        9: "foes/Bonca/Attack", 12: "foes/Bonca/Attack", 15: "foes/Bonca/Death"}),
+    202: ("Pillbug", 18, {0: ("foes/Pill", "W", 1), 3: ("foes/Pill", "W", 0), 6: ("foes/Pill", "W", 0),
+                          9: ("foes/Pill", "W", 0), 12: ("foes/Pill", "W", 0), 15: ("foes/Pill", "X", 0)}),
+    301: ("Merchant", 3, {0: ("People/Merchant/Blue", None, 1)}),
+    302: ("Old man", 3, {0: ("People/Oldman", None, 1)}),
+}
+
+
+def item_sprites(item, template):
+    """Both genders' sprites of one item, sharing the template's steps."""
+    sprites = []
+    for gender in (0, 1):
+        s = cell_writer.Sprite("%06d" % (item + gender * 100000), template.sheet)
+        s.parts, s.animations = template.parts, template.animations
+        sprites.append(s)
+    return sprites
+
+
+def write_cell(folder, file_name, images_name, sheet, sprites):
+    os.makedirs(folder, exist_ok=True)
+    write(os.path.join(folder, images_name + ".png"), sheet.png())
+    if file_name.endswith(".bin"):
+        write(os.path.join(folder, file_name), cell_writer.cell_bin(images_name, sheet, sprites))
+    else:
+        write(os.path.join(folder, file_name),
+              cell_writer.cell_xml(images_name, sheet, sprites).encode("utf-8"))
+
+
+def effect(folder, file_name, sprite_name, art, facing=None, scale_lift=0):
+    """A one-animation effect from one freedink-data folder, centred."""
+    sheet = cell_writer.Sheet()
+    sprite = cell_writer.Sprite(sprite_name, sheet)
+    anim = dink_art.animation(art)
+    frames = anim.get(facing) or anim[sorted(anim)[0]]
+    sprite.animation("play", [(f, -(f[0] // 2), -(f[1] // 2) - scale_lift) for f in frames])
+    write_cell(folder, file_name, "effect", sheet, [sprite])
+
+
+def shadow_png(width, height):
+    """A soft dark ellipse, densest at its middle."""
+    rows = []
+    for y in range(height):
+        row = bytearray()
+        for x in range(width):
+            dx = (x + 0.5 - width / 2) / (width / 2)
+            dy = (y + 0.5 - height / 2) / (height / 2)
+            d = dx * dx + dy * dy
+            alpha = 0 if d >= 1 else int(150 * (1 - d) ** 0.7)
+            row += bytes((10, 12, 16, alpha))
+        rows.append(bytes(row))
+    return cell_writer.png_rgba(width, height, rows)
+
+
+def tone_wav(seconds, notes, volume):
+    """A short mono WAV of plain notes (the decoder reads it whatever its
+    name says)."""
+    import io
+    import math
+    import wave
+    rate = 22050
+    out = io.BytesIO()
+    with wave.open(out, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        frames = bytearray()
+        n = int(seconds * rate)
+        for i in range(n):
+            f = notes[(i * len(notes)) // n]
+            fade = min(1.0, (n - i) / (rate * 0.05))
+            frames += struct.pack("<h", int(volume * fade * math.sin(2 * math.pi * f * i / rate)))
+        w.writeframes(bytes(frames))
+    return out.getvalue()
+
+
+def world_art(src, res):
+    """The units, effects and sounds the road into the world loads."""
+    if not dink_art.available():
+        raise RuntimeError("freedink-data is not installed (scripts/install-deps.sh installs it)")
+    body = unit_sprite("body", cell_writer.Sheet(), dict(PLAYER_ACTIONS), 30)
+    empty_sheet = cell_writer.Sheet()
+    empty_sheet.add((1, 1, [b"\0\0\0\0"]))
+    empty = cell_writer.Sprite("empty", empty_sheet)
+    for items, template in ((BODY_ITEMS, body), (EMPTY_ITEMS, empty)):
+        for item in items:
+            folder = os.path.join(src, "z2u", "avatar", "item_%06d" % item, "output")
+            write_cell(folder, "item.bin", "item", template.sheet, item_sprites(item, template))
+    for actor, (_name, slots, actions) in ACTORS.items():
+        sprite = unit_sprite("%06d" % actor, cell_writer.Sheet(), actions, slots)
+        folder = os.path.join(src, "z2u", "actor", "actor_%06d" % actor, "output")
+        write_cell(folder, "actor.bin", "actor", sprite.sheet, [sprite])
+    for gender in (0, 1):
+        effect(os.path.join(src, "atteff", str(gender), "output"), "effect.xml", "unamed_Sprite", "Effects/Stars", 2)
+    effect(os.path.join(res, "load", "output"), "effect.xml", "001005", "Effects/Stars", 3)
+    # The tap marker on the map.
+    effect(os.path.join(src, "z2u", "effect", "pointeffect", "output"), "effect.bin", "pointeffect", "Effects/Circles")
+    effect(os.path.join(res, "load", "jinduxingxing", "output"), "effect.xml", "star", "Effects/Stars", 1)
+    effect(os.path.join(res, "uieffect", "loadingRes"), "maploading.xml", "tiles", "Effects/Magic")
+    write(os.path.join(src, "shadow", "shadow-1.png"), shadow_png(56, 22))
+    # The sound engine reads its files loose from the tree.
+    write(os.path.join(res, "sound", "ogg", "button.mp3"), tone_wav(0.08, [880], 6000))
+    write(os.path.join(res, "sound", "bg", "5000.mp3"), tone_wav(2.0, [262, 330, 392, 330], 2500))
+
+
+# --- the sample map -----------------------------------------------------------
+
+MAP_COLUMNS, MAP_ROWS, CELL = 64, 48, 32
+GRASS, WATER, PATH, STONE = 0, 1, 2, 3
+BLOCKED = 16711680  # a cell no one walks on
+
+
+def map_cells():
+    """Tile of every cell, [row][column]: a meadow crossed by paths, a stone
+    square where they meet, a pond in the corner of the first screen and a
+    lake further out."""
+    cells = [[GRASS] * MAP_COLUMNS for _ in range(MAP_ROWS)]
+    for y in range(MAP_ROWS):
+        cells[y][10] = PATH
+        cells[y][40] = PATH
+    for x in range(MAP_COLUMNS):
+        cells[7][x] = PATH
+        cells[30][x] = PATH
+    for y in range(11, 15):
+        for x in range(16, 20):
+            cells[y][x] = WATER
+    for y in range(16, 26):
+        for x in range(22, 34):
+            if ((x - 27.5) / 6.5) ** 2 + ((y - 20.5) / 5.5) ** 2 <= 1:
+                cells[y][x] = WATER
+    for y in range(27, 34):
+        for x in range(37, 44):
+            cells[y][x] = STONE
+    return cells
+
+
+def scene_xml():
+    cells = map_cells()
+
+    def rows(value):
+        return "".join("{" + "".join("%d," % value(c) for c in row) + "}," for row in cells)
+    # The terrain runs column by column.
+    terrain = ",".join(str(BLOCKED if cells[y][x] == WATER else 0)
+                       for x in range(MAP_COLUMNS) for y in range(MAP_ROWS))
+    clips = "".join('<clip index="%d" x="%d" y="%d" width="32" height="32" data=""/>\n'
+                    % (i, 32 * (i % 2), 32 * (i // 2)) for i in range(4))
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<cell>\n<IMAGE_TYPE>png</IMAGE_TYPE>\n'
+            "<IMAGE_TILE>false</IMAGE_TILE>\n<IMAGE_GROUP>false</IMAGE_GROUP>\n<resource>\n"
+            '<images index="0" name="terrain" output_file="png" output_type="group" all_width="0" '
+            'all_height="0" total_split="0" size="4"><ImageInfo>png24</ImageInfo>\n' + clips + "</images>\n"
+            '<map index="0" name="meadow" images_name="terrain" xcount="%d" ycount="%d" cellw="%d" cellh="%d" '
+            'layer_count="1" cd_part_count="0"><layer index="0" tile_matrix="%s" flip_matrix="%s" '
+            'flag_matrix="%s"/>\n</map>\n</resource>\n<level>\n'
+            '<world index="0" name="000001" grid_x_count="%d" grid_y_count="%d" grid_w="%d" grid_h="%d" '
+            'width="%d" height="%d" data="" terrain="%s">\n'
+            '<unit_map index="0" map_name="meadow" id="meadow" x="0" y="0" priority="0" images="terrain" data=""/>\n'
+            "</world>\n</level>\n</cell>\n"
+            % (MAP_COLUMNS, MAP_ROWS, CELL, CELL, rows(lambda c: c), rows(lambda c: 0), rows(lambda c: 0),
+               MAP_COLUMNS, MAP_ROWS, CELL, CELL, MAP_COLUMNS * CELL, MAP_ROWS * CELL, terrain))
+
+
 # --- the tree ---------------------------------------------------------------
 
 
@@ -793,6 +1026,10 @@ def build(res, pack_source):
         write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     merge_table(os.path.join(pack_source, "txt", "warning.txt"), account_texts())
     pack_pictures(pack_source)
+    world_art(pack_source, res)
+    # The small map under tools/content/ stays a fixture of the world's unit
+    # tests; the pack carries the full one.
+    write(os.path.join(pack_source, "z2u", "scene", "scene_000001", "output", "scene.xml"), scene_xml().encode("utf-8"))
     loose_pictures(res)
     # res://ui_messageBox.gui.xml: layouts live under ui_edit/ of their root.
     write(os.path.join(res, "ui_edit", "ui_messageBox.gui.xml"), message_box().encode("utf-8"))

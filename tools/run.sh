@@ -5,7 +5,8 @@
 # with the world of tools/standin/world.py, the stand-in account service of
 # the same world (QV_ACCOUNT_PORT, default 18702, the address res/system.ini
 # names) and the stand-in download service (QV_DOWNLOAD_PORT, default 18703)
-# serving the sample pack as the update tree of tools/make_updates.py, runs
+# serving the sample pack as the update tree of tools/make_updates.py, at
+# QV_DOWNLOAD_RATE KB/s when set (to watch the download scene), runs
 # the client, and stops them when it exits, however it ends. A port that is
 # taken stops the run with a clear error.
 set -u
@@ -80,7 +81,7 @@ if ! python3 "$HERE/make_updates.py" "$RES" "$work/updates"; then
   exit 1
 fi
 python3 "$STANDIN/download_service.py" --root "$work/updates" --port "$DOWNLOAD_PORT" \
-  --log "$work/download.log" >"$work/download.out" 2>"$work/download.err" &
+  --log "$work/download.log" --rate "${QV_DOWNLOAD_RATE:-0}" >"$work/download.out" 2>"$work/download.err" &
 pids+=("$!")
 wait_ready "download service (port $DOWNLOAD_PORT)" "$!" "$work/download.out" "$work/download.err"
 

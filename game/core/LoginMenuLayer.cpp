@@ -203,6 +203,12 @@ void LoginMenuLayer::onComponentClicked(const std::string& name, qv_uiedit::UECo
             showAccountInput();
         }
     } else if (name == "button4") {
+        // Without the tutorial's own content the loading scene would end
+        // on an empty map: say so and stay on the menu.
+        if (!qv::fileExists(kTutorialConfig)) {
+            notice(kTutorialUnavailableText);
+            return;
+        }
         if (g_userData != nullptr) {
             g_userData->tutorialTried = 1;
             g_userData->setSingleMode(1);

@@ -26,6 +26,9 @@ public:
     static constexpr const char* kLayout = "denglu_ui/ui_denglu.gui.xml";
     static constexpr const char* kAgreementLayout = "denglu_ui/ui_yonghuxieyi.gui.xml";
     static constexpr const char* kLogoFile = "maininterface/logo.xml";
+    // The tutorial's start: "Tutorial" plays only when the tree holds it.
+    static constexpr const char* kTutorialConfig = "new_player/singleconfig.xml";
+    static constexpr int kTutorialUnavailableText = 900;
     static constexpr int kZAgreementWindow = 100;
 
     // Null when the menu layout cannot be loaded.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,6 +58,8 @@
 #include "game/ui/UIScrollViewExt.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/SpriteExt1.h"
+#include "game/world/Unit.h"
 #include "game/world/User.h"
 #include "engine/base/SGArray.h"
 #include "tests/game/core/app/AppTestSupport.h"
@@ -231,13 +234,13 @@ protected:
         const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
         return sg2d::SGPoint((world.x - o.x) / (e.x - o.x), (world.y - o.y) / (e.y - o.y));
     }
-    void logIn() {
+    void logIn(const std::string& account = kAccount, const std::string& password = kPassword) {
         // A newcomer starts on the login menu: its "Log in" opens the entries.
         if (shown(LoginScene::kTagLoginMenu)) tap("button3");
         tap("input1");
-        type(kAccount);
+        type(account);
         tap("input2");
-        type(kPassword);
+        type(password);
         tap("button3");
     }
     void tap(const std::string& name) {
@@ -629,6 +632,291 @@ TEST_F(LoginRunTest, AWholeSessionAtTheDefaultLevelIsAShortLog) {
                               "pthread"}) {
         EXPECT_EQ(log.find(trace), std::string::npos) << trace << " at the default level:\n" << log;
     }
+}
+
+// The sample accounts behave as a service's: a wrong password is refused
+// with the service's own text, on either login road, and the client stays
+// on the login screen.
+class WrongPasswordRunTest : public LoginRunTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WrongPasswordRunTest, IsRefusedWithTheServicesText) {
+    const int loginType = GetParam();
+    startWorld();
+    const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
+    qvtest::AccountStandin account(
+        commandOutput("python3 " + quoted(tool) + " --account --game-port " + std::to_string(login->port())));
+    ASSERT_TRUE(account.ok());
+    pointAt(loginType == 0 ? account.port() : login->port(), loginType);
+    startClient();
+    logIn(kAccount, "notmine1");
+    ASSERT_TRUE(runUntil([&] { return noticeText() == "The account or the password is wrong."; }))
+        << "the refusal: " << noticeText();
+    frames(30);
+    EXPECT_FALSE(shown(LoginScene::kTagRecommended));
+    EXPECT_FALSE(shown(LoginScene::kTagServerList));
+    EXPECT_EQ(quorvel::g_loginInfo->sign, "") << "nothing of a login was kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRoads, WrongPasswordRunTest, ::testing::Values(0, 1));
+
+// The account without roles lands on role creation; the role made there
+// enters the world at once.
+TEST_F(LoginRunTest, TheAccountWithoutRolesCreatesOneThatEntersTheWorld) {
+    startWorld();
+    pointAt(login->port(), 1);
+    startClient();
+    logIn("newcomer", "secret3");
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << "the server list: " << noticeText();
+    frames(2);
+    tap("fuwuqi");
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleCreation); }))
+        << "role creation: " << noticeText();
+    frames(5);
+    screenshot("creation.png");
+    tap("kuang");
+    type("Wren");
+    frames(5);
+    tap("button1");
+    ASSERT_TRUE(runUntil([] { return quorvel::GameScene::getInstance() != nullptr &&
+                                     quorvel::GameScene::getInstance()->getGameWorld() != nullptr; },
+                         1200))
+        << "the game scene: " << noticeText();
+    EXPECT_EQ(quorvel::g_loginInfo->roleId, 1101u) << "the new role's id entered";
+}
+
+// "Tutorial" leaves the newcomer on the menu with a word, until the tree
+// holds the tutorial.
+TEST_F(LoginRunTest, TutorialSaysItIsNotAvailable) {
+    startWorld();
+    pointAt(login->port(), 1);
+    startClient();
+    ASSERT_TRUE(shown(LoginScene::kTagLoginMenu));
+    tap("button4");
+    frames(10);
+    EXPECT_EQ(noticeText(), "The tutorial is not available yet.");
+    EXPECT_NE(loginScene(), nullptr);
+    EXPECT_TRUE(shown(LoginScene::kTagLoginMenu));
+}
+
+// The names of the resources a log says failed to load, one each, in the
+// order first met.
+std::vector<std::string> failedLoads(const std::string& log) {
+    static const char* const kMarks[] = {"initCellResourceBIN failed]: ", "initCellResourceXML failed]: ",
+                                         "SGTextureCache: cannot load ",   "SGTexture2D: cannot read picture file ",
+                                         "SGTexture2D: cannot decode picture file ", "sgaudio: cannot decode ",
+                                         "no layout ",                     "[Not Find]: "};
+    std::vector<std::string> names;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        for (const char* mark : kMarks) {
+            const size_t at = line.find(mark);
+            if (at == std::string::npos) continue;
+            std::string name = line.substr(at + std::strlen(mark));
+            name = name.substr(0, name.find_first_of("] \r"));
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        }
+    }
+    return names;
+}
+
+class ResourceCoverageRunTest : public LoginRunTest {
+protected:
+    // The newcomer's road from the first start to a few seconds in the
+    // world; the failed loads of its log.
+    std::vector<std::string> failedLoadsOnTheRoad() {
+        startWorld();
+        const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
+        qvtest::AccountStandin account(
+            commandOutput("python3 " + quoted(tool) + " --account --game-port " + std::to_string(login->port())));
+        EXPECT_TRUE(account.ok());
+        pointAt(account.port(), 0);
+        testing::internal::CaptureStdout();
+        startClient();
+        logIn();
+        bool inWorld = runUntil([&] { return shown(LoginScene::kTagRecommended); });
+        sg2d::SGNode* single =
+            inWorld ? findNamed(loginScene()->getChildByTag(LoginScene::kTagRecommended), "nk5") : nullptr;
+        auto* enter = dynamic_cast<qv_uiedit::UEComponent*>(findNamed(single, "fuwuqi"));
+        if (enter != nullptr) tap(enter);
+        inWorld = enter != nullptr && runUntil([&] { return shown(LoginScene::kTagRoleSelect); });
+        if (inWorld) {
+            frames(3);
+            tap("jinruyouxi");
+            inWorld = runUntil([] { return quorvel::GameScene::getInstance() != nullptr &&
+                                           quorvel::GameScene::getInstance()->getGameWorld() != nullptr; },
+                               1200);
+            frames(60);
+            // A tap on the ground shows the tap marker and sets the character off.
+            const sg2d::SGPoint at = quorvel::GameScene::getInstance()->getGameWorld()->getUser()->getPosition();
+            int ids[] = {1};
+            float xs[] = {at.x + 64};
+            float ys[] = {at.y};
+            sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+            view.handleTouchesBegin(1, ids, xs, ys);
+            frames(1);
+            view.handleTouchesEnd(1, ids, xs, ys);
+            frames(60);
+        }
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(inWorld) << "the road reached the world: " << noticeText();
+        return failedLoads(log);
+    }
+
+};
+
+// Everything the client asks for on the road to the world is in the tree.
+TEST_F(ResourceCoverageRunTest, TheRoadToTheWorldLoadsEveryResource) {
+    const std::vector<std::string> failed = failedLoadsOnTheRoad();
+    std::string list;
+    for (const std::string& name : failed) list += "\n  " + name;
+    EXPECT_TRUE(failed.empty()) << failed.size() << " resources failed to load:" << list;
+}
+
+// A file taken out of the tree is named by the same check.
+TEST_F(ResourceCoverageRunTest, AMissingFileIsNamed) {
+    ASSERT_TRUE(fs::remove(roots->res("load/output/effect.xml")));
+    const std::vector<std::string> failed = failedLoadsOnTheRoad();
+    EXPECT_EQ(failed, std::vector<std::string>{"res://load/output/effect.xml"});
+}
+
+// A box of the last frame, bottom-left corner (x, y) in view pixels with y
+// down, as RGBA rows.
+std::vector<sg2dtest::RGBA> pixelsOf(int x, int y, int w, int h) {
+    std::vector<sg2dtest::RGBA> out;
+    for (int j = 0; j < h; ++j) {
+        for (int i = 0; i < w; ++i) out.push_back(sg2dtest::readPixel(x + i, kHeight - 1 - (y - j)));
+    }
+    return out;
+}
+
+// Pixels of a box that are not the meadow's grass: the figure drawn there.
+int figurePixels(const std::vector<sg2dtest::RGBA>& box) {
+    int n = 0;
+    for (const sg2dtest::RGBA& c : box) n += !(c.g > c.r + 40 && c.g > c.b + 40) ? 1 : 0;
+    return n;
+}
+
+// The player's character stands on the sample map with its figure; a tap
+// on a cell shows the tap marker, the character walks there with its walk
+// frames (other pixels than its standing ones) and stops on the cell.
+TEST_F(LoginRunTest, TheCharacterWalksToATappedCellWithItsWalkFrames) {
+    startWorld();
+    pointAt(login->port(), 1);
+    startClient();
+    logIn();
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << noticeText();
+    frames(2);
+    tap("fuwuqi");
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << noticeText();
+    frames(3);
+    tap("jinruyouxi");
+    ASSERT_TRUE(runUntil([] { return quorvel::GameScene::getInstance() != nullptr &&
+                                     quorvel::GameScene::getInstance()->getGameWorld() != nullptr; },
+                         1200))
+        << noticeText();
+    frames(30);
+    quorvel::User* user = quorvel::GameScene::getInstance()->getGameWorld()->getUser();
+    ASSERT_NE(user, nullptr);
+    ASSERT_TRUE(user->isAvatarReady()) << "every layer of the figure loaded";
+    const sg2d::SGPoint start = user->getPosition();
+    // The camera has not moved from the map's corner: map pixels are view pixels.
+    bindFrame();
+    const std::vector<sg2dtest::RGBA> standing =
+        pixelsOf(int(start.x) - 30, int(start.y) + 10, 60, 100);
+    EXPECT_GT(figurePixels(standing), 400) << "the standing figure is drawn at the character's cell";
+    screenshot("walk-before.png");
+
+    // Three cells to the right, on the same row.
+    const sg2d::SGPoint goal(start.x + 3 * 32, start.y);
+    int ids[] = {1};
+    float xs[] = {goal.x};
+    float ys[] = {goal.y};
+    sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+    view.handleTouchesBegin(1, ids, xs, ys);
+    frames(1);
+    view.handleTouchesEnd(1, ids, xs, ys);
+    frames(2);
+    bindFrame();
+    EXPECT_GT(figurePixels(pixelsOf(int(goal.x) - 24, int(goal.y) + 24, 48, 48)), 40)
+        << "the tap marker shows on the tapped cell";
+    ASSERT_TRUE(runUntil([&] { return user->getPosition().x > start.x + 20; }, 120)) << "the character set off";
+    bindFrame();
+    const sg2d::SGPoint now = user->getPosition();
+    const std::vector<sg2dtest::RGBA> walking = pixelsOf(int(now.x) - 30, int(now.y) + 10, 60, 100);
+    screenshot("walk-during.png");
+    EXPECT_GT(figurePixels(walking), 400) << "the figure walks with the character";
+    int differing = 0;
+    for (size_t i = 0; i < standing.size(); ++i) differing += sg2dtest::nearColor(standing[i], walking[i], 8) ? 0 : 1;
+    EXPECT_GT(differing, 200) << "a walk frame is not the standing frame";
+
+    // It stops once within a tick's walk of the point.
+    ASSERT_TRUE(runUntil([&] { return std::fabs(user->getPosition().x - goal.x) < 8.0f; }, 600))
+        << "the character reached the tapped cell: " << user->getPosition().x;
+    EXPECT_NEAR(user->getPosition().y, start.y, 1.0f);
+    frames(30);
+    EXPECT_NEAR(user->getPosition().x, goal.x, 8.0f) << "and stays there";
+    bindFrame();
+    EXPECT_GT(figurePixels(pixelsOf(int(goal.x) - 30, int(goal.y) + 10, 60, 100)), 400);
+    EXPECT_LT(figurePixels(pixelsOf(int(start.x) - 30, int(start.y) + 10, 60, 100)), 100)
+        << "nothing is left where it stood";
+    screenshot("walk-after.png");
+}
+
+// The sample map is peopled: the stand-in world's two NPCs stand at their
+// places with their pictures, monsters of two kinds wander, and another
+// player walks his route.
+TEST_F(LoginRunTest, TheSampleMapHoldsNpcsMonstersAndAnotherPlayerThatMove) {
+    startWorld();
+    pointAt(login->port(), 1);
+    startClient();
+    logIn();
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << noticeText();
+    frames(2);
+    tap("fuwuqi");
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << noticeText();
+    frames(3);
+    tap("jinruyouxi");
+    ASSERT_TRUE(runUntil([] { return quorvel::GameScene::getInstance() != nullptr &&
+                                     quorvel::GameScene::getInstance()->getGameWorld() != nullptr; },
+                         1200))
+        << noticeText();
+    quorvel::GameWorld* world = quorvel::GameScene::getInstance()->getGameWorld();
+    struct Kind {
+        int templateId;
+        const char* what;
+    };
+    const Kind kinds[] = {{5001, "the merchant"}, {5002, "the storyteller"}, {6001, "a Bonca"}, {6002, "a Pillbug"}};
+    ASSERT_TRUE(runUntil([&] {
+        for (const Kind& k : kinds) {
+            if (world->findNearestByTemplate(k.templateId) == nullptr) return false;
+        }
+        return world->findUnitById(2001) != nullptr;
+    }, 300)) << "every unit of the sample map arrived";
+    frames(10);
+    for (const Kind& k : kinds) {
+        quorvel::Unit* u = world->findNearestByTemplate(k.templateId);
+        ASSERT_NE(u, nullptr) << k.what;
+        EXPECT_NE(u->getPicture(), nullptr) << k.what << " has its picture";
+        EXPECT_NE(u->getPicture() != nullptr ? u->getPicture()->getCellSprite() : nullptr, nullptr)
+            << k.what << "'s picture loaded";
+    }
+    screenshot("units.png");
+    quorvel::Unit* monster = world->findNearestByTemplate(6001);
+    quorvel::Unit* walker = world->findUnitById(2001);
+    const sg2d::SGPoint monsterAt = monster->getPosition();
+    const sg2d::SGPoint walkerAt = walker->getPosition();
+    const sg2d::SGPoint npcAt = world->findNearestByTemplate(5001)->getPosition();
+    // The world moves them every few seconds of real time.
+    EXPECT_TRUE(runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return monster->getPosition().x != monsterAt.x || monster->getPosition().y != monsterAt.y;
+    }, 1000)) << "the monster wandered";
+    EXPECT_TRUE(runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return walker->getPosition().x != walkerAt.x || walker->getPosition().y != walkerAt.y;
+    }, 1000)) << "the other player walked on";
+    EXPECT_EQ(world->findNearestByTemplate(5001)->getPosition().x, npcAt.x) << "the NPC stays at its place";
+    screenshot("units-later.png");
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ It listens on a port the kernel chooses and prints one line
 The login (type 2) and server list (type 101) replies name that game
 server in "srvlist" and in "recom" (recommended entries carry a 16th
 field, 1 = shown).
+With "accounts": {"name": "password"} in the script the login (type 2) of
+an account not there, or with another password, is answered with status 0
+and the script's "refusal" text; a registration (type 1) adds the account
+for the run (status 0 and the "taken" text when the name is in use).
 An action ("do", default "reply"):
   reply     status (1), message ("ok"), elements {name: text} added or
             replacing the defaults of the type, raw (a body as given)
@@ -150,6 +154,8 @@ class State:
         self.lock = threading.Lock()
         self.requests = []
         self.script = script
+        # Registration adds to it for the run.
+        self.accounts = dict(script.get("accounts", {}))
 
     def game_server_entry(self):
         host = self.script.get("game_host", "127.0.0.1")
@@ -227,6 +233,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if self.path == "/__standin/script":
             with STATE.lock:
                 STATE.script = json.loads(body.decode() or "{}")
+                STATE.accounts = dict(STATE.script.get("accounts", {}))
             self.send_plain(200, b"ok")
             return
         self.serve(body)
@@ -255,9 +262,28 @@ class Handler(http.server.BaseHTTPRequestHandler):
             STATE.requests.append(record)
             script = STATE.script
         action = (script.get("paths", {}).get(self.path)
+                  or self.account_refusal(script, op_type, params, decrypted)
                   or script.get("types", {}).get(op_type)
                   or script.get("default") or {"do": "reply"})
         self.act(action, op_type, params)
+
+    def account_refusal(self, script, op_type, params, decrypted):
+        """A refusal from the accounts table, or None to go on; a
+        registration it accepts joins the table."""
+        if "accounts" not in script or op_type not in ("1", "2"):
+            return None
+        name = dict(params).get("username", "")
+        password = decrypted.get("password")
+        with STATE.lock:
+            known = STATE.accounts.get(name)
+            if op_type == "1":
+                if known is not None or password is None:
+                    return {"do": "reply", "status": 0, "message": script.get("taken", "taken")}
+                STATE.accounts[name] = password
+                return None
+        if known is None or password != known:
+            return {"do": "reply", "status": 0, "message": script.get("refusal", "refused")}
+        return None
 
     def act(self, action, op_type, params):
         kind = action.get("do", "reply")

@@ -14,12 +14,17 @@ Per-path behaviour comes from a JSON file (--rules), re-read on each request:
    "/z": {"ignore_range": true}}         # always 200 with the whole file
 A rule with "times": n applies to the first n requests of that path only.
 
+With --rate KB/s every body goes out at that pace at most (1 KB = 1024
+bytes), so the download scene can be watched; 0, the default, is as fast as
+the link goes.
+
 It listens on --port (default: a port the kernel chooses) and prints
 "READY <port>".
 """
 import argparse
 import http.server
 import json
+import math
 import os
 import socketserver
 import sys
@@ -114,9 +119,36 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(body[: int(rule["pause"])])
             self.wfile.flush()
             time.sleep(float(rule.get("pause_s", 2)))
-            self.wfile.write(body[int(rule["pause"]):])
+            send_paced(self.wfile, body[int(rule["pause"]):], ARGS.rate * 1024)
             return
-        self.wfile.write(body)
+        send_paced(self.wfile, body, ARGS.rate * 1024)
+
+
+def send_paced(out, body, bytes_per_second):
+    """Writes the body in slices of a tenth of a second at the given rate."""
+    if bytes_per_second <= 0:
+        out.write(body)
+        return
+    slice_size = max(1, int(bytes_per_second / 10))
+    start = time.monotonic()
+    sent = 0
+    while sent < len(body):
+        out.write(body[sent:sent + slice_size])
+        out.flush()
+        sent += slice_size
+        ahead = sent / bytes_per_second - (time.monotonic() - start)
+        if ahead > 0:
+            time.sleep(ahead)
+
+
+def rate(text):
+    try:
+        value = float(text)
+    except ValueError:
+        value = -1.0
+    if not (value >= 0 and math.isfinite(value)):
+        raise argparse.ArgumentTypeError("the rate is KB/s, 0 or more: %r" % text)
+    return value
 
 
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
@@ -131,6 +163,7 @@ def main():
     parser.add_argument("--log", default="")
     parser.add_argument("--rules", default="")
     parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--rate", type=rate, default=0, help="KB/s at most (0: no limit)")
     ARGS = parser.parse_args()
     try:
         server = Server(("127.0.0.1", ARGS.port), Handler)

@@ -41,6 +41,24 @@ World script: tools/standin/world.json (--script-file) answers entering the
 game (0x2006) with 0x2007, the role information 0x2101 and the entry 0x9001
 to the sample map z2u/scene/scene_000001 of the sample pack.
 
+Loops (optional, "loops" in the script): [{"after": "0x2006", "period_ms":
+1000, "steps": [[actions], [actions], ...]}]: once the connection has sent a
+packet of type "after" (its replies sent first), every period the next step's
+actions are run, from the first again after the last, until it closes. The
+sample world walks its units this way.
+
+Accounts (optional, "accounts" in the script):
+  {"table": {"name": {"password": "pw", "replies": {"0x2002": [actions]}}},
+   "refusal": text, "taken": text, "new_account": {"replies": {...}}}
+The socket login 0x1002 (u8 kind, account, u32, password, ...) of an account
+not in the table or with another password is refused with flag 1, u8 0 and
+the refusal text; the registration 0x1004 (account, password, ...) adds the
+account for the run, with the replies of "new_account", or is refused with
+the "taken" text when the name is in use. The server login 0x200e (account,
+ticket) names the connection's account: an account the table does not hold
+(one another service let in) is treated as a new one. A connection's
+account answers with its own "replies" before the script's.
+
 Control connection (text lines, on the control port):
   FRAMES -> "FRAME <conn> <kind> <type> <hex>"... then "END"
   WAIT <n> <ms> -> "OK <count>" or "TIMEOUT <count>"
@@ -74,6 +92,23 @@ def request_string(request, offset):
         return b""
     (n,) = struct.unpack_from("<H", request, start)
     return request[start + 2:start + 2 + n]
+
+
+def request_strings(request, offset, skips):
+    """Protocol strings of a client packet's body from `offset`: `skips`
+    lists, per string, the bytes to pass over before it. None when short."""
+    out = []
+    at = 12 + int(offset)
+    for skip in skips:
+        at += skip
+        if at + 2 > len(request):
+            return None
+        (n,) = struct.unpack_from("<H", request, at)
+        if at + 2 + n > len(request):
+            return None
+        out.append(request[at + 2:at + 2 + n].decode("utf-8", "replace"))
+        at += 2 + n + 1
+    return out
 
 
 def encode_body(body, request=None):
@@ -134,6 +169,7 @@ class Connection:
         self.index = index
         self.lock = threading.Lock()
         self.closed = False
+        self.account = None
 
     def send(self, data):
         with self.lock:
@@ -240,22 +276,48 @@ class Connection:
             frame = head + rest
             msg_type = struct.unpack_from("<H", frame, 4)[0]
             self.server.record(self.index, "packet", msg_type, frame)
-            replies = script.get("replies", {})
-            actions = None
-            for key, value in replies.items():
-                if as_int(key) == msg_type:
-                    actions = value
-                    break
+            actions = self.server.accounts_answer(self, msg_type, frame)
+            if actions is None:
+                actions = find_reply(self.server.account_replies(self.account), msg_type)
+            if actions is None:
+                actions = find_reply(script.get("replies", {}), msg_type)
             if actions is None:
                 actions = script.get("default", [])
             for action in actions:
                 self.act(action, msg_type, frame)
+            for loop in script.get("loops", []):
+                if as_int(loop.get("after")) == msg_type:
+                    threading.Thread(target=self.run_loop, args=(loop,), daemon=True).start()
         self.close()
+
+    def run_loop(self, loop):
+        steps = loop.get("steps", [])
+        period = max(10, as_int(loop.get("period_ms"), 1000)) / 1000.0
+        n = 0
+        while steps and not self.closed and not self.server.stopping:
+            time.sleep(period)
+            for action in steps[n % len(steps)]:
+                self.act(action)
+            n += 1
+
+
+def find_reply(replies, msg_type):
+    for key, value in replies.items():
+        if as_int(key) == msg_type:
+            return value
+    return None
+
+
+LOGIN, REGISTER, SERVER_LOGIN = 0x1002, 0x1004, 0x200E
 
 
 class Server:
     def __init__(self, script, port=0):
         self.script = script
+        accounts = script.get("accounts") or {}
+        # Registration adds to it for the run: a copy, the script stays as given.
+        self.accounts = {name: dict(entry) for name, entry in accounts.get("table", {}).items()}
+        self.accounts_on = "accounts" in script
         self.frames = []
         self.cond = threading.Condition()
         self.connections = []
@@ -269,6 +331,50 @@ class Server:
         self.control = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         self.control.bind(("127.0.0.1", 0))
         self.control.listen(4)
+
+    def account_replies(self, account):
+        if not self.accounts_on or account is None:
+            return {}
+        with self.cond:
+            entry = self.accounts.get(account)
+        if entry is None:
+            entry = self.script["accounts"].get("new_account", {})
+        return entry.get("replies", {})
+
+    def accounts_answer(self, conn, msg_type, frame):
+        """The table's own answer to a login or a registration, or None to
+        go on with the script; names the connection's account."""
+        if not self.accounts_on:
+            return None
+        settings = self.script["accounts"]
+        if msg_type == SERVER_LOGIN:
+            names = request_strings(frame, 0, [0])
+            conn.account = names[0] if names else None
+            return None
+        if msg_type == LOGIN:
+            fields = request_strings(frame, 0, [1, 4])
+            with self.cond:
+                entry = self.accounts.get(fields[0]) if fields else None
+            if entry is None or entry.get("password") != fields[1]:
+                return [{"do": "success", "flag": 1, "type": LOGIN + 1,
+                         "body": [{"u8": 0}, {"str": settings.get("refusal", "Wrong account or password.")}]}]
+            conn.account = fields[0]
+            return None
+        if msg_type == REGISTER:
+            fields = request_strings(frame, 0, [0, 0])
+            if not fields:
+                return [{"do": "failure", "type": REGISTER + 1, "text": "Malformed registration."}]
+            with self.cond:
+                taken = fields[0] in self.accounts
+                if not taken:
+                    entry = dict(settings.get("new_account", {}))
+                    entry["password"] = fields[1]
+                    self.accounts[fields[0]] = entry
+            if taken:
+                return [{"do": "failure", "type": REGISTER + 1,
+                         "text": settings.get("taken", "The account name is taken.")}]
+            return None
+        return None
 
     def record(self, conn, kind, msg_type, data):
         with self.cond:
@@ -427,6 +533,29 @@ def check_script(script):
             raise ValueError("replies[%s] is a list of actions" % key)
         for i, action in enumerate(actions):
             check_action("replies[%s][%d]" % (key, i), action)
+    loops = script.get("loops", [])
+    if not isinstance(loops, list):
+        raise ValueError("loops is a list")
+    for i, loop in enumerate(loops):
+        if not isinstance(loop, dict) or not isinstance(loop.get("steps", []), list):
+            raise ValueError("loops[%d] is an object with a list of steps" % i)
+        try:
+            as_int(loop.get("after")), as_int(loop.get("period_ms"))
+        except (TypeError, ValueError):
+            raise ValueError("loops[%d]: after and period_ms are numbers" % i)
+        for j, step in enumerate(loop.get("steps", [])):
+            for k, action in enumerate(step if isinstance(step, list) else [None]):
+                check_action("loops[%d] steps[%d][%d]" % (i, j, k), action)
+    accounts = script.get("accounts", {})
+    if not isinstance(accounts, dict) or not isinstance(accounts.get("table", {}), dict):
+        raise ValueError("accounts is an object whose table maps names to entries")
+    entries = list(accounts.get("table", {}).items()) + [("new_account", accounts.get("new_account", {}))]
+    for name, entry in entries:
+        if not isinstance(entry, dict) or not isinstance(entry.get("replies", {}), dict):
+            raise ValueError("accounts: %r is an object with replies" % name)
+        for key, actions in entry.get("replies", {}).items():
+            for i, action in enumerate(actions if isinstance(actions, list) else [None]):
+                check_action("accounts %s replies[%s][%d]" % (name, key, i), action)
     try:
         as_int(script.get("rcvbuf"))
     except (TypeError, ValueError):

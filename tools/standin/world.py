@@ -4,8 +4,10 @@
   world.py --game-port N            prints the script for game_server.py
   world.py --account --game-port N  prints the script for account_service.py
 
-The world: any account the client lets through logs in (the login reply
-echoes the account it was sent); one area with three servers, the first
+The world: the sample accounts of ACCOUNTS log in with their passwords; any
+other account or a wrong password is refused with the service's text; an
+account registered during the run is added for the run and starts without
+roles, as "newcomer" does, so role creation shows; one area with three servers, the first
 smooth and recommended, the second crowded, the third in maintenance; the
 chosen server is this same listener (host 127.0.0.1, port N); every
 account has the same two roles; creating or deleting a role is accepted;
@@ -24,8 +26,12 @@ Requests and replies (see game_server.py for the framing):
   0x1006 choose server    -> 0x1007: "", u32 0, host, u16 port, ticket, u32 0, u32 0
   0x1048 server by number -> 0x1049: the same as 0x1007
   0x200e server login     -> 0x200f
-  0x2002 role list        -> 0x2003: u16 count, the roles
-  0x2000 create role      -> 0x2001
+  0x2002 role list        -> 0x2003: u16 count, the roles (none for
+                             "newcomer" and accounts registered in the run)
+  0x2000 create role      -> 0x2001: u32 the new role's id
+  0x2026 check a role name -> 0x2027 (accepted, no body)
+  0xd050 random role name -> 0xd051: a name
+  0xd064 suggested race   -> 0xd065: u32 race 1
   0x2004 delete role      -> 0x2005
   0x2006 enter game       -> world.json's answer: 0x2007, 0x2101, 0x9001
   0x2029 leave the queue  -> 0x202a
@@ -50,6 +56,17 @@ SERVERS = [
     (2, 2, "Harbour", 0, 2),
     (3, 0, "Forge", 0, 3),
 ]
+# (account, password, has roles): the sample accounts the README lists.
+ACCOUNTS = [
+    ("sample1", "secret1", True),
+    ("sample2", "secret2", True),
+    ("newcomer", "secret3", False),
+]
+REFUSAL = "The account or the password is wrong."
+TAKEN = "That account name is taken."
+
+NEW_ROLE_ID = 1101
+
 # (role id, race, profession, gender, level, name, info)
 ROLES = [
     (1001, 1, 1, 0, 12, "Aster", "Meadow"),
@@ -74,9 +91,96 @@ def role_entry(role):
 
 def entry_replies():
     # Entering the game is world.json's: the role information and the entry
-    # to the sample map that the sample pack carries.
+    # to the sample map that the sample pack carries; then the units there.
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "world.json"), encoding="utf-8") as f:
-        return json.load(f)["replies"]["0x2006"]
+        return json.load(f)["replies"]["0x2006"] + unit_replies()
+
+
+# The units of the sample map. Actor ids are the pictures the sample pack
+# carries (tools/make_content.py ACTORS).
+NPCS = [
+    # (unit number, template id, actor id, name, second text, cell x, cell y, facing)
+    (1, 5001, 301, "Merchant Hale", "Goods", 14, 5, 2),
+    (2, 5002, 302, "Old Tamsin", "Stories", 8, 11, 2),
+]
+MONSTER_KINDS = [
+    # (template id, kind byte, name, actor id, level, hit points, speed)
+    (6001, 1, "Bonca", 201, 3, 120, 40),
+    (6002, 1, "Pillbug", 202, 1, 60, 30),
+]
+MONSTERS = [
+    # (unit number, template id, home cell, the cell it wanders to)
+    (11, 6001, (22, 4), (26, 5)),
+    (12, 6001, (24, 10), (21, 12)),
+    (13, 6002, (5, 16), (9, 18)),
+    (14, 6002, (14, 19), (12, 16)),
+]
+WALKER = (21, 2001, "Rowan", [(336, 240), (720, 240), (720, 592), (336, 592)], 100)
+UNIT_NPC, UNIT_MONSTER, UNIT_PLAYER = 0, 1, 3
+WALK = 1  # the action kind of a move
+
+
+def unit_id(number, kind):
+    """Eight bytes: the number little-endian, the unit's type in byte 7."""
+    return {"hex": number.to_bytes(7, "little").hex() + "%02x" % kind}
+
+
+def unit_replies():
+    out = []
+    for _n, template, actor, name, second, _x, _y, _d in NPCS:
+        out.append({"do": "success", "type": "0x9002", "body": [
+            {"u32": template}, {"u16": actor}, {"u16": 0}, {"u16": 10}, {"str": name}, {"str": second}, {"u8": 0}]})
+    for template, kind, name, actor, _level, _hp, _speed in MONSTER_KINDS:
+        out.append({"do": "success", "type": "0x9003", "body": [
+            {"u32": template}, {"u16": 0}, {"u8": kind}, {"str": name}, {"u16": actor}, {"u16": 0}, {"u16": 10},
+            {"str": ""}, {"u8": 0}, {"u32": 0}, {"u8": 0}, {"u16": 0}]})
+    number, role, name, route, speed = WALKER
+    out.append({"do": "success", "type": "0x900e", "body": [
+        {"u32": role}, {"str": name}, {"u8": 1}, {"u8": 2}, {"u8": 0}, {"u8": 0}, {"u8": 0}, {"str": ""}]})
+    for n, template, _actor, _name, _second, x, y, d in NPCS:
+        out.append({"do": "success", "type": "0x9006", "body": [
+            unit_id(n, UNIT_NPC), {"u16": x}, {"u16": y}, {"u8": d}, {"u32": template}, {"u8": 1}]})
+    kinds = {k[0]: k for k in MONSTER_KINDS}
+    for n, template, (x, y), _to in MONSTERS:
+        _t, _k, _name, _actor, level, hp, _speed = kinds[template]
+        out.append({"do": "success", "type": "0x9006", "body": [
+            unit_id(n, UNIT_MONSTER), {"u16": x}, {"u16": y}, {"u8": 2}, {"u32": template}, {"u8": level},
+            {"u16": 0}, {"u32": hp}, {"u32": hp}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u8": 0}, {"u8": 0}]})
+    x, y = route[0]
+    out.append({"do": "success", "type": "0x9006", "body": [
+        unit_id(number, UNIT_PLAYER), {"u16": x}, {"u16": y}, {"u8": 3}, {"u32": role}, {"u8": 10}, {"u16": 0},
+        {"u32": 500}, {"u32": 500}, {"u32": 100}, {"u32": 100}, {"u16": 0}, {"u8": 1}, {"u16": 1000}, {"u8": 0}]})
+    return out
+
+
+def move(number, kind, x, y, direction, speed):
+    return {"do": "success", "type": "0x9101", "flag": WALK, "body": [
+        {"u16": x}, {"u16": y}, {"u8": direction}, {"u16": speed}, unit_id(number, kind)]}
+
+
+def facing(dx, dy):
+    """0 up, 1 left, 2 down, 3 right, as the map's y grows downwards."""
+    if abs(dx) > abs(dy):
+        return 3 if dx > 0 else 1
+    return 2 if dy > 0 else 0
+
+
+def unit_loops():
+    """The monsters wander between two cells; the other player walks his
+    route, one leg every few seconds."""
+    kinds = {k[0]: k for k in MONSTER_KINDS}
+    wander = [[], []]
+    for n, template, home, to in MONSTERS:
+        speed = kinds[template][6]
+        wander[0].append(move(n, UNIT_MONSTER, to[0], to[1], facing(to[0] - home[0], to[1] - home[1]), speed))
+        wander[1].append(move(n, UNIT_MONSTER, home[0], home[1], facing(home[0] - to[0], home[1] - to[1]), speed))
+    number, _role, _name, route, speed = WALKER
+    walk = []
+    for i in range(len(route)):
+        a, b = route[i], route[(i + 1) % len(route)]
+        walk.append([move(number, UNIT_PLAYER, b[0], b[1], facing(b[0] - a[0], b[1] - a[1]), speed)])
+    return [{"after": "0x2006", "period_ms": 4000, "steps": wander},
+            {"after": "0x2006", "period_ms": 4500, "steps": walk}]
 
 
 def world_script(game_port, host="127.0.0.1"):
@@ -96,13 +200,24 @@ def world_script(game_port, host="127.0.0.1"):
         "0x1048": [{"do": "success", "type": "0x1049", "body": assigned}],
         "0x200e": [{"do": "success"}],
         "0x2002": [{"do": "success", "body": roles}],
-        "0x2000": [{"do": "success"}],
+        # A new role gets the next id, then enters the game at once.
+        "0x2000": [{"do": "success", "body": [{"u32": NEW_ROLE_ID}]}],
+        "0x2026": [{"do": "success"}],
+        "0xd050": [{"do": "success", "body": [{"str": "Wren"}]}],
+        "0xd064": [{"do": "success", "body": [{"u32": 1}]}],
         "0x2004": [{"do": "success"}],
         "0x2006": entry_replies(),
         "0x2029": [{"do": "success"}],
     }
     replies.update(account_replies())
-    return {"replies": replies}
+    no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
+    table = {}
+    for name, password, has_roles in ACCOUNTS:
+        table[name] = {"password": password}
+        if not has_roles:
+            table[name].update(no_roles)
+    return {"replies": replies, "loops": unit_loops(),
+            "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 
 
 def account_replies():
@@ -136,6 +251,8 @@ def account_script(game_port, host="127.0.0.1"):
     recommended = account_entry(SERVERS[0], game_port, host) + ",1"
     elements = {"srvlist": servers, "recom": recommended}
     return {"game_host": host, "game_port": game_port,
+            "accounts": {name: password for name, password, _ in ACCOUNTS},
+            "refusal": REFUSAL, "taken": TAKEN,
             "types": {"29": {"do": "reply", "elements": {"srvstate": "0", "isupdate": "0"}},
                       "2": {"do": "reply", "elements": elements},
                       "101": {"do": "reply", "elements": elements}}}
