@@ -318,7 +318,6 @@ protected:
 
 // Colours of the sample tree's pictures and layouts.
 const sg2dtest::RGBA kBackdrop{34, 64, 104, 255};
-const sg2dtest::RGBA kBarFill{60, 150, 90, 255};
 const sg2dtest::RGBA kCard{180, 125, 60, 255};
 const sg2dtest::RGBA kMessagePanel{0x16, 0x20, 0x2e, 255};
 
@@ -326,6 +325,7 @@ bool near(const sg2dtest::RGBA& a, const sg2dtest::RGBA& b, int tolerance = 6) {
     return sg2dtest::nearColor(a, b, tolerance);
 }
 bool reddish(const sg2dtest::RGBA& c) { return c.r > 150 && c.g < 110 && c.b < 110; }
+bool greenish(const sg2dtest::RGBA& c) { return c.g > c.r + 40 && c.g > c.b + 20; }
 
 TEST_F(ScreenReadingRunTest, TheDownloadSceneTellsItsSizeAndNetworkAndItsBarFills) {
     startWorld(0);
@@ -352,17 +352,21 @@ TEST_F(ScreenReadingRunTest, TheDownloadSceneTellsItsSizeAndNetworkAndItsBarFill
         // A row above the percentage's letters.
         const int row = fill.top + 3;
         const int reached = fill.left + static_cast<int>((fill.right - fill.left) * bar->getPercentage() / 100);
-        EXPECT_TRUE(near(pixel(fill.left + 4, row), kBarFill))
-            << "the filled part shows the fill: " << pixel(fill.left + 4, row);
-        EXPECT_TRUE(near(pixel(reached - 6, row), kBarFill)) << pixel(reached - 6, row);
-        EXPECT_FALSE(near(pixel(reached + 6, row), kBarFill)) << "the rest stays empty";
+        // The fill is shaded and the star rides its end: look inside the
+        // filled part and well past the star.
+        const int inside = fill.left + (reached - fill.left) / 3;
+        EXPECT_TRUE(greenish(pixel(fill.left + 4, row))) << "the filled part shows the fill: " << pixel(fill.left + 4, row);
+        EXPECT_TRUE(greenish(pixel(inside, row))) << pixel(inside, row);
+        EXPECT_FALSE(greenish(pixel(reached + 60, row))) << "the rest stays empty: " << pixel(reached + 60, row);
         EXPECT_GE(label.left, back.left + 2) << d->getPercentageLabel()->getString() << " overflows the bar";
         EXPECT_LE(label.right, back.right - 2) << d->getPercentageLabel()->getString() << " overflows the bar";
     });
     ASSERT_TRUE(halfway) << "a frame of the download halfway";
-    ASSERT_LT(total, 1048576u) << "the sample pack is a small one";
-    EXPECT_EQ(size.substr(size.find('/') + 1), std::to_string((total + 1023) / 1024) + "K") << size;
-    EXPECT_NE(size.substr(0, size.find('/')), "0K") << size;
+    // Kilobytes below a megabyte, so a small pack never reads "0M/0M".
+    const std::string expected = total < 1048576u ? std::to_string((total + 1023) / 1024) + "K"
+                                                  : std::to_string(total / 1048576u) + "M";
+    EXPECT_EQ(size.substr(size.find('/') + 1), expected) << size;
+    EXPECT_NE(size.substr(0, size.find('/')), total < 1048576u ? "0K" : "0M") << size;
     EXPECT_EQ(network, "Network:Wi-Fi or wired") << "any link but the mobile network counts as Wi-Fi";
 }
 

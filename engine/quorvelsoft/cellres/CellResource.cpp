@@ -162,7 +162,7 @@ void CellResource::notifyUse() {
     if (listener)
         listener->onResourceUsed(this);
     else
-        sg2d::SGLog("out of control resource");
+        sg2d::SGLogDebug("out of control resource");
 }
 
 void CellResource::setListener(ResourceListener* l) { listener = l; }

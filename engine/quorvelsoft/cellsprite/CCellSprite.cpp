@@ -9,7 +9,7 @@ namespace qv {
 
 CCellSprite::CCellSprite(CSpriteMeta* m) : blendSrc(kBlendNormal.src), blendDst(kBlendNormal.dst), meta(m) {}
 
-CCellSprite::~CCellSprite() { sg2d::SGLog("actor_node released %s", name.c_str()); }
+CCellSprite::~CCellSprite() { sg2d::SGLogDebug("actor_node released %s", name.c_str()); }
 
 int CCellSprite::wrap(int v, int n) {
     if (n <= 0) return 0;
