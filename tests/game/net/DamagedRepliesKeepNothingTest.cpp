@@ -160,6 +160,12 @@ Body skillInfo(int raised) {
     return b;
 }
 
+Body skillBrief(int) {
+    Body b;
+    b.str("Skill").str("Second").str("Fourth").u8(3).u8(4).u8(2).u8(9).u32(14).u16(15).u8(1).u32(7);
+    return b;
+}
+
 Body equipChange(int raised) {
     Body b;
     b.u32(count(2, 0, raised));
@@ -254,6 +260,13 @@ const Case kCases[] = {
          SkillInfoReponse r;
          bool ok = r.decode(p);
          *holds = !r.name.empty() || !r.firstTexts.empty() || !r.secondTexts.empty() || !r.thirdTexts.empty();
+         return ok;
+     }},
+    {"skill brief", SkillInfoReponse::kTypeField, 0, skillBrief,
+     [](NetPackage* p, bool* holds) {
+         SkillInfoReponse r;
+         bool ok = r.decodeBrief(p);
+         *holds = !r.name.empty() || !r.secondText.empty() || !r.fourthText.empty();
          return ok;
      }},
     {"equipment change", EquipChangeNotify::kTypeField, 1, equipChange,
