@@ -5,14 +5,17 @@
 //   u8 0 (even): u16 type, u8 flag, u16 body length, body  -> a package
 //   u8 1 (odd):  u8 request code, u16 text length, text    -> a service reply
 // A service reply's text is wrapped in <root> as the service hands it over.
-// Nothing reaches a server: without a link what is sent waits in the
-// controller's queue, which its end empties.
+// Nothing reaches a server: the device reports no network, so no link is
+// opened, and what is sent waits in the controller's queue, which its end
+// empties.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/nodes/SGNode.h"
 #include "engine/quorvelsoft/io/FileSystemReader.h"
+#include "engine/quorvelsoft/platform/QVReachability.h"
 #include "game/core/AccountRegistrationScene.h"
 #include "game/core/AccountSafe.h"
 #include "game/core/CreateRolesScene.h"
@@ -142,6 +145,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     quorvel::UserData::setPartReadyQuery([](const std::string& part) { return part == "all"; });
 
     mountLayouts();
+    // No network: a server address in a reply must not open a real link
+    // (the socket controller refuses to connect without one).
+    QVReachability::setInterfaceSource([](std::vector<QVNetInterface>& out) {
+        out.clear();
+        return true;
+    });
     Screen screen = screenFor(data[0] % kScreens);
     if (screen.node != nullptr) {
         screen.node->retain();
