@@ -95,7 +95,6 @@
 #include "game/net/HTTPPackageListener.h"
 #include "game/net/HttpResponseRecord.h"
 #include "game/net/HttpServiceController.h"
-#include "game/net/HttpServiceListener.h"
 #include "game/net/MailInfoReponse.h"
 #include "game/net/MailListReponse.h"
 #include "game/net/MailRecord.h"

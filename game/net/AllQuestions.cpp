@@ -13,11 +13,15 @@ AllQuestions::~AllQuestions() = default;
 void AllQuestions::read(NetPackage* packet) {
     questions.clear();
     uint32_t n = wire::readCount8(packet, Question::kLeastWireSize, "AllQuestions");
-    questions.reserve(n);
+    std::vector<std::unique_ptr<Question>> next;
+    next.reserve(n);
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
         auto question = std::make_unique<Question>();
         question->read(packet);
-        questions.push_back(std::move(question));
+        next.push_back(std::move(question));
+    }
+    if (packet->isValid()) {
+        questions = std::move(next);
     }
 }
 

@@ -20,6 +20,9 @@ void EquipChangeNotify::read(NetPackage* p) {
         e.name = p->readString();
         e.quality = p->readByte();
     }
+    if (!p->isValid()) {
+        entries.clear();
+    }
 }
 
 }  // namespace quorvel

@@ -8,7 +8,8 @@ namespace quorvel {
 void NpcMissionList::read(NetPackage* packet) {
     missions.clear();
     uint32_t n = wire::readCount16(packet, 4 + 1 + wire::kLeastString + 4, "NpcMissionList");
-    missions.reserve(n);
+    std::vector<Entry> next;
+    next.reserve(n);
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
         Entry e;
         e.missionId = packet->readInt();
@@ -16,7 +17,10 @@ void NpcMissionList::read(NetPackage* packet) {
         e.name = packet->readString();
         e.carried3 = packet->readShort();
         e.carried4 = packet->readShort();
-        missions.push_back(std::move(e));
+        next.push_back(std::move(e));
+    }
+    if (packet->isValid()) {
+        missions = std::move(next);
     }
 }
 

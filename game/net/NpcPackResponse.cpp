@@ -28,6 +28,15 @@ void NpcPackResponse::clearPages() {
 
 void NpcPackResponse::read(NetPackage* packet) {
     clearPages();
+    readPages(packet);
+    if (!packet->isValid()) {
+        // no page of a damaged reply is kept, a partly read one included
+        clearPages();
+        pageCount = 0;
+    }
+}
+
+void NpcPackResponse::readPages(NetPackage* packet) {
     pageCount = packet->readByte();
     uint32_t n = wire::checkCount(packet, pageCount, kLeastPage, 255, kWho);
     pages.reserve(n);

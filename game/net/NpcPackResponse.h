@@ -29,6 +29,7 @@ public:
 
 private:
     void clearPages();
+    void readPages(NetPackage* packet);
 };
 
 }  // namespace quorvel

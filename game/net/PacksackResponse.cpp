@@ -25,24 +25,27 @@ void PacksackResponse::readPack(NetPackage* packet, uint8_t kind) {
         return;
     }
     SG_SAFE_RELEASE_NULL(pack);
-    pack = new Pack(int16_t(opened), kind);
+    // The container is built aside and kept only when every record was read:
+    // a damaged reply leaves no container, not a partly filled one.
+    auto* next = new Pack(int16_t(opened), kind);
     int16_t count = int16_t(itemCount);
-    if (count <= 0) {
-        return;
-    }
-    if (!packet->hasRoomFor(uint64_t(count), PropItemDisplay::kLeastWireSizeWithSlot)) {
+    if (count > 0 && !packet->hasRoomFor(uint64_t(count), PropItemDisplay::kLeastWireSizeWithSlot)) {
         sg2d::SGLog("PacksackResponse: %d items cannot fit %u bytes", int(count), packet->remaining());
-        return;
     }
-    for (int16_t i = 0; i < count; ++i) {
+    for (int16_t i = 0; i < count && packet->isValid(); ++i) {
         auto* record = new PropItemDisplay(true);
         record->read(packet);
         if (!packet->isValid()) {
             record->release();
-            return;
+            break;
         }
-        pack->update(Pack::kOpAdd, record);
+        next->update(Pack::kOpAdd, record);
     }
+    if (!packet->isValid()) {
+        next->release();
+        return;
+    }
+    pack = next;
 }
 
 void PacksackResponse::makeEmpty(uint8_t kind) {

@@ -97,6 +97,13 @@ void PropItemDetailInfoReponse::read(NetPackage* packet) {
     if (packet->isValid()) {
         readTrailer(packet);
     }
+    if (!packet->isValid()) {
+        // a damaged reply keeps none of its blocks and lists
+        composeBlock.reset();
+        equipment.reset();
+        intAttributes.clear();
+        percentAttributes.clear();
+    }
 }
 
 void PropItemDetailInfoReponse::readComposeBlock(NetPackage* packet) {

@@ -15,7 +15,8 @@ void ShoppingDetailResponse::read(NetPackage* packet) {
     pageId = packet->readShort();
     pageText = packet->readString();
     uint32_t n = wire::checkCount(packet, packet->readShort(), kLeastGoods, kMaxEntries, kWho);
-    goods.reserve(n);
+    std::vector<Goods> next;
+    next.reserve(n);
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
         Goods g;
         g.goodsId = packet->readShort();
@@ -52,7 +53,10 @@ void ShoppingDetailResponse::read(NetPackage* packet) {
         g.carried16 = packet->readByte();
         g.captionNumber = packet->readInt();
         g.carried18 = packet->readShort();
-        goods.push_back(std::move(g));
+        next.push_back(std::move(g));
+    }
+    if (packet->isValid()) {
+        goods = std::move(next);
     }
 }
 

@@ -72,18 +72,20 @@ void SkillInfoReponse::read(NetPackage* packet) {
     byte16 = packet->readByte();
     byte17 = packet->readByte();
     hasNextLevel = packet->readByte();
-    if (hasNextLevel != 1) {
-        return;
+    if (hasNextLevel == 1) {
+        nextLevelText = packet->readString();
+        nextLevelByte = packet->readByte();
+        hasRequirement = packet->readByte();
+        if (hasRequirement == 1) {
+            requirementNumber = packet->readInt();
+            requirementText = packet->readString();
+            requirementByte = packet->readByte();
+        }
     }
-    nextLevelText = packet->readString();
-    nextLevelByte = packet->readByte();
-    hasRequirement = packet->readByte();
-    if (hasRequirement != 1) {
-        return;
+    if (!packet->isValid()) {
+        // nothing of a damaged reply is kept, its text lists included
+        reset();
     }
-    requirementNumber = packet->readInt();
-    requirementText = packet->readString();
-    requirementByte = packet->readByte();
 }
 
 void SkillInfoReponse::readBrief(NetPackage* packet) {
@@ -99,6 +101,9 @@ void SkillInfoReponse::readBrief(NetPackage* packet) {
     number15 = packet->readShort();
     briefByte = packet->readByte();
     briefNumber = packet->readInt();
+    if (!packet->isValid()) {
+        reset();
+    }
 }
 
 bool SkillInfoReponse::decodeBrief(NetPackage* packet) {

@@ -16,6 +16,9 @@ void TaskListMissionCanGetDetailResponse::read(NetPackage* packet) {
     readNumbers(packet);
     firstRewards = readRewards(packet);
     secondRewards = readRewards(packet);
+    if (!packet->isValid()) {
+        clear();
+    }
 }
 
 }  // namespace quorvel

@@ -84,6 +84,9 @@ void TaskListMissionDetailResponse::read(NetPackage* packet) {
     // the server sends these two the other way round
     secondByte = packet->readByte();
     firstByte = packet->readByte();
+    if (!packet->isValid()) {
+        clear();
+    }
 }
 
 }  // namespace quorvel

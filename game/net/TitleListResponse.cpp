@@ -11,17 +11,26 @@ void TitleListResponse::read(NetPackage* packet) {
     uint32_t declared = packet->readInt();
     uint32_t n = wire::checkCount(packet, declared, 4 + wire::kLeastString + 1, kMaxTitles,
                                   "TitleListResponse");
-    titleIds.clear();
-    titleNames.clear();
-    titleStates.clear();
-    titleIds.reserve(n);
-    titleNames.reserve(n);
-    titleStates.reserve(n);
+    std::vector<uint32_t> ids;
+    std::vector<std::string> names;
+    std::vector<uint8_t> states;
+    ids.reserve(n);
+    names.reserve(n);
+    states.reserve(n);
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        titleIds.push_back(packet->readInt());
-        titleNames.push_back(packet->readString());
-        titleStates.push_back(packet->readByte());
+        ids.push_back(packet->readInt());
+        names.push_back(packet->readString());
+        states.push_back(packet->readByte());
     }
+    if (!packet->isValid()) {
+        // a damaged list keeps none of its titles
+        ids.clear();
+        names.clear();
+        states.clear();
+    }
+    titleIds = std::move(ids);
+    titleNames = std::move(names);
+    titleStates = std::move(states);
 }
 
 }  // namespace quorvel

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 
 #include "engine/base/SGAutoreleasePool.h"
@@ -15,6 +16,10 @@
 #include "engine/platform/SGMessageBoxQueue.h"
 #include "engine/platform/linux/SGEGLHeadlessContext.h"
 #include "engine/quorvelsoft/io/FileControl.h"
+#include "engine/quorvelsoft/io/FileData.h"
+#include "engine/quorvelsoft/io/FileEntry.h"
+#include "engine/quorvelsoft/io/FileSystemReader.h"
+#include "engine/quorvelsoft/io/FileSystemStream.h"
 #include "engine/quorvelsoft/net/NetMemNode.h"
 #include "engine/quorvelsoft/texture/CompressedTextureData.h"
 #include "engine/quorvelsoft/texture/TextureSupport.h"
@@ -87,6 +92,37 @@ std::string writeRes(const std::string& name, const uint8_t* data, size_t size) 
     const std::string path = resRoot() + name;
     qvtest::QVTestTempDir::writeFile(path, std::string(reinterpret_cast<const char*>(data), size));
     return path;
+}
+
+void writePack(const std::string& name, const uint8_t* data, size_t size) {
+    struct Packed {
+        qv::FileEntry* entry;
+        qv::FileSystemStream* stream;
+    };
+    static std::map<std::string, Packed> packed;
+    const std::string path = qv::normalizePackPath(name.c_str());
+    auto it = packed.find(path);
+    if (it == packed.end()) {
+        const std::string file = saveRoot() + "../packed" + std::to_string(packed.size());
+        qvtest::QVTestTempDir::writeFile(file, std::string());
+        auto* stream = new qv::FileSystemStream(file);
+        if (!stream->open()) {
+            delete stream;
+            return;
+        }
+        auto* entry = new qv::FileEntry();
+        entry->name = path;
+        entry->hash = qv::FileSystemReader::getInstance()->hashName(path);
+        entry->version = int64_t(1) << 40;
+        entry->stream = stream;
+        qv::FileSystemReader::getInstance()->registerEntry(entry);
+        it = packed.emplace(path, Packed{entry, stream}).first;
+    }
+    // Rewritten in place: the open stream reads the new bytes.
+    qvtest::QVTestTempDir::writeFile(it->second.stream->path,
+                                     std::string(reinterpret_cast<const char*>(data), size));
+    it->second.stream->fileSize = int64_t(size);
+    it->second.entry->size = int32_t(size);
 }
 
 bool glReady() {

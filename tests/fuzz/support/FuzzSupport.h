@@ -42,6 +42,11 @@ const std::string& saveRoot();
 std::string writeSave(const std::string& name, const uint8_t* data, size_t size);
 std::string writeRes(const std::string& name, const uint8_t* data, size_t size);
 
+// Puts the bytes in the pack file system under the name (read by a path
+// without a scheme, as files from the downloaded packs are): one entry per
+// name, newer than any mounted pack's, its content replaced on each call.
+void writePack(const std::string& name, const uint8_t* data, size_t size);
+
 // Makes the shared headless context current; false without usable GL.
 bool glReady();
 

@@ -24,6 +24,7 @@
 #include "tests/engine/quorvelsoft/cellres/CellResTestFiles.h"
 #include "tests/engine/quorvelsoft/particle/EffectTestXml.h"
 #include "tests/engine/quorvelsoft/texture/QVTexTestSupport.h"
+#include "tests/game/world/WorldTestFixtures.h"
 
 namespace {
 
@@ -198,6 +199,12 @@ int main(int argc, char** argv) {
         if (pick == 10) in += frame(0x271c, body);
         put("game_messages", "pick" + std::to_string(pick), in);
     }
+    put("game_messages", "npc_missions",
+        std::string(1, '\x1d') + frame(0x2701, std::string("\x02\x00", 2) +
+                                            std::string("\x01\x00\x00\x00\x01", 5) + wireString("m") +
+                                            std::string("\x03\x00\x04\x00", 4) +
+                                            std::string("\x02\x00\x00\x00\x00", 5) + wireString("n") +
+                                            std::string("\x05\x00\x06\x00", 4)));
     put("game_messages", "empty", std::string(1, '\0') + frame(0x3501, ""));
 
     // Game data readers: the first byte picks the reader.
@@ -294,6 +301,119 @@ int main(int argc, char** argv) {
         qvtest::QVTestTempDir::readFile(zipPath, zip))
         put("zip_extract", "two.zip", zip);
     std::remove(zipPath.c_str());
+
+    // The updater after a download: u16 text length, the version file, the
+    // archive every record names.
+    {
+        const std::string listed = "......Begin......!\nx:5:updates_png/all/a.mpq\nx:%ZIP%:updates_png/all/a.mpq.zip\n"
+                                   "......End......!\n";
+        std::string archive;
+        if (qvtest::writeTestZip(zipPath, {{"a.mpq", "fine!"}}) && qvtest::QVTestTempDir::readFile(zipPath, archive)) {
+            std::string text = listed;
+            text.replace(text.find("%ZIP%"), 5, std::to_string(archive.size()));
+            std::string in;
+            in += static_cast<char>(text.size() & 0xFF);
+            in += static_cast<char>(text.size() >> 8);
+            put("update_unpack", "one_pack", in + text + archive);
+        }
+        std::remove(zipPath.c_str());
+    }
+
+    // A map: world number, path ends, u16 scene file length, the scene
+    // file, the cell resource.
+    {
+        const std::string scene =
+            "<com.cell.rpg.scene.Scene><scene__units><com.cell.rpg.scene.Effect><x>40</x><y>50</y><z>0</z>"
+            "<template__effect__id>3</template__effect__id></com.cell.rpg.scene.Effect></scene__units>"
+            "</com.cell.rpg.scene.Scene>";
+        std::string in = std::string("\x07\x01\x01\x08\x08", 5);
+        in += static_cast<char>(scene.size() & 0xFF);
+        in += static_cast<char>(scene.size() >> 8);
+        put("map_load", "wall", in + scene + worldtest::worldBinary(worldtest::worldProject(4)));
+        put("map_load", "open", std::string("\x07\x00\x00\x09\x09\x00\x00", 7) +
+                                    worldtest::worldBinary(worldtest::worldProject(-1)));
+    }
+
+    // Client files: the first byte picks the file.
+    put("client_files", "scene_list", std::string(1, '\0') + "scene_a.xml?name=1\nscene_b.xml?name=000123\r\nbad\n");
+    put("client_files", "preload_list", std::string(1, '\1') + "1;knight\n2;../up\n3;res://x\n");
+    {
+        effecttest::Layer l;
+        l.originShape = effecttest::ring(2, 5);
+        put("client_files", "effect", std::string(1, '\2') + effecttest::effect(1, "e", {effecttest::layer(l)}));
+    }
+    put("client_files", "avatar",
+        std::string(1, '\3') +
+            "<object-stream><com.cell.rpg.template.TAvatar><id>1</id><name>knight</name><body>"
+            "<cpj__project__name>hero</cpj__project__name><cpj__object__id>body</cpj__object__id><x>1</x><y>2</y>"
+            "<z>3</z></body></com.cell.rpg.template.TAvatar></object-stream>");
+    put("client_files", "singleconfig",
+        std::string(1, '\4') + "<root><user><gen>0,1</gen><nation>1</nation><pro>2,3</pro></user>"
+                               "<map x=\"10\" y=\"20\" dir=\"2\" id=\"5\" sound=\"3\"/></root>");
+    put("client_files", "config_ini", std::string(1, '\5') + "[MEM]\nmin=120\n");
+    put("client_files", "account_ini", std::string(1, '\6') + "[RSA]\nexponent=65537\nmodulus=c3a1\n");
+    put("client_files", "singleres",
+        std::string(1, '\7') + "<root><all><actor><i id=\"1\"/></actor><effect><i id=\"2\"/></effect>"
+                               "<otherxml><i id=\"z2u/x.xml\"/></otherxml></all><pro0><avatar><i id=\"3\"/></avatar>"
+                               "<soundxml><i id=\"4\"/></soundxml></pro0></root>");
+    put("client_files", "update_flag", std::string(1, '\x08') + "y\n");
+    {
+        // 16-bit mono PCM at 8000 Hz, 64 frames.
+        std::string wav = "RIFF";
+        auto u32 = [](uint32_t v) {
+            return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
+        };
+        auto u16 = [](uint32_t v) { return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)}; };
+        const std::string samples(128, '\x10');
+        wav += u32(36 + uint32_t(samples.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(16000) +
+               u16(2) + u16(16) + "data" + u32(uint32_t(samples.size())) + samples;
+        put("client_files", "sound_wav", std::string(1, '\x09') + wav);
+        put("client_files", "sound_mp3", std::string(1, '\x0a') + wav);
+    }
+    {
+        // Two 12.2 kbit/s frames: the mode byte, then 31 bytes each.
+        std::string amr = "#!AMR\n";
+        for (int i = 0; i < 2; ++i) amr += std::string(1, '\x3c') + std::string(31, char(0x55 + i));
+        put("client_files", "voice_amr", std::string(1, '\x0b') + amr);
+    }
+
+    // Peers over loopback: the first byte picks the transport.
+    put("net_receive", "socket",
+        std::string(1, '\0') + frame(0x2001, std::string("\x01\x00\x00\x00", 4) + wireString("x")) + frame(0x3415, ""));
+    put("net_receive", "http_reply",
+        std::string(1, '\1') + "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 21\r\n\r\n"
+                               "<status>0</status>ok!");
+    put("net_receive", "http_chunked",
+        std::string(1, '\2') + "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nX-A: b\r\n\r\n5\r\nhello\r\n0\r\n\r\n");
+    put("net_receive", "http_redirect",
+        std::string(1, '\1') + "HTTP/1.1 302 Found\r\nLocation: /fuzz\r\nContent-Length: 0\r\n\r\n");
+
+    // Screens' reply handlers: the first byte picks the screen, then
+    // records (package or service reply).
+    for (int screen = 0; screen < 9; ++screen) {
+        std::string in(1, static_cast<char>(screen));
+        auto package = [&in](uint16_t type, uint8_t flag, const std::string& body) {
+            in += '\0';
+            in += static_cast<char>(type & 0xFF);
+            in += static_cast<char>(type >> 8);
+            in += static_cast<char>(flag);
+            in += static_cast<char>(body.size() & 0xFF);
+            in += static_cast<char>(body.size() >> 8);
+            in += body;
+        };
+        auto reply = [&in](int code, const std::string& text) {
+            in += '\1';
+            in += static_cast<char>(code);
+            in += static_cast<char>(text.size() & 0xFF);
+            in += static_cast<char>(text.size() >> 8);
+            in += text;
+        };
+        package(0x2001, 1, std::string("\x01\x00\x00\x00", 4) + wireString("refused"));
+        package(0x2003, 0, std::string("\x01\x00", 2) + std::string(8, '\1') + wireString("role"));
+        package(0x1005, 0, wireString("done"));
+        reply(screen % 2 == 0 ? 2 : 5, "<status>1</status><message>m</message>");
+        put("scene_replies", "screen" + std::to_string(screen), in);
+    }
 
     std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());
     return 0;

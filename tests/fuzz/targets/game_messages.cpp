@@ -18,6 +18,7 @@
 #include "game/net/MapinfoResponse.h"
 #include "game/net/MissionChangeNotify.h"
 #include "game/net/NetPackage.h"
+#include "game/net/NpcMissionList.h"
 #include "game/net/NpcPackResponse.h"
 #include "game/net/NpcTransferListResponse.h"
 #include "game/net/NpcTransferResponse.h"
@@ -73,13 +74,13 @@ void decodeOne(NetPackage* p) {
 
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
-    switch (pick % 29) {
+    switch (pick % 30) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
     case 3: case 4: case 5: {
         quorvel::PacksackResponse r;
-        (void)r.decodePack(p, static_cast<uint8_t>(pick % 29 - 3));
+        (void)r.decodePack(p, static_cast<uint8_t>(pick % 30 - 3));
         break;
     }
     case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
@@ -131,6 +132,7 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     }
     case 26: decodeOne<quorvel::UnderCityScoreResponse>(p); break;
     case 28: decodeOne<quorvel::UpdateCheckSocketReply>(p); break;
+    case 29: decodeOne<quorvel::NpcMissionList>(p); break;
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

@@ -125,10 +125,12 @@ TEST_P(EveryLayout, DamagedXmlValuesNeverBreakTheRecords) {
     // The same for the XML form: digits and separators inside the values
     // swapped for others, so counts, indices and lists disagree.
     const std::string text = CellFixtureWriter::xml(CellFixtureWriter::sample(GetParam()));
-    // The declaration stays whole: an encoding it no longer names right is
-    // refused before any value is read.
+    // Values only: a digit swapped in the declaration names another
+    // encoding, which is refused before any record is read.
+    const size_t body = text.find("?>");
+    ASSERT_NE(body, std::string::npos);
     std::vector<size_t> spots;
-    for (size_t k = text.find("?>"); k < text.size(); ++k)
+    for (size_t k = body; k < text.size(); ++k)
         if ((text[k] >= '0' && text[k] <= '9') || text[k] == ',' || text[k] == '}') spots.push_back(k);
     ASSERT_FALSE(spots.empty());
     static const char kSwaps[] = "0123456789-,{}x";
