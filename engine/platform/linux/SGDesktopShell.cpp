@@ -21,6 +21,7 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGDirectorCaller.h"
 #include "engine/platform/SGEGLView.h"
+#include "engine/platform/audio/SoundEngine.h"
 #include "engine/platform/SGES2Renderer.h"
 #include "engine/platform/SGFileUtilsIOS.h"
 #include "engine/platform/SGFrameClock.h"
@@ -371,6 +372,9 @@ int SGDesktopShell::run(const SGDesktopOptions& options, Launch launch) {
         }
         SGDirectorCaller::destroy();
         SGPoolManager::sharedPoolManager()->pop();
+        // An audio device still open at exit races OpenAL's own clean-up
+        // with its mixer thread, which can abort the process as it ends.
+        sgaudio::SoundEngine::end();
         SGGLHost::setCurrent(nullptr);
         if (steppedTime) {
             SGTime::setClockSource(previousClock);

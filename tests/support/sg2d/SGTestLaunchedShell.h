@@ -8,6 +8,7 @@
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGDirectorCaller.h"
+#include "engine/platform/audio/SoundEngine.h"
 #include "engine/platform/SGFrameClock.h"
 #include "engine/platform/linux/AppController.h"
 #include "engine/platform/linux/SGHeadlessGLHost.h"
@@ -34,6 +35,7 @@ public:
         }
         sg2d::SGDirectorCaller::destroy();
         sg2d::SGPoolManager::sharedPoolManager()->pop();
+        sgaudio::SoundEngine::end();
         sg2d::SGGLHost::setCurrent(nullptr);
         m_host.reset();
         sg2dtest::ensureGLContext();
