@@ -30,6 +30,8 @@ PACKAGES=(
   python3 libjpeg-turbo-progs
   # fuzz targets (libFuzzer and its sanitizer runtimes come with clang)
   clang libclang-rt-dev
+  # the CI tree links its sanitizer executables with lld, several times faster
+  lld
 )
 
 missing=()
