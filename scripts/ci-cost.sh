@@ -6,23 +6,27 @@
 # tests, and prints each build's CPU, the 20 dearest steps and the estimated
 # wall time of `.ci/run` on 2 cores. docs/build.md explains the estimate.
 #
-#   scripts/ci-cost.sh [--jobs N] [--dir DIR] [--no-tests] [--keep]
+#   scripts/ci-cost.sh [--jobs N] [--dir DIR] [--no-tests] [--keep] [--reuse]
 #
 # --dir: where the trees go (default build-cost/ of this checkout, emptied
-# first); --no-tests: builds only; --keep: leaves the trees for a look.
+# first); --no-tests: builds only; --keep: leaves the trees for a look;
+# --reuse: takes the trees and build figures a --keep run left and only
+# runs the tests again.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 dir="$root/build-cost"
 tests=1
 keep=0
+reuse=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --jobs) jobs=$2; shift 2 ;;
     --dir) dir=$(realpath -m "$2"); shift 2 ;;
     --no-tests) tests=0; shift ;;
     --keep) keep=1; shift ;;
-    *) echo "usage: $0 [--jobs N] [--dir DIR] [--no-tests] [--keep]" >&2; exit 2 ;;
+    --reuse) reuse=1; keep=1; shift ;;
+    *) echo "usage: $0 [--jobs N] [--dir DIR] [--no-tests] [--keep] [--reuse]" >&2; exit 2 ;;
   esac
 done
 cd "$root"
@@ -34,20 +38,22 @@ tsan_flags="${flags[1]} -DQV_TSAN=ON -DQV_BUILD_BENCH=OFF"
 fuzz_seconds=$(sed -n 's/.*make fuzz-run SECONDS=\([0-9]*\).*/\1/p' .ci/run | head -n 1)
 fuzz_seconds=${fuzz_seconds:-15}
 
-rm -rf "$dir"
+if [ "$reuse" = 0 ]; then
+  rm -rf "$dir"
+fi
 mkdir -p "$dir"
 export CCACHE_DISABLE=1
 launcher="$root/scripts/cpu-launcher.sh"
 report="$dir/report.txt"
-: >"$report"
+[ "$reuse" = 1 ] || : >"$report"
 say() { echo "$@" | tee -a "$report"; }
 
-# seconds <command...>: runs it, then prints "<wall> <cpu>" of it and its
+# measure <command...>: runs it, then prints "<wall> <cpu>" of it and its
 # children to fd 3 (its own output goes to the log of the caller).
 measure() {
   local start end
   start=$(date +%s.%N)
-  ( "$@"; rc=$?; times >"$dir/.times"; exit $rc )
+  ( set +e; "$@"; rc=$?; times >"$dir/.times"; exit $rc )
   local rc=$?
   end=$(date +%s.%N)
   local cpu
@@ -62,6 +68,11 @@ measure() {
 # <name>_cpu, <name>_wall, <name>_steps, <name>_longest.
 build() {
   local name=$1 cflags=$2 target=$3 tree="$dir/$1"
+  if [ "$reuse" = 1 ]; then
+    # shellcheck disable=SC1090
+    . "$dir/$name.figures"
+    return
+  fi
   export QV_CPU_LOG="$dir/$name.steps"
   : >"$QV_CPU_LOG"
   local m
@@ -77,7 +88,11 @@ build() {
   eval "${name}_wall=${m% *} ${name}_cpu=${m#* }"
   eval "${name}_steps=$(wc -l <"$dir/$name.steps")"
   eval "${name}_stepcpu=$(awk '{ s += $1 } END { printf "%.1f", s }' "$dir/$name.steps")"
-  eval "${name}_longest=$(sort -rn "$dir/$name.steps" | head -n 1 | cut -d' ' -f1)"
+  eval "${name}_longest=$(awk '$1 > m { m = $1 } END { print m + 0 }' "$dir/$name.steps")"
+  local v
+  for v in configure wall cpu steps stepcpu longest; do
+    eval "echo ${name}_$v=\$${name}_$v"
+  done >"$dir/$name.figures"
 }
 
 # A step's share of 2 cores: the build keeps both busy but cannot end before
@@ -91,18 +106,20 @@ build ci "$ci_flags" all
 say "$(printf 'CI tree (tests, fuzz targets):   %5d steps %8.0f CPU-s (steps %.0f)  wall here %5.0f s  on 2 cores ~%s s' \
   "$ci_steps" "$ci_cpu" "$ci_stepcpu" "$ci_wall" "$(two_cores "$ci_cpu" "$ci_longest")")"
 # As `make tsan` does: only the library sources the thread tests link.
-python3 "$root/scripts/thread-test-sources.py" "$dir/ci" "$dir/tsan-linked.txt" | tee -a "$report"
+[ "$reuse" = 1 ] || python3 "$root/scripts/thread-test-sources.py" "$dir/ci" "$dir/tsan-linked.txt" | tee -a "$report"
 build tsan "$tsan_flags -DQV_TSAN_LINKED=$dir/tsan-linked.txt" test_threads
 say "$(printf 'ThreadSanitizer tree:            %5d steps %8.0f CPU-s (steps %.0f)  wall here %5.0f s  on 2 cores ~%s s' \
   "$tsan_steps" "$tsan_cpu" "$tsan_stepcpu" "$tsan_wall" "$(two_cores "$tsan_cpu" "$tsan_longest")")"
 
 say ""
 say "The 20 dearest steps (CPU-s, output):"
-cat "$dir/ci.steps" "$dir/tsan.steps" | sort -rn | head -n 20 | sed "s|$dir/||; s|^|  |" | tee -a "$report"
+# (sorted into a file first: a pipe into head would end sort with SIGPIPE)
+sort -rn "$dir/ci.steps" "$dir/tsan.steps" >"$dir/steps.sorted"
+head -n 20 "$dir/steps.sorted" | sed "s|$dir/||; s|^|  |" | tee -a "$report"
 say ""
 say "CPU-s by kind and tree:"
 for name in ci tsan; do
-  awk -v t="$name" '{ k = "compile"; if ($2 !~ /\.o$/) k = "link"; else if ($2 ~ /cmake_pch/) k = "pch";
+  awk -v t="$name" '{ k = "compile"; if ($2 ~ /cmake_pch/) k = "precompiled header"; else if ($2 !~ /\.o$/) k = "link";
       else if ($2 ~ /tests\//) k = "compile (test code)"; else if ($2 ~ /bench\//) k = "compile (bench)";
       else k = "compile (libraries)"; c[k] += $1; n[k]++ }
     END { for (k in c) printf "  %-5s %-22s %5d steps %8.0f\n", t, k, n[k], c[k] }' "$dir/$name.steps" | sort | tee -a "$report"
@@ -136,7 +153,13 @@ if [ "$tests" = 1 ]; then
   Xvfb ":$xnum" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$xnum" ] && break; sleep 0.1; done
-  DISPLAY=":$xnum" QV_REQUIRE_DISPLAY=1 run_tests "window tests under Xvfb" "$dir/ci" -R '^WindowShellTest[.]'
+  saved_display=${DISPLAY-}
+  # As .ci/run does (see there why the GL driver is preloaded).
+  LD_PRELOAD=$(ls /usr/lib/*/libEGL_mesa.so.0 /usr/lib/*/libGLX_mesa.so.0 /usr/lib/*/dri/swrast_dri.so 2>/dev/null | tr '\n' ' ' || true)
+  export DISPLAY=":$xnum" QV_REQUIRE_DISPLAY=1 LD_PRELOAD
+  run_tests "window tests under Xvfb" "$dir/ci" -R '^WindowShellTest[.]'
+  unset QV_REQUIRE_DISPLAY LD_PRELOAD
+  if [ -n "$saved_display" ]; then DISPLAY=$saved_display; else unset DISPLAY; fi
   kill "$xvfb_pid" 2>/dev/null || true
   run_tests "thread tests under TSan" "$dir/tsan"
   targets=$(find "$dir/ci/tests/fuzz" -maxdepth 1 -name 'fuzz_*' -type f -executable | grep -cv 'fuzz_replay_\|fuzz_make_seeds' || true)
