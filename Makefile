@@ -19,7 +19,7 @@ CMAKE_FLAGS ?= $(QV_CI_FLAGS) -DQV_FUZZ=ON
 FUZZ_BUILD_DIR ?= $(BUILD_DIR)
 TSAN_FLAGS ?= $(QV_CI_FLAGS)
 # Objects built with a precompiled header are cached too.
-export CCACHE_SLOPPINESS := pch_defines,time_macros
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 else
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo

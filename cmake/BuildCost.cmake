@@ -45,5 +45,10 @@ function(qv_test_code target)
   endif()
   if(ARG_GTEST AND QV_PCH)
     target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+    # Without its build time inside, the header is the same bytes each time
+    # it is rebuilt, so ccache finds the objects compiled against it.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
   endif()
 endfunction()
