@@ -7,9 +7,19 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
 
+# CI builds one clang tree with ASan and UBSan for the tests and the fuzz
+# targets alike (the libraries also carry libFuzzer's hooks), the libraries
+# at -O2, test code at -O1, line tables for debug information, precompiled
+# GoogleTest headers, linked by lld. docs/build.md has what each costs.
+QV_CI_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+              -DQV_DEBUG_INFO=lines -DQV_TEST_OPT=-O1 -DQV_PCH=ON -DQV_LLD=ON
 ifeq ($(CI),true)
 BUILD_DIR ?= build-ci
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE=ON
+CMAKE_FLAGS ?= $(QV_CI_FLAGS) -DQV_FUZZ=ON
+FUZZ_BUILD_DIR ?= $(BUILD_DIR)
+TSAN_FLAGS ?= $(QV_CI_FLAGS)
+# Objects built with a precompiled header are cached too.
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 else
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -17,7 +27,7 @@ endif
 
 RUN_ARGS ?=
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test clean print-flags
 
 all: build
 
@@ -61,23 +71,33 @@ test: build
 clean:
 	rm -rf $(BUILD_DIR)
 
+# The configure flags of this build and of its ThreadSanitizer build, one a
+# line (scripts/ci-cost.sh builds with the same).
+print-flags:
+	@echo '$(CMAKE_FLAGS)'
+	@echo '$(TSAN_FLAGS)'
+
 # --- Fuzzing (tests/fuzz/) and ThreadSanitizer -----------------------------
 # `make fuzz` builds every libFuzzer target with clang in $(FUZZ_BUILD_DIR);
 # `make fuzz-run SECONDS=N` runs each for N seconds from its seed corpus and
 # prints a table (target, exec/s, coverage, result); a crash, leak or hang
 # fails it and leaves the input under $(FUZZ_BUILD_DIR)/fuzz-artifacts/.
 # `make tsan` builds the thread tests with ThreadSanitizer and runs them.
+# With CI=true the fuzz targets come from the CI tree itself.
 FUZZ_BUILD_DIR ?= build-fuzz
 TSAN_BUILD_DIR ?= build-tsan
+TSAN_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 SECONDS ?= 60
 # Targets run at once by fuzz-run (each takes one core).
 FUZZ_PARALLEL ?= 1
 
 .PHONY: fuzz fuzz-run fuzz-seeds tsan
 
+ifneq ($(FUZZ_BUILD_DIR),$(BUILD_DIR))
 $(FUZZ_BUILD_DIR)/build.ninja:
 	cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQV_FUZZ=ON -DQV_BUILD_BENCH=OFF
+endif
 
 fuzz: deps $(FUZZ_BUILD_DIR)/build.ninja
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_all
@@ -90,8 +110,19 @@ fuzz-seeds: build
 	./$(BUILD_DIR)/tests/fuzz/fuzz_make_seeds tests/fuzz/corpus
 
 $(TSAN_BUILD_DIR)/build.ninja:
-	cmake -S . -B $(TSAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_TSAN=ON -DQV_BUILD_BENCH=OFF
+	cmake -S . -B $(TSAN_BUILD_DIR) -G Ninja $(TSAN_FLAGS) -DQV_TSAN=ON -DQV_BUILD_BENCH=OFF
 
+# With a built tree beside it (the CI tree: `make tsan` after `make build`
+# with CI=true) only the library sources the thread tests link are compiled;
+# should that list fall short, the libraries are built whole.
+TSAN_LINKED_FROM ?= $(if $(filter true,$(CI)),$(BUILD_DIR))
 tsan: deps $(TSAN_BUILD_DIR)/build.ninja
-	cmake --build $(TSAN_BUILD_DIR) -j $(JOBS) --target test_threads
+	@if [ -n "$(TSAN_LINKED_FROM)" ] && [ -f "$(TSAN_LINKED_FROM)/thread-tests.txt" ]; then \
+	  python3 scripts/thread-test-sources.py $(TSAN_LINKED_FROM) $(TSAN_BUILD_DIR)/linked-sources.txt && \
+	  cmake $(TSAN_BUILD_DIR) -DQV_TSAN_LINKED=$(CURDIR)/$(TSAN_BUILD_DIR)/linked-sources.txt >/dev/null; \
+	fi
+	cmake --build $(TSAN_BUILD_DIR) -j $(JOBS) --target test_threads || { \
+	  echo "tsan: the thread tests did not build from the sources they linked; building the libraries whole"; \
+	  cmake $(TSAN_BUILD_DIR) -DQV_TSAN_LINKED= >/dev/null && \
+	  cmake --build $(TSAN_BUILD_DIR) -j $(JOBS) --target test_threads; }
 	cd $(TSAN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600

@@ -35,6 +35,8 @@ PACKAGES=(
   freedink-data
   # fuzz targets (libFuzzer and its sanitizer runtimes come with clang)
   clang libclang-rt-dev
+  # the CI tree links its sanitizer executables with lld, several times faster
+  lld
 )
 
 missing=()

@@ -483,9 +483,13 @@ void QVTexture2D::drawQuad(const float* vertices, const float* texCoords, const 
 void QVTexture2D::drawBuffer(unsigned int buffer, int byteOffset, int quadCount, const float* color) {
     prepareDraw(color);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    const char* base = reinterpret_cast<const char*>(static_cast<intptr_t>(byteOffset));
-    glVertexAttribPointer(sg2d::kSGVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 16, base);
-    glVertexAttribPointer(sg2d::kSGVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, 16, base + 8);
+    // Offsets into the bound buffer, made from integers: arithmetic on a
+    // null pointer is undefined.
+    const intptr_t base = byteOffset;
+    glVertexAttribPointer(sg2d::kSGVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 16,
+                          reinterpret_cast<const void*>(base));
+    glVertexAttribPointer(sg2d::kSGVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, 16,
+                          reinterpret_cast<const void*>(base + 8));
     glDrawArrays(GL_TRIANGLE_STRIP, 0, quadCount * 4);
     ++sg2d::g_drawCallCounter;
     glBindBuffer(GL_ARRAY_BUFFER, 0);

@@ -1,0 +1,54 @@
+# What a build costs: debug information, the optimisation of test code, the
+# precompiled test headers and the linker. docs/build.md has the figures;
+# scripts/ci-cost.sh measures them.
+
+# "lines" keeps only line tables (-gline-tables-only, GCC's -g1): stack traces
+# and sanitizer reports still name file and line, and code generation costs
+# far less than with full debug information.
+set(QV_DEBUG_INFO "full" CACHE STRING "Debug information: full (-g) or lines (line tables only)")
+set_property(CACHE QV_DEBUG_INFO PROPERTY STRINGS full lines)
+if(QV_DEBUG_INFO STREQUAL "lines")
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(qv_line_info -gline-tables-only)
+  else()
+    set(qv_line_info -g1)
+  endif()
+  foreach(lang C CXX)
+    string(REGEX REPLACE "(^| )-g( |$)" "\\1${qv_line_info}\\2"
+           CMAKE_${lang}_FLAGS_RELWITHDEBINFO "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
+    string(REGEX REPLACE "(^| )-g( |$)" "\\1${qv_line_info}\\2"
+           CMAKE_${lang}_FLAGS_DEBUG "${CMAKE_${lang}_FLAGS_DEBUG}")
+  endforeach()
+endif()
+
+# Test code (the tests, their support, the fuzz targets, the benchmarks in a
+# sanitizer build) is mostly calls into the libraries: compiled at -O1 it
+# costs half of -O2 while the libraries keep the build type's optimisation.
+set(QV_TEST_OPT "" CACHE STRING "Optimisation flag of test code, e.g. -O1 (empty: the build type's)")
+
+# GoogleTest's and gmock's headers are a second of parsing in every test
+# source; precompiled once per test binary they are read in a few ms.
+option(QV_PCH "Precompile the GoogleTest headers of the test binaries" OFF)
+
+# lld links the large sanitizer executables several times faster than ld.bfd.
+option(QV_LLD "Link with lld" OFF)
+if(QV_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# Applies the test-code settings above to a test, fuzz or benchmark target.
+# GTEST: the target includes GoogleTest (precompiled when QV_PCH is on).
+function(qv_test_code target)
+  cmake_parse_arguments(ARG "GTEST" "" "" ${ARGN})
+  if(QV_TEST_OPT)
+    target_compile_options(${target} PRIVATE ${QV_TEST_OPT})
+  endif()
+  if(ARG_GTEST AND QV_PCH)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+    # Without its build time inside, the header is the same bytes each time
+    # it is rebuilt, so ccache finds the objects compiled against it.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+  endif()
+endfunction()
