@@ -11,7 +11,10 @@ Per-path behaviour comes from a JSON file (--rules), re-read on each request:
    "/x": {"cut": 100},                   # announce the length, send 100 bytes, close
    "/y": {"stall": 100, "stall_s": 2},   # send 100 bytes, go silent, then close
    "/p": {"pause": 100, "pause_s": 2},   # send 100 bytes, go silent, then the rest
-   "/z": {"ignore_range": true}}         # always 200 with the whole file
+   "/z": {"ignore_range": true},         # always 200 with the whole file
+   "/r": {"redirect": "/elsewhere/r"},   # 302 to another path of this service
+   "/g": {"gzip": true}}                 # the whole file gzip-compressed, as
+                                         # nginx's gzip_static always sends it
 A rule with "times": n applies to the first n requests of that path only.
 
 With --rate KB/s every body goes out at that pace at most (1 KB = 1024
@@ -22,6 +25,7 @@ It listens on --port (default: a port the kernel chooses) and prints
 "READY <port>".
 """
 import argparse
+import gzip
 import http.server
 import json
 import math
@@ -72,6 +76,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with LOCK, open(ARGS.log, "a") as f:
                 f.write("%s %s\n" % (path, "-" if start is None else start))
         rule = rule_for(path)
+        if "redirect" in rule:
+            moved = b"moved"
+            self.send_response(302)
+            self.send_header("Location", "http://%s%s" % (self.headers.get("Host", "127.0.0.1"), rule["redirect"]))
+            self.send_header("Content-Length", str(len(moved)))
+            self.end_headers()
+            self.wfile.write(moved)
+            return
         if "fail" in rule:
             self.send_response(int(rule["fail"]))
             self.send_header("Content-Length", "0")
@@ -86,7 +98,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         with open(full, "rb") as f:
             data = f.read()
-        if rule.get("ignore_range"):
+        if rule.get("ignore_range") or rule.get("gzip"):
             start = None
         if start is not None:
             if start >= len(data):
@@ -102,6 +114,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             body = data
             self.send_response(200)
         self.send_header("Content-Type", "application/octet-stream")
+        if rule.get("gzip"):
+            body = gzip.compress(body, mtime=0)
+            self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         if "cut" in rule:

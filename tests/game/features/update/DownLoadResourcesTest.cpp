@@ -163,6 +163,27 @@ TEST_F(StartupUpdater, MissingPackIsFetchedUnpackedAndMounted) {
     EXPECT_LT(updater->getUnzipPercent(), 100);
 }
 
+// What a download host behind a CDN or nginx does: the archive's address
+// redirects elsewhere, and the version file and the archive come
+// gzip-compressed whether or not they were asked so.
+TEST_F(StartupUpdater, ARedirectedAndCompressedDownloadVerifiesAndMounts) {
+    std::string pack;
+    const std::string lines = makePack("moved", "m1", &pack);
+    writeServed("elsewhere/moved.mpq.zip", readAll(serve + kDir + "all/moved.mpq.zip"));
+    writeServed(kDir + "update_version.txt", lines);
+    standin->setRules("{\"/" + kDir + "update_version.txt\": {\"gzip\": true}, \"/" + kDir +
+                      "all/moved.mpq.zip\": {\"redirect\": \"/elsewhere/moved.mpq.zip\"},"
+                      " \"/elsewhere/moved.mpq.zip\": {\"gzip\": true}}");
+    updater = DownLoadResources::getInstance(1);
+    EXPECT_EQ(pollUntilAnswer(), 4);
+    driveDownload();
+    EXPECT_EQ(readAll(saved("res/" + kDir + "all/moved.mpq")), pack);
+    EXPECT_TRUE(ResourceData::getInstance()->isPartLoaded("all"));
+    const std::vector<std::string> asked = standin->requests();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "/elsewhere/moved.mpq.zip -"), asked.end())
+        << "the redirect was followed";
+}
+
 TEST_F(StartupUpdater, PartialArchiveCountsAndResumesFromItsLength) {
     std::string zip;
     writeServed(kDir + "update_version.txt", makePack("resumed", std::string(2000, 'r'), nullptr, &zip));
