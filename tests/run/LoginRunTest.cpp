@@ -65,6 +65,7 @@
 #include "tests/game/core/app/AppTestSupport.h"
 #include "tests/support/net/AccountStandin.h"
 #include "tests/support/net/StandinServer.h"
+#include "tests/run/RunClient.h"
 #include "tests/run/RunTestSupport.h"
 #include "tests/support/qv/QVTestRoots.h"
 
@@ -189,39 +190,14 @@ protected:
     // What a new process would start from: no records, no connection, no
     // cached tables.
     void stopClient() {
-        if (!shell) return;
-        quorvel::SocketController::close();
-        // It read the tree's address when first used.
-        quorvel::HttpServiceController::destroyInstance();
-        shell.reset();
-        app.reset();
-        delete quorvel::g_userData;
-        quorvel::g_userData = nullptr;
-        delete quorvel::g_loginInfo;
-        quorvel::g_loginInfo = nullptr;
-        quorvel::clearServerList(quorvel::socketServerList);
-        quorvel::lastLoginAccount.clear();
-        quorvel::lastLoginPassword.clear();
-        quorvel::lastLoginServerId = 0;
-        quorvel::TextTable::clearAll();
-        // A new process asks the tree's download address again.
-        quorvel::DownLoadResources::setVersionBaseUrl("");
-        quorvel::SocketController::setPackageDispatchEnabled(true);
-        quorvel::SocketController::setLastError(-1);
+        runtest::stopRunClient(shell, app);
     }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            shell->frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        runtest::runFrames(*shell, n);
     }
     bool runUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
+        return runtest::runFramesUntil(*shell, done, maxFrames);
     }
 
     // The view point (pixels, y down) over a widget's centre.
