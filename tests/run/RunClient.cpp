@@ -10,6 +10,7 @@
 #include "game/core/UserData.h"
 #include "game/features/update/DownLoadResources.h"
 #include "game/net/HttpServiceController.h"
+#include "game/net/NetPackage.h"
 #include "game/net/SocketController.h"
 
 namespace runtest {
@@ -17,6 +18,10 @@ namespace runtest {
 void stopRunClient(std::unique_ptr<apptest::LaunchedApp>& shell, std::unique_ptr<AppDelegate>& app) {
     if (!shell) return;
     quorvel::SocketController::close();
+    // Packets that arrived after the last pump would otherwise wait for a
+    // connect that never comes.
+    quorvel::SocketController::setPackageDispatchEnabled(true);
+    while (quorvel::NetPackage* left = quorvel::SocketController::pollReceived()) delete left;
     // It read the tree's address when first used.
     quorvel::HttpServiceController::destroyInstance();
     shell.reset();
