@@ -45,10 +45,12 @@ class SteppedClock;
 
 // How a screen is compared with its reference: a pixel differs when one of
 // its channels is off by more than kChannelTolerance, and the screen passes
-// while at most kDifferingShare of its pixels differ.
+// while at most kDifferingShare of its pixels differ. One short label is
+// about three in ten thousand pixels of the window, so the share stays
+// below that: a run draws the same bytes each time on one machine.
 struct ScreenTolerance {
     static constexpr int kChannelTolerance = 16;
-    static constexpr double kDifferingShare = 0.002;
+    static constexpr double kDifferingShare = 0.0001;
 };
 
 // A screen against its reference.

@@ -5,6 +5,8 @@
 // A screen is done when its steps and its reference are here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,7 @@
 #include "game/world/GameWorld.h"
 #include "game/world/Unit.h"
 #include "game/world/User.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "tests/run/PlayDriver.h"
 #include "tests/run/RunTestSupport.h"
 #include "tests/support/qv/QVTestRoots.h"
@@ -138,7 +141,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
         while (std::chrono::steady_clock::now() < until) play->settle();
     }
-    still();
+    still(120);
     downloadShot("01-download");
 
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000))
@@ -157,6 +160,8 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::noticeText() == kRefusal; })) << PlaySession::noticeText();
     still(10);
     shot("04-wrong-password");
+    // The notice goes in its own time.
+    ASSERT_TRUE(play->runUntil([] { return PlaySession::noticeText().empty(); }, 1200));
 
     retype("input2", "secret3");
     ASSERT_TRUE(play->tap("button3"));
@@ -253,6 +258,60 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
         << PlaySession::noticeText();
     still();
     shot("15-role-select");
+}
+
+// A screen that changes fails its step, names it and leaves the actual and
+// the difference picture: here the menu's title painted in its
+// background's colour, in a copy of the sample pack.
+TEST_F(PlayThroughRunTest, AChangedLabelColourFailsItsStepWithADifferencePicture) {
+    PlaySession::Options options;
+    options.deterministic = true;
+    play = std::make_unique<PlaySession>(options, [](const std::string& source) {
+        const std::string path = source + "/ui_edit/denglu_ui/ui_denglu.gui.xml";
+        std::string xml = runtest::readText(path);
+        const size_t title = xml.find("name=\"title\"");
+        ASSERT_NE(title, std::string::npos);
+        const std::string white = "textColor=\"ffffffff\"";
+        const size_t colour = xml.find(white, title);
+        ASSERT_NE(colour, std::string::npos);
+        xml.replace(colour, white.size(), "textColor=\"ff233f66\"");
+        ASSERT_TRUE(runtest::writeText(path, xml));
+    });
+    ASSERT_TRUE(play->ok()) << play->error();
+    ASSERT_TRUE(play->startWorld(1, true));
+    ASSERT_TRUE(play->startClient());
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000))
+        << PlaySession::noticeText();
+    still();
+    const std::string step = "02-login-menu";
+    std::filesystem::remove(ScreenBook::failureDir() + "/" + step + ".diff.png");
+    const ScreenCheck check =
+        runtest::compareWithReference(play->readFrame(), step, ScreenBook::defaultReferenceDir(), ScreenBook::failureDir());
+    EXPECT_FALSE(check.passed);
+    EXPECT_NE(check.why.find(step), std::string::npos) << check.why;
+    EXPECT_NE(check.why.find(check.diffPath), std::string::npos) << check.why;
+    EXPECT_GT(check.differingShare, runtest::ScreenTolerance::kDifferingShare);
+    EXPECT_LT(check.differingShare, 0.05) << "only the title changed";
+    runtest::Picture diff;
+    ASSERT_TRUE(runtest::readPicture(check.diffPath, &diff)) << check.diffPath;
+    ASSERT_TRUE(std::filesystem::exists(check.actualPath)) << check.actualPath;
+    // The difference marks the title's box and nothing far from it.
+    qv_uiedit::UEComponent* title = PlaySession::widget("title", PlaySession::widget("ui_denglu"));
+    ASSERT_NE(title, nullptr);
+    const sg2d::SGPoint a = PlaySession::viewPointOf(title, 0, 0);
+    const sg2d::SGPoint b = PlaySession::viewPointOf(title, 1, 1);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < diff.height; ++y) {
+        for (int x = 0; x < diff.width; ++x) {
+            const uint8_t* p = &diff.rgba[(static_cast<size_t>(y) * diff.width + x) * 4];
+            if (!(p[0] == 255 && p[1] == 0 && p[2] == 255)) continue;
+            const bool in = x >= std::min(a.x, b.x) - 2 && x <= std::max(a.x, b.x) + 2 && y >= std::min(a.y, b.y) - 2 &&
+                            y <= std::max(a.y, b.y) + 2;
+            ++(in ? inside : outside);
+        }
+    }
+    EXPECT_GT(inside, 50);
+    EXPECT_EQ(outside, 0);
 }
 
 }  // namespace
