@@ -22,6 +22,7 @@
 #include "engine/platform/SGTime.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "engine/platform/linux/SGPngWriter.h"
+#include "engine/platform/linux/SGSDLWindowHost.h"
 #include "engine/quorvelsoft/platform/QVCredentialStore.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/ControllerServices.h"
@@ -64,6 +65,34 @@ public:
 
 private:
     double m_now = 1000.0;
+};
+
+// A window whose every frame is read back just before it is shown: after
+// the swap the back buffer's content is undefined.
+class CapturingWindowHost : public sg2d::SGGLHost {
+public:
+    explicit CapturingWindowHost(sg2d::SGSDLWindowHost* window) : m_window(window) {}
+    bool isHeadless() const override { return false; }
+    bool makeCurrent() override { return m_window->makeCurrent(); }
+    void present() override {
+        int w = 0, h = 0;
+        m_window->getDrawableSize(&w, &h);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        m_last.width = w;
+        m_last.height = h;
+        m_last.rgba = sg2d::SGPngWriter::readFramebuffer(w, h);
+        m_window->present();
+    }
+    bool providesFramebuffer() const override { return m_window->providesFramebuffer(); }
+    void getDrawableSize(int* width, int* height) const override { m_window->getDrawableSize(width, height); }
+    void getViewSize(int* width, int* height) const override { m_window->getViewSize(width, height); }
+    float getContentScale() const override { return m_window->getContentScale(); }
+    bool pumpEvents(sg2d::SGHostEventHandler* handler) override { return m_window->pumpEvents(handler); }
+    const Picture& lastFrame() const { return m_last; }
+
+private:
+    std::unique_ptr<sg2d::SGSDLWindowHost> m_window;
+    Picture m_last;
 };
 
 // --- pictures ---------------------------------------------------------------
@@ -354,12 +383,20 @@ bool PlaySession::startClient() {
     // As the application does before its first scene.
     quorvel::registerFeatures();
     m_app = std::make_unique<AppDelegate>(m_services.get());
-    m_shell = std::make_unique<apptest::LaunchedApp>(m_options.width, m_options.height);
+    if (m_options.window) {
+        sg2d::SGSDLWindowHost* window = sg2d::SGSDLWindowHost::create("quorvel", m_options.width, m_options.height);
+        m_window = window != nullptr ? new CapturingWindowHost(window) : nullptr;
+        m_shell = std::make_unique<apptest::LaunchedApp>(std::unique_ptr<sg2d::SGGLHost>(m_window), m_options.width,
+                                                         m_options.height);
+    } else {
+        m_shell = std::make_unique<apptest::LaunchedApp>(m_options.width, m_options.height);
+    }
     return m_shell->ok() && m_shell->launch();
 }
 
 void PlaySession::stopClient() {
     stopRunClient(m_shell, m_app);
+    m_window = nullptr;
     if (m_clock) {
         sg2d::SGTime::setClockSource(nullptr);
         m_clock.reset();
@@ -501,8 +538,13 @@ void PlaySession::bindFrame() {
 }
 
 Picture PlaySession::readFrame() {
-    bindFrame();
     Picture p;
+    if (m_window != nullptr) {
+        p = m_window->lastFrame();
+        for (size_t i = 3; i < p.rgba.size(); i += 4) p.rgba[i] = 255;
+        return p;
+    }
+    bindFrame();
     p.width = m_options.width;
     p.height = m_options.height;
     p.rgba = sg2d::SGPngWriter::readFramebuffer(p.width, p.height);

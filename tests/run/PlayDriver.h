@@ -42,6 +42,7 @@ class UEComponent;
 namespace runtest {
 
 class SteppedClock;
+class CapturingWindowHost;
 
 // How a screen is compared with its reference: a pixel differs when one of
 // its channels is off by more than kChannelTolerance, and the screen passes
@@ -113,6 +114,9 @@ public:
         bool deterministic = false;
         // The download service's per-path rules (its --rules JSON), or "".
         std::string downloadRules;
+        // A real window (needs a display) instead of the off-screen
+        // context; its frames are read just before they are shown.
+        bool window = false;
     };
     // The sample tree is built and served as updates; `editPack` (when
     // given) changes the pack's source folder before the pack is made.
@@ -188,6 +192,7 @@ private:
     uint16_t m_gamePort = 0, m_loginPort = 0;
     std::unique_ptr<qvtest::QVTestRoots> m_roots;
     std::unique_ptr<SteppedClock> m_clock;
+    CapturingWindowHost* m_window = nullptr;  // owned by the shell
     std::unique_ptr<qvtest::StandinServer> m_game;
     std::unique_ptr<qvtest::StandinServer> m_login;
     std::unique_ptr<qvtest::AccountStandin> m_account;
