@@ -373,6 +373,12 @@ bool PlaySession::restartWorld() {
     return m_game->ok() && m_login->ok();
 }
 
+bool PlaySession::startClient(int width, int height) {
+    m_options.width = width;
+    m_options.height = height;
+    return startClient();
+}
+
 bool PlaySession::startClient() {
     if (m_options.deterministic) {
         // Installed before the launch, so the director's first time stamp

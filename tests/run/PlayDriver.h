@@ -139,6 +139,8 @@ public:
     // ...and come back on the same ports.
     bool restartWorld();
     bool startClient();
+    // In a window of another size.
+    bool startClient(int width, int height);
     // What a new process would start from, the save area kept.
     void stopClient();
     bool clientRunning() const { return m_shell != nullptr; }
