@@ -850,7 +850,7 @@ def unit_sprite(name, sheet, actions, count):
 
 # The sample world's monsters and NPCs: actor id -> (name, animation slots,
 # {slot base: art}). Monsters play 0 idle, 3 walk, 6 attack, 9 and 12 hit,
-# 15 death; NPCs stand.
+# 15 death; NPCs and drops stand.
 ACTORS = {
     201: ("Bonca", 18, {0: ("foes/Bonca/Walk", None, 1), 3: "foes/Bonca/Walk", 6: "foes/Bonca/Attack",
                         9: "foes/Bonca/Attack", 12: "foes/Bonca/Attack", 15: "foes/Bonca/Death"}),
@@ -858,6 +858,8 @@ ACTORS = {
                           9: ("foes/Pill", "W", 0), 12: ("foes/Pill", "W", 0), 15: ("foes/Pill", "X", 0)}),
     301: ("Merchant", 3, {0: ("People/Merchant/Blue", None, 1)}),
     302: ("Old man", 3, {0: ("People/Oldman", None, 1)}),
+    # What a fallen monster leaves on the ground.
+    401: ("Coins", 3, {0: ("Bonuses/Coins", None, 1)}),
 }
 
 
