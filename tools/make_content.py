@@ -949,6 +949,9 @@ def world_art(src, res):
     for gender in (0, 1):
         effect(os.path.join(src, "atteff", str(gender), "output"), "effect.xml", "unamed_Sprite", "Effects/Stars", 2)
     effect(os.path.join(res, "load", "output"), "effect.xml", "001005", "Effects/Stars", 3)
+    # A unit struck: sparks, a bigger burst for a critical hit.
+    effect(os.path.join(src, "z2u", "effect", "physic_hit", "output"), "effect.bin", "physic_hit", "Effects/Sparks")
+    effect(os.path.join(src, "z2u", "effect", "physic_cri", "output"), "effect.bin", "physic_cri", "Effects/splode")
     # The tap marker on the map.
     effect(os.path.join(src, "z2u", "effect", "pointeffect", "output"), "effect.bin", "pointeffect", "Effects/Circles")
     effect(os.path.join(res, "load", "jinduxingxing", "output"), "effect.xml", "star", "Effects/Stars", 1)

@@ -470,7 +470,11 @@ void GameWorld::launchProjectile(Unit* caster, Unit* target, int32_t key, int ef
     addUnit(skill, 0, 1, kUnitLayer);
 }
 
-void GameWorld::actOnReachedTarget(Unit*, Unit*) {}
+// The own player walked up to what it was tapped towards: talk to it, take
+// it or open its menu, as a tap within reach would.
+void GameWorld::actOnReachedTarget(Unit* player, Unit* target) {
+    if (User* own = dynamic_cast<User*>(player); own != nullptr && own == user) interactWith(own, target);
+}
 
 UnitSprite* GameWorld::getLocalPlayer() { return user; }
 

@@ -58,7 +58,9 @@
 #include "game/ui/UIScrollViewExt.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/Monster.h"
 #include "game/world/SpriteExt1.h"
+#include "game/world/UnitId.h"
 #include "game/world/Unit.h"
 #include "game/world/User.h"
 #include "engine/base/SGArray.h"
@@ -893,6 +895,105 @@ TEST_F(LoginRunTest, TheSampleMapHoldsNpcsMonstersAndAnotherPlayerThatMove) {
     }, 1000)) << "the other player walked on";
     EXPECT_EQ(world->findNearestByTemplate(5001)->getPosition().x, npcAt.x) << "the NPC stays at its place";
     screenshot("units-later.png");
+}
+
+// A monster fights: tapped once it is the target, tapped again the player
+// walks up and attacks it with the default attack; it loses hit points,
+// dies with its death frames and leaves a drop that the player takes; after
+// a while it stands at home again with its full hit points.
+TEST_F(LoginRunTest, AnAttackedMonsterDiesDropsWhatThePlayerTakesAndComesBack) {
+    startWorld();
+    pointAt(login->port(), 1);
+    startClient();
+    logIn();
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << noticeText();
+    frames(2);
+    tap("fuwuqi");
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << noticeText();
+    frames(3);
+    tap("jinruyouxi");
+    ASSERT_TRUE(runUntil([] { return quorvel::GameScene::getInstance() != nullptr &&
+                                     quorvel::GameScene::getInstance()->getGameWorld() != nullptr; },
+                         1200))
+        << noticeText();
+    quorvel::GameWorld* world = quorvel::GameScene::getInstance()->getGameWorld();
+    quorvel::User* user = world->getUser();
+    ASSERT_NE(user, nullptr);
+    // The world's Pillbug number 13 (a monster: type 1 in byte 7).
+    const uint8_t idBytes[quorvel::UnitId::kSize] = {13, 0, 0, 0, 0, 0, 0, 1};
+    const quorvel::UnitId id(idBytes);
+    ASSERT_TRUE(runUntil([&] { return world->findUnit(&id) != nullptr; }, 300)) << "the monster arrived";
+    frames(10);
+    auto* monster = dynamic_cast<quorvel::Monster*>(world->findUnit(&id));
+    ASSERT_NE(monster, nullptr);
+    const int32_t full = monster->getMaxHp();
+    ASSERT_GT(full, 0);
+    const size_t before = game->frames().size();
+    auto tapAt = [&](sg2d::SGPoint p) {
+        int ids[] = {1};
+        float xs[] = {p.x};
+        float ys[] = {p.y - 16};
+        sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+        view.handleTouchesBegin(1, ids, xs, ys);
+        frames(1);
+        view.handleTouchesEnd(1, ids, xs, ys);
+        frames(2);
+    };
+    auto attacks = [&] {
+        int n = 0;
+        const std::vector<qvtest::StandinFrame> all = game->frames();
+        for (size_t i = before; i < all.size(); ++i) {
+            // Header 12 bytes, then the target's id.
+            n += all[i].type == 0x9102 && all[i].hex.compare(24, 16, "0d00000000000001") == 0 ? 1 : 0;
+        }
+        return n;
+    };
+    tapAt(monster->getPosition());
+    EXPECT_EQ(user->getTarget(), monster) << "one tap makes it the target";
+    tapAt(monster->getPosition());
+    ASSERT_TRUE(runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return attacks() > 0;
+    }, 1500)) << "the player walked up and attacked";
+    ASSERT_TRUE(runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return monster->getHp() < full;
+    }, 300)) << "the hit took its hit points";
+    ASSERT_TRUE(runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return monster->isDead() != 0;
+    }, 1500)) << "further attacks killed it: " << monster->getHp() << " of " << full;
+    frames(4);
+    ASSERT_NE(monster->getPicture(), nullptr);
+    const int dying = std::abs(monster->getPicture()->getSignedAnimation());
+    EXPECT_GE(dying, 15) << "it plays its death frames";
+    EXPECT_LE(dying, 17);
+    screenshot("fight-dead.png");
+
+    ASSERT_TRUE(runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return world->findNearestByTemplate(7001) != nullptr;
+    }, 300)) << "it left a drop";
+    quorvel::Unit* drop = world->findNearestByTemplate(7001);
+    EXPECT_NE(drop->getPicture() != nullptr ? drop->getPicture()->getCellSprite() : nullptr, nullptr)
+        << "the drop has its picture";
+    const sg2d::SGPoint dropAt = drop->getPosition();
+    tapAt(dropAt);
+    tapAt(dropAt);
+    ASSERT_TRUE(runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return world->findNearestByTemplate(7001) == nullptr;
+    }, 1500)) << "the player took the drop";
+
+    // It comes back at home with its full hit points.
+    ASSERT_TRUE(runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        auto* back = dynamic_cast<quorvel::Monster*>(world->findUnit(&id));
+        return back != nullptr && back->isDead() == 0;
+    }, 1500)) << "the monster came back";
+    auto* back = dynamic_cast<quorvel::Monster*>(world->findUnit(&id));
+    EXPECT_EQ(back->getHp(), full);
+    screenshot("fight-back.png");
 }
 
 }  // namespace
