@@ -58,6 +58,8 @@
 #include "game/ui/UIScrollViewExt.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/BlinkSkill.h"
+#include "game/world/MapTouchUnit.h"
 #include "game/world/Monster.h"
 #include "game/world/SpriteExt1.h"
 #include "game/world/UnitId.h"
@@ -929,10 +931,18 @@ TEST_F(LoginRunTest, AnAttackedMonsterDiesDropsWhatThePlayerTakesAndComesBack) {
     const int32_t full = monster->getMaxHp();
     ASSERT_GT(full, 0);
     const size_t before = game->frames().size();
-    auto tapAt = [&](sg2d::SGPoint p) {
+    // A tap a little above a unit's feet, wherever the camera has gone: the
+    // map point through the tap marker's node (the map's space) to the view.
+    auto tapAt = [&](sg2d::SGPoint mapPoint) {
+        quorvel::MapTouchUnit* marker = quorvel::MapTouchUnit::getInstance();
+        ASSERT_NE(marker, nullptr);
+        const sg2d::SGPoint world = marker->convertToWorldSpace(sg2d::SGPoint(mapPoint.x, mapPoint.y - 16));
+        sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+        const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
+        const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
         int ids[] = {1};
-        float xs[] = {p.x};
-        float ys[] = {p.y - 16};
+        float xs[] = {(world.x - o.x) / (e.x - o.x)};
+        float ys[] = {(world.y - o.y) / (e.y - o.y)};
         sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
         view.handleTouchesBegin(1, ids, xs, ys);
         frames(1);
@@ -959,6 +969,15 @@ TEST_F(LoginRunTest, AnAttackedMonsterDiesDropsWhatThePlayerTakesAndComesBack) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return monster->getHp() < full;
     }, 300)) << "the hit took its hit points";
+    // The hit shows its sparks over the monster.
+    bool sparks = false;
+    sg2d::SGArray* children = monster->getChildren();
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* spark = dynamic_cast<quorvel::BlinkSkill*>(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)));
+        sparks = sparks || (spark != nullptr && spark->getPicture() != nullptr &&
+                            spark->getPicture()->getCellSprite() != nullptr);
+    }
+    EXPECT_TRUE(sparks) << "the hit effect plays with its picture";
     ASSERT_TRUE(runUntil([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return monster->isDead() != 0;
@@ -978,7 +997,11 @@ TEST_F(LoginRunTest, AnAttackedMonsterDiesDropsWhatThePlayerTakesAndComesBack) {
     EXPECT_NE(drop->getPicture() != nullptr ? drop->getPicture()->getCellSprite() : nullptr, nullptr)
         << "the drop has its picture";
     const sg2d::SGPoint dropAt = drop->getPosition();
+    // Selected, then walked up to; a tap within reach takes it.
     tapAt(dropAt);
+    EXPECT_EQ(user->getTarget(), drop) << "a tap on the drop over the fallen monster selects the drop";
+    tapAt(dropAt);
+    ASSERT_TRUE(runUntil([&] { return user->getFollowTarget() == nullptr; }, 600)) << "the player walked up";
     tapAt(dropAt);
     ASSERT_TRUE(runUntil([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
