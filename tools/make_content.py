@@ -930,6 +930,88 @@ def tone_wav(seconds, notes, volume):
     return out.getvalue()
 
 
+# The damage number atlases: glyphs '0'-'9' side by side, each a cell of the
+# size the number display reads; by atlas, the ink of its digits.
+GLYPH_CELL = (16, 19)
+NUMBER_INKS = {1: (255, 70, 60), 2: (90, 230, 110), 3: (120, 190, 255), 4: (255, 236, 120)}
+
+
+def digits_png(ink):
+    """Digits drawn twice the font's size with a dark outline, so they read
+    on grass and on any figure."""
+    cw, ch = GLYPH_CELL
+    width = cw * 10
+    pixels = [[(0, 0, 0, 0)] * width for _ in range(ch)]
+    outline = (30, 20, 10, 255)
+    for d in range(10):
+        glyph = GLYPHS[str(d)]
+        left, top = d * cw + (cw - 10) // 2, (ch - 14) // 2
+        ink_at = set()
+        for row in range(7):
+            for col in range(5):
+                if glyph[row * 5 + col] == "#":
+                    for dy in range(2):
+                        for dx in range(2):
+                            ink_at.add((left + col * 2 + dx, top + row * 2 + dy))
+        for x, y in ink_at:
+            for ox in (-1, 0, 1):
+                for oy in (-1, 0, 1):
+                    if (x + ox, y + oy) not in ink_at and 0 <= y + oy < ch and d * cw <= x + ox < (d + 1) * cw:
+                        pixels[y + oy][x + ox] = outline
+        for x, y in ink_at:
+            # Lighter at the top of each digit, as lit from above.
+            f = 1.15 if y < top + 5 else (0.85 if y > top + 9 else 1.0)
+            pixels[y][x] = tuple(min(255, int(c * f)) for c in ink) + (255,)
+    return rgba_png(width, ch, pixels)
+
+
+def ring_frames(rgb, count=6):
+    """A flat ellipse ring under a selected unit's feet that pulses."""
+    w, h = 72, 30
+    frames = []
+    for i in range(count):
+        glow = 0.6 + 0.4 * math.sin(math.pi * i / count)
+        rows = []
+        for y in range(h):
+            row = bytearray()
+            for x in range(w):
+                dx, dy = (x + 0.5 - w / 2) / (w / 2), (y + 0.5 - h / 2) / (h / 2)
+                r = math.sqrt(dx * dx + dy * dy)
+                a = max(0.0, 1.0 - abs(r - 0.86) / 0.12)
+                row += bytes((rgb[0], rgb[1], rgb[2], int(230 * a * glow)))
+            rows.append(bytes(row))
+        frames.append((w, h, rows))
+    return frames
+
+
+def ring_effect(folder, name, rgb):
+    sheet = cell_writer.Sheet()
+    sprite = cell_writer.Sprite(name, sheet)
+    sprite.animation("play", [(f, -(f[0] // 2), -(f[1] // 2)) for f in ring_frames(rgb)])
+    write_cell(folder, "effect.bin", "effect", sheet, [sprite])
+
+
+def combat_art(src, res):
+    """What a fight shows and sounds like: damage numbers, the critical
+    marks, the selection rings, the drop's glow and the fighters' voices."""
+    for n, ink in NUMBER_INKS.items():
+        write(os.path.join(src, "num", "%d.png" % n), digits_png(ink))
+    write(os.path.join(src, "num", "t1.png"), text_png(60, 22, "CRIT", (150, 30, 30)))
+    write(os.path.join(src, "num", "m1.png"), text_png(60, 22, "CRIT", (160, 120, 20)))
+    for name, rgb in (("select_monster", (235, 60, 50)), ("select_friend", (80, 220, 110)),
+                      ("select_npc", (240, 210, 80))):
+        ring_effect(os.path.join(src, "z2u", "effect", name, "output"), name, rgb)
+    effect(os.path.join(src, "txtimg", "light", "output"), "effect.xml", "light", "Effects/Shiny")
+    voices = os.path.join(res, "sound", "ogg")
+    for sex, pitch in (("m", 1.0), ("f", 1.5)):
+        for n in (1, 2):
+            write(os.path.join(voices, "%satt%d.mp3" % (sex, n)),
+                  tone_wav(0.12, [int(pitch * f) for f in (300 + 40 * n, 420 + 40 * n)], 5000))
+            write(os.path.join(voices, "%shit%d.mp3" % (sex, n)),
+                  tone_wav(0.15, [int(pitch * f) for f in (220 - 20 * n, 160 - 20 * n)], 5000))
+        write(os.path.join(voices, "%sdie.mp3" % sex), tone_wav(0.6, [int(pitch * f) for f in (330, 262, 196, 147)], 5000))
+
+
 def world_art(src, res):
     """The units, effects and sounds the road into the world loads."""
     if not dink_art.available():
@@ -957,6 +1039,7 @@ def world_art(src, res):
     effect(os.path.join(res, "load", "jinduxingxing", "output"), "effect.xml", "star", "Effects/Stars", 1)
     effect(os.path.join(res, "uieffect", "loadingRes"), "maploading.xml", "tiles", "Effects/Magic")
     write(os.path.join(src, "shadow", "shadow-1.png"), shadow_png(56, 22))
+    combat_art(src, res)
     # The sound engine reads its files loose from the tree.
     write(os.path.join(res, "sound", "ogg", "button.mp3"), tone_wav(0.08, [880], 6000))
     write(os.path.join(res, "sound", "bg", "5000.mp3"), tone_wav(2.0, [262, 330, 392, 330], 2500))
