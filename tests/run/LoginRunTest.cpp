@@ -688,6 +688,10 @@ std::vector<std::string> failedLoads(const std::string& log) {
     std::vector<std::string> names;
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);) {
+        // A level word may follow the module ("SGTexture2D: warning: cannot read ...").
+        for (const char* level : {"error: ", "warning: ", "info: ", "debug: "}) {
+            for (size_t at; (at = line.find(level)) != std::string::npos;) line.erase(at, std::strlen(level));
+        }
         for (const char* mark : kMarks) {
             const size_t at = line.find(mark);
             if (at == std::string::npos) continue;
@@ -906,6 +910,7 @@ TEST_F(LoginRunTest, TheSampleMapHoldsNpcsMonstersAndAnotherPlayerThatMove) {
 TEST_F(LoginRunTest, AnAttackedMonsterDiesDropsWhatThePlayerTakesAndComesBack) {
     startWorld();
     pointAt(login->port(), 1);
+    testing::internal::CaptureStdout();
     startClient();
     logIn();
     ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << noticeText();
@@ -1017,6 +1022,11 @@ TEST_F(LoginRunTest, AnAttackedMonsterDiesDropsWhatThePlayerTakesAndComesBack) {
     auto* back = dynamic_cast<quorvel::Monster*>(world->findUnit(&id));
     EXPECT_EQ(back->getHp(), full);
     screenshot("fight-back.png");
+    // Numbers, rings, sparks, voices, the drop: everything the fight showed was there.
+    const std::vector<std::string> failed = failedLoads(testing::internal::GetCapturedStdout());
+    std::string list;
+    for (const std::string& name : failed) list += "\n  " + name;
+    EXPECT_TRUE(failed.empty()) << failed.size() << " resources failed to load:" << list;
 }
 
 }  // namespace
