@@ -19,8 +19,9 @@ Debian's freedink-data package (tools/content/dink_art.py reads it,
 tools/content/cell_writer.py writes the client's cell resources); the other
 pictures are drawn here with shading and an outline (the name pictures of
 servers and areas add their name in a small built-in font; the clouds are
-soft unframed bands); the layouts are made of coloured panels. Running it
-twice gives the same bytes.
+soft unframed bands); the layouts are made of coloured panels, and the
+panels, buttons and entries among them take a framed edge picture around
+their colour. Running it twice gives the same bytes.
 """
 
 import math
@@ -118,6 +119,7 @@ def loose_pictures(res):
     # The download bar: its trough (20), the fill the progress timer reveals
     # (21) and a frame laid over both (22), clear inside so the fill shows.
     # Wide enough for the percentage and the status text drawn on it.
+    frame_pictures(os.path.join(res, "ui_edit", "res"))
     fonts = os.path.join(res, "fonts")
     picture(os.path.join(fonts, "20.png"), BAR_WIDTH, BAR_HEIGHT, (40, 46, 60))
     picture(os.path.join(fonts, "21.png"), BAR_WIDTH, BAR_HEIGHT, (60, 150, 90))
@@ -131,6 +133,7 @@ def loose_pictures(res):
 def pack_pictures(src):
     """Pictures read without a scheme: they go into the pack."""
     ui = os.path.join(src, "ui_edit", "res")
+    frame_pictures(ui)
     small = os.path.join(ui, "small_picture")
     big = os.path.join(ui, "big_picture")
     for n in range(4):
@@ -282,6 +285,62 @@ def xml_attr(value):
             .replace("<", "&lt;").replace(">", "&gt;"))
 
 
+# Layout colours drawn with a framed picture: (picture name, edge width).
+# The inside stays the colour itself; only the edge comes from the picture.
+FRAMED = {PANEL: ("panel", 6), BUTTON: ("button", 3), BUTTON_ALT: ("button_alt", 3), TICKED: ("ticked", 3),
+          ACCENT: ("accent", 3), FIELD: ("field", 3)}
+
+
+def argb(colour):
+    v = int(colour, 16)
+    return ((v >> 16) & 255, (v >> 8) & 255, v & 255)
+
+
+def edge_png(colour, kind, t):
+    """A (2t + 4)-pixel square whose edge band is a frame: a window's with
+    a dark rim and a gold line, a button raised (lit above and left), an
+    entry sunk (shaded above and left). The middle is the colour."""
+    rgb = argb(colour)
+    n = 2 * t + 4
+
+    def tone(f):
+        return tuple(max(0, min(255, int(c * f))) for c in rgb) + (255,)
+    rim = tuple(c // 3 for c in rgb) + (255,)
+    gold = (200, 160, 70, 255)
+    pixels = []
+    for y in range(n):
+        row = []
+        for x in range(n):
+            d = min(x, y, n - 1 - x, n - 1 - y)  # depth into the frame
+            upper_left = d in (x, y) and d not in (n - 1 - x, n - 1 - y) or (d == x and d == n - 1 - y and x < y)
+            if d >= t:
+                row.append(tone(1.0))
+            elif d == 0:
+                row.append(rim)
+            elif kind == "panel":
+                row.append(gold if d == 2 else tone(1.35 if upper_left else 0.7) if d == 1 else
+                           tone(1.15 if upper_left else 0.85))
+            elif kind == "field":
+                row.append(tone(0.75 if upper_left else 1.0) if d == 1 else tone(0.9 if upper_left else 1.0))
+            else:
+                row.append(tone(1.45 if upper_left else 0.6) if d == 1 else tone(1.2 if upper_left else 0.8))
+        pixels.append(row)
+    return rgba_png(n, n, pixels)
+
+
+def frame_pictures(ui_res):
+    """The pictures the framed layout colours name, under a layout tree's res/."""
+    for colour, (name, t) in FRAMED.items():
+        write(os.path.join(ui_res, "frame", name + ".png"), edge_png(colour, name, t))
+
+
+def layer(tag, bg):
+    if bg in FRAMED:
+        name, t = FRAMED[bg]
+        return '<%s style="IMAGE_STYLE_ALL_8" img="frame/%s.png" clip="%d" bgc="%s"/>' % (tag, name, t, bg)
+    return '<%s style="COLOR" bgc="%s"/>' % (tag, bg)
+
+
 def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=None, **attrs):
     parts = ['name="%s"' % xml_attr(name)]
     if kind != "UERoot":
@@ -293,9 +352,9 @@ def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=
                  % ("true" if visible else "false"))
     inner = ""
     if bg is not None:
-        inner += '<layout style="COLOR" bgc="%s"/>' % bg
+        inner += layer("layout", bg)
     if down is not None:
-        inner += '<layout_down style="COLOR" bgc="%s"/>' % down
+        inner += layer("layout_down", down)
     if childs:
         inner += "<childs>" + "".join(childs) + "</childs>"
     tag = PREFIX + kind
