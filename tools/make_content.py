@@ -288,7 +288,7 @@ def xml_attr(value):
 # Layout colours drawn with a framed picture: (picture name, edge width).
 # The inside stays the colour itself; only the edge comes from the picture.
 FRAMED = {PANEL: ("panel", 6), BUTTON: ("button", 3), BUTTON_ALT: ("button_alt", 3), TICKED: ("ticked", 3),
-          ACCENT: ("accent", 3), FIELD: ("field", 3)}
+          ACCENT: ("accent", 2), FIELD: ("field", 3)}
 
 
 def argb(colour):

@@ -678,6 +678,29 @@ TEST_F(LoginRunTest, TutorialSaysItIsNotAvailable) {
     EXPECT_TRUE(shown(LoginScene::kTagLoginMenu));
 }
 
+// The menu's buttons are pictures, not flat boxes: the face keeps the
+// layout's colour, one edge is lit and the opposite one shaded.
+TEST_F(LoginRunTest, ButtonsAreFramedAroundTheirLayoutColour) {
+    startWorld();
+    pointAt(login->port(), 1);
+    startClient();
+    ASSERT_TRUE(shown(LoginScene::kTagLoginMenu));
+    frames(2);
+    qv_uiedit::UEComponent* button = widget("button3");
+    ASSERT_NE(button, nullptr);
+    const float h = float(button->getHeight());
+    ASSERT_GT(h, 10.0f);
+    auto luma = [](const sg2dtest::RGBA& c) { return (299 * c.r + 587 * c.g + 114 * c.b) / 1000; };
+    const sg2dtest::RGBA face = colourAt("button3", 0.2f, 0.5f);
+    const sg2dtest::RGBA nearEdge = colourAt("button3", 0.2f, 1.5f / h);
+    const sg2dtest::RGBA farEdge = colourAt("button3", 0.2f, 1.0f - 1.5f / h);
+    EXPECT_TRUE(near(face, sg2dtest::RGBA{0xd2, 0xa0, 0x3c, 255})) << "the face is the layout's colour: " << face;
+    EXPECT_GT(std::abs(luma(nearEdge) - luma(farEdge)), 40)
+        << "one edge lit, the other shaded: " << nearEdge << " and " << farEdge;
+    const sg2dtest::RGBA rim = colourAt("button3", 0.2f, 0.2f / h);
+    EXPECT_LT(luma(rim), luma(face) / 2) << "a dark outline: " << rim;
+}
+
 // The names of the resources a log says failed to load, one each, in the
 // order first met.
 std::vector<std::string> failedLoads(const std::string& log) {
