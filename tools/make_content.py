@@ -19,8 +19,9 @@ Debian's freedink-data package (tools/content/dink_art.py reads it,
 tools/content/cell_writer.py writes the client's cell resources); the other
 pictures are drawn here with shading and an outline (the name pictures of
 servers and areas add their name in a small built-in font; the clouds are
-soft unframed bands); the layouts are made of coloured panels. Running it
-twice gives the same bytes.
+soft unframed bands); the layouts are made of coloured panels, and the
+panels, buttons and entries among them take a framed edge picture around
+their colour. Running it twice gives the same bytes.
 """
 
 import math
@@ -118,6 +119,7 @@ def loose_pictures(res):
     # The download bar: its trough (20), the fill the progress timer reveals
     # (21) and a frame laid over both (22), clear inside so the fill shows.
     # Wide enough for the percentage and the status text drawn on it.
+    frame_pictures(os.path.join(res, "ui_edit", "res"))
     fonts = os.path.join(res, "fonts")
     picture(os.path.join(fonts, "20.png"), BAR_WIDTH, BAR_HEIGHT, (40, 46, 60))
     picture(os.path.join(fonts, "21.png"), BAR_WIDTH, BAR_HEIGHT, (60, 150, 90))
@@ -131,6 +133,7 @@ def loose_pictures(res):
 def pack_pictures(src):
     """Pictures read without a scheme: they go into the pack."""
     ui = os.path.join(src, "ui_edit", "res")
+    frame_pictures(ui)
     small = os.path.join(ui, "small_picture")
     big = os.path.join(ui, "big_picture")
     for n in range(4):
@@ -282,6 +285,62 @@ def xml_attr(value):
             .replace("<", "&lt;").replace(">", "&gt;"))
 
 
+# Layout colours drawn with a framed picture: (picture name, edge width).
+# The inside stays the colour itself; only the edge comes from the picture.
+FRAMED = {PANEL: ("panel", 6), BUTTON: ("button", 3), BUTTON_ALT: ("button_alt", 3), TICKED: ("ticked", 3),
+          ACCENT: ("accent", 2), FIELD: ("field", 3)}
+
+
+def argb(colour):
+    v = int(colour, 16)
+    return ((v >> 16) & 255, (v >> 8) & 255, v & 255)
+
+
+def edge_png(colour, kind, t):
+    """A (2t + 4)-pixel square whose edge band is a frame: a window's with
+    a dark rim and a gold line, a button raised (lit above and left), an
+    entry sunk (shaded above and left). The middle is the colour."""
+    rgb = argb(colour)
+    n = 2 * t + 4
+
+    def tone(f):
+        return tuple(max(0, min(255, int(c * f))) for c in rgb) + (255,)
+    rim = tuple(c // 3 for c in rgb) + (255,)
+    gold = (200, 160, 70, 255)
+    pixels = []
+    for y in range(n):
+        row = []
+        for x in range(n):
+            d = min(x, y, n - 1 - x, n - 1 - y)  # depth into the frame
+            upper_left = d in (x, y) and d not in (n - 1 - x, n - 1 - y) or (d == x and d == n - 1 - y and x < y)
+            if d >= t:
+                row.append(tone(1.0))
+            elif d == 0:
+                row.append(rim)
+            elif kind == "panel":
+                row.append(gold if d == 2 else tone(1.35 if upper_left else 0.7) if d == 1 else
+                           tone(1.15 if upper_left else 0.85))
+            elif kind == "field":
+                row.append(tone(0.75 if upper_left else 1.0) if d == 1 else tone(0.9 if upper_left else 1.0))
+            else:
+                row.append(tone(1.45 if upper_left else 0.6) if d == 1 else tone(1.2 if upper_left else 0.8))
+        pixels.append(row)
+    return rgba_png(n, n, pixels)
+
+
+def frame_pictures(ui_res):
+    """The pictures the framed layout colours name, under a layout tree's res/."""
+    for colour, (name, t) in FRAMED.items():
+        write(os.path.join(ui_res, "frame", name + ".png"), edge_png(colour, name, t))
+
+
+def layer(tag, bg):
+    if bg in FRAMED:
+        name, t = FRAMED[bg]
+        return '<%s style="IMAGE_STYLE_ALL_8" img="frame/%s.png" clip="%d" bgc="%s"/>' % (tag, name, t, bg)
+    return '<%s style="COLOR" bgc="%s"/>' % (tag, bg)
+
+
 def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=None, **attrs):
     parts = ['name="%s"' % xml_attr(name)]
     if kind != "UERoot":
@@ -293,9 +352,9 @@ def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=
                  % ("true" if visible else "false"))
     inner = ""
     if bg is not None:
-        inner += '<layout style="COLOR" bgc="%s"/>' % bg
+        inner += layer("layout", bg)
     if down is not None:
-        inner += '<layout_down style="COLOR" bgc="%s"/>' % down
+        inner += layer("layout_down", down)
     if childs:
         inner += "<childs>" + "".join(childs) + "</childs>"
     tag = PREFIX + kind
@@ -850,7 +909,7 @@ def unit_sprite(name, sheet, actions, count):
 
 # The sample world's monsters and NPCs: actor id -> (name, animation slots,
 # {slot base: art}). Monsters play 0 idle, 3 walk, 6 attack, 9 and 12 hit,
-# 15 death; NPCs stand.
+# 15 death; NPCs and drops stand.
 ACTORS = {
     201: ("Bonca", 18, {0: ("foes/Bonca/Walk", None, 1), 3: "foes/Bonca/Walk", 6: "foes/Bonca/Attack",
                         9: "foes/Bonca/Attack", 12: "foes/Bonca/Attack", 15: "foes/Bonca/Death"}),
@@ -858,6 +917,8 @@ ACTORS = {
                           9: ("foes/Pill", "W", 0), 12: ("foes/Pill", "W", 0), 15: ("foes/Pill", "X", 0)}),
     301: ("Merchant", 3, {0: ("People/Merchant/Blue", None, 1)}),
     302: ("Old man", 3, {0: ("People/Oldman", None, 1)}),
+    # What a fallen monster leaves on the ground.
+    401: ("Coins", 3, {0: ("Bonuses/Coins", None, 1)}),
 }
 
 
@@ -928,6 +989,88 @@ def tone_wav(seconds, notes, volume):
     return out.getvalue()
 
 
+# The damage number atlases: glyphs '0'-'9' side by side, each a cell of the
+# size the number display reads; by atlas, the ink of its digits.
+GLYPH_CELL = (16, 19)
+NUMBER_INKS = {1: (255, 70, 60), 2: (90, 230, 110), 3: (120, 190, 255), 4: (255, 236, 120)}
+
+
+def digits_png(ink):
+    """Digits drawn twice the font's size with a dark outline, so they read
+    on grass and on any figure."""
+    cw, ch = GLYPH_CELL
+    width = cw * 10
+    pixels = [[(0, 0, 0, 0)] * width for _ in range(ch)]
+    outline = (30, 20, 10, 255)
+    for d in range(10):
+        glyph = GLYPHS[str(d)]
+        left, top = d * cw + (cw - 10) // 2, (ch - 14) // 2
+        ink_at = set()
+        for row in range(7):
+            for col in range(5):
+                if glyph[row * 5 + col] == "#":
+                    for dy in range(2):
+                        for dx in range(2):
+                            ink_at.add((left + col * 2 + dx, top + row * 2 + dy))
+        for x, y in ink_at:
+            for ox in (-1, 0, 1):
+                for oy in (-1, 0, 1):
+                    if (x + ox, y + oy) not in ink_at and 0 <= y + oy < ch and d * cw <= x + ox < (d + 1) * cw:
+                        pixels[y + oy][x + ox] = outline
+        for x, y in ink_at:
+            # Lighter at the top of each digit, as lit from above.
+            f = 1.15 if y < top + 5 else (0.85 if y > top + 9 else 1.0)
+            pixels[y][x] = tuple(min(255, int(c * f)) for c in ink) + (255,)
+    return rgba_png(width, ch, pixels)
+
+
+def ring_frames(rgb, count=6):
+    """A flat ellipse ring under a selected unit's feet that pulses."""
+    w, h = 72, 30
+    frames = []
+    for i in range(count):
+        glow = 0.6 + 0.4 * math.sin(math.pi * i / count)
+        rows = []
+        for y in range(h):
+            row = bytearray()
+            for x in range(w):
+                dx, dy = (x + 0.5 - w / 2) / (w / 2), (y + 0.5 - h / 2) / (h / 2)
+                r = math.sqrt(dx * dx + dy * dy)
+                a = max(0.0, 1.0 - abs(r - 0.86) / 0.12)
+                row += bytes((rgb[0], rgb[1], rgb[2], int(230 * a * glow)))
+            rows.append(bytes(row))
+        frames.append((w, h, rows))
+    return frames
+
+
+def ring_effect(folder, name, rgb):
+    sheet = cell_writer.Sheet()
+    sprite = cell_writer.Sprite(name, sheet)
+    sprite.animation("play", [(f, -(f[0] // 2), -(f[1] // 2)) for f in ring_frames(rgb)])
+    write_cell(folder, "effect.bin", "effect", sheet, [sprite])
+
+
+def combat_art(src, res):
+    """What a fight shows and sounds like: damage numbers, the critical
+    marks, the selection rings, the drop's glow and the fighters' voices."""
+    for n, ink in NUMBER_INKS.items():
+        write(os.path.join(src, "num", "%d.png" % n), digits_png(ink))
+    write(os.path.join(src, "num", "t1.png"), text_png(60, 22, "CRIT", (150, 30, 30)))
+    write(os.path.join(src, "num", "m1.png"), text_png(60, 22, "CRIT", (160, 120, 20)))
+    for name, rgb in (("select_monster", (235, 60, 50)), ("select_friend", (80, 220, 110)),
+                      ("select_npc", (240, 210, 80))):
+        ring_effect(os.path.join(src, "z2u", "effect", name, "output"), name, rgb)
+    effect(os.path.join(src, "txtimg", "light", "output"), "effect.xml", "light", "Effects/Shiny")
+    voices = os.path.join(res, "sound", "ogg")
+    for sex, pitch in (("m", 1.0), ("f", 1.5)):
+        for n in (1, 2):
+            write(os.path.join(voices, "%satt%d.mp3" % (sex, n)),
+                  tone_wav(0.12, [int(pitch * f) for f in (300 + 40 * n, 420 + 40 * n)], 5000))
+            write(os.path.join(voices, "%shit%d.mp3" % (sex, n)),
+                  tone_wav(0.15, [int(pitch * f) for f in (220 - 20 * n, 160 - 20 * n)], 5000))
+        write(os.path.join(voices, "%sdie.mp3" % sex), tone_wav(0.6, [int(pitch * f) for f in (330, 262, 196, 147)], 5000))
+
+
 def world_art(src, res):
     """The units, effects and sounds the road into the world loads."""
     if not dink_art.available():
@@ -947,11 +1090,15 @@ def world_art(src, res):
     for gender in (0, 1):
         effect(os.path.join(src, "atteff", str(gender), "output"), "effect.xml", "unamed_Sprite", "Effects/Stars", 2)
     effect(os.path.join(res, "load", "output"), "effect.xml", "001005", "Effects/Stars", 3)
+    # A unit struck: sparks, a bigger burst for a critical hit.
+    effect(os.path.join(src, "z2u", "effect", "physic_hit", "output"), "effect.bin", "physic_hit", "Effects/Sparks")
+    effect(os.path.join(src, "z2u", "effect", "physic_cri", "output"), "effect.bin", "physic_cri", "Effects/splode")
     # The tap marker on the map.
     effect(os.path.join(src, "z2u", "effect", "pointeffect", "output"), "effect.bin", "pointeffect", "Effects/Circles")
     effect(os.path.join(res, "load", "jinduxingxing", "output"), "effect.xml", "star", "Effects/Stars", 1)
     effect(os.path.join(res, "uieffect", "loadingRes"), "maploading.xml", "tiles", "Effects/Magic")
     write(os.path.join(src, "shadow", "shadow-1.png"), shadow_png(56, 22))
+    combat_art(src, res)
     # The sound engine reads its files loose from the tree.
     write(os.path.join(res, "sound", "ogg", "button.mp3"), tone_wav(0.08, [880], 6000))
     write(os.path.join(res, "sound", "bg", "5000.mp3"), tone_wav(2.0, [262, 330, 392, 330], 2500))

@@ -115,6 +115,11 @@ MONSTERS = [
     (13, 6002, (5, 16), (9, 18)),
     (14, 6002, (14, 19), (12, 16)),
 ]
+# A fallen monster leaves a drop (tools/make_content.py's actor 401) and
+# comes back after a while.
+DROP = {"name": "Coins", "actor": 401, "caption": "Picking up", "template": 7001, "gather": 5}
+PICKED = "You picked up the coins."
+DAMAGE, HIT_BACK, RESPAWN_MS = 40, 8, 6000
 WALKER = (21, 2001, "Rowan", [(336, 240), (720, 240), (720, 592), (336, 592)], 100)
 UNIT_NPC, UNIT_MONSTER, UNIT_PLAYER = 0, 1, 3
 WALK = 1  # the action kind of a move
@@ -140,12 +145,8 @@ def unit_replies():
     for n, template, _actor, _name, _second, x, y, d in NPCS:
         out.append({"do": "success", "type": "0x9006", "body": [
             unit_id(n, UNIT_NPC), {"u16": x}, {"u16": y}, {"u8": d}, {"u32": template}, {"u8": 1}]})
-    kinds = {k[0]: k for k in MONSTER_KINDS}
-    for n, template, (x, y), _to in MONSTERS:
-        _t, _k, _name, _actor, level, hp, _speed = kinds[template]
-        out.append({"do": "success", "type": "0x9006", "body": [
-            unit_id(n, UNIT_MONSTER), {"u16": x}, {"u16": y}, {"u8": 2}, {"u32": template}, {"u8": level},
-            {"u16": 0}, {"u32": hp}, {"u32": hp}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u8": 0}, {"u8": 0}]})
+    for monster in MONSTERS:
+        out.append({"do": "success", "type": "0x9006", "body": monster_entry(monster)})
     x, y = route[0]
     out.append({"do": "success", "type": "0x9006", "body": [
         unit_id(number, UNIT_PLAYER), {"u16": x}, {"u16": y}, {"u8": 3}, {"u32": role}, {"u8": 10}, {"u16": 0},
@@ -153,8 +154,25 @@ def unit_replies():
     return out
 
 
+def monster_entry(monster):
+    """A monster's unit entry at its home cell with its full hit points."""
+    n, template, (x, y), _to = monster
+    _t, _k, _name, _actor, level, hp, _speed = {k[0]: k for k in MONSTER_KINDS}[template]
+    return [unit_id(n, UNIT_MONSTER), {"u16": x}, {"u16": y}, {"u8": 2}, {"u32": template}, {"u8": level},
+            {"u16": 0}, {"u32": hp}, {"u32": hp}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u8": 0}, {"u8": 0}]
+
+
+def combat():
+    """The monsters' fights for game_server.py's "combat" table."""
+    hp = {k[0]: k[5] for k in MONSTER_KINDS}
+    monsters = {unit_id(m[0], UNIT_MONSTER)["hex"]: {"hp": hp[m[1]], "entry": monster_entry(m)} for m in MONSTERS}
+    return {"monsters": monsters, "damage": DAMAGE, "hit_back": HIT_BACK, "drop": DROP,
+            "respawn_ms": RESPAWN_MS, "picked": PICKED}
+
+
 def move(number, kind, x, y, direction, speed):
-    return {"do": "success", "type": "0x9101", "flag": WALK, "body": [
+    # A move names its unit, so that the server leaves a fallen monster lying.
+    return {"do": "success", "type": "0x9101", "flag": WALK, "unit": unit_id(number, kind)["hex"], "body": [
         {"u16": x}, {"u16": y}, {"u8": direction}, {"u16": speed}, unit_id(number, kind)]}
 
 
@@ -216,7 +234,7 @@ def world_script(game_port, host="127.0.0.1"):
         table[name] = {"password": password}
         if not has_roles:
             table[name].update(no_roles)
-    return {"replies": replies, "loops": unit_loops(),
+    return {"replies": replies, "loops": unit_loops(), "combat": combat(),
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 
 
