@@ -236,7 +236,8 @@ void UpdateScene::update(float) {
     if (result == -2) {
         resourceCheckRunning = false;
         unscheduleUpdate();
-        showBox(kBoxResourceCheck, text(15, 20), text(15, 11), text(15, 12), 3);
+        const std::string why = updater->getFileError() != 0 ? text(15, 29) : text(15, 20);
+        showBox(kBoxResourceCheck, why, text(15, 11), text(15, 12), 3);
         stopWaiting();
     } else if (result >= 0) {
         stopWaiting();

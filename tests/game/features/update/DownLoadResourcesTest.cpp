@@ -236,8 +236,11 @@ TEST_F(StartupUpdater, EmptyVersionFileDeletesNothing) {
     writeServed(kDir + "update_version.txt", "");
     writeSaved("res/" + kDir + "all/old.mpq", "keep");
     writeSaved("res/updates_etc_g3z/all/other.mpq", "keep");
+    writeSaved("res/update_version.txt", "the last good list");
     updater = DownLoadResources::getInstance(1);
-    EXPECT_EQ(pollUntilAnswer(), 1);
+    EXPECT_EQ(pollUntilAnswer(), -2) << "an error with its retry box, not an empty login";
+    EXPECT_TRUE(updater->isListUnusable());
+    EXPECT_EQ(readAll(saved("res/update_version.txt")), "the last good list");
     EXPECT_TRUE(savedExists("res/" + kDir + "all/old.mpq"));
     EXPECT_TRUE(savedExists("res/updates_etc_g3z/all/other.mpq"));
 }
