@@ -245,6 +245,9 @@ void NHttpClient::perform(NHttpResponse* response) {
               (request->totalTimeout <= 0 ||
                curl_easy_setopt(handle, CURLOPT_TIMEOUT, long(request->totalTimeout)) == CURLE_OK) &&
               curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, long(request->connectTimeout)) == CURLE_OK &&
+              (request->stallLimit <= 0 || request->lowSpeedFloor <= 0 ||
+               (curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, long(request->lowSpeedFloor)) == CURLE_OK &&
+                curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long(request->stallLimit)) == CURLE_OK)) &&
               curl_easy_setopt(handle, CURLOPT_URL, request->url.c_str()) == CURLE_OK &&
               // Some servers compress unasked; libcurl decodes what it asked for.
               curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "gzip, deflate") == CURLE_OK &&
