@@ -23,7 +23,7 @@ bool isDecimal(const std::string& text) {
 
 UpdateCheckReply UpdateCheckReply::parse(const std::string& body, bool appStore) {
     UpdateCheckReply r;
-    std::unique_ptr<qv::XMLNode> root(qv::XMLNode::parseString(body));
+    std::unique_ptr<qv::XMLNode> root(qv::XMLNode::parseReply(body));
     if (!root) return r;
     auto text = [&](const char* name) -> const qv::XMLNode* { return root->findChild(name); };
     auto integer = [&](const char* name, int32_t& out) {
