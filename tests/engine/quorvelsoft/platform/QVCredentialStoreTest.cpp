@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/quorvelsoft/platform/QVCredentialStore.h"
@@ -15,8 +16,16 @@ namespace {
 
 class CredentialStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { QVCredentialStore::setInMemory(false); }
-    void TearDown() override { QVCredentialStore::setInMemory(false); }
+    // A developer's own keyring is never touched: the service is asked only
+    // by the test that says so, and with no session bus to reach.
+    void SetUp() override {
+        QVCredentialStore::setInMemory(false);
+        QVCredentialStore::setSecretServiceEnabled(false);
+    }
+    void TearDown() override {
+        QVCredentialStore::setInMemory(false);
+        QVCredentialStore::setSecretServiceEnabled(true);
+    }
     qvtest::QVTestRoots roots;
 };
 
@@ -41,6 +50,22 @@ TEST_F(CredentialStoreTest, SecretsSurviveInAUserOnlyFile) {
     EXPECT_TRUE(QVCredentialStore::remove("a"));
     EXPECT_FALSE(QVCredentialStore::load("a", out));
     EXPECT_TRUE(QVCredentialStore::load("b", out));
+}
+
+TEST_F(CredentialStoreTest, WithoutASecretServiceTheUserOnlyFileIsUsed) {
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string saved = bus != nullptr ? bus : "";
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    QVCredentialStore::setSecretServiceEnabled(true);
+    EXPECT_STREQ(QVCredentialStore::backendName(), "file");
+    ASSERT_TRUE(QVCredentialStore::store("userLogin.password", "pw"));
+    std::string out;
+    ASSERT_TRUE(QVCredentialStore::load("userLogin.password", out));
+    EXPECT_EQ(out, "pw");
+    struct stat st;
+    ASSERT_EQ(::stat(roots.save(QVCredentialStore::kFileName).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    if (bus != nullptr) setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);
 }
 
 TEST_F(CredentialStoreTest, DamagedLinesAreSkippedAndBadKeysRefused) {
