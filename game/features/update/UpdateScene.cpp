@@ -141,6 +141,10 @@ void UpdateScene::takeReply(UpdateCheckReply& reply) {
     message = reply.message;
 }
 
+namespace {
+constexpr int kUnreadableReplyText = 40;
+}  // namespace
+
 void UpdateScene::processHttpData(HttpResponseRecord* record) {
     if (record == nullptr || record->requestCode != HttpServiceController::kCheckUpdate) return;
     sg2d::SGLogDebug("UpdateScene: reply %s", record->body.c_str());
@@ -157,7 +161,8 @@ void UpdateScene::processHttpData(HttpResponseRecord* record) {
         decideUpdate();
     } else {
         stopWaiting();
-        showBox(kBoxRefused, message, text(9, 28), std::string(), 1);
+        // A garbled reply has no message of its own: never an empty box.
+        showBox(kBoxRefused, reply.parsed ? message : text(9, kUnreadableReplyText), text(9, 28), std::string(), 1);
     }
     MainController::getInstance()->closeConnection();
     content.reset();

@@ -228,6 +228,16 @@ TEST_F(UpdateSceneTest, OptionalUpdateCancelStartsTheCheckAndOkOpensTheAddress) 
     EXPECT_EQ(opened[0], "http://get.example/c");
 }
 
+TEST_F(UpdateSceneTest, ACheckReplyThatDoesNotParseIsRefusedWithItsOwnText) {
+    open(R"({"types":{"29":{"do":"reply","raw":"<status>1</status><isupdate>0</isup"}},"paths":{},)"
+         R"("default":{"do":"http","code":404}})");
+    ASSERT_TRUE(replied());
+    ui::UESurfaceNode* refused = box(UpdateScene::kBoxRefused);
+    ASSERT_NE(refused, nullptr) << "a cut reply with status 1 is no approval";
+    EXPECT_EQ(boxText(refused), "t9/40");
+    EXPECT_EQ(update->getStatus(), 0);
+}
+
 TEST_F(UpdateSceneTest, RefusedCheckShowsTheServiceMessageAndQuits) {
     open(script(R"({})", 0, "Closed for today"));
     ASSERT_TRUE(replied());
