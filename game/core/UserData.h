@@ -159,6 +159,7 @@ public:
     const std::vector<ChallengeGoalRecord>& getChallengeGoals() const { return challengeGoals; }
     bool hasChallengeGoals() const { return challengeGoalsReady != 0; }
     void setHasChallengeGoals(bool v) { challengeGoalsReady = v ? 1 : 0; }
+    void clearChallengeGoals() { challengeGoals.clear(); }
 
     // One string of 0x6717 (kind 1) or 0x7a09 (kind 2).
     bool addPendingTip(NetPackage* packet, int kind);
