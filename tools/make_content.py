@@ -797,6 +797,120 @@ def pack_layouts():
     }
 
 
+# --- the HUD over the map ----------------------------------------------------
+
+HUD_W, HUD_H = 800, 480
+
+
+def hud_root(name, childs):
+    """A clear full-screen root anchored at the top left: the HUD's panels
+    lie over the map without covering it."""
+    return ('<?xml version="1.0" encoding="UTF-8"?>' +
+            el("UERoot", name, w=HUD_W, h=HUD_H, childs=childs, uiAnchor="L_T"))
+
+
+def hud_icon(kind, name, x, y, word, bg, w=44, h=36, childs=()):
+    """An icon of the strip: a coloured tile with its word on it."""
+    inner = [label(name + "_t", 2, h // 2 - 8, w - 4, 16, word, textFontSize=11)] + list(childs)
+    return el(kind, name, x, y, w, h, bg, inner)
+
+
+def notification_strip():
+    """The strip: the first row under the function buttons, right to left
+    as the client packs it, the timed row and the undercity panel below."""
+    x0, y1, y2 = 440, 70, 118
+    wear = [image(str(n), 2 + 6 * (n - 1), 4, 6, 28) for n in range(1, 8)]
+    first = [
+        canvas("naijiu", x0, y1, 44, 36, "ff5a4632", wear),
+        hud_icon("UEImageBox", "youjian", x0 + 50, y1, "MAIL", "ff3c78d2"),
+        hud_icon("UEImageBox", "jiantou", x0 + 100, y1, "SKILL", "ff3cb45a"),
+        hud_icon("UECanvas", "chengshu", x0 + 150, y1, "FARM", "ff8cb43c"),
+        hud_icon("UECanvas", "zbtx", x0 + 200, y1, "GEAR", "ffb48c3c"),
+        hud_icon("UECanvas", "smsd", x0 + 250, y1, "SHOP", "ff8c3cb4"),
+        hud_icon("UECanvas", "paoshang", x0 + 300, y1, "TRADE", "ffb43c6e"),
+    ]
+    second = [
+        canvas("erpaikuang", x0 - 150, y2 - 4, 510, 2, "ff506478"),
+        canvas("hskuang", 700, y2, 56, 50, None, [
+            hud_icon("UEButton", "hs", 6, 0, "FORM", "ff6e50b4"), label("hsdjs", 0, 36, 56, 14, "")]),
+        canvas("zxljkuang", 600, y2, 96, 50, None, [
+            hud_icon("UEImageBox", "lb2", 0, 0, "GIFT", "ffd2a03c"), label("djs", 0, 36, 56, 14, ""),
+            hud_icon("UEButton", "dl", 50, 0, "DAILY", "ff3ca0b4")]),
+        image("lb1", 0, 0, 1, 1, visible=False),
+        image("jyt", 0, 0, 1, 1, visible=False),
+        hud_icon("UEButton", "gxyl", 550, y2, "NEW", "ff5aa03c"),
+        canvas("sckuang", 500, y2, 56, 50, None, [
+            hud_icon("UEButton", "scrk", 6, 0, "TOP", "ffd25a3c"), label("scdjs", 0, 36, 56, 14, "")]),
+        canvas("pbk", 0, 0, 1, 1),
+        canvas("yjfbk", x0 - 150, y1, 140, 40, "c01e2a3c", [
+            label("cswz", 4, 2, 60, 16, "Entries", textFontSize=11), label("csnum", 66, 2, 60, 16, ""),
+            label("sjwz", 4, 20, 60, 16, "Time", textFontSize=11), label("sjnum", 66, 20, 70, 16, ""),
+            label("sysj", 4, 20, 60, 16, "Left", textFontSize=11)]),
+    ]
+    return hud_root("ui_zhujiemian_naijiu", first + second)
+
+
+def main_menu(name):
+    """The main menu: entries 1 to 10 in "nk1", which drops in from above,
+    and a side panel "nk2" sliding in from the left."""
+    words = ["BAG", "SOUL", "PETS", "FRIENDS", "HOME", "TOWER", "SHOP", "VIP", "LEGION", "SETUP"]
+    entries = []
+    for n, word in enumerate(words, 1):
+        col, row = (n - 1) % 5, (n - 1) // 5
+        entries.append(button(str(n), 16 + 84 * col, 16 + 56 * row, 76, 46, word, ACCENT if n == 10 else BUTTON,
+                              userTag=n))
+    entries.append(button("close", 440, 6, 34, 28, "X", BUTTON_ALT))
+    return hud_root(name, [canvas("totalcontainers", 0, 0, HUD_W, HUD_H, None, [
+        canvas("nk1", 240, 150, 480, 140, PANEL, entries),
+        canvas("nk2", 120, 150, 110, 140, "ff2c3c50", [label("nk2_t", 6, 60, 98, 20, "Menu")]),
+    ])])
+
+
+def hud_layouts():
+    return {
+        "kuang/ui_zhujiemian_naijiu.gui.xml": notification_strip(),
+        "kuang/ui_zhucaidan.gui.xml": main_menu("ui_zhucaidan"),
+        "ui_app/ui_zhucaidan.gui.xml": main_menu("ui_app_zhucaidan"),
+    }
+
+
+def hud_pictures(src):
+    """The function buttons (normal and pressed) and the wear marks."""
+    bui = os.path.join(src, "ui_edit", "res", "big_picture", "bui")
+    buttons = {21: "FB", 23: "GIFT", 25: "AUTO", 27: "EVENT", 29: "STOP"}
+    for number, word in buttons.items():
+        write(os.path.join(bui, "cd%d.png" % number), text_png(48, 48, word, (60, 110, 170)))
+        write(os.path.join(bui, "cd%d.png" % (number + 1)), text_png(48, 48, word, (40, 80, 130)))
+    for n in range(1, 8):
+        picture(os.path.join(src, "txtimg", "zjm%d.png" % n), 6, 28, (255, 255, 255))
+
+
+def hud_effects(src):
+    """The button glow and the skill arrow's sparkle."""
+    effect(os.path.join(src, "uieffect", "effect_000245", "output"), "effect.xml", "000245", "Effects/Stars", 1)
+    effect(os.path.join(src, "uieffect", "mainui", "levelup"), "jineng.xml", "unamed_Sprite", "Effects/Stars", 2)
+
+
+def hud_texts():
+    """Entries of tables 1 ("txt/utilext.txt") and 6 the HUD shows."""
+    return {
+        "utilext.txt": {63: "s", 75: "h", 76: "d", 161: "min"},
+        "warning.txt": {
+            156: "Not on a battlefield.",
+            253: "Leave the hall of heroes?",
+            287: "Trading runs open at level 34.",
+            536: "The soul opens at level {0%d}.",
+            540: "20",
+            541: "Pet cards open at level 20.",
+            543: "The dungeon is closed now.",
+            544: "25",
+            545: "The homeland opens at level 25.",
+            548: "30",
+            549: "The hall of heroes opens at level 30.",
+        },
+    }
+
+
 # --- the world's art (freedink-data, converted) -----------------------------
 
 # The avatar items of the player's layers: the body (parts 4, layer 0) wears
@@ -1025,8 +1139,14 @@ def build(res, pack_source):
     for name, text in account_layouts().items():
         write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     merge_table(os.path.join(pack_source, "txt", "warning.txt"), account_texts())
+    for name, text in hud_layouts().items():
+        write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
+    for table, entries in hud_texts().items():
+        merge_table(os.path.join(pack_source, "txt", table), entries)
+    hud_pictures(pack_source)
     pack_pictures(pack_source)
     world_art(pack_source, res)
+    hud_effects(pack_source)
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.
     write(os.path.join(pack_source, "z2u", "scene", "scene_000001", "output", "scene.xml"), scene_xml().encode("utf-8"))
