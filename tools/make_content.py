@@ -802,52 +802,53 @@ def pack_layouts():
 HUD_W, HUD_H = 800, 480
 
 
-def hud_root(name, childs):
-    """A clear full-screen root anchored at the top left: the HUD's panels
-    lie over the map without covering it."""
+def hud_root(name, childs, anchor="CENTER"):
+    """A clear full-screen root: the HUD's panels lie over the map without
+    covering it."""
     return ('<?xml version="1.0" encoding="UTF-8"?>' +
-            el("UERoot", name, w=HUD_W, h=HUD_H, childs=childs, uiAnchor="L_T"))
+            el("UERoot", name, w=HUD_W, h=HUD_H, childs=childs, uiAnchor=anchor))
 
 
-def hud_icon(kind, name, x, y, word, bg, w=44, h=36, childs=()):
+def hud_icon(kind, name, x, y, word, bg, w=52, h=36, childs=(), visible=True):
     """An icon of the strip: a coloured tile with its word on it."""
     inner = [label(name + "_t", 2, h // 2 - 8, w - 4, 16, word, textFontSize=11)] + list(childs)
-    return el(kind, name, x, y, w, h, bg, inner)
+    return el(kind, name, x, y, w, h, bg, inner, visible=visible)
 
 
 def notification_strip():
-    """The strip: the first row under the function buttons, right to left
-    as the client packs it, the timed row and the undercity panel below."""
-    x0, y1, y2 = 440, 70, 118
+    """The strip, kept to the right edge: the first row under the function
+    buttons (packed to the right by the client), the timed row in its frame
+    below (hidden with the frame while the main menu is open) and the
+    undercity panel to the left."""
+    x0, y1, y2 = 400, 70, 114
     wear = [image(str(n), 2 + 6 * (n - 1), 4, 6, 28) for n in range(1, 8)]
-    first = [
-        canvas("naijiu", x0, y1, 44, 36, "ff5a4632", wear),
-        hud_icon("UEImageBox", "youjian", x0 + 50, y1, "MAIL", "ff3c78d2"),
-        hud_icon("UEImageBox", "jiantou", x0 + 100, y1, "SKILL", "ff3cb45a"),
-        hud_icon("UECanvas", "chengshu", x0 + 150, y1, "FARM", "ff8cb43c"),
-        hud_icon("UECanvas", "zbtx", x0 + 200, y1, "GEAR", "ffb48c3c"),
-        hud_icon("UECanvas", "smsd", x0 + 250, y1, "SHOP", "ff8c3cb4"),
-        hud_icon("UECanvas", "paoshang", x0 + 300, y1, "TRADE", "ffb43c6e"),
+    first = [canvas("naijiu", x0, y1, 46, 36, "ff5a4632", wear)]
+    for i, (kind, name, word, bg) in enumerate([
+            ("UEImageBox", "youjian", "MAIL", "ff3c78d2"), ("UEImageBox", "jiantou", "SKILL", "ff3cb45a"),
+            ("UECanvas", "chengshu", "FARM", "ff8cb43c"), ("UECanvas", "zbtx", "GEAR", "ffb48c3c"),
+            ("UECanvas", "smsd", "SHOP", "ff8c3cb4"), ("UECanvas", "paoshang", "TRADE", "ffb43c6e")]):
+        first.append(hud_icon(kind, name, x0 + 52 + 56 * i, y1, word, bg))
+    row = [
+        canvas("hskuang", 230, 4, 60, 50, None, [
+            hud_icon("UEButton", "hs", 4, 0, "FORM", "ff6e50b4"), label("hsdjs", 4, 36, 56, 14, "")]),
+        canvas("zxljkuang", 112, 4, 114, 50, None, [
+            hud_icon("UEImageBox", "lb2", 0, 0, "GIFT", "ffd2a03c"), label("djs", 0, 36, 60, 14, ""),
+            hud_icon("UEButton", "dl", 58, 0, "DAILY", "ff3ca0b4", visible=False)]),
+        hud_icon("UEButton", "gxyl", 56, 4, "NEW", "ff5aa03c"),
+        canvas("sckuang", 0, 4, 56, 50, None, [
+            hud_icon("UEButton", "scrk", 0, 0, "TOP", "ffd25a3c"), label("scdjs", 0, 36, 56, 14, "")]),
+        canvas("pbk", 0, 0, 1, 1),
     ]
     second = [
-        canvas("erpaikuang", x0 - 150, y2 - 4, 510, 2, "ff506478"),
-        canvas("hskuang", 700, y2, 56, 50, None, [
-            hud_icon("UEButton", "hs", 6, 0, "FORM", "ff6e50b4"), label("hsdjs", 0, 36, 56, 14, "")]),
-        canvas("zxljkuang", 600, y2, 96, 50, None, [
-            hud_icon("UEImageBox", "lb2", 0, 0, "GIFT", "ffd2a03c"), label("djs", 0, 36, 56, 14, ""),
-            hud_icon("UEButton", "dl", 50, 0, "DAILY", "ff3ca0b4")]),
+        canvas("erpaikuang", 500, y2, 294, 56, None, row),
         image("lb1", 0, 0, 1, 1, visible=False),
         image("jyt", 0, 0, 1, 1, visible=False),
-        hud_icon("UEButton", "gxyl", 550, y2, "NEW", "ff5aa03c"),
-        canvas("sckuang", 500, y2, 56, 50, None, [
-            hud_icon("UEButton", "scrk", 6, 0, "TOP", "ffd25a3c"), label("scdjs", 0, 36, 56, 14, "")]),
-        canvas("pbk", 0, 0, 1, 1),
         canvas("yjfbk", x0 - 150, y1, 140, 40, "c01e2a3c", [
             label("cswz", 4, 2, 60, 16, "Entries", textFontSize=11), label("csnum", 66, 2, 60, 16, ""),
             label("sjwz", 4, 20, 60, 16, "Time", textFontSize=11), label("sjnum", 66, 20, 70, 16, ""),
             label("sysj", 4, 20, 60, 16, "Left", textFontSize=11)]),
     ]
-    return hud_root("ui_zhujiemian_naijiu", first + second)
+    return hud_root("ui_zhujiemian_naijiu", first + second, "TOP_RIGHT")
 
 
 def main_menu(name):
@@ -877,7 +878,7 @@ def hud_layouts():
 def hud_pictures(src):
     """The function buttons (normal and pressed) and the wear marks."""
     bui = os.path.join(src, "ui_edit", "res", "big_picture", "bui")
-    buttons = {21: "FB", 23: "GIFT", 25: "AUTO", 27: "EVENT", 29: "STOP"}
+    buttons = {21: "DUNGEON", 23: "GIFT", 25: "AUTO", 27: "EVENT", 29: "STOP"}
     for number, word in buttons.items():
         write(os.path.join(bui, "cd%d.png" % number), text_png(48, 48, word, (60, 110, 170)))
         write(os.path.join(bui, "cd%d.png" % (number + 1)), text_png(48, 48, word, (40, 80, 130)))
