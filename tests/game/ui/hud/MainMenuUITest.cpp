@@ -183,4 +183,20 @@ TEST_F(MainMenuUITest, ATapNoButtonTookSlidesTheMenuOutUnclaimed) {
     EXPECT_TRUE(menu->isClosingStarted());
 }
 
+int g_guidePointerDropped = 0;
+void dropGuidePointer() { ++g_guidePointerDropped; }
+
+TEST_F(MainMenuUITest, OpeningTheMenuKeepsTheGuidesPointerOtherWindowsDropIt) {
+    ASSERT_NE(openHud(), nullptr);
+    g_guidePointerDropped = 0;
+    quorvel::MenuManage::setGuideAnimationRemover(&dropGuidePointer);
+    MainMenuUI* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(g_guidePointerDropped, 0);
+    record(quorvel::MenuOpeners::kShop);
+    tap(menu, "7");
+    EXPECT_EQ(g_guidePointerDropped, 1);
+    quorvel::MenuManage::setGuideAnimationRemover(nullptr);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/core/PublicConst.h"
 #include "game/net/MessageTypes.h"
 #include "game/ui/TopMessage.h"
+#include "game/ui/UEEditDecode.h"
 #include "tests/game/ui/hud/HudTestSupport.h"
 #include "tests/support/sg2d/SGTestGL.h"
 
@@ -201,6 +202,47 @@ TEST_F(MainUITest, TheHudIsThePlayersTargetListenerUntilItGoes) {
     EXPECT_EQ(MainUI::getInstance(), nullptr);
     EXPECT_EQ(own->getTargetListener(), nullptr);
     own->release();
+}
+
+TEST_F(MainUITest, TheFunctionMenuOffersItsOptionsBySceneKind) {
+    record(quorvel::MenuOpeners::kFunctionMenu);
+    struct Case {
+        uint8_t kind;
+        const char* opened;
+    } cases[] = {{19, "FunctionMenu 4 13"}, {1, "FunctionMenu 4 20 21 13"}};
+    for (const Case& c : cases) {
+        hudtest::openedWindows().clear();
+        quorvel::g_userData->sceneKind = c.kind;
+        MainUI* hud = openHud();
+        ASSERT_NE(hud, nullptr);
+        press(hud, 2);
+        EXPECT_EQ(hudtest::openedWindows(), std::vector<std::string>{c.opened}) << int(c.kind);
+        closeGame();
+    }
+    // A queued activity refuses it in red.
+    quorvel::g_userData->sceneKind = 1;
+    MainUI* hud = openHud();
+    ASSERT_NE(hud, nullptr);
+    quorvel::g_userData->quizFlag = 1;
+    hudtest::openedWindows().clear();
+    press(hud, 2);
+    frame();
+    EXPECT_EQ(noticeText(), "t6/327");
+    EXPECT_TRUE(hudtest::openedWindows().empty());
+}
+
+TEST_F(MainUITest, AClosedModalSurfaceShowsTheMapAgain) {
+    ASSERT_NE(openHud(), nullptr);
+    ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface(quorvel::MailRepair::kLayout);
+    ASSERT_NE(surface, nullptr);
+    surface->retain();
+    world()->setVisible(false);
+    game->getGameMenu()->onSurfaceRemoved(surface);
+    EXPECT_FALSE(world()->isVisible()) << "a plain surface leaves the map as it is";
+    surface->setModalBackground(true);
+    game->getGameMenu()->onSurfaceRemoved(surface);
+    EXPECT_TRUE(world()->isVisible());
+    surface->release();
 }
 
 }  // namespace
