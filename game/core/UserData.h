@@ -166,6 +166,8 @@ public:
 
     bool canAbsorbSoul() const { return soulAbsorbCount < soulAbsorbLimit; }
     void setNoticeState(int kind, uint8_t state) { noticeStates[kind] = state; }
+    // The reset byte of the last mystery-shop or trading-run notice read.
+    uint8_t getLastNoticeReset() const { return lastNoticeReset; }
     bool isNoticeSuppressed(int kind) const;
 
     // The cached skill display, or null after asking the server for it.
@@ -320,6 +322,7 @@ public:
     std::vector<ChallengeGoalRecord> challengeGoals;
     std::vector<std::pair<int32_t, std::string>> pendingTips;
     std::map<int, uint8_t> noticeStates;
+    uint8_t lastNoticeReset = 0;
     UnitId* ownUnitId = nullptr;
     Point position;
     uint8_t direction = 0;

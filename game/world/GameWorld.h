@@ -264,6 +264,7 @@ private:
     // The notification strip's rows (WorldStripMessages.cpp); false when
     // the id is not one.
     bool onStripMessage(NetPackage* packet);
+    void onStripNotice(NetPackage* packet);
     void onLevelUp(NetPackage* packet);
     void onUnitPath(NetPackage* packet);
     void onUnitDamage(NetPackage* packet, bool own);

@@ -15,6 +15,8 @@ namespace quorvel {
 namespace {
 
 constexpr int kWearSlots = MailRepair::kWearSlots;
+constexpr int kNoticeMysteryShop = 1;
+constexpr int kNoticeRunBusiness = 2;
 
 bool complete(NetPackage* packet) {
     if (packet->isValid()) return true;
@@ -127,8 +129,33 @@ bool GameWorld::onStripMessage(NetPackage* packet) {
             if (MailRepair* s = strip()) s->showUndercityCount(left, total);
             return true;
         }
+        case msg::kBadge7b08:
+        case msg::kBadgeD087:
+            onStripNotice(packet);
+            return true;
         default:
             return false;
+    }
+}
+
+// The mystery shop (kind 1) and the trading run (kind 2): the count is the
+// store's; the icon shows it unless the player turned the notice off.
+void GameWorld::onStripNotice(NetPackage* packet) {
+    UserData* store = g_userData;
+    const uint16_t type = packet->getType();
+    if (!store->readBadgeCount(packet) || packet->getFlag() != 0) return;
+    MailRepair* s = strip();
+    if (s == nullptr) return;
+    const bool shop = type == msg::kBadge7b08;
+    const int kind = shop ? kNoticeMysteryShop : kNoticeRunBusiness;
+    if (!shop && store->getForbiddenReason(false, false, false, false, false, false) != 0) return;
+    if (store->getLastNoticeReset() == 1) store->setNoticeState(kind, 0);
+    if (store->isNoticeSuppressed(kind)) return;
+    const int count = shop ? int(store->getBadgeByteCount(type)) : int(store->getBadgeCount(type));
+    if (shop) {
+        s->setMysteryShopVisible(count);
+    } else {
+        s->setRunBusinessVisible(count);
     }
 }
 

@@ -190,4 +190,24 @@ TEST_F(MailRepairTest, LevelUpSetsThePlayerAndRaisesTheArrow) {
     EXPECT_TRUE(shown("jiantou"));
 }
 
+TEST_F(MailRepairTest, ShopAndTradingNoticesShowTheirIconsUnlessTurnedOff) {
+    ASSERT_NE(openStrip(), nullptr);
+    EXPECT_FALSE(shown("smsd"));
+    EXPECT_TRUE(dispatch(quorvel::msg::kBadge7b08, nettest::Body().u8(0).u8(2)));
+    EXPECT_TRUE(shown("smsd"));
+    EXPECT_EQ(quorvel::g_userData->getBadgeByteCount(quorvel::msg::kBadge7b08), 2);
+    EXPECT_TRUE(dispatch(quorvel::msg::kBadge7b08, nettest::Body().u8(0).u8(0)));
+    EXPECT_FALSE(shown("smsd"));
+    // Turned off, it stays hidden until a notice resets it.
+    quorvel::g_userData->setNoticeState(2, 1);
+    EXPECT_TRUE(dispatch(quorvel::msg::kBadgeD087, nettest::Body().u8(0).u32(4)));
+    EXPECT_FALSE(shown("paoshang"));
+    EXPECT_TRUE(dispatch(quorvel::msg::kBadgeD087, nettest::Body().u8(1).u32(4)));
+    EXPECT_TRUE(shown("paoshang"));
+    // The trading run is not announced where the player may not go.
+    quorvel::g_userData->setInBattlefield(1);
+    EXPECT_TRUE(dispatch(quorvel::msg::kBadgeD087, nettest::Body().u8(0).u32(0)));
+    EXPECT_TRUE(shown("paoshang"));
+}
+
 }  // namespace
