@@ -282,15 +282,15 @@ def xml_attr(value):
             .replace("<", "&lt;").replace(">", "&gt;"))
 
 
-def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=None, **attrs):
+def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=None, focus=True, **attrs):
     parts = ['name="%s"' % xml_attr(name)]
     if kind != "UERoot":
         parts += ['x="%d"' % x, 'y="%d"' % y]
     parts += ['width="%d"' % w, 'height="%d"' % h]
     for key, value in attrs.items():
         parts.append('%s="%s"' % (key, xml_attr(value)))
-    parts.append('visible="%s" enable="true" enable_focus="true" enable_childs="true"'
-                 % ("true" if visible else "false"))
+    parts.append('visible="%s" enable="true" enable_focus="%s" enable_childs="true"'
+                 % ("true" if visible else "false", "true" if focus else "false"))
     inner = ""
     if bg is not None:
         inner += '<layout style="COLOR" bgc="%s"/>' % bg
@@ -803,15 +803,16 @@ HUD_W, HUD_H = 800, 480
 
 
 def hud_root(name, childs, anchor="CENTER"):
-    """A clear full-screen root: the HUD's panels lie over the map without
-    covering it."""
+    """A clear full-screen root that takes no touch itself: the HUD's panels
+    lie over the map, and a tap beside them reaches the map."""
     return ('<?xml version="1.0" encoding="UTF-8"?>' +
-            el("UERoot", name, w=HUD_W, h=HUD_H, childs=childs, uiAnchor=anchor))
+            el("UERoot", name, w=HUD_W, h=HUD_H, childs=childs, uiAnchor=anchor, focus=False))
 
 
 def hud_icon(kind, name, x, y, word, bg, w=52, h=36, childs=(), visible=True):
     """An icon of the strip: a coloured tile with its word on it."""
-    inner = [label(name + "_t", 2, h // 2 - 8, w - 4, 16, word, textFontSize=11)] + list(childs)
+    # The word takes no touch: the tap is the icon's.
+    inner = [label(name + "_t", 2, h // 2 - 8, w - 4, 16, word, textFontSize=11, focus=False)] + list(childs)
     return el(kind, name, x, y, w, h, bg, inner, visible=visible)
 
 
@@ -821,7 +822,7 @@ def notification_strip():
     below (hidden with the frame while the main menu is open) and the
     undercity panel to the left."""
     x0, y1, y2 = 400, 70, 114
-    wear = [image(str(n), 2 + 6 * (n - 1), 4, 6, 28) for n in range(1, 8)]
+    wear = [image(str(n), 2 + 6 * (n - 1), 4, 6, 28, focus=False) for n in range(1, 8)]
     first = [canvas("naijiu", x0, y1, 46, 36, "ff5a4632", wear)]
     for i, (kind, name, word, bg) in enumerate([
             ("UEImageBox", "youjian", "MAIL", "ff3c78d2"), ("UEImageBox", "jiantou", "SKILL", "ff3cb45a"),
@@ -829,18 +830,18 @@ def notification_strip():
             ("UECanvas", "smsd", "SHOP", "ff8c3cb4"), ("UECanvas", "paoshang", "TRADE", "ffb43c6e")]):
         first.append(hud_icon(kind, name, x0 + 52 + 56 * i, y1, word, bg))
     row = [
-        canvas("hskuang", 230, 4, 60, 50, None, [
-            hud_icon("UEButton", "hs", 4, 0, "FORM", "ff6e50b4"), label("hsdjs", 4, 36, 56, 14, "")]),
-        canvas("zxljkuang", 112, 4, 114, 50, None, [
-            hud_icon("UEImageBox", "lb2", 0, 0, "GIFT", "ffd2a03c"), label("djs", 0, 36, 60, 14, ""),
+        canvas("hskuang", 230, 4, 60, 50, None, focus=False, childs=[
+            hud_icon("UEButton", "hs", 4, 0, "FORM", "ff6e50b4"), label("hsdjs", 4, 36, 56, 14, "", focus=False)]),
+        canvas("zxljkuang", 112, 4, 114, 50, None, focus=False, childs=[
+            hud_icon("UEImageBox", "lb2", 0, 0, "GIFT", "ffd2a03c"), label("djs", 0, 36, 60, 14, "", focus=False),
             hud_icon("UEButton", "dl", 58, 0, "DAILY", "ff3ca0b4", visible=False)]),
         hud_icon("UEButton", "gxyl", 56, 4, "NEW", "ff5aa03c"),
-        canvas("sckuang", 0, 4, 56, 50, None, [
-            hud_icon("UEButton", "scrk", 0, 0, "TOP", "ffd25a3c"), label("scdjs", 0, 36, 56, 14, "")]),
+        canvas("sckuang", 0, 4, 56, 50, None, focus=False, childs=[
+            hud_icon("UEButton", "scrk", 0, 0, "TOP", "ffd25a3c"), label("scdjs", 0, 36, 56, 14, "", focus=False)]),
         canvas("pbk", 0, 0, 1, 1),
     ]
     second = [
-        canvas("erpaikuang", 500, y2, 294, 56, None, row),
+        canvas("erpaikuang", 500, y2, 294, 56, None, row, focus=False),
         image("lb1", 0, 0, 1, 1, visible=False),
         image("jyt", 0, 0, 1, 1, visible=False),
         canvas("yjfbk", x0 - 150, y1, 140, 40, "c01e2a3c", [

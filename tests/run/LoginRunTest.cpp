@@ -924,8 +924,11 @@ TEST_F(LoginRunTest, OnTheMapTheHudShowsItsButtonsTheStripAndTheMainMenu) {
     EXPECT_TRUE(strip->find("youjian")->isVisible());
     EXPECT_TRUE(strip->find("lb2")->isVisible());
     EXPECT_EQ(quorvel::MailRepair::getOnlineGiftPhase(), quorvel::MailRepair::kGiftCounting);
-    EXPECT_TRUE(runUntil([] { return quorvel::MailRepair::getOnlineGiftSeconds() < 3700; }, 200))
-        << "the gift counts down";
+    // Its one-second tick follows the frame clock, which may be real time.
+    EXPECT_TRUE(runUntil([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return quorvel::MailRepair::getOnlineGiftSeconds() < 3700;
+    }, 600)) << "the gift counts down";
     // The mail icon hops: its height changes within a second.
     const float mailY = strip->find("youjian")->getPositionY();
     EXPECT_TRUE(runUntil([&] { return strip->find("youjian")->getPositionY() != mailY; }, 120));

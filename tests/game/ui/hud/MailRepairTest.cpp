@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/sprites/SGSprite.h"
+#include "game/core/SoundController.h"
 #include "game/net/MessageTypes.h"
 #include "game/ui/PopUpUI.h"
+#include "tests/game/core/foundation/FoundationTestSupport.h"
 #include "tests/game/ui/hud/HudTestSupport.h"
 
 namespace {
@@ -208,6 +210,25 @@ TEST_F(MailRepairTest, ShopAndTradingNoticesShowTheirIconsUnlessTurnedOff) {
     quorvel::g_userData->setInBattlefield(1);
     EXPECT_TRUE(dispatch(quorvel::msg::kBadgeD087, nettest::Body().u8(0).u32(0)));
     EXPECT_TRUE(shown("paoshang"));
+}
+
+TEST_F(MailRepairTest, TheMailSoundPlaysOnlyWhenTheIconAppears) {
+    MailRepair* s = openStrip();
+    ASSERT_NE(s, nullptr);
+    coretest::RecordedSound sound;
+    const std::string mail = quorvel::SoundController::effectNameOfKind(2);
+    auto mailSounds = [&] {
+        int n = 0;
+        for (const std::string& c : sound.output.calls) n += c.rfind("playEffect ", 0) == 0 && c.find(mail) != std::string::npos;
+        return n;
+    };
+    s->setMailVisible(true);
+    EXPECT_EQ(mailSounds(), 1);
+    s->setMailVisible(true);
+    EXPECT_EQ(mailSounds(), 1);
+    s->setMailVisible(false);
+    s->setMailVisible(true);
+    EXPECT_EQ(mailSounds(), 2);
 }
 
 }  // namespace
