@@ -341,15 +341,15 @@ def layer(tag, bg):
     return '<%s style="COLOR" bgc="%s"/>' % (tag, bg)
 
 
-def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=None, **attrs):
+def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=None, focus=True, **attrs):
     parts = ['name="%s"' % xml_attr(name)]
     if kind != "UERoot":
         parts += ['x="%d"' % x, 'y="%d"' % y]
     parts += ['width="%d"' % w, 'height="%d"' % h]
     for key, value in attrs.items():
         parts.append('%s="%s"' % (key, xml_attr(value)))
-    parts.append('visible="%s" enable="true" enable_focus="true" enable_childs="true"'
-                 % ("true" if visible else "false"))
+    parts.append('visible="%s" enable="true" enable_focus="%s" enable_childs="true"'
+                 % ("true" if visible else "false", "true" if focus else "false"))
     inner = ""
     if bg is not None:
         inner += layer("layout", bg)
@@ -856,6 +856,122 @@ def pack_layouts():
     }
 
 
+# --- the HUD over the map ----------------------------------------------------
+
+HUD_W, HUD_H = 800, 480
+
+
+def hud_root(name, childs, anchor="CENTER"):
+    """A clear full-screen root that takes no touch itself: the HUD's panels
+    lie over the map, and a tap beside them reaches the map."""
+    return ('<?xml version="1.0" encoding="UTF-8"?>' +
+            el("UERoot", name, w=HUD_W, h=HUD_H, childs=childs, uiAnchor=anchor, focus=False))
+
+
+def hud_icon(kind, name, x, y, word, bg, w=52, h=36, childs=(), visible=True):
+    """An icon of the strip: a coloured tile with its word on it."""
+    # The word takes no touch: the tap is the icon's.
+    inner = [label(name + "_t", 2, h // 2 - 8, w - 4, 16, word, textFontSize=11, focus=False)] + list(childs)
+    return el(kind, name, x, y, w, h, bg, inner, visible=visible)
+
+
+def notification_strip():
+    """The strip, kept to the right edge: the first row under the function
+    buttons (packed to the right by the client), the timed row in its frame
+    below (hidden with the frame while the main menu is open) and the
+    undercity panel to the left."""
+    x0, y1, y2 = 400, 70, 114
+    wear = [image(str(n), 2 + 6 * (n - 1), 4, 6, 28, focus=False) for n in range(1, 8)]
+    first = [canvas("naijiu", x0, y1, 46, 36, "ff5a4632", wear)]
+    for i, (kind, name, word, bg) in enumerate([
+            ("UEImageBox", "youjian", "MAIL", "ff3c78d2"), ("UEImageBox", "jiantou", "SKILL", "ff3cb45a"),
+            ("UECanvas", "chengshu", "FARM", "ff8cb43c"), ("UECanvas", "zbtx", "GEAR", "ffb48c3c"),
+            ("UECanvas", "smsd", "SHOP", "ff8c3cb4"), ("UECanvas", "paoshang", "TRADE", "ffb43c6e")]):
+        first.append(hud_icon(kind, name, x0 + 52 + 56 * i, y1, word, bg))
+    row = [
+        canvas("hskuang", 230, 4, 60, 50, None, focus=False, childs=[
+            hud_icon("UEButton", "hs", 4, 0, "FORM", "ff6e50b4"), label("hsdjs", 4, 36, 56, 14, "", focus=False)]),
+        canvas("zxljkuang", 112, 4, 114, 50, None, focus=False, childs=[
+            hud_icon("UEImageBox", "lb2", 0, 0, "GIFT", "ffd2a03c"), label("djs", 0, 36, 60, 14, "", focus=False),
+            hud_icon("UEButton", "dl", 58, 0, "DAILY", "ff3ca0b4", visible=False)]),
+        hud_icon("UEButton", "gxyl", 56, 4, "NEW", "ff5aa03c"),
+        canvas("sckuang", 0, 4, 56, 50, None, focus=False, childs=[
+            hud_icon("UEButton", "scrk", 0, 0, "TOP", "ffd25a3c"), label("scdjs", 0, 36, 56, 14, "", focus=False)]),
+        canvas("pbk", 0, 0, 1, 1),
+    ]
+    second = [
+        canvas("erpaikuang", 500, y2, 294, 56, None, row, focus=False),
+        image("lb1", 0, 0, 1, 1, visible=False),
+        image("jyt", 0, 0, 1, 1, visible=False),
+        canvas("yjfbk", x0 - 150, y1, 140, 40, "c01e2a3c", [
+            label("cswz", 4, 2, 60, 16, "Entries", textFontSize=11), label("csnum", 66, 2, 60, 16, ""),
+            label("sjwz", 4, 20, 60, 16, "Time", textFontSize=11), label("sjnum", 66, 20, 70, 16, ""),
+            label("sysj", 4, 20, 60, 16, "Left", textFontSize=11)]),
+    ]
+    return hud_root("ui_zhujiemian_naijiu", first + second, "TOP_RIGHT")
+
+
+def main_menu(name):
+    """The main menu: entries 1 to 10 in "nk1", which drops in from above,
+    and a side panel "nk2" sliding in from the left."""
+    words = ["BAG", "SOUL", "PETS", "FRIENDS", "HOME", "TOWER", "SHOP", "VIP", "LEGION", "SETUP"]
+    entries = []
+    for n, word in enumerate(words, 1):
+        col, row = (n - 1) % 5, (n - 1) // 5
+        entries.append(button(str(n), 16 + 84 * col, 16 + 56 * row, 76, 46, word, ACCENT if n == 10 else BUTTON,
+                              userTag=n))
+    entries.append(button("close", 440, 6, 34, 28, "X", BUTTON_ALT))
+    return hud_root(name, [canvas("totalcontainers", 0, 0, HUD_W, HUD_H, None, [
+        canvas("nk1", 240, 150, 480, 140, PANEL, entries),
+        canvas("nk2", 120, 150, 110, 140, "ff2c3c50", [label("nk2_t", 6, 60, 98, 20, "Menu")]),
+    ])])
+
+
+def hud_layouts():
+    return {
+        "kuang/ui_zhujiemian_naijiu.gui.xml": notification_strip(),
+        "kuang/ui_zhucaidan.gui.xml": main_menu("ui_zhucaidan"),
+        "ui_app/ui_zhucaidan.gui.xml": main_menu("ui_app_zhucaidan"),
+    }
+
+
+def hud_pictures(src):
+    """The function buttons (normal and pressed) and the wear marks."""
+    bui = os.path.join(src, "ui_edit", "res", "big_picture", "bui")
+    buttons = {21: "DUNGEON", 23: "GIFT", 25: "AUTO", 27: "EVENT", 29: "STOP"}
+    for number, word in buttons.items():
+        write(os.path.join(bui, "cd%d.png" % number), text_png(48, 48, word, (60, 110, 170)))
+        write(os.path.join(bui, "cd%d.png" % (number + 1)), text_png(48, 48, word, (40, 80, 130)))
+    for n in range(1, 8):
+        picture(os.path.join(src, "txtimg", "zjm%d.png" % n), 6, 28, (255, 255, 255))
+
+
+def hud_effects(src):
+    """The button glow and the skill arrow's sparkle."""
+    effect(os.path.join(src, "uieffect", "effect_000245", "output"), "effect.xml", "000245", "Effects/Stars", 1)
+    effect(os.path.join(src, "uieffect", "mainui", "levelup"), "jineng.xml", "unamed_Sprite", "Effects/Stars", 2)
+
+
+def hud_texts():
+    """Entries of tables 1 ("txt/utilext.txt") and 6 the HUD shows."""
+    return {
+        "utilext.txt": {63: "s", 75: "h", 76: "d", 161: "min"},
+        "warning.txt": {
+            156: "Not on a battlefield.",
+            253: "Leave the hall of heroes?",
+            287: "Trading runs open at level 34.",
+            536: "The soul opens at level {0%d}.",
+            540: "20",
+            541: "Pet cards open at level 20.",
+            543: "The dungeon is closed now.",
+            544: "25",
+            545: "The homeland opens at level 25.",
+            548: "30",
+            549: "The hall of heroes opens at level 30.",
+        },
+    }
+
+
 # --- the world's art (freedink-data, converted) -----------------------------
 
 # The avatar items of the player's layers: the body (parts 4, layer 0) wears
@@ -1172,8 +1288,14 @@ def build(res, pack_source):
     for name, text in account_layouts().items():
         write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     merge_table(os.path.join(pack_source, "txt", "warning.txt"), account_texts())
+    for name, text in hud_layouts().items():
+        write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
+    for table, entries in hud_texts().items():
+        merge_table(os.path.join(pack_source, "txt", table), entries)
+    hud_pictures(pack_source)
     pack_pictures(pack_source)
     world_art(pack_source, res)
+    hud_effects(pack_source)
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.
     write(os.path.join(pack_source, "z2u", "scene", "scene_000001", "output", "scene.xml"), scene_xml().encode("utf-8"))

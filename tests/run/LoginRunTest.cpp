@@ -55,6 +55,10 @@
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPTableControl.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/ImageButton.h"
+#include "game/ui/hud/MailRepair.h"
+#include "game/ui/hud/MainMenuUI.h"
+#include "game/ui/hud/MainUI.h"
 #include "game/ui/UIScrollViewExt.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -1050,6 +1054,75 @@ TEST_F(LoginRunTest, AnAttackedMonsterDiesDropsWhatThePlayerTakesAndComesBack) {
     std::string list;
     for (const std::string& name : failed) list += "\n  " + name;
     EXPECT_TRUE(failed.empty()) << failed.size() << " resources failed to load:" << list;
+}
+
+// On the sample map the HUD stands over the world: the function buttons
+// with their pictures, the strip with the mail the world announced (its icon
+// hopping), the online gift counting and the skill arrow of the level-up;
+// the game scene's toggle brings in the main menu with its entries.
+TEST_F(LoginRunTest, OnTheMapTheHudShowsItsButtonsTheStripAndTheMainMenu) {
+    startWorld();
+    const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
+    qvtest::AccountStandin account(
+        commandOutput("python3 " + quoted(tool) + " --account --game-port " + std::to_string(login->port())));
+    ASSERT_TRUE(account.ok());
+    pointAt(account.port(), 0);
+    startClient();
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(runUntil([] {
+        quorvel::MailRepair* s = quorvel::MailRepair::getInstance();
+        qv_uiedit::UEComponent* arrow = s != nullptr ? s->find("jiantou") : nullptr;
+        return arrow != nullptr && arrow->isVisible();
+    }, 300)) << "the level-up raised the skill arrow";
+    quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->find("youjian")->isVisible());
+    EXPECT_TRUE(strip->find("lb2")->isVisible());
+    EXPECT_EQ(quorvel::MailRepair::getOnlineGiftPhase(), quorvel::MailRepair::kGiftCounting);
+    // Its one-second tick follows the frame clock, which may be real time.
+    EXPECT_TRUE(runUntil([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return quorvel::MailRepair::getOnlineGiftSeconds() < 3700;
+    }, 600)) << "the gift counts down";
+    // The mail icon hops: its height changes within a second.
+    const float mailY = strip->find("youjian")->getPositionY();
+    EXPECT_TRUE(runUntil([&] { return strip->find("youjian")->getPositionY() != mailY; }, 120));
+    frames(2);
+    screenshot("hud.png");
+
+    // Button 0's picture: the reward centre's blue, drawn near its corner.
+    ui::ImageButton* reward = hud->getFunctionButton(0);
+    ASSERT_NE(reward, nullptr);
+    const sg2d::SGSize size = reward->getContentSize();
+    const sg2d::SGPoint corner = reward->convertToWorldSpace(sg2d::SGPoint(size.width * 0.2f, size.height * 0.2f));
+    sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+    const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
+    const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
+    const int vx = static_cast<int>((corner.x - o.x) / (e.x - o.x));
+    const int vy = static_cast<int>((corner.y - o.y) / (e.y - o.y));
+    bindFrame();
+    const sg2dtest::RGBA button = sg2dtest::readPixel(vx, kHeight - 1 - vy);
+    EXPECT_GT(button.b, button.r + 60) << button;
+    // The mail icon's tile.
+    const sg2dtest::RGBA mail = colourAt("youjian", 0.1f, 0.15f);
+    EXPECT_TRUE(near(mail, sg2dtest::RGBA{0x3c, 0x78, 0xd2, 255})) << mail;
+
+    quorvel::GameScene::getInstance()->openMainMenu();
+    ASSERT_TRUE(runUntil([] {
+        quorvel::MainMenuUI* menu = quorvel::MainMenuUI::getInstance();
+        return menu != nullptr && menu->isSlidIn();
+    }, 200)) << "the menu slid in";
+    frames(2);
+    screenshot("main-menu.png");
+    EXPECT_FALSE(reward->isVisible()) << "the menu hides the HUD's buttons";
+    const sg2dtest::RGBA entry = colourAt("1", 0.1f, 0.15f);
+    EXPECT_TRUE(near(entry, sg2dtest::RGBA{0x3c, 0x78, 0xb4, 255})) << entry;
+    quorvel::GameScene::getInstance()->openMainMenu();
+    ASSERT_TRUE(runUntil([] { return quorvel::MainMenuUI::getInstance() == nullptr; }, 300));
+    frames(2);
+    EXPECT_TRUE(reward->isVisible());
 }
 
 }  // namespace

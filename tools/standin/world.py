@@ -33,7 +33,8 @@ Requests and replies (see game_server.py for the framing):
   0xd050 random role name -> 0xd051: a name
   0xd064 suggested race   -> 0xd065: u32 race 1
   0x2004 delete role      -> 0x2005
-  0x2006 enter game       -> world.json's answer: 0x2007, 0x2101, 0x9001
+  0x2006 enter game       -> world.json's answer: 0x2007, 0x2101, 0x9001, then the
+                             units and the strip's 0x4a04, 0x5309, 0x3502
   0x2029 leave the queue  -> 0x202a
   0x1025 check a new name -> 0x1026 (accepted, no body)
   0x1027 check a password -> 0x1028 (accepted, no body)
@@ -93,7 +94,19 @@ def entry_replies():
     # Entering the game is world.json's: the role information and the entry
     # to the sample map that the sample pack carries; then the units there.
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "world.json"), encoding="utf-8") as f:
-        return json.load(f)["replies"]["0x2006"] + unit_replies()
+        return json.load(f)["replies"]["0x2006"] + unit_replies() + strip_replies()
+
+
+def strip_replies():
+    """What the notification strip shows on arrival: two unread mails, an
+    online gift counting down from 3700 s, and a level-up to 12 (which
+    raises the skill arrow)."""
+    return [
+        {"do": "success", "type": "0x4a04", "body": [{"u16": 2}]},
+        {"do": "success", "type": "0x5309", "body": [{"u8": 0}, {"u32": 3700}, {"u32": 0}]},
+        {"do": "success", "type": "0x3502",
+         "body": [{"u8": 12}, {"u32": 1000}, {"u32": 2000}, {"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]},
+    ]
 
 
 # The units of the sample map. Actor ids are the pictures the sample pack
