@@ -1217,6 +1217,7 @@ def world_art(src, res):
     combat_art(src, res)
     # The sound engine reads its files loose from the tree.
     write(os.path.join(res, "sound", "ogg", "button.mp3"), tone_wav(0.08, [880], 6000))
+    write(os.path.join(res, "sound", "ogg", "mail.mp3"), tone_wav(0.3, [660, 990], 5000))
     write(os.path.join(res, "sound", "bg", "5000.mp3"), tone_wav(2.0, [262, 330, 392, 330], 2500))
 
 
