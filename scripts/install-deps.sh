@@ -14,6 +14,8 @@ PACKAGES=(
   libflatbuffers-dev
   # compression, crypto, http
   zlib1g-dev libminizip-dev libssl-dev libcurl4-openssl-dev
+  # the stored password goes to the desktop's Secret Service when one answers
+  libsecret-1-dev
   # images
   libwebp-dev libpng-dev libjpeg-dev
   # xml, ini, hash tables

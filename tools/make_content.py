@@ -19,8 +19,9 @@ Debian's freedink-data package (tools/content/dink_art.py reads it,
 tools/content/cell_writer.py writes the client's cell resources); the other
 pictures are drawn here with shading and an outline (the name pictures of
 servers and areas add their name in a small built-in font; the clouds are
-soft unframed bands); the layouts are made of coloured panels. Running it
-twice gives the same bytes.
+soft unframed bands); the layouts are made of coloured panels, and the
+panels, buttons and entries among them take a framed edge picture around
+their colour. Running it twice gives the same bytes.
 """
 
 import math
@@ -118,6 +119,7 @@ def loose_pictures(res):
     # The download bar: its trough (20), the fill the progress timer reveals
     # (21) and a frame laid over both (22), clear inside so the fill shows.
     # Wide enough for the percentage and the status text drawn on it.
+    frame_pictures(os.path.join(res, "ui_edit", "res"))
     fonts = os.path.join(res, "fonts")
     picture(os.path.join(fonts, "20.png"), BAR_WIDTH, BAR_HEIGHT, (40, 46, 60))
     picture(os.path.join(fonts, "21.png"), BAR_WIDTH, BAR_HEIGHT, (60, 150, 90))
@@ -131,6 +133,7 @@ def loose_pictures(res):
 def pack_pictures(src):
     """Pictures read without a scheme: they go into the pack."""
     ui = os.path.join(src, "ui_edit", "res")
+    frame_pictures(ui)
     small = os.path.join(ui, "small_picture")
     big = os.path.join(ui, "big_picture")
     for n in range(4):
@@ -282,20 +285,76 @@ def xml_attr(value):
             .replace("<", "&lt;").replace(">", "&gt;"))
 
 
-def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=None, **attrs):
+# Layout colours drawn with a framed picture: (picture name, edge width).
+# The inside stays the colour itself; only the edge comes from the picture.
+FRAMED = {PANEL: ("panel", 6), BUTTON: ("button", 3), BUTTON_ALT: ("button_alt", 3), TICKED: ("ticked", 3),
+          ACCENT: ("accent", 2), FIELD: ("field", 3)}
+
+
+def argb(colour):
+    v = int(colour, 16)
+    return ((v >> 16) & 255, (v >> 8) & 255, v & 255)
+
+
+def edge_png(colour, kind, t):
+    """A (2t + 4)-pixel square whose edge band is a frame: a window's with
+    a dark rim and a gold line, a button raised (lit above and left), an
+    entry sunk (shaded above and left). The middle is the colour."""
+    rgb = argb(colour)
+    n = 2 * t + 4
+
+    def tone(f):
+        return tuple(max(0, min(255, int(c * f))) for c in rgb) + (255,)
+    rim = tuple(c // 3 for c in rgb) + (255,)
+    gold = (200, 160, 70, 255)
+    pixels = []
+    for y in range(n):
+        row = []
+        for x in range(n):
+            d = min(x, y, n - 1 - x, n - 1 - y)  # depth into the frame
+            upper_left = d in (x, y) and d not in (n - 1 - x, n - 1 - y) or (d == x and d == n - 1 - y and x < y)
+            if d >= t:
+                row.append(tone(1.0))
+            elif d == 0:
+                row.append(rim)
+            elif kind == "panel":
+                row.append(gold if d == 2 else tone(1.35 if upper_left else 0.7) if d == 1 else
+                           tone(1.15 if upper_left else 0.85))
+            elif kind == "field":
+                row.append(tone(0.75 if upper_left else 1.0) if d == 1 else tone(0.9 if upper_left else 1.0))
+            else:
+                row.append(tone(1.45 if upper_left else 0.6) if d == 1 else tone(1.2 if upper_left else 0.8))
+        pixels.append(row)
+    return rgba_png(n, n, pixels)
+
+
+def frame_pictures(ui_res):
+    """The pictures the framed layout colours name, under a layout tree's res/."""
+    for colour, (name, t) in FRAMED.items():
+        write(os.path.join(ui_res, "frame", name + ".png"), edge_png(colour, name, t))
+
+
+def layer(tag, bg):
+    if bg in FRAMED:
+        name, t = FRAMED[bg]
+        return '<%s style="IMAGE_STYLE_ALL_8" img="frame/%s.png" clip="%d" bgc="%s"/>' % (tag, name, t, bg)
+    return '<%s style="COLOR" bgc="%s"/>' % (tag, bg)
+
+
+def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=None, focus=True, **attrs):
     parts = ['name="%s"' % xml_attr(name)]
     if kind != "UERoot":
         parts += ['x="%d"' % x, 'y="%d"' % y]
     parts += ['width="%d"' % w, 'height="%d"' % h]
     for key, value in attrs.items():
         parts.append('%s="%s"' % (key, xml_attr(value)))
-    parts.append('visible="%s" enable="true" enable_focus="true" enable_childs="true"'
-                 % ("true" if visible else "false"))
+    parts.append('visible="%s" enable="true" enable_focus="%s" enable_childs="true"'
+                 % ("true" if visible else "false", "true" if focus else "false"))
     inner = ""
     if bg is not None:
-        inner += '<layout style="COLOR" bgc="%s"/>' % bg
+        inner += layer("layout", bg)
     if down is not None:
-        inner += '<layout_down style="COLOR" bgc="%s"/>' % down
+        inner += layer("layout_down", down)
     if childs:
         inner += "<childs>" + "".join(childs) + "</childs>"
     tag = PREFIX + kind
@@ -797,6 +856,122 @@ def pack_layouts():
     }
 
 
+# --- the HUD over the map ----------------------------------------------------
+
+HUD_W, HUD_H = 800, 480
+
+
+def hud_root(name, childs, anchor="CENTER"):
+    """A clear full-screen root that takes no touch itself: the HUD's panels
+    lie over the map, and a tap beside them reaches the map."""
+    return ('<?xml version="1.0" encoding="UTF-8"?>' +
+            el("UERoot", name, w=HUD_W, h=HUD_H, childs=childs, uiAnchor=anchor, focus=False))
+
+
+def hud_icon(kind, name, x, y, word, bg, w=52, h=36, childs=(), visible=True):
+    """An icon of the strip: a coloured tile with its word on it."""
+    # The word takes no touch: the tap is the icon's.
+    inner = [label(name + "_t", 2, h // 2 - 8, w - 4, 16, word, textFontSize=11, focus=False)] + list(childs)
+    return el(kind, name, x, y, w, h, bg, inner, visible=visible)
+
+
+def notification_strip():
+    """The strip, kept to the right edge: the first row under the function
+    buttons (packed to the right by the client), the timed row in its frame
+    below (hidden with the frame while the main menu is open) and the
+    undercity panel to the left."""
+    x0, y1, y2 = 400, 70, 114
+    wear = [image(str(n), 2 + 6 * (n - 1), 4, 6, 28, focus=False) for n in range(1, 8)]
+    first = [canvas("naijiu", x0, y1, 46, 36, "ff5a4632", wear)]
+    for i, (kind, name, word, bg) in enumerate([
+            ("UEImageBox", "youjian", "MAIL", "ff3c78d2"), ("UEImageBox", "jiantou", "SKILL", "ff3cb45a"),
+            ("UECanvas", "chengshu", "FARM", "ff8cb43c"), ("UECanvas", "zbtx", "GEAR", "ffb48c3c"),
+            ("UECanvas", "smsd", "SHOP", "ff8c3cb4"), ("UECanvas", "paoshang", "TRADE", "ffb43c6e")]):
+        first.append(hud_icon(kind, name, x0 + 52 + 56 * i, y1, word, bg))
+    row = [
+        canvas("hskuang", 230, 4, 60, 50, None, focus=False, childs=[
+            hud_icon("UEButton", "hs", 4, 0, "FORM", "ff6e50b4"), label("hsdjs", 4, 36, 56, 14, "", focus=False)]),
+        canvas("zxljkuang", 112, 4, 114, 50, None, focus=False, childs=[
+            hud_icon("UEImageBox", "lb2", 0, 0, "GIFT", "ffd2a03c"), label("djs", 0, 36, 60, 14, "", focus=False),
+            hud_icon("UEButton", "dl", 58, 0, "DAILY", "ff3ca0b4", visible=False)]),
+        hud_icon("UEButton", "gxyl", 56, 4, "NEW", "ff5aa03c"),
+        canvas("sckuang", 0, 4, 56, 50, None, focus=False, childs=[
+            hud_icon("UEButton", "scrk", 0, 0, "TOP", "ffd25a3c"), label("scdjs", 0, 36, 56, 14, "", focus=False)]),
+        canvas("pbk", 0, 0, 1, 1),
+    ]
+    second = [
+        canvas("erpaikuang", 500, y2, 294, 56, None, row, focus=False),
+        image("lb1", 0, 0, 1, 1, visible=False),
+        image("jyt", 0, 0, 1, 1, visible=False),
+        canvas("yjfbk", x0 - 150, y1, 140, 40, "c01e2a3c", [
+            label("cswz", 4, 2, 60, 16, "Entries", textFontSize=11), label("csnum", 66, 2, 60, 16, ""),
+            label("sjwz", 4, 20, 60, 16, "Time", textFontSize=11), label("sjnum", 66, 20, 70, 16, ""),
+            label("sysj", 4, 20, 60, 16, "Left", textFontSize=11)]),
+    ]
+    return hud_root("ui_zhujiemian_naijiu", first + second, "TOP_RIGHT")
+
+
+def main_menu(name):
+    """The main menu: entries 1 to 10 in "nk1", which drops in from above,
+    and a side panel "nk2" sliding in from the left."""
+    words = ["BAG", "SOUL", "PETS", "FRIENDS", "HOME", "TOWER", "SHOP", "VIP", "LEGION", "SETUP"]
+    entries = []
+    for n, word in enumerate(words, 1):
+        col, row = (n - 1) % 5, (n - 1) // 5
+        entries.append(button(str(n), 16 + 84 * col, 16 + 56 * row, 76, 46, word, ACCENT if n == 10 else BUTTON,
+                              userTag=n))
+    entries.append(button("close", 440, 6, 34, 28, "X", BUTTON_ALT))
+    return hud_root(name, [canvas("totalcontainers", 0, 0, HUD_W, HUD_H, None, [
+        canvas("nk1", 240, 150, 480, 140, PANEL, entries),
+        canvas("nk2", 120, 150, 110, 140, "ff2c3c50", [label("nk2_t", 6, 60, 98, 20, "Menu")]),
+    ])])
+
+
+def hud_layouts():
+    return {
+        "kuang/ui_zhujiemian_naijiu.gui.xml": notification_strip(),
+        "kuang/ui_zhucaidan.gui.xml": main_menu("ui_zhucaidan"),
+        "ui_app/ui_zhucaidan.gui.xml": main_menu("ui_app_zhucaidan"),
+    }
+
+
+def hud_pictures(src):
+    """The function buttons (normal and pressed) and the wear marks."""
+    bui = os.path.join(src, "ui_edit", "res", "big_picture", "bui")
+    buttons = {21: "DUNGEON", 23: "GIFT", 25: "AUTO", 27: "EVENT", 29: "STOP"}
+    for number, word in buttons.items():
+        write(os.path.join(bui, "cd%d.png" % number), text_png(48, 48, word, (60, 110, 170)))
+        write(os.path.join(bui, "cd%d.png" % (number + 1)), text_png(48, 48, word, (40, 80, 130)))
+    for n in range(1, 8):
+        picture(os.path.join(src, "txtimg", "zjm%d.png" % n), 6, 28, (255, 255, 255))
+
+
+def hud_effects(src):
+    """The button glow and the skill arrow's sparkle."""
+    effect(os.path.join(src, "uieffect", "effect_000245", "output"), "effect.xml", "000245", "Effects/Stars", 1)
+    effect(os.path.join(src, "uieffect", "mainui", "levelup"), "jineng.xml", "unamed_Sprite", "Effects/Stars", 2)
+
+
+def hud_texts():
+    """Entries of tables 1 ("txt/utilext.txt") and 6 the HUD shows."""
+    return {
+        "utilext.txt": {63: "s", 75: "h", 76: "d", 161: "min"},
+        "warning.txt": {
+            156: "Not on a battlefield.",
+            253: "Leave the hall of heroes?",
+            287: "Trading runs open at level 34.",
+            536: "The soul opens at level {0%d}.",
+            540: "20",
+            541: "Pet cards open at level 20.",
+            543: "The dungeon is closed now.",
+            544: "25",
+            545: "The homeland opens at level 25.",
+            548: "30",
+            549: "The hall of heroes opens at level 30.",
+        },
+    }
+
+
 # --- the world's art (freedink-data, converted) -----------------------------
 
 # The avatar items of the player's layers: the body (parts 4, layer 0) wears
@@ -850,7 +1025,7 @@ def unit_sprite(name, sheet, actions, count):
 
 # The sample world's monsters and NPCs: actor id -> (name, animation slots,
 # {slot base: art}). Monsters play 0 idle, 3 walk, 6 attack, 9 and 12 hit,
-# 15 death; NPCs stand.
+# 15 death; NPCs and drops stand.
 ACTORS = {
     201: ("Bonca", 18, {0: ("foes/Bonca/Walk", None, 1), 3: "foes/Bonca/Walk", 6: "foes/Bonca/Attack",
                         9: "foes/Bonca/Attack", 12: "foes/Bonca/Attack", 15: "foes/Bonca/Death"}),
@@ -858,6 +1033,8 @@ ACTORS = {
                           9: ("foes/Pill", "W", 0), 12: ("foes/Pill", "W", 0), 15: ("foes/Pill", "X", 0)}),
     301: ("Merchant", 3, {0: ("People/Merchant/Blue", None, 1)}),
     302: ("Old man", 3, {0: ("People/Oldman", None, 1)}),
+    # What a fallen monster leaves on the ground.
+    401: ("Coins", 3, {0: ("Bonuses/Coins", None, 1)}),
 }
 
 
@@ -928,6 +1105,88 @@ def tone_wav(seconds, notes, volume):
     return out.getvalue()
 
 
+# The damage number atlases: glyphs '0'-'9' side by side, each a cell of the
+# size the number display reads; by atlas, the ink of its digits.
+GLYPH_CELL = (16, 19)
+NUMBER_INKS = {1: (255, 70, 60), 2: (90, 230, 110), 3: (120, 190, 255), 4: (255, 236, 120)}
+
+
+def digits_png(ink):
+    """Digits drawn twice the font's size with a dark outline, so they read
+    on grass and on any figure."""
+    cw, ch = GLYPH_CELL
+    width = cw * 10
+    pixels = [[(0, 0, 0, 0)] * width for _ in range(ch)]
+    outline = (30, 20, 10, 255)
+    for d in range(10):
+        glyph = GLYPHS[str(d)]
+        left, top = d * cw + (cw - 10) // 2, (ch - 14) // 2
+        ink_at = set()
+        for row in range(7):
+            for col in range(5):
+                if glyph[row * 5 + col] == "#":
+                    for dy in range(2):
+                        for dx in range(2):
+                            ink_at.add((left + col * 2 + dx, top + row * 2 + dy))
+        for x, y in ink_at:
+            for ox in (-1, 0, 1):
+                for oy in (-1, 0, 1):
+                    if (x + ox, y + oy) not in ink_at and 0 <= y + oy < ch and d * cw <= x + ox < (d + 1) * cw:
+                        pixels[y + oy][x + ox] = outline
+        for x, y in ink_at:
+            # Lighter at the top of each digit, as lit from above.
+            f = 1.15 if y < top + 5 else (0.85 if y > top + 9 else 1.0)
+            pixels[y][x] = tuple(min(255, int(c * f)) for c in ink) + (255,)
+    return rgba_png(width, ch, pixels)
+
+
+def ring_frames(rgb, count=6):
+    """A flat ellipse ring under a selected unit's feet that pulses."""
+    w, h = 72, 30
+    frames = []
+    for i in range(count):
+        glow = 0.6 + 0.4 * math.sin(math.pi * i / count)
+        rows = []
+        for y in range(h):
+            row = bytearray()
+            for x in range(w):
+                dx, dy = (x + 0.5 - w / 2) / (w / 2), (y + 0.5 - h / 2) / (h / 2)
+                r = math.sqrt(dx * dx + dy * dy)
+                a = max(0.0, 1.0 - abs(r - 0.86) / 0.12)
+                row += bytes((rgb[0], rgb[1], rgb[2], int(230 * a * glow)))
+            rows.append(bytes(row))
+        frames.append((w, h, rows))
+    return frames
+
+
+def ring_effect(folder, name, rgb):
+    sheet = cell_writer.Sheet()
+    sprite = cell_writer.Sprite(name, sheet)
+    sprite.animation("play", [(f, -(f[0] // 2), -(f[1] // 2)) for f in ring_frames(rgb)])
+    write_cell(folder, "effect.bin", "effect", sheet, [sprite])
+
+
+def combat_art(src, res):
+    """What a fight shows and sounds like: damage numbers, the critical
+    marks, the selection rings, the drop's glow and the fighters' voices."""
+    for n, ink in NUMBER_INKS.items():
+        write(os.path.join(src, "num", "%d.png" % n), digits_png(ink))
+    write(os.path.join(src, "num", "t1.png"), text_png(60, 22, "CRIT", (150, 30, 30)))
+    write(os.path.join(src, "num", "m1.png"), text_png(60, 22, "CRIT", (160, 120, 20)))
+    for name, rgb in (("select_monster", (235, 60, 50)), ("select_friend", (80, 220, 110)),
+                      ("select_npc", (240, 210, 80))):
+        ring_effect(os.path.join(src, "z2u", "effect", name, "output"), name, rgb)
+    effect(os.path.join(src, "txtimg", "light", "output"), "effect.xml", "light", "Effects/Shiny")
+    voices = os.path.join(res, "sound", "ogg")
+    for sex, pitch in (("m", 1.0), ("f", 1.5)):
+        for n in (1, 2):
+            write(os.path.join(voices, "%satt%d.mp3" % (sex, n)),
+                  tone_wav(0.12, [int(pitch * f) for f in (300 + 40 * n, 420 + 40 * n)], 5000))
+            write(os.path.join(voices, "%shit%d.mp3" % (sex, n)),
+                  tone_wav(0.15, [int(pitch * f) for f in (220 - 20 * n, 160 - 20 * n)], 5000))
+        write(os.path.join(voices, "%sdie.mp3" % sex), tone_wav(0.6, [int(pitch * f) for f in (330, 262, 196, 147)], 5000))
+
+
 def world_art(src, res):
     """The units, effects and sounds the road into the world loads."""
     if not dink_art.available():
@@ -947,13 +1206,18 @@ def world_art(src, res):
     for gender in (0, 1):
         effect(os.path.join(src, "atteff", str(gender), "output"), "effect.xml", "unamed_Sprite", "Effects/Stars", 2)
     effect(os.path.join(res, "load", "output"), "effect.xml", "001005", "Effects/Stars", 3)
+    # A unit struck: sparks, a bigger burst for a critical hit.
+    effect(os.path.join(src, "z2u", "effect", "physic_hit", "output"), "effect.bin", "physic_hit", "Effects/Sparks")
+    effect(os.path.join(src, "z2u", "effect", "physic_cri", "output"), "effect.bin", "physic_cri", "Effects/splode")
     # The tap marker on the map.
     effect(os.path.join(src, "z2u", "effect", "pointeffect", "output"), "effect.bin", "pointeffect", "Effects/Circles")
     effect(os.path.join(res, "load", "jinduxingxing", "output"), "effect.xml", "star", "Effects/Stars", 1)
     effect(os.path.join(res, "uieffect", "loadingRes"), "maploading.xml", "tiles", "Effects/Magic")
     write(os.path.join(src, "shadow", "shadow-1.png"), shadow_png(56, 22))
+    combat_art(src, res)
     # The sound engine reads its files loose from the tree.
     write(os.path.join(res, "sound", "ogg", "button.mp3"), tone_wav(0.08, [880], 6000))
+    write(os.path.join(res, "sound", "ogg", "mail.mp3"), tone_wav(0.3, [660, 990], 5000))
     write(os.path.join(res, "sound", "bg", "5000.mp3"), tone_wav(2.0, [262, 330, 392, 330], 2500))
 
 
@@ -1025,8 +1289,14 @@ def build(res, pack_source):
     for name, text in account_layouts().items():
         write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     merge_table(os.path.join(pack_source, "txt", "warning.txt"), account_texts())
+    for name, text in hud_layouts().items():
+        write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
+    for table, entries in hud_texts().items():
+        merge_table(os.path.join(pack_source, "txt", table), entries)
+    hud_pictures(pack_source)
     pack_pictures(pack_source)
     world_art(pack_source, res)
+    hud_effects(pack_source)
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.
     write(os.path.join(pack_source, "z2u", "scene", "scene_000001", "output", "scene.xml"), scene_xml().encode("utf-8"))

@@ -19,6 +19,7 @@
 #include "engine/math/kmGLMatrixStack.h"
 #include "engine/nodes/SGTouchCapture.h"
 #include "engine/platform/SGAccelerometer.h"
+#include "engine/platform/SGApplication.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGDirectorCaller.h"
 #include "engine/platform/SGEGLView.h"
@@ -281,7 +282,13 @@ void SGDirector::resume() {
     m_fDeltaTime = 0.0f;
 }
 
+void SGDirector::notifyApplicationWillTerminate() {
+    if (SGApplication* app = SGApplication::peekSharedApplication()) app->applicationWillTerminate();
+}
+
 void SGDirector::exitApplication() {
+    // The process ends here, past the shell's own clean-up: save first.
+    notifyApplicationWillTerminate();
     std::fflush(stdout);
     std::exit(0);
 }

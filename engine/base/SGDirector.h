@@ -120,6 +120,9 @@ public:
     void resume();
     bool isPaused() { return m_bPaused; }
     [[noreturn]] void exitApplication();
+    // Tells the application object the process is about to end, so that it
+    // saves; the shell calls it when its frame loop stops.
+    static void notifyApplicationWillTerminate();
     // Asks the next main-loop turn to tear the director down.
     void end();
 

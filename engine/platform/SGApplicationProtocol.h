@@ -39,6 +39,9 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // The process is about to end (window closed, interrupted, or the game
+    // asked to exit): the last chance to save. Called at most once.
+    virtual void applicationWillTerminate() {}
     // Seconds per frame, passed on to the display-link caller.
     virtual void setAnimationInterval(double interval) = 0;
     virtual int getCurrentLanguage() = 0;

@@ -14,6 +14,7 @@ AccountReply AccountReply::parse(const std::string& body) {
     if (root == nullptr) {
         return reply;
     }
+    reply.parsed = true;
     if (const qv::XMLNode* status = root->findChild("status")) {
         reply.status = status->getTextInt();
     }

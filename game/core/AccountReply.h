@@ -14,6 +14,9 @@ namespace quorvel {
 struct AccountReply {
     int status = 0;
     std::string message;
+    // False when the body was not well-formed XML: the caller shows its own
+    // error text, since there is no message to show.
+    bool parsed = false;
 
     bool accepted() const { return status == 1; }
     static AccountReply parse(const std::string& body);

@@ -20,6 +20,7 @@
 #include "engine/sprites/SGSpriteFrameCache.h"
 #include "engine/support/SGResourceLoader.h"
 #include "engine/textures/SGTexture2D.h"
+#include "game/core/MainController.h"
 #include "game/core/MyResourceManager.h"
 #include "game/core/MyTexture2DManager.h"
 #include "game/core/ShowcaseServices.h"
@@ -183,6 +184,10 @@ void AppDelegate::applicationDidEnterBackground() {
     sgaudio::SoundEngine* sound = sgaudio::SoundEngine::sharedEngine();
     sound->pauseBackgroundMusic();
     sound->pauseAllEffects();
+}
+
+void AppDelegate::applicationWillTerminate() {
+    quorvel::MainController::getInstance()->shutdown();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

@@ -71,6 +71,8 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // Saves the settings and releases the session through the controller.
+    void applicationWillTerminate() override;
     void onUpdate() override;
     virtual bool isPurgePending();
     virtual void setPurgePending(bool pending);

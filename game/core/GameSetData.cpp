@@ -138,11 +138,6 @@ void GameSetData::load() {
 
 bool GameSetData::save() {
     DocumentsRoot root;
-    std::unique_ptr<qv::FileControl> file(qv::FileControl::create(kFileName, "wb", qv::FileControl::kSave, 1));
-    if (!file) {
-        sg2d::SGLog("GameSetData: %s cannot be written, settings kept in memory only", kFileName);
-        return false;
-    }
     const int32_t level = getDisplayLevel();
     const uint8_t bytes[kFileSize] = {
         musicOn,
@@ -163,8 +158,9 @@ bool GameSetData::save() {
         checkbox8Option,
         reservedFlagB,
     };
-    if (file->write(bytes, kFileSize) != kFileSize) {
-        sg2d::SGLog("GameSetData: %s was not written whole", kFileName);
+    // Never rewritten in place: a kill or a full disk mid-save keeps the last file.
+    if (!qv::FileControl::saveFile(kFileName, bytes, kFileSize)) {
+        sg2d::SGLogWarning("GameSetData: %s cannot be written, settings kept in memory only", kFileName);
         return false;
     }
     return true;

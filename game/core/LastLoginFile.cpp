@@ -128,18 +128,10 @@ bool LastLoginFile::save(const LoginInfo& info) {
     encode(info, record);
     if (!qv::QVCredentialStore::store(kPasswordKey, info.password))
         sg2d::SGLog("LastLoginFile: the password could not be kept");
-    // Written beside the file first, so a failed write never loses the last one.
-    std::string tmp = std::string(kFileName) + ".tmp";
-    bool ok = false;
-    {
-        std::unique_ptr<qv::FileControl> file(qv::FileControl::create(tmp, "wb", qv::FileControl::kSave, 1));
-        ok = file && file->write(record, static_cast<int>(kRecordSize)) == static_cast<int>(kRecordSize);
-    }
-    ok = ok && qv::FileControl::renameFile(tmp, kFileName);
-    if (!ok) {
-        qv::FileControl::removeFile(tmp);
-        sg2d::SGLog("LastLoginFile: %s could not be written", kFileName);
-    }
+    // The writer keeps the last good file whenever the new one cannot be
+    // written whole.
+    const bool ok = qv::FileControl::saveFile(kFileName, record, kRecordSize);
+    if (!ok) sg2d::SGLogError("LastLoginFile: %s could not be written, the last login stays", kFileName);
     return ok;
 }
 

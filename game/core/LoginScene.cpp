@@ -76,6 +76,9 @@ constexpr int kSuccessColour = 0x33FF33;
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
+// The connection-fault text, shown when an account reply does not parse.
+constexpr int kUnreadableReplyText = 196;
+
 // The failed reply's text, read from the body's start.
 std::string replyText(NetPackage* packet) { return packet->readString(); }
 
@@ -724,7 +727,7 @@ namespace {
 // hide every element.
 std::unique_ptr<qv::XMLNode> parseReply(const std::string& text) {
     const bool wrapped = text.rfind("<root>", 0) == 0;
-    return std::unique_ptr<qv::XMLNode>(qv::XMLNode::parseString(wrapped ? text : "<root>" + text + "</root>"));
+    return std::unique_ptr<qv::XMLNode>(qv::XMLNode::parseReply(wrapped ? text : "<root>" + text + "</root>"));
 }
 
 std::string childText(const qv::XMLNode* root, const char* name) {
@@ -750,6 +753,11 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
             sg2d::SGLogDebug("login");
             std::unique_ptr<qv::XMLNode> root = parseReply(record->body);
             sg2d::SGLogDebug("parse begin");
+            if (root == nullptr) {
+                // A garbled reply is an error, never a login with an empty list.
+                redNotice(text(6, kUnreadableReplyText));
+                return;
+            }
             if (!replySucceeded(root.get())) {
                 redNotice(childText(root.get(), "message"));
                 return;
@@ -765,7 +773,7 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
             stopWaiting();
             const AccountReply reply = AccountReply::parse(record->body);
             if (!reply.accepted()) {
-                redNotice(reply.message);
+                redNotice(reply.parsed ? reply.message : text(6, kUnreadableReplyText));
                 break;
             }
             // The service's own word for success is no message for a player.
@@ -797,7 +805,10 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
         }
         case 8:
             stopWaiting();
-            redNotice(AccountReply::parse(record->body).message);
+            {
+                const AccountReply reply = AccountReply::parse(record->body);
+                redNotice(reply.parsed ? reply.message : text(6, kUnreadableReplyText));
+            }
             break;
         default: break;
     }

@@ -13,6 +13,7 @@
 #include "game/core/ServerAddressConfig.h"
 #include "game/core/UiStartupConfig.h"
 #include "game/core/UserData.h"
+#include "game/ui/hud/MailRepair.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SocketController.h"
 
@@ -120,6 +121,7 @@ void MainController::changeScene(int code) {
         g_userData->resetSceneFlags();
         g_userData->stripHintVisible = 1;
     }
+    if (code == kSceneLogin) MailRepair::setTimedEventActive(false);
     sg2d::SGScene* scene = buildScene(code);
     if (scene == nullptr) {
         sg2d::SGLog("MainController: the scene of code %d could not be built", code);

@@ -644,17 +644,19 @@ bool UserData::readBadgeCount(NetPackage* p) {
             return true;
         }
         case msg::kBadge7b08: {
-            p->readByte();  // reset; the notice rule needs the notification strip
+            const uint8_t reset = p->readByte();  // the notice rule's, kept for the strip
             const uint8_t v = p->readByte();
             if (!p->isValid()) break;
             badgeNarrow[type] = v;
+            lastNoticeReset = reset;
             return true;
         }
         case msg::kBadgeD087: {
-            p->readByte();
+            const uint8_t reset = p->readByte();
             const uint32_t v = p->readInt();
             if (!p->isValid()) break;
             badgeWide[type] = v;
+            lastNoticeReset = reset;
             return true;
         }
         default:

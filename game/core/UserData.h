@@ -159,12 +159,15 @@ public:
     const std::vector<ChallengeGoalRecord>& getChallengeGoals() const { return challengeGoals; }
     bool hasChallengeGoals() const { return challengeGoalsReady != 0; }
     void setHasChallengeGoals(bool v) { challengeGoalsReady = v ? 1 : 0; }
+    void clearChallengeGoals() { challengeGoals.clear(); }
 
     // One string of 0x6717 (kind 1) or 0x7a09 (kind 2).
     bool addPendingTip(NetPackage* packet, int kind);
 
     bool canAbsorbSoul() const { return soulAbsorbCount < soulAbsorbLimit; }
     void setNoticeState(int kind, uint8_t state) { noticeStates[kind] = state; }
+    // The reset byte of the last mystery-shop or trading-run notice read.
+    uint8_t getLastNoticeReset() const { return lastNoticeReset; }
     bool isNoticeSuppressed(int kind) const;
 
     // The cached skill display, or null after asking the server for it.
@@ -319,6 +322,7 @@ public:
     std::vector<ChallengeGoalRecord> challengeGoals;
     std::vector<std::pair<int32_t, std::string>> pendingTips;
     std::map<int, uint8_t> noticeStates;
+    uint8_t lastNoticeReset = 0;
     UnitId* ownUnitId = nullptr;
     Point position;
     uint8_t direction = 0;

@@ -130,11 +130,16 @@ public:
     static bool sendRole340C(uint8_t v1);
     static bool sendRole340E(uint8_t v1, uint8_t v2);
     static bool sendRole3412(uint32_t v1);
+    // Sent when the main menu panel opens.
+    static bool sendMainMenuOpened();
 
     // Module 0x35 (Attribute).
     static bool sendAttribute3517();
     static bool sendAttribute3521();
     static bool sendRoleInfoQuery();
+
+    // Module 0x3c (Activity).
+    static bool sendActivityListQuery();
 
     // Module 0x37 (Revive).
     static bool sendRevive(uint8_t reviveMode);

@@ -80,6 +80,10 @@ bool SendHandler::sendWorldMapQuery() { return sendfields::send(0x5004); }
 
 bool SendHandler::sendOnHookSettingsQuery() { return sendfields::send(0x5908); }
 
+bool SendHandler::sendMainMenuOpened() { return sendfields::send(0x3418); }
+
+bool SendHandler::sendActivityListQuery() { return sendfields::send(0x3c04); }
+
 bool SendHandler::sendOnHookQuery() { return sendfields::send(0x590e); }
 
 bool SendHandler::sendOnHook5910() { return sendfields::send(0x5910); }

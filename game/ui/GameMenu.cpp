@@ -19,13 +19,21 @@
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPToggleButton.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/hud/MailRepair.h"
+#include "game/ui/hud/MainMenuUI.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
 
 namespace quorvel {
 
 namespace {
 
-bool (*s_mainMenuProbe)(MenuController*) = nullptr;
+bool isMainMenuPanel(MenuController* window) { return window != nullptr && window == MainMenuUI::getInstance(); }
+
+bool (*s_mainMenuProbe)(MenuController*) = &isMainMenuPanel;
 bool (*s_onHookQuery)() = nullptr;
 
 constexpr int kCloseSound = 10;
@@ -78,6 +86,11 @@ bool GameMenu::init() {
     showItemLayer = ShowItemLayer::create();
     if (showItemLayer) addChild(showItemLayer, kZShowItemLayer);
     applySceneFlags(g_userData);
+    mainUI = MainUI::create();
+    mainUI->init();
+    mainUI->setScaleY(-1);
+    mainUI->setPosition(sg2d::SGPoint(0, sg2d::SGDirector::sharedDirector()->getWinSize().height));
+    addChild(mainUI, kZBase, kMainUITag);
     TopMessage* top = TopMessage::create();
     if (top) {
         addChild(top, kZTopMessage);
@@ -86,7 +99,10 @@ bool GameMenu::init() {
     return true;
 }
 
-void GameMenu::update(float) { menuManage->update(); }
+void GameMenu::update(float dt) {
+    menuManage->update();
+    if (MailRepair* strip = MailRepair::getInstance()) strip->update(dt);
+}
 
 TopMessage* GameMenu::getTopMessage() { return TopMessage::getInstance(); }
 
@@ -186,10 +202,23 @@ void GameMenu::onComponentClicked(ui::UESurfaceNode*, qv_uiedit::UEComponent* co
     }
 }
 
-void GameMenu::onSurfaceRemoved(ui::UESurfaceNode*) {}
+void GameMenu::onSurfaceRemoved(ui::UESurfaceNode* surface) {
+    GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) return;
+    if (surface != nullptr && surface->hasModalBackground()) {
+        if (GameWorld* world = scene->getGameWorld()) world->setVisible(true);
+    }
+    if (sg2d::SGLayer* root = scene->getRootLayer()) {
+        if (sg2d::SGNode* cover = root->getChildByTag(kRootCoverTag)) cover->setVisible(true);
+    }
+}
 
-void GameMenu::setMainMenuProbe(bool (*probe)(MenuController*)) { s_mainMenuProbe = probe; }
+void GameMenu::setMainMenuProbe(bool (*probe)(MenuController*)) {
+    s_mainMenuProbe = probe != nullptr ? probe : &isMainMenuPanel;
+}
 
 void GameMenu::setOnHookQuery(bool (*query)()) { s_onHookQuery = query; }
+
+bool GameMenu::isOnHook() { return s_onHookQuery != nullptr && s_onHookQuery(); }
 
 }  // namespace quorvel

@@ -25,6 +25,7 @@ class SGLabelTTF;
 namespace quorvel {
 
 class EffectCartoon;
+class MainUI;
 class MenuController;
 class MenuManage;
 class NetPackage;
@@ -36,6 +37,9 @@ class GameMenu : public sg2d::SGLayer, public ui::UEDecodeListener {
 public:
     static constexpr int kCountdownTag = 101;
     static constexpr int kNoticeLineTop = 45;
+    static constexpr int kMainUITag = 520;
+    // The root layer's child that full-screen windows hide with the map.
+    static constexpr int kRootCoverTag = 8;
 
     // The z orders of the layer's children, bottom to top. The main HUD,
     // the scene panels, the windows of the stack and the time-left label sit
@@ -62,6 +66,7 @@ public:
     void update(float dt) override;
 
     MenuManage* getMenuManage() const { return menuManage; }
+    MainUI* getMainUI() const { return mainUI; }
     EffectCartoon* getEffectCartoon() const { return effectCartoon; }
     ShowItemLayer* getShowItemLayer() const { return showItemLayer; }
     static TopMessage* getTopMessage();
@@ -90,17 +95,19 @@ public:
     void onComponentClicked(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) override;
     void onSurfaceRemoved(ui::UESurfaceNode* surface) override;
 
-    // Until the main menu panel and the local player exist, these say
-    // whether a window is the main menu panel and whether the player
-    // fights automatically. Null: never.
+    // Whether a window counts as the main menu panel (by default: it is
+    // the open MainMenuUI) and whether the player fights automatically
+    // (until auto-fight exists: never). Null restores the default.
     static void setMainMenuProbe(bool (*probe)(MenuController*));
     static void setOnHookQuery(bool (*query)());
+    static bool isOnHook();
 
 private:
     void onTimeLeftTick(float dt);
     void refreshTimeLeft();
 
     MenuManage* menuManage = nullptr;
+    MainUI* mainUI = nullptr;
     EffectCartoon* effectCartoon = nullptr;
     ShowItemLayer* showItemLayer = nullptr;
     sg2d::SGLabelTTF* timeLeftLabel = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/nodes/SGNode.h"
 #include "engine/platform/SGCommon.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/hud/MainMenuUI.h"
 
 namespace quorvel {
 
@@ -49,9 +50,9 @@ void MenuManage::addMenu(MenuController* window, int replace) {
     window->setNextMenu(nullptr);
     sg2d::SGLogDebug("MenuManage: %p add new MenuController %p  this=%p", static_cast<void*>(currentMenu),
                      static_cast<void*>(window), static_cast<void*>(this));
-    // No main menu panel exists in this layer of the game: every window
-    // opening drops the guide's pointer.
-    if (s_guideAnimationRemover) s_guideAnimationRemover();
+    // Opening the main menu keeps the guide's pointer: the guide points
+    // into it.
+    if (s_guideAnimationRemover && window != MainMenuUI::getInstance()) s_guideAnimationRemover();
     if (owner) owner->addChild(currentMenu->getRootNode());
 }
 

@@ -41,6 +41,30 @@ public:
 
     // The names callers use, one per window that is opened from below.
     static constexpr const char* kSystem = "CSystem";
+    // The HUD's function buttons.
+    static constexpr const char* kShop = "Shopping";
+    static constexpr const char* kAutoFightSettings = "OnHookFightUI";
+    static constexpr const char* kRewardCentre = "GetRewardMainUI";
+    static constexpr const char* kUndercity = "UndercityUI";  // numbers: source
+    static constexpr const char* kFunctionMenu = "FunctionMenu";  // numbers: source, then the options
+    // The main menu's entries.
+    static constexpr const char* kTabbedFrame = "ChildMenuUI";  // numbers: group, tab
+    static constexpr const char* kSoulMenu = "SoulMenu";
+    static constexpr const char* kPetCardHub = "PetCardUI";
+    static constexpr const char* kHomeLand = "HomeLand";
+    static constexpr const char* kTowerOfFate = "TOFMenuUI";
+    static constexpr const char* kVip = "VipUI";
+    // The notification strip's icons.
+    static constexpr const char* kMail = "MailMenuUI";
+    static constexpr const char* kManor = "ManorUI";
+    static constexpr const char* kEquipChange = "EquipChangeUi";
+    static constexpr const char* kMysteryShop = "MysteryShop";
+    static constexpr const char* kRunBusiness = "RunBusiness";
+    static constexpr const char* kOnlineGift = "OnLineBigReward";  // numbers: phase, seconds
+    static constexpr const char* kAvatar = "AvatarMenuUI";
+    static constexpr const char* kUpdateGift = "SlicedDownReward";
+    static constexpr const char* kFirstRecharge = "FirstRecharge";
+    static constexpr const char* kLoginReward = "LoginRewardUI";
 
     // A second opener for a name replaces the first; null removes it.
     static void add(const std::string& name, Opener opener);

@@ -27,6 +27,8 @@
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/hud/MainMenuUI.h"
 #include "game/world/GameWorld.h"
 
 namespace quorvel {
@@ -116,6 +118,22 @@ void GameScene::onEnter() {
         rootLayer->addChild(menu, 1);
     }
     sg2d::SGScene::onEnter();
+}
+
+void GameScene::openMainMenu() {
+    MenuManage* stack = menu != nullptr ? menu->getMenuManage() : nullptr;
+    if (stack == nullptr) return;
+    if (g_userData != nullptr && g_userData->isSingleMode()) {
+        MenuOpeners::open(stack, MenuOpeners::kSystem);
+        return;
+    }
+    if (MainMenuUI* open = MainMenuUI::getInstance()) {
+        open->slideOut();
+        return;
+    }
+    if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsByPriority(0);
+    stack->closeMenu();
+    stack->addMenu(MainMenuUI::create(), 0);
 }
 
 void GameScene::onEnterTransitionDidFinish() {

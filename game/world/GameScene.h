@@ -77,6 +77,10 @@ public:
     void onAnyTouchEnded() override { wakeUp(0); }
     void onAnyTouchBegan() override { wakeUp(0); }
 
+    // The main-menu toggle: slides an open main menu out, else closes the
+    // pop-ups and every window and opens the menu (the settings window in
+    // single mode).
+    void openMainMenu();
     // A countdown widget at the top centre of the root layer.
     GameMessCountdown* showMessCountdown();
     void showAttackWarning();

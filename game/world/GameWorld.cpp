@@ -433,17 +433,11 @@ int GameWorld::directionBetween(const sg2d::SGPoint& from, const sg2d::SGPoint& 
     return int(to.y) < int(from.y) ? 0 : 2;
 }
 
+// Where units overlap (a drop on the monster that fell there) the tap goes
+// to the one the touch priority ranks first, never to one that takes no
+// touches.
 Unit* GameWorld::unitAt(const sg2d::SGPoint& mapPoint) {
-    if (units == nullptr) {
-        return nullptr;
-    }
-    for (size_t i = 1; i < units->count(); ++i) {
-        Unit* u = units->objectAtIndex(i);
-        if (u != nullptr && u->isVisible() && u->hitTest(mapPoint)) {
-            return u;
-        }
-    }
-    return nullptr;
+    return findUnitAt(0, mapPoint, sg2d::SGSize(0, 0));
 }
 
 void GameWorld::showDamage(DamagedData* record, const sg2d::SGPoint& point) {
@@ -470,7 +464,11 @@ void GameWorld::launchProjectile(Unit* caster, Unit* target, int32_t key, int ef
     addUnit(skill, 0, 1, kUnitLayer);
 }
 
-void GameWorld::actOnReachedTarget(Unit*, Unit*) {}
+// The own player walked up to what it was tapped towards: talk to it, take
+// it or open its menu, as a tap within reach would.
+void GameWorld::actOnReachedTarget(Unit* player, Unit* target) {
+    if (User* own = dynamic_cast<User*>(player); own != nullptr && own == user) interactWith(own, target);
+}
 
 UnitSprite* GameWorld::getLocalPlayer() { return user; }
 

@@ -261,6 +261,11 @@ private:
     void onNoticeMessage(NetPackage* packet);
     // The unit messages (WorldUnitMessages.cpp); false when the id is not one.
     bool onUnitMessage(NetPackage* packet);
+    // The notification strip's rows (WorldStripMessages.cpp); false when
+    // the id is not one.
+    bool onStripMessage(NetPackage* packet);
+    void onStripNotice(NetPackage* packet);
+    void onLevelUp(NetPackage* packet);
     void onUnitPath(NetPackage* packet);
     void onUnitDamage(NetPackage* packet, bool own);
     void onSkillHitMessage(NetPackage* packet);

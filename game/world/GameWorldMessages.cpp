@@ -240,7 +240,7 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
             restricted = 1;
             break;
         default:
-            if (!onUnitMessage(packet)) {
+            if (!onStripMessage(packet) && !onUnitMessage(packet)) {
                 onNoticeMessage(packet);
             }
             break;

@@ -181,6 +181,7 @@ public:
     void playAbsorbEffect(sg2d::SGNode* node);
 
     void setTargetListener(TargetListner* l) { targetListener = l; }
+    TargetListner* getTargetListener() const { return targetListener; }
     void setUserWorldListener(UserWorldListener* l) { worldListener = l; }
     void setMapId(uint16_t v) { mapId = v; }
     uint16_t getMapId() const { return mapId; }

@@ -2,6 +2,11 @@
 // lines it prints, and the pictures a headless run leaves behind.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -111,6 +116,41 @@ TEST(ClientResourceTreeTest, OnTheProjectsTreeTheFirstSceneIsTheUpdateScene) {
     EXPECT_EQ(r.output.find("no update scene registered"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("no first scene"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("no layout"), std::string::npos) << r.output;
+}
+
+TEST(ClientShutdownTest, TheSettingsAreSavedWhenTheFramesEndAndOnCtrlC) {
+    TempDir dir;
+    const CommandResult r = client({"--headless", "--frames", "3", "--size", "320x200", "--save", dir.file("a")});
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(fs::file_size(dir.file("a/gameset.dat")), 17u) << r.output;
+
+    // An endless run stopped by SIGINT, as Ctrl+C stops it.
+    const std::string save = dir.file("b");
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        execl(QV_CLIENT_EXE, QV_CLIENT_EXE, "--headless", "--size", "320x200", "--save", save.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(child, 0);
+    // The device id is written at launch: the frame loop runs from then on.
+    for (int i = 0; i < 600 && !fs::exists(save + "/install-id"); ++i) usleep(50 * 1000);
+    usleep(300 * 1000);
+    kill(child, SIGINT);
+    int status = 0;
+    for (int i = 0; i < 600 && waitpid(child, &status, WNOHANG) == 0; ++i) usleep(50 * 1000);
+    if (waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the client did not end on SIGINT";
+    }
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_TRUE(fs::exists(save + "/gameset.dat"));
 }
 
 TEST(ClientLogTest, AShortHeadlessRunPrintsFewLinesEachNamingItsModule) {

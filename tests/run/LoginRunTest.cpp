@@ -55,10 +55,18 @@
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPTableControl.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/ImageButton.h"
+#include "game/ui/hud/MailRepair.h"
+#include "game/ui/hud/MainMenuUI.h"
+#include "game/ui/hud/MainUI.h"
 #include "game/ui/UIScrollViewExt.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/BlinkSkill.h"
+#include "game/world/MapTouchUnit.h"
+#include "game/world/Monster.h"
 #include "game/world/SpriteExt1.h"
+#include "game/world/UnitId.h"
 #include "game/world/Unit.h"
 #include "game/world/User.h"
 #include "engine/base/SGArray.h"
@@ -674,6 +682,29 @@ TEST_F(LoginRunTest, TutorialSaysItIsNotAvailable) {
     EXPECT_TRUE(shown(LoginScene::kTagLoginMenu));
 }
 
+// The menu's buttons are pictures, not flat boxes: the face keeps the
+// layout's colour, one edge is lit and the opposite one shaded.
+TEST_F(LoginRunTest, ButtonsAreFramedAroundTheirLayoutColour) {
+    startWorld();
+    pointAt(login->port(), 1);
+    startClient();
+    ASSERT_TRUE(shown(LoginScene::kTagLoginMenu));
+    frames(2);
+    qv_uiedit::UEComponent* button = widget("button3");
+    ASSERT_NE(button, nullptr);
+    const float h = float(button->getHeight());
+    ASSERT_GT(h, 10.0f);
+    auto luma = [](const sg2dtest::RGBA& c) { return (299 * c.r + 587 * c.g + 114 * c.b) / 1000; };
+    const sg2dtest::RGBA face = colourAt("button3", 0.2f, 0.5f);
+    const sg2dtest::RGBA nearEdge = colourAt("button3", 0.2f, 1.5f / h);
+    const sg2dtest::RGBA farEdge = colourAt("button3", 0.2f, 1.0f - 1.5f / h);
+    EXPECT_TRUE(near(face, sg2dtest::RGBA{0xd2, 0xa0, 0x3c, 255})) << "the face is the layout's colour: " << face;
+    EXPECT_GT(std::abs(luma(nearEdge) - luma(farEdge)), 40)
+        << "one edge lit, the other shaded: " << nearEdge << " and " << farEdge;
+    const sg2dtest::RGBA rim = colourAt("button3", 0.2f, 0.2f / h);
+    EXPECT_LT(luma(rim), luma(face) / 2) << "a dark outline: " << rim;
+}
+
 // The names of the resources a log says failed to load, one each, in the
 // order first met.
 std::vector<std::string> failedLoads(const std::string& log) {
@@ -684,6 +715,10 @@ std::vector<std::string> failedLoads(const std::string& log) {
     std::vector<std::string> names;
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);) {
+        // A level word may follow the module ("SGTexture2D: warning: cannot read ...").
+        for (const char* level : {"error: ", "warning: ", "info: ", "debug: "}) {
+            for (size_t at; (at = line.find(level)) != std::string::npos;) line.erase(at, std::strlen(level));
+        }
         for (const char* mark : kMarks) {
             const size_t at = line.find(mark);
             if (at == std::string::npos) continue;
@@ -893,6 +928,201 @@ TEST_F(LoginRunTest, TheSampleMapHoldsNpcsMonstersAndAnotherPlayerThatMove) {
     }, 1000)) << "the other player walked on";
     EXPECT_EQ(world->findNearestByTemplate(5001)->getPosition().x, npcAt.x) << "the NPC stays at its place";
     screenshot("units-later.png");
+}
+
+// A monster fights: tapped once it is the target, tapped again the player
+// walks up and attacks it with the default attack; it loses hit points,
+// dies with its death frames and leaves a drop that the player takes; after
+// a while it stands at home again with its full hit points.
+TEST_F(LoginRunTest, AnAttackedMonsterDiesDropsWhatThePlayerTakesAndComesBack) {
+    startWorld();
+    pointAt(login->port(), 1);
+    testing::internal::CaptureStdout();
+    startClient();
+    logIn();
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << noticeText();
+    frames(2);
+    tap("fuwuqi");
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << noticeText();
+    frames(3);
+    tap("jinruyouxi");
+    ASSERT_TRUE(runUntil([] { return quorvel::GameScene::getInstance() != nullptr &&
+                                     quorvel::GameScene::getInstance()->getGameWorld() != nullptr; },
+                         1200))
+        << noticeText();
+    quorvel::GameWorld* world = quorvel::GameScene::getInstance()->getGameWorld();
+    quorvel::User* user = world->getUser();
+    ASSERT_NE(user, nullptr);
+    // The world's Pillbug number 13 (a monster: type 1 in byte 7).
+    const uint8_t idBytes[quorvel::UnitId::kSize] = {13, 0, 0, 0, 0, 0, 0, 1};
+    const quorvel::UnitId id(idBytes);
+    ASSERT_TRUE(runUntil([&] { return world->findUnit(&id) != nullptr; }, 300)) << "the monster arrived";
+    frames(10);
+    auto* monster = dynamic_cast<quorvel::Monster*>(world->findUnit(&id));
+    ASSERT_NE(monster, nullptr);
+    const int32_t full = monster->getMaxHp();
+    ASSERT_GT(full, 0);
+    const size_t before = game->frames().size();
+    // A tap a little above a unit's feet, wherever the camera has gone: the
+    // map point through the tap marker's node (the map's space) to the view.
+    auto tapAt = [&](sg2d::SGPoint mapPoint) {
+        quorvel::MapTouchUnit* marker = quorvel::MapTouchUnit::getInstance();
+        ASSERT_NE(marker, nullptr);
+        const sg2d::SGPoint world = marker->convertToWorldSpace(sg2d::SGPoint(mapPoint.x, mapPoint.y - 16));
+        sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+        const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
+        const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
+        int ids[] = {1};
+        float xs[] = {(world.x - o.x) / (e.x - o.x)};
+        float ys[] = {(world.y - o.y) / (e.y - o.y)};
+        sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+        view.handleTouchesBegin(1, ids, xs, ys);
+        frames(1);
+        view.handleTouchesEnd(1, ids, xs, ys);
+        frames(2);
+    };
+    auto attacks = [&] {
+        int n = 0;
+        const std::vector<qvtest::StandinFrame> all = game->frames();
+        for (size_t i = before; i < all.size(); ++i) {
+            // Header 12 bytes, then the target's id.
+            n += all[i].type == 0x9102 && all[i].hex.compare(24, 16, "0d00000000000001") == 0 ? 1 : 0;
+        }
+        return n;
+    };
+    tapAt(monster->getPosition());
+    EXPECT_EQ(user->getTarget(), monster) << "one tap makes it the target";
+    tapAt(monster->getPosition());
+    ASSERT_TRUE(runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return attacks() > 0;
+    }, 1500)) << "the player walked up and attacked";
+    ASSERT_TRUE(runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return monster->getHp() < full;
+    }, 300)) << "the hit took its hit points";
+    // The hit shows its sparks over the monster.
+    bool sparks = false;
+    sg2d::SGArray* children = monster->getChildren();
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* spark = dynamic_cast<quorvel::BlinkSkill*>(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)));
+        sparks = sparks || (spark != nullptr && spark->getPicture() != nullptr &&
+                            spark->getPicture()->getCellSprite() != nullptr);
+    }
+    EXPECT_TRUE(sparks) << "the hit effect plays with its picture";
+    ASSERT_TRUE(runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return monster->isDead() != 0;
+    }, 1500)) << "further attacks killed it: " << monster->getHp() << " of " << full;
+    frames(4);
+    ASSERT_NE(monster->getPicture(), nullptr);
+    const int dying = std::abs(monster->getPicture()->getSignedAnimation());
+    EXPECT_GE(dying, 15) << "it plays its death frames";
+    EXPECT_LE(dying, 17);
+    screenshot("fight-dead.png");
+
+    ASSERT_TRUE(runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return world->findNearestByTemplate(7001) != nullptr;
+    }, 300)) << "it left a drop";
+    quorvel::Unit* drop = world->findNearestByTemplate(7001);
+    EXPECT_NE(drop->getPicture() != nullptr ? drop->getPicture()->getCellSprite() : nullptr, nullptr)
+        << "the drop has its picture";
+    const sg2d::SGPoint dropAt = drop->getPosition();
+    // Selected, then walked up to; a tap within reach takes it.
+    tapAt(dropAt);
+    EXPECT_EQ(user->getTarget(), drop) << "a tap on the drop over the fallen monster selects the drop";
+    tapAt(dropAt);
+    ASSERT_TRUE(runUntil([&] { return user->getFollowTarget() == nullptr; }, 600)) << "the player walked up";
+    tapAt(dropAt);
+    ASSERT_TRUE(runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return world->findNearestByTemplate(7001) == nullptr;
+    }, 1500)) << "the player took the drop";
+
+    // It comes back at home with its full hit points.
+    ASSERT_TRUE(runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        auto* back = dynamic_cast<quorvel::Monster*>(world->findUnit(&id));
+        return back != nullptr && back->isDead() == 0;
+    }, 1500)) << "the monster came back";
+    auto* back = dynamic_cast<quorvel::Monster*>(world->findUnit(&id));
+    EXPECT_EQ(back->getHp(), full);
+    screenshot("fight-back.png");
+    // Numbers, rings, sparks, voices, the drop: everything the fight showed was there.
+    const std::vector<std::string> failed = failedLoads(testing::internal::GetCapturedStdout());
+    std::string list;
+    for (const std::string& name : failed) list += "\n  " + name;
+    EXPECT_TRUE(failed.empty()) << failed.size() << " resources failed to load:" << list;
+}
+
+// On the sample map the HUD stands over the world: the function buttons
+// with their pictures, the strip with the mail the world announced (its icon
+// hopping), the online gift counting and the skill arrow of the level-up;
+// the game scene's toggle brings in the main menu with its entries.
+TEST_F(LoginRunTest, OnTheMapTheHudShowsItsButtonsTheStripAndTheMainMenu) {
+    startWorld();
+    const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
+    qvtest::AccountStandin account(
+        commandOutput("python3 " + quoted(tool) + " --account --game-port " + std::to_string(login->port())));
+    ASSERT_TRUE(account.ok());
+    pointAt(account.port(), 0);
+    startClient();
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(runUntil([] {
+        quorvel::MailRepair* s = quorvel::MailRepair::getInstance();
+        qv_uiedit::UEComponent* arrow = s != nullptr ? s->find("jiantou") : nullptr;
+        return arrow != nullptr && arrow->isVisible();
+    }, 300)) << "the level-up raised the skill arrow";
+    quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->find("youjian")->isVisible());
+    EXPECT_TRUE(strip->find("lb2")->isVisible());
+    EXPECT_EQ(quorvel::MailRepair::getOnlineGiftPhase(), quorvel::MailRepair::kGiftCounting);
+    // Its one-second tick follows the frame clock, which may be real time.
+    EXPECT_TRUE(runUntil([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return quorvel::MailRepair::getOnlineGiftSeconds() < 3700;
+    }, 600)) << "the gift counts down";
+    // The mail icon hops: its height changes within a second.
+    const float mailY = strip->find("youjian")->getPositionY();
+    EXPECT_TRUE(runUntil([&] { return strip->find("youjian")->getPositionY() != mailY; }, 120));
+    frames(2);
+    screenshot("hud.png");
+
+    // Button 0's picture: the reward centre's blue, drawn near its corner.
+    ui::ImageButton* reward = hud->getFunctionButton(0);
+    ASSERT_NE(reward, nullptr);
+    const sg2d::SGSize size = reward->getContentSize();
+    const sg2d::SGPoint corner = reward->convertToWorldSpace(sg2d::SGPoint(size.width * 0.2f, size.height * 0.2f));
+    sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+    const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
+    const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
+    const int vx = static_cast<int>((corner.x - o.x) / (e.x - o.x));
+    const int vy = static_cast<int>((corner.y - o.y) / (e.y - o.y));
+    bindFrame();
+    const sg2dtest::RGBA button = sg2dtest::readPixel(vx, kHeight - 1 - vy);
+    EXPECT_GT(button.b, button.r + 60) << button;
+    // The mail icon's tile.
+    const sg2dtest::RGBA mail = colourAt("youjian", 0.1f, 0.15f);
+    EXPECT_TRUE(near(mail, sg2dtest::RGBA{0x3c, 0x78, 0xd2, 255})) << mail;
+
+    quorvel::GameScene::getInstance()->openMainMenu();
+    ASSERT_TRUE(runUntil([] {
+        quorvel::MainMenuUI* menu = quorvel::MainMenuUI::getInstance();
+        return menu != nullptr && menu->isSlidIn();
+    }, 200)) << "the menu slid in";
+    frames(2);
+    screenshot("main-menu.png");
+    EXPECT_FALSE(reward->isVisible()) << "the menu hides the HUD's buttons";
+    const sg2dtest::RGBA entry = colourAt("1", 0.1f, 0.15f);
+    EXPECT_TRUE(near(entry, sg2dtest::RGBA{0x3c, 0x78, 0xb4, 255})) << entry;
+    quorvel::GameScene::getInstance()->openMainMenu();
+    ASSERT_TRUE(runUntil([] { return quorvel::MainMenuUI::getInstance() == nullptr; }, 300));
+    frames(2);
+    EXPECT_TRUE(reward->isVisible());
 }
 
 }  // namespace

@@ -246,4 +246,63 @@ TEST_F(SampleContentTest, EveryStringTheLoginScreensShowIsInItsTable) {
     EXPECT_NE(tips.find("1="), std::string::npos) << tips;
 }
 
+// The HUD's layouts hold every component the strip and the main menu look
+// up; the function buttons' and wear pictures, the glow and the HUD's texts
+// are in the pack.
+TEST_F(SampleContentTest, TheHudsLayoutsPicturesAndTextsAreThere) {
+    std::vector<Widget> strip = {
+        {"youjian", kImage}, {"naijiu", kCanvas}, {"jiantou", kImage}, {"chengshu", kCanvas}, {"zbtx", kCanvas},
+        {"smsd", kCanvas}, {"paoshang", kCanvas}, {"lb1", kImage}, {"jyt", kImage}, {"lb2", kImage}, {"djs", kLabel},
+        {"dl", kButton}, {"gxyl", kButton}, {"hskuang", kCanvas}, {"hs", kButton}, {"hsdjs", kLabel},
+        {"zxljkuang", kCanvas}, {"sckuang", kCanvas}, {"scrk", kButton}, {"scdjs", kLabel}, {"pbk", kCanvas},
+        {"erpaikuang", kCanvas}, {"yjfbk", kCanvas}, {"cswz", kLabel}, {"csnum", kLabel}, {"sjwz", kLabel},
+        {"sjnum", kLabel}, {"sysj", kLabel}};
+    for (int n = 1; n <= 7; ++n) strip.push_back({nullptr, kImage});
+    std::vector<Widget> menu = {{"totalcontainers", kCanvas}, {"nk1", kCanvas}, {"nk2", kCanvas},
+                                {"close", kButton}};
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    const std::vector<std::pair<const char*, const std::vector<Widget>*>> layouts = {
+        {"kuang/ui_zhujiemian_naijiu.gui.xml", &strip},
+        {"kuang/ui_zhucaidan.gui.xml", &menu},
+        {"ui_app/ui_zhucaidan.gui.xml", &menu}};
+    for (const auto& [path, widgets] : layouts) {
+        ui::UESurfaceNode* surface = decoder->loadSurface(path);
+        ASSERT_NE(surface, nullptr) << path << " does not load";
+        surface->retain();
+        int wearBox = 0;
+        for (const Widget& w : *widgets) {
+            const std::string name = w.name != nullptr ? w.name : std::to_string(++wearBox);
+            EXPECT_TRUE(isKind(surface, name, w.kind)) << path << ": no " << kindName(w.kind) << " \"" << name << "\"";
+        }
+        if (widgets == &menu) {
+            for (int n = 1; n <= 10; ++n) {
+                qv_uiedit::UEComponent* entry = surface->findComponent(std::to_string(n));
+                ASSERT_NE(entry, nullptr) << path << ": no entry " << n;
+                EXPECT_EQ(entry->getUserTag(), n) << path;
+            }
+        }
+        surface->release();
+    }
+    for (int n = 21; n <= 30; ++n) {
+        const std::string picture = "ui_edit/res/big_picture/bui/cd" + std::to_string(n) + ".png";
+        EXPECT_TRUE(qv::fileExists(picture.c_str())) << picture;
+    }
+    for (int n = 1; n <= 7; ++n) {
+        const std::string picture = "txtimg/zjm" + std::to_string(n) + ".png";
+        EXPECT_TRUE(qv::fileExists(picture.c_str())) << picture;
+    }
+    for (const char* effect : {"uieffect/effect_000245/output/effect.xml", "uieffect/mainui/levelup/jineng.xml"}) {
+        EXPECT_TRUE(qv::fileExists(effect)) << effect;
+    }
+    const std::vector<std::pair<int, std::vector<int>>> texts = {
+        {1, {63, 75, 76, 161}}, {6, {156, 253, 287, 536, 540, 541, 543, 544, 545, 548, 549}}};
+    for (const auto& [table, ids] : texts) {
+        for (int id : ids) {
+            const std::string text = quorvel::TextTable::getString(table, id);
+            EXPECT_TRUE(text.rfind("not found string", 0) != 0 && !text.empty()) << "table " << table << " has no id " << id;
+        }
+    }
+    EXPECT_EQ(quorvel::TextTable::getString(6, 540), "20");
+}
+
 }  // namespace

@@ -38,6 +38,9 @@ An action ("do", default "reply"):
   stall     seconds, body: announces the body, sends its first half, then
             stays silent for the given seconds
   silence   seconds: reads the request, answers nothing, then closes
+  trickle   body, every (0.5): announces the body, then sends it one
+            byte each `every` seconds, so it never stalls and never ends
+            in time
   redirect  to (a path here), code (302), body ("moved"): the redirect
             reply carries a body and a length of its own
   encoded   body, encoding ("gzip" or "deflate"): the body compressed,
@@ -354,6 +357,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif kind == "silence":
             time.sleep(float(action.get("seconds", 30)))
             self.close_connection = True
+        elif kind == "trickle":
+            body = action.get("body", "<status>1</status>" * 20).encode()
+            every = float(action.get("every", 0.5))
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.close_connection = True
+            try:
+                for i in range(len(body)):
+                    self.wfile.write(body[i:i + 1])
+                    self.wfile.flush()
+                    time.sleep(every)
+            except (BrokenPipeError, ConnectionResetError):
+                pass
         else:
             self.send_plain(500, b"unknown action")
 

@@ -59,6 +59,20 @@ ticket) names the connection's account: an account the table does not hold
 (one another service let in) is treated as a new one. A connection's
 account answers with its own "replies" before the script's.
 
+Combat (optional, "combat" in the script): {"monsters": {"<unit id hex>":
+  {"hp": n, "entry": body of its 0x9006}}, "damage": n, "hit_back": n,
+  "drop": {"name", "actor", "caption", "template", "gather"}, "respawn_ms": n,
+  "picked": text}. A skill use 0x9102 (unit id, u32 skill) on a living
+monster of the table answers 0x9106 (its damage record: unit id, u8 1, u32
+amount, u32 0) and 0x9107 (unit id, u32 hit points left); while it lives it
+hits back with 0x9105 (the own player's record: eight zero bytes, u8 1, u32
+hit_back, u32 0). At 0 it dies (0x9903 unit id) and leaves a drop, an
+interactive object (0x9006 of type 5) where it fell; after respawn_ms the
+body goes (0x9007) and the monster enters again with its full hit points.
+Taking the drop (0x910e: unit id, u16) removes it (0x9007) and tells the
+player with a floating text (0x6503: u8 1, the picked text). Loop actions
+that name a "unit" (its id in hex) are skipped while that monster is down.
+
 Control connection (text lines, on the control port):
   FRAMES -> "FRAME <conn> <kind> <type> <hex>"... then "END"
   WAIT <n> <ms> -> "OK <count>" or "TIMEOUT <count>"
@@ -162,6 +176,96 @@ def server_frame(msg_type, flag, body, length=None):
     return struct.pack("<HHB", total & 0xFFFF, msg_type & 0xFFFF, flag & 0xFF) + body
 
 
+SKILL_USE, TAKE_OBJECT = 0x9102, 0x910E
+HIT_OTHER, HIT_OWN, UNIT_VALUE, UNIT_DEAD = 0x9106, 0x9105, 0x9107, 0x9903
+UNIT_ENTER, UNIT_LEAVE, FLOATING_TEXT = 0x9006, 0x9007, 0x6503
+OBJECT_TYPE = 5
+
+
+class Combat:
+    """One connection's fights: the monsters' hit points, their drops and
+    their return, from the script's "combat" table."""
+
+    def __init__(self, conn, settings):
+        self.conn = conn
+        self.settings = settings
+        self.lock = threading.Lock()
+        self.hp = {}
+        self.drops = {}
+        for key, monster in settings.get("monsters", {}).items():
+            self.hp[bytes.fromhex(key)] = as_int(monster.get("hp"), 1)
+
+    def is_down(self, unit_hex):
+        with self.lock:
+            return self.hp.get(bytes.fromhex(unit_hex), 1) <= 0
+
+    def answer(self, msg_type, frame):
+        """True when the request was a fight's or a drop's and was answered."""
+        body = frame[12:]
+        if msg_type == SKILL_USE and len(body) >= 12:
+            return self.hit(body[:8])
+        if msg_type == TAKE_OBJECT and len(body) >= 8:
+            return self.take(body[:8])
+        return False
+
+    def hit(self, unit):
+        damage = max(1, as_int(self.settings.get("damage"), 10))
+        with self.lock:
+            if self.hp.get(unit, 0) <= 0:
+                return False
+            left = max(0, self.hp[unit] - damage)
+            self.hp[unit] = left
+        send = self.conn.send
+        send(server_frame(HIT_OTHER, 0, unit + struct.pack("<BII", 1, damage, 0)))
+        send(server_frame(UNIT_VALUE, 0, unit + struct.pack("<I", left)))
+        if left > 0:
+            back = as_int(self.settings.get("hit_back"), 0)
+            if back > 0:
+                send(server_frame(HIT_OWN, 0, bytes(8) + struct.pack("<BII", 1, back, 0)))
+            return True
+        send(server_frame(UNIT_DEAD, 0, unit))
+        self.drop(unit)
+        timer = threading.Timer(as_int(self.settings.get("respawn_ms"), 5000) / 1000.0, self.respawn, (unit,))
+        timer.daemon = True
+        timer.start()
+        return True
+
+    def entry_of(self, unit):
+        return self.settings["monsters"][unit.hex()]
+
+    def drop(self, unit):
+        d = self.settings.get("drop") or {}
+        entry = encode_body(self.entry_of(unit).get("entry"))
+        cell = entry[8:12] if len(entry) >= 12 else bytes(4)
+        # The drop's id: the monster's number with the object type.
+        drop_id = unit[:7] + bytes([OBJECT_TYPE])
+        with self.lock:
+            self.drops[drop_id] = True
+        self.conn.send(server_frame(UNIT_ENTER, 0, drop_id + cell + b"\x02" + encode_body([
+            {"str": d.get("name", "Loot")}, {"u16": 0}, {"u16": as_int(d.get("actor"), 0)},
+            {"str": d.get("caption", "")}, {"u16": as_int(d.get("gather"), 5)}, {"u32": 0},
+            {"u32": as_int(d.get("template"), 0)}])))
+
+    def take(self, drop_id):
+        with self.lock:
+            if not self.drops.pop(drop_id, False):
+                return False
+        self.conn.send(server_frame(UNIT_LEAVE, 0, drop_id + struct.pack("<HHB", 0, 0, 0)))
+        text = self.settings.get("picked", "")
+        if text:
+            self.conn.send(server_frame(FLOATING_TEXT, 0, b"\x01" + encode_string(text)))
+        return True
+
+    def respawn(self, unit):
+        if self.conn.closed or self.conn.server.stopping:
+            return
+        monster = self.entry_of(unit)
+        self.conn.send(server_frame(UNIT_LEAVE, 0, unit + struct.pack("<HHB", 0, 0, 0)))
+        with self.lock:
+            self.hp[unit] = as_int(monster.get("hp"), 1)
+        self.conn.send(server_frame(UNIT_ENTER, 0, encode_body(monster.get("entry"))))
+
+
 class Connection:
     def __init__(self, server, sock, index):
         self.server = server
@@ -170,6 +274,8 @@ class Connection:
         self.lock = threading.Lock()
         self.closed = False
         self.account = None
+        combat = server.script.get("combat")
+        self.combat = Combat(self, combat) if combat else None
 
     def send(self, data):
         with self.lock:
@@ -276,6 +382,8 @@ class Connection:
             frame = head + rest
             msg_type = struct.unpack_from("<H", frame, 4)[0]
             self.server.record(self.index, "packet", msg_type, frame)
+            if self.combat is not None and self.combat.answer(msg_type, frame):
+                continue
             actions = self.server.accounts_answer(self, msg_type, frame)
             if actions is None:
                 actions = find_reply(self.server.account_replies(self.account), msg_type)
@@ -297,6 +405,8 @@ class Connection:
         while steps and not self.closed and not self.server.stopping:
             time.sleep(period)
             for action in steps[n % len(steps)]:
+                if self.combat is not None and action.get("unit") and self.combat.is_down(action["unit"]):
+                    continue
                 self.act(action)
             n += 1
 
@@ -556,6 +666,17 @@ def check_script(script):
         for key, actions in entry.get("replies", {}).items():
             for i, action in enumerate(actions if isinstance(actions, list) else [None]):
                 check_action("accounts %s replies[%s][%d]" % (name, key, i), action)
+    combat = script.get("combat", {})
+    if not isinstance(combat, dict) or not isinstance(combat.get("monsters", {}), dict):
+        raise ValueError("combat is an object whose monsters map unit ids to entries")
+    for key, monster in combat.get("monsters", {}).items():
+        try:
+            if len(bytes.fromhex(key)) != 8:
+                raise ValueError
+            as_int(monster.get("hp"))
+            encode_body(monster.get("entry"))
+        except (AttributeError, TypeError, ValueError):
+            raise ValueError("combat: %r is an 8-byte unit id with hp and an entry body" % key)
     try:
         as_int(script.get("rcvbuf"))
     except (TypeError, ValueError):

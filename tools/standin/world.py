@@ -37,7 +37,8 @@ Requests and replies (see game_server.py for the framing):
   0xd050 random role name -> 0xd051: a name
   0xd064 suggested race   -> 0xd065: u32 race 1
   0x2004 delete role      -> 0x2005
-  0x2006 enter game       -> world.json's answer: 0x2007, 0x2101, 0x9001
+  0x2006 enter game       -> world.json's answer: 0x2007, 0x2101, 0x9001, then the
+                             units and the strip's 0x4a04, 0x5309, 0x3502
   0x2029 leave the queue  -> 0x202a
   0x1025 check a new name -> 0x1026 (accepted, no body)
   0x1027 check a password -> 0x1028 (accepted, no body)
@@ -97,7 +98,19 @@ def entry_replies():
     # Entering the game is world.json's: the role information and the entry
     # to the sample map that the sample pack carries; then the units there.
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "world.json"), encoding="utf-8") as f:
-        return json.load(f)["replies"]["0x2006"] + unit_replies()
+        return json.load(f)["replies"]["0x2006"] + unit_replies() + strip_replies()
+
+
+def strip_replies():
+    """What the notification strip shows on arrival: two unread mails, an
+    online gift counting down from 3700 s, and a level-up to 12 (which
+    raises the skill arrow)."""
+    return [
+        {"do": "success", "type": "0x4a04", "body": [{"u16": 2}]},
+        {"do": "success", "type": "0x5309", "body": [{"u8": 0}, {"u32": 3700}, {"u32": 0}]},
+        {"do": "success", "type": "0x3502",
+         "body": [{"u8": 12}, {"u32": 1000}, {"u32": 2000}, {"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]},
+    ]
 
 
 # The units of the sample map. Actor ids are the pictures the sample pack
@@ -119,6 +132,11 @@ MONSTERS = [
     (13, 6002, (5, 16), (9, 18)),
     (14, 6002, (14, 19), (12, 16)),
 ]
+# A fallen monster leaves a drop (tools/make_content.py's actor 401) and
+# comes back after a while.
+DROP = {"name": "Coins", "actor": 401, "caption": "Picking up", "template": 7001, "gather": 5}
+PICKED = "You picked up the coins."
+DAMAGE, HIT_BACK, RESPAWN_MS = 40, 8, 6000
 WALKER = (21, 2001, "Rowan", [(336, 240), (720, 240), (720, 592), (336, 592)], 100)
 UNIT_NPC, UNIT_MONSTER, UNIT_PLAYER = 0, 1, 3
 WALK = 1  # the action kind of a move
@@ -144,12 +162,8 @@ def unit_replies():
     for n, template, _actor, _name, _second, x, y, d in NPCS:
         out.append({"do": "success", "type": "0x9006", "body": [
             unit_id(n, UNIT_NPC), {"u16": x}, {"u16": y}, {"u8": d}, {"u32": template}, {"u8": 1}]})
-    kinds = {k[0]: k for k in MONSTER_KINDS}
-    for n, template, (x, y), _to in MONSTERS:
-        _t, _k, _name, _actor, level, hp, _speed = kinds[template]
-        out.append({"do": "success", "type": "0x9006", "body": [
-            unit_id(n, UNIT_MONSTER), {"u16": x}, {"u16": y}, {"u8": 2}, {"u32": template}, {"u8": level},
-            {"u16": 0}, {"u32": hp}, {"u32": hp}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u8": 0}, {"u8": 0}]})
+    for monster in MONSTERS:
+        out.append({"do": "success", "type": "0x9006", "body": monster_entry(monster)})
     x, y = route[0]
     out.append({"do": "success", "type": "0x9006", "body": [
         unit_id(number, UNIT_PLAYER), {"u16": x}, {"u16": y}, {"u8": 3}, {"u32": role}, {"u8": 10}, {"u16": 0},
@@ -157,8 +171,25 @@ def unit_replies():
     return out
 
 
+def monster_entry(monster):
+    """A monster's unit entry at its home cell with its full hit points."""
+    n, template, (x, y), _to = monster
+    _t, _k, _name, _actor, level, hp, _speed = {k[0]: k for k in MONSTER_KINDS}[template]
+    return [unit_id(n, UNIT_MONSTER), {"u16": x}, {"u16": y}, {"u8": 2}, {"u32": template}, {"u8": level},
+            {"u16": 0}, {"u32": hp}, {"u32": hp}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u8": 0}, {"u8": 0}]
+
+
+def combat():
+    """The monsters' fights for game_server.py's "combat" table."""
+    hp = {k[0]: k[5] for k in MONSTER_KINDS}
+    monsters = {unit_id(m[0], UNIT_MONSTER)["hex"]: {"hp": hp[m[1]], "entry": monster_entry(m)} for m in MONSTERS}
+    return {"monsters": monsters, "damage": DAMAGE, "hit_back": HIT_BACK, "drop": DROP,
+            "respawn_ms": RESPAWN_MS, "picked": PICKED}
+
+
 def move(number, kind, x, y, direction, speed):
-    return {"do": "success", "type": "0x9101", "flag": WALK, "body": [
+    # A move names its unit, so that the server leaves a fallen monster lying.
+    return {"do": "success", "type": "0x9101", "flag": WALK, "unit": unit_id(number, kind)["hex"], "body": [
         {"u16": x}, {"u16": y}, {"u8": direction}, {"u16": speed}, unit_id(number, kind)]}
 
 
@@ -220,7 +251,7 @@ def world_script(game_port, host="127.0.0.1", still=False):
         table[name] = {"password": password}
         if not has_roles:
             table[name].update(no_roles)
-    return {"replies": replies, "loops": [] if still else unit_loops(),
+    return {"replies": replies, "loops": [] if still else unit_loops(), "combat": combat(),
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 
 

@@ -124,7 +124,7 @@ void AppController::applicationWillEnterForeground() {
     SGDirector::sharedDirector()->startAnimation();
 }
 
-void AppController::applicationWillTerminate() {}
+void AppController::applicationWillTerminate() { SGDirector::notifyApplicationWillTerminate(); }
 
 void AppController::applicationDidReceiveMemoryWarning() {
     // Through the log, so that it is a line of its own like every other.

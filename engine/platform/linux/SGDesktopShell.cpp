@@ -371,6 +371,9 @@ int SGDesktopShell::run(const SGDesktopOptions& options, Launch launch) {
             d->purgeDirector();
         }
         SGDirectorCaller::destroy();
+        // Window closed, interrupted, or the frames ran out: the game saves
+        // and lets its session go once no scene can reach it any more.
+        SGDirector::notifyApplicationWillTerminate();
         SGPoolManager::sharedPoolManager()->pop();
         // An audio device still open at exit races OpenAL's own clean-up
         // with its mixer thread, which can abort the process as it ends.

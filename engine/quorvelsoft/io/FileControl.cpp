@@ -1,10 +1,13 @@
 #include "engine/quorvelsoft/io/FileControl.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGFileUtils.h"
@@ -163,6 +166,12 @@ int FileControl::write(const void* data, int length) {
     return static_cast<int>(std::fwrite(data, 1, static_cast<size_t>(length), file));
 }
 
+bool FileControl::finish() {
+    FILE* f = file;
+    file = nullptr;
+    return flushAndClose(f);
+}
+
 bool FileControl::readBool() {
     unsigned char b = 0;
     return read(&b, 1) == 1 && b == 1;
@@ -196,6 +205,60 @@ void FileControl::writeInt(int value) {
     unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
                           static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
     write(b, 4);
+}
+
+bool FileControl::saveFileAt(const std::string& full, const void* data, size_t length, int* error) {
+    int failure = 0;
+    const std::string tmp = full + ".tmp";
+    // A stale temporary from a killed save is simply overwritten.
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) failure = errno;
+    const char* at = static_cast<const char*>(data);
+    size_t left = fd >= 0 ? length : 0;
+    while (failure == 0 && left > 0) {
+        ssize_t n = ::write(fd, at, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failure = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        at += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (fd >= 0) {
+        if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+        if (::close(fd) != 0 && failure == 0) failure = errno;
+    }
+    if (failure == 0 && std::rename(tmp.c_str(), full.c_str()) != 0) failure = errno;
+    if (failure != 0) {
+        if (fd >= 0) ::unlink(tmp.c_str());
+        sg2d::SGLogError("FileControl: %s was not saved (%s), the old file stays", full.c_str(),
+                         std::strerror(failure));
+        if (error != nullptr) *error = failure;
+        return false;
+    }
+    if (error != nullptr) *error = 0;
+    return true;
+}
+
+bool FileControl::saveFile(const std::string& relative, const void* data, size_t length, int* error) {
+    if (!createParentDirectories(relative)) {
+        if (error != nullptr) *error = errno != 0 ? errno : EIO;
+        sg2d::SGLogError("FileControl: no directory for %s", relative.c_str());
+        return false;
+    }
+    return saveFileAt(savePath(relative), data, length, error);
+}
+
+bool FileControl::flushAndClose(FILE* file) {
+    if (file == nullptr) return false;
+    int failure = 0;
+    if (std::fflush(file) != 0) failure = errno;
+    if (failure == 0 && std::ferror(file)) failure = EIO;
+    if (failure == 0 && ::fsync(fileno(file)) != 0 && errno != EINVAL) failure = errno;
+    if (std::fclose(file) != 0 && failure == 0) failure = errno;
+    errno = failure;
+    return failure == 0;
 }
 
 bool FileControl::createParentDirectories(const std::string& relative) {

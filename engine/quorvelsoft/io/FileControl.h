@@ -40,6 +40,9 @@ public:
     const void* readAll();
     int read(void* destination, int length);
     int write(const void* data, int length);
+    // Flushes what was written to the disk and closes the file; false when
+    // any byte did not make it (a full disk shows here at the latest).
+    [[nodiscard]] bool finish();
     // Fields read past the end of the file give false / 0.
     bool readBool();
     int16_t readShort();
@@ -49,6 +52,20 @@ public:
     void writeInt(int value);
 
     const std::string& getPath() const { return path; }
+
+    // The one way a file of the save area is replaced: the bytes go to a
+    // temporary file beside it, every write, the flush to the disk and the
+    // close are checked, then the temporary takes the name. On any failure
+    // the old file stays as it was and false comes back; `error` (when
+    // given) gets the errno of the step that failed (ENOSPC on a full disk).
+    [[nodiscard]] static bool saveFile(const std::string& relativePath, const void* data, size_t length,
+                                       int* error = nullptr);
+    // The same for an absolute path.
+    [[nodiscard]] static bool saveFileAt(const std::string& fullPath, const void* data, size_t length,
+                                         int* error = nullptr);
+    // Flushes a stream written by hand to the disk and closes it; false
+    // (with errno set) when any byte did not make it.
+    [[nodiscard]] static bool flushAndClose(FILE* file);
 
     // Directory operations; relative paths are under the save directory.
     static bool createParentDirectories(const std::string& relativePath);

@@ -61,12 +61,15 @@ bool UnzipArchive::extractAll(const char* destination) {
     if (!handle) return false;
     unzFile zf = static_cast<unzFile>(handle);
     int err = unzGoToFirstFile(zf);
+    // A refused or unwritable entry fails the whole unpack (a pack with a
+    // hole must never look complete); the others are still tried, so the
+    // log names every bad one.
+    bool result = true;
     entriesDone = 0;
     currentSize = 0;
     currentWritten = 0;
     currentName.clear();
     currentComment.clear();
-    bool result = true;
     const std::string dest = destination ? destination : "";
     std::string saveBase;
     FileControl::getSavePath(saveBase, dest.c_str());
@@ -93,8 +96,11 @@ bool UnzipArchive::extractAll(const char* destination) {
             infoRead = false;
         }
         if (!infoRead) {
-            result = false;
-        } else {
+            unzCloseCurrentFile(zf);
+            fail();
+            return false;
+        }
+        {
             currentSize = static_cast<uint32_t>(info.uncompressed_size);
             currentWritten = 0;
             currentName.assign(name.data(), info.size_filename);
@@ -102,12 +108,28 @@ bool UnzipArchive::extractAll(const char* destination) {
             const std::string outputPath = dest + currentName;
             std::string checked;
             std::unique_ptr<FileControl> out;
+            const bool directory = !currentName.empty() && currentName.back() == '/';
             if (!safeJoinPath(saveBase, currentName, checked)) {
-                sg2d::SGLog("qv::UnzipArchive: entry \"%s\" refused, it would leave the destination",
-                            currentName.c_str());
-                result = false;
+                sg2d::SGLogError("qv::UnzipArchive: entry \"%s\" refused, it would leave the destination",
+                                 currentName.c_str());
+            } else if (directory) {
+                if (FileControl::createDirectories(outputPath)) {
+                    unzCloseCurrentFile(zf);
+                    ++entriesDone;
+                    err = unzGoToNextFile(zf);
+                    continue;
+                }
+                sg2d::SGLogError("qv::UnzipArchive: directory \"%s\" cannot be made", outputPath.c_str());
             } else {
                 out.reset(FileControl::create(outputPath, "wb", FileControl::kSave, 1));
+                if (!out) sg2d::SGLogError("qv::UnzipArchive: \"%s\" cannot be written", outputPath.c_str());
+            }
+            if (!out) {
+                unzCloseCurrentFile(zf);
+                result = false;
+                ++entriesDone;
+                err = unzGoToNextFile(zf);
+                continue;
             }
             if (out) {
                 uint64_t remaining = info.uncompressed_size;
@@ -131,6 +153,10 @@ bool UnzipArchive::extractAll(const char* destination) {
                     }
                 }
                 sg2d::SGLogDebug("Unzip file <%s> ", outputPath.c_str());
+                if (!out->finish()) {
+                    sg2d::SGLogError("qv::UnzipArchive: \"%s\" could not be written whole", outputPath.c_str());
+                    ok = false;
+                }
                 out.reset();
                 // The CRC is checked when the entry closes; a mismatch is as
                 // corrupt as a short read.
@@ -150,11 +176,13 @@ bool UnzipArchive::extractAll(const char* destination) {
                 continue;
             }
         }
-        unzCloseCurrentFile(zf);
-        if (infoRead) ++entriesDone;
-        err = unzGoToNextFile(zf);
     }
-    return err == UNZ_END_OF_LIST_OF_FILE ? result : false;
+    if (err != UNZ_END_OF_LIST_OF_FILE) {
+        sg2d::SGLogError("qv::UnzipArchive: the directory of \"%s\" is damaged", zipPath.c_str());
+        result = false;
+    }
+    if (!result) fail();
+    return result;
 }
 
 }  // namespace qv

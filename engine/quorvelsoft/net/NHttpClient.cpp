@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/io/FileControl.h"
 #include "engine/quorvelsoft/net/NHttpListener.h"
 #include "engine/quorvelsoft/net/NHttpRequest.h"
 #include "engine/quorvelsoft/net/NHttpResponse.h"
@@ -243,6 +245,9 @@ void NHttpClient::perform(NHttpResponse* response) {
               (request->totalTimeout <= 0 ||
                curl_easy_setopt(handle, CURLOPT_TIMEOUT, long(request->totalTimeout)) == CURLE_OK) &&
               curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, long(request->connectTimeout)) == CURLE_OK &&
+              (request->stallLimit <= 0 || request->lowSpeedFloor <= 0 ||
+               (curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, long(request->lowSpeedFloor)) == CURLE_OK &&
+                curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long(request->stallLimit)) == CURLE_OK)) &&
               curl_easy_setopt(handle, CURLOPT_URL, request->url.c_str()) == CURLE_OK &&
               // Some servers compress unasked; libcurl decodes what it asked for.
               curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "gzip, deflate") == CURLE_OK &&
@@ -316,8 +321,12 @@ void NHttpClient::perform(NHttpResponse* response) {
 void NHttpClient::finish(NHttpResponse* response, bool transferOk) {
     NHttpRequest* request = response->request;
     if (request->file != nullptr) {
-        std::fflush(request->file);
-        std::fclose(request->file);
+        // Bytes still buffered can fail to reach a full disk at the close.
+        if (!FileControl::flushAndClose(request->file) && response->fileError == 0) {
+            response->fileError = errno != 0 ? errno : EIO;
+            sg2d::SGLogError("NHttpClient: %s could not be written: %s", request->localName.c_str(),
+                             std::strerror(response->fileError));
+        }
         request->file = nullptr;
     }
     // An encoded reply announces its encoded length and delivers more (or
@@ -331,7 +340,7 @@ void NHttpClient::finish(NHttpResponse* response, bool transferOk) {
     // user's own body writer keeps its own count.
     bool sizeOk = request->method == 0 || request->bodyWriter != nullptr || announcedSize <= 0 ||
                   checked == announcedSize;
-    response->done = transferOk && codeOk && sizeOk && !response->bodyOverflow;
+    response->done = transferOk && codeOk && sizeOk && !response->bodyOverflow && response->fileError == 0;
     if (transferOk && codeOk && !sizeOk)
         sg2d::SGLog("NHttpClient: %d bytes received of %lld announced", response->receivedSize,
                     static_cast<long long>(announcedSize));
@@ -362,11 +371,12 @@ size_t NHttpClient::writeBody(const char* data, size_t length) {
     if (length == 0) return 0;
     NHttpRequest* request = response->request;
     if (request->file != nullptr && (code == 200 || code == 206)) {
-        if (std::fwrite(data, 1, length, request->file) != length) {
-            sg2d::SGLog("NHttpClient: writing %s failed", request->localName.c_str());
+        if (std::fwrite(data, 1, length, request->file) != length || std::fflush(request->file) != 0) {
+            response->fileError = errno != 0 ? errno : EIO;
+            sg2d::SGLogError("NHttpClient: writing %s failed: %s", request->localName.c_str(),
+                             std::strerror(response->fileError));
             return 0;
         }
-        std::fflush(request->file);
         return length;
     }
     if (response->body.size() + length > NHttpResponse::kMaxMemoryBody) {

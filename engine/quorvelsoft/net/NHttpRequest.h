@@ -104,6 +104,9 @@ public:
     int32_t connectTimeout = 15;  // seconds
     int32_t totalTimeout = -1;    // seconds, applied when above 0
     int32_t stallLimit = 60;      // seconds without a received byte; 0 or less: none
+    // A reply slower than this many bytes a second over a whole stall limit
+    // fails too, so a trickle cannot hold the one worker; 0: no floor.
+    int32_t lowSpeedFloor = 16;
 };
 
 }  // namespace qv

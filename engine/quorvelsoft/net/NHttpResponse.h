@@ -34,6 +34,9 @@ public:
     std::vector<uint8_t> header;
     // The in-memory body would have passed kMaxMemoryBody.
     bool bodyOverflow = false;
+    // errno of a failed write of the request's file (ENOSPC: the disk is
+    // full); 0 when every byte reached the disk.
+    int fileError = 0;
 };
 
 }  // namespace qv

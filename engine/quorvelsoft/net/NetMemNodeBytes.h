@@ -142,6 +142,9 @@ private:
     // one (null when memory runs out). Inline, with giveSmallBlock: once per
     // packet each.
     static void* takeSmallBlock() {
+#if defined(QV_NET_NO_BLOCK_CACHE)  // the fuzzing and sanitizer tree
+        return std::malloc(kSmallBlock);
+#endif
         SmallBlockCache& cache = t_smallBlocks;
         void* block = cache.first;
         if (block == nullptr) {
@@ -154,6 +157,10 @@ private:
     }
     // Kept for the thread's next takeSmallBlock while it has room, else freed.
     static void giveSmallBlock(void* block) {
+#if defined(QV_NET_NO_BLOCK_CACHE)
+        std::free(block);
+        return;
+#endif
         SmallBlockCache& cache = t_smallBlocks;
         if (cache.count < kCachedBlocks && cache.cleanupRegistered && !cache.closed) {
             *static_cast<void**>(block) = cache.first;

@@ -1,10 +1,12 @@
 #include "engine/quorvelsoft/platform/QVCredentialStore.h"
 
 #include <fcntl.h>
+#include <libsecret/secret.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 
@@ -22,6 +24,78 @@ constexpr size_t kMaxKey = 128;
 std::mutex s_lock;
 bool s_inMemory = false;
 std::map<std::string, std::string> s_memory;
+
+bool s_serviceEnabled = true;
+int s_serviceState = -1;  // -1 not asked yet, 0 none answers, 1 answers
+
+const SecretSchema* schema() {
+    static const SecretSchema kSchema = {"org.quorvel.Client.Credential",
+                                         SECRET_SCHEMA_NONE,
+                                         {{"key", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+                                         0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    return &kSchema;
+}
+
+void dropError(GError*& error, const char* what) {
+    if (error == nullptr) return;
+    sg2d::SGLogWarning("QVCredentialStore: the Secret Service refused to %s: %s", what, error->message);
+    g_error_free(error);
+    error = nullptr;
+}
+
+std::string storePath();
+
+// Asked once per process: without a session bus nothing is tried (so no
+// bus is ever started for us), and a service that does not answer a first
+// lookup leaves the file in use.
+bool serviceAnswers() {
+    if (!s_serviceEnabled) return false;
+    if (s_serviceState >= 0) return s_serviceState == 1;
+    s_serviceState = 0;
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (bus != nullptr && *bus != 0) {
+        GError* error = nullptr;
+        gchar* found = secret_password_lookup_sync(schema(), nullptr, &error, "key", "probe", nullptr);
+        if (error == nullptr) s_serviceState = 1;
+        dropError(error, "answer");
+        secret_password_free(found);
+    }
+    if (s_serviceState == 1)
+        sg2d::SGLog("QVCredentialStore: passwords are kept in the desktop's Secret Service");
+    else
+        sg2d::SGLog("QVCredentialStore: no Secret Service answers; passwords are kept in %s, readable by this user only",
+                    storePath().c_str());
+    return s_serviceState == 1;
+}
+
+bool serviceStore(const std::string& key, const std::string& secret) {
+    GError* error = nullptr;
+    const std::string label = "Quorvel " + key;
+    const gboolean ok = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(),
+                                                   nullptr, &error, "key", key.c_str(), nullptr);
+    dropError(error, "keep a secret");
+    return ok != FALSE;
+}
+
+// 1 found, 0 not there, -1 the service failed.
+int serviceLoad(const std::string& key, std::string& secret) {
+    GError* error = nullptr;
+    gchar* found = secret_password_lookup_sync(schema(), nullptr, &error, "key", key.c_str(), nullptr);
+    if (error != nullptr) {
+        dropError(error, "look a secret up");
+        return -1;
+    }
+    if (found == nullptr) return 0;
+    secret = found;
+    secret_password_free(found);
+    return 1;
+}
+
+void serviceRemove(const std::string& key) {
+    GError* error = nullptr;
+    secret_password_clear_sync(schema(), nullptr, &error, "key", key.c_str(), nullptr);
+    dropError(error, "remove a secret");
+}
 
 std::string storePath() {
     // Documents: the same area whatever save root kind the caller has set.
@@ -132,6 +206,11 @@ bool QVCredentialStore::store(const std::string& key, const std::string& secret)
     }
     std::map<std::string, std::string> entries;
     readAll(entries);
+    // A secret no NUL can cut goes to the service, and no copy stays in the file.
+    if (secret.find('\0') == std::string::npos && serviceAnswers() && serviceStore(key, secret)) {
+        if (entries.erase(key) == 0) return true;
+        return writeAll(entries);
+    }
     entries[key] = secret;
     return writeAll(entries);
 }
@@ -143,6 +222,8 @@ bool QVCredentialStore::load(const std::string& key, std::string& secret) {
     const std::map<std::string, std::string>* source = &s_memory;
     std::map<std::string, std::string> entries;
     if (!s_inMemory) {
+        if (serviceAnswers() && serviceLoad(key, secret) == 1) return true;
+        // Kept before the service answered, or while it did not.
         readAll(entries);
         source = &entries;
     }
@@ -156,9 +237,15 @@ bool QVCredentialStore::remove(const std::string& key) {
     if (!validKey(key)) return false;
     std::lock_guard<std::mutex> lock(s_lock);
     if (s_inMemory) return s_memory.erase(key) > 0;
+    bool removed = false;
+    if (serviceAnswers()) {
+        std::string old;
+        removed = serviceLoad(key, old) == 1;
+        if (removed) serviceRemove(key);
+    }
     std::map<std::string, std::string> entries;
     readAll(entries);
-    if (entries.erase(key) == 0) return false;
+    if (entries.erase(key) == 0) return removed;
     return writeAll(entries);
 }
 
@@ -171,6 +258,17 @@ void QVCredentialStore::setInMemory(bool inMemory) {
 bool QVCredentialStore::isInMemory() {
     std::lock_guard<std::mutex> lock(s_lock);
     return s_inMemory;
+}
+
+const char* QVCredentialStore::backendName() {
+    std::lock_guard<std::mutex> lock(s_lock);
+    return serviceAnswers() ? "Secret Service" : "file";
+}
+
+void QVCredentialStore::setSecretServiceEnabled(bool enabled) {
+    std::lock_guard<std::mutex> lock(s_lock);
+    s_serviceEnabled = enabled;
+    s_serviceState = -1;
 }
 
 }  // namespace qv

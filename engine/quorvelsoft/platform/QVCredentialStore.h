@@ -1,8 +1,10 @@
-// The platform's protected credential storage, as this desktop has it: a
-// small store of secrets by key in one file of the save area (documents),
-// readable by the user alone (mode 0600), replaced whole through a
-// temporary file and a rename, so a crash never leaves it half written.
-// Values are never logged. Tests switch it to memory, so no file is touched.
+// The platform's protected credential storage, as this desktop has it: the
+// desktop's Secret Service (through libsecret) when one answers on the
+// session bus, else a small store of secrets by key in one file of the save
+// area (documents), readable by the user alone (mode 0600), replaced whole
+// through a temporary file and a rename, so a crash never leaves it half
+// written. Values are never logged. Tests switch it to memory, so no file
+// is touched.
 //
 //   qv::QVCredentialStore::store("userLogin.password", password);
 //   std::string secret;
@@ -28,6 +30,11 @@ public:
     // In memory: the store starts empty and no file is read or written.
     static void setInMemory(bool inMemory);
     static bool isInMemory();
+
+    // Where secrets go now: "Secret Service" or "file" (said once in the log).
+    static const char* backendName();
+    // Whether the Secret Service is asked at all; off, only the file is used.
+    static void setSecretServiceEnabled(bool enabled);
 };
 
 }  // namespace qv

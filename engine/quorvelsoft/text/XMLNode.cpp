@@ -288,7 +288,7 @@ Conversion toUtf8(const std::string& bytes, std::string& out, std::string& encod
 XMLNode* buildTree(const TiXmlElement* root);
 
 // A converted document still declares its old encoding; it is UTF-8 now.
-XMLNode* parseConverted(const std::string& utf8) {
+XMLNode* parseConverted(const std::string& utf8, bool whole, const char* what) {
     if (!XMLNode::withinDepthLimit(utf8.c_str())) {
         sg2d::SGLogWarning("qv::XMLNode: document nested deeper than %d elements, refused", XMLNode::kMaxDepth);
         return nullptr;
@@ -297,15 +297,28 @@ XMLNode* parseConverted(const std::string& utf8) {
     if (!isWellFormedUtf8(text)) return nullptr;
     TiXmlDocument doc;
     doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (whole && doc.Error()) {
+        sg2d::SGLogWarning("qv::XMLNode: %s does not parse: %s, row %d", what, doc.ErrorDesc() ? doc.ErrorDesc() : "",
+                           doc.ErrorRow());
+        return nullptr;
+    }
     const TiXmlElement* root = doc.FirstChildElement();
     return root ? buildTree(root) : nullptr;
 }
 
-XMLNode* parseAnyEncoding(const std::string& bytes, const char* what) {
+// With `whole`, a document with a parse error anywhere gives null: a
+// reply cut or garbled on the way must never read as a partial answer.
+XMLNode* parseAnyEncoding(const std::string& bytes, const char* what, bool whole) {
     std::string utf8, encoding;
     switch (toUtf8(bytes, utf8, encoding)) {
-        case Conversion::kAsIs: return XMLNode::parseText(bytes.c_str());
-        case Conversion::kConverted: return parseConverted(utf8);
+        case Conversion::kAsIs: {
+            if (!whole) return XMLNode::parseText(bytes.c_str());
+            std::string why;
+            XMLNode* root = XMLNode::parseDocument(bytes.c_str(), true, &why);
+            if (root == nullptr) sg2d::SGLogWarning("qv::XMLNode: %s does not parse: %s", what, why.c_str());
+            return root;
+        }
+        case Conversion::kConverted: return parseConverted(utf8, whole, what);
         case Conversion::kRefused: break;
     }
     sg2d::SGLogWarning("qv::XMLNode: %s is in %s, which is not read (UTF-8, UTF-16 and ISO-8859-1 are)", what,
@@ -363,7 +376,9 @@ XMLNode* XMLNode::parseDocument(const char* xml, bool whole, std::string* error)
     return root ? buildTree(root) : nullptr;
 }
 
-XMLNode* XMLNode::parseString(const std::string& xml) { return parseAnyEncoding(xml, "document"); }
+XMLNode* XMLNode::parseString(const std::string& xml) { return parseAnyEncoding(xml, "document", false); }
+
+XMLNode* XMLNode::parseReply(const std::string& xml) { return parseAnyEncoding(xml, "reply", true); }
 
 XMLNode* XMLNode::loadFromFile(const std::string& path) {
     int size = 0;
@@ -372,7 +387,7 @@ XMLNode* XMLNode::loadFromFile(const std::string& path) {
     // The block has no NUL of its own; the copy ends exactly at its size.
     std::string text(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
     std::free(data);
-    return parseAnyEncoding(text, path.c_str());
+    return parseAnyEncoding(text, path.c_str(), false);
 }
 
 int XMLNode::getTextInt() const { return toInt(text); }

@@ -26,6 +26,10 @@ public:
     // The caller owns the tree; null when the text holds no element.
     static XMLNode* parseText(const char* xml);
     static XMLNode* parseString(const std::string& xml);
+    // Like parseString, for a peer's reply: a parse error anywhere gives
+    // null (with a warning), never the elements before it, so a cut or
+    // garbled reply cannot read as a partial answer.
+    static XMLNode* parseReply(const std::string& xml);
     // Like parseText; with `whole`, a document with a parse error anywhere
     // gives null and `error` says why.
     static XMLNode* parseDocument(const char* xml, bool whole, std::string* error);

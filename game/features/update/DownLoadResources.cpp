@@ -2,8 +2,10 @@
 
 #include <openssl/evp.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -104,8 +106,15 @@ DownLoadResources::~DownLoadResources() {
 
 void DownLoadResources::httpConnectInterrupt() { sg2d::SGLogWarning("DownLoadResources: httpConnectInterrupt error"); }
 
-void DownLoadResources::requestVersionFile(int) {
+void DownLoadResources::requestVersionFile(int byUser) {
     if (s_versionBaseUrl.empty()) s_versionBaseUrl = baseUrl;
+    if (byUser != 0) {
+        // The player's retry starts the count of attempts afresh.
+        versionFailures.store(0);
+        retryAtMs.store(0);
+        listUnusable.store(false);
+        fileError.store(0);
+    }
     std::string target;
     qv::FileControl::getSavePath(target, "res/update_version.txt.part");
     qv::FileControl::createParentDirectories("res/update_version.txt.part");
@@ -115,6 +124,10 @@ void DownLoadResources::requestVersionFile(int) {
     request->failOnError = true;
     // Written beside the local copy so a broken transfer leaves the last good one.
     request->file = std::fopen(target.c_str(), "wb");
+    if (request->file == nullptr) {
+        fileError.store(errno != 0 ? errno : EIO);
+        sg2d::SGLogError("DownLoadResources: %s cannot be written: %s", target.c_str(), std::strerror(fileError.load()));
+    }
     request->localName = "res/update_version.txt.part";
     request->stallLimit = 20;
     request->connectTimeout = 20;
@@ -151,7 +164,7 @@ int DownLoadResources::pollStartupResult() {
                 if (s_resourceCheck) return versionFileComplete.load() ? -1 : -2;
                 return -1;
             }
-            if (versionFailures.load() > kMaxVersionRetries) return -2;
+            if (listUnusable.load() || versionFailures.load() > kMaxVersionRetries) return -2;
             if (retryAtMs.load() != 0 && nowMs() >= retryAtMs.load()) {
                 retryAtMs.store(0);
                 requestVersionFile(0);
@@ -206,6 +219,9 @@ void DownLoadResources::cleanPartDirectory(const std::string& part) {
 }
 
 void DownLoadResources::parseVersionFile() {
+    // A retry tapped right after a failed unpack: the unpack task may still
+    // be on its way out, and it reads the list this rebuilds.
+    while (unzipRunning.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     if (s_resourceCheck && !isVersionFileComplete()) {
         versionFileArrived.store(false);
         return;
@@ -213,7 +229,16 @@ void DownLoadResources::parseVersionFile() {
     qv::FileControl::createDirectories(std::string(PackList::kRoot) + updateDir);
     std::vector<std::string> lines;
     qv::loadFileLines("save://res/update_version.txt", lines);
-    const bool whole = PackList::parseLines(lines, updateDir, s_resourceCheck, packs);
+    std::vector<PackRecord> next;
+    const bool whole = PackList::parseLines(lines, updateDir, s_resourceCheck, next);
+    if (next.empty()) {
+        // Nothing to mount would show a blank login: an error with its retry.
+        sg2d::SGLogError("DownLoadResources: the version file names no usable pack");
+        versionFileArrived.store(false);
+        listUnusable.store(true);
+        return;
+    }
+    packs = std::move(next);
     if (whole) {
         cleanUnlisted();
     } else {
@@ -299,10 +324,30 @@ void DownLoadResources::onHttpFinished(qv::NHttpResponse* response) {
         qv::FileControl::removeFile(request->localName);
         done = false;
     }
-    if (!done) sg2d::SGLogWarning("DownLoadResources: downloading failed");
+    if (response->fileError != 0) {
+        fileError.store(response->fileError);
+        sg2d::SGLogError("DownLoadResources: %s could not be written: %s", request->localName.c_str(),
+                         std::strerror(response->fileError));
+    } else if (!done) {
+        sg2d::SGLogWarning("DownLoadResources: downloading failed");
+    }
     if (request->userTag == kIgnoredUserTag) return;
     const DownloadState now = state.load();
     if (now == DownloadState::kVersionRequested) {
+        if (done) {
+            // A list that names no usable pack (a portal's page, garbage, an
+            // empty reply) never replaces the last good one.
+            std::vector<std::string> lines;
+            qv::loadFileLines("save://res/update_version.txt.part", lines);
+            std::vector<PackRecord> listed;
+            PackList::parseLines(lines, updateDir, s_resourceCheck, listed);
+            if (listed.empty() || (s_resourceCheck && !PackList::isComplete(lines))) {
+                sg2d::SGLogError("DownLoadResources: the version file names no usable pack, the last one stays");
+                qv::FileControl::removeFile("res/update_version.txt.part");
+                listUnusable.store(true);
+                return;
+            }
+        }
         if (done && qv::FileControl::renameFile("res/update_version.txt.part", PackList::kLocalVersionFile)) {
             versionFileArrived.store(true);
             return;
@@ -316,18 +361,32 @@ void DownLoadResources::onHttpFinished(qv::NHttpResponse* response) {
     }
     if (now != DownloadState::kDownloading) return;
     completedBytes.fetch_add(currentBytes.exchange(0));
+    const size_t at = cursor.load();
+    if (done && at < packs.size()) done = archiveChecked(packs[at]) && finishArchive(packs[at].zipName);
     if (!done) {
         state.store(DownloadState::kTransferFailed);
         return;
     }
-    const size_t at = cursor.load();
-    if (at < packs.size()) finishArchive(packs[at].zipName);
     cursor.store(at + 1);
     if (at + 1 >= packs.size()) {
         setDownLoadEvent(DownloadState::kUnpackPending);
     } else {
         downloadNext();
     }
+}
+
+bool DownLoadResources::archiveChecked(const PackRecord& record) {
+    // A reply can be whole by its own length and still shorter than the
+    // list says; the digest is checked again before anything is unpacked.
+    const int64_t length = PackList::savedLength(record.zipName + kPartSuffix);
+    if (record.zipSize == 0 || length == static_cast<int64_t>(record.zipSize)) return true;
+    std::string relative;
+    if (!qv::safeJoinPath(PackList::kRoot, record.zipName, relative)) return false;
+    sg2d::SGLogError("DownLoadResources: %s has %lld of its %llu listed bytes", relative.c_str(),
+                     static_cast<long long>(length), static_cast<unsigned long long>(record.zipSize));
+    // A short one resumes at the next start; a longer one is wrong for good.
+    if (length > static_cast<int64_t>(record.zipSize)) qv::FileControl::removeFile(relative + kPartSuffix);
+    return false;
 }
 
 float DownLoadResources::getProgress(float) {
@@ -446,7 +505,9 @@ bool DownLoadResources::unpackArchive(const PackRecord& record, const std::strin
     bool ok = opened && unzip->extractAll(temporary.c_str());
     if (current != nullptr) *current = nullptr;
     delete unzip;
-    qv::FileControl::removeFile(archive);
+    // A broken archive must be fetched again; a good one stays until its
+    // pack is in place, so a kill in between costs no download.
+    if (!ok) qv::FileControl::removeFile(archive);
     if (ok) {
         std::vector<std::string> entries;
         qv::FileControl::listDirectory(temporary, entries);
@@ -458,10 +519,21 @@ bool DownLoadResources::unpackArchive(const PackRecord& record, const std::strin
         }
     }
     qv::FileControl::removeDirectory(temporary);
+    if (ok) qv::FileControl::removeFile(archive);
     return ok;
 }
 
 void DownLoadResources::unzipAll() {
+    // A wanted pack with neither its file nor a whole archive would leave a
+    // hole the login shows as a blank screen.
+    for (const PackRecord& r : packs) {
+        if (isOptionalPart(r.part) || checkFile(r.mpqName, static_cast<int32_t>(r.mpqSize)) ||
+            checkFile(r.zipName, static_cast<int32_t>(r.zipSize)))
+            continue;
+        sg2d::SGLogError("DownLoadResources: %s is missing and its archive is not whole", r.mpqName.c_str());
+        reportFailure(1);
+        return;
+    }
     const bool all = unpackListed(packs, updateDir, [this](const PackRecord& r) {
         return checkFile(r.zipName, static_cast<int32_t>(r.zipSize));
     });

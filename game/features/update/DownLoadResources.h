@@ -80,6 +80,12 @@ public:
     bool needsWorkFlag() const { return needsWork.load(); }
     const std::vector<PackRecord>& getPackList() const { return packs; }
     const std::string& getUpdateDirectory() const { return updateDir; }
+    // errno of the last download that could not be written to the disk
+    // (ENOSPC: the disk is full); 0 when the disk took every byte.
+    int getFileError() const { return fileError.load(); }
+    // The version file came but named no usable pack: shown as an error,
+    // never as an empty list.
+    bool isListUnusable() const { return listUnusable.load(); }
 
     // Shared with the part downloader: the unpack of one complete archive
     // into its part directory through a temporary directory, after its
@@ -101,6 +107,9 @@ public:
 private:
     DownLoadResources();
     void downloadNext();
+    // The fetched archive of the current record has its listed size and
+    // digest; one that has not is removed.
+    bool archiveChecked(const PackRecord& record);
     void download(const std::string& name);
     void startUnzip();
     void unzipAll();
@@ -123,6 +132,8 @@ private:
     std::atomic<bool> mountPending{false};
     std::atomic<bool> unzipRunning{false};
     std::atomic<bool> unpackedOk{true};
+    std::atomic<int> fileError{0};
+    std::atomic<bool> listUnusable{false};
     std::string message;
     std::atomic<DownloadState> state{DownloadState::kIdle};
     std::vector<PackRecord> packs;

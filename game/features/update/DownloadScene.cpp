@@ -428,7 +428,9 @@ void DownloadScene::update(float dt) {
         showUnzipping();
     } else if (event == DownloadState::kTransferFailed) {
         if (getBox(kBoxNetwork) == nullptr) {
-            UpdateScreens::showBox(this, this, kBoxNetwork, text(9, 31), text(9, 26), std::string(), 1);
+            // A full disk is no network fault: say which it was.
+            const std::string why = updater->getFileError() != 0 ? text(15, 29) : text(9, 31);
+            UpdateScreens::showBox(this, this, kBoxNetwork, why, text(9, 26), std::string(), 1);
         }
         unscheduleUpdate();
     } else if (event == DownloadState::kMounting) {

@@ -11,13 +11,27 @@ void PackUnpacker::startCount(int64_t total, int64_t done) {
 
 bool PackUnpacker::unpackListed(const std::vector<PackRecord>& records, const std::string& updateDir,
                                 const std::function<bool(const PackRecord&)>& archivePresent) {
+    pendingFailure.store(0);
+    bool ok = true;
     for (const PackRecord& r : records) {
         if (!archivePresent(r)) continue;
-        if (!DownLoadResources::unpackArchive(r, updateDir, this, &currentArchive)) return false;
+        if (!DownLoadResources::unpackArchive(r, updateDir, this, &currentArchive)) {
+            ok = false;
+            break;
+        }
         unzipDone.fetch_add(static_cast<int64_t>(r.mpqSize));
         raisePercent(0);
     }
-    return true;
+    if (!ok) {
+        // Every failed unpack is told, also one that gave no code of its own.
+        const int code = pendingFailure.exchange(0);
+        reportFailure(code != 0 ? code : 1);
+    }
+    return ok;
+}
+
+void PackUnpacker::reportFailure(int code) {
+    if (unzipForward != nullptr) unzipForward->onUnzipFailed(code);
 }
 
 void PackUnpacker::raisePercent(uint64_t written) {
@@ -30,7 +44,9 @@ void PackUnpacker::raisePercent(uint64_t written) {
 void PackUnpacker::onUnzipProgress(const qv::UnzipProgress& progress) { raisePercent(progress.currentWritten); }
 
 void PackUnpacker::onUnzipFailed(int code) {
-    if (code != 0 && unzipForward != nullptr) unzipForward->onUnzipFailed(code);
+    // The first code is kept and told when the walk ends.
+    int none = 0;
+    if (code != 0) pendingFailure.compare_exchange_strong(none, code);
 }
 
 }  // namespace quorvel

@@ -47,13 +47,19 @@ protected:
     // Bytes of the whole unpack and those already in place before it starts.
     void startCount(int64_t total, int64_t done);
     // Unpacks every record whose archive is present, in order; false at the
-    // first archive that fails (the rest stay for the next run).
+    // first archive that fails (the rest stay for the next run). A failure
+    // reaches the forwarded listener only once the records are no longer
+    // read, so a retry that rebuilds the list cannot race this walk.
     bool unpackListed(const std::vector<PackRecord>& records, const std::string& updateDir,
                       const std::function<bool(const PackRecord&)>& archivePresent);
+
+    // Tells the forwarded listener of a failure found outside an archive.
+    void reportFailure(int code);
 
 private:
     void raisePercent(uint64_t written);
 
+    std::atomic<int> pendingFailure{0};
     std::atomic<int> unzipPercent{0};
     std::atomic<int64_t> unzipTotal{1024};
     std::atomic<int64_t> unzipDone{0};

@@ -20,6 +20,8 @@ namespace quorvel {
 
 struct UpdateCheckReply {
     int32_t status = 0;
+    // False when the body was not well-formed XML: no message to show.
+    bool parsed = false;
     int32_t isupdate = 0;
     std::string updateurl;
     int32_t srvstate = 0;

@@ -141,6 +141,10 @@ void UpdateScene::takeReply(UpdateCheckReply& reply) {
     message = reply.message;
 }
 
+namespace {
+constexpr int kUnreadableReplyText = 40;
+}  // namespace
+
 void UpdateScene::processHttpData(HttpResponseRecord* record) {
     if (record == nullptr || record->requestCode != HttpServiceController::kCheckUpdate) return;
     sg2d::SGLogDebug("UpdateScene: reply %s", record->body.c_str());
@@ -157,7 +161,8 @@ void UpdateScene::processHttpData(HttpResponseRecord* record) {
         decideUpdate();
     } else {
         stopWaiting();
-        showBox(kBoxRefused, message, text(9, 28), std::string(), 1);
+        // A garbled reply has no message of its own: never an empty box.
+        showBox(kBoxRefused, reply.parsed ? message : text(9, kUnreadableReplyText), text(9, 28), std::string(), 1);
     }
     MainController::getInstance()->closeConnection();
     content.reset();
@@ -236,7 +241,8 @@ void UpdateScene::update(float) {
     if (result == -2) {
         resourceCheckRunning = false;
         unscheduleUpdate();
-        showBox(kBoxResourceCheck, text(15, 20), text(15, 11), text(15, 12), 3);
+        const std::string why = updater->getFileError() != 0 ? text(15, 29) : text(15, 20);
+        showBox(kBoxResourceCheck, why, text(15, 11), text(15, 12), 3);
         stopWaiting();
     } else if (result >= 0) {
         stopWaiting();

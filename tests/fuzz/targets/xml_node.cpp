@@ -1,5 +1,5 @@
-// The engine layer's XML tree (layouts, settings, editor files) and its
-// typed getters.
+// The engine layer's XML tree (layouts, settings, editor files, and the
+// whole-or-nothing reading of a peer's reply) and its typed getters.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,7 +12,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::Iteration it;
     const std::string text(reinterpret_cast<const char*>(data), size);
+    std::unique_ptr<qv::XMLNode> reply(qv::XMLNode::parseReply(text));
     std::unique_ptr<qv::XMLNode> root(qv::XMLNode::parseString(text));
+    // What reads whole also reads leniently.
+    if (reply && !root) __builtin_trap();
     if (!root) return 0;
     std::vector<qv::XMLNode*> work = {root.get()};
     while (!work.empty()) {

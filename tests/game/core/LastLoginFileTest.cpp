@@ -8,6 +8,7 @@
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/ServerList.h"
+#include "support/qv/DiskFaults.h"
 #include "support/qv/QVTestRoots.h"
 #include "support/qv/QVTestTempDir.h"
 
@@ -166,3 +167,23 @@ TEST_F(LastLoginFileTest, OlderFilePasswordIsTakenThenMovedToTheStore) {
 }
 
 }  // namespace
+
+TEST_F(LastLoginFileTest, AKillAtAnyByteOrAFullDiskKeepsTheLastLogin) {
+    qv::FileControl::setRootKind(1);
+    ASSERT_TRUE(LastLoginFile::save(sample()));
+    const std::string last = fileBytes();
+    LoginInfo next = sample();
+    next.account = "someone-else";
+    for (rlim_t at = 0; at < rlim_t(LastLoginFile::kRecordSize); at += 7) {
+        EXPECT_TRUE(qvtest::killedAfter(at, [&] { (void)LastLoginFile::save(next); })) << at;
+        EXPECT_EQ(fileBytes(), last) << "killed at byte " << at;
+    }
+    {
+        qvtest::DiskFullAfter full(0);
+        EXPECT_FALSE(LastLoginFile::save(next));
+    }
+    EXPECT_EQ(fileBytes(), last) << "a full disk forgets no account";
+    LoginInfo read;
+    ASSERT_TRUE(LastLoginFile::read(read));
+    EXPECT_EQ(read.account, "hero");
+}

@@ -225,6 +225,23 @@ TEST_F(LoginSceneTest, AccountServiceLoginReplies) {
     }
 }
 
+TEST_F(LoginSceneTest, AnAccountReplyThatDoesNotParseIsAnErrorNeverALogin) {
+    quorvel::PublicConst::getInstance()->setLoginType(0);
+    openLogin();
+    quorvel::g_loginInfo->account = "before";
+    for (const char* body : {"<root><status>1</status><username>abc</username><srvlist>1,a</srv</root>",
+                             "<root><status>1</status></root><html>Sign in to the Wi-Fi</html",
+                             "<root>\x01\x02</broken></root>"}) {
+        quorvel::TopMessage::getInstance()->removeMessage(noticeText());
+        for (int code : {2, 3, 8}) {
+            quorvel::HttpResponseRecord garbled(code, body);
+            login->processHttpData(&garbled);
+            EXPECT_EQ(noticeText(), "t6/196") << code << " " << body;
+        }
+        EXPECT_EQ(quorvel::g_loginInfo->account, "before") << body;
+    }
+}
+
 }  // namespace
 
 namespace {

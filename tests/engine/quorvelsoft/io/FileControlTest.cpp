@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <cerrno>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/quorvelsoft/io/FileControl.h"
+#include "support/qv/DiskFaults.h"
 #include "support/qv/QVTestRoots.h"
 
 using qv::FileControl;
@@ -185,4 +188,53 @@ TEST(Directories, RemovalStopsAtAnEntryThatIsNeitherFileNorDirectory) {
     EXPECT_FALSE(FileControl::removeDirectory("odd"));
     EXPECT_TRUE(isDir(roots.save("odd")));
     unlink(roots.save("odd/pipe").c_str());
+}
+
+TEST(SaveWriter, ReplacesTheFileWholeAndLeavesNoTemporary) {
+    QVTestRoots roots;
+    ASSERT_TRUE(QVTestTempDir::writeFile(roots.save("deep/a.dat"), "old"));
+    int error = -1;
+    ASSERT_TRUE(FileControl::saveFile("deep/a.dat", "new bytes", 9, &error));
+    EXPECT_EQ(error, 0);
+    std::string now;
+    ASSERT_TRUE(QVTestTempDir::readFile(roots.save("deep/a.dat"), now));
+    EXPECT_EQ(now, "new bytes");
+    EXPECT_FALSE(isFile(roots.save("deep/a.dat.tmp")));
+    ASSERT_TRUE(FileControl::saveFile("fresh/b.dat", "", 0)) << "an empty file and a new directory";
+    EXPECT_TRUE(isFile(roots.save("fresh/b.dat")));
+}
+
+TEST(SaveWriter, AFullDiskKeepsTheOldFileAndSaysWhy) {
+    QVTestRoots roots;
+    ASSERT_TRUE(QVTestTempDir::writeFile(roots.save("a.dat"), "the good one"));
+    const std::string big(4096, 'x');
+    for (rlim_t room : {rlim_t(0), rlim_t(1), rlim_t(4095)}) {
+        int error = 0;
+        {
+            qvtest::DiskFullAfter full(room);
+            EXPECT_FALSE(FileControl::saveFile("a.dat", big.data(), big.size(), &error)) << room;
+        }
+        EXPECT_EQ(error, EFBIG) << room;
+        std::string now;
+        ASSERT_TRUE(QVTestTempDir::readFile(roots.save("a.dat"), now));
+        EXPECT_EQ(now, "the good one") << room;
+        EXPECT_FALSE(isFile(roots.save("a.dat.tmp"))) << room;
+    }
+}
+
+TEST(SaveWriter, AKillAtEveryByteLeavesTheOldOrTheNewFileWhole) {
+    QVTestRoots roots;
+    ASSERT_TRUE(QVTestTempDir::writeFile(roots.save("a.dat"), "old!"));
+    const std::string next = "the next version";
+    for (rlim_t at = 0; at < next.size(); ++at) {
+        EXPECT_TRUE(qvtest::killedAfter(at, [&] { (void)FileControl::saveFile("a.dat", next.data(), next.size()); }))
+            << at;
+        std::string now;
+        ASSERT_TRUE(QVTestTempDir::readFile(roots.save("a.dat"), now));
+        EXPECT_EQ(now, "old!") << "killed at byte " << at;
+    }
+    ASSERT_TRUE(FileControl::saveFile("a.dat", next.data(), next.size())) << "a stale temporary is no obstacle";
+    std::string now;
+    ASSERT_TRUE(QVTestTempDir::readFile(roots.save("a.dat"), now));
+    EXPECT_EQ(now, next);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/quorvelsoft/io/UnzipArchive.h"
+#include "support/qv/DiskFaults.h"
 #include "support/qv/QVTestRoots.h"
 #include "support/qv/TestZipWriter.h"
 
@@ -140,6 +141,7 @@ TEST(Unzip, HostileNamesAreRefusedAndNothingLandsOutside) {
     zip.setListener(&rec);
     ASSERT_TRUE(zip.open("evil.zip", nullptr));
     EXPECT_FALSE(zip.extractAll("dest/")) << "refusals make the result false";
+    EXPECT_EQ(rec.failures, std::vector<int>{1}) << "the listener hears of the refusals once";
     EXPECT_EQ(contents(roots.save("dest/good.txt")), "kept") << "the other entries still extract";
     EXPECT_FALSE(exists(roots.save("escaped.txt")));
     EXPECT_FALSE(exists(roots.save("escaped2.txt")));
@@ -147,6 +149,36 @@ TEST(Unzip, HostileNamesAreRefusedAndNothingLandsOutside) {
     EXPECT_FALSE(exists(roots.save("dest/..\\win.txt")));
     EXPECT_FALSE(exists(outside.file("through-link.txt")));
     EXPECT_FALSE(exists(roots.tmp().file("escaped.txt")));
+}
+
+TEST(Unzip, AnUnwritableOrFullDiskEntryFailsAndADirectoryEntryIsMade) {
+    QVTestRoots roots;
+    ASSERT_TRUE(qvtest::writeTestZip(roots.save("a.zip"), {{"dir/", ""}, {"dir/a.txt", std::string(8192, 'a')}}));
+    {
+        qv::UnzipArchive zip;
+        Recorder rec;
+        zip.setListener(&rec);
+        ASSERT_TRUE(zip.open("a.zip", nullptr));
+        EXPECT_TRUE(zip.extractAll("ok/"));
+        EXPECT_TRUE(rec.failures.empty());
+        EXPECT_EQ(contents(roots.save("ok/dir/a.txt")), std::string(8192, 'a'));
+    }
+    {
+        qv::UnzipArchive zip;
+        Recorder rec;
+        zip.setListener(&rec);
+        ASSERT_TRUE(zip.open("a.zip", nullptr));
+        qvtest::DiskFullAfter full(100);
+        EXPECT_FALSE(zip.extractAll("full/")) << "a full disk";
+        EXPECT_EQ(rec.failures, std::vector<int>{1});
+    }
+    ASSERT_TRUE(QVTestTempDir::writeFile(roots.save("blocked"), "a file where a directory must go"));
+    qv::UnzipArchive zip;
+    Recorder rec;
+    zip.setListener(&rec);
+    ASSERT_TRUE(zip.open("a.zip", nullptr));
+    EXPECT_FALSE(zip.extractAll("blocked/")) << "an unwritable destination";
+    EXPECT_EQ(rec.failures, std::vector<int>{1});
 }
 
 // Zip names may be 65535 bytes long; names past 260 once were refused.

@@ -264,6 +264,28 @@ TEST_F(NHttpClientTest, SilentServerIsCutOffAtTheStallLimit) {
     for (const Result& r : c.all()) EXPECT_FALSE(r.done) << r.tag;
 }
 
+TEST_F(NHttpClientTest, ATrickleBelowTheFloorFailsAndTheNextRequestIsServed) {
+    qvtest::AccountStandin server(R"({"paths": {"/trickle": {"do": "trickle", "every": 0.25},
+                                                 "/ok": {"status": 1, "message": "fine"}}})");
+    ASSERT_TRUE(server.ok());
+    Collector c;
+    NHttpRequest* slow = get(server.url("/trickle"), 1, &c);
+    slow->stallLimit = 1;
+    NHttpRequest* next = get(server.url("/ok"), 2, &c);
+    auto start = std::chrono::steady_clock::now();
+    NHttpClient::getInstance()->addRequest(slow);
+    NHttpClient::getInstance()->addRequest(next);
+    ASSERT_TRUE(c.waitCount(2, 30000));
+    // The trickle (about 90 seconds to the end) never stalls outright.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+    ASSERT_EQ(c.all().size(), 2u);
+    EXPECT_EQ(c.all()[0].tag, 1);
+    EXPECT_FALSE(c.all()[0].done);
+    EXPECT_EQ(c.all()[1].tag, 2);
+    EXPECT_TRUE(c.all()[1].done);
+    EXPECT_NE(c.all()[1].body.find("fine"), std::string::npos);
+}
+
 // A port nobody listens on: one the kernel handed out and took back.
 uint16_t closedPort() {
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/quorvelsoft/platform/QVCredentialStore.h"
@@ -15,8 +22,16 @@ namespace {
 
 class CredentialStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { QVCredentialStore::setInMemory(false); }
-    void TearDown() override { QVCredentialStore::setInMemory(false); }
+    // A developer's own keyring is never touched: the service is asked only
+    // by the test that says so, and with no session bus to reach.
+    void SetUp() override {
+        QVCredentialStore::setInMemory(false);
+        QVCredentialStore::setSecretServiceEnabled(false);
+    }
+    void TearDown() override {
+        QVCredentialStore::setInMemory(false);
+        QVCredentialStore::setSecretServiceEnabled(true);
+    }
     qvtest::QVTestRoots roots;
 };
 
@@ -41,6 +56,58 @@ TEST_F(CredentialStoreTest, SecretsSurviveInAUserOnlyFile) {
     EXPECT_TRUE(QVCredentialStore::remove("a"));
     EXPECT_FALSE(QVCredentialStore::load("a", out));
     EXPECT_TRUE(QVCredentialStore::load("b", out));
+}
+
+TEST_F(CredentialStoreTest, WithoutASecretServiceTheUserOnlyFileIsUsed) {
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string saved = bus != nullptr ? bus : "";
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    QVCredentialStore::setSecretServiceEnabled(true);
+    EXPECT_STREQ(QVCredentialStore::backendName(), "file");
+    ASSERT_TRUE(QVCredentialStore::store("userLogin.password", "pw"));
+    std::string out;
+    ASSERT_TRUE(QVCredentialStore::load("userLogin.password", out));
+    EXPECT_EQ(out, "pw");
+    struct stat st;
+    ASSERT_EQ(::stat(roots.save(QVCredentialStore::kFileName).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    if (bus != nullptr) setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);
+}
+
+// A session bus of our own on which no Secret Service is registered: the
+// store must find that out at once and keep to the file.
+TEST_F(CredentialStoreTest, ABusWithoutASecretServiceLeavesTheFileInUse) {
+    if (::access("/usr/bin/dbus-daemon", X_OK) != 0) GTEST_SKIP() << "no dbus-daemon to start";
+    FILE* daemon = ::popen("dbus-daemon --session --fork --print-address=1 --print-pid=1", "r");
+    ASSERT_NE(daemon, nullptr);
+    char address[512] = {0};
+    char pid[32] = {0};
+    const bool read = std::fgets(address, sizeof address, daemon) != nullptr &&
+                      std::fgets(pid, sizeof pid, daemon) != nullptr;
+    ::pclose(daemon);
+    ASSERT_TRUE(read);
+    address[std::strcspn(address, "\n")] = 0;
+    // In a child: GLib keeps its bus connection for the process and ends a
+    // process whose session bus goes away.
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", address, 1);
+        QVCredentialStore::setSecretServiceEnabled(true);
+        const auto start = std::chrono::steady_clock::now();
+        const bool file = std::strcmp(QVCredentialStore::backendName(), "file") == 0;
+        const bool quick = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < 10.0;
+        std::string out;
+        const bool kept = QVCredentialStore::store("k", "v") && QVCredentialStore::load("k", out) && out == "v";
+        _exit(file && quick && kept ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    int status = -1;
+    waitpid(child, &status, 0);
+    ::kill(static_cast<pid_t>(std::atoi(pid)), SIGTERM);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    struct stat st;
+    ASSERT_EQ(::stat(roots.save(QVCredentialStore::kFileName).c_str(), &st), 0) << "the file took the secret";
 }
 
 TEST_F(CredentialStoreTest, DamagedLinesAreSkippedAndBadKeysRefused) {

@@ -228,3 +228,25 @@ TEST(XmlTree, LoadsFromPacksAndSchemesAndCaches) {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->getAttributeInt("w"), 10);
 }
+
+TEST(XmlTree, AReplyThatDoesNotParseIsNullWhereAnyDocumentKeepsWhatParsed) {
+    const struct {
+        const char* text;
+        bool reply;
+    } cases[] = {
+        {"<root><status>1</status><srvlist>a</srvlist></root>", true},
+        {"<root><status>1</status><srvlist>a</srv", false},
+        {"<root><status>1</status><srvlist>a</srvlist></rot>", false},
+        {"<root><status>1</status></root><html>portal</html", false},
+        {"<root><status>1</status><", false},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<qv::XMLNode> reply(qv::XMLNode::parseReply(c.text));
+        EXPECT_EQ(reply != nullptr, c.reply) << c.text;
+        if (reply) {
+            EXPECT_EQ(reply->findChild("status")->getTextInt(), 1);
+        }
+    }
+    std::unique_ptr<qv::XMLNode> lenient(qv::XMLNode::parseString("<root><status>1</status><srvlist>a</srv"));
+    EXPECT_NE(lenient, nullptr) << "content files keep their lenient reading";
+}

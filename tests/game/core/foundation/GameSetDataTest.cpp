@@ -6,6 +6,7 @@
 #include "game/core/GameSetData.h"
 #include "game/core/SoundController.h"
 #include "game/core/UserData.h"
+#include "support/qv/DiskFaults.h"
 #include "support/qv/QVTestRoots.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
 
@@ -168,3 +169,21 @@ TEST_F(Settings, DisplayLevelSwitchesParticles) {
 }
 
 }  // namespace
+
+TEST_F(Settings, AKillAtAnyByteOrAFullDiskKeepsTheLastFile) {
+    const std::string last = fileBytes(0, 50, 0, 50, 0, 0, 0, 1, 1, 1, 0, 0);
+    ASSERT_TRUE(writeFile(last));
+    GameSetData* s = GameSetData::getInstance();
+    s->setMusicOn(1, false);
+    for (rlim_t at = 0; at < rlim_t(GameSetData::kFileSize); ++at) {
+        EXPECT_TRUE(qvtest::killedAfter(at, [&] { (void)s->save(); })) << at;
+        EXPECT_EQ(readFile(), last) << "killed at byte " << at;
+    }
+    {
+        qvtest::DiskFullAfter full(3);
+        EXPECT_FALSE(s->save()) << "the caller hears of the failure";
+    }
+    EXPECT_EQ(readFile(), last);
+    ASSERT_TRUE(s->save());
+    EXPECT_EQ(readFile()[0], 1);
+}

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -23,6 +25,7 @@
 #include "game/features/update/DownLoadResources.h"
 #include "game/features/update/PackList.h"
 #include "game/core/ResourceData.h"
+#include "support/qv/DiskFaults.h"
 #include "support/qv/QVTestRoots.h"
 #include "support/qv/TestPackWriter.h"
 #include "support/qv/TestZipWriter.h"
@@ -236,8 +239,11 @@ TEST_F(StartupUpdater, EmptyVersionFileDeletesNothing) {
     writeServed(kDir + "update_version.txt", "");
     writeSaved("res/" + kDir + "all/old.mpq", "keep");
     writeSaved("res/updates_etc_g3z/all/other.mpq", "keep");
+    writeSaved("res/update_version.txt", "the last good list");
     updater = DownLoadResources::getInstance(1);
-    EXPECT_EQ(pollUntilAnswer(), 1);
+    EXPECT_EQ(pollUntilAnswer(), -2) << "an error with its retry box, not an empty login";
+    EXPECT_TRUE(updater->isListUnusable());
+    EXPECT_EQ(readAll(saved("res/update_version.txt")), "the last good list");
     EXPECT_TRUE(savedExists("res/" + kDir + "all/old.mpq"));
     EXPECT_TRUE(savedExists("res/updates_etc_g3z/all/other.mpq"));
 }
@@ -384,4 +390,75 @@ TEST_F(StartupUpdater, KillMidUnpackLeavesPacksIntactAndTheNextRunUnpacksAgain) 
     EXPECT_FALSE(savedExists("res/" + kDir + "all/killed.mpq.zip"));
     EXPECT_FALSE(savedExists("res/" + kDir + "all/.unzip"));
     EXPECT_TRUE(ResourceData::getInstance()->isPartLoaded("all"));
+}
+
+TEST_F(StartupUpdater, AnArchiveShorterThanListedIsNotFetchedAndResumesLater) {
+    std::string zip;
+    makePack("short", std::string(2000, 's'), nullptr, &zip);
+    writeServed(kDir + "update_version.txt", "x:10:" + kDir + "all/short.mpq\nx:" + std::to_string(zip.size() + 7) +
+                                                 ":" + kDir + "all/short.mpq.zip\n");
+    updater = DownLoadResources::getInstance(1);
+    EXPECT_EQ(pollUntilAnswer(), 4);
+    updater->startDownload();
+    ASSERT_TRUE(waitUntil([&] { return updater->getDownLoadEvent() == DownloadState::kTransferFailed; }));
+    EXPECT_FALSE(savedExists("res/" + kDir + "all/short.mpq.zip")) << "never counted as fetched";
+    EXPECT_EQ(readAll(saved("res/" + kDir + "all/short.mpq.zip.part")), zip) << "kept for the next run's resume";
+    EXPECT_FALSE(updater->isMountedAll());
+}
+
+namespace {
+struct FailureRecorder : qv::UnzipListener {
+    std::atomic<int> code{0};
+    void onUnzipProgress(const qv::UnzipProgress&) override {}
+    void onUnzipFailed(int c) override { code.store(c); }
+};
+}  // namespace
+
+TEST_F(StartupUpdater, AnEscapingEntryFailsTheUnpackAndTheScreenHearsOfIt) {
+    const std::string zipPath = roots.tmp().path() + "evil.zip";
+    qvtest::writeTestZip(zipPath, {{"evil.mpq", "pack"}, {"../../escaped.txt", "x"}});
+    const std::string zip = readAll(zipPath);
+    writeServed(kDir + "all/evil.mpq.zip", zip);
+    writeServed(kDir + "update_version.txt", "x:4:" + kDir + "all/evil.mpq\nx:" + std::to_string(zip.size()) + ":" +
+                                                 kDir + "all/evil.mpq.zip\n");
+    updater = DownLoadResources::getInstance(1);
+    EXPECT_EQ(pollUntilAnswer(), 4);
+    updater->startDownload();
+    ASSERT_TRUE(waitUntil([&] { return updater->getDownLoadEvent() == DownloadState::kUnpackPending; }));
+    FailureRecorder screen;
+    updater->setUnzipListener(&screen);
+    updater->setDownLoadEvent(DownloadState::kUnpacking);
+    ASSERT_TRUE(waitUntil([&] { return screen.code.load() != 0; })) << "the scene would wait at 99% for ever";
+    EXPECT_EQ(updater->getDownLoadEvent(), DownloadState::kUnpacking);
+    EXPECT_FALSE(savedExists("res/" + kDir + "all/evil.mpq"));
+    EXPECT_FALSE(savedExists("escaped.txt"));
+    EXPECT_FALSE(savedExists("res/escaped.txt"));
+    updater->parseVersionFile();  // the retry box's OK
+    EXPECT_EQ(updater->getDownLoadEvent(), DownloadState::kPackListReady);
+    updater->setUnzipListener(nullptr);
+}
+
+TEST_F(StartupUpdater, AFullDiskFailsTheDownloadAsAFullDiskAndKeepsTheLastList) {
+    std::string zip;
+    writeServed(kDir + "update_version.txt", makePack("big", std::string(6000, 'b'), nullptr, &zip, "x", true));
+    updater = DownLoadResources::getInstance(1);
+    EXPECT_EQ(pollUntilAnswer(), 4);
+    const std::string list = readAll(saved("res/update_version.txt"));
+    {
+        qvtest::DiskFullAfter full(1000);
+        updater->startDownload();
+        ASSERT_TRUE(waitUntil([&] { return updater->getDownLoadEvent() == DownloadState::kTransferFailed; }));
+    }
+    EXPECT_EQ(updater->getFileError(), EFBIG) << "told apart from a network fault";
+    EXPECT_FALSE(savedExists("res/" + kDir + "all/big.mpq.zip"));
+    delete updater;
+    updater = nullptr;
+    {
+        // The next start finds the disk full at the version file itself.
+        qvtest::DiskFullAfter full(0);
+        updater = DownLoadResources::getInstance(1);
+        EXPECT_EQ(pollUntilAnswer(), -2);
+    }
+    EXPECT_NE(updater->getFileError(), 0);
+    EXPECT_EQ(readAll(saved("res/update_version.txt")), list) << "the last good list stays";
 }

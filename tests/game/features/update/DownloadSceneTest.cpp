@@ -22,6 +22,7 @@
 #include "game/ui/TopMessage.h"
 #include "tests/game/features/update/DownloadStandin.h"
 #include "tests/game/features/update/UpdateScenesSupport.h"
+#include "tests/support/qv/DiskFaults.h"
 #include "tests/support/qv/TestPackWriter.h"
 #include "tests/support/qv/TestZipWriter.h"
 
@@ -231,6 +232,17 @@ TEST_F(DownloadSceneTest, ATransferFailureShowsBox153OnceAndStops) {
     EXPECT_TRUE(switches.empty());
     press(failed, singleName());
     EXPECT_EQ(exits, 1);
+}
+
+TEST_F(DownloadSceneTest, ATransferOntoAFullDiskSaysTheDiskIsFullNotTheNetwork) {
+    prepareUpdater(servePack("p3"));
+    {
+        qvtest::DiskFullAfter full(20);
+        open();
+        ASSERT_TRUE(runUntil([&] { return boxCount(DownloadScene::kBoxNetwork) > 0; }));
+    }
+    EXPECT_EQ(boxText(download->getBox(DownloadScene::kBoxNetwork)), "t15/29");
+    EXPECT_TRUE(switches.empty());
 }
 
 TEST_F(DownloadSceneTest, AFailedUnpackShowsBox41AndOkStartsOverWithoutTheStar) {

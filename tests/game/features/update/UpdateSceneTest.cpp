@@ -228,6 +228,16 @@ TEST_F(UpdateSceneTest, OptionalUpdateCancelStartsTheCheckAndOkOpensTheAddress) 
     EXPECT_EQ(opened[0], "http://get.example/c");
 }
 
+TEST_F(UpdateSceneTest, ACheckReplyThatDoesNotParseIsRefusedWithItsOwnText) {
+    open(R"({"types":{"29":{"do":"reply","raw":"<status>1</status><isupdate>0</isup"}},"paths":{},)"
+         R"("default":{"do":"http","code":404}})");
+    ASSERT_TRUE(replied());
+    ui::UESurfaceNode* refused = box(UpdateScene::kBoxRefused);
+    ASSERT_NE(refused, nullptr) << "a cut reply with status 1 is no approval";
+    EXPECT_EQ(boxText(refused), "t9/40");
+    EXPECT_EQ(update->getStatus(), 0);
+}
+
 TEST_F(UpdateSceneTest, RefusedCheckShowsTheServiceMessageAndQuits) {
     open(script(R"({})", 0, "Closed for today"));
     ASSERT_TRUE(replied());
@@ -322,26 +332,33 @@ TEST_F(UpdateSceneTest, AFailedResourceCheckShowsBox33AndOkFetchesTheVersionFile
 TEST_F(UpdateSceneTest, ThePollAnswerChoosesTheSceneAndWhetherTheUpdaterStays) {
     quorvel::MainController::registerSceneFactory(quorvel::MainController::kSceneDownload, &recordDownload);
     const std::string dir = ::getUpdateDirectory();
-    // A version file that lists nothing: every pack is there, login. One
-    // that lists a pack the device lacks: the download scene.
+    // A version file that lists a pack the device lacks: the download
+    // scene. One that names no usable pack (empty, a portal's page, paths
+    // climbing out) is an error with the retry box, never a blank login.
     const std::string missing = "x:100:" + dir + "all/a.mpq\\nx:60:" + dir + "all/a.mpq.zip\\n";
+    constexpr int kRetryBox = -1;
     struct Case {
         std::string body;
         int scene;
     };
-    for (const Case& c : {Case{"", 1}, Case{missing, 4}}) {
+    for (const Case& c : {Case{missing, 4}, Case{"", kRetryBox}, Case{"<html><body>Sign in</body></html>", kRetryBox},
+                          Case{"x:10:" + dir + "all/../../../a.mpq\\nx:5:" + dir + "all/../../../a.mpq.zip\\n",
+                               kRetryBox}}) {
         switches.clear();
         open(script(R"({"srvstate":"0","isupdate":"0"})", 1, "ok",
                     R"({"/)" + dir + R"(update_version.txt":{"do":"reply","raw":")" + c.body + R"("}})"));
+        if (c.scene == kRetryBox) {
+            ASSERT_TRUE(runUntil([&] { return box(UpdateScene::kBoxResourceCheck) != nullptr; })) << c.body;
+            EXPECT_EQ(boxText(box(UpdateScene::kBoxResourceCheck)), "t15/20") << c.body;
+            EXPECT_TRUE(switches.empty()) << c.body;
+            closeScene();
+            continue;
+        }
         ASSERT_TRUE(runUntil([&] { return !switches.empty(); })) << c.scene;
         EXPECT_EQ(switches, std::vector<int>{c.scene});
         EXPECT_FALSE(update->isResourceCheckRunning());
         EXPECT_FALSE(waiting());
-        if (c.scene == 4) {
-            EXPECT_NE(DownLoadResources::getInstance(0), nullptr) << "kept for the download scene";
-        } else {
-            EXPECT_EQ(DownLoadResources::getInstance(0), nullptr) << "deleted before the login scene";
-        }
+        EXPECT_NE(DownLoadResources::getInstance(0), nullptr) << "kept for the download scene";
         closeScene();
     }
 }

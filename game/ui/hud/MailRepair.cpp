@@ -1,0 +1,414 @@
+#include "game/ui/hud/MailRepair.h"
+
+#include <cmath>
+
+#include "engine/base/SGDirector.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "engine/sprites/SGSprite.h"
+#include "game/core/SoundController.h"
+#include "game/core/UserData.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/SimpleAnimat.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPImageBox.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIResourcesManage.h"
+#include "game/ui/UITextLookup.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/Player.h"
+
+namespace quorvel {
+
+namespace {
+
+MailRepair* s_instance = nullptr;
+
+// The first row, in the order its positions are kept.
+constexpr const char* kRowNames[MailRepair::kFirstRowCount] = {"youjian", "naijiu", "jiantou", "chengshu",
+                                                               "zbtx",    "smsd",   "paoshang"};
+constexpr int kWearIndex = 1;
+constexpr int kMailSound = 2;
+constexpr int kArrowFreeLevel = 10;
+constexpr int kRunBusinessLevel = 34;
+constexpr int kWarningTable = 6;
+constexpr int kTextRunBusinessLevel = 287;
+constexpr int kTextPkRobotSurrender = 253;
+constexpr int kTextPkRobotLevel = 548;
+constexpr int kTextPkRobotTooLow = 549;
+constexpr int kRed = 0xFF0000;
+constexpr int kWhite = 0xFFFFFF;
+constexpr uint8_t kHallOfHeroesKind = 10;
+// Groups and tabs of the tabbed frames the strip opens.
+constexpr int kSocialGroup = 4;
+constexpr int kMailTab = 25;
+constexpr int kCharacterGroup = 1;
+constexpr int kSkillTab = 22;
+
+constexpr sg2d::sgColor3B kWearWorn{192, 112, 7};
+constexpr sg2d::sgColor3B kWearBroken{179, 15, 20};
+constexpr sg2d::sgColor3B kWearOther{123, 123, 123};
+
+bool anyWear() {
+    if (g_userData == nullptr) return false;
+    for (uint8_t state : g_userData->equipWearStates) {
+        if (state != 0) return true;
+    }
+    return false;
+}
+
+int localLevel() {
+    Player* p = Player::getLocalPlayer();
+    return p != nullptr ? p->getLevel() : 0;
+}
+
+void redNotice(int textId) {
+    if (TopMessage* top = TopMessage::getInstance()) {
+        top->addMessage(UITextLookup::get(kWarningTable, textId), kRed, 0);
+    }
+}
+
+ui::SimpleAnimat* loopingAnimation(const char* file, const char* sprite) {
+    ui::SimpleAnimat* a = ui::SimpleAnimat::createFromFile(file, sprite);
+    if (a == nullptr) {
+        sg2d::SGLogWarning("MailRepair: no animation %s in %s", sprite, file);
+        return nullptr;
+    }
+    a->setAnimation(0);
+    a->setLoopForever(true);
+    a->play(true);
+    return a;
+}
+
+GameMenu* hud() {
+    GameScene* scene = GameScene::getInstance();
+    return scene != nullptr ? scene->getGameMenu() : nullptr;
+}
+
+PopUpNode* popUps() {
+    GameMenu* menu = hud();
+    return menu != nullptr ? menu->getPopUpNode() : PopUpNode::getInstance();
+}
+
+}  // namespace
+
+MailRepair* MailRepair::create() {
+    if (s_instance != nullptr) return s_instance;
+    MailRepair* strip = new MailRepair();
+    if (!strip->build()) {
+        delete strip;
+        return nullptr;
+    }
+    s_instance = strip;
+    strip->autorelease();
+    return strip;
+}
+
+MailRepair* MailRepair::getInstance() { return s_instance; }
+
+MailRepair::~MailRepair() {
+    if (s_instance == this) s_instance = nullptr;
+    unschedule(schedule_selector(MailRepair::onOnlineGiftTick));
+    unschedule(schedule_selector(MailRepair::onAvatarTick));
+    unschedule(schedule_selector(MailRepair::onFirstRechargeTick));
+}
+
+bool MailRepair::build() {
+    setScaleY(-1);
+    setPosition(sg2d::SGPoint(0, sg2d::SGDirector::sharedDirector()->getWinSize().height));
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
+    if (s == nullptr) {
+        sg2d::SGLogError("MailRepair: no layout %s", kLayout);
+        return false;
+    }
+    addChild(s);
+    surface = decoder->bindCurrentSurface(this);
+    if (surface == nullptr) surface = s;
+    surface->setSwallowTouches(false);
+
+    for (const char* name : {"youjian", "jiantou", "lb1", "lb2"}) {
+        if (qv_uiedit::UEComponent* c = find(name)) c->setTouchEnabled(true);
+    }
+    for (const char* name : {"erpaikuang", "pbk", "yjfbk"}) {
+        if (qv_uiedit::UEComponent* c = find(name)) c->setTouchEnabled(false);
+    }
+    setShown("lb1", false);
+    setShown("jyt", false);
+    setShown("lb2", false);
+
+    initAvatarEntry();
+    initFirstRechargeEntry();
+    if (g_userData != nullptr && g_userData->isInSpecialScene()) {
+        for (const char* name : {"gxyl", "zxljkuang", "sckuang", "pbk"}) setShown(name, false);
+    }
+    restoreTimedEntries();
+
+    for (int i = 0; i < kFirstRowCount; ++i) {
+        if (qv_uiedit::UEComponent* c = find(kRowNames[i])) savedPositions[i] = c->getPosition();
+    }
+    setShown("youjian", g_userData != nullptr && static_cast<int16_t>(g_userData->unreadMailCount) > 0);
+    for (const char* name : {"chengshu", "zbtx", "smsd", "paoshang"}) setShown(name, false);
+    if (g_userData != nullptr) {
+        setSkillArrowVisible(g_userData->skillArrowVisible != 0);
+        setEquipTipVisible(g_userData->rewardNotice != 0);
+        setManorRipeVisible(g_userData->manorRipe != 0);
+    }
+    refreshDurability();
+    setGxylVisible(false);
+    for (const char* name : {"yjfbk", "sjwz", "sjnum", "cswz", "csnum"}) setShown(name, false);
+    return true;
+}
+
+qv_uiedit::UEComponent* MailRepair::find(const std::string& name) const {
+    return surface != nullptr ? surface->findComponent(name) : nullptr;
+}
+
+void MailRepair::setShown(const char* name, bool visible) {
+    if (qv_uiedit::UEComponent* c = find(name)) c->setVisible(visible);
+}
+
+void MailRepair::onEnter() {
+    ui::UIComponent::onEnter();
+    schedule(schedule_selector(MailRepair::onUndercityTick), 1.0f);
+}
+
+void MailRepair::onExit() {
+    unscheduleAllSelectors();
+    ui::UIComponent::onExit();
+}
+
+void MailRepair::setMailVisible(bool visible) {
+    qv_uiedit::UEComponent* mail = find("youjian");
+    if (visible && mail != nullptr && !mail->isVisible()) {
+        if (SoundController* sound = SoundController::getInstance(1)) sound->playEffectByKind(kMailSound);
+    }
+    if (mail != nullptr) mail->setVisible(visible);
+    layoutFirstRow();
+}
+
+void MailRepair::setSkillArrowVisible(bool visible) {
+    if (visible && localLevel() < kArrowFreeLevel) {
+        if (g_userData != nullptr) g_userData->skillArrowVisible = 0;
+        return;
+    }
+    if (qv_uiedit::UEComponent* arrow = find("jiantou")) {
+        arrow->setVisible(visible);
+        if (visible && arrow->getChildByTag(kArrowEffectTag) == nullptr) {
+            if (ui::SimpleAnimat* a = loopingAnimation("uieffect/mainui/levelup/jineng.xml", "unamed_Sprite")) {
+                const sg2d::SGSize s = arrow->getContentSize();
+                a->setPosition(sg2d::SGPoint(std::trunc(s.width / 2), std::trunc(s.height / 2 + 16)));
+                arrow->addChild(a, 0, kArrowEffectTag);
+            }
+        } else if (!visible && arrow->getChildByTag(kArrowEffectTag) != nullptr) {
+            arrow->removeChildByTag(kArrowEffectTag, true);
+        }
+    }
+    layoutFirstRow();
+}
+
+void MailRepair::setManorRipeVisible(bool visible) {
+    if (qv_uiedit::UEComponent* ripe = find("chengshu")) {
+        if (visible) {
+            ripe->setVisible(true);
+            if (ripe->getChildByTag(kManorEffectTag) == nullptr) {
+                if (ui::SimpleAnimat* a = loopingAnimation("uieffect/manor/shouhuo.xml", "gif")) {
+                    const sg2d::SGSize s = ripe->getContentSize();
+                    a->setPosition(sg2d::SGPoint(s.width / 2, s.height / 2));
+                    ripe->addChild(a, 0, kManorEffectTag);
+                }
+            }
+        } else {
+            ripe->removeAllChildrenWithCleanup(true);
+            ripe->setVisible(false);
+        }
+    }
+    layoutFirstRow();
+}
+
+void MailRepair::showCanvasEffect(bool visible, const char* name, const char* file, const char* sprite) {
+    qv_uiedit::UEComponent* canvas = find(name);
+    if (canvas == nullptr) return;
+    canvas->removeAllChildrenWithCleanup(true);
+    if (!visible) {
+        canvas->setVisible(false);
+        return;
+    }
+    canvas->setVisible(true);
+    if (ui::SimpleAnimat* a = loopingAnimation(file, sprite)) {
+        const sg2d::SGSize s = canvas->getContentSize();
+        a->setPosition(sg2d::SGPoint(s.width / 2, s.height / 2));
+        canvas->addChild(a);
+    }
+}
+
+void MailRepair::setEquipTipVisible(bool visible) {
+    const bool show = visible && g_userData != nullptr && g_userData->sceneKind == 0;
+    showCanvasEffect(show, "zbtx", "uieffect/equip_change_popup/output/paimaihang.xml", "gif");
+    layoutFirstRow();
+}
+
+void MailRepair::setMysteryShopVisible(int visible) {
+    showCanvasEffect(visible != 0, "smsd", "uieffect/shenmishangdian/output/effect.xml", "shenmishangdian");
+    layoutFirstRow();
+}
+
+void MailRepair::setRunBusinessVisible(int visible) {
+    showCanvasEffect(visible != 0, "paoshang", "uieffect/effect_xiaoxi1/output/effect.xml", "xiaoxi1");
+    layoutFirstRow();
+}
+
+void MailRepair::setSecondRowFrameVisible(bool visible) { setShown("erpaikuang", visible); }
+
+void MailRepair::refreshDurability() {
+    const bool worn = anyWear();
+    setShown("naijiu", worn);
+    for (int n = 1; n <= kWearSlots; ++n) {
+        qv_uiedit::UEComponent* box = find(qv::formatPlaceholders("{0%d}", n));
+        if (box == nullptr) continue;
+        if (!worn) {
+            box->removeAllChildrenWithCleanup(true);
+            continue;
+        }
+        const uint8_t state = g_userData->equipWearStates[n - 1];
+        const sg2d::sgColor3B colour = state == 1 ? kWearWorn : state == 2 ? kWearBroken : kWearOther;
+        auto* picture = dynamic_cast<sg2d::SGSprite*>(box->getChildByTag(kWearPictureTag));
+        if (picture == nullptr) {
+            if (box->getChildByTag(kWearPictureTag) != nullptr) box->removeChildByTag(kWearPictureTag, true);
+            const std::string path = qv::formatPlaceholders("txtimg/zjm{0%d}.png", n);
+            picture = ui::UIResourcesManage::createSprite(path.c_str());
+            if (picture == nullptr) {
+                sg2d::SGLogWarning("MailRepair: no picture %s", path.c_str());
+                continue;
+            }
+            const sg2d::SGSize s = box->getContentSize();
+            picture->setPosition(sg2d::SGPoint(s.width / 2, s.height / 2));
+            picture->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+            picture->setScaleY(-1);
+            box->addChild(picture, 0, kWearPictureTag);
+        }
+        picture->setColor(colour);
+    }
+    layoutFirstRow();
+}
+
+void MailRepair::layoutFirstRow() {
+    int shift = 0;
+    if (!anyWear()) {
+        if (qv_uiedit::UEComponent* wear = find("naijiu")) shift = static_cast<int>(wear->getContentSize().width);
+    }
+    for (int i = 0; i < kFirstRowCount; ++i) {
+        if (i == kWearIndex) continue;
+        qv_uiedit::UEComponent* icon = find(kRowNames[i]);
+        if (icon == nullptr) continue;
+        if (icon->isVisible()) {
+            icon->setPosition(sg2d::SGPoint(savedPositions[i].x + shift, savedPositions[i].y));
+        } else {
+            shift = static_cast<int>(shift + icon->getContentSize().width);
+        }
+    }
+}
+
+void MailRepair::update(float dt) {
+    qv_uiedit::UEComponent* mail = find("youjian");
+    if (mail == nullptr || !mail->isVisible()) return;
+    mailHopElapsed += dt;
+    if (mailHopElapsed <= kHopSeconds) return;
+    mailHopElapsed = 0;
+    mail->setPosition(sg2d::SGPoint(mail->getPositionX(), savedPositions[0].y + mailHopOffset));
+    mailHopOffset = mailHopOffset == kHopHeight ? 0 : kHopHeight;
+}
+
+void MailRepair::open(const char* window, int a, int b, bool withNumbers) {
+    GameMenu* menu = hud();
+    MenuArgs args;
+    if (withNumbers) args.numbers = {a, b};
+    MenuOpeners::open(menu != nullptr ? menu->getMenuManage() : nullptr, window, args);
+}
+
+void MailRepair::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    if (name == "youjian") {
+        open(MenuOpeners::kMail, kSocialGroup, kMailTab, true);
+    } else if (name == "jiantou") {
+        if (GameMenu* menu = hud()) menu->getMenuManage()->closeMenu();
+        open(MenuOpeners::kTabbedFrame, kCharacterGroup, kSkillTab, true);
+        setSkillArrowVisible(false);
+    } else if (name == "chengshu") {
+        setManorRipeVisible(false);
+        open(MenuOpeners::kManor);
+    } else if (name == "naijiu") {
+        // The repair service is a later feature.
+        sg2d::SGLogDebug("MailRepair: repair asked, no repair service yet");
+    } else if (name == "zbtx") {
+        setEquipTipVisible(false);
+        if (g_userData != nullptr) g_userData->rewardNotice = 0;
+        open(MenuOpeners::kEquipChange);
+    } else if (name == "smsd") {
+        open(MenuOpeners::kMysteryShop);
+    } else if (name == "paoshang") {
+        if (localLevel() < kRunBusinessLevel) {
+            redNotice(kTextRunBusinessLevel);
+            return;
+        }
+        const int reason =
+            g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
+        if (reason != 0) {
+            redNotice(reason);
+            return;
+        }
+        open(MenuOpeners::kRunBusiness);
+    } else if (name == "lb1" || name == "lb2") {
+        open(MenuOpeners::kOnlineGift, getOnlineGiftPhase(), getOnlineGiftSeconds(), true);
+    } else if (name == "hs") {
+        if (g_userData != nullptr && g_userData->avatarState != 0) {
+            open(MenuOpeners::kAvatar);
+        } else {
+            SendHandler::sendAvatar7302();
+        }
+    } else if (name == "gxyl") {
+        open(MenuOpeners::kUpdateGift);
+    } else if (name == "scrk") {
+        open(MenuOpeners::kFirstRecharge);
+        if (firstRechargeButton != nullptr && firstRechargeButton->getChildByTag(kFirstRechargeHighlightTag)) {
+            firstRechargeButton->removeChildByTag(kFirstRechargeHighlightTag, true);
+        }
+        if (g_userData != nullptr) g_userData->stripHintVisible = 0;
+    } else if (name == "dl") {
+        if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
+        open(MenuOpeners::kLoginReward);
+    }
+}
+
+void MailRepair::showPkRobotPrompt() {
+    if (g_userData == nullptr) return;
+    if (g_userData->sceneKind == kHallOfHeroesKind) {
+        GameScene* scene = GameScene::getInstance();
+        ui::ActionListener* world = scene != nullptr ? scene->getGameWorld() : nullptr;
+        PopUpNode::addPopUp(popUps(), "pkrobot_surrender", "pkrobot_sback",
+                            UITextLookup::get(kWarningTable, kTextPkRobotSurrender), world, 0, 0, 0, 0, false, kWhite);
+        return;
+    }
+    const int reason = g_userData->getForbiddenReason(false, false, false, false, true, false);
+    if (reason != 0) {
+        redNotice(reason);
+        return;
+    }
+    const int least = qv::toInt(UITextLookup::get(kWarningTable, kTextPkRobotLevel));
+    if (localLevel() < least) {
+        PopUpNode::addPopUp(popUps(), "yinld_ok", "", UITextLookup::get(kWarningTable, kTextPkRobotTooLow), nullptr,
+                            0, 0, 0, 0, false, kWhite);
+        return;
+    }
+    // The hall of heroes is a later feature.
+    sg2d::SGLogDebug("MailRepair: hall of heroes asked, not built yet");
+}
+
+}  // namespace quorvel

@@ -1,0 +1,272 @@
+#include "game/ui/hud/MainMenuUI.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/actions/SGCallFunc.h"
+#include "engine/actions/SGMoveTo.h"
+#include "engine/actions/SGSequence.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/SdkChannel.h"
+#include "game/core/UserData.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
+#include "game/ui/UIVisibleScreen.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/world/GameScene.h"
+#include "game/world/Player.h"
+
+namespace quorvel {
+
+namespace {
+
+MainMenuUI* s_instance = nullptr;
+// The VIP window the panel opened last; compared only, never followed.
+const MenuController* s_vipWindow = nullptr;
+
+constexpr int kWarningTable = 6;
+constexpr int kSoulLevel = 15;
+constexpr int kTextSoulLevel = 536;
+constexpr int kTextPetCardLevel = 540;
+constexpr int kTextPetCardTooLow = 541;
+constexpr int kTextHomeLandLevel = 544;
+constexpr int kTextHomeLandTooLow = 545;
+constexpr int kRed = 0xFF0000;
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kAppScreenMainMenu = 95;
+constexpr int kBagGroup = 1;
+constexpr int kSocialGroup = 4;
+
+int localLevel() {
+    Player* p = Player::getLocalPlayer();
+    return p != nullptr ? p->getLevel() : 0;
+}
+
+int levelText(int id) { return qv::toInt(UITextLookup::get(kWarningTable, id)); }
+
+// A name that reads whole as a decimal number, or 0.
+long entryNumber(const std::string& name) {
+    if (name.empty()) return 0;
+    char* end = nullptr;
+    errno = 0;
+    const long n = std::strtol(name.c_str(), &end, 10);
+    return errno == 0 && end != nullptr && *end == '\0' ? n : 0;
+}
+
+bool onStack(MenuManage* stack, const MenuController* window) {
+    if (stack == nullptr || window == nullptr) return false;
+    for (MenuController* m = stack->getCurrentMenu(); m != nullptr; m = m->getPreviousMenu()) {
+        if (m == window) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+MainMenuUI* MainMenuUI::create() {
+    MainMenuUI* panel = new MainMenuUI();
+    if (!panel->build()) {
+        delete panel;
+        return nullptr;
+    }
+    s_instance = panel;
+    panel->autorelease();
+    return panel;
+}
+
+MainMenuUI* MainMenuUI::getInstance() { return s_instance; }
+
+MainMenuUI::~MainMenuUI() {
+    if (s_instance == this) s_instance = nullptr;
+}
+
+bool MainMenuUI::build() {
+    setupWindow(true, ui::getVisibleSize());
+    const char* path = SdkChannel::isAppStore() ? kAppStoreLayout : kLayout;
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(path) : nullptr;
+    if (s == nullptr) {
+        sg2d::SGLogError("MainMenuUI: no layout %s", path);
+        return false;
+    }
+    surface = decoder->bindCurrentSurface(this);
+    if (surface == nullptr) surface = s;
+    surface->setSwallowTouches(false);
+    addChild(s);
+    if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
+    if (qv_uiedit::UEComponent* rootComponent = surface->getRoot()) rootComponent->setTouchEnabled(false);
+
+    qv_uiedit::UEComponent* nk1 = surface->findComponent("nk1");
+    const float h = nk1 != nullptr ? nk1->getContentSize().height : 0;
+    const float seconds = h / kSlidePointsPerSecond;
+    if (nk1 != nullptr) {
+        const float x = nk1->getPositionX();
+        nk1RestY = std::trunc(nk1->getPositionY());
+        nk1->setPosition(sg2d::SGPoint(x, nk1RestY - h));
+        nk1->runAction(sg2d::SGMoveTo::create(seconds, sg2d::SGPoint(x, nk1RestY)));
+    }
+    if (qv_uiedit::UEComponent* nk2 = surface->findComponent("nk2")) {
+        const float y = nk2->getPositionY();
+        nk2RestX = std::trunc(nk2->getPositionX());
+        nk2->setPosition(sg2d::SGPoint(nk2RestX - nk2->getContentSize().width, y));
+        nk2->runAction(sg2d::SGMoveTo::create(seconds, sg2d::SGPoint(nk2RestX, y)));
+    }
+    if (MainUI* hud = MainUI::getInstance()) hud->setHudVisible(false);
+    SendHandler::sendMainMenuOpened();
+    // The pending-count badges belong to a later feature.
+    if (SdkChannel::isAppStore()) SdkChannel::onAppScreenHidden(kAppScreenMainMenu);
+    return true;
+}
+
+bool MainMenuUI::isSlidIn() const {
+    qv_uiedit::UEComponent* nk1 = surface != nullptr ? surface->findComponent("nk1") : nullptr;
+    qv_uiedit::UEComponent* nk2 = surface != nullptr ? surface->findComponent("nk2") : nullptr;
+    return (nk1 == nullptr || nk1->getPositionY() == nk1RestY) && (nk2 == nullptr || nk2->getPositionX() == nk2RestX);
+}
+
+void MainMenuUI::slideOut() {
+    if (closingStarted) return;
+    if (MenuManage* stack = getMenuManage()) stack->replaceCurrent(this, nullptr);
+    closingStarted = true;
+    qv_uiedit::UEComponent* nk1 = surface != nullptr ? surface->findComponent("nk1") : nullptr;
+    qv_uiedit::UEComponent* nk2 = surface != nullptr ? surface->findComponent("nk2") : nullptr;
+    const float h = nk1 != nullptr ? nk1->getContentSize().height : 0;
+    const float y = nk1 != nullptr ? nk1->getPositionY() : 0;
+    const float seconds = (h + y) / kSlidePointsPerSecond;
+    if (nk1 != nullptr) {
+        nk1->runAction(sg2d::SGSequence::createWithTwoActions(
+            sg2d::SGMoveTo::create(seconds, sg2d::SGPoint(nk1->getPositionX(), -h)),
+            sg2d::SGCallFunc::create(this, callfunc_selector(MainMenuUI::close))));
+    } else {
+        close();
+    }
+    if (nk2 != nullptr) {
+        nk2->runAction(sg2d::SGMoveTo::create(seconds, sg2d::SGPoint(-nk2->getContentSize().width, nk2->getPositionY())));
+    }
+}
+
+bool MainMenuUI::isTouchInside(const qv::TouchEvent*) {
+    slideOut();
+    return false;
+}
+
+void MainMenuUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    if (name == "close") {
+        close();
+        return;
+    }
+    TopMessage* top = TopMessage::getInstance();
+    if ((top != nullptr && top->isWaiting()) || closingStarted) return;
+    if (entryNumber(name) >= 1 && component != nullptr) {
+        openEntry(component->getUserTag());
+    } else {
+        close();
+    }
+}
+
+void MainMenuUI::open(const char* window, int a, int b, bool withNumbers) {
+    MenuArgs args;
+    if (withNumbers) args.numbers = {a, b};
+    MenuOpeners::open(getMenuManage(), window, args);
+}
+
+void MainMenuUI::levelPopUp(int textId, bool withLevel) {
+    std::string text = UITextLookup::get(kWarningTable, textId);
+    if (withLevel) text = qv::formatPlaceholders(text, kSoulLevel);
+    GameScene* scene = GameScene::getInstance();
+    GameMenu* menu = scene != nullptr ? scene->getGameMenu() : nullptr;
+    PopUpNode::addPopUp(menu != nullptr ? menu->getPopUpNode() : PopUpNode::getInstance(), kLevelPopUpCommand, "",
+                        text, nullptr, 0, 0, 0, 0, false, kWhite);
+}
+
+void MainMenuUI::openEntry(int tag) {
+    MenuManage* stack = getMenuManage();
+    if (stack != nullptr) stack->setCurrentMenuVisible(false);
+    auto showAgain = [stack] {
+        if (stack != nullptr) stack->setCurrentMenuVisible(true);
+    };
+    switch (tag) {
+        case kBag:
+            open(MenuOpeners::kTabbedFrame, kBagGroup, 0, true);
+            break;
+        case kSocial:
+            open(MenuOpeners::kTabbedFrame, kSocialGroup, 0, true);
+            break;
+        case kShop:
+            open(MenuOpeners::kShop);
+            break;
+        case kSettings:
+            MenuOpeners::open(stack, MenuOpeners::kSystem);
+            break;
+        case kSoul:
+            if (localLevel() >= kSoulLevel) {
+                open(MenuOpeners::kSoulMenu);
+            } else {
+                showAgain();
+                levelPopUp(kTextSoulLevel, true);
+            }
+            break;
+        case kPetCards:
+            if (localLevel() < levelText(kTextPetCardLevel)) {
+                showAgain();
+                levelPopUp(kTextPetCardTooLow, false);
+            } else if (MenuOpeners::has(MenuOpeners::kPetCardHub)) {
+                showAgain();
+                open(MenuOpeners::kPetCardHub);
+            }
+            break;
+        case kHomeLand:
+            showAgain();
+            if (localLevel() < levelText(kTextHomeLandLevel)) {
+                levelPopUp(kTextHomeLandTooLow, true);
+            } else {
+                open(MenuOpeners::kHomeLand);
+            }
+            break;
+        case kTowerOfFate: {
+            showAgain();
+            const int reason =
+                g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
+            if (reason != 0) {
+                if (TopMessage* top = TopMessage::getInstance()) {
+                    top->addMessage(UITextLookup::get(kWarningTable, reason), kRed, 0);
+                }
+            } else {
+                open(MenuOpeners::kTowerOfFate);
+            }
+            break;
+        }
+        case kVip:
+            if (!onStack(stack, s_vipWindow)) {
+                showAgain();
+                s_vipWindow = MenuOpeners::open(stack, MenuOpeners::kVip);
+            }
+            break;
+        case kLegion:
+            showAgain();
+            // The legion's own request belongs to the legion feature.
+            sg2d::SGLogDebug("MainMenuUI: legion information asked, no legion feature yet");
+            break;
+        default:
+            break;
+    }
+}
+
+void MainMenuUI::onExit() {
+    MenuController::onExit();
+    if (MainUI* hud = MainUI::getInstance()) hud->setHudVisible(true);
+    if (s_instance == this) s_instance = nullptr;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,317 @@
+#include "game/ui/hud/MainUI.h"
+
+#include <cmath>
+
+#include "engine/base/SGDirector.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/core/GameUtils.h"
+#include "game/core/SdkChannel.h"
+#include "game/core/UserData.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Action.h"
+#include "game/ui/ActionEvent.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/ImageButton.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UIResourcesManage.h"
+#include "game/ui/UITextLookup.h"
+#include "game/ui/UIVisibleScreen.h"
+#include "game/ui/hud/HudRules.h"
+#include "game/ui/hud/MailRepair.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/User.h"
+
+namespace quorvel {
+
+namespace {
+
+MainUI* s_instance = nullptr;
+
+constexpr const char* kButtonPicture = "ui_edit/res/big_picture/bui/cd{0%d}.png";
+constexpr int kWarningTable = 6;
+constexpr int kTextDungeonClosed = 543;
+constexpr int kRed = 0xFF0000;
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kDungeonSource = 5;
+constexpr int kFunctionMenuSource = 4;
+constexpr uint8_t kDungeonStateChosen = 4;
+constexpr float kRowFromRight = 328;  // 128 + 240 - 40
+constexpr float kRowFromTop = 40;
+constexpr float kButtonStep = 60;
+// Scene kinds where button 2 opens the function menu instead of the dungeon.
+constexpr uint8_t kSceneKindHome = 1;
+constexpr uint8_t kSceneKindCamp = 19;
+constexpr int kAutoFightFreeLevel = 30;
+
+struct ButtonSpec {
+    int value;
+    int normal;
+    int pressed;
+};
+constexpr ButtonSpec kButtons[MainUI::kButtonCount] = {
+    {MainUI::kRewardCentre, 23, 24},     {MainUI::kActivityList, 27, 28}, {MainUI::kDungeon, 21, 22},
+    {MainUI::kAutoFightSettings, 25, 26}, {MainUI::kStopAutoFight, 29, 30},
+};
+
+MenuManage* hudStack() {
+    GameScene* scene = GameScene::getInstance();
+    GameMenu* menu = scene != nullptr ? scene->getGameMenu() : nullptr;
+    return menu != nullptr ? menu->getMenuManage() : nullptr;
+}
+
+void closeEveryWindow() {
+    if (MenuManage* stack = hudStack()) stack->closeMenu();
+}
+
+void redNotice(int textId) {
+    if (TopMessage* top = TopMessage::getInstance()) {
+        top->addMessage(UITextLookup::get(kWarningTable, textId), kRed, 0);
+    }
+}
+
+User* localUser() { return dynamic_cast<User*>(Player::getLocalPlayer()); }
+
+int localLevel() {
+    Player* p = Player::getLocalPlayer();
+    return p != nullptr ? p->getLevel() : 0;
+}
+
+uint8_t sceneKind() { return g_userData != nullptr ? g_userData->sceneKind : 0; }
+
+sg2d::SGSprite* buttonPicture(int number) {
+    const std::string path = qv::formatPlaceholders(kButtonPicture, number);
+    sg2d::SGSprite* s = ui::UIResourcesManage::createSprite(path.c_str());
+    if (s == nullptr) sg2d::SGLogWarning("MainUI: no picture %s", path.c_str());
+    return s;
+}
+
+}  // namespace
+
+MainUI::MainUI() {
+    s_instance = this;
+    schedule(schedule_selector(MainUI::onDungeonTick), kDungeonTickSeconds);
+}
+
+MainUI::~MainUI() {
+    unschedule(schedule_selector(MainUI::onDungeonTick));
+    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+    if (User* u = localUser(); u != nullptr && u->getTargetListener() == this) u->setTargetListener(nullptr);
+    if (s_instance == this) s_instance = nullptr;
+}
+
+MainUI* MainUI::create() {
+    MainUI* hud = new MainUI();
+    hud->autorelease();
+    return hud;
+}
+
+MainUI* MainUI::getInstance() { return s_instance; }
+
+bool MainUI::init() {
+    const sg2d::SGSize size = ui::getVisibleSize();
+    const sg2d::SGPoint offset = ui::getVisibleOffset();
+    const float x0 = size.width - offset.x - kRowFromRight;
+    const float y = size.height - offset.y - kRowFromTop;
+    for (int i = 0; i < kButtonCount; ++i) {
+        const ButtonSpec& spec = kButtons[i];
+        // Both auto-fight buttons share one place: only one shows at a time.
+        const float x = x0 + kButtonStep * std::min(i, 3);
+        int value = spec.value;
+        if (i == 2 && (sceneKind() == kSceneKindHome || sceneKind() == kSceneKindCamp)) value = kFunctionMenu;
+        addFunctionButton(i, value, spec.normal, spec.pressed, x, y);
+    }
+    if (g_userData != nullptr) {
+        if (g_userData->hudBlinkA == 1) highlightFunctionButton(0);
+        if (g_userData->hudBlinkB == 1) highlightFunctionButton(1);
+        if (sceneKind() != kSceneKindHome && sceneKind() != kSceneKindCamp && g_userData->hudCounter > 0) {
+            setDungeonHighlight(true);
+        }
+        if (sceneKind() != kSceneKindHome) {
+            g_userData->setChallengeGoalsReady(0);
+            g_userData->clearChallengeGoals();
+            g_userData->setChallengeGoalsChanged(0);
+        }
+    }
+    const bool onHook = GameMenu::isOnHook();
+    ui::ImageButton* b3 = getFunctionButton(3);
+    ui::ImageButton* b4 = getFunctionButton(4);
+    if (b4 != nullptr) b4->setVisible(onHook);
+    if (b3 != nullptr) b3->setVisible(autoFightRuleHolds() ? onHook : !onHook);
+
+    if (User* u = localUser()) u->setTargetListener(this);
+
+    strip = MailRepair::create();
+    if (strip != nullptr) {
+        addChild(strip, 1, kStripTag);
+        if (g_userData != nullptr && g_userData->getChallengeGoalsChanged() == 1) {
+            strip->showUndercityCount(g_userData->undercityCountLeft, g_userData->undercityCountTotal);
+        }
+    }
+    return true;
+}
+
+ui::ImageButton* MainUI::addFunctionButton(int index, int value, int normal, int pressed, float x, float y) {
+    sg2d::SGSprite* up = buttonPicture(normal);
+    sg2d::SGSprite* down = buttonPicture(pressed);
+    ui::ImageButton* b = up != nullptr ? ui::ImageButton::create(up, down) : nullptr;
+    if (b == nullptr) return nullptr;
+    b->setAction(value, this, kCommand);
+    b->setPosition(sg2d::SGPoint(x, y));
+    b->setScaleY(-1);
+    b->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+    addChild(b, 0, kFirstButtonTag + index);
+    return b;
+}
+
+ui::ImageButton* MainUI::getFunctionButton(int index) {
+    if (index < 0 || index >= kButtonCount) return nullptr;
+    return dynamic_cast<ui::ImageButton*>(getChildByTag(kFirstButtonTag + index));
+}
+
+void MainUI::highlightFunctionButton(int index) {
+    if (ui::ImageButton* b = getFunctionButton(index)) attachGlowEffect(b, kHighlightTag);
+}
+
+void MainUI::removeFunctionButtonHighlight(int index) {
+    ui::ImageButton* b = getFunctionButton(index);
+    if (b != nullptr && b->getChildByTag(kHighlightTag) != nullptr) b->removeChildByTag(kHighlightTag, true);
+}
+
+void MainUI::setDungeonHighlight(bool on) {
+    removeFunctionButtonHighlight(2);
+    if (on) highlightFunctionButton(2);
+}
+
+void MainUI::onDungeonTick(float dt) {
+    if (g_userData == nullptr) return;
+    const int32_t before = g_userData->hudCounter;
+    if (before < 1) return;
+    const int32_t after = hud::dungeonCounterAfter(before, dt);
+    if (after == 0) setDungeonHighlight(false);
+    g_userData->hudCounter = after;
+}
+
+bool MainUI::autoFightRuleHolds() const {
+    return SdkChannel::isTwGroupA() && localLevel() < kAutoFightFreeLevel;
+}
+
+void MainUI::refreshOnHookButtons() {
+    if (autoFightRuleHolds()) return;
+    const bool onHook = GameMenu::isOnHook();
+    if (ui::ImageButton* b = getFunctionButton(3)) b->setVisible(!onHook);
+    if (ui::ImageButton* b = getFunctionButton(4)) b->setVisible(onHook);
+}
+
+void MainUI::hideAll() {
+    for (int i = 0; i < kButtonCount; ++i) {
+        if (ui::ImageButton* b = getFunctionButton(i)) b->setVisible(false);
+    }
+}
+
+void MainUI::setHudVisible(bool visible) {
+    for (int i = 0; i < 3; ++i) {
+        if (ui::ImageButton* b = getFunctionButton(i)) b->setVisible(visible);
+    }
+    if (strip != nullptr) strip->setSecondRowFrameVisible(visible);
+    if (visible) {
+        refreshOnHookButtons();
+    } else {
+        if (ui::ImageButton* b = getFunctionButton(3)) b->setVisible(false);
+        if (ui::ImageButton* b = getFunctionButton(4)) b->setVisible(false);
+    }
+    if (targetPanel != nullptr && targetPanel->getParent() == this) targetPanel->setVisible(visible);
+}
+
+void MainUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
+    ui::Action* action = event != nullptr ? event->getAction() : nullptr;
+    if (action == nullptr || action->getCommand() != kCommand) return;
+    switch (action->getValue()) {
+        case kShop:
+            closeEveryWindow();
+            MenuOpeners::open(hudStack(), MenuOpeners::kShop);
+            break;
+        case kAutoFightSettings:
+            closeEveryWindow();
+            MenuOpeners::open(hudStack(), MenuOpeners::kAutoFightSettings);
+            break;
+        case kDungeon:
+            if (g_userData != nullptr && g_userData->hudCounter >= 1) g_userData->dungeonState = kDungeonStateChosen;
+            openDungeon();
+            break;
+        case kRewardCentre:
+            closeEveryWindow();
+            MenuOpeners::open(hudStack(), MenuOpeners::kRewardCentre, MenuArgs{{1, 0}, {}});
+            break;
+        case kFunctionMenu:
+            openFunctionMenu();
+            break;
+        case kStopAutoFight:
+            // Auto-fight is not built yet: nothing runs that could stop.
+            sg2d::SGLogDebug("MainUI: stop auto-fight asked while none runs");
+            break;
+        case kActivityList:
+            SendHandler::sendActivityListQuery();
+            if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
+            break;
+        default:
+            break;
+    }
+}
+
+void MainUI::openDungeon() {
+    const int reason =
+        g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
+    if (reason != 0) {
+        redNotice(reason);
+        return;
+    }
+    // The undercity window decides itself whether it opens for the player;
+    // until it is registered the dungeon answers as closed.
+    if (MenuOpeners::has(MenuOpeners::kUndercity)) {
+        closeEveryWindow();
+        MenuOpeners::open(hudStack(), MenuOpeners::kUndercity, MenuArgs{{kDungeonSource}, {}});
+        return;
+    }
+    GameScene* scene = GameScene::getInstance();
+    GameMenu* menu = scene != nullptr ? scene->getGameMenu() : nullptr;
+    PopUpNode::addPopUp(menu != nullptr ? menu->getPopUpNode() : PopUpNode::getInstance(), kDungeonClosedCommand, "",
+                        UITextLookup::get(kWarningTable, kTextDungeonClosed), this, 0, 0, 0, 0, false, kWhite);
+}
+
+void MainUI::openFunctionMenu() {
+    const int reason = g_userData != nullptr ? g_userData->getQueuedActivityReason() : 0;
+    if (reason != 0) {
+        redNotice(reason);
+        return;
+    }
+    closeEveryWindow();
+    MenuArgs args;
+    args.numbers.push_back(kFunctionMenuSource);
+    GameScene* scene = GameScene::getInstance();
+    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
+    if (sceneKind() != kSceneKindCamp && (world == nullptr || world->isRestricted() == 0)) {
+        args.numbers.push_back(20);
+        args.numbers.push_back(21);
+    }
+    args.numbers.push_back(13);
+    MenuOpeners::open(hudStack(), MenuOpeners::kFunctionMenu, args);
+}
+
+void MainUI::onTargetSelected(Unit*) {
+    onTargetCleared();
+    // The target panels are a later feature: no panel is made yet.
+}
+
+void MainUI::onTargetCleared() {
+    if (targetPanel != nullptr) {
+        targetPanel->removeFromParentAndCleanup(true);
+        targetPanel = nullptr;
+    }
+}
+
+}  // namespace quorvel
