@@ -27,7 +27,7 @@ endif
 
 RUN_ARGS ?=
 
-.PHONY: all deps configure build run test clean print-flags
+.PHONY: all deps configure build run test screens clean print-flags
 
 all: build
 
@@ -67,6 +67,18 @@ TEST_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppression
 
 test: build
 	cd $(BUILD_DIR) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS) --timeout 600 --repeat until-pass:2
+
+# The play-through's reference pictures (tests/fixtures/screens/), written
+# again on purpose from what the client draws now, and the contact sheet of
+# them all (build/screens.png, copied to docs/screens.png for the README).
+# Look at the sheet before committing the references.
+screens: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target test_run
+	rm -f tests/fixtures/screens/*.png
+	cd $(BUILD_DIR) && $(TEST_ENV) QV_SCREENS_UPDATE=1 QV_SCREENS_SHEET=$(CURDIR)/$(BUILD_DIR)/screens.png \
+	  ./tests/test_run --gtest_filter='PlayThroughRunTest.TheRoad*'
+	cp $(BUILD_DIR)/screens.png docs/screens.png
+	@echo "screens: references in tests/fixtures/screens/, contact sheet $(BUILD_DIR)/screens.png"
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,7 +1,6 @@
 #include "game/core/CreateRolesScene.h"
 
 #include <cstdlib>
-#include <ctime>
 
 #include "engine/actions/SGCallFunc.h"
 #include "engine/actions/SGFadeIn.h"
@@ -13,6 +12,7 @@
 #include "engine/base/SGDirector.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/platform/SGCommon.h"
+#include "engine/platform/SGTime.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
@@ -751,7 +751,9 @@ void CreateRolesScene::onReceived(NetPackage* packet) {
             }
             race = suggested;
             setRaceToggles();
-            std::srand(static_cast<unsigned>(std::time(nullptr)));
+            // The engine's clock: the system's time in a window, the frames
+            // drawn headless, so the same steps make the same pick there.
+            std::srand(static_cast<unsigned>(sg2d::SGTime::nowSeconds()));
             profession = kPairs[std::rand() % kPairCount].profession;
             gender = static_cast<uint8_t>(std::rand() & 1);
             carouselIndex = 0;

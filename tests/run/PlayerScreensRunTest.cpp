@@ -51,7 +51,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "tests/game/core/app/AppTestSupport.h"
-#include "tests/run/RunClient.h"
+#include "tests/run/PlayDriver.h"
 #include "tests/run/RunTestSupport.h"
 #include "tests/support/net/AccountStandin.h"
 #include "tests/support/net/StandinServer.h"
@@ -59,31 +59,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using quorvel::LoginScene;
-using runtest::commandOutput;
-using runtest::quoted;
-using runtest::readText;
-using runtest::writeText;
-
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
-std::string replacedAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
-    return text;
-}
-
-sg2d::SGNode* findNamed(sg2d::SGNode* node, const std::string& name) {
-    if (node == nullptr || !node->isVisible()) return nullptr;
-    if (auto* c = dynamic_cast<qv_uiedit::UEComponent*>(node)) {
-        if (c->getName() == name) return c;
-    }
-    sg2d::SGArray* children = node->getChildren();
-    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
-        if (sg2d::SGNode* found = findNamed(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)), name)) return found;
-    }
-    return nullptr;
-}
 
 // The brightness a reader sees (0 to 255).
 int luma(const sg2dtest::RGBA& c) { return (c.r * 299 + c.g * 587 + c.b * 114) / 1000; }
@@ -91,123 +67,40 @@ int luma(const sg2dtest::RGBA& c) { return (c.r * 299 + c.g * 587 + c.b * 114) /
 class PlayerScreensRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        roots = std::make_unique<qvtest::QVTestRoots>();
-        ASSERT_TRUE(runtest::buildSampleTree(roots->res())) << "tools/make_content.py failed";
-        qv::QVCredentialStore::setInMemory(true);
-        const std::string served = roots->tmp().path() + "updates";
-        const std::string tool = std::string(QV_SOURCE_DIR) + "/tools/make_updates.py";
-        ASSERT_EQ(std::system(("python3 " + quoted(tool) + " " + quoted(roots->res()) + " " + quoted(served)).c_str()), 0);
-        ASSERT_TRUE(downloads.start("download_service.py", {"--root", served}, false, 60000));
-        unsigned port = 0;
-        ASSERT_EQ(std::sscanf(downloads.readyLine().c_str(), "READY %u", &port), 1);
-        const std::string ini = readText(roots->res("system.ini"));
-        ASSERT_TRUE(writeText(roots->res("system.ini"), replacedAll(ini, "18703", std::to_string(port))));
+        play = std::make_unique<runtest::PlaySession>();
+        ASSERT_TRUE(play->ok()) << play->error();
     }
-    void TearDown() override {
-        stopClient();
-        qv::QVCredentialStore::setInMemory(false);
-        roots.reset();
-    }
+    void TearDown() override { play.reset(); }
 
     // The stand-in world's login and game listeners; `loginType` 1 points
     // the tree at the login listener, 0 at the world's account service.
-    void startWorld(int loginType) {
-        const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
-        game = std::make_unique<qvtest::StandinServer>(commandOutput("python3 " + quoted(tool) + " --game-port 1"));
-        ASSERT_TRUE(game->ok());
-        login = std::make_unique<qvtest::StandinServer>(
-            commandOutput("python3 " + quoted(tool) + " --game-port " + std::to_string(game->port())));
-        ASSERT_TRUE(login->ok());
-        uint16_t port = login->port();
-        if (loginType == 0) {
-            account = std::make_unique<qvtest::AccountStandin>(commandOutput(
-                "python3 " + quoted(tool) + " --account --game-port " + std::to_string(login->port())));
-            ASSERT_TRUE(account->ok());
-            port = account->port();
-        }
-        const std::string ini = readText(roots->res("system.ini"));
-        ASSERT_TRUE(writeText(roots->res("system.ini"), replacedAll(ini, "port = 18702", "port = " + std::to_string(port))));
-        const std::string gs = readText(roots->res("gs.xml"));
-        ASSERT_TRUE(writeText(roots->res("gs.xml"), replacedAll(gs, "<logintype>0</logintype>",
-                                                                "<logintype>" + std::to_string(loginType) + "</logintype>")));
-    }
+    void startWorld(int loginType) { ASSERT_TRUE(play->startWorld(loginType)); }
 
     void startClient(int w = 1024, int h = 768) {
         width = w;
         height = h;
-        // As the application does before its first scene.
-        quorvel::registerFeatures();
-        app = std::make_unique<AppDelegate>(&services);
-        shell = std::make_unique<apptest::LaunchedApp>(w, h);
-        ASSERT_TRUE(shell->ok());
-        ASSERT_TRUE(shell->launch());
+        ASSERT_TRUE(play->startClient(w, h));
         ASSERT_TRUE(runUntil([] { return LoginScene::getInstance() != nullptr; }, 3000)) << "the login scene";
         frames(3);
     }
-    void stopClient() {
-        runtest::stopRunClient(shell, app);
-    }
-
-    void frames(int n) {
-        runtest::runFrames(*shell, n);
-    }
-    bool runUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        return runtest::runFramesUntil(*shell, done, maxFrames);
-    }
+    void stopClient() { play->stopClient(); }
+    void frames(int n) { play->frames(n); }
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 600) { return play->waitUntil(done, maxFrames); }
 
     LoginScene* scene() { return LoginScene::getInstance(); }
-    bool shown(int tag) {
-        sg2d::SGNode* child = scene() != nullptr ? scene()->getChildByTag(tag) : nullptr;
-        return child != nullptr && child->isVisible();
-    }
+    static bool shown(int tag) { return runtest::PlaySession::shown(tag); }
     static qv_uiedit::UEComponent* widget(const std::string& name, sg2d::SGNode* in = nullptr) {
-        sg2d::SGNode* root = in != nullptr ? in : sg2d::SGDirector::sharedDirector()->getRunningScene();
-        return dynamic_cast<qv_uiedit::UEComponent*>(findNamed(root, name));
+        return runtest::PlaySession::widget(name, in);
     }
-
-    // A point of a node (fractions of its size) in view pixels, y down.
     static sg2d::SGPoint viewPointOf(sg2d::SGNode* c, float fx = 0.5f, float fy = 0.5f) {
-        const sg2d::SGSize size = c->getContentSize();
-        const sg2d::SGPoint world = c->convertToWorldSpace(sg2d::SGPoint(size.width * fx, size.height * fy));
-        sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
-        const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
-        const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
-        return sg2d::SGPoint((world.x - o.x) / (e.x - o.x), (world.y - o.y) / (e.y - o.y));
+        return runtest::PlaySession::viewPointOf(c, fx, fy);
     }
-    void tapAt(const sg2d::SGPoint& p) {
-        int ids[] = {1};
-        float xs[] = {p.x};
-        float ys[] = {p.y};
-        sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
-        view.handleTouchesBegin(1, ids, xs, ys);
-        frames(1);
-        view.handleTouchesEnd(1, ids, xs, ys);
-        frames(2);
-    }
+    void tapAt(const sg2d::SGPoint& p) { play->tapAt(p); }
     void tap(const std::string& name, sg2d::SGNode* in = nullptr) {
-        qv_uiedit::UEComponent* c = widget(name, in);
-        ASSERT_NE(c, nullptr) << "no visible widget " << name;
-        tapAt(viewPointOf(c));
+        ASSERT_TRUE(play->tap(name, in)) << "no visible widget " << name;
     }
-    // Text as SDL gives it, in pieces of at most 31 bytes; Enter after it
-    // unless `done` is false.
     void type(const std::string& text, bool done = true) {
-        sg2d::SGGLViewTextInput* input = sg2d::SGGLViewTextInput::sharedTextInput();
-        ASSERT_NE(input->getOverlay(), nullptr) << "the entry opened no keyboard";
-        SDL_Event event;
-        for (size_t at = 0; at < text.size(); at += 31) {
-            std::memset(&event, 0, sizeof event);
-            event.type = SDL_TEXTINPUT;
-            std::snprintf(event.text.text, sizeof event.text.text, "%s", text.substr(at, 31).c_str());
-            input->handleSDLEvent(&event);
-        }
-        frames(1);
-        if (!done) return;
-        std::memset(&event, 0, sizeof event);
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.sym = SDLK_RETURN;
-        input->handleSDLEvent(&event);
-        frames(2);
+        ASSERT_TRUE(play->type(text, done)) << "the entry opened no keyboard";
     }
     void logInOverTheSocket() {
         if (shown(LoginScene::kTagLoginMenu)) tap("button3");
@@ -218,12 +111,7 @@ protected:
         tap("button3");
     }
 
-    void bindFrame() {
-        sg2d::EAGLView* view = shell->controller()->getView();
-        if (sg2d::SGES2Renderer* r = view != nullptr ? view->renderer() : nullptr) {
-            glBindFramebuffer(GL_FRAMEBUFFER, r->defaultFramebuffer());
-        }
-    }
+    void bindFrame() { play->bindFrame(); }
     // The pixel under a view point (y down).
     sg2dtest::RGBA pixelAt(const sg2d::SGPoint& p) {
         bindFrame();
@@ -246,35 +134,11 @@ protected:
         }
         return {lo, hi};
     }
-    void screenshot(const std::string& name) {
-        bindFrame();
-        const std::string dir = std::string(QV_BINARY_DIR) + "/run-screens";
-        std::error_code ec;
-        fs::create_directories(dir, ec);
-        EXPECT_TRUE(sg2d::SGPngWriter::writeFramebuffer(dir + "/" + name, width, height));
-    }
-    static std::string noticeText() {
-        quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
-        const quorvel::TextShow* line = top != nullptr ? top->getMessageLine() : nullptr;
-        return line != nullptr ? line->getPlainText() : std::string();
-    }
-    int packetsOf(uint16_t type) {
-        int n = 0;
-        for (qvtest::StandinServer* s : {login.get(), game.get()}) {
-            if (s == nullptr) continue;
-            for (const qvtest::StandinFrame& f : s->frames()) n += f.kind == "packet" && f.type == type;
-        }
-        return n;
-    }
+    void screenshot(const std::string& name) { EXPECT_TRUE(play->screenshot(name)); }
+    static std::string noticeText() { return runtest::PlaySession::noticeText(); }
+    int packetsOf(uint16_t type) { return play->packetsOf(type); }
 
-    std::unique_ptr<qvtest::QVTestRoots> roots;
-    std::unique_ptr<qvtest::StandinServer> game;
-    std::unique_ptr<qvtest::StandinServer> login;
-    std::unique_ptr<qvtest::AccountStandin> account;
-    qvtest::StandinProcess downloads;
-    quorvel::ControllerServices services;
-    std::unique_ptr<AppDelegate> app;
-    std::unique_ptr<apptest::LaunchedApp> shell;
+    std::unique_ptr<runtest::PlaySession> play;
     int width = 1024;
     int height = 768;
 };

@@ -3,6 +3,10 @@
 
   world.py --game-port N            prints the script for game_server.py
   world.py --account --game-port N  prints the script for account_service.py
+  --still (with either)             no unit moves on its own: the units stay
+                                    on their home cells until a test moves
+                                    them (the control port's ACT), so what the
+                                    client draws does not hang on the clock
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -214,7 +218,7 @@ def unit_loops():
             {"after": "0x2006", "period_ms": 4500, "steps": walk}]
 
 
-def world_script(game_port, host="127.0.0.1"):
+def world_script(game_port, host="127.0.0.1", still=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -247,7 +251,7 @@ def world_script(game_port, host="127.0.0.1"):
         table[name] = {"password": password}
         if not has_roles:
             table[name].update(no_roles)
-    return {"replies": replies, "loops": unit_loops(), "combat": combat(),
+    return {"replies": replies, "loops": [] if still else unit_loops(), "combat": combat(),
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 
 
@@ -291,14 +295,16 @@ def account_script(game_port, host="127.0.0.1"):
 
 def main(argv):
     args = argv[1:]
+    still = "--still" in args
+    args = [a for a in args if a != "--still"]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
-        print("usage: world.py [--account] --game-port N", file=sys.stderr)
+        print("usage: world.py [--account] [--still] --game-port N", file=sys.stderr)
         return 2
     port = int(args[1])
-    print(json.dumps(account_script(port) if account else world_script(port)))
+    print(json.dumps(account_script(port) if account else world_script(port, still=still)))
     return 0
 
 

@@ -18,14 +18,15 @@ namespace apptest {
 
 class LaunchedShell {
 public:
-    LaunchedShell(int width, int height) {
-        m_host.reset(sg2d::SGHeadlessGLHost::create(width, height));
+    LaunchedShell(int width, int height) : LaunchedShell(std::unique_ptr<sg2d::SGGLHost>(sg2d::SGHeadlessGLHost::create(width, height)), width, height) {}
+    // On a host of the caller's (a window); null fails ok().
+    LaunchedShell(std::unique_ptr<sg2d::SGGLHost> host, int width, int height) : m_host(std::move(host)) {
         if (m_host) {
             sg2d::SGGLHost::setCurrent(m_host.get());
             m_controller.reset(new sg2d::AppController());
             m_options.width = width;
             m_options.height = height;
-            m_options.headless = true;
+            m_options.headless = m_host->isHeadless();
         }
     }
     ~LaunchedShell() {
@@ -51,10 +52,10 @@ public:
         }
     }
     sg2d::AppController* controller() { return m_controller.get(); }
-    sg2d::SGHeadlessGLHost* host() { return m_host.get(); }
+    sg2d::SGHeadlessGLHost* host() { return dynamic_cast<sg2d::SGHeadlessGLHost*>(m_host.get()); }
 
 private:
-    std::unique_ptr<sg2d::SGHeadlessGLHost> m_host;
+    std::unique_ptr<sg2d::SGGLHost> m_host;
     std::unique_ptr<sg2d::AppController> m_controller;
     sg2d::SGDesktopOptions m_options;
 };

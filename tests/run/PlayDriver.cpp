@@ -1,0 +1,566 @@
+#include "tests/run/PlayDriver.h"
+
+#include <GLES2/gl2.h>
+#include <SDL2/SDL.h>
+#include <png.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include "engine/base/SGArray.h"
+#include "engine/base/SGDirector.h"
+#include "engine/keypad/SGKeypadDispatcher.h"
+#include "engine/platform/EAGLView.h"
+#include "engine/platform/SGEGLView.h"
+#include "engine/platform/SGES2Renderer.h"
+#include "engine/platform/SGImage.h"
+#include "engine/platform/SGTime.h"
+#include "engine/platform/keyboard/SGGLViewTextInput.h"
+#include "engine/platform/linux/SGPngWriter.h"
+#include "engine/platform/linux/SGSDLWindowHost.h"
+#include "engine/quorvelsoft/platform/QVCredentialStore.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/ControllerServices.h"
+#include "game/core/LoginScene.h"
+#include "game/features/Features.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/TopMessage.h"
+#include "tests/game/core/app/AppTestSupport.h"
+#include "tests/run/RunClient.h"
+#include "tests/run/RunTestSupport.h"
+#include "tests/support/net/AccountStandin.h"
+#include "tests/support/qv/QVTestRoots.h"
+
+namespace runtest {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
+
+std::string replacedAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+    return text;
+}
+
+bool replaceInFile(const std::string& path, const std::string& from, const std::string& to) {
+    const std::string text = readText(path);
+    if (text.find(from) == std::string::npos) return false;
+    return writeText(path, replacedAll(text, from, to));
+}
+
+}  // namespace
+
+// Time as the frames drawn, as the shell keeps it headless with --frames.
+class SteppedClock : public sg2d::SGClockSource {
+public:
+    double now() override { return m_now; }
+    void advance(double seconds) { m_now += seconds; }
+
+private:
+    double m_now = 1000.0;
+};
+
+// A window whose every frame is read back just before it is shown: after
+// the swap the back buffer's content is undefined.
+class CapturingWindowHost : public sg2d::SGGLHost {
+public:
+    explicit CapturingWindowHost(sg2d::SGSDLWindowHost* window) : m_window(window) {}
+    bool isHeadless() const override { return false; }
+    bool makeCurrent() override { return m_window->makeCurrent(); }
+    void present() override {
+        int w = 0, h = 0;
+        m_window->getDrawableSize(&w, &h);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        m_last.width = w;
+        m_last.height = h;
+        m_last.rgba = sg2d::SGPngWriter::readFramebuffer(w, h);
+        m_window->present();
+    }
+    bool providesFramebuffer() const override { return m_window->providesFramebuffer(); }
+    void getDrawableSize(int* width, int* height) const override { m_window->getDrawableSize(width, height); }
+    void getViewSize(int* width, int* height) const override { m_window->getViewSize(width, height); }
+    float getContentScale() const override { return m_window->getContentScale(); }
+    bool pumpEvents(sg2d::SGHostEventHandler* handler) override { return m_window->pumpEvents(handler); }
+    const Picture& lastFrame() const { return m_last; }
+
+private:
+    std::unique_ptr<sg2d::SGSDLWindowHost> m_window;
+    Picture m_last;
+};
+
+// --- pictures ---------------------------------------------------------------
+
+void Picture::mask(int x, int y, int w, int h) {
+    for (int row = std::max(0, y); row < std::min(height, y + h); ++row) {
+        for (int col = std::max(0, x); col < std::min(width, x + w); ++col) {
+            uint8_t* p = &rgba[(static_cast<size_t>(row) * width + col) * 4];
+            p[0] = p[1] = p[2] = 128;
+            p[3] = 255;
+        }
+    }
+}
+
+bool readPicture(const std::string& path, Picture* out) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    image.format = PNG_FORMAT_RGBA;
+    out->width = static_cast<int>(image.width);
+    out->height = static_cast<int>(image.height);
+    out->rgba.assign(PNG_IMAGE_SIZE(image), 0);
+    if (!png_image_finish_read(&image, nullptr, out->rgba.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    return true;
+}
+
+bool writePicture(const std::string& path, const Picture& picture) {
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    return sg2d::SGPngWriter::writeRGBA(path, picture.width, picture.height, picture.rgba.data());
+}
+
+ScreenCheck compareWithReference(const Picture& actual, const std::string& step, const std::string& referenceDir,
+                                 const std::string& failureDir) {
+    ScreenCheck check;
+    check.step = step;
+    Picture reference;
+    const std::string referencePath = referenceDir + "/" + step + ".png";
+    const bool haveReference = readPicture(referencePath, &reference);
+    Picture diff;
+    diff.width = actual.width;
+    diff.height = actual.height;
+    diff.rgba.assign(actual.rgba.size(), 0);
+    size_t differing = 0;
+    const size_t pixels = static_cast<size_t>(actual.width) * static_cast<size_t>(actual.height);
+    if (haveReference && reference.width == actual.width && reference.height == actual.height) {
+        for (size_t i = 0; i < pixels; ++i) {
+            int worst = 0;
+            for (size_t c = 0; c < 3; ++c) {
+                worst = std::max(worst, std::abs(int(actual.rgba[i * 4 + c]) - int(reference.rgba[i * 4 + c])));
+            }
+            uint8_t* d = &diff.rgba[i * 4];
+            if (worst > ScreenTolerance::kChannelTolerance) {
+                ++differing;
+                d[0] = 255, d[1] = 0, d[2] = 255;  // what differs, bright on the dimmed reference
+            } else {
+                for (size_t c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>(reference.rgba[i * 4 + c] / 4);
+            }
+            d[3] = 255;
+        }
+        check.differingShare = pixels > 0 ? double(differing) / double(pixels) : 0.0;
+        check.passed = check.differingShare <= ScreenTolerance::kDifferingShare;
+    }
+    if (check.passed) return check;
+    check.actualPath = failureDir + "/" + step + ".actual.png";
+    writePicture(check.actualPath, actual);
+    char share[64];
+    std::snprintf(share, sizeof share, "%.4f", check.differingShare);
+    if (!haveReference) {
+        check.why = "step " + step + ": no reference " + referencePath + " (make screens writes it); actual " +
+                    check.actualPath;
+    } else if (reference.width != actual.width || reference.height != actual.height) {
+        check.why = "step " + step + ": the reference is " + std::to_string(reference.width) + "x" +
+                    std::to_string(reference.height) + ", the screen " + std::to_string(actual.width) + "x" +
+                    std::to_string(actual.height) + "; actual " + check.actualPath;
+    } else {
+        check.diffPath = failureDir + "/" + step + ".diff.png";
+        writePicture(check.diffPath, diff);
+        check.why = "step " + step + ": " + share + " of the pixels differ from " + referencePath + "; actual " +
+                    check.actualPath + ", difference " + check.diffPath;
+    }
+    return check;
+}
+
+bool writeContactSheet(const std::vector<std::pair<std::string, Picture>>& screens, const std::string& path) {
+    constexpr int kScale = 4;
+    constexpr int kColumns = 4;
+    constexpr int kLabel = 22;
+    constexpr int kGap = 8;
+    int cellW = 0, cellH = 0;
+    for (const auto& s : screens) {
+        cellW = std::max(cellW, s.second.width / kScale);
+        cellH = std::max(cellH, s.second.height / kScale);
+    }
+    const int rows = (static_cast<int>(screens.size()) + kColumns - 1) / kColumns;
+    Picture sheet;
+    sheet.width = kGap + kColumns * (cellW + kGap);
+    sheet.height = kGap + rows * (cellH + kLabel + kGap);
+    sheet.rgba.assign(static_cast<size_t>(sheet.width) * sheet.height * 4, 0);
+    for (size_t i = 0; i < sheet.rgba.size(); i += 4) sheet.rgba[i] = 40, sheet.rgba[i + 1] = 40, sheet.rgba[i + 2] = 44, sheet.rgba[i + 3] = 255;
+    auto put = [&](int x, int y, const uint8_t* px) {
+        if (x < 0 || y < 0 || x >= sheet.width || y >= sheet.height) return;
+        std::memcpy(&sheet.rgba[(static_cast<size_t>(y) * sheet.width + x) * 4], px, 4);
+    };
+    for (size_t n = 0; n < screens.size(); ++n) {
+        const Picture& p = screens[n].second;
+        const int x0 = kGap + static_cast<int>(n % kColumns) * (cellW + kGap);
+        const int y0 = kGap + static_cast<int>(n / kColumns) * (cellH + kLabel + kGap);
+        // Each small pixel is the mean of its square, so thin text stays visible.
+        for (int y = 0; y < p.height / kScale; ++y) {
+            for (int x = 0; x < p.width / kScale; ++x) {
+                int sum[3] = {0, 0, 0};
+                for (int dy = 0; dy < kScale; ++dy) {
+                    for (int dx = 0; dx < kScale; ++dx) {
+                        const uint8_t* s = &p.rgba[((static_cast<size_t>(y) * kScale + dy) * p.width + x * kScale + dx) * 4];
+                        for (int c = 0; c < 3; ++c) sum[c] += s[c];
+                    }
+                }
+                const uint8_t px[4] = {uint8_t(sum[0] / (kScale * kScale)), uint8_t(sum[1] / (kScale * kScale)),
+                                       uint8_t(sum[2] / (kScale * kScale)), 255};
+                put(x0 + x, y0 + y, px);
+            }
+        }
+        sg2d::SGImage* label = new sg2d::SGImage();
+        if (label->initWithString(screens[n].first.c_str(), cellW, kLabel - 4, sg2d::SGImage::kAlignLeft, "Arial", 14, 0,
+                                  0xffffff, 0)) {
+            const int bytes = label->hasAlpha() ? 4 : 3;
+            for (int y = 0; y < label->getHeight(); ++y) {
+                for (int x = 0; x < label->getWidth(); ++x) {
+                    const uint8_t* s = label->getData() + (static_cast<size_t>(y) * label->getWidth() + x) * bytes;
+                    const int a = bytes == 4 ? s[3] : 255;
+                    if (a == 0) continue;
+                    const uint8_t px[4] = {uint8_t(40 + (255 - 40) * a / 255), uint8_t(40 + (255 - 40) * a / 255),
+                                           uint8_t(44 + (255 - 44) * a / 255), 255};
+                    put(x0 + x, y0 + cellH + 3 + y, px);
+                }
+            }
+        }
+        label->release();
+    }
+    return writePicture(path, sheet);
+}
+
+ScreenBook::ScreenBook(std::string referenceDir) : m_referenceDir(std::move(referenceDir)) {
+    const char* update = std::getenv("QV_SCREENS_UPDATE");
+    m_updating = update != nullptr && std::strcmp(update, "1") == 0;
+}
+
+ScreenBook::~ScreenBook() {
+    const char* sheet = std::getenv("QV_SCREENS_SHEET");
+    if (sheet != nullptr && *sheet != '\0' && !m_screens.empty()) {
+        if (!writeContactSheet(m_screens, sheet)) std::fprintf(stderr, "screens: could not write %s\n", sheet);
+    }
+}
+
+std::string ScreenBook::defaultReferenceDir() { return std::string(QV_SOURCE_DIR) + "/tests/fixtures/screens"; }
+
+std::string ScreenBook::failureDir() { return std::string(QV_BINARY_DIR) + "/screens-failed"; }
+
+ScreenCheck ScreenBook::check(const std::string& step, const Picture& screen) {
+    m_screens.emplace_back(step, screen);
+    if (m_updating) {
+        ScreenCheck written;
+        written.step = step;
+        written.passed = writePicture(m_referenceDir + "/" + step + ".png", screen);
+        if (!written.passed) written.why = "step " + step + ": could not write its reference";
+        return written;
+    }
+    return compareWithReference(screen, step, m_referenceDir, failureDir());
+}
+
+// --- the session --------------------------------------------------------------
+
+PlaySession::PlaySession(const Options& options, const std::function<void(const std::string&)>& editPack)
+    : m_options(options),
+      m_roots(std::make_unique<qvtest::QVTestRoots>()),
+      m_downloads(std::make_unique<qvtest::StandinProcess>()),
+      m_services(std::make_unique<quorvel::ControllerServices>()) {
+    qv::QVCredentialStore::setInMemory(true);
+    if (!buildSampleTree(m_roots->res())) {
+        m_error = "tools/make_content.py failed";
+        return;
+    }
+    if (editPack) {
+        // The pack made again from its source, changed.
+        const std::string source = m_roots->tmp().path() + "pack-source";
+        const std::string tools = std::string(QV_SOURCE_DIR) + "/tools/";
+        if (commandOutput("python3 " + quoted(tools + "make_content.py") + " " + quoted(m_roots->res()) +
+                          " --pack-source " + quoted(source))
+                .empty()) {
+            m_error = "make_content.py --pack-source failed";
+            return;
+        }
+        editPack(source);
+        if (std::system(("python3 " + quoted(tools + "make_pack.py") + " " + quoted(source) + " " +
+                         quoted(m_roots->res("quorvel.pak")) + " >/dev/null")
+                            .c_str()) != 0) {
+            m_error = "make_pack.py failed";
+            return;
+        }
+    }
+    const std::string served = m_roots->tmp().path() + "updates";
+    const std::string tool = std::string(QV_SOURCE_DIR) + "/tools/make_updates.py";
+    if (std::system(("python3 " + quoted(tool) + " " + quoted(m_roots->res()) + " " + quoted(served)).c_str()) != 0) {
+        m_error = "make_updates.py failed";
+        return;
+    }
+    std::vector<std::string> args = {"--root", served};
+    if (!m_options.downloadRules.empty()) {
+        const std::string rules = m_roots->tmp().path() + "download-rules.json";
+        writeText(rules, m_options.downloadRules);
+        args.insert(args.end(), {"--rules", rules});
+    }
+    unsigned port = 0;
+    if (!m_downloads->start("download_service.py", args, false, 60000) ||
+        std::sscanf(m_downloads->readyLine().c_str(), "READY %u", &port) != 1) {
+        m_error = "the download service did not start";
+        return;
+    }
+    if (!replaceInFile(m_roots->res("system.ini"), "18703", std::to_string(port))) {
+        m_error = "system.ini names no download port";
+        return;
+    }
+    m_ok = true;
+}
+
+PlaySession::~PlaySession() {
+    stopClient();
+    stopWorld();
+    m_account.reset();
+    m_downloads.reset();
+    qv::QVCredentialStore::setInMemory(false);
+    m_roots.reset();
+}
+
+bool PlaySession::startWorld(int loginType, bool still) {
+    // A world started again gets new ports: the tree is pointed from its
+    // shipped settings each time.
+    if (m_shippedIni.empty()) {
+        m_shippedIni = readText(m_roots->res("system.ini"));
+        m_shippedGs = readText(m_roots->res("gs.xml"));
+    }
+    writeText(m_roots->res("system.ini"), m_shippedIni);
+    writeText(m_roots->res("gs.xml"), m_shippedGs);
+    const std::string tool = quoted(std::string(QV_STANDIN_DIR) + "/world.py") + (still ? " --still" : "");
+    m_gameScript = commandOutput("python3 " + tool + " --game-port 1");
+    m_game = std::make_unique<qvtest::StandinServer>(m_gameScript);
+    if (!m_game->ok()) return false;
+    m_loginScript = commandOutput("python3 " + tool + " --game-port " + std::to_string(m_game->port()));
+    m_login = std::make_unique<qvtest::StandinServer>(m_loginScript);
+    if (!m_login->ok()) return false;
+    m_gamePort = m_game->port();
+    m_loginPort = m_login->port();
+    uint16_t port = m_login->port();
+    if (loginType == 0) {
+        m_account = std::make_unique<qvtest::AccountStandin>(
+            commandOutput("python3 " + tool + " --account --game-port " + std::to_string(m_login->port())));
+        if (!m_account->ok()) return false;
+        port = m_account->port();
+    }
+    return replaceInFile(m_roots->res("system.ini"), "port = 18702", "port = " + std::to_string(port)) &&
+           replaceInFile(m_roots->res("gs.xml"), "<logintype>0</logintype>",
+                         "<logintype>" + std::to_string(loginType) + "</logintype>");
+}
+
+void PlaySession::stopWorld() {
+    m_game.reset();
+    m_login.reset();
+}
+
+bool PlaySession::restartWorld() {
+    m_game = std::make_unique<qvtest::StandinServer>(m_gameScript, m_gamePort);
+    m_login = std::make_unique<qvtest::StandinServer>(m_loginScript, m_loginPort);
+    return m_game->ok() && m_login->ok();
+}
+
+bool PlaySession::startClient(int width, int height) {
+    m_options.width = width;
+    m_options.height = height;
+    return startClient();
+}
+
+bool PlaySession::startClient() {
+    if (m_options.deterministic) {
+        // Installed before the launch, so the director's first time stamp
+        // comes from it too.
+        m_clock = std::make_unique<SteppedClock>();
+        sg2d::SGTime::setClockSource(m_clock.get());
+    }
+    // As the application does before its first scene.
+    quorvel::registerFeatures();
+    m_app = std::make_unique<AppDelegate>(m_services.get());
+    if (m_options.window) {
+        sg2d::SGSDLWindowHost* window = sg2d::SGSDLWindowHost::create("quorvel", m_options.width, m_options.height);
+        m_window = window != nullptr ? new CapturingWindowHost(window) : nullptr;
+        m_shell = std::make_unique<apptest::LaunchedApp>(std::unique_ptr<sg2d::SGGLHost>(m_window), m_options.width,
+                                                         m_options.height);
+    } else {
+        m_shell = std::make_unique<apptest::LaunchedApp>(m_options.width, m_options.height);
+    }
+    return m_shell->ok() && m_shell->launch();
+}
+
+void PlaySession::stopClient() {
+    stopRunClient(m_shell, m_app);
+    m_window = nullptr;
+    if (m_clock) {
+        sg2d::SGTime::setClockSource(nullptr);
+        m_clock.reset();
+    }
+}
+
+void PlaySession::drawFrame(bool advance) {
+    if (m_clock && advance) m_clock->advance(1.0 / 60.0);
+    m_shell->frame();
+    // Room for the stand-ins' answers to arrive.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void PlaySession::frames(int n) {
+    for (int i = 0; i < n; ++i) drawFrame(true);
+}
+
+bool PlaySession::waitUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        drawFrame(!m_clock);
+    }
+    return done();
+}
+
+bool PlaySession::runUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        drawFrame(true);
+    }
+    return done();
+}
+
+bool PlaySession::waitForPacket(uint16_t type, int count, int maxFrames) {
+    return waitUntil([&] { return packetsOf(type) >= count; }, maxFrames);
+}
+
+void PlaySession::settle() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);
+    for (int i = 0; i < 20 || std::chrono::steady_clock::now() < until; ++i) drawFrame(!m_clock);
+}
+
+bool PlaySession::tap(const std::string& name, sg2d::SGNode* in) {
+    qv_uiedit::UEComponent* c = widget(name, in);
+    if (c == nullptr) return false;
+    tapAt(viewPointOf(c));
+    return true;
+}
+
+void PlaySession::tapAt(const sg2d::SGPoint& p) {
+    int ids[] = {1};
+    float xs[] = {p.x};
+    float ys[] = {p.y};
+    sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+    view.handleTouchesBegin(1, ids, xs, ys);
+    waitUntil([] { return false; }, 1);
+    view.handleTouchesEnd(1, ids, xs, ys);
+    waitUntil([] { return false; }, 2);
+}
+
+bool PlaySession::type(const std::string& text, bool done) {
+    sg2d::SGGLViewTextInput* input = sg2d::SGGLViewTextInput::sharedTextInput();
+    if (input->getOverlay() == nullptr) return false;
+    SDL_Event event;
+    for (size_t at = 0; at < text.size(); at += 31) {
+        std::memset(&event, 0, sizeof event);
+        event.type = SDL_TEXTINPUT;
+        std::snprintf(event.text.text, sizeof event.text.text, "%s", text.substr(at, 31).c_str());
+        input->handleSDLEvent(&event);
+    }
+    waitUntil([] { return false; }, 1);
+    if (!done) return true;
+    std::memset(&event, 0, sizeof event);
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_RETURN;
+    input->handleSDLEvent(&event);
+    waitUntil([] { return false; }, 2);
+    return true;
+}
+
+void PlaySession::back() {
+    sg2d::SGDirector::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(sg2d::kTypeBackClicked);
+    waitUntil([] { return false; }, 2);
+}
+
+sg2d::SGNode* PlaySession::findNamed(sg2d::SGNode* node, const std::string& name) {
+    if (node == nullptr || !node->isVisible()) return nullptr;
+    if (auto* c = dynamic_cast<qv_uiedit::UEComponent*>(node)) {
+        if (c->getName() == name) return c;
+    }
+    sg2d::SGArray* children = node->getChildren();
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        if (sg2d::SGNode* found = findNamed(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)), name)) return found;
+    }
+    return nullptr;
+}
+
+qv_uiedit::UEComponent* PlaySession::widget(const std::string& name, sg2d::SGNode* in) {
+    sg2d::SGNode* root = in != nullptr ? in : sg2d::SGDirector::sharedDirector()->getRunningScene();
+    return dynamic_cast<qv_uiedit::UEComponent*>(findNamed(root, name));
+}
+
+sg2d::SGPoint PlaySession::viewPointOf(sg2d::SGNode* c, float fx, float fy) {
+    const sg2d::SGSize size = c->getContentSize();
+    const sg2d::SGPoint world = c->convertToWorldSpace(sg2d::SGPoint(size.width * fx, size.height * fy));
+    // The view-to-design conversion is linear: invert it from two points.
+    sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+    const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
+    const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
+    return sg2d::SGPoint((world.x - o.x) / (e.x - o.x), (world.y - o.y) / (e.y - o.y));
+}
+
+bool PlaySession::shown(int tag) {
+    quorvel::LoginScene* scene = quorvel::LoginScene::getInstance();
+    sg2d::SGNode* child = scene != nullptr ? scene->getChildByTag(tag) : nullptr;
+    return child != nullptr && child->isVisible();
+}
+
+std::string PlaySession::noticeText() {
+    quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+    const quorvel::TextShow* line = top != nullptr ? top->getMessageLine() : nullptr;
+    return line != nullptr ? line->getPlainText() : std::string();
+}
+
+int PlaySession::packetsOf(uint16_t type) {
+    int n = 0;
+    for (qvtest::StandinServer* s : {m_login.get(), m_game.get()}) {
+        if (s == nullptr) continue;
+        for (const qvtest::StandinFrame& f : s->frames()) n += f.kind == "packet" && f.type == type;
+    }
+    return n;
+}
+
+void PlaySession::bindFrame() {
+    sg2d::EAGLView* view = m_shell->controller()->getView();
+    if (sg2d::SGES2Renderer* r = view != nullptr ? view->renderer() : nullptr) {
+        glBindFramebuffer(GL_FRAMEBUFFER, r->defaultFramebuffer());
+    }
+}
+
+Picture PlaySession::readFrame() {
+    Picture p;
+    if (m_window != nullptr) {
+        p = m_window->lastFrame();
+        for (size_t i = 3; i < p.rgba.size(); i += 4) p.rgba[i] = 255;
+        return p;
+    }
+    bindFrame();
+    p.width = m_options.width;
+    p.height = m_options.height;
+    p.rgba = sg2d::SGPngWriter::readFramebuffer(p.width, p.height);
+    // The window is opaque whatever the blending left in the alpha channel.
+    for (size_t i = 3; i < p.rgba.size(); i += 4) p.rgba[i] = 255;
+    return p;
+}
+
+bool PlaySession::screenshot(const std::string& name) {
+    return writePicture(std::string(QV_BINARY_DIR) + "/run-screens/" + name, readFrame());
+}
+
+}  // namespace runtest

@@ -1,0 +1,207 @@
+// The client played as a player plays it: the sample tree and the stand-in
+// servers on kernel-chosen ports, the client launched in process on a
+// fresh save area, and the steps a player takes (taps on named controls
+// through the director's touch path, text through the text-input path,
+// the back key, waits and frames). The one place a run test starts, steps
+// and ends a session.
+//
+// A deterministic session runs the engine on a stepped clock: frames()
+// moves it one frame period a frame, waits pump the links and draw with the
+// clock held, so the pictures depend on the script alone and not on when
+// the stand-ins' answers arrive.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/SGPoint.h"
+#include "tests/support/net/StandinServer.h"
+
+class AppDelegate;
+
+namespace apptest {
+class LaunchedApp;
+}
+namespace qvtest {
+class QVTestRoots;
+class AccountStandin;
+}  // namespace qvtest
+namespace quorvel {
+class ControllerServices;
+}
+namespace sg2d {
+class SGNode;
+}
+namespace qv_uiedit {
+class UEComponent;
+}
+
+namespace runtest {
+
+class SteppedClock;
+class CapturingWindowHost;
+
+// How a screen is compared with its reference: a pixel differs when one of
+// its channels is off by more than kChannelTolerance, and the screen passes
+// while at most kDifferingShare of its pixels differ. One short label is
+// about three in ten thousand pixels of the window, so the share stays
+// below that: a run draws the same bytes each time on one machine.
+struct ScreenTolerance {
+    static constexpr int kChannelTolerance = 16;
+    static constexpr double kDifferingShare = 0.0001;
+};
+
+// A screen against its reference.
+struct ScreenCheck {
+    bool passed = false;
+    std::string step;
+    std::string why;          // what failed, naming the step and the pictures
+    double differingShare = 0;
+    std::string actualPath;   // written on failure
+    std::string diffPath;     // written on failure
+};
+
+// RGBA8 pixels, top row first.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+    // Paints a box (view pixels, y down) one flat grey: what a screen shows
+    // from the outside world (a measured speed) is left out of its check.
+    void mask(int x, int y, int w, int h);
+};
+
+bool readPicture(const std::string& path, Picture* out);
+bool writePicture(const std::string& path, const Picture& picture);
+// Compares `actual` with the reference of `step` in `referenceDir`; on a
+// difference the actual and a difference picture go to `failureDir`.
+ScreenCheck compareWithReference(const Picture& actual, const std::string& step, const std::string& referenceDir,
+                                 const std::string& failureDir);
+// Every screen small with its step name under it, in rows.
+bool writeContactSheet(const std::vector<std::pair<std::string, Picture>>& screens, const std::string& path);
+
+// The screens of a play-through against their references in
+// tests/fixtures/screens/. With QV_SCREENS_UPDATE=1 in the environment
+// each screen becomes its reference instead (`make screens`); with
+// QV_SCREENS_SHEET=<png> the screens seen are put on a contact sheet there.
+class ScreenBook {
+public:
+    explicit ScreenBook(std::string referenceDir = defaultReferenceDir());
+    ~ScreenBook();
+    static std::string defaultReferenceDir();
+    static std::string failureDir();
+    // The screen of a named step, checked (or written when updating).
+    ScreenCheck check(const std::string& step, const Picture& screen);
+    bool updating() const { return m_updating; }
+    const std::vector<std::pair<std::string, Picture>>& screens() const { return m_screens; }
+
+private:
+    std::string m_referenceDir;
+    bool m_updating = false;
+    std::vector<std::pair<std::string, Picture>> m_screens;
+};
+
+class PlaySession {
+public:
+    struct Options {
+        int width = 1024;
+        int height = 768;
+        // The stepped clock and held waits (see above); off, the engine
+        // keeps real time and waits let it run.
+        bool deterministic = false;
+        // The download service's per-path rules (its --rules JSON), or "".
+        std::string downloadRules;
+        // A real window (needs a display) instead of the off-screen
+        // context; its frames are read just before they are shown.
+        bool window = false;
+    };
+    // The sample tree is built and served as updates; `editPack` (when
+    // given) changes the pack's source folder before the pack is made.
+    explicit PlaySession(const Options& options, const std::function<void(const std::string&)>& editPack = nullptr);
+    PlaySession() : PlaySession(Options()) {}
+    ~PlaySession();
+    PlaySession(const PlaySession&) = delete;
+    PlaySession& operator=(const PlaySession&) = delete;
+
+    // False when the tree or the download service could not be made.
+    bool ok() const { return m_ok; }
+    const std::string& error() const { return m_error; }
+
+    // The stand-in world: `loginType` 1 points the tree at its login
+    // listener, 0 at its account service. A still world moves no unit on
+    // its own.
+    bool startWorld(int loginType, bool still = false);
+    // The world's listeners go away, as on a lost link.
+    void stopWorld();
+    // ...and come back on the same ports.
+    bool restartWorld();
+    bool startClient();
+    // In a window of another size.
+    bool startClient(int width, int height);
+    // What a new process would start from, the save area kept.
+    void stopClient();
+    bool clientRunning() const { return m_shell != nullptr; }
+
+    // Steps. frames() is the only one that moves a deterministic clock.
+    void frames(int n);
+    bool waitUntil(const std::function<bool()>& done, int maxFrames = 600);
+    // A wait on what the client does by itself, frame by frame (a loading
+    // that steps on the clock): these frames move the clock.
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 600);
+    bool waitForPacket(uint16_t type, int count = 1, int maxFrames = 1200);
+    // Held frames for the answers still on their way.
+    void settle();
+    bool tap(const std::string& name, sg2d::SGNode* in = nullptr);
+    void tapAt(const sg2d::SGPoint& viewPoint);
+    // Text as SDL gives it, in pieces of at most 31 bytes; Enter after it
+    // unless `done` is false. False when no entry has the keyboard.
+    bool type(const std::string& text, bool done = true);
+    void back();
+
+    // Looking.
+    static qv_uiedit::UEComponent* widget(const std::string& name, sg2d::SGNode* in = nullptr);
+    static sg2d::SGNode* findNamed(sg2d::SGNode* node, const std::string& name);
+    // A point of a node (fractions of its size) in view pixels, y down.
+    static sg2d::SGPoint viewPointOf(sg2d::SGNode* node, float fx = 0.5f, float fy = 0.5f);
+    // A child of the login scene by tag, shown.
+    static bool shown(int loginTag);
+    static std::string noticeText();
+    int packetsOf(uint16_t type);
+    void bindFrame();
+    Picture readFrame();
+    // The frame to build/tests/run-screens/<name>.
+    bool screenshot(const std::string& name);
+
+    qvtest::QVTestRoots& roots() { return *m_roots; }
+    qvtest::StandinServer* gameServer() { return m_game.get(); }
+    qvtest::StandinServer* loginServer() { return m_login.get(); }
+    apptest::LaunchedApp& shell() { return *m_shell; }
+    int width() const { return m_options.width; }
+    int height() const { return m_options.height; }
+
+private:
+    void drawFrame(bool advance);
+
+    Options m_options;
+    bool m_ok = false;
+    std::string m_error;
+    std::string m_shippedIni;
+    std::string m_shippedGs;
+    std::string m_gameScript, m_loginScript;
+    uint16_t m_gamePort = 0, m_loginPort = 0;
+    std::unique_ptr<qvtest::QVTestRoots> m_roots;
+    std::unique_ptr<SteppedClock> m_clock;
+    CapturingWindowHost* m_window = nullptr;  // owned by the shell
+    std::unique_ptr<qvtest::StandinServer> m_game;
+    std::unique_ptr<qvtest::StandinServer> m_login;
+    std::unique_ptr<qvtest::AccountStandin> m_account;
+    std::unique_ptr<qvtest::StandinProcess> m_downloads;
+    std::unique_ptr<quorvel::ControllerServices> m_services;
+    std::unique_ptr<AppDelegate> m_app;
+    std::unique_ptr<apptest::LaunchedApp> m_shell;
+};
+
+}  // namespace runtest

@@ -1,0 +1,328 @@
+// The play-through: one scripted session that plays the client as a player
+// does, against the still stand-in world on the sample tree, and compares
+// a picture of every screen on the road with its reference in
+// tests/fixtures/screens/ (`make screens` writes them again on purpose).
+// A screen is done when its steps and its reference are here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/base/SGArray.h"
+#include "engine/base/SGDirector.h"
+#include "engine/layers_scenes/SGScene.h"
+#include "engine/platform/keyboard/QVKeyboard.h"
+#include "engine/platform/keyboard/SGGLViewTextInput.h"
+#include "game/core/LoadingScene.h"
+#include "game/core/LoginScene.h"
+#include "game/features/update/DownloadScene.h"
+#include "game/net/SocketController.h"
+#include "game/ui/TextShow.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/Unit.h"
+#include "game/world/User.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "tests/run/PlayDriver.h"
+#include "tests/run/RunTestSupport.h"
+#include "tests/support/qv/QVTestRoots.h"
+
+namespace {
+
+using quorvel::LoginScene;
+using runtest::PlaySession;
+using runtest::ScreenBook;
+using runtest::ScreenCheck;
+
+const char* const kRefusal = "The account or the password is wrong.";
+
+// The download holds half way through the base pack for a while, so its
+// screen shows one known share whatever the link's speed.
+// (The texture family, and with it the folder, is the GL driver's.)
+const char* const kHeldDownload =
+    R"({"/updates_png/all/quorvel.mpq.zip": {"pause": 400000, "pause_s": 3, "times": 1},)"
+    R"( "/updates__etc_g3z/all/quorvel.mpq.zip": {"pause": 400000, "pause_s": 3, "times": 1},)"
+    R"( "/updates__etc_m3z/all/quorvel.mpq.zip": {"pause": 400000, "pause_s": 3, "times": 1}})";
+
+// Under a display that the run must use (CI's Xvfb run) the road is played
+// in a real window, against the same references.
+bool inWindow() { return std::getenv("QV_REQUIRE_DISPLAY") != nullptr && std::getenv("DISPLAY") != nullptr; }
+
+PlaySession::Options playOptions() {
+    PlaySession::Options o;
+    o.deterministic = true;
+    o.window = inWindow();
+    o.downloadRules = kHeldDownload;
+    return o;
+}
+
+template <class T>
+T* runningLayer() {
+    sg2d::SGScene* scene = sg2d::SGDirector::sharedDirector()->getRunningScene();
+    sg2d::SGArray* children = scene != nullptr ? scene->getChildren() : nullptr;
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* t = dynamic_cast<T*>(static_cast<sg2d::SGObject*>(children->objectAtIndex(i)))) return t;
+    }
+    return nullptr;
+}
+
+quorvel::GameWorld* world() {
+    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+    return scene != nullptr ? scene->getGameWorld() : nullptr;
+}
+
+// Every unit of the sample map has arrived.
+bool everyUnitArrived() {
+    quorvel::GameWorld* w = world();
+    if (w == nullptr) return false;
+    for (int t : {5001, 5002, 6001, 6002}) {
+        if (w->findNearestByTemplate(t) == nullptr) return false;
+    }
+    return w->findUnitById(2001) != nullptr;
+}
+
+class PlayThroughRunTest : public ::testing::Test {
+protected:
+    // A named step: the screen now, against its reference.
+    void shot(const std::string& step) { check(step, play->readFrame()); }
+    void check(const std::string& step, const runtest::Picture& screen) {
+        const ScreenCheck check = book.check(step, screen);
+        EXPECT_TRUE(check.passed) << check.why;
+    }
+    // The download's measured speed and the time left come from the link's
+    // real pace: their lines are masked.
+    void downloadShot(const std::string& step) {
+        runtest::Picture screen = play->readFrame();
+        sg2d::SGNode* scene = quorvel::DownloadScene::getInstance();
+        sg2d::SGArray* children = scene != nullptr ? scene->getChildren() : nullptr;
+        int masked = 0;
+        for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+            auto* text = dynamic_cast<quorvel::TextShow*>(static_cast<sg2d::SGObject*>(children->objectAtIndex(i)));
+            if (text == nullptr || !text->isVisible()) continue;
+            const std::string plain = text->getPlainText();
+            if (plain.find("Speed") == std::string::npos && plain.find("Time left") == std::string::npos) continue;
+            const sg2d::SGPoint a = PlaySession::viewPointOf(text, 0, 0);
+            const sg2d::SGPoint b = PlaySession::viewPointOf(text, 1, 1);
+            screen.mask(int(std::min(a.x, b.x)) - 4, int(std::min(a.y, b.y)) - 4, int(std::fabs(b.x - a.x)) + 8,
+                        int(std::fabs(b.y - a.y)) + 8);
+            ++masked;
+        }
+        EXPECT_EQ(masked, 2) << "the speed and the time left are on the download screen";
+        check(step, screen);
+    }
+    // Clears the entry that has the keyboard and types into it.
+    void retype(const std::string& name, const std::string& text) {
+        ASSERT_TRUE(play->tap(name)) << "no visible " << name;
+        sg2d::SGGLViewTextInput* input = sg2d::SGGLViewTextInput::sharedTextInput();
+        ASSERT_NE(input->getOverlay(), nullptr) << name << " opened no keyboard";
+        input->getOverlay()->setContent("");
+        ASSERT_TRUE(play->type(text));
+    }
+    // Held frames for the answers, then a fixed time for the screen's own
+    // animations.
+    void still(int n = 30) {
+        play->settle();
+        play->frames(n);
+        play->settle();
+    }
+
+    ScreenBook book;
+    std::unique_ptr<PlaySession> play;
+};
+
+TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsReferences) {
+    play = std::make_unique<PlaySession>(playOptions());
+    ASSERT_TRUE(play->ok()) << play->error();
+    ASSERT_TRUE(play->startWorld(1, true));
+    ASSERT_TRUE(play->startClient());
+
+    // A fresh save area: the packs are fetched first.
+    ASSERT_TRUE(play->waitUntil([] { return quorvel::DownloadScene::getInstance() != nullptr; }, 3000));
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        while (std::chrono::steady_clock::now() < until) play->settle();
+    }
+    still(120);
+    downloadShot("01-download");
+
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000))
+        << "the login menu: " << PlaySession::noticeText();
+    still();
+    shot("02-login-menu");
+
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(PlaySession::shown(LoginScene::kTagAccountInput));
+    retype("input1", "newcomer");
+    retype("input2", "wrong1");
+    still();
+    shot("03-login-form");
+
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::noticeText() == kRefusal; })) << PlaySession::noticeText();
+    still(10);
+    shot("04-wrong-password");
+    // The notice goes in its own time.
+    ASSERT_TRUE(play->runUntil([] { return PlaySession::noticeText().empty(); }, 1200));
+
+    retype("input2", "secret3");
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }))
+        << PlaySession::noticeText();
+    still();
+    shot("05-server-list");
+
+    // The account without roles makes one.
+    ASSERT_TRUE(play->tap("fuwuqi"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRoleCreation); }))
+        << PlaySession::noticeText();
+    still();
+    ASSERT_TRUE(play->tap("kuang"));
+    ASSERT_TRUE(play->type("Wren"));
+    still();
+    shot("06-role-creation");
+
+    ASSERT_TRUE(play->tap("button1"));
+    ASSERT_TRUE(play->waitUntil([] { return runningLayer<quorvel::LoadingScene>() != nullptr; }, 1200))
+        << PlaySession::noticeText();
+    play->settle();
+    play->frames(20);
+    shot("07-loading");
+
+    ASSERT_TRUE(play->runUntil([] { return world() != nullptr; }, 1200)) << PlaySession::noticeText();
+    ASSERT_TRUE(play->runUntil(everyUnitArrived, 1200)) << "every unit of the sample map";
+    still(60);
+    shot("08-world");
+
+    // Three cells to the right of the character, on its row.
+    quorvel::User* user = world()->getUser();
+    ASSERT_NE(user, nullptr);
+    const sg2d::SGPoint start = user->getPosition();
+    play->tapAt(sg2d::SGPoint(start.x + 3 * 32, start.y));
+    play->frames(20);
+    shot("09-walk");
+    ASSERT_TRUE(play->runUntil([&] { return std::fabs(user->getPosition().x - (start.x + 96)) < 8.0f; }))
+        << "the character reached the tapped cell";
+
+    // A monster walks into the middle of the view when the test says so.
+    ASSERT_TRUE(play->gameServer()->act(
+        R"({"do": "success", "type": "0x9101", "flag": 1, "body": [{"u16": 18}, {"u16": 8}, {"u8": 1}, {"u16": 40},)"
+        R"( {"hex": "0b00000000000001"}]})"));
+    still(120);
+    shot("10-monster");
+
+    // The link goes: the dialog, then back to the login.
+    play->stopWorld();
+    ASSERT_TRUE(play->waitUntil([] { return !quorvel::SocketController::isConnected(); }, 3000)) << "the link went";
+    play->settle();
+    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("but1") != nullptr; }, 3000)) << "the lost-link dialog";
+    still(60);
+    shot("11-lost-link");
+    ASSERT_TRUE(play->tap("but1"));
+    ASSERT_TRUE(play->waitUntil([] { return LoginScene::getInstance() != nullptr; }, 1200)) << "back at the login";
+    still();
+    shot("12-back-at-login");
+
+    // In a window the road ends here: a second window in the same process
+    // cannot be made current over the off-screen context the first one's
+    // teardown leaves for the tests after it.
+    if (inWindow()) return;
+
+    // The second start: no download, the remembered account filled in; its
+    // Log in goes straight on.
+    play->stopClient();
+    ASSERT_TRUE(play->startWorld(1, true));
+    ASSERT_TRUE(play->startClient());
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagAccountInput); }, 3000))
+        << "the login entries: " << PlaySession::noticeText();
+    still();
+    shot("13-remembered-account");
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->waitUntil([] {
+        return PlaySession::shown(LoginScene::kTagServerList) || PlaySession::shown(LoginScene::kTagRoleCreation) ||
+               PlaySession::shown(LoginScene::kTagRecommended);
+    }, 1200)) << PlaySession::noticeText();
+    still();
+    shot("14-remembered-login");
+
+    // Another player on this machine, the remembered login gone: an account
+    // with roles chooses one.
+    play->stopClient();
+    std::filesystem::remove(play->roots().save("userLogin.dat"));
+    ASSERT_TRUE(play->startWorld(1, true));
+    ASSERT_TRUE(play->startClient());
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 3000))
+        << PlaySession::noticeText();
+    ASSERT_TRUE(play->tap("button3"));
+    retype("input1", "sample1");
+    retype("input2", "secret1");
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }, 1200))
+        << PlaySession::noticeText();
+    still();
+    ASSERT_TRUE(play->tap("fuwuqi"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRoleSelect); }))
+        << PlaySession::noticeText();
+    still();
+    shot("15-role-select");
+}
+
+// A screen that changes fails its step, names it and leaves the actual and
+// the difference picture: here the menu's title painted in its
+// background's colour, in a copy of the sample pack.
+TEST_F(PlayThroughRunTest, AChangedLabelColourFailsItsStepWithADifferencePicture) {
+    PlaySession::Options options;
+    options.deterministic = true;
+    play = std::make_unique<PlaySession>(options, [](const std::string& source) {
+        const std::string path = source + "/ui_edit/denglu_ui/ui_denglu.gui.xml";
+        std::string xml = runtest::readText(path);
+        const size_t title = xml.find("name=\"title\"");
+        ASSERT_NE(title, std::string::npos);
+        const std::string white = "textColor=\"ffffffff\"";
+        const size_t colour = xml.find(white, title);
+        ASSERT_NE(colour, std::string::npos);
+        xml.replace(colour, white.size(), "textColor=\"ff233f66\"");
+        ASSERT_TRUE(runtest::writeText(path, xml));
+    });
+    ASSERT_TRUE(play->ok()) << play->error();
+    ASSERT_TRUE(play->startWorld(1, true));
+    ASSERT_TRUE(play->startClient());
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000))
+        << PlaySession::noticeText();
+    still();
+    const std::string step = "02-login-menu";
+    std::filesystem::remove(ScreenBook::failureDir() + "/" + step + ".diff.png");
+    const ScreenCheck check =
+        runtest::compareWithReference(play->readFrame(), step, ScreenBook::defaultReferenceDir(), ScreenBook::failureDir());
+    EXPECT_FALSE(check.passed);
+    EXPECT_NE(check.why.find(step), std::string::npos) << check.why;
+    EXPECT_NE(check.why.find(check.diffPath), std::string::npos) << check.why;
+    EXPECT_GT(check.differingShare, runtest::ScreenTolerance::kDifferingShare);
+    EXPECT_LT(check.differingShare, 0.05) << "only the title changed";
+    runtest::Picture diff;
+    ASSERT_TRUE(runtest::readPicture(check.diffPath, &diff)) << check.diffPath;
+    ASSERT_TRUE(std::filesystem::exists(check.actualPath)) << check.actualPath;
+    // The difference marks the title's box and nothing far from it.
+    qv_uiedit::UEComponent* title = PlaySession::widget("title", PlaySession::widget("ui_denglu"));
+    ASSERT_NE(title, nullptr);
+    const sg2d::SGPoint a = PlaySession::viewPointOf(title, 0, 0);
+    const sg2d::SGPoint b = PlaySession::viewPointOf(title, 1, 1);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < diff.height; ++y) {
+        for (int x = 0; x < diff.width; ++x) {
+            const uint8_t* p = &diff.rgba[(static_cast<size_t>(y) * diff.width + x) * 4];
+            if (!(p[0] == 255 && p[1] == 0 && p[2] == 255)) continue;
+            const bool in = x >= std::min(a.x, b.x) - 2 && x <= std::max(a.x, b.x) + 2 && y >= std::min(a.y, b.y) - 2 &&
+                            y <= std::max(a.y, b.y) + 2;
+            ++(in ? inside : outside);
+        }
+    }
+    EXPECT_GT(inside, 50);
+    EXPECT_EQ(outside, 0);
+}
+
+}  // namespace
