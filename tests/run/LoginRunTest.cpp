@@ -285,6 +285,21 @@ protected:
         EXPECT_TRUE(sg2d::SGPngWriter::writeFramebuffer(dir + "/" + name, kWidth, kHeight));
     }
 
+    // From the login entries over the socket: the server list's first
+    // server, the first role, the world.
+    void enterWorldFromServerList() {
+        logIn();
+        ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << noticeText();
+        frames(2);
+        tap("fuwuqi");
+        ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << noticeText();
+        frames(3);
+        tap("jinruyouxi");
+        ASSERT_TRUE(runUntil([] { return quorvel::GameScene::getInstance() != nullptr &&
+                                         quorvel::GameScene::getInstance()->getGameWorld() != nullptr; },
+                             1200))
+            << noticeText();
+    }
     // From the login entries over the account service: the recommended
     // server, the first role, the world.
     void enterWorld() {
@@ -814,17 +829,7 @@ TEST_F(LoginRunTest, TheCharacterWalksToATappedCellWithItsWalkFrames) {
     startWorld();
     pointAt(login->port(), 1);
     startClient();
-    logIn();
-    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << noticeText();
-    frames(2);
-    tap("fuwuqi");
-    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << noticeText();
-    frames(3);
-    tap("jinruyouxi");
-    ASSERT_TRUE(runUntil([] { return quorvel::GameScene::getInstance() != nullptr &&
-                                     quorvel::GameScene::getInstance()->getGameWorld() != nullptr; },
-                         1200))
-        << noticeText();
+    ASSERT_NO_FATAL_FAILURE(enterWorldFromServerList());
     frames(30);
     quorvel::User* user = quorvel::GameScene::getInstance()->getGameWorld()->getUser();
     ASSERT_NE(user, nullptr);
@@ -880,17 +885,7 @@ TEST_F(LoginRunTest, TheSampleMapHoldsNpcsMonstersAndAnotherPlayerThatMove) {
     startWorld();
     pointAt(login->port(), 1);
     startClient();
-    logIn();
-    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << noticeText();
-    frames(2);
-    tap("fuwuqi");
-    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << noticeText();
-    frames(3);
-    tap("jinruyouxi");
-    ASSERT_TRUE(runUntil([] { return quorvel::GameScene::getInstance() != nullptr &&
-                                     quorvel::GameScene::getInstance()->getGameWorld() != nullptr; },
-                         1200))
-        << noticeText();
+    ASSERT_NO_FATAL_FAILURE(enterWorldFromServerList());
     quorvel::GameWorld* world = quorvel::GameScene::getInstance()->getGameWorld();
     struct Kind {
         int templateId;
@@ -939,17 +934,7 @@ TEST_F(LoginRunTest, AnAttackedMonsterDiesDropsWhatThePlayerTakesAndComesBack) {
     pointAt(login->port(), 1);
     testing::internal::CaptureStdout();
     startClient();
-    logIn();
-    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << noticeText();
-    frames(2);
-    tap("fuwuqi");
-    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << noticeText();
-    frames(3);
-    tap("jinruyouxi");
-    ASSERT_TRUE(runUntil([] { return quorvel::GameScene::getInstance() != nullptr &&
-                                     quorvel::GameScene::getInstance()->getGameWorld() != nullptr; },
-                         1200))
-        << noticeText();
+    ASSERT_NO_FATAL_FAILURE(enterWorldFromServerList());
     quorvel::GameWorld* world = quorvel::GameScene::getInstance()->getGameWorld();
     quorvel::User* user = world->getUser();
     ASSERT_NE(user, nullptr);
