@@ -202,11 +202,17 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     quorvel::User* user = world()->getUser();
     ASSERT_NE(user, nullptr);
     const sg2d::SGPoint start = user->getPosition();
+    // Pictured once it stands on the cell, a fixed number of frames after
+    // the tap: how far a walk has gone after a number of frames hangs on
+    // when the server's answers arrive, and the effects on the HUD run on.
     play->tapAt(sg2d::SGPoint(start.x + 3 * 32, start.y));
-    play->frames(20);
+    const int walkFrames = 240;
+    int used = 0;
+    for (; used < walkFrames && std::fabs(user->getPosition().x - (start.x + 96)) >= 1.0f; ++used) play->frames(1);
+    ASSERT_LT(used, walkFrames) << "the character reached the tapped cell";
+    play->frames(walkFrames - used);
+    play->settle();
     shot("09-walk");
-    ASSERT_TRUE(play->runUntil([&] { return std::fabs(user->getPosition().x - (start.x + 96)) < 8.0f; }))
-        << "the character reached the tapped cell";
 
     // A monster walks into the middle of the view when the test says so.
     ASSERT_TRUE(play->gameServer()->act(
