@@ -453,14 +453,7 @@ bool PlaySession::tap(const std::string& name, sg2d::SGNode* in) {
 }
 
 void PlaySession::tapAt(const sg2d::SGPoint& p) {
-    int ids[] = {1};
-    float xs[] = {p.x};
-    float ys[] = {p.y};
-    sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
-    view.handleTouchesBegin(1, ids, xs, ys);
-    waitUntil([] { return false; }, 1);
-    view.handleTouchesEnd(1, ids, xs, ys);
-    waitUntil([] { return false; }, 2);
+    runtest::tapViewPoint(p.x, p.y, [this](int n) { waitUntil([] { return false; }, n); });
 }
 
 bool PlaySession::type(const std::string& text, bool done) {

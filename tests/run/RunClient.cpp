@@ -1,8 +1,14 @@
 #include "tests/run/RunClient.h"
 
+#include <SDL2/SDL.h>
+
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <thread>
 
+#include "engine/platform/SGEGLView.h"
+#include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/ServerList.h"
@@ -55,6 +61,34 @@ bool runFramesUntil(apptest::LaunchedApp& shell, const std::function<bool()>& do
         runFrames(shell, 1);
     }
     return done();
+}
+
+void tapViewPoint(float x, float y, const std::function<void(int)>& step) {
+    int ids[] = {1};
+    float xs[] = {x};
+    float ys[] = {y};
+    sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+    view.handleTouchesBegin(1, ids, xs, ys);
+    step(1);
+    view.handleTouchesEnd(1, ids, xs, ys);
+    step(2);
+}
+
+bool typeAndEnter(const std::string& text, const std::function<void(int)>& step) {
+    sg2d::SGGLViewTextInput* input = sg2d::SGGLViewTextInput::sharedTextInput();
+    if (input->getOverlay() == nullptr) return false;
+    SDL_Event event;
+    std::memset(&event, 0, sizeof event);
+    event.type = SDL_TEXTINPUT;
+    std::snprintf(event.text.text, sizeof event.text.text, "%s", text.c_str());
+    input->handleSDLEvent(&event);
+    step(1);
+    std::memset(&event, 0, sizeof event);
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_RETURN;
+    input->handleSDLEvent(&event);
+    step(2);
+    return true;
 }
 
 }  // namespace runtest

@@ -213,29 +213,10 @@ protected:
     void tap(qv_uiedit::UEComponent* c) {
         const sg2d::SGPoint p =
             viewPoint(c, sg2d::SGPoint(static_cast<float>(c->getWidth()) / 2, static_cast<float>(c->getHeight()) / 2));
-        int ids[] = {1};
-        float xs[] = {p.x};
-        float ys[] = {p.y};
-        sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
-        view.handleTouchesBegin(1, ids, xs, ys);
-        frames(1);
-        view.handleTouchesEnd(1, ids, xs, ys);
-        frames(2);
+        runtest::tapViewPoint(p.x, p.y, [this](int n) { frames(n); });
     }
     void type(const std::string& text) {
-        sg2d::SGGLViewTextInput* input = sg2d::SGGLViewTextInput::sharedTextInput();
-        ASSERT_NE(input->getOverlay(), nullptr) << "the entry opened no keyboard";
-        SDL_Event event;
-        std::memset(&event, 0, sizeof event);
-        event.type = SDL_TEXTINPUT;
-        std::snprintf(event.text.text, sizeof event.text.text, "%s", text.c_str());
-        input->handleSDLEvent(&event);
-        frames(1);
-        std::memset(&event, 0, sizeof event);
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.sym = SDLK_RETURN;
-        input->handleSDLEvent(&event);
-        frames(2);
+        ASSERT_TRUE(runtest::typeAndEnter(text, [this](int n) { frames(n); })) << "the entry opened no keyboard";
     }
 
     // The newcomer logs in on the account road, up to the recommended panel.
