@@ -210,7 +210,12 @@ public:
     LineEffect* getLineEffect() const { return lineEffect; }
 
     void onSpriteTouched(Unit* unit) override;
+    // Commands of the HUD's buttons and of the world's pop-ups
+    // (WorldCommands.cpp); an unknown command does nothing.
     void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
+    void runCommand(const std::string& command, int value);
+    // The "fast" command: the quick-slot entry at that index, skill or item.
+    void useQuickSlot(int slot);
     void onPopUpTimeOver(int popUpId) override;
 
     // Display refreshes after a setting changed.

@@ -434,16 +434,6 @@ void GameWorld::returnToLogin() {
     MainController::getInstance()->changeScene(MainController::kSceneLogin);
 }
 
-void GameWorld::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
-    ui::Action* action = event != nullptr ? event->getAction() : nullptr;
-    if (action == nullptr) {
-        return;
-    }
-    if (action->getCommand() == "slicedDownload") {
-        MainController::getInstance()->goSlicedDownload();
-    }
-}
-
 void GameWorld::goTo(int mapId, int x, int y) {
     if (mapId == 0) {
         warning(6, 102);
