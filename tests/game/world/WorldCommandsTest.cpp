@@ -6,8 +6,10 @@
 
 #include "game/core/ItemFast.h"
 #include "game/core/SkillFast.h"
+#include "game/net/PurchaseOffer.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/PopUpUI.h"
 #include "game/world/FollowTarget.h"
 #include "game/world/Monster.h"
 #include "tests/game/world/WorldUnitsSupport.h"
@@ -113,6 +115,182 @@ TEST_F(WorldCommandsTest, OkAttacksWhatIsNearOrWarnsWhenNothingIs) {
     EXPECT_EQ(me()->getTarget(), m) << "the attack command picks the monster";
     command("no such command", 3);
     EXPECT_EQ(me()->getTarget(), m);
+}
+
+// Each answer's request as the server reads it.
+TEST_F(WorldCommandsTest, EachAnswerSendsItsRequest) {
+    struct Case {
+        const char* command;
+        int value;
+        uint16_t type;
+        Body body;
+    };
+    const Case cases[] = {
+        {"qiecuo_ok", 0, 0x5c32, Body().u8(0)},
+        {"qiecuo_no", 0, 0x5c32, Body().u8(1)},
+        {"marry_ok", 5, 0x7207, Body().u8(1).u8(2)},
+        {"marry_no", 4, 0x7207, Body().u8(0).u8(1)},
+        {"friend_ok", 77, 0x2200, Body().u8(0).u32(77).str("").u8(0)},
+        {"team_ok", 31, 0xd01a, Body().u32(31)},
+        {"team_no", 31, 0xd018, Body().u32(31)},
+        {"devor_ok", 0, 0x7202, Body().u8(1)},
+        {"devor_no", 0, 0x7202, Body().u8(0)},
+        {"enterui", 12, 0x4304, Body().u32(12).u32(1)},
+        {"canceluc", 12, 0x4304, Body().u32(12).u32(0)},
+        {"kickout_ok", 0, 0x4310, Body().u32(1)},
+        {"kickout_no", 0, 0x4310, Body().u32(0)},
+        {"callfriend_ok", 8, 0x4315, Body().u32(8).u32(1)},
+        {"callfriend_no", 8, 0x4315, Body().u32(8).u32(0)},
+        {"battlefield_join_ok", 0, 0x5c03, Body().u8(1)},
+        {"battlefield_join_no", 0, 0x5c03, Body().u8(0)},
+        {"snowbattle_join_ok", 0, 0x7003, Body().u8(1)},
+        {"snowbattle_join_cancel", 0, 0x7003, Body().u8(0)},
+        {"sb_team_join_ok", 0, 0x7016, Body()},
+        {"sb_team_leader_join_ok", 0, 0x7019, Body()},
+        {"pvp", 0, 0xac01, Body()},
+        {"answer_join_ok", 0, 0x6f03, Body().u8(1)},
+        {"answer_join_no", 0, 0x6f03, Body().u8(0)},
+        {"pvp_match_join_ok", 0, 0x5c24, Body().u8(1)},
+        {"pvp_match_join_no", 0, 0x5c24, Body().u8(0)},
+        {"uc_exit", 0, 0x4308, Body()},
+        {"app_graded", 0, 0x3c0b, Body().u32(1).u32(7)},
+        {"korea_comment", 0, 0x3c10, Body().u32(1).u32(7)},
+        {"pkrobot_surrender", 0, 0x434d, Body()},
+    };
+    for (const Case& c : cases) {
+        forget();
+        command(c.command, c.value);
+        std::vector<worldtest::Sent> out = sent(1);
+        ASSERT_EQ(out.size(), 1u) << c.command;
+        EXPECT_EQ(out[0].type, c.type) << c.command;
+        EXPECT_EQ(out[0].body, c.body.hex()) << c.command;
+    }
+    forget();
+    for (const char* silent : {"korea_cancel", "app_cancel", "p_cancel", "uc_back", "sacrifice", "p_ok"}) {
+        command(silent, 3);
+    }
+    EXPECT_TRUE(sent().empty()) << "answers with nothing to send";
+}
+
+TEST_F(WorldCommandsTest, LapsedQuestionsAnswerForThePlayer) {
+    dispatch(0x7206, Body().u32(30).str("Ana").u8(2));
+    ASSERT_EQ(world()->getMarriageKind(), 2u);
+    forget();
+    struct Case {
+        int popUp;
+        uint16_t type;
+        Body body;
+    };
+    const Case cases[] = {
+        {13, 0x5c24, Body().u8(0)},
+        {15, 0x7207, Body().u8(0).u8(2)},
+        {17, 0x7202, Body().u8(0)},
+        {21, 0x7003, Body().u8(0)},
+    };
+    for (const Case& c : cases) {
+        forget();
+        world()->onPopUpTimeOver(c.popUp);
+        std::vector<worldtest::Sent> out = sent(1);
+        ASSERT_EQ(out.size(), 1u) << c.popUp;
+        EXPECT_EQ(out[0].type, c.type) << c.popUp;
+        EXPECT_EQ(out[0].body, c.body.hex()) << c.popUp;
+    }
+    forget();
+    for (int other : {0, 1, 2, 6, 9, 99}) world()->onPopUpTimeOver(other);
+    EXPECT_TRUE(sent().empty());
+
+    // A lapsed dungeon entry: accepting it later only says so, once.
+    world()->onPopUpTimeOver(4);
+    EXPECT_TRUE(world()->isEntryTimedOut());
+    command("enterui", 12);
+    EXPECT_EQ(shownNotice(), "t0/226");
+    EXPECT_TRUE(sent().empty());
+    EXPECT_FALSE(world()->isEntryTimedOut());
+    command("enterui", 12);
+    EXPECT_EQ(sent(1).size(), 1u) << "the next question is answered again";
+    EXPECT_EQ(shownNotice(), "t6/205");
+}
+
+TEST_F(WorldCommandsTest, APurchaseIsConfirmedOnceThenForgotten) {
+    dispatch(0x4c16, Body().u16(3).u32(900).u16(2).u32(11).u32(12).u16(1).u64(0x0102030405060708ull).str("Buy?"));
+    ASSERT_NE(world()->getPendingPurchase(), nullptr);
+    forget();
+    command("p_ok");
+    std::vector<worldtest::Sent> out = sent(1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, 0x4c17);
+    EXPECT_EQ(out[0].body, Body().u16(3).u32(900).u16(2).u32(11).u32(12).u16(1).u64(0x0102030405060708ull).hex());
+    EXPECT_EQ(world()->getPendingPurchase(), nullptr);
+    forget();
+    command("p_ok");
+    EXPECT_TRUE(sent().empty()) << "the second confirmation only logs";
+
+    for (const char* answer : {"p_cancel", "p_two_ok"}) {
+        dispatch(0x4c16, Body().u16(1).u32(1).u16(0).u16(0).str("Buy?"));
+        ASSERT_NE(world()->getPendingPurchase(), nullptr) << answer;
+        command(answer);
+        EXPECT_EQ(world()->getPendingPurchase(), nullptr) << answer;
+    }
+    // A second offer with an empty text drops the kept lists too.
+    dispatch(0x4c16, Body().u16(1).u32(1).u16(0).u16(0).str("Buy?"));
+    dispatch(0x4c18, Body().str(""));
+    EXPECT_EQ(world()->getPendingPurchase(), nullptr);
+}
+
+TEST_F(WorldCommandsTest, TheSacrificeAnswerCarriesTheKeptUnitOnce) {
+    dispatch(0x7921, Body().id(unitId(1, 44)).u32(1).str("Give it?"));
+    frame();
+    quorvel::PopUpUI* p = shownPopUp();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->getOkAction(), nullptr);
+    const int serial = p->getOkAction()->getValue();
+    EXPECT_NE(serial, 0) << "the button carries a serial, not the unit";
+    EXPECT_EQ(world()->getSacrificeOfferCount(), 1u);
+    forget();
+    command("sacrifice", serial + 1);
+    EXPECT_TRUE(sent().empty()) << "a serial the world never gave names nothing";
+    command("sacrifice", serial);
+    std::vector<worldtest::Sent> out = sent(1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, 0x790b);
+    EXPECT_EQ(out[0].body, Body().id(unitId(1, 44)).hex());
+    forget();
+    command("sacrifice", serial);
+    EXPECT_TRUE(sent().empty()) << "answered once";
+
+    // Leaving the map forgets what the closed questions named.
+    dispatch(0x7921, Body().id(unitId(1, 45)).u32(1).str("Give it?"));
+    EXPECT_EQ(world()->getSacrificeOfferCount(), 1u);
+    world()->onExit();
+    EXPECT_EQ(world()->getSacrificeOfferCount(), 0u);
+    world()->onEnter();
+}
+
+TEST_F(WorldCommandsTest, BackToRoleSelectionAndToLogin) {
+    command("backrole");
+    EXPECT_EQ(quorvel::MainController::getLoginEntryMode(), 3);
+    EXPECT_EQ(quorvel::MainController::isClearDataPending(), 1);
+    ASSERT_EQ(worldtest::switchedCodes().size(), 1u);
+    EXPECT_EQ(worldtest::switchedCodes()[0], 1);
+}
+
+TEST_F(WorldCommandsTest, BackToLoginClearsTheLoginRecord) {
+    quorvel::g_loginInfo->serverId = 4;
+    command("backlogin");
+    EXPECT_EQ(quorvel::MainController::getLoginEntryMode(), 1);
+    EXPECT_EQ(quorvel::MainController::isClearDataPending(), 1);
+    EXPECT_EQ(quorvel::g_loginInfo->roleId, 0u);
+    EXPECT_EQ(quorvel::g_loginInfo->serverId, 0u);
+    ASSERT_FALSE(worldtest::switchedCodes().empty());
+    EXPECT_EQ(worldtest::switchedCodes().back(), 1);
+}
+
+TEST_F(WorldCommandsTest, TheMicroblogShareIsReported) {
+    world()->onMicroblogShared();
+    std::vector<worldtest::Sent> out = sent(1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, 0x3c0d);
+    EXPECT_EQ(out[0].body, Body().u32(1).hex());
 }
 
 }  // namespace
