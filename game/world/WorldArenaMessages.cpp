@@ -18,6 +18,8 @@
 #include "game/net/UnderCityScoreResponse.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TopMessage.h"
@@ -32,6 +34,8 @@ constexpr int kRed = 0xFF0000;
 constexpr int kDungeonClearedEffect = 5;
 constexpr uint8_t kDungeonMapKind = 1;
 constexpr float kResultDelay = 4.0f;
+// Numbers: the professions offered.
+constexpr const char* kAvatarChangeWindow = "AvatarChange";
 
 GameMenu* hud() {
     GameScene* scene = GameScene::getInstance();
@@ -94,8 +98,10 @@ bool GameWorld::onArenaMessage(NetPackage* packet) {
         case msg::kAvatarProfessions: {
             AvatarProfResponse professions;
             if (!professions.decode(packet)) return true;
-            sg2d::SGLogWarning("GameWorld: avatar change window of %u professions not built yet",
-                               unsigned(professions.getCount()));
+            // The window is asked even for an empty list.
+            MenuArgs args;
+            args.numbers.assign(professions.professions.begin(), professions.professions.end());
+            MenuOpeners::open(hud() != nullptr ? hud()->getMenuManage() : nullptr, kAvatarChangeWindow, args, 0);
             return true;
         }
         case msg::kDeathWindow: {
@@ -152,13 +158,13 @@ void GameWorld::onDungeonScore(NetPackage* packet, bool second) {
     } else if (cleared == 1) {
         playEffect(kDungeonClearedEffect);
     }
-    // A new sheet replaces the one of its kind that still waits.
+    // A new sheet replaces (and frees) the one of its kind that still waits;
+    // a damaged one leaves it waiting.
+    UnderCityScoreResponse* next = decodeScore(packet, second);
+    if (next == nullptr) return;
     const int kind = second ? 1 : 0;
-    if (pendingResults[kind] != nullptr) {
-        pendingResults[kind]->release();
-        pendingResults[kind] = nullptr;
-    }
-    pendingResults[kind] = decodeScore(packet, second);
+    if (pendingResults[kind] != nullptr) pendingResults[kind]->release();
+    pendingResults[kind] = next;
     pendingResultTimer = 0;
 }
 
