@@ -4,11 +4,15 @@
 
 #include <string>
 
+#include "engine/base/SGArray.h"
+#include "engine/labels/SGLabelTTF.h"
 #include "game/core/ItemFast.h"
 #include "game/core/SkillFast.h"
 #include "game/net/PurchaseOffer.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/GameMessCountdown.h"
 #include "game/ui/PopUpUI.h"
 #include "game/world/FollowTarget.h"
 #include "game/world/Monster.h"
@@ -291,6 +295,31 @@ TEST_F(WorldCommandsTest, TheMicroblogShareIsReported) {
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].type, 0x3c0d);
     EXPECT_EQ(out[0].body, Body().u32(1).hex());
+}
+
+TEST_F(WorldCommandsTest, StayingInTheDungeonCountsTheExitQuestionsTimeDown) {
+    auto countdowns = [this]() {
+        std::vector<quorvel::GameMessCountdown*> out;
+        sg2d::SGArray* children = game->getRootLayer()->getChildren();
+        for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+            if (auto* c = dynamic_cast<quorvel::GameMessCountdown*>(children->objectAtIndex(i))) out.push_back(c);
+        }
+        return out;
+    };
+    command("uc_back");
+    EXPECT_TRUE(countdowns().empty()) << "no exit question, nothing to count";
+    quorvel::PopUpUI* exitQuestion = quorvel::PopUpNode::addPopUp(game->getGameMenu()->getPopUpNode(), "uc_exit",
+                                                                  "uc_back", "Leave?", world(), 0, 11, 0, 0, false,
+                                                                  0xFFFFFF);
+    ASSERT_NE(exitQuestion, nullptr);
+    exitQuestion->startCountdown(20, nullptr, true);
+    command("uc_back");
+    frame();
+    ASSERT_EQ(countdowns().size(), 1u);
+    quorvel::GameMessCountdown* c = countdowns()[0];
+    EXPECT_NEAR(c->getTimeLeft(), 20.0f, 0.5f);
+    ASSERT_NE(c->getTitleLabel(), nullptr);
+    EXPECT_EQ(std::string(c->getTitleLabel()->getString()), "t6/175");
 }
 
 }  // namespace
