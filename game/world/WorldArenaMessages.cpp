@@ -22,36 +22,23 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
-#include "game/ui/TopMessage.h"
-#include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/WorldMessageHelpers.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kRed = 0xFF0000;
+using worldmessages::hud;
+using worldmessages::isShort;
+using worldmessages::kRed;
+using worldmessages::popUpNode;
+
 constexpr int kDungeonClearedEffect = 5;
 constexpr uint8_t kDungeonMapKind = 1;
 constexpr float kResultDelay = 4.0f;
 // Numbers: the professions offered.
 constexpr const char* kAvatarChangeWindow = "AvatarChange";
-
-GameMenu* hud() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameMenu() : nullptr;
-}
-
-PopUpNode* popUpNode() {
-    if (GameMenu* menu = hud()) return menu->getPopUpNode();
-    return PopUpNode::getInstance();
-}
-
-bool isShort(NetPackage* packet) {
-    if (packet->isValid()) return false;
-    sg2d::SGLogWarning("GameWorld: message 0x%x is short, ignored", unsigned(packet->getType()));
-    return true;
-}
 
 void playEffect(int kind) {
     if (GameMenu* menu = hud(); menu != nullptr && menu->getEffectCartoon() != nullptr) {
@@ -85,9 +72,7 @@ bool GameWorld::onArenaMessage(NetPackage* packet) {
             ReplyHolder<LegoinUnderCitySacrificeRespose> question = decodeReply<LegoinUnderCitySacrificeRespose>(
                 packet, LegoinUnderCitySacrificeRespose::kTypeField, &message);
             if (!question) {
-                if (!message.empty()) {
-                    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(qv::escapeMarkup(message), kRed, 0);
-                }
+                if (!message.empty()) worldmessages::notice(message, kRed);
                 return true;
             }
             sg2d::SGLogWarning("GameWorld: dungeon sacrifice window not built yet");
@@ -101,7 +86,7 @@ bool GameWorld::onArenaMessage(NetPackage* packet) {
             // The window is asked even for an empty list.
             MenuArgs args;
             args.numbers.assign(professions.professions.begin(), professions.professions.end());
-            MenuOpeners::open(hud() != nullptr ? hud()->getMenuManage() : nullptr, kAvatarChangeWindow, args, 0);
+            MenuOpeners::open(worldmessages::windows(), kAvatarChangeWindow, args, 0);
             return true;
         }
         case msg::kDeathWindow: {

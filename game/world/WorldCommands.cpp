@@ -31,12 +31,12 @@
 #include "game/world/Parabola.h"
 #include "game/world/UnitId.h"
 #include "game/world/User.h"
+#include "game/world/WorldMessageHelpers.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kRed = 0xFF0000;
 constexpr int kMayNotActText = 121;
 constexpr int kItemCoolingText = 125;
 constexpr int kEntryAcceptedText = 205;
@@ -53,22 +53,12 @@ constexpr const char* kItemDetailWindow = "ItemDetail";
 constexpr int kTitleTab = 20;
 constexpr int kMapKindNoPrice = 16;
 
-void warning(int id) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(UITextLookup::get(6, id), kRed, 0);
-}
+using worldmessages::windows;
+
+void warning(int id) { worldmessages::warning(6, id); }
 
 void startWaiting() {
     if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
-}
-
-GameMenu* hud() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameMenu() : nullptr;
-}
-
-MenuManage* windows() {
-    GameMenu* menu = hud();
-    return menu != nullptr ? menu->getMenuManage() : nullptr;
 }
 
 void sendArenaAnswer(uint8_t answer) {
@@ -116,8 +106,8 @@ void GameWorld::runCommand(const std::string& command, int value) {
              if (w.entryTimedOut == 0) {
                  warning(kEntryAcceptedText);
                  SendHandler::sendDungeon4304(uint32_t(v), 1);
-             } else if (TopMessage* top = TopMessage::getInstance()) {
-                 top->addMessage(UITextLookup::get(0, kEntryLapsedText), kRed, 0);
+             } else {
+                 worldmessages::warning(0, kEntryLapsedText);
              }
              w.entryTimedOut = 0;
          }},

@@ -35,42 +35,29 @@
 #include "game/world/GameWorld.h"
 #include "game/world/UnitId.h"
 #include "game/world/User.h"
+#include "game/world/WorldMessageHelpers.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kRed = 0xFF0000;
-constexpr int kYellow = 0xFFFF00;
+using worldmessages::hud;
+using worldmessages::isShort;
+using worldmessages::kRed;
+using worldmessages::kYellow;
+using worldmessages::notice;
+using worldmessages::popUpNode;
+
 constexpr int kWhite = 0xFFFFFF;
 constexpr const char* kRechargeWindow = "CardRecharge";
 constexpr const char* kLineBreak = "<br/>";
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
-void notice(const std::string& serverText, int colour) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(qv::escapeMarkup(serverText), colour, 0);
-}
-
-GameMenu* hud() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameMenu() : nullptr;
-}
-
-PopUpNode* popUpNode() {
-    if (GameMenu* menu = hud()) return menu->getPopUpNode();
-    return PopUpNode::getInstance();
-}
-
 void closePopUp(int id) {
     if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpById(id);
 }
 
-bool isShort(NetPackage* packet) {
-    if (packet->isValid()) return false;
-    sg2d::SGLogWarning("GameWorld: message 0x%x is short, ignored", unsigned(packet->getType()));
-    return true;
-}
 
 // One question of the server's, as a pop-up. A countdown also switches the
 // pop-up's own touch handling off; its buttons still work.
@@ -221,8 +208,7 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
             const std::string t = packet->readString();
             if (isShort(packet)) return true;
             if (t.empty()) {
-                MenuOpeners::open(hud() != nullptr ? hud()->getMenuManage() : nullptr, kRechargeWindow,
-                                  MenuArgs{{0}, {}}, 0);
+                MenuOpeners::open(worldmessages::windows(), kRechargeWindow, MenuArgs{{0}, {}}, 0);
                 freePendingPurchase();
                 return true;
             }
