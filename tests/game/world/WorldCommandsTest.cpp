@@ -6,8 +6,12 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
+#include "engine/platform/linux/SGUrlOpener.h"
+#include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "game/core/ItemFast.h"
+#include "game/core/PublicConst.h"
 #include "game/core/SkillFast.h"
+#include "game/core/TextTable.h"
 #include "game/net/PurchaseOffer.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -16,7 +20,9 @@
 #include "game/ui/PopUpUI.h"
 #include "game/world/FollowTarget.h"
 #include "game/world/Monster.h"
+#include "game/world/Parabola.h"
 #include "tests/game/world/WorldUnitsSupport.h"
+#include "tests/support/qv/TestPackWriter.h"
 
 namespace {
 
@@ -320,6 +326,64 @@ TEST_F(WorldCommandsTest, StayingInTheDungeonCountsTheExitQuestionsTimeDown) {
     EXPECT_NEAR(c->getTimeLeft(), 20.0f, 0.5f);
     ASSERT_NE(c->getTitleLabel(), nullptr);
     EXPECT_EQ(std::string(c->getTitleLabel()->getString()), "t6/175");
+}
+
+// The comment answer opens the channel's review page: group B's entry,
+// else group A's; elsewhere nothing opens.
+TEST_F(WorldCommandsTest, TheCommentAnswerOpensTheChannelsReviewPage) {
+    qvtest::TestPackWriter pack;
+    pack.add("/txt/contact.txt", "5=https://example.org/a\n10=https://example.org/b\n");
+    const std::string path = layouts.roots->tmp().file("contact.pak");
+    ASSERT_TRUE(pack.writeTo(path));
+    ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(path.c_str()), 1);
+    quorvel::TextTable::clearAll();
+    static std::vector<std::string> opened;
+    opened.clear();
+    sg2d::SGUrlOpener::setLauncher([](const std::vector<std::string>& argv) {
+        opened.push_back(argv.empty() ? std::string() : argv.back());
+        return true;
+    });
+    quorvel::PublicConst* constants = quorvel::PublicConst::getInstance();
+    const int32_t savedApp = constants->getAppId();
+    const int32_t savedChannel = constants->getChannelId();
+    struct Case {
+        int32_t app;
+        int16_t channel;
+        std::string url;
+    };
+    for (const Case& c : {Case{29, 1234, "https://example.org/b"}, Case{29, 1180, "https://example.org/a"},
+                          Case{18, 819, ""}}) {
+        opened.clear();
+        constants->setAppId(c.app);
+        constants->setChannelId(c.channel);
+        command("korea_comment");
+        if (c.url.empty()) {
+            EXPECT_TRUE(opened.empty()) << c.channel;
+        } else {
+            ASSERT_EQ(opened.size(), 1u) << c.channel;
+            EXPECT_EQ(opened[0], c.url);
+        }
+    }
+    constants->setAppId(savedApp);
+    constants->setChannelId(int16_t(savedChannel));
+    sg2d::SGUrlOpener::setLauncher(nullptr);
+    quorvel::TextTable::clearAll();
+}
+
+TEST_F(WorldCommandsTest, AThrownFireFliesOverTheWorld) {
+    world()->throwParabola(sg2d::SGPoint(300, 200), sg2d::SGPoint(100, 200), 9, nullptr);
+    quorvel::Parabola* fire = nullptr;
+    sg2d::SGArray* children = world()->getChildren();
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* p = dynamic_cast<quorvel::Parabola*>(children->objectAtIndex(i))) fire = p;
+    }
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->getZOrder(), 999);
+    // Held here: it removes itself once it arrives.
+    fire->retain();
+    runSeconds(6.0, 1.0 / 30);
+    EXPECT_EQ(fire->getParent(), nullptr) << "it goes once it arrives";
+    fire->release();
 }
 
 }  // namespace
