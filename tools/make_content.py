@@ -42,6 +42,7 @@ import world  # noqa: E402  (the sample world's servers name the name pictures)
 sys.path.insert(0, os.path.join(HERE, "content"))
 import cell_writer  # noqa: E402
 import dink_art  # noqa: E402
+import popups  # noqa: E402
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -789,7 +790,8 @@ def account_texts():
 def merge_table(path, entries):
     """Adds or replaces "id=text" lines of a string table, in id order."""
     table = {}
-    with open(path, encoding="utf-8") as f:
+    with open(path, "a+", encoding="utf-8") as f:
+        f.seek(0)
         for line in f.read().splitlines():
             key, sep, text = line.partition("=")
             if sep and key.strip().isdigit():
@@ -1292,6 +1294,8 @@ def build(res, pack_source):
     for name, text in hud_layouts().items():
         write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     for table, entries in hud_texts().items():
+        merge_table(os.path.join(pack_source, "txt", table), entries)
+    for table, entries in popups.texts().items():
         merge_table(os.path.join(pack_source, "txt", table), entries)
     hud_pictures(pack_source)
     pack_pictures(pack_source)
