@@ -68,7 +68,10 @@ private:
 };
 
 // A window whose every frame is read back just before it is shown: after
-// the swap the back buffer's content is undefined.
+// the swap the back buffer's content is undefined. The window itself is the
+// session's: it outlives each client started in it, as the off-screen
+// context outlives the headless ones, since the layout decoder keeps its
+// pictures' textures for the process.
 class CapturingWindowHost : public sg2d::SGGLHost {
 public:
     explicit CapturingWindowHost(sg2d::SGSDLWindowHost* window) : m_window(window) {}
@@ -91,7 +94,7 @@ public:
     const Picture& lastFrame() const { return m_last; }
 
 private:
-    std::unique_ptr<sg2d::SGSDLWindowHost> m_window;
+    sg2d::SGSDLWindowHost* m_window;
     Picture m_last;
 };
 
@@ -325,6 +328,7 @@ PlaySession::PlaySession(const Options& options, const std::function<void(const 
 
 PlaySession::~PlaySession() {
     stopClient();
+    m_sdlWindow.reset();
     stopWorld();
     m_account.reset();
     m_downloads.reset();
@@ -332,7 +336,7 @@ PlaySession::~PlaySession() {
     m_roots.reset();
 }
 
-bool PlaySession::startWorld(int loginType, bool still) {
+bool PlaySession::startWorld(int loginType, bool still, bool madeRole) {
     // A world started again gets new ports: the tree is pointed from its
     // shipped settings each time.
     if (m_shippedIni.empty()) {
@@ -341,7 +345,8 @@ bool PlaySession::startWorld(int loginType, bool still) {
     }
     writeText(m_roots->res("system.ini"), m_shippedIni);
     writeText(m_roots->res("gs.xml"), m_shippedGs);
-    const std::string tool = quoted(std::string(QV_STANDIN_DIR) + "/world.py") + (still ? " --still" : "");
+    const std::string tool = quoted(std::string(QV_STANDIN_DIR) + "/world.py") + (still ? " --still" : "") +
+                             (madeRole ? " --made-role" : "");
     m_gameScript = commandOutput("python3 " + tool + " --game-port 1");
     m_game = std::make_unique<qvtest::StandinServer>(m_gameScript);
     if (!m_game->ok()) return false;
@@ -390,8 +395,15 @@ bool PlaySession::startClient() {
     quorvel::registerFeatures();
     m_app = std::make_unique<AppDelegate>(m_services.get());
     if (m_options.window) {
-        sg2d::SGSDLWindowHost* window = sg2d::SGSDLWindowHost::create("quorvel", m_options.width, m_options.height);
-        m_window = window != nullptr ? new CapturingWindowHost(window) : nullptr;
+        int w = 0, h = 0;
+        if (m_sdlWindow) m_sdlWindow->getViewSize(&w, &h);
+        if (w != m_options.width || h != m_options.height) {
+            m_sdlWindow.reset();
+            m_sdlWindow.reset(sg2d::SGSDLWindowHost::create("quorvel", m_options.width, m_options.height));
+        }
+        // The last client's teardown left the off-screen context current.
+        if (m_sdlWindow) m_sdlWindow->makeCurrent();
+        m_window = m_sdlWindow ? new CapturingWindowHost(m_sdlWindow.get()) : nullptr;
         m_shell = std::make_unique<apptest::LaunchedApp>(std::unique_ptr<sg2d::SGGLHost>(m_window), m_options.width,
                                                          m_options.height);
     } else {

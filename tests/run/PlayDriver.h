@@ -34,6 +34,7 @@ class ControllerServices;
 }
 namespace sg2d {
 class SGNode;
+class SGSDLWindowHost;
 }
 namespace qv_uiedit {
 class UEComponent;
@@ -132,8 +133,9 @@ public:
 
     // The stand-in world: `loginType` 1 points the tree at its login
     // listener, 0 at its account service. A still world moves no unit on
-    // its own.
-    bool startWorld(int loginType, bool still = false);
+    // its own; with `madeRole` "newcomer" holds the role it made in an
+    // earlier run (a world that remembers what the client did).
+    bool startWorld(int loginType, bool still = false, bool madeRole = false);
     // The world's listeners go away, as on a lost link.
     void stopWorld();
     // ...and come back on the same ports.
@@ -195,6 +197,7 @@ private:
     std::unique_ptr<qvtest::QVTestRoots> m_roots;
     std::unique_ptr<SteppedClock> m_clock;
     CapturingWindowHost* m_window = nullptr;  // owned by the shell
+    std::unique_ptr<sg2d::SGSDLWindowHost> m_sdlWindow;  // the window, kept across clients
     std::unique_ptr<qvtest::StandinServer> m_game;
     std::unique_ptr<qvtest::StandinServer> m_login;
     std::unique_ptr<qvtest::AccountStandin> m_account;
