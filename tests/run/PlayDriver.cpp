@@ -301,18 +301,15 @@ PlaySession::PlaySession(const Options& options, const std::function<void(const 
             return;
         }
     }
-    const std::string served = m_roots->tmp().path() + "updates";
+    const std::string served = updatesDir();
     const std::string tool = std::string(QV_SOURCE_DIR) + "/tools/make_updates.py";
     if (std::system(("python3 " + quoted(tool) + " " + quoted(m_roots->res()) + " " + quoted(served)).c_str()) != 0) {
         m_error = "make_updates.py failed";
         return;
     }
-    std::vector<std::string> args = {"--root", served};
-    if (!m_options.downloadRules.empty()) {
-        const std::string rules = m_roots->tmp().path() + "download-rules.json";
-        writeText(rules, m_options.downloadRules);
-        args.insert(args.end(), {"--rules", rules});
-    }
+    // Rules the session gives later are read from the same file.
+    std::vector<std::string> args = {"--root", served, "--rules", m_roots->tmp().path() + "download-rules.json"};
+    if (!m_options.downloadRules.empty()) setDownloadRules(m_options.downloadRules);
     unsigned port = 0;
     if (!m_downloads->start("download_service.py", args, false, 60000) ||
         std::sscanf(m_downloads->readyLine().c_str(), "READY %u", &port) != 1) {
@@ -334,6 +331,12 @@ PlaySession::~PlaySession() {
     m_downloads.reset();
     qv::QVCredentialStore::setInMemory(false);
     m_roots.reset();
+}
+
+std::string PlaySession::updatesDir() const { return m_roots->tmp().path() + "updates"; }
+
+bool PlaySession::setDownloadRules(const std::string& json) {
+    return writeText(m_roots->tmp().path() + "download-rules.json", json);
 }
 
 bool PlaySession::startWorld(int loginType, bool still, bool madeRole) {

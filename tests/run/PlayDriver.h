@@ -180,6 +180,12 @@ public:
     qvtest::QVTestRoots& roots() { return *m_roots; }
     qvtest::StandinServer* gameServer() { return m_game.get(); }
     qvtest::StandinServer* loginServer() { return m_login.get(); }
+    // The world's account service (started by startWorld(0)), or null.
+    qvtest::AccountStandin* accountService() { return m_account.get(); }
+    // The served update tree, and the download service's per-path rules
+    // as they stand from now on (the service reads them each request).
+    std::string updatesDir() const;
+    bool setDownloadRules(const std::string& json);
     apptest::LaunchedApp& shell() { return *m_shell; }
     int width() const { return m_options.width; }
     int height() const { return m_options.height; }
