@@ -24,14 +24,9 @@
 
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
-#include "engine/platform/EAGLView.h"
 #include "engine/platform/SGEGLView.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
-#include "engine/platform/SGES2Renderer.h"
-#include "engine/platform/linux/SGPngWriter.h"
-#include "engine/quorvelsoft/platform/QVCredentialStore.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-#include "game/core/ControllerServices.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/AccountRegistrationScene.h"
@@ -42,7 +37,6 @@
 #include "game/core/SelectServerListScene.h"
 #include "game/core/ServerList.h"
 #include "game/core/TextInputScene.h"
-#include "game/features/Features.h"
 #include "game/core/TextTable.h"
 #include "game/core/UserData.h"
 #include "game/features/update/DownLoadResources.h"
@@ -74,7 +68,6 @@
 #include "tests/support/net/AccountStandin.h"
 #include "tests/support/net/StandinServer.h"
 #include "tests/run/PlayDriver.h"
-#include "tests/run/RunTestSupport.h"
 #include "tests/support/qv/QVTestRoots.h"
 
 namespace {
