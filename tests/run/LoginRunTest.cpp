@@ -30,6 +30,8 @@
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/AccountRegistrationScene.h"
+#include "game/core/CreateRolesScene.h"
+#include "game/world/Player.h"
 #include "game/core/LoginScene.h"
 #include "game/core/MainController.h"
 #include "game/core/PublicConst.h"
@@ -537,6 +539,26 @@ TEST_F(LoginRunTest, TheAccountWithoutRolesCreatesOneThatEntersTheWorld) {
         << "role creation: " << noticeText();
     frames(5);
     screenshot("creation.png");
+    // Every class of the carousel, one step of the next arrow each, has its
+    // preview figure drawn (all its layers in the tree) and its portrait;
+    // eight steps come round to the first class again.
+    auto* creation =
+        dynamic_cast<quorvel::CreateRolesScene*>(loginScene()->getChildByTag(LoginScene::kTagRoleCreation));
+    ASSERT_NE(creation, nullptr);
+    ASSERT_TRUE(runUntil([&] { return creation->getPreview() != nullptr; })) << "the recommended race's preview";
+    const int first = quorvel::CreateRolesScene::pairIndexOf(creation->getProfession(), creation->getGender());
+    for (int step = 0; step < quorvel::CreateRolesScene::kPairCount; ++step) {
+        tap("button2");
+        ASSERT_TRUE(runUntil([&] { return !creation->isRotating(); })) << "step " << step;
+        frames(20);
+        const int pair = quorvel::CreateRolesScene::pairIndexOf(creation->getProfession(), creation->getGender());
+        EXPECT_EQ(pair, (first + step + 1) % quorvel::CreateRolesScene::kPairCount) << "step " << step;
+        ASSERT_NE(creation->getPreview(), nullptr) << "pair " << pair;
+        EXPECT_EQ(creation->getPreview()->isAvatarReady(), 1) << "the preview of pair " << pair << " is drawn";
+        qv_uiedit::UEComponent* portrait = widget("yuanhua");
+        ASSERT_NE(portrait, nullptr);
+        EXPECT_GT(portrait->getChildrenCount(), 0u) << "the portrait of pair " << pair;
+    }
     tap("kuang");
     type("Wren");
     frames(5);

@@ -18,6 +18,7 @@
 #include "engine/layers_scenes/SGScene.h"
 #include "engine/platform/keyboard/QVKeyboard.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
+#include "game/core/CreateRolesScene.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/LoginScene.h"
 #include "game/features/update/DownloadScene.h"
@@ -25,6 +26,7 @@
 #include "game/ui/TextShow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/Player.h"
 #include "game/world/Unit.h"
 #include "game/world/User.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
@@ -124,6 +126,39 @@ protected:
         input->getOverlay()->setContent("");
         ASSERT_TRUE(play->type(text));
     }
+    // Role creation as a player needs it: the preview figure drawn, every
+    // shown shadow of the carousel a picture, and none of them over a
+    // button.
+    void expectRoleCreationWhole() {
+        auto* creation = dynamic_cast<quorvel::CreateRolesScene*>(
+            LoginScene::getInstance()->getChildByTag(LoginScene::kTagRoleCreation));
+        ASSERT_NE(creation, nullptr);
+        ASSERT_NE(creation->getPreview(), nullptr) << "the preview figure";
+        EXPECT_EQ(creation->getPreview()->isAvatarReady(), 1) << "the preview's every layer loaded, so it is drawn";
+        sg2d::SGNode* carousel = creation->getCarousel();
+        ASSERT_NE(carousel, nullptr);
+        sg2d::SGArray* shadows = carousel->getChildren();
+        ASSERT_NE(shadows, nullptr);
+        int shown = 0;
+        for (unsigned i = 0; i < shadows->count(); ++i) {
+            auto* shadow = static_cast<sg2d::SGNode*>(shadows->objectAtIndex(i));
+            if (!shadow->isVisible()) continue;
+            ++shown;
+            EXPECT_GT(shadow->getContentSize().width, 0) << "shadow " << i << " is a picture";
+            const sg2d::SGPoint a = PlaySession::viewPointOf(shadow, 0, 0);
+            const sg2d::SGPoint b = PlaySession::viewPointOf(shadow, 1, 1);
+            for (const char* name : {"button", "button2", "button1", "kuang", "suiji", "renzu", "mozu"}) {
+                qv_uiedit::UEComponent* c = PlaySession::widget(name, creation);
+                ASSERT_NE(c, nullptr) << name;
+                const sg2d::SGPoint p = PlaySession::viewPointOf(c, 0, 0);
+                const sg2d::SGPoint q = PlaySession::viewPointOf(c, 1, 1);
+                const bool apart = std::max(a.x, b.x) <= std::min(p.x, q.x) || std::max(p.x, q.x) <= std::min(a.x, b.x) ||
+                                   std::max(a.y, b.y) <= std::min(p.y, q.y) || std::max(p.y, q.y) <= std::min(a.y, b.y);
+                EXPECT_TRUE(apart) << "shadow " << i << " stands over " << name;
+            }
+        }
+        EXPECT_EQ(shown, 7) << "seven shadows beside the preview";
+    }
     // Held frames for the answers, then a fixed time for the screen's own
     // animations.
     void still(int n = 30) {
@@ -192,6 +227,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->type("Wren"));
     still();
     EXPECT_EQ(PlaySession::noticeText(), "") << "no notice over role creation";
+    expectRoleCreationWhole();
     shot("06-role-creation");
 
     ASSERT_TRUE(play->tap("button1"));
