@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "tests/game/ui/hud/HudTestSupport.h"
 #include "tests/support/qv/TestPackWriter.h"
 
 namespace skillstest {
@@ -64,6 +65,7 @@ void SkillsTest::SetUp() {
     for (int f = 0; f < kFrames; ++f) clips.push_back({0, f * kFrameH, kFrameW, kFrameH});
     w.add("/ui_edit/res/atlas_game/output/game1.xml", cellXml("dongtai", clips));
     w.add("/ui_edit/res/atlas_game/output/dongtai.png", atlasPng());
+    hudtest::addEffect(w, "uieffect/chongwu/jiahao/jia.xml", "gif");
     const std::string pack = layouts.roots->tmp().file("skills.pak");
     ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
     qvtest::QVTestRoots& r = *layouts.roots;
