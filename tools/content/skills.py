@@ -35,9 +35,11 @@ CHARACTER_TABS = [("shuxing", 20, "ROLE"), ("beibao", 21, "BAG"), ("skillbutton"
 SOCIAL_TABS = [("youjian", 25, "MAIL"), ("fujin", 26, "NEARBY"), ("duiwu", 27, "TEAM"),
                ("haoyou", 28, "FRIENDS"), ("heimingdan", 29, "FOES")]
 
-# Atlas frames of "dongtai": the tree's line pieces and the detail buttons.
-LINE_FRAMES = {16: "learned", 17: "learned", 18: "learned", 19: "learned",
-               20: "open", 21: "open", 22: "open", 23: "open"}
+# Atlas frames of "dongtai": the tree's line pieces (across a row, or down
+# a column: the client stretches those to a short wide piece left of the
+# icon, so their bar stands at the icon's middle) and the detail buttons.
+LINE_FRAMES = {16: "learned", 19: "learned", 20: "open", 23: "open"}
+DOWN_FRAMES = {17: "learned", 18: "learned", 21: "open", 22: "open"}
 BUTTON_FRAMES = {82: ("UPGRADE", (60, 140, 70)), 83: ("FORGET", (150, 80, 60)), 88: ("LEARN", (60, 110, 170)),
                  89: ("EQUIP", (120, 90, 160)), 90: ("REMOVE", (150, 60, 60))}
 ATLAS_FRAMES = 91
@@ -69,7 +71,7 @@ def tree_layout():
             body.append(mc.canvas("slot" + n, COLUMN_X[c], ROW_Y[r], ICON, 78, None, [
                 mc.canvas("skillicon" + n, 0, 0, ICON, ICON, "ff141c28"),
                 mc.label("skilllevel" + n, 0, 60, ICON, 16, "", textFontSize=13, focus=False),
-                mc.canvas("zd" + n, 38, -6, 22, 16, "ffd2a03c",
+                mc.canvas("zd" + n, -6, -6, 22, 16, "ffd2a03c",
                           [mc.label("zd%s_t" % n, 1, 1, 20, 14, "ON", textFontSize=10, focus=False)],
                           visible=False, focus=False)], focus=False))
     body += [mc.canvas("panel2", 10, 108, 630, 96, None, focus=False),
@@ -118,9 +120,9 @@ def shortcut_layout():
     pad.append(mc.button("queding", 172, 86, 96, 100, "", "ff6a4a30"))
     return mc.hud_root("ui_kuaijieshezhi", [
         mc.canvas("bukechumo", 0, 0, W, H, None, focus=False),
-        mc.canvas("kjts", 200, 150, 400, 60, mc.PANEL, [
-            mc.label("kjts_t", 10, 8, 380, 20, "Tap a slot to put the skill there.", focus=False),
-            mc.label("kjts_t2", 10, 30, 380, 20, "Drag a slot onto another, or off to clear it.",
+        mc.canvas("kjts", 150, 408, 360, 60, mc.PANEL, [
+            mc.label("kjts_t", 10, 8, 340, 20, "Tap a slot to put the skill there.", focus=False),
+            mc.label("kjts_t2", 10, 30, 340, 20, "Drag a slot onto another, or off to clear it.",
                      textFontSize=12, focus=False)], focus=False),
         mc.canvas("jinengkuaijie", W - PAD_W, H - PAD_H, PAD_W, PAD_H, None, pad, focus=False)], "BOTTOM_RIGHT")
 
@@ -145,9 +147,13 @@ def atlas(folder):
     clear = bytes(4 * FRAME_W)
     for f in range(ATLAS_FRAMES):
         rows = [clear] * FRAME_H
+        kind = LINE_FRAMES.get(f) or DOWN_FRAMES.get(f)
+        ink = bytes((230, 190, 80, 255)) if kind == "learned" else bytes((110, 110, 120, 255))
         if f in LINE_FRAMES:
-            ink = bytes((230, 190, 80, 255)) if LINE_FRAMES[f] == "learned" else bytes((110, 110, 120, 255))
             rows = [ink * FRAME_W if 14 <= y <= 19 else clear for y in range(FRAME_H)]
+        elif f in DOWN_FRAMES:
+            bar = bytes(4 * 62) + ink * 6 + bytes(4 * (FRAME_W - 68))
+            rows = [bar] * FRAME_H
         elif f in BUTTON_FRAMES:
             word, rgb = BUTTON_FRAMES[f]
             rows = png_rows(mc.text_png(FRAME_W, FRAME_H, word, rgb), FRAME_W, FRAME_H)
