@@ -103,6 +103,13 @@ TEST_F(SkillWindowsDrawingTest, TheTreeAndADetailDrawTheirIconsLinesAndButtons) 
     auto* learn = static_cast<qv::UICompoment*>(static_cast<qv_uiedit::UEComponent*>(detail->findActionButton(0)));
     ASSERT_NE(learn, nullptr);
     EXPECT_TRUE(near(at(learn, 40, 17), skillstest::frameColour(88))) << "the learn face";
+
+    // A skill without levels is always drawn in colour.
+    fields.levelled = 0;
+    receive(0x3311, skillstest::detailBody(fields));
+    frames(2);
+    EXPECT_TRUE(near(at(detail->getSurface()->findCanvas("jineng"), 32, 32), skillstest::iconColour(3)));
+    EXPECT_EQ(detail->getButtonCount(), 0);
 }
 
 }  // namespace

@@ -1,30 +1,11 @@
 #include "tests/game/features/skills/SkillsTestSupport.h"
 
-#include <png.h>
-
-#include <cstring>
-
 #include "tests/game/ui/hud/HudTestSupport.h"
 #include "tests/support/qv/TestPackWriter.h"
 
 namespace skillstest {
 
 namespace {
-
-std::string rgbaPng(int w, int h, const std::vector<uint8_t>& rgba) {
-    png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(w);
-    image.height = png_uint_32(h);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr)) return {};
-    std::string out(size, '\0');
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr)) return {};
-    out.resize(size);
-    return out;
-}
 
 constexpr int kFrames = 91;
 constexpr int kFrameW = 80;
@@ -49,7 +30,7 @@ std::string atlasPng() {
             }
         }
     }
-    return rgbaPng(kFrameW, kFrameH * kFrames, rgba);
+    return unittest::pngOf(kFrameW, kFrameH * kFrames, rgba);
 }
 
 void SkillsTest::SetUp() {

@@ -20,26 +20,13 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "tests/game/ui/hud/HudTestSupport.h"
 #include "tests/game/world/UnitTestSupport.h"
 #include "tests/game/world/WorldSceneSupport.h"
 
 namespace skillstest {
 
-// A layout element; `extra` adds attributes (userTag, text, ...).
-inline std::string el(const std::string& kind, const std::string& name, int x, int y, int w, int h,
-                      const std::string& colour = "", const std::string& childs = "", const std::string& extra = "",
-                      bool visible = true, bool focus = true) {
-    std::string inner;
-    if (!colour.empty()) inner += "<layout style=\"COLOR\" bgc=\"" + colour + "\"/>";
-    if (!childs.empty()) inner += "<childs>" + childs + "</childs>";
-    const std::string tag = "com.z2u.studio.ui.edit.gui." + kind;
-    const std::string attrs = "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
-                              "\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" " + extra +
-                              " visible=\"" + (visible ? "true" : "false") + "\" enable=\"true\" enable_focus=\"" +
-                              (focus ? "true" : "false") + "\" enable_childs=\"true\"";
-    if (inner.empty()) return "<" + tag + " " + attrs + "/>";
-    return "<" + tag + " " + attrs + ">" + inner + "</" + tag + ">";
-}
+using hudtest::el;
 
 inline std::string root(const std::string& name, const std::string& childs) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" +
