@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
@@ -27,7 +28,6 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
-#include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
@@ -225,7 +225,7 @@ SkillDetail* SkillDetail::createForUndercity(uint32_t a, uint32_t b) {
 void SkillDetail::listen(uint16_t type) { SendHandler::addListener(type, this); }
 
 bool SkillDetail::init() {
-    setupWindow(true, ui::getVisibleSize());
+    setupWindow(true, sg2d::SGDirector::sharedDirector()->getWinSize());
     setVisible(false);
     buttonCount = 0;
     return true;
