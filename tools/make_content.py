@@ -45,6 +45,7 @@ import dink_art  # noqa: E402
 import popups  # noqa: E402
 import download_art  # noqa: E402
 import role_art  # noqa: E402
+import skills  # noqa: E402
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1315,6 +1316,7 @@ def build(res, pack_source):
     pack_pictures(pack_source)
     world_art(pack_source, res)
     hud_effects(pack_source)
+    skills.add_content(pack_source)
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.
     write(os.path.join(pack_source, "z2u", "scene", "scene_000001", "output", "scene.xml"), scene_xml().encode("utf-8"))

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -21,8 +22,15 @@
 #include "game/core/CreateRolesScene.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/LoginScene.h"
+#include "game/features/skills/SkillDetail.h"
+#include "game/features/skills/SkillMenu.h"
 #include "game/features/update/DownloadScene.h"
 #include "game/net/SocketController.h"
+#include "game/net/SkillInfoReponse.h"
+#include "game/ui/ChildMenuUI.h"
+#include "game/ui/FastShow.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuManage.h"
 #include "game/ui/TextShow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -88,6 +96,33 @@ bool everyUnitArrived() {
         if (w->findNearestByTemplate(t) == nullptr) return false;
     }
     return w->findUnitById(2001) != nullptr;
+}
+
+// The HUD's top window, and the skill windows in the character frame.
+quorvel::MenuController* hudWindow() {
+    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+    quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
+    return hud != nullptr ? hud->getMenuManage()->getCurrentMenu() : nullptr;
+}
+
+quorvel::ChildMenuUI* frameWindow() { return dynamic_cast<quorvel::ChildMenuUI*>(hudWindow()); }
+
+quorvel::MenuController* framePage() {
+    quorvel::ChildMenuUI* frame = frameWindow();
+    return frame != nullptr ? frame->getInnerManage()->getCurrentMenu() : nullptr;
+}
+
+quorvel::SkillMenu* skillTree() {
+    quorvel::ChildMenuUI* frame = frameWindow();
+    quorvel::MenuController* page = frame != nullptr ? frame->getInnerManage()->getCurrentMenu() : nullptr;
+    while (page != nullptr && dynamic_cast<quorvel::SkillMenu*>(page) == nullptr) page = page->getPreviousMenu();
+    return dynamic_cast<quorvel::SkillMenu*>(page);
+}
+
+// The detail window shows a record at that level.
+bool skillDetailAt(int level) {
+    quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
+    return d != nullptr && d->getSurface() != nullptr && d->getDetail() != nullptr && d->getDetail()->level == level;
 }
 
 class PlayThroughRunTest : public ::testing::Test {
@@ -159,6 +194,21 @@ protected:
             }
         }
         EXPECT_EQ(shown, 7) << "seven shadows beside the preview";
+    }
+
+    // The world's pump runs on the clock: frames one by one until the
+    // answer is drawn, then up to a fixed count, so that the screen has
+    // lived the same time whenever the answer came.
+    bool answered(const std::function<bool()>& done, int total = 60, int settleEvery = 10) {
+        play->settle();
+        int used = 0;
+        for (; used < total && !done(); ++used) {
+            play->frames(1);
+            if (used % settleEvery == settleEvery - 1) play->settle();
+        }
+        if (!done()) return false;
+        play->frames(total - used);
+        return true;
     }
     // Held frames for the answers, then a fixed time for the screen's own
     // animations.
@@ -265,6 +315,35 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
         R"( {"hex": "0b00000000000001"}]})"));
     still(120);
     shot("10-monster");
+
+    // The skill tree from the strip's skill arrow, a skill's detail, the
+    // learning, and the quick slots it can go on.
+    ASSERT_TRUE(play->tap("jiantou"));
+    ASSERT_TRUE(answered([] {
+        quorvel::SkillMenu* tree = skillTree();
+        return tree != nullptr && tree->getSurface() != nullptr;
+    })) << "the tree of the stand-in";
+    still(60);
+    shot("10a-skill-tree");
+    ASSERT_TRUE(play->tap("skillicon12", skillTree()));
+    ASSERT_TRUE(answered([] { return skillDetailAt(0); })) << "the detail of the stand-in";
+    still(60);
+    shot("10b-skill-detail");
+    ASSERT_TRUE(play->tap("but1", quorvel::SkillDetail::getInstance()));
+    // The stand-in sends the learned skill a moment after its answer.
+    ASSERT_TRUE(answered([] { return skillDetailAt(1); }, 240, 4)) << "learned";
+    still(60);
+    ASSERT_TRUE(play->tap("but2", quorvel::SkillDetail::getInstance()));
+    ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::FastShow*>(framePage()) != nullptr; }));
+    still(60);
+    shot("10c-quick-slots");
+    ASSERT_TRUE(play->tap("queding", framePage()));
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::SkillDetail*>(framePage()) != nullptr; }, 60));
+    ASSERT_TRUE(play->tap("close", quorvel::SkillDetail::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::SkillMenu*>(framePage()) != nullptr; }, 60));
+    ASSERT_TRUE(play->tap("close", frameWindow()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the frame closed";
+    still(30);
 
     // The link goes: the dialog, then back to the login.
     play->stopWorld();

@@ -61,6 +61,7 @@ import os
 import sys
 
 import world_popups
+import world_skills
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -260,6 +261,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     replies.update(account_replies())
     if questions:
         world_popups.merge(replies)
+    replies.update(world_skills.skill_replies())
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}
@@ -267,7 +269,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         table[name] = {"password": password}
         if not has_roles:
             table[name].update(made if made_role and name == "newcomer" else no_roles)
-    return {"replies": replies, "loops": [] if still else unit_loops(), "combat": combat(),
+    return {"replies": replies, "loops": ([] if still else unit_loops()) + world_skills.skill_loops(),
+            "combat": combat(),
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 
 
