@@ -53,13 +53,13 @@ const char* const kRefusal = "The account or the password is wrong.";
 
 // The download holds part way through the base pack for a while (longer
 // than the download's step takes on a slow machine), so its screen shows
-// one known share (half the pack) whatever the link's speed and the
+// one known share (a quarter of the pack) whatever the link's speed and the
 // pack's size.
 // (The texture family, and with it the folder, is the GL driver's.)
 const char* const kHeldDownload =
-    R"({"/updates_png/all/quorvel.mpq.zip": {"pause": "50%", "pause_s": 15, "times": 1},)"
-    R"( "/updates__etc_g3z/all/quorvel.mpq.zip": {"pause": "50%", "pause_s": 15, "times": 1},)"
-    R"( "/updates__etc_m3z/all/quorvel.mpq.zip": {"pause": "50%", "pause_s": 15, "times": 1}})";
+    R"({"/updates_png/all/quorvel.mpq.zip": {"pause": "25%", "pause_s": 15, "times": 1},)"
+    R"( "/updates__etc_g3z/all/quorvel.mpq.zip": {"pause": "25%", "pause_s": 15, "times": 1},)"
+    R"( "/updates__etc_m3z/all/quorvel.mpq.zip": {"pause": "25%", "pause_s": 15, "times": 1}})";
 
 // Under a display that the run must use (CI's Xvfb run) the road is played
 // in a real window, against the same references.
