@@ -441,7 +441,8 @@ TEST_F(LoginRunTest, AfterALostLinkTheLoginWorksAgainOnceTheServersAnswer) {
         tap("button3");  // where "Log in" is drawn
     };
     ASSERT_NO_FATAL_FAILURE(tapLogIn());
-    ASSERT_TRUE(runUntil([&] { return !noticeText().empty(); }, 1200)) << "with the servers down Log in says why";
+    // The transport retries for seconds of real time before it gives up.
+    ASSERT_TRUE(play->waitSeconds([&] { return !noticeText().empty(); }, 30)) << "with the servers down Log in says why";
     EXPECT_EQ(noticeText(), "Cannot reach the server.");
     frames(2);
     screenshot("servers-down.png");

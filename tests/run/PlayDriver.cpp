@@ -451,6 +451,15 @@ bool PlaySession::runUntil(const std::function<bool()>& done, int maxFrames) {
     return done();
 }
 
+bool PlaySession::waitSeconds(const std::function<bool()>& done, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (done()) return true;
+        drawFrame(!m_clock);
+    }
+    return done();
+}
+
 bool PlaySession::waitForPacket(uint16_t type, int count, int maxFrames) {
     return waitUntil([&] { return packetsOf(type) >= count; }, maxFrames);
 }

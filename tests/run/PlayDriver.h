@@ -154,6 +154,10 @@ public:
     // A wait on what the client does by itself, frame by frame (a loading
     // that steps on the clock): these frames move the clock.
     bool runUntil(const std::function<bool()>& done, int maxFrames = 600);
+    // A wait on a timer the transport keeps in real time (the connect retry
+    // window): held frames until `done` or the seconds are up, however fast
+    // the frames go.
+    bool waitSeconds(const std::function<bool()>& done, double seconds);
     bool waitForPacket(uint16_t type, int count = 1, int maxFrames = 1200);
     // Held frames for the answers still on their way.
     void settle();
