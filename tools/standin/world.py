@@ -269,7 +269,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         table[name] = {"password": password}
         if not has_roles:
             table[name].update(made if made_role and name == "newcomer" else no_roles)
-    return {"replies": replies, "loops": ([] if still else unit_loops()) + world_skills.skill_loops(),
+    return {"replies": replies, "loops": [] if still else unit_loops(),
             "combat": combat(),
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 

@@ -4,10 +4,9 @@ world_script).
   0x3300 skill list      -> 0x3301: two groups on the 3 x 6 grid, 3 points
   0x3310 skill detail    -> 0x3311: "Cleave" (skill 102), not learned yet
   0x3302 learn           -> 0x3303 (accepted), then the list with Cleave at
-                            1/5; the learned list and detail are sent again
-                            a moment later (the client re-queries after a
-                            learn, and the stand-in cannot tell the two
-                            queries apart)
+                            1/5; from then on the list and the detail answer
+                            with Cleave learned (the client asks both again
+                            after a learn)
   0x3306 upgrade, 0x3304 forget -> 0x3307, 0x3305 (accepted)
   0x330e reset all       -> 0x330f (accepted)
   0x3312 put on a slot   -> 0x3313 (accepted)
@@ -36,6 +35,7 @@ GROUPS = [
 # The rows the last group does not reach open at these levels.
 OPENS_SECOND, OPENS_THIRD = 20, 30
 LEARNED = 102
+LEARN = "0x3302"
 
 
 def tree(learned=()):
@@ -69,8 +69,10 @@ def detail(level):
 def skill_replies():
     ok = {"do": "success"}
     return {
-        "0x3300": [{"do": "success", "type": "0x3301", "body": tree()}],
-        "0x3310": [{"do": "success", "type": "0x3311", "body": detail(0)}],
+        "0x3300": [{"do": "success", "type": "0x3301", "body": tree(), "unseen": LEARN},
+                   {"do": "success", "type": "0x3301", "body": tree([LEARNED]), "seen": LEARN}],
+        "0x3310": [{"do": "success", "type": "0x3311", "body": detail(0), "unseen": LEARN},
+                   {"do": "success", "type": "0x3311", "body": detail(1), "seen": LEARN}],
         "0x3302": [dict(ok, type="0x3303"), {"do": "success", "type": "0x3301", "body": tree([LEARNED])}],
         "0x3304": [dict(ok, type="0x3305")],
         "0x3306": [dict(ok, type="0x3307")],
@@ -79,12 +81,3 @@ def skill_replies():
         "0x340e": [dict(ok, type="0x340f")],
         "0x3320": [{"do": "failure", "type": "0x3321", "text": "No emblems in this world yet."}],
     }
-
-
-def skill_loops():
-    # After a learn the client asks for the list and the detail again; the
-    # learned ones follow them.
-    # Once, then quiet for a minute: a loop runs its steps round and round.
-    learned = [{"do": "success", "type": "0x3301", "body": tree([LEARNED])},
-               {"do": "success", "type": "0x3311", "body": detail(1)}]
-    return [{"after": "0x3302", "period_ms": 600, "steps": [learned] + [[]] * 99}]
