@@ -65,6 +65,10 @@ public:
     static constexpr const char* kUpdateGift = "SlicedDownReward";
     static constexpr const char* kFirstRecharge = "FirstRecharge";
     static constexpr const char* kLoginReward = "LoginRewardUI";
+    // The auto-fight windows' item pop-up (numbers: item template id) and
+    // the top-up window of the player's channel (numbers: source).
+    static constexpr const char* kPickupItemDetail = "ItemDetailForPickup";
+    static constexpr const char* kTopUp = "CardRecharge";
 
     // A second opener for a name replaces the first; null removes it.
     static void add(const std::string& name, Opener opener);

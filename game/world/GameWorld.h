@@ -38,6 +38,7 @@
 namespace quorvel {
 
 class FollowTarget;
+class GatherAI;
 class GameMap;
 class MoveRecord;
 class SkillDisplay;
@@ -190,7 +191,8 @@ public:
     void openPlayerMenu();
     void startGathering();
     void stopGathering();
-    int isGathering() const { return gathering; }
+    int isGathering() const { return gatherAI != nullptr ? 1 : 0; }
+    GatherAI* getGatherAI() const { return gatherAI.get(); }
     static int touchPriority(int attackMode, int pkMap, int ownPkTarget, Unit* unit);
 
     // AddSpriteListener.
@@ -264,6 +266,9 @@ private:
     // The notification strip's rows (WorldStripMessages.cpp); false when
     // the id is not one.
     bool onStripMessage(NetPackage* packet);
+    // The automatic fight's and protection's rows (WorldAutoFightMessages.cpp);
+    // false when the id is not one.
+    bool onAutoFightMessage(NetPackage* packet);
     void onStripNotice(NetPackage* packet);
     void onLevelUp(NetPackage* packet);
     void onUnitPath(NetPackage* packet);
@@ -328,7 +333,7 @@ private:
     std::deque<std::unique_ptr<MonsterRecord>> monsterRecords;
     std::deque<std::unique_ptr<RoleRecord>> roleRecords;
     std::map<int, int> partnerLinks;
-    uint8_t gathering = 0;
+    std::unique_ptr<GatherAI> gatherAI;
 };
 
 }  // namespace quorvel

@@ -37,6 +37,7 @@
 #include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OnHookAI.h"
 #include "game/world/User.h"
 
 namespace quorvel {
@@ -240,7 +241,7 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
             restricted = 1;
             break;
         default:
-            if (!onStripMessage(packet) && !onUnitMessage(packet)) {
+            if (!onStripMessage(packet) && !onUnitMessage(packet) && !onAutoFightMessage(packet)) {
                 onNoticeMessage(packet);
             }
             break;
@@ -387,6 +388,9 @@ void GameWorld::onChangeMap(NetPackage* packet) {
     if (flag != 0) {
         stopWaiting();
         if (user != nullptr) user->setChangingMap(0);
+        if (OnHookAI* ai = g_userData != nullptr ? g_userData->getOnHookAI() : nullptr) {
+            ai->removePauseReason(OnHookAI::kPauseMapChange);
+        }
         std::string reason;
         if (readText(packet, reason)) {
             notice(reason, kRed);
