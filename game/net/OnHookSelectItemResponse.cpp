@@ -25,6 +25,8 @@ void OnHookSelectItemResponse::read(NetPackage* packet) {
         row.iconId = packet->readInt();
         items.push_back(std::move(row));
     }
+    // A failed read keeps no partial list.
+    if (!packet->isValid()) items.clear();
 }
 
 }  // namespace quorvel

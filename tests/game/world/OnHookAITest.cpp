@@ -193,7 +193,7 @@ TEST_F(OnHookAITest, ATargetedObjectIsGatheredOnceThenTheFightWaitsThreeSeconds)
     EXPECT_GT(me()->getGatherTimer(), 0) << "the gathering began";
     EXPECT_GE(ai->getWaitTime(), OnHookAI::kGatherWait);
     ticks(ai, 9);  // 2.7 s
-    EXPECT_EQ(countSent(0x910e), 1)";
+    EXPECT_EQ(countSent(0x910e), 1);
     EXPECT_GT(ai->getWaitTime(), 0);
 }
 
