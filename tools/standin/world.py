@@ -54,6 +54,8 @@ import json
 import os
 import sys
 
+import world_autofight
+
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
 SERVERS = [
@@ -245,13 +247,14 @@ def world_script(game_port, host="127.0.0.1", still=False):
         "0x2029": [{"do": "success"}],
     }
     replies.update(account_replies())
+    replies.update(world_autofight.replies())
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     for name, password, has_roles in ACCOUNTS:
         table[name] = {"password": password}
         if not has_roles:
             table[name].update(no_roles)
-    return {"replies": replies, "loops": [] if still else unit_loops(), "combat": combat(),
+    return {"replies": replies, "loops": [] if still else unit_loops(), "combat": combat(), "autofight": True,
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 
 

@@ -94,9 +94,9 @@ void PickupUI::close() {
     requestClose();
 }
 
-void PickupUI::ask(int textId, const std::string& okCommand, const std::string& argument) {
+void PickupUI::ask(int textId, const std::string& okCommand, int level) {
     std::string message = text(textId);
-    if (!argument.empty()) message = qv::formatPlaceholders(message, argument);
+    if (level >= 0) message = qv::formatPlaceholders(message, level);
     PopUpNode::addPopUp(autofightui::popUpNode(), okCommand, "cancel", message, this, 0, kPopUpId, 0, 0, false,
                         autofightui::kWhite);
 }
@@ -136,7 +136,7 @@ void PickupUI::checkVip(ui::UEPToggleButton* toggle) {
     pendingToggle = toggle;
     const int needed = toggle->getUserTag();
     if (vipLevel() < needed) {
-        ask(kTextVipNeeded, "ok", std::to_string(needed));
+        ask(kTextVipNeeded, "ok", needed);
         return;
     }
     const bool blue = toggle == surface->findToggleButton("button4");

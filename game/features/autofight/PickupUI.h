@@ -50,7 +50,8 @@ private:
     void build();
     void showVipMarks(const char* toggle, const char* reached, const char* below1, const char* below2);
     void checkVip(ui::UEPToggleButton* toggle);
-    void ask(int textId, const std::string& okCommand, const std::string& argument = std::string());
+    // level >= 0 fills the text's placeholder.
+    void ask(int textId, const std::string& okCommand, int level = -1);
 
     ui::UESurfaceNode* surface = nullptr;
     ui::UEPToggleButton* pendingToggle = nullptr;

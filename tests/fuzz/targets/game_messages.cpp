@@ -22,6 +22,8 @@
 #include "game/net/NpcPackResponse.h"
 #include "game/net/NpcTransferListResponse.h"
 #include "game/net/NpcTransferResponse.h"
+#include "game/net/OnHookSelectItemResponse.h"
+#include "game/net/OnHookSetResponse.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PersonalAttributeResponse.h"
 #include "game/net/PersonalDetailResponse.h"
@@ -74,13 +76,13 @@ void decodeOne(NetPackage* p) {
 
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
-    switch (pick % 30) {
+    switch (pick % 32) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
     case 3: case 4: case 5: {
         quorvel::PacksackResponse r;
-        (void)r.decodePack(p, static_cast<uint8_t>(pick % 30 - 3));
+        (void)r.decodePack(p, static_cast<uint8_t>(pick % 32 - 3));
         break;
     }
     case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
@@ -133,6 +135,14 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     case 26: decodeOne<quorvel::UnderCityScoreResponse>(p); break;
     case 28: decodeOne<quorvel::UpdateCheckSocketReply>(p); break;
     case 29: decodeOne<quorvel::NpcMissionList>(p); break;
+    case 30: {
+        // The settings, then the prices, into the one kept record.
+        quorvel::OnHookSetResponse r;
+        (void)r.decode(p);
+        if (frames.size() > 1) (void)r.readPrices(frames[1]);
+        break;
+    }
+    case 31: decodeOne<quorvel::OnHookSelectItemResponse>(p); break;
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

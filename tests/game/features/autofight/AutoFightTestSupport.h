@@ -58,7 +58,7 @@ inline std::string pickupLayout() {
 
 // Text 6/400 takes the level.
 inline std::string texts(int table, int id) {
-    return table == 6 && id == 400 ? std::string("Needs VIP {0%s}") : widgettest::fixedText(table, id);
+    return table == 6 && id == 400 ? std::string("Needs VIP {0%d}") : widgettest::fixedText(table, id);
 }
 
 inline int& vipLevel() {
@@ -72,15 +72,18 @@ protected:
         worldtest::WorldSceneTest::SetUp();
         quorvel::g_userData->reset();
         quorvel::registerFeatures();
+        quorvel::UITextLookup::set(&texts);
+        vipLevel() = 0;
+        quorvel::PickupUI::setVipLevelSource([] { return vipLevel(); });
+        if (!ownLayouts()) return;
         qvtest::TestPackWriter w;
         w.add("/ui_edit/guaji/ui_fuzhubaohu.gui.xml", fightLayout());
         w.add("/ui_edit/guaji/ui_fuzhubaohu_xuan.gui.xml", pickupLayout());
         const std::string pack = layouts.roots->tmp().file("autofight.pak");
         ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
-        quorvel::UITextLookup::set(&texts);
-        vipLevel() = 0;
-        quorvel::PickupUI::setVipLevelSource([] { return vipLevel(); });
     }
+    // False: the windows' layouts come from a pack the test mounts itself.
+    virtual bool ownLayouts() const { return true; }
     void TearDown() override {
         quorvel::PickupUI::setVipLevelSource(nullptr);
         quorvel::g_userData->stopOnHook(0);
