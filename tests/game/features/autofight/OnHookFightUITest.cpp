@@ -2,9 +2,12 @@
 // changes in the settings record and what reaches the server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/core/UserData.h"
 #include "game/net/OnHookSelectItemResponse.h"
 #include "game/net/OnHookSetResponse.h"
+#include "game/net/SendHandler.h"
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpUI.h"
 #include "engine/quorvelsoft/ui/SimpleTextInput.h"
@@ -213,6 +216,39 @@ TEST_F(OnHookFightUITest, ThePickupWindowAsksBeforeAnOptionExcludesAnother) {
     EXPECT_EQ(sentTypes().size(), 0u) << "the pick-up window saves nothing";
     fight->close();
     EXPECT_EQ(sentTypes(1), std::vector<uint16_t>{0x590a});
+}
+
+}  // namespace
+
+namespace {
+
+// The stand-in world keeps what the client saved and answers the next
+// settings query with it, the potions' prices alongside.
+TEST_F(OnHookFightUITest, TheStandinAnswersTheQueryWithTheLastSavedSettings) {
+    connect("{\"autofight\": true}");
+    ASSERT_NE(openGame(), nullptr);
+    frame();
+    forget();
+    quorvel::ProtectionAI* p = protection();
+    p->setOptionNine(1);
+    p->setThreshold(1, 35);
+    p->setPotion(0, 9001, 501, 1);
+    p->setAutoReplyText("brb");
+    p->save();
+    std::vector<uint16_t> saved = sentTypes(1);
+    ASSERT_NE(std::find(saved.begin(), saved.end(), 0x590a), saved.end());
+    // A fresh store forgets everything; the server remembers.
+    quorvel::g_userData->reset();
+    quorvel::SendHandler::sendOnHookSettingsQuery();
+    quorvel::OnHookSetResponse& s = quorvel::g_userData->getProtectionAI()->getSettings();
+    for (int i = 0; i < 50 && s.potions[0].price == 0; ++i) runSeconds(0.1);
+    EXPECT_EQ(s.optionNine, 1);
+    EXPECT_EQ(s.potions[1].threshold, 35);
+    EXPECT_EQ(s.potions[0].itemId, 9001u);
+    EXPECT_EQ(s.potions[0].itemName, "Red potion");
+    EXPECT_EQ(s.potions[0].price, 100u);
+    EXPECT_EQ(s.autoReplyText, "brb");
+    EXPECT_EQ(s.autoBuyAllowed, 1);
 }
 
 }  // namespace
