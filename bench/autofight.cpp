@@ -35,6 +35,8 @@
 #include "tests/support/qv/QVTestTempDir.cpp"
 #include "tests/support/qv/TestPackWriter.cpp"
 
+#include "bench/BenchSampleMap.h"
+
 namespace {
 
 constexpr int kMonsters = 200;
@@ -79,13 +81,6 @@ std::vector<uint8_t> withString(std::vector<uint8_t> b, const std::string& s, st
     b.push_back(quorvel::NetPackage::kStringTrailer);
     b.insert(b.end(), tail.begin(), tail.end());
     return b;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
 }
 
 struct Store {
@@ -157,19 +152,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_autofight: no headless GL\n");
         return 1;
     }
-    char dir[] = "/tmp/bench_autofight_XXXXXX";
-    if (!mkdtemp(dir)) return 1;
-    const std::string root = std::string(dir) + "/";
-    sg2d::SGFileUtilsIOS::setResourceRoot(root);
-    const std::string sample = std::string(QV_SOURCE_DIR) + "/tools/content/pack/z2u/scene/scene_000001/output/";
-    const std::string pack = root + "sample.pak";
-    qvtest::TestPackWriter packWriter;
-    packWriter.add("/z2u/scene/scene_000001/output/scene.xml", readFile(sample + "scene.xml"));
-    packWriter.add("/z2u/scene/scene_000001/output/terrain.png", readFile(sample + "terrain.png"));
-    if (!packWriter.writeTo(pack) || qv::FileSystemReader::getInstance()->mount(pack.c_str()) != 1) {
-        std::fprintf(stderr, "bench_autofight: cannot mount the sample map\n");
-        return 1;
-    }
+    std::string root;
+    if (!benchmap::mountSampleMap("bench_autofight", root)) return 1;
     auto* manager = new MyResourceManager();
     auto* store = new Store();
     if (!buildWorld(store)) {
@@ -190,6 +174,6 @@ int main(int argc, char** argv) {
     delete store;
     delete manager;
     target.close();
-    std::system(("rm -rf '" + root + "'").c_str());
+    benchmap::removeRoot(root);
     return 0;
 }
