@@ -52,7 +52,7 @@ def fight_window(mc):
         mc.button("close", 440, 6, 34, 28, "X", mc.BUTTON_ALT),
         mc.canvas("kw1", 20, 300, 440, 64, "ff16202e", [
             mc.el("UEScrollPan", "xia", 4, 4, 432, 56, None, [mc.canvas("xia1", 0, 2, 52, 52)],
-                  ShowSlider="true", EnableElasticity="true", EnableScrollH="true"),
+                  ShowSlider="false", EnableElasticity="true", EnableScrollH="true"),
         ], visible=False),
     ]
     return mc.root("ui_fuzhubaohu", 480, 370, childs)

@@ -1,8 +1,8 @@
 // The settings window of the sample content (res/quorvel.pak, built by
 // tools/make_content.py) drawn headless and read back: its texts are drawn
 // light on their dark panel, the two potion icons fill their boxes, and
-// nothing lies outside the window's frame. With AUTOFIGHT_SHOT set the
-// picture is also written there, to be looked at.
+// nothing lies outside the window's frame. With AUTOFIGHT_SHOT set to a
+// folder the pictures are also written there, to be looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,6 +47,21 @@ protected:
         const sg2d::SGPoint b = c->convertToWorldSpace(sg2d::SGPoint(w, h));
         return {int(std::min(a.x, b.x)), int(std::min(a.y, b.y)), int(std::abs(b.x - a.x)), int(std::abs(b.y - a.y))};
     }
+    // With AUTOFIGHT_SHOT=<folder> the screen is written there as <name>.png.
+    void shoot(const char* name) {
+        const char* dir = std::getenv("AUTOFIGHT_SHOT");
+        if (dir == nullptr) return;
+        const std::vector<sg2dtest::RGBA> px = sg2dtest::readPixels(0, 0, targetWidth(), targetHeight());
+        std::vector<uint8_t> rgba;
+        for (int y = targetHeight() - 1; y >= 0; --y) {
+            for (int x = 0; x < targetWidth(); ++x) {
+                const sg2dtest::RGBA& c = px[size_t(y * targetWidth() + x)];
+                rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+            }
+        }
+        EXPECT_TRUE(sg2d::SGPngWriter::writeRGBA(std::string(dir) + "/" + name + ".png", targetWidth(),
+                                                 targetHeight(), rgba.data()));
+    }
     static int count(const Box& b, bool (*test)(const sg2dtest::RGBA&)) {
         int n = 0;
         for (const sg2dtest::RGBA& px : sg2dtest::readPixels(b.x, b.y, b.w, b.h)) n += test(px) ? 1 : 0;
@@ -89,17 +104,35 @@ TEST_F(OnHookFightUIDrawTest, TheSampleWindowShowsItsTextsAndBothPotions) {
         EXPECT_LE(b.x + b.w, targetWidth());
         EXPECT_LE(b.y + b.h, targetHeight());
     }
-    if (const char* shot = std::getenv("AUTOFIGHT_SHOT")) {
-        const std::vector<sg2dtest::RGBA> px = sg2dtest::readPixels(0, 0, targetWidth(), targetHeight());
-        std::vector<uint8_t> rgba;
-        for (int y = targetHeight() - 1; y >= 0; --y) {
-            for (int x = 0; x < targetWidth(); ++x) {
-                const sg2dtest::RGBA& c = px[size_t(y * targetWidth() + x)];
-                rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
-            }
-        }
-        EXPECT_TRUE(sg2d::SGPngWriter::writeRGBA(shot, targetWidth(), targetHeight(), rgba.data()));
-    }
+    shoot("window");
+}
+
+TEST_F(OnHookFightUIDrawTest, ThePickupWindowAndTheChoiceListDrawTheirParts) {
+    autofighttest::vipLevel() = 2;
+    quorvel::PickupUI* pick = openPickup();
+    ASSERT_NE(pick, nullptr);
+    for (int i = 0; i < 3; ++i) frame();
+    ui::UEPToggleButton* blue = pick->getSurface()->findToggleButton("button4");
+    ASSERT_NE(blue, nullptr);
+    const Box b = boxOf(blue, blue->getWidth(), blue->getHeight());
+    EXPECT_GT(count(b, &coloured), b.w * b.h / 2) << "the toggle's face";
+    shoot("pickup");
+    pick->close();
+    for (int i = 0; i < 3; ++i) frame();
+
+    nettest::Body rows;
+    rows.u32(2).u32(9001).u32(3).str("Red potion").u8(1).u32(501).u32(9002).u32(5).str("Blue potion").u8(2).u32(502);
+    nettest::PacketPtr p = nettest::reply(quorvel::OnHookFightUI::kChoicesReply, rows);
+    fight->onReceived(p.get());
+    for (int i = 0; i < 3; ++i) frame();
+    ASSERT_EQ(fight->getChoiceRowCount(), 2u);
+    qv_uiedit::UEComponent* first = fight->getSurface()->findComponent("xia1");
+    ASSERT_NE(first, nullptr);
+    const Box row = boxOf(first, first->getWidth(), first->getHeight());
+    EXPECT_GT(count(row, &coloured), row.w * row.h / 3) << "the first choice's icon";
+    const Box next{row.x + row.w, row.y, row.w, row.h};
+    EXPECT_GT(count(next, &coloured), row.w * row.h / 3) << "the second choice to its right";
+    shoot("choices");
 }
 
 }  // namespace
