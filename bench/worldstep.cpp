@@ -48,6 +48,8 @@
 #include "tests/support/qv/QVTestTempDir.cpp"
 #include "tests/support/qv/TestPackWriter.cpp"
 
+#include "bench/BenchSampleMap.h"
+
 #include "bench/BenchAllocationCounter.h"
 
 namespace {
@@ -103,13 +105,6 @@ void dispatch(quorvel::GameWorld* world, uint16_t type, const Bytes& body, uint8
 }
 
 uint64_t unitId(int type, uint32_t n) { return (uint64_t(uint8_t(type)) << 56) | n; }
-
-std::string readFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 struct World {
     quorvel::SocketController socket;
@@ -282,20 +277,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_worldstep: no headless GL\n");
         return 1;
     }
-    char dir[] = "/tmp/bench_worldstep_XXXXXX";
-    if (!mkdtemp(dir)) return 1;
-    const std::string root = std::string(dir) + "/";
-    sg2d::SGFileUtilsIOS::setResourceRoot(root);
-    const std::string sample = std::string(QV_SOURCE_DIR) + "/tools/content/pack/z2u/scene/scene_000001/output/";
-    const std::string pack = root + "sample.pak";
-    qvtest::TestPackWriter packWriter;
-    packWriter.add("/z2u/scene/scene_000001/output/scene.xml", readFile(sample + "scene.xml"));
-    packWriter.add("/z2u/scene/scene_000001/output/terrain.png", readFile(sample + "terrain.png"));
-    if (!packWriter.writeTo(pack) ||
-        qv::FileSystemReader::getInstance()->mount(pack.c_str()) != 1) {
-        std::fprintf(stderr, "bench_worldstep: cannot mount the sample map\n");
-        return 1;
-    }
+    std::string root;
+    if (!benchmap::mountSampleMap("bench_worldstep", root)) return 1;
     auto* manager = new MyResourceManager();
     g_world = buildWorld();
     if (g_world == nullptr) {
@@ -314,6 +297,6 @@ int main(int argc, char** argv) {
     quorvel::g_loginInfo = nullptr;
     delete manager;
     target.close();
-    std::system(("rm -rf '" + root + "'").c_str());
+    benchmap::removeRoot(root);
     return 0;
 }

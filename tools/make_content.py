@@ -46,6 +46,7 @@ import popups  # noqa: E402
 import download_art  # noqa: E402
 import role_art  # noqa: E402
 import skills  # noqa: E402
+import autofight  # noqa: E402  (the automatic fight's windows)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1313,6 +1314,7 @@ def build(res, pack_source):
     for table, entries in popups.texts().items():
         merge_table(os.path.join(pack_source, "txt", table), entries)
     hud_pictures(pack_source)
+    autofight.build(sys.modules[__name__], pack_source)
     pack_pictures(pack_source)
     world_art(pack_source, res)
     hud_effects(pack_source)

@@ -132,10 +132,12 @@ void UserData::releaseOwned() {
     SG_SAFE_RELEASE_NULL(teamExtra);
     SG_SAFE_RELEASE_NULL(taskList);
     freeSingleConfig();
+    releaseAIs();
 }
 
 void UserData::reset() {
     releaseOwned();
+    makeProtectionAI();
     towerProgress = -1;
     unreadMailCount = 0;
     goToMapId = goToX = goToY = 0;

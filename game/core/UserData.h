@@ -37,8 +37,10 @@ namespace quorvel {
 class EquipChangeNotify;
 class Fast;
 class NetPackage;
+class OnHookAI;
 class Pack;
 class PacksackResponse;
+class ProtectionAI;
 class TaskListNotifify;
 class UndercityTickCount;
 class UnitId;
@@ -135,6 +137,16 @@ public:
                            bool ignoreKind10, bool allowKind11) const;
     // Text id of the queued activity (world boss, endless trial, quiz), or 0.
     int getQueuedActivityReason() const;
+
+    // The automatic fight runs exactly while its AI exists; the protection
+    // AI (with the fight's settings) lives from one reset to the next.
+    ProtectionAI* getProtectionAI() const { return protectionAI; }
+    OnHookAI* getOnHookAI() const { return onHookAI; }
+    bool isOnHook() const { return onHookAI != nullptr; }
+    // Unless running: makes the fight's AI with its hpPrediction flag.
+    void startOnHook(uint8_t hpPrediction);
+    // If running: with notify 1 tells the server (0x5910), then deletes it.
+    void stopOnHook(uint8_t notify);
 
     // The undercity counter: -1 stops it, another negative value only
     // stores, else it ticks once a second, down (countUp 0) or up.
@@ -367,6 +379,8 @@ public:
     uint32_t guideTags = 0;
     int32_t guideRepeatFlag = 0;
     uint8_t onHookQueryFlag = 0;
+    ProtectionAI* protectionAI = nullptr;
+    OnHookAI* onHookAI = nullptr;
     int32_t settingValue = 0;
     // The server-kept role option of the settings window (1 on), told to the
     // server by 0x3412.
@@ -422,6 +436,9 @@ public:
 
 private:
     void releaseOwned();
+    // The two AIs (UserDataOnHook.cpp).
+    void releaseAIs();
+    void makeProtectionAI();
     void tellUserUpdateListeners(void (*tell)(UserUpdateListener*, int), int amount);
     void dropUserUpdateListeners();
 

@@ -19,6 +19,7 @@ void registerFeatures() {
     registerSettingsFeature();
     registerUpdateFeature();
     registerSkillsFeature();
+    registerAutoFightFeature();
 }
 
 }  // namespace quorvel

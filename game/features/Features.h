@@ -19,5 +19,6 @@ void registerFeatures();
 void registerSettingsFeature();  // game/features/settings/SettingsFeature.cpp
 void registerUpdateFeature();    // game/features/update/UpdateFeature.cpp
 void registerSkillsFeature();    // game/features/skills/SkillsFeature.cpp
+void registerAutoFightFeature(); // game/features/autofight/AutoFightFeature.cpp
 
 }  // namespace quorvel

@@ -76,6 +76,10 @@ public:
     static constexpr const char* kFriendList = "FriendListUI";      // tabs 28, 29; numbers: mode, 0, 0
     // The skill windows' neighbours.
     static constexpr const char* kSkillEmblem = "SkillHeraldry";    // skill emblems
+    // The auto-fight windows' item pop-up (numbers: item template id) and
+    // the top-up window of the player's channel (numbers: source).
+    static constexpr const char* kPickupItemDetail = "ItemDetailForPickup";
+    static constexpr const char* kTopUp = "CardRecharge";
 
     // A second opener for a name replaces the first; null removes it.
     static void add(const std::string& name, Opener opener);

@@ -29,6 +29,7 @@
 #include "game/ui/UITextLookup.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/hud/MainMenuUI.h"
+#include "game/world/AutoFightTicks.h"
 #include "game/world/GameWorld.h"
 
 namespace quorvel {
@@ -144,6 +145,7 @@ void GameScene::onEnterTransitionDidFinish() {
     if (g_userData == nullptr) {
         return;
     }
+    autofight::sceneEntered();
     if (g_userData->onHookQueryFlag != 0) {
         SendHandler::sendOnHookQuery();
         g_userData->onHookQueryFlag = 0;
@@ -157,6 +159,7 @@ void GameScene::onEnterTransitionDidFinish() {
 }
 
 void GameScene::onExit() {
+    autofight::sceneLeft();
     removeAllChildrenWithCleanup(true);
     world = nullptr;
     menu = nullptr;
@@ -182,8 +185,9 @@ void GameScene::visit() {
     }
 }
 
-void GameScene::update(float) {
+void GameScene::update(float dt) {
     process();
+    autofight::sceneTick(dt);
     const int32_t code = SocketController::getLastError();
     if (code > 0 && !(g_userData != nullptr && g_userData->isSingleMode())) {
         handleLostLink(code);

@@ -17,11 +17,13 @@
 #include "game/world/FlySkill.h"
 #include "game/world/GameMap.h"
 #include "game/world/GameScene.h"
+#include "game/world/GatherAI.h"
 #include "game/world/InteractMetiral.h"
 #include "game/world/LineEffect.h"
 #include "game/world/MapTouchUnit.h"
 #include "game/world/Monster.h"
 #include "game/world/Npc.h"
+#include "game/world/OnHookAI.h"
 #include "game/world/NumEffectShow.h"
 #include "game/world/Pet.h"
 #include "game/world/Player.h"
@@ -181,6 +183,7 @@ void GameWorld::createUser() {
     }
     gameMap->centerViewOn(position);
     gameMap->moveNode(user, position);
+    if (OnHookAI* ai = g_userData != nullptr ? g_userData->getOnHookAI() : nullptr) ai->setUser(user);
 }
 
 int GameWorld::onAutoRunArrived(int templateId) {

@@ -39,6 +39,7 @@
 namespace quorvel {
 
 class FollowTarget;
+class GatherAI;
 class GameMap;
 class MoveRecord;
 class SkillDisplay;
@@ -194,7 +195,8 @@ public:
     void openPlayerMenu();
     void startGathering();
     void stopGathering();
-    int isGathering() const { return gathering; }
+    int isGathering() const { return gatherAI != nullptr ? 1 : 0; }
+    GatherAI* getGatherAI() const { return gatherAI.get(); }
     static int touchPriority(int attackMode, int pkMap, int ownPkTarget, Unit* unit);
 
     // AddSpriteListener.
@@ -320,6 +322,9 @@ private:
     // The notification strip's rows (WorldStripMessages.cpp); false when
     // the id is not one.
     bool onStripMessage(NetPackage* packet);
+    // The automatic fight's and protection's rows (WorldAutoFightMessages.cpp);
+    // false when the id is not one.
+    bool onAutoFightMessage(NetPackage* packet);
     void onStripNotice(NetPackage* packet);
     void onLevelUp(NetPackage* packet);
     void onUnitPath(NetPackage* packet);
@@ -410,6 +415,7 @@ private:
     std::map<int, std::array<uint8_t, 8>> sacrificeOffers;
     int nextSacrificeSerial = 1;
     uint8_t entryTimedOut = 0;
+    std::unique_ptr<GatherAI> gatherAI;
 };
 
 }  // namespace quorvel

@@ -37,6 +37,7 @@
 #include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OnHookAI.h"
 #include "game/world/User.h"
 
 namespace quorvel {
@@ -241,7 +242,7 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
             break;
         default:
             if (!onPopUpMessage(packet) && !onArenaMessage(packet) && !onStripMessage(packet) &&
-                !onUnitMessage(packet)) {
+                !onUnitMessage(packet) && !onAutoFightMessage(packet)) {
                 onNoticeMessage(packet);
             }
             break;
@@ -388,6 +389,9 @@ void GameWorld::onChangeMap(NetPackage* packet) {
     if (flag != 0) {
         stopWaiting();
         if (user != nullptr) user->setChangingMap(0);
+        if (OnHookAI* ai = g_userData != nullptr ? g_userData->getOnHookAI() : nullptr) {
+            ai->removePauseReason(OnHookAI::kPauseMapChange);
+        }
         std::string reason;
         if (readText(packet, reason)) {
             notice(reason, kRed);

@@ -29,6 +29,7 @@
 #include "game/world/MapHeading.h"
 #include "game/world/Monster.h"
 #include "game/world/MoveRecord.h"
+#include "game/world/OnHookAI.h"
 #include "game/world/TargetListner.h"
 #include "game/world/UserWorldListener.h"
 
@@ -57,8 +58,9 @@ SkillFast* asSkill(Fast* entry) {
     return entry != nullptr && entry->isAnySkill() ? dynamic_cast<SkillFast*>(entry) : nullptr;
 }
 
-// Automatic fighting is not part of this client yet: it never runs.
-bool onHookRunning() { return false; }
+OnHookAI* runningFight() { return g_userData != nullptr ? g_userData->getOnHookAI() : nullptr; }
+
+bool onHookRunning() { return runningFight() != nullptr; }
 }  // namespace
 
 User::User() = default;
@@ -353,10 +355,13 @@ void User::setGoToTarget(uint16_t m, uint16_t x, uint16_t y) {
 
 void User::finishAutoRun() {
     if (autoRunListener && autoRunListener->onAutoRunArrived(autoRunValue) == 1) autoRunListener = nullptr;
+    if (OnHookAI* ai = runningFight()) ai->resetHome();
     showStatusLabel(onHookRunning() ? 1 : 0, 0);
 }
 
 int User::canMove() {
+    // The fight's own test: no walking while its search is switched off.
+    if (OnHookAI* ai = runningFight(); ai != nullptr && ai->isAutoSeek() == 0) return 0;
     return statusFlags[kFlagNoWalk] ? 0 : 1;
 }
 
@@ -493,6 +498,7 @@ bool User::checkGateway(int force) {
             haltWalk();
             if (followWalker) followWalker->clear();
             if (pendingCommand) pendingCommand->clear();
+            if (OnHookAI* ai = runningFight()) ai->addPauseReason(OnHookAI::kPauseMapChange);
             return true;
         }
     }
@@ -502,7 +508,10 @@ bool User::checkGateway(int force) {
 
 // ---- Quick slots
 
-void User::setQuickSlots(Fast* const* slots) { quickSlots = slots; }
+void User::setQuickSlots(Fast* const* slots) {
+    quickSlots = slots;
+    if (OnHookAI* ai = runningFight()) ai->rebuildSkillList();
+}
 
 Fast* User::getQuickSlot(int index) const {
     return quickSlots && index >= 0 && index < kSlotCount ? quickSlots[index] : nullptr;
@@ -530,6 +539,7 @@ void User::setQuickSlot(Fast* entry, int index) {
     g_userData->replaceQuickSlot(index, entry);
     quickSlots = g_userData->getQuickSlots();
     if (fastChangeListener) fastChangeListener->onFastChanged(entry, index);
+    if (OnHookAI* ai = runningFight()) ai->rebuildSkillList();
 }
 
 void User::resetCooldown(int32_t skillId) {

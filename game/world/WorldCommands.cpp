@@ -47,7 +47,6 @@ constexpr int kMarriageValueBase = 3;
 constexpr int kParabolaZ = 999;
 // The windows the world opens by name; each feature registers its own.
 constexpr const char* kDeathWindow = "KillPopup";
-constexpr const char* kRechargeWindow = "CardRecharge";
 constexpr const char* kMountsWindow = "CMountsUI";
 constexpr const char* kItemDetailWindow = "ItemDetail";
 constexpr int kTitleTab = 20;
@@ -161,7 +160,7 @@ void GameWorld::runCommand(const std::string& command, int value) {
          }},
         {"p_two_ok",
          [](GameWorld& w, int) {
-             MenuOpeners::open(windows(), kRechargeWindow, MenuArgs{{0}, {}}, 0);
+             MenuOpeners::open(windows(), MenuOpeners::kTopUp, MenuArgs{{0}, {}}, 0);
              w.freePendingPurchase();
          }},
         {"p_cancel", [](GameWorld& w, int) { w.freePendingPurchase(); }},

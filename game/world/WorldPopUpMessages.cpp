@@ -49,7 +49,6 @@ using worldmessages::notice;
 using worldmessages::popUpNode;
 
 constexpr int kWhite = 0xFFFFFF;
-constexpr const char* kRechargeWindow = "CardRecharge";
 constexpr const char* kLineBreak = "<br/>";
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
@@ -208,7 +207,7 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
             const std::string t = packet->readString();
             if (isShort(packet)) return true;
             if (t.empty()) {
-                MenuOpeners::open(worldmessages::windows(), kRechargeWindow, MenuArgs{{0}, {}}, 0);
+                MenuOpeners::open(worldmessages::windows(), MenuOpeners::kTopUp, MenuArgs{{0}, {}}, 0);
                 freePendingPurchase();
                 return true;
             }

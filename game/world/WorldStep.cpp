@@ -19,6 +19,7 @@
 #include "game/world/FlySkill.h"
 #include "game/world/GameMap.h"
 #include "game/world/GameWorld.h"
+#include "game/world/GatherAI.h"
 #include "game/world/Monster.h"
 #include "game/world/MoveRecord.h"
 #include "game/world/Pet.h"
@@ -82,7 +83,8 @@ void GameWorld::update(float dt) {
     // The own player's frame step runs from its own tick (reports, requests).
     updatePartnerLinks();
     stepPendingResults(dt);
-    // The gathering AI comes with its feature.
+    // The gathering AI may end itself here.
+    if (gatherAI != nullptr) gatherAI->update(dt);
     if (memoryCheckCounter >= kMemoryCheckFrames) {
         memoryCheckCounter = 0;
     }

@@ -25,6 +25,7 @@
 #include "game/world/GameMap.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/GatherAI.h"
 #include "game/world/InteractMetiral.h"
 #include "game/world/MapHeading.h"
 #include "game/world/MapTouchUnit.h"
@@ -123,15 +124,14 @@ void GameWorld::onSpriteTouched(Unit* unit) {
         startGathering();
         return;
     }
-    if (gathering != 0) stopGathering();
+    if (gatherAI != nullptr) stopGathering();
 }
 
 void GameWorld::startGathering() {
-    // The gathering AI of the unit model is not built: the flag stands for it.
-    gathering = 1;
+    if (gatherAI == nullptr) gatherAI = std::make_unique<GatherAI>(this);
 }
 
-void GameWorld::stopGathering() { gathering = 0; }
+void GameWorld::stopGathering() { gatherAI.reset(); }
 
 // ---- The attack command
 

@@ -273,12 +273,12 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             return true;
         case msg::kFloatingText: onFloatingText(packet); return true;
         case msg::kBottomMessage: onBottomMessage(packet); return true;
-        case msg::kAutoRevive: case msg::kOwnPlayerValues910c: case msg::kOwnCastFinished:
+        case msg::kOwnPlayerValues910c: case msg::kOwnCastFinished:
         case msg::kUnitValue: case msg::kSingleModeAttributes: case msg::kSingleModeMonsters:
         case msg::kSingleModeSkills:
-            // The automatic fight, the own player's effect slots and cast
-            // timers, the unit kind values and the single-mode units are not
-            // built: taken and left unread.
+            // The own player's effect slots and cast timers, the unit kind
+            // values and the single-mode units are not built: taken and left
+            // unread.
             return true;
         default:
             return false;

@@ -76,6 +76,9 @@ Taking the drop (0x910e: unit id, u16) removes it (0x9007) and tells the
 player with a floating text (0x6503: u8 1, the picked text). Loop actions
 that name a "unit" (its id in hex) are skipped while that monster is down.
 
+Automatic fight (optional, "autofight": true in the script): the settings
+saved with 0x590a answer the next 0x5908 (world_autofight.py).
+
 Control connection (text lines, on the control port):
   FRAMES -> "FRAME <conn> <kind> <type> <hex>"... then "END"
   WAIT <n> <ms> -> "OK <count>" or "TIMEOUT <count>"
@@ -92,6 +95,8 @@ import struct
 import sys
 import threading
 import time
+
+import world_autofight
 
 
 def encode_string(text, count=None):
@@ -280,6 +285,8 @@ class Connection:
         combat = server.script.get("combat")
         self.combat = Combat(self, combat) if combat else None
         self.seen = set()
+        # The automatic fight's saved settings (world_autofight.py).
+        self.autofight = world_autofight.AutoFight(self, server_frame) if server.script.get("autofight") else None
 
     def send(self, data):
         with self.lock:
@@ -392,6 +399,8 @@ class Connection:
             self.server.record(self.index, "packet", msg_type, frame)
             self.seen.add(msg_type)
             if self.combat is not None and self.combat.answer(msg_type, frame):
+                continue
+            if self.autofight is not None and self.autofight.answer(msg_type, frame):
                 continue
             actions = self.server.accounts_answer(self, msg_type, frame)
             if actions is None:

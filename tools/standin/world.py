@@ -62,6 +62,7 @@ import sys
 
 import world_popups
 import world_skills
+import world_autofight
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -262,6 +263,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     if questions:
         world_popups.merge(replies)
     replies.update(world_skills.skill_replies())
+    replies.update(world_autofight.replies())
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}
@@ -269,8 +271,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         table[name] = {"password": password}
         if not has_roles:
             table[name].update(made if made_role and name == "newcomer" else no_roles)
-    return {"replies": replies, "loops": [] if still else unit_loops(),
-            "combat": combat(),
+    return {"replies": replies, "loops": [] if still else unit_loops(), "combat": combat(), "autofight": True,
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 
 

@@ -251,8 +251,8 @@ void MainUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
             openFunctionMenu();
             break;
         case kStopAutoFight:
-            // Auto-fight is not built yet: nothing runs that could stop.
-            sg2d::SGLogDebug("MainUI: stop auto-fight asked while none runs");
+            if (g_userData != nullptr) g_userData->stopOnHook(1);
+            refreshOnHookButtons();
             break;
         case kActivityList:
             SendHandler::sendActivityListQuery();

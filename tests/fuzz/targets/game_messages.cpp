@@ -26,6 +26,8 @@
 #include "game/net/NpcTransferResponse.h"
 #include "game/net/PVPNotifyToEntry.h"
 #include "game/net/PVPRequestToReplyEntryResult.h"
+#include "game/net/OnHookSelectItemResponse.h"
+#include "game/net/OnHookSetResponse.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PersonalAttributeResponse.h"
 #include "game/net/PersonalDetailResponse.h"
@@ -79,13 +81,13 @@ void decodeOne(NetPackage* p) {
 
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
-    switch (pick % 37) {
+    switch (pick % 39) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
     case 3: case 4: case 5: {
         quorvel::PacksackResponse r;
-        (void)r.decodePack(p, static_cast<uint8_t>(pick % 37 - 3));
+        (void)r.decodePack(p, static_cast<uint8_t>(pick % 39 - 3));
         break;
     }
     case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
@@ -165,6 +167,14 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         (void)offer.read(p);
         break;
     }
+    case 37: {
+        // The settings, then the prices, into the one kept record.
+        quorvel::OnHookSetResponse r;
+        (void)r.decode(p);
+        if (frames.size() > 1) (void)r.readPrices(frames[1]);
+        break;
+    }
+    case 38: decodeOne<quorvel::OnHookSelectItemResponse>(p); break;
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

@@ -1,0 +1,45 @@
+// What the two auto-fight windows share: the potion icon drawn into a
+// canvas, the settings record they edit, and the stacks and pop-up node they
+// open things on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace sg2d {
+class SGNode;
+}
+namespace ui {
+class ActionListener;
+class UEPToggleButton;
+}  // namespace ui
+
+namespace quorvel {
+
+class MenuManage;
+class PopUpNode;
+class ProtectionAI;
+
+namespace autofightui {
+
+// The child tag of the icon inside its canvas.
+constexpr int kIconTag = 9;
+constexpr int kWhite = 0xFFFFFF;
+
+// The protection AI of the data store (null before the store exists).
+ProtectionAI* protection();
+// The HUD's window stack and pop-up node (null outside the game scene).
+MenuManage* hudStack();
+PopUpNode* popUpNode();
+
+// Puts (once) an item icon centred in the canvas, tag kIconTag, and shows
+// the item's picture, quality frame and count (always shown, also 0).
+void showItemIcon(sg2d::SGNode* canvas, uint32_t iconId, uint32_t count, uint32_t quality);
+void removeItemIcon(sg2d::SGNode* canvas);
+// The number of items of the template in the player's bag (0 without bag).
+uint32_t bagCount(uint32_t itemId);
+
+void setToggle(ui::UEPToggleButton* toggle, bool on);
+
+}  // namespace autofightui
+}  // namespace quorvel

@@ -1,0 +1,104 @@
+// The world's rows for automatic fighting and protection: the settings and
+// prices into the protection AI's record, the start and stop of the fight,
+// the potion answer and the automatic revive.
+#include <string>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "game/core/UserData.h"
+#include "game/net/MessageTypes.h"
+#include "game/net/NetPackage.h"
+#include "game/net/OnHookSetResponse.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/world/GameWorld.h"
+#include "game/world/OnHookAI.h"
+#include "game/world/ProtectionAI.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kRed = 0xFF0000;
+constexpr uint8_t kRestrictedScene = 1;
+constexpr uint8_t kAutoReviveMode = 2;
+
+ProtectionAI* protection() { return g_userData != nullptr ? g_userData->getProtectionAI() : nullptr; }
+
+void refreshHudButtons() {
+    if (MainUI* hud = MainUI::getInstance()) hud->refreshOnHookButtons();
+}
+
+void onSettings(NetPackage* packet) {
+    ProtectionAI* p = protection();
+    if (p == nullptr) return;
+    if (!p->getSettings().decode(packet)) {
+        sg2d::SGLogWarning("GameWorld: automatic-fight settings broken, the kept ones stay");
+    }
+}
+
+void onPrices(NetPackage* packet) {
+    if (ProtectionAI* p = protection()) (void)p->getSettings().readPrices(packet);
+}
+
+void onStarted(NetPackage* packet) {
+    if (packet->getFlag() != 0) {
+        const std::string reason = packet->readString();
+        if (!packet->isValid()) {
+            sg2d::SGLogWarning("GameWorld: refused automatic-fight start is short");
+            return;
+        }
+        if (TopMessage* top = TopMessage::getInstance()) top->addMessage(qv::escapeMarkup(reason), kRed, 0);
+        return;
+    }
+    if (g_userData == nullptr) return;
+    g_userData->startOnHook(g_userData->sceneKind != kRestrictedScene ? 1 : 0);
+    refreshHudButtons();
+}
+
+void onStopped(NetPackage* packet) {
+    const uint8_t resume = packet->readByte();
+    if (!packet->isValid()) {
+        sg2d::SGLogWarning("GameWorld: automatic-fight stop is short, ignored");
+        return;
+    }
+    if (g_userData == nullptr) return;
+    if (resume == 1) g_userData->onHookQueryFlag = 1;
+    g_userData->stopOnHook(0);
+    refreshHudButtons();
+}
+
+void onPotionAnswer(NetPackage* packet) {
+    const uint8_t entry = packet->readByte();
+    const uint32_t value = packet->readInt();
+    if (!packet->isValid()) {
+        sg2d::SGLogWarning("GameWorld: potion answer is short, ignored");
+        return;
+    }
+    if (ProtectionAI* p = protection()) p->onPotionAnswer(entry, packet->getFlag() != 0, value);
+}
+
+void onAutoRevive() {
+    ProtectionAI* p = protection();
+    if (g_userData != nullptr && g_userData->isOnHook() && p != nullptr && p->getAutoRevive() != 0) {
+        SendHandler::sendRevive(kAutoReviveMode);
+    }
+}
+
+}  // namespace
+
+bool GameWorld::onAutoFightMessage(NetPackage* packet) {
+    switch (packet->getType()) {
+        case msg::kProtectionSettings5909: onSettings(packet); return true;
+        case msg::kProtectionSettings590b: onPrices(packet); return true;
+        case msg::kAutoFightStarted: onStarted(packet); return true;
+        case msg::kAutoFightStopped: onStopped(packet); return true;
+        case msg::kProtectionCooldown: onPotionAnswer(packet); return true;
+        case msg::kAutoRevive: onAutoRevive(); return true;
+        default: return false;
+    }
+}
+
+}  // namespace quorvel

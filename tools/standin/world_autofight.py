@@ -1,0 +1,142 @@
+"""The sample world's automatic fight: the settings the client saves, the
+start of the fight and the potions it may choose.
+
+  0x5908 settings query   -> 0x5909: the settings of the last 0x590a this
+                             connection saved (the first time: the sample
+                             settings below), the potions' names, icons and
+                             prices from POTIONS
+  0x590a save settings    -> kept for the next 0x5908, no answer
+  0x590b                  <- with 0x5909: the two entries' (price, cooldown)
+  0x590e start the fight  -> 0x590f, accepted
+  0x5910 stop the fight   -> nothing
+  0x5912 potion choices   -> 0x5913: the two potions of POTIONS
+
+The replies that need no memory are script replies (replies()); the saved
+settings are the connection's own state (AutoFight, started by the game
+server for a script with an "autofight" entry).
+"""
+
+import struct
+import threading
+
+SETTINGS_QUERY, SETTINGS, PRICES, SAVE = 0x5908, 0x5909, 0x590B, 0x590A
+
+# (item template, name, icon, quality, price, cooldown seconds, count in the bag)
+POTIONS = [
+    (9001, "Red potion", 501, 1, 100, 3, 5),
+    (9002, "Blue potion", 502, 2, 120, 3, 5),
+]
+
+
+def _string(text):
+    data = text.encode("utf-8")
+    return struct.pack("<H", len(data)) + data + b"\x45"
+
+
+class _Reader:
+    def __init__(self, data):
+        self.data = data
+        self.at = 0
+
+    def take(self, fmt):
+        size = struct.calcsize(fmt)
+        if self.at + size > len(self.data):
+            raise ValueError("short")
+        values = struct.unpack_from(fmt, self.data, self.at)
+        self.at += size
+        return values
+
+    def string(self):
+        (n,) = self.take("<H")
+        if self.at + n + 1 > len(self.data):
+            raise ValueError("short")
+        text = self.data[self.at:self.at + n].decode("utf-8", "replace")
+        self.at += n + 1
+        return text
+
+
+def sample_settings():
+    """What a character has saved before its first save: both potions at 50%."""
+    return {
+        "switches": (1, 0, 0), "text": "Back soon", "pickup": (0, 0, 0, 0),
+        "entries": [(1, 50, 9001), (1, 50, 9002)], "tail": (0, 0, 0, 0, 0), "last": (1, 1),
+    }
+
+
+def read_save(body):
+    """A 0x590a body as the settings it saves; None when it is short."""
+    r = _Reader(body)
+    try:
+        switches = r.take("<BBB")
+        text = r.string()
+        pickup = r.take("<BBBB")
+        entries = [r.take("<BBI") for _ in range(2)]
+        tail = r.take("<BBBBB")
+        last = r.take("<BB")
+    except ValueError:
+        return None
+    return {"switches": switches, "text": text, "pickup": pickup, "entries": entries, "tail": tail, "last": last}
+
+
+def settings_body(s):
+    """The 0x5909 body of saved settings: the saved bytes where the save
+    carries them, the potions' own fields from POTIONS."""
+    potions = {p[0]: p for p in POTIONS}
+    out = struct.pack("<BBB", *s["switches"]) + _string(s["text"]) + struct.pack("<BBBB", *s["pickup"])
+    for enabled, threshold, item in s["entries"]:
+        _, name, icon, quality, price, cooldown, _ = potions.get(item, (item, "", 0, 0, 0, 0, 0))
+        out += struct.pack("<BB", enabled, threshold) + _string(name)
+        out += struct.pack("<IBIII", icon, quality, cooldown, price, item)
+    auto_buy, kept_a, special, vip_white, vip_blue = s["tail"]
+    # Auto-buy and the special skill allowed, the exchange offer made; then
+    # the two last bytes as the save sent them.
+    out += struct.pack("<BBBBBBBBB", auto_buy, kept_a, special, 1, 0, 1, 1, vip_white, vip_blue)
+    return out + struct.pack("<BB", *s["last"])
+
+
+def prices_body(s):
+    potions = {p[0]: p for p in POTIONS}
+    out = b""
+    for _, _, item in s["entries"]:
+        p = potions.get(item)
+        out += struct.pack("<II", p[4] if p else 0, p[5] if p else 0)
+    return out
+
+
+class AutoFight:
+    """One connection's saved settings."""
+
+    def __init__(self, conn, frame_of):
+        self.conn = conn
+        self.frame_of = frame_of
+        self.lock = threading.Lock()
+        self.saved = sample_settings()
+
+    def answer(self, msg_type, frame):
+        """True when the request was the settings' and was answered."""
+        body = frame[12:]
+        if msg_type == SAVE:
+            saved = read_save(body)
+            if saved is not None:
+                with self.lock:
+                    self.saved = saved
+            return True
+        if msg_type == SETTINGS_QUERY:
+            with self.lock:
+                s = self.saved
+            self.conn.send(self.frame_of(SETTINGS, 0, settings_body(s)))
+            self.conn.send(self.frame_of(PRICES, 0, prices_body(s)))
+            return True
+        return False
+
+
+def replies():
+    """The script replies that keep no state."""
+    rows = [{"u32": len(POTIONS)}]
+    for item, name, icon, quality, _, _, count in POTIONS:
+        rows += [{"u32": item}, {"u32": count}, {"str": name}, {"u8": quality}, {"u32": icon}]
+    return {
+        "0x590e": [{"do": "success", "type": "0x590f"}],
+        "0x5910": [{"do": "silence"}],
+        "0x5912": [{"do": "success", "type": "0x5913", "body": rows}],
+    }
