@@ -65,6 +65,8 @@ public:
     static constexpr const char* kUpdateGift = "SlicedDownReward";
     static constexpr const char* kFirstRecharge = "FirstRecharge";
     static constexpr const char* kLoginReward = "LoginRewardUI";
+    // The world's NPC touch.
+    static constexpr const char* kNpcMenu = "NpcMenu";  // numbers: the NPC's unit id (UnitId::toU64), tip value
 
     // A second opener for a name replaces the first; null removes it.
     static void add(const std::string& name, Opener opener);
