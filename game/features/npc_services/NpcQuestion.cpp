@@ -49,6 +49,8 @@ bool NpcQuestion::build(Npc* npc) {
     surface = npcdialog::loadFrame(this, this, NpcMenuUI::kFullLayout, "NpcQuestion");
     if (surface == nullptr) return false;
     npcdialog::showHead(surface, npc);
+    // The template row goes with the first clearing of the list: its height is kept.
+    if (qv_uiedit::UEComponent* templ = surface->findComponent(npcdialog::kRowName)) rowHeight = templ->getHeight();
     int start = -1;
     for (size_t i = 0; i < questions->questions.size(); ++i) {
         if (questions->questions[i]->carried == kStartKind) {
@@ -83,8 +85,7 @@ void NpcQuestion::show(int index) {
     if (answerRowCount > 0) view->removeAllContent(true);
     answerRowCount = int(q.answers.size());
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    qv_uiedit::UEComponent* templ = surface->findComponent(npcdialog::kRowName);
-    const int templHeight = templ != nullptr ? templ->getHeight() : 0;
+    const int templHeight = rowHeight;
     float y = 0;
     for (size_t j = 0; j < q.answers.size(); ++j) {
         qv_uiedit::UEComponent* row = decoder->cloneComponent(surface, npcdialog::kRowName, 0);
