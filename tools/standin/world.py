@@ -54,6 +54,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import world_npc  # noqa: E402  (the NPC dialog's answers)
+
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
 SERVERS = [
@@ -150,8 +153,10 @@ def unit_id(number, kind):
 def unit_replies():
     out = []
     for _n, template, actor, name, second, _x, _y, _d in NPCS:
+        word = [{"u32": world_npc.FUNCTION_WORDS[template]}] if template in world_npc.FUNCTION_WORDS else []
         out.append({"do": "success", "type": "0x9002", "body": [
-            {"u32": template}, {"u16": actor}, {"u16": 0}, {"u16": 10}, {"str": name}, {"str": second}, {"u8": 0}]})
+            {"u32": template}, {"u16": actor}, {"u16": 0}, {"u16": 10}, {"str": name}, {"str": second}, {"u8": 0}]
+            + word})
     for template, kind, name, actor, _level, _hp, _speed in MONSTER_KINDS:
         out.append({"do": "success", "type": "0x9003", "body": [
             {"u32": template}, {"u16": 0}, {"u8": kind}, {"str": name}, {"u16": actor}, {"u16": 0}, {"u16": 10},
@@ -245,6 +250,7 @@ def world_script(game_port, host="127.0.0.1", still=False):
         "0x2029": [{"do": "success"}],
     }
     replies.update(account_replies())
+    replies.update(world_npc.replies())
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     for name, password, has_roles in ACCOUNTS:
