@@ -246,6 +246,25 @@ protected:
         ASSERT_TRUE(runtest::typeAndEnter(text, [this](int n) { frames(n); })) << "the entry opened no keyboard";
     }
 
+    // A tap `lift` points above a unit's feet, wherever the camera has gone:
+    // the map point through the tap marker's node (the map's space) to the view.
+    void tapOnMap(const sg2d::SGPoint& mapPoint, float lift) {
+        quorvel::MapTouchUnit* marker = quorvel::MapTouchUnit::getInstance();
+        ASSERT_NE(marker, nullptr);
+        const sg2d::SGPoint at = marker->convertToWorldSpace(sg2d::SGPoint(mapPoint.x, mapPoint.y - lift));
+        sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+        const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
+        const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
+        int ids[] = {1};
+        float xs[] = {(at.x - o.x) / (e.x - o.x)};
+        float ys[] = {(at.y - o.y) / (e.y - o.y)};
+        sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+        view.handleTouchesBegin(1, ids, xs, ys);
+        frames(1);
+        view.handleTouchesEnd(1, ids, xs, ys);
+        frames(2);
+    }
+
     // The colour drawn at a widget's centre in the last frame.
     // (fx, fy): where across the widget, 0.5 the middle.
     sg2dtest::RGBA colourAt(const std::string& name, float fx = 0.5f, float fy = 0.5f) {
@@ -932,24 +951,7 @@ TEST_F(LoginRunTest, AnAttackedMonsterDiesDropsWhatThePlayerTakesAndComesBack) {
     const int32_t full = monster->getMaxHp();
     ASSERT_GT(full, 0);
     const size_t before = game->frames().size();
-    // A tap a little above a unit's feet, wherever the camera has gone: the
-    // map point through the tap marker's node (the map's space) to the view.
-    auto tapAt = [&](sg2d::SGPoint mapPoint) {
-        quorvel::MapTouchUnit* marker = quorvel::MapTouchUnit::getInstance();
-        ASSERT_NE(marker, nullptr);
-        const sg2d::SGPoint world = marker->convertToWorldSpace(sg2d::SGPoint(mapPoint.x, mapPoint.y - 16));
-        sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
-        const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
-        const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
-        int ids[] = {1};
-        float xs[] = {(world.x - o.x) / (e.x - o.x)};
-        float ys[] = {(world.y - o.y) / (e.y - o.y)};
-        sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
-        view.handleTouchesBegin(1, ids, xs, ys);
-        frames(1);
-        view.handleTouchesEnd(1, ids, xs, ys);
-        frames(2);
-    };
+    auto tapAt = [&](sg2d::SGPoint mapPoint) { tapOnMap(mapPoint, 16); };
     auto attacks = [&] {
         int n = 0;
         const std::vector<qvtest::StandinFrame> all = game->frames();
@@ -1108,22 +1110,7 @@ TEST_F(LoginRunTest, TouchingTheMerchantOpensHisDialogWithItsEntries) {
     auto* merchant = dynamic_cast<quorvel::Npc*>(world->findNearestByTemplate(5001));
     ASSERT_NE(merchant, nullptr);
     EXPECT_NE(merchant->getFunctions(), 0u) << "his record carries a function word";
-    auto tapAt = [&](sg2d::SGPoint mapPoint) {
-        quorvel::MapTouchUnit* marker = quorvel::MapTouchUnit::getInstance();
-        ASSERT_NE(marker, nullptr);
-        const sg2d::SGPoint at = marker->convertToWorldSpace(sg2d::SGPoint(mapPoint.x, mapPoint.y - 30));
-        sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
-        const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
-        const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
-        int ids[] = {1};
-        float xs[] = {(at.x - o.x) / (e.x - o.x)};
-        float ys[] = {(at.y - o.y) / (e.y - o.y)};
-        sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
-        view.handleTouchesBegin(1, ids, xs, ys);
-        frames(1);
-        view.handleTouchesEnd(1, ids, xs, ys);
-        frames(2);
-    };
+    auto tapAt = [&](sg2d::SGPoint mapPoint) { tapOnMap(mapPoint, 30); };
     quorvel::User* user = world->getUser();
     tapAt(merchant->getPosition());
     EXPECT_EQ(user->getTarget(), merchant) << "one tap makes him the target";

@@ -54,23 +54,8 @@ protected:
         frame();
         return dialogOf();
     }
-    NpcQuestion* dialogOf() {
-        for (unsigned i = 0; i < menu->getChildrenCount(); ++i) {
-            if (auto* q = dynamic_cast<NpcQuestion*>(static_cast<sg2d::SGNode*>(menu->getChildren()->objectAtIndex(i)))) {
-                return q;
-            }
-        }
-        return nullptr;
-    }
-    static std::vector<qv_uiedit::UEComponent*> rows(NpcQuestion* q) {
-        qv::UIScrollView* view = q->getSurface()->findScrollPan("gongneng")->getScrollView();
-        std::vector<qv_uiedit::UEComponent*> out;
-        for (unsigned i = 0; i < view->getContentCount(); ++i) {
-            auto* c = dynamic_cast<qv_uiedit::UEComponent*>(view->getContentChildren()->objectAtIndex(i));
-            if (c != nullptr && c->findChildByName("question", true) != nullptr) out.push_back(c);
-        }
-        return out;
-    }
+    NpcQuestion* dialogOf() { return npctest::childOf<NpcQuestion>(menu); }
+    static std::vector<qv_uiedit::UEComponent*> rows(NpcQuestion* t) { return npctest::rowsNamed(t->getSurface(), "question"); }
     void choose(NpcQuestion* q, int answer) {
         std::vector<qv_uiedit::UEComponent*> r = rows(q);
         ASSERT_LT(size_t(answer), r.size());

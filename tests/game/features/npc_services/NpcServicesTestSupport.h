@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/Features.h"
 #include "game/features/npc_services/NpcMenu.h"
@@ -25,6 +26,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/Npc.h"
@@ -108,6 +110,27 @@ quorvel::MenuController* recordingOpener(const quorvel::MenuArgs& args) {
 inline std::vector<std::pair<int, bool>>& pauses() {
     static std::vector<std::pair<int, bool>> all;
     return all;
+}
+
+// The first child of the node of class T, or null.
+template <class T>
+T* childOf(sg2d::SGNode* node) {
+    for (unsigned i = 0; node != nullptr && i < node->getChildrenCount(); ++i) {
+        if (auto* t = dynamic_cast<T*>(static_cast<sg2d::SGNode*>(node->getChildren()->objectAtIndex(i)))) return t;
+    }
+    return nullptr;
+}
+
+// The rows of a list that carry a button of that name, in content order.
+inline std::vector<qv_uiedit::UEComponent*> rowsNamed(ui::UESurfaceNode* surface, const std::string& button) {
+    std::vector<qv_uiedit::UEComponent*> out;
+    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("gongneng") : nullptr;
+    qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
+    for (unsigned i = 0; view != nullptr && i < view->getContentCount(); ++i) {
+        auto* c = dynamic_cast<qv_uiedit::UEComponent*>(view->getContentChildren()->objectAtIndex(i));
+        if (c != nullptr && c->findChildByName(button, true) != nullptr) out.push_back(c);
+    }
+    return out;
 }
 
 class NpcServicesTest : public worldtest::WorldUnitsTest {

@@ -47,23 +47,8 @@ protected:
         if (!out.empty()) EXPECT_EQ(out[0].body, idHex());
         return listOf();
     }
-    NpcTransfer* listOf() {
-        for (unsigned i = 0; i < menu->getChildrenCount(); ++i) {
-            if (auto* t = dynamic_cast<NpcTransfer*>(static_cast<sg2d::SGNode*>(menu->getChildren()->objectAtIndex(i)))) {
-                return t;
-            }
-        }
-        return nullptr;
-    }
-    static std::vector<qv_uiedit::UEComponent*> rows(NpcTransfer* t) {
-        qv::UIScrollView* view = t->getSurface()->findScrollPan("gongneng")->getScrollView();
-        std::vector<qv_uiedit::UEComponent*> out;
-        for (unsigned i = 0; i < view->getContentCount(); ++i) {
-            auto* c = dynamic_cast<qv_uiedit::UEComponent*>(view->getContentChildren()->objectAtIndex(i));
-            if (c != nullptr && c->findChildByName("question", true) != nullptr) out.push_back(c);
-        }
-        return out;
-    }
+    NpcTransfer* listOf() { return npctest::childOf<NpcTransfer>(menu); }
+    static std::vector<qv_uiedit::UEComponent*> rows(NpcTransfer* t) { return npctest::rowsNamed(t->getSurface(), "question"); }
     // The first text of the row: its name line.
     static quorvel::TextShow* nameOf(qv_uiedit::UEComponent* row) {
         for (unsigned i = 0; i < row->getChildrenCount(); ++i) {
