@@ -165,7 +165,7 @@ NpcMenu* NpcMenu::create(Npc* npc, int64_t tipValue) {
     }
     auto* menu = new NpcMenu();
     s_current = menu;
-    if (!menu->init(npc, tipValue)) {
+    if (!menu->initFor(npc, tipValue)) {
         delete menu;
         return nullptr;
     }
@@ -188,7 +188,7 @@ NpcMenu::~NpcMenu() {
     if (s_current == this) s_current = nullptr;
 }
 
-bool NpcMenu::init(Npc* npc, int64_t tipValue) {
+bool NpcMenu::initFor(Npc* npc, int64_t tipValue) {
     labels.reserve(kNpcLabelCount);
     for (int n = 1; n <= kNpcLabelCount; ++n) labels.push_back(UITextLookup::get(kNpcTable, n));
     npcId = *npc->getUnitId();

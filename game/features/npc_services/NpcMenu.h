@@ -110,7 +110,7 @@ public:
 
 private:
     NpcMenu();
-    bool init(Npc* npc, int64_t tipValue);
+    bool initFor(Npc* npc, int64_t tipValue);
     void requestNpcData(Npc* npc);
     void buildWindow();
     void pauseAutoFight(bool on);
