@@ -18,6 +18,7 @@ void registerFeatures();
 // Each feature's own part of the list, in its folder.
 void registerSettingsFeature();  // game/features/settings/SettingsFeature.cpp
 void registerUpdateFeature();    // game/features/update/UpdateFeature.cpp
+void registerSkillsFeature();    // game/features/skills/SkillsFeature.cpp
 void registerNpcServicesFeature();  // game/features/npc_services/NpcServicesFeature.cpp
 
 }  // namespace quorvel

@@ -152,17 +152,29 @@ def teleport_mark(mc, folder, size=28):
     mc.write_cell(folder, "chuansong.xml", "effect", sheet, [sprite])
 
 
-def atlas_xml(groups):
-    parts = ['<?xml version="1.0" encoding="UTF-8"?>', "<cell>", "<IMAGE_TYPE>png</IMAGE_TYPE>",
-             "<IMAGE_TILE>false</IMAGE_TILE>", "<IMAGE_GROUP>false</IMAGE_GROUP>", "<resource>"]
-    for index, (name, count) in enumerate(groups):
+def atlas_groups(groups, first_index):
+    """The <images> elements of the groups, numbered from first_index."""
+    parts = []
+    for index, (name, count) in enumerate(groups, first_index):
         parts.append('<images index="%d" name="%s" output_file="png" output_type="group" size="%d">'
                      "<ImageInfo>png24</ImageInfo>" % (index, name, count))
         for i in range(count):
             parts.append('<clip index="%d" x="%d" y="0" width="%d" height="%d" data=""/>' % (i, i * ICON, ICON, ICON))
         parts.append("</images>")
-    parts += ["</resource>", "</cell>", ""]
-    return "\n".join(parts)
+    return "\n".join(parts) + "\n"
+
+
+def add_atlas_groups(path, groups):
+    """Adds the groups to the game atlas, which other features share: to
+    the file as it stands, or to a new one."""
+    head = ('<?xml version="1.0" encoding="UTF-8"?>\n<cell>\n<IMAGE_TYPE>png</IMAGE_TYPE>\n'
+            "<IMAGE_TILE>false</IMAGE_TILE>\n<IMAGE_GROUP>false</IMAGE_GROUP>\n<resource>\n")
+    text = head + "</resource>\n</cell>\n"
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+    at = text.rindex("</resource>")
+    return text[:at] + atlas_groups(groups, text.count("<images ")) + text[at:]
 
 
 def add_content(pack_source, mc):
@@ -182,6 +194,7 @@ def add_content(pack_source, mc):
              icon_cells(mc, ditu, lambda n: map_icon(MAP_ICONS[n]) if n in MAP_ICONS else None))
     mc.write(os.path.join(atlas, "game_1.png"),
              icon_cells(mc, COIN_TILE + 1, lambda n: coin() if n == COIN_TILE else None))
-    mc.write(os.path.join(atlas, "game1.xml"), atlas_xml([("ditu", ditu), ("game_1", COIN_TILE + 1)]).encode("utf-8"))
+    xml = os.path.join(atlas, "game1.xml")
+    mc.write(xml, add_atlas_groups(xml, [("ditu", ditu), ("game_1", COIN_TILE + 1)]).encode("utf-8"))
     # The teleport entry's looping mark.
     teleport_mark(mc, os.path.join(pack_source, "uieffect", "wm_transfer"))

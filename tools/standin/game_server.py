@@ -30,6 +30,9 @@ Actions ("do"):
   stall_mid_body  the same, but the connection then stays open and silent
   raw       hex: bytes as given
   close     closes the connection
+Any action may carry "seen": "0x3302" (run only once the connection has
+sent a packet of that type) or "unseen" (only while it has not), so that a
+world answers a query one way before a request and another way after it.
 A body is a hex string or a list of items: {"u8": v}, {"u16": v}, {"u32": v},
 {"u64": v}, {"str": text, "count": override}, {"hex": "..."},
 {"fill": n, "byte": v} (n copies of one byte), {"repeat": n, "items": [...]}
@@ -276,6 +279,7 @@ class Connection:
         self.account = None
         combat = server.script.get("combat")
         self.combat = Combat(self, combat) if combat else None
+        self.seen = set()
 
     def send(self, data):
         with self.lock:
@@ -298,6 +302,10 @@ class Connection:
             self.sock.close()
 
     def act(self, action, request_type=None, request=None):
+        if "seen" in action and as_int(action["seen"]) not in self.seen:
+            return
+        if "unseen" in action and as_int(action["unseen"]) in self.seen:
+            return
         kind = action.get("do", "success")
         default_type = (request_type + 1) if request_type is not None else 0
         msg_type = as_int(action.get("type"), default_type)
@@ -382,6 +390,7 @@ class Connection:
             frame = head + rest
             msg_type = struct.unpack_from("<H", frame, 4)[0]
             self.server.record(self.index, "packet", msg_type, frame)
+            self.seen.add(msg_type)
             if self.combat is not None and self.combat.answer(msg_type, frame):
                 continue
             actions = self.server.accounts_answer(self, msg_type, frame)
@@ -585,7 +594,7 @@ class Server:
 
 ACTIONS = ("success", "failure", "silence", "sleep", "frame", "burst",
            "close_mid_body", "stall_mid_body", "raw", "close")
-INT_FIELDS = ("type", "flag", "ms", "length", "delay_ms", "count", "declared", "sent", "cut")
+INT_FIELDS = ("type", "flag", "ms", "length", "delay_ms", "count", "declared", "sent", "cut", "seen", "unseen")
 
 USAGE = """usage: game_server.py [--script JSON | --script-file FILE] [--port N] [--help]
 

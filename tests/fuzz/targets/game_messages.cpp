@@ -12,8 +12,10 @@
 #include "game/features/update/UpdateCheckSocketReply.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/AvatarSkillInfoReponse.h"
+#include "game/net/AvatarProfResponse.h"
 #include "game/net/AvatarSkillListReponse.h"
 #include "game/net/FoeListResponse.h"
+#include "game/net/LegoinUnderCitySacrificeRespose.h"
 #include "game/net/MailInfoReponse.h"
 #include "game/net/MailListReponse.h"
 #include "game/net/MapinfoResponse.h"
@@ -23,10 +25,13 @@
 #include "game/net/NpcPackResponse.h"
 #include "game/net/NpcTransferListResponse.h"
 #include "game/net/NpcTransferResponse.h"
+#include "game/net/PVPNotifyToEntry.h"
+#include "game/net/PVPRequestToReplyEntryResult.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PersonalAttributeResponse.h"
 #include "game/net/PersonalDetailResponse.h"
 #include "game/net/PlayerListResponse.h"
+#include "game/net/PurchaseOffer.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/ShoppingDetailResponse.h"
 #include "game/net/SkillInfoReponse.h"
@@ -75,13 +80,13 @@ void decodeOne(NetPackage* p) {
 
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
-    switch (pick % 33) {
+    switch (pick % 40) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
     case 3: case 4: case 5: {
         quorvel::PacksackResponse r;
-        (void)r.decodePack(p, static_cast<uint8_t>(pick % 33 - 3));
+        (void)r.decodePack(p, static_cast<uint8_t>(pick % 40 - 3));
         break;
     }
     case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
@@ -134,17 +139,44 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     case 26: decodeOne<quorvel::UnderCityScoreResponse>(p); break;
     case 28: decodeOne<quorvel::UpdateCheckSocketReply>(p); break;
     case 29: decodeOne<quorvel::NpcMissionList>(p); break;
-    case 30: {
+    case 30: decodeOne<quorvel::PVPNotifyToEntry>(p); break;
+    case 31: {
+        // The answer echoes the first body byte into a packet of its own.
+        quorvel::PVPRequestToReplyEntryResult reply(p->readByte());
+        NetPackage* out = NetPackage::create();
+        reply.write(out);
+        delete out;
+        break;
+    }
+    case 32: decodeOne<quorvel::LegoinUnderCitySacrificeRespose>(p); break;
+    case 33: {
+        quorvel::UnderCityScoreResponse r;
+        r.shortForm = true;
+        (void)r.decode(p);
+        break;
+    }
+    case 34: decodeOne<quorvel::AvatarProfResponse>(p); break;
+    case 35: {
+        quorvel::PurchaseOffer offer;
+        (void)offer.read(p);
+        break;
+    }
+    case 36: {
+        quorvel::CommentOffer offer;
+        (void)offer.read(p);
+        break;
+    }
+    case 37: {
         quorvel::NpcTopics r;
         (void)r.read(p);
         break;
     }
-    case 31: {
+    case 38: {
         quorvel::NpcRankingInfo r;
         (void)r.read(p);
         break;
     }
-    case 32: {
+    case 39: {
         quorvel::ForcedDivorceInfo r;
         (void)r.read(p);
         break;
