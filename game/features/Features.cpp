@@ -20,6 +20,7 @@ void registerFeatures() {
     registerUpdateFeature();
     registerSkillsFeature();
     registerAutoFightFeature();
+    registerNpcServicesFeature();
 }
 
 }  // namespace quorvel

@@ -20,5 +20,6 @@ void registerSettingsFeature();  // game/features/settings/SettingsFeature.cpp
 void registerUpdateFeature();    // game/features/update/UpdateFeature.cpp
 void registerSkillsFeature();    // game/features/skills/SkillsFeature.cpp
 void registerAutoFightFeature(); // game/features/autofight/AutoFightFeature.cpp
+void registerNpcServicesFeature();  // game/features/npc_services/NpcServicesFeature.cpp
 
 }  // namespace quorvel

@@ -80,6 +80,8 @@ bool SendHandler::sendBattlefield5C32(uint8_t v1) { return sendfields::send(0x5c
 
 bool SendHandler::sendBattlefield5C36(uint8_t v1) { return sendfields::send(0x5c36, v1); }
 
+bool SendHandler::sendBattlefield5C27() { return sendfields::send(0x5c27); }
+
 bool SendHandler::sendBattlefield5C40(uint8_t v1) { return sendfields::send(0x5c40, v1); }
 
 bool SendHandler::sendBattlefield5C42(uint8_t v1) { return sendfields::send(0x5c42, v1); }

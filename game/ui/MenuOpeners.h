@@ -80,6 +80,8 @@ public:
     // the top-up window of the player's channel (numbers: source).
     static constexpr const char* kPickupItemDetail = "ItemDetailForPickup";
     static constexpr const char* kTopUp = "CardRecharge";
+    // The world's NPC touch.
+    static constexpr const char* kNpcMenu = "NpcMenu";  // numbers: the NPC's unit id (UnitId::toU64), tip value
 
     // A second opener for a name replaces the first; null removes it.
     static void add(const std::string& name, Opener opener);

@@ -31,6 +31,7 @@
 #include "game/ui/hud/MainMenuUI.h"
 #include "game/world/AutoFightTicks.h"
 #include "game/world/GameWorld.h"
+#include "game/world/Npc.h"
 
 namespace quorvel {
 
@@ -135,6 +136,25 @@ void GameScene::openMainMenu() {
     if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsByPriority(0);
     stack->closeMenu();
     stack->addMenu(MainMenuUI::create(), 0);
+}
+
+void GameScene::openNpcMenu(Npc* npc, int64_t tipValue) {
+    MenuManage* stack = menu != nullptr ? menu->getMenuManage() : nullptr;
+    if (stack == nullptr || npc == nullptr || npc->getUnitId() == nullptr) return;
+    if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsByPriority(0);
+    stack->closeMenu();
+    MenuOpeners::open(stack, MenuOpeners::kNpcMenu, MenuArgs{{int64_t(npc->getUnitId()->toU64()), tipValue}, {}});
+}
+
+void GameScene::openNpcMenuLater(const UnitId& npcId, int64_t tipValue) {
+    pendingNpc = npcId;
+    pendingNpcTip = tipValue;
+    scheduleOnce(schedule_selector(GameScene::openPendingNpcMenu), 0);
+}
+
+void GameScene::openPendingNpcMenu(float) {
+    Npc* npc = world != nullptr ? dynamic_cast<Npc*>(world->findUnit(&pendingNpc)) : nullptr;
+    if (npc != nullptr) openNpcMenu(npc, pendingNpcTip);
 }
 
 void GameScene::onEnterTransitionDidFinish() {

@@ -22,6 +22,7 @@
 #include "game/net/DataProcess.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/WaitingListener.h"
+#include "game/world/UnitId.h"
 
 namespace sg2d {
 class SGLayer;
@@ -32,6 +33,7 @@ namespace quorvel {
 class GameMenu;
 class GameMessCountdown;
 class GameWorld;
+class Npc;
 
 class GameScene : public sg2d::SGScene,
                   public DataProcess,
@@ -81,6 +83,14 @@ public:
     // pop-ups and every window and opens the menu (the settings window in
     // single mode).
     void openMainMenu();
+    // The NPC dialog: closes the pop-ups of priority 0 and every window of
+    // the HUD's stack, then opens the NPC menu there by name. The later form
+    // does the same on the next frame, for a menu that rebuilds itself from
+    // inside its own callback (an NPC gone by then opens nothing); a tip
+    // value of 0 or more opens the ranking tip above the new menu.
+    void openNpcMenu(Npc* npc, int64_t tipValue = -1);
+    void openNpcMenuLater(const UnitId& npcId, int64_t tipValue);
+
     // A countdown widget at the top centre of the root layer.
     GameMessCountdown* showMessCountdown();
     void showAttackWarning();
@@ -99,6 +109,7 @@ private:
     void onServerAssigned(NetPackage* packet);
     void onServerLoginReply(NetPackage* packet);
     void closeExitLayerWhenDone();
+    void openPendingNpcMenu(float dt);
 
     GameWorld* world = nullptr;
     GameMenu* menu = nullptr;
@@ -106,6 +117,8 @@ private:
     sg2d::SGLayer* exitLayer = nullptr;
     uint8_t powerSavingMode = 0;
     int32_t idleCounter = 0;
+    UnitId pendingNpc;
+    int64_t pendingNpcTip = -1;
 };
 
 }  // namespace quorvel

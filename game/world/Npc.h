@@ -47,6 +47,7 @@ public:
     void setName(const std::string& v) { name = v; }
     void setTitle(const std::string& v) { title = v; }
     void setActor(int actorId, int b);
+    int getActorId() const { return actorId; }
     void showFunctionIcons(int show);
     void setAlwaysShowInfo(uint8_t flag);
     uint8_t isAlwaysShowInfo() const { return alwaysShowInfo; }
@@ -58,6 +59,10 @@ public:
     const std::string& getSecondText() const { return secondText; }
     void setMarkFlag(uint8_t v) { markFlag = v; }
     uint8_t getMarkFlag() const { return markFlag; }
+    // 1, 2 or 3 for an NPC that stands for a ranking, 0 for any other. The
+    // server sends no ranking kind yet, so it stays 0 on the map.
+    uint8_t getRankKind() const { return rankKind; }
+    void setRankKind(uint8_t v) { rankKind = v; }
     void setState(int32_t v) { stateValue = v; }
     int32_t getState() const { return stateValue; }
     // The head marks follow the NPC's tasks, which are not kept here yet.
@@ -88,6 +93,7 @@ private:
     std::string secondText;
     uint8_t markFlag = 0;
     int32_t stateValue = 0;
+    uint8_t rankKind = 0;
 };
 
 }  // namespace quorvel

@@ -20,6 +20,8 @@ struct NpcRecord {
     std::string name;
     std::string secondText;
     uint8_t markFlag = 0;
+    // The NPC's function word, when the record carries one after its mark.
+    uint32_t functions = 0;
 };
 
 struct MonsterRecord {

@@ -80,6 +80,7 @@ void GameWorld::queueNpcRecords(NetPackage* packet) {
     r->name = packet->readString();
     r->secondText = packet->readString();
     r->markFlag = packet->readByte();
+    if (packet->isValid() && packet->remaining() >= 4) r->functions = packet->readInt();
     if (shortBody(packet, "NPC record")) return;
     npcRecords.push_back(std::move(r));
 }
@@ -314,6 +315,7 @@ Unit* GameWorld::addNpc(UnitId* rawId, const sg2d::SGPoint& cell, int direction,
     npc->setDisplayScale(r->displayScale);
     npc->setSecondText(r->secondText);
     npc->setMarkFlag(r->markFlag);
+    npc->setFunctions(r->functions);
     npc->setSpriteTouchListener(this);
     npc->setTouchable(1);
     npc->setTouchClass(kNpcClass);

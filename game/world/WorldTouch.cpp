@@ -306,11 +306,10 @@ void GameWorld::interactWith(User* player, Unit* target) {
         return;
     }
     if (t == kNpcType) {
-        // The NPC menu comes with the NPC services.
-        sg2d::SGLog("GameWorld: menu of NPC %d asked", dynamic_cast<Npc*>(target) != nullptr
-                                                          ? int(static_cast<Npc*>(target)->getTemplateId())
-                                                          : 0);
+        Npc* npc = dynamic_cast<Npc*>(target);
+        sg2d::SGLog("GameWorld: menu of NPC %d asked", npc != nullptr ? int(npc->getTemplateId()) : 0);
         player->stopMove();
+        if (GameScene* scene = GameScene::getInstance(); scene != nullptr && npc != nullptr) scene->openNpcMenu(npc);
     } else if (t == kObjectType) {
         if (player->getGatherTimer() <= 0) {
             InteractMetiral* o = dynamic_cast<InteractMetiral*>(target);

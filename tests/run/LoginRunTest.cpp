@@ -39,6 +39,8 @@
 #include "game/core/SelectServerListScene.h"
 #include "game/core/ServerList.h"
 #include "game/core/TextInputScene.h"
+#include "game/features/npc_services/NpcMenu.h"
+#include "game/features/npc_services/NpcMenuUI.h"
 #include "game/core/TextTable.h"
 #include "game/core/UserData.h"
 #include "game/features/update/DownLoadResources.h"
@@ -61,6 +63,7 @@
 #include "game/world/BlinkSkill.h"
 #include "game/world/MapTouchUnit.h"
 #include "game/world/Monster.h"
+#include "game/world/Npc.h"
 #include "game/world/SpriteExt1.h"
 #include "game/world/UnitId.h"
 #include "game/world/Unit.h"
@@ -181,6 +184,25 @@ protected:
     // Typed as SDL gives it, then Enter (Done on the keyboard overlay the
     // entry opened).
     void type(const std::string& text) { ASSERT_TRUE(play->type(text)) << "the entry opened no keyboard"; }
+
+    // A tap `lift` points above a unit's feet, wherever the camera has gone:
+    // the map point through the tap marker's node (the map's space) to the view.
+    void tapOnMap(const sg2d::SGPoint& mapPoint, float lift) {
+        quorvel::MapTouchUnit* marker = quorvel::MapTouchUnit::getInstance();
+        ASSERT_NE(marker, nullptr);
+        const sg2d::SGPoint at = marker->convertToWorldSpace(sg2d::SGPoint(mapPoint.x, mapPoint.y - lift));
+        sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+        const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
+        const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
+        int ids[] = {1};
+        float xs[] = {(at.x - o.x) / (e.x - o.x)};
+        float ys[] = {(at.y - o.y) / (e.y - o.y)};
+        sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+        view.handleTouchesBegin(1, ids, xs, ys);
+        frames(1);
+        view.handleTouchesEnd(1, ids, xs, ys);
+        frames(2);
+    }
 
     // The colour drawn at a widget's centre in the last frame.
     // (fx, fy): where across the widget, 0.5 the middle.
@@ -826,24 +848,7 @@ TEST_F(LoginRunTest, AnAttackedMonsterDiesDropsWhatThePlayerTakesAndComesBack) {
     const int32_t full = monster->getMaxHp();
     ASSERT_GT(full, 0);
     const size_t before = game->frames().size();
-    // A tap a little above a unit's feet, wherever the camera has gone: the
-    // map point through the tap marker's node (the map's space) to the view.
-    auto tapAt = [&](sg2d::SGPoint mapPoint) {
-        quorvel::MapTouchUnit* marker = quorvel::MapTouchUnit::getInstance();
-        ASSERT_NE(marker, nullptr);
-        const sg2d::SGPoint world = marker->convertToWorldSpace(sg2d::SGPoint(mapPoint.x, mapPoint.y - 16));
-        sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
-        const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
-        const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
-        int ids[] = {1};
-        float xs[] = {(world.x - o.x) / (e.x - o.x)};
-        float ys[] = {(world.y - o.y) / (e.y - o.y)};
-        sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
-        view.handleTouchesBegin(1, ids, xs, ys);
-        frames(1);
-        view.handleTouchesEnd(1, ids, xs, ys);
-        frames(2);
-    };
+    auto tapAt = [&](sg2d::SGPoint mapPoint) { tapOnMap(mapPoint, 16); };
     auto attacks = [&] {
         int n = 0;
         const std::vector<qvtest::StandinFrame> all = game->frames();
@@ -981,6 +986,63 @@ TEST_F(LoginRunTest, OnTheMapTheHudShowsItsButtonsTheStripAndTheMainMenu) {
     ASSERT_TRUE(runUntil([] { return quorvel::MainMenuUI::getInstance() == nullptr; }, 300));
     frames(2);
     EXPECT_TRUE(reward->isVisible());
+}
+
+// The merchant of the sample map: tapped twice the player walks up to him
+// and his dialog opens with what he says, his question topic and one row
+// per service his function word gives; every row draws its text and icon.
+TEST_F(LoginRunTest, TouchingTheMerchantOpensHisDialogWithItsEntries) {
+    startWorld(1);
+    startClient();
+    ASSERT_NO_FATAL_FAILURE(enterWorldFromServerList());
+    quorvel::GameWorld* world = quorvel::GameScene::getInstance()->getGameWorld();
+    ASSERT_TRUE(runUntil([&] { return world->findNearestByTemplate(5001) != nullptr; }, 300));
+    frames(10);
+    auto* merchant = dynamic_cast<quorvel::Npc*>(world->findNearestByTemplate(5001));
+    ASSERT_NE(merchant, nullptr);
+    EXPECT_NE(merchant->getFunctions(), 0u) << "his record carries a function word";
+    auto tapAt = [&](sg2d::SGPoint mapPoint) { tapOnMap(mapPoint, 30); };
+    quorvel::User* user = world->getUser();
+    tapAt(merchant->getPosition());
+    EXPECT_EQ(user->getTarget(), merchant) << "one tap makes him the target";
+    tapAt(merchant->getPosition());
+    EXPECT_NE(user->getFollowTarget(), nullptr) << "a second walks up to him";
+    ASSERT_TRUE(runUntil([&] { return user->getFollowTarget() == nullptr; }, 600)) << "the player walked up";
+    frames(5);
+    // Within reach, a tap talks to him.
+    tapAt(merchant->getPosition());
+    ASSERT_TRUE(runUntil([] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        return menu != nullptr && menu->getWindow() != nullptr;
+    }, 1200)) << "the dialog opened: " << noticeText();
+    frames(5);
+    screenshot("npc-dialog.png");
+    quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+    EXPECT_TRUE(menu->getWindow()->isFullLayout());
+    EXPECT_EQ(menu->getEntryLabels(), (std::vector<std::string>{"Shop", "Ask a question", "Teleport"}));
+    EXPECT_EQ(menu->getWindow()->getRowCount(), 4) << "the topic and three entries";
+
+    // The shop row: its map icon (the sample atlas's green badge) and its
+    // white text on the row's colour.
+    qv_uiedit::UEComponent* shop = menu->findEntryButton("Shop");
+    ASSERT_NE(shop, nullptr);
+    auto* row = static_cast<qv_uiedit::UEComponent*>(shop->getParent());
+    qv_uiedit::UEComponent* icon = row->findChildByName("b2", true);
+    qv_uiedit::UEComponent* text = row->findChildByName("b3", true);
+    ASSERT_TRUE(icon != nullptr && text != nullptr);
+    auto pixelOf = [&](qv_uiedit::UEComponent* c, float fx, float fy) {
+        const sg2d::SGPoint p = viewPointOf(c, fx, fy);
+        bindFrame();
+        return sg2dtest::readPixel(static_cast<int>(p.x), kHeight - 1 - static_cast<int>(p.y));
+    };
+    const sg2dtest::RGBA badge = pixelOf(icon, 0.5f, 0.5f);
+    EXPECT_TRUE(near(badge, sg2dtest::RGBA{70, 160, 90, 255})) << badge;
+    int lit = 0;
+    for (int i = 0; i < 40; ++i) {
+        const sg2dtest::RGBA c = pixelOf(text, 0.01f + 0.005f * float(i), 0.5f);
+        lit += (c.r > 200 && c.g > 200 && c.b > 200) ? 1 : 0;
+    }
+    EXPECT_GT(lit, 2) << "the entry's text is drawn in white";
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ import json
 import os
 import sys
 
+import world_npc
 import world_popups
 import world_skills
 import world_autofight
@@ -160,8 +161,10 @@ def unit_id(number, kind):
 def unit_replies():
     out = []
     for _n, template, actor, name, second, _x, _y, _d in NPCS:
+        word = [{"u32": world_npc.FUNCTION_WORDS[template]}] if template in world_npc.FUNCTION_WORDS else []
         out.append({"do": "success", "type": "0x9002", "body": [
-            {"u32": template}, {"u16": actor}, {"u16": 0}, {"u16": 10}, {"str": name}, {"str": second}, {"u8": 0}]})
+            {"u32": template}, {"u16": actor}, {"u16": 0}, {"u16": 10}, {"str": name}, {"str": second}, {"u8": 0}]
+            + word})
     for template, kind, name, actor, _level, _hp, _speed in MONSTER_KINDS:
         out.append({"do": "success", "type": "0x9003", "body": [
             {"u32": template}, {"u16": 0}, {"u8": kind}, {"str": name}, {"u16": actor}, {"u16": 0}, {"u16": 10},
@@ -264,6 +267,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_popups.merge(replies)
     replies.update(world_skills.skill_replies())
     replies.update(world_autofight.replies())
+    replies.update(world_npc.replies())
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}

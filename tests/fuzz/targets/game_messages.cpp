@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/quorvelsoft/net/NetMemNode.h"
+#include "game/features/npc_services/NpcReplies.h"
 #include "game/features/update/UpdateCheckSocketReply.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/AvatarSkillInfoReponse.h"
@@ -81,13 +82,13 @@ void decodeOne(NetPackage* p) {
 
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
-    switch (pick % 39) {
+    switch (pick % 42) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
     case 3: case 4: case 5: {
         quorvel::PacksackResponse r;
-        (void)r.decodePack(p, static_cast<uint8_t>(pick % 39 - 3));
+        (void)r.decodePack(p, static_cast<uint8_t>(pick % 42 - 3));
         break;
     }
     case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
@@ -175,6 +176,21 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         break;
     }
     case 38: decodeOne<quorvel::OnHookSelectItemResponse>(p); break;
+    case 39: {
+        quorvel::NpcTopics r;
+        (void)r.read(p);
+        break;
+    }
+    case 40: {
+        quorvel::NpcRankingInfo r;
+        (void)r.read(p);
+        break;
+    }
+    case 41: {
+        quorvel::ForcedDivorceInfo r;
+        (void)r.read(p);
+        break;
+    }
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

@@ -1,0 +1,125 @@
+#include "game/features/npc_services/NpcDialogSupport.h"
+
+#include <algorithm>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/cellsprite/CCellSprite.h"
+#include "engine/quorvelsoft/cellsprite/CSpriteMeta.h"
+#include "engine/quorvelsoft/graphics/CCD.h"
+#include "engine/sprites/SGSprite.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPImageBox.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIScrollViewExt.h"
+#include "game/world/Npc.h"
+#include "game/world/SpriteExt1.h"
+
+namespace quorvel::npcdialog {
+
+namespace {
+
+const float kBlack[4] = {0, 0, 0, 1};
+constexpr float kPictureLift = 10.0f;
+
+}  // namespace
+
+ui::UESurfaceNode* loadFrame(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const char* layout,
+                             const char* who) {
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(layout) : nullptr;
+    if (s == nullptr) {
+        sg2d::SGLogError("%s: no layout %s", who, layout);
+        return nullptr;
+    }
+    owner->addChild(s);
+    ui::UESurfaceNode* bound = decoder->bindCurrentSurface(listener);
+    return bound != nullptr ? bound : s;
+}
+
+void showHead(ui::UESurfaceNode* surface, Npc* npc) {
+    if (surface == nullptr || npc == nullptr) return;
+    if (ui::UEPLabel* name = surface->findLabel("npcname")) name->setText(npc->getName());
+    ui::UEPImageBox* box = surface->findImageBox("npc");
+    if (box == nullptr) return;
+    Npc* shown = Npc::create();
+    if (shown == nullptr) return;
+    shown->setActor(npc->getActorId(), 0);
+    SpriteExt1* picture = shown->getPicture();
+    qv::CCellSprite* cells = picture != nullptr ? picture->getCellSprite() : nullptr;
+    qv::CSpriteMeta* meta = cells != nullptr ? cells->getSpriteMeta() : nullptr;
+    qv::CCD bounds;
+    if (shown->isLoaded() == 0 || meta == nullptr || !meta->getFrameBounds(0, 0, bounds) || bounds.getWidth() <= 0 ||
+        bounds.getHeight() <= 0) {
+        return;
+    }
+    const float W = float(box->getWidth());
+    const float H = float(box->getHeight());
+    const float sx = W / bounds.getWidth();
+    const float sy = H / bounds.getHeight();
+    const float scale = (sx < 1 || sy < 1) ? std::min(sx, sy) : 1.0f;
+    shown->setPosition(sg2d::SGPoint(W * 0.5f, H - kPictureLift));
+    box->addChild(shown);
+    shown->setScale(scale);
+}
+
+TextShow* makeText(int width, int size, const std::string& text, int rgb, int alignment) {
+    TextShow* t = TextShow::create(width, 0, kBlack);
+    if (t == nullptr) return nullptr;
+    t->setTextEffect(0, kBlack);
+    t->setFont(size, kFont);
+    t->setText(text, rgb, alignment, nullptr);
+    return t;
+}
+
+TextShow* showTalk(ui::UEPCanvas* canvas, const std::string& text, int size) {
+    if (canvas == nullptr) return nullptr;
+    canvas->removeAllChildrenWithCleanup(true);
+    const int w = canvas->getWidth();
+    const int h = canvas->getHeight();
+    TextShow* t = makeText(w, size, text, kTalkColour, 0);
+    ui::UIScrollViewExt* view = ui::UIScrollViewExt::create(w, h);
+    if (t == nullptr || view == nullptr) return t;
+    view->scrollX = false;
+    view->scrollY = true;
+    view->elastic = false;
+    view->showScrollBars = false;
+    view->setTouchEnabled(false);
+    canvas->addChild(view);
+    canvas->setClipChildren(true);
+    t->setClipChildren(true);
+    view->addContent(t);
+    view->updateContentBounds();
+    return t;
+}
+
+void addRowPicture(qv_uiedit::UEComponent* row, bool centred) {
+    auto* b2 = row != nullptr ? dynamic_cast<qv::UICompoment*>(row->findChildByName("b2", true)) : nullptr;
+    if (b2 == nullptr) return;
+    sg2d::SGSprite* arrow = sg2d::SGSprite::create(kTopicPicture);
+    if (arrow == nullptr) {
+        sg2d::SGLog("NpcDialog: no row picture %s", kTopicPicture);
+        return;
+    }
+    arrow->setScaleY(-1);
+    arrow->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
+    arrow->setPosition(sg2d::SGPoint(0, centred ? float(b2->getHeight() / 2) : 0.0f));
+    b2->addChild(arrow);
+}
+
+void armRowButton(qv_uiedit::UEComponent* row, const std::string& name, int tag, int height) {
+    if (row == nullptr) return;
+    row->setTag(tag);
+    row->setTouchEnabled(true);
+    qv_uiedit::UEComponent* b1 = row->findChildByName("b1", true);
+    if (b1 == nullptr) return;
+    b1->setSize(unsigned(b1->getWidth()), unsigned(std::max(height, 0)));
+    b1->setTouchEnabled(true);
+    if (auto* parent = dynamic_cast<qv::UICompoment*>(b1->getParent())) parent->setClipChildren(false);
+    b1->setName(name);
+    b1->setTag(tag);
+}
+
+}  // namespace quorvel::npcdialog

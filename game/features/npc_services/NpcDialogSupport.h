@@ -1,0 +1,63 @@
+// What the NPC dialog, the question dialog and the teleport list share: the
+// frame layout with the NPC's name and picture, the talk text in its own
+// clipped scroll view, the text style, and list rows made from the layout's
+// template row "1" that grow with their text.
+//
+//   ui::UESurfaceNode* s = npcdialog::loadFrame(this, this, NpcMenuUI::kFullLayout, "NpcQuestion");
+//   npcdialog::showHead(s, npc);
+//   npcdialog::showTalk(s->findCanvas("neirong"), text, 20);
+//
+// Main thread only.
+#pragma once
+
+#include <string>
+
+namespace sg2d {
+class SGNode;
+}
+namespace qv_uiedit {
+class UEComponent;
+}
+namespace ui {
+class UECompTouchListener;
+class UEPCanvas;
+class UESurfaceNode;
+}  // namespace ui
+
+namespace quorvel {
+
+class Npc;
+class TextShow;
+
+namespace npcdialog {
+
+constexpr const char* kFont = "fonts/123.ttf";
+constexpr int kTalkColour = 0x00FFFF;
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kRed = 0xFF0000;
+constexpr const char* kRowName = "1";
+constexpr const char* kTopicPicture = "ui_edit/res/big_picture/npc2.png";
+// Rows keep their position in the list as tag: the first row is 10.
+constexpr int kRowTagBase = 10;
+
+// Loads the layout into owner, binds its clicks to the listener; null (and
+// a log line naming who) when it cannot be loaded.
+ui::UESurfaceNode* loadFrame(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const char* layout,
+                             const char* who);
+// "npcname" shows the NPC's name; the image box "npc" its picture, when it
+// has loaded and its first frame has bounds.
+void showHead(ui::UESurfaceNode* surface, Npc* npc);
+// A text in the dialogs' style (black effect colour, the dialog font).
+TextShow* makeText(int width, int size, const std::string& text, int rgb, int alignment);
+// Replaces what the canvas shows with the text in a vertical scroll view of
+// the canvas's size; the text is a plain run, never markup.
+TextShow* showTalk(ui::UEPCanvas* canvas, const std::string& text, int size);
+// The topic and answer rows' picture in the row's "b2" canvas, at its
+// middle height or (centred false) at its origin.
+void addRowPicture(qv_uiedit::UEComponent* row, bool centred);
+// Names the row's button "b1", gives it and the row the tag, and sizes the
+// button to the row's height.
+void armRowButton(qv_uiedit::UEComponent* row, const std::string& name, int tag, int height);
+
+}  // namespace npcdialog
+}  // namespace quorvel

@@ -1,0 +1,200 @@
+"""The NPC dialog's sample content: its two layouts, the NPC text table
+(txt/npcmenu.txt, labels 1 to 57, each a distinct word), the warnings its
+entries show, the topic arrow npc2.png and the game atlas
+atlas_game/output/game1.xml (under ui_edit/res/) with its map icons ("ditu")
+and its coin ("game_1"), and the teleport mark's effect. Python 3 standard library only.
+
+  import npc
+  npc.add_content(pack_source, make_content_module)
+
+The layouts are made with make_content's layout helpers, handed in as a
+module so that this file does not import its caller.
+"""
+
+import os
+
+# Table 2: the labels the entries show (and dispatch on), then the ranking texts.
+LABELS = {
+    1: "Talk", 2: "Farewell", 3: "Repair", 4: "Shop", 5: "Warehouse", 6: "Ranking hall", 7: "Post",
+    8: "Battlefields", 9: "Provisions", 10: "Legion affairs", 11: "Ask a question", 12: "Marriage",
+    13: "Teleport", 14: "Legion battle", 15: "Leaderboards", 16: "Auction house", 17: "Gift codes",
+    18: "Arena", 19: "Leave this place", 20: "Guild registry", 21: "Purchase orders", 22: "Armoury",
+    23: "Stables", 24: "Tower of fate", 25: "Tailor", 26: "Curios", 27: "Bounties", 28: "Coin exchange",
+    29: "Rumours", 30: "Repair everything", 31: "Parcels", 32: "Archives", 33: "Lore", 34: "Tavern",
+    35: "Library", 36: "Chapel", 37: "Forge", 38: "Market square", 39: "Apply to marry",
+    40: "Wedding hall", 41: "Divorce", 42: "Forced divorce", 43: "Gardens", 44: "Harbour office",
+    45: "Watchtower", 46: "Granary", 47: "Hall of champions", 48: "Quartermaster", 49: "Hall of heroes",
+    50: "Worship", 51: "Rankings", 52: "Ranking tips", 53: "The strongest warriors are honoured here.",
+    54: "The richest merchants are honoured here.", 55: "The most famous heroes are honoured here.",
+    56: "None yet", 57: "today",
+}
+WARNINGS = {
+    93: "Leave the endless trial?",
+    289: "Leave the world boss's lair?",
+    328: "Leave the quiz?",
+    333: "{0%s} asks for a forced divorce ({1%d} gold).",
+    336: "You are divorced.",
+    337: "The forced divorce is done.",
+    347: "A forced divorce costs gold. Go on?",
+    348: "Your partner has not been seen for long. Divorce?",
+}
+MENU_TEXTS = {72: "Nobody yet"}
+
+FULL = "shangdian/ui_npc.gui.xml"
+TALK_ONLY = "shangdian/ui_npc1.gui.xml"
+DARK = "ff16202e"
+ROW = "ff2a3a52"
+W, H = 620, 300
+TALK_W = 430
+
+# The map icons the entries name, by icon number: (colour, mark).
+MAP_ICONS = {20: (200, 70, 60), 21: (150, 110, 60), 23: (90, 90, 200), 24: (210, 170, 50),
+             25: (70, 160, 90), 26: (140, 140, 150), 72: (220, 100, 160)}
+ICON = 32
+COIN_TILE = 46
+
+
+def layouts(mc):
+    head = [
+        mc.label("npcname", 20, 12, 140, 24, "", textFontSize=18),
+        mc.image("npc", 20, 44, 130, 236),
+        mc.button("close", W - 48, 8, 40, 30, "X", mc.BUTTON_ALT),
+    ]
+    row = mc.el("UEFileNode", "1", 0, 0, 420, 44, childs=[
+        mc.button("b1", 0, 1, 420, 42, "", ROW),
+        mc.canvas("b2", 6, 6, ICON, ICON),
+        mc.label("b3", 46, 11, 360, 22, "", textFontSize=16, text_anchor="L_C"),
+    ])
+    full = mc.root("ui_npc", W, H, head + [
+        mc.canvas("neirong", 165, 12, 400, 88, DARK),
+        mc.canvas("xianhua", 165, 104, 420, 24, visible=False, childs=[
+            mc.label("x1", 0, 2, 90, 20, "Offerings"), mc.label("x2", 92, 2, 110, 20),
+            mc.label("x3", 210, 2, 90, 20, "Worshippers"), mc.label("x4", 302, 2, 110, 20),
+        ]),
+        mc.el("UEScrollPan", "gongneng", 165, 106, 440, 180, DARK, childs=[row], EnableScrollV="true",
+              EnableElasticity="true", ShowSlider="false"),
+    ])
+    talk = mc.root("ui_npc1", W, 200, head[:1] + [mc.image("npc", 20, 44, 130, 140)] + head[2:] + [
+        mc.canvas("neirong", 165, 12, TALK_W, 176, DARK),
+    ])
+    return {FULL: full, TALK_ONLY: talk}
+
+
+def arrow_png(mc, size=24):
+    """The topic arrow: a gold triangle pointing right, clear around it."""
+    clear = (0, 0, 0, 0)
+    gold = (230, 190, 70, 255)
+    edge = (120, 90, 20, 255)
+    rows = []
+    for y in range(size):
+        half = size // 2
+        reach = size - 4 - abs(y - half) * 2
+        row = []
+        for x in range(size):
+            inside = 3 <= x < 3 + reach and 3 <= y < size - 3
+            border = inside and (x == 3 or x == 2 + reach or abs(y - half) * 2 >= reach - 2)
+            row.append(edge if border else (gold if inside else clear))
+        rows.append(row)
+    return mc.rgba_png(size, size, rows)
+
+
+def icon_cells(mc, count, paint):
+    """A sheet of `count` 32 x 32 cells in one row; paint(n) gives a cell's
+    rows of pixels or None for a clear one."""
+    clear = [[(0, 0, 0, 0)] * ICON for _ in range(ICON)]
+    cells = [paint(n) or clear for n in range(count)]
+    rows = []
+    for y in range(ICON):
+        row = []
+        for cell in cells:
+            row += cell[y]
+        rows.append(row)
+    return mc.rgba_png(ICON * count, ICON, rows)
+
+
+def map_icon(rgb):
+    """A round badge with a light rim."""
+    fill = tuple(rgb) + (255,)
+    rim = tuple(min(255, c + 80) for c in rgb) + (255,)
+    out = []
+    for y in range(ICON):
+        row = []
+        for x in range(ICON):
+            d = ((x - 15.5) ** 2 + (y - 15.5) ** 2) ** 0.5
+            row.append(rim if 11.5 <= d < 14 else (fill if d < 11.5 else (0, 0, 0, 0)))
+        out.append(row)
+    return out
+
+
+def coin():
+    return map_icon((220, 180, 40))
+
+
+def ring_frame(size, radius):
+    """One frame of the teleport mark: a glowing ring of the given radius."""
+    rows = []
+    mid = (size - 1) / 2
+    for y in range(size):
+        row = bytearray()
+        for x in range(size):
+            d = abs(((x - mid) ** 2 + (y - mid) ** 2) ** 0.5 - radius)
+            alpha = max(0, int(255 * (1 - d / 2.5)))
+            row += bytes((90, 220, 255, alpha))
+        rows.append(bytes(row))
+    return (size, size, rows)
+
+
+def teleport_mark(mc, folder, size=28):
+    """uieffect/wm_transfer/chuansong.xml: a ring that widens and starts again."""
+    sheet = mc.cell_writer.Sheet()
+    sprite = mc.cell_writer.Sprite("chuansong", sheet)
+    sprite.animation("play", [(ring_frame(size, r), -size // 2, -size // 2) for r in (4, 6, 8, 10, 12)])
+    mc.write_cell(folder, "chuansong.xml", "effect", sheet, [sprite])
+
+
+def atlas_groups(groups, first_index):
+    """The <images> elements of the groups, numbered from first_index."""
+    parts = []
+    for index, (name, count) in enumerate(groups, first_index):
+        parts.append('<images index="%d" name="%s" output_file="png" output_type="group" size="%d">'
+                     "<ImageInfo>png24</ImageInfo>" % (index, name, count))
+        for i in range(count):
+            parts.append('<clip index="%d" x="%d" y="0" width="%d" height="%d" data=""/>' % (i, i * ICON, ICON, ICON))
+        parts.append("</images>")
+    return "\n".join(parts) + "\n"
+
+
+def add_atlas_groups(path, groups):
+    """Adds the groups to the game atlas, which other features share: to
+    the file as it stands, or to a new one."""
+    head = ('<?xml version="1.0" encoding="UTF-8"?>\n<cell>\n<IMAGE_TYPE>png</IMAGE_TYPE>\n'
+            "<IMAGE_TILE>false</IMAGE_TILE>\n<IMAGE_GROUP>false</IMAGE_GROUP>\n<resource>\n")
+    text = head + "</resource>\n</cell>\n"
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+    at = text.rindex("</resource>")
+    return text[:at] + atlas_groups(groups, text.count("<images ")) + text[at:]
+
+
+def add_content(pack_source, mc):
+    for name, text in layouts(mc).items():
+        mc.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
+    table = os.path.join(pack_source, "txt", "npcmenu.txt")
+    if not os.path.exists(table):
+        mc.write(table, b"")
+    mc.merge_table(table, LABELS)
+    mc.merge_table(os.path.join(pack_source, "txt", "warning.txt"), WARNINGS)
+    mc.merge_table(os.path.join(pack_source, "txt", "menu.txt"), MENU_TEXTS)
+    mc.write(os.path.join(pack_source, "ui_edit", "res", "big_picture", "npc2.png"), arrow_png(mc))
+    # Layouts name their resources under ui_edit/res/.
+    atlas = os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output")
+    ditu = max(MAP_ICONS) + 1
+    mc.write(os.path.join(atlas, "ditu.png"),
+             icon_cells(mc, ditu, lambda n: map_icon(MAP_ICONS[n]) if n in MAP_ICONS else None))
+    mc.write(os.path.join(atlas, "game_1.png"),
+             icon_cells(mc, COIN_TILE + 1, lambda n: coin() if n == COIN_TILE else None))
+    xml = os.path.join(atlas, "game1.xml")
+    mc.write(xml, add_atlas_groups(xml, [("ditu", ditu), ("game_1", COIN_TILE + 1)]).encode("utf-8"))
+    # The teleport entry's looping mark.
+    teleport_mark(mc, os.path.join(pack_source, "uieffect", "wm_transfer"))
