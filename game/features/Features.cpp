@@ -5,6 +5,7 @@ namespace quorvel {
 void registerFeatures() {
     registerSettingsFeature();
     registerUpdateFeature();
+    registerItemsFeature();
 }
 
 }  // namespace quorvel

@@ -65,6 +65,8 @@ public:
     static constexpr const char* kUpdateGift = "SlicedDownReward";
     static constexpr const char* kFirstRecharge = "FirstRecharge";
     static constexpr const char* kLoginReward = "LoginRewardUI";
+    // Pushed by the server.
+    static constexpr const char* kItemList = "ItemListUI";  // numbers: ItemListResponse::toNumbers
 
     // A second opener for a name replaces the first; null removes it.
     static void add(const std::string& name, Opener opener);
