@@ -87,9 +87,9 @@ struct Column {
         place(v, x, at, middle);
         return v;
     }
+    // Text views lay themselves out y-down: no flip.
     void place(TextShow* v, int x, int at, bool middle) {
-        v->setScaleY(-1);
-        v->setAnchorPoint(sg2d::SGPoint(0, middle ? 0.5f : 1.0f));
+        v->setAnchorPoint(sg2d::SGPoint(0, middle ? 0.5f : 0.0f));
         v->setPosition(sg2d::SGPoint(float(x), float(at)));
         add(v);
     }
@@ -524,8 +524,7 @@ int ItemDetail::buildDescription(ItemDetail* popup, qv::UICompoment* container) 
             const int white = -1;
             v->appendRuns(" ", &white, &left, nullptr);
             v->appendXml(second.c_str(), &left);
-            v->setScaleY(-1);
-            v->setAnchorPoint(sg2d::SGPoint(0, 1));
+            v->setAnchorPoint(sg2d::SGPoint(0, 0));
             v->setPosition(sg2d::SGPoint(0.28f * float(c.width), 6));
             container->addChild(v);
         }

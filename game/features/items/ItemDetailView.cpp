@@ -66,6 +66,12 @@ void ItemDetail::buildView() {
         addChild(s, 0, kSurfaceTag);
         surface = decoder->bindCurrentSurface(this);
         if (surface == nullptr) surface = s;
+        // The button templates and the own-art buttons show only when an
+        // action places them; the set panel only for a set.
+        for (int n = 0; n <= 10; ++n) {
+            if (qv_uiedit::UEComponent* b = surface->findComponent("but" + std::to_string(n))) b->setVisible(false);
+        }
+        if (qv_uiedit::UEComponent* tz = surface->findComponent("tz")) tz->setVisible(false);
     }
     qv_uiedit::UEComponent* tz1 = surface->findComponent("tz1");
     qv::UICompoment* container = tz1;
@@ -86,7 +92,6 @@ void ItemDetail::buildView() {
             note->setFont(18, "song");
             note->appendXml(("<f>" + qv::escapeMarkup(detail->tokenPrice.note) + "</f>").c_str(), &centre);
             note->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-            note->setScaleY(-1);
             note->setPosition(sg2d::SGPoint(panelWidth / 2.0f, y + kNoteHeight / 2));
             container->addChild(note);
             y += int(note->getContentSize().height);
@@ -240,8 +245,7 @@ void ItemDetail::buildSetPanel(int height) {
                                             int(e.suitMembers.size()));
         if (TextShow* t = TextShow::create(pageWidth - 2 * marginX, 0, kBlack)) {
             t->setText(title, int(kSetTitleRgb), 0, nullptr);
-            t->setScaleY(-1);
-            t->setAnchorPoint(sg2d::SGPoint(0, 1));
+            t->setAnchorPoint(sg2d::SGPoint(0, 0));
             t->setPosition(sg2d::SGPoint(marginX, y));
             view->addContent(t);
             y += int(t->getContentSize().height) + 7;
@@ -272,8 +276,7 @@ void ItemDetail::buildSetPanel(int height) {
                     "<a color=\"{0%s}\">{1%d}{2%s}<p/><a>{3%s}</a></a>", state.first ? "ff63ff02" : "ff8d8b89",
                     state.second, qv::escapeMarkup(items::text(1, 199)), qv::escapeMarkup(bonusText));
                 t->appendXml(markup.c_str(), nullptr);
-                t->setScaleY(-1);
-                t->setAnchorPoint(sg2d::SGPoint(0, 1));
+                t->setAnchorPoint(sg2d::SGPoint(0, 0));
                 t->setPosition(sg2d::SGPoint(32, y));
                 view->addContent(t);
                 y += int(t->getContentSize().height) + 7;

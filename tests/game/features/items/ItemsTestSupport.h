@@ -70,37 +70,45 @@ inline std::string solid(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t 
     return png(w, h, px);
 }
 
+// A layout element: an optional fill colour (AARRGGBB), attributes, children.
 inline std::string box(const std::string& kind, const std::string& name, int x, int y, int w, int h,
-                       const std::string& extra = "", const std::string& childs = "") {
-    return widgettest::element(kind,
-                               "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
-                                   "\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" " +
-                                   extra,
-                               childs);
+                       const std::string& colour = "", const std::string& childs = "",
+                       const std::string& extra = "") {
+    std::string inner;
+    if (!colour.empty()) inner += "<layout style=\"COLOR\" bgc=\"" + colour + "\"/>";
+    if (!childs.empty()) inner += "<childs>" + childs + "</childs>";
+    const std::string tag = "com.z2u.studio.ui.edit.gui." + kind;
+    const std::string attrs = "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+                              "\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" " + extra +
+                              " visible=\"true\" enable=\"true\" enable_focus=\"true\" enable_childs=\"true\"";
+    if (inner.empty()) return "<" + tag + " " + attrs + "/>";
+    return "<" + tag + " " + attrs + ">" + inner + "</" + tag + ">";
 }
 
 // The popup's controls: "tz1" centred, the set panel "tz" beside it.
 inline std::string itemLayout() {
-    std::string buttons = box("UEButton", "but0", 20, 0, 110, 36, "layer=\"ff404040\"") +
-                          box("UEButton", "but1", 20, 0, 110, 36, "layer=\"ff3060c0\"");
+    std::string buttons = box("UEButton", "but0", 20, 0, 110, 36, "ff404040") +
+                          box("UEButton", "but1", 20, 0, 110, 36, "ff3060c0");
     for (int n = 2; n <= 10; ++n) {
-        buttons += box("UEButton", "but" + std::to_string(n), 20 + 14 * n, 300, 12, 12, "layer=\"ffc06030\"");
+        buttons += box("UEButton", "but" + std::to_string(n), 20 + 14 * n, 300, 12, 12, "ffc06030");
     }
-    const std::string tz1 = box("UECanvas", "tz1", 260, 20, 425, 400, "layer=\"ff202838\"", buttons);
+    const std::string tz1 = box("UECanvas", "tz1", 260, 20, 425, 400, "ff202838", buttons);
     const std::string pages = box("UECanvas", "tz11", 0, 0, 200, 300) + box("UECanvas", "tz22", 200, 0, 200, 300);
-    const std::string tz = box("UECanvas", "tz", 40, 20, 200, 300, "layer=\"ff283820\"",
-                               box("UEScrollPan", "hd1", 0, 0, 200, 300, "EnableScrollH=\"true\"", pages) +
-                                   box("UEToggleButton", "but111", 60, 260, 30, 20, "userTag=\"1\"") +
-                                   box("UEToggleButton", "but222", 100, 260, 30, 20, "userTag=\"2\""));
+    const std::string tz = box("UECanvas", "tz", 40, 20, 200, 300, "ff283820",
+                               box("UEScrollPan", "hd1", 0, 0, 200, 300, "", pages, "EnableScrollH=\"true\"") +
+                                   box("UEToggleButton", "but111", 60, 260, 30, 20, "", "", "userTag=\"1\"") +
+                                   box("UEToggleButton", "but222", 100, 260, 30, 20, "", "", "userTag=\"2\""));
     return widgettest::layout("ui_wupin", 960, 640,
                               box("UECanvas", "totalcontainers", 0, 0, 960, 640, "", tz + tz1) +
-                                  box("UEButton", "close", 900, 10, 40, 30));
+                                  box("UEButton", "close", 900, 10, 40, 30, "ff803030"));
 }
 
 inline std::string listLayout(int cells) {
     std::string childs;
-    for (int n = 1; n <= cells; ++n) childs += box("UECanvas", std::to_string(n), 40 + 70 * (n - 1), 40, 60, 60);
-    childs += box("UEButton", "but1", 300, 200, 60, 30);
+    for (int n = 1; n <= cells; ++n) {
+        childs += box("UECanvas", std::to_string(n), 40 + 70 * (n - 1), 40, 60, 60, "ff303030");
+    }
+    childs += box("UEButton", "but1", 300, 200, 60, 30, "ff803030");
     return widgettest::layout("ui_libaotanchu", 400, 260, childs);
 }
 
@@ -111,7 +119,7 @@ inline std::string atlasXml() {
                     "<IMAGE_TILE>false</IMAGE_TILE><IMAGE_GROUP>false</IMAGE_GROUP><resource>";
     auto group = [](int index, const char* name, int count, int w, int h) {
         std::string g = "<images index=\"" + std::to_string(index) + "\" name=\"" + name +
-                        "\" output_file=\"png\" output_type=\"group\" size=\"" + std::to_string(count) +
+                        "\" output_file=\"png\" output_type=\"group\" all_width=\"0\" all_height=\"0\" total_split=\"0\" size=\"" + std::to_string(count) +
                         "\"><ImageInfo>png24</ImageInfo>";
         for (int i = 0; i < count; ++i) {
             g += "<clip index=\"" + std::to_string(i) + "\" x=\"0\" y=\"0\" width=\"" + std::to_string(w) +
@@ -120,7 +128,7 @@ inline std::string atlasXml() {
         return g + "</images>";
     };
     s += group(0, "game_1", 50, 56, 56) + group(1, "dongtai", 170, 40, 20);
-    return s + "</resource></cell>\n";
+    return s + "</resource><level></level></cell>\n";
 }
 
 // Digit atlas: n glyphs of w x h, each filled.
@@ -246,15 +254,16 @@ protected:
         qvtest::TestPackWriter w;
         w.add("/ui_edit/wupin/ui_wupin.gui.xml", itemLayout());
         w.add("/ui_edit/beibao/ui_libaotanchu.gui.xml", listLayout(3));
+        // The layout decoder reads its atlases where it reads its layouts.
+        w.add("/ui_edit/res/atlas_game/output/game1.xml", atlasXml());
+        w.add("/ui_edit/res/atlas_game/output/game_1.png", solid(56, 56, 90, 70, 40));
+        w.add("/ui_edit/res/atlas_game/output/dongtai.png", solid(40, 20, 250, 250, 250));
         const std::string pack = layouts.roots->tmp().file("items.pak");
         ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
         qvtest::QVTestRoots& r = *layouts.roots;
         auto put = [&r](const std::string& path, const std::string& bytes) {
             ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(r.res(path), bytes)) << path;
         };
-        put("atlas_game/output/game1.xml", atlasXml());
-        put("atlas_game/output/game_1.png", solid(56, 56, 90, 70, 40));
-        put("atlas_game/output/dongtai.png", solid(40, 20, 250, 250, 250));
         put("item/un.png", solid(40, 40, 128, 128, 128));
         put("item/12.png", solid(40, 40, 30, 90, 220));
         put("item/13.png", solid(40, 40, 30, 220, 90));
