@@ -13,6 +13,8 @@
 #include "game/net/AvatarSkillInfoReponse.h"
 #include "game/net/AvatarSkillListReponse.h"
 #include "game/net/FoeListResponse.h"
+#include "game/net/ItemDetailTails.h"
+#include "game/net/ItemListResponse.h"
 #include "game/net/MailInfoReponse.h"
 #include "game/net/MailListReponse.h"
 #include "game/net/MapinfoResponse.h"
@@ -74,7 +76,7 @@ void decodeOne(NetPackage* p) {
 
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
-    switch (pick % 30) {
+    switch (pick % 33) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
@@ -133,6 +135,30 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     case 26: decodeOne<quorvel::UnderCityScoreResponse>(p); break;
     case 28: decodeOne<quorvel::UpdateCheckSocketReply>(p); break;
     case 29: decodeOne<quorvel::NpcMissionList>(p); break;
+    case 30: decodeOne<quorvel::ItemListResponse>(p); break;
+    case 31: {
+        // The item popup's detail replies with their heads and tails.
+        quorvel::SupplyCountsTail counts;
+        if (p->getFlag() & 1) (void)counts.read(p);
+        quorvel::PropItemDetailInfoReponse detail;
+        if (!detail.decode(p)) break;
+        quorvel::ComposeOwnedTail owned;
+        if (p->getFlag() & 2) {
+            (void)owned.readMaterial(p);
+        } else {
+            (void)owned.readTarget(p);
+        }
+        break;
+    }
+    case 32: {
+        quorvel::ItemUseTail use;
+        quorvel::DismountCostTail cost;
+        quorvel::GemFreedTail freed;
+        (void)use.read(p);
+        if (frames.size() > 1) (void)cost.read(frames[1]);
+        if (frames.size() > 2) (void)freed.read(frames[2]);
+        break;
+    }
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);
