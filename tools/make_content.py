@@ -42,6 +42,7 @@ import world  # noqa: E402  (the sample world's servers name the name pictures)
 sys.path.insert(0, os.path.join(HERE, "content"))
 import cell_writer  # noqa: E402
 import dink_art  # noqa: E402
+import items  # noqa: E402
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1293,6 +1294,7 @@ def build(res, pack_source):
         write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     for table, entries in hud_texts().items():
         merge_table(os.path.join(pack_source, "txt", table), entries)
+    items.build(pack_source, sys.modules[__name__])
     hud_pictures(pack_source)
     pack_pictures(pack_source)
     world_art(pack_source, res)

@@ -44,7 +44,6 @@ constexpr uint32_t kFlagNoComposeTarget = 0x100000;
 constexpr uint32_t kFlagExchangeable = 0x200000;
 constexpr uint32_t kFlagIntimacy = 0x400000;
 // Detail record flags.
-constexpr uint32_t kDetailMarked = 0x2;
 constexpr uint32_t kDetailComposable = 0x8;
 constexpr uint32_t kDetailFashionRenewable = 0x800;
 constexpr uint32_t kDetailFashionComposable = 0x1000;

@@ -98,7 +98,10 @@ void ItemDetail::buildView() {
         }
     }
     tz1->setSize(panelWidth, unsigned(y + marginY));
-    const sg2d::SGSize visible = ui::getVisibleSize();
+    // The panels are placed in the layout's own area, which covers the
+    // visible screen.
+    sg2d::SGNode* area = tz1->getParent();
+    const sg2d::SGSize visible = area != nullptr ? area->getContentSize() : ui::getVisibleSize();
     qv_uiedit::UEComponent* tz = surface->findComponent("tz");
     const bool setPanel = detail->kind == 1 && detail->equipment && detail->equipment->hasSuit && tz != nullptr;
     if (setPanel) {

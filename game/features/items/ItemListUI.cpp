@@ -1,5 +1,7 @@
 #include "game/features/items/ItemListUI.h"
 
+#include <cstdlib>
+
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/items/ItemDetail.h"
@@ -70,14 +72,24 @@ ItemShow* ItemListUI::getIcon(int i) {
 void ItemListUI::close() { requestClose(); }
 
 void ItemListUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (name == "but1") close();
+    if (name == "but1") {
+        close();
+        return;
+    }
+    // A tap the surface keeps for the cell itself reaches its icon's entry.
+    if (!name.empty() && name.size() <= 3 && name.find_first_not_of("0123456789") == std::string::npos) {
+        openEntry(std::atoi(name.c_str()) - 1);
+    }
 }
 
 void ItemListUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
-    if (action == nullptr || action->getCommand() != kCommand || contents == nullptr) return;
-    const int i = action->getValue();
-    if (i < 0 || size_t(i) >= contents->entries.size()) return;
+    if (action == nullptr || action->getCommand() != kCommand) return;
+    openEntry(action->getValue());
+}
+
+void ItemListUI::openEntry(int i) {
+    if (contents == nullptr || i < 0 || size_t(i) >= contents->entries.size()) return;
     const ItemListResponse::Entry& e = contents->entries[size_t(i)];
     if (e.slot < 0) {
         items::red(6, 230);

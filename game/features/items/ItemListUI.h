@@ -45,6 +45,8 @@ public:
 private:
     ItemListUI() = default;
     bool init(ItemListResponse* list);
+    // The popup of entry i (0-based); a red notice when it is not in the bag.
+    void openEntry(int i);
 
     ui::UESurfaceNode* surface = nullptr;
     ItemListResponse* contents = nullptr;

@@ -7,6 +7,7 @@
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
 #include "game/net/ItemListResponse.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -160,6 +161,31 @@ TEST_F(ItemListUITest, ThePopupDrawsItsNameColourAndAButton) {
     EXPECT_GT(buttonInk, 400) << "a generated button is drawn";
     EXPECT_EQ(bag->getButtonCount(), 3);
     item->release();
+}
+
+}  // namespace
+
+namespace {
+
+// The sample world's stand-in answers the gift pack's item with an
+// equipment detail the popup draws.
+TEST_F(ItemListUITest, TheSampleWorldAnswersTheGiftPackItem) {
+    FILE* pipe = popen("python3 " QV_STANDIN_DIR "/world.py --still --game-port 1", "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string script;
+    char buffer[4096];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) script.append(buffer, n);
+    pclose(pipe);
+    connect(script);
+    ItemListUI* w = push(entries(1));
+    ASSERT_NE(w, nullptr);
+    tapIcon(w, 0);
+    auto* popup = dynamic_cast<ItemDetail*>(hudStack()->getCurrentMenu());
+    ASSERT_NE(popup, nullptr);
+    for (int i = 0; i < 100 && popup->getDetail() == nullptr; ++i) runSeconds(0.05, 0.05);
+    ASSERT_NE(popup->getDetail(), nullptr);
+    EXPECT_EQ(popup->getDetail()->kind, 1);
+    EXPECT_TRUE(popup->isVisible());
 }
 
 }  // namespace
