@@ -155,6 +155,7 @@ public:
 
     // Window set-up over the design size, the source, the waiting indicator
     // with this popup as its listener; hidden until a detail is drawn.
+    using MenuController::init;
     void init(int source);
     void close() override;
     void onChildClosed(int childType, int resultCode) override;

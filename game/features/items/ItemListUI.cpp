@@ -26,7 +26,7 @@ constexpr int kIconTag = 77;
 
 ItemListUI* ItemListUI::create(ItemListResponse* list) {
     ItemListUI* window = new ItemListUI();
-    if (!window->init(list)) {
+    if (!window->fill(list)) {
         delete window;
         return nullptr;
     }
@@ -38,7 +38,7 @@ ItemListUI::~ItemListUI() {
     if (contents != nullptr) contents->release();
 }
 
-bool ItemListUI::init(ItemListResponse* list) {
+bool ItemListUI::fill(ItemListResponse* list) {
     contents = list;
     setupWindow(true, ui::getVisibleSize());
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();

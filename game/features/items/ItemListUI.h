@@ -44,7 +44,7 @@ public:
 
 private:
     ItemListUI() = default;
-    bool init(ItemListResponse* list);
+    bool fill(ItemListResponse* list);
     // The popup of entry i (0-based); a red notice when it is not in the bag.
     void openEntry(int i);
 
