@@ -31,6 +31,8 @@ using quorvel::UnitId;
 class ItemDetailTest : public itemstest::ItemsTest {
 protected:
     void TearDown() override {
+        for (ItemDetail* p : held) p->release();
+        held.clear();
         for (PropItemDisplay* r : records) r->release();
         records.clear();
         itemstest::ItemsTest::TearDown();
@@ -51,7 +53,10 @@ protected:
         records.push_back(r);
         return r;
     }
+    // Held by the test too, so a closed popup can still be asked.
     ItemDetail* show(ItemDetail* p) {
+        p->retain();
+        held.push_back(p);
         hudStack()->addMenu(p, 0);
         frame();
         return p;
@@ -81,6 +86,7 @@ protected:
     bool gone(ItemDetail* p) { return p->isClosing() || hudStack()->findMenu(p) == nullptr; }
 
     std::vector<PropItemDisplay*> records;
+    std::vector<ItemDetail*> held;
 };
 
 // What each creation sends and the reply it then listens to.
