@@ -48,6 +48,7 @@ import role_art  # noqa: E402
 import skills  # noqa: E402
 import autofight  # noqa: E402  (the automatic fight's windows)
 import npc  # noqa: E402  (the NPC dialog's layouts, texts and atlas)
+import items  # noqa: E402
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1314,6 +1315,7 @@ def build(res, pack_source):
         merge_table(os.path.join(pack_source, "txt", table), entries)
     for table, entries in popups.texts().items():
         merge_table(os.path.join(pack_source, "txt", table), entries)
+    items.build(pack_source, sys.modules[__name__])
     hud_pictures(pack_source)
     autofight.build(sys.modules[__name__], pack_source)
     pack_pictures(pack_source)

@@ -21,6 +21,7 @@ void registerFeatures() {
     registerSkillsFeature();
     registerAutoFightFeature();
     registerNpcServicesFeature();
+    registerItemsFeature();
 }
 
 }  // namespace quorvel

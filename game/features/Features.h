@@ -21,5 +21,6 @@ void registerUpdateFeature();    // game/features/update/UpdateFeature.cpp
 void registerSkillsFeature();    // game/features/skills/SkillsFeature.cpp
 void registerAutoFightFeature(); // game/features/autofight/AutoFightFeature.cpp
 void registerNpcServicesFeature();  // game/features/npc_services/NpcServicesFeature.cpp
+void registerItemsFeature();     // game/features/items/ItemsFeature.cpp
 
 }  // namespace quorvel

@@ -54,7 +54,6 @@ inline constexpr uint16_t kRobotMateRemoved = 0x2436;
 // Module 0x25.
 inline constexpr uint16_t kBagItemsChanged = 0x2504;
 inline constexpr uint16_t kItemObtained = 0x250f;
-inline constexpr uint16_t kItemListReply = 0x2512;
 inline constexpr uint16_t kBagItemDetails = 0x2516;
 
 // Module 0x27.

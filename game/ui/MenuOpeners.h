@@ -82,6 +82,8 @@ public:
     static constexpr const char* kTopUp = "CardRecharge";
     // The world's NPC touch.
     static constexpr const char* kNpcMenu = "NpcMenu";  // numbers: the NPC's unit id (UnitId::toU64), tip value
+    // Pushed by the server.
+    static constexpr const char* kItemList = "ItemListUI";  // numbers: ItemListResponse::toNumbers
 
     // A second opener for a name replaces the first; null removes it.
     static void add(const std::string& name, Opener opener);

@@ -316,6 +316,8 @@ private:
     void onLogoutReply(NetPackage* packet);
     void onBackToRoleSelect(NetPackage* packet);
     void onRoleInfo(NetPackage* packet);
+    // The gift-pack contents: the window is opened by name.
+    void onItemList(NetPackage* packet);
     void onNoticeMessage(NetPackage* packet);
     // The unit messages (WorldUnitMessages.cpp); false when the id is not one.
     bool onUnitMessage(NetPackage* packet);

@@ -19,10 +19,12 @@
 #include "game/core/SoundController.h"
 #include "game/core/UserData.h"
 #include "game/net/EquipChangeNotify.h"
+#include "game/net/ItemListResponse.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/MissionChangeNotify.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PacksackResponse.h"
+#include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/net/UnderCityRewardResponse.h"
@@ -32,6 +34,7 @@
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
@@ -50,7 +53,7 @@ constexpr std::array<uint16_t, 259> kWorldIds = {
     UserData::kRoleInfoType, msg::kRoleRefusal2201, msg::kRoleRefusal2203, msg::kOtherPlayerInfoReply,
     msg::kRoleNotice, msg::kPetCardDetailReply, msg::kTeamMemberHp, msg::kRobotMateAdded, msg::kRobotMateUpdated,
     msg::kRobotMateRemoved, PacksackResponse::kTypeField, msg::kBagItemsChanged, msg::kItemObtained,
-    msg::kItemListReply, msg::kBagItemDetails, TaskListNotifify::kTypeField, MissionChangeNotify::kTypeField,
+    ItemListResponse::kTypeField, msg::kBagItemDetails, TaskListNotifify::kTypeField, MissionChangeNotify::kTypeField,
     msg::kTaskCompleted, msg::kBadge272e, msg::kProfessionChangeReply, msg::kWornEquipment,
     msg::kWornEquipmentChanged, msg::kAppearancePartChanged, msg::kEquipmentWear, EquipChangeNotify::kTypeField,
     msg::kPlayerParticles, msg::kWornEquipmentDetails, msg::kPackItemDetails, msg::kDepotReply,
@@ -240,6 +243,9 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
         case msg::kSoulSkillRestricted:
             restricted = 1;
             break;
+        case ItemListResponse::kTypeField:
+            onItemList(packet);
+            break;
         default:
             if (!onPopUpMessage(packet) && !onArenaMessage(packet) && !onStripMessage(packet) &&
                 !onUnitMessage(packet) && !onAutoFightMessage(packet)) {
@@ -347,6 +353,18 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
             // Taken; the feature that acts on it is not built yet.
             break;
     }
+}
+
+void GameWorld::onItemList(NetPackage* packet) {
+    ReplyHolder<ItemListResponse> list = decodeReply<ItemListResponse>(packet, ItemListResponse::kTypeField);
+    if (!list) {
+        sg2d::SGLogWarning("GameWorld: gift-pack contents not taken");
+        return;
+    }
+    GameMenu* menu = hud();
+    MenuArgs args;
+    args.numbers = list->toNumbers();
+    MenuOpeners::open(menu != nullptr ? menu->getMenuManage() : nullptr, MenuOpeners::kItemList, args);
 }
 
 void GameWorld::onRoleInfo(NetPackage* packet) {

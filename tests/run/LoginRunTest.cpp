@@ -43,10 +43,13 @@
 #include "game/features/npc_services/NpcMenuUI.h"
 #include "game/core/TextTable.h"
 #include "game/core/UserData.h"
+#include "game/features/items/ItemListUI.h"
 #include "game/features/update/DownLoadResources.h"
 #include "game/features/update/DownloadScene.h"
 #include "game/net/HttpServiceController.h"
 #include "game/net/SocketController.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuManage.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
@@ -230,6 +233,21 @@ protected:
                                          quorvel::GameScene::getInstance()->getGameWorld() != nullptr; },
                              1200))
             << noticeText();
+        closeGiftPack();
+    }
+    // The sample world hands over a gift pack on arrival; its window would
+    // take the taps meant for the map.
+    void closeGiftPack() {
+        auto giftPack = [] {
+            quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+            quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
+            quorvel::MenuManage* stack = hud != nullptr ? hud->getMenuManage() : nullptr;
+            return stack != nullptr ? dynamic_cast<quorvel::ItemListUI*>(stack->getCurrentMenu()) : nullptr;
+        };
+        if (runUntil([&] { return giftPack() != nullptr; }, 240)) {
+            giftPack()->close();
+            frames(2);
+        }
     }
     // From the login entries over the account service: the recommended
     // server, the first role, the world.
@@ -248,6 +266,7 @@ protected:
                              1200))
             << noticeText();
         frames(3);
+        closeGiftPack();
     }
 
     LoginScene* loginScene() { return LoginScene::getInstance(); }

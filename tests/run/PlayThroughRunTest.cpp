@@ -22,11 +22,13 @@
 #include "game/core/CreateRolesScene.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/LoginScene.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemListUI.h"
 #include "game/features/skills/SkillDetail.h"
 #include "game/features/skills/SkillMenu.h"
 #include "game/features/update/DownloadScene.h"
-#include "game/net/SocketController.h"
 #include "game/net/SkillInfoReponse.h"
+#include "game/net/SocketController.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/FastShow.h"
 #include "game/ui/GameMenu.h"
@@ -43,6 +45,13 @@
 #include "tests/support/qv/QVTestRoots.h"
 
 namespace {
+
+// The window on top of the HUD's stack, or null.
+quorvel::MenuController* topWindow() {
+    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+    quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
+    return hud != nullptr && hud->getMenuManage() != nullptr ? hud->getMenuManage()->getCurrentMenu() : nullptr;
+}
 
 using quorvel::LoginScene;
 using runtest::PlaySession;
@@ -290,6 +299,26 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
 
     ASSERT_TRUE(play->runUntil([] { return world() != nullptr; }, 1200)) << PlaySession::noticeText();
     ASSERT_TRUE(play->runUntil(everyUnitArrived, 1200)) << "every unit of the sample map";
+
+    // The gift pack the sample world hands over on arrival, the popup of
+    // its first item, then both closed again by their buttons.
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::ItemListUI*>(topWindow()) != nullptr; }, 600))
+        << "the gift pack opened";
+    still(30);
+    shot("07a-gift-pack");
+    ASSERT_TRUE(play->tap("1", topWindow()));
+    ASSERT_TRUE(play->runUntil([] {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(topWindow());
+        return popup != nullptr && popup->getDetail() != nullptr && popup->isVisible();
+    }, 600)) << "the item popup drew its detail";
+    still(40);
+    shot("07b-item-popup");
+    ASSERT_TRUE(play->tap("close", topWindow()));
+    play->frames(2);
+    ASSERT_TRUE(play->tap("but1", topWindow()));
+    play->frames(2);
+    ASSERT_EQ(dynamic_cast<quorvel::ItemListUI*>(topWindow()), nullptr) << "the gift pack closed";
+
     still(60);
     shot("08-world");
 

@@ -64,6 +64,7 @@ import world_npc
 import world_popups
 import world_skills
 import world_autofight
+import world_items
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -268,6 +269,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     replies.update(world_skills.skill_replies())
     replies.update(world_autofight.replies())
     replies.update(world_npc.replies())
+    for request, actions in world_items.item_replies().items():
+        replies.setdefault(request, []).extend(actions)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}

@@ -16,6 +16,8 @@
 #include "game/net/AvatarSkillListReponse.h"
 #include "game/net/FoeListResponse.h"
 #include "game/net/LegoinUnderCitySacrificeRespose.h"
+#include "game/net/ItemDetailTails.h"
+#include "game/net/ItemListResponse.h"
 #include "game/net/MailInfoReponse.h"
 #include "game/net/MailListReponse.h"
 #include "game/net/MapinfoResponse.h"
@@ -82,13 +84,14 @@ void decodeOne(NetPackage* p) {
 
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
-    switch (pick % 42) {
+    // Two picks past the last case reach the dungeon card readers below.
+    switch (pick % 47) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
     case 3: case 4: case 5: {
         quorvel::PacksackResponse r;
-        (void)r.decodePack(p, static_cast<uint8_t>(pick % 42 - 3));
+        (void)r.decodePack(p, static_cast<uint8_t>(pick % 47 - 3));
         break;
     }
     case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
@@ -189,6 +192,30 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     case 41: {
         quorvel::ForcedDivorceInfo r;
         (void)r.read(p);
+        break;
+    }
+    case 42: decodeOne<quorvel::ItemListResponse>(p); break;
+    case 43: {
+        // The item popup's detail replies with their heads and tails.
+        quorvel::SupplyCountsTail counts;
+        if (p->getFlag() & 1) (void)counts.read(p);
+        quorvel::PropItemDetailInfoReponse detail;
+        if (!detail.decode(p)) break;
+        quorvel::ComposeOwnedTail owned;
+        if (p->getFlag() & 2) {
+            (void)owned.readMaterial(p);
+        } else {
+            (void)owned.readTarget(p);
+        }
+        break;
+    }
+    case 44: {
+        quorvel::ItemUseTail use;
+        quorvel::DismountCostTail cost;
+        quorvel::GemFreedTail freed;
+        (void)use.read(p);
+        if (frames.size() > 1) (void)cost.read(frames[1]);
+        if (frames.size() > 2) (void)freed.read(frames[2]);
         break;
     }
     default:

@@ -1,0 +1,589 @@
+// The popup's object: construction, the creation operations (what each
+// sends, listens to and keeps), closing, destruction and the operations
+// other screens call on an open popup.
+#include "game/features/items/ItemDetail.h"
+
+#include <algorithm>
+
+#include "engine/platform/SGCommon.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/net/ItemRequests.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/NumInput.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UIVisibleScreen.h"
+#include "game/world/UnitId.h"
+
+namespace quorvel {
+
+namespace {
+
+// Every popup hears these, in this order.
+constexpr uint16_t kCommonReplies[] = {
+    0x2803, 0x2814, 0x2805, 0x2605, 0x2603, 0x2506, 0x6806, 0x2a01, 0x290a, 0x290c, 0x3406, 0x2906, 0x400f,
+    0x401b, 0x4013, 0x540a, 0x6d05, 0x340f, 0x5307, 0x5f0d, 0x5f0f, 0x7806, 0x5f25, 0x5f27, 0x6319, 0x7101,
+};
+
+constexpr int kSourceBag = 2;
+constexpr int kSourceComposeEquip = 24;
+constexpr int kSourceWorld = 25;
+constexpr int kSourceCompose = 27;
+constexpr uint8_t kDetailKindCloseA = 2;
+constexpr uint8_t kDetailKindCloseB = 3;
+
+std::unique_ptr<UnitId> copyOf(const UnitId* id) { return id != nullptr ? std::make_unique<UnitId>(*id) : nullptr; }
+
+UnitId templateUnit(uint32_t templateId) { return UnitId(templateId); }
+
+}  // namespace
+
+ItemDetail::ItemDetail() {
+    setMenuType(kMenuType);
+    for (uint16_t type : kCommonReplies) listen(type);
+    scheduleOnce(schedule_selector(ItemDetail::clearTouchGuard), kTouchGuardSeconds);
+}
+
+ItemDetail* ItemDetail::make() {
+    ItemDetail* popup = new ItemDetail();
+    popup->autorelease();
+    return popup;
+}
+
+ItemDetail* ItemDetail::create() { return make(); }
+
+ItemDetail::~ItemDetail() {
+    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+    PopUpNode::closePopUpsByUserData(reinterpret_cast<intptr_t>(this));
+    if (TopMessage* top = TopMessage::getInstance()) {
+        top->clearWaitingListener(this);
+        top->stopWaiting();
+    }
+    setDetail(nullptr);
+    SG_SAFE_RELEASE(item);
+    SG_SAFE_RELEASE(frameItem);
+    SendHandler::removeListenerFromAll(this);
+}
+
+void ItemDetail::listen(uint16_t type) {
+    if (std::find(listened.begin(), listened.end(), type) != listened.end()) return;
+    listened.push_back(type);
+    SendHandler::addListener(type, this);
+}
+
+void ItemDetail::unlisten(uint16_t type) {
+    listened.erase(std::remove(listened.begin(), listened.end(), type), listened.end());
+    SendHandler::removeListener(type, this);
+}
+
+void ItemDetail::clearTouchGuard(float) { touchGuard = false; }
+
+void ItemDetail::keepItem(PropItemDisplay* record) {
+    if (record != item) {
+        SG_SAFE_RETAIN(record);
+        SG_SAFE_RELEASE(item);
+        item = record;
+    }
+    itemUidValue = record != nullptr && record->unitId ? record->unitId->toU64() : 0;
+}
+
+void ItemDetail::setDetail(PropItemDetailInfoReponse* next) {
+    if (next == detail) return;
+    SG_SAFE_RETAIN(next);
+    SG_SAFE_RELEASE(detail);
+    detail = next;
+}
+
+const UnitId* ItemDetail::itemUid() const { return item != nullptr ? item->unitId.get() : nullptr; }
+
+void ItemDetail::init(int src) {
+    setupWindow(true, ui::getVisibleSize());
+    source = src;
+    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(this, 0, -1);
+    setVisible(false);
+}
+
+// --- creation ---
+
+ItemDetail* ItemDetail::createForItem(PropItemDisplay* record, int src) {
+    ItemDetail* p = make();
+    p->source = src;
+    p->isPopup = false;
+    p->keepItem(record);
+    p->setVisible(false);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForOwnItem(PropItemDisplay* record, int src, uint8_t bag, uint8_t inFashion) {
+    ItemDetail* p = make();
+    p->keepItem(record);
+    p->inBag = bag;
+    p->fashion = inFashion;
+    p->setupWindow(true, ui::getVisibleSize());
+    p->source = src;
+    const UnitId none;
+    const UnitId& uid = record != nullptr && record->unitId ? *record->unitId : none;
+    const uint16_t slot = record != nullptr ? record->slot : 0;
+    if (inFashion != 0) {
+        p->listen(0x6808);
+    } else if (bag != 0) {
+        p->listen(0x250a);
+        p->listen(0x5f0b);
+    } else {
+        p->listen(0x2809);
+    }
+    if (record != nullptr && record->getDetail() != nullptr) {
+        p->setDetail(record->getDetail());
+        p->builtFromCache = true;
+        p->buildView();
+    }
+    if (inFashion != 0) {
+        SendHandler::sendFashionBagItemDetailQuery(slot, uid);
+    } else if (bag != 0) {
+        SendHandler::sendBagItemDetailQuery(slot, uid);
+    } else {
+        SendHandler::sendEquipmentItemDetailQuery(slot, uid);
+    }
+    return p;
+}
+
+ItemDetail* ItemDetail::createForMailAttachment(PropItemDisplay* record, int src, uint8_t bag, uint8_t inFashion) {
+    return createForOwnItem(record, src, bag, inFashion);
+}
+
+namespace {
+
+// Bag (0x2509) or worn (0x2808) detail of an own record.
+void askOwnDetail(ItemDetail* p, PropItemDisplay* record, uint8_t bag, void (*listen)(ItemDetail*, uint16_t)) {
+    const UnitId none;
+    const UnitId& uid = record != nullptr && record->unitId ? *record->unitId : none;
+    const uint16_t slot = record != nullptr ? record->slot : 0;
+    if (bag != 0) {
+        listen(p, 0x250a);
+        SendHandler::sendBagItemDetailQuery(slot, uid);
+    } else {
+        listen(p, 0x2809);
+        SendHandler::sendEquipmentItemDetailQuery(slot, uid);
+    }
+}
+
+}  // namespace
+
+class ItemDetailCreation {
+public:
+    static void listen(ItemDetail* p, uint16_t type) { p->listen(type); }
+    // init, then the one reply awaited.
+    static ItemDetail* start(int source, uint16_t reply) {
+        ItemDetail* p = ItemDetail::make();
+        p->init(source);
+        if (reply != 0) p->listen(reply);
+        return p;
+    }
+};
+
+ItemDetail* ItemDetail::createForComposeEquip(PropItemDisplay* record, uint8_t bag) {
+    ItemDetail* p = ItemDetailCreation::start(kSourceComposeEquip, 0);
+    p->keepItem(record);
+    askOwnDetail(p, record, bag, &ItemDetailCreation::listen);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForEnhanceItem(PropItemDisplay* record, uint8_t bag) {
+    ItemDetail* p = ItemDetailCreation::start(0, 0);
+    p->keepItem(record);
+    askOwnDetail(p, record, bag, &ItemDetailCreation::listen);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForGiftPackItem(uint16_t slot, const UnitId& uid) {
+    ItemDetail* p = ItemDetailCreation::start(0, 0x250a);
+    SendHandler::sendBagItemDetailQuery(slot, uid);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForAvatarChange(PropItemDisplay* record, int src) {
+    ItemDetail* p = ItemDetailCreation::start(src, 0x7325);
+    p->keepItem(record);
+    p->inBag = 0;
+    const UnitId none;
+    SendHandler::sendAvatarItemDetailQuery(record != nullptr ? record->slot : 0,
+                                           record != nullptr && record->unitId ? *record->unitId : none);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForGemSelect(PropItemDisplay* record, int src) {
+    ItemDetail* p = ItemDetailCreation::start(src, 0x5f23);
+    p->keepItem(record);
+    p->inBag = 1;
+    SendHandler::sendGemSelectItemDetailQuery(record != nullptr ? record->templateId : 0);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForExchangeGemSelect(uint32_t templateId, uint8_t parameter, int src) {
+    ItemDetail* p = ItemDetailCreation::start(src, 0x5f31);
+    p->inBag = 1;
+    SendHandler::sendExchangeGemItemDetailQuery(templateId, parameter);
+    return p;
+}
+
+ItemDetail* ItemDetail::createWithGemDetail(uint32_t id) {
+    ItemDetail* p = ItemDetailCreation::start(0, 0x5f05);
+    SendHandler::sendGemDetailQuery(id);
+    return p;
+}
+
+ItemDetail* ItemDetail::createWithGoodsDetail(uint32_t id) {
+    ItemDetail* p = ItemDetailCreation::start(0, 0x2b51);
+    p->goodsId = id;
+    QVVIPGoodsDetailRequest request(id);
+    SendHandler::sendRequest(&request);
+    return p;
+}
+
+ItemDetail* ItemDetail::createWithGoodsDetailNoId(uint32_t id) {
+    ItemDetail* p = ItemDetailCreation::start(0, 0x2b51);
+    QVVIPGoodsDetailRequest request(id);
+    SendHandler::sendRequest(&request);
+    return p;
+}
+
+ItemDetail* ItemDetail::createWithFirstRechargeDetail(uint32_t id) {
+    ItemDetail* p = ItemDetailCreation::start(0, 0x7606);
+    p->goodsId = id;
+    FirstRechargeItemDetailRequest request(id);
+    SendHandler::sendRequest(&request);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForShopGoods(uint32_t id, uint16_t number, int src) {
+    ItemDetail* p = ItemDetailCreation::start(src, 0x4e05);
+    p->goodsId = id;
+    p->goodsValue = number;
+    SendHandler::sendShopGoodsDetailQuery(id);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForMysteryShop(uint32_t id, int src) {
+    ItemDetail* p = ItemDetailCreation::start(src, 0x7b07);
+    SendHandler::sendMysteryShopItemDetailQuery(id);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForNpcShopGoods(const UnitId& npc, PropItemDisplay* record, uint8_t owned, int src,
+                                              uint8_t flag) {
+    ItemDetail* p = ItemDetailCreation::start(src, 0x260c);
+    p->keepItem(record);
+    p->npcUid = copyOf(&npc);
+    p->ownedGoods = owned;
+    const UnitId goods = owned != 0 && record != nullptr && record->unitId
+                             ? *record->unitId
+                             : templateUnit(record != nullptr ? record->templateId : 0);
+    SendHandler::sendNpcShopItemDetailQuery(npc, owned, goods, flag);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForMarketOrder(const UnitId& npc, const UnitId& order, const ItemMarketOrder& o,
+                                             PropItemDisplay* orderItem, int src) {
+    ItemDetail* p = ItemDetailCreation::start(src, 0);
+    p->keepItem(orderItem);
+    p->npcUid = copyOf(&npc);
+    p->orderId = copyOf(&order);
+    p->marketOrder = std::make_unique<ItemMarketOrder>(o);
+    if (src == 11 || src == 13) {
+        p->listen(0x4011);
+        p->listen(src == 11 ? 0x4007 : 0x4003);
+        SendHandler::sendMarketOrderItemDetailQuery(npc, order);
+    }
+    return p;
+}
+
+ItemDetail* ItemDetail::createForBagItem(const UnitId* npc, PropItemDisplay* record, int src,
+                                         ItemMarketListener* listener) {
+    ItemDetail* p = ItemDetailCreation::start(src, 0);
+    p->keepItem(record);
+    p->itemUidValue = 0;  // the uid is not taken over here
+    p->npcUid = copyOf(npc);
+    p->marketListener = listener;
+    const UnitId none;
+    if (src == 12) {
+        p->listen(0x250a);
+        SendHandler::sendBagItemDetailQuery(record != nullptr ? record->slot : 0,
+                                            record != nullptr && record->unitId ? *record->unitId : none);
+    } else if (src == 14) {
+        SendHandler::sendSupplyOrderItemDetailQuery(npc != nullptr ? *npc : none,
+                                                    record != nullptr ? record->templateId : 0, 1);
+    }
+    return p;
+}
+
+ItemDetail* ItemDetail::createForDepotItem(const UnitId& npc, PropItemDisplay* record, int src, uint8_t) {
+    ItemDetail* p = ItemDetailCreation::start(src, 0);
+    p->keepItem(record);
+    p->npcUid = copyOf(&npc);
+    const UnitId none;
+    const UnitId& uid = record != nullptr && record->unitId ? *record->unitId : none;
+    const uint16_t slot = record != nullptr ? record->slot : 0;
+    if (src == 7) {
+        p->listen(0x250a);
+        SendHandler::sendBagItemDetailQuery(slot, uid);
+    } else if (src == 14) {
+        SendHandler::sendSupplyOrderItemDetailQuery(npc, record != nullptr ? record->templateId : 0, 1);
+    } else {
+        p->listen(0x2908);
+        SendHandler::sendDepotItemDetailQuery(npc, slot, uid);
+    }
+    return p;
+}
+
+ItemDetail* ItemDetail::createForSupplyOrder(const UnitId& npc, const UnitId& order, uint32_t id, int src) {
+    ItemDetail* p = ItemDetailCreation::start(src, 0);
+    p->npcUid = copyOf(&npc);
+    p->orderId = copyOf(&order);
+    p->goodsId = id;
+    SendHandler::sendSupplyOrderItemDetailQuery(npc, id, 0);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForSupplyOrderItem(const UnitId& npc, const UnitId& order, uint32_t id,
+                                                 const ItemSupplyOrder& o, PropItemDisplay* orderItem, int src) {
+    ItemDetail* p = ItemDetailCreation::start(src, 0);
+    p->npcUid = copyOf(&npc);
+    p->orderId = copyOf(&order);
+    p->goodsId = id;
+    p->supplyOrder = std::make_unique<ItemSupplyOrder>(o);
+    p->keepItem(orderItem);
+    SendHandler::sendSupplyOrderItemDetailQuery(npc, id, 2);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForOtherPlayerItem(uint32_t playerId, const UnitId& uid, int src, uint32_t extra,
+                                                 uint16_t extra2) {
+    ItemDetail* p = ItemDetailCreation::start(src, src != 0 ? 0x2b2b : 0x220f);
+    if (src != 0) {
+        SendHandler::sendOtherPlayerEquipmentDetailQuery(playerId, uid);
+    } else {
+        p->fixedX = 1;
+        SendHandler::sendOtherPlayerItemDetailQuery(playerId, uid, extra, extra2);
+    }
+    return p;
+}
+
+ItemDetail* ItemDetail::createForMissionReward(uint32_t id, const UnitId& rewardUid, ItemDetailListener* listener,
+                                               int src) {
+    ItemDetail* p = ItemDetailCreation::start(src, 0x2b1d);
+    p->detailListener = listener;
+    SendHandler::sendMissionRewardItemDetailQuery(id, rewardUid);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForMailItem(const UnitId& mail, const UnitId& uid, int src) {
+    ItemDetail* p = ItemDetailCreation::start(src, 0x2b19);
+    SendHandler::sendMailItemDetailQuery(mail, uid);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForChatLink(uint32_t id, const UnitId& uid) {
+    ItemDetail* p = ItemDetailCreation::start(0, 0x440a);
+    SendHandler::sendChatLinkItemDetailQuery(id, uid);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForGemInlay(uint32_t id, int src, uint8_t location, const UnitId& equipment,
+                                          uint32_t socketNumber, PropItemDisplay* selectedGem) {
+    ItemDetail* p = ItemDetailCreation::start(src, 0);
+    for (uint16_t type : {0x580d, 0x5805, 0x5807, 0x5809, 0x580f}) p->listen(type);
+    p->goodsId = id;
+    p->equipLocation = location;
+    p->savedUid = copyOf(&equipment);
+    p->socket = socketNumber;
+    SG_SAFE_RETAIN(selectedGem);
+    p->frameItem = selectedGem;
+    SendHandler::sendGemInlayItemDetailQuery(location, equipment, socketNumber);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForBagGemInlay(uint32_t id, int src, uint8_t location, const UnitId& equipment,
+                                             const UnitId& gem) {
+    ItemDetail* p = ItemDetailCreation::start(src, 0);
+    p->listen(0x580d);
+    p->listen(0x5805);
+    p->goodsId = id;
+    p->equipLocation = location;
+    p->savedUid = copyOf(&equipment);
+    p->gemUid = copyOf(&gem);
+    SendHandler::sendGemInlayItemDetailQuery(1, gem, 0);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForComposeTarget(uint32_t slot) {
+    ItemDetail* p = ItemDetailCreation::start(kSourceCompose, 0x5f29);
+    SendHandler::sendCompose5F28(slot);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForComposeMaterial(uint32_t templateId) {
+    ItemDetail* p = ItemDetailCreation::start(kSourceCompose, 0x5f2b);
+    SendHandler::sendCompose5F2A(templateId);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForWorldItem(const UnitId& worldUid, uint8_t equip, int16_t slot, uint8_t inFashion) {
+    ItemDetail* p = ItemDetailCreation::start(kSourceWorld, inFashion == 1 ? 0x6813 : 0x2511);
+    p->worldItemUid = copyOf(&worldUid);
+    p->canEquip = equip;
+    p->worldSlot = slot;
+    p->fashion = inFashion;
+    if (inFashion == 1) {
+        SendHandler::sendWorldFashionItemDetailQuery(worldUid);
+    } else {
+        SendHandler::sendWorldItemDetailQuery(worldUid);
+    }
+    return p;
+}
+
+ItemDetail* ItemDetail::createForUnderCityReward(uint8_t index) {
+    ItemDetail* p = ItemDetailCreation::start(0, 0x4319);
+    SendHandler::sendUnderCityRewardDetailQuery(index);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForPickupSettings(uint32_t id) {
+    ItemDetail* p = ItemDetailCreation::start(0, 0x5915);
+    SendHandler::sendPickupSettingsItemDetailQuery(id);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForFashionComp(const UnitId& uid, uint8_t location, const UnitId* describe, uint32_t id,
+                                             uint8_t m) {
+    ItemDetail* p = ItemDetailCreation::start(0, 0x5f17);
+    if (describe != nullptr) {
+        SendHandler::sendCompose5F16ByUnit(uid, location, *describe, m);
+    } else {
+        SendHandler::sendCompose5F16ById(uid, location, id, m);
+    }
+    return p;
+}
+
+ItemDetail* ItemDetail::createForPKRobotChallenge(uint8_t value) {
+    ItemDetail* p = ItemDetailCreation::start(0, 0x670d);
+    SendHandler::sendRobotChallengeRewardDetailQuery(value);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForSoulStone(uint32_t id) {
+    ItemDetail* p = ItemDetailCreation::start(0, 0x670d);
+    SendHandler::sendSoulStoneItemDetailQuery(id);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForActivityReward(uint32_t id) {
+    ItemDetail* p = ItemDetailCreation::start(0, 0);
+    SendHandler::sendActivityRewardItemDetailQuery(id);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForRouletteReward(uint32_t id) {
+    ItemDetail* p = ItemDetailCreation::start(0, 0);
+    SendHandler::sendRouletteRewardDetailQuery(id);
+    return p;
+}
+
+ItemDetail* ItemDetail::createWithWishItemDetail(uint32_t id) {
+    ItemDetail* p = ItemDetailCreation::start(0, 0);
+    SendHandler::sendWishItemDetailQuery(id);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForRewardItem(uint32_t id, uint32_t value) {
+    ItemDetail* p = ItemDetailCreation::start(0, 0);
+    SendHandler::sendRewardItemDetailQuery(id, value);
+    return p;
+}
+
+ItemDetail* ItemDetail::createForActivityEntry(uint32_t id, uint32_t value) {
+    ItemDetail* p = ItemDetailCreation::start(0, 0x3c0a);
+    p->goodsId = value;
+    SendHandler::sendActivityEntryItemDetailQuery(id, value);
+    return p;
+}
+
+// --- lifecycle ---
+
+void ItemDetail::close() {
+    marketListener = nullptr;
+    if (closed) return;
+    closed = true;
+    if (getMenuManage() != nullptr) {
+        requestClose();
+    } else {
+        removeFromParentLater(true);
+    }
+}
+
+void ItemDetail::onWaitTimeout() { requestClose(); }
+
+void ItemDetail::onChildClosed(int childType, int resultCode) {
+    if (childType == 1 && resultCode == 1 && !isPopup) close();
+}
+
+void ItemDetail::onResume(int resultCode) {
+    if (resultCode == 100) setVisible(false);
+}
+
+void ItemDetail::onCloseChild(int value) {
+    if (value != 39 || !worldItemUid) return;
+    MenuArgs args;
+    args.numbers.push_back(int64_t(worldItemUid->toU64()));
+    items::openWindow(items::hudStack(), items::kRoleBag, args);
+}
+
+// --- for other screens ---
+
+void ItemDetail::refreshItem(PropItemDisplay* record) {
+    if (closed || isClosing() || record == nullptr) return;
+    keepItem(record);
+    const UnitId none;
+    const UnitId& uid = record->unitId ? *record->unitId : none;
+    if (source == kSourceBag && inBag != 0) {
+        if (fashion != 0) {
+            listen(0x6808);
+            SendHandler::sendFashionBagItemDetailQuery(record->slot, uid);
+        } else {
+            listen(0x250a);
+            SendHandler::sendBagItemDetailQuery(record->slot, uid);
+        }
+    } else {
+        listen(0x2809);
+        SendHandler::sendEquipmentItemDetailQuery(record->slot, uid);
+    }
+}
+
+bool ItemDetail::isShowingItem(const PropItemDisplay* record) const {
+    if (record == nullptr || !record->unitId) return false;
+    return itemUidValue == record->unitId->toU64();
+}
+
+void ItemDetail::closeIfShowing(const PropItemDisplay* record) {
+    if (record == nullptr) return;
+    const uint64_t uid = record->unitId ? record->unitId->toU64() : 0;
+    if (uid == itemUidValue) close();
+}
+
+bool ItemDetail::shouldCloseOnChange() {
+    MenuController* above = getNextMenu();
+    if (dynamic_cast<NumInput*>(above) != nullptr) return true;
+    return detail != nullptr && (detail->kind == kDetailKindCloseA || detail->kind == kDetailKindCloseB);
+}
+
+uint32_t ItemDetail::getTemplateId() {
+    if (goodsId != 0) return goodsId;
+    if (item == nullptr) return 0;
+    goodsId = item->templateId;
+    return goodsId;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,728 @@
+// The popup's actions 0 to 52: whether each is offered, what it does, and
+// the commands of its boxes, keypads and links.
+#include <algorithm>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/core/SdkChannel.h"
+#include "game/core/UserData.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/net/ItemRequests.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Action.h"
+#include "game/ui/ActionEvent.h"
+#include "game/ui/CloseChild.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/NumInput.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/TopMessage.h"
+#include "game/world/UnitId.h"
+
+namespace quorvel {
+
+namespace {
+
+// Item record flags.
+constexpr uint32_t kFlagUsable = 0x4;
+constexpr uint32_t kFlagComposable = 0x8;
+constexpr uint32_t kFlagMailable = 0x10;
+constexpr uint32_t kFlagSellable = 0x20;
+constexpr uint32_t kFlagGemComposable = 0x40;
+constexpr uint32_t kFlagDecomposable = 0x200;
+constexpr uint32_t kFlagGenderChange = 0x2000;
+constexpr uint32_t kFlagRename = 0x4000;
+constexpr uint32_t kFlagEngravable = 0x10000;
+constexpr uint32_t kFlagConvertible = 0x20000;
+constexpr uint32_t kFlagResolvable = 0x80000;
+constexpr uint32_t kFlagNoComposeTarget = 0x100000;
+constexpr uint32_t kFlagExchangeable = 0x200000;
+constexpr uint32_t kFlagIntimacy = 0x400000;
+// Detail record flags.
+constexpr uint32_t kDetailComposable = 0x8;
+constexpr uint32_t kDetailFashionRenewable = 0x800;
+constexpr uint32_t kDetailFashionComposable = 0x1000;
+
+constexpr uint8_t kKindEquipment = 1;
+constexpr int kEnhanceMaxLevel = 10;
+constexpr int kQuickSlotRefusedScene = 16;
+constexpr int kBuyMaximum = 999;
+constexpr int kTemplateGoodsMaximum = 1000;
+constexpr uint8_t kNoDungeon = 255;
+constexpr int kPriceKindSpecial = 4;
+
+bool has(const PropItemDisplay* item, uint32_t bit) { return item != nullptr && (item->flags & bit) != 0; }
+
+uint8_t offeredIf(bool yes) { return yes ? ItemDetail::kOffered : ItemDetail::kNotOffered; }
+
+MenuArgs numbers(std::initializer_list<int64_t> n) {
+    MenuArgs a;
+    a.numbers = n;
+    return a;
+}
+
+}  // namespace
+
+int ItemDetail::enhancementLevel() const {
+    if (detail == nullptr || !detail->equipment) return 0;
+    return detail->equipment->refineLevel != 0 ? int(detail->equipment->refineLevel)
+                                               : int(detail->equipment->plusLevel);
+}
+
+uint8_t ItemDetail::getActionState(int id) {
+    const bool hasItem = item != nullptr;
+    const uint8_t kind = hasItem ? item->kind : 0;
+    const bool ownedUidSet = ownedUid && !ownedUid->isEmpty();
+    switch (id) {
+        case 1: return hasItem ? offeredIf(kind == kKindEquipment) : offeredIf(canEquip != 0);
+        case 2: return offeredIf(hasItem && kind == kKindEquipment && item->kindDetail <= kEnhanceMaxLevel);
+        case 3: return !hasItem ? kOffered : offeredIf(item->tradable);
+        case 4:
+            if (hasItem && !has(item, kFlagGemComposable)) return kNotOffered;
+            return offeredIf(frameItem == nullptr || has(frameItem, kFlagGemComposable));
+        case 5: return offeredIf(has(item, kFlagUsable));
+        case 6: return offeredIf(mode == 3);
+        case 7: return offeredIf(mode == 1);
+        case 8: return offeredIf(mode == 2);
+        case 9: return offeredIf(mode == 99);
+        case 11: return offeredIf(!(SdkChannel::isTw() || SdkChannel::isAppStore() || SdkChannel::isChannel1614()));
+        case 12:
+            if (has(item, kFlagMailable)) return kOffered;
+            return SdkChannel::isChannel1614() ? kNotOffered : kInert;
+        case 15: return offeredIf(has(item, kFlagSellable));
+        case 18:
+            if (detail == nullptr) return kOffered;
+            if (detail->priceKind == 3 && !detail->tokenPrice.hideNote) return kNotOffered;
+            if (detail->priceKind != kPriceKindSpecial) return kOffered;
+            return offeredIf(detail->specialPrice.active);
+        case 29: return kind == 5 ? kInert : kOffered;
+        case 30: return offeredIf(kind == 2 || kind == 17);
+        case 34: return offeredIf(has(item, kFlagComposable));
+        case 37: return offeredIf(has(item, kFlagDecomposable));
+        case 41: return offeredIf(detail != nullptr && (detail->flags & kDetailFashionComposable) != 0);
+        case 42: return offeredIf(detail != nullptr && (detail->flags & kDetailFashionRenewable) != 0);
+        case 43: return offeredIf(hasItem && has(item, kFlagEngravable) && kind == kKindEquipment);
+        case 44: return !hasItem ? kOffered : offeredIf(has(item, kFlagConvertible));
+        case 45: return !hasItem ? kOffered : offeredIf(has(item, kFlagResolvable));
+        case 51: return !hasItem ? kOffered : offeredIf(has(item, kFlagExchangeable));
+        case 52: return !hasItem ? kOffered : offeredIf(has(item, kFlagIntimacy));
+        case 47: return !hasItem ? kOffered : offeredIf(!has(item, kFlagNoComposeTarget));
+        case 48: return offeredIf(!(ownedUidSet || dungeonType == kNoDungeon));
+        case 49:
+            if (!ownedUidSet) return kNotOffered;
+            return offeredIf(detail != nullptr && (detail->flags & kDetailComposable) != 0);
+        case 50: return !ownedUidSet ? kNotOffered : offeredIf(ownedSlot != 0);
+        default: return kOffered;
+    }
+}
+
+void ItemDetail::openKeypad(int tag, int maximum, int preset, bool presetGiven) {
+    NumInput* keypad = NumInput::create(this, tag, maximum, 1);
+    if (keypad == nullptr) return;
+    if (presetGiven) keypad->setValue(preset);
+    MenuManage* stack = getMenuManage() != nullptr ? getMenuManage() : items::hudStack();
+    if (stack != nullptr) stack->addMenu(keypad, 0);
+}
+
+void ItemDetail::confirmBox(const std::string& ok, const std::string& cancel, const std::string& text, int priority,
+                            int okValue, bool userData) {
+    PopUpUI* box = PopUpNode::addPopUp(items::popUpNode(), ok, cancel, text, this, priority, 0, okValue, 0, false,
+                                       0xFFFFFF);
+    if (box != nullptr && userData) box->setUserData(reinterpret_cast<intptr_t>(this));
+}
+
+void ItemDetail::openLinked(ItemDetail* next) {
+    MenuManage* stack = getMenuManage() != nullptr ? getMenuManage() : items::hudStack();
+    if (next == nullptr || stack == nullptr) return;
+    stack->setCurrentMenuVisible(false);
+    stack->addMenu(next, 0);
+}
+
+void ItemDetail::doAction(int id) {
+    if (getActionState(id) != kOffered) return;
+    if (id > kLastAction) {
+        items::red(0, 72);
+        return;
+    }
+    if (id < 0) {
+        sg2d::SGLogWarning("ItemDetail: no action %d", id);
+        return;
+    }
+    const UnitId none;
+    const UnitId& uid = itemUid() != nullptr ? *itemUid() : none;
+    const uint16_t slot = item != nullptr ? item->slot : 0;
+    const int count = item != nullptr ? int(item->count) : 0;
+    const UnitId& npc = npcUid ? *npcUid : none;
+    const UnitId& order = orderId ? *orderId : none;
+    const uint32_t templateId = item != nullptr ? item->templateId : goodsId;
+    MenuManage* ownStack = getMenuManage() != nullptr ? getMenuManage() : items::hudStack();
+    switch (id) {
+        case 0:
+            items::startWaiting();
+            SendHandler::sendItem2804(slot, uid);
+            break;
+        case 1: {
+            const UnitId* target = item != nullptr ? itemUid() : worldItemUid.get();
+            const uint16_t at = item != nullptr ? slot : uint16_t(worldSlot);
+            if (item == nullptr && (canEquip == 0 || !worldItemUid)) break;
+            items::startWaiting();
+            if (fashion != 0) {
+                SendHandler::sendItem2813(at, target != nullptr ? *target : none);
+            } else {
+                SendHandler::sendItem2802(at, target != nullptr ? *target : none);
+            }
+            break;
+        }
+        case 2: {
+            const int location = source == 1 || source == 28 ? 2 : source == 2 ? (inBag != 0 ? 1 : 2) : 1;
+            if (!MenuOpeners::has(items::kEnhancementFrame)) {
+                items::openWindow(ownStack, items::kEnhancementFrame, {});
+                break;
+            }
+            if (ownStack != nullptr) ownStack->setCurrentMenuVisible(false);
+            items::openWindow(ownStack, items::kEnhancementFrame, numbers({location, int64_t(uid.toU64())}));
+            break;
+        }
+        case 3:
+            if (count > 1) {
+                openKeypad(id, count, count);
+            } else {
+                confirmDiscard(0);
+            }
+            break;
+        case 4:
+            if (MenuOpeners::has(items::kGemComposition)) setVisible(false);
+            items::openWindow(items::hudStack(), items::kGemComposition, numbers({int64_t(uid.toU64())}));
+            break;
+        case 5:
+            if (has(item, kFlagGenderChange)) {
+                const std::string word = items::text(1, items::playerGender() != 0 ? 194 : 195);
+                confirmBox("modifySex_ok", "back", qv::formatPlaceholders(items::text(6, 334), word), 0);
+            } else if (has(item, kFlagRename)) {
+                items::openWindow(ownStack, items::kRenameDialog, numbers({int64_t(uid.toU64())}));
+            } else {
+                sendItemUse(itemUid(), g_userData != nullptr ? g_userData->ownUnitId : nullptr, 0);
+            }
+            break;
+        case 6: case 7: case 8:
+            if (detailListener != nullptr) detailListener->onItemDetailAction("", id == 6 ? 3 : id == 7 ? 1 : 2);
+            mode = 99;
+            buildView();
+            break;
+        case 9:
+            if (detailListener != nullptr) detailListener->onItemDetailAction(std::to_string(choice), 99);
+            mode = choice;
+            buildView();
+            break;
+        case 10:
+            if (askCount != 0) {
+                openKeypad(id, kBuyMaximum, 1);
+            } else {
+                buyCount = 1;
+                listen(0x4e13);
+                expect(0x4e13);
+                items::startWaiting();
+                SendHandler::sendShopBuyWithGold(goodsValue, 1);
+            }
+            break;
+        case 11:
+            if (detail != nullptr) {
+                items::openWindow(items::hudStack(), items::kGiftWindow, numbers({goodsValue, extraValue}));
+            }
+            break;
+        case 12: case 13:
+            // The mail window below does the attaching; it is not there.
+            sg2d::SGLogWarning("ItemDetail: no mail window to take the item");
+            if (!isPopup) close();
+            break;
+        case 14:
+            items::startWaiting();
+            SendHandler::sendMarket4006(npc, order);
+            break;
+        case 15:
+            if (count > 1) {
+                openKeypad(id, count, count);
+            } else {
+                NpcSaleRequest request(npcUid.get(), itemUid(), uint16_t(count));
+                items::startWaiting();
+                SendHandler::sendRequest(&request);
+            }
+            break;
+        case 16: close(); break;
+        case 17:
+            sg2d::SGLogWarning("ItemDetail: no chat window to take the link");
+            close();
+            break;
+        case 18:
+            if (item != nullptr && item->carried14 == 1) {
+                buyFromNpc(1);
+            } else {
+                openKeypad(id, ownedGoods != 0 ? count : kTemplateGoodsMaximum, 0, false);
+            }
+            break;
+        case 19:
+            if (marketListener != nullptr) {
+                ItemMarketListener* listener = marketListener;
+                requestClose();
+                listener->onMarketItemAction(0);
+            }
+            break;
+        case 20:
+            if (marketListener != nullptr) marketListener->onMarketItemAction(1);
+            break;
+        case 21:
+            items::startWaiting();
+            SendHandler::sendMarket4002(npc, order);
+            break;
+        case 22: {
+            ItemMarketListener* listener = marketListener;
+            requestClose();
+            if (listener != nullptr) listener->onMarketItemAction(0);
+            break;
+        }
+        case 23: confirmBox("cancelOrder", "back", items::text(6, 204), 0); break;
+        case 24: {
+            const uint32_t orderCount = supplyOrder ? supplyOrder->orderCount : 0;
+            const uint32_t n = std::min(orderCount, maxCount);
+            if (n > 0) {
+                openKeypad(id, int(n), 0);
+            } else {
+                items::red(6, 139);
+            }
+            break;
+        }
+        case 25:
+            supplyCount = 0;
+            openKeypad(id, int(maxCount), 0);
+            break;
+        case 26:
+            items::startWaiting();
+            // The filter byte holds the low byte of the template id.
+            SendHandler::sendMarketSearch(npc, 0, 5, uint8_t(templateId), 0, 0, 0, 0, 0, 0, "");
+            if (marketListener != nullptr) marketListener->onMarketItemAction(int(templateId));
+            break;
+        case 27:
+            listen(0x401d);
+            items::startWaiting();
+            SendHandler::sendMarket401C(npc, 3, npc, templateId, supplyCount);
+            break;
+        case 28:
+            if (count > 1) {
+                openKeypad(id, count, count);
+            } else {
+                depotTake(count);
+            }
+            break;
+        case 29:
+            if (count < 2) {
+                depotStore(count);
+            } else {
+                openKeypad(id, count, count);
+            }
+            break;
+        case 30:
+            if (g_userData != nullptr && g_userData->sceneKind == kQuickSlotRefusedScene) {
+                items::red(6, 320);
+            } else {
+                items::openWindow(ownStack, items::kQuickSlotChooser, numbers({1, int64_t(uid.toU64())}));
+            }
+            break;
+        case 31:
+            if (savedUid && gemUid) {
+                items::startWaiting();
+                SendHandler::sendInlay5804(equipLocation, *savedUid, *gemUid);
+            }
+            break;
+        case 32: confirmBox("dismount", "back", items::text(6, 114), 0); break;
+        case 33:
+            expect(0x580f);
+            items::startWaiting();
+            SendHandler::sendInlay580E(equipLocation, savedUid ? *savedUid : none, uint8_t(socket));
+            break;
+        case 34: case 49:
+            if (detail != nullptr && detail->requiredLevel > items::playerLevel()) {
+                items::red(6, 207);
+            } else {
+                checkComposeNeed();
+            }
+            break;
+        case 35: case 40:
+            sg2d::SGLogWarning("ItemDetail: no seed chooser below for action %d", id);
+            break;
+        case 36: case 38:
+            setResultCode(1);
+            close();
+            break;
+        case 37: {
+            const int quality = item != nullptr ? item->quality : 0;
+            const bool sockets = detail != nullptr && detail->equipment && !detail->equipment->sockets.empty();
+            const bool refined = detail != nullptr && detail->equipment && detail->equipment->refineLevel != 0;
+            if (SdkChannel::isTwGroupB()) {
+                confirmBox("decompose", "back", items::text(6, 171), 0);
+            } else if (quality < 3) {
+                if (sockets) {
+                    confirmBox("decompose", "back", items::text(6, 526), 0);
+                } else {
+                    items::playSound("decompose");
+                    items::startWaiting();
+                    SendHandler::sendCompose5F08(uid);
+                }
+            } else {
+                confirmBox("decompose", "back", items::text(6, refined ? 519 : 520), 0);
+            }
+            break;
+        }
+        case 39: CloseChild::closeLater(this, 39, this, false); break;
+        case 41:
+            items::openWindow(ownStack, items::kFashionComposition,
+                              numbers({int64_t(uid.toU64()), inBag, item != nullptr ? item->kindDetail : 0}));
+            break;
+        case 42:
+            expect(0x5f0d);
+            items::startWaiting();
+            SendHandler::sendCompose5F0C(uid, inBag != 0 ? 3 : 2);
+            break;
+        case 43: {
+            MenuArgs args = numbers({int64_t(uid.toU64()), inBag != 0 ? 1 : 2});
+            args.texts.push_back(engraving);
+            items::openWindow(ownStack, items::kEngraving, args);
+            break;
+        }
+        case 44: case 51:
+            if (MenuOpeners::has(id == 44 ? items::kGemConversion : items::kGemExchange)) close();
+            items::openWindow(items::hudStack(), id == 44 ? items::kGemConversion : items::kGemExchange,
+                              numbers({int64_t(uid.toU64())}));
+            break;
+        case 45:
+            expect(0x5f25);
+            items::startWaiting();
+            SendHandler::sendCompose5F24(uid);
+            break;
+        case 46:
+            sg2d::SGLogWarning("ItemDetail: no gem conversion or exchange window takes the pick");
+            break;
+        case 47: openLinked(createForComposeTarget(slot)); break;
+        case 48:
+            if (dungeonLevel != 0 && items::playerLevel() < dungeonLevel) {
+                if (TopMessage* top = TopMessage::getInstance()) {
+                    top->addMessage(qv::formatPlaceholders(items::text(6, 563), int(dungeonLevel)), 0xFF0000, 0);
+                }
+            } else if (g_userData != nullptr && g_userData->isInSpecialScene()) {
+                items::red(6, 562);
+            } else if (dungeonType != kNoDungeon) {
+                items::openWindow(items::hudStack(), MenuOpeners::kUndercity,
+                                  numbers({int8_t(dungeonType), int64_t(dungeonParam)}));
+            }
+            break;
+        case 50:
+            SendHandler::sendItem2802(ownedSlot, ownedUid ? *ownedUid : none);
+            break;
+        case 52:
+            if (has(item, kFlagIntimacy) && detail != nullptr) {
+                IntimacyRequest request(detail->templateId);
+                SendHandler::sendRequest(&request);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void ItemDetail::confirmDiscard(int n) {
+    const std::string countText = n > 0 ? qv::formatPlaceholders("{0%d}{1%s}", n, items::text(0, 85)) : "";
+    const std::string plain = item != nullptr ? item->name : (detail != nullptr ? detail->name : "");
+    std::string name = qv::escapeMarkup(plain);
+    if (const int level = enhancementLevel(); level != 0) {
+        name = qv::formatPlaceholders("+{0%d} {1%s}", level, name);
+    }
+    const std::string colour = "color=\"" + items::qualityColour(item != nullptr ? item->quality : 0) + "\"";
+    std::string text;
+    if (SdkChannel::isTwGroupB()) {
+        text = n < 1 ? qv::formatPlaceholders(items::text(6, 313), colour, name)
+                     : qv::formatPlaceholders(items::text(6, 312), colour, name, countText);
+    } else {
+        text = qv::formatPlaceholders(items::text(6, 81), countText, colour, name);
+    }
+    confirmBox("discard", "back", text, 0, std::max(n, 1));
+}
+
+void ItemDetail::doDiscard(int n) {
+    sg2d::SGLogDebug("doDiscard=%d", n);
+    const UnitId none;
+    const uint16_t slot = item != nullptr ? item->slot : 0;
+    items::startWaiting();
+    if (source == 10) {
+        SendHandler::sendDepot2905(npcUid ? *npcUid : none, slot, itemUid() != nullptr ? *itemUid() : none,
+                                   uint16_t(n));
+    } else if (fashion != 0) {
+        FashionPacksackPropDiscardRequest request(slot, itemUid(), uint16_t(n));
+        SendHandler::sendRequest(&request);
+    } else {
+        PacksackPropDiscardRequest request(slot, itemUid(), uint16_t(n));
+        SendHandler::sendRequest(&request);
+    }
+}
+
+void ItemDetail::sendItemUse(const UnitId* uid, const UnitId* target, uint8_t confirmed) {
+    expect(0x2a01);
+    ItemUseRequest request(uid, target, confirmed);
+    SendHandler::sendRequest(&request);
+    items::startWaiting();
+}
+
+void ItemDetail::buyFromNpc(int n) {
+    items::startWaiting();
+    listen(0x2603);
+    const UnitId made(item != nullptr ? item->templateId : 0);
+    const UnitId* goods = ownedGoods != 0 ? itemUid() : &made;
+    NpcBuyRequest request(npcUid.get(), goods, uint16_t(n));
+    SendHandler::sendRequest(&request);
+}
+
+void ItemDetail::depotStore(int n) {
+    // Only the depot window below gives the depot's NPC; ours is the one we
+    // were opened with.
+    if (!npcUid) {
+        sg2d::SGLogWarning("ItemDetail: no depot to store in");
+        return;
+    }
+    SendHandler::sendDepot2909(*npcUid, item != nullptr ? item->slot : 0,
+                               itemUid() != nullptr ? *itemUid() : UnitId(), uint16_t(n));
+    items::startWaiting();
+}
+
+void ItemDetail::depotTake(int n) {
+    if (!npcUid) {
+        sg2d::SGLogWarning("ItemDetail: no depot to take from");
+        return;
+    }
+    SendHandler::sendDepot290B(*npcUid, item != nullptr ? item->slot : 0,
+                               itemUid() != nullptr ? *itemUid() : UnitId(), uint16_t(n));
+    items::startWaiting();
+}
+
+void ItemDetail::checkComposeNeed() {
+    if (detail == nullptr || !detail->composeBlock) return;
+    const auto& block = *detail->composeBlock;
+    if (!block.hasMainMaterial || !block.candidates.empty()) {
+        composeEquip();
+    } else {
+        items::red(6, 123);
+    }
+}
+
+void ItemDetail::composeEquip() {
+    if (detail == nullptr || !detail->composeBlock) return;
+    const auto& block = *detail->composeBlock;
+    if (!block.hasMainMaterial) {
+        sendComposeWith(nullptr, 1);
+        return;
+    }
+    if (block.candidates.empty()) return;
+    if (block.candidates.size() >= 2) {
+        acceptsDetail = false;
+        items::openWindow(getMenuManage() != nullptr ? getMenuManage() : items::hudStack(), items::kEquipComposition,
+                          {});
+        return;
+    }
+    const auto& c = block.candidates.front();
+    if (c.gemFreeCost < 1) {
+        if (c.confirmNeeded) {
+            confirmBox("cegem", "back", items::text(6, 124), 0);
+        } else {
+            sendComposeWith(c.uid.get(), c.location);
+        }
+    } else {
+        confirmBox("gemfree", "back",
+                   qv::formatPlaceholders(items::text(6, 206), "<f img=\"txtimg/jb.png\">.</f>",
+                                          qv::formatPlaceholders("<f color=\"ffffffff\">{0%d}</f>",
+                                                                 int(c.gemFreeCost))),
+                   0);
+    }
+}
+
+void ItemDetail::sendComposeWith(const UnitId* material, uint8_t location) {
+    const UnitId none;
+    const UnitId* target = source == 27 ? ownedUid.get() : itemUid();
+    SendHandler::sendCompose5F06(target != nullptr ? *target : none, material, location);
+    items::startWaiting();
+    listen(0x5f07);
+}
+
+void ItemDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
+    ui::Action* action = event != nullptr ? event->getAction() : nullptr;
+    if (action == nullptr) return;
+    const std::string command = action->getCommand();
+    const int value = action->getValue();
+    const UnitId none;
+    const UnitId& uid = itemUid() != nullptr ? *itemUid() : none;
+    const auto* block = detail != nullptr ? detail->composeBlock.get() : nullptr;
+    const auto* first = block != nullptr && !block->candidates.empty() ? &block->candidates.front() : nullptr;
+    if (command == "close") {
+        close();
+    } else if (command == "menu") {
+        doAction(value);
+    } else if (command == "useitemok") {
+        sendItemUse(savedUid.get(), savedTargetUid.get(), 1);
+    } else if (command == "discard") {
+        doDiscard(value);
+    } else if (command == "decompose") {
+        items::startWaiting();
+        items::playSound("decompose");
+        SendHandler::sendCompose5F08(uid);
+    } else if (command == "modifySex_ok") {
+        sendItemUse(itemUid(), g_userData != nullptr ? g_userData->ownUnitId : nullptr, 0);
+    } else if (command == "dismount" || command == "perfectDismount") {
+        items::startWaiting();
+        if (command == "dismount") {
+            SendHandler::sendInlay5806(equipLocation, savedUid ? *savedUid : none, uint8_t(socket));
+        } else {
+            SendHandler::sendInlay5808(equipLocation, savedUid ? *savedUid : none, uint8_t(socket));
+        }
+    } else if (command == "composeequip") {
+        composeEquip();
+    } else if (command == "cegem") {
+        if (first != nullptr) sendComposeWith(first->uid.get(), first->location);
+    } else if (command == "cmtarget") {
+        if (block != nullptr) openLinked(createWithGemDetail(block->targetTemplateId));
+    } else if (command == "cmneed") {
+        if (block != nullptr && block->hasMainMaterial) {
+            const uint32_t id = block->mainMaterial.templateId;
+            openLinked(!block->candidates.empty() || source != 27 ? createWithGemDetail(id)
+                                                                  : createForComposeMaterial(id));
+        }
+    } else if (command == "cmneedm") {
+        if (block != nullptr && value >= 0 && size_t(value) < block->materials.size()) {
+            openLinked(createWithGemDetail(block->materials[size_t(value)].templateId));
+        }
+    } else if (command == "buyconfirm") {
+        items::startWaiting();
+        listen(0x4e07);
+        SendHandler::sendShopBuy(goodsValue, buyCount);
+    } else if (command == "gemfree") {
+        if (first != nullptr && first->uid) {
+            expect(0x5f0b);
+            SendHandler::sendGemUnmount(*first->uid, first->location);
+            items::startWaiting();
+        }
+    } else if (command == "cancelOrder") {
+        items::startWaiting();
+        SendHandler::sendMarket401A(npcUid ? *npcUid : none, orderId ? *orderId : none);
+    } else if (command == "tspitem" || command == "ttspitem") {
+        acceptsDetail = false;
+        ItemDetail* next = createWithGemDetail(uint32_t(value));
+        if (command == "ttspitem") next->openedFromLink = 1;
+        openLinked(next);
+    } else if (command == "renew") {
+        SendHandler::sendCompose5F0E(uid, inBag != 0 ? 3 : 2);
+        items::startWaiting();
+    } else if (command == "resolveSure") {
+        SendHandler::sendCompose5F26(uid);
+        items::startWaiting();
+    } else if (command == "resolveCancel") {
+        close();
+    } else if (command == "sale_my_self") {
+        if (SdkChannel::isTwGroupB()) {
+            items::startWaiting();
+            NpcSaleRequest request(npcUid.get(), itemUid(), saleCount);
+            SendHandler::sendRequest(&request);
+        }
+    } else if (command == "gold_buy_sure") {
+        if (SdkChannel::isTwGroupB()) buyFromNpc(int(goldBuyCount));
+    }
+    if (detailListener != nullptr) detailListener->onItemDetailAction(command, value);
+}
+
+void ItemDetail::onNumInput(int value, int tag) {
+    if (value <= 0) {
+        if (!isPopup) close();
+        return;
+    }
+    const UnitId none;
+    const std::string name = qv::escapeMarkup(item != nullptr ? item->name : (detail != nullptr ? detail->name : ""));
+    switch (source) {
+        case 2:
+            if (tag == 3) confirmDiscard(value);
+            break;
+        case 4:
+            sg2d::SGLogWarning("ItemDetail: no mail window to take the item");
+            break;
+        case 6:
+            if ((detail != nullptr && detail->priceKind != 0) ||
+                !SdkChannel::isTwGroupB()) {
+                buyFromNpc(value);
+            } else {
+                goldBuyCount = uint32_t(value);
+                // 64 bits: a large count times a large price must not wrap.
+                const long long total = static_cast<long long>(value) * static_cast<long long>(unitPrice);
+                confirmBox("gold_buy_sure", "cancel", qv::formatPlaceholders(items::text(6, 314), name, value, total),
+                           1);
+            }
+            break;
+        case 7:
+            if (SdkChannel::isTwGroupB()) {
+                saleCount = uint16_t(value);
+                const long long total = static_cast<long long>(value) * (item != nullptr ? item->unitPrice : 0);
+                confirmBox("sale_my_self", "cancel",
+                           qv::formatPlaceholders("{0%s}{1%d}{2%s}{3%d}{4%s}", name, value, items::text(6, 310),
+                                                  total, items::text(6, 311)),
+                           0);
+            } else {
+                items::startWaiting();
+                NpcSaleRequest request(npcUid.get(), itemUid(), uint16_t(value));
+                SendHandler::sendRequest(&request);
+            }
+            break;
+        case 10:
+            if (tag == 3) {
+                confirmDiscard(value);
+            } else {
+                depotTake(value);
+            }
+            break;
+        case 12: {
+            ItemMarketListener* listener = marketListener;
+            requestClose();
+            if (listener != nullptr) listener->onMarketItemAction(0);
+            break;
+        }
+        case 16:
+            items::startWaiting();
+            listen(0x401d);
+            SendHandler::sendMarket401C(npcUid ? *npcUid : none, 1,
+                                        supplyOrder && supplyOrder->uid ? *supplyOrder->uid : none, 0,
+                                        uint32_t(value));
+            break;
+        case 17:
+            items::startWaiting();
+            listen(0xd043);
+            expect(0xd043);
+            SendHandler::sendMarket401C(npcUid ? *npcUid : none, 2, npcUid ? *npcUid : none,
+                                        item != nullptr ? item->templateId : goodsId, uint32_t(value));
+            supplyCount = uint32_t(value);
+            break;
+        case 19:
+            if (tag == 3) {
+                confirmDiscard(value);
+            } else {
+                depotStore(value);
+            }
+            break;
+        default:
+            if (tag == 10) {
+                items::startWaiting();
+                buyCount = uint16_t(value);
+                listen(0x4e13);
+                expect(0x4e13);
+                SendHandler::sendShopBuyWithGold(goodsValue, uint16_t(value));
+            }
+            break;
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,159 @@
+#include "game/features/items/ItemsSupport.h"
+
+#include <array>
+#include <cstdio>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "game/core/SoundController.h"
+#include "game/ui/EffectCartoon.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UITextLookup.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/User.h"
+
+namespace quorvel::items {
+
+namespace {
+
+constexpr int kRed = 0xFF0000;
+constexpr int kYellow = 0xFFFF00;
+constexpr int kSources = 29;
+
+const std::vector<std::vector<int>>& actionTable() {
+    static const std::vector<std::vector<int>> table = {
+        {},                                                       // 0
+        {0, 2, 41, 42, 43},                                       // 1
+        {1, 2, 5, 30, 4, 34, 3, 37, 41, 42, 43, 44, 45, 51, 52},  // 2
+        {6, 7, 8, 10, 11, 9},                                     // 3
+        {12}, {13}, {18}, {15}, {16}, {17},                       // 4-9
+        {28, 3}, {14}, {19, 20}, {21}, {22, 20},                  // 10-14
+        {23}, {24}, {25, 26}, {27, 26}, {29, 3},                  // 15-19
+        {31}, {4, 33}, {35, 40}, {36}, {38},                      // 20-24
+        {1, 39}, {46}, {50, 49, 48}, {0, 2, 41, 42, 43, 47},      // 25-28
+    };
+    return table;
+}
+
+// Image numbers of the labels, by action id 0-52 (-1: the action has art of its own).
+constexpr std::array<int, 53> kLabels = {
+    42, 6, 7, -1, 8, 43, -1, -1, -1, -1,      // 0-9
+    1, 92, 54, 55, 1, 40, 0, 56, 1, 46,       // 10-19
+    -1, 57, 58, 59, 51, 60, 61, 62, 44, 45,   // 20-29
+    41, 47, 48, 49, 8, 91, 53, -1, 53, 95,    // 30-39
+    102, 8, 106, -1, 131, 161, 53, -1, 163, 8,  // 40-49
+    6, -1, 43,                                // 50-52
+};
+constexpr int kLabelAbove = 53;
+
+constexpr std::array<uint32_t, 6> kQualityRgb = {0xFFFFFF, 0xFFFFFF, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
+
+}  // namespace
+
+const std::vector<int>& actionsOf(int source) {
+    static const std::vector<int> none;
+    return source >= 0 && source < kSources ? actionTable()[size_t(source)] : none;
+}
+
+int labelImageOf(int action) {
+    if (action < 0) return kLabels[0];
+    if (action >= int(kLabels.size())) return kLabelAbove;
+    return kLabels[size_t(action)];
+}
+
+const char* ownButtonOf(int action) {
+    switch (action) {
+        case 3: return "but2";
+        case 6: case 7: return "but4";
+        case 8: return "but5";
+        case 9: return "but6";
+        case 20: return "but7";
+        case 37: return "but3";
+        case 43: return "but8";
+        case 47: return "but9";
+        case 51: return "but10";
+        default: return "";
+    }
+}
+
+uint32_t qualityRgb(int quality) {
+    return quality >= 0 && quality < int(kQualityRgb.size()) ? kQualityRgb[size_t(quality)] : 0xFFFFFF;
+}
+
+std::string qualityColour(int quality) {
+    char out[16];
+    std::snprintf(out, sizeof out, "%X", unsigned(qualityRgb(quality) - 0x1000000u));
+    return out;
+}
+
+std::string text(int table, int id) { return UITextLookup::get(table, id); }
+
+GameMenu* hud() {
+    GameScene* scene = GameScene::getInstance();
+    return scene != nullptr ? scene->getGameMenu() : nullptr;
+}
+
+MenuManage* hudStack() {
+    GameMenu* menu = hud();
+    return menu != nullptr ? menu->getMenuManage() : nullptr;
+}
+
+PopUpNode* popUpNode() {
+    GameMenu* menu = hud();
+    return menu != nullptr ? menu->getPopUpNode() : PopUpNode::getInstance();
+}
+
+void red(int table, int id) {
+    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(text(table, id), kRed, 0);
+}
+
+void redServer(const std::string& serverText) {
+    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(qv::escapeMarkup(serverText), kRed, 0);
+}
+
+void yellowServer(const std::string& serverText) {
+    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(qv::escapeMarkup(serverText), kYellow, 0);
+}
+
+void startWaiting() {
+    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
+}
+
+void stopWaiting() { GameMenu::stopWaiting(); }
+
+MenuController* openWindow(MenuManage* stack, const char* name, const MenuArgs& args) {
+    if (!MenuOpeners::has(name)) {
+        sg2d::SGLogWarning("ItemDetail: the window %s is not there yet", name);
+        return nullptr;
+    }
+    return MenuOpeners::open(stack, name, args);
+}
+
+int playerLevel() {
+    GameScene* scene = GameScene::getInstance();
+    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
+    User* user = world != nullptr ? world->getUser() : nullptr;
+    return user != nullptr ? int(user->getLevel()) : 0;
+}
+
+int playerGender() {
+    GameScene* scene = GameScene::getInstance();
+    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
+    User* user = world != nullptr ? world->getUser() : nullptr;
+    return user != nullptr ? int(user->getGender()) : 0;
+}
+
+void playSound(const std::string& name) {
+    if (SoundController* s = SoundController::getInstance(0)) s->playEffect(name, false);
+}
+
+void playFeedback(int effect) {
+    GameMenu* menu = hud();
+    if (menu != nullptr && menu->getEffectCartoon() != nullptr) menu->getEffectCartoon()->play(effect);
+}
+
+}  // namespace quorvel::items

@@ -1,0 +1,73 @@
+// What the item windows share: the action table of the popup's sources,
+// the label images and own buttons of the actions, the quality colours, the
+// HUD helpers (red notices, waiting, boxes), and the names under which the
+// popup opens the windows of other features (each feature registers its
+// opener; until then MenuOpeners logs the name and opens nothing).
+//
+//   const std::vector<int>& ids = quorvel::items::actionsOf(source);
+//   quorvel::items::red(6, 230);
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sg2d {
+class SGNode;
+}
+
+namespace quorvel {
+
+class GameMenu;
+class MenuController;
+class MenuManage;
+class PopUpNode;
+struct MenuArgs;
+
+namespace items {
+
+// Windows of other features the actions open, by name.
+inline constexpr const char* kEnhancementFrame = "ItemMenuUI";      // numbers: location
+inline constexpr const char* kGemComposition = "ItemComp";
+inline constexpr const char* kRenameDialog = "ModifyName";
+inline constexpr const char* kGiftWindow = "SendInput";
+inline constexpr const char* kQuickSlotChooser = "FastShow";
+inline constexpr const char* kEquipComposition = "ComposeEquip";
+inline constexpr const char* kFashionComposition = "FashionComp";  // numbers: inBag, level
+inline constexpr const char* kEngraving = "ItemLettering";          // numbers: location; texts: name markup
+inline constexpr const char* kGemConversion = "ItemChange";
+inline constexpr const char* kGemExchange = "ItemExchange";
+inline constexpr const char* kIntimacyWindow = "IntimacyToolsUsed";  // numbers: goods value, extra value
+inline constexpr const char* kCouponWarning = "CouponWarning";
+inline constexpr const char* kRoleBag = "RoleBag";
+
+// The source's action ids in list order; empty for a source outside 0-28.
+const std::vector<int>& actionsOf(int source);
+// The "dongtai" image of a generated button's label.
+int labelImageOf(int action);
+// "but2" to "but10" for the actions with art of their own, else "".
+const char* ownButtonOf(int action);
+// "FFRRGGBB" of quality 0-5; any other quality is white.
+std::string qualityColour(int quality);
+uint32_t qualityRgb(int quality);
+
+std::string text(int table, int id);
+GameMenu* hud();
+MenuManage* hudStack();
+PopUpNode* popUpNode();
+// A red (0xFF0000) top notice of our own table text / of server text.
+void red(int table, int id);
+void redServer(const std::string& serverText);
+void yellowServer(const std::string& serverText);
+void startWaiting();
+void stopWaiting();
+// Opens a window of another feature by name on the stack; logs when absent.
+MenuController* openWindow(MenuManage* stack, const char* name, const MenuArgs& args);
+// The own player's level and gender byte (0 without a world).
+int playerLevel();
+int playerGender();
+void playSound(const std::string& name);
+void playFeedback(int effect);
+
+}  // namespace items
+}  // namespace quorvel

@@ -1,0 +1,495 @@
+// The item popup in the game scene: what each creation sends and waits for,
+// the touch guard, the cached detail, the buttons of a source, the actions,
+// the replies, and the rules that keep one popup from acting on another's
+// answer.
+#include "game/features/items/ItemDetail.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/core/PublicConst.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/ui/Action.h"
+#include "game/ui/ActionEvent.h"
+#include "game/ui/NumInput.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UESurfaceNode.h"
+#include "tests/game/features/items/ItemsTestSupport.h"
+
+namespace {
+
+using itemstest::Body;
+using itemstest::DetailBody;
+using quorvel::ItemDetail;
+using quorvel::PropItemDisplay;
+using quorvel::UnitId;
+
+class ItemDetailTest : public itemstest::ItemsTest {
+protected:
+    void TearDown() override {
+        for (ItemDetail* p : held) p->release();
+        held.clear();
+        for (PropItemDisplay* r : records) r->release();
+        records.clear();
+        itemstest::ItemsTest::TearDown();
+    }
+    PropItemDisplay* record(uint16_t slot, uint8_t kind = 1, uint32_t flags = 0, uint16_t count = 1,
+                            uint8_t level = 5) {
+        auto* r = new PropItemDisplay();
+        r->slot = slot;
+        r->unitId = std::make_unique<UnitId>(unit(uint8_t(0x40 + slot)));
+        r->kind = kind;
+        r->flags = flags;
+        r->count = count;
+        r->kindDetail = level;
+        r->iconId = 12;
+        r->quality = 3;
+        r->name = "Iron Sword";
+        r->templateId = 501;
+        records.push_back(r);
+        return r;
+    }
+    // Held by the test too, so a closed popup can still be asked.
+    ItemDetail* show(ItemDetail* p) {
+        p->retain();
+        held.push_back(p);
+        hudStack()->addMenu(p, 0);
+        frame();
+        return p;
+    }
+    void detail(uint16_t type, const DetailBody& d = DetailBody()) { deliver(type, d.build()); }
+    std::string lastBody(uint16_t type) {
+        std::string body;
+        for (const worldtest::Sent& s : sent(1)) {
+            if (s.type == type) body = s.body;
+        }
+        return body;
+    }
+    void answer(ItemDetail* p, const std::string& command, int value = 0) {
+        ui::Action action(command);
+        action.setValue(value);
+        ui::ActionEvent event(nullptr, &action);
+        p->actionPerformed(nullptr, &event);
+    }
+    quorvel::NumInput* keypad() { return dynamic_cast<quorvel::NumInput*>(hudStack()->getCurrentMenu()); }
+    void pressOk() {
+        runSeconds(0.5);
+        quorvel::PopUpUI* box = shownPopUp();
+        ASSERT_NE(box, nullptr);
+        box->onComponentClicked("but1", box->getOkButton());
+        frame();
+    }
+    bool gone(ItemDetail* p) { return p->isClosing() || hudStack()->findMenu(p) == nullptr; }
+
+    std::vector<PropItemDisplay*> records;
+    std::vector<ItemDetail*> held;
+};
+
+// What each creation sends and the reply it then listens to.
+TEST_F(ItemDetailTest, EachCreationSendsItsRequestAndListensForItsReply) {
+    ASSERT_TRUE(enter());
+    PropItemDisplay* item = record(0x21);
+    const UnitId npc = unit(0xe1);
+    const UnitId other = unit(0xe2);
+    const std::string itemId = idHex(*item->unitId);
+    struct Row {
+        const char* name;
+        std::function<ItemDetail*()> make;
+        uint16_t type;
+        std::string body;
+        uint16_t reply;
+    };
+    const std::vector<Row> rows = {
+        {"own item in the bag", [&] { return ItemDetail::createForOwnItem(item, 2, 1, 0); }, 0x2509,
+         "2100" + itemId, 0x250a},
+        {"own item worn", [&] { return ItemDetail::createForOwnItem(item, 1, 0, 0); }, 0x2808, "2100" + itemId, 0x2809},
+        {"own fashion item", [&] { return ItemDetail::createForOwnItem(item, 2, 1, 1); }, 0x6807, "2100" + itemId,
+         0x6808},
+        {"gift-pack item", [&] { return ItemDetail::createForGiftPackItem(4, other); }, 0x2509,
+         "0400" + idHex(other), 0x250a},
+        {"gem", [] { return ItemDetail::createWithGemDetail(0x0a0b0131u); }, 0x5f04, "31010b0a", 0x5f05},
+        {"goods", [] { return ItemDetail::createWithGoodsDetail(0x0a0b0131u); }, 0x2b50, "31010b0a", 0x2b51},
+        {"first top-up", [] { return ItemDetail::createWithFirstRechargeDetail(7); }, 0x7605, "07000000", 0x7606},
+        {"cash shop goods", [] { return ItemDetail::createForShopGoods(9, 2, 3); }, 0x4e04, "09000000", 0x4e05},
+        {"NPC shop template goods", [&] { return ItemDetail::createForNpcShopGoods(npc, item, 0, 6, 1); }, 0x260b,
+         idHex(npc) + "00" + "f501000000000000" + "01", 0x260c},
+        {"depot item", [&] { return ItemDetail::createForDepotItem(npc, item, 10, 0); }, 0x2907,
+         idHex(npc) + "2100" + itemId, 0x2908},
+        {"world item", [&] { return ItemDetail::createForWorldItem(other, 1, 3, 0); }, 0x2510, idHex(other), 0x2511},
+        {"compose target", [] { return ItemDetail::createForComposeTarget(6); }, 0x5f28, "06000000", 0x5f29},
+        {"compose material", [] { return ItemDetail::createForComposeMaterial(8); }, 0x5f2a, "08000000", 0x5f2b},
+        {"gem inlay", [&] { return ItemDetail::createForGemInlay(1, 21, 2, other, 3, nullptr); }, 0x580c,
+         "02" + idHex(other) + "03000000", 0x580f},
+        {"chat link", [&] { return ItemDetail::createForChatLink(5, other); }, 0x4409, "05000000" + idHex(other),
+         0x440a},
+        {"reward", [] { return ItemDetail::createForRewardItem(1, 2); }, 0x5306, "01000000" "02000000", 0x5307},
+    };
+    for (const Row& row : rows) {
+        forget();
+        ItemDetail* p = show(row.make());
+        EXPECT_EQ(lastBody(row.type), row.body) << row.name;
+        const auto& types = p->getListenedTypes();
+        EXPECT_NE(std::find(types.begin(), types.end(), row.reply), types.end()) << row.name;
+        EXPECT_EQ(quorvel::SendHandler::listenerCount(0x2805) > 0, true);
+        p->close();
+        frame();
+    }
+    // Every popup also hears the 26 shared results, first and in order.
+    ItemDetail* p = show(ItemDetail::createWithGemDetail(1));
+    ASSERT_GE(p->getListenedTypes().size(), 26u);
+    EXPECT_EQ(p->getListenedTypes()[0], 0x2803);
+    EXPECT_EQ(p->getListenedTypes()[25], 0x7101);
+}
+
+TEST_F(ItemDetailTest, ATapInTheFirstHalfSecondIsIgnored) {
+    ASSERT_TRUE(enter());
+    ItemDetail* p = show(ItemDetail::createForOwnItem(record(1), 2, 1, 0));
+    detail(0x250a);
+    ASSERT_NE(p->getSurface(), nullptr);
+    qv_uiedit::UEComponent* close = p->getSurface()->findComponent("close");
+    EXPECT_TRUE(p->isTouchGuarded());
+    p->onComponentClicked("close", close);
+    EXPECT_FALSE(p->isClosing());
+    runSeconds(0.6);
+    EXPECT_FALSE(p->isTouchGuarded());
+    p->onComponentClicked("close", close);
+    EXPECT_TRUE(gone(p));
+}
+
+TEST_F(ItemDetailTest, ACachedDetailDrawsAtOnceAndIsStillReplaced) {
+    ASSERT_TRUE(enter());
+    PropItemDisplay* item = record(2, 1, 0x4);
+    show(ItemDetail::createForOwnItem(item, 2, 1, 0));
+    detail(0x250a);
+    ASSERT_NE(item->getDetail(), nullptr) << "a bag detail sticks to its record";
+    quorvel::PropItemDetailInfoReponse* cached = item->getDetail();
+
+    forget();
+    ItemDetail* again = show(ItemDetail::createForOwnItem(item, 2, 1, 0));
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_TRUE(again->isBuiltFromCache());
+    EXPECT_EQ(again->getDetail(), cached);
+    EXPECT_EQ(again->getActionButton(0), nullptr);
+    EXPECT_FALSE(lastBody(0x2509).empty()) << "it still asks";
+    DetailBody fresh;
+    fresh.name = "Fresh Sword";
+    detail(0x250a, fresh);
+    EXPECT_NE(again->getDetail(), cached);
+    EXPECT_EQ(again->getDetail()->name, "Fresh Sword");
+    EXPECT_NE(again->getActionButton(0), nullptr);
+}
+
+TEST_F(ItemDetailTest, AnOpenerIgnoresTheDetailOfThePopupItOpened) {
+    ASSERT_TRUE(enter());
+    ItemDetail* opener = show(ItemDetail::createWithGemDetail(1));
+    detail(0x5f05);
+    ASSERT_EQ(opener->getDetail()->name, "Iron Sword");
+    answer(opener, "tspitem", 77);
+    frame();
+    auto* child = dynamic_cast<ItemDetail*>(hudStack()->getCurrentMenu());
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(child, opener);
+    EXPECT_FALSE(opener->acceptsDetails());
+    DetailBody linked;
+    linked.name = "Linked Gem";
+    detail(0x5f05, linked);
+    EXPECT_EQ(child->getDetail()->name, "Linked Gem");
+    EXPECT_EQ(opener->getDetail()->name, "Iron Sword");
+}
+
+TEST_F(ItemDetailTest, ButtonsFollowTheSourceAndRebuildClean) {
+    ASSERT_TRUE(enter());
+    // Source 0: no buttons.
+    ItemDetail* none = show(ItemDetail::createWithGemDetail(1));
+    detail(0x5f05);
+    EXPECT_EQ(none->getButtonCount(), 0);
+    none->close();
+    frame();
+
+    // Source 1 with a level-5 equipment: take off and enhance (41-43 not offered).
+    ItemDetail* worn = show(ItemDetail::createForOwnItem(record(3), 1, 0, 0));
+    detail(0x2809);
+    EXPECT_EQ(worn->getButtonCount(), 2);
+    worn->close();
+    frame();
+
+    // Source 4 (mail) without flag 0x10: one inert button at "but1"'s x.
+    ItemDetail* mail = show(ItemDetail::createForOwnItem(record(4, 2, 0), 4, 1, 0));
+    detail(0x250a);
+    ASSERT_EQ(mail->getButtonCount(), 1);
+    EXPECT_EQ(mail->getActionState(12), ItemDetail::kInert);
+    qv::UICompoment* only = mail->getActionButton(0);
+    ASSERT_NE(only, nullptr);
+    qv_uiedit::UEComponent* templateButton = mail->getSurface()->findComponent("but1");
+    EXPECT_FLOAT_EQ(only->getPositionX(), templateButton->getPositionX());
+    EXPECT_FLOAT_EQ(only->getAnchorPoint().x, 0);
+    runSeconds(0.6);
+    forget();
+    mail->onComponentClicked("but0", dynamic_cast<qv_uiedit::UEComponent*>(only));
+    EXPECT_TRUE(sent().empty()) << "an inert button does nothing";
+    mail->close();
+    frame();
+
+    // Source 2, equipment with use and sell flags, two of them: 1, 2, 5 and
+    // then the discard art button; three generated buttons take two rows.
+    PropItemDisplay* bag = record(5, 1, 0x4, 2);
+    bag->tradable = true;
+    ItemDetail* p = show(ItemDetail::createForOwnItem(bag, 2, 1, 0));
+    detail(0x250a);
+    EXPECT_EQ(p->getButtonCount(), 3);
+    qv::UICompoment* first = p->getActionButton(0);
+    qv::UICompoment* third = p->getActionButton(2);
+    ASSERT_TRUE(first && third);
+    EXPECT_GT(third->getPositionY(), first->getPositionY());
+    EXPECT_TRUE(p->getSurface()->findComponent("but2")->isVisible()) << "discard has art of its own";
+    EXPECT_EQ(p->getSurface()->findComponent("but2")->getUserTag(), 3);
+    detail(0x250a);
+    EXPECT_EQ(p->getButtonCount(), 3);
+    int generated = 0;
+    for (int tag = ItemDetail::kButtonTagBase; tag < ItemDetail::kButtonTagBase + 10; ++tag) {
+        generated += p->getSurface()->findComponent("tz1")->getChildByTag(tag) != nullptr;
+    }
+    EXPECT_EQ(generated, 3) << "a rebuild removes the buttons it made before";
+}
+
+TEST_F(ItemDetailTest, ActionStatesFollowFlagsKindsAndModes) {
+    ASSERT_TRUE(enter());
+    struct Case {
+        const char* name;
+        int action;
+        uint8_t kind;
+        uint32_t flags;
+        uint8_t level;
+        uint8_t state;
+    } cases[] = {
+        {"put on equipment", 1, 1, 0, 5, 0},        {"put on a potion", 1, 2, 0, 5, 2},
+        {"enhance level 10", 2, 1, 0, 10, 0},       {"enhance level 11", 2, 1, 0, 11, 2},
+        {"use with 0x4", 5, 2, 0x4, 1, 0},          {"use without", 5, 2, 0, 1, 2},
+        {"mail 0x10", 12, 2, 0x10, 1, 0},           {"mail without", 12, 2, 0, 1, 1},
+        {"sell 0x20", 15, 2, 0x20, 1, 0},           {"depot kind 5", 29, 5, 0, 1, 1},
+        {"quick slot kind 2", 30, 2, 0, 1, 0},      {"quick slot kind 1", 30, 1, 0, 1, 2},
+        {"engrave", 43, 1, 0x10000, 1, 0},          {"engrave not equipment", 43, 2, 0x10000, 1, 2},
+        {"convert 0x20000", 44, 2, 0x20000, 1, 0},  {"compose target blocked", 47, 1, 0x100000, 1, 2},
+        {"none above 52", 53, 1, 0, 1, 0},          {"zero", 0, 1, 0, 1, 0},
+        {"dungeon without one", 48, 1, 0, 1, 2},    {"owned compose without id", 50, 1, 0, 1, 2},
+    };
+    for (const Case& c : cases) {
+        ItemDetail* p = ItemDetail::createForItem(record(6, c.kind, c.flags, 1, c.level), 2);
+        EXPECT_EQ(p->getActionState(c.action), c.state) << c.name;
+    }
+    ItemDetail* modes = ItemDetail::createForItem(record(7), 3);
+    modes->setMode(1);
+    EXPECT_EQ(modes->getActionState(7), 0);
+    EXPECT_EQ(modes->getActionState(6), 2);
+}
+
+TEST_F(ItemDetailTest, AnUnknownActionWarnsInRed) {
+    ASSERT_TRUE(enter());
+    ItemDetail* p = show(ItemDetail::createForItem(record(8), 2));
+    p->doAction(53);
+    EXPECT_NE(noticeText().find("t0/72"), std::string::npos);
+}
+
+TEST_F(ItemDetailTest, DiscardingFiveAsksACountAndSendsTheThreeConfirmed) {
+    ASSERT_TRUE(enter());
+    PropItemDisplay* stack = record(9, 2, 0, 5);
+    stack->tradable = true;
+    ItemDetail* p = show(ItemDetail::createForOwnItem(stack, 2, 1, 0));
+    detail(0x250a);
+    p->doAction(3);
+    frame();
+    quorvel::NumInput* k = keypad();
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->getMaxValue(), 5);
+    EXPECT_EQ(k->getValue(), 5);
+    p->onNumInput(3, 3);
+    EXPECT_NE(popUpText().find("3t0/85"), std::string::npos) << popUpText();
+    forget();
+    pressOk();
+    EXPECT_EQ(lastBody(0x2505), "0900" + idHex(*stack->unitId) + "0300");
+
+    // A single item goes straight to the box with count 1.
+    PropItemDisplay* one = record(10, 2, 0, 1);
+    one->tradable = true;
+    ItemDetail* q = show(ItemDetail::createForItem(one, 2));
+    q->doAction(3);
+    forget();
+    pressOk();
+    EXPECT_EQ(lastBody(0x2505), "0a00" + idHex(*one->unitId) + "0100");
+}
+
+TEST_F(ItemDetailTest, BuyingFromTheNpcAtOnceOrUpToAThousand) {
+    ASSERT_TRUE(enter());
+    const UnitId npc = unit(0xe1);
+    PropItemDisplay* single = record(11, 2);
+    single->carried14 = 1;
+    ItemDetail* p = show(ItemDetail::createForNpcShopGoods(npc, single, 0, 6, 0));
+    detail(0x260c);
+    forget();
+    p->doAction(18);
+    EXPECT_EQ(lastBody(0x2602), idHex(npc) + "f501000000000000" + "0100");
+
+    ItemDetail* q = show(ItemDetail::createForNpcShopGoods(npc, record(12, 2), 0, 6, 0));
+    detail(0x260c);
+    q->doAction(18);
+    frame();
+    ASSERT_NE(keypad(), nullptr);
+    EXPECT_EQ(keypad()->getMaxValue(), 1000);
+}
+
+TEST_F(ItemDetailTest, SupplyDungeonAndKeypadRules) {
+    ASSERT_TRUE(enter());
+    quorvel::ItemSupplyOrder order;
+    order.orderCount = 0;
+    ItemDetail* supply = show(ItemDetail::createForSupplyOrderItem(unit(0xe1), unit(0xe2), 7, order, nullptr, 16));
+    supply->doAction(24);
+    EXPECT_NE(noticeText().find("t6/139"), std::string::npos);
+    EXPECT_EQ(keypad(), nullptr);
+
+    ItemDetail* compose = show(ItemDetail::createForComposeTarget(1));
+    deliver(0x5f29, DetailBody().build().append(Body().u8(0)));
+    EXPECT_EQ(compose->getDungeonType(), 255);
+    EXPECT_EQ(compose->getActionState(48), ItemDetail::kNotOffered);
+
+    ItemDetail* headless = ItemDetail::createForItem(record(13), 2);
+    hudStack()->addMenu(headless, 0);
+    headless->onNumInput(0, 3);
+    EXPECT_TRUE(headless->isClosing());
+    frame();
+    ItemDetail* shown = show(ItemDetail::createForOwnItem(record(14), 2, 1, 0));
+    shown->onNumInput(0, 3);
+    EXPECT_FALSE(shown->isClosing());
+}
+
+TEST_F(ItemDetailTest, TwGroupBBoxesMultiplyIn64Bits) {
+    ASSERT_TRUE(enter());
+    quorvel::PublicConst* constants = quorvel::PublicConst::getInstance();
+    const int16_t savedChannel = constants->getChannelId();
+    constants->setChannelId(1170);
+    PropItemDisplay* goods = record(15, 2);
+    ItemDetail* p = show(ItemDetail::createForNpcShopGoods(unit(0xe1), goods, 0, 6, 0));
+    DetailBody d;
+    d.kind = 2;
+    d.price = 3000000000u;
+    detail(0x260c, d);
+    p->onNumInput(60000, 18);
+    EXPECT_NE(popUpText().find("180000000000000"), std::string::npos) << popUpText();
+    forget();
+    pressOk();
+    EXPECT_EQ(lastBody(0x2602).substr(32), "60ea") << "gold_buy_sure buys the count";
+    constants->setChannelId(savedChannel);
+}
+
+TEST_F(ItemDetailTest, RepliesCloseOrKeepThePopup) {
+    ASSERT_TRUE(enter());
+    // A failed detail closes.
+    ItemDetail* failedDetail = show(ItemDetail::createWithGemDetail(1));
+    deliver(0x5f05, refusal("No such gem"), 1);
+    EXPECT_TRUE(gone(failedDetail));
+    EXPECT_NE(noticeText().find("No such gem"), std::string::npos);
+
+    // A damaged detail closes too.
+    ItemDetail* damaged = show(ItemDetail::createWithGemDetail(1));
+    Body cut = DetailBody().build();
+    deliver(0x5f05, Body().u32(1).u16(2));
+    EXPECT_TRUE(gone(damaged));
+
+    // A take-off result for another screen closes every popup.
+    ItemDetail* a = show(ItemDetail::createForOwnItem(record(16), 2, 1, 0));
+    ItemDetail* b = show(ItemDetail::createForOwnItem(record(17), 2, 1, 0));
+    deliver(0x2805, Body());
+    EXPECT_TRUE(gone(a));
+    EXPECT_TRUE(gone(b));
+    frame();
+
+    // 0x2603 with code 25: the coupon reminder; the popup closes either way.
+    fake<4>("CouponWarning");
+    ItemDetail* buy = show(ItemDetail::createForNpcShopGoods(unit(0xe1), record(18, 2), 0, 6, 0));
+    deliver(0x2603, refusal("Not enough"), 25);
+    EXPECT_TRUE(gone(buy));
+    ASSERT_FALSE(itemstest::opened().empty());
+    EXPECT_EQ(itemstest::opened().back(), "CouponWarning 1");
+}
+
+TEST_F(ItemDetailTest, ResolveAndDismountBoxes) {
+    ASSERT_TRUE(enter());
+    PropItemDisplay* resolvable = record(19, 2, 0x80000);
+    ItemDetail* p = show(ItemDetail::createForOwnItem(resolvable, 2, 1, 0));
+    detail(0x250a);
+    p->doAction(45);
+    deliver(0x5f25, Body().str("It cannot be taken apart <f>now</f>"), 36);
+    runSeconds(0.5);
+    quorvel::PopUpUI* box = shownPopUp();
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(popUpText().find("<f>now</f>"), std::string::npos) << "server text is escaped: " << popUpText();
+    box->onComponentClicked("but1", box->getOkButton());
+    box->onComponentClicked("but2", nullptr);
+    frame();
+    EXPECT_TRUE(gone(p)) << "the one button closes the popup";
+
+    ItemDetail* inlay = show(ItemDetail::createForGemInlay(1, 21, 2, unit(0xe3), 1, nullptr));
+    detail(0x580d);
+    inlay->doAction(33);
+    deliver(0x580f, Body().u32(0).u32(30));
+    EXPECT_NE(popUpText().find("Diamonds"), std::string::npos) << popUpText();
+    EXPECT_NE(popUpText().find("30"), std::string::npos);
+}
+
+// Answers meant for the popup that asked act there only.
+TEST_F(ItemDetailTest, AUseQuestionReachesOnlyThePopupThatUsedTheItem) {
+    ASSERT_TRUE(enter());
+    ItemDetail* user = show(ItemDetail::createForOwnItem(record(20, 2, 0x4), 2, 1, 0));
+    detail(0x250a);
+    ItemDetail* bystander = show(ItemDetail::createForOwnItem(record(21, 2, 0x4), 2, 1, 0));
+    detail(0x250a);
+    user->doAction(5);
+    deliver(0x2a01, Body().u32(0).u16(0).str("").id(0x0700000000000051ull).id(0).str("Really use it?"), 2);
+    runSeconds(0.5);
+    ASSERT_NE(user->getSavedUid(), nullptr);
+    EXPECT_EQ(user->getSavedUid()->toU64(), 0x0700000000000051ull);
+    EXPECT_EQ(bystander->getSavedUid(), nullptr);
+    EXPECT_NE(popUpText().find("Really use it?"), std::string::npos);
+    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+    EXPECT_EQ(node->getPopUpCount(), 1) << "one box, from the popup that asked";
+    forget();
+    pressOk();
+    EXPECT_EQ(lastBody(0x2a00), "5100000000000007" "0000000000000000" "01");
+}
+
+TEST_F(ItemDetailTest, ThePopupKeepsItsRecordAndTheNpcIdPastTheirOwners) {
+    ASSERT_TRUE(enter());
+    auto* npc = new UnitId(unit(0xe1));
+    auto* r = new PropItemDisplay();
+    r->slot = 3;
+    r->unitId = std::make_unique<UnitId>(unit(0x33));
+    r->kind = 2;
+    r->flags = 0x20;
+    r->count = 1;
+    ItemDetail* p = show(ItemDetail::createForDepotItem(*npc, r, 7, 0));
+    r->release();  // the bag sorted: its record is gone
+    delete npc;
+    forget();
+    p->doAction(15);
+    EXPECT_EQ(lastBody(0x2604), idHex(unit(0xe1)) + idHex(unit(0x33)) + "0100");
+}
+
+TEST_F(ItemDetailTest, AbsentWindowsAreOpenedByName) {
+    ASSERT_TRUE(enter());
+    ItemDetail* p = show(ItemDetail::createForOwnItem(record(22), 1, 0, 0));
+    detail(0x2809);
+    // Without a registered window the action only logs, and the popup stays.
+    p->doAction(2);
+    EXPECT_TRUE(itemstest::opened().empty());
+    EXPECT_TRUE(p->isVisible());
+    fake<0>("ItemMenuUI");
+    p->doAction(2);
+    ASSERT_FALSE(itemstest::opened().empty());
+    EXPECT_EQ(itemstest::opened().back().rfind("ItemMenuUI 2 ", 0), 0u) << "worn: location 2";
+    EXPECT_FALSE(p->isVisible()) << "the frame opens over the hidden popup";
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The sample world's item answers (tools/standin/world_items.py, written
+// from the wire layouts, not from the client) decode with the client's own
+// readers to their end: a fault shared by encoder and decoder cannot hide.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/net/ItemDetailTails.h"
+#include "game/net/ItemListResponse.h"
+#include "game/net/NetPackage.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/ResponseDecoding.h"
+#include "tests/game/net/TestBody.h"
+
+namespace {
+
+struct Answer {
+    std::string request;
+    std::string reply;
+    int flag = 0;
+    std::vector<uint8_t> body;
+};
+
+// "request reply flag hex" lines from the stand-in's own encoder.
+std::vector<Answer> answers() {
+    const std::string program =
+        "import sys; sys.path.insert(0, '" QV_STANDIN_DIR "'); import game_server, world_items\n"
+        "for req, acts in world_items.item_replies().items():\n"
+        "    for a in acts:\n"
+        "        print(req, a['type'], a.get('flag', 0), (game_server.encode_body(a.get('body', [])).hex() or '-'))\n";
+    std::vector<Answer> out;
+    FILE* pipe = popen(("python3 -c \"" + program + "\"").c_str(), "r");
+    if (pipe == nullptr) return out;
+    char request[16], reply[16], hex[8192];
+    int flag = 0;
+    while (std::fscanf(pipe, "%15s %15s %d %8191s", request, reply, &flag, hex) == 4) {
+        Answer a{request, reply, flag, {}};
+        const std::string h = hex == std::string("-") ? "" : hex;
+        for (size_t i = 0; i + 1 < h.size(); i += 2) a.body.push_back(uint8_t(std::stoi(h.substr(i, 2), nullptr, 16)));
+        out.push_back(a);
+    }
+    pclose(pipe);
+    return out;
+}
+
+TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
+    const std::vector<Answer> all = answers();
+    ASSERT_GE(all.size(), 15u) << "the stand-in's item answers";
+    std::map<int, int> kinds;
+    std::map<int, int> prices;
+    for (const Answer& a : all) {
+        const int type = std::stoi(a.reply, nullptr, 16);
+        nettest::PacketPtr p = nettest::reply(uint16_t(type), a.body, uint8_t(a.flag));
+        if (a.flag != 0 && type != 0x2a01) {
+            EXPECT_FALSE(quorvel::Response::readServerMessage(p.get()).empty()) << a.request;
+            continue;
+        }
+        if (type == 0x2512) {
+            auto list = quorvel::decodeReply<quorvel::ItemListResponse>(p.get(), 0x2512);
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->entries.size(), 3u);
+            EXPECT_EQ(list->entries[2].slot, -1);
+        } else if (type == 0x2a01) {
+            quorvel::ItemUseTail tail;
+            EXPECT_TRUE(tail.read(p.get()));
+            EXPECT_FALSE(tail.question.empty());
+        } else if (a.body.empty() || type == 0x5f0d) {
+            continue;  // results without a detail
+        } else {
+            quorvel::PropItemDetailInfoReponse d;
+            ASSERT_TRUE(d.decode(p.get())) << a.request;
+            kinds[d.kind]++;
+            prices[d.priceKind]++;
+            quorvel::ComposeOwnedTail tail;
+            if (type == 0x5f29) EXPECT_TRUE(tail.readTarget(p.get()));
+            if (type == 0x5f2b) EXPECT_TRUE(tail.readMaterial(p.get()));
+            EXPECT_EQ(p->remaining(), 0u) << a.request;
+        }
+    }
+    for (int kind : {1, 3, 7}) EXPECT_GT(kinds[kind], 0) << "kind " << kind;
+    for (int price = 0; price <= 5; ++price) EXPECT_GT(prices[price], 0) << "price kind " << price;
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+"""Sample content of the item screens (Python 3 standard library only): the
+item popup's and the gift-pack window's layouts, the "game1" atlas (the icon
+frame "game_1" and the small images "dongtai": button labels, currency and
+price icons, the separator), the item pictures, the quality frames, the
+digit fonts of the icon's count and refine level, and the texts the item
+screens cite, each its own words.
+
+  items.build(pack_source, make_content)   # from tools/make_content.py
+
+Texts are only added where a table does not have the id yet, so the words
+other screens already use stay theirs.
+"""
+
+import os
+
+import cell_writer
+
+ATLAS_DIR = os.path.join("ui_edit", "res", "atlas_game", "output")
+
+# Button label images by number, and their words.
+LABELS = {
+    0: "Close", 1: "Buy", 6: "Put on", 7: "Enhance", 8: "Compose", 40: "Sell", 41: "Quick slot", 42: "Take off",
+    43: "Use", 44: "Take", 45: "Store", 46: "Take back", 47: "Inlay", 48: "Remove", 49: "Punch", 51: "Sell order",
+    53: "Choose", 54: "Attach", 55: "Detach", 56: "Link", 57: "Buy order", 58: "Pick", 59: "Cancel", 60: "Supply",
+    61: "Search", 62: "Order", 91: "Plant", 92: "Give", 95: "Open bag", 102: "Seed", 106: "Renew", 131: "Convert",
+    161: "Resolve", 163: "Enter",
+}
+# Small currency and price images (number: colour).
+COINS = {2: (230, 190, 60), 5: (200, 80, 60), 26: (120, 200, 90), 32: (90, 160, 230), 100: (200, 120, 220),
+         103: (240, 150, 40), 111: (60, 200, 200), 130: (230, 90, 140)}
+SEPARATOR = 3
+IMAGE_COUNT = 170
+
+
+def text_rows(m, width, height, text, fill, ink=(255, 255, 255)):
+    """RGBA rows (bytes) of a framed picture with `text` in its middle."""
+    text = "".join(c for c in text.upper() if c in m.GLYPHS)
+    fill = tuple(fill) + (255,)
+    edge = m.darker(fill)
+    pixels = [[edge if y in (0, height - 1) or x in (0, width - 1) else fill for x in range(width)]
+              for y in range(height)]
+    if text:
+        size = max(1, min((height - 6) // 7, (width - 6) // (6 * len(text) - 1)))
+        left = (width - size * (6 * len(text) - 1)) // 2
+        top = (height - 7 * size) // 2
+        for i, c in enumerate(text):
+            glyph = m.GLYPHS[c]
+            for row in range(7):
+                for col in range(5):
+                    if glyph[row * 5 + col] != "#":
+                        continue
+                    for dy in range(size):
+                        for dx in range(size):
+                            x, y = left + (i * 6 + col) * size + dx, top + row * size + dy
+                            if 0 <= x < width and 0 <= y < height:
+                                pixels[y][x] = tuple(ink) + (255,)
+    return [b"".join(bytes(p) for p in row) for row in pixels]
+
+
+def solid_rows(width, height, rgba):
+    return [bytes(rgba) * width for _ in range(height)]
+
+
+def atlas_xml(groups):
+    """groups: [(name, [(x, y, w, h) per tile])]."""
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<cell><IMAGE_TYPE>png</IMAGE_TYPE>"
+             "<IMAGE_TILE>false</IMAGE_TILE><IMAGE_GROUP>false</IMAGE_GROUP><resource>"]
+    for index, (name, clips) in enumerate(groups):
+        lines.append('<images index="%d" name="%s" output_file="png" output_type="group" all_width="0" '
+                     'all_height="0" total_split="0" size="%d"><ImageInfo>png24</ImageInfo>'
+                     % (index, name, len(clips)))
+        for i, (x, y, w, h) in enumerate(clips):
+            lines.append('<clip index="%d" x="%d" y="%d" width="%d" height="%d" data=""/>' % (i, x, y, w, h))
+        lines.append("</images>")
+    lines.append("</resource><level></level></cell>")
+    return "\n".join(lines) + "\n"
+
+
+def atlas(m, pack_source):
+    out = os.path.join(pack_source, ATLAS_DIR)
+    # The icon frame: tile 49 of "game_1", a bronze square.
+    frame = cell_writer.Sheet()
+    blank = frame.add((2, 2, solid_rows(2, 2, (0, 0, 0, 0))))
+    frame_tile = frame.add((56, 56, [bytes(m.darker((150, 110, 60, 255))) * 56 if y in (0, 1, 54, 55) else
+                                     (bytes(m.darker((150, 110, 60, 255))) * 2 + bytes((52, 44, 36, 255)) * 52 +
+                                      bytes(m.darker((150, 110, 60, 255))) * 2) for y in range(56)]))
+    frame_clips = [frame.clips[frame_tile] if i == 49 else frame.clips[blank] for i in range(50)]
+    m.write(os.path.join(out, "game_1.png"), frame.png())
+    # The small images.
+    sheet = cell_writer.Sheet()
+    empty = sheet.add((2, 2, solid_rows(2, 2, (0, 0, 0, 0))))
+    tiles = {n: sheet.add((96, 26, text_rows(m, 96, 26, word, (40, 60, 90), (255, 240, 200))))
+             for n, word in LABELS.items()}
+    for n, rgb in COINS.items():
+        tiles[n] = sheet.add((26, 20, text_rows(m, 26, 20, "", rgb)))
+    tiles[SEPARATOR] = sheet.add((400, 4, solid_rows(400, 4, (150, 130, 90, 255))))
+    clips = [sheet.clips[tiles.get(i, empty)] for i in range(IMAGE_COUNT)]
+    m.write(os.path.join(out, "dongtai.png"), sheet.png())
+    m.write(os.path.join(out, "game1.xml"), atlas_xml([("game_1", frame_clips), ("dongtai", clips)]).encode("utf-8"))
+
+
+def pictures(m, pack_source):
+    icons = {1: ("Blade", (200, 90, 40)), 2: ("Coat", (70, 120, 200)), 3: ("Gem", (170, 60, 180))}
+    for n, (word, rgb) in icons.items():
+        m.write(os.path.join(pack_source, "item", "%d.png" % n), m.text_png(40, 40, word[:4], rgb))
+    m.write(os.path.join(pack_source, "item", "un.png"), m.text_png(40, 40, "?", (110, 110, 110)))
+    m.write(os.path.join(pack_source, "item", "lock.png"), m.text_png(40, 40, "LOCK", (40, 40, 40)))
+    for q, rgb in enumerate([(255, 255, 255), (61, 132, 220), (255, 0, 255), (241, 156, 159), (235, 97, 0)], 1):
+        rows = [[(0, 0, 0, 0)] * 48 for _ in range(48)]
+        for y in range(48):
+            for x in range(48):
+                if x < 2 or y < 2 or x > 45 or y > 45:
+                    rows[y][x] = rgb + (255,)
+        m.write(os.path.join(pack_source, "ui_edit", "res", "big_picture", "bui", "pz%d.png" % q),
+                m.rgba_png(48, 48, rows))
+    # Digit fonts: glyphs side by side from their first character.
+    m.write(os.path.join(pack_source, "fonts", "itemnum.png"), digits(m, "0123456789", 9, 12, (255, 255, 255)))
+    m.write(os.path.join(pack_source, "fonts", "refinelv.png"), digits(m, "+0123456789", 9, 12, (99, 255, 2)))
+
+
+def digits(m, chars, w, h, ink):
+    pixels = [[(0, 0, 0, 0)] * (w * len(chars)) for _ in range(h)]
+    for i, c in enumerate(chars):
+        glyph = m.GLYPHS.get(c)
+        if glyph is None:
+            continue
+        for row in range(7):
+            for col in range(5):
+                if glyph[row * 5 + col] == "#":
+                    for dy in range(1):
+                        x, y = i * w + 2 + col, 2 + row + dy
+                        pixels[y][x] = tuple(ink) + (255,)
+    return m.rgba_png(w * len(chars), h, pixels)
+
+
+def layouts(m):
+    buttons = [m.button("but0", 20, 0, 110, 36, "", m.BUTTON_ALT), m.button("but1", 20, 0, 110, 36, "")]
+    own = {2: "Discard", 3: "Decompose", 4: "Mode", 5: "Mode 2", 6: "Choice", 7: "Details", 8: "Engrave",
+           9: "Target", 10: "Exchange"}
+    for n, word in own.items():
+        buttons.append(m.button("but%d" % n, 310, 20 + 34 * (n - 2), 100, 28, word))
+    tz1 = m.canvas("tz1", 188, 40, 425, 400, m.PANEL, buttons)
+    pages = [m.canvas("tz11", 0, 0, 200, 300), m.canvas("tz22", 200, 0, 200, 300)]
+    tz = m.canvas("tz", 10, 40, 200, 300, m.PANEL,
+                  [m.el("UEScrollPan", "hd1", 0, 0, 200, 300, None, pages, EnableScrollH="true"),
+                   m.toggle("but111", 60, 265, 36, 24, "1", userTag="1"),
+                   m.toggle("but222", 104, 265, 36, 24, "2", userTag="2")])
+    popup = m.root("ui_wupin", 800, 480, [m.canvas("totalcontainers", 0, 0, 800, 480, None, [tz, tz1]),
+                                          m.button("close", 740, 10, 50, 28, "X")], bg=None)
+    cells = [m.canvas(str(n), 30 + 70 * (n - 1), 60, 60, 60, m.BUTTON_ALT) for n in range(1, 6)]
+    gift = m.root("ui_libaotanchu", 400, 220, [m.label("title", 20, 16, 300, 24, "Gift pack")] + cells +
+                  [m.button("but1", 150, 160, 100, 32, "OK")])
+    return {"wupin/ui_wupin.gui.xml": popup, "beibao/ui_libaotanchu.gui.xml": gift}
+
+
+# (table file, id, words); templates take the values the screens give them.
+TEXTS = {
+    "menu.txt": {72: "That action is not there.", 78: "Tradable", 79: "Sellable", 85: " pieces",
+                 217: "Not tradable", 218: "Not sellable", 1119: "Limit {0%d} a day"},
+    "utilext.txt": {16: "marked", 17: "up ", 18: "down ", 21: "Potion", 22: "Material", 23: "Fashion",
+                    24: "Scroll", 25: "Treasure", 31: "Classes", 41: "Limit", 53: "Level", 54: "Rating ",
+                    58: "Empty socket", 62: "Uses", 63: " times", 67: "Cannot be sold", 70: "Set bonuses",
+                    74: "Time left", 93: "Pay with", 149: "Recipe", 156: "Seller: ", 157: "Price ",
+                    158: "Materials", 159: " refine", 160: "Cost ", 162: "Wanted: ", 163: "Sell to fill the order",
+                    164: "Buyer: ", 166: "Pays ", 167: ", ", 168: "Count: ", 186: "Rating A ", 187: "Rating B ",
+                    193: "For ", 194: "men", 195: "women", 199: " pieces: ", 255: "Buy with", 256: "nothing",
+                    257: "Points needed"},
+    "shop.txt": {15: "Discount", 16: "Sale", 17: "Offer", 18: "left"},
+    "warning.txt": {37: "Quick slot set.", 81: "Discard {0%s}<f {1%s}>{2%s}</f>?",
+                    95: "Compose this recipe from:", 114: "Take the gem out of its socket?",
+                    115: "Take it out whole for <f {0%s}>.</f><f {1%s}>{2%d}</f> diamonds?",
+                    123: "The main material is missing.", 124: "The material carries gems. Compose anyway?",
+                    139: "The order wants no more.",
+                    141: "Take it out whole for <f {0%s}>.</f><f {1%s}>{2%d}</f> gold?",
+                    171: "Decompose this item?", 204: "Cancel this order?", 206: "Free the gems for {0%s}{1%s}?",
+                    207: "Your level is too low for this.", 214: "The gems are free.", 216: "Expired",
+                    230: "That item is not in your bag.", 310: " for ", 311: " gold?",
+                    312: "Discard <f {0%s}>{1%s}</f> {2%s}?", 313: "Discard <f {0%s}>{1%s}</f>?",
+                    314: "Buy {0%s} x{1%d} for {2%d} gold?", 320: "Not in this place.",
+                    334: "Change your character to {0%s}?", 519: "Decompose this refined item?",
+                    520: "Decompose this rare item?", 526: "Decompose it with its gems?",
+                    562: "Not in this place.", 563: "Level {0%d} is needed."},
+    "wakeup.txt": {11: "Rating C "},
+}
+
+
+def add_missing(path, entries):
+    """Adds "id=text" lines for the ids a table lacks, in id order."""
+    table = {}
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                key, sep, text = line.rstrip("\n").partition("=")
+                if sep and key.strip().isdigit():
+                    table[int(key)] = text
+    for k, v in entries.items():
+        table.setdefault(k, v)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("".join("%d=%s\n" % (k, table[k]) for k in sorted(table)))
+
+
+def build(pack_source, m):
+    for name, text in layouts(m).items():
+        m.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
+    atlas(m, pack_source)
+    pictures(m, pack_source)
+    for table, entries in TEXTS.items():
+        add_missing(os.path.join(pack_source, "txt", table), entries)

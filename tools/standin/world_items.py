@@ -1,0 +1,138 @@
+"""The sample world's item answers, merged into world.py's script.
+
+Written from the wire layouts of the item messages:
+  * once the world is ready (0x3417) the server pushes a gift pack's
+    contents (0x2512): u8 count, then per item an 8-byte unit id, u8
+    quality, u16 count, u16 icon, s16 bag slot (-1: not in the bag);
+  * every item detail query answers with an item detail record: kind 1
+    (equipment), 3 (gem), 7 (compose recipe) or another kind, and between
+    them every price kind 0 to 5;
+  * the popup's actions answer: take off and put on succeed, discarding is
+    refused with a text, using asks to confirm (code 2), buying from the NPC
+    is refused for lack of coupons (code 25), taking apart is refused with a
+    one-button notice (code 36), renewing asks with a text box.
+
+An item detail record: u32 template, u16 icon, name, u16 count, i16 level
+(-1: none), u8 quality, u8 permission B, u8 permission A, u8 time-limit flag
+(1: u32 seconds follow), u32 price, text, u32 flags, u8 kind, the kind's
+section, u8 price kind, the price kind's section.
+"""
+
+QUALITY_PURPLE, QUALITY_ORANGE = 3, 5
+FLAG_SELLABLE = 0x20
+FLAG_USABLE = 0x4
+FLAG_RESOLVABLE = 0x80000
+
+# (unit number, quality, count, icon, bag slot) of the gift pack's items.
+GIFT_PACK = [
+    (0xA11, QUALITY_ORANGE, 1, 1, 3),
+    (0xA12, QUALITY_PURPLE, 5, 2, 4),
+    (0xA13, 2, 1, 3, -1),
+]
+
+
+def uid(number):
+    """Eight bytes: the number little-endian, the item type 4 in byte 7."""
+    return {"hex": number.to_bytes(7, "little").hex() + "04"}
+
+
+def attribute(name, value, bonus=0):
+    # name, hidden, value, (dropped), bonus
+    return [{"str": name}, {"u32": 0}, {"u32": value}, {"u32": 0}, {"u32": bonus}]
+
+
+def equipment_section(refine=3):
+    s = [{"u8": 2}, {"u8": 1}, {"u16": 1}, {"u8": 0}, {"u8": 1}, {"str": ""}, {"u32": 0}, {"u32": 0},
+         {"u32": 1280}, {"u32": 40},                 # rating and its change
+         {"u32": 310}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}]  # ratings A to C
+    s += [{"u8": 2}] + attribute("Attack", 120, 15) + attribute("Defence", 45)
+    s += [{"u8": 1}, {"str": "Damage"}, {"u32": 80}, {"u32": 140}, {"u32": 5}, {"u32": 9}]
+    s += [{"u8": 1}] + attribute("Critical", 1250, 50)
+    s += [{"u8": refine}]
+    if refine:
+        s += [{"u8": 1}] + attribute("Attack", 18) + [{"u8": 0}]
+    # sockets: one ruby, one empty
+    s += [{"u8": 0}, {"u8": 2}, {"u32": 7101}, {"str": "Ruby"}, {"u8": 3}, {"u16": 3},
+          {"u8": 1}, {"str": "Attack"}, {"u32": 0}, {"u32": 12}, {"u8": 0}, {"u32": 0}]
+    s += [{"u8": 0}]                                  # no set
+    s += [{"u8": 1}, {"str": "Bound to its owner"}]   # extra lines
+    s += [{"u16": 0}, {"u8": 0}]                       # plus level, no awakening
+    return s
+
+
+def gem_section():
+    return [{"u8": 2}, {"str": "Attack"}, {"u32": 0}, {"u32": 12}, {"str": "Magic"}, {"u32": 0}, {"u32": 8},
+            {"u8": 1}, {"str": "Critical"}, {"u32": 0}, {"u32": 150}]
+
+
+def compose_section():
+    return [{"u8": 1}, {"u32": 7201}, {"u16": 2}, {"u8": 3}, {"str": "Old Blade"}, {"u8": 2},
+            {"u16": 1}] + [uid(0xB01), {"u32": 7201}, {"u16": 2}, {"u8": 3}, {"str": "Old Blade"}, {"u8": 2},
+                           {"u8": 0}, {"u32": 0}, {"u8": 1}] + [
+        {"u16": 1}, {"u32": 7301}, {"u16": 3}, {"u8": 2}, {"str": "Iron Shard"}, {"u16": 5}, {"u16": 3},
+        {"u32": 7401}, {"str": "Ember Blade"}, {"u8": QUALITY_ORANGE}, {"u16": 1}, {"u32": 2500}]
+
+
+def plain_section(uses=3):
+    return [{"u8": 1}, {"u32": uses}, {"u32": 0}]
+
+
+PRICES = {
+    0: [],
+    1: [{"u8": 1}, {"u16": 40}, {"u32": 0}, {"str": "Honour Badge"}, {"u8": 2}, {"u32": 500}, {"u32": 3}],
+    2: [{"u32": 88}],
+    3: [{"u8": 1}, {"u16": 12}, {"u8": 0}, {"str": "Tokens from the summer fair"}, {"u32": 0},
+        {"str": "Fair Token"}, {"u8": 2}],
+    4: [{"u8": 1}, {"u32": 150}, {"u8": 1}, {"u32": 3}, {"u32": 10}],
+    5: [{"u8": 0}, {"u16": 25}],
+}
+
+
+def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=1, level=10, text=""):
+    head = [{"u32": 9000 + icon}, {"u16": icon}, {"str": name}, {"u16": 1}, {"u16": level & 0xFFFF},
+            {"u8": quality}, {"u8": 1}, {"u8": 1}, {"u8": 1}, {"u32": 86401}, {"u32": 120}, {"str": text},
+            {"u32": flags}, {"u8": kind}]
+    section = {1: equipment_section(), 3: gem_section(), 7: compose_section()}.get(kind, plain_section())
+    return head + section + [{"u8": price_kind}] + PRICES[price_kind]
+
+
+def ok(reply_type, body=None):
+    return {"do": "success", "type": reply_type, "body": body or []}
+
+
+def refused(reply_type, text, code=1):
+    return {"do": "success", "type": reply_type, "flag": code, "body": [{"str": text}]}
+
+
+def item_replies():
+    """Replies by request type; world.py appends each list to its own."""
+    sword = detail("Ember Blade", 1, QUALITY_ORANGE, 0, FLAG_SELLABLE | FLAG_USABLE | FLAG_RESOLVABLE, 1,
+                   text="Forged in the ember pits beneath the old mountain.")
+    gift = [{"u8": len(GIFT_PACK)}]
+    for number, quality, count, icon, slot in GIFT_PACK:
+        gift += [uid(number), {"u8": quality}, {"u16": count}, {"u16": icon}, {"u16": slot & 0xFFFF}]
+    return {
+        "0x3417": [ok("0x2512", gift)],
+        # Detail queries: kinds 1, 3, 7 and another, every price kind.
+        "0x2509": [ok("0x250a", sword)],
+        "0x2808": [ok("0x2809", detail("Ember Blade", 1, QUALITY_ORANGE, 4, icon=1))],
+        "0x6807": [ok("0x6808", detail("Festival Coat", 1, 2, 0, icon=2))],
+        "0x5f04": [ok("0x5f05", detail("Ruby", 3, QUALITY_PURPLE, 1, icon=3))],
+        "0x2b50": [ok("0x2b51", detail("Healing Draught", 2, 2, 2, icon=2, level=-1))],
+        "0x4e04": [ok("0x4e05", detail("Lucky Charm", 6, 4, 5, icon=3))],
+        "0x260b": [ok("0x260c", detail("Fair Lantern", 4, 2, 3, icon=2))],
+        "0x5f28": [ok("0x5f29", detail("Ember Blade Recipe", 7, QUALITY_ORANGE, 0, icon=1) + [{"u8": 0}])],
+        "0x5f2a": [ok("0x5f2b", detail("Iron Shard", 5, 2, 0, icon=3) +
+                      [{"u32": 0}, {"u8": 255}, {"u8": 0}, {"u8": 0}])],
+        "0x2510": [ok("0x2511", detail("Coins", 2, 1, 0, icon=3))],
+        # Actions: success, refusal, codes 2, 25 and 36.
+        "0x2804": [ok("0x2805")],
+        "0x2802": [ok("0x2803")],
+        "0x2505": [refused("0x2506", "This item cannot be discarded.")],
+        "0x2a00": [{"do": "success", "type": "0x2a01", "flag": 2,
+                    "body": [{"u32": 0}, {"u16": 0}, {"str": ""}, uid(0xA11), {"hex": "00" * 8},
+                             {"str": "Use the Ember Blade now?"}]}],
+        "0x2602": [refused("0x2603", "You have no coupons left.", 25)],
+        "0x5f24": [refused("0x5f25", "This item cannot be taken apart.", 36)],
+        "0x5f0c": [ok("0x5f0d", [{"str": "Renew the fashion for 30 days?"}])],
+    }
