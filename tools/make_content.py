@@ -42,6 +42,7 @@ import world  # noqa: E402  (the sample world's servers name the name pictures)
 sys.path.insert(0, os.path.join(HERE, "content"))
 import cell_writer  # noqa: E402
 import dink_art  # noqa: E402
+import hud_controls  # noqa: E402
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1294,6 +1295,7 @@ def build(res, pack_source):
     for table, entries in hud_texts().items():
         merge_table(os.path.join(pack_source, "txt", table), entries)
     hud_pictures(pack_source)
+    hud_controls.add(pack_source, sys.modules[__name__])
     pack_pictures(pack_source)
     world_art(pack_source, res)
     hud_effects(pack_source)
