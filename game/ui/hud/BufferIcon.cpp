@@ -70,12 +70,17 @@ void BufferIcon::update(float dt) {
     if (buff == nullptr) return;
     if (countLabel != nullptr) {
         countLabel->setVisible(buff->stack > 1);
-        if (buff->stack > 1) countLabel->setString(std::to_string(buff->stack).c_str());
+        if (buff->stack > 1 && buff->stack != shownCount) {
+            shownCount = buff->stack;
+            countLabel->setString(std::to_string(shownCount).c_str());
+        }
     }
     if (timeLabel == nullptr) return;
     const hud::BuffTime t = hud::buffTime(buff->secondsLeft);
     timeLabel->setVisible(t.shown);
-    if (!t.shown) return;
+    if (!t.shown || (t.number == shownTime && t.minutes == shownMinutes)) return;
+    shownTime = t.number;
+    shownMinutes = t.minutes;
     timeLabel->setColor(t.minutes ? sg2d::sgColor3B{0, 255, 0} : sg2d::sgColor3B{255, 255, 255});
     timeLabel->setString(std::to_string(t.number).c_str());
 }

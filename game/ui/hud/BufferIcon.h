@@ -46,6 +46,10 @@ private:
     State* buff = nullptr;
     sg2d::SGLabelTTF* countLabel = nullptr;
     sg2d::SGLabelTTF* timeLabel = nullptr;
+    // What the labels show, so a frame that changes nothing draws no text.
+    int shownCount = -1;
+    int shownTime = -1;
+    bool shownMinutes = false;
 };
 
 namespace hud {
