@@ -258,7 +258,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("HUD frame (pad, hero and target panels, 40 buffs) / the same widgets without updates",
-                        "BM_HudFrame", "BM_BareHudFrame");
+                        "BM_HudFrame/iterations:1000", "BM_BareHudFrame/iterations:1000");
     benchmark::Shutdown();
     std::system(("rm -rf '" + root + "'").c_str());
     return 0;
