@@ -121,7 +121,7 @@ def pictures(m, src):
             if math.hypot(x + 0.5 - 75, y + 0.5 - 75) < 30:
                 base[y][x] = (70, 80, 100, 110)
     put("zjm33", base)
-    put("zjm34", disc(60, (190, 196, 210), (90, 96, 110), 235))
+    put("zjm34", disc(60, (190, 196, 210), (90, 96, 110)))
     put("zjm35", disc(60, (250, 250, 255), (120, 140, 190), 255))
     # The main button.
     # The main button: a red disc; the target icon at its middle says what a tap does.
