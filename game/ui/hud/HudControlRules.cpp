@@ -74,4 +74,11 @@ float chargeFillWidth(uint32_t percent) { return float(percent) * kChargeWidth /
 
 int chargeEndX(uint32_t percent) { return int(uint64_t(percent) * kChargeWidthInt / 100); }
 
+const char* portraitOf(uint8_t nation, uint8_t gender) {
+    if (nation == 1) {
+        return gender != 0 ? "ui_edit/res/big_picture/bui/zjm58.png" : "ui_edit/res/big_picture/bui/zjm59.png";
+    }
+    return gender != 0 ? "ui_edit/res/big_picture/bui/zjm57.png" : "ui_edit/res/big_picture/bui/zjm56.png";
+}
+
 }  // namespace quorvel::hud

@@ -51,4 +51,7 @@ BuffTime buffTime(float secondsLeft);
 float chargeFillWidth(uint32_t percent);
 int chargeEndX(uint32_t percent);
 
+// The portrait picture of a player by nation and gender.
+const char* portraitOf(uint8_t nation, uint8_t gender);
+
 }  // namespace quorvel::hud

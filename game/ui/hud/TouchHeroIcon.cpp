@@ -27,17 +27,6 @@
 
 namespace quorvel {
 
-namespace hud {
-
-const char* portraitOf(uint8_t nation, uint8_t gender) {
-    if (nation == 1) {
-        return gender != 0 ? "ui_edit/res/big_picture/bui/zjm58.png" : "ui_edit/res/big_picture/bui/zjm59.png";
-    }
-    return gender != 0 ? "ui_edit/res/big_picture/bui/zjm57.png" : "ui_edit/res/big_picture/bui/zjm56.png";
-}
-
-}  // namespace hud
-
 namespace {
 
 constexpr const char* kExpPicture = "ui_edit/res/big_picture/bui/zjm47.png";

@@ -107,9 +107,4 @@ private:
     uint32_t shownMaxMana = 0;
 };
 
-namespace hud {
-// The portrait of a player by nation and gender.
-const char* portraitOf(uint8_t nation, uint8_t gender);
-}  // namespace hud
-
 }  // namespace quorvel

@@ -14,6 +14,7 @@
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/hud/BufferIcon.h"
@@ -221,6 +222,26 @@ TEST_F(HudPanelsTest, TheHeroPanelPacesItsBarsAndShowsItsBuffs) {
     const sg2d::SGPoint anchor = hero->getMessageAnchor();
     EXPECT_FLOAT_EQ(anchor.x, 240 * 0.46f);
     EXPECT_FLOAT_EQ(anchor.y, 80);
+}
+
+TEST_F(HudPanelsTest, TheOwnPlayersTransformationMarksTheHeroPanelAndMovesItsBuffs) {
+    ASSERT_NE(openHud(), nullptr);
+    TouchHeroIcon* hero = hud()->getHeroIcon();
+    ASSERT_NE(hero, nullptr);
+    qv_uiedit::UEComponent* mark = hero->find("hs");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->isVisible());
+    // "lan" at (60, 32) and 8 high: the row starts 20 right of it, 23 below it.
+    EXPECT_FLOAT_EQ(hero->getBuffRow()->getPositionX(), 80);
+    EXPECT_FLOAT_EQ(hero->getBuffRow()->getPositionY(), 63);
+    const uint32_t own = uint32_t(player()->getRoleId());
+    dispatch(quorvel::msg::kPlayerAvatarState, nettest::Body().u32(own).u8(2).u8(1));
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_FLOAT_EQ(hero->getBuffRow()->getPositionX(), 60 + 30 + 5);
+    dispatch(quorvel::msg::kPlayerAvatarState, nettest::Body().u32(own + 1).u8(0).u8(1));
+    EXPECT_TRUE(mark->isVisible()) << "another player's change leaves it";
+    dispatch(quorvel::msg::kPlayerAvatarState, nettest::Body().u32(own).u8(0).u8(1));
+    EXPECT_FALSE(mark->isVisible());
 }
 
 TEST_F(HudPanelsTest, TheHeroPanelsButtonsLeaveTheTeamAndToggleTheMenu) {
