@@ -239,6 +239,22 @@ def texts():
     }
 
 
+def skill_icons(m, src):
+    """The sample role's skills (its quick-slot entries' icon numbers): a
+    coloured disc with the skill's letter, and its grey twin."""
+    for number, colour, letter in [(501, (220, 120, 40), "S"), (601, (60, 160, 220), "F"), (701, (170, 90, 230), "W")]:
+        for folder, tone in [("skillicon", colour), ("skillicongray", (110, 110, 110))]:
+            rows = ink(m, square(48, tone, 255, (30, 30, 30), 2), letter, (255, 255, 255), 4)
+            m.write(os.path.join(src, folder, "%d.png" % number), png(m, rows))
+
+
+def effects(m, src):
+    """The soul button's ready glow and its absorb hint."""
+    folder = os.path.join(src, "uieffect", "jinengcao")
+    m.effect(folder, "jinengcao.xml", "gif", "Effects/Stars", 1)
+    m.effect(folder, "kexihun.xml", "kexihun", "Effects/Stars", 2)
+
+
 def add(src, m):
     for name, text in [("kuang/ui_kuaijieshezhi.gui.xml", pad_layout(m)), ("kuang/ui_zhujiemian.gui.xml", hero_layout(m)),
                        ("kuang/ui_zhujiemian1.gui.xml", target_layout(m))]:
@@ -246,3 +262,5 @@ def add(src, m):
     for table, entries in texts().items():
         m.merge_table(os.path.join(src, "txt", table), entries)
     pictures(m, src)
+    skill_icons(m, src)
+    effects(m, src)

@@ -52,6 +52,8 @@ TEST_F(ButtonsAndBarsTest, ItemsShowTheirCountSkillsNoneAndTheSnowBattlePopsARis
     hud->addChild(b);
     ASSERT_NE(b->getCountBadge(), nullptr);
     EXPECT_STREQ(b->getCountBadge()->getString(), "7");
+    EXPECT_FLOAT_EQ(b->getCountBadge()->getContentSize().width, 9) << "one 9 x 12 digit of fonts/itemnum.png";
+    EXPECT_FLOAT_EQ(b->getCountBadge()->getContentSize().height, 12);
     EXPECT_FLOAT_EQ(b->getCountBadge()->getScaleY(), -1);
     putSlot(skill(501), 2);
     b->refresh();

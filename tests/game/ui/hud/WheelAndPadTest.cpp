@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
 #include "engine/sprites/SGSprite.h"
 #include "game/ui/UIButtonControl.h"
@@ -148,6 +149,16 @@ TEST_F(WheelAndPadTest, ThePadSitsOnTheVisibleCornerWithItsTagsAndZones) {
         ASSERT_NE(pad->getMainButton(), nullptr);
         EXPECT_EQ(pad->getMainButton()->getTag(), 255);
         const float right = c.designW + c.mx, bottom = -c.my;
+        // The corner's two touch-taking areas, untagged, on the same corner.
+        std::vector<std::pair<float, float>> areas;
+        sg2d::SGArray* children = pad->getChildren();
+        for (unsigned k = 0; k < children->count(); ++k) {
+            auto* n = static_cast<sg2d::SGNode*>(children->objectAtIndex(k));
+            if (n->getTag() != -1 && n->getTag() != 0) continue;
+            EXPECT_TRUE(same(n->getPosition(), sg2d::SGPoint(right, bottom)));
+            areas.emplace_back(n->getContentSize().width, n->getContentSize().height);
+        }
+        EXPECT_EQ(areas, (std::vector<std::pair<float, float>>{{170, 190}, {100, 272}}));
         const sg2d::SGPoint zones[] = {{right - 80, bottom + 145}, {right - 145, bottom + 85}, {right - 170, bottom}};
         for (int slot = 3; slot <= 5; ++slot) {
             sg2d::SGNode* zone = pad->getChildByTag(633 + slot);
