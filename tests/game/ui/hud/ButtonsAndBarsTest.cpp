@@ -172,6 +172,9 @@ TEST_F(ButtonsAndBarsTest, WithAutoFightOnAFingerOnTheSoulButtonHoldsEntrySix) {
 }
 
 TEST_F(ButtonsAndBarsTest, TheChargeBarFillsItsKindAndFlashesWhenBrokenOff) {
+    // On the scene: a finished bar's actions end with it.
+    quorvel::MainUI* hud = openHud();
+    ASSERT_NE(hud, nullptr);
     struct Case {
         int kind;
         unsigned percent;
@@ -181,6 +184,7 @@ TEST_F(ButtonsAndBarsTest, TheChargeBarFillsItsKindAndFlashesWhenBrokenOff) {
                  {2, 100, 0, 0}, {2, 0, 163, 163}, {4, 57, 92.91f, 92}};
     for (const Case& c : cases) {
         ChargeUI* bar = ChargeUI::create(4, 3, c.kind, "");
+        hud->addChild(bar);
         ASSERT_NE(bar->getFill(), nullptr) << c.kind;
         EXPECT_FLOAT_EQ(bar->getFill()->getPositionX(), 4);
         EXPECT_FLOAT_EQ(bar->getFill()->getPositionY(), 3);
@@ -193,6 +197,7 @@ TEST_F(ButtonsAndBarsTest, TheChargeBarFillsItsKindAndFlashesWhenBrokenOff) {
     }
     // Broken off at 57 %: the flash bar shows 92.91 units and its end sits at 92.
     ChargeUI* broken = ChargeUI::create(1, "Casting");
+    hud->addChild(broken);
     ASSERT_NE(broken->getFrame()->getChildByTag(ChargeUI::kCaptionTag), nullptr);
     broken->setProgress(57);
     broken->finish();
@@ -202,17 +207,20 @@ TEST_F(ButtonsAndBarsTest, TheChargeBarFillsItsKindAndFlashesWhenBrokenOff) {
     EXPECT_FLOAT_EQ(flashEnd->getPositionX(), 92);
     // Kind 4 is drawn small and keeps its flash picture whole.
     ChargeUI* small = ChargeUI::create(4, "");
+    hud->addChild(small);
     EXPECT_FLOAT_EQ(small->getFrame()->getScale(), 0.7f);
     small->setProgress(57);
     small->finish();
     EXPECT_FLOAT_EQ(small->getFlashBar()->getTextureRect().size.width, 163);
     // Done: no flash.
     ChargeUI* done = ChargeUI::create(0, "");
+    hud->addChild(done);
     done->setProgress(100);
     done->finish();
     EXPECT_EQ(done->getFlashBar(), nullptr);
     // The gauge kind has its base tagged 1988.
     ChargeUI* gauge = ChargeUI::create(3, "");
+    hud->addChild(gauge);
     EXPECT_NE(gauge->getChildByTag(ChargeUI::kGaugeBaseTag), nullptr);
     EXPECT_NE(gauge->getGauge(), nullptr);
 }
