@@ -162,6 +162,33 @@ TEST_F(ButtonsAndBarsTest, TheLongPressLooksSlotTwentyTwoUpWhenItFiresAndDoesNot
     EXPECT_TRUE(listener.fired.empty()) << "a long press is no tap";
 }
 
+TEST_F(ButtonsAndBarsTest, ALongPressUsesTheSoulSkillOnceAndTheLiftDoesNotTap) {
+    SoulButton* button = soulHud();
+    ASSERT_NE(button, nullptr);
+    putSlot(skill(900), SoulButton::kTapSlot);
+    button->bindShortcut(true);
+    soul(100, 100);
+    button->setSoulState(100, 0);
+    // A skill on oneself (target kind 2) of level 1, ready to use.
+    quorvel::SkillFast* soulSkill = skill(905);
+    const uint8_t params[4] = {2, 1, 0, 1};
+    soulSkill->setCastParams(params);
+    soulSkill->setStateFlag(1);
+    soulSkill->setCostMet(1);
+    putSlot(soulSkill, SoulButton::kLongPressSlot);
+    pressSoul();
+    frame(1.0f);
+    EXPECT_EQ(button->getPressState(), SoulButton::kHeld);
+    EXPECT_EQ(player()->getPendingSkillId(), 0);
+    frame(0.6f);
+    EXPECT_TRUE(button->isLongPressUsed());
+    EXPECT_EQ(player()->getPendingSkillId(), 905);
+    frame(2.0f);
+    EXPECT_TRUE(button->isLongPressUsed()) << "used once, not again while held";
+    releaseSoul();
+    EXPECT_TRUE(listener.fired.empty()) << "the lift is no tap";
+}
+
 TEST_F(ButtonsAndBarsTest, WithAutoFightOnAFingerOnTheSoulButtonHoldsEntrySix) {
     SoulButton* button = soulHud();
     ASSERT_NE(button, nullptr);
