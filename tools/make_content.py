@@ -43,6 +43,7 @@ sys.path.insert(0, os.path.join(HERE, "content"))
 import cell_writer  # noqa: E402
 import dink_art  # noqa: E402
 import hud_controls  # noqa: E402
+import popups  # noqa: E402
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -790,7 +791,8 @@ def account_texts():
 def merge_table(path, entries):
     """Adds or replaces "id=text" lines of a string table, in id order."""
     table = {}
-    with open(path, encoding="utf-8") as f:
+    with open(path, "a+", encoding="utf-8") as f:
+        f.seek(0)
         for line in f.read().splitlines():
             key, sep, text = line.partition("=")
             if sep and key.strip().isdigit():
@@ -1293,6 +1295,8 @@ def build(res, pack_source):
     for name, text in hud_layouts().items():
         write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     for table, entries in hud_texts().items():
+        merge_table(os.path.join(pack_source, "txt", table), entries)
+    for table, entries in popups.texts().items():
         merge_table(os.path.join(pack_source, "txt", table), entries)
     hud_pictures(pack_source)
     hud_controls.add(pack_source, sys.modules[__name__])

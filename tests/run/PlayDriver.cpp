@@ -332,7 +332,7 @@ PlaySession::~PlaySession() {
     m_roots.reset();
 }
 
-bool PlaySession::startWorld(int loginType, bool still) {
+bool PlaySession::startWorld(int loginType, bool still, const std::string& worldFlags) {
     // A world started again gets new ports: the tree is pointed from its
     // shipped settings each time.
     if (m_shippedIni.empty()) {
@@ -341,7 +341,8 @@ bool PlaySession::startWorld(int loginType, bool still) {
     }
     writeText(m_roots->res("system.ini"), m_shippedIni);
     writeText(m_roots->res("gs.xml"), m_shippedGs);
-    const std::string tool = quoted(std::string(QV_STANDIN_DIR) + "/world.py") + (still ? " --still" : "");
+    const std::string tool = quoted(std::string(QV_STANDIN_DIR) + "/world.py") + (still ? " --still" : "") +
+                             (worldFlags.empty() ? "" : " " + worldFlags);
     m_gameScript = commandOutput("python3 " + tool + " --game-port 1");
     m_game = std::make_unique<qvtest::StandinServer>(m_gameScript);
     if (!m_game->ok()) return false;

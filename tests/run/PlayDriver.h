@@ -132,8 +132,9 @@ public:
 
     // The stand-in world: `loginType` 1 points the tree at its login
     // listener, 0 at its account service. A still world moves no unit on
-    // its own.
-    bool startWorld(int loginType, bool still = false);
+    // its own. `worldFlags` are further options of tools/standin/world.py
+    // ("--questions").
+    bool startWorld(int loginType, bool still = false, const std::string& worldFlags = "");
     // The world's listeners go away, as on a lost link.
     void stopWorld();
     // ...and come back on the same ports.

@@ -7,6 +7,9 @@
                                     on their home cells until a test moves
                                     them (the control port's ACT), so what the
                                     client draws does not hang on the clock
+  --questions                       on arrival the world asks the player
+                                    questions (world_popups.py): a team
+                                    invitation and a friend request
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -53,6 +56,8 @@ Requests and replies (see game_server.py for the framing):
 import json
 import os
 import sys
+
+import world_popups
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -218,7 +223,7 @@ def unit_loops():
             {"after": "0x2006", "period_ms": 4500, "steps": walk}]
 
 
-def world_script(game_port, host="127.0.0.1", still=False):
+def world_script(game_port, host="127.0.0.1", still=False, questions=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -245,6 +250,8 @@ def world_script(game_port, host="127.0.0.1", still=False):
         "0x2029": [{"do": "success"}],
     }
     replies.update(account_replies())
+    if questions:
+        world_popups.merge(replies)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     for name, password, has_roles in ACCOUNTS:
@@ -296,15 +303,16 @@ def account_script(game_port, host="127.0.0.1"):
 def main(argv):
     args = argv[1:]
     still = "--still" in args
-    args = [a for a in args if a != "--still"]
+    questions = "--questions" in args
+    args = [a for a in args if a not in ("--still", "--questions")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
-        print("usage: world.py [--account] [--still] --game-port N", file=sys.stderr)
+        print("usage: world.py [--account] [--still] [--questions] --game-port N", file=sys.stderr)
         return 2
     port = int(args[1])
-    print(json.dumps(account_script(port) if account else world_script(port, still=still)))
+    print(json.dumps(account_script(port) if account else world_script(port, still=still, questions=questions)))
     return 0
 
 
