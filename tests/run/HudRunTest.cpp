@@ -182,6 +182,9 @@ TEST_F(HudRunTest, OnTheSampleMapTheWheelWalksAndThePadAttacksAMonsterWhosePanel
     play->settle();
     play->frames(10);
     ASSERT_TRUE(play->screenshot("hud-target.png"));
+    // The damage numbers fly out before the session ends: one still in
+    // flight at the end is left behind by the teardown.
+    play->frames(180);
 }
 
 }  // namespace
