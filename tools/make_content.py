@@ -42,6 +42,7 @@ import world  # noqa: E402  (the sample world's servers name the name pictures)
 sys.path.insert(0, os.path.join(HERE, "content"))
 import cell_writer  # noqa: E402
 import dink_art  # noqa: E402
+import hud_controls  # noqa: E402
 import popups  # noqa: E402
 import download_art  # noqa: E402
 import role_art  # noqa: E402
@@ -1318,6 +1319,7 @@ def build(res, pack_source):
     items.build(pack_source, sys.modules[__name__])
     hud_pictures(pack_source)
     autofight.build(sys.modules[__name__], pack_source)
+    hud_controls.add(pack_source, sys.modules[__name__])
     pack_pictures(pack_source)
     world_art(pack_source, res)
     hud_effects(pack_source)

@@ -78,6 +78,7 @@ public:
     void setKindValue(uint16_t v) { kindValue = v; }
     uint16_t getKindValue() const { return kindValue; }
     void setKindByte(uint8_t v) { kindByte = v; }
+    uint8_t getKindByte() const { return kindByte; }
     void setRecordValues(uint32_t a, uint8_t b, uint16_t c) {
         valueA = a;
         byteB = b;

@@ -73,6 +73,8 @@ public:
     // Inside the touch box over the unit's feet, edges included.
     bool hitTest(const sg2d::SGPoint& p);
     void setMarker(uint8_t flag, int offset);
+    // The marker byte the server set when it added the unit is 0.
+    bool isMarkerClear() const { return markerFlag == 0; }
     void setSortKey(float key) { sortKey = key; }
     float getSortKey() const { return sortKey; }
     int isCombatUnit();

@@ -82,6 +82,7 @@ public:
     void updateState(const UnitId* id, int stack);
     void setBufferListener(BufferListner* l);
     void clearBufferListener() { buffListener = nullptr; }
+    BufferListner* getBufferListener() const { return buffListener; }
     void showLevelUp();
     void showJobChange();
     void playEffectOnce(int effectId, int direction, int soundId);

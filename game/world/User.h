@@ -82,6 +82,7 @@ public:
 
     virtual void reportMoving();
     virtual void setFastChangeListener(FastChangeListner* l) { fastChangeListener = l; }
+    FastChangeListner* getFastChangeListener() const { return fastChangeListener; }
     virtual uint32_t getExp() { return exp; }
     virtual void setExp(uint32_t v) { exp = v; }
     virtual uint32_t getExpMax() { return expMax; }
@@ -167,6 +168,7 @@ public:
     // Gathering at an interactive map object.
     void startGather(InteractMetiral* object);
     float getGatherTimer() const { return gatherTimer; }
+    float getGatherTotal() const { return gatherTotal; }
     bool isGatherDone() const { return gatherDone != 0; }
     const std::string& getGatherText() const { return gatherText; }
 

@@ -31,6 +31,8 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/TouchHeroIcon.h"
 #include "game/world/ActPack.h"
 #include "game/world/DamagedData.h"
 #include "game/world/FollowTarget.h"
@@ -446,9 +448,15 @@ void GameWorld::onLookMessage(NetPackage* packet) {
             const uint8_t avatar = packet->readByte();
             const uint8_t profession = packet->readByte();
             if (isShort(packet)) return;
-            (void)avatar;
             if (r != nullptr) r->profession = profession;
-            // The avatar transformation and its effect come with that feature.
+            // The avatar transformation and its effect come with that feature;
+            // the hero panel already marks the own player's.
+            if (own) {
+                user->setAvatarState(avatar);
+                if (MainUI* hud = MainUI::getInstance(); hud != nullptr && hud->getHeroIcon() != nullptr) {
+                    hud->getHeroIcon()->refreshTransformMark();
+                }
+            }
             if (p != nullptr && !own) p->showHeadInfo(showNames());
             return;
         }

@@ -368,9 +368,10 @@ TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndEntersTheGame) {
     EXPECT_FLOAT_EQ(world->getUser()->getPosition().x, 5 * 32 + 16);
     EXPECT_FLOAT_EQ(world->getUser()->getPosition().y, 4 * 32 + 16);
     screenshot("game.png");
-    // The sample map's grass, path and water lie where its tiles are.
+    // The sample map's grass, path and water lie where its tiles are (the
+    // grass below the hero panel).
     bindFrame();
-    const sg2dtest::RGBA grass = sg2dtest::readPixel(48, kHeight - 1 - 48);
+    const sg2dtest::RGBA grass = sg2dtest::readPixel(48, kHeight - 1 - 200);
     EXPECT_GT(grass.g, grass.r + 40) << grass;
     EXPECT_GT(grass.g, grass.b + 40) << grass;
     const sg2dtest::RGBA water = sg2dtest::readPixel(560, kHeight - 1 - 400);
@@ -758,8 +759,9 @@ TEST_F(LoginRunTest, TheCharacterWalksToATappedCellWithItsWalkFrames) {
     const sg2d::SGPoint start = user->getPosition();
     // The camera has not moved from the map's corner: map pixels are view pixels.
     bindFrame();
+    // The boxes stop under the hero panel, which covers the map's top rows.
     const std::vector<sg2dtest::RGBA> standing =
-        pixelsOf(int(start.x) - 30, int(start.y) + 10, 60, 100);
+        pixelsOf(int(start.x) - 30, int(start.y) + 10, 60, 60);
     EXPECT_GT(figurePixels(standing), 400) << "the standing figure is drawn at the character's cell";
     screenshot("walk-before.png");
 
@@ -779,7 +781,7 @@ TEST_F(LoginRunTest, TheCharacterWalksToATappedCellWithItsWalkFrames) {
     ASSERT_TRUE(runUntil([&] { return user->getPosition().x > start.x + 20; }, 120)) << "the character set off";
     bindFrame();
     const sg2d::SGPoint now = user->getPosition();
-    const std::vector<sg2dtest::RGBA> walking = pixelsOf(int(now.x) - 30, int(now.y) + 10, 60, 100);
+    const std::vector<sg2dtest::RGBA> walking = pixelsOf(int(now.x) - 30, int(now.y) + 10, 60, 60);
     screenshot("walk-during.png");
     EXPECT_GT(figurePixels(walking), 400) << "the figure walks with the character";
     int differing = 0;
@@ -793,8 +795,8 @@ TEST_F(LoginRunTest, TheCharacterWalksToATappedCellWithItsWalkFrames) {
     frames(30);
     EXPECT_NEAR(user->getPosition().x, goal.x, 8.0f) << "and stays there";
     bindFrame();
-    EXPECT_GT(figurePixels(pixelsOf(int(goal.x) - 30, int(goal.y) + 10, 60, 100)), 400);
-    EXPECT_LT(figurePixels(pixelsOf(int(start.x) - 30, int(start.y) + 10, 60, 100)), 100)
+    EXPECT_GT(figurePixels(pixelsOf(int(goal.x) - 30, int(goal.y) + 10, 60, 60)), 400);
+    EXPECT_LT(figurePixels(pixelsOf(int(start.x) - 30, int(start.y) + 10, 60, 60)), 100)
         << "nothing is left where it stood";
     screenshot("walk-after.png");
 }

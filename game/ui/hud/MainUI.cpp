@@ -22,6 +22,11 @@
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/hud/HudRules.h"
 #include "game/ui/hud/MailRepair.h"
+#include "game/ui/hud/RightPad.h"
+#include "game/ui/hud/SoulButton.h"
+#include "game/ui/hud/TargetUI.h"
+#include "game/ui/hud/TouchHeroIcon.h"
+#include "game/ui/hud/TouchWheel.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
@@ -46,6 +51,7 @@ constexpr float kButtonStep = 60;
 // Scene kinds where button 2 opens the function menu instead of the dungeon.
 constexpr uint8_t kSceneKindHome = 1;
 constexpr uint8_t kSceneKindCamp = 19;
+constexpr uint8_t kSceneKindSnowBattle = 16;
 constexpr int kAutoFightFreeLevel = 30;
 
 struct ButtonSpec {
@@ -142,6 +148,7 @@ bool MainUI::init() {
     ui::ImageButton* b4 = getFunctionButton(4);
     if (b4 != nullptr) b4->setVisible(onHook);
     if (b3 != nullptr) b3->setVisible(autoFightRuleHolds() ? onHook : !onHook);
+    addControls();
 
     if (User* u = localUser()) u->setTargetListener(this);
 
@@ -153,6 +160,26 @@ bool MainUI::init() {
         }
     }
     return true;
+}
+
+void MainUI::addControls() {
+    wheel = TouchWheel::create();
+    if (wheel != nullptr) addChild(wheel);
+    heroIcon = TouchHeroIcon::create();
+    if (heroIcon != nullptr) {
+        addChild(heroIcon);
+        heroIcon->setScaleY(-1);
+        heroIcon->setPosition(sg2d::SGPoint(0, sg2d::SGDirector::sharedDirector()->getWinSize().height));
+    }
+    soulButton = SoulButton::create();
+    if (soulButton != nullptr) {
+        addChild(soulButton, 1);
+        soulButton->setVisible(g_userData != nullptr && g_userData->soulSkillEnabled != 0 &&
+                               sceneKind() != kSceneKindSnowBattle);
+    }
+    // The snow battle's own pad is not built: its map gets the plain one.
+    skillPad = RightPad::create();
+    if (skillPad != nullptr) addChild(skillPad);
 }
 
 ui::ImageButton* MainUI::addFunctionButton(int index, int value, int normal, int pressed, float x, float y) {
@@ -211,6 +238,7 @@ void MainUI::hideAll() {
     for (int i = 0; i < kButtonCount; ++i) {
         if (ui::ImageButton* b = getFunctionButton(i)) b->setVisible(false);
     }
+    if (soulButton != nullptr) soulButton->setVisible(false);
 }
 
 void MainUI::setHudVisible(bool visible) {
@@ -224,6 +252,8 @@ void MainUI::setHudVisible(bool visible) {
         if (ui::ImageButton* b = getFunctionButton(3)) b->setVisible(false);
         if (ui::ImageButton* b = getFunctionButton(4)) b->setVisible(false);
     }
+    if (wheel != nullptr) wheel->setVisible(visible);
+    if (heroIcon != nullptr) heroIcon->setMenuPartVisible(visible);
     if (targetPanel != nullptr && targetPanel->getParent() == this) targetPanel->setVisible(visible);
 }
 
@@ -302,9 +332,15 @@ void MainUI::openFunctionMenu() {
     MenuOpeners::open(hudStack(), MenuOpeners::kFunctionMenu, args);
 }
 
-void MainUI::onTargetSelected(Unit*) {
+void MainUI::onTargetSelected(Unit* target) {
     onTargetCleared();
-    // The target panels are a later feature: no panel is made yet.
+    targetPanel = TargetUI::create(target);
+    if (targetPanel != nullptr) {
+        addChild(targetPanel);
+        targetPanel->setScaleY(-1);
+        targetPanel->setPosition(sg2d::SGPoint(0, sg2d::SGDirector::sharedDirector()->getWinSize().height));
+    }
+    if (skillPad != nullptr) skillPad->setTarget(target, true);
 }
 
 void MainUI::onTargetCleared() {
@@ -312,6 +348,7 @@ void MainUI::onTargetCleared() {
         targetPanel->removeFromParentAndCleanup(true);
         targetPanel = nullptr;
     }
+    if (skillPad != nullptr) skillPad->setTarget(nullptr, true);
 }
 
 }  // namespace quorvel

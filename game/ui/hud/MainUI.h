@@ -1,15 +1,17 @@
 // The heads-up display over the map: the row of five function buttons at
 // the top right (reward centre, activity list, dungeon or function menu,
 // auto-fight settings, stop auto-fight), the notification strip and the
-// target panel of the local player's target. The HUD root layer builds it
-// once per game scene; everyone else reaches it through getInstance:
+// target panel of the local player's target, the movement wheel, the hero
+// panel, the soul button and the right skill pad. The HUD root layer builds
+// it once per game scene; everyone else reaches it through getInstance:
 //
 //   if (quorvel::MainUI* hud = quorvel::MainUI::getInstance()) hud->highlightFunctionButton(1);
 //
 // Inside the node coordinates are y-up design coordinates (the root layer is
 // flipped, this node flips back); its UI children take scale y -1 to stand
 // upright. Pads and panels of later features are looked up when present and
-// skipped when not. The node registers as the local player's target listener
+// skipped when not; a control whose pictures or layout are missing is left
+// out. The node registers as the local player's target listener
 // and leaves in its destructor. Main thread only.
 #pragma once
 
@@ -26,6 +28,11 @@ class ImageButton;
 namespace quorvel {
 
 class MailRepair;
+class RightPad;
+class SoulButton;
+class TargetUI;
+class TouchHeroIcon;
+class TouchWheel;
 
 class MainUI : public sg2d::SGNode, public ui::ActionListener, public TargetListner {
 public:
@@ -72,6 +79,11 @@ public:
     void onTargetCleared() override;
 
     MailRepair* getStrip() const { return strip; }
+    TouchWheel* getWheel() const { return wheel; }
+    TouchHeroIcon* getHeroIcon() const { return heroIcon; }
+    SoulButton* getSoulButton() const { return soulButton; }
+    RightPad* getRightPad() const { return skillPad; }
+    TargetUI* getTargetPanel() const { return targetPanel; }
     // The dungeon highlight's one-second tick; public for the tests' clock.
     void onDungeonTick(float dt);
 
@@ -85,8 +97,14 @@ private:
     void openDungeon();
     void openFunctionMenu();
 
+    void addControls();
+
     MailRepair* strip = nullptr;
-    sg2d::SGNode* targetPanel = nullptr;
+    TouchHeroIcon* heroIcon = nullptr;
+    TargetUI* targetPanel = nullptr;
+    RightPad* skillPad = nullptr;
+    SoulButton* soulButton = nullptr;
+    TouchWheel* wheel = nullptr;
 };
 
 }  // namespace quorvel

@@ -90,7 +90,11 @@ inline std::string stripLayout() {
                  el("UELabel", "cswz", 0, 0, 40, 20) + el("UELabel", "csnum", 40, 0, 40, 20) +
                      el("UELabel", "sjwz", 80, 0, 40, 20) + el("UELabel", "sjnum", 120, 0, 40, 20) +
                      el("UELabel", "sysj", 160, 0, 40, 20));
-    return root("ui_zhujiemian_naijiu", 480, 320, row + second);
+    // The strip lies over the map like the sample's: its root takes no touch.
+    std::string xml = root("ui_zhujiemian_naijiu", 480, 320, row + second);
+    const size_t focus = xml.find("enable_focus=\"true\"");
+    if (focus != std::string::npos) xml.replace(focus, 19, "enable_focus=\"false\"");
+    return xml;
 }
 
 // The menu: "nk1" drops in from above, "nk2" slides in from the left; the

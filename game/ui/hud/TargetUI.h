@@ -1,0 +1,131 @@
+// The panel of the unit the own player has selected, in the top-left
+// corner of the HUD, from the layout "kuang/ui_zhujiemian1.gui.xml": its
+// name, level, portrait, health bar (and for players the mana bar) with
+// their numbers and its buff icons. One kind per unit type: NPCs (0),
+// monsters (1, 2), players (3, 25) and gatherable objects (5); any other
+// type has no panel. Touching a player's frame ("tm") acts on that player.
+//
+//   if (TargetUI* panel = TargetUI::create(unit)) {
+//       hud->addChild(panel);
+//       panel->setScaleY(-1);                       // its layout is y-down
+//       panel->setPosition(sg2d::SGPoint(0, winHeight));
+//   }
+//
+// The panel keeps a counted reference to its unit and is a combat unit's
+// buffer listener until it leaves the scene. Main thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/SGPoint.h"
+#include "engine/nodes/SGNode.h"
+#include "game/ui/UECompTouchListener.h"
+#include "game/world/BufferListner.h"
+
+namespace sg2d {
+class SGProgressTimer;
+}
+namespace ui {
+class UEPLabel;
+class UESurfaceNode;
+class UIComponent;
+}  // namespace ui
+
+namespace quorvel {
+
+class Unit;
+class Player;
+
+class TargetUI : public sg2d::SGNode, public BufferListner, public ui::UECompTouchListener {
+public:
+    static constexpr const char* kLayout = "kuang/ui_zhujiemian1.gui.xml";
+    static constexpr const char* kHealthPicture = "ui_edit/res/big_picture/bui/zjm39.png";
+    static constexpr const char* kManaPicture = "ui_edit/res/big_picture/bui/zjm40.png";
+    static constexpr float kRowX = 92;
+    static constexpr float kRowY = 77;
+
+    // Null for a unit without a panel kind (or without the layout).
+    static TargetUI* create(Unit* unit);
+    ~TargetUI() override;
+
+    void update(float dt) override;
+    bool init() override { return true; }
+    void onExit() override;
+
+    void showAll(sg2d::SGArray* states) override;
+    void stateAdded(State* state) override;
+    void stateRemoved(const UnitId* id) override;
+    void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
+
+    sg2d::SGPoint getMenuAnchor();
+    Unit* getUnit() const { return unit; }
+    ui::UIComponent* getBuffRow() const { return buffRow; }
+    ui::UESurfaceNode* getSurface() const { return surface; }
+    ui::UEPLabel* getNameLabel() const { return nameLabel; }
+    ui::UEPLabel* getHealthText() const { return healthText; }
+    ui::UEPLabel* getManaText() const { return manaText; }
+    ui::UEPLabel* getLevelLabel() const { return levelLabel; }
+    qv_uiedit::UEComponent* find(const std::string& name) const;
+
+    TargetUI(const TargetUI&) = delete;
+    TargetUI& operator=(const TargetUI&) = delete;
+
+protected:
+    TargetUI() = default;
+    bool loadLayout(bool playerKind);
+    // A bar over the layout's box, which it replaces.
+    sg2d::SGProgressTimer* replaceBox(qv_uiedit::UEComponent*& box, const char* picture, const sg2d::SGPoint& shift);
+    void addPortrait(const char* picture, float scale);
+
+    Unit* unit = nullptr;
+    ui::UIComponent* buffRow = nullptr;
+    ui::UESurfaceNode* surface = nullptr;
+    ui::UEPLabel* nameLabel = nullptr;
+    ui::UEPLabel* healthText = nullptr;
+    ui::UEPLabel* manaText = nullptr;
+    ui::UEPLabel* levelLabel = nullptr;
+    qv_uiedit::UEComponent* healthBox = nullptr;
+    qv_uiedit::UEComponent* manaBox = nullptr;
+    qv_uiedit::UEComponent* portraitBox = nullptr;
+    uint32_t shownHealth = 0;
+    uint32_t shownMaxHealth = 0;
+    uint32_t shownMana = 0;
+    uint32_t shownMaxMana = 0;
+};
+
+class NpcTargetUI : public TargetUI {
+public:
+    bool init() override;
+};
+
+class MaterialTargetUI : public TargetUI {
+public:
+    bool init() override;
+};
+
+class MonsterTargetUI : public TargetUI {
+public:
+    ~MonsterTargetUI() override;
+    bool init() override;
+    void update(float dt) override;
+    sg2d::SGProgressTimer* getHealthBar() const { return healthBar; }
+
+private:
+    sg2d::SGProgressTimer* healthBar = nullptr;
+};
+
+class PlayerTargetUI : public TargetUI {
+public:
+    bool init() override;
+    void update(float dt) override;
+    sg2d::SGProgressTimer* getHealthBar() const { return healthBar; }
+    sg2d::SGProgressTimer* getManaBar() const { return manaBar; }
+
+private:
+    void writeHealth();
+    Player* player = nullptr;
+    sg2d::SGProgressTimer* healthBar = nullptr;
+    sg2d::SGProgressTimer* manaBar = nullptr;
+};
+
+}  // namespace quorvel
