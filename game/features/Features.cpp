@@ -5,6 +5,7 @@ namespace quorvel {
 void registerFeatures() {
     registerSettingsFeature();
     registerUpdateFeature();
+    registerWorldMapFeature();
 }
 
 }  // namespace quorvel
