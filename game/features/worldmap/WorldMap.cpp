@@ -16,6 +16,7 @@
 #include "game/features/worldmap/WorldMapSupport.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/GameMenu.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TopMessage.h"
@@ -65,6 +66,12 @@ User* ownPlayer() {
     GameScene* scene = GameScene::getInstance();
     GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
     return world != nullptr ? world->getUser() : nullptr;
+}
+
+PopUpNode* popUps() {
+    GameScene* scene = GameScene::getInstance();
+    GameMenu* menu = scene != nullptr ? scene->getGameMenu() : nullptr;
+    return menu != nullptr ? menu->getPopUpNode() : PopUpNode::getInstance();
 }
 
 sg2d::SGLabelTTF* label(const std::string& text, const char* font, float size, const sg2d::sgColor3B& colour) {
@@ -201,9 +208,8 @@ void WorldMap::show(const WorldMapEntry* entry, const std::vector<MapInfoPoint>&
     const bool returnTrip = !points.empty() && !WorldMapListener::getInstance()->isReturnTripUnaccessable(shownMapId);
     if (qv_uiedit::UEComponent* back = surface->findComponent("but9")) back->setVisible(returnTrip);
 
-    picture = sg2d::SGSprite::create(worldmap::mapPicturePath(shownMapId).c_str());
+    picture = worldmap::loadPicture(worldmap::mapPicturePath(shownMapId));
     if (picture == nullptr) {
-        sg2d::SGLogWarning("WorldMap: no picture %s", worldmap::mapPicturePath(shownMapId).c_str());
         if (TopMessage* top = TopMessage::getInstance()) top->addMessage(kNoPicture, kRed, 0);
         return;
     }
@@ -413,7 +419,7 @@ void WorldMap::onComponentClicked(const std::string& name, qv_uiedit::UEComponen
     } else if (name == "but9") {
         const std::string text = qv::formatPlaceholders(UITextLookup::get(kMenuTable, kReturnTripText).c_str(),
                                                         manager->getReturnTripCost());
-        PopUpNode::addPopUp(PopUpNode::getInstance(), "returnTrip", "returnCancel", text, this, 0, 0, 0, 0, false,
+        PopUpNode::addPopUp(popUps(), "returnTrip", "returnCancel", text, this, 0, 0, 0, 0, false,
                             0xFFFFFF);
     }
 }

@@ -16,6 +16,15 @@ constexpr const char* kMarkerSprite = "gif";
 
 }  // namespace
 
+sg2d::SGSprite* loadPicture(const std::string& path) {
+    sg2d::SGSprite* picture = sg2d::SGSprite::create(path.c_str());
+    if (picture == nullptr || picture->getContentSize().width <= 0 || picture->getContentSize().height <= 0) {
+        sg2d::SGLogWarning("WorldMap: no picture %s", path.c_str());
+        return nullptr;
+    }
+    return picture;
+}
+
 ui::SimpleAnimat* loopingAnimation(const char* file, const char* sprite) {
     ui::SimpleAnimat* a = ui::SimpleAnimat::createFromFile(file, sprite);
     if (a == nullptr) {
@@ -34,11 +43,8 @@ bool putTitle(ui::UESurfaceNode* surface, const std::string& labelName, const st
     ui::UEPLabel* label = surface != nullptr ? surface->findLabel(labelName) : nullptr;
     if (label == nullptr) return false;
     label->removeAllChildrenWithCleanup(true);
-    sg2d::SGSprite* title = sg2d::SGSprite::create(picturePath.c_str());
-    if (title == nullptr) {
-        sg2d::SGLogWarning("WorldMap: no title picture %s", picturePath.c_str());
-        return false;
-    }
+    sg2d::SGSprite* title = loadPicture(picturePath);
+    if (title == nullptr) return false;
     title->setPosition(sg2d::SGPoint(float(label->getWidth()) / 2, float(label->getHeight()) / 2));
     title->setScaleY(-1);
     label->addChild(title);

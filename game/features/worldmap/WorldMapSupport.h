@@ -7,7 +7,8 @@
 
 namespace sg2d {
 class SGNode;
-}
+class SGSprite;
+}  // namespace sg2d
 namespace ui {
 class SimpleAnimat;
 class UESurfaceNode;
@@ -15,6 +16,9 @@ class UESurfaceNode;
 
 namespace quorvel::worldmap {
 
+// A picture file as a sprite; null when it cannot be read (the texture
+// cache hands back an empty texture then).
+sg2d::SGSprite* loadPicture(const std::string& path);
 // Looping from its first animation; null (logged) when missing.
 ui::SimpleAnimat* loopingAnimation(const char* file, const char* sprite);
 // The player marker of every view.
