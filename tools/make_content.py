@@ -42,6 +42,7 @@ import world  # noqa: E402  (the sample world's servers name the name pictures)
 sys.path.insert(0, os.path.join(HERE, "content"))
 import cell_writer  # noqa: E402
 import dink_art  # noqa: E402
+import worldmap  # noqa: E402
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1297,6 +1298,7 @@ def build(res, pack_source):
     pack_pictures(pack_source)
     world_art(pack_source, res)
     hud_effects(pack_source)
+    worldmap.add_content(sys.modules[__name__], pack_source)
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.
     write(os.path.join(pack_source, "z2u", "scene", "scene_000001", "output", "scene.xml"), scene_xml().encode("utf-8"))

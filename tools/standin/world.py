@@ -54,6 +54,8 @@ import json
 import os
 import sys
 
+import world_worldmap
+
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
 SERVERS = [
@@ -245,6 +247,8 @@ def world_script(game_port, host="127.0.0.1", still=False):
         "0x2029": [{"do": "success"}],
     }
     replies.update(account_replies())
+    for request, actions in world_worldmap.replies().items():
+        replies.setdefault(request, []).extend(actions)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     for name, password, has_roles in ACCOUNTS:

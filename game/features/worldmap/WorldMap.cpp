@@ -7,6 +7,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/sprites/SGSprite.h"
+#include "game/core/GameUtils.h"
 #include "game/core/SdkChannel.h"
 #include "game/features/worldmap/WorldMapEntry.h"
 #include "game/features/worldmap/WorldMapListener.h"
@@ -39,10 +40,6 @@ namespace {
 
 constexpr const char* kTeleportEffect = "uieffect/wm_transfer/chuansong.xml";
 constexpr const char* kTeleportSprite = "chuansong";
-constexpr const char* kIconAtlas = "atlas_game/output/game1.xml";
-constexpr const char* kIconSet = "ditu";
-constexpr int kIconStyle = 10;
-constexpr int kIconMode = 8;
 constexpr int kIconSize = 32;
 constexpr int kMonsterFrame = 22;
 constexpr int kObjectFrame = 55;
@@ -80,15 +77,20 @@ sg2d::SGLabelTTF* label(const std::string& text, const char* font, float size, c
     return l;
 }
 
-// A 32 by 32 component showing an icon: an atlas frame as its background,
-// or the teleport animation at `teleportAt`.
-ui::UIComponent* iconComponent(const worldmap::Icon& icon, const sg2d::SGPoint& teleportAt) {
+// A 32 by 32 component showing an icon: a frame of the game atlas, or the
+// teleport animation at `teleportAt`. `mirrored` for the picture, whose
+// y axis runs up.
+ui::UIComponent* iconComponent(const worldmap::Icon& icon, const sg2d::SGPoint& teleportAt, bool mirrored) {
     ui::UIComponent* c = ui::UIComponent::create(kIconSize, kIconSize);
     if (c == nullptr) return nullptr;
     if (icon.kind == worldmap::Icon::kFrame) {
-        float size[2] = {0, 0};
-        c->setBackground(ui::UEEditDecode::shared()->makeAtlasLayerRect(kIconAtlas, kIconSet, icon.frame, kIconStyle,
-                                                                          kIconMode, size));
+        if (qv::UICompoment* frame = createMapIcon(icon.frame)) {
+            if (mirrored) {
+                frame->setScaleY(-1);
+                frame->setPositionY(float(kIconSize) - frame->getPositionY());
+            }
+            c->addChild(frame);
+        }
     } else if (icon.kind == worldmap::Icon::kTeleport) {
         if (ui::SimpleAnimat* a = worldmap::loopingAnimation(kTeleportEffect, kTeleportSprite)) {
             a->setPosition(teleportAt);
@@ -268,7 +270,7 @@ void WorldMap::drawPoint(const MapInfoPoint& point) {
     button->setTouchEnabled(true);
     button->setAction(int(point.id), this, "function");
     button->setPosition(sg2d::SGPoint(at.x - kIconSize / 2.0f, at.y - kIconSize / 2.0f));
-    if (ui::UIComponent* c = iconComponent(icon, iconTeleportPoint())) button->addChild(c);
+    if (ui::UIComponent* c = iconComponent(icon, iconTeleportPoint(), true)) button->addChild(c);
     picture->addChild(button);
     if (point.kind == kMonster) {
         if (sg2d::SGLabelTTF* name = label(point.name, kMapFont, kMapFontSize, kRowMonster)) {
@@ -346,7 +348,7 @@ sg2d::SGNode* WorldMap::makeRow(int index, const MapInfoPoint& point) {
         case kNpc: {
             if (point.kind == kObject) icon = {worldmap::Icon::kFrame, kObjectFrame};
             const sg2d::SGPoint teleportAt(kIconSize - 25.0f + 8, kIconSize / 2.0f);
-            if (ui::UIComponent* c = iconComponent(icon, teleportAt)) {
+            if (ui::UIComponent* c = iconComponent(icon, teleportAt, false)) {
                 c->setPosition(sg2d::SGPoint(w - 50, point.kind == kObject ? 8 : 12));
                 row->addChild(c, 2);
             }

@@ -99,3 +99,33 @@ TEST_F(FullMapTest, CloseInsideARegionViewClosesTheWholeWorldMap) {
 }
 
 }  // namespace
+
+namespace {
+
+class FullMapTapTest : public worldmaptest::WorldMapTest {
+protected:
+    void tapOn(qv_uiedit::UEComponent* c) {
+        const sg2d::SGPoint centre = c->convertToWorldSpace(sg2d::SGPoint(c->getWidth() / 2.0f, c->getHeight() / 2.0f));
+        // A frame between the finger's down and up, as a person taps.
+        down(centre.x, float(targetHeight()) - centre.y);
+        frame();
+        up(centre.x, float(targetHeight()) - centre.y);
+        frame();
+    }
+};
+
+// Taps as a player makes them: into a region and back, then a map.
+TEST_F(FullMapTapTest, TapsReachTheRegionViewAndThenTheFullMap) {
+    ASSERT_NE(openWithAnswer(), nullptr);
+    tapOn(find(window()->getSurface(), "but5"));
+    ASSERT_TRUE(fullMap()->isVisible());
+    ASSERT_NE(fullMap()->getRegionView(), nullptr);
+    tapOn(find(fullMap()->getRegionView()->getSurface(), "but"));
+    frame();
+    EXPECT_EQ(fullMap()->getRegionView(), nullptr);
+    forget();
+    tapOn(find(fullMap()->getSurface(), "ditu_detail", 9));
+    EXPECT_EQ(mapRequests(1), std::vector<uint32_t>{9});
+}
+
+}  // namespace
