@@ -48,6 +48,7 @@ Requests and replies (see game_server.py for the framing):
   0x1031 bind a phone     -> 0x1032: u32 0, a text; 0x1033 its code -> 0x1034: a text
   0x1035 unbind a phone   -> 0x1036: u32 0, u32 0, a text; 0x1037 its code -> 0x1038: a text
   0x1039 recovery message -> 0x103a: a text
+  0x3b00, 0x5004, 0x9300  -> the world map's answers (world_worldmap.py)
 """
 
 import json
