@@ -7,7 +7,6 @@
 #include "game/features/worldmap/WorldMapManager.h"
 #include "game/features/worldmap/WorldMapSupport.h"
 #include "game/ui/SimpleAnimat.h"
-#include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
@@ -39,15 +38,8 @@ FullMap::~FullMap() {
 
 bool FullMap::init() {
     if (!ui::UIComponent::init()) return false;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("FullMap: no layout %s", kLayout);
-        return false;
-    }
-    addChild(s);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) surface = s;
+    surface = worldmap::loadLayout(this, this, kLayout, "FullMap");
+    if (surface == nullptr) return false;
     const sg2d::SGSize screen = ui::getVisibleSize();
     setSize(unsigned(screen.width), unsigned(screen.height));
     mapCanvas = surface->findCanvas("map");

@@ -8,7 +8,6 @@
 #include "game/features/worldmap/WorldMapRules.h"
 #include "game/features/worldmap/WorldMapSupport.h"
 #include "game/ui/SimpleAnimat.h"
-#include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
 
@@ -34,15 +33,8 @@ bool MapCell::init() {
         sg2d::SGLogError("MapCell: refused layout name %s", layoutPath.c_str());
         return false;
     }
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(layoutPath) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("MapCell: no layout %s", layoutPath.c_str());
-        return false;
-    }
-    addChild(s);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) surface = s;
+    surface = worldmap::loadLayout(this, this, layoutPath, "MapCell");
+    if (surface == nullptr) return false;
     if (qv_uiedit::UEComponent* c = surface->findComponent("but1")) c->setVisible(false);
     if (entry != nullptr) worldmap::putTitle(surface, "mingzi", worldmap::titlePicturePath(entry->regionPicture));
     marker = worldmap::playerMarker();

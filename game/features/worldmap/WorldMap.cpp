@@ -137,15 +137,8 @@ WorldMap::~WorldMap() {
 
 bool WorldMap::init() {
     if (!ui::UIComponent::init()) return false;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("WorldMap: no layout %s", kLayout);
-        return false;
-    }
-    addChild(s);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) surface = s;
+    surface = worldmap::loadLayout(this, this, kLayout, "WorldMap");
+    if (surface == nullptr) return false;
     for (int a = 0; a < kArrowCount; ++a) arrows[a] = surface->findImageBox(kArrowNames[a]);
     if (ui::UEPScrollPan* pan = surface->findScrollPan("kuang2")) {
         mapView = pan->getScrollView();

@@ -3,6 +3,7 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/sprites/SGSprite.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
@@ -15,6 +16,19 @@ constexpr const char* kMarkerEffect = "uieffect/wm_user/irow.xml";
 constexpr const char* kMarkerSprite = "gif";
 
 }  // namespace
+
+ui::UESurfaceNode* loadLayout(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const std::string& path,
+                              const char* who) {
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(path) : nullptr;
+    if (s == nullptr) {
+        sg2d::SGLogError("%s: no layout %s", who, path.c_str());
+        return nullptr;
+    }
+    owner->addChild(s);
+    ui::UESurfaceNode* bound = decoder->bindCurrentSurface(listener);
+    return bound != nullptr ? bound : s;
+}
 
 sg2d::SGSprite* loadPicture(const std::string& path) {
     sg2d::SGSprite* picture = sg2d::SGSprite::create(path.c_str());

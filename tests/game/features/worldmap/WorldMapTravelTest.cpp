@@ -8,6 +8,7 @@
 #include "game/features/worldmap/WorldMapManager.h"
 #include "game/net/MapinfoResponse.h"
 #include "game/ui/TopMessage.h"
+#include "game/world/FollowTarget.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Monster.h"
 #include "game/world/Npc.h"
@@ -52,6 +53,8 @@ TEST_F(WorldMapTravelTest, OnAMapOfTheFileItOpensOnceAndAsksForThatMap) {
     EXPECT_FALSE(window()->isVisible()) << "both views wait for a good reply";
     EXPECT_FALSE(fullMap()->isVisible());
     EXPECT_EQ(WorldMapListener::getInstance()->getEntries().size(), 3u);
+    EXPECT_TRUE(WorldMapListener::getInstance()->isReturnTripUnaccessable(9));
+    EXPECT_FALSE(WorldMapListener::getInstance()->isReturnTripUnaccessable(7)) << "\"07\" is not the text of 7";
 
     forget();
     EXPECT_EQ(open(), m) << "a second opening does nothing";
@@ -129,26 +132,28 @@ TEST_F(WorldMapTravelTest, RepliesShowTheWindowAndErrorsShowTheirTextInRed) {
 TEST_F(WorldMapTravelTest, AUnitPointIsWalkedToAndActedOnAtArrival) {
     ASSERT_NE(openWithAnswer(), nullptr);
     records();
-    npcAt(1, 13, 5);
-    quorvel::Monster* bonca = monsterAt(2, 12, 4);
-    ASSERT_NE(bonca, nullptr);
+    quorvel::Npc* merchant = npcAt(1, 13, 5);
+    monsterAt(2, 12, 4);
+    ASSERT_NE(merchant, nullptr);
     forget();
 
-    manager()->goToFunctionTarget(1, 40);
+    manager()->goToFunctionTarget(1, 30);
     const std::vector<std::string> goTo = bodiesOf(0x9300, 1);
     ASSERT_EQ(goTo.size(), 1u);
     EXPECT_EQ(numberAt(goTo[0], 0, 2), 1u);
     EXPECT_EQ(numberAt(goTo[0], 2, 1), 1u) << "a cell is given";
-    EXPECT_EQ(numberAt(goTo[0], 3, 2), 12u);
-    EXPECT_EQ(numberAt(goTo[0], 5, 2), 4u);
+    EXPECT_EQ(numberAt(goTo[0], 3, 2), 14u);
+    EXPECT_EQ(numberAt(goTo[0], 5, 2), 5u);
     quorvel::User* me = world()->getUser();
     EXPECT_EQ(me->getAutoRunListener(), WorldMapListener::getInstance());
-    EXPECT_EQ(quorvel::g_userData->pendingTargetId, 40);
+    EXPECT_EQ(quorvel::g_userData->pendingTargetId, 30);
     EXPECT_TRUE(mapRequests().empty()) << "the current map stays shown";
 
     EXPECT_EQ(WorldMapListener::getInstance()->onAutoRunArrived(0), 1);
-    EXPECT_EQ(me->getTarget(), bonca);
+    EXPECT_EQ(me->getTarget(), merchant);
     EXPECT_EQ(me->getChaseFlag(), 1);
+    ASSERT_NE(me->getFollowTarget(), nullptr) << "the attack command walks up to talk";
+    EXPECT_EQ(me->getFollowTarget()->getTarget(), merchant);
     EXPECT_EQ(quorvel::g_userData->pendingTargetId, -1);
     EXPECT_EQ(quorvel::g_userData->worldMapOpen, 0) << "arrived: it no longer comes back";
     EXPECT_EQ(quorvel::g_userData->keptAutoRunListener, nullptr);
