@@ -31,7 +31,6 @@ FullMap* FullMap::create() {
 }
 
 FullMap::~FullMap() {
-    if (cell != nullptr) cell->detach();
     cell = nullptr;
     manager = nullptr;
 }

@@ -22,9 +22,9 @@ MapCell* MapCell::create(const std::string& layoutPath, FullMap* fullMap, const 
     return view->init() ? view : nullptr;
 }
 
-MapCell::~MapCell() {
-    if (fullMap != nullptr) fullMap->forgetRegionView(this);
-}
+// It goes with the full map, by its own back control (which tells the full
+// map first) or by the full map's removal: the full map may be dying here.
+MapCell::~MapCell() = default;
 
 bool MapCell::init() {
     if (!ui::UIComponent::init()) return false;

@@ -71,6 +71,8 @@ public:
     // The row of that point; null when hidden or no list was built.
     ui::UEPToggleButton* findListItem(int pointId);
 
+    // The controller going away: input does nothing from here on.
+    void setManager(WorldMapManager* m) { manager = m; }
     ui::UESurfaceNode* getSurface() const { return surface; }
     qv::UIScrollView* getMapView() const { return mapView; }
     qv::UIScrollView* getListView() const { return listView; }

@@ -55,8 +55,15 @@ WorldMapManager::~WorldMapManager() {
     SendHandler::removeListener(kMapInfoReply, this);
     SendHandler::removeListener(kReturnTripReply, this);
     if (response != nullptr) response->release();
-    if (worldMap != nullptr) removeChild(worldMap, true);
-    if (fullMap != nullptr) removeChild(fullMap, true);
+    // The views may outlive this by a frame in the pool: they forget it.
+    if (worldMap != nullptr) {
+        worldMap->setManager(nullptr);
+        removeChild(worldMap, true);
+    }
+    if (fullMap != nullptr) {
+        fullMap->setManager(nullptr);
+        removeChild(fullMap, true);
+    }
     if (s_open == this) s_open = nullptr;
     WorldMapListener::getInstance()->setManagerOpen(false);
 }
