@@ -140,6 +140,12 @@ TEST_F(WorldMapRunTest, OnTheSampleMapItShowsThePicturePointsMarkerAndTheGreenPa
         }
     }
     EXPECT_TRUE(green) << "the path's green line";
+
+    // The return trip, once confirmed, is answered with a text.
+    quorvel::WorldMapManager::getInstance()->requestReturnTrip();
+    ASSERT_TRUE(play->waitForPacket(0x5004));
+    ASSERT_TRUE(play->runUntil([] { return PlaySession::noticeText() == "You are already in the home town."; }, 600))
+        << PlaySession::noticeText();
 }
 
 // The "World" button leads to the full map on the sample map's region, and
