@@ -42,6 +42,10 @@ import world  # noqa: E402  (the sample world's servers name the name pictures)
 sys.path.insert(0, os.path.join(HERE, "content"))
 import cell_writer  # noqa: E402
 import dink_art  # noqa: E402
+import popups  # noqa: E402
+import download_art  # noqa: E402
+import role_art  # noqa: E402
+import skills  # noqa: E402
 import worldmap  # noqa: E402
 
 PACK_NAME = "quorvel.pak"
@@ -157,17 +161,16 @@ def pack_pictures(src):
     # Role cards, one per profession family, race and gender.
     for n in range(1, 17):
         picture(os.path.join(big, "card", "card%da.png" % n), 120, 180, (180, 120 + 5 * n, 60))
-    for n in range(1, 9):
-        picture(os.path.join(big, "create", "create%da.png" % n), 120, 180, (120, 90, 170))
-        picture(os.path.join(big, "create", "create%db.png" % n), 120, 180, (170, 90, 120))
-    for race in range(0, 2):
-        for k in range(0, 8):
-            picture(os.path.join(big, "roleshadow", "%d%d.png" % (race, k)), 48, 72, (60, 60, 80), 200)
+    # Role creation: the classes' shadows and portraits.
+    role_art.write_role_pictures(big, write)
     for n in range(0, 40):
         picture(os.path.join(big, "bui", "pro", "%d.png" % n), 32, 32, (210, 180, 90))
     for n in range(56, 60):
         picture(os.path.join(big, "bui", "zjm%d.png" % n), 40, 40, (200, 150, 100))
-    picture(os.path.join(big, "a69.png"), 100, 24, (90, 90, 120))
+    # The hint that blinks in the empty name entry, and the one inside the
+    # code entry.
+    write(os.path.join(big, "a69.png"), text_png(150, 24, "TYPE A NAME", (232, 236, 242), (120, 126, 140)))
+    write(os.path.join(big, "code_hint.png"), text_png(150, 24, "CODE IF ANY", (232, 236, 242), (120, 126, 140)))
 
 
 # --- written names and clouds -------------------------------------------------
@@ -559,28 +562,38 @@ def role_select():
     ])
 
 
+def pictured(name, x, y, w, h, img):
+    """An image box showing a picture of the layout tree's res/, centred."""
+    return ("<%sUEImageBox %s><layout style=\"IMAGE_STYLE_BACK_4_CENTER\" img=\"%s\" clip=\"0\" bgc=\"00000000\"/>"
+            "</%sUEImageBox>" % (PREFIX, image(name, x, y, w, h, focus=False)[len(PREFIX) + 12:-2], xml_attr(img), PREFIX))
+
+
 def role_creation():
-    return root("ui_juesechuangjian", 640, 400, [
-        image("beijing1", 0, 0, 640, 400, "ff3c2c58"),
-        image("beijing2", 0, 0, 640, 400, "ff2c583c"),
-        canvas("jiaose", 20, 60, 240, 260),
-        canvas("framebody", 270, 60, 120, 260, "ff16202e"),
-        canvas("yuanhua", 20, 60, 240, 260),
-        scroll("huadong", 270, 60, 120, 260, None, True),
-        toggle("renzu", 420, 20, 90, 30, "Humans"),
-        toggle("mozu", 520, 20, 90, 30, "Demons"),
-        canvas("canvas1", 400, 60, 230, 150, "ff16202e"),
-        text_box("text1", 405, 65, 220, 140),
-        label("nicheng2", 400, 226, 80, 20, "Name"),
-        text_input("kuang", 470, 222, 120, 28),
-        text_input("nkk1", 470, 256, 120, 28),
-        image("mmhhgg1", 596, 222, 24, 24),
-        image("mjjjh", 596, 256, 24, 24),
-        button("suiji", 470, 290, 120, 28, "Random name", BUTTON_ALT),
-        button("button", 270, 330, 50, 40, "<", BUTTON_ALT),
-        button("button2", 340, 330, 50, 40, ">", BUTTON_ALT),
-        button("button1", 480, 340, 140, 46, "Create", ACCENT),
-        button("close", 600, 4, 36, 28, "X", BUTTON_ALT),
+    # The whole window: the carousel's eight slots lie 134 apart along
+    # "huadong" (the scene places them), the preview "jiaose" stands in the
+    # centre slot, the portrait sits where the scene moves it back to
+    # (0, 15); the name, the race and the buttons keep clear of the strip.
+    return root("ui_juesechuangjian", 1024, 580, [
+        image("beijing1", 0, 0, 1024, 580, "ff3c2c58"),
+        image("beijing2", 0, 0, 1024, 580, "ff2c583c"),
+        canvas("yuanhua", 0, 15, 220, 300),
+        scroll("huadong", -8, 180, 1040, 340, None, True),
+        canvas("framebody", 432, 262, 160, 260),
+        canvas("jiaose", 432, 262, 160, 260),
+        toggle("renzu", 392, 20, 110, 34, "Humans"),
+        toggle("mozu", 522, 20, 110, 34, "Demons"),
+        label("nicheng2", 520, 76, 70, 20, "Name"),
+        text_input("kuang", 600, 70, 190, 32),
+        canvas("canvas1", 796, 74, 24, 24),
+        button("suiji", 828, 70, 150, 32, "Random name", BUTTON_ALT),
+        text_input("nkk1", 600, 110, 190, 32),
+        pictured("mmhhgg1", 620, 114, 150, 24, "big_picture/code_hint.png"),
+        image("mjjjh", 796, 114, 24, 24),
+        text_box("text1", 600, 150, 378, 28),
+        button("button", 402, 528, 50, 40, "<", BUTTON_ALT),
+        button("button2", 572, 528, 50, 40, ">", BUTTON_ALT),
+        button("button1", 830, 522, 170, 48, "Create", ACCENT),
+        button("close", 978, 6, 38, 30, "X", BUTTON_ALT),
     ])
 
 
@@ -790,7 +803,8 @@ def account_texts():
 def merge_table(path, entries):
     """Adds or replaces "id=text" lines of a string table, in id order."""
     table = {}
-    with open(path, encoding="utf-8") as f:
+    with open(path, "a+", encoding="utf-8") as f:
+        f.seek(0)
         for line in f.read().splitlines():
             key, sep, text = line.partition("=")
             if sep and key.strip().isdigit():
@@ -979,7 +993,9 @@ def hud_texts():
 # the figure; the other layers (part 5, part 3, the weapons) are there, empty,
 # so the figure is complete whatever look a role names.
 BODY_ITEMS = range(1000, 1012)
-EMPTY_ITEMS = list(range(2000, 2012)) + [3000, 3001] + list(range(4011, 4017))
+# The weapons: the default looks' (4011 to 4016) and the role creation
+# preview's (4004, 4008, 4011, 4016).
+EMPTY_ITEMS = list(range(2000, 2012)) + [3000, 3001, 4004, 4008] + list(range(4011, 4017))
 # Foot animation bases (three facings each: down, right, up) and the
 # freedink-data folder that plays each.
 PLAYER_ACTIONS = [
@@ -1213,7 +1229,8 @@ def world_art(src, res):
     # The tap marker on the map.
     effect(os.path.join(src, "z2u", "effect", "pointeffect", "output"), "effect.bin", "pointeffect", "Effects/Circles")
     effect(os.path.join(res, "load", "jinduxingxing", "output"), "effect.xml", "star", "Effects/Stars", 1)
-    effect(os.path.join(res, "uieffect", "loadingRes"), "maploading.xml", "tiles", "Effects/Magic")
+    # The download screen's backdrop with its drifting spark.
+    download_art.write_loading_animation(res, write)
     write(os.path.join(src, "shadow", "shadow-1.png"), shadow_png(56, 22))
     combat_art(src, res)
     # The sound engine reads its files loose from the tree.
@@ -1294,10 +1311,13 @@ def build(res, pack_source):
         write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     for table, entries in hud_texts().items():
         merge_table(os.path.join(pack_source, "txt", table), entries)
+    for table, entries in popups.texts().items():
+        merge_table(os.path.join(pack_source, "txt", table), entries)
     hud_pictures(pack_source)
     pack_pictures(pack_source)
     world_art(pack_source, res)
     hud_effects(pack_source)
+    skills.add_content(pack_source)
     worldmap.add_content(sys.modules[__name__], pack_source)
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

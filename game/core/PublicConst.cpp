@@ -57,6 +57,13 @@ int32_t leadingDecimal(const std::string& text) {
 
 }  // namespace
 
+std::string PublicConst::getReviewUrl() {
+    constexpr int kContactTable = 16;
+    if (SdkChannel::isTwGroupB() != 0) return TextTable::getString(kContactTable, 10);
+    if (SdkChannel::isTwGroupA() != 0) return TextTable::getString(kContactTable, 5);
+    return std::string();
+}
+
 PublicConst* PublicConst::getInstance() {
     static PublicConst* s_instance = new PublicConst();
     return s_instance;

@@ -29,6 +29,9 @@ public:
     static constexpr uint64_t kLargeBudgetMB = 350;
 
     static PublicConst* getInstance();
+    // Where the channel lets players rate the game (the contact table's
+    // entry for channel group B, else group A); empty elsewhere.
+    static std::string getReviewUrl();
 
     virtual int16_t getChannelId() { return channelId; }
     virtual void setChannelId(int16_t v) { channelId = v; }

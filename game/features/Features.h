@@ -18,6 +18,7 @@ void registerFeatures();
 // Each feature's own part of the list, in its folder.
 void registerSettingsFeature();  // game/features/settings/SettingsFeature.cpp
 void registerUpdateFeature();    // game/features/update/UpdateFeature.cpp
+void registerSkillsFeature();    // game/features/skills/SkillsFeature.cpp
 void registerWorldMapFeature();  // game/features/worldmap/WorldMapFeature.cpp
 
 }  // namespace quorvel

@@ -67,6 +67,17 @@ public:
     static constexpr const char* kUpdateGift = "SlicedDownReward";
     static constexpr const char* kFirstRecharge = "FirstRecharge";
     static constexpr const char* kLoginReward = "LoginRewardUI";
+    // The tabbed frame's pages, by the user tag of their tab (ChildMenuUI).
+    static constexpr const char* kRoleAttribute = "RoleAttribute";  // tab 20
+    static constexpr const char* kRoleBag = "RoleBag";              // tab 21; numbers: mode
+    static constexpr const char* kSkillMenu = "SkillMenu";          // tab 22
+    static constexpr const char* kTaskList = "TaskListLayer";       // tab 23
+    static constexpr const char* kDivine = "CDivine";               // tab 24
+    static constexpr const char* kNearby = "CNEAR";                 // tab 26
+    static constexpr const char* kTeamList = "TeamListUI";          // tab 27; numbers: mode
+    static constexpr const char* kFriendList = "FriendListUI";      // tabs 28, 29; numbers: mode, 0, 0
+    // The skill windows' neighbours.
+    static constexpr const char* kSkillEmblem = "SkillHeraldry";    // skill emblems
 
     // A second opener for a name replaces the first; null removes it.
     static void add(const std::string& name, Opener opener);

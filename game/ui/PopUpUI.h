@@ -89,6 +89,11 @@ public:
     ui::UESurfaceNode* getSurface() const { return surface; }
     ui::UEPButton* getOkButton() const { return okButton; }
     ui::UEPButton* getCancelButton() const { return cancelButton; }
+    ui::Action* getOkAction() const { return okAction; }
+    ui::Action* getCancelAction() const { return cancelAction; }
+    bool closesOnTimeout() const { return closeOnTimeout; }
+    bool hasActionListener() const { return listener.get() != nullptr; }
+    bool hasTimeOverListener() const { return timeOverListener.get() != nullptr; }
     PopUpNode* getContainer() const { return container; }
 
 private:

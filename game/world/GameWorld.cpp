@@ -8,6 +8,7 @@
 #include "game/core/GameSetData.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/UserData.h"
+#include "game/net/PurchaseOffer.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
@@ -47,6 +48,7 @@ GameWorld::GameWorld() = default;
 GameWorld::~GameWorld() {
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     PopUpNode::closePopUpsOfListener(static_cast<PopUpTimeOverListener*>(this));
+    clearPendingResults();
     if (lineEffect != nullptr) {
         lineEffect->release();
     }
@@ -86,6 +88,8 @@ bool GameWorld::init() {
     linkNotice = 0;
     moveRefused = 0;
     units = new sg2d::SGMutableArray<Unit>();
+    freePendingPurchase();
+    clearPendingResults();
 
     gameMap = GameMap::create();
     if (g_userData != nullptr) {
@@ -213,21 +217,15 @@ void GameWorld::onEnter() {
 void GameWorld::onExit() {
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     PopUpNode::closePopUpsOfListener(static_cast<PopUpTimeOverListener*>(this));
+    clearPendingResults();
+    // The questions are closed: no answer can name these units any more.
+    sacrificeOffers.clear();
     emptyUnits();
     sg2d::SGLayer::onExit();
     clearNpcRecords();
     clearMonsterRecords();
     clearRoleRecords();
 }
-
-void GameWorld::keyBackClicked() {
-    if (GameScene* scene = GameScene::getInstance()) {
-        scene->wakeUp(0);
-        scene->doBackKey();
-    }
-}
-
-void GameWorld::keyMenuClicked() {}
 
 void GameWorld::emptyUnits() {
     if (units == nullptr) {
@@ -503,8 +501,6 @@ void GameWorld::removeLineEffect() {
     effect->removeFromParentAndCleanup(true);
     effect->release();
 }
-
-void GameWorld::onPopUpTimeOver(int) {}
 
 void GameWorld::applyNameSetting() {
     if (units == nullptr) {

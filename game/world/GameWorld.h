@@ -15,6 +15,7 @@
 // them. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -46,6 +47,9 @@ class LineEffect;
 class MapTouchUnit;
 class NetPackage;
 class Npc;
+class PopUpUI;
+struct PurchaseOffer;
+class UnderCityScoreResponse;
 class Player;
 class User;
 class Unit;
@@ -210,14 +214,66 @@ public:
     LineEffect* getLineEffect() const { return lineEffect; }
 
     void onSpriteTouched(Unit* unit) override;
+    // Commands of the HUD's buttons and of the world's pop-ups
+    // (WorldCommands.cpp); an unknown command does nothing.
     void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
+    void runCommand(const std::string& command, int value);
+    // The "fast" command: the quick-slot entry at that index, skill or item.
+    void useQuickSlot(int slot);
+    // What a lapsed pop-up of the world answers, by its id.
     void onPopUpTimeOver(int popUpId) override;
+    void onMicroblogShared();
+    // The death window (its first value is not read); absent windows are
+    // logged and nothing is opened.
+    static void showDeathWindow(int first, int price, int countdown, int value2, const std::string& text1,
+                                const std::string& text2, int value3, int killerValue,
+                                const std::string& killerText, int mode);
+    // Window openers that pop-ups and effects take as callbacks.
+    static void openMounts();
+    static void openSoulMenu();
+    static void openPetCards();
+    static void openTitleTab();
+    static void openItemDetailOf(sg2d::SGNode* node);
+    static void openRewardWindow(sg2d::SGNode* node);
+    void stopMainUiSchedule();
+    // A fire sprite flying from `from` to `to`; on arrival the listener gets
+    // an action with the value.
+    void throwParabola(const sg2d::SGPoint& from, const sg2d::SGPoint& to, int value, ui::ActionListener* listener);
+
+    // Pop-up ids the world's questions use.
+    enum PopUpId {
+        kTeamPopUp = 1,
+        kFriendPopUp = 2,
+        kCallFriendPopUp = 3,
+        kDungeonEntryPopUp = 4,
+        kEventEntryPopUp = 6,
+        kKickOutPopUp = 8,
+        kPurchasePopUp = 9,
+        kDungeonExitPopUp = 11,
+        kArenaWaitPopUp = 12,
+        kArenaEntryPopUp = 13,
+        kMarriagePopUp = 15,
+        kDivorcePopUp = 17,
+        kSnowBattlePopUp = 21,
+    };
+    // What the answers will send, for the tests.
+    const PurchaseOffer* getPendingPurchase() const { return pendingPurchase.get(); }
+    UnderCityScoreResponse* getPendingResult(int kind) const {
+        return kind == 0 || kind == 1 ? pendingResults[kind] : nullptr;
+    }
+    float getPendingResultTimer() const { return pendingResultTimer; }
+    uint32_t getMarriageKind() const { return marriageKind; }
+    uint8_t isEntryTimedOut() const { return entryTimedOut; }
+    size_t getSacrificeOfferCount() const { return sacrificeOffers.size(); }
+    void setEnterTimeFlag(uint8_t v) { enterTimeFlag = v; }
 
     // Display refreshes after a setting changed.
     void applyNameSetting() override;
     void refreshPlayerLooks();
     void refreshPetLooks();
     void applyDisplayLimit();
+    // Removes the holder node that carries `node` from the map.
+    void removeMapNode(sg2d::SGNode* node);
 
     // Travel.
     void goTo(int mapId, int x, int y);
@@ -273,7 +329,23 @@ private:
     void onFloatingText(NetPackage* packet);
     void onBottomMessage(NetPackage* packet);
     void onSingleMonsters(NetPackage* packet);
-    void removeMapNode(sg2d::SGNode* node);
+    // The questions, confirmations and timed notices (WorldPopUpMessages.cpp)
+    // and the arena, dungeon and avatar rows (WorldArenaMessages.cpp); false
+    // when the id is not one of theirs.
+    bool onPopUpMessage(NetPackage* packet);
+    bool onArenaMessage(NetPackage* packet);
+    void onTeamInvitation(NetPackage* packet);
+    void onPurchaseOffer(NetPackage* packet);
+    void onSacrificeOffer(NetPackage* packet);
+    void onArenaEntry(NetPackage* packet);
+    void onDungeonScore(NetPackage* packet, bool second);
+    void onDungeonCountdown(NetPackage* packet);
+    void freePendingPurchase();
+    void clearPendingResults();
+    // Opens the delayed dungeon results once their shared timer passes.
+    void stepPendingResults(float dt);
+    void sendSacrifice(int serial);
+    void backToRoleSelect();
 
     Unit* addNpc(UnitId* id, const sg2d::SGPoint& cell, int direction, uint32_t templateId, uint8_t touch);
     struct CombatEntry {
@@ -329,6 +401,15 @@ private:
     std::deque<std::unique_ptr<RoleRecord>> roleRecords;
     std::map<int, int> partnerLinks;
     uint8_t gathering = 0;
+    // The purchase the "p_" answers confirm or drop.
+    std::unique_ptr<PurchaseOffer> pendingPurchase;
+    // Dungeon scores waiting for their result window (kinds 0 and 1), owned.
+    UnderCityScoreResponse* pendingResults[2] = {nullptr, nullptr};
+    float pendingResultTimer = 0;
+    // The sacrifice question's OK value is a serial: the unit stays here.
+    std::map<int, std::array<uint8_t, 8>> sacrificeOffers;
+    int nextSacrificeSerial = 1;
+    uint8_t entryTimedOut = 0;
 };
 
 }  // namespace quorvel

@@ -240,7 +240,8 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
             restricted = 1;
             break;
         default:
-            if (!onStripMessage(packet) && !onUnitMessage(packet)) {
+            if (!onPopUpMessage(packet) && !onArenaMessage(packet) && !onStripMessage(packet) &&
+                !onUnitMessage(packet)) {
                 onNoticeMessage(packet);
             }
             break;
@@ -415,10 +416,7 @@ void GameWorld::onBackToRoleSelect(NetPackage* packet) {
     if (packet->getFlag() != 0) {
         return;
     }
-    sg2d::SGLogDebug("MainController::clearFlag-----------------------------------true2");
-    MainController::setClearDataPending(1);
-    MainController::setLoginEntryMode(3);
-    MainController::getInstance()->changeScene(MainController::kSceneLogin);
+    backToRoleSelect();
 }
 
 void GameWorld::returnToLogin() {
@@ -432,16 +430,6 @@ void GameWorld::returnToLogin() {
     }
     MainController::getInstance()->closeConnection();
     MainController::getInstance()->changeScene(MainController::kSceneLogin);
-}
-
-void GameWorld::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
-    ui::Action* action = event != nullptr ? event->getAction() : nullptr;
-    if (action == nullptr) {
-        return;
-    }
-    if (action->getCommand() == "slicedDownload") {
-        MainController::getInstance()->goSlicedDownload();
-    }
 }
 
 void GameWorld::goTo(int mapId, int x, int y) {

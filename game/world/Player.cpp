@@ -515,7 +515,10 @@ int Player::isLoaded() {
 
 int Player::isAvatarReady() {
     auto ready = [this](int i) { return layers[i] && layers[i]->getCellSprite() != nullptr; };
-    if (!ready(2) || !ready(0) || !ready(1)) return 0;
+    if (!ready(2) || !ready(0)) return 0;
+    // Part 5 with id 0 (the first class's default look) loads nothing into
+    // layer 1: there is nothing to wait for, or the figure would never show.
+    if (layers[1] && !layers[1]->getKey().empty() && !ready(1)) return 0;
     if (!uniformLook && displayLevel() <= 1) {
         if (appearance[14] != 0 && !ready(3)) return 0;
         if (appearance[17] != 0 && !ready(4)) return 0;

@@ -81,7 +81,8 @@ void GameWorld::update(float dt) {
     stepUnits(dt);
     // The own player's frame step runs from its own tick (reports, requests).
     updatePartnerLinks();
-    // Dungeon results and the gathering AI come with their features.
+    stepPendingResults(dt);
+    // The gathering AI comes with its feature.
     if (memoryCheckCounter >= kMemoryCheckFrames) {
         memoryCheckCounter = 0;
     }

@@ -273,10 +273,6 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             return true;
         case msg::kFloatingText: onFloatingText(packet); return true;
         case msg::kBottomMessage: onBottomMessage(packet); return true;
-        case msg::kDeathWindow: case msg::kNoticeWindow:
-            // The death and notice windows come with the pop-up commands.
-            sg2d::SGLog("GameWorld: window of message 0x%x not built yet", unsigned(type));
-            return true;
         case msg::kAutoRevive: case msg::kOwnPlayerValues910c: case msg::kOwnCastFinished:
         case msg::kUnitValue: case msg::kSingleModeAttributes: case msg::kSingleModeMonsters:
         case msg::kSingleModeSkills:

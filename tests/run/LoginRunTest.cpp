@@ -24,17 +24,14 @@
 
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
-#include "engine/platform/EAGLView.h"
 #include "engine/platform/SGEGLView.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
-#include "engine/platform/SGES2Renderer.h"
-#include "engine/platform/linux/SGPngWriter.h"
-#include "engine/quorvelsoft/platform/QVCredentialStore.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-#include "game/core/ControllerServices.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/AccountRegistrationScene.h"
+#include "game/core/CreateRolesScene.h"
+#include "game/world/Player.h"
 #include "game/core/LoginScene.h"
 #include "game/core/MainController.h"
 #include "game/core/PublicConst.h"
@@ -42,7 +39,6 @@
 #include "game/core/SelectServerListScene.h"
 #include "game/core/ServerList.h"
 #include "game/core/TextInputScene.h"
-#include "game/features/Features.h"
 #include "game/core/TextTable.h"
 #include "game/core/UserData.h"
 #include "game/features/update/DownLoadResources.h"
@@ -73,19 +69,13 @@
 #include "tests/game/core/app/AppTestSupport.h"
 #include "tests/support/net/AccountStandin.h"
 #include "tests/support/net/StandinServer.h"
-#include "tests/run/RunClient.h"
-#include "tests/run/RunTestSupport.h"
+#include "tests/run/PlayDriver.h"
 #include "tests/support/qv/QVTestRoots.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using quorvel::LoginScene;
-using runtest::buildSampleTree;
-using runtest::commandOutput;
-using runtest::quoted;
-using runtest::readText;
-using runtest::writeText;
 
 [[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
 
@@ -93,12 +83,6 @@ constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 const std::string kAccount = "sample1";
 const std::string kPassword = "secret1";
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    const size_t at = text.find(from);
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
 
 sg2d::SGNode* findNamed(sg2d::SGNode* node, const std::string& name);
 
@@ -124,67 +108,40 @@ sg2d::SGNode* findNamed(sg2d::SGNode* node, const std::string& name) {
 
 class LoginRunTest : public ::testing::Test {
 protected:
+    // The sample tree, served as updates by the stand-in download service,
+    // through the play-through driver.
     void SetUp() override {
-        roots = std::make_unique<qvtest::QVTestRoots>();
-        ASSERT_TRUE(buildSampleTree(roots->res())) << "tools/make_content.py failed";
-        qv::QVCredentialStore::setInMemory(true);
-        serveUpdates();
-    }
-
-    // The stand-in download service with the sample pack as its update
-    // tree, named by the tree's [Http] section.
-    void serveUpdates() {
-        const std::string served = roots->tmp().path() + "updates";
-        const std::string tool = std::string(QV_SOURCE_DIR) + "/tools/make_updates.py";
-        ASSERT_EQ(std::system(("python3 " + quoted(tool) + " " + quoted(roots->res()) + " " + quoted(served)).c_str()), 0);
-        ASSERT_TRUE(downloads.start("download_service.py", {"--root", served}, false, 60000));
-        unsigned port = 0;
-        ASSERT_EQ(std::sscanf(downloads.readyLine().c_str(), "READY %u", &port), 1);
-        const std::string ini = readText(roots->res("system.ini"));
-        ASSERT_NE(ini.find("18703"), std::string::npos) << ini;
-        std::string changed = ini;
-        for (size_t at; (at = changed.find("18703")) != std::string::npos;) changed.replace(at, 5, std::to_string(port));
-        ASSERT_TRUE(writeText(roots->res("system.ini"), changed));
+        play = std::make_unique<runtest::PlaySession>();
+        ASSERT_TRUE(play->ok()) << play->error();
     }
     void TearDown() override {
-        stopClient();
-        qv::QVCredentialStore::setInMemory(false);
-        roots.reset();
+        game = login = nullptr;
+        play.reset();
     }
 
     // The stand-in world: the login listener sends the client on to a
-    // second listener, as a real login server does.
-    void startWorld() {
-        const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
-        const std::string gameScript = commandOutput("python3 " + quoted(tool) + " --game-port 1");
-        ASSERT_FALSE(gameScript.empty());
-        game = std::make_unique<qvtest::StandinServer>(gameScript);
-        ASSERT_TRUE(game->ok());
-        const std::string loginScript =
-            commandOutput("python3 " + quoted(tool) + " --game-port " + std::to_string(game->port()));
-        login = std::make_unique<qvtest::StandinServer>(loginScript);
-        ASSERT_TRUE(login->ok());
+    // second listener, as a real login server does. `loginType` 0 points
+    // the tree at the world's account service, 1 at its login listener.
+    void startWorld(int loginType) {
+        ASSERT_TRUE(play->startWorld(loginType));
+        game = play->gameServer();
+        login = play->loginServer();
     }
-
-    // The tree's [IP] names `port` (the account service the tree ships
-    // with); gs.xml gives the login type (0, the account service).
-    void pointAt(uint16_t port, int loginType) {
-        const std::string ini = readText(roots->res("system.ini"));
-        ASSERT_NE(ini.find("port = 18702"), std::string::npos) << ini;
-        ASSERT_TRUE(writeText(roots->res("system.ini"), replaced(ini, "port = 18702", "port = " + std::to_string(port))));
-        const std::string gs = readText(roots->res("gs.xml"));
-        ASSERT_NE(gs.find("<logintype>0</logintype>"), std::string::npos) << gs;
-        ASSERT_TRUE(writeText(roots->res("gs.xml"), replaced(gs, "<logintype>0</logintype>",
-                                                             "<logintype>" + std::to_string(loginType) + "</logintype>")));
+    // The world's listeners go, as on a lost link, and come back on the
+    // same ports.
+    void stopWorld() {
+        play->stopWorld();
+        game = login = nullptr;
     }
+    void restartWorld() {
+        ASSERT_TRUE(play->restartWorld());
+        game = play->gameServer();
+        login = play->loginServer();
+    }
+    qvtest::AccountStandin& accountService() { return *play->accountService(); }
 
     void startClient() {
-        // As the application does before its first scene.
-        quorvel::registerFeatures();
-        app = std::make_unique<AppDelegate>(&services);
-        shell = std::make_unique<apptest::LaunchedApp>(kWidth, kHeight);
-        ASSERT_TRUE(shell->ok());
-        ASSERT_TRUE(shell->launch());
+        ASSERT_TRUE(play->startClient(kWidth, kHeight));
         frames(5);
         // The update scene first; on an empty save area the download scene
         // fetches the packs, then the login scene follows.
@@ -197,26 +154,14 @@ protected:
 
     // What a new process would start from: no records, no connection, no
     // cached tables.
-    void stopClient() {
-        runtest::stopRunClient(shell, app);
-    }
+    void stopClient() { play->stopClient(); }
 
-    void frames(int n) {
-        runtest::runFrames(*shell, n);
-    }
-    bool runUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        return runtest::runFramesUntil(*shell, done, maxFrames);
-    }
+    void frames(int n) { play->frames(n); }
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 600) { return play->waitUntil(done, maxFrames); }
 
     // The view point (pixels, y down) over a widget's centre.
     static sg2d::SGPoint viewPointOf(qv_uiedit::UEComponent* c, float fx = 0.5f, float fy = 0.5f) {
-        const sg2d::SGPoint world = c->convertToWorldSpace(
-            sg2d::SGPoint(static_cast<float>(c->getWidth()) * fx, static_cast<float>(c->getHeight()) * fy));
-        // The view-to-design conversion is linear: invert it from two points.
-        sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
-        const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
-        const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
-        return sg2d::SGPoint((world.x - o.x) / (e.x - o.x), (world.y - o.y) / (e.y - o.y));
+        return runtest::PlaySession::viewPointOf(c, fx, fy);
     }
     void logIn(const std::string& account = kAccount, const std::string& password = kPassword) {
         // A newcomer starts on the login menu: its "Log in" opens the entries.
@@ -227,21 +172,15 @@ protected:
         type(password);
         tap("button3");
     }
-    void tap(const std::string& name) {
-        qv_uiedit::UEComponent* c = widget(name);
-        ASSERT_NE(c, nullptr) << "no visible widget " << name;
-        tap(c);
-    }
+    void tap(const std::string& name) { ASSERT_TRUE(play->tap(name)) << "no visible widget " << name; }
     // A finger down and up over the widget's centre.
     void tap(qv_uiedit::UEComponent* c) {
-        const sg2d::SGPoint p = viewPointOf(c);
-        runtest::tapViewPoint(p.x, p.y, [this](int n) { frames(n); });
+        ASSERT_NE(c, nullptr);
+        play->tapAt(viewPointOf(c));
     }
-    // Typed as SDL gives it: one text event, then Enter (Done on the
-    // keyboard overlay the entry opened).
-    void type(const std::string& text) {
-        ASSERT_TRUE(runtest::typeAndEnter(text, [this](int n) { frames(n); })) << "the entry opened no keyboard";
-    }
+    // Typed as SDL gives it, then Enter (Done on the keyboard overlay the
+    // entry opened).
+    void type(const std::string& text) { ASSERT_TRUE(play->type(text)) << "the entry opened no keyboard"; }
 
     // The colour drawn at a widget's centre in the last frame.
     // (fx, fy): where across the widget, 0.5 the middle.
@@ -252,19 +191,8 @@ protected:
         bindFrame();
         return sg2dtest::readPixel(static_cast<int>(p.x), kHeight - 1 - static_cast<int>(p.y));
     }
-    void bindFrame() {
-        sg2d::EAGLView* view = shell->controller()->getView();
-        if (sg2d::SGES2Renderer* r = view != nullptr ? view->renderer() : nullptr) {
-            glBindFramebuffer(GL_FRAMEBUFFER, r->defaultFramebuffer());
-        }
-    }
-    void screenshot(const std::string& name) {
-        bindFrame();
-        const std::string dir = std::string(QV_BINARY_DIR) + "/run-screens";
-        std::error_code ec;
-        fs::create_directories(dir, ec);
-        EXPECT_TRUE(sg2d::SGPngWriter::writeFramebuffer(dir + "/" + name, kWidth, kHeight));
-    }
+    void bindFrame() { play->bindFrame(); }
+    void screenshot(const std::string& name) { EXPECT_TRUE(play->screenshot(name)); }
 
     // From the login entries over the socket: the server list's first
     // server, the first role, the world.
@@ -301,25 +229,14 @@ protected:
     }
 
     LoginScene* loginScene() { return LoginScene::getInstance(); }
-    static std::string noticeText() {
-        quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
-        const quorvel::TextShow* line = top != nullptr ? top->getMessageLine() : nullptr;
-        return line != nullptr ? line->getPlainText() : std::string();
-    }
-    bool shown(int tag) {
-        LoginScene* scene = loginScene();
-        sg2d::SGNode* child = scene != nullptr ? scene->getChildByTag(tag) : nullptr;
-        return child != nullptr && child->isVisible();
-    }
+    static std::string noticeText() { return runtest::PlaySession::noticeText(); }
+    static bool shown(int tag) { return runtest::PlaySession::shown(tag); }
+    qvtest::QVTestRoots& roots() { return play->roots(); }
 
-    std::unique_ptr<qvtest::QVTestRoots> roots;
-    std::unique_ptr<qvtest::StandinServer> game;
-    std::unique_ptr<qvtest::StandinServer> login;
-    qvtest::StandinProcess downloads;
+    std::unique_ptr<runtest::PlaySession> play;
+    qvtest::StandinServer* game = nullptr;   // the session's
+    qvtest::StandinServer* login = nullptr;  // the session's
     bool sawDownloadScene = false;
-    quorvel::ControllerServices services;
-    std::unique_ptr<AppDelegate> app;
-    std::unique_ptr<apptest::LaunchedApp> shell;
 };
 
 bool near(const sg2dtest::RGBA& a, const sg2dtest::RGBA& b) { return sg2dtest::nearColor(a, b, 6); }
@@ -330,12 +247,8 @@ const sg2dtest::RGBA kField{0xe8, 0xec, 0xf2, 255};
 // newcomer in, its recommended panel offers the world's smooth server, the
 // world's login listener sends the client on to its game listener.
 TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndEntersTheGame) {
-    startWorld();
-    const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
-    qvtest::AccountStandin account(
-        commandOutput("python3 " + quoted(tool) + " --account --game-port " + std::to_string(login->port())));
-    ASSERT_TRUE(account.ok());
-    pointAt(account.port(), 0);
+    startWorld(0);
+    qvtest::AccountStandin& account = accountService();
     startClient();
     ASSERT_NE(loginScene(), nullptr);
     EXPECT_TRUE(sawDownloadScene) << "an empty save area fetches the packs first";
@@ -442,8 +355,7 @@ TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndEntersTheGame) {
 // and the road logs the new account in up to the server list. Nothing
 // typed reaches the log.
 TEST_F(LoginRunTest, ANewcomerRegistersFromTheMenuAndIsLoggedIn) {
-    startWorld();
-    pointAt(login->port(), 1);
+    startWorld(1);
     sg2d::SGSetLogLevel(sg2d::kSGLogDebug);
     testing::internal::CaptureStdout();
     startClient();
@@ -484,8 +396,7 @@ TEST_F(LoginRunTest, ANewcomerRegistersFromTheMenuAndIsLoggedIn) {
 // Login type 1: the same world over the socket road, its server list
 // scene and the recommended entry there.
 TEST_F(LoginRunTest, OverTheSocketRoadTheNewcomerReachesTheRoleCard) {
-    startWorld();
-    pointAt(login->port(), 1);
+    startWorld(1);
     startClient();
     ASSERT_NE(loginScene(), nullptr);
     logIn();
@@ -513,22 +424,11 @@ TEST_F(LoginRunTest, OverTheSocketRoadTheNewcomerReachesTheRoleCard) {
 // answer again (where they were) the same screen logs in and reaches the
 // server's role selection, without a restart.
 TEST_F(LoginRunTest, AfterALostLinkTheLoginWorksAgainOnceTheServersAnswer) {
-    startWorld();
-    const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
-    const std::string gameScript = commandOutput("python3 " + quoted(tool) + " --game-port 1");
-    const std::string loginScript =
-        commandOutput("python3 " + quoted(tool) + " --game-port " + std::to_string(game->port()));
-    qvtest::AccountStandin account(
-        commandOutput("python3 " + quoted(tool) + " --account --game-port " + std::to_string(login->port())));
-    ASSERT_TRUE(account.ok());
-    pointAt(account.port(), 0);
+    startWorld(0);
     startClient();
     ASSERT_NO_FATAL_FAILURE(enterWorld());
 
-    const uint16_t gamePort = game->port();
-    const uint16_t loginPort = login->port();
-    game.reset();
-    login.reset();
+    stopWorld();
     ASSERT_TRUE(runUntil([&] { return widget("but1") != nullptr; }, 1200)) << "the lost-link dialog";
     frames(60);  // it has popped up
     screenshot("lost-link.png");
@@ -541,16 +441,14 @@ TEST_F(LoginRunTest, AfterALostLinkTheLoginWorksAgainOnceTheServersAnswer) {
         tap("button3");  // where "Log in" is drawn
     };
     ASSERT_NO_FATAL_FAILURE(tapLogIn());
-    ASSERT_TRUE(runUntil([&] { return !noticeText().empty(); }, 1200)) << "with the servers down Log in says why";
+    // The transport retries for seconds of real time before it gives up.
+    ASSERT_TRUE(play->waitSeconds([&] { return !noticeText().empty(); }, 30)) << "with the servers down Log in says why";
     EXPECT_EQ(noticeText(), "Cannot reach the server.");
     frames(2);
     screenshot("servers-down.png");
 
     // Back where they were; the same screen logs in.
-    game = std::make_unique<qvtest::StandinServer>(gameScript, gamePort);
-    ASSERT_TRUE(game->ok());
-    login = std::make_unique<qvtest::StandinServer>(loginScript, loginPort);
-    ASSERT_TRUE(login->ok());
+    ASSERT_NO_FATAL_FAILURE(restartWorld());
     ASSERT_TRUE(runUntil([&] { return noticeText().empty(); }, 1200)) << "the notice goes away";
     ASSERT_NO_FATAL_FAILURE(tapLogIn());
     ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRecommended) || shown(LoginScene::kTagRoleSelect); }))
@@ -574,12 +472,7 @@ TEST_F(LoginRunTest, AfterALostLinkTheLoginWorksAgainOnceTheServersAnswer) {
 // reads as a short story a user can follow: no traces, nothing of the
 // password (not even its length), every line a whole one.
 TEST_F(LoginRunTest, AWholeSessionAtTheDefaultLevelIsAShortLog) {
-    startWorld();
-    const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
-    qvtest::AccountStandin account(
-        commandOutput("python3 " + quoted(tool) + " --account --game-port " + std::to_string(login->port())));
-    ASSERT_TRUE(account.ok());
-    pointAt(account.port(), 0);
+    startWorld(0);
     sg2d::SGSetLogLevel(sg2d::kSGLogInfo);
     struct Capture {
         Capture() { testing::internal::CaptureStdout(); }
@@ -621,12 +514,7 @@ class WrongPasswordRunTest : public LoginRunTest, public ::testing::WithParamInt
 
 TEST_P(WrongPasswordRunTest, IsRefusedWithTheServicesText) {
     const int loginType = GetParam();
-    startWorld();
-    const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
-    qvtest::AccountStandin account(
-        commandOutput("python3 " + quoted(tool) + " --account --game-port " + std::to_string(login->port())));
-    ASSERT_TRUE(account.ok());
-    pointAt(loginType == 0 ? account.port() : login->port(), loginType);
+    startWorld(loginType);
     startClient();
     logIn(kAccount, "notmine1");
     ASSERT_TRUE(runUntil([&] { return noticeText() == "The account or the password is wrong."; }))
@@ -642,8 +530,7 @@ INSTANTIATE_TEST_SUITE_P(BothRoads, WrongPasswordRunTest, ::testing::Values(0, 1
 // The account without roles lands on role creation; the role made there
 // enters the world at once.
 TEST_F(LoginRunTest, TheAccountWithoutRolesCreatesOneThatEntersTheWorld) {
-    startWorld();
-    pointAt(login->port(), 1);
+    startWorld(1);
     startClient();
     logIn("newcomer", "secret3");
     ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << "the server list: " << noticeText();
@@ -653,6 +540,26 @@ TEST_F(LoginRunTest, TheAccountWithoutRolesCreatesOneThatEntersTheWorld) {
         << "role creation: " << noticeText();
     frames(5);
     screenshot("creation.png");
+    // Every class of the carousel, one step of the next arrow each, has its
+    // preview figure drawn (all its layers in the tree) and its portrait;
+    // eight steps come round to the first class again.
+    auto* creation =
+        dynamic_cast<quorvel::CreateRolesScene*>(loginScene()->getChildByTag(LoginScene::kTagRoleCreation));
+    ASSERT_NE(creation, nullptr);
+    ASSERT_TRUE(runUntil([&] { return creation->getPreview() != nullptr; })) << "the recommended race's preview";
+    const int first = quorvel::CreateRolesScene::pairIndexOf(creation->getProfession(), creation->getGender());
+    for (int step = 0; step < quorvel::CreateRolesScene::kPairCount; ++step) {
+        tap("button2");
+        ASSERT_TRUE(runUntil([&] { return !creation->isRotating(); })) << "step " << step;
+        frames(20);
+        const int pair = quorvel::CreateRolesScene::pairIndexOf(creation->getProfession(), creation->getGender());
+        EXPECT_EQ(pair, (first + step + 1) % quorvel::CreateRolesScene::kPairCount) << "step " << step;
+        ASSERT_NE(creation->getPreview(), nullptr) << "pair " << pair;
+        EXPECT_EQ(creation->getPreview()->isAvatarReady(), 1) << "the preview of pair " << pair << " is drawn";
+        qv_uiedit::UEComponent* portrait = widget("yuanhua");
+        ASSERT_NE(portrait, nullptr);
+        EXPECT_GT(portrait->getChildrenCount(), 0u) << "the portrait of pair " << pair;
+    }
     tap("kuang");
     type("Wren");
     frames(5);
@@ -667,8 +574,7 @@ TEST_F(LoginRunTest, TheAccountWithoutRolesCreatesOneThatEntersTheWorld) {
 // "Tutorial" leaves the newcomer on the menu with a word, until the tree
 // holds the tutorial.
 TEST_F(LoginRunTest, TutorialSaysItIsNotAvailable) {
-    startWorld();
-    pointAt(login->port(), 1);
+    startWorld(1);
     startClient();
     ASSERT_TRUE(shown(LoginScene::kTagLoginMenu));
     tap("button4");
@@ -681,8 +587,7 @@ TEST_F(LoginRunTest, TutorialSaysItIsNotAvailable) {
 // The menu's buttons are pictures, not flat boxes: the face keeps the
 // layout's colour, one edge is lit and the opposite one shaded.
 TEST_F(LoginRunTest, ButtonsAreFramedAroundTheirLayoutColour) {
-    startWorld();
-    pointAt(login->port(), 1);
+    startWorld(1);
     startClient();
     ASSERT_TRUE(shown(LoginScene::kTagLoginMenu));
     frames(2);
@@ -731,12 +636,7 @@ protected:
     // The newcomer's road from the first start to a few seconds in the
     // world; the failed loads of its log.
     std::vector<std::string> failedLoadsOnTheRoad() {
-        startWorld();
-        const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
-        qvtest::AccountStandin account(
-            commandOutput("python3 " + quoted(tool) + " --account --game-port " + std::to_string(login->port())));
-        EXPECT_TRUE(account.ok());
-        pointAt(account.port(), 0);
+        startWorld(0);
         testing::internal::CaptureStdout();
         startClient();
         logIn();
@@ -781,7 +681,7 @@ TEST_F(ResourceCoverageRunTest, TheRoadToTheWorldLoadsEveryResource) {
 
 // A file taken out of the tree is named by the same check.
 TEST_F(ResourceCoverageRunTest, AMissingFileIsNamed) {
-    ASSERT_TRUE(fs::remove(roots->res("load/output/effect.xml")));
+    ASSERT_TRUE(fs::remove(roots().res("load/output/effect.xml")));
     const std::vector<std::string> failed = failedLoadsOnTheRoad();
     EXPECT_EQ(failed, std::vector<std::string>{"res://load/output/effect.xml"});
 }
@@ -807,8 +707,7 @@ int figurePixels(const std::vector<sg2dtest::RGBA>& box) {
 // on a cell shows the tap marker, the character walks there with its walk
 // frames (other pixels than its standing ones) and stops on the cell.
 TEST_F(LoginRunTest, TheCharacterWalksToATappedCellWithItsWalkFrames) {
-    startWorld();
-    pointAt(login->port(), 1);
+    startWorld(1);
     startClient();
     ASSERT_NO_FATAL_FAILURE(enterWorldFromServerList());
     frames(30);
@@ -863,8 +762,7 @@ TEST_F(LoginRunTest, TheCharacterWalksToATappedCellWithItsWalkFrames) {
 // places with their pictures, monsters of two kinds wander, and another
 // player walks his route.
 TEST_F(LoginRunTest, TheSampleMapHoldsNpcsMonstersAndAnotherPlayerThatMove) {
-    startWorld();
-    pointAt(login->port(), 1);
+    startWorld(1);
     startClient();
     ASSERT_NO_FATAL_FAILURE(enterWorldFromServerList());
     quorvel::GameWorld* world = quorvel::GameScene::getInstance()->getGameWorld();
@@ -911,8 +809,7 @@ TEST_F(LoginRunTest, TheSampleMapHoldsNpcsMonstersAndAnotherPlayerThatMove) {
 // dies with its death frames and leaves a drop that the player takes; after
 // a while it stands at home again with its full hit points.
 TEST_F(LoginRunTest, AnAttackedMonsterDiesDropsWhatThePlayerTakesAndComesBack) {
-    startWorld();
-    pointAt(login->port(), 1);
+    startWorld(1);
     testing::internal::CaptureStdout();
     startClient();
     ASSERT_NO_FATAL_FAILURE(enterWorldFromServerList());
@@ -1027,12 +924,7 @@ TEST_F(LoginRunTest, AnAttackedMonsterDiesDropsWhatThePlayerTakesAndComesBack) {
 // hopping), the online gift counting and the skill arrow of the level-up;
 // the game scene's toggle brings in the main menu with its entries.
 TEST_F(LoginRunTest, OnTheMapTheHudShowsItsButtonsTheStripAndTheMainMenu) {
-    startWorld();
-    const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
-    qvtest::AccountStandin account(
-        commandOutput("python3 " + quoted(tool) + " --account --game-port " + std::to_string(login->port())));
-    ASSERT_TRUE(account.ok());
-    pointAt(account.port(), 0);
+    startWorld(0);
     startClient();
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     quorvel::MainUI* hud = quorvel::MainUI::getInstance();

@@ -68,7 +68,10 @@ private:
 };
 
 // A window whose every frame is read back just before it is shown: after
-// the swap the back buffer's content is undefined.
+// the swap the back buffer's content is undefined. The window itself is the
+// session's: it outlives each client started in it, as the off-screen
+// context outlives the headless ones, since the layout decoder keeps its
+// pictures' textures for the process.
 class CapturingWindowHost : public sg2d::SGGLHost {
 public:
     explicit CapturingWindowHost(sg2d::SGSDLWindowHost* window) : m_window(window) {}
@@ -91,7 +94,7 @@ public:
     const Picture& lastFrame() const { return m_last; }
 
 private:
-    std::unique_ptr<sg2d::SGSDLWindowHost> m_window;
+    sg2d::SGSDLWindowHost* m_window;
     Picture m_last;
 };
 
@@ -298,18 +301,15 @@ PlaySession::PlaySession(const Options& options, const std::function<void(const 
             return;
         }
     }
-    const std::string served = m_roots->tmp().path() + "updates";
+    const std::string served = updatesDir();
     const std::string tool = std::string(QV_SOURCE_DIR) + "/tools/make_updates.py";
     if (std::system(("python3 " + quoted(tool) + " " + quoted(m_roots->res()) + " " + quoted(served)).c_str()) != 0) {
         m_error = "make_updates.py failed";
         return;
     }
-    std::vector<std::string> args = {"--root", served};
-    if (!m_options.downloadRules.empty()) {
-        const std::string rules = m_roots->tmp().path() + "download-rules.json";
-        writeText(rules, m_options.downloadRules);
-        args.insert(args.end(), {"--rules", rules});
-    }
+    // Rules the session gives later are read from the same file.
+    std::vector<std::string> args = {"--root", served, "--rules", m_roots->tmp().path() + "download-rules.json"};
+    if (!m_options.downloadRules.empty()) setDownloadRules(m_options.downloadRules);
     unsigned port = 0;
     if (!m_downloads->start("download_service.py", args, false, 60000) ||
         std::sscanf(m_downloads->readyLine().c_str(), "READY %u", &port) != 1) {
@@ -325,6 +325,7 @@ PlaySession::PlaySession(const Options& options, const std::function<void(const 
 
 PlaySession::~PlaySession() {
     stopClient();
+    m_sdlWindow.reset();
     stopWorld();
     m_account.reset();
     m_downloads.reset();
@@ -332,7 +333,13 @@ PlaySession::~PlaySession() {
     m_roots.reset();
 }
 
-bool PlaySession::startWorld(int loginType, bool still) {
+std::string PlaySession::updatesDir() const { return m_roots->tmp().path() + "updates"; }
+
+bool PlaySession::setDownloadRules(const std::string& json) {
+    return writeText(m_roots->tmp().path() + "download-rules.json", json);
+}
+
+bool PlaySession::startWorld(int loginType, bool still, const std::string& worldFlags) {
     // A world started again gets new ports: the tree is pointed from its
     // shipped settings each time.
     if (m_shippedIni.empty()) {
@@ -341,7 +348,8 @@ bool PlaySession::startWorld(int loginType, bool still) {
     }
     writeText(m_roots->res("system.ini"), m_shippedIni);
     writeText(m_roots->res("gs.xml"), m_shippedGs);
-    const std::string tool = quoted(std::string(QV_STANDIN_DIR) + "/world.py") + (still ? " --still" : "");
+    const std::string tool = quoted(std::string(QV_STANDIN_DIR) + "/world.py") + (still ? " --still" : "") +
+                             (worldFlags.empty() ? "" : " " + worldFlags);
     m_gameScript = commandOutput("python3 " + tool + " --game-port 1");
     m_game = std::make_unique<qvtest::StandinServer>(m_gameScript);
     if (!m_game->ok()) return false;
@@ -390,8 +398,15 @@ bool PlaySession::startClient() {
     quorvel::registerFeatures();
     m_app = std::make_unique<AppDelegate>(m_services.get());
     if (m_options.window) {
-        sg2d::SGSDLWindowHost* window = sg2d::SGSDLWindowHost::create("quorvel", m_options.width, m_options.height);
-        m_window = window != nullptr ? new CapturingWindowHost(window) : nullptr;
+        int w = 0, h = 0;
+        if (m_sdlWindow) m_sdlWindow->getViewSize(&w, &h);
+        if (w != m_options.width || h != m_options.height) {
+            m_sdlWindow.reset();
+            m_sdlWindow.reset(sg2d::SGSDLWindowHost::create("quorvel", m_options.width, m_options.height));
+        }
+        // The last client's teardown left the off-screen context current.
+        if (m_sdlWindow) m_sdlWindow->makeCurrent();
+        m_window = m_sdlWindow ? new CapturingWindowHost(m_sdlWindow.get()) : nullptr;
         m_shell = std::make_unique<apptest::LaunchedApp>(std::unique_ptr<sg2d::SGGLHost>(m_window), m_options.width,
                                                          m_options.height);
     } else {
@@ -432,6 +447,15 @@ bool PlaySession::runUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
         drawFrame(true);
+    }
+    return done();
+}
+
+bool PlaySession::waitSeconds(const std::function<bool()>& done, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (done()) return true;
+        drawFrame(!m_clock);
     }
     return done();
 }

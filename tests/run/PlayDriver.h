@@ -34,6 +34,7 @@ class ControllerServices;
 }
 namespace sg2d {
 class SGNode;
+class SGSDLWindowHost;
 }
 namespace qv_uiedit {
 class UEComponent;
@@ -132,8 +133,10 @@ public:
 
     // The stand-in world: `loginType` 1 points the tree at its login
     // listener, 0 at its account service. A still world moves no unit on
-    // its own.
-    bool startWorld(int loginType, bool still = false);
+    // its own. `worldFlags` are further options of tools/standin/world.py
+    // ("--questions"; "--made-role": "newcomer" holds the role it made in
+    // an earlier run, a world that remembers what the client did).
+    bool startWorld(int loginType, bool still = false, const std::string& worldFlags = "");
     // The world's listeners go away, as on a lost link.
     void stopWorld();
     // ...and come back on the same ports.
@@ -151,6 +154,10 @@ public:
     // A wait on what the client does by itself, frame by frame (a loading
     // that steps on the clock): these frames move the clock.
     bool runUntil(const std::function<bool()>& done, int maxFrames = 600);
+    // A wait on a timer the transport keeps in real time (the connect retry
+    // window): held frames until `done` or the seconds are up, however fast
+    // the frames go.
+    bool waitSeconds(const std::function<bool()>& done, double seconds);
     bool waitForPacket(uint16_t type, int count = 1, int maxFrames = 1200);
     // Held frames for the answers still on their way.
     void settle();
@@ -178,6 +185,12 @@ public:
     qvtest::QVTestRoots& roots() { return *m_roots; }
     qvtest::StandinServer* gameServer() { return m_game.get(); }
     qvtest::StandinServer* loginServer() { return m_login.get(); }
+    // The world's account service (started by startWorld(0)), or null.
+    qvtest::AccountStandin* accountService() { return m_account.get(); }
+    // The served update tree, and the download service's per-path rules
+    // as they stand from now on (the service reads them each request).
+    std::string updatesDir() const;
+    bool setDownloadRules(const std::string& json);
     apptest::LaunchedApp& shell() { return *m_shell; }
     int width() const { return m_options.width; }
     int height() const { return m_options.height; }
@@ -195,6 +208,7 @@ private:
     std::unique_ptr<qvtest::QVTestRoots> m_roots;
     std::unique_ptr<SteppedClock> m_clock;
     CapturingWindowHost* m_window = nullptr;  // owned by the shell
+    std::unique_ptr<sg2d::SGSDLWindowHost> m_sdlWindow;  // the window, kept across clients
     std::unique_ptr<qvtest::StandinServer> m_game;
     std::unique_ptr<qvtest::StandinServer> m_login;
     std::unique_ptr<qvtest::AccountStandin> m_account;

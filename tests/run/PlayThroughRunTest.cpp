@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -18,13 +19,22 @@
 #include "engine/layers_scenes/SGScene.h"
 #include "engine/platform/keyboard/QVKeyboard.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
+#include "game/core/CreateRolesScene.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/LoginScene.h"
+#include "game/features/skills/SkillDetail.h"
+#include "game/features/skills/SkillMenu.h"
 #include "game/features/update/DownloadScene.h"
 #include "game/net/SocketController.h"
+#include "game/net/SkillInfoReponse.h"
+#include "game/ui/ChildMenuUI.h"
+#include "game/ui/FastShow.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuManage.h"
 #include "game/ui/TextShow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/Player.h"
 #include "game/world/Unit.h"
 #include "game/world/User.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
@@ -41,13 +51,15 @@ using runtest::ScreenCheck;
 
 const char* const kRefusal = "The account or the password is wrong.";
 
-// The download holds half way through the base pack for a while, so its
-// screen shows one known share whatever the link's speed.
+// The download holds part way through the base pack for a while (longer
+// than the download's step takes on a slow machine), so its screen shows
+// one known share (a quarter of the pack) whatever the link's speed and the
+// pack's size.
 // (The texture family, and with it the folder, is the GL driver's.)
 const char* const kHeldDownload =
-    R"({"/updates_png/all/quorvel.mpq.zip": {"pause": 400000, "pause_s": 3, "times": 1},)"
-    R"( "/updates__etc_g3z/all/quorvel.mpq.zip": {"pause": 400000, "pause_s": 3, "times": 1},)"
-    R"( "/updates__etc_m3z/all/quorvel.mpq.zip": {"pause": 400000, "pause_s": 3, "times": 1}})";
+    R"({"/updates_png/all/quorvel.mpq.zip": {"pause": "25%", "pause_s": 15, "times": 1},)"
+    R"( "/updates__etc_g3z/all/quorvel.mpq.zip": {"pause": "25%", "pause_s": 15, "times": 1},)"
+    R"( "/updates__etc_m3z/all/quorvel.mpq.zip": {"pause": "25%", "pause_s": 15, "times": 1}})";
 
 // Under a display that the run must use (CI's Xvfb run) the road is played
 // in a real window, against the same references.
@@ -84,6 +96,33 @@ bool everyUnitArrived() {
         if (w->findNearestByTemplate(t) == nullptr) return false;
     }
     return w->findUnitById(2001) != nullptr;
+}
+
+// The HUD's top window, and the skill windows in the character frame.
+quorvel::MenuController* hudWindow() {
+    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+    quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
+    return hud != nullptr ? hud->getMenuManage()->getCurrentMenu() : nullptr;
+}
+
+quorvel::ChildMenuUI* frameWindow() { return dynamic_cast<quorvel::ChildMenuUI*>(hudWindow()); }
+
+quorvel::MenuController* framePage() {
+    quorvel::ChildMenuUI* frame = frameWindow();
+    return frame != nullptr ? frame->getInnerManage()->getCurrentMenu() : nullptr;
+}
+
+quorvel::SkillMenu* skillTree() {
+    quorvel::ChildMenuUI* frame = frameWindow();
+    quorvel::MenuController* page = frame != nullptr ? frame->getInnerManage()->getCurrentMenu() : nullptr;
+    while (page != nullptr && dynamic_cast<quorvel::SkillMenu*>(page) == nullptr) page = page->getPreviousMenu();
+    return dynamic_cast<quorvel::SkillMenu*>(page);
+}
+
+// The detail window shows a record at that level.
+bool skillDetailAt(int level) {
+    quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
+    return d != nullptr && d->getSurface() != nullptr && d->getDetail() != nullptr && d->getDetail()->level == level;
 }
 
 class PlayThroughRunTest : public ::testing::Test {
@@ -123,6 +162,54 @@ protected:
         input->getOverlay()->setContent("");
         ASSERT_TRUE(play->type(text));
     }
+    // Role creation as a player needs it: the preview figure drawn, every
+    // shown shadow of the carousel a picture, and none of them over a
+    // button.
+    void expectRoleCreationWhole() {
+        auto* creation = dynamic_cast<quorvel::CreateRolesScene*>(
+            LoginScene::getInstance()->getChildByTag(LoginScene::kTagRoleCreation));
+        ASSERT_NE(creation, nullptr);
+        ASSERT_NE(creation->getPreview(), nullptr) << "the preview figure";
+        EXPECT_EQ(creation->getPreview()->isAvatarReady(), 1) << "the preview's every layer loaded, so it is drawn";
+        sg2d::SGNode* carousel = creation->getCarousel();
+        ASSERT_NE(carousel, nullptr);
+        sg2d::SGArray* shadows = carousel->getChildren();
+        ASSERT_NE(shadows, nullptr);
+        int shown = 0;
+        for (unsigned i = 0; i < shadows->count(); ++i) {
+            auto* shadow = static_cast<sg2d::SGNode*>(shadows->objectAtIndex(i));
+            if (!shadow->isVisible()) continue;
+            ++shown;
+            EXPECT_GT(shadow->getContentSize().width, 0) << "shadow " << i << " is a picture";
+            const sg2d::SGPoint a = PlaySession::viewPointOf(shadow, 0, 0);
+            const sg2d::SGPoint b = PlaySession::viewPointOf(shadow, 1, 1);
+            for (const char* name : {"button", "button2", "button1", "kuang", "suiji", "renzu", "mozu"}) {
+                qv_uiedit::UEComponent* c = PlaySession::widget(name, creation);
+                ASSERT_NE(c, nullptr) << name;
+                const sg2d::SGPoint p = PlaySession::viewPointOf(c, 0, 0);
+                const sg2d::SGPoint q = PlaySession::viewPointOf(c, 1, 1);
+                const bool apart = std::max(a.x, b.x) <= std::min(p.x, q.x) || std::max(p.x, q.x) <= std::min(a.x, b.x) ||
+                                   std::max(a.y, b.y) <= std::min(p.y, q.y) || std::max(p.y, q.y) <= std::min(a.y, b.y);
+                EXPECT_TRUE(apart) << "shadow " << i << " stands over " << name;
+            }
+        }
+        EXPECT_EQ(shown, 7) << "seven shadows beside the preview";
+    }
+
+    // The world's pump runs on the clock: frames one by one until the
+    // answer is drawn, then up to a fixed count, so that the screen has
+    // lived the same time whenever the answer came.
+    bool answered(const std::function<bool()>& done, int total = 60, int settleEvery = 10) {
+        play->settle();
+        int used = 0;
+        for (; used < total && !done(); ++used) {
+            play->frames(1);
+            if (used % settleEvery == settleEvery - 1) play->settle();
+        }
+        if (!done()) return false;
+        play->frames(total - used);
+        return true;
+    }
     // Held frames for the answers, then a fixed time for the screen's own
     // animations.
     void still(int n = 30) {
@@ -147,7 +234,8 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
         while (std::chrono::steady_clock::now() < until) play->settle();
     }
-    still(120);
+    // The backdrop has faded in and a tip line stands whole in its strip.
+    still(240);
     downloadShot("01-download");
 
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000))
@@ -166,14 +254,19 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::noticeText() == kRefusal; })) << PlaySession::noticeText();
     still(10);
     shot("04-wrong-password");
-    // The notice goes in its own time.
-    ASSERT_TRUE(play->runUntil([] { return PlaySession::noticeText().empty(); }, 1200));
+    // The notice goes in its own time: three seconds of the clock after it
+    // came (the ten frames above among them), whatever screen follows.
+    int noticeFrames = 10;
+    for (; noticeFrames < 600 && !PlaySession::noticeText().empty(); ++noticeFrames) play->frames(1);
+    EXPECT_GE(noticeFrames, 175) << "the refusal stays its three seconds";
+    EXPECT_LE(noticeFrames, 190) << "the refusal goes after its three seconds";
 
     retype("input2", "secret3");
     ASSERT_TRUE(play->tap("button3"));
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }))
         << PlaySession::noticeText();
     still();
+    EXPECT_EQ(PlaySession::noticeText(), "") << "no notice over the server list";
     shot("05-server-list");
 
     // The account without roles makes one.
@@ -184,6 +277,8 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->tap("kuang"));
     ASSERT_TRUE(play->type("Wren"));
     still();
+    EXPECT_EQ(PlaySession::noticeText(), "") << "no notice over role creation";
+    expectRoleCreationWhole();
     shot("06-role-creation");
 
     ASSERT_TRUE(play->tap("button1"));
@@ -221,6 +316,35 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     still(120);
     shot("10-monster");
 
+    // The skill tree from the strip's skill arrow, a skill's detail, the
+    // learning, and the quick slots it can go on.
+    ASSERT_TRUE(play->tap("jiantou"));
+    ASSERT_TRUE(answered([] {
+        quorvel::SkillMenu* tree = skillTree();
+        return tree != nullptr && tree->getSurface() != nullptr;
+    })) << "the tree of the stand-in";
+    still(60);
+    shot("10a-skill-tree");
+    ASSERT_TRUE(play->tap("skillicon12", skillTree()));
+    ASSERT_TRUE(answered([] { return skillDetailAt(0); })) << "the detail of the stand-in";
+    still(60);
+    shot("10b-skill-detail");
+    ASSERT_TRUE(play->tap("but1", quorvel::SkillDetail::getInstance()));
+    // The stand-in sends the learned skill a moment after its answer.
+    ASSERT_TRUE(answered([] { return skillDetailAt(1); }, 240, 4)) << "learned";
+    still(60);
+    ASSERT_TRUE(play->tap("but2", quorvel::SkillDetail::getInstance()));
+    ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::FastShow*>(framePage()) != nullptr; }));
+    still(60);
+    shot("10c-quick-slots");
+    ASSERT_TRUE(play->tap("queding", framePage()));
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::SkillDetail*>(framePage()) != nullptr; }, 60));
+    ASSERT_TRUE(play->tap("close", quorvel::SkillDetail::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::SkillMenu*>(framePage()) != nullptr; }, 60));
+    ASSERT_TRUE(play->tap("close", frameWindow()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the frame closed";
+    still(30);
+
     // The link goes: the dialog, then back to the login.
     play->stopWorld();
     ASSERT_TRUE(play->waitUntil([] { return !quorvel::SocketController::isConnected(); }, 3000)) << "the link went";
@@ -233,26 +357,25 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     still();
     shot("12-back-at-login");
 
-    // In a window the road ends here: a second window in the same process
-    // cannot be made current over the off-screen context the first one's
-    // teardown leaves for the tests after it.
-    if (inWindow()) return;
-
     // The second start: no download, the remembered account filled in; its
-    // Log in goes straight on.
+    // Log in goes straight on to the remembered server and into the world
+    // with the role made above, which the world now holds.
     play->stopClient();
-    ASSERT_TRUE(play->startWorld(1, true));
+    ASSERT_TRUE(play->startWorld(1, true, "--made-role"));
     ASSERT_TRUE(play->startClient());
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagAccountInput); }, 3000))
         << "the login entries: " << PlaySession::noticeText();
     still();
     shot("13-remembered-account");
     ASSERT_TRUE(play->tap("button3"));
-    ASSERT_TRUE(play->waitUntil([] {
-        return PlaySession::shown(LoginScene::kTagServerList) || PlaySession::shown(LoginScene::kTagRoleCreation) ||
-               PlaySession::shown(LoginScene::kTagRecommended);
-    }, 1200)) << PlaySession::noticeText();
-    still();
+    ASSERT_TRUE(play->waitUntil([] { return runningLayer<quorvel::LoadingScene>() != nullptr || world() != nullptr; },
+                                1200))
+        << "the quick entry: " << PlaySession::noticeText();
+    EXPECT_FALSE(PlaySession::shown(LoginScene::kTagServerList)) << "the quick entry skips the server list";
+    EXPECT_FALSE(PlaySession::shown(LoginScene::kTagRoleSelect)) << "and the role selection";
+    ASSERT_TRUE(play->runUntil([] { return world() != nullptr; }, 1200)) << PlaySession::noticeText();
+    ASSERT_TRUE(play->runUntil(everyUnitArrived, 1200)) << "every unit of the sample map";
+    still(60);
     shot("14-remembered-login");
 
     // Another player on this machine, the remembered login gone: an account

@@ -25,21 +25,15 @@
 #include "engine/base/SGDirector.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/misc_nodes/SGProgressTimer.h"
-#include "engine/platform/EAGLView.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGEGLView.h"
-#include "engine/platform/SGES2Renderer.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
-#include "engine/platform/linux/SGPngWriter.h"
 #include "engine/sprites/SGSprite.h"
-#include "engine/quorvelsoft/platform/QVCredentialStore.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-#include "game/core/ControllerServices.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/LoginScene.h"
 #include "game/core/MainController.h"
-#include "game/features/Features.h"
 #include "game/core/ServerList.h"
 #include "game/core/TextInputScene.h"
 #include "game/core/TextTable.h"
@@ -51,17 +45,14 @@
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "tests/game/core/app/AppTestSupport.h"
-#include "tests/run/RunClient.h"
+#include "tests/run/PlayDriver.h"
 #include "tests/run/RunTestSupport.h"
-#include "tests/support/net/AccountStandin.h"
-#include "tests/support/net/StandinServer.h"
 #include "tests/support/qv/QVTestRoots.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using quorvel::LoginScene;
-using runtest::commandOutput;
 using runtest::readText;
 using runtest::writeText;
 
@@ -93,35 +84,18 @@ bool white(const sg2dtest::RGBA& c) { return c.r > 200 && c.g > 200 && c.b > 200
 
 class ScreenReadingRunTest : public ::testing::Test {
 protected:
+    // The sample tree, served as updates by the stand-in download service,
+    // through the play-through driver.
     void SetUp() override {
-        roots = std::make_unique<qvtest::QVTestRoots>();
-        ASSERT_TRUE(runtest::buildSampleTree(roots->res())) << "tools/make_content.py failed";
-        qv::QVCredentialStore::setInMemory(true);
-        serveUpdates();
+        play = std::make_unique<runtest::PlaySession>();
+        ASSERT_TRUE(play->ok()) << play->error();
     }
-    void TearDown() override {
-        stopClient();
-        qv::QVCredentialStore::setInMemory(false);
-        roots.reset();
-    }
-
-    // The stand-in download service with the sample pack as its update tree.
-    void serveUpdates() {
-        served = roots->tmp().path() + "updates";
-        rules = roots->tmp().path() + "rules.json";
-        const std::string tool = std::string(QV_SOURCE_DIR) + "/tools/make_updates.py";
-        ASSERT_EQ(std::system(("python3 " + runtest::quoted(tool) + " " + runtest::quoted(roots->res()) + " " + runtest::quoted(served)).c_str()), 0);
-        ASSERT_TRUE(downloads.start("download_service.py", {"--root", served, "--rules", rules}, false, 60000));
-        unsigned port = 0;
-        ASSERT_EQ(std::sscanf(downloads.readyLine().c_str(), "READY %u", &port), 1);
-        std::string ini = readText(roots->res("system.ini"));
-        for (size_t at; (at = ini.find("18703")) != std::string::npos;) ini.replace(at, 5, std::to_string(port));
-        ASSERT_TRUE(writeText(roots->res("system.ini"), ini));
-    }
+    void TearDown() override { play.reset(); }
 
     // Every archive's transfer waits halfway for a second and a half, so
     // frames see a half-full bar.
     void pauseArchivesHalfway() {
+        const std::string served = play->updatesDir();
         std::string json = "{";
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(served)) {
             if (e.path().extension() != ".zip") continue;
@@ -129,42 +103,17 @@ protected:
             json += "\"/" + fs::relative(e.path(), served).generic_string() + "\": {\"pause\": " +
                     std::to_string(fs::file_size(e.path()) / 2) + ", \"pause_s\": 1.5}";
         }
-        ASSERT_TRUE(writeText(rules, json + "}"));
+        ASSERT_TRUE(play->setDownloadRules(json + "}"));
     }
 
     // The stand-in world and its account service; the tree points at the
     // account service (login type 0) or at the world's login listener (1).
-    void startWorld(int loginType) {
-        const std::string tool = std::string(QV_STANDIN_DIR) + "/world.py";
-        game = std::make_unique<qvtest::StandinServer>(commandOutput("python3 " + runtest::quoted(tool) + " --game-port 1"));
-        ASSERT_TRUE(game->ok());
-        login = std::make_unique<qvtest::StandinServer>(
-            commandOutput("python3 " + runtest::quoted(tool) + " --game-port " + std::to_string(game->port())));
-        ASSERT_TRUE(login->ok());
-        account = std::make_unique<qvtest::AccountStandin>(
-            commandOutput("python3 " + runtest::quoted(tool) + " --account --game-port " + std::to_string(login->port())));
-        ASSERT_TRUE(account->ok());
-        const int port = loginType == 0 ? account->port() : login->port();
-        std::string ini = readText(roots->res("system.ini"));
-        ASSERT_NE(ini.find("port = 18702"), std::string::npos) << ini;
-        ini.replace(ini.find("port = 18702"), 12, "port = " + std::to_string(port));
-        ASSERT_TRUE(writeText(roots->res("system.ini"), ini));
-        std::string gs = readText(roots->res("gs.xml"));
-        const std::string zero = "<logintype>0</logintype>";
-        ASSERT_NE(gs.find(zero), std::string::npos) << gs;
-        gs.replace(gs.find(zero), zero.size(), "<logintype>" + std::to_string(loginType) + "</logintype>");
-        ASSERT_TRUE(writeText(roots->res("gs.xml"), gs));
-    }
+    void startWorld(int loginType) { ASSERT_TRUE(play->startWorld(loginType)); }
 
     // Launches the client; `duringDownload` sees every frame of the download
     // scene, up to the login scene.
     void startClient(const std::function<void(quorvel::DownloadScene*)>& duringDownload = nullptr) {
-        // As the application does before its first scene.
-        quorvel::registerFeatures();
-        app = std::make_unique<AppDelegate>(&services);
-        shell = std::make_unique<apptest::LaunchedApp>(kWidth, kHeight);
-        ASSERT_TRUE(shell->ok());
-        ASSERT_TRUE(shell->launch());
+        ASSERT_TRUE(play->startClient(kWidth, kHeight));
         frames(5);
         ASSERT_TRUE(runUntil([&] {
             if (quorvel::DownloadScene* d = quorvel::DownloadScene::getInstance()) {
@@ -174,16 +123,10 @@ protected:
         }, 3000)) << "the login scene";
     }
 
-    void stopClient() {
-        runtest::stopRunClient(shell, app);
-    }
+    void stopClient() { play->stopClient(); }
 
-    void frames(int n) {
-        runtest::runFrames(*shell, n);
-    }
-    bool runUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        return runtest::runFramesUntil(*shell, done, maxFrames);
-    }
+    void frames(int n) { play->frames(n); }
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 600) { return play->waitUntil(done, maxFrames); }
 
     // The view pixel (x right, y down) of a point of a node's own space.
     static sg2d::SGPoint viewPoint(sg2d::SGNode* n, const sg2d::SGPoint& local) {
@@ -205,19 +148,13 @@ protected:
                 static_cast<int>(std::max(a.x, b.x) + 0.5f), static_cast<int>(std::max(a.y, b.y) + 0.5f)};
     }
 
-    void tap(const std::string& name) {
-        qv_uiedit::UEComponent* c = widget(name);
-        ASSERT_NE(c, nullptr) << "no visible widget " << name;
-        tap(c);
-    }
+    void tap(const std::string& name) { ASSERT_TRUE(play->tap(name)) << "no visible widget " << name; }
     void tap(qv_uiedit::UEComponent* c) {
-        const sg2d::SGPoint p =
-            viewPoint(c, sg2d::SGPoint(static_cast<float>(c->getWidth()) / 2, static_cast<float>(c->getHeight()) / 2));
-        runtest::tapViewPoint(p.x, p.y, [this](int n) { frames(n); });
+        ASSERT_NE(c, nullptr);
+        play->tapAt(
+            viewPoint(c, sg2d::SGPoint(static_cast<float>(c->getWidth()) / 2, static_cast<float>(c->getHeight()) / 2)));
     }
-    void type(const std::string& text) {
-        ASSERT_TRUE(runtest::typeAndEnter(text, [this](int n) { frames(n); })) << "the entry opened no keyboard";
-    }
+    void type(const std::string& text) { ASSERT_TRUE(play->type(text)) << "the entry opened no keyboard"; }
 
     // The newcomer logs in on the account road, up to the recommended panel.
     void logInToTheRecommendedPanel() {
@@ -231,12 +168,7 @@ protected:
         frames(3);
     }
 
-    void bindFrame() {
-        sg2d::EAGLView* view = shell->controller()->getView();
-        if (sg2d::SGES2Renderer* r = view != nullptr ? view->renderer() : nullptr) {
-            glBindFramebuffer(GL_FRAMEBUFFER, r->defaultFramebuffer());
-        }
-    }
+    void bindFrame() { play->bindFrame(); }
     // The last frame's colour at a view pixel (y down).
     sg2dtest::RGBA pixel(int x, int y) {
         bindFrame();
@@ -250,29 +182,10 @@ protected:
         }
         return n;
     }
-    void screenshot(const std::string& name) {
-        bindFrame();
-        const std::string dir = std::string(QV_BINARY_DIR) + "/run-screens";
-        std::error_code ec;
-        fs::create_directories(dir, ec);
-        EXPECT_TRUE(sg2d::SGPngWriter::writeFramebuffer(dir + "/" + name, kWidth, kHeight));
-    }
-    bool shown(int tag) {
-        LoginScene* scene = LoginScene::getInstance();
-        sg2d::SGNode* child = scene != nullptr ? scene->getChildByTag(tag) : nullptr;
-        return child != nullptr && child->isVisible();
-    }
+    void screenshot(const std::string& name) { EXPECT_TRUE(play->screenshot(name)); }
+    static bool shown(int tag) { return runtest::PlaySession::shown(tag); }
 
-    std::unique_ptr<qvtest::QVTestRoots> roots;
-    std::unique_ptr<qvtest::StandinServer> game;
-    std::unique_ptr<qvtest::StandinServer> login;
-    std::unique_ptr<qvtest::AccountStandin> account;
-    qvtest::StandinProcess downloads;
-    std::string served;
-    std::string rules;
-    quorvel::ControllerServices services;
-    std::unique_ptr<AppDelegate> app;
-    std::unique_ptr<apptest::LaunchedApp> shell;
+    std::unique_ptr<runtest::PlaySession> play;
 };
 
 // Colours of the sample tree's pictures and layouts.
@@ -544,16 +457,12 @@ public:
 TEST_F(ScreenReadingRunTest, TheTimeOutBoxKeepsItsTextOffThePanelsEdge) {
     SilentListener silent;
     ASSERT_NE(silent.port, 0);
-    std::string ini = readText(roots->res("system.ini"));
+    const std::string iniPath = play->roots().res("system.ini");
+    std::string ini = readText(iniPath);
     ASSERT_NE(ini.find("port = 18702"), std::string::npos) << ini;
     ini.replace(ini.find("port = 18702"), 12, "port = " + std::to_string(silent.port));
-    ASSERT_TRUE(writeText(roots->res("system.ini"), ini));
-    // As the application does before its first scene.
-    quorvel::registerFeatures();
-    app = std::make_unique<AppDelegate>(&services);
-    shell = std::make_unique<apptest::LaunchedApp>(kWidth, kHeight);
-    ASSERT_TRUE(shell->ok());
-    ASSERT_TRUE(shell->launch());
+    ASSERT_TRUE(writeText(iniPath, ini));
+    ASSERT_TRUE(play->startClient(kWidth, kHeight));
     // The version check goes unanswered: the box that says so.
     // The check waits 30 seconds of real time.
     const bool boxShown = runUntil([&] { return widget("neikuang") != nullptr; }, 20000);

@@ -11,6 +11,8 @@ Per-path behaviour comes from a JSON file (--rules), re-read on each request:
    "/x": {"cut": 100},                   # announce the length, send 100 bytes, close
    "/y": {"stall": 100, "stall_s": 2},   # send 100 bytes, go silent, then close
    "/p": {"pause": 100, "pause_s": 2},   # send 100 bytes, go silent, then the rest
+   "/h": {"pause": "50%"},               # the same after half the body (rounded up),
+                                         # whatever the file's size
    "/z": {"ignore_range": true},         # always 200 with the whole file
    "/r": {"redirect": "/elsewhere/r"},   # 302 to another path of this service
    "/g": {"gzip": true}}                 # the whole file gzip-compressed, as
@@ -131,12 +133,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
             return
         if "pause" in rule:
-            self.wfile.write(body[: int(rule["pause"])])
+            cut = pause_offset(rule["pause"], len(body))
+            self.wfile.write(body[:cut])
             self.wfile.flush()
             time.sleep(float(rule.get("pause_s", 2)))
-            send_paced(self.wfile, body[int(rule["pause"]):], ARGS.rate * 1024)
+            send_paced(self.wfile, body[cut:], ARGS.rate * 1024)
             return
         send_paced(self.wfile, body, ARGS.rate * 1024)
+
+
+def pause_offset(pause, size):
+    """A byte count, or a share of the body such as "50%" (rounded up)."""
+    if isinstance(pause, str) and pause.endswith("%"):
+        return min(size, -(-size * int(pause[:-1]) // 100))
+    return int(pause)
 
 
 def send_paced(out, body, bytes_per_second):

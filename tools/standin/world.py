@@ -7,6 +7,12 @@
                                     on their home cells until a test moves
                                     them (the control port's ACT), so what the
                                     client draws does not hang on the clock
+  --questions                       on arrival the world asks the player
+                                    questions (world_popups.py): a team
+                                    invitation and a friend request
+  --made-role                       "newcomer" holds the role it makes
+                                    ("Wren", id NEW_ROLE_ID), as a world
+                                    started again after that role was made
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -55,6 +61,8 @@ import json
 import os
 import sys
 
+import world_popups
+import world_skills
 import world_worldmap
 
 AREA_ID = 1
@@ -221,7 +229,12 @@ def unit_loops():
             {"after": "0x2006", "period_ms": 4500, "steps": walk}]
 
 
-def world_script(game_port, host="127.0.0.1", still=False):
+# The role "newcomer" makes in the play-through: (role id, race, profession,
+# gender, level, name, info).
+MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
+
+
+def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -248,15 +261,20 @@ def world_script(game_port, host="127.0.0.1", still=False):
         "0x2029": [{"do": "success"}],
     }
     replies.update(account_replies())
+    if questions:
+        world_popups.merge(replies)
+    replies.update(world_skills.skill_replies())
     for request, actions in world_worldmap.replies().items():
         replies.setdefault(request, []).extend(actions)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
+    made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}
     for name, password, has_roles in ACCOUNTS:
         table[name] = {"password": password}
         if not has_roles:
-            table[name].update(no_roles)
-    return {"replies": replies, "loops": [] if still else unit_loops(), "combat": combat(),
+            table[name].update(made if made_role and name == "newcomer" else no_roles)
+    return {"replies": replies, "loops": ([] if still else unit_loops()) + world_skills.skill_loops(),
+            "combat": combat(),
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 
 
@@ -301,15 +319,18 @@ def account_script(game_port, host="127.0.0.1"):
 def main(argv):
     args = argv[1:]
     still = "--still" in args
-    args = [a for a in args if a != "--still"]
+    questions = "--questions" in args
+    made_role = "--made-role" in args
+    args = [a for a in args if a not in ("--still", "--questions", "--made-role")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
-        print("usage: world.py [--account] [--still] --game-port N", file=sys.stderr)
+        print("usage: world.py [--account] [--still] [--questions] [--made-role] --game-port N", file=sys.stderr)
         return 2
     port = int(args[1])
-    print(json.dumps(account_script(port) if account else world_script(port, still=still)))
+    print(json.dumps(account_script(port) if account else
+                     world_script(port, still=still, made_role=made_role, questions=questions)))
     return 0
 
 

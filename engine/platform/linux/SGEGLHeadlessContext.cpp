@@ -43,27 +43,38 @@ EGLDisplay openDisplay() {
     return eglGetDisplay(EGL_DEFAULT_DISPLAY);
 }
 
+// Kept until the process ends and never terminated: unloading the driver
+// at exit would leave its own allocations without a module name, so leak
+// reports could no longer tell them from ours.
+SGEGLHeadlessContext* s_instance = nullptr;
+
 }  // namespace
 
 SGEGLHeadlessContext* SGEGLHeadlessContext::shared() {
-    // Kept until the process ends and never terminated: unloading the
-    // driver at exit would leave its own allocations without a module name,
-    // so leak reports could no longer tell them from ours.
     static bool tried = false;
-    static SGEGLHeadlessContext* instance = nullptr;
     if (!tried) {
         tried = true;
         SGEGLHeadlessContext* ctx = new SGEGLHeadlessContext();
         if (ctx->init()) {
-            instance = ctx;
+            s_instance = ctx;
         } else {
             delete ctx;
         }
     }
-    if (instance != nullptr) {
-        instance->makeCurrent();
+    if (s_instance != nullptr) {
+        s_instance->makeCurrent();
     }
-    return instance;
+    return s_instance;
+}
+
+bool SGEGLHeadlessContext::releaseCurrent() {
+    if (s_instance == nullptr || s_instance->m_context == nullptr || eglGetCurrentContext() != s_instance->m_context) {
+        return false;
+    }
+    if (!eglMakeCurrent(s_instance->m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT)) {
+        SGLog("EGL: releasing the headless context failed (error 0x%04X)", eglGetError());
+    }
+    return true;
 }
 
 SGEGLHeadlessContext::~SGEGLHeadlessContext() {

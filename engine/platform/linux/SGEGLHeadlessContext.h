@@ -16,6 +16,12 @@ public:
     // The shared context, made current; null (after a log line) when EGL or
     // ES 2.0 is not available. A failed creation is not retried.
     static SGEGLHeadlessContext* shared();
+    // Leaves the thread without the shared context, when it is current, so
+    // another API's context (a window's GLX one) can be made current: a
+    // thread holds one API's context at a time. The shared context comes
+    // back with the next makeCurrent. Creates nothing; true when it was
+    // current.
+    static bool releaseCurrent();
 
     ~SGEGLHeadlessContext();
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/platform/SGCommon.h"
+#include "engine/platform/linux/SGEGLHeadlessContext.h"
 
 namespace sg2d {
 
@@ -76,6 +77,10 @@ SGSDLWindowHost* SGSDLWindowHost::create(const char* title, int width, int heigh
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
+    // The off-screen context an earlier host or a test left current: a
+    // thread holds one API's context at a time, so SDL's GLX probe of the
+    // new window would fail with BadAccess over it.
+    SGEGLHeadlessContext::releaseCurrent();
     SDL_Window* window = SDL_CreateWindow(title ? title : "quorvel", SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -100,6 +105,8 @@ SGSDLWindowHost* SGSDLWindowHost::create(const char* title, int width, int heigh
 }
 
 SGSDLWindowHost::~SGSDLWindowHost() {
+    // Letting go of the window's context goes through GLX too.
+    SGEGLHeadlessContext::releaseCurrent();
     if (m_context != nullptr) {
         SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_window), nullptr);
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
@@ -111,6 +118,11 @@ SGSDLWindowHost::~SGSDLWindowHost() {
 }
 
 bool SGSDLWindowHost::makeCurrent() {
+    if (SGEGLHeadlessContext::releaseCurrent()) {
+        // SDL still takes its context for the current one and would skip
+        // the bind: it is told otherwise first.
+        SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_window), nullptr);
+    }
     if (SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_window),
                            static_cast<SDL_GLContext>(m_context)) != 0) {
         SGLog("host: SDL_GL_MakeCurrent failed: %s", SDL_GetError());

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <jpeglib.h>
@@ -206,6 +207,27 @@ int main(int argc, char** argv) {
                                             std::string("\x02\x00\x00\x00\x00", 5) + wireString("n") +
                                             std::string("\x05\x00\x06\x00", 4)));
     put("game_messages", "empty", std::string(1, '\0') + frame(0x3501, ""));
+    // The world's questions and dungeon classes, each with a whole body.
+    const auto u32 = [](uint32_t v) {
+        return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                           static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+    };
+    std::string score;
+    for (int i = 0; i < 13; ++i) score += u32(uint32_t(i));
+    const std::pair<int, std::string> world[] = {
+        {30, frame(0x5c23, wireString("Enter?") + u32(20) + "\x01")},
+        {31, frame(0x5c24, "\x01")},
+        {32, frame(0x790c, std::string(8, '\1') + u32(1) + u32(2) + u32(3) + std::string(8, '\2') + u32(4) +
+                               wireString("q") + wireString("a") + wireString("b") + wireString("c") + wireString("d"))},
+        {33, frame(0x4338, score)},
+        {34, frame(0x7303, u32(2) + u32(7) + u32(9))},
+        {35, frame(0x4c16, std::string("\x03\x00", 2) + u32(900) + std::string("\x02\x00", 2) + u32(11) + u32(12) +
+                               std::string("\x01\x00", 2) + std::string(8, '\7') + wireString("Buy?"))},
+        {36, frame(0x4a0c, wireString("Rate") + u32(1) + u32(101) + u32(1) + u32(3))},
+    };
+    for (const auto& [pick, bytes] : world) {
+        put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);
+    }
 
     // Game data readers: the first byte picks the reader.
     put("core_files", "text_table", std::string(1, '\0') + "\xEF\xBB\xBF" "1=A\n2=B\r\n  12=a=b\n-3=\xE4\xB8\xAD\rx\n# c\n");

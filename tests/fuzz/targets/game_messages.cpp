@@ -11,8 +11,10 @@
 #include "game/features/update/UpdateCheckSocketReply.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/AvatarSkillInfoReponse.h"
+#include "game/net/AvatarProfResponse.h"
 #include "game/net/AvatarSkillListReponse.h"
 #include "game/net/FoeListResponse.h"
+#include "game/net/LegoinUnderCitySacrificeRespose.h"
 #include "game/net/MailInfoReponse.h"
 #include "game/net/MailListReponse.h"
 #include "game/net/MapinfoResponse.h"
@@ -22,10 +24,13 @@
 #include "game/net/NpcPackResponse.h"
 #include "game/net/NpcTransferListResponse.h"
 #include "game/net/NpcTransferResponse.h"
+#include "game/net/PVPNotifyToEntry.h"
+#include "game/net/PVPRequestToReplyEntryResult.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PersonalAttributeResponse.h"
 #include "game/net/PersonalDetailResponse.h"
 #include "game/net/PlayerListResponse.h"
+#include "game/net/PurchaseOffer.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/ShoppingDetailResponse.h"
 #include "game/net/SkillInfoReponse.h"
@@ -74,13 +79,13 @@ void decodeOne(NetPackage* p) {
 
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
-    switch (pick % 30) {
+    switch (pick % 37) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
     case 3: case 4: case 5: {
         quorvel::PacksackResponse r;
-        (void)r.decodePack(p, static_cast<uint8_t>(pick % 30 - 3));
+        (void)r.decodePack(p, static_cast<uint8_t>(pick % 37 - 3));
         break;
     }
     case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
@@ -133,6 +138,33 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     case 26: decodeOne<quorvel::UnderCityScoreResponse>(p); break;
     case 28: decodeOne<quorvel::UpdateCheckSocketReply>(p); break;
     case 29: decodeOne<quorvel::NpcMissionList>(p); break;
+    case 30: decodeOne<quorvel::PVPNotifyToEntry>(p); break;
+    case 31: {
+        // The answer echoes the first body byte into a packet of its own.
+        quorvel::PVPRequestToReplyEntryResult reply(p->readByte());
+        NetPackage* out = NetPackage::create();
+        reply.write(out);
+        delete out;
+        break;
+    }
+    case 32: decodeOne<quorvel::LegoinUnderCitySacrificeRespose>(p); break;
+    case 33: {
+        quorvel::UnderCityScoreResponse r;
+        r.shortForm = true;
+        (void)r.decode(p);
+        break;
+    }
+    case 34: decodeOne<quorvel::AvatarProfResponse>(p); break;
+    case 35: {
+        quorvel::PurchaseOffer offer;
+        (void)offer.read(p);
+        break;
+    }
+    case 36: {
+        quorvel::CommentOffer offer;
+        (void)offer.read(p);
+        break;
+    }
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

@@ -33,6 +33,8 @@ void makeDirs(const std::string& path) {
     }
 }
 
+}  // namespace
+
 std::string pngOf(int w, int h, const std::vector<uint8_t>& rgba) {
     png_image image;
     std::memset(&image, 0, sizeof(image));
@@ -47,7 +49,6 @@ std::string pngOf(int w, int h, const std::vector<uint8_t>& rgba) {
     out.resize(size);
     return out;
 }
-}  // namespace
 
 qvtest::CellFixture effectProject(const std::string& name, int animations, int frames, int tile, int secondTile,
                                   int x, int y) {

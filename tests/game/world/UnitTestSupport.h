@@ -46,6 +46,8 @@ bool writeNumberedEffect(const qvtest::QVTestRoots& roots, int effectId, int ani
 bool writeNamedEffect(const qvtest::QVTestRoots& roots, const std::string& name, int animations, int frames,
                       int tile = kRed, int secondTile = kGreen, int x = -8, int y = -8);
 
+// A PNG of width x height RGBA pixels, top row first.
+std::string pngOf(int w, int h, const std::vector<uint8_t>& rgba);
 // A PNG of one colour.
 std::string solidPng(int width, int height, uint8_t r, uint8_t g, uint8_t b);
 // num/1.png ... num/4.png (16 x 19 glyphs, '0' to '9') and the word

@@ -187,3 +187,30 @@ TEST(WindowShellTest, OpensTheWindowFeedsItsEventsAndDrawsIntoIt) {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
+
+// A process that opens a window after the off-screen context was current
+// (a test's, or the one an ended session falls back to), and a second one
+// after the first has gone, gets windows that draw: the window host lets
+// the off-screen context go before SDL binds its own, and the off-screen
+// context comes back when asked for.
+TEST(WindowShellTest, WindowsOpenedAfterTheOffScreenContextAndAfterEachOtherDraw) {
+    REQUIRE_WINDOW();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(sg2dtest::ensureGLContext()) << "round " << round;
+        std::unique_ptr<sg2d::SGSDLWindowHost> host(sg2d::SGSDLWindowHost::create("again", 64, 48));
+        ASSERT_NE(host, nullptr) << "round " << round;
+        ASSERT_TRUE(host->makeCurrent());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0.0f, round == 0 ? 1.0f : 0.0f, round == 0 ? 0.0f : 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        uint8_t px[4] = {0, 0, 0, 0};
+        glReadPixels(8, 8, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        EXPECT_EQ(px[1], round == 0 ? 255 : 0) << "round " << round;
+        EXPECT_EQ(px[2], round == 0 ? 0 : 255) << "round " << round;
+        // The off-screen context in between, as a test would use it.
+        ASSERT_TRUE(sg2dtest::ensureGLContext());
+        ASSERT_TRUE(host->makeCurrent()) << "the window takes its context back";
+        host.reset();
+    }
+    EXPECT_TRUE(sg2dtest::ensureGLContext()) << "the off-screen context after the last window";
+}

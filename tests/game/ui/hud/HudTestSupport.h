@@ -31,17 +31,19 @@
 
 namespace hudtest {
 
-// A layout element with an optional colour and children.
+// A layout element with an optional colour and children; `extra` adds
+// attributes (userTag, text, ...).
 inline std::string el(const std::string& kind, const std::string& name, int x, int y, int w, int h,
                       const std::string& colour = "", const std::string& childs = "",
-                      const std::string& extra = "") {
+                      const std::string& extra = "", bool visible = true, bool focus = true) {
     std::string inner;
     if (!colour.empty()) inner += "<layout style=\"COLOR\" bgc=\"" + colour + "\"/>";
     if (!childs.empty()) inner += "<childs>" + childs + "</childs>";
     const std::string tag = "com.z2u.studio.ui.edit.gui." + kind;
     const std::string attrs = "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
                               "\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" " + extra +
-                              " visible=\"true\" enable=\"true\" enable_focus=\"true\" enable_childs=\"true\"";
+                              " visible=\"" + (visible ? "true" : "false") + "\" enable=\"true\" enable_focus=\"" +
+                              (focus ? "true" : "false") + "\" enable_childs=\"true\"";
     if (inner.empty()) return "<" + tag + " " + attrs + "/>";
     return "<" + tag + " " + attrs + ">" + inner + "</" + tag + ">";
 }

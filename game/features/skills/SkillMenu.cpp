@@ -1,0 +1,478 @@
+#include "game/features/skills/SkillMenu.h"
+
+#include <cstdio>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/graphics/GraphicsDefs.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/core/UserData.h"
+#include "game/features/skills/SkillDetail.h"
+#include "game/features/skills/SkillsSupport.h"
+#include "game/net/NetPackage.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Action.h"
+#include "game/ui/ActionEvent.h"
+#include "game/ui/ImageButton.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/SimpleAnimat.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIComponent.h"
+#include "game/ui/UIContainer.h"
+#include "game/ui/hud/MailRepair.h"
+
+namespace quorvel {
+
+namespace {
+
+using skills::kWarningTable;
+
+constexpr uint16_t kListenedTypes[] = {SkillMenu::kListReply, SkillMenu::kResetReply, SkillMenu::kEmblemReply};
+
+constexpr int kTextResetConfirm = 144;
+constexpr int kTextResetLocked = 55;
+constexpr int kTextResetFailed = 56;
+constexpr int kTextNoticeCount = 226;
+constexpr int kTextNoticeHint = 227;
+constexpr int kResetLockedResult = 17;
+
+constexpr const char* kMarkerEffect = "uieffect/chongwu/jiahao/jia.xml";
+constexpr const char* kMarkerSprite = "gif";
+constexpr const char* kCoverPicture = "ui_edit/res/big_picture/jn2.png";
+constexpr const char* kSelected = "skillSelected";
+
+// Prerequisite line pieces of the atlas: across a row and down a column,
+// each for a learned and a not yet learned prerequisite.
+constexpr int kLineHeight = 34;
+constexpr int kRowLineShortLearned = 19;
+constexpr int kRowLineShortOpen = 23;
+constexpr int kRowLineLearned = 16;
+constexpr int kRowLineOpen = 20;
+constexpr int kColumnLineUpLearned = 18;
+constexpr int kColumnLineUpOpen = 22;
+constexpr int kColumnLineLearned = 17;
+constexpr int kColumnLineOpen = 21;
+constexpr int kShortUnit = 48;
+constexpr int kLongUnit = 115;
+
+// The last group's size decides which rows are open.
+constexpr size_t kOneRowOpen = 4;
+constexpr size_t kTwoRowsOpen = 10;
+
+const float kBlack[4] = {0, 0, 0, 1};
+
+std::string slotName(const char* stem, int n) { return stem + std::to_string(n); }
+
+std::string iconPath(const char* folder, uint16_t iconId) {
+    return std::string(folder) + "/" + std::to_string(iconId) + ".png";
+}
+
+}  // namespace
+
+SkillMenu* SkillMenu::create() {
+    auto* page = new SkillMenu();
+    page->autorelease();
+    return page;
+}
+
+SkillMenu::SkillMenu() {
+    if (g_userData != nullptr) {
+        g_userData->skillArrowVisible = 0;
+    }
+    SendHandler::sendSkill3300();
+    for (uint16_t type : kListenedTypes) {
+        SendHandler::addListener(type, this);
+    }
+    if (MailRepair* strip = MailRepair::getInstance()) {
+        strip->setSkillArrowVisible(false);
+    }
+}
+
+SkillMenu::~SkillMenu() {
+    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+    for (uint16_t type : kListenedTypes) {
+        SendHandler::removeListener(type, this);
+    }
+    if (skillList != nullptr) {
+        skillList->release();
+        skillList = nullptr;
+    }
+}
+
+int SkillMenu::slotNumber(int row, int column) {
+    if (row < 0 || row >= kRows || column < 0 || column >= kColumns) {
+        return 0;
+    }
+    return column + 10 * row + 11;
+}
+
+const SkillMenu::Skill* SkillMenu::findSkill(uint32_t skillId) const {
+    if (skillList == nullptr) {
+        return nullptr;
+    }
+    for (const SkillListReponse::Group& g : skillList->groups) {
+        for (const Skill& s : g.skills) {
+            if (s.skillId == skillId) {
+                return &s;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void SkillMenu::openSkillDetail(uint32_t skillId) {
+    MenuManage* stack = getMenuManage();
+    SkillDetail* detail = SkillDetail::create(skillId, SkillDetail::kNormalMode, nullptr);
+    if (stack == nullptr || detail == nullptr) {
+        sg2d::SGLogWarning("SkillMenu: the detail of skill %u cannot be opened", skillId);
+        return;
+    }
+    stack->addMenu(detail, 0);
+}
+
+void SkillMenu::onReceived(NetPackage* packet) {
+    if (packet == nullptr) {
+        return;
+    }
+    switch (packet->getType()) {
+        case kListReply: {
+            std::string message;
+            ReplyHolder<SkillListReponse> list = decodeReply<SkillListReponse>(packet, kListReply, &message);
+            if (!list) {
+                sg2d::SGLogWarning("SkillMenu: skill list refused or damaged, the tree stays as it was");
+                return;
+            }
+            if (skillList != nullptr) {
+                skillList->release();
+            }
+            skillList = list.release();
+            refresh();
+            break;
+        }
+        case kResetReply:
+            if (packet->getFlag() == 0) {
+                SendHandler::sendSkill3300();
+            } else {
+                skills::redNotice(kWarningTable,
+                                  packet->getFlag() == kResetLockedResult ? kTextResetLocked : kTextResetFailed);
+            }
+            break;
+        case kEmblemReply:
+            onEmblemReply(packet);
+            break;
+        default:
+            break;
+    }
+}
+
+void SkillMenu::onEmblemReply(NetPackage* packet) {
+    if (packet->getFlag() != 0) {
+        skills::serverNotice(Response::readServerMessage(packet));
+    } else {
+        // The emblem window reads the reply itself once it is built.
+        MenuOpeners::open(skills::hudStack(), MenuOpeners::kSkillEmblem);
+    }
+    skills::stopWaiting();
+}
+
+void SkillMenu::refresh() {
+    if (surface == nullptr) {
+        ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+        ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
+        if (s == nullptr) {
+            sg2d::SGLogError("SkillMenu: no layout %s", kLayout);
+            return;
+        }
+        addChild(s);
+        surface = s;
+        surface->setSwallowTouches(false);
+        decoder->bindCurrentSurface(this);
+        if (surface->getRoot() != nullptr) {
+            surface->getRoot()->setTouchEnabled(false);
+        }
+        if (ui::UEPCanvas* body = surface->findCanvas("totalcontainers")) {
+            body->setTouchEnabled(false);
+        }
+        // The emblem button's pending-count badge comes with the badge widget.
+    }
+    if (skillList == nullptr || skillList->groups.empty()) {
+        return;
+    }
+    resetSlots();
+    const uint16_t points = skillList->headerNumber;
+    for (const SkillListReponse::Group& g : skillList->groups) {
+        for (size_t j = 0; j < g.skills.size(); ++j) {
+            drawSkill(g.skills[j], j, points);
+        }
+    }
+    // The guide's skill step waits on this page; the guide comes later.
+    if (ui::UEPLabel* l = surface->findLabel("tx2")) {
+        l->setText(" " + std::to_string(points));
+    }
+    if (ui::UEPLabel* l = surface->findLabel("tx1")) {
+        l->setText(" " + std::to_string(skillList->groups.front().carried3));
+    }
+    drawCovers(skillList->groups.back().skills.size());
+}
+
+void SkillMenu::resetSlots() {
+    if (ui::UEPCanvas* background = surface->findCanvas("background")) {
+        while (background->getChildByTag(kLineTag) != nullptr) {
+            background->removeChildByTag(kLineTag, true);
+        }
+    }
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const int n = slotNumber(row, column);
+            if (ui::UEPCanvas* icon = surface->findCanvas(slotName("skillicon", n))) {
+                icon->setVisible(false);
+                // One marker and one picture per slot, whatever the refreshes.
+                while (icon->getChildByTag(kMarkerTag) != nullptr) {
+                    icon->removeChildByTag(kMarkerTag, true);
+                }
+                while (icon->getChildByTag(kPictureTag) != nullptr) {
+                    icon->removeChildByTag(kPictureTag, true);
+                }
+                if (ui::SimpleAnimat* marker = ui::SimpleAnimat::createFromFile(kMarkerEffect, kMarkerSprite)) {
+                    marker->setAnimation(0);
+                    marker->setLoopForever(true);
+                    marker->play(true);
+                    marker->setVisible(false);
+                    marker->setPosition(sg2d::SGPoint(icon->getWidth() * 4.0f / 5.0f, icon->getHeight() / 6.0f));
+                    icon->addChild(marker, 9999, kMarkerTag);
+                }
+            }
+            if (ui::UEPLabel* level = surface->findLabel(slotName("skilllevel", n))) {
+                level->setVisible(false);
+            }
+        }
+    }
+}
+
+void SkillMenu::drawSkill(const Skill& skill, size_t index, uint16_t points) {
+    const int n = slotNumber(skill.carried1, skill.carried2);
+    if (n == 0) {
+        return;
+    }
+    ui::UEPCanvas* icon = surface->findCanvas(slotName("skillicon", n));
+    if (icon == nullptr) {
+        return;
+    }
+    icon->setVisible(true);
+    ui::UEPLabel* levelLabel = surface->findLabel(slotName("skilllevel", n));
+    const bool levelled = skill.carried11 != 0;
+    if (levelled && levelLabel != nullptr) {
+        levelLabel->setVisible(true);
+    }
+    // The first two skills of a group start its branches: no line to them.
+    if (skill.carried10 != 0 && index >= 2) {
+        const Skill* before = findSkill(skill.carried10);
+        if (before == nullptr) {
+            return;
+        }
+        drawPrerequisiteLine(skill, *before);
+    }
+    if (skill.carried9 != 0) {
+        if (ui::UEPCanvas* mark = surface->findCanvas(slotName("zd", n))) {
+            mark->setVisible(true);
+        }
+    }
+    const uint8_t level = skill.carried6;
+    const uint8_t maxLevel = skill.carried7;
+    const bool canRaise = skill.carried8 != 0;
+    const bool coloured = levelled || level != 0 || canRaise;
+    const std::string path = iconPath(coloured ? "skillicon" : "skillicongray", skill.carried5);
+    if (ui::ImageButton* picture = ui::ImageButton::createWithImage(path.c_str())) {
+        picture->setAction(static_cast<int>(skill.skillId), this, kSelected);
+        picture->setSize(sg2d::SGSize(static_cast<float>(icon->getWidth()), static_cast<float>(icon->getHeight())));
+        icon->addChild(picture, 0, kPictureTag);
+    } else {
+        sg2d::SGLogWarning("SkillMenu: no icon %s", path.c_str());
+    }
+    if (!levelled) {
+        return;
+    }
+    if (levelLabel != nullptr) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "%d/%d", level, maxLevel);
+        levelLabel->setText(buffer);
+    }
+    sg2d::SGNode* marker = icon->getChildByTag(kMarkerTag);
+    if (maxLevel == 0 || level != maxLevel) {
+        icon->setTag(0);
+        if (marker != nullptr) {
+            marker->setVisible(points != 0 && canRaise);
+        }
+    } else {
+        icon->setTag(1);
+        if (marker != nullptr) {
+            marker->setVisible(false);
+        }
+    }
+    if (levelLabel != nullptr) {
+        levelLabel->setTextColor(level == maxLevel ? qv::kColorYellow
+                                 : (level != 0 || canRaise) ? qv::kColorGreen
+                                                            : qv::kColorWhite);
+    }
+}
+
+void SkillMenu::drawPrerequisiteLine(const Skill& skill, const Skill& before) {
+    ui::UEPCanvas* background = surface->findCanvas("background");
+    ui::UEPCanvas* from = surface->findCanvas(slotName("skillicon", slotNumber(before.carried1, before.carried2)));
+    if (background == nullptr || from == nullptr) {
+        return;
+    }
+    const sg2d::SGPoint p = background->convertToNodeSpace(from->convertToWorldSpace(from->getPosition()));
+    const float w = static_cast<float>(from->getWidth());
+    const float h = static_cast<float>(from->getHeight());
+    const bool learned = before.carried6 != 0;
+    int tile = 0;
+    int width = 0;
+    sg2d::SGPoint at;
+    if (skill.carried1 == before.carried1) {
+        const int d = int(skill.carried2) - int(before.carried2);
+        const bool oddColumn = before.carried2 % 2 == 1;
+        const int unit = oddColumn ? kLongUnit : d < 2 ? kShortUnit : kLongUnit;
+        width = static_cast<int>(float(d * unit) + (w - 16) * float(int(skill.carried2) - 1 - int(before.carried2)));
+        const bool shortPiece = !oddColumn && d < 2;
+        tile = learned ? (shortPiece ? kRowLineShortLearned : kRowLineLearned)
+                       : (shortPiece ? kRowLineShortOpen : kRowLineOpen);
+        at = sg2d::SGPoint(p.x + w - 19, p.y + h / 2 - 8);
+        if (width < 1) {
+            // A prerequisite to the right of its skill has no piece to show.
+            return;
+        }
+    } else if (skill.carried2 == before.carried2) {
+        const int length = kLineHeight * (int(skill.carried1) - int(before.carried1));
+        if (length < 1) {
+            tile = learned ? kColumnLineUpLearned : kColumnLineUpOpen;
+            at = sg2d::SGPoint(p.x - 10, p.y - h / 2);
+        } else {
+            tile = learned ? kColumnLineLearned : kColumnLineOpen;
+            at = sg2d::SGPoint(p.x - 10, p.y + 1.5f * h - 5);
+        }
+        width = (length < 0 ? -length : length) + 10;
+    } else {
+        return;
+    }
+    ui::UIComponent* line = ui::UIComponent::create(width, kLineHeight);
+    if (ui::UEEditDecode* decoder = ui::UEEditDecode::shared()) {
+        line->setBackground(decoder->makeAtlasLayerRect(skills::kAtlas, skills::kAtlasSet, tile, 10, 1, nullptr));
+    }
+    line->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
+    line->setPosition(at);
+    line->setUserFlag(1);
+    background->addChild(line, -1, kLineTag);
+}
+
+void SkillMenu::drawCovers(size_t lastGroupSize) {
+    qv_uiedit::UEComponent* ms = surface->findComponent("ms");
+    qv_uiedit::UEComponent* ms1 = surface->findComponent("ms1");
+    if (lastGroupSize <= kOneRowOpen) {
+        coverRow("panel2");
+        coverRow("panel3");
+        fillNotice("ms", skillList->closingSecond);
+        fillNotice("ms1", skillList->closingFirst);
+    } else if (lastGroupSize <= kTwoRowsOpen) {
+        coverRow("panel3");
+        fillNotice("ms", skillList->closingSecond);
+        if (ms1 != nullptr) {
+            ms1->setVisible(false);
+        }
+    } else {
+        if (ms != nullptr) {
+            ms->setVisible(false);
+        }
+        if (ms1 != nullptr) {
+            ms1->setVisible(false);
+        }
+    }
+}
+
+void SkillMenu::coverRow(const char* panel) {
+    ui::UEPCanvas* canvas = surface->findCanvas(panel);
+    if (canvas == nullptr) {
+        return;
+    }
+    canvas->removeChildByTag(kCoverTag, true);
+    ui::UIContainer* cover = ui::UIContainer::createWithImage(kCoverPicture);
+    if (cover == nullptr) {
+        sg2d::SGLogWarning("SkillMenu: no cover %s", kCoverPicture);
+        return;
+    }
+    cover->setScaleY(-1);
+    cover->setPosition(sg2d::SGPoint(3, cover->getContentSize().height + 15));
+    canvas->addChild(cover, 0, kCoverTag);
+}
+
+void SkillMenu::fillNotice(const char* name, uint16_t value) {
+    qv_uiedit::UEComponent* notice = surface->findComponent(name);
+    if (notice == nullptr) {
+        return;
+    }
+    notice->setVisible(true);
+    notice->removeAllChildrenWithCleanup(true);
+    const int w = notice->getWidth();
+    const int h = notice->getHeight();
+    const std::string lines[2] = {qv::formatPlaceholders(skills::text(kWarningTable, kTextNoticeCount), value),
+                                  skills::text(kWarningTable, kTextNoticeHint)};
+    const float ys[2] = {20.0f, float(h) / 2 + 10};
+    for (int k = 0; k < 2; ++k) {
+        TextShow* t = TextShow::create(w, 4, kBlack);
+        if (t == nullptr) {
+            continue;
+        }
+        t->setFont(20, "Arial");
+        t->setText(lines[k], skills::kRed, 1, nullptr);
+        t->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+        t->setPosition(sg2d::SGPoint(float(w) / 2, ys[k]));
+        notice->addChild(t);
+    }
+}
+
+void SkillMenu::confirmReset() {
+    PopUpUI* popUp = PopUpNode::addPopUp(skills::popUps(), "confirm", "back",
+                                         qv::formatPlaceholders(skills::text(kWarningTable, kTextResetConfirm)), this,
+                                         0, 0, 0, 0, false, skills::kWhite);
+    if (popUp != nullptr) {
+        popUp->setUserData(reinterpret_cast<intptr_t>(this));
+    }
+}
+
+void SkillMenu::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
+    ui::Action* action = event != nullptr ? event->getAction() : nullptr;
+    if (action == nullptr) {
+        return;
+    }
+    const std::string& command = action->getCommand();
+    if (command == kSelected) {
+        openSkillDetail(static_cast<uint32_t>(action->getValue()));
+    } else if (command == "confirm") {
+        SendHandler::sendSkill330E();
+    } else if (command == "resetbutton") {
+        confirmReset();
+    }
+}
+
+void SkillMenu::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    if (name == "resetbutton") {
+        if (skills::refusedHere()) {
+            return;
+        }
+        confirmReset();
+    } else if (name == "wenzhang") {
+        skills::startWaiting(nullptr);
+        SendHandler::sendSkillLearn(0);
+    }
+}
+
+}  // namespace quorvel

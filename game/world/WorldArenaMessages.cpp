@@ -1,0 +1,177 @@
+// The arena's entry question, the battlefield entry, the dungeon's sacrifice
+// question and score sheets, the avatar profession list and the death and
+// notice windows; and the delayed opening of the dungeon results.
+//
+// Windows of features not built yet are logged where they would open; the
+// replies meant for them are freed.
+#include <string>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "game/core/UserData.h"
+#include "game/net/AvatarProfResponse.h"
+#include "game/net/LegoinUnderCitySacrificeRespose.h"
+#include "game/net/MessageTypes.h"
+#include "game/net/NetPackage.h"
+#include "game/net/PVPNotifyToEntry.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/UnderCityScoreResponse.h"
+#include "game/ui/EffectCartoon.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/world/GameWorld.h"
+#include "game/world/WorldMessageHelpers.h"
+
+namespace quorvel {
+
+namespace {
+
+using worldmessages::hud;
+using worldmessages::isShort;
+using worldmessages::kRed;
+using worldmessages::popUpNode;
+
+constexpr int kDungeonClearedEffect = 5;
+constexpr uint8_t kDungeonMapKind = 1;
+constexpr float kResultDelay = 4.0f;
+// Numbers: the professions offered.
+constexpr const char* kAvatarChangeWindow = "AvatarChange";
+
+void playEffect(int kind) {
+    if (GameMenu* menu = hud(); menu != nullptr && menu->getEffectCartoon() != nullptr) {
+        menu->getEffectCartoon()->play(kind);
+    }
+}
+
+void enterBattlefield() {
+    if (g_userData != nullptr) g_userData->inBattlefield = 1;
+    sg2d::SGLogWarning("GameWorld: battlefield panel not built yet");
+}
+
+// A score decoded or nothing; the packet's failure is logged by the decoder.
+UnderCityScoreResponse* decodeScore(NetPackage* packet, bool shortForm) {
+    ReplyHolder<UnderCityScoreResponse> score(new UnderCityScoreResponse());
+    score->shortForm = shortForm;
+    if (!score->decode(packet)) return nullptr;
+    return score.release();
+}
+
+}  // namespace
+
+bool GameWorld::onArenaMessage(NetPackage* packet) {
+    const uint16_t type = packet->getType();
+    switch (type) {
+        case msg::kArenaEntryNotice: onArenaEntry(packet); return true;
+        case msg::kBattlefieldEntered: enterBattlefield(); return true;
+        case msg::kSacrificeQuestion: {
+            GameMenu::stopWaiting();
+            std::string message;
+            ReplyHolder<LegoinUnderCitySacrificeRespose> question = decodeReply<LegoinUnderCitySacrificeRespose>(
+                packet, LegoinUnderCitySacrificeRespose::kTypeField, &message);
+            if (!question) {
+                if (!message.empty()) worldmessages::notice(message, kRed);
+                return true;
+            }
+            sg2d::SGLogWarning("GameWorld: dungeon sacrifice window not built yet");
+            return true;
+        }
+        case UnderCityScoreResponse::kTypeField: onDungeonScore(packet, false); return true;
+        case msg::kDungeonScore4338: onDungeonScore(packet, true); return true;
+        case msg::kAvatarProfessions: {
+            AvatarProfResponse professions;
+            if (!professions.decode(packet)) return true;
+            // The window is asked even for an empty list.
+            MenuArgs args;
+            args.numbers.assign(professions.professions.begin(), professions.professions.end());
+            MenuOpeners::open(worldmessages::windows(), kAvatarChangeWindow, args, 0);
+            return true;
+        }
+        case msg::kDeathWindow: {
+            const uint32_t a = packet->readInt();
+            const uint32_t b = packet->readInt();
+            const uint32_t c = packet->readInt();
+            const uint32_t d = packet->readInt();
+            const uint8_t e = packet->readByte();
+            const std::string s = packet->readString();
+            if (isShort(packet)) return true;
+            showDeathWindow(int(a), int(b), int(c), int(d), std::string(), std::string(), 0, e, s, int(a));
+            return true;
+        }
+        case msg::kNoticeWindow: {
+            const uint32_t a = packet->readInt();
+            const std::string s1 = packet->readString();
+            const uint16_t b = packet->readShort();
+            const uint8_t c = packet->readByte();
+            const std::string s2 = packet->readString();
+            if (isShort(packet)) return true;
+            showDeathWindow(int(a), b, 0, 0, s1, std::string(), 0, c, s2, int(a));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void GameWorld::onArenaEntry(NetPackage* packet) {
+    if (packet->getFlag() != 0) {
+        enterBattlefield();
+        return;
+    }
+    PVPNotifyToEntry notice;
+    if (!notice.decode(packet)) return;
+    if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpById(kArenaWaitPopUp);
+    PopUpUI* p = PopUpNode::addPopUp(popUpNode(), "pvp_match_join_ok", "", qv::escapeMarkup(notice.text), this, 2,
+                                     kArenaEntryPopUp, 0, 0, false, 0xFFFFFF);
+    if (p != nullptr) {
+        p->startCountdown(float(notice.seconds), this, true);
+        p->disableTouch();
+    }
+}
+
+void GameWorld::onDungeonScore(NetPackage* packet, bool second) {
+    const uint8_t cleared = packet->readByte();
+    if (isShort(packet)) return;
+    if (second) {
+        playEffect(kDungeonClearedEffect);
+    } else if (g_userData == nullptr || g_userData->sceneKind != kDungeonMapKind) {
+        ReplyHolder<UnderCityScoreResponse> score(decodeScore(packet, false));
+        if (score) sg2d::SGLogWarning("GameWorld: dungeon result window not built yet");
+        return;
+    } else if (cleared == 1) {
+        playEffect(kDungeonClearedEffect);
+    }
+    // A new sheet replaces (and frees) the one of its kind that still waits;
+    // a damaged one leaves it waiting.
+    UnderCityScoreResponse* next = decodeScore(packet, second);
+    if (next == nullptr) return;
+    const int kind = second ? 1 : 0;
+    if (pendingResults[kind] != nullptr) pendingResults[kind]->release();
+    pendingResults[kind] = next;
+    pendingResultTimer = 0;
+}
+
+void GameWorld::stepPendingResults(float dt) {
+    for (UnderCityScoreResponse*& result : pendingResults) {
+        if (result == nullptr) continue;
+        pendingResultTimer += dt;
+        if (pendingResultTimer > kResultDelay) {
+            sg2d::SGLogWarning("GameWorld: dungeon result window not built yet");
+            result->release();
+            result = nullptr;
+            pendingResultTimer = 0;
+        }
+    }
+}
+
+void GameWorld::clearPendingResults() {
+    for (UnderCityScoreResponse*& result : pendingResults) {
+        if (result != nullptr) result->release();
+        result = nullptr;
+    }
+    pendingResultTimer = 0;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,345 @@
+// The commands the world answers: the HUD's action buttons and the answers
+// of the pop-ups it raised (each button carries a command and a value), what
+// a pop-up's lapse means when nobody answers, the back key, the window
+// openers other code hands out as callbacks and the death window.
+#include <string>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/platform/PlatformHelper.h"
+#include "game/core/Fast.h"
+#include "game/core/LoginInfo.h"
+#include "game/core/MainController.h"
+#include "game/core/PublicConst.h"
+#include "game/core/SkillFast.h"
+#include "game/core/SkillShow.h"
+#include "game/core/UserData.h"
+#include "game/net/PVPRequestToReplyEntryResult.h"
+#include "game/net/PurchaseOffer.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Action.h"
+#include "game/ui/ActionEvent.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/GameMessCountdown.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UITextLookup.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/Parabola.h"
+#include "game/world/UnitId.h"
+#include "game/world/User.h"
+#include "game/world/WorldMessageHelpers.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kMayNotActText = 121;
+constexpr int kItemCoolingText = 125;
+constexpr int kEntryAcceptedText = 205;
+constexpr int kEntryLapsedText = 226;  // of the menu table
+constexpr int kDungeonExitText = 104;
+constexpr int kDungeonExitTitle = 175;
+constexpr int kMarriageValueBase = 3;
+constexpr int kParabolaZ = 999;
+// The windows the world opens by name; each feature registers its own.
+constexpr const char* kDeathWindow = "KillPopup";
+constexpr const char* kRechargeWindow = "CardRecharge";
+constexpr const char* kMountsWindow = "CMountsUI";
+constexpr const char* kItemDetailWindow = "ItemDetail";
+constexpr int kTitleTab = 20;
+constexpr int kMapKindNoPrice = 16;
+
+using worldmessages::windows;
+
+void warning(int id) { worldmessages::warning(6, id); }
+
+void startWaiting() {
+    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
+}
+
+void sendArenaAnswer(uint8_t answer) {
+    PVPRequestToReplyEntryResult reply(answer);
+    SendHandler::sendRequest(&reply);
+}
+
+uint32_t roleId() { return g_loginInfo != nullptr ? g_loginInfo->roleId : 0; }
+
+// Closes the current window and opens the named one, unless it is already
+// the current one; a window no feature registered is only logged.
+void openInPlace(const char* name, const MenuArgs& args = {}) {
+    MenuManage* stack = windows();
+    if (stack == nullptr) return;
+    if (!MenuOpeners::has(name)) {
+        sg2d::SGLogWarning("GameWorld: window %s not built yet", name);
+        return;
+    }
+    stack->closeMenu();
+    MenuOpeners::open(stack, name, args, 0);
+}
+
+}  // namespace
+
+void GameWorld::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
+    ui::Action* action = event != nullptr ? event->getAction() : nullptr;
+    if (action == nullptr) {
+        return;
+    }
+    runCommand(action->getCommand(), action->getValue());
+}
+
+void GameWorld::runCommand(const std::string& command, int value) {
+    using Run = void (*)(GameWorld&, int);
+    struct Command {
+        const char* name;
+        Run run;
+    };
+    static const Command kCommands[] = {
+        {"fast", [](GameWorld& w, int slot) { w.useQuickSlot(slot); }},
+        // The guide's "rightpad" step ends here once the guide is built.
+        {"ok", [](GameWorld& w, int) { w.onAttack(0); }},
+        {"enterui",
+         [](GameWorld& w, int v) {
+             if (w.entryTimedOut == 0) {
+                 warning(kEntryAcceptedText);
+                 SendHandler::sendDungeon4304(uint32_t(v), 1);
+             } else {
+                 worldmessages::warning(0, kEntryLapsedText);
+             }
+             w.entryTimedOut = 0;
+         }},
+        {"canceluc",
+         [](GameWorld& w, int v) {
+             SendHandler::sendDungeon4304(uint32_t(v), 0);
+             w.entryTimedOut = 0;
+         }},
+        {"team_ok", [](GameWorld&, int v) { SendHandler::sendGeneralD01A(uint32_t(v)); }},
+        {"team_no", [](GameWorld&, int v) { SendHandler::sendGeneralD018(uint32_t(v)); }},
+        {"marry_ok", [](GameWorld&, int v) { SendHandler::sendMarriage7207(1, uint8_t(v - kMarriageValueBase)); }},
+        {"marry_no", [](GameWorld&, int v) { SendHandler::sendMarriage7207(0, uint8_t(v - kMarriageValueBase)); }},
+        {"devor_ok", [](GameWorld&, int) { SendHandler::sendMarriage7202(1); }},
+        {"devor_no", [](GameWorld&, int) { SendHandler::sendMarriage7202(0); }},
+        {"friend_ok", [](GameWorld&, int v) { SendHandler::sendFriendOperationById(uint32_t(v), 0); }},
+        {"kickout_ok", [](GameWorld&, int) { SendHandler::sendDungeon4310(1); }},
+        {"kickout_no", [](GameWorld&, int) { SendHandler::sendDungeon4310(0); }},
+        {"callfriend_ok", [](GameWorld&, int v) { SendHandler::sendDungeon4315(uint32_t(v), 1); }},
+        {"callfriend_no", [](GameWorld&, int v) { SendHandler::sendDungeon4315(uint32_t(v), 0); }},
+        {"battlefield_join_ok", [](GameWorld&, int) { SendHandler::sendBattlefield5C03(1); }},
+        {"battlefield_join_no", [](GameWorld&, int) { SendHandler::sendBattlefield5C03(0); }},
+        {"snowbattle_join_ok", [](GameWorld&, int) { SendHandler::sendEvent7003(1); }},
+        {"snowbattle_join_cancel", [](GameWorld&, int) { SendHandler::sendEvent7003(0); }},
+        {"sb_team_join_ok", [](GameWorld&, int) { SendHandler::sendEvent7016(); }},
+        {"sb_team_leader_join_ok", [](GameWorld&, int) { SendHandler::sendEvent7019(); }},
+        {"pvp", [](GameWorld&, int) { SendHandler::sendWorldAC01(); }},
+        {"answer_join_ok",
+         [](GameWorld&, int) {
+             startWaiting();
+             SendHandler::sendQuiz6F03(1);
+         }},
+        {"answer_join_no",
+         [](GameWorld&, int) {
+             startWaiting();
+             SendHandler::sendQuiz6F03(0);
+             if (g_userData != nullptr) g_userData->setQuizFlag(0);
+         }},
+        // The duel's answer is coded the other way round.
+        {"qiecuo_ok", [](GameWorld&, int) { SendHandler::sendBattlefield5C32(0); }},
+        {"qiecuo_no", [](GameWorld&, int) { SendHandler::sendBattlefield5C32(1); }},
+        {"pvp_match_join_ok", [](GameWorld&, int) { sendArenaAnswer(1); }},
+        {"pvp_match_join_no", [](GameWorld&, int) { sendArenaAnswer(0); }},
+        {"p_ok",
+         [](GameWorld& w, int) {
+             if (const PurchaseOffer* p = w.pendingPurchase.get()) {
+                 SendHandler::sendRecharge4C17(p->kind, p->value, p->first, p->second);
+             } else {
+                 sg2d::SGLog("GameWorld: no purchase waits for its answer");
+             }
+             w.freePendingPurchase();
+         }},
+        {"p_two_ok",
+         [](GameWorld& w, int) {
+             MenuOpeners::open(windows(), kRechargeWindow, MenuArgs{{0}, {}}, 0);
+             w.freePendingPurchase();
+         }},
+        {"p_cancel", [](GameWorld& w, int) { w.freePendingPurchase(); }},
+        {"backrole", [](GameWorld& w, int) { w.backToRoleSelect(); }},
+        {"backlogin", [](GameWorld& w, int) { w.returnToLogin(); }},
+        {"uc_exit", [](GameWorld&, int) { SendHandler::sendLeaveInstance(); }},
+        {"uc_back",
+         [](GameWorld&, int) {
+             PopUpUI* exitQuestion = PopUpNode::findPopUpById(kDungeonExitPopUp);
+             GameScene* scene = GameScene::getInstance();
+             if (exitQuestion == nullptr || scene == nullptr) return;
+             if (GameMessCountdown* c = scene->showMessCountdown()) {
+                 c->setMessage(UITextLookup::get(6, kDungeonExitText), exitQuestion->getCountdownLeft(),
+                               UITextLookup::get(6, kDungeonExitTitle));
+             }
+         }},
+        {"korea_cancel", [](GameWorld&, int) {}},
+        {"korea_comment",
+         [](GameWorld&, int) {
+             SendHandler::sendActivity3C10();
+             const std::string url = PublicConst::getReviewUrl();
+             if (!url.empty()) PlatformHelper::openURL(url.c_str(), 0);
+         }},
+        {"app_cancel", [](GameWorld&, int) {}},
+        {"app_graded", [](GameWorld&, int) { SendHandler::sendActivity3C0B(1, roleId()); }},
+        {"pkrobot_surrender",
+         [](GameWorld&, int) {
+             startWaiting();
+             SendHandler::sendSurrender();
+         }},
+        {"slicedDownload", [](GameWorld&, int) { MainController::getInstance()->goSlicedDownload(); }},
+        {"sacrifice", [](GameWorld& w, int serial) { w.sendSacrifice(serial); }},
+    };
+    for (const Command& c : kCommands) {
+        if (command == c.name) {
+            c.run(*this, value);
+            return;
+        }
+    }
+}
+
+// The value is the slot's index on the bar: the entry is looked up here, so
+// a button never hands the world a pointer that may have been replaced.
+void GameWorld::useQuickSlot(int slot) {
+    if (user == nullptr) {
+        return;
+    }
+    if (user->canAct() == 0) {
+        warning(kMayNotActText);
+        return;
+    }
+    Fast* entry = user->getQuickSlot(slot);
+    if (entry == nullptr) {
+        sg2d::SGLogWarning("GameWorld: quick slot %d is not on the bar", slot);
+        return;
+    }
+    if (entry->isAnySkill()) {
+        SkillFast* skill = dynamic_cast<SkillFast*>(entry);
+        const std::string name =
+            skill != nullptr && skill->getSkillShow() != nullptr ? skill->getSkillShow()->name : std::string();
+        sg2d::SGLogDebug("do skill fast %s", name.c_str());
+        useSkillOnTarget(skill, 0, 0);
+    } else if (entry->isItem()) {
+        sg2d::SGLogDebug("do item fast");
+        if (entry->getCooldownRemaining() <= 0) {
+            user->useItemSlot(entry);
+        } else {
+            warning(kItemCoolingText);
+        }
+    }
+}
+
+// Only a serial this world handed out names a unit; it is good for one answer.
+void GameWorld::sendSacrifice(int serial) {
+    auto it = sacrificeOffers.find(serial);
+    if (it == sacrificeOffers.end()) {
+        sg2d::SGLogWarning("GameWorld: sacrifice answer %d names no question", serial);
+        return;
+    }
+    SendHandler::sendUnderCitySacrificeQuery(UnitId(it->second.data()));
+    sacrificeOffers.erase(it);
+}
+
+void GameWorld::freePendingPurchase() { pendingPurchase.reset(); }
+
+void GameWorld::backToRoleSelect() {
+    sg2d::SGLogDebug("MainController::clearFlag-----------------------------------true2");
+    MainController::setClearDataPending(1);
+    MainController::setLoginEntryMode(3);
+    MainController::getInstance()->changeScene(MainController::kSceneLogin);
+}
+
+void GameWorld::onPopUpTimeOver(int popUpId) {
+    switch (popUpId) {
+        case kDungeonEntryPopUp:
+            entryTimedOut = 1;
+            break;
+        case kArenaEntryPopUp:
+            sendArenaAnswer(0);
+            break;
+        case kMarriagePopUp:
+            SendHandler::sendMarriage7207(0, uint8_t(marriageKind));
+            break;
+        case kDivorcePopUp:
+            SendHandler::sendMarriage7202(0);
+            break;
+        case kSnowBattlePopUp:
+            SendHandler::sendEvent7003(0);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameWorld::onMicroblogShared() {
+    SendHandler::sendActivity3C0D(1);
+    startWaiting();
+}
+
+void GameWorld::keyBackClicked() {
+    if (GameScene* scene = GameScene::getInstance()) {
+        scene->wakeUp(0);
+        scene->doBackKey();
+    }
+    sg2d::SGLogDebug("---------------------------keyBackClicked----------------------------------");
+}
+
+void GameWorld::keyMenuClicked() {}
+
+void GameWorld::showDeathWindow(int, int price, int countdown, int value2, const std::string& text1,
+                                const std::string& text2, int value3, int killerValue,
+                                const std::string& killerText, int mode) {
+    GameMenu::stopWaiting();
+    MenuManage* stack = windows();
+    if (stack == nullptr) return;
+    if (!MenuOpeners::has(kDeathWindow)) {
+        sg2d::SGLogWarning("GameWorld: window %s not built yet", kDeathWindow);
+        return;
+    }
+    // The guide is not built, so it never keeps the current window open.
+    stack->closeMenu();
+    const int shownPrice = g_userData != nullptr && g_userData->sceneKind == kMapKindNoPrice ? -1 : price;
+    MenuArgs args{{mode, value3, countdown, value2, shownPrice, killerValue}, {text1, text2, killerText}};
+    MenuOpeners::open(stack, kDeathWindow, args, 0);
+}
+
+void GameWorld::openMounts() { openInPlace(kMountsWindow); }
+
+void GameWorld::openSoulMenu() { openInPlace(MenuOpeners::kSoulMenu); }
+
+void GameWorld::openPetCards() { openInPlace(MenuOpeners::kPetCardHub); }
+
+void GameWorld::openTitleTab() {
+    openInPlace(MenuOpeners::kTabbedFrame, MenuArgs{{0, kTitleTab}, {}});
+    SendHandler::sendTitleListQuery();
+}
+
+// Map item nodes come with the item windows; until then nothing opens.
+void GameWorld::openItemDetailOf(sg2d::SGNode* node) {
+    if (node == nullptr) return;
+    sg2d::SGLogWarning("GameWorld: window %s not built yet", kItemDetailWindow);
+}
+
+void GameWorld::openRewardWindow(sg2d::SGNode* node) {
+    if (node == nullptr) return;
+    sg2d::SGLogWarning("GameWorld: window %s not built yet", MenuOpeners::kRewardCentre);
+}
+
+// The shortcut buttons' own updates come with the shortcut bar.
+void GameWorld::stopMainUiSchedule() { sg2d::SGLogDebug("GameWorld: no shortcut bar to stop"); }
+
+void GameWorld::throwParabola(const sg2d::SGPoint& from, const sg2d::SGPoint& to, int value,
+                              ui::ActionListener* listener) {
+    ui::Action* action = new ui::Action("");
+    action->setValue(value);
+    Parabola* p = Parabola::create(from, to, listener, action);
+    action->release();
+    if (p != nullptr) addChild(p, kParabolaZ);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,34 @@
+"""The sample world's questions: once the client says its map is ready
+(0x3417), Bryn invites the player into his team (0xd026) and asks to be a
+friend (0xd00d), each answered within 15 s. Accepting the team (0xd01a)
+is answered by the social notice 0xd015 "Bryn joined the team."; the friend
+request is left to lapse.
+
+Requests and replies (see game_server.py for the framing):
+  0x3417 map ready          -> 0xd026: u32 inviter, "Bryn", u8 15
+                               0xd00d: u32 player, "Bryn", u8 15
+  0xd01a team accepted      -> 0xd015: "Bryn joined the team."
+"""
+
+BRYN = 2201
+NAME = "Bryn"
+SECONDS = 15
+
+
+def replies():
+    """The replies by request type, to be appended to the world's lists."""
+    ask = [{"u32": BRYN}, {"str": NAME}, {"u8": SECONDS}]
+    return {
+        "0x3417": [
+            {"do": "success", "type": "0xd026", "body": ask},
+            {"do": "success", "type": "0xd00d", "body": ask},
+        ],
+        "0xd01a": [{"do": "success", "type": "0xd015", "body": [{"str": NAME + " joined the team."}]}],
+    }
+
+
+def merge(into):
+    """Appends the questions' replies to a world script's reply lists."""
+    for request, actions in replies().items():
+        into.setdefault(request, []).extend(actions)
+    return into
