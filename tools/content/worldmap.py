@@ -173,8 +173,8 @@ def icon_picture(kit, mark, rgb):
 
 
 def atlas(kit, folder):
-    """The icon atlas: images "ditu", one frame per index, the unused ones
-    a clear pixel."""
+    """The icon atlas: images "ditu" in the game's atlas file, one frame per
+    index, the unused ones a clear pixel."""
     sheet = kit.cell_writer.Sheet()
     clear = (1, 1, [b"\0\0\0\0"])
     for index in range(max(ICONS) + 1):
@@ -183,7 +183,8 @@ def atlas(kit, folder):
         else:
             sheet.add(clear)
     kit.write(os.path.join(folder, "ditu.png"), sheet.png())
-    kit.write(os.path.join(folder, "game1.xml"), kit.cell_writer.cell_xml("ditu", sheet, []).encode("utf-8"))
+    # The game's one atlas file holds other features' sets too.
+    kit.cell_writer.add_images_xml(os.path.join(folder, "game1.xml"), "ditu", sheet)
 
 
 def ring_frames(rgb, size, count, dot):
