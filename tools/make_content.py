@@ -50,6 +50,7 @@ import skills  # noqa: E402
 import autofight  # noqa: E402  (the automatic fight's windows)
 import npc  # noqa: E402  (the NPC dialog's layouts, texts and atlas)
 import items  # noqa: E402
+import worldmap  # noqa: E402
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1325,6 +1326,7 @@ def build(res, pack_source):
     hud_effects(pack_source)
     skills.add_content(pack_source)
     npc.add_content(pack_source, sys.modules[__name__])
+    worldmap.add_content(sys.modules[__name__], pack_source)
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.
     write(os.path.join(pack_source, "z2u", "scene", "scene_000001", "output", "scene.xml"), scene_xml().encode("utf-8"))

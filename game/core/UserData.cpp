@@ -141,6 +141,9 @@ void UserData::reset() {
     towerProgress = -1;
     unreadMailCount = 0;
     goToMapId = goToX = goToY = 0;
+    worldMapOpen = 0;
+    pendingTargetId = -1;
+    keptAutoRunListener = nullptr;
     clearQuickSlots();
     skillDisplays.clear();
     challengeGoals.clear();

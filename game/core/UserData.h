@@ -34,6 +34,7 @@ class SGObject;
 
 namespace quorvel {
 
+class AutoRunListener;
 class EquipChangeNotify;
 class Fast;
 class NetPackage;
@@ -390,6 +391,14 @@ public:
     uint16_t goToY = 0;
     int32_t autoRunTask = 0;
     int32_t autoRunValue = 0;
+    // The world map's: open from its set-up until closed or arrived (while
+    // set, the game scene opens it again on entry), the template id acted
+    // on at arrival (-1 none), and the arrival listener of a walk to a unit,
+    // kept across map changes: each new own player is given it in place of
+    // the world (a singleton that lives for the run).
+    uint8_t worldMapOpen = 0;
+    int32_t pendingTargetId = -1;
+    AutoRunListener* keptAutoRunListener = nullptr;
     uint8_t avatarState = 0;
     uint8_t singleMode = 0;
     uint32_t roleId = 0;

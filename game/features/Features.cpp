@@ -22,6 +22,7 @@ void registerFeatures() {
     registerAutoFightFeature();
     registerNpcServicesFeature();
     registerItemsFeature();
+    registerWorldMapFeature();
 }
 
 }  // namespace quorvel

@@ -22,5 +22,6 @@ void registerSkillsFeature();    // game/features/skills/SkillsFeature.cpp
 void registerAutoFightFeature(); // game/features/autofight/AutoFightFeature.cpp
 void registerNpcServicesFeature();  // game/features/npc_services/NpcServicesFeature.cpp
 void registerItemsFeature();     // game/features/items/ItemsFeature.cpp
+void registerWorldMapFeature();  // game/features/worldmap/WorldMapFeature.cpp
 
 }  // namespace quorvel

@@ -41,6 +41,8 @@ public:
 
     // The names callers use, one per window that is opened from below.
     static constexpr const char* kSystem = "CSystem";
+    // The world map (its data decides whether it opens here).
+    static constexpr const char* kWorldMap = "WorldMap";
     // The HUD's function buttons.
     static constexpr const char* kShop = "Shopping";
     static constexpr const char* kAutoFightSettings = "OnHookFightUI";

@@ -170,6 +170,10 @@ void GameScene::onEnterTransitionDidFinish() {
         SendHandler::sendOnHookQuery();
         g_userData->onHookQueryFlag = 0;
     }
+    // The world map stays open across map changes until it is closed.
+    if (g_userData->worldMapOpen != 0 && menu != nullptr) {
+        MenuOpeners::open(menu->getMenuManage(), MenuOpeners::kWorldMap);
+    }
     if (g_userData->sceneKind == kLegionBattleMap) {
         g_userData->kind12Entered = 1;
     } else if (g_userData->kind12Entered != 0) {

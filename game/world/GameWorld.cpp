@@ -167,7 +167,17 @@ void GameWorld::createUser() {
         user->setWeaponValue(g_userData->weaponValue);
         position = cellCentre(g_userData->position.x, g_userData->position.y);
     }
-    user->setAutoRunListener(this, user->getAutoRunValue());
+    // A walk to a unit chosen on the world map keeps its own arrival
+    // listener across maps while the travel goes on.
+    AutoRunListener* arrival = this;
+    if (g_userData != nullptr && g_userData->keptAutoRunListener != nullptr) {
+        if (user->getGoToMapId() != 0) {
+            arrival = g_userData->keptAutoRunListener;
+        } else {
+            g_userData->keptAutoRunListener = nullptr;
+        }
+    }
+    user->setAutoRunListener(arrival, user->getAutoRunValue());
     if (g_loginInfo != nullptr) {
         user->setRoleId(int32_t(g_loginInfo->roleId));
     }

@@ -139,3 +139,24 @@ def cell_xml(images_name, sheet, sprites):
         lines.append("</sprite>")
     lines += ["</resource>", "</cell>"]
     return "\n".join(lines) + "\n"
+
+
+def add_images_xml(path, images_name, sheet):
+    """Puts one more image set into the XML cell resource at `path` (the
+    whole resource when the file is not there yet), so that features sharing
+    one atlas file each add their own set."""
+    import os
+    import re
+    whole = cell_xml(images_name, sheet, [])
+    if not os.path.exists(path):
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(whole)
+        return
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    block = whole[whole.index("<images "):whole.index("</images>") + len("</images>")]
+    count = len(re.findall(r"<images ", text))
+    block = block.replace('<images index="0"', '<images index="%d"' % count, 1)
+    at = text.index("</images>") + len("</images>") if "</images>" in text else text.index("<resource>") + 10
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text[:at] + "\n" + block + text[at:])

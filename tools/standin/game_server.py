@@ -38,7 +38,11 @@ A body is a hex string or a list of items: {"u8": v}, {"u16": v}, {"u32": v},
 {"fill": n, "byte": v} (n copies of one byte), {"repeat": n, "items": [...]}
 (the items' bytes n times), {"request_str": offset} (the protocol string
 found at that offset of the request's body, re-encoded: an echo of what the
-client sent; empty when the request has none there).
+client sent; empty when the request has none there), {"request_u16": offset}
+(the request body's two bytes at that offset; 0 when it is shorter).
+An action with "if_body" (hex) runs only when the request's body begins with
+those bytes, one with "unless_body" only when it does not: one request type
+can be answered by what it asks for.
 
 World script: tools/standin/world.json (--script-file) answers entering the
 game (0x2006) with 0x2007, the role information 0x2101 and the entry 0x9001
@@ -158,6 +162,9 @@ def encode_body(body, request=None):
             out += encode_body(item.get("items", []), request) * int(item["repeat"])
         elif "request_str" in item:
             out += encode_string(request_string(request, item["request_str"]))
+        elif "request_u16" in item:
+            at = 12 + int(item["request_u16"])
+            out += request[at:at + 2] if request is not None and at + 2 <= len(request) else b"\0\0"
         else:
             raise ValueError("unknown body item %r" % (item,))
     return out
@@ -313,6 +320,8 @@ class Connection:
             return
         if "unseen" in action and as_int(action["unseen"]) in self.seen:
             return
+        if not body_matches(action, request):
+            return
         kind = action.get("do", "success")
         default_type = (request_type + 1) if request_type is not None else 0
         msg_type = as_int(action.get("type"), default_type)
@@ -427,6 +436,16 @@ class Connection:
                     continue
                 self.act(action)
             n += 1
+
+
+def body_matches(action, request):
+    """Whether an action's "if_body" / "unless_body" prefix lets it answer."""
+    body = request[12:] if request is not None else b""
+    if "if_body" in action and not body.startswith(bytes.fromhex(action["if_body"])):
+        return False
+    if "unless_body" in action and body.startswith(bytes.fromhex(action["unless_body"])):
+        return False
+    return True
 
 
 def find_reply(replies, msg_type):

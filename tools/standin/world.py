@@ -54,6 +54,7 @@ Requests and replies (see game_server.py for the framing):
   0x1031 bind a phone     -> 0x1032: u32 0, a text; 0x1033 its code -> 0x1034: a text
   0x1035 unbind a phone   -> 0x1036: u32 0, u32 0, a text; 0x1037 its code -> 0x1038: a text
   0x1039 recovery message -> 0x103a: a text
+  0x3b00, 0x5004, 0x9300  -> the world map's answers (world_worldmap.py)
 """
 
 import json
@@ -65,6 +66,7 @@ import world_popups
 import world_skills
 import world_autofight
 import world_items
+import world_worldmap
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -270,6 +272,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     replies.update(world_autofight.replies())
     replies.update(world_npc.replies())
     for request, actions in world_items.item_replies().items():
+        replies.setdefault(request, []).extend(actions)
+    for request, actions in world_worldmap.replies().items():
         replies.setdefault(request, []).extend(actions)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}

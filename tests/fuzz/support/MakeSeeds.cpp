@@ -176,6 +176,14 @@ int main(int argc, char** argv) {
     put("ini", "sections.ini", "[server]\nport = 7000\nhost=127.0.0.1\n; note\n[empty]\n[x]\nk=v\\\n");
     put("system_ini", "system.ini", source("res/system.ini"));
     put("system_ini", "off.ini", "[Win32_Scrren]\r\nAutoView = false\r\n");
+    put("worldmap_ini", "sample.ini",
+        "[Content]\n1=No world map here.\n[num]\nnumber=2\n[1]\n"
+        "0=2,east,1,11,mk1,map/region1.gui.xml\n1=a,1,101,c1\n2=b,7,107,c7\n[2]\n"
+        "0=1,west,2,12,mk2,map/region2.gui.xml\n1=c,9,109,c9\n[ReturnTripUnaccessable]\n"
+        "1=9,07\n");
+    put("worldmap_ini", "short-fields.ini",
+        "[num]\nnumber=3\n[01]\n0=1,x,5,,,\n1=a,4\n[1]\n0=1,e,1\n1=,,\n[2]\n1=b,6,1,1\n"
+        "[3]\n0=0\n1=c,1,1,1\n[ReturnTripUnaccessable]\n1=,\n");
     put("rev_txt", "rev.txt", "Path: .\nURL: svn://host/trunk\nRevision: 1240\nLast Changed Rev: 1234\n");
     put("formatter", "numbers", std::string(1, '\0') + "{0%d}/{1%s} {2%.2f}M/S {3%s}");
     put("formatter", "markup", std::string(1, '\1') + "<f color=\"{0%s}\">{1%s}</f>{2%06x}");

@@ -1,0 +1,55 @@
+"""The sample world's answers to the world map (merged into world.py's
+world_script):
+
+  0x3b00 map contents, map 1 -> 0x3b01: the merchant (an NPC with a shop),
+                                the Bonca monsters' ground, the gate (a
+                                teleport point); 20 x 15 cells, the pk mark
+                                off, a return trip of 50
+  0x3b00 any other map       -> 0x3b01 with flag 1 and a text
+  0x5004 return trip         -> 0x5005: a text
+  0x9300 go to a map cell    -> 0x9301: the way from the player's start cell
+                                (5, 4) to the asked cell, the goal reached
+"""
+
+MAP_ID = 1
+WIDTH_CELLS, HEIGHT_CELLS = 20, 15
+RETURN_TRIP_COST = 50
+PK_OFF = 1  # anything but 0 hides the "pk" mark
+NO_CHART = "That map is not charted in the sample world."
+RETURN_TRIP = "You are already in the home town."
+START_CELL = (5, 4)
+# NPC function bits: bit 26 is the shop (its icon is frame 26 of "ditu").
+SHOP = 1 << 26
+NPC, MONSTER = 0, 1
+
+# (template id, type, function bits, level, name, cell x, cell y): the
+# units of world.py's sample map, the monsters by their ground.
+UNIT_POINTS = [
+    (5001, NPC, SHOP, 0, "Merchant Hale", 14, 5),
+    (6001, MONSTER, 0, 3, "Bonca", 18, 4),
+]
+# (cell x, cell y, name)
+TELEPORTS = [(19, 7, "Gate")]
+
+
+def map_contents():
+    body = [{"u16": len(UNIT_POINTS)}]
+    for template, kind, bits, level, name, x, y in UNIT_POINTS:
+        body += [{"u32": template}, {"u8": kind}, {"u32": bits}, {"u16": level}, {"str": name}, {"u8": x}, {"u8": y}]
+    body.append({"u16": len(TELEPORTS)})
+    for x, y, name in TELEPORTS:
+        body += [{"u8": x}, {"u8": y}, {"str": name}]
+    return body + [{"u16": WIDTH_CELLS}, {"u16": HEIGHT_CELLS}, {"u8": PK_OFF}, {"u16": RETURN_TRIP_COST}]
+
+
+def replies():
+    map_hex = MAP_ID.to_bytes(4, "little").hex()
+    # The go-to request: u16 map, u8 cell given, u16 x, u16 y.
+    path = [{"u16": 2}, {"u16": START_CELL[0]}, {"u16": START_CELL[1]},
+            {"request_u16": 3}, {"request_u16": 5}, {"u8": 1}]
+    return {
+        "0x3b00": [{"do": "success", "if_body": map_hex, "body": map_contents()},
+                   {"do": "failure", "unless_body": map_hex, "text": NO_CHART}],
+        "0x5004": [{"do": "success", "body": [{"str": RETURN_TRIP}]}],
+        "0x9300": [{"do": "success", "type": "0x9301", "body": path}],
+    }
