@@ -387,6 +387,8 @@ public:
     uint16_t unreadMailCount = 0;
     uint8_t manorRipe = 0;
     uint8_t skillArrowVisible = 0;
+    int32_t thirdCurrency = 0;
+    uint8_t soulButtonShown = 0;
     uint8_t rewardNotice = 0;
     uint8_t equipWearStates[7] = {};
     uint8_t sealBattleFlag = 0;

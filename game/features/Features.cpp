@@ -5,6 +5,7 @@ namespace quorvel {
 void registerFeatures() {
     registerSettingsFeature();
     registerUpdateFeature();
+    registerSocialFeature();
 }
 
 }  // namespace quorvel

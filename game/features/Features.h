@@ -18,5 +18,6 @@ void registerFeatures();
 // Each feature's own part of the list, in its folder.
 void registerSettingsFeature();  // game/features/settings/SettingsFeature.cpp
 void registerUpdateFeature();    // game/features/update/UpdateFeature.cpp
+void registerSocialFeature();    // game/features/social/SocialFeature.cpp
 
 }  // namespace quorvel

@@ -240,7 +240,8 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
             restricted = 1;
             break;
         default:
-            if (!onPopUpMessage(packet) && !onArenaMessage(packet) && !onStripMessage(packet) &&
+            if (!onPopUpMessage(packet) && !onArenaMessage(packet) && !onInventoryMessage(packet) &&
+                !onProgressMessage(packet) && !onTeamMessage(packet) && !onStripMessage(packet) &&
                 !onUnitMessage(packet)) {
                 onNoticeMessage(packet);
             }
@@ -349,6 +350,8 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
 }
 
 void GameWorld::onRoleInfo(NetPackage* packet) {
+    // The shortcut buttons must not read the slots while they are replaced.
+    stopMainUiSchedule();
     if (g_userData == nullptr || !g_userData->readRoleInfo(packet)) {
         sg2d::SGLogWarning("GameWorld: role information not taken, the quick slots stay as they were");
         return;
