@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/quorvelsoft/net/NetMemNode.h"
+#include "game/features/social/Team.h"
 #include "game/features/update/UpdateCheckSocketReply.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/AvatarSkillInfoReponse.h"
@@ -33,6 +34,7 @@
 #include "game/net/PurchaseOffer.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/ShoppingDetailResponse.h"
+#include "game/net/SingleAttributeResponse.h"
 #include "game/net/SkillInfoReponse.h"
 #include "game/net/SkillListReponse.h"
 #include "game/net/TaskListMissionCanGetDetailResponse.h"
@@ -79,7 +81,7 @@ void decodeOne(NetPackage* p) {
 
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
-    switch (pick % 37) {
+    switch (pick % 40) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
@@ -163,6 +165,39 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     case 36: {
         quorvel::CommentOffer offer;
         (void)offer.read(p);
+        break;
+    }
+    case 37: {
+        quorvel::SingleAttributeResponse r;
+        if (p->getFlag() & 1) r.readUnitTemplate(p);
+        else r.readPlayerAttributes(p);
+        break;
+    }
+    case 38: {
+        // A team, then member changes, further mates and a leader change.
+        quorvel::Team* team = new quorvel::Team();
+        team->createTeam(p);
+        for (size_t i = 1; i < frames.size(); ++i) {
+            if (frames[i]->getFlag() & 1) team->addTeamMate(frames[i]);
+            else team->updateTeamMate(frames[i]);
+        }
+        team->setLeader(1);
+        team->removeTeamMate(1);
+        team->removeTeam();
+        team->release();
+        break;
+    }
+    case 39: {
+        // Robot mates: each frame adds one, then updates and removes by the first id.
+        quorvel::BotTeam* bots = new quorvel::BotTeam();
+        for (NetPackage* f : frames) {
+            auto* mate = new quorvel::BotTeamMate();
+            mate->read(f);
+            bots->addMate(mate);
+        }
+        bots->updateMate(p);
+        if (!bots->isEmpty()) bots->removeMate(bots->getMates()[0]->unitId.data());
+        bots->release();
         break;
     }
     default:
