@@ -42,6 +42,7 @@ import world  # noqa: E402  (the sample world's servers name the name pictures)
 sys.path.insert(0, os.path.join(HERE, "content"))
 import cell_writer  # noqa: E402
 import dink_art  # noqa: E402
+import inventory  # noqa: E402
 import popups  # noqa: E402
 
 PACK_NAME = "quorvel.pak"
@@ -1296,6 +1297,8 @@ def build(res, pack_source):
     for table, entries in hud_texts().items():
         merge_table(os.path.join(pack_source, "txt", table), entries)
     for table, entries in popups.texts().items():
+        merge_table(os.path.join(pack_source, "txt", table), entries)
+    for table, entries in inventory.texts().items():
         merge_table(os.path.join(pack_source, "txt", table), entries)
     hud_pictures(pack_source)
     pack_pictures(pack_source)

@@ -47,9 +47,8 @@ std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
 // A reward template filled with the two colours and the amount.
 std::string amountLine(const std::string& tmpl, int64_t amount, bool otherOrder) {
-    const std::string value = std::to_string(amount);
-    return otherOrder ? qv::formatPlaceholders(tmpl, kYellow, value, kGrey)
-                      : qv::formatPlaceholders(tmpl, kGrey, kYellow, value);
+    return otherOrder ? qv::formatPlaceholders(tmpl, kYellow, amount, kGrey)
+                      : qv::formatPlaceholders(tmpl, kGrey, kYellow, amount);
 }
 
 void showValueChange(int delta, int kind) {

@@ -10,6 +10,9 @@
   --questions                       on arrival the world asks the player
                                     questions (world_popups.py): a team
                                     invitation and a friend request
+  --inventory                       the player's bag, equipment and missions
+                                    (world_inventory.py), gold paid and a
+                                    potion found on arrival
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -57,6 +60,7 @@ import json
 import os
 import sys
 
+import world_inventory
 import world_popups
 
 AREA_ID = 1
@@ -223,7 +227,7 @@ def unit_loops():
             {"after": "0x2006", "period_ms": 4500, "steps": walk}]
 
 
-def world_script(game_port, host="127.0.0.1", still=False, questions=False):
+def world_script(game_port, host="127.0.0.1", still=False, questions=False, inventory=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -252,6 +256,8 @@ def world_script(game_port, host="127.0.0.1", still=False, questions=False):
     replies.update(account_replies())
     if questions:
         world_popups.merge(replies)
+    if inventory:
+        world_inventory.merge(replies)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     for name, password, has_roles in ACCOUNTS:
@@ -304,15 +310,16 @@ def main(argv):
     args = argv[1:]
     still = "--still" in args
     questions = "--questions" in args
-    args = [a for a in args if a not in ("--still", "--questions")]
+    inventory = "--inventory" in args
+    args = [a for a in args if a not in ("--still", "--questions", "--inventory")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
-        print("usage: world.py [--account] [--still] [--questions] --game-port N", file=sys.stderr)
+        print("usage: world.py [--account] [--still] [--questions] [--inventory] --game-port N", file=sys.stderr)
         return 2
     port = int(args[1])
-    print(json.dumps(account_script(port) if account else world_script(port, still=still, questions=questions)))
+    print(json.dumps(account_script(port) if account else world_script(port, still=still, questions=questions, inventory=inventory)))
     return 0
 
 

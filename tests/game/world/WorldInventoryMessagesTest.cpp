@@ -29,8 +29,8 @@ namespace wm = quorvel::worldmessages;
 
 std::string templates(int table, int id) {
     if (table == 6 && id == 58) return "got";
-    if (table == 6 && (id == 91 || id == 107 || id == 272)) return "<f {0%s}>up</f><f {1%s}>{2%s}</f>";
-    if (table == 6 && (id == 92 || id == 108 || id == 273)) return "<f {0%s}>down</f><f {1%s}>{2%s}</f>";
+    if (table == 6 && (id == 91 || id == 107 || id == 272)) return "<f {0%s}>up</f><f {1%s}>{2%d}</f>";
+    if (table == 6 && (id == 92 || id == 108 || id == 273)) return "<f {0%s}>down</f><f {1%s}>{2%d}</f>";
     if (table == 6 && id == 57) return "exp";
     if (table == 6 && id == 167) return "parts:";
     return widgettest::fixedText(table, id);
