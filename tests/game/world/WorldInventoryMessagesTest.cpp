@@ -335,6 +335,42 @@ TEST_F(WorldInventoryMessagesTest, QuickSlotsAndSoul) {
     EXPECT_EQ(g_userData->soulButtonShown, 1);
 }
 
+TEST_F(WorldInventoryMessagesTest, GroupBytesAndStateNotices) {
+    struct Case {
+        uint16_t type;
+        Body body;
+        uint8_t flag;
+        int group;
+        uint8_t expected;
+    };
+    const std::vector<Case> cases = {
+        {0x611e, Body().u8(1), 0, 0x61, 1}, {0x611e, Body().u8(2), 0, 0x61, 0},
+        {0x6501, Body(), 0, 0x65, 1},       {0x6505, Body(), 0, 0x65, 0},
+        {0x6901, Body(), 0, 0x69, 1},       {0x6903, Body(), 0, 0x69, 0},
+        {0x6c51, Body().u32(77), 0, 0x6c, 1}, {0x6c54, Body(), 0, 0x6c, 0},
+        {0x5308, Body(), 0, 0x53, 1},       {0x3c08, Body().u8(0).u32(42), 0, 0x3c, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        ASSERT_TRUE(dispatch(c.type, c.body, c.flag));
+        EXPECT_EQ(g_userData->groupFlags[c.group], c.expected);
+    }
+    EXPECT_EQ(g_userData->groupValue6c, 77);
+    EXPECT_EQ(world()->getServerValue(), 42);
+
+    // A refusal shows its text and sets nothing.
+    g_userData->groupFlags[0x65] = 0;
+    dispatch(0x6501, Body().str("Not yet"), 1);
+    frame();
+    EXPECT_EQ(noticeText(), "Not yet");
+    EXPECT_EQ(g_userData->groupFlags[0x65], 0);
+
+    dispatch(0x272e, Body().u32(5));
+    EXPECT_EQ(g_userData->getBadgeCount(0x272e), 5u);
+    dispatch(0x272e, Body().u32(9), 1);
+    EXPECT_EQ(g_userData->getBadgeCount(0x272e), 5u) << "a flagged notice is ignored";
+}
+
 TEST_F(WorldInventoryMessagesTest, TheTaskListWaitsForTheBagAndOpensOneMission) {
     Body list;
     list.u16(3).append(mission(1, 0, 4, 0)).append(mission(2, 1, 0, 0)).append(mission(3, 0, 1, 0));
