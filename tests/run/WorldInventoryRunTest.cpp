@@ -10,7 +10,6 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
-#include "game/core/LoginScene.h"
 #include "game/core/Pack.h"
 #include "game/core/UserData.h"
 #include "game/net/PropItemDisplay.h"
@@ -20,12 +19,12 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/WorldNotices.h"
+#include "tests/run/EnterSampleWorld.h"
 #include "tests/run/PlayDriver.h"
 #include "tests/run/RunTestSupport.h"
 
 namespace {
 
-using quorvel::LoginScene;
 using runtest::PlaySession;
 
 sg2d::SGLabelTTF* risingValue() {
@@ -53,24 +52,7 @@ TEST(WorldInventoryRunTest, TheBagIsTheServersAndTheGoldPaidRisesOverTheMap) {
     PlaySession::Options options;
     options.deterministic = true;
     PlaySession play(options);
-    ASSERT_TRUE(play.ok()) << play.error();
-    ASSERT_TRUE(play.startWorld(1, true, "--inventory"));
-    ASSERT_TRUE(play.startClient());
-    ASSERT_TRUE(play.waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
-    ASSERT_TRUE(play.tap("button3"));
-    ASSERT_TRUE(play.tap("input1"));
-    ASSERT_TRUE(play.type("sample1"));
-    ASSERT_TRUE(play.tap("input2"));
-    ASSERT_TRUE(play.type("secret1"));
-    ASSERT_TRUE(play.tap("button3"));
-    ASSERT_TRUE(play.waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }))
-        << PlaySession::noticeText();
-    play.frames(2);
-    ASSERT_TRUE(play.tap("fuwuqi"));
-    ASSERT_TRUE(play.waitUntil([] { return PlaySession::shown(LoginScene::kTagRoleSelect); }))
-        << PlaySession::noticeText();
-    play.frames(3);
-    ASSERT_TRUE(play.tap("jinruyouxi"));
+    ASSERT_NO_FATAL_FAILURE(runtest::enterSampleWorld(play, "--inventory"));
 
     // The gold rises while it is still whole: read it back at once.
     ASSERT_TRUE(play.runUntil([] { return risingValue() != nullptr; }, 1200)) << "the gold change";
