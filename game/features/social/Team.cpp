@@ -98,9 +98,10 @@ void Team::updateTeamMate(NetPackage* packet) {
     auto it = std::find_if(mates.begin(), mates.end(), [roleId](const TeamMate* m) { return m->roleId == roleId; });
     if (it == mates.end()) return;
     TeamMate* m = *it;
-    const int8_t count = int8_t(packet->readByte());
+    // Each change is at least its kind byte: a count past the bytes left reads none.
+    const uint32_t count = wire::readSignedCount8(packet, 1, "Team member state");
     bool changed = false;
-    for (int i = 0; i < count && packet->isValid(); ++i) {
+    for (uint32_t i = 0; i < count && packet->isValid(); ++i) {
         const uint8_t kind = packet->readByte();
         if (!packet->isValid()) break;
         switch (kind) {

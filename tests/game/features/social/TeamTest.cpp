@@ -111,6 +111,9 @@ TEST_F(TeamTest, MemberStateChangesNotifyOnlyForOnlineMapAndServer) {
     // Kind 12 carries no value: the following byte is the next kind.
     read(0xd02e, Body().u32(1).u8(2).u8(12).u8(1).u32(77), &Team::updateTeamMate);
     EXPECT_EQ(m->hp, 77u);
+    // More changes than bytes: none is applied.
+    read(0xd02e, Body().u32(1).u8(60).u8(1).u32(5), &Team::updateTeamMate);
+    EXPECT_EQ(m->hp, 77u);
     // An unknown member: nothing read.
     read(0xd02e, Body().u32(5).u8(1).u8(1).u32(1), &Team::updateTeamMate);
     EXPECT_EQ(m->hp, 77u);
