@@ -43,6 +43,7 @@ sys.path.insert(0, os.path.join(HERE, "content"))
 import cell_writer  # noqa: E402
 import dink_art  # noqa: E402
 import hud_controls  # noqa: E402
+import inventory  # noqa: E402
 import popups  # noqa: E402
 import download_art  # noqa: E402
 import role_art  # noqa: E402
@@ -1318,6 +1319,8 @@ def build(res, pack_source):
     for table, entries in popups.texts().items():
         merge_table(os.path.join(pack_source, "txt", table), entries)
     items.build(pack_source, sys.modules[__name__])
+    for table, entries in inventory.texts().items():
+        merge_table(os.path.join(pack_source, "txt", table), entries)
     hud_pictures(pack_source)
     autofight.build(sys.modules[__name__], pack_source)
     hud_controls.add(pack_source, sys.modules[__name__])

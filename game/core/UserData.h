@@ -410,6 +410,12 @@ public:
     uint16_t unreadMailCount = 0;
     uint8_t manorRipe = 0;
     uint8_t skillArrowVisible = 0;
+    int32_t thirdCurrency = 0;
+    uint8_t soulButtonShown = 0;
+    // Bytes the server sets by message group (0x61, 0x65, 0x69, 0x6c, 0x53,
+    // 0x3c), read by the features of that group; 0 until set.
+    uint8_t groupFlags[256] = {};
+    int32_t groupValue6c = 0;
     uint8_t rewardNotice = 0;
     uint8_t equipWearStates[7] = {};
     uint8_t sealBattleFlag = 0;

@@ -23,6 +23,7 @@ void registerFeatures() {
     registerNpcServicesFeature();
     registerItemsFeature();
     registerWorldMapFeature();
+    registerSocialFeature();
 }
 
 }  // namespace quorvel

@@ -23,5 +23,6 @@ void registerAutoFightFeature(); // game/features/autofight/AutoFightFeature.cpp
 void registerNpcServicesFeature();  // game/features/npc_services/NpcServicesFeature.cpp
 void registerItemsFeature();     // game/features/items/ItemsFeature.cpp
 void registerWorldMapFeature();  // game/features/worldmap/WorldMapFeature.cpp
+void registerSocialFeature();    // game/features/social/SocialFeature.cpp
 
 }  // namespace quorvel

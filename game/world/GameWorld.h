@@ -300,6 +300,8 @@ public:
     MapTouchUnit* getTapMarker() const { return tapMarker; }
     // The last bottom message as shown (markup), until the HUD shows it.
     static std::string& lastBottomMessage();
+    // 'color="AARRGGBB"' of an item quality's name colour (white past the table).
+    static std::string qualityColourAttribute(int quality);
 
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
@@ -341,6 +343,19 @@ private:
     // when the id is not one of theirs.
     bool onPopUpMessage(NetPackage* packet);
     bool onArenaMessage(NetPackage* packet);
+    // Containers and item notices (WorldInventoryMessages.cpp), progress,
+    // quick slots and tasks (WorldProgressMessages.cpp), teams
+    // (WorldTeamMessages.cpp); false when the id is not one of theirs.
+    bool onInventoryMessage(NetPackage* packet);
+    void onItemObtained(NetPackage* packet);
+    bool onItemNotice(NetPackage* packet);
+    void onDecomposition(NetPackage* packet);
+    bool onProgressMessage(NetPackage* packet);
+    void onCurrencyChanged(NetPackage* packet);
+    void onQuickSlotSet(NetPackage* packet);
+    void onTaskList(NetPackage* packet);
+    void onTaskChanges(NetPackage* packet);
+    bool onTeamMessage(NetPackage* packet);
     void onTeamInvitation(NetPackage* packet);
     void onPurchaseOffer(NetPackage* packet);
     void onSacrificeOffer(NetPackage* packet);

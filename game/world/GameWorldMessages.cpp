@@ -247,7 +247,8 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
             onItemList(packet);
             break;
         default:
-            if (!onPopUpMessage(packet) && !onArenaMessage(packet) && !onStripMessage(packet) &&
+            if (!onPopUpMessage(packet) && !onArenaMessage(packet) && !onInventoryMessage(packet) &&
+                !onProgressMessage(packet) && !onTeamMessage(packet) && !onStripMessage(packet) &&
                 !onUnitMessage(packet) && !onAutoFightMessage(packet)) {
                 onNoticeMessage(packet);
             }
@@ -368,6 +369,8 @@ void GameWorld::onItemList(NetPackage* packet) {
 }
 
 void GameWorld::onRoleInfo(NetPackage* packet) {
+    // The shortcut buttons must not read the slots while they are replaced.
+    stopMainUiSchedule();
     if (g_userData == nullptr || !g_userData->readRoleInfo(packet)) {
         sg2d::SGLogWarning("GameWorld: role information not taken, the quick slots stay as they were");
         return;

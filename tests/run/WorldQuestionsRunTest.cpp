@@ -8,19 +8,18 @@
 #include <string>
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-#include "game/core/LoginScene.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPButton.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "tests/run/EnterSampleWorld.h"
 #include "tests/run/PlayDriver.h"
 #include "tests/run/RunTestSupport.h"
 
 namespace {
 
-using quorvel::LoginScene;
 using runtest::PlaySession;
 
 quorvel::PopUpUI* shownPopUp() {
@@ -42,24 +41,7 @@ TEST(WorldQuestionsRunTest, TheTeamInvitationShowsOnTheSampleMapAndItsOkJoinsThe
     PlaySession::Options options;
     options.deterministic = true;
     PlaySession play(options);
-    ASSERT_TRUE(play.ok()) << play.error();
-    ASSERT_TRUE(play.startWorld(1, true, "--questions"));
-    ASSERT_TRUE(play.startClient());
-    ASSERT_TRUE(play.waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
-    ASSERT_TRUE(play.tap("button3"));
-    ASSERT_TRUE(play.tap("input1"));
-    ASSERT_TRUE(play.type("sample1"));
-    ASSERT_TRUE(play.tap("input2"));
-    ASSERT_TRUE(play.type("secret1"));
-    ASSERT_TRUE(play.tap("button3"));
-    ASSERT_TRUE(play.waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }))
-        << PlaySession::noticeText();
-    play.frames(2);
-    ASSERT_TRUE(play.tap("fuwuqi"));
-    ASSERT_TRUE(play.waitUntil([] { return PlaySession::shown(LoginScene::kTagRoleSelect); }))
-        << PlaySession::noticeText();
-    play.frames(3);
-    ASSERT_TRUE(play.tap("jinruyouxi"));
+    ASSERT_NO_FATAL_FAILURE(runtest::enterSampleWorld(play, "--questions"));
     ASSERT_TRUE(play.runUntil([] {
         quorvel::GameScene* s = quorvel::GameScene::getInstance();
         return s != nullptr && s->getGameWorld() != nullptr;

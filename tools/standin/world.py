@@ -13,6 +13,9 @@
   --made-role                       "newcomer" holds the role it makes
                                     ("Wren", id NEW_ROLE_ID), as a world
                                     started again after that role was made
+  --inventory                       the player's bag, equipment and missions
+                                    (world_inventory.py), gold paid and a
+                                    potion found on arrival
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -62,6 +65,7 @@ import os
 import sys
 
 import world_npc
+import world_inventory
 import world_popups
 import world_skills
 import world_autofight
@@ -239,7 +243,7 @@ def unit_loops():
 MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 
 
-def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False):
+def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -275,6 +279,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         replies.setdefault(request, []).extend(actions)
     for request, actions in world_worldmap.replies().items():
         replies.setdefault(request, []).extend(actions)
+    if inventory:
+        world_inventory.merge(replies)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}
@@ -329,16 +335,18 @@ def main(argv):
     still = "--still" in args
     questions = "--questions" in args
     made_role = "--made-role" in args
-    args = [a for a in args if a not in ("--still", "--questions", "--made-role")]
+    inventory = "--inventory" in args
+    args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
-        print("usage: world.py [--account] [--still] [--questions] [--made-role] --game-port N", file=sys.stderr)
+        print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] --game-port N",
+              file=sys.stderr)
         return 2
     port = int(args[1])
     print(json.dumps(account_script(port) if account else
-                     world_script(port, still=still, made_role=made_role, questions=questions)))
+                     world_script(port, still=still, made_role=made_role, questions=questions, inventory=inventory)))
     return 0
 
 

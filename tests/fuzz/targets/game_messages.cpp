@@ -9,6 +9,7 @@
 
 #include "engine/quorvelsoft/net/NetMemNode.h"
 #include "game/features/npc_services/NpcReplies.h"
+#include "game/features/social/Team.h"
 #include "game/features/update/UpdateCheckSocketReply.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/AvatarSkillInfoReponse.h"
@@ -38,6 +39,7 @@
 #include "game/net/PurchaseOffer.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/ShoppingDetailResponse.h"
+#include "game/net/SingleAttributeResponse.h"
 #include "game/net/SkillInfoReponse.h"
 #include "game/net/SkillListReponse.h"
 #include "game/net/TaskListMissionCanGetDetailResponse.h"
@@ -85,13 +87,13 @@ void decodeOne(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Two picks past the last case reach the dungeon card readers below.
-    switch (pick % 47) {
+    switch (pick % 50) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
     case 3: case 4: case 5: {
         quorvel::PacksackResponse r;
-        (void)r.decodePack(p, static_cast<uint8_t>(pick % 47 - 3));
+        (void)r.decodePack(p, static_cast<uint8_t>(pick % 50 - 3));
         break;
     }
     case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
@@ -216,6 +218,39 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         (void)use.read(p);
         if (frames.size() > 1) (void)cost.read(frames[1]);
         if (frames.size() > 2) (void)freed.read(frames[2]);
+        break;
+    }
+    case 45: {
+        quorvel::SingleAttributeResponse r;
+        if (p->getFlag() & 1) r.readUnitTemplate(p);
+        else r.readPlayerAttributes(p);
+        break;
+    }
+    case 46: {
+        // A team, then member changes, further mates and a leader change.
+        quorvel::Team* team = new quorvel::Team();
+        team->createTeam(p);
+        for (size_t i = 1; i < frames.size(); ++i) {
+            if (frames[i]->getFlag() & 1) team->addTeamMate(frames[i]);
+            else team->updateTeamMate(frames[i]);
+        }
+        team->setLeader(1);
+        team->removeTeamMate(1);
+        team->removeTeam();
+        team->release();
+        break;
+    }
+    case 47: {
+        // Robot mates: each frame adds one, then updates and removes by the first id.
+        quorvel::BotTeam* bots = new quorvel::BotTeam();
+        for (NetPackage* f : frames) {
+            auto* mate = new quorvel::BotTeamMate();
+            mate->read(f);
+            bots->addMate(mate);
+        }
+        bots->updateMate(p);
+        if (!bots->isEmpty()) bots->removeMate(bots->getMates()[0]->unitId.data());
+        bots->release();
         break;
     }
     default:

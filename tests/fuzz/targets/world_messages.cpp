@@ -9,6 +9,7 @@
 #include "game/core/LoginInfo.h"
 #include "game/core/MainController.h"
 #include "game/core/UserData.h"
+#include "game/features/Features.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SocketController.h"
 #include "game/world/GameWorld.h"
@@ -25,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     quorvel::g_loginInfo = &login;
     quorvel::g_userData = &store;
     quorvel::UserData::setPartReadyQuery([](const std::string& part) { return part == "all"; });
+    // The team rows reach the social feature's models.
+    quorvel::registerSocialFeature();
 
     quorvel::GameWorld* world = quorvel::GameWorld::create();
     if (world != nullptr) {

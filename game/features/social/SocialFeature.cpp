@@ -1,0 +1,65 @@
+// The social feature's start-up part: the team models the world drives.
+#include <cstring>
+
+#include "game/core/TeamModel.h"
+#include "game/features/Features.h"
+#include "game/features/social/Team.h"
+#include "game/net/NetPackage.h"
+
+namespace quorvel {
+
+namespace {
+
+class SocialTeamModel : public TeamModel {
+public:
+    sg2d::SGObject* createTeam(NetPackage* packet) override {
+        auto* team = new Team();
+        team->createTeam(packet);
+        return team;
+    }
+    void addTeamMate(sg2d::SGObject* team, NetPackage* packet) override {
+        if (Team* t = dynamic_cast<Team*>(team)) t->addTeamMate(packet);
+    }
+    void removeTeamMate(sg2d::SGObject* team, uint32_t roleId) override {
+        if (Team* t = dynamic_cast<Team*>(team)) t->removeTeamMate(roleId);
+    }
+    void removeTeam(sg2d::SGObject* team) override {
+        if (Team* t = dynamic_cast<Team*>(team)) t->removeTeam();
+    }
+    void setLeader(sg2d::SGObject* team, uint32_t roleId) override {
+        if (Team* t = dynamic_cast<Team*>(team)) t->setLeader(roleId);
+    }
+    void updateTeamMate(sg2d::SGObject* team, NetPackage* packet) override {
+        if (Team* t = dynamic_cast<Team*>(team)) t->updateTeamMate(packet);
+    }
+    sg2d::SGObject* createBotTeam() override { return new BotTeam(); }
+    void addBotMate(sg2d::SGObject* botTeam, NetPackage* packet) override {
+        auto* mate = new BotTeamMate();
+        mate->read(packet);
+        BotTeam* bots = dynamic_cast<BotTeam*>(botTeam);
+        if (!packet->isValid() || bots == nullptr) {
+            delete mate;
+            return;
+        }
+        bots->addMate(mate);
+    }
+    void updateBotMate(sg2d::SGObject* botTeam, NetPackage* packet) override {
+        if (BotTeam* b = dynamic_cast<BotTeam*>(botTeam)) b->updateMate(packet);
+    }
+    void removeBotMate(sg2d::SGObject* botTeam, const uint8_t unitId[8]) override {
+        if (BotTeam* b = dynamic_cast<BotTeam*>(botTeam)) b->removeMate(unitId);
+    }
+    bool isBotTeamEmpty(sg2d::SGObject* botTeam) override {
+        BotTeam* b = dynamic_cast<BotTeam*>(botTeam);
+        return b == nullptr || b->isEmpty();
+    }
+};
+
+}  // namespace
+
+void registerSocialFeature() {
+    static SocialTeamModel model;
+    TeamModel::install(&model);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,44 @@
+// Where the world's item notices, chat lines and mission pop-ups go until
+// the item-obtained pop-up, the HUD chat strip and the mission window exist:
+// each is kept (the latest kSinkLimit of them) so the HUD, and the tests,
+// can read what the server told. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+namespace quorvel::worldmessages {
+
+inline constexpr size_t kSinkLimit = 64;
+
+struct ChatLine {
+    std::string markup;  // already escaped where server text is in it
+    int colour = 0xFFFFFF;
+};
+
+struct ItemNotice {
+    int kind = 0;          // 1 item, 2 mount, 3 skill, 4 title, 5 reward, 6 pet card, 7 plain reward
+    std::string icon;      // picture path, empty for none
+    std::string name;      // plain text, not markup
+    int extra = 0;         // quality or quality class
+    int userValue = 0;     // the notice node's user value
+    uint64_t itemUid = 0;  // kind 1: the item's unique id (its 8 bytes, little-endian)
+    uint16_t value = 0;
+    uint8_t bound = 0;
+    uint8_t secondPack = 0;
+    uint32_t rewardA = 0, rewardB = 0;
+};
+
+std::deque<ChatLine>& chatLines();
+std::deque<ItemNotice>& itemNotices();
+// Mission ids whose pop-up was asked for.
+std::deque<uint32_t>& missionPopUps();
+// The item-obtained switch (on unless the player turned the notices off).
+bool& itemNoticesEnabled();
+
+void addChatLine(const std::string& markup);
+void pushItemNotice(const ItemNotice& notice);
+void openMissionPopUp(uint32_t missionId);
+
+}  // namespace quorvel::worldmessages

@@ -1,0 +1,357 @@
+// The world's progress rows: experience, currencies and their chat lines,
+// soul energy, the quick-slot bar and the task list with its mission
+// pop-up. The data store and the own player are updated first; HUD parts
+// not built yet only skip their step. A short body applies nothing.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/core/Fast.h"
+#include "game/core/ItemFast.h"
+#include "game/core/NULLFast.h"
+#include "game/core/SdkChannel.h"
+#include "game/core/SkillFast.h"
+#include "game/core/UserData.h"
+#include "game/net/MessageTypes.h"
+#include "game/net/MissionChangeNotify.h"
+#include "game/net/MissionChangeNotifyData.h"
+#include "game/net/NetPackage.h"
+#include "game/net/TaskListNotifify.h"
+#include "game/net/TaskListNotifyMission.h"
+#include "game/net/TaskListMissionCon.h"
+#include "game/ui/EffectCartoon.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/UITextLookup.h"
+#include "game/world/GameWorld.h"
+#include "game/world/User.h"
+#include "game/world/WorldMessageHelpers.h"
+#include "game/world/WorldNotices.h"
+
+namespace quorvel {
+
+namespace {
+
+using worldmessages::isShort;
+
+constexpr char kGrey[] = "color=\"FFE7E7E7\"";
+constexpr char kYellow[] = "color=\"FFFFFF00\"";
+constexpr int kSoulSlot = 21;
+constexpr int kSpecialSlot = 22;
+
+bool otherWordOrder() { return SdkChannel::isTwGroupA() != 0 || SdkChannel::isTwGroupB() != 0; }
+
+std::string text(int table, int id) { return UITextLookup::get(table, id); }
+
+// A reward template filled with the two colours and the amount.
+std::string amountLine(const std::string& tmpl, int64_t amount, bool otherOrder) {
+    return otherOrder ? qv::formatPlaceholders(tmpl, kYellow, amount, kGrey)
+                      : qv::formatPlaceholders(tmpl, kGrey, kYellow, amount);
+}
+
+void showValueChange(int delta, int kind) {
+    GameMenu* menu = worldmessages::hud();
+    if (menu != nullptr && menu->getEffectCartoon() != nullptr) menu->getEffectCartoon()->showValueChange(delta, kind);
+}
+
+bool missionPopUpDue(const TaskListNotifyMission* m) {
+    return (m->fifthState != 0 && m->firstState == 1 && m->fourthState == 0) ||
+           (m->fourthState == 0 && m->closingNumber == 100);
+}
+
+// The show-on-change rule: the remembered mission, else the first one
+// being offered, else the first one open.
+void openPendingMission(TaskListNotifify* list) {
+    if (list->pickPending == 0) return;
+    list->pickPending = 0;
+    TaskListNotifyMission* m = nullptr;
+    if (list->rememberedMissionId != 0) m = list->findMission(list->rememberedMissionId);
+    list->rememberedMissionId = 0;
+    if (m == nullptr) m = list->findPreferredMission();
+    if (m == nullptr) {
+        for (TaskListNotifyMission* e : list->getMissions()) {
+            if (e->firstState == 0 && e->secondState != 4 && e->secondState != 5) {
+                m = e;
+                break;
+            }
+        }
+    }
+    if (m != nullptr) worldmessages::openMissionPopUp(m->missionId);
+}
+
+}  // namespace
+
+bool GameWorld::onProgressMessage(NetPackage* packet) {
+    UserData* store = g_userData;
+    if (store == nullptr) return false;
+    const uint16_t type = packet->getType();
+    const uint8_t flag = packet->getFlag();
+    switch (type) {
+        case msg::kExperienceGained: {
+            const uint32_t gained = packet->readInt();
+            const uint32_t total = packet->readInt();
+            if (isShort(packet)) return true;
+            if (gained != 0) {
+                worldmessages::addChatLine(
+                    otherWordOrder()
+                        ? qv::formatPlaceholders("<f color=\"ffffff00\">{0%d}</f><f>{1%s}</f>", int(gained), text(6, 57))
+                        : qv::formatPlaceholders("{0%s}<f color=\"ffffff00\">{1%d}</f>", text(6, 57), int(gained)));
+            }
+            if (user != nullptr) user->setExp(total);
+            return true;
+        }
+        case msg::kCurrencyChanged:
+            onCurrencyChanged(packet);
+            return true;
+        case msg::kValueReward: {
+            const uint32_t value = packet->readInt();
+            if (isShort(packet)) return true;
+            worldmessages::addChatLine(amountLine(text(1, 207), int64_t(value), otherWordOrder()));
+            return true;
+        }
+        case msg::kValueChangeEffect: {
+            const uint32_t value = packet->readInt();
+            if (isShort(packet)) return true;
+            showValueChange(int(value), 0);
+            return true;
+        }
+        case msg::kSoulPoints: {
+            const uint32_t soul = packet->readInt();
+            const uint32_t most = packet->readInt();
+            if (isShort(packet)) return true;
+            if (user != nullptr) {
+                user->setSoulPoints(int32_t(soul));
+                user->setSoulMax(int32_t(most));
+            }
+            // The soul button is not built yet: its step is skipped.
+            return true;
+        }
+        case msg::kSoulGainEffect:
+            // Flies to the soul button, which is not built yet.
+            return true;
+        case msg::kSoulButtonShown:
+            store->soulButtonShown = 1;
+            return true;
+        case msg::kSecondaryGuideAsked:
+            // The new-player guide is not built yet.
+            return true;
+        case msg::kQuickSlotSet:
+            onQuickSlotSet(packet);
+            return true;
+        case msg::kQuickSlotCleared: {
+            const uint8_t position = packet->readByte();
+            if (isShort(packet)) return true;
+            if (user != nullptr) user->setQuickSlot(new NULLFast(), position);
+            return true;
+        }
+        case msg::kQuickSlotRefused: {
+            const std::string reason = packet->readString();
+            if (!isShort(packet)) worldmessages::notice(reason, worldmessages::kRed);
+            return true;
+        }
+        case msg::kQuickSlotCooldown: {
+            const uint8_t position = packet->readByte();
+            packet->readByte();
+            const uint32_t tenths = packet->readInt();
+            if (isShort(packet)) return true;
+            if (user != nullptr) user->getFastEntry(position, 0, float(tenths) / 10.0f);
+            return true;
+        }
+        case msg::kQuickSlotState: {
+            const uint8_t position = packet->readByte();
+            const uint8_t on = packet->readByte();
+            const uint32_t value = packet->readInt();
+            if (isShort(packet)) return true;
+            Fast* entry = user != nullptr ? user->getQuickSlot(position) : nullptr;
+            if (entry != nullptr && !entry->isEmpty()) {
+                entry->setStateFlag(on != 0 ? 1 : 0);
+                if (entry->isItem() || store->sceneKind == 16) entry->setExtraValue(int(value));
+            }
+            return true;
+        }
+        case msg::kSoulSkillSlot: {
+            if (flag != 0) return true;
+            const uint32_t skill = packet->readInt();
+            if (isShort(packet)) return true;
+            Fast* entry = user != nullptr ? user->getQuickSlot(kSoulSlot) : nullptr;
+            if (entry != nullptr && entry->isSpecialSkill() && uint32_t(entry->getId()) == skill) {
+                user->setQuickSlot(new NULLFast(), kSoulSlot);
+            }
+            return true;
+        }
+        case msg::kSoulSkillState: {
+            const uint32_t tenths = packet->readInt();
+            if (isShort(packet)) return true;
+            if (user != nullptr) user->getFastEntry(kSpecialSlot, 0, float(tenths) / 10.0f);
+            return true;
+        }
+        case msg::kGuideTags: {
+            if (flag != 0) return true;
+            const uint32_t bits = packet->readInt();
+            if (isShort(packet)) return true;
+            store->setGuideTags(bits);
+            return true;
+        }
+        case msg::kBadge272e: case msg::kBadge3316: case msg::kBadge332c: case msg::kBadge3871:
+        case msg::kBadge3c10: case msg::kBadge433a: case msg::kBadge435d: case msg::kBadge435e:
+        case msg::kBadge531d: case msg::kBadge5609: case msg::kBadge611d: case msg::kBadge6204:
+        case msg::kBadge6d06: case msg::kBadge7416: case msg::kBadge742c: case msg::kBadgeD06a:
+        case msg::kBadgeD06b: case msg::kBadgeD06c: case msg::kBadgeD070:
+            // A flagged packet is ignored by the store itself.
+            store->readBadgeCount(packet);
+            return true;
+        case msg::kStoreFlag611e: {
+            const uint8_t v = packet->readByte();
+            if (!isShort(packet)) store->groupFlags[0x61] = v == 1 ? 1 : 0;
+            return true;
+        }
+        case msg::kStoreFlagOn6501: case msg::kStoreFlagOff6505: case msg::kStoreFlagOn6901:
+        case msg::kStoreFlagOff6903: case msg::kStoreFlag6c54: {
+            const int group = type >> 8;
+            if (flag == 0) {
+                store->groupFlags[group] = type == msg::kStoreFlagOn6501 || type == msg::kStoreFlagOn6901 ? 1 : 0;
+            } else if (type != msg::kStoreFlagOff6505) {
+                const std::string reason = packet->readString();
+                if (!isShort(packet)) worldmessages::notice(reason, worldmessages::kRed);
+            }
+            return true;
+        }
+        case msg::kStoreValue6c51: {
+            if (flag != 0) {
+                const std::string reason = packet->readString();
+                if (!isShort(packet)) worldmessages::notice(reason, worldmessages::kRed);
+                return true;
+            }
+            const uint32_t v = packet->readInt();
+            if (isShort(packet)) return true;
+            store->groupValue6c = int32_t(v);
+            store->groupFlags[0x6c] = 1;
+            return true;
+        }
+        case msg::kHudHighlight5308:
+            // The HUD button's highlight waits for the main HUD's buttons.
+            store->groupFlags[0x53] = 1;
+            return true;
+        case msg::kHudHighlightValue: {
+            packet->readByte();
+            const uint32_t v = packet->readInt();
+            if (isShort(packet)) return true;
+            serverValue = int32_t(v);
+            store->groupFlags[0x3c] = 1;
+            return true;
+        }
+        case TaskListNotifify::kTypeField:
+            onTaskList(packet);
+            return true;
+        case MissionChangeNotify::kTypeField:
+            onTaskChanges(packet);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void GameWorld::onCurrencyChanged(NetPackage* packet) {
+    UserData* store = g_userData;
+    const uint8_t kind = packet->readByte();
+    const int32_t delta = int32_t(packet->readInt());
+    int gain = 0, loss = 0;
+    bool other = false;
+    switch (kind) {
+        case 2: gain = 107; loss = 108; other = otherWordOrder(); break;
+        case 4: gain = 91; loss = 92; other = otherWordOrder(); break;
+        case 5: gain = 272; loss = 273; break;
+        default: break;
+    }
+    if (gain != 0) {
+        const uint32_t total = packet->readInt();
+        const std::string note = packet->readString();
+        if (isShort(packet)) return;
+        if (kind == 2) store->setDiamond(int(total));
+        else if (kind == 4) store->setGold(int(total));
+        else store->thirdCurrency = int32_t(total);
+        if (!note.empty()) {
+            worldmessages::addChatLine(qv::escapeMarkup(note));
+        } else if (delta >= 1) {
+            worldmessages::addChatLine(amountLine(text(6, gain), int64_t(delta), other));
+        } else if (delta < 0) {
+            // In 64 bits: the most negative delta has no 32-bit opposite.
+            worldmessages::addChatLine(amountLine(text(6, loss), -int64_t(delta), other));
+        }
+    }
+    const uint8_t show = packet->readByte();
+    if (isShort(packet)) return;
+    if (show == 1) showValueChange(delta, kind);
+}
+
+void GameWorld::onQuickSlotSet(NetPackage* packet) {
+    const uint8_t kind = packet->readByte();
+    int position = packet->readByte();
+    if (isShort(packet)) return;
+    Fast* entry = nullptr;
+    if (kind == Fast::kItem || kind == Fast::kItem2) {
+        auto* item = new ItemFast();
+        item->read(packet);
+        item->setCount(int(packet->readInt()));
+        entry = item;
+    } else if (kind == Fast::kSpecialSkill || kind == Fast::kSkill) {
+        entry = new SkillFast();
+        entry->read(packet);
+        if (kind == Fast::kSpecialSkill) position = kSoulSlot;
+    } else {
+        entry = new NULLFast();
+    }
+    if (kind <= Fast::kSpecialSkill && kind != 3) entry->setKind(kind);
+    if (isShort(packet)) {
+        entry->release();
+        return;
+    }
+    // setQuickSlot ignores (and frees) a position past the bar.
+    if (user != nullptr) {
+        user->setQuickSlot(entry, position);
+    } else {
+        entry->release();
+    }
+}
+
+void GameWorld::onTaskList(NetPackage* packet) {
+    UserData* store = g_userData;
+    // Missions refer to bag items: the list waits for the bag.
+    if (store->getPack1() == nullptr) return;
+    TaskListNotifify* list = store->getTaskListNotify(true);
+    if (!list->decode(packet)) {
+        sg2d::SGLogWarning("GameWorld: task list broken, kept empty");
+        return;
+    }
+    list->sort();
+    openPendingMission(list);
+}
+
+void GameWorld::onTaskChanges(NetPackage* packet) {
+    UserData* store = g_userData;
+    auto* changes = new MissionChangeNotify();
+    if (!changes->decode(packet)) {
+        sg2d::SGLogWarning("GameWorld: task changes broken, ignored");
+        changes->release();
+        return;
+    }
+    TaskListNotifify* list = store->getTaskListNotify(true);
+    list->applyChanges(changes);
+    sg2d::SGLogDebug("At one update");
+    bool attempted = false;
+    for (MissionChangeNotifyData* change : changes->getChanges()) {
+        const TaskListNotifyMission* m = change->getMission();
+        if (m == nullptr || !missionPopUpDue(m)) continue;
+        attempted = true;
+        list->pickPending = 0;
+        worldmessages::openMissionPopUp(m->missionId);
+        // The pop-up was made: the remaining changes are not examined.
+        break;
+    }
+    if (!attempted) openPendingMission(list);
+    changes->release();
+}
+
+}  // namespace quorvel

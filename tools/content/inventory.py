@@ -1,0 +1,31 @@
+"""Texts of the player's progress and item lines in the sample pack: the
+obtained item, experience, currency and reward chat lines and the
+decomposition notice, and the captions of the gold and diamond
+changes, by string table file. In the currency and reward
+lines {0%s} and {1%s} are the colour attributes of the label and of the
+amount, {2%d} the amount."""
+
+
+def texts():
+    """{table file under txt/: {entry: text}}."""
+    return {
+        # The captions of the value changes that rise over the map.
+        "menu.txt": {
+            113: "Gold ",
+            127: "Diamonds ",
+        },
+        "utilext.txt": {
+            207: "<f {0%s}>Reward received: </f><f {1%s}>{2%d}</f>",
+        },
+        "warning.txt": {
+            57: "Experience gained: ",
+            58: "You obtained ",
+            91: "<f {0%s}>Gold gained: </f><f {1%s}>{2%d}</f>",
+            92: "<f {0%s}>Gold spent: </f><f {1%s}>{2%d}</f>",
+            107: "<f {0%s}>Diamonds gained: </f><f {1%s}>{2%d}</f>",
+            108: "<f {0%s}>Diamonds spent: </f><f {1%s}>{2%d}</f>",
+            167: "Decomposed into: ",
+            272: "<f {0%s}>Honour gained: </f><f {1%s}>{2%d}</f>",
+            273: "<f {0%s}>Honour spent: </f><f {1%s}>{2%d}</f>",
+        },
+    }

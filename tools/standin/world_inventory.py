@@ -1,0 +1,107 @@
+"""The sample player's things: on the first map entry the client asks for
+its containers and the world answers with a bag of three items, two pieces
+of worn equipment, an empty second pack and two missions; once the map is
+ready (0x3417) the player is paid 100 gold (shown rising over the map) and
+finds a potion; accepting Bryn's team (0xd01a) forms the team of two.
+
+Requests and replies (see game_server.py for the framing):
+  0x2500 bag                -> 0x2501: u16 40 cells, u16 40 open, the items
+  0x2800 worn equipment     -> 0x2801: u16 n, the items
+  0x6800 second pack        -> 0x6801: 80 cells, 80 open, no items
+  0x2515 bag details        -> 0x2516: the first item's details
+  0x2821 equipment details  -> 0x2822: none
+  0x6814 second pack details -> 0x6815: none
+  0x271a task list          -> 0x271b: two missions
+  0x3417 map ready          -> 0x350c: gold +100 (total 1100), shown
+                               0x250f: a potion obtained
+  0xd01a team accepted      -> 0xd028: the team, Bryn leading
+"""
+
+BRYN = 2201
+PLAYER = 1001
+GOLD = 1100
+
+# slot, template, unit number, count, name, kind, quality, icon
+BAG = [
+    (0, 3001, 11, 5, "Healing Potion", 2, 1, 3001),
+    (1, 3002, 12, 2, "Mana Potion", 2, 2, 3002),
+    (4, 4001, 13, 1, "Wolf Pelt", 3, 0, 4001),
+]
+WORN = [
+    (0, 1001, 21, 1, "Iron Sword", 1, 2, 1001),
+    (3, 1101, 22, 1, "Leather Vest", 1, 1, 1101),
+]
+MISSIONS = [
+    (101, 1, 0, 0, "Wolves at the Gate"),
+    (102, 0, 1, 0, "The Elder's Errand"),
+]
+
+
+def item_id(number):
+    return {"hex": number.to_bytes(7, "little").hex() + "07"}
+
+
+def item(entry):
+    slot, template, number, count, name, kind, quality, icon = entry
+    return [{"u16": slot}, {"u32": template}, item_id(number), {"u16": count}, {"str": name},
+            {"u8": kind}, {"u8": 0}, {"u8": quality}, {"u16": icon}, {"u16": 0}, {"u16": 0},
+            {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 10}, {"u16": 0}, {"u8": 1}]
+
+
+def items(entries):
+    out = [{"u16": len(entries)}]
+    for e in entries:
+        out += item(e)
+    return out
+
+
+def detail(entry):
+    _slot, template, _n, count, name, _kind, quality, icon = entry
+    # The plain kind of details (9), no time limit, no price block.
+    return [{"u32": template}, {"u16": icon}, {"str": name}, {"u16": count}, {"u16": 1}, {"u8": quality},
+            {"u8": 1}, {"u8": 1}, {"u8": 0}, {"u32": 10}, {"str": "Restores some health."}, {"u32": 0},
+            {"u8": 9}, {"u8": 1}, {"u32": 50}, {"u32": 0}, {"u8": 0}]
+
+
+def mission(entry):
+    number, b1, b2, b4, name = entry
+    return [{"u32": number}, {"u8": b1}, {"u8": b2}, {"u8": 0}, {"u8": b4}, {"str": name},
+            {"u8": 0}, {"u8": 0}, {"u8": 0}, {"u8": 0}, {"u16": 0}]
+
+
+def mate(role, name, map_name):
+    return [{"u32": role}, {"str": name}, {"u8": 0}, {"u8": 1}, {"u8": 1}, {"u16": 10},
+            {"str": map_name}, {"str": "Sample"}, {"u8": 0}]
+
+
+def replies():
+    """The replies by request type, to be appended to the world's lists."""
+    def answer(kind, body):
+        return [{"do": "success", "type": kind, "body": body}]
+    tasks = [{"u16": len(MISSIONS)}]
+    for m in MISSIONS:
+        tasks += mission(m)
+    team = [{"u32": BRYN}, {"u16": 2}] + mate(BRYN, "Bryn", "Meadow") + mate(PLAYER, "Aster", "Meadow")
+    potion = [item_id(31), {"str": "Healing Potion"}, {"u8": 1}, {"u16": 1}, {"u16": 3001}, {"u16": 10}, {"u8": 0}]
+    return {
+        "0x2500": answer("0x2501", [{"u16": 40}, {"u16": 40}] + items(BAG)),
+        "0x2800": answer("0x2801", items(WORN)),
+        "0x6800": answer("0x6801", [{"u16": 80}, {"u16": 80}, {"u16": 0}]),
+        "0x2515": answer("0x2516", [{"u16": 1}, {"u16": BAG[0][0]}] + detail(BAG[0])),
+        "0x2821": answer("0x2822", [{"u16": 0}]),
+        "0x6814": answer("0x6815", [{"u16": 0}]),
+        "0x271a": answer("0x271b", tasks),
+        "0x3417": [
+            {"do": "success", "type": "0x350c",
+             "body": [{"u8": 4}, {"u32": 100}, {"u32": GOLD}, {"str": ""}, {"u8": 1}]},
+            {"do": "success", "type": "0x250f", "body": potion},
+        ],
+        "0xd01a": answer("0xd028", team),
+    }
+
+
+def merge(into):
+    """Appends the player's things to a world script's reply lists."""
+    for request, actions in replies().items():
+        into.setdefault(request, []).extend(actions)
+    return into
