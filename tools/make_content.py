@@ -55,6 +55,9 @@ import worldmap  # noqa: E402
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
+# The game atlas the features' windows share (ui_edit/res/atlas_game/output/
+# game1.xml): each feature puts its frames, build() writes it once.
+GAME_ATLAS = cell_writer.GAME_ATLAS
 
 # --- pictures ---------------------------------------------------------------
 
@@ -1330,6 +1333,7 @@ def build(res, pack_source):
     skills.add_content(pack_source)
     npc.add_content(pack_source, sys.modules[__name__])
     worldmap.add_content(sys.modules[__name__], pack_source)
+    GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.
     write(os.path.join(pack_source, "z2u", "scene", "scene_000001", "output", "scene.xml"), scene_xml().encode("utf-8"))

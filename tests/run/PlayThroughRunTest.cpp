@@ -234,7 +234,7 @@ protected:
 TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsReferences) {
     play = std::make_unique<PlaySession>(playOptions());
     ASSERT_TRUE(play->ok()) << play->error();
-    ASSERT_TRUE(play->startWorld(1, true));
+    ASSERT_TRUE(play->startWorld(1, true, "--gift-pack"));
     ASSERT_TRUE(play->startClient());
 
     // A fresh save area: the packs are fetched first.

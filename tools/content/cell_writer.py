@@ -141,22 +141,44 @@ def cell_xml(images_name, sheet, sprites):
     return "\n".join(lines) + "\n"
 
 
-def add_images_xml(path, images_name, sheet):
-    """Puts one more image set into the XML cell resource at `path` (the
-    whole resource when the file is not there yet), so that features sharing
-    one atlas file each add their own set."""
-    import os
-    import re
-    whole = cell_xml(images_name, sheet, [])
-    if not os.path.exists(path):
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(whole)
-        return
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    block = whole[whole.index("<images "):whole.index("</images>") + len("</images>")]
-    count = len(re.findall(r"<images ", text))
-    block = block.replace('<images index="0"', '<images index="%d"' % count, 1)
-    at = text.index("</images>") + len("</images>") if "</images>" in text else text.index("<resource>") + 10
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text[:at] + "\n" + block + text[at:])
+class SharedAtlas:
+    """An atlas file several features draw into (the game's
+    atlas_game/output/game1.xml): each puts its frames by set name and index,
+    and write() packs each set into its own picture and all sets into one
+    XML, so no feature's frames are lost to another's. The first frame put
+    at an index keeps it."""
+
+    CLEAR = (1, 1, [b"\0\0\0\0"])
+
+    def __init__(self):
+        self.sets = {}   # name -> {index: picture}
+        self.sizes = {}  # name -> the least frame count
+
+    def put(self, name, index, picture):
+        self.sets.setdefault(name, {}).setdefault(index, picture)
+
+    def reserve(self, name, count):
+        self.sets.setdefault(name, {})
+        self.sizes[name] = max(self.sizes.get(name, 0), count)
+
+    def write(self, write, folder, xml_name):
+        """write(path, bytes) is the caller's file writer."""
+        import os
+        blocks = []
+        for n, (name, frames) in enumerate(sorted(self.sets.items())):
+            sheet = Sheet()
+            count = max(self.sizes.get(name, 0), max(frames, default=-1) + 1)
+            for i in range(count):
+                sheet.add(frames.get(i, self.CLEAR))
+            write(os.path.join(folder, name + ".png"), sheet.png())
+            whole = cell_xml(name, sheet, [])
+            block = whole[whole.index("<images "):whole.index("</images>") + len("</images>")]
+            blocks.append(block.replace('<images index="0"', '<images index="%d"' % n, 1))
+        head = cell_xml("", Sheet(), [])
+        text = head[:head.index("<images ")] + "\n".join(blocks) + head[head.index("</images>") + len("</images>"):]
+        write(os.path.join(folder, xml_name), text.encode("utf-8"))
+
+
+# The one game atlas of a content build: a module of its own, so that every
+# feature's builder reaches the same one however it imports the script.
+GAME_ATLAS = SharedAtlas()

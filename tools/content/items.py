@@ -61,42 +61,19 @@ def solid_rows(width, height, rgba):
     return [bytes(rgba) * width for _ in range(height)]
 
 
-def atlas_xml(groups):
-    """groups: [(name, [(x, y, w, h) per tile])]."""
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<cell><IMAGE_TYPE>png</IMAGE_TYPE>"
-             "<IMAGE_TILE>false</IMAGE_TILE><IMAGE_GROUP>false</IMAGE_GROUP><resource>"]
-    for index, (name, clips) in enumerate(groups):
-        lines.append('<images index="%d" name="%s" output_file="png" output_type="group" all_width="0" '
-                     'all_height="0" total_split="0" size="%d"><ImageInfo>png24</ImageInfo>'
-                     % (index, name, len(clips)))
-        for i, (x, y, w, h) in enumerate(clips):
-            lines.append('<clip index="%d" x="%d" y="%d" width="%d" height="%d" data=""/>' % (i, x, y, w, h))
-        lines.append("</images>")
-    lines.append("</resource><level></level></cell>")
-    return "\n".join(lines) + "\n"
-
-
 def atlas(m, pack_source):
-    out = os.path.join(pack_source, ATLAS_DIR)
-    # The icon frame: tile 49 of "game_1", a bronze square.
-    frame = cell_writer.Sheet()
-    blank = frame.add((2, 2, solid_rows(2, 2, (0, 0, 0, 0))))
-    frame_tile = frame.add((56, 56, [bytes(m.darker((150, 110, 60, 255))) * 56 if y in (0, 1, 54, 55) else
-                                     (bytes(m.darker((150, 110, 60, 255))) * 2 + bytes((52, 44, 36, 255)) * 52 +
-                                      bytes(m.darker((150, 110, 60, 255))) * 2) for y in range(56)]))
-    frame_clips = [frame.clips[frame_tile] if i == 49 else frame.clips[blank] for i in range(50)]
-    m.write(os.path.join(out, "game_1.png"), frame.png())
-    # The small images.
-    sheet = cell_writer.Sheet()
-    empty = sheet.add((2, 2, solid_rows(2, 2, (0, 0, 0, 0))))
-    tiles = {n: sheet.add((96, 26, text_rows(m, 96, 26, word, (40, 60, 90), (255, 240, 200))))
-             for n, word in LABELS.items()}
+    """The icon frame (tile 49 of "game_1", a bronze square) and the small
+    images of "dongtai" in the shared game atlas."""
+    edge = bytes(m.darker((150, 110, 60, 255)))
+    m.GAME_ATLAS.put("game_1", 49, (56, 56, [edge * 56 if y in (0, 1, 54, 55) else
+                                             (edge * 2 + bytes((52, 44, 36, 255)) * 52 + edge * 2) for y in range(56)]))
+    m.GAME_ATLAS.reserve("game_1", 50)
+    for n, word in LABELS.items():
+        m.GAME_ATLAS.put("dongtai", n, (96, 26, text_rows(m, 96, 26, word, (40, 60, 90), (255, 240, 200))))
     for n, rgb in COINS.items():
-        tiles[n] = sheet.add((26, 20, text_rows(m, 26, 20, "", rgb)))
-    tiles[SEPARATOR] = sheet.add((400, 4, solid_rows(400, 4, (150, 130, 90, 255))))
-    clips = [sheet.clips[tiles.get(i, empty)] for i in range(IMAGE_COUNT)]
-    m.write(os.path.join(out, "dongtai.png"), sheet.png())
-    m.write(os.path.join(out, "game1.xml"), atlas_xml([("game_1", frame_clips), ("dongtai", clips)]).encode("utf-8"))
+        m.GAME_ATLAS.put("dongtai", n, (26, 20, text_rows(m, 26, 20, "", rgb)))
+    m.GAME_ATLAS.put("dongtai", SEPARATOR, (400, 4, solid_rows(400, 4, (150, 130, 90, 255))))
+    m.GAME_ATLAS.reserve("dongtai", IMAGE_COUNT)
 
 
 def pictures(m, pack_source):

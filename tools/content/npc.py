@@ -98,20 +98,6 @@ def arrow_png(mc, size=24):
     return mc.rgba_png(size, size, rows)
 
 
-def icon_cells(mc, count, paint):
-    """A sheet of `count` 32 x 32 cells in one row; paint(n) gives a cell's
-    rows of pixels or None for a clear one."""
-    clear = [[(0, 0, 0, 0)] * ICON for _ in range(ICON)]
-    cells = [paint(n) or clear for n in range(count)]
-    rows = []
-    for y in range(ICON):
-        row = []
-        for cell in cells:
-            row += cell[y]
-        rows.append(row)
-    return mc.rgba_png(ICON * count, ICON, rows)
-
-
 def map_icon(rgb):
     """A round badge with a light rim."""
     fill = tuple(rgb) + (255,)
@@ -124,6 +110,11 @@ def map_icon(rgb):
             row.append(rim if 11.5 <= d < 14 else (fill if d < 11.5 else (0, 0, 0, 0)))
         out.append(row)
     return out
+
+
+def cell_picture(pixels):
+    """An atlas frame of rows of (r, g, b, a) pixels."""
+    return (len(pixels[0]), len(pixels), [b"".join(bytes(p) for p in row) for row in pixels])
 
 
 def coin():
@@ -152,31 +143,6 @@ def teleport_mark(mc, folder, size=28):
     mc.write_cell(folder, "chuansong.xml", "effect", sheet, [sprite])
 
 
-def atlas_groups(groups, first_index):
-    """The <images> elements of the groups, numbered from first_index."""
-    parts = []
-    for index, (name, count) in enumerate(groups, first_index):
-        parts.append('<images index="%d" name="%s" output_file="png" output_type="group" size="%d">'
-                     "<ImageInfo>png24</ImageInfo>" % (index, name, count))
-        for i in range(count):
-            parts.append('<clip index="%d" x="%d" y="0" width="%d" height="%d" data=""/>' % (i, i * ICON, ICON, ICON))
-        parts.append("</images>")
-    return "\n".join(parts) + "\n"
-
-
-def add_atlas_groups(path, groups):
-    """Adds the groups to the game atlas, which other features share: to
-    the file as it stands, or to a new one."""
-    head = ('<?xml version="1.0" encoding="UTF-8"?>\n<cell>\n<IMAGE_TYPE>png</IMAGE_TYPE>\n'
-            "<IMAGE_TILE>false</IMAGE_TILE>\n<IMAGE_GROUP>false</IMAGE_GROUP>\n<resource>\n")
-    text = head + "</resource>\n</cell>\n"
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            text = f.read()
-    at = text.rindex("</resource>")
-    return text[:at] + atlas_groups(groups, text.count("<images ")) + text[at:]
-
-
 def add_content(pack_source, mc):
     for name, text in layouts(mc).items():
         mc.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
@@ -187,14 +153,9 @@ def add_content(pack_source, mc):
     mc.merge_table(os.path.join(pack_source, "txt", "warning.txt"), WARNINGS)
     mc.merge_table(os.path.join(pack_source, "txt", "menu.txt"), MENU_TEXTS)
     mc.write(os.path.join(pack_source, "ui_edit", "res", "big_picture", "npc2.png"), arrow_png(mc))
-    # Layouts name their resources under ui_edit/res/.
-    atlas = os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output")
-    ditu = max(MAP_ICONS) + 1
-    mc.write(os.path.join(atlas, "ditu.png"),
-             icon_cells(mc, ditu, lambda n: map_icon(MAP_ICONS[n]) if n in MAP_ICONS else None))
-    mc.write(os.path.join(atlas, "game_1.png"),
-             icon_cells(mc, COIN_TILE + 1, lambda n: coin() if n == COIN_TILE else None))
-    xml = os.path.join(atlas, "game1.xml")
-    mc.write(xml, add_atlas_groups(xml, [("ditu", ditu), ("game_1", COIN_TILE + 1)]).encode("utf-8"))
+    # The map icons and the coin in the game atlas the features share.
+    for n, rgb in MAP_ICONS.items():
+        mc.GAME_ATLAS.put("ditu", n, cell_picture(map_icon(rgb)))
+    mc.GAME_ATLAS.put("game_1", COIN_TILE, cell_picture(coin()))
     # The teleport entry's looping mark.
     teleport_mark(mc, os.path.join(pack_source, "uieffect", "wm_transfer"))

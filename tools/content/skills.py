@@ -142,11 +142,8 @@ def atlas(folder):
     line pieces a bar across the middle (gold when learned), the buttons
     worded faces; the frames nothing uses stay clear."""
     mc = _mc()
-    import cell_writer
-    sheet = cell_writer.Sheet(limit=FRAME_W)
     clear = bytes(4 * FRAME_W)
     for f in range(ATLAS_FRAMES):
-        rows = [clear] * FRAME_H
         kind = LINE_FRAMES.get(f) or DOWN_FRAMES.get(f)
         ink = bytes((230, 190, 80, 255)) if kind == "learned" else bytes((110, 110, 120, 255))
         if f in LINE_FRAMES:
@@ -157,9 +154,10 @@ def atlas(folder):
         elif f in BUTTON_FRAMES:
             word, rgb = BUTTON_FRAMES[f]
             rows = png_rows(mc.text_png(FRAME_W, FRAME_H, word, rgb), FRAME_W, FRAME_H)
-        sheet.add((FRAME_W, FRAME_H, rows))
-    mc.write(os.path.join(folder, "dongtai.png"), sheet.png())
-    mc.write(os.path.join(folder, "game1.xml"), cell_writer.cell_xml("dongtai", sheet, []).encode("utf-8"))
+        else:
+            continue
+        mc.GAME_ATLAS.put("dongtai", f, (FRAME_W, FRAME_H, rows))
+    mc.GAME_ATLAS.reserve("dongtai", ATLAS_FRAMES)
 
 
 def png_rows(data, width, height):

@@ -175,16 +175,8 @@ def icon_picture(kit, mark, rgb):
 def atlas(kit, folder):
     """The icon atlas: images "ditu" in the game's atlas file, one frame per
     index, the unused ones a clear pixel."""
-    sheet = kit.cell_writer.Sheet()
-    clear = (1, 1, [b"\0\0\0\0"])
-    for index in range(max(ICONS) + 1):
-        if index in ICONS:
-            sheet.add(icon_picture(kit, *ICONS[index]))
-        else:
-            sheet.add(clear)
-    kit.write(os.path.join(folder, "ditu.png"), sheet.png())
-    # The game's one atlas file holds other features' sets too.
-    kit.cell_writer.add_images_xml(os.path.join(folder, "game1.xml"), "ditu", sheet)
+    for index, icon in ICONS.items():
+        kit.GAME_ATLAS.put("ditu", index, icon_picture(kit, *icon))
 
 
 def ring_frames(rgb, size, count, dot):

@@ -13,6 +13,8 @@
   --made-role                       "newcomer" holds the role it makes
                                     ("Wren", id NEW_ROLE_ID), as a world
                                     started again after that role was made
+  --gift-pack                       on arrival the server hands over a gift
+                                    pack (world_items.py) whose window opens
   --inventory                       the player's bag, equipment and missions
                                     (world_inventory.py), gold paid and a
                                     potion found on arrival
@@ -243,7 +245,8 @@ def unit_loops():
 MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 
 
-def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False):
+def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
+                 gift_pack=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -275,7 +278,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     replies.update(world_skills.skill_replies())
     replies.update(world_autofight.replies())
     replies.update(world_npc.replies())
-    for request, actions in world_items.item_replies().items():
+    for request, actions in world_items.item_replies(gift_pack).items():
         replies.setdefault(request, []).extend(actions)
     for request, actions in world_worldmap.replies().items():
         replies.setdefault(request, []).extend(actions)
@@ -336,17 +339,20 @@ def main(argv):
     questions = "--questions" in args
     made_role = "--made-role" in args
     inventory = "--inventory" in args
-    args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory")]
+    gift_pack = "--gift-pack" in args
+    args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
-        print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] --game-port N",
+        print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
+              " --game-port N",
               file=sys.stderr)
         return 2
     port = int(args[1])
     print(json.dumps(account_script(port) if account else
-                     world_script(port, still=still, made_role=made_role, questions=questions, inventory=inventory)))
+                     world_script(port, still=still, made_role=made_role, questions=questions, inventory=inventory,
+                                  gift_pack=gift_pack)))
     return 0
 
 

@@ -104,15 +104,16 @@ def refused(reply_type, text, code=1):
     return {"do": "success", "type": reply_type, "flag": code, "body": [{"str": text}]}
 
 
-def item_replies():
-    """Replies by request type; world.py appends each list to its own."""
+def item_replies(gift_pack=False):
+    """Replies by request type; world.py appends each list to its own. The
+    gift pack's push on arrival comes only with `gift_pack` (its window
+    takes the map's taps until it is closed)."""
     sword = detail("Ember Blade", 1, QUALITY_ORANGE, 0, FLAG_SELLABLE | FLAG_USABLE | FLAG_RESOLVABLE, 1,
                    text="Forged in the ember pits beneath the old mountain.")
     gift = [{"u8": len(GIFT_PACK)}]
     for number, quality, count, icon, slot in GIFT_PACK:
         gift += [uid(number), {"u8": quality}, {"u16": count}, {"u16": icon}, {"u16": slot & 0xFFFF}]
-    return {
-        "0x3417": [ok("0x2512", gift)],
+    replies = {
         # Detail queries: kinds 1, 3, 7 and another, every price kind.
         "0x2509": [ok("0x250a", sword)],
         "0x2808": [ok("0x2809", detail("Ember Blade", 1, QUALITY_ORANGE, 4, icon=1))],
@@ -136,3 +137,6 @@ def item_replies():
         "0x5f24": [refused("0x5f25", "This item cannot be taken apart.", 36)],
         "0x5f0c": [ok("0x5f0d", [{"str": "Renew the fashion for 30 days?"}])],
     }
+    if gift_pack:
+        replies["0x3417"] = [ok("0x2512", gift)]
+    return replies
