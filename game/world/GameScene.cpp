@@ -98,6 +98,18 @@ sg2d::SGScene* GameScene::scene() { return create(); }
 
 GameScene* GameScene::getInstance() { return s_current; }
 
+GameMenu* GameScene::currentHud() { return s_current != nullptr ? s_current->menu : nullptr; }
+
+MenuManage* GameScene::currentWindows() {
+    GameMenu* hud = currentHud();
+    return hud != nullptr ? hud->getMenuManage() : nullptr;
+}
+
+PopUpNode* GameScene::currentPopUps() {
+    GameMenu* hud = currentHud();
+    return hud != nullptr ? hud->getPopUpNode() : PopUpNode::getInstance();
+}
+
 sg2d::SGNode* GameScene::getWorldParent() const {
     return world != nullptr ? world->getParent() : nullptr;
 }

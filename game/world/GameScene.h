@@ -33,7 +33,9 @@ namespace quorvel {
 class GameMenu;
 class GameMessCountdown;
 class GameWorld;
+class MenuManage;
 class Npc;
+class PopUpNode;
 
 class GameScene : public sg2d::SGScene,
                   public DataProcess,
@@ -55,6 +57,11 @@ public:
     // The factory of scene code 3.
     static sg2d::SGScene* scene();
     static GameScene* getInstance();
+    // The current scene's HUD and its window stack (null without a scene),
+    // and the pop-up node the HUD shows (the process-wide one without it).
+    static GameMenu* currentHud();
+    static MenuManage* currentWindows();
+    static PopUpNode* currentPopUps();
 
     GameWorld* getGameWorld() const { return world; }
     GameMenu* getGameMenu() const { return menu; }

@@ -11,20 +11,11 @@
 
 namespace quorvel::worldmessages {
 
-GameMenu* hud() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameMenu() : nullptr;
-}
+GameMenu* hud() { return GameScene::currentHud(); }
 
-MenuManage* windows() {
-    GameMenu* menu = hud();
-    return menu != nullptr ? menu->getMenuManage() : nullptr;
-}
+MenuManage* windows() { return GameScene::currentWindows(); }
 
-PopUpNode* popUpNode() {
-    if (GameMenu* menu = hud()) return menu->getPopUpNode();
-    return PopUpNode::getInstance();
-}
+PopUpNode* popUpNode() { return GameScene::currentPopUps(); }
 
 bool isShort(NetPackage* packet) {
     if (packet->isValid()) return false;

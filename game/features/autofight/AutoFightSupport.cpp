@@ -39,17 +39,9 @@ sg2d::sgColor4B qualityColour(uint32_t quality) {
 
 ProtectionAI* protection() { return g_userData != nullptr ? g_userData->getProtectionAI() : nullptr; }
 
-MenuManage* hudStack() {
-    GameScene* scene = GameScene::getInstance();
-    GameMenu* menu = scene != nullptr ? scene->getGameMenu() : nullptr;
-    return menu != nullptr ? menu->getMenuManage() : nullptr;
-}
+MenuManage* hudStack() { return GameScene::currentWindows(); }
 
-PopUpNode* popUpNode() {
-    GameScene* scene = GameScene::getInstance();
-    GameMenu* menu = scene != nullptr ? scene->getGameMenu() : nullptr;
-    return menu != nullptr ? menu->getPopUpNode() : PopUpNode::getInstance();
-}
+PopUpNode* popUpNode() { return GameScene::currentPopUps(); }
 
 uint32_t bagCount(uint32_t itemId) {
     Pack* bag = g_userData != nullptr ? g_userData->getPack1Items() : nullptr;

@@ -92,20 +92,11 @@ std::string qualityColour(int quality) {
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
-GameMenu* hud() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameMenu() : nullptr;
-}
+GameMenu* hud() { return GameScene::currentHud(); }
 
-MenuManage* hudStack() {
-    GameMenu* menu = hud();
-    return menu != nullptr ? menu->getMenuManage() : nullptr;
-}
+MenuManage* hudStack() { return GameScene::currentWindows(); }
 
-PopUpNode* popUpNode() {
-    GameMenu* menu = hud();
-    return menu != nullptr ? menu->getPopUpNode() : PopUpNode::getInstance();
-}
+PopUpNode* popUpNode() { return GameScene::currentPopUps(); }
 
 void red(int table, int id) {
     if (TopMessage* top = TopMessage::getInstance()) top->addMessage(text(table, id), kRed, 0);

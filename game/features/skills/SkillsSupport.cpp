@@ -20,20 +20,11 @@ constexpr int kTextRefusedHere = 320;
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
-GameMenu* hud() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameMenu() : nullptr;
-}
+GameMenu* hud() { return GameScene::currentHud(); }
 
-MenuManage* hudStack() {
-    GameMenu* menu = hud();
-    return menu != nullptr ? menu->getMenuManage() : nullptr;
-}
+MenuManage* hudStack() { return GameScene::currentWindows(); }
 
-PopUpNode* popUps() {
-    GameMenu* menu = hud();
-    return menu != nullptr ? menu->getPopUpNode() : PopUpNode::getInstance();
-}
+PopUpNode* popUps() { return GameScene::currentPopUps(); }
 
 void redNotice(int table, int id) {
     if (TopMessage* top = TopMessage::getInstance()) {
