@@ -529,6 +529,13 @@ TEST_F(LoginRunTest, AWholeSessionAtTheDefaultLevelIsAShortLog) {
     std::vector<std::string> warnings;
     std::istringstream in(log);
     for (std::string line; std::getline(in, line);) {
+        // How many loads are slow enough to be timed depends on the machine,
+        // so those lines are no part of the story; each is still a whole one.
+        if (line.rfind("Delay info ===== ", 0) == 0) {
+            EXPECT_NE(line.find("(ms)"), std::string::npos) << line;
+            continue;
+        }
+        if (line.empty()) continue;
         lines.push_back(line);
         if (line.find(": warning: ") != std::string::npos) warnings.push_back(line);
     }
