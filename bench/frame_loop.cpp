@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "bench/BenchHeadlessStage.h"
 #include "engine/base/SGDirector.h"
 #include "engine/layers_scenes/SGScene.h"
 #include "engine/platform/EAGLView.h"
@@ -68,49 +69,17 @@ GL_APICALL void GL_APIENTRY glEnableVertexAttribArray(GLuint i) {
 
 namespace {
 
-class SteppedClock : public SGClockSource {
-public:
-    double t = 100.0;
-    double now() override { return t; }
-};
-
-struct HeadlessStage {
-    SGHeadlessGLHost* host = nullptr;
-    EAGLView* view = nullptr;
-    bool ok = false;
-
-    HeadlessStage() {
-        host = SGHeadlessGLHost::create(1024, 768);
-        if (host == nullptr) return;
-        SGGLHost::setCurrent(host);
-        view = EAGLView::viewWithFrame(SGRect(0, 0, 1024, 768), kEAGLColorFormatRGBA8, 0x88F0,
-                                       false, host, false, 0);
-        if (view == nullptr) return;
-        view->retain();
-        view->layoutSubviews();
-        ok = true;
-    }
-    ~HeadlessStage() {
-        if (view) view->release();
-        if (SGDirector* d = SGDirector::peekSharedDirector()) d->purgeDirector();
-        SGGLHost::setCurrent(nullptr);
-        delete host;
-    }
-};
-
 void BM_FrameLoopEmptyScene(benchmark::State& state) {
-    HeadlessStage stage;
+    benchgl::HeadlessStage stage(1024, 768);
     if (!stage.ok) {
         state.SkipWithError("no headless GL");
         return;
     }
-    SteppedClock clock;
+    benchgl::SteppedClock clock;
     SGTime::setClockSource(&clock);
-    SGDirector* director = SGDirector::sharedDirector();
-    director->setOpenGLView(&SGEGLView::sharedOpenGLView());
+    SGDirector* director = benchgl::startDirector();
     director->setDesignResolution(800, 480, kSGDesignPolicyFixedScale, 1.2f);
     director->setProjection(kSGDirectorProjection2D);
-    director->setDisplayStats(false);
     director->runWithScene(SGScene::create());
     for (auto _ : state) {
         clock.t += 1.0 / 60;
@@ -123,7 +92,7 @@ BENCHMARK(BM_FrameLoopEmptyScene)->Unit(benchmark::kMicrosecond);
 
 // One "frame" of `range(0)` draws with the same state, through the cache.
 void BM_StateCacheSharedStateDraws(benchmark::State& state) {
-    HeadlessStage stage;
+    benchgl::HeadlessStage stage(1024, 768);
     if (!stage.ok) {
         state.SkipWithError("no headless GL");
         return;
@@ -155,7 +124,7 @@ BENCHMARK(BM_StateCacheSharedStateDraws)->Arg(100)->Arg(1000)->Unit(benchmark::k
 
 // The baseline: the same state set straight on GL for every draw.
 void BM_DirectGLSharedStateDraws(benchmark::State& state) {
-    HeadlessStage stage;
+    benchgl::HeadlessStage stage(1024, 768);
     if (!stage.ok) {
         state.SkipWithError("no headless GL");
         return;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchHeadlessStage.h"
 #include "bench/BenchRatioReporter.h"
 #include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
@@ -120,35 +121,6 @@ bool makeResources(const std::string& root) {
     return ok;
 }
 
-class SteppedClock : public SGClockSource {
-public:
-    double t = 100.0;
-    double now() override { return t; }
-};
-
-struct HeadlessStage {
-    SGHeadlessGLHost* host = nullptr;
-    EAGLView* view = nullptr;
-    bool ok = false;
-
-    HeadlessStage() {
-        host = SGHeadlessGLHost::create(480, 320);
-        if (host == nullptr) return;
-        SGGLHost::setCurrent(host);
-        view = EAGLView::viewWithFrame(SGRect(0, 0, 480, 320), kEAGLColorFormatRGBA8, 0x88F0, false, host, false, 0);
-        if (view == nullptr) return;
-        view->retain();
-        view->layoutSubviews();
-        ok = true;
-    }
-    ~HeadlessStage() {
-        if (view) view->release();
-        if (SGDirector* d = SGDirector::peekSharedDirector()) d->purgeDirector();
-        SGGLHost::setCurrent(nullptr);
-        delete host;
-    }
-};
-
 quorvel::State* buff(uint32_t n) {
     quorvel::State* s = quorvel::State::create();
     s->setUnitId(new quorvel::UnitId(n, 0x09000000));
@@ -167,17 +139,14 @@ void stopUpdates(SGNode* node) {
 }
 
 void hudFrames(benchmark::State& state, bool updates) {
-    HeadlessStage stage;
+    benchgl::HeadlessStage stage(480, 320);
     if (!stage.ok) {
         state.SkipWithError("no headless GL");
         return;
     }
-    SteppedClock clock;
+    benchgl::SteppedClock clock;
     SGTime::setClockSource(&clock);
-    SGDirector* director = SGDirector::sharedDirector();
-    director->setOpenGLView(&SGEGLView::sharedOpenGLView());
-    director->setProjection(kSGDirectorProjection2D);
-    director->setDisplayStats(false);
+    SGDirector* director = benchgl::startDirector();
     SGScene* scene = SGScene::create();
     // The HUD's two flips: the root layer turns y down, the HUD back up.
     SGNode* layer = SGNode::create();

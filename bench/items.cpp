@@ -36,6 +36,7 @@
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "support/qv/TestPackWriter.h"
+#include "BenchHeadlessStage.h"
 #include "BenchRatioReporter.h"
 #include "tests/game/net/TestBody.h"
 
@@ -45,22 +46,13 @@ namespace {
 
 constexpr int kCalls = 10000;
 
-struct Stage {
-    SGHeadlessGLHost* host = nullptr;
-    EAGLView* view = nullptr;
-    bool ok = false;
+struct Stage : benchgl::HeadlessStage {
     std::string root;
 
-    Stage() {
-        host = SGHeadlessGLHost::create(960, 640);
-        if (host == nullptr) return;
-        SGGLHost::setCurrent(host);
-        view = EAGLView::viewWithFrame(SGRect(0, 0, 960, 640), kEAGLColorFormatRGBA8, 0x88F0, false, host, false, 0);
-        if (view == nullptr) return;
-        view->retain();
-        view->layoutSubviews();
-        SGDirector* director = SGDirector::sharedDirector();
-        director->setOpenGLView(&SGEGLView::sharedOpenGLView());
+    Stage() : HeadlessStage(960, 640) {
+        if (!ok) return;
+        ok = false;
+        SGDirector::sharedDirector()->setOpenGLView(&SGEGLView::sharedOpenGLView());
         char tmpl[] = "/tmp/bench_items_XXXXXX";
         if (!mkdtemp(tmpl)) return;
         root = std::string(tmpl) + "/";
@@ -71,10 +63,6 @@ struct Stage {
         ok = pack.writeTo(file) && qv::FileSystemReader::getInstance()->mount(file.c_str()) == 1;
     }
     ~Stage() {
-        if (view) view->release();
-        if (SGDirector* d = SGDirector::peekSharedDirector()) d->purgeDirector();
-        SGGLHost::setCurrent(nullptr);
-        delete host;
         if (!root.empty()) {
             std::error_code ec;
             std::filesystem::remove_all(root, ec);

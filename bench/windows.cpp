@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/BenchHeadlessStage.h"
 #include "engine/base/SGDirector.h"
 #include "engine/layers_scenes/SGScene.h"
 #include "engine/platform/EAGLView.h"
@@ -60,12 +61,6 @@ bool writeLayout() {
     return true;
 }
 
-class SteppedClock : public SGClockSource {
-public:
-    double t = 100.0;
-    double now() override { return t; }
-};
-
 // A window with a filled panel, as feature windows draw their frame.
 class PanelWindow : public quorvel::MenuController {
 public:
@@ -83,41 +78,15 @@ public:
     void close() override { requestClose(); }
 };
 
-struct HeadlessStage {
-    SGHeadlessGLHost* host = nullptr;
-    EAGLView* view = nullptr;
-    bool ok = false;
-
-    HeadlessStage() {
-        host = SGHeadlessGLHost::create(960, 640);
-        if (host == nullptr) return;
-        SGGLHost::setCurrent(host);
-        view = EAGLView::viewWithFrame(SGRect(0, 0, 960, 640), kEAGLColorFormatRGBA8, 0x88F0, false, host, false, 0);
-        if (view == nullptr) return;
-        view->retain();
-        view->layoutSubviews();
-        ok = true;
-    }
-    ~HeadlessStage() {
-        if (view) view->release();
-        if (SGDirector* d = SGDirector::peekSharedDirector()) d->purgeDirector();
-        SGGLHost::setCurrent(nullptr);
-        delete host;
-    }
-};
-
 void BM_StackedWindowsAndQueuedPopUps(benchmark::State& state) {
-    HeadlessStage stage;
+    benchgl::HeadlessStage stage(960, 640);
     if (!stage.ok || !writeLayout()) {
         state.SkipWithError("no headless GL");
         return;
     }
-    SteppedClock clock;
+    benchgl::SteppedClock clock;
     SGTime::setClockSource(&clock);
-    SGDirector* director = SGDirector::sharedDirector();
-    director->setOpenGLView(&SGEGLView::sharedOpenGLView());
-    director->setProjection(kSGDirectorProjection2D);
-    director->setDisplayStats(false);
+    SGDirector* director = benchgl::startDirector();
     SGScene* scene = SGScene::create();
     SGNode* hud = SGNode::create();
     hud->setScaleY(-1);
