@@ -10,6 +10,8 @@
 #include "game/ui/hud/RightPad.h"
 #include "game/ui/hud/SkillButton.h"
 #include "game/ui/hud/SoulButton.h"
+#include "game/world/AutoFightTicks.h"
+#include "game/world/OnHookAI.h"
 #include "game/world/Parabola.h"
 #include "tests/game/ui/hud/HudControlsTestSupport.h"
 
@@ -122,6 +124,36 @@ TEST_F(HudServerRowsTest, ASlotStateShowsItsValueOnThePad) {
     // Empty and out-of-bar positions are taken without effect.
     EXPECT_TRUE(dispatch(0x3407, Body().u8(4).u8(1).u32(5)));
     EXPECT_TRUE(dispatch(0x3407, Body().u8(200).u8(1).u32(5)));
+}
+
+TEST_F(HudServerRowsTest, TheWheelAndTheSoulButtonPauseTheRunningFightWhileHeld) {
+    ASSERT_NE(soulHud(), nullptr);
+    quorvel::autofight::installHudQuery();
+    quorvel::g_userData->startOnHook(1);
+    quorvel::OnHookAI* ai = quorvel::g_userData->getOnHookAI();
+    ASSERT_NE(ai, nullptr);
+    ASSERT_FALSE(ai->isPaused());
+    struct Case {
+        float x, y;  // view points, y down
+        uint8_t reason;
+    } cases[] = {{95, 320 - 75, quorvel::OnHookAI::kPauseWheel}, {480 - 40, 320 - 235 + 20, quorvel::OnHookAI::kPauseSoulButton}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.reason));
+        down(c.x, c.y);
+        EXPECT_TRUE(ai->hasPauseReason(c.reason));
+        EXPECT_TRUE(ai->isPaused());
+        up(c.x, c.y);
+        EXPECT_FALSE(ai->hasPauseReason(c.reason));
+        EXPECT_FALSE(ai->isPaused()) << "the lift resumes it";
+    }
+    // Steering moves the fight's home to where the player stands.
+    player()->setPosition(sg2d::SGPoint(200, 150));
+    down(95, 320 - 75);
+    EXPECT_FLOAT_EQ(ai->getHomeX(), player()->getPosition().x);
+    up(95, 320 - 75);
+    quorvel::g_userData->stopOnHook(0);
+    down(95, 320 - 75);
+    up(95, 320 - 75);  // no fight: nothing to hold
 }
 
 }  // namespace
