@@ -157,6 +157,14 @@ TEST_F(WorldInventoryMessagesTest, WornEquipmentAndItsChangesAskForDetailsOfAdde
     // A count larger than the bytes left reads nothing.
     dispatch(0x2806, Body().u8(0).u16(500).append(item(2)));
     EXPECT_EQ(worn->getItem(2), nullptr);
+    // An unknown operation neither stores nor leaks its items.
+    dispatch(0x2501, bag({}));
+    forget();
+    dispatch(0x2806, Body().u8(3).u16(1).append(item(4)));
+    dispatch(0x2504, Body().u8(3).u8(0).u16(1).append(item(4)));
+    EXPECT_EQ(worn->getItem(4), nullptr);
+    EXPECT_EQ(g_userData->getPack1Items()->getItem(4), nullptr);
+    EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(WorldInventoryMessagesTest, DetailsAttachToHeldItemsOnly) {
