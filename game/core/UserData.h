@@ -412,6 +412,9 @@ public:
     uint8_t skillArrowVisible = 0;
     int32_t thirdCurrency = 0;
     uint8_t soulButtonShown = 0;
+    // The VIP rank and the legion's level as the server last told them.
+    uint8_t vipLevel = 0;
+    uint8_t legionLevel = 0;
     // Bytes the server sets by message group (0x61, 0x65, 0x69, 0x6c, 0x53,
     // 0x3c), read by the features of that group; 0 until set.
     uint8_t groupFlags[256] = {};

@@ -2,6 +2,7 @@
 
 #include "game/core/UserData.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/hud/HudControls.h"
 #include "game/world/OnHookAI.h"
 #include "game/world/ProtectionAI.h"
 
@@ -14,9 +15,31 @@ constexpr uint8_t kNoProtectionScene = 10;
 
 bool fightRuns() { return g_userData != nullptr && g_userData->isOnHook(); }
 
+OnHookAI* runningFight() { return g_userData != nullptr ? g_userData->getOnHookAI() : nullptr; }
+
+// The HUD's holds are the fight's pause reasons; the AI is looked up on
+// every call, as it comes and goes with each start and stop.
+class FightPauses : public OnHookHold {
+public:
+    void addSkill(int entry) override {
+        if (OnHookAI* ai = runningFight()) ai->addPauseReason(uint8_t(entry));
+    }
+    void removeSkill(int entry) override {
+        if (OnHookAI* ai = runningFight()) ai->removePauseReason(uint8_t(entry));
+    }
+    void resetHome() override {
+        if (OnHookAI* ai = runningFight()) ai->resetHome();
+    }
+};
+
+FightPauses s_pauses;
+
 }  // namespace
 
-void installHudQuery() { GameMenu::setOnHookQuery(&fightRuns); }
+void installHudQuery() {
+    GameMenu::setOnHookQuery(&fightRuns);
+    hud::setOnHookHold(&s_pauses);
+}
 
 void sceneEntered() {
     if (g_userData == nullptr) return;

@@ -11,7 +11,8 @@
 
 namespace quorvel::autofight {
 
-// Lets the HUD ask whether the fight runs.
+// Lets the HUD ask whether the fight runs, and hold it while a finger
+// steers or holds the soul button.
 void installHudQuery();
 // Starts the protection AI (not on scene kind 16) and releases the fight's
 // scene-exit and map-change pauses.

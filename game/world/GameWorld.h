@@ -353,6 +353,7 @@ private:
     bool onProgressMessage(NetPackage* packet);
     void onCurrencyChanged(NetPackage* packet);
     void onQuickSlotSet(NetPackage* packet);
+    void onSoulGain(NetPackage* packet);
     void onTaskList(NetPackage* packet);
     void onTaskChanges(NetPackage* packet);
     bool onTeamMessage(NetPackage* packet);

@@ -223,6 +223,15 @@ void User::followStep() {
         stopMove();
         return;
     }
+    if (w->getSkillSlot() < 0) {
+        // A walk up to talk, gather or meet ends as a tap beside the unit
+        // would: the dialog opens without a second tap.
+        const UnitId* gid = goal->getUnitId();
+        const int type = gid ? gid->getType() : -1;
+        stopMove();
+        if ((type == 5 || type == 0 || type == 3) && addSpriteListener) addSpriteListener->actOnReachedTarget(this, goal);
+        return;
+    }
     bool targetDead = false;
     if (auto* p = dynamic_cast<Player*>(target)) targetDead = p->isDead() != 0;
     if (auto* m = dynamic_cast<Monster*>(target)) targetDead = m->isDead() != 0;

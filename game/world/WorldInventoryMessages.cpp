@@ -64,6 +64,11 @@ void attachDetail(Pack* pack, int16_t slot, NetPackage* packet) {
 // Reads n items and applies them with op; items added or replaced ask for
 // their details with the pack's code.
 void applyItems(Pack* pack, NetPackage* packet, uint8_t op, int mark, const char* who) {
+    // The pack neither keeps nor frees a record of an operation it does not know.
+    if (op != Pack::kOpAdd && op != Pack::kOpRemove && op != Pack::kOpReplace) {
+        sg2d::SGLogWarning("GameWorld: %s with operation %d ignored", who, int(op));
+        return;
+    }
     const uint32_t n = wire::readCount16(packet, PropItemDisplay::kLeastWireSizeWithSlot, who);
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
         auto* item = new PropItemDisplay(true);

@@ -33,6 +33,7 @@
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/ProtectionAI.h"
 #include "game/world/UnitId.h"
 #include "game/world/User.h"
 #include "game/world/WorldMessageHelpers.h"
@@ -414,9 +415,11 @@ void GameWorld::onTeamInvitation(NetPackage* packet) {
     const std::string name = packet->readString();
     const uint8_t seconds = packet->readByte();
     if (isShort(packet)) return;
-    // The settings' automatic answer takes the invitation while fighting
-    // automatically; otherwise the player is asked.
-    if (GameMenu::isOnHook() && GameSetData::getInstance()->isTeamAutoReply() != 0) {
+    // While fighting automatically with both the device's and the fight's
+    // automatic answer on, the invitation is taken; otherwise the player is asked.
+    const ProtectionAI* protection = g_userData != nullptr ? g_userData->getProtectionAI() : nullptr;
+    if (GameMenu::isOnHook() && GameSetData::getInstance()->isTeamAutoReply() != 0 && protection != nullptr &&
+        protection->getAutoAnswerInvites() != 0) {
         SendHandler::sendGeneralD01A(inviter);
         return;
     }

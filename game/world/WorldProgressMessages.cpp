@@ -2,6 +2,9 @@
 // soul energy, the quick-slot bar and the task list with its mission
 // pop-up. The data store and the own player are updated first; HUD parts
 // not built yet only skip their step. A short body applies nothing.
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -25,6 +28,13 @@
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/RightPad.h"
+#include "game/ui/hud/SoulButton.h"
+#include "engine/base/SGDirector.h"
+#include "engine/quorvelsoft/cellmap/CCellMapDynamic.h"
+#include "game/world/CCellWorld.h"
+#include "game/world/GameMap.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
 #include "game/world/WorldMessageHelpers.h"
@@ -40,6 +50,18 @@ constexpr char kGrey[] = "color=\"FFE7E7E7\"";
 constexpr char kYellow[] = "color=\"FFFFFF00\"";
 constexpr int kSoulSlot = 21;
 constexpr int kSpecialSlot = 22;
+constexpr int kCell = 32;
+constexpr float kFullSoulDelay = 5.0f;
+
+SoulButton* soulButton() {
+    MainUI* hud = MainUI::getInstance();
+    return hud != nullptr ? hud->getSoulButton() : nullptr;
+}
+
+RightPad* skillPad() {
+    MainUI* hud = MainUI::getInstance();
+    return hud != nullptr ? hud->getRightPad() : nullptr;
+}
 
 bool otherWordOrder() { return SdkChannel::isTwGroupA() != 0 || SdkChannel::isTwGroupB() != 0; }
 
@@ -125,14 +147,25 @@ bool GameWorld::onProgressMessage(NetPackage* packet) {
                 user->setSoulPoints(int32_t(soul));
                 user->setSoulMax(int32_t(most));
             }
-            // The soul button is not built yet: its step is skipped.
+            SoulButton* button = soulButton();
+            if (button == nullptr) return true;
+            if (flag == 1) {
+                button->setReadyDelay(0);
+                button->setSoulState(user != nullptr ? user->getSoulPercent() : 0, 0);
+            } else if (flag == 0 && soul == 0) {
+                // Tested first: a maximum of 0 with soul 0 is empty, not full.
+                button->setSoulState(0, 1);
+            } else if (flag == 0 && soul == most) {
+                button->setReadyDelay(kFullSoulDelay);
+            }
             return true;
         }
         case msg::kSoulGainEffect:
-            // Flies to the soul button, which is not built yet.
+            onSoulGain(packet);
             return true;
         case msg::kSoulButtonShown:
             store->soulButtonShown = 1;
+            if (SoulButton* button = soulButton()) button->setVisible(true);
             return true;
         case msg::kSecondaryGuideAsked:
             // The new-player guide is not built yet.
@@ -167,6 +200,7 @@ bool GameWorld::onProgressMessage(NetPackage* packet) {
             Fast* entry = user != nullptr ? user->getQuickSlot(position) : nullptr;
             if (entry != nullptr && !entry->isEmpty()) {
                 entry->setStateFlag(on != 0 ? 1 : 0);
+                if (RightPad* pad = skillPad()) pad->setSlotCount(int(value), position);
                 if (entry->isItem() || store->sceneKind == 16) entry->setExtraValue(int(value));
             }
             return true;
@@ -178,6 +212,7 @@ bool GameWorld::onProgressMessage(NetPackage* packet) {
             Fast* entry = user != nullptr ? user->getQuickSlot(kSoulSlot) : nullptr;
             if (entry != nullptr && entry->isSpecialSkill() && uint32_t(entry->getId()) == skill) {
                 user->setQuickSlot(new NULLFast(), kSoulSlot);
+                if (SoulButton* button = soulButton()) button->bindShortcut(true);
             }
             return true;
         }
@@ -240,6 +275,48 @@ bool GameWorld::onProgressMessage(NetPackage* packet) {
             if (isShort(packet)) return true;
             serverValue = int32_t(v);
             store->groupFlags[0x3c] = 1;
+            return true;
+        }
+        case msg::kDungeonTickStart: {
+            if (flag != 0) return true;
+            const uint32_t seconds = packet->readInt();
+            if (isShort(packet)) return true;
+            // Counting up; a value past int's range would read as "stop".
+            store->startUndercityTick(int(std::min<uint32_t>(seconds, INT32_MAX)), 1);
+            return true;
+        }
+        case msg::kStoreList6717:
+            store->addPendingTip(packet, 1);
+            return true;
+        case msg::kStoreList7a09:
+            store->addPendingTip(packet, 2);
+            return true;
+        case msg::kLegionLevel: {
+            const uint8_t level = packet->readByte();
+            if (isShort(packet)) return true;
+            // The legion mission window is not built yet: only the store learns it.
+            store->legionLevel = level;
+            return true;
+        }
+        case msg::kVipLevel: {
+            packet->readByte();
+            const uint8_t rank = packet->readByte();
+            packet->readInt();
+            packet->readInt();
+            if (isShort(packet)) return true;
+            // The VIP screen is not built yet: only the store learns the rank.
+            store->vipLevel = rank;
+            return true;
+        }
+        case msg::kAvatarState: {
+            if (flag == 0) {
+                const uint8_t state = packet->readByte();
+                if (!isShort(packet)) {
+                    if (user != nullptr) user->setAvatarState(state);
+                    store->setAvatarState(state);
+                }
+            }
+            GameMenu::stopWaiting();
             return true;
         }
         case TaskListNotifify::kTypeField:
@@ -314,6 +391,32 @@ void GameWorld::onQuickSlotSet(NetPackage* packet) {
     } else {
         entry->release();
     }
+    // The special skill slot's own button is not built yet; the soul button
+    // takes its new shortcut.
+    if (kind == Fast::kSpecialSkill) {
+        if (SoulButton* button = soulButton()) button->bindShortcut(true);
+    }
+}
+
+// The soul gained flies from the cell it came from to the soul button,
+// which counts it in when it arrives.
+void GameWorld::onSoulGain(NetPackage* packet) {
+    const uint32_t value = packet->readInt();
+    const uint32_t cellX = packet->readInt();
+    const uint32_t cellY = packet->readInt();
+    if (isShort(packet)) return;
+    SoulButton* button = soulButton();
+    if (button == nullptr) return;
+    float viewX = 0, viewY = 0;
+    if (gameMap != nullptr && gameMap->getCellWorld() != nullptr && gameMap->getCellWorld()->getMapNode() != nullptr) {
+        const qv::Rectangle2D& view = gameMap->getCellWorld()->getMapNode()->getView();
+        viewX = view.x;
+        viewY = view.y;
+    }
+    const float height = sg2d::SGDirector::sharedDirector()->getWinSize().height;
+    const float x = std::trunc(float(int64_t(cellX) * kCell) - viewX);
+    const float y = std::trunc(height - (float(int64_t(cellY) * kCell) - viewY));
+    throwParabola(sg2d::SGPoint(x, y), button->getPosition(), int(value), button);
 }
 
 void GameWorld::onTaskList(NetPackage* packet) {

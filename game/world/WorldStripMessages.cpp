@@ -126,6 +126,7 @@ bool GameWorld::onStripMessage(NetPackage* packet) {
             if (!complete(packet)) return true;
             store->undercityCountLeft = left;
             store->undercityCountTotal = total;
+            store->groupFlags[0x43] = 1;
             if (MailRepair* s = strip()) s->showUndercityCount(left, total);
             return true;
         }

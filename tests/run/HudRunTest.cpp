@@ -14,6 +14,11 @@
 #include "engine/platform/keyboard/QVKeyboard.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "game/core/LoginScene.h"
+#include "game/core/UserData.h"
+#include "game/ui/ImageButton.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/UEPButton.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/RightPad.h"
 #include "game/ui/hud/TargetUI.h"
@@ -75,6 +80,13 @@ protected:
         ASSERT_TRUE(play->runUntil([] { return world()->findNearestByTemplate(6001) != nullptr; }, 1200));
         play->settle();
         play->frames(30);
+    }
+    // Monster 11 of the stand-in world walks to the cell.
+    void bringMonster(int cellX, int cellY) {
+        ASSERT_TRUE(play->gameServer()->act(
+            R"({"do": "success", "type": "0x9101", "flag": 1, "body": [{"u16": )" + std::to_string(cellX) +
+            R"(}, {"u16": )" + std::to_string(cellY) + R"(}, {"u8": 1}, {"u16": 400}, {"hex": "0b00000000000001"}]})"));
+        play->settle();
     }
     static quorvel::GameWorld* world() {
         quorvel::GameScene* s = quorvel::GameScene::getInstance();
@@ -151,10 +163,7 @@ TEST_F(HudRunTest, OnTheSampleMapTheWheelWalksAndThePadAttacksAMonsterWhosePanel
     // A monster walks up beside him; a tap on the main button attacks it.
     const int cellX = int(me->getPositionX()) / 32 + 1;
     const int cellY = int(me->getPositionY()) / 32;
-    ASSERT_TRUE(play->gameServer()->act(
-        R"({"do": "success", "type": "0x9101", "flag": 1, "body": [{"u16": )" + std::to_string(cellX) +
-        R"(}, {"u16": )" + std::to_string(cellY) + R"(}, {"u8": 1}, {"u16": 400}, {"hex": "0b00000000000001"}]})"));
-    play->settle();
+    ASSERT_NO_FATAL_FAILURE(bringMonster(cellX, cellY));
     ASSERT_TRUE(play->runUntil([&] {
         quorvel::Unit* m = world()->findNearestByTemplate(6001);
         return m != nullptr && std::fabs(m->getPositionX() - me->getPositionX()) < 48 &&
@@ -184,6 +193,64 @@ TEST_F(HudRunTest, OnTheSampleMapTheWheelWalksAndThePadAttacksAMonsterWhosePanel
     ASSERT_TRUE(play->screenshot("hud-target.png"));
     // The damage numbers fly out before the session ends: one still in
     // flight at the end is left behind by the teardown.
+    play->frames(180);
+}
+
+// The automatic fight started from the HUD's settings button and the
+// window's start switch: the server agrees, and the fight finds the monster
+// that came near and strikes it until its hit points drop.
+TEST_F(HudRunTest, TheAutomaticFightStartedFromTheHudStrikesANearbyMonster) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+    ASSERT_NE(hud, nullptr);
+    quorvel::User* me = world()->getUser();
+    const int cellX = int(me->getPositionX()) / 32 + 3;
+    const int cellY = int(me->getPositionY()) / 32;
+    ASSERT_NO_FATAL_FAILURE(bringMonster(cellX, cellY));
+    auto nearest = [] { return dynamic_cast<quorvel::Monster*>(world()->findNearestByTemplate(6001)); };
+    ASSERT_TRUE(play->runUntil([&] {
+        quorvel::Monster* m = nearest();
+        return m != nullptr && std::fabs(m->getPositionX() - float(cellX * 32 + 16)) < 20;
+    }, 1200)) << "the monster came";
+    const int full = nearest()->getHp();
+
+    ui::ImageButton* settings = hud->getFunctionButton(3);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->isVisible());
+    play->tapAt(PlaySession::viewPointOf(settings, 0.5f, 0.5f));
+    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("kqgj") != nullptr; }, 300)) << "the settings opened";
+    play->settle();
+    ASSERT_TRUE(play->screenshot("autofight-settings.png"));
+    // The first opening offers the potion choice; later.
+    auto shownPopUp = [] {
+        quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+        quorvel::PopUpUI* p = node != nullptr ? node->getShownPopUp() : nullptr;
+        return p != nullptr && !p->isClosed() ? p : nullptr;
+    };
+    quorvel::PopUpUI* offer = shownPopUp();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_NE(offer->getCancelButton(), nullptr);
+    play->tapAt(PlaySession::viewPointOf(offer->getCancelButton()));
+    ASSERT_TRUE(play->runUntil([&] { return shownPopUp() == nullptr; }, 120)) << "the offer closed";
+    play->settle();
+    const int attacksBefore = play->packetsOf(0x9102);
+    ASSERT_TRUE(play->tap("kqgj"));
+    ASSERT_TRUE(play->waitForPacket(0x590e)) << "the start was asked";
+    ASSERT_TRUE(play->runUntil([] { return quorvel::g_userData->isOnHook(); }, 600)) << "the server agreed";
+    EXPECT_TRUE(play->runUntil([] { return PlaySession::widget("kqgj") == nullptr; }, 120)) << "the window closed";
+    EXPECT_TRUE(hud->getFunctionButton(4)->isVisible()) << "the stop button shows";
+
+    ASSERT_TRUE(play->runUntil([&] { return play->packetsOf(0x9102) > attacksBefore; }, 1200))
+        << "the fight struck";
+    ASSERT_TRUE(play->runUntil([&] {
+        play->settle();
+        quorvel::Monster* m = nearest();
+        return m == nullptr || m->getHp() < full;
+    }, 1200)) << "the monster's hit points dropped";
+    play->settle();
+    play->frames(10);
+    ASSERT_TRUE(play->screenshot("autofight-fighting.png"));
+    quorvel::g_userData->stopOnHook(0);
     play->frames(180);
 }
 

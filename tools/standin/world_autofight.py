@@ -10,6 +10,7 @@ start of the fight and the potions it may choose.
   0x590e start the fight  -> 0x590f, accepted
   0x5910 stop the fight   -> nothing
   0x5912 potion choices   -> 0x5913: the two potions of POTIONS
+  0x2a02 drink a potion   -> 0x2a03, accepted, for the entry asked (0 or 1)
 
 The replies that need no memory are script replies (replies()); the saved
 settings are the connection's own state (AutoFight, started by the game
@@ -139,4 +140,7 @@ def replies():
         "0x590e": [{"do": "success", "type": "0x590f"}],
         "0x5910": [{"do": "silence"}],
         "0x5912": [{"do": "success", "type": "0x5913", "body": rows}],
+        # The entry drunk, and 0: the client starts the entry's own cooldown.
+        "0x2a02": [{"do": "success", "type": "0x2a03", "if_body": "%02x" % entry, "body": [{"u8": entry}, {"u32": 0}]}
+                   for entry in (0, 1)],
     }

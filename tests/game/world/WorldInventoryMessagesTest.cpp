@@ -11,6 +11,7 @@
 #include "game/core/Fast.h"
 #include "game/core/Pack.h"
 #include "game/core/PublicConst.h"
+#include "game/core/UndercityTickCount.h"
 #include "game/core/UserData.h"
 #include "game/features/Features.h"
 #include "game/features/social/Team.h"
@@ -156,6 +157,14 @@ TEST_F(WorldInventoryMessagesTest, WornEquipmentAndItsChangesAskForDetailsOfAdde
     // A count larger than the bytes left reads nothing.
     dispatch(0x2806, Body().u8(0).u16(500).append(item(2)));
     EXPECT_EQ(worn->getItem(2), nullptr);
+    // An unknown operation neither stores nor leaks its items.
+    dispatch(0x2501, bag({}));
+    forget();
+    dispatch(0x2806, Body().u8(3).u16(1).append(item(4)));
+    dispatch(0x2504, Body().u8(3).u8(0).u16(1).append(item(4)));
+    EXPECT_EQ(worn->getItem(4), nullptr);
+    EXPECT_EQ(g_userData->getPack1Items()->getItem(4), nullptr);
+    EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(WorldInventoryMessagesTest, DetailsAttachToHeldItemsOnly) {
@@ -369,6 +378,47 @@ TEST_F(WorldInventoryMessagesTest, GroupBytesAndStateNotices) {
     EXPECT_EQ(g_userData->getBadgeCount(0x272e), 5u);
     dispatch(0x272e, Body().u32(9), 1);
     EXPECT_EQ(g_userData->getBadgeCount(0x272e), 5u) << "a flagged notice is ignored";
+}
+
+TEST_F(WorldInventoryMessagesTest, StoreRowsFromTheServer) {
+    // 0x4382: the countdown counts up from the seconds; flagged, it stays.
+    dispatch(0x4382, Body().u32(30), 1);
+    EXPECT_EQ(g_userData->getUndercityTick(), -1);
+    ASSERT_TRUE(dispatch(0x4382, Body().u32(30)));
+    ASSERT_NE(g_userData->getUndercityTickCount(), nullptr);
+    EXPECT_EQ(g_userData->getUndercityTick(), 30);
+    EXPECT_EQ(g_userData->getUndercityTickCount()->countUp, 1);
+
+    dispatch(0x6717, Body().str("seal"));
+    dispatch(0x7a09, Body().str("stars"));
+    dispatch(0x7a09, Body().u16(9));  // short: nothing taken
+    using Tips = std::vector<std::pair<int32_t, std::string>>;
+    EXPECT_EQ(g_userData->pendingTips, (Tips{{1, "seal"}, {2, "stars"}}));
+
+    dispatch(0xd069, Body().u8(6));
+    EXPECT_EQ(g_userData->legionLevel, 6);
+    // Level, rank, two values: the rank is the store's VIP byte.
+    dispatch(0x5608, Body().u8(4).u8(3).u32(100).u32(200));
+    EXPECT_EQ(g_userData->vipLevel, 3);
+    dispatch(0x5608, Body().u8(9).u8(9).u32(1));
+    EXPECT_EQ(g_userData->vipLevel, 3) << "a short body changes nothing";
+
+    // 0x7307: the state only without the flag, the wait ends either way.
+    dispatch(0x7307, Body().u8(2));
+    EXPECT_EQ(g_userData->getAvatarState(), 2);
+    EXPECT_EQ(world()->getUser()->getAvatarState(), 2);
+    dispatch(0x7307, Body().u8(5), 1);
+    EXPECT_EQ(g_userData->getAvatarState(), 2);
+
+    dispatch(0x7337, Body().u8(1));
+    EXPECT_EQ(g_userData->stripFlagA, 1);
+    dispatch(0x7337, Body().u8(2));
+    EXPECT_EQ(g_userData->stripFlagA, 0);
+    dispatch(0x4381, Body().u8(1).u8(3), 1);
+    EXPECT_EQ(g_userData->groupFlags[0x43], 0);
+    dispatch(0x4381, Body().u8(1).u8(3));
+    EXPECT_EQ(g_userData->undercityCountTotal, 3);
+    EXPECT_EQ(g_userData->groupFlags[0x43], 1);
 }
 
 TEST_F(WorldInventoryMessagesTest, TheTaskListWaitsForTheBagAndOpensOneMission) {

@@ -9,6 +9,7 @@
 
 #include "game/core/GameSetData.h"
 #include "game/core/UserData.h"
+#include "game/world/ProtectionAI.h"
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "game/ui/Action.h"
@@ -226,6 +227,15 @@ TEST_F(WorldPopUpsTest, TheTeamQuestionIsInTeamOrOutAndAnsweredAtOnceWhileFighti
     quorvel::g_userData->setTeam(nullptr);
 
     quorvel::GameMenu::setOnHookQuery(&onHook);
+    // Fighting, but the fight's own automatic answer is off: asked.
+    forget();
+    dispatch(0xd026, Body().u32(67).str("Bryn").u8(15));
+    EXPECT_NE(shown(), nullptr);
+    EXPECT_TRUE(sent().empty());
+    closeShown();
+    if (quorvel::g_userData->getProtectionAI() == nullptr) quorvel::g_userData->reset();
+    ASSERT_NE(quorvel::g_userData->getProtectionAI(), nullptr);
+    quorvel::g_userData->getProtectionAI()->setAutoAnswerInvites(1);
     forget();
     dispatch(0xd026, Body().u32(67).str("Bryn").u8(15));
     EXPECT_EQ(shown(), nullptr);

@@ -3,6 +3,8 @@
 // PvP question and the warnings on the way.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/core/SkillFast.h"
 #include "game/ui/PopUpUI.h"
 #include "game/world/ActPack.h"
@@ -10,6 +12,8 @@
 #include "game/world/InteractMetiral.h"
 #include "game/world/MapTouchUnit.h"
 #include "game/world/Monster.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/world/MoveRecord.h"
 #include "game/world/Npc.h"
 #include "game/world/Player.h"
 #include "tests/game/world/WorldUnitsSupport.h"
@@ -118,6 +122,29 @@ TEST_F(WorldTouchTest, AnNpcTappedOnceIsSelectedTwiceWalkedToOrAsked) {
     world()->onSpriteTouched(near);
     EXPECT_EQ(me()->getFollowTarget(), nullptr) << "within reach its menu is asked, no walk";
     EXPECT_EQ(me()->getTarget(), near);
+}
+
+TEST_F(WorldTouchTest, WalkingUpToATappedNpcOpensItsMenuOnArrival) {
+    static std::vector<int64_t> asked;
+    asked.clear();
+    quorvel::MenuOpeners::add(quorvel::MenuOpeners::kNpcMenu, [](const quorvel::MenuArgs& a) -> quorvel::MenuController* {
+        asked.push_back(a.numbers.empty() ? 0 : a.numbers[0]);
+        return nullptr;
+    });
+    quorvel::Npc* far = npcAt(2, 9, 5);
+    ASSERT_NE(far, nullptr);
+    ASSERT_NE(me()->getMovement(), nullptr);
+    me()->getMovement()->speed = 100;
+    world()->onSpriteTouched(far);
+    world()->onSpriteTouched(far);
+    ASSERT_NE(me()->getFollowTarget(), nullptr);
+    EXPECT_TRUE(asked.empty()) << "not before he is there";
+    for (int i = 0; i < 400 && asked.empty(); ++i) frame(0.05f);
+    quorvel::MenuOpeners::add(quorvel::MenuOpeners::kNpcMenu, nullptr);
+    ASSERT_EQ(asked.size(), 1u) << "arriving opens the menu once";
+    EXPECT_EQ(asked[0], int64_t(unitId(0, 2)));
+    EXPECT_EQ(me()->getFollowTarget(), nullptr) << "the walk ended";
+    EXPECT_LE(std::fabs(me()->getPositionX() - far->getPositionX()), 96.0f);
 }
 
 TEST_F(WorldTouchTest, AnAutoRunEndingAtAnNpcTalksToIt) {
