@@ -90,6 +90,8 @@ const char* TouchSmallMap::dotPicture(Dot dot) { return kDotPictures[dot]; }
 
 bool TouchSmallMap::init() {
     if (!sg2d::SGLayer::init()) return false;
+    // Flipped about its top-left corner, where MainUI places it.
+    setAnchorPoint(sg2d::SGPoint(0, 0));
     screenSize = ui::getVisibleSize();
     mapViewSize = sg2d::SGSize(kMapViewSize, kMapViewSize);
     const float w = screenSize.width;
@@ -121,10 +123,11 @@ bool TouchSmallMap::init() {
         addChild(arrow, kZMarker);
     }
     touchArea = sg2d::SGRect(w - p.width, 0, p.width, p.height);
-    // The map's own button: what the guide points at.
+    // The map's own button: what the guide points at and fires. Touches
+    // are the layer's own (below), so the button takes none.
     ui::UIComponent* button = ui::UIComponent::create(int(p.width), int(p.height));
     button->setAction(kCommand, this);
-    button->setTouchEnabled(true);
+    button->setTouchEnabled(false);
     button->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
     button->setPosition(centre);
     addChild(button, kZPicture, kTouchButtonTag);
