@@ -72,13 +72,17 @@ bool Post::initWith(const sg2d::sgColor3B& tint, float width, float height, cons
     return true;
 }
 
-void Post::addText(const std::string& text) {
-    qv::U32String points = qv::utf8ToUtf32(text);
-    while (points.size() > size_t(kLineLength)) {
-        pendingLines.push_back(qv::utf32ToUtf8(points.substr(0, kLineLength)));
-        points.erase(0, kLineLength);
+std::vector<std::string> Post::cutLines(const std::string& text) {
+    std::vector<std::string> lines;
+    const qv::U32String points = qv::utf8ToUtf32(text);
+    for (size_t at = 0; at < points.size(); at += kLineLength) {
+        lines.push_back(qv::utf32ToUtf8(points.substr(at, kLineLength)));
     }
-    if (!points.empty()) pendingLines.push_back(qv::utf32ToUtf8(points));
+    return lines;
+}
+
+void Post::addText(const std::string& text) {
+    for (std::string& line : cutLines(text)) pendingLines.push_back(std::move(line));
     startShowing();
 }
 

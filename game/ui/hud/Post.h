@@ -14,6 +14,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/nodes/SGNode.h"
 #include "engine/nodes/SGRGBAProtocol.h"
@@ -45,6 +46,9 @@ public:
                         const sg2d::sgColor3B& textColour);
 
     void addText(const std::string& text);
+    // The lines a text is shown in: kLineLength code points each, the rest
+    // last (malformed UTF-8 becomes "?").
+    static std::vector<std::string> cutLines(const std::string& text);
     void visit() override;
 
     void setColor(const sg2d::sgColor3B& color) override;

@@ -185,10 +185,18 @@ std::string TouchSmallMap::clockText(uint32_t seconds) {
     return qv::formatPlaceholders("{0%02d} {1%02d}", int(seconds / 3600), int(seconds % 3600 / 60));
 }
 
+bool TouchSmallMap::readClock(NetPackage* packet, uint32_t* seconds) {
+    if (packet == nullptr || seconds == nullptr) return false;
+    const uint32_t value = packet->readInt();
+    if (!packet->isValid()) return false;
+    *seconds = value;
+    return true;
+}
+
 void TouchSmallMap::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != kClockType) return;
-    const uint32_t seconds = packet->readInt();
-    if (!packet->isValid()) {
+    uint32_t seconds = 0;
+    if (!readClock(packet, &seconds)) {
         sg2d::SGLogWarning("TouchSmallMap: clock message 0x%04x is short", unsigned(kClockType));
         return;
     }
@@ -213,7 +221,7 @@ void TouchSmallMap::onReceived(NetPackage* packet) {
 }
 
 sg2d::SGPoint TouchSmallMap::toMapPosition(const sg2d::SGPoint& p) const {
-    GameWorld* world = currentWorld();
+    GameWorld* world = followed != nullptr ? followed : currentWorld();
     User* user = world != nullptr ? world->getUser() : nullptr;
     const sg2d::SGPoint q = user != nullptr ? user->getPosition() : p;
     const sg2d::SGPoint a = arrow != nullptr ? arrow->getPosition() : sg2d::SGPoint();
@@ -221,7 +229,7 @@ sg2d::SGPoint TouchSmallMap::toMapPosition(const sg2d::SGPoint& p) const {
 }
 
 bool TouchSmallMap::isNear(const sg2d::SGPoint& p) const {
-    GameWorld* world = currentWorld();
+    GameWorld* world = followed != nullptr ? followed : currentWorld();
     User* user = world != nullptr ? world->getUser() : nullptr;
     if (user == nullptr) return false;
     const sg2d::SGPoint q = user->getPosition();
@@ -347,10 +355,13 @@ void TouchSmallMap::refreshMarkers(std::vector<Marker>& list) {
     }
 }
 
-void TouchSmallMap::update(float) {
-    GameWorld* world = currentWorld();
+void TouchSmallMap::update(float) { follow(currentWorld()); }
+
+void TouchSmallMap::follow(GameWorld* world) {
     User* user = world != nullptr ? world->getUser() : nullptr;
     if (user == nullptr) return;
+    // Kept for this frame only: the world is not held across frames.
+    followed = world;
     if (arrow != nullptr) {
         const int direction = user->getDirection();
         if (direction >= 0 && direction <= 3) arrow->setRotation(90.0f * float(direction));
@@ -366,6 +377,7 @@ void TouchSmallMap::update(float) {
     }
     refreshMarkers(monsterMarkers);
     refreshMarkers(playerMarkers);
+    followed = nullptr;
 }
 
 }  // namespace quorvel

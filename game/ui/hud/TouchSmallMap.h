@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/base/SGGeometry.h"
@@ -74,11 +75,15 @@ public:
     void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
     void onReceived(NetPackage* packet) override;
 
+    // One frame of update on the given world: the arrow, then every marker.
+    void follow(GameWorld* world);
     void addNpcMarker(const sg2d::SGPoint& tile);
     void removeMarker(Unit* unit);
 
     // "HH MM" of a clock in seconds.
     static std::string clockText(uint32_t seconds);
+    // The seconds of a clock message; false for a short body.
+    [[nodiscard]] static bool readClock(NetPackage* packet, uint32_t* seconds);
     // One map unit is eight world units; the arrow marks the own player.
     sg2d::SGPoint toMapPosition(const sg2d::SGPoint& world) const;
     bool isNear(const sg2d::SGPoint& world) const;
@@ -115,6 +120,8 @@ private:
     sg2d::SGSprite* mapPicture = nullptr;
     sg2d::SGSprite* arrow = nullptr;
     sg2d::SGSize screenSize;
+    // The world of the frame being followed (the game scene's, or a test's).
+    GameWorld* followed = nullptr;
 };
 
 }  // namespace quorvel
