@@ -443,7 +443,20 @@ TEST_F(HudPeripheryTest, TheHudDrawsTheMinimapBannerBottomLineBadgeAndTip) {
     game->getGameMenu()->showPost("Welcome to the meadow");
     quorvel::GameMenu::getBottomMessage()->addMessage("The gate closes at dusk", 0xFF0000, 5);
     game->getGameMenu()->showAchievementTip("<a color=\"ffffffff\">First steps</a>");
-    for (int i = 0; i < 30; ++i) frame(0.05);
+    // Half way up: the line is cut at the bar's lower edge.
+    for (int i = 0; i < 14; ++i) frame(0.05);
+    quorvel::Post* rising = quorvel::Post::peekInstance();
+    ASSERT_NE(rising, nullptr);
+    {
+        const int bottom = targetHeight() - int(rising->getPositionY());
+        const int w = int(rising->getContentSize().width);
+        const sg2dtest::RGBA yellowish{255, 255, 0, 255};
+        EXPECT_GT(sg2dtest::countPixels(int(rising->getPositionX()), bottom, w, 32, yellowish, 40), 0);
+        EXPECT_EQ(sg2dtest::countPixels(int(rising->getPositionX()), bottom - 30, w, 30, yellowish, 40), 0)
+            << "clipped to the bar while it rises";
+        keep("periphery-rising.png");
+    }
+    for (int i = 0; i < 16; ++i) frame(0.05);
     keep("periphery.png");
 
     // The map picture around the arrow, the arrow, the monster's dot.
