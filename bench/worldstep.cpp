@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "bench/BenchOffscreenTarget.h"
+#include "bench/BenchPackets.h"
 #include "bench/BenchRatioReporter.h"
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGFileUtilsIOS.h"
@@ -60,42 +61,9 @@ constexpr int kMonsters = 100;
 constexpr int kMessages = 1000;
 constexpr int kMessageUnits = 300;
 
-class Bytes {
-public:
-    Bytes& u8(uint32_t v) { return put(v, 1); }
-    Bytes& u16(uint32_t v) { return put(v, 2); }
-    Bytes& u32(uint32_t v) { return put(v, 4); }
-    Bytes& id(uint64_t v) { return put(v, 8); }
-    Bytes& str(const std::string& s) {
-        u16(uint32_t(s.size()));
-        b.insert(b.end(), s.begin(), s.end());
-        return u8(quorvel::NetPackage::kStringTrailer);
-    }
-    std::vector<uint8_t> b;
-
-private:
-    Bytes& put(uint64_t v, int width) {
-        for (int i = 0; i < width; ++i) b.push_back(uint8_t(v >> (8 * i)));
-        return *this;
-    }
-};
-
-quorvel::NetPackage* packet(uint16_t type, uint8_t flag, const Bytes& body) {
-    const uint32_t header = quorvel::NetPackage::kServerHeaderSize;
-    const uint32_t length = header + uint32_t(body.b.size());
-    qv::NetMemNode* view = qv::NetMemNode::create(length);
-    uint8_t* out = view->reserve(length);
-    out[0] = uint8_t(length & 0xFF);
-    out[1] = uint8_t(length >> 8);
-    out[2] = uint8_t(type & 0xFF);
-    out[3] = uint8_t(type >> 8);
-    out[4] = flag;
-    if (!body.b.empty()) std::memcpy(out + header, body.b.data(), body.b.size());
-    view->setHeaderLength(int16_t(header));
-    quorvel::NetPackage* p = quorvel::NetPackage::fromReceived(view);
-    if (p == nullptr) view->release();
-    return p;
-}
+using benchnet::Bytes;
+using benchnet::packet;
+using benchnet::unitId;
 
 void dispatch(quorvel::GameWorld* world, uint16_t type, const Bytes& body, uint8_t flag = 0) {
     quorvel::NetPackage* p = packet(type, flag, body);
@@ -104,7 +72,6 @@ void dispatch(quorvel::GameWorld* world, uint16_t type, const Bytes& body, uint8
     delete p;
 }
 
-uint64_t unitId(int type, uint32_t n) { return (uint64_t(uint8_t(type)) << 56) | n; }
 
 struct World {
     quorvel::SocketController socket;

@@ -43,6 +43,7 @@ sys.path.insert(0, os.path.join(HERE, "content"))
 import cell_writer  # noqa: E402
 import dink_art  # noqa: E402
 import hud_controls  # noqa: E402
+import hud_periphery  # noqa: E402  (the minimap, banner, tip and badges)
 import inventory  # noqa: E402
 import popups  # noqa: E402
 import download_art  # noqa: E402
@@ -903,7 +904,8 @@ def notification_strip():
     buttons (packed to the right by the client), the timed row in its frame
     below (hidden with the frame while the main menu is open) and the
     undercity panel to the left."""
-    x0, y1, y2 = 400, 70, 114
+    # The timed row stands below the minimap's clock.
+    x0, y1, y2 = 400, 70, 150
     wear = [image(str(n), 2 + 6 * (n - 1), 4, 6, 28, focus=False) for n in range(1, 8)]
     first = [canvas("naijiu", x0, y1, 46, 36, "ff5a4632", wear)]
     for i, (kind, name, word, bg) in enumerate([
@@ -1327,6 +1329,7 @@ def build(res, pack_source):
     hud_pictures(pack_source)
     autofight.build(sys.modules[__name__], pack_source)
     hud_controls.add(pack_source, sys.modules[__name__])
+    hud_periphery.add(pack_source, res, sys.modules[__name__])
     pack_pictures(pack_source)
     world_art(pack_source, res)
     hud_effects(pack_source)

@@ -21,9 +21,13 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/hud/AchievementTip.h"
+#include "game/ui/hud/BottomMessage.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainMenuUI.h"
 #include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/Post.h"
+#include "game/ui/hud/TouchHeroIcon.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 
@@ -96,7 +100,27 @@ bool GameMenu::init() {
         addChild(top, kZTopMessage);
         top->setMessageTop(kNoticeLineTop);
     }
+    addChild(BottomMessage::create(), kZBottomMessage);
     return true;
+}
+
+BottomMessage* GameMenu::getBottomMessage() { return BottomMessage::getInstance(); }
+
+void GameMenu::showPost(const std::string& text) {
+    TouchHeroIcon* hero = mainUI != nullptr ? mainUI->getHeroIcon() : nullptr;
+    const sg2d::SGPoint anchor = hero != nullptr ? hero->getMessageAnchor() : sg2d::SGPoint();
+    const float width = sg2d::SGDirector::sharedDirector()->getWinSize().width - 2 * anchor.x;
+    Post* post = Post::getInstance(sg2d::sgColor3B{0, 0, 0}, width, kPostHeight);
+    if (post == nullptr) return;
+    if (post->getParent() == nullptr) {
+        post->setPosition(anchor);
+        addChild(post, kZPost);
+    }
+    post->addText(text);
+}
+
+void GameMenu::showAchievementTip(const std::string& markup) {
+    if (AchievementTip* tip = AchievementTip::create(markup)) addChild(tip, kZAchievementTip);
 }
 
 void GameMenu::update(float dt) {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/layers_scenes/SGLayer.h"
 #include "game/ui/UEDecodeListener.h"
@@ -24,6 +25,7 @@ class SGLabelTTF;
 
 namespace quorvel {
 
+class BottomMessage;
 class EffectCartoon;
 class MainUI;
 class MenuController;
@@ -40,6 +42,7 @@ public:
     static constexpr int kMainUITag = 520;
     // The root layer's child that full-screen windows hide with the map.
     static constexpr int kRootCoverTag = 8;
+    static constexpr float kPostHeight = 32;
 
     // The z orders of the layer's children, bottom to top. The main HUD,
     // the scene panels, the windows of the stack and the time-left label sit
@@ -70,7 +73,14 @@ public:
     EffectCartoon* getEffectCartoon() const { return effectCartoon; }
     ShowItemLayer* getShowItemLayer() const { return showItemLayer; }
     static TopMessage* getTopMessage();
+    static BottomMessage* getBottomMessage();
     static void stopWaiting();
+    // The announcement banner over the hero panel's line (made and added
+    // on first use) queues the text.
+    void showPost(const std::string& text);
+    // A passing achievement banner of the server's markup; none for an
+    // empty text.
+    void showAchievementTip(const std::string& markup);
 
     // Made on first use and added at kZPopUpNode; never null.
     PopUpNode* getPopUpNode();

@@ -22,6 +22,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/WorldMessageHelpers.h"
 
@@ -66,6 +67,14 @@ bool GameWorld::onArenaMessage(NetPackage* packet) {
     switch (type) {
         case msg::kArenaEntryNotice: onArenaEntry(packet); return true;
         case msg::kBattlefieldEntered: enterBattlefield(); return true;
+        case msg::kAnnouncement: {
+            const std::string text = packet->readString();
+            if (isShort(packet) || text.empty()) return true;
+            if (GameMenu* hud = GameScene::getInstance() != nullptr ? GameScene::getInstance()->getGameMenu() : nullptr) {
+                hud->showPost(text);
+            }
+            return true;
+        }
         case msg::kSacrificeQuestion: {
             GameMenu::stopWaiting();
             std::string message;

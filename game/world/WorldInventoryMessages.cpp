@@ -23,6 +23,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
+#include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/WorldMessageHelpers.h"
 #include "game/world/WorldNotices.h"
@@ -298,8 +299,9 @@ bool GameWorld::onItemNotice(NetPackage* packet) {
             if (!on) return true;
             const std::string tip = packet->readString();
             if (isShort(packet) || tip.empty()) return true;
-            // The achievement tip is not built yet.
-            sg2d::SGLogDebug("achievement tip taken");
+            if (GameMenu* hud = GameScene::getInstance() != nullptr ? GameScene::getInstance()->getGameMenu() : nullptr) {
+                hud->showAchievementTip(tip);
+            }
             return true;
         }
         default:

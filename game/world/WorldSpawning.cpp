@@ -13,6 +13,7 @@
 #include "game/core/PublicConst.h"
 #include "game/core/UserData.h"
 #include "game/net/NetPackage.h"
+#include "game/ui/hud/TouchSmallMap.h"
 #include "game/world/ActPack.h"
 #include "game/world/GameWorld.h"
 #include "game/world/InteractMetiral.h"
@@ -321,6 +322,7 @@ Unit* GameWorld::addNpc(UnitId* rawId, const sg2d::SGPoint& cell, int direction,
     npc->setTouchClass(kNpcClass);
     npc->setPosition(cellCentre(cell.x, cell.y));
     addUnit(npc, 1, 1, kUnitLayer);
+    if (TouchSmallMap* map = TouchSmallMap::current()) map->addNpcMarker(cell);
     return npc;
 }
 
@@ -624,6 +626,7 @@ void GameWorld::removeUnitAt(const UnitId* id) {
             if (sameNationCount > 0 && int16_t(pet->getNation()) == ownNation()) --sameNationCount;
         }
     }
+    if (TouchSmallMap* map = TouchSmallMap::current()) map->removeMarker(u);
     removeUnit(u);
 }
 

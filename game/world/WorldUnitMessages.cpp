@@ -31,6 +31,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/hud/BottomMessage.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/TouchHeroIcon.h"
 #include "game/world/ActPack.h"
@@ -78,6 +79,10 @@ bool singleUser() { return g_userData != nullptr && g_userData->useSingleUserCla
 int showNames() { return GameSetData::getInstance()->isShowNames() != 0 ? 1 : 0; }
 
 sg2d::SGPoint cellCentre(int x, int y) { return sg2d::SGPoint(float(x * 32 + 16), float(y * 32 + 16)); }
+
+// The bottom message line's red notice of 0x9115.
+constexpr int kBottomRed = 0xFF0000;
+constexpr int kBottomSeconds = 5;
 
 }  // namespace
 
@@ -507,8 +512,7 @@ void GameWorld::onBottomMessage(NetPackage* packet) {
     // Server texts: escaped before they meet the template's markup.
     lastBottomMessage() =
         qv::formatPlaceholders(std::string("{0%s}<br/><f>{1%s}<f> "), qv::escapeMarkup(title), qv::escapeMarkup(body));
-    // The bottom message line is part of the HUD still to come.
-    sg2d::SGLogDebug("GameWorld: bottom message %s", lastBottomMessage().c_str());
+    if (BottomMessage* line = GameMenu::getBottomMessage()) line->addMarkup(lastBottomMessage(), kBottomRed, kBottomSeconds);
 }
 
 }  // namespace quorvel

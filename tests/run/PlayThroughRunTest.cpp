@@ -34,6 +34,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/TextShow.h"
+#include "game/ui/hud/Post.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Player.h"
@@ -373,6 +374,26 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->tap("close", frameWindow()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the frame closed";
     still(30);
+
+    // The HUD's periphery as the server feeds it: the clock under the
+    // minimap, a pending count on the activity button, an announcement
+    // rising into the banner and an achievement tip.
+    for (const char* push : {R"({"do": "success", "type": "0x2d03", "body": [{"u32": 34860}]})",
+                             R"({"do": "success", "type": "0x3c10", "body": [{"u8": 2}]})",
+                             R"({"do": "success", "type": "0x5c2d", "body": [{"str": "The spring fair is open!"}]})",
+                             R"({"do": "success", "type": "0xd008", "body": [{"str": "<a color=\"ffffd700\">First Steps</a>"}]})"}) {
+        ASSERT_TRUE(play->gameServer()->act(push));
+    }
+    ASSERT_TRUE(answered([] {
+        quorvel::Post* banner = quorvel::Post::peekInstance();
+        return banner != nullptr && banner->getCurrentLabel() != nullptr;
+    }, 90)) << "the announcement reached the banner";
+    still(45);
+    shot("10d-hud-periphery");
+    ASSERT_TRUE(play->runUntil([] {
+        quorvel::Post* banner = quorvel::Post::peekInstance();
+        return banner == nullptr || !banner->isShowing();
+    }, 900)) << "the banner ran out and faded";
 
     // The link goes: the dialog, then back to the login.
     play->stopWorld();

@@ -15,6 +15,10 @@
                                     started again after that role was made
   --gift-pack                       on arrival the server hands over a gift
                                     pack (world_items.py) whose window opens
+  --hud                             on arrival the server pushes the HUD's
+                                    clock, two pending counts, an
+                                    announcement and an achievement tip
+                                    (world_hud.py)
   --inventory                       the player's bag, equipment and missions
                                     (world_inventory.py), gold paid and a
                                     potion found on arrival
@@ -66,6 +70,7 @@ import json
 import os
 import sys
 
+import world_hud
 import world_npc
 import world_inventory
 import world_popups
@@ -246,7 +251,7 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
-                 gift_pack=False):
+                 gift_pack=False, hud=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -284,6 +289,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         replies.setdefault(request, []).extend(actions)
     if inventory:
         world_inventory.merge(replies)
+    if hud:
+        world_hud.merge(replies)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}
@@ -340,19 +347,20 @@ def main(argv):
     made_role = "--made-role" in args
     inventory = "--inventory" in args
     gift_pack = "--gift-pack" in args
-    args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack")]
+    hud = "--hud" in args
+    args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
-              " --game-port N",
+              " [--hud] --game-port N",
               file=sys.stderr)
         return 2
     port = int(args[1])
     print(json.dumps(account_script(port) if account else
                      world_script(port, still=still, made_role=made_role, questions=questions, inventory=inventory,
-                                  gift_pack=gift_pack)))
+                                  gift_pack=gift_pack, hud=hud)))
     return 0
 
 

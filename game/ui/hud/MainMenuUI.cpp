@@ -23,6 +23,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/hud/BackLog.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/world/GameScene.h"
 #include "game/world/Player.h"
@@ -124,9 +125,24 @@ bool MainMenuUI::build() {
     }
     if (MainUI* hud = MainUI::getInstance()) hud->setHudVisible(false);
     SendHandler::sendMainMenuOpened();
-    // The pending-count badges belong to a later feature.
+    addBadges();
     if (SdkChannel::isAppStore()) SdkChannel::onAppScreenHidden(kAppScreenMainMenu);
     return true;
+}
+
+void MainMenuUI::addBadges() {
+    // Entry name and the badge kinds it carries (two at one place on "6").
+    const struct {
+        const char* entry;
+        int kind;
+    } badges[] = {{"1", 20}, {"8", 5}, {"5", 22}, {"6", 11}, {"6", 19}, {"9", 21}};
+    for (const auto& b : badges) {
+        qv_uiedit::UEComponent* entry = surface->findComponent(b.entry);
+        BackLog* badge = entry != nullptr ? BackLog::create(b.kind) : nullptr;
+        if (badge == nullptr) continue;
+        badge->setPosition(sg2d::SGPoint(entry->getContentSize().width - badge->getContentSize().width + 8, -3));
+        entry->addChild(badge);
+    }
 }
 
 bool MainMenuUI::isSlidIn() const {

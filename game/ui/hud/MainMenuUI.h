@@ -67,6 +67,8 @@ public:
     MainMenuUI& operator=(const MainMenuUI&) = delete;
 
 private:
+    // The pending-count badges on the menu entries.
+    void addBadges();
     MainMenuUI() = default;
     bool build();
     void levelPopUp(int textId, bool withLevel);

@@ -20,12 +20,14 @@
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/hud/BackLog.h"
 #include "game/ui/hud/HudRules.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/RightPad.h"
 #include "game/ui/hud/SoulButton.h"
 #include "game/ui/hud/TargetUI.h"
 #include "game/ui/hud/TouchHeroIcon.h"
+#include "game/ui/hud/TouchSmallMap.h"
 #include "game/ui/hud/TouchWheel.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -159,7 +161,22 @@ bool MainUI::init() {
             strip->showUndercityCount(g_userData->undercityCountLeft, g_userData->undercityCountTotal);
         }
     }
+    addPeriphery(size, offset);
     return true;
+}
+
+void MainUI::addPeriphery(const sg2d::SGSize& visible, const sg2d::SGPoint& offset) {
+    if (TouchSmallMap* map = TouchSmallMap::create()) {
+        map->setScaleY(-1);
+        map->setPosition(sg2d::SGPoint(ui::getVisibleOrigin().x, visible.height - offset.y));
+        addChild(map, TouchSmallMap::kZOrder, TouchSmallMap::kTag);
+    }
+    ui::ImageButton* activities = getFunctionButton(1);
+    if (BackLog* badge = activities != nullptr ? BackLog::create(kActivityBadgeKind) : nullptr) {
+        badge->setPosition(sg2d::SGPoint(
+            activities->getContentSize().width - badge->getContentSize().width + kBadgeRight, kBadgeUp));
+        activities->addChild(badge, 1);
+    }
 }
 
 void MainUI::addControls() {

@@ -43,6 +43,9 @@ public:
     static constexpr float kDungeonTickSeconds = 1.0f;
     static constexpr const char* kCommand = "function";
     static constexpr const char* kDungeonClosedCommand = "mainui_ok";
+    static constexpr int kActivityBadgeKind = 13;
+    static constexpr float kBadgeRight = 8;
+    static constexpr float kBadgeUp = -3;
 
     // What each button's action value asks for.
     enum Function {
@@ -98,6 +101,8 @@ private:
     void openFunctionMenu();
 
     void addControls();
+    // The minimap and the activity button's pending-count badge.
+    void addPeriphery(const sg2d::SGSize& visible, const sg2d::SGPoint& offset);
 
     MailRepair* strip = nullptr;
     TouchHeroIcon* heroIcon = nullptr;

@@ -49,6 +49,9 @@
 #include "game/net/UnderCityCardResponse.h"
 #include "game/net/UnderCityRewardResponse.h"
 #include "game/net/UnderCityScoreResponse.h"
+#include "game/ui/hud/Post.h"
+#include "game/ui/hud/TouchSmallMap.h"
+#include "engine/quorvelsoft/text/Encodings.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {
@@ -87,13 +90,13 @@ void decodeOne(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Two picks past the last case reach the dungeon card readers below.
-    switch (pick % 50) {
+    switch (pick % 52) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
     case 3: case 4: case 5: {
         quorvel::PacksackResponse r;
-        (void)r.decodePack(p, static_cast<uint8_t>(pick % 50 - 3));
+        (void)r.decodePack(p, static_cast<uint8_t>(pick % 52 - 3));
         break;
     }
     case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
@@ -251,6 +254,20 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         bots->updateMate(p);
         if (!bots->isEmpty()) bots->removeMate(bots->getMates()[0]->unitId.data());
         bots->release();
+        break;
+    }
+    case 48: {
+        // The minimap's clock.
+        uint32_t seconds = 0;
+        if (quorvel::TouchSmallMap::readClock(p, &seconds)) (void)quorvel::TouchSmallMap::clockText(seconds);
+        break;
+    }
+    case 49: {
+        // An announcement's text cut into the banner's lines, each whole UTF-8.
+        const std::string text = p->readString();
+        for (const std::string& line : quorvel::Post::cutLines(text)) {
+            if (qv::utf32ToUtf8(qv::utf8ToUtf32(line)) != line) __builtin_trap();
+        }
         break;
     }
     default:

@@ -1,0 +1,63 @@
+#include "game/ui/hud/AchievementTip.h"
+
+#include "engine/actions/SGCallFunc.h"
+#include "engine/actions/SGDelayTime.h"
+#include "engine/actions/SGFadeIn.h"
+#include "engine/actions/SGFadeOut.h"
+#include "engine/actions/SGSequence.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/sprites/SGSprite.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UIResourcesManage.h"
+#include "game/ui/UIVisibleScreen.h"
+
+namespace quorvel {
+
+namespace {
+const float kBlack[4] = {0, 0, 0, 1};
+}
+
+AchievementTip::~AchievementTip() { background = nullptr; }
+
+AchievementTip* AchievementTip::create(const std::string& markup) {
+    if (markup.empty()) return nullptr;
+    auto* tip = new AchievementTip();
+    if (!tip->initWith(markup)) {
+        tip->release();
+        return nullptr;
+    }
+    tip->autorelease();
+    return tip;
+}
+
+bool AchievementTip::initWith(const std::string& markup) {
+    if (!init()) return false;
+    setAnchorPoint(sg2d::SGPoint(0, 0));
+    background = ui::UIResourcesManage::createSprite(kPicture);
+    if (background == nullptr) {
+        sg2d::SGLogWarning("AchievementTip: no picture %s", kPicture);
+        return false;
+    }
+    const sg2d::SGSize size = background->getContentSize();
+    background->setPosition(sg2d::SGPoint(ui::getVisibleSize().width / 2 - kLeftOfMiddle, size.height / 2));
+    background->setScaleY(-1);
+    addChild(background);
+    text = TextShow::create(0, 0, kBlack);
+    if (text != nullptr) {
+        const int centred = 1;
+        text->appendXml(markup.c_str(), &centred);
+        text->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+        text->setPosition(sg2d::SGPoint(size.width / 2, background->getPositionY()));
+        text->setScaleY(-1);
+        background->addChild(text);
+    }
+    runAction(sg2d::SGSequence::create(sg2d::SGFadeIn::create(0), sg2d::SGDelayTime::create(kShowSeconds),
+                                       sg2d::SGFadeOut::create(0),
+                                       sg2d::SGCallFunc::create(this, callfunc_selector(AchievementTip::removeSelf)),
+                                       nullptr));
+    return true;
+}
+
+void AchievementTip::removeSelf() { removeFromParentAndCleanup(true); }
+
+}  // namespace quorvel

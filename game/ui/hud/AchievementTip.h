@@ -1,0 +1,46 @@
+// The short banner that tells the player an achievement was reached: the
+// server's rich-text markup on a picture near the top of the screen, gone
+// after three seconds. Several may show at once, the later one above; the
+// HUD layer adds each at its achievement z order:
+//
+//   if (auto* tip = quorvel::AchievementTip::create(markup)) hud->addChild(tip, GameMenu::kZAchievementTip);
+//
+// The text is the server's markup (its own tags and colours); nothing keeps
+// a pointer to a tip. Main thread only.
+#pragma once
+
+#include <string>
+
+#include "engine/nodes/SGNode.h"
+
+namespace sg2d {
+class SGSprite;
+}
+
+namespace quorvel {
+
+class TextShow;
+
+class AchievementTip : public sg2d::SGNode {
+public:
+    static constexpr float kShowSeconds = 3.0f;
+    static constexpr int kLeftOfMiddle = 45;
+    static constexpr const char* kPicture = "ui_edit/res/big_picture/bui/zjm78.png";
+
+    ~AchievementTip() override;
+    // Null for an empty text.
+    static AchievementTip* create(const std::string& markup);
+
+    sg2d::SGSprite* getBackground() const { return background; }
+    TextShow* getText() const { return text; }
+
+private:
+    AchievementTip() = default;
+    bool initWith(const std::string& markup);
+    void removeSelf();
+
+    TextShow* text = nullptr;
+    sg2d::SGSprite* background = nullptr;
+};
+
+}  // namespace quorvel
