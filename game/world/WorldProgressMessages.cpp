@@ -26,6 +26,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/GameWorld.h"
+#include "game/world/TaskListUpdateListener.h"
 #include "game/world/User.h"
 #include "game/world/WorldMessageHelpers.h"
 #include "game/world/WorldNotices.h"
@@ -326,6 +327,7 @@ void GameWorld::onTaskList(NetPackage* packet) {
         return;
     }
     list->sort();
+    TaskListUpdateListener::notify(nullptr);
     openPendingMission(list);
 }
 
@@ -340,6 +342,18 @@ void GameWorld::onTaskChanges(NetPackage* packet) {
     TaskListNotifify* list = store->getTaskListNotify(true);
     list->applyChanges(changes);
     sg2d::SGLogDebug("At one update");
+    // An update redraws its mission; an addition or a removal the list.
+    bool wholeList = false;
+    for (MissionChangeNotifyData* change : changes->getChanges()) {
+        const TaskListNotifyMission* m = change->getMission();
+        const TaskListNotifyMission* held = m != nullptr ? list->findMission(m->missionId) : nullptr;
+        if (change->op == MissionChangeNotifyData::kUpdate && held != nullptr) {
+            TaskListUpdateListener::notify(held);
+        } else {
+            wholeList = true;
+        }
+    }
+    if (wholeList) TaskListUpdateListener::notify(nullptr);
     bool attempted = false;
     for (MissionChangeNotifyData* change : changes->getChanges()) {
         const TaskListNotifyMission* m = change->getMission();
