@@ -366,7 +366,7 @@ int TaskListDispatcher::onAutoRunArrived(int) {
     }
     if (me->getTarget() != nullptr) me->faceTarget();
     if (dynamic_cast<Npc*>(found) != nullptr) {
-        if (task->fifthState != kNoTalkFollowUp) world->interactWith(me, found);
+        if (task->fifthState != kNoTalkFollowUp) world->onAttack(0);
     } else if (dynamic_cast<InteractMetiral*>(found) != nullptr) {
         world->startGathering();
     }
