@@ -227,7 +227,7 @@ void MissionDetail::onReceived(NetPackage* packet) {
             }
             if (!detail) {
                 sg2d::SGLogWarning("MissionDetail: detail of mission %u refused or damaged", id);
-                if (!message.empty()) missions::redNotice(message);
+                missions::serverNotice(message);
             }
             break;
         }
@@ -241,7 +241,7 @@ void MissionDetail::onReceived(NetPackage* packet) {
             SendHandler::removeListener(kMissionPublishReply, this);
             if (flag != 0) {
                 const std::string message = Response::readServerMessage(packet);
-                if (!message.empty()) missions::redNotice(message);
+                missions::serverNotice(message);
             } else {
                 const uint8_t v = packet->readByte();
                 if (packet->isValid() && g_userData != nullptr) g_userData->setLegionMissionFlag(v);

@@ -1,6 +1,10 @@
 #include "game/core/UserData.h"
 #include "game/features/Features.h"
+#include "engine/platform/SGCommon.h"
+#include "game/features/missions/DailyTaskUI.h"
+#include "game/features/missions/MissionsSupport.h"
 #include "game/features/missions/TouchTaskTeam.h"
+#include "game/ui/MenuOpeners.h"
 #include "game/ui/hud/MainUI.h"
 
 namespace quorvel {
@@ -13,8 +17,19 @@ sg2d::SGNode* makeTaskPanel() {
     return panel;
 }
 
+MenuController* openDailyBoard(const MenuArgs&) {
+    if (DailyTaskUI::getInstance(0) != nullptr) {
+        sg2d::SGLogDebug("DailyTaskUI: the board is open already");
+        return nullptr;
+    }
+    return DailyTaskUI::getInstance(1);
+}
+
 }  // namespace
 
-void registerMissionsFeature() { MainUI::setTaskPanelFactory(&makeTaskPanel); }
+void registerMissionsFeature() {
+    MainUI::setTaskPanelFactory(&makeTaskPanel);
+    MenuOpeners::add(missions::kDailyBoard, &openDailyBoard);
+}
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #include "game/features/missions/MissionsSupport.h"
 
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "game/core/SoundController.h"
 #include "game/core/UserData.h"
 #include "game/net/TaskListNotifify.h"
@@ -27,6 +28,10 @@ std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
 void redNotice(const std::string& line) {
     if (TopMessage* top = TopMessage::getInstance()) top->addMessage(line, kRed, 0);
+}
+
+void serverNotice(const std::string& line) {
+    if (!line.empty()) redNotice(qv::escapeMarkup(line));
 }
 
 void startWaiting() {

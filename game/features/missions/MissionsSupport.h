@@ -30,6 +30,8 @@ MenuManage* hudStack();
 std::string text(int table, int id);
 inline std::string taskText(int id) { return text(kTasksTable, id); }
 void redNotice(const std::string& text);
+// Server text: escaped, so it never opens markup.
+void serverNotice(const std::string& text);
 void startWaiting();
 void stopWaiting();
 void playEffect(int type);
