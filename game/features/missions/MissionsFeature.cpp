@@ -2,6 +2,9 @@
 #include "game/features/Features.h"
 #include "engine/platform/SGCommon.h"
 #include "game/features/missions/DailyTaskUI.h"
+#include "game/features/missions/MissionDetailPop.h"
+#include "game/features/missions/TaskListLayer.h"
+#include "game/world/WorldNotices.h"
 #include "game/features/missions/MissionsSupport.h"
 #include "game/features/missions/TouchTaskTeam.h"
 #include "game/ui/MenuOpeners.h"
@@ -25,9 +28,17 @@ MenuController* openDailyBoard(const MenuArgs&) {
     return DailyTaskUI::getInstance(1);
 }
 
+MenuController* openTaskList(const MenuArgs&) { return TaskListLayer::create(); }
+
+void openMissionPopUp(uint32_t missionId) {
+    if (const TaskListNotifyMission* m = missions::findMission(missionId)) MissionDetailPop::create(m);
+}
+
 }  // namespace
 
 void registerMissionsFeature() {
+    MenuOpeners::add(MenuOpeners::kTaskList, &openTaskList);
+    worldmessages::setMissionPopUpOpener(&openMissionPopUp);
     MainUI::setTaskPanelFactory(&makeTaskPanel);
     MenuOpeners::add(missions::kDailyBoard, &openDailyBoard);
 }

@@ -32,18 +32,6 @@ std::string detailLayout() {
                              el("UECanvas", "miaoshu1", 20, 200, 300, 100));
 }
 
-// u32 mission id, name, u8, progress text, conditions, second conditions,
-// description, six amounts, rewards, second rewards, u8, give-up flag.
-nettest::Body takenDetail(uint32_t id, uint32_t amount1, uint32_t amount2, int rewards, uint8_t giveUp = 0) {
-    nettest::Body b;
-    b.u32(id).str("Wolves").u8(0).str("<color=0xff0000|Go> now").u8(1).str("kill 3").u8(0).u8(0).str("Described");
-    const uint32_t amounts[6] = {amount1, amount2, 0, 0, 0, 0};
-    for (uint32_t a : amounts) b.u32(a);
-    b.u8(uint32_t(rewards));
-    for (int i = 0; i < rewards; ++i) b.id(uint64_t(70 + i)).u16(12).u8(0).str("axe").u16(1).u8(2).u8(0);
-    return b.u8(0).u8(0).u8(giveUp);
-}
-
 class Screen : public quorvel::MissionDetailDataLisener {
 public:
     void onMissionData(int type, int flag, const quorvel::MissionDetailCom* detail) override {
@@ -107,7 +95,9 @@ TEST_F(MissionDetailTest, EachStateChoosesItsRequestAndButton) {
         detail.setMission(js(), mission(m));
         EXPECT_EQ(detail.getDetailRequestType(), c.request) << int(c.state);
         EXPECT_EQ(js()->isVisible(), c.shown) << int(c.state) << "/" << int(c.progress);
-        if (c.shown) EXPECT_EQ(js()->getTag(), c.mode) << int(c.state);
+        if (c.shown) {
+            EXPECT_EQ(js()->getTag(), c.mode) << int(c.state);
+        }
         EXPECT_FALSE(js()->isTouchEnabled()) << "off until the detail is there";
         auto got = requests(1);
         ASSERT_EQ(got.size(), 1u) << int(c.state);
