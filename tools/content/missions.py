@@ -14,7 +14,7 @@ import os
 
 W, H = 800, 480
 BODY_W, BODY_H = 190, 240
-ROW = (180, 55)
+ROW = (182, 55)
 TILE = 90
 
 BUTTON_PICTURES = {30: ("Accept", (60, 130, 70)), 31: ("Go there", (60, 100, 160)),
@@ -61,9 +61,9 @@ def list_layout(kit):
     detail = [
         kit.canvas("jl1", 20, 40, 60, 60), kit.canvas("jl2", 20, 120, 60, 60),
         kit.label("miaoshu", 111, 10, 220, 20, "", textColor="ffffe060"),
-        kit.image("jl3", 111, 40, 60, 18, "ffd2a03c", childs=[kit.label("jl3_t", 4, 1, 56, 16, "Gold", textFontSize=12, focus=False)]),
+        kit.image("jl3", 111, 40, 60, 18, "ffd2a03c", childs=[kit.label("jl3_t", 4, 1, 56, 16, "Exp", textFontSize=12, focus=False)]),
         kit.label("jl5", 180, 40, 100, 18, ""),
-        kit.image("jl4", 111, 64, 60, 18, "ff3c8cd2", childs=[kit.label("jl4_t", 4, 1, 56, 16, "Exp", textFontSize=12, focus=False)]),
+        kit.image("jl4", 111, 64, 60, 18, "ff3c8cd2", childs=[kit.label("jl4_t", 4, 1, 56, 16, "Gold", textFontSize=12, focus=False)]),
         kit.label("jl6", 180, 64, 100, 18, ""),
         kit.canvas("miaoshu1", 111, 96, 220, 40),
     ]
@@ -88,9 +88,9 @@ def popup_layout(kit, name, brief):
         return kit.root(name, 380, 150, common)
     frame = kit.canvas("kuangmove", 10, 70, 360, 170, "ff16202e", [
         kit.canvas("jl1", 10, 10, 60, 60), kit.canvas("jl2", 80, 10, 60, 60),
-        kit.image("jl3", 150, 12, 50, 18, "ffd2a03c", childs=[kit.label("jl3_t", 4, 1, 44, 16, "Gold", textFontSize=12, focus=False)]),
+        kit.image("jl3", 150, 12, 50, 18, "ffd2a03c", childs=[kit.label("jl3_t", 4, 1, 44, 16, "Exp", textFontSize=12, focus=False)]),
         kit.label("jl5", 206, 12, 80, 18, ""),
-        kit.image("jl4", 150, 36, 50, 18, "ff3c8cd2", childs=[kit.label("jl4_t", 4, 1, 44, 16, "Exp", textFontSize=12, focus=False)]),
+        kit.image("jl4", 150, 36, 50, 18, "ff3c8cd2", childs=[kit.label("jl4_t", 4, 1, 44, 16, "Gold", textFontSize=12, focus=False)]),
         kit.label("jl6", 206, 36, 80, 18, ""),
         kit.image("jl7", 150, 60, 50, 18, "ff8c3cd2", visible=False), kit.label("jl8", 206, 60, 80, 18, ""),
         kit.scroll("liebiao1", 10, 84, 340, 80, None, childs=[kit.canvas("miaoshu1", 0, 0, 340, 40)], ShowSlider="false"),
@@ -157,6 +157,12 @@ def add_content(kit, pack_source):
     kit.write(os.path.join(ui, "richangrenwu", "ui_richang_tanchu.gui.xml"), board_popup_layout(kit).encode("utf-8"))
     pictures(kit, pack_source)
     import items
+    # The reward pictures the board names: coupons (image 9 of "game_1") and
+    # the finish stamps of "richang".
+    kit.GAME_ATLAS.put("game_1", 9, (50, 50, items.text_rows(kit, 50, 50, "C", (60, 150, 170))))
+    kit.GAME_ATLAS.put("game_1", 46, (50, 50, items.text_rows(kit, 50, 50, "G", (200, 160, 40))))
+    for n in range(8):
+        kit.GAME_ATLAS.put("richang", n, (50, 50, items.text_rows(kit, 50, 50, "OK", (70 + 20 * n, 140, 90))))
     for n, (word, rgb) in BUTTON_PICTURES.items():
         kit.GAME_ATLAS.put("dongtai", n, (110, 40, items.text_rows(kit, 110, 40, word, rgb)))
     for table, entries in TEXTS.items():

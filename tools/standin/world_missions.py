@@ -28,16 +28,19 @@ TAMSIN = 5002  # world.py's second NPC, at cell (8, 11)
 # id: (state, category, list number, progress, name, conditions, target
 # (map, x, y, unit key) or None, function number)
 EXTRA = [
-    (103, 1, 1, 3, 1, "Word for Old Tamsin", [("Talk to Old Tamsin", 0)], (MAP_ID, 8, 11, TAMSIN), 0),
-    (104, 1, 3, 4, 1, "The Daily Board", [("Finish a daily task", 0)], None, 6),
+    (103, 1, 1, 3, 1, "Tamsin's Word", [("Talk to Old Tamsin", 0)], (MAP_ID, 8, 11, TAMSIN), 0),
+    (104, 1, 3, 4, 1, "Daily Board", [("Finish a daily task", 0)], None, 6),
 ]
+# id: (name, first condition, progress text, description, gold, exp, may be given up)
 DETAIL = {
-    101: ("Wolves at the Gate", "The wolves are gone: see the captain.",
+    101: ("Wolves at the Gate", "Report to the captain", "The wolves are gone: see the captain.",
           "Drive the <color=0xff6060|wolves> from the gate.", 120, 300, 1),
-    102: ("The Elder's Errand", "", "The elder needs a <id=3|7|Rare Herb> from the meadow.", 50, 80, 0),
-    103: ("Word for Old Tamsin", "Old Tamsin waits by the well.",
+    102: ("The Elder's Errand", "Find a rare herb", "",
+          "The elder needs a <id=3|7|Rare Herb> from the meadow.", 50, 80, 0),
+    103: ("Tamsin's Word", "Talk to Old Tamsin", "Old Tamsin waits by the well.",
           "Bring word to <color=0x60c0ff|Old Tamsin>.", 40, 60, 0),
-    104: ("The Daily Board", "Finish one task of the daily board.", "The board changes every day.", 0, 100, 0),
+    104: ("Daily Board", "Finish a daily task", "Finish one task of the daily board.",
+          "The board changes every day.", 0, 100, 0),
 }
 # (state, reward kind, reward value, text)
 TILES = [(0, 0, 100, "Hunt 5 wolves"), (0, 1, 50, "Pick 3 herbs"), (1, 0, 100, "Talk to Hale"),
@@ -69,7 +72,8 @@ def task_list():
 
 
 def reward(number):
-    return [{"hex": number.to_bytes(7, "little").hex() + "07"}, {"u16": 3001}, {"u8": 0}, {"str": "Healing Potion"},
+    # Icon 1 of the sample pack's item pictures.
+    return [{"hex": number.to_bytes(7, "little").hex() + "07"}, {"u16": 1}, {"u8": 0}, {"str": "Blade"},
             {"u16": 2}, {"u8": 1}, {"u8": 1}]
 
 
@@ -79,9 +83,9 @@ def amounts(gold, exp):
 
 def detail_replies():
     offered, taken = [], []
-    for number, (name, progress, description, gold, exp, give_up) in DETAIL.items():
+    for number, (name, condition, progress, description, gold, exp, give_up) in DETAIL.items():
         id_hex = number.to_bytes(4, "little").hex()
-        conditions = [{"u8": 1}, {"str": progress or name}, {"u8": 0}, {"u8": 0}]
+        conditions = [{"u8": 1}, {"str": condition}, {"u8": 0}, {"u8": 0}]
         rewards = [{"u8": 1}] + reward(40 + number) + [{"u8": 0}]
         offered.append({"do": "success", "if_body": id_hex, "body": [
             {"u32": number}, {"str": name}, {"u16": 0}, {"str": description}, {"str": progress}]

@@ -136,14 +136,7 @@ void ShowMissionNode::update(const TaskListNotifyMission* m) {
     highlight = nullptr;
     if (m == nullptr) return;
     missionId = m->missionId;
-    if (sg2d::SGSprite* h = ui::UIResourcesManage::createSprite(TaskListDispatcher::kRowImage)) {
-        h->setAnchorPoint(sg2d::SGPoint(0, 0));
-        h->setScaleY(-1);
-        h->setPosition(sg2d::SGPoint(0, getContentSize().height));
-        h->setVisible(pressed);
-        addChild(h, -1);
-        highlight = h;
-    }
+    if (pressed) setPressed(true);
     sg2d::sgColor3B colour = kOther;
     std::string status = missions::taskText(kOfferedText);
     if (m->firstState == 1 && m->fourthState != 0) {
@@ -167,6 +160,16 @@ void ShowMissionNode::update(const TaskListNotifyMission* m) {
 
 void ShowMissionNode::setPressed(bool on) {
     pressed = on;
+    // The row picture is made on the first press: most rows are never pressed.
+    if (on && highlight == nullptr) {
+        if (sg2d::SGSprite* h = ui::UIResourcesManage::createSprite(TaskListDispatcher::kRowImage)) {
+            h->setAnchorPoint(sg2d::SGPoint(0, 0));
+            h->setScaleY(-1);
+            h->setPosition(sg2d::SGPoint(0, getContentSize().height));
+            addChild(h, -1);
+            highlight = h;
+        }
+    }
     if (highlight != nullptr) highlight->setVisible(on);
 }
 
@@ -382,6 +385,18 @@ void TaskListDispatcher::visit() {
     if (guideCountdown > kGuideFrames) {
         if (s_arrivalHook != nullptr && autoRunTaskId != 0) s_arrivalHook(autoRunTaskId);
         guideCountdown = -1;
+    }
+}
+
+void TaskListDispatcher::onEnter() {
+    ui::UIComponent::onEnter();
+    // Back on stage (the HUD was taken off and put back): listen again and
+    // catch up with what changed meanwhile.
+    s_instance = this;
+    if (TaskListUpdateListener::getCurrent() != this) {
+        TaskListUpdateListener::setCurrent(this);
+        TaskListNotifify* list = missions::taskList();
+        if (list != nullptr && !list->getMissions().empty()) onTaskListUpdate(nullptr);
     }
 }
 

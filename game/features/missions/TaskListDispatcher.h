@@ -79,6 +79,7 @@ public:
     int onAutoRunArrived(int value) override;
     void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
     void visit() override;
+    void onEnter() override;
     void onExit() override;
 
     void startAutoRun(const TaskListNotifyMission* record);

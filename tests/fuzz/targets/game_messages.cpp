@@ -49,6 +49,8 @@
 #include "game/net/UnderCityCardResponse.h"
 #include "game/net/UnderCityRewardResponse.h"
 #include "game/net/UnderCityScoreResponse.h"
+#include "game/features/missions/DailyTaskReplies.h"
+#include "game/net/Response.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {
@@ -87,13 +89,13 @@ void decodeOne(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Two picks past the last case reach the dungeon card readers below.
-    switch (pick % 50) {
+    switch (pick % 53) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
     case 3: case 4: case 5: {
         quorvel::PacksackResponse r;
-        (void)r.decodePack(p, static_cast<uint8_t>(pick % 50 - 3));
+        (void)r.decodePack(p, static_cast<uint8_t>(pick % 53 - 3));
         break;
     }
     case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
@@ -251,6 +253,31 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         bots->updateMate(p);
         if (!bots->isEmpty()) bots->removeMate(bots->getMates()[0]->unitId.data());
         bots->release();
+        break;
+    }
+    case 48: {
+        // The daily board, or its refusal.
+        quorvel::DailyTaskList list;
+        quorvel::DailyListRefusal refusal;
+        if (p->getFlag() & 1) (void)refusal.read(p);
+        else (void)list.read(p);
+        break;
+    }
+    case 49: {
+        // The board's tile replies: the running task's popup, then tiles
+        // with and without their value.
+        quorvel::DailyTaskDetailReply detail;
+        (void)detail.read(p);
+        for (size_t i = 1; i < frames.size(); ++i) {
+            quorvel::DailyTileReply tile;
+            (void)tile.read(frames[i], (frames[i]->getFlag() & 1) != 0);
+        }
+        break;
+    }
+    case 50: {
+        // The publish result: a byte, or the server's text.
+        if (p->getFlag() != 0) (void)quorvel::Response::readServerMessage(p);
+        else (void)p->readByte();
         break;
     }
     default:
