@@ -54,6 +54,13 @@ void show(qv_uiedit::UEComponent* c, bool on) {
     if (c != nullptr) c->setVisible(on);
 }
 
+std::string firstCondition(const MissionDetailCom* d) {
+    auto* first = d->firstConditions != nullptr && d->firstConditions->count() > 0
+                      ? dynamic_cast<TaskListMissionCon*>(d->firstConditions->objectAtIndex(0))
+                      : nullptr;
+    return first != nullptr ? first->text : std::string();
+}
+
 void setNumber(ui::UEPLabel* l, uint32_t v) {
     if (l != nullptr) l->setText(std::to_string(int32_t(v)));
 }
@@ -274,12 +281,7 @@ void MissionDetail::fillDetail(const MissionDetailCom* d, ui::UEPLabel* nameLabe
                                ui::UEPLabel* rowCValue) {
     if (d == nullptr) return;
     if (nameLabel != nullptr) nameLabel->setText(d->name);
-    if (conditionLabel != nullptr) {
-        auto* first = d->firstConditions != nullptr && d->firstConditions->count() > 0
-                          ? dynamic_cast<TaskListMissionCon*>(d->firstConditions->objectAtIndex(0))
-                          : nullptr;
-        conditionLabel->setText(first != nullptr ? first->text : std::string());
-    }
+    if (conditionLabel != nullptr) conditionLabel->setText(firstCondition(d));
     ui::UEPCanvas* slots[2] = {rewardSlot1, rewardSlot2};
     const unsigned rewards = d->firstRewards != nullptr ? d->firstRewards->count() : 0;
     for (unsigned i = 0; i < 2; ++i) {
@@ -342,12 +344,7 @@ void MissionDetail::fillDetail(const MissionDetailCom* d, ui::UEPLabel* nameLabe
 void MissionDetail::fillBrief(const MissionDetailCom* d, ui::UESurfaceNode* surface) {
     if (d == nullptr || surface == nullptr) return;
     if (ui::UEPLabel* l = surface->findLabel("renwumingcheng")) l->setText(d->name);
-    if (ui::UEPLabel* l = surface->findLabel("miaoshu")) {
-        auto* first = d->firstConditions != nullptr && d->firstConditions->count() > 0
-                          ? dynamic_cast<TaskListMissionCon*>(d->firstConditions->objectAtIndex(0))
-                          : nullptr;
-        l->setText(first != nullptr ? first->text : std::string());
-    }
+    if (ui::UEPLabel* l = surface->findLabel("miaoshu")) l->setText(firstCondition(d));
 }
 
 }  // namespace quorvel
