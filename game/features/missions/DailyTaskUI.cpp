@@ -468,7 +468,7 @@ void DailyTaskUI::onComponentClicked(const std::string& name, qv_uiedit::UECompo
 DailyTaskDetail* DailyTaskDetail::create(uint8_t mode, uint8_t index, const std::string& title, ui::UIComponent* icon,
                                          const std::string& description, int32_t cost) {
     auto* popup = new DailyTaskDetail();
-    if (!popup->init(mode, index, title, icon, description, cost)) {
+    if (!popup->initPopup(mode, index, title, icon, description, cost)) {
         delete popup;
         return nullptr;
     }
@@ -478,7 +478,7 @@ DailyTaskDetail* DailyTaskDetail::create(uint8_t mode, uint8_t index, const std:
 
 DailyTaskDetail::~DailyTaskDetail() { PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this)); }
 
-bool DailyTaskDetail::init(uint8_t m, uint8_t index, const std::string& title, ui::UIComponent* icon,
+bool DailyTaskDetail::initPopup(uint8_t m, uint8_t index, const std::string& title, ui::UIComponent* icon,
                            const std::string& description, int32_t c) {
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     surface = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;

@@ -97,7 +97,7 @@ public:
 
 private:
     DailyTaskDetail() = default;
-    bool init(uint8_t mode, uint8_t index, const std::string& title, ui::UIComponent* icon,
+    bool initPopup(uint8_t mode, uint8_t index, const std::string& title, ui::UIComponent* icon,
               const std::string& description, int32_t cost);
 
     ui::UESurfaceNode* surface = nullptr;

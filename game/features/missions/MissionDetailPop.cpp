@@ -34,7 +34,7 @@ constexpr int kRootZ = 2;
 MissionDetailPop* MissionDetailPop::create(const TaskListNotifyMission* record) {
     if (record == nullptr || TaskListLayer::getInstance() != nullptr) return nullptr;
     auto* pop = new MissionDetailPop();
-    if (!pop->init(record)) {
+    if (!pop->initPop(record)) {
         delete pop;
         return nullptr;
     }
@@ -74,7 +74,7 @@ MissionDetailPop::~MissionDetailPop() {
     }
 }
 
-bool MissionDetailPop::init(const TaskListNotifyMission* record) {
+bool MissionDetailPop::initPop(const TaskListNotifyMission* record) {
     setScaleY(-1);
     category = record->secondState;
     missionId = record->missionId;

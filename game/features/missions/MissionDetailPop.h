@@ -46,7 +46,7 @@ public:
 
 private:
     MissionDetailPop() = default;
-    bool init(const TaskListNotifyMission* record);
+    bool initPop(const TaskListNotifyMission* record);
     void closeSoon();
     void fill(const MissionDetailCom* detail);
     static void replaceSameMission(sg2d::SGNode* parent, uint32_t id);

@@ -37,6 +37,8 @@ public:
 
     ShowMissionNode(const sg2d::SGSize& rowSize, const TaskListNotifyMission* record, int rowIndex);
 
+    // Redraws the row for the record (the engine's per-frame update stays).
+    using ui::UIComponent::update;
     void update(const TaskListNotifyMission* record);
     uint32_t getMissionId() const { return missionId; }
     int getRowIndex() const { return rowIndex; }

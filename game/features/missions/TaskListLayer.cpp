@@ -52,7 +52,7 @@ TaskListLayer* TaskListLayer::getInstance() { return s_open; }
 
 TaskListLayer* TaskListLayer::create() {
     auto* w = new TaskListLayer();
-    if (!w->init()) {
+    if (!w->initWindow()) {
         delete w;
         return nullptr;
     }
@@ -70,7 +70,7 @@ void TaskListLayer::setShown(const char* name, bool shown) {
     if (qv_uiedit::UEComponent* c = surface->findComponent(name)) c->setVisible(shown);
 }
 
-bool TaskListLayer::init() {
+bool TaskListLayer::initWindow() {
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     surface = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
     if (surface == nullptr) {

@@ -61,7 +61,7 @@ public:
 
 private:
     TaskListLayer() = default;
-    bool init();
+    bool initWindow();
     void setShown(const char* name, bool shown);
 
     std::unique_ptr<MissionDetail> missionDetail;

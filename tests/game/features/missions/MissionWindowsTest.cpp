@@ -139,7 +139,9 @@ TEST_F(MissionWindowsTest, ThePopUpTakesTag8AndReplacesTheSameMissionsOnly) {
     EXPECT_FALSE(other->isClosing());
     EXPECT_FALSE(second->isClosing());
     // With a window open it waits hidden on the root layer.
-    hudStack()->addMenu(new hudtest::Recorded(), 0);
+    auto* window = new hudtest::Recorded();
+    window->autorelease();
+    hudStack()->addMenu(window, 0);
     frame();
     MissionDetailPop* hidden = MissionDetailPop::create(held(10));
     ASSERT_NE(hidden, nullptr);
