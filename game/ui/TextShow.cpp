@@ -34,14 +34,19 @@ TextShow* TextShow::create(int width, int effect, const float* colour) {
 
 TextShow* TextShow::create(const sg2d::SGSize& size, int effect, const float* colour) {
     TextShow* t = new TextShow();
-    float w = size.width;
-    if (w <= 0) w = ui::getVisibleSize().width;
-    t->autoHeight = size.height <= 0;
-    t->textLayer = new qv::TextLayer(w, 0);
-    t->setContentSize(sg2d::SGSize(w, size.height > 0 ? size.height : 0));
-    if (effect != 0) t->setTextEffect(effect, colour);
+    t->initView(size, effect, colour);
     t->autorelease();
     return t;
+}
+
+void TextShow::initView(const sg2d::SGSize& size, int effect, const float* colour) {
+    float w = size.width;
+    if (w <= 0) w = ui::getVisibleSize().width;
+    autoHeight = size.height <= 0;
+    delete textLayer;
+    textLayer = new qv::TextLayer(w, 0);
+    setContentSize(sg2d::SGSize(w, size.height > 0 ? size.height : 0));
+    if (effect != 0) setTextEffect(effect, colour);
 }
 
 void TextShow::setContentSize(const sg2d::SGSize& size) {

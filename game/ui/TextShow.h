@@ -73,6 +73,10 @@ public:
     std::string getPlainText() const;
     bool isAutoHeight() const { return autoHeight; }
 
+protected:
+    // The steps of create for a view made by a subclass.
+    void initView(const sg2d::SGSize& size, int textEffect, const float* effectColour);
+
 private:
     void layoutAppended();
     void applyAlignment(const int* alignment);

@@ -41,6 +41,15 @@ void pushItemNotice(const ItemNotice& notice) {
     keep(itemNotices(), notice);
 }
 
-void openMissionPopUp(uint32_t missionId) { keep(missionPopUps(), missionId); }
+namespace {
+MissionPopUpOpener s_popUpOpener = nullptr;
+}
+
+void setMissionPopUpOpener(MissionPopUpOpener opener) { s_popUpOpener = opener; }
+
+void openMissionPopUp(uint32_t missionId) {
+    keep(missionPopUps(), missionId);
+    if (s_popUpOpener != nullptr) s_popUpOpener(missionId);
+}
 
 }  // namespace quorvel::worldmessages

@@ -39,6 +39,10 @@ bool& itemNoticesEnabled();
 
 void addChatLine(const std::string& markup);
 void pushItemNotice(const ItemNotice& notice);
+// Kept as above, then handed to the mission pop-up's opener when the
+// missions feature registered one.
 void openMissionPopUp(uint32_t missionId);
+using MissionPopUpOpener = void (*)(uint32_t missionId);
+void setMissionPopUpOpener(MissionPopUpOpener opener);
 
 }  // namespace quorvel::worldmessages

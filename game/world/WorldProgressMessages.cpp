@@ -36,6 +36,7 @@
 #include "game/world/CCellWorld.h"
 #include "game/world/GameMap.h"
 #include "game/world/GameWorld.h"
+#include "game/world/TaskListUpdateListener.h"
 #include "game/world/User.h"
 #include "game/world/WorldMessageHelpers.h"
 #include "game/world/WorldNotices.h"
@@ -429,6 +430,7 @@ void GameWorld::onTaskList(NetPackage* packet) {
         return;
     }
     list->sort();
+    TaskListUpdateListener::notify(nullptr);
     openPendingMission(list);
 }
 
@@ -443,6 +445,18 @@ void GameWorld::onTaskChanges(NetPackage* packet) {
     TaskListNotifify* list = store->getTaskListNotify(true);
     list->applyChanges(changes);
     sg2d::SGLogDebug("At one update");
+    // An update redraws its mission; an addition or a removal the list.
+    bool wholeList = false;
+    for (MissionChangeNotifyData* change : changes->getChanges()) {
+        const TaskListNotifyMission* m = change->getMission();
+        const TaskListNotifyMission* held = m != nullptr ? list->findMission(m->missionId) : nullptr;
+        if (change->op == MissionChangeNotifyData::kUpdate && held != nullptr) {
+            TaskListUpdateListener::notify(held);
+        } else {
+            wholeList = true;
+        }
+    }
+    if (wholeList) TaskListUpdateListener::notify(nullptr);
     bool attempted = false;
     for (MissionChangeNotifyData* change : changes->getChanges()) {
         const TaskListNotifyMission* m = change->getMission();

@@ -27,6 +27,7 @@
 #include "engine/platform/SGEGLView.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/missions/TouchTaskTeam.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/AccountRegistrationScene.h"
@@ -369,9 +370,9 @@ TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndEntersTheGame) {
     EXPECT_FLOAT_EQ(world->getUser()->getPosition().y, 4 * 32 + 16);
     screenshot("game.png");
     // The sample map's grass, path and water lie where its tiles are (the
-    // grass below the hero panel).
+    // grass below the hero panel, right of the task panel).
     bindFrame();
-    const sg2dtest::RGBA grass = sg2dtest::readPixel(48, kHeight - 1 - 200);
+    const sg2dtest::RGBA grass = sg2dtest::readPixel(248, kHeight - 1 - 200);
     EXPECT_GT(grass.g, grass.r + 40) << grass;
     EXPECT_GT(grass.g, grass.b + 40) << grass;
     const sg2dtest::RGBA water = sg2dtest::readPixel(560, kHeight - 1 - 400);
@@ -759,6 +760,8 @@ TEST_F(LoginRunTest, TheCharacterWalksToATappedCellWithItsWalkFrames) {
     startWorld(1);
     startClient();
     ASSERT_NO_FATAL_FAILURE(enterWorldFromServerList());
+    // The task panel at the left edge lies over the start cell: put away.
+    if (quorvel::TouchTaskTeam* panel = quorvel::TouchTaskTeam::getInstance()) panel->setShown(true);
     frames(30);
     quorvel::User* user = quorvel::GameScene::getInstance()->getGameWorld()->getUser();
     ASSERT_NE(user, nullptr);

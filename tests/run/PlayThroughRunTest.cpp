@@ -24,6 +24,9 @@
 #include "game/core/LoginScene.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemListUI.h"
+#include "game/features/missions/DailyTaskUI.h"
+#include "game/features/missions/TaskListDispatcher.h"
+#include "game/features/missions/TaskListLayer.h"
 #include "game/features/skills/SkillDetail.h"
 #include "game/features/skills/SkillMenu.h"
 #include "game/features/update/DownloadScene.h"
@@ -35,6 +38,8 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/hud/Post.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Player.h"
@@ -235,7 +240,7 @@ protected:
 TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsReferences) {
     play = std::make_unique<PlaySession>(playOptions());
     ASSERT_TRUE(play->ok()) << play->error();
-    ASSERT_TRUE(play->startWorld(1, true, "--gift-pack"));
+    ASSERT_TRUE(play->startWorld(1, true, "--gift-pack --inventory"));
     ASSERT_TRUE(play->startClient());
 
     // A fresh save area: the packs are fetched first.
@@ -371,10 +376,34 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::SkillDetail*>(framePage()) != nullptr; }, 60));
     ASSERT_TRUE(play->tap("close", quorvel::SkillDetail::getInstance()));
     ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::SkillMenu*>(framePage()) != nullptr; }, 60));
+    // The frame's task tab: the player's missions, the first one's detail.
+    ASSERT_TRUE(play->tap("renwu", frameWindow()));
+    ASSERT_TRUE(answered([] {
+        auto* page = dynamic_cast<quorvel::TaskListLayer*>(framePage());
+        ui::UEPButton* js = page != nullptr ? page->getSurface()->findButton("js") : nullptr;
+        return js != nullptr && js->isTouchEnabled();
+    })) << "the task list and its first mission's detail";
+    still(30);
+    shot("10d-task-list");
     ASSERT_TRUE(play->tap("close", frameWindow()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the frame closed";
     still(30);
 
+    // The HUD's tracker: the daily board's mission opens the board.
+    quorvel::TaskListDispatcher* tracker = quorvel::TaskListDispatcher::getInstance();
+    ASSERT_NE(tracker, nullptr);
+    quorvel::ShowMissionNode* daily = tracker->findRow(-104);
+    ASSERT_NE(daily, nullptr) << "the daily board's mission on the tracker";
+    play->tapAt(PlaySession::viewPointOf(daily, 0.5f, 0.5f));
+    ASSERT_TRUE(answered([] {
+        quorvel::DailyTaskUI* board = quorvel::DailyTaskUI::getInstance(0);
+        return board != nullptr && board->getSurface() != nullptr;
+    })) << "the daily board of the stand-in";
+    still(30);
+    shot("10e-daily-board");
+    ASSERT_TRUE(play->tap("close", quorvel::DailyTaskUI::getInstance(0)));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the board closed";
+    still(30);
     // The HUD's periphery as the server feeds it: the clock under the
     // minimap, a pending count on the activity button, an announcement
     // rising into the banner and an achievement tip.
@@ -389,7 +418,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
         return banner != nullptr && banner->getCurrentLabel() != nullptr;
     }, 90)) << "the announcement reached the banner";
     still(45);
-    shot("10d-hud-periphery");
+    shot("10f-hud-periphery");
     ASSERT_TRUE(play->runUntil([] {
         quorvel::Post* banner = quorvel::Post::peekInstance();
         return banner == nullptr || !banner->isShowing();

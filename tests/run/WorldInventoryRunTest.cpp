@@ -75,10 +75,11 @@ TEST(WorldInventoryRunTest, TheBagIsTheServersAndTheGoldPaidRisesOverTheMap) {
     EXPECT_GT(green, 30) << "the gain is drawn in green letters";
     EXPECT_EQ(quorvel::g_userData->getGold(), 1100);
 
-    // The containers and missions came with the first map entry.
+    // The containers and missions came with the first map entry (the two
+    // of the bag's world and the two of the missions' world).
     ASSERT_TRUE(play.runUntil([] {
         return quorvel::g_userData->getTaskListNotify(false) != nullptr &&
-               quorvel::g_userData->getTaskListNotify(false)->getMissions().size() == 2;
+               quorvel::g_userData->getTaskListNotify(false)->getMissions().size() == 4;
     }, 600)) << "the missions";
     const quorvel::Pack* bag = quorvel::g_userData->getPack1Items();
     ASSERT_NE(bag, nullptr);

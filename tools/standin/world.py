@@ -64,6 +64,8 @@ Requests and replies (see game_server.py for the framing):
   0x1035 unbind a phone   -> 0x1036: u32 0, u32 0, a text; 0x1037 its code -> 0x1038: a text
   0x1039 recovery message -> 0x103a: a text
   0x3b00, 0x5004, 0x9300  -> the world map's answers (world_worldmap.py)
+  0x271a, 0x2702-0x270f, 0x3837, 0x2720-0x272c -> the missions and the daily
+                             board, with --inventory (world_missions.py)
 """
 
 import json
@@ -78,6 +80,7 @@ import world_skills
 import world_autofight
 import world_items
 import world_worldmap
+import world_missions
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -289,6 +292,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         replies.setdefault(request, []).extend(actions)
     if inventory:
         world_inventory.merge(replies)
+        world_missions.merge(replies)
     if hud:
         world_hud.merge(replies)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}

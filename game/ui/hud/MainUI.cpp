@@ -38,6 +38,7 @@ namespace quorvel {
 namespace {
 
 MainUI* s_instance = nullptr;
+MainUI::TaskPanelFactory s_taskPanelFactory = nullptr;
 
 constexpr const char* kButtonPicture = "ui_edit/res/big_picture/bui/cd{0%d}.png";
 constexpr int kWarningTable = 6;
@@ -120,6 +121,8 @@ MainUI* MainUI::create() {
 
 MainUI* MainUI::getInstance() { return s_instance; }
 
+void MainUI::setTaskPanelFactory(TaskPanelFactory factory) { s_taskPanelFactory = factory; }
+
 bool MainUI::init() {
     const sg2d::SGSize size = ui::getVisibleSize();
     const sg2d::SGPoint offset = ui::getVisibleOffset();
@@ -197,6 +200,12 @@ void MainUI::addControls() {
     // The snow battle's own pad is not built: its map gets the plain one.
     skillPad = RightPad::create();
     if (skillPad != nullptr) addChild(skillPad);
+    if (sg2d::SGNode* panel = s_taskPanelFactory != nullptr ? s_taskPanelFactory() : nullptr) {
+        panel->setScaleY(-1);
+        const sg2d::SGPoint origin = ui::getVisibleOrigin();
+        panel->setPosition(sg2d::SGPoint(origin.x, ui::getVisibleSize().height - ui::getVisibleOffset().y));
+        addChild(panel, 0, kTaskPanelTag);
+    }
 }
 
 ui::ImageButton* MainUI::addFunctionButton(int index, int value, int normal, int pressed, float x, float y) {
@@ -270,6 +279,7 @@ void MainUI::setHudVisible(bool visible) {
         if (ui::ImageButton* b = getFunctionButton(4)) b->setVisible(false);
     }
     if (wheel != nullptr) wheel->setVisible(visible);
+    if (sg2d::SGNode* panel = getChildByTag(kTaskPanelTag)) panel->setVisible(visible);
     if (heroIcon != nullptr) heroIcon->setMenuPartVisible(visible);
     if (targetPanel != nullptr && targetPanel->getParent() == this) targetPanel->setVisible(visible);
 }

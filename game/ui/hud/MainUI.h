@@ -40,6 +40,7 @@ public:
     static constexpr int kFirstButtonTag = 4095;
     static constexpr int kHighlightTag = 600;
     static constexpr int kStripTag = 11;
+    static constexpr int kTaskPanelTag = 10;
     static constexpr float kDungeonTickSeconds = 1.0f;
     static constexpr const char* kCommand = "function";
     static constexpr const char* kDungeonClosedCommand = "mainui_ok";
@@ -62,6 +63,11 @@ public:
     static MainUI* create();
     static MainUI* getInstance();
     ~MainUI() override;
+
+    // The task and team panel comes with the missions feature: it registers
+    // the panel's maker, which gets the remembered shown flag; null none.
+    using TaskPanelFactory = sg2d::SGNode* (*)();
+    static void setTaskPanelFactory(TaskPanelFactory factory);
 
     bool init() override;
 

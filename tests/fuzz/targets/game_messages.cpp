@@ -52,6 +52,8 @@
 #include "game/ui/hud/Post.h"
 #include "game/ui/hud/TouchSmallMap.h"
 #include "engine/quorvelsoft/text/Encodings.h"
+#include "game/features/missions/DailyTaskReplies.h"
+#include "game/net/Response.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {
@@ -90,13 +92,13 @@ void decodeOne(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Two picks past the last case reach the dungeon card readers below.
-    switch (pick % 52) {
+    switch (pick % 55) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
     case 3: case 4: case 5: {
         quorvel::PacksackResponse r;
-        (void)r.decodePack(p, static_cast<uint8_t>(pick % 52 - 3));
+        (void)r.decodePack(p, static_cast<uint8_t>(pick % 55 - 3));
         break;
     }
     case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
@@ -268,6 +270,31 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         for (const std::string& line : quorvel::Post::cutLines(text)) {
             if (qv::utf32ToUtf8(qv::utf8ToUtf32(line)) != line) __builtin_trap();
         }
+        break;
+    }
+    case 50: {
+        // The daily board, or its refusal.
+        quorvel::DailyTaskList list;
+        quorvel::DailyListRefusal refusal;
+        if (p->getFlag() & 1) (void)refusal.read(p);
+        else (void)list.read(p);
+        break;
+    }
+    case 51: {
+        // The board's tile replies: the running task's popup, then tiles
+        // with and without their value.
+        quorvel::DailyTaskDetailReply detail;
+        (void)detail.read(p);
+        for (size_t i = 1; i < frames.size(); ++i) {
+            quorvel::DailyTileReply tile;
+            (void)tile.read(frames[i], (frames[i]->getFlag() & 1) != 0);
+        }
+        break;
+    }
+    case 52: {
+        // The publish result: a byte, or the server's text.
+        if (p->getFlag() != 0) (void)quorvel::Response::readServerMessage(p);
+        else (void)p->readByte();
         break;
     }
     default:

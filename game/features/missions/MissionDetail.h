@@ -1,0 +1,113 @@
+// The controller behind every screen that shows one mission (the mission
+// pop-up and the task list window): it asks the server for the mission's
+// detail, decides what the screen's action button "js" does (its tag: 1
+// accept, 3 hand in, 4 go to the target, 5 publish; 2 gives up) and how it
+// looks, sends the mission requests, shows refusals, and hands every reply
+// to the screen.
+//
+//   detail = new quorvel::MissionDetail(this, this);   // the screen owns it
+//   detail->setMission(surface->findButton("js"), record);
+//   // in onMissionData with a detail: detail->fillDetail(...); js on again
+//   detail->doAction(js->getTag());
+//
+// It keeps its own copy of the record, so a task list the server replaces
+// never leaves it holding a dead one. Main thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "game/net/NetPackageListener.h"
+#include "game/ui/ActionListener.h"
+
+namespace sg2d {
+class SGNode;
+}
+
+namespace ui {
+class UEPButton;
+class UEPCanvas;
+class UEPLabel;
+class UESurfaceNode;
+class UIComponent;
+}  // namespace ui
+
+namespace qv_uiedit {
+class UEComponent;
+}
+
+namespace quorvel {
+
+class TaskListMissionDetailResponse;
+class TaskListNotifyMission;
+using MissionDetailCom = TaskListMissionDetailResponse;
+
+class MissionDetailDataLisener {
+public:
+    virtual ~MissionDetailDataLisener() = default;
+    // detail: the decoded detail of 0x2709 / 0x2710 with flag 0, else null;
+    // valid during the call only.
+    virtual void onMissionData(int messageType, int resultFlag, const MissionDetailCom* detail) = 0;
+};
+
+class MissionDetail : public NetPackageListener, public ui::ActionListener {
+public:
+    enum Mode { kAccept = 1, kGiveUp = 2, kHandIn = 3, kGo = 4, kPublish = 5 };
+    static constexpr int kTasksTable = 5;
+    static constexpr int kAcceptRefusedText = 31;
+    static constexpr int kGiveUpRefusedText = 38;
+    static constexpr int kHandInRefusedText = 41;
+    static constexpr int kAcceptPicture = 30;
+    static constexpr int kGoPicture = 31;
+    static constexpr int kHandInPicture = 33;
+    static constexpr int kPublishPicture = 101;
+    static constexpr int kDescriptionTag = 15;
+    static constexpr int kRewardAction = 2;
+
+    MissionDetail(MissionDetailDataLisener* listener, sg2d::SGNode* rewardPopupParent);
+    ~MissionDetail() override;
+
+    void setMission(ui::UEPButton* actionButton, const TaskListNotifyMission* record);
+    void doAction(int mode);
+    const TaskListNotifyMission* getMission() const { return mission; }
+    static MissionDetail* getCurrent();
+
+    // Rows: A (amount2), B (amount1), C (amount4); C's may be null.
+    void fillDetail(const MissionDetailCom* detail, ui::UEPLabel* nameLabel, ui::UEPLabel* conditionLabel,
+                    ui::UEPCanvas* rewardSlot1, ui::UEPCanvas* rewardSlot2, qv_uiedit::UEComponent* rowATitle,
+                    ui::UEPLabel* rowAValue, qv_uiedit::UEComponent* rowBTitle, ui::UEPLabel* rowBValue,
+                    ui::UEPCanvas* descriptionCanvas, qv_uiedit::UEComponent* rowCTitle, ui::UEPLabel* rowCValue);
+    // The compact form of daily-type missions.
+    void fillBrief(const MissionDetailCom* detail, ui::UESurfaceNode* surface);
+
+    void onReceived(NetPackage* packet) override;
+    void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
+
+    uint16_t getDetailRequestType() const { return detailRequestType; }
+    uint8_t isDetailSent() const { return detailSent; }
+    uint32_t getLastGivenUpId() const { return lastGivenUpId; }
+
+    // The guide's mission hook: 1 lets the detail request go at once. The
+    // new-player guide replaces it; until then it always answers 1.
+    using MissionHook = int (*)(uint32_t missionId, int kind, int requestType);
+    static void setMissionHook(MissionHook hook);
+
+    MissionDetail(const MissionDetail&) = delete;
+    MissionDetail& operator=(const MissionDetail&) = delete;
+
+private:
+    void sendDetailRequest();
+    int guideKind() const;
+    void setButtonPicture(int picture, int mode);
+    void onReplyOf(NetPackage* packet);
+
+    TaskListNotifyMission* mission = nullptr;
+    uint32_t lastGivenUpId = 0;
+    uint16_t detailRequestType = 0;
+    uint8_t accepted = 0;
+    uint8_t detailSent = 0;
+    ui::UEPButton* actionButton = nullptr;
+    sg2d::SGNode* rewardPopupParent = nullptr;
+    MissionDetailDataLisener* listener = nullptr;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,63 @@
+#include "game/features/missions/MissionsSupport.h"
+
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "game/core/SoundController.h"
+#include "game/core/UserData.h"
+#include "game/net/TaskListNotifify.h"
+#include "game/ui/EffectCartoon.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UITextLookup.h"
+#include "game/world/GameScene.h"
+
+namespace quorvel::missions {
+
+GameMenu* hud() {
+    GameScene* scene = GameScene::getInstance();
+    return scene != nullptr ? scene->getGameMenu() : nullptr;
+}
+
+MenuManage* hudStack() {
+    GameMenu* menu = hud();
+    return menu != nullptr ? menu->getMenuManage() : nullptr;
+}
+
+std::string text(int table, int id) { return UITextLookup::get(table, id); }
+
+void redNotice(const std::string& line) {
+    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(line, kRed, 0);
+}
+
+void serverNotice(const std::string& line) {
+    if (!line.empty()) redNotice(qv::escapeMarkup(line));
+}
+
+void startWaiting() {
+    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
+}
+
+void stopWaiting() {
+    if (TopMessage* top = TopMessage::getInstance()) top->stopWaiting();
+}
+
+void playEffect(int type) {
+    GameMenu* menu = hud();
+    if (menu != nullptr && menu->getEffectCartoon() != nullptr) menu->getEffectCartoon()->play(type);
+}
+
+void playButtonSound() {
+    if (SoundController* s = SoundController::getInstance(1)) s->playEffectByKind(kButtonSound);
+}
+
+TaskListNotifify* taskList() { return g_userData != nullptr ? g_userData->getTaskListNotify(false) : nullptr; }
+
+const TaskListNotifyMission* findMission(uint32_t id) {
+    TaskListNotifify* list = taskList();
+    return list != nullptr ? list->findMission(id) : nullptr;
+}
+
+void openDailyBoard() { MenuOpeners::open(hudStack(), kDailyBoard); }
+
+}  // namespace quorvel::missions

@@ -1,0 +1,45 @@
+// What the mission screens share: the HUD's stack and layers, the red
+// notice, the server-wait indicator, the feedback effects, the texts of
+// the task table, and the openers of the daily task board and the mission
+// pop-up (the world and the tracker ask for them by name).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quorvel {
+
+class GameMenu;
+class MenuManage;
+class TaskListNotifify;
+class TaskListNotifyMission;
+
+namespace missions {
+
+constexpr int kTasksTable = 5;
+constexpr int kRed = 0xFF0000;
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kAcceptedEffect = 2;
+constexpr int kCompletedEffect = 3;
+constexpr int kButtonSound = 11;
+constexpr const char* kAtlas = "atlas_game/output/game1.xml";
+constexpr const char* kDailyBoard = "DailyTaskUI";
+
+GameMenu* hud();
+MenuManage* hudStack();
+std::string text(int table, int id);
+inline std::string taskText(int id) { return text(kTasksTable, id); }
+void redNotice(const std::string& text);
+// Server text: escaped, so it never opens markup.
+void serverNotice(const std::string& text);
+void startWaiting();
+void stopWaiting();
+void playEffect(int type);
+void playButtonSound();
+// The task list kept by the store, never made here.
+TaskListNotifify* taskList();
+const TaskListNotifyMission* findMission(uint32_t id);
+void openDailyBoard();
+
+}  // namespace missions
+}  // namespace quorvel

@@ -1,0 +1,147 @@
+"""The sample player's missions and the daily task board. The task list
+(0x271a) keeps world_inventory.py's two missions and adds two: a word for
+Old Tamsin on the sample map (a tracker tap walks there and talks to her)
+and the daily board's mission (its function number 6 opens the board).
+Each mission request is answered; the board has five tiles: two open, one
+running, one finished, one with its reward ready.
+
+Requests and replies (see game_server.py for the framing):
+  0x271a task list           -> 0x271b: the four missions
+  0x2702 accept, 0x2704 give up, 0x2706 hand in (u32 id ...)
+                             -> 0x2703, 0x2705, 0x2707 (u32 0: no next mission)
+  0x2708 offered detail      -> 0x2709: the mission's detail
+  0x270f taken detail        -> 0x2710: the mission's detail, may be given up
+  0x3837 publish             -> 0x3838: u8 1
+  0x2720 the daily board     -> 0x2721: tiles, one chest, two notes, marks
+  0x2722 a running tile      -> 0x2723: its index, title, cost 20
+  0x2724 accept a tile       -> 0x2725: the index (echoed), state 1
+  0x2726 abandon             -> 0x2727: index, state 0
+  0x2728 finish at once      -> 0x2729: index, state 2, reward 30
+  0x272c claim               -> 0x272d: index, state 3, 0
+"""
+
+import world_inventory
+
+MAP_ID = 1
+TAMSIN = 5002  # world.py's second NPC, at cell (8, 11)
+
+# id: (state, category, list number, progress, name, conditions, target
+# (map, x, y, unit key) or None, function number)
+EXTRA = [
+    (103, 1, 1, 3, 1, "Tamsin's Word", [("Talk to Old Tamsin", 0)], (MAP_ID, 8, 11, TAMSIN), 0),
+    (104, 1, 3, 4, 1, "Daily Board", [("Finish a daily task", 0)], None, 6),
+]
+# id: (name, first condition, progress text, description, gold, exp, may be given up)
+DETAIL = {
+    101: ("Wolves at the Gate", "Report to the captain", "The wolves are gone: see the captain.",
+          "Drive the <color=0xff6060|wolves> from the gate.", 120, 300, 1),
+    102: ("The Elder's Errand", "Find a rare herb", "",
+          "The elder needs a <id=3|7|Rare Herb> from the meadow.", 50, 80, 0),
+    103: ("Tamsin's Word", "Talk to Old Tamsin", "Old Tamsin waits by the well.",
+          "Bring word to <color=0x60c0ff|Old Tamsin>.", 40, 60, 0),
+    104: ("Daily Board", "Finish a daily task", "Finish one task of the daily board.",
+          "The board changes every day.", 0, 100, 0),
+}
+# (state, reward kind, reward value, text)
+TILES = [(0, 0, 100, "Hunt 5 wolves"), (0, 1, 50, "Pick 3 herbs"), (1, 0, 100, "Talk to Hale"),
+         (2, 0, 80, "Done"), (4, 1, 40, "Ready")]
+
+
+def record(number, state, category, list_number, progress, name, conditions, target, function):
+    out = [{"u32": number}, {"u8": state}, {"u8": category}, {"u8": list_number}, {"u8": progress}, {"str": name},
+           {"u8": len(conditions)}]
+    for text, done in conditions:
+        out += [{"str": text}, {"u8": done}]
+    out += [{"u8": 0}, {"u8": 0}]
+    if target is None:
+        out.append({"u8": 0})
+    else:
+        map_id, x, y, key = target
+        out += [{"u8": 1}, {"u32": map_id}, {"u8": 0}, {"str": "target"}, {"u8": 1}, {"u8": x}, {"u8": y},
+                {"u32": key}]
+    return out + [{"u16": function}]
+
+
+def task_list():
+    missions = [(n, b1, b2, 0, b4, name, [], None, 0) for n, b1, b2, b4, name in world_inventory.MISSIONS]
+    missions += EXTRA
+    body = [{"u16": len(missions)}]
+    for m in missions:
+        body += record(*m)
+    return body
+
+
+def reward(number):
+    # Icon 1 of the sample pack's item pictures.
+    return [{"hex": number.to_bytes(7, "little").hex() + "07"}, {"u16": 1}, {"u8": 0}, {"str": "Blade"},
+            {"u16": 2}, {"u8": 1}, {"u8": 1}]
+
+
+def amounts(gold, exp):
+    return [{"u32": gold}, {"u32": exp}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}]
+
+
+def detail_replies():
+    offered, taken = [], []
+    for number, (name, condition, progress, description, gold, exp, give_up) in DETAIL.items():
+        id_hex = number.to_bytes(4, "little").hex()
+        conditions = [{"u8": 1}, {"str": condition}, {"u8": 0}, {"u8": 0}]
+        rewards = [{"u8": 1}] + reward(40 + number) + [{"u8": 0}]
+        offered.append({"do": "success", "if_body": id_hex, "body": [
+            {"u32": number}, {"str": name}, {"u16": 0}, {"str": description}, {"str": progress}]
+            + conditions + amounts(gold, exp) + rewards})
+        taken.append({"do": "success", "if_body": id_hex, "body": [
+            {"u32": number}, {"str": name}, {"u8": 0}, {"str": progress}] + conditions + [{"str": description}]
+            + amounts(gold, exp) + rewards + [{"u8": 0}, {"u8": give_up}]})
+    return offered, taken
+
+
+def board():
+    body = [{"u16": len(TILES)}]
+    for state, kind, value, text in TILES:
+        body += [{"u8": 1}, {"u8": state}, {"u8": kind}, {"u32": value}, {"str": text}]
+    body += [{"u16": 1}, {"u8": 1}, {"u32": 200}, {"str": "Finish all five"}]
+    body += [{"u16": 2}, {"u8": 0}, {"u32": 0}, {"str": "Tap a tile to take its task."},
+             {"u8": 0}, {"u32": 0}, {"str": "New tasks every morning."}]
+    return body + [{"u8": 1}, {"u8": 1}]
+
+
+def replies():
+    """The replies by request type, to be merged into the world's lists."""
+    def answer(kind, body=None):
+        return [{"do": "success", "type": kind, "body": body or []}]
+    offered, taken = detail_replies()
+    # Tile replies echo the asked tile: its index is the request's first byte.
+    def echo(kind, state, value=None):
+        actions = []
+        for i in range(len(TILES)):
+            body = [{"u8": i}, {"u8": state}] + ([{"u32": value}] if value is not None else [])
+            actions.append({"do": "success", "type": kind, "if_body": "%02x" % i, "body": body})
+        return actions
+    return {
+        "0x271a": answer("0x271b", task_list()),
+        "0x2702": answer("0x2703"),
+        "0x2704": answer("0x2705"),
+        "0x2706": answer("0x2707", [{"u32": 0}]),
+        "0x2708": offered,
+        "0x270f": taken,
+        "0x3837": answer("0x3838", [{"u8": 1}]),
+        "0x2720": answer("0x2721", board()),
+        "0x2722": [{"do": "success", "type": "0x2723", "if_body": "%02x" % i,
+                    "body": [{"u8": i}, {"str": TILES[i][3]}, {"u32": 20}]} for i in range(len(TILES))],
+        "0x2724": echo("0x2725", 1),
+        "0x2726": echo("0x2727", 0),
+        "0x2728": echo("0x2729", 2, 30),
+        "0x272c": echo("0x272d", 3, 0),
+    }
+
+
+def merge(into):
+    """The task list in place of the inventory's two missions (which it
+    keeps), the other replies added to the world's lists."""
+    for request, actions in replies().items():
+        if request == "0x271a":
+            into[request] = [a for a in into.get(request, []) if a.get("type") != "0x271b"] + actions
+        else:
+            into.setdefault(request, []).extend(actions)
+    return into
