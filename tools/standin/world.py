@@ -73,6 +73,7 @@ import world_skills
 import world_autofight
 import world_items
 import world_worldmap
+import world_chat
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -284,6 +285,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         replies.setdefault(request, []).extend(actions)
     if inventory:
         world_inventory.merge(replies)
+    world_chat.merge(replies)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}

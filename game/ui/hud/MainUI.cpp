@@ -118,6 +118,12 @@ MainUI* MainUI::create() {
 
 MainUI* MainUI::getInstance() { return s_instance; }
 
+namespace {
+MainUI::PartFactory s_chatStripFactory = nullptr;
+}  // namespace
+
+void MainUI::setChatStripFactory(PartFactory factory) { s_chatStripFactory = factory; }
+
 bool MainUI::init() {
     const sg2d::SGSize size = ui::getVisibleSize();
     const sg2d::SGPoint offset = ui::getVisibleOffset();
@@ -151,6 +157,9 @@ bool MainUI::init() {
     addControls();
 
     if (User* u = localUser()) u->setTargetListener(this);
+    if (s_chatStripFactory != nullptr) {
+        if (sg2d::SGNode* chat = s_chatStripFactory()) addChild(chat, 1, kChatStripTag);
+    }
 
     strip = MailRepair::create();
     if (strip != nullptr) {
