@@ -23,6 +23,8 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/Player.h"
 #include "tests/game/world/WorldSceneSupport.h"
