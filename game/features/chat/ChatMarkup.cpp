@@ -68,6 +68,27 @@ bool takeLink(const std::string& raw, size_t& at, bool pet, std::string& out) {
     return true;
 }
 
+// The length of the well-formed UTF-8 character at s[at], 0 when there is none.
+size_t utf8At(const std::string& s, size_t at) {
+    const unsigned char c = static_cast<unsigned char>(s[at]);
+    size_t n = 0;
+    uint32_t cp = 0;
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) { n = 2; cp = c & 0x1F; }
+    else if (c >= 0xE0 && c <= 0xEF) { n = 3; cp = c & 0x0F; }
+    else if (c >= 0xF0 && c <= 0xF4) { n = 4; cp = c & 0x07; }
+    else return 0;
+    if (at + n > s.size()) return 0;
+    for (size_t i = 1; i < n; ++i) {
+        const unsigned char d = static_cast<unsigned char>(s[at + i]);
+        if ((d & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    const bool overlong = (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000);
+    const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
+    return overlong || surrogate || cp > 0x10FFFF ? 0 : n;
+}
+
 }  // namespace
 
 int storeIndex(uint32_t type) {
@@ -124,8 +145,42 @@ std::string safeText(const std::string& raw) {
     size_t at = 0;
     while (at < raw.size()) {
         if (raw[at] == '<' && (takeLink(raw, at, false, out) || takeLink(raw, at, true, out))) continue;
-        out += qv::escapeMarkup(std::string(1, raw[at]));
-        ++at;
+        const size_t n = utf8At(raw, at);
+        if (n == 0) {
+            out += '?';
+            ++at;
+        } else if (raw[at] != '\0') {
+            out += n == 1 ? qv::escapeMarkup(std::string(1, raw[at])) : raw.substr(at, n);
+            at += n;
+        } else {
+            ++at;
+        }
+    }
+    return out;
+}
+
+std::string keepSpaces(const std::string& markup) {
+    std::string out;
+    out.reserve(markup.size() + 16);
+    size_t at = 0;
+    while (at < markup.size()) {
+        if (markup[at] == '<') {
+            const size_t close = markup.find('>', at);
+            const size_t end = close == std::string::npos ? markup.size() : close + 1;
+            out.append(markup, at, end - at);
+            at = end;
+            continue;
+        }
+        const size_t next = std::min(markup.find('<', at), markup.size());
+        // Only the spaces at the text's edges would be dropped; inside it
+        // they stay plain, so lines still break between words.
+        size_t first = at, last = next;
+        while (first < next && markup[first] == ' ') ++first;
+        while (last > first && markup[last - 1] == ' ') --last;
+        for (size_t i = at; i < first; ++i) out += "\xC2\xA0";
+        out.append(markup, first, last - first);
+        for (size_t i = last; i < next; ++i) out += "\xC2\xA0";
+        at = next;
     }
     return out;
 }

@@ -58,8 +58,12 @@ std::string colourHex(uint32_t rgb);
 int codeAt(const std::string& text, size_t i);
 std::string faceElement(int code);
 
-// Outside text made safe for markup (see the header comment).
+// Outside text made safe for markup (see the header comment); a byte that
+// is not UTF-8 becomes "?", a NUL is dropped, so the line always reads.
 std::string safeText(const std::string& raw);
+// Spaces at the edges of the text between tags become no-break spaces,
+// which the markup reader keeps (it drops spaces at an element's edges).
+std::string keepSpaces(const std::string& markup);
 // Faces become pictures; the rest goes through wrapSegments.
 std::string convertFaces(const std::string& text);
 std::string wrapSegments(const std::string& segment);

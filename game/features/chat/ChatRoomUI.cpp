@@ -317,7 +317,7 @@ void ChatRoomUI::formatMessage(const ChatMessage& m, TextShow* row, int hideTag,
     }
     x += "<font color=\"" + chat::colourHex(colour) + "\" size=\"" + std::to_string(fontSize) + "\">" + m.text +
          "<br/></font></t>";
-    row->appendXml(x.c_str(), nullptr);
+    row->appendXml(chat::keepSpaces(x).c_str(), nullptr);
 }
 
 // --- components and links --------------------------------------------------
@@ -453,7 +453,7 @@ void ChatRoomUI::renderComposition() {
         if (!petMet) pendingPet.reset();
     }
     x += "</t>";
-    display->appendXml(x.c_str(), nullptr);
+    display->appendXml(chat::keepSpaces(x).c_str(), nullptr);
 }
 
 void ChatRoomUI::insertFace(int index) {

@@ -59,9 +59,9 @@ protected:
         return n;
     }
     void say() {
-        add(chat::kChannel1, 2201, "Bryn", "Hello /03 there");
+        add(chat::kPrivate, 2301, "Mira", "Team up?");
         quorvel::worldmessages::addChatLine("<f color=\"ffffff00\">Gold +100</f>");
-        add(chat::kPrivate, 2301, "Mira", "Want to team up?");
+        add(chat::kChannel1, 2201, "Bryn", "Hello /03 there");
     }
 };
 

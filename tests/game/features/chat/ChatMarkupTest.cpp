@@ -65,6 +65,8 @@ TEST_F(ChatMarkupTest, ReceivedTextsBecomeTheMarkupOfTheirForm) {
         {"markup inside a link's text stays text", "<l color=\"FFFF0000\" link=\"trd=5|\"><img/></l>",
          "<l color=\"FFFF0000\" link=\"trd=5|\">&lt;img/&gt;</l>"},
         {"an ampersand", "a & b", "a &amp; b"},
+        {"bytes that are not UTF-8 and a NUL", std::string("a\xff\0b\xc3", 5), "a?b?"},
+        {"UTF-8 letters stay", "gr\xc3\xbc\xc3\x9f", "gr\xc3\xbc\xc3\x9f"},
     };
     for (const Case& c : cases) {
         const std::string out = stored(c.raw);
