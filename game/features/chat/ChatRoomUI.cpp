@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/base/SGArray.h"
+#include "engine/base/SGDirector.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
@@ -30,6 +31,8 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
 #include "game/world/Player.h"
 #include "game/world/UnitId.h"
 
@@ -53,6 +56,8 @@ constexpr uint32_t kTabFilters[ChatRoomUI::kTabs] = {0, chat::kChannel1, chat::k
 constexpr const char* kFont = "fonts/123.ttf";
 constexpr float kListFill = 1.1f;
 constexpr float kNearNewest = 25.0f;
+constexpr float kNearOldest = 0.1f;
+constexpr float kFullCoverWidth = 800, kFullCoverHeight = 480;
 const float kBlack[4] = {0, 0, 0, 1};
 
 ChatRoomUI* s_window = nullptr;
@@ -74,6 +79,15 @@ std::string bracketed(const std::string& label) { return qv::escapeMarkup("<" + 
 Player* ownPlayer() { return Player::getLocalPlayer(); }
 
 std::string code(int index) { return PublicConst::getInstance()->getFaceCode(index).substr(0, 2); }
+
+// A letterboxed screen, or one of exactly the design size at the origin.
+bool coversWholeScreen() {
+    if (ui::isLetterboxed()) return true;
+    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
+    const sg2d::SGPoint& origin = director->getViewportOrigin();
+    const sg2d::SGSize size = director->getWinSize();
+    return origin.x == 0 && origin.y == 0 && size.width == kFullCoverWidth && size.height == kFullCoverHeight;
+}
 
 }  // namespace
 
@@ -117,6 +131,12 @@ bool ChatRoomUI::init() {
     addChild(s);
     surface = decoder->bindCurrentSurface(this);
     if (surface == nullptr) surface = s;
+    if (coversWholeScreen()) {
+        // The HUD shows the map again when this surface goes.
+        surface->setModalBackground(true);
+        GameScene* scene = GameScene::getInstance();
+        if (GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr) world->setVisible(false);
+    }
     buildComposition();
     // The voice part is not built: its controls stay hidden.
     for (const char* name : {"anzhusongkai", "yyan", "yyan1", "yyan2"}) {
@@ -252,6 +272,25 @@ void ChatRoomUI::layoutList() {
     // Older lines than these are not laid out: the list shows what fills it.
     unshown = i + 1;
     view->updateContentBounds();
+}
+
+void ChatRoomUI::visit() {
+    qv::UIScrollView* view = unshown > 0 ? getList() : nullptr;
+    if (view != nullptr && unshown <= int(shown.size()) &&
+        view->getScrolledTop() <= kNearOldest * float(view->getHeight())) {
+        if (TextShow* row = makeRow(shown[size_t(unshown - 1)])) {
+            const float step = row->getContentSize().height + kRowGap;
+            for (TextShow* r : getRows()) r->setPositionY(r->getPositionY() + step);
+            row->setPosition(sg2d::SGPoint(0, 0));
+            view->addContent(row);
+            view->updateContentBounds();
+            // The rows in view stay where they were.
+            view->scrollTo(0, view->getViewRect().y + step, false);
+            lastContentHeight += step;
+        }
+        --unshown;
+    }
+    MenuController::visit();
 }
 
 void ChatRoomUI::appendRow(const ChatMessage& m) {

@@ -68,6 +68,8 @@ public:
     ~ChatRoomUI() override;
 
     void close() override { requestClose(); }
+    // Lays one more older line out when the list is scrolled near its top.
+    void visit() override;
 
     void selectTab(int tab);
     void setChannel(int channel, int force);
@@ -106,6 +108,8 @@ public:
     qv::UIScrollView* getList() const;
     // Rows in the list, oldest first.
     std::vector<TextShow*> getRows() const;
+    // Older lines not laid out yet.
+    int getUnshown() const { return unshown; }
 
     ChatRoomUI(const ChatRoomUI&) = delete;
     ChatRoomUI& operator=(const ChatRoomUI&) = delete;

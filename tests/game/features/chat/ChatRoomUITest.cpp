@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/quorvelsoft/ui/TextLayer.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/TextShow.h"
@@ -248,6 +249,30 @@ TEST_F(ChatRoomUITest, TheHintShowsBelowLevelFifteenAndOwnLinesOpenNoMenu) {
     w->onTextLinkClicked("name=Bryn|r=2201|f=" + std::to_string(int(own->getNation())) + "|server=1|",
                          sg2d::SGPoint(0, 0));
     EXPECT_EQ(menus(), std::vector<std::string>{"Bryn 3 0 1 25 5 3 14 2 4"});
+}
+
+TEST_F(ChatRoomUITest, OnlyTheLinesThatFillTheListAreLaidOutTheOlderOnesAsItsTopComesNear) {
+    ASSERT_TRUE(openHud());
+    for (int i = 0; i < 40; ++i) add(chat::kChannel1, 5, "Bryn", "line " + std::to_string(i));
+    quorvel::ChatRoomUI* w = openWindow(0);
+    ASSERT_NE(w, nullptr);
+    const size_t laidOut = w->getRows().size();
+    EXPECT_LT(laidOut, 40u);
+    EXPECT_EQ(w->getUnshown(), int(40 - laidOut));
+    EXPECT_NE(rows(w).back().find("line 39"), std::string::npos) << "the newest at the bottom";
+    qv::UIScrollView* list = w->getList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_GT(list->getScrolledTop(), 0.0f) << "scrolled to the newest line";
+    list->scrollTo(0, 0, false);
+    frame();
+    EXPECT_EQ(w->getRows().size(), laidOut + 1) << "one older line a frame near the top";
+    for (int i = 0; i < 60; ++i) {
+        list->scrollTo(0, 0, false);
+        frame();
+    }
+    EXPECT_EQ(w->getRows().size(), 40u);
+    EXPECT_EQ(w->getUnshown(), 0);
+    EXPECT_NE(rows(w).front().find("line 0"), std::string::npos) << "the oldest at the top";
 }
 
 }  // namespace
