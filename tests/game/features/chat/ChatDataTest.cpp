@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/SGCommon.h"
 #include "game/core/UserData.h"
 #include "game/net/OnHookSetResponse.h"
 #include "game/world/ProtectionAI.h"
@@ -200,6 +201,20 @@ TEST_F(ChatTest, DuringAutoFightAPrivateLineIsAnsweredOncePerSender) {
     privateFrom(8, "Dara");
     EXPECT_TRUE(sent().empty()) << "no text, no answer";
     quorvel::g_userData->stopOnHook(0);
+}
+
+TEST_F(ChatTest, AChatLineIsLoggedByRoleAndLengthNotByItsWords) {
+    const sg2d::SGLogLevel level = sg2d::SGGetLogLevel();
+    sg2d::SGSetLogLevel(sg2d::kSGLogDebug);
+    testing::internal::CaptureStdout();
+    receive(0x8004, line(chat::kPrivate, 4242, "Secretname", "meet me at the old mill"));
+    const std::string log = testing::internal::GetCapturedStdout();
+    sg2d::SGSetLogLevel(level);
+    EXPECT_EQ(log.find("old mill"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Secretname"), std::string::npos) << log;
+    EXPECT_NE(log.find("4242"), std::string::npos) << log;
+    EXPECT_NE(log.find("23 bytes"), std::string::npos) << log;
+    EXPECT_EQ(store()->size(), 1u);
 }
 
 }  // namespace
