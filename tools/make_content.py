@@ -54,6 +54,7 @@ import npc  # noqa: E402  (the NPC dialog's layouts, texts and atlas)
 import items  # noqa: E402
 import worldmap  # noqa: E402
 import missions  # noqa: E402
+import chat  # noqa: E402  (the chat window and the HUD strip)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1338,6 +1339,7 @@ def build(res, pack_source):
     npc.add_content(pack_source, sys.modules[__name__])
     worldmap.add_content(sys.modules[__name__], pack_source)
     missions.add_content(sys.modules[__name__], pack_source)
+    chat.build(sys.modules[__name__], pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

@@ -1,5 +1,8 @@
 #include "game/core/MainController.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/base/SGDirector.h"
 #include "engine/layers_scenes/SGScene.h"
 #include "engine/layers_scenes/SGTransitionZoomFlipX.h"
@@ -149,11 +152,24 @@ void MainController::createUserData() {
     g_userData->tutorialTried = tutorialTried;
 }
 
+namespace {
+std::vector<MainController::ClearHook>& clearHooks() {
+    static std::vector<MainController::ClearHook> hooks;
+    return hooks;
+}
+}  // namespace
+
+void MainController::addClearHook(ClearHook hook) {
+    auto& hooks = clearHooks();
+    if (hook != nullptr && std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
+}
+
 void MainController::ClearAllData() {
     sg2d::SGLog("MainController::ClearAllData() XXXXXXXXXXXXXXXXXXXXXXXXX");
     if (g_userData != nullptr) {
         g_userData->reset();
     }
+    for (ClearHook hook : clearHooks()) hook();
 }
 
 void MainController::clearLoginServerFields() {

@@ -78,6 +78,11 @@ public:
     int quitGame();
     void createUserData();
     void ClearAllData();
+    // Called by ClearAllData after the user data is reset (features' own
+    // stores that live for one game, registered at start-up; a hook is
+    // added once).
+    using ClearHook = void (*)();
+    static void addClearHook(ClearHook hook);
     void resetGame();
     void backToLoginMenu();
     bool returnToLoginFromTutorial();

@@ -25,6 +25,7 @@ void registerFeatures() {
     registerWorldMapFeature();
     registerSocialFeature();
     registerMissionsFeature();
+    registerChatFeature();
 }
 
 }  // namespace quorvel

@@ -25,5 +25,6 @@ void registerItemsFeature();     // game/features/items/ItemsFeature.cpp
 void registerWorldMapFeature();  // game/features/worldmap/WorldMapFeature.cpp
 void registerSocialFeature();    // game/features/social/SocialFeature.cpp
 void registerMissionsFeature();  // game/features/missions/MissionsFeature.cpp
+void registerChatFeature();      // game/features/chat/ChatFeature.cpp
 
 }  // namespace quorvel

@@ -83,7 +83,9 @@ public:
     static constexpr const char* kPickupItemDetail = "ItemDetailForPickup";
     static constexpr const char* kTopUp = "CardRecharge";
     // The world's NPC touch.
-    static constexpr const char* kNpcMenu = "NpcMenu";  // numbers: the NPC's unit id (UnitId::toU64), tip value
+    static constexpr const char* kNpcMenu = "NpcMenu";
+    // The HUD chat strip's button and others.
+    static constexpr const char* kChatRoom = "ChatRoomUI";  // numbers: tab (0 all, else private)  // numbers: the NPC's unit id (UnitId::toU64), tip value
     // Pushed by the server.
     static constexpr const char* kItemList = "ItemListUI";  // numbers: ItemListResponse::toNumbers
 

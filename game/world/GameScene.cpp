@@ -158,6 +158,14 @@ void GameScene::openNpcMenu(Npc* npc, int64_t tipValue) {
     MenuOpeners::open(stack, MenuOpeners::kNpcMenu, MenuArgs{{int64_t(npc->getUnitId()->toU64()), tipValue}, {}});
 }
 
+void GameScene::openChatRoom(int tab) {
+    MenuManage* stack = menu != nullptr ? menu->getMenuManage() : nullptr;
+    if (stack == nullptr) return;
+    if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsByPriority(0);
+    stack->closeMenu();
+    MenuOpeners::open(stack, MenuOpeners::kChatRoom, MenuArgs{{tab}, {}});
+}
+
 void GameScene::openNpcMenuLater(const UnitId& npcId, int64_t tipValue) {
     pendingNpc = npcId;
     pendingNpcTip = tipValue;

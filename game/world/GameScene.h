@@ -96,6 +96,9 @@ public:
     // inside its own callback (an NPC gone by then opens nothing); a tip
     // value of 0 or more opens the ranking tip above the new menu.
     void openNpcMenu(Npc* npc, int64_t tipValue = -1);
+    // Closes the pop-ups and windows as for an NPC, then opens the chat
+    // window by name on that tab (0 all, else private).
+    void openChatRoom(int tab);
     void openNpcMenuLater(const UnitId& npcId, int64_t tipValue);
 
     // A countdown widget at the top centre of the root layer.

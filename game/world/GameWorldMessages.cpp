@@ -42,6 +42,7 @@
 #include "game/world/GameWorld.h"
 #include "game/world/OnHookAI.h"
 #include "game/world/User.h"
+#include "game/world/WorldNotices.h"
 
 namespace quorvel {
 
@@ -270,6 +271,10 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
             } else {
                 notice(body, kYellow);
             }
+            return;
+        case msg::kSystemChatLine:
+            packet->readByte();
+            if (readText(packet, body)) worldmessages::addSystemMessage(body);
             return;
         case msg::kDepotReply:
             stopWaiting();

@@ -34,7 +34,26 @@ bool& itemNoticesEnabled() {
     return on;
 }
 
-void addChatLine(const std::string& markup) { keep(chatLines(), ChatLine{markup, 0xFFFFFF}); }
+namespace {
+ChatLineSink s_chatLineSink = nullptr;
+SystemMessageSink s_systemSink = nullptr;
+}  // namespace
+
+void setChatLineSink(ChatLineSink sink) { s_chatLineSink = sink; }
+void setSystemMessageSink(SystemMessageSink sink) { s_systemSink = sink; }
+
+void addChatLine(const std::string& markup) {
+    keep(chatLines(), ChatLine{markup, 0xFFFFFF});
+    if (s_chatLineSink != nullptr) s_chatLineSink(markup, 0xFFFFFF);
+}
+
+void addSystemMessage(const std::string& serverText) {
+    if (s_systemSink != nullptr) {
+        s_systemSink(serverText);
+    } else {
+        sg2d::SGLogDebug("system chat line dropped: no chat store");
+    }
+}
 
 void pushItemNotice(const ItemNotice& notice) {
     sg2d::SGLogDebug("item notice kind %d", notice.kind);

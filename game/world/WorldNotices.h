@@ -37,7 +37,15 @@ std::deque<uint32_t>& missionPopUps();
 // The item-obtained switch (on unless the player turned the notices off).
 bool& itemNoticesEnabled();
 
+// Also handed to the chat line sink when one is set (the HUD chat strip).
 void addChatLine(const std::string& markup);
+// A server notice for the chat store (server text, not markup yet).
+void addSystemMessage(const std::string& serverText);
+using ChatLineSink = void (*)(const std::string& markup, int colour);
+using SystemMessageSink = void (*)(const std::string& serverText);
+// Null unsets; the chat feature sets both at start-up.
+void setChatLineSink(ChatLineSink sink);
+void setSystemMessageSink(SystemMessageSink sink);
 void pushItemNotice(const ItemNotice& notice);
 // Kept as above, then handed to the mission pop-up's opener when the
 // missions feature registered one.

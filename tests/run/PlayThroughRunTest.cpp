@@ -22,6 +22,8 @@
 #include "game/core/CreateRolesScene.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/LoginScene.h"
+#include "game/features/chat/ChatRoomUI.h"
+#include "game/features/chat/TouchChat.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemListUI.h"
 #include "game/features/missions/DailyTaskUI.h"
@@ -35,7 +37,9 @@
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/FastShow.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/ImageButton.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/TextInputUI.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/hud/Post.h"
 #include "game/ui/UEPButton.h"
@@ -423,6 +427,25 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
         quorvel::Post* banner = quorvel::Post::peekInstance();
         return banner == nullptr || !banner->isShowing();
     }, 900)) << "the banner ran out and faded";
+    // The chat: the strip's button opens the window, a line is typed and
+    // sent; the stand-in echoes it and Bryn answers in private.
+    quorvel::TouchChat* strip = quorvel::TouchChat::current();
+    ASSERT_NE(strip, nullptr) << "the HUD's chat strip";
+    play->tapAt(PlaySession::viewPointOf(strip->getChatButton()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::ChatRoomUI::getInstance() != nullptr; }, 60)) << "the chat window";
+    quorvel::ChatRoomUI* chat = quorvel::ChatRoomUI::getInstance();
+    play->tapAt(PlaySession::viewPointOf(chat->getInput()));
+    ASSERT_TRUE(play->type("Hello everyone /03"));
+    ASSERT_TRUE(play->tap("speak", chat));
+    ASSERT_TRUE(answered([] {
+        quorvel::ChatRoomUI* w = quorvel::ChatRoomUI::getInstance();
+        return w != nullptr && w->getShown().size() >= 3;
+    })) << "the echo and Bryn's answer";
+    still(60);
+    shot("10g-chat");
+    ASSERT_TRUE(play->tap("close", chat));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::ChatRoomUI::getInstance() == nullptr; }, 60)) << "the chat closed";
+    still(30);
 
     // The link goes: the dialog, then back to the login.
     play->stopWorld();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -303,6 +304,40 @@ TEST_F(SampleContentTest, TheHudsLayoutsPicturesAndTextsAreThere) {
         }
     }
     EXPECT_EQ(quorvel::TextTable::getString(6, 540), "20");
+}
+
+TEST_F(SampleContentTest, TheChatsLayoutPicturesEffectCodesAndTextsAreThere) {
+    std::vector<Widget> window = {{"close", kButton}, {"uimenulist", kCanvas}, {"lk1", kScroll},
+                                  {"setup", kButton}, {"setup2", kButton}, {"insert", kButton},
+                                  {"expression", kButton}, {"speak", kButton}, {"chatbox", kCanvas},
+                                  {"anzhusongkai", kButton}, {"yyan", kCanvas}, {"yyan1", kImage}, {"yyan2", kImage}};
+    for (const char* tab : {"z1", "z2", "z3", "z4", "z5"}) window.push_back({tab, kToggle});
+    for (const char* channel : {"channel0", "channel1", "channel2", "channel3", "channel4", "channel5"}) {
+        window.push_back({channel, kButton});
+    }
+    ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface("liaotian/ui_liaotian_zhan.gui.xml");
+    ASSERT_NE(surface, nullptr);
+    surface->retain();
+    for (const Widget& w : window) EXPECT_TRUE(isKind(surface, w.name, w.kind)) << "no " << kindName(w.kind) << " " << w.name;
+    surface->release();
+    std::vector<std::string> pictures = {"face/mu330.png", "ui_edit/res/big_picture/bui/zjm10.png",
+                                         "ui_edit/res/big_picture/bui/zjm11.png", "ui_edit/res/big_picture/bui/zjm12.png",
+                                         "z2u/effect/liaotian/output/effect.xml"};
+    for (int n = 210; n < 230; ++n) pictures.push_back("face/mu" + std::to_string(n) + ".png");
+    for (const std::string& p : pictures) EXPECT_TRUE(qv::fileExists(p.c_str())) << p;
+    std::set<std::string> codes;
+    for (int id = 1; id <= 22; ++id) codes.insert(quorvel::TextTable::getString(13, id).substr(0, 2));
+    EXPECT_EQ(codes.size(), 22u) << "22 distinct two-character codes";
+    const std::vector<std::pair<int, std::vector<int>>> texts = {
+        {0, {35, 36, 37, 38, 39, 42, 43, 45, 46, 76, 99, 100, 191, 192, 193, 194, 195, 197}},
+        {1, {183, 184}},
+        {6, {10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 72, 73, 78, 276, 315}}};
+    for (const auto& [table, ids] : texts) {
+        for (int id : ids) {
+            const std::string text = quorvel::TextTable::getString(table, id);
+            EXPECT_TRUE(text.rfind("not found string", 0) != 0 && !text.empty()) << "table " << table << " has no id " << id;
+        }
+    }
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ import world_autofight
 import world_items
 import world_worldmap
 import world_missions
+import world_chat
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -295,6 +296,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_missions.merge(replies)
     if hud:
         world_hud.merge(replies)
+    world_chat.merge(replies)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}

@@ -122,6 +122,11 @@ MainUI* MainUI::create() {
 MainUI* MainUI::getInstance() { return s_instance; }
 
 void MainUI::setTaskPanelFactory(TaskPanelFactory factory) { s_taskPanelFactory = factory; }
+namespace {
+MainUI::PartFactory s_chatStripFactory = nullptr;
+}  // namespace
+
+void MainUI::setChatStripFactory(PartFactory factory) { s_chatStripFactory = factory; }
 
 bool MainUI::init() {
     const sg2d::SGSize size = ui::getVisibleSize();
@@ -156,6 +161,9 @@ bool MainUI::init() {
     addControls();
 
     if (User* u = localUser()) u->setTargetListener(this);
+    if (s_chatStripFactory != nullptr) {
+        if (sg2d::SGNode* chat = s_chatStripFactory()) addChild(chat, 1, kChatStripTag);
+    }
 
     strip = MailRepair::create();
     if (strip != nullptr) {

@@ -93,6 +93,10 @@ public:
     SoulButton* getSoulButton() const { return soulButton; }
     RightPad* getRightPad() const { return skillPad; }
     TargetUI* getTargetPanel() const { return targetPanel; }
+    // The chat strip comes from the chat feature (null: no strip).
+    using PartFactory = sg2d::SGNode* (*)();
+    static void setChatStripFactory(PartFactory factory);
+    static constexpr int kChatStripTag = 12;
     // The dungeon highlight's one-second tick; public for the tests' clock.
     void onDungeonTick(float dt);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/quorvelsoft/net/NetMemNode.h"
+#include "game/features/chat/ChatData.h"
 #include "game/features/npc_services/NpcReplies.h"
 #include "game/features/social/Team.h"
 #include "game/features/update/UpdateCheckSocketReply.h"
@@ -15,6 +16,7 @@
 #include "game/net/AvatarSkillInfoReponse.h"
 #include "game/net/AvatarProfResponse.h"
 #include "game/net/AvatarSkillListReponse.h"
+#include "game/net/ChatLineNotice.h"
 #include "game/net/FoeListResponse.h"
 #include "game/net/LegoinUnderCitySacrificeRespose.h"
 #include "game/net/ItemDetailTails.h"
@@ -37,6 +39,7 @@
 #include "game/net/PersonalDetailResponse.h"
 #include "game/net/PlayerListResponse.h"
 #include "game/net/PurchaseOffer.h"
+#include "game/net/SecreteResponse.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/ShoppingDetailResponse.h"
 #include "game/net/SingleAttributeResponse.h"
@@ -92,13 +95,13 @@ void decodeOne(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Two picks past the last case reach the dungeon card readers below.
-    switch (pick % 55) {
+    switch (pick % 58) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
     case 3: case 4: case 5: {
         quorvel::PacksackResponse r;
-        (void)r.decodePack(p, static_cast<uint8_t>(pick % 55 - 3));
+        (void)r.decodePack(p, static_cast<uint8_t>(pick % 58 - 3));
         break;
     }
     case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
@@ -295,6 +298,20 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         // The publish result: a byte, or the server's text.
         if (p->getFlag() != 0) (void)quorvel::Response::readServerMessage(p);
         else (void)p->readByte();
+        break;
+    }
+    case 53: decodeOne<quorvel::SecreteResponse>(p); break;
+    case 54: {
+        quorvel::ChatLineNotice line;
+        (void)line.read(p);
+        break;
+    }
+    case 55: {
+        // Every frame through the chat store by its own type (0x8001, 0x8003,
+        // 0x8004, 0x8007 and others), then the store dropped.
+        quorvel::ChatData::setSoundPlayer([](int) {});
+        for (NetPackage* f : frames) quorvel::ChatData::getInstance()->onReceived(f);
+        quorvel::ChatData::clearAll();
         break;
     }
     default:

@@ -1,0 +1,50 @@
+// The chat feature's start-up part: the chat window's opener, the HUD
+// strip, and where the world's chat lines and server notices go.
+#include "game/core/MainController.h"
+#include "game/features/Features.h"
+#include "game/features/chat/ChatData.h"
+#include "game/features/chat/ChatRoomUI.h"
+#include "game/features/chat/TouchChat.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/world/WorldNotices.h"
+
+namespace quorvel {
+
+namespace {
+
+MenuController* openChatRoom(const MenuArgs& args) { return ChatRoomUI::create(int(args.number(0))); }
+
+sg2d::SGNode* chatStrip() {
+    TouchChat* strip = TouchChat::getInstance();
+    // A new HUD takes the strip over from the one it replaces.
+    if (strip != nullptr && strip->getParent() != nullptr) {
+        strip->retain();
+        strip->removeFromParentAndCleanup(false);
+        strip->autorelease();
+    }
+    return strip;
+}
+
+void chatLine(const std::string& markup, int colour) {
+    if (TouchChat* strip = TouchChat::current()) strip->addSystemLine(markup, colour);
+}
+
+void systemMessage(const std::string& serverText) {
+    ChatData::getInstance()->addMessage(0, 0, std::string(), serverText, 0, 0);
+}
+
+bool windowOpen() { return ChatRoomUI::getInstance() != nullptr; }
+
+}  // namespace
+
+void registerChatFeature() {
+    MenuOpeners::add(MenuOpeners::kChatRoom, &openChatRoom);
+    MainUI::setChatStripFactory(&chatStrip);
+    worldmessages::setChatLineSink(&chatLine);
+    worldmessages::setSystemMessageSink(&systemMessage);
+    ChatData::setWindowOpenCheck(&windowOpen);
+    MainController::addClearHook(&ChatData::clearAll);
+}
+
+}  // namespace quorvel

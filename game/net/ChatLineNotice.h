@@ -1,0 +1,26 @@
+// A chat line for the player (0x8004): channel word, sender, text, nation
+// and server byte. Read into a value, applied only when the whole body was
+// there.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quorvel {
+
+class NetPackage;
+
+struct ChatLineNotice {
+    static constexpr uint16_t kTypeField = 0x8004;
+
+    uint32_t type = 0;
+    int32_t roleId = 0;
+    std::string name;
+    std::string text;
+    int8_t nation = 0;
+    uint8_t server = 0;
+
+    [[nodiscard]] bool read(NetPackage* packet);
+};
+
+}  // namespace quorvel

@@ -1,0 +1,111 @@
+// The HUD chat strip and the chat window of the sample content drawn
+// headless and read back: a line with a face shows the face's picture and
+// light text on the strip's dark band, and the window's list shows the same
+// lines. With CHAT_SHOT set to a folder the pictures are also written there,
+// to be looked at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/platform/linux/SGPngWriter.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/world/WorldNotices.h"
+#include "tests/game/features/chat/ChatTestSupport.h"
+#include "tests/support/sg2d/SGTestGL.h"
+
+namespace {
+
+namespace chat = quorvel::chat;
+
+struct Box {
+    int x, y, w, h;
+};
+
+class ChatDrawTest : public chattest::ChatTest {
+protected:
+    int targetWidth() const override { return 800; }
+    int targetHeight() const override { return 480; }
+    void SetUp() override {
+        ChatTest::SetUp();
+        // The pack's own words.
+        quorvel::UITextLookup::set(nullptr);
+    }
+    static Box boxOf(sg2d::SGNode* c, float w, float h) {
+        const sg2d::SGPoint a = c->convertToWorldSpace(sg2d::SGPoint(0, 0));
+        const sg2d::SGPoint b = c->convertToWorldSpace(sg2d::SGPoint(w, h));
+        return {int(std::min(a.x, b.x)), int(std::min(a.y, b.y)), int(std::abs(b.x - a.x)), int(std::abs(b.y - a.y))};
+    }
+    void shoot(const char* name) {
+        const char* dir = std::getenv("CHAT_SHOT");
+        if (dir == nullptr) return;
+        const std::vector<sg2dtest::RGBA> px = sg2dtest::readPixels(0, 0, targetWidth(), targetHeight());
+        std::vector<uint8_t> rgba;
+        for (int y = targetHeight() - 1; y >= 0; --y) {
+            for (int x = 0; x < targetWidth(); ++x) {
+                const sg2dtest::RGBA& c = px[size_t(y * targetWidth() + x)];
+                rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+            }
+        }
+        EXPECT_TRUE(sg2d::SGPngWriter::writeRGBA(std::string(dir) + "/" + name + ".png", targetWidth(),
+                                                 targetHeight(), rgba.data()));
+    }
+    static int count(const Box& b, bool (*test)(const sg2dtest::RGBA&)) {
+        int n = 0;
+        for (const sg2dtest::RGBA& px : sg2dtest::readPixels(b.x, b.y, b.w, b.h)) n += test(px) ? 1 : 0;
+        return n;
+    }
+    void say() {
+        add(chat::kPrivate, 2301, "Mira", "Team up?");
+        quorvel::worldmessages::addChatLine("<f color=\"ffffff00\">Gold +100</f>");
+        add(chat::kChannel1, 2201, "Bryn", "Hello /03 there");
+    }
+};
+
+// Face 3 of the sample content is blue (80, 150, 230).
+bool faceBlue(const sg2dtest::RGBA& p) {
+    return std::abs(p.r - 80) < 20 && std::abs(p.g - 150) < 20 && std::abs(p.b - 230) < 20;
+}
+bool light(const sg2dtest::RGBA& p) { return p.r > 180 && p.g > 180 && p.b > 180; }
+bool yellow(const sg2dtest::RGBA& p) { return p.r > 200 && p.g > 200 && p.b < 80; }
+
+TEST_F(ChatDrawTest, TheStripShowsTheLatestLinesWithTheirFace) {
+    ASSERT_TRUE(openHud());
+    say();
+    for (int i = 0; i < 3; ++i) frame();
+    quorvel::TouchChat* strip = quorvel::TouchChat::current();
+    ASSERT_NE(strip, nullptr);
+    const Box b = boxOf(strip, strip->getContentSize().width, strip->getContentSize().height);
+    EXPECT_GE(b.x, 0);
+    EXPECT_LE(b.x + b.w, targetWidth());
+    EXPECT_EQ(b.y, 0) << "on the bottom edge";
+    EXPECT_GT(count(b, &faceBlue), 40) << "the face's picture";
+    EXPECT_GT(count(b, &light), 30) << "light words on the dark band";
+    EXPECT_GT(count(b, &yellow), 10) << "the world's own line in its colour";
+    EXPECT_TRUE(strip->hasPrivateEffect()) << "the private line's animation";
+    shoot("chat-strip");
+}
+
+TEST_F(ChatDrawTest, TheWindowListsTheLinesAboveTheCompositionLine) {
+    say();
+    quorvel::ChatRoomUI* window = openWindow(0);
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < 3; ++i) frame();
+    qv::UIScrollView* list = window->getList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(window->getRows().size(), 2u) << "the world's own lines go to the strip only";
+    const Box b = boxOf(list, float(list->getWidth()), float(list->getHeight()));
+    EXPECT_GT(count(b, &faceBlue), 60) << "the face's picture in the list";
+    EXPECT_GT(count(b, &light), 100) << "the lines' words";
+    ui::UEPCanvas* box = window->getSurface()->findCanvas("chatbox");
+    ASSERT_NE(box, nullptr);
+    const Box c = boxOf(box, float(box->getWidth()), float(box->getHeight()));
+    EXPECT_GT(count(c, [](const sg2dtest::RGBA& p) { return p.r > 180 && p.g > 100 && p.b < 60; }), 20)
+        << "the world channel's prefix in its colour";
+    shoot("chat-window");
+}
+
+}  // namespace
