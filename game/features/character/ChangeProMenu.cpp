@@ -66,7 +66,7 @@ int basePictureOf(int profession) {
 }
 
 qv::UILayerImage* picture(const char* pattern, int n) {
-    const std::string path = qv::formatPlaceholders(pattern, n);
+    const std::string path = "res://" + qv::formatPlaceholders(pattern, n);
     qv::UILayerImage* image = qv::UILayerImage::create(path);
     if (image == nullptr) sg2d::SGLogWarning("ChangeProMenu: no picture %s", path.c_str());
     return image;

@@ -165,8 +165,10 @@ void KillPopup::setKillerInfo(int mode, const std::string& killerName) {
     if (textId == 0 || holder == nullptr) return;
     holder->removeChildByTag(kKillerLineTag, true);
     // The name is the server's: it never opens a tag of the line.
-    const std::string line =
-        qv::formatPlaceholders(character::text(character::kWarningTable, textId), qv::escapeMarkup(killerName));
+    const std::string line = "<f color=\"ffffffff\">" +
+                             qv::formatPlaceholders(character::text(character::kWarningTable, textId),
+                                                    qv::escapeMarkup(killerName)) +
+                             "</f>";
     TextShow* show = TextShow::create(0, 0, kBlack);
     if (show == nullptr) return;
     const int centre = 1;
