@@ -48,6 +48,7 @@ import popups  # noqa: E402
 import download_art  # noqa: E402
 import role_art  # noqa: E402
 import skills  # noqa: E402
+import character  # noqa: E402
 import autofight  # noqa: E402  (the automatic fight's windows)
 import npc  # noqa: E402  (the NPC dialog's layouts, texts and atlas)
 import items  # noqa: E402
@@ -1002,8 +1003,10 @@ def hud_texts():
 # so the figure is complete whatever look a role names.
 BODY_ITEMS = range(1000, 1012)
 # The weapons: the default looks' (4011 to 4016) and the role creation
-# preview's (4004, 4008, 4011, 4016).
-EMPTY_ITEMS = list(range(2000, 2012)) + [3000, 3001, 4004, 4008] + list(range(4011, 4017))
+# preview's (4004, 4008, 4011, 4016), and the profession change's
+# demonstration weapons (4042 to 4049).
+EMPTY_ITEMS = (list(range(2000, 2012)) + [3000, 3001, 4004, 4008] + list(range(4011, 4017)) +
+               list(range(4042, 4050)))
 # Foot animation bases (three facings each: down, right, up) and the
 # freedink-data folder that plays each.
 PLAYER_ACTIONS = [
@@ -1331,6 +1334,7 @@ def build(res, pack_source):
     world_art(pack_source, res)
     hud_effects(pack_source)
     skills.add_content(pack_source)
+    character.add_content(pack_source)
     npc.add_content(pack_source, sys.modules[__name__])
     worldmap.add_content(sys.modules[__name__], pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")

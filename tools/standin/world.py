@@ -15,6 +15,10 @@
                                     started again after that role was made
   --gift-pack                       on arrival the server hands over a gift
                                     pack (world_items.py) whose window opens
+  --character                       the character windows' stand-in: the
+                                    profession offer after the attribute
+                                    page and a monster's killing blow
+                                    (world_character.py)
   --inventory                       the player's bag, equipment and missions
                                     (world_inventory.py), gold paid and a
                                     potion found on arrival
@@ -71,6 +75,7 @@ import world_inventory
 import world_popups
 import world_skills
 import world_autofight
+import world_character
 import world_items
 import world_worldmap
 
@@ -246,7 +251,7 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
-                 gift_pack=False):
+                 gift_pack=False, character=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -291,7 +296,9 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         table[name] = {"password": password}
         if not has_roles:
             table[name].update(made if made_role and name == "newcomer" else no_roles)
-    return {"replies": replies, "loops": [] if still else unit_loops(), "combat": combat(), "autofight": True,
+    fights = combat()
+    world_character.merge(replies, fights, character)
+    return {"replies": replies, "loops": [] if still else unit_loops(), "combat": fights, "autofight": True,
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 
 
@@ -340,19 +347,21 @@ def main(argv):
     made_role = "--made-role" in args
     inventory = "--inventory" in args
     gift_pack = "--gift-pack" in args
-    args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack")]
+    character = "--character" in args
+    args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack",
+                                         "--character")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
-              " --game-port N",
+              " [--character] --game-port N",
               file=sys.stderr)
         return 2
     port = int(args[1])
     print(json.dumps(account_script(port) if account else
                      world_script(port, still=still, made_role=made_role, questions=questions, inventory=inventory,
-                                  gift_pack=gift_pack)))
+                                  gift_pack=gift_pack, character=character)))
     return 0
 
 

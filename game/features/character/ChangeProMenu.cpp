@@ -8,7 +8,10 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/graphics/IImage.h"
+#include "engine/quorvelsoft/texture/QVTexture2D.h"
 #include "engine/quorvelsoft/ui/UILayerImage.h"
+#include "game/ui/UEEditDecode.h"
 #include "game/core/UserData.h"
 #include "game/features/character/CharacterRules.h"
 #include "game/features/character/CharacterSupport.h"
@@ -34,10 +37,12 @@ namespace quorvel {
 
 namespace {
 
-constexpr const char* kBasePicture = "ui_edit/res/big_picture/job/zz_{0%d}.png";
-constexpr const char* kNormalPicture = "ui_edit/res/big_picture/job/zz_jopb{0%d}.png";
-constexpr const char* kPressedPicture = "ui_edit/res/big_picture/job/zz_jopa{0%d}.png";
-constexpr const char* kChosenPicture = "ui_edit/res/big_picture/job/job{0%d}.png";
+// Under the layouts' picture folder (ui_edit/res/).
+constexpr const char* kBasePicture = "big_picture/job/zz_{0%d}.png";
+constexpr const char* kNormalPicture = "big_picture/job/zz_jopb{0%d}.png";
+constexpr const char* kPressedPicture = "big_picture/job/zz_jopa{0%d}.png";
+constexpr const char* kChosenPicture = "big_picture/job/job{0%d}.png";
+constexpr const char* kPictureFolder = "ui_edit/res/";
 constexpr const char* kConfirmCommand = "confirm";
 constexpr const char* kBackCommand = "back";
 constexpr const char* kChoiceNames[2] = {"zy2", "zy3"};
@@ -65,11 +70,22 @@ int basePictureOf(int profession) {
     }
 }
 
+// The picture as the layouts load theirs: kept by the decoder, shared.
 qv::UILayerImage* picture(const char* pattern, int n) {
-    const std::string path = "res://" + qv::formatPlaceholders(pattern, n);
-    qv::UILayerImage* image = qv::UILayerImage::create(path);
-    if (image == nullptr) sg2d::SGLogWarning("ChangeProMenu: no picture %s", path.c_str());
-    return image;
+    const std::string name = qv::formatPlaceholders(pattern, n);
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    qv::IImage* image = decoder != nullptr ? decoder->loadImage(name) : nullptr;
+    if (image == nullptr || image->getTexture() == nullptr) {
+        sg2d::SGLogWarning("ChangeProMenu: no picture %s%s", kPictureFolder, name.c_str());
+        return nullptr;
+    }
+    auto* layer = new qv::UILayerImage();
+    layer->setImage(image);
+    layer->setOwnsImage(false);
+    layer->setPath(kPictureFolder + name);
+    const sg2d::SGSize& size = image->getTexture()->getContentSize();
+    layer->setRegion(qv::Rectangle2D(0, 0, float(int(size.width)), float(int(size.height))));
+    return layer;
 }
 
 void showPicture(ui::UESurfaceNode* surface, const char* box, const char* pattern, int n) {

@@ -232,6 +232,7 @@ int main(int argc, char** argv) {
         {35, frame(0x4c16, std::string("\x03\x00", 2) + u32(900) + std::string("\x02\x00", 2) + u32(11) + u32(12) +
                                std::string("\x01\x00", 2) + std::string(8, '\7') + wireString("Buy?"))},
         {36, frame(0x4a0c, wireString("Rate") + u32(1) + u32(101) + u32(1) + u32(3))},
+        {48, frame(0x2730, std::string("\x02\x00\x0c\x0d", 4))},
     };
     for (const auto& [pick, bytes] : world) {
         put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);

@@ -26,6 +26,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/NpcMissionList.h"
 #include "game/net/NpcPackResponse.h"
+#include "game/net/ProfessionOfferResponse.h"
 #include "game/net/NpcTransferListResponse.h"
 #include "game/net/NpcTransferResponse.h"
 #include "game/net/PVPNotifyToEntry.h"
@@ -87,13 +88,13 @@ void decodeOne(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Two picks past the last case reach the dungeon card readers below.
-    switch (pick % 50) {
+    switch (pick % 51) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
     case 3: case 4: case 5: {
         quorvel::PacksackResponse r;
-        (void)r.decodePack(p, static_cast<uint8_t>(pick % 50 - 3));
+        (void)r.decodePack(p, static_cast<uint8_t>(pick % 51 - 3));
         break;
     }
     case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
@@ -253,6 +254,7 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         bots->release();
         break;
     }
+    case 48: decodeOne<quorvel::ProfessionOfferResponse>(p); break;
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

@@ -20,7 +20,7 @@ namespace {
 
 using quorvel::ChangeProMenu;
 
-constexpr const char* kJob = "res://ui_edit/res/big_picture/job/";
+constexpr const char* kJob = "ui_edit/res/big_picture/job/";
 
 class ChangeProMenuTest : public charactertest::CharacterTest {
 protected:

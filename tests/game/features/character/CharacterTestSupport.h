@@ -106,9 +106,10 @@ inline std::string deathLayout() {
 
 inline std::string professionLayout() {
     std::string k;
-    k += el("UEImageBox", "zy1", 20, 20, 80, 80, "ff808080");
+    const std::string scaled = "x_scaleX=\"100\" x_scaleY=\"100\"";
+    k += el("UEImageBox", "zy1", 20, 20, 80, 80, "ff808080", "", scaled);
     k += el("UEToggleButton", "zy2", 20, 120, 80, 40, "ff405060") + el("UEToggleButton", "zy3", 20, 170, 80, 40, "ff405060");
-    k += el("UEImageBox", "zy", 120, 20, 100, 100, "ff606060");
+    k += el("UEImageBox", "zy", 120, 20, 100, 100, "ff606060", "", scaled);
     k += el("UECanvas", "zyms", 120, 130, 240, 120, "ff202020");
     k += el("UECanvas", "zhiye", 380, 20, 200, 260, "ff182028");
     k += el("UEButton", "qd", 240, 290, 100, 34, "ff406040") + el("UEButton", "close", 560, 4, 36, 30, "ff803030");
@@ -171,23 +172,27 @@ protected:
         w.add("/ui_edit/shuxing/ui_shuxingxiangqing.gui.xml", detailLayout());
         w.add("/ui_edit/shuxing/ui_zhuanzhi.gui.xml", professionLayout());
         w.add("/ui_edit/fuben/ui_fuhuo.gui.xml", deathLayout());
-        const std::string pack = layouts.roots->tmp().file("character.pak");
-        ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
         qvtest::QVTestRoots& r = *layouts.roots;
         const std::string big = "ui_edit/res/big_picture/";
-        for (int n = 1; n <= 16; ++n) writePicture(r, big + "attribute/attribute" + (n < 10 ? "0" : "") + std::to_string(n) + ".png", 0, n, 120, 160);
-        for (int n = 1; n <= 35; ++n) writePicture(r, big + "job/job" + std::to_string(n) + ".png", 1, n, 64, 64);
-        for (int n = 1; n <= 4; ++n) writePicture(r, big + "job/zz_" + std::to_string(n) + ".png", 2, n, 80, 80);
+        // Pictures both loose and in the pack: sprites and layout pictures
+        // are looked up in their own ways.
+        auto writePicture = [&](const std::string& path, int family, int n, int pw, int ph) {
+            const sg2d::sgColor3B c = pictureColour(family, n);
+            const std::string png = unittest::solidPng(pw, ph, c.r, c.g, c.b);
+            ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(r.res(path), png));
+            w.add("/" + path, png);
+        };
+        for (int n = 1; n <= 16; ++n) writePicture(big + "attribute/attribute" + (n < 10 ? "0" : "") + std::to_string(n) + ".png", 0, n, 120, 160);
+        for (int n = 1; n <= 35; ++n) writePicture(big + "job/job" + std::to_string(n) + ".png", 1, n, 64, 64);
+        for (int n = 1; n <= 4; ++n) writePicture(big + "job/zz_" + std::to_string(n) + ".png", 2, n, 80, 80);
         for (int n = 1; n <= 61; ++n) {
-            writePicture(r, big + "job/zz_jopa" + std::to_string(n) + ".png", 3, n, 80, 40);
-            writePicture(r, big + "job/zz_jopb" + std::to_string(n) + ".png", 4, n, 80, 40);
+            writePicture(big + "job/zz_jopa" + std::to_string(n) + ".png", 3, n, 80, 40);
+            writePicture(big + "job/zz_jopb" + std::to_string(n) + ".png", 4, n, 80, 40);
         }
-        writePicture(r, big + "icon/icon12.png", 5, 12, 20, 20);
+        writePicture(big + "icon/icon12.png", 5, 12, 20, 20);
+        const std::string pack = layouts.roots->tmp().file("character.pak");
+        ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
         quorvel::UITextLookup::set(&texts);
-    }
-    static void writePicture(qvtest::QVTestRoots& r, const std::string& path, int family, int n, int w, int h) {
-        const sg2d::sgColor3B c = pictureColour(family, n);
-        ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(r.res(path), unittest::solidPng(w, h, c.r, c.g, c.b)));
     }
     static std::string textOf(ui::UESurfaceNode* s, const char* name) {
         qv_uiedit::UEComponent* c = s != nullptr ? s->findComponent(name) : nullptr;
