@@ -101,6 +101,12 @@ TEST_F(CharacterRunTest, TheMenuOpensTheAttributePageAndTheOfferTheProfessionCha
     EXPECT_TRUE(near(picture, 150, 70, 60)) << picture.r << "," << picture.g << "," << picture.b;
     const Colour hp = pixel(shot, s->findComponent("hpshow"), 0.05f, 0.5f);
     EXPECT_GT(hp.r, hp.b + 80) << "the health bar is drawn";
+    // The frame's close button is not covered by the page: the main menu
+    // below it shows again.
+    auto* frame = dynamic_cast<quorvel::ChildMenuUI*>(hudWindow());
+    ASSERT_TRUE(play->tap("close", frame));
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::MainMenuUI*>(hudWindow()) != nullptr; }, 60))
+        << "the frame closed";
 
     // The profession offer follows the page by a few seconds.
     ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::ChangeProMenu*>(hudWindow()) != nullptr; }, 600))

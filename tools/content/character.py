@@ -89,9 +89,12 @@ def title_layout():
     entry = mc.canvas("kuang1", 0, 0, 240, 40, "ff2a3a50", [
         mc.button("pindao", 0, 0, 240, 40, "", "00000000"),
         mc.canvas("xian", 10, 38, 220, 2, "ff5a6e8c", focus=False)])
-    return mc.hud_root("ui_chenghaoliebiao", [mc.canvas("totalcontainers", 0, 0, 240, 300, None, [
-        mc.canvas("kuang", 0, 0, 240, 300, "ff1a2434", [mc.scroll("gun", 0, 0, 240, 300, None, False,
-                                                                   childs=[entry])])], focus=False)])
+    # Placed under the title button by the page: its own size, from the top-left.
+    return ('<?xml version="1.0" encoding="UTF-8"?>' + mc.el(
+        "UERoot", "ui_chenghaoliebiao", w=240, h=300, uiAnchor="TOP_LEFT", focus=False, childs=[
+            mc.canvas("totalcontainers", 0, 0, 240, 300, None, [
+                mc.canvas("kuang", 0, 0, 240, 300, "ff1a2434", [
+                    mc.scroll("gun", 0, 0, 240, 300, None, False, childs=[entry])])], focus=False)]))
 
 
 DETAIL_ROWS = ["Hit points", "Spirit", "Hit", "Dodge", "Attack", "Magic", "Crit rate", "Magic crit", "Block",

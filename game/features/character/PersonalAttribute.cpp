@@ -91,7 +91,9 @@ bool PersonalAttribute::init() {
     auto* request = new PersonalAttributeRequest();
     SendHandler::sendRequest(request);
     request->release();
-    surface->setSwallowTouches(true);
+    // The page lies inside the frame: touches it does not take go on to the
+    // frame's tabs and close button.
+    surface->setSwallowTouches(false);
     if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
     if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
     for (const char* name : kBars) {

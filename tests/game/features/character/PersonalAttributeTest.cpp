@@ -204,3 +204,4 @@ TEST_F(PersonalAttributeTest, TheDetailsOpenAboveTheFrameAndARefusalStaysPlainTe
 }
 
 }  // namespace
+
