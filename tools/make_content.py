@@ -1139,10 +1139,10 @@ GLYPH_CELL = (16, 19)
 NUMBER_INKS = {1: (255, 70, 60), 2: (90, 230, 110), 3: (120, 190, 255), 4: (255, 236, 120)}
 
 
-def digits_png(ink):
+def digits_png(ink, cell=GLYPH_CELL):
     """Digits drawn twice the font's size with a dark outline, so they read
-    on grass and on any figure."""
-    cw, ch = GLYPH_CELL
+    on grass and on any figure; each in a cell of `cell` pixels."""
+    cw, ch = cell
     width = cw * 10
     pixels = [[(0, 0, 0, 0)] * width for _ in range(ch)]
     outline = (30, 20, 10, 255)

@@ -173,22 +173,9 @@ def layouts():
     }
 
 
-def digits_png():
-    """fonts/lvnum.png: the digits 0 to 9, 16 x 22 each, gold on clear."""
-    mc = _mc()
-    cw, ch, size = 16, 22, 2
-    ink, clear = (250, 210, 90, 255), (0, 0, 0, 0)
-    pixels = [[clear] * (cw * 10) for _ in range(ch)]
-    for d in range(10):
-        glyph = mc.GLYPHS[str(d)]
-        for row in range(7):
-            for col in range(5):
-                if glyph[row * 5 + col] != "#":
-                    continue
-                for dy in range(size):
-                    for dx in range(size):
-                        pixels[4 + row * size + dy][d * cw + 3 + col * size + dx] = ink
-    return mc.rgba_png(cw * 10, ch, pixels)
+# fonts/lvnum.png: the level digits, 16 x 22 each.
+LEVEL_DIGIT_CELL = (16, 22)
+LEVEL_DIGIT_INK = (250, 210, 90)
 
 
 def pictures(src):
@@ -211,7 +198,7 @@ def pictures(src):
         mc.write(os.path.join(big, "job", "zz_jopa%d.png" % pressed),
                  mc.text_png(100, 50, name, (230, 190, 80), (40, 30, 10)))
     mc.write(os.path.join(big, "icon", "icon12.png"), mc.text_png(22, 22, "", (230, 190, 80)))
-    mc.write(os.path.join(src, "fonts", "lvnum.png"), digits_png())
+    mc.write(os.path.join(src, "fonts", "lvnum.png"), mc.digits_png(LEVEL_DIGIT_INK, LEVEL_DIGIT_CELL))
 
 
 def texts():
