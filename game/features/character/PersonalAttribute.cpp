@@ -65,6 +65,8 @@ std::string crit(uint16_t hundredths) { return qv::formatPlaceholders("{0%.2f}{1
 
 }  // namespace
 
+void getAttributeText(std::string& out, int id) { out = character::text(character::kAttributeTable, id); }
+
 PersonalAttribute* PersonalAttribute::create() {
     auto* panel = new PersonalAttribute();
     if (!panel->init()) {

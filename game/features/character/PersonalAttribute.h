@@ -30,6 +30,10 @@ class PersonalAttributeResponse;
 class PersonalDetailResponse;
 class TitleListResponse;
 
+// Text `id` of the attribute table (table 3), as the legion screens name
+// positions with it.
+void getAttributeText(std::string& out, int id);
+
 class PersonalAttribute : public ui::UIComponent, public ui::UECompTouchListener, public NetPackageListener {
 public:
     static constexpr const char* kLayout = "shuxing/ui_shuxing.gui.xml";

@@ -49,6 +49,12 @@ protected:
     PersonalAttribute* panel = nullptr;
 };
 
+TEST_F(PersonalAttributeTest, AttributeTextsComeFromTheAttributeTable) {
+    std::string out = "old";
+    quorvel::getAttributeText(out, 5);
+    EXPECT_EQ(out, "t3/5");
+}
+
 TEST_F(PersonalAttributeTest, TheAvatarMarksFollowTheAvatarState) {
     struct Case {
         uint8_t state;
