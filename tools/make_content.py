@@ -49,6 +49,7 @@ import popups  # noqa: E402
 import download_art  # noqa: E402
 import role_art  # noqa: E402
 import skills  # noqa: E402
+import character  # noqa: E402
 import autofight  # noqa: E402  (the automatic fight's windows)
 import npc  # noqa: E402  (the NPC dialog's layouts, texts and atlas)
 import items  # noqa: E402
@@ -1006,8 +1007,10 @@ def hud_texts():
 # so the figure is complete whatever look a role names.
 BODY_ITEMS = range(1000, 1012)
 # The weapons: the default looks' (4011 to 4016) and the role creation
-# preview's (4004, 4008, 4011, 4016).
-EMPTY_ITEMS = list(range(2000, 2012)) + [3000, 3001, 4004, 4008] + list(range(4011, 4017))
+# preview's (4004, 4008, 4011, 4016), and the profession change's
+# demonstration weapons (4042 to 4049).
+EMPTY_ITEMS = (list(range(2000, 2012)) + [3000, 3001, 4004, 4008] + list(range(4011, 4017)) +
+               list(range(4042, 4050)))
 # Foot animation bases (three facings each: down, right, up) and the
 # freedink-data folder that plays each.
 PLAYER_ACTIONS = [
@@ -1140,10 +1143,10 @@ GLYPH_CELL = (16, 19)
 NUMBER_INKS = {1: (255, 70, 60), 2: (90, 230, 110), 3: (120, 190, 255), 4: (255, 236, 120)}
 
 
-def digits_png(ink):
+def digits_png(ink, cell=GLYPH_CELL):
     """Digits drawn twice the font's size with a dark outline, so they read
-    on grass and on any figure."""
-    cw, ch = GLYPH_CELL
+    on grass and on any figure; each in a cell of `cell` pixels."""
+    cw, ch = cell
     width = cw * 10
     pixels = [[(0, 0, 0, 0)] * width for _ in range(ch)]
     outline = (30, 20, 10, 255)
@@ -1336,6 +1339,7 @@ def build(res, pack_source):
     world_art(pack_source, res)
     hud_effects(pack_source)
     skills.add_content(pack_source)
+    character.add_content(pack_source)
     npc.add_content(pack_source, sys.modules[__name__])
     worldmap.add_content(sys.modules[__name__], pack_source)
     missions.add_content(sys.modules[__name__], pack_source)

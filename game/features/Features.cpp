@@ -26,6 +26,7 @@ void registerFeatures() {
     registerSocialFeature();
     registerMissionsFeature();
     registerChatFeature();
+    registerCharacterFeature();
 }
 
 }  // namespace quorvel

@@ -26,5 +26,6 @@ void registerWorldMapFeature();  // game/features/worldmap/WorldMapFeature.cpp
 void registerSocialFeature();    // game/features/social/SocialFeature.cpp
 void registerMissionsFeature();  // game/features/missions/MissionsFeature.cpp
 void registerChatFeature();      // game/features/chat/ChatFeature.cpp
+void registerCharacterFeature(); // game/features/character/CharacterFeature.cpp
 
 }  // namespace quorvel

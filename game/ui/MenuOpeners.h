@@ -88,6 +88,10 @@ public:
     static constexpr const char* kChatRoom = "ChatRoomUI";  // numbers: tab (0 all, else private)  // numbers: the NPC's unit id (UnitId::toU64), tip value
     // Pushed by the server.
     static constexpr const char* kItemList = "ItemListUI";  // numbers: ItemListResponse::toNumbers
+    // numbers: countdown, second counter, first and second level threshold,
+    // revive-item count (-1: no price here), killer mode; texts: two texts, killer
+    static constexpr const char* kKillPopup = "KillPopup";
+    static constexpr const char* kChangeProfession = "ChangeProMenu";  // numbers: the offered codes
 
     // A second opener for a name replaces the first; null removes it.
     static void add(const std::string& name, Opener opener);

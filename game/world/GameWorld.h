@@ -227,6 +227,7 @@ public:
     void onMicroblogShared();
     // The death window (its first value is not read); absent windows are
     // logged and nothing is opened.
+    static void openProfessionChange(NetPackage* packet);
     static void showDeathWindow(int first, int price, int countdown, int value2, const std::string& text1,
                                 const std::string& text2, int value3, int killerValue,
                                 const std::string& killerText, int mode);

@@ -24,6 +24,7 @@
 #include "game/net/MissionChangeNotify.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PacksackResponse.h"
+#include "game/net/ProfessionOfferResponse.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/net/TaskListNotifify.h"
@@ -43,6 +44,7 @@
 #include "game/world/OnHookAI.h"
 #include "game/world/User.h"
 #include "game/world/WorldNotices.h"
+#include "game/world/WorldMessageHelpers.h"
 
 namespace quorvel {
 
@@ -180,7 +182,7 @@ NoticeRule noticeRuleOf(uint16_t type) {
         case msg::kRoleRefusal2201: case msg::kRoleRefusal2203: case msg::kRefusal381e:
         case msg::kSocialRefusalD013: case msg::kSocialRefusalD017: case msg::kSocialRefusalD019:
         case msg::kSocialRefusalD01b:
-        case msg::kSocialRefusalD021: case msg::kSocialRefusalD023: case msg::kProfessionChangeReply:
+        case msg::kSocialRefusalD021: case msg::kSocialRefusalD023:
         case msg::kArenaLearningResult:
             return NoticeRule::OnError;
         case msg::kSkillNotice: case msg::kDungeonNotice4316: case msg::kDungeonNotice4325:
@@ -335,6 +337,13 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
         case msg::kRobotChallengeResult: case msg::kEndlessTrialEntry:
             stopWaiting();
             return;
+        case msg::kProfessionChangeReply:
+            if (flag != 0) {
+                if (readText(packet, body)) notice(body, kRed);
+                return;
+            }
+            openProfessionChange(packet);
+            return;
         default:
             break;
     }
@@ -359,6 +368,21 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
             // Taken; the feature that acts on it is not built yet.
             break;
     }
+}
+
+// The offer replaces every open window.
+void GameWorld::openProfessionChange(NetPackage* packet) {
+    ProfessionOfferResponse offer;
+    if (!offer.decode(packet)) {
+        sg2d::SGLogWarning("GameWorld: profession offer damaged, no window");
+        return;
+    }
+    MenuManage* stack = worldmessages::windows();
+    if (stack == nullptr) return;
+    stack->closeMenu();
+    MenuArgs args;
+    args.numbers.assign(offer.professions.begin(), offer.professions.end());
+    MenuOpeners::open(stack, MenuOpeners::kChangeProfession, args, 0);
 }
 
 void GameWorld::onItemList(NetPackage* packet) {

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/ui/WeakTarget.h"
 #include "game/world/LoadResutlListener.h"
 #include "game/world/UnitSprite.h"
 
@@ -30,7 +31,9 @@ class MoveRecord;
 class ParticleManage;
 class SpriteExt1;
 
-class Player : public UnitSprite, public LoadResutlListener {
+// A WeakTarget so that the windows mirroring a player (RoleShow) can hold
+// it without keeping it alive.
+class Player : public UnitSprite, public LoadResutlListener, public ui::WeakTarget {
 public:
     static constexpr int kLayerCount = 9;
     static constexpr int kPartCount = 18;
@@ -148,6 +151,7 @@ public:
     int32_t getValueC() const { return valueC; }
     void setValueC(int32_t v) { valueC = v; }
     void setChangeEquipListener(ChangeEquipListener* l) { changeEquipListener = l; }
+    ChangeEquipListener* getChangeEquipListener() const { return changeEquipListener; }
     void addParticleEffect(int id, int where);
     void addParticleEffects(int count, const int32_t ids[], const int32_t wheres[]);
     ParticleManage* getParticleEffects() const { return particles; }

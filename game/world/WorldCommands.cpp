@@ -46,7 +46,7 @@ constexpr int kDungeonExitTitle = 175;
 constexpr int kMarriageValueBase = 3;
 constexpr int kParabolaZ = 999;
 // The windows the world opens by name; each feature registers its own.
-constexpr const char* kDeathWindow = "KillPopup";
+constexpr const char* kDeathWindow = MenuOpeners::kKillPopup;
 constexpr const char* kMountsWindow = "CMountsUI";
 constexpr const char* kItemDetailWindow = "ItemDetail";
 constexpr int kTitleTab = 20;

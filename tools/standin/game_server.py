@@ -69,13 +69,15 @@ account answers with its own "replies" before the script's.
 Combat (optional, "combat" in the script): {"monsters": {"<unit id hex>":
   {"hp": n, "entry": body of its 0x9006}}, "damage": n, "hit_back": n,
   "drop": {"name", "actor", "caption", "template", "gather"}, "respawn_ms": n,
-  "picked": text}. A skill use 0x9102 (unit id, u32 skill) on a living
+  "picked": text, "death": {"type": "0x3700", "body": ...}}. A skill use 0x9102 (unit id, u32 skill) on a living
 monster of the table answers 0x9106 (its damage record: unit id, u8 1, u32
 amount, u32 0) and 0x9107 (unit id, u32 hit points left); while it lives it
 hits back with 0x9105 (the own player's record: eight zero bytes, u8 1, u32
 hit_back, u32 0). At 0 it dies (0x9903 unit id) and leaves a drop, an
 interactive object (0x9006 of type 5) where it fell; after respawn_ms the
 body goes (0x9007) and the monster enters again with its full hit points.
+With "death", the first skill use of the connection on a monster also
+kills the own player: that frame goes out once, after the hit.
 Taking the drop (0x910e: unit id, u16) removes it (0x9007) and tells the
 player with a floating text (0x6503: u8 1, the picked text). Loop actions
 that name a "unit" (its id in hex) are skipped while that monster is down.
@@ -207,6 +209,7 @@ class Combat:
         self.lock = threading.Lock()
         self.hp = {}
         self.drops = {}
+        self.killed_player = False
         for key, monster in settings.get("monsters", {}).items():
             self.hp[bytes.fromhex(key)] = as_int(monster.get("hp"), 1)
 
@@ -233,6 +236,10 @@ class Combat:
         send = self.conn.send
         send(server_frame(HIT_OTHER, 0, unit + struct.pack("<BII", 1, damage, 0)))
         send(server_frame(UNIT_VALUE, 0, unit + struct.pack("<I", left)))
+        death = self.settings.get("death")
+        if death and not self.killed_player:
+            self.killed_player = True
+            send(server_frame(as_int(death.get("type"), 0x3700), 0, encode_body(death.get("body"))))
         if left > 0:
             back = as_int(self.settings.get("hit_back"), 0)
             if back > 0:

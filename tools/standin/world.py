@@ -19,6 +19,10 @@
                                     clock, two pending counts, an
                                     announcement and an achievement tip
                                     (world_hud.py)
+  --character                       the character windows' stand-in: the
+                                    profession offer after the attribute
+                                    page and a monster's killing blow
+                                    (world_character.py)
   --inventory                       the player's bag, equipment and missions
                                     (world_inventory.py), gold paid and a
                                     potion found on arrival
@@ -78,6 +82,7 @@ import world_inventory
 import world_popups
 import world_skills
 import world_autofight
+import world_character
 import world_items
 import world_worldmap
 import world_missions
@@ -138,7 +143,7 @@ def strip_replies():
         {"do": "success", "type": "0x4a04", "body": [{"u16": 2}]},
         {"do": "success", "type": "0x5309", "body": [{"u8": 0}, {"u32": 3700}, {"u32": 0}]},
         {"do": "success", "type": "0x3502",
-         "body": [{"u8": 12}, {"u32": 1000}, {"u32": 2000}, {"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]},
+         "body": [{"u8": 12}, {"u32": 1600}, {"u32": 2000}, {"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]},
     ]
 
 
@@ -255,7 +260,7 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
-                 gift_pack=False, hud=False):
+                 gift_pack=False, hud=False, character=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -304,7 +309,9 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         table[name] = {"password": password}
         if not has_roles:
             table[name].update(made if made_role and name == "newcomer" else no_roles)
-    return {"replies": replies, "loops": [] if still else unit_loops(), "combat": combat(), "autofight": True,
+    fights = combat()
+    world_character.merge(replies, fights, character)
+    return {"replies": replies, "loops": [] if still else unit_loops(), "combat": fights, "autofight": True,
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 
 
@@ -354,19 +361,21 @@ def main(argv):
     inventory = "--inventory" in args
     gift_pack = "--gift-pack" in args
     hud = "--hud" in args
-    args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud")]
+    character = "--character" in args
+    args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
+                                         "--character")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
-              " [--hud] --game-port N",
+              " [--hud] [--character] --game-port N",
               file=sys.stderr)
         return 2
     port = int(args[1])
     print(json.dumps(account_script(port) if account else
                      world_script(port, still=still, made_role=made_role, questions=questions, inventory=inventory,
-                                  gift_pack=gift_pack, hud=hud)))
+                                  gift_pack=gift_pack, hud=hud, character=character)))
     return 0
 
 

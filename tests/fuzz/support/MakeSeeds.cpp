@@ -234,6 +234,7 @@ int main(int argc, char** argv) {
         {36, frame(0x4a0c, wireString("Rate") + u32(1) + u32(101) + u32(1) + u32(3))},
         {48, frame(0x2d03, u32(3725))},
         {49, frame(0x5c2d, wireString(std::string(30, 'a') + "\xE4\xB8\xAD\xE4\xB8"))},
+        {56, frame(0x2730, std::string("\x02\x00\x0c\x0d", 4))},
     };
     for (const auto& [pick, bytes] : world) {
         put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);

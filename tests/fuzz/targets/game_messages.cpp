@@ -28,6 +28,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/NpcMissionList.h"
 #include "game/net/NpcPackResponse.h"
+#include "game/net/ProfessionOfferResponse.h"
 #include "game/net/NpcTransferListResponse.h"
 #include "game/net/NpcTransferResponse.h"
 #include "game/net/PVPNotifyToEntry.h"
@@ -95,13 +96,13 @@ void decodeOne(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Two picks past the last case reach the dungeon card readers below.
-    switch (pick % 58) {
+    switch (pick % 59) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
     case 3: case 4: case 5: {
         quorvel::PacksackResponse r;
-        (void)r.decodePack(p, static_cast<uint8_t>(pick % 58 - 3));
+        (void)r.decodePack(p, static_cast<uint8_t>(pick % 59 - 3));
         break;
     }
     case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
@@ -314,6 +315,7 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         quorvel::ChatData::clearAll();
         break;
     }
+    case 56: decodeOne<quorvel::ProfessionOfferResponse>(p); break;
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

@@ -1,0 +1,75 @@
+#include "game/features/character/CharacterSupport.h"
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "engine/quorvelsoft/uiedit/UEButton.h"
+#include "engine/quorvelsoft/uiedit/UELabel.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/User.h"
+
+namespace quorvel::character {
+
+std::string text(int table, int id) { return UITextLookup::get(table, id); }
+
+MenuManage* hudStack() { return GameScene::currentWindows(); }
+
+PopUpNode* popUps() { return GameScene::currentPopUps(); }
+
+User* localPlayer() {
+    GameScene* scene = GameScene::getInstance();
+    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
+    return world != nullptr ? world->getUser() : nullptr;
+}
+
+void serverNotice(const std::string& serverText) {
+    if (TopMessage* top = TopMessage::getInstance()) {
+        top->addMessage(qv::escapeMarkup(serverText), kRed, 0);
+    }
+}
+
+void startWaiting() {
+    if (TopMessage* top = TopMessage::getInstance()) {
+        top->startWaiting(nullptr, 0, -1);
+    }
+}
+
+void stopWaiting() {
+    if (TopMessage* top = TopMessage::getInstance()) {
+        top->stopWaiting();
+    }
+}
+
+void setText(ui::UESurfaceNode* surface, const char* name, const std::string& value) {
+    qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr;
+    if (auto* label = dynamic_cast<qv_uiedit::UELabel*>(c)) {
+        label->setText(value);
+    } else if (auto* button = dynamic_cast<qv_uiedit::UEButton*>(c)) {
+        button->setText(value);
+    }
+}
+
+void setShown(ui::UESurfaceNode* surface, const char* name, bool shown) {
+    if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) {
+        c->setVisible(shown);
+    }
+}
+
+ui::UESurfaceNode* loadLayout(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const char* path,
+                              const char* who) {
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(path) : nullptr;
+    if (s == nullptr) {
+        sg2d::SGLogError("%s: no layout %s", who, path);
+        return nullptr;
+    }
+    owner->addChild(s);
+    ui::UESurfaceNode* bound = decoder->bindCurrentSurface(listener);
+    return bound != nullptr ? bound : s;
+}
+
+}  // namespace quorvel::character

@@ -1,0 +1,205 @@
+#include "game/features/character/KillPopup.h"
+
+#include "engine/labels/SGLabelTTF.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/core/UserData.h"
+#include "game/features/character/CharacterSupport.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Action.h"
+#include "game/ui/ActionEvent.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIVisibleScreen.h"
+#include "game/world/User.h"
+
+namespace quorvel {
+
+namespace {
+
+using character::setShown;
+using character::setText;
+
+KillPopup* g_killPopup = nullptr;
+
+constexpr int kWorldBossMap = 14;
+constexpr int kSnowBattleMap = 16;
+constexpr int kKillerModeNoRevenge = 1;
+constexpr int kTextLeaveWorldBoss = 289;
+constexpr int kTextKilledBy = 322;
+constexpr int kTextKilledByFoe = 323;
+constexpr int kSocialGroup = 4;
+constexpr int kFoeTab = 29;
+constexpr float kSecond = 1.0f;
+constexpr float kNormalOffset = 10;
+constexpr const char* kLeaveCommand = "exitworldboss";
+constexpr const char* kStayCommand = "backworldboss";
+const float kBlack[4] = {0, 0, 0, 1};
+
+std::string number(int v) { return qv::formatPlaceholders("{0%d}", v); }
+
+}  // namespace
+
+KillPopup* KillPopup::create() {
+    auto* popup = new KillPopup();
+    if (!popup->init()) {
+        delete popup;
+        return nullptr;
+    }
+    popup->autorelease();
+    return popup;
+}
+
+KillPopup::KillPopup() {
+    sg2d::SGLogDebug("KillPopup");
+    g_killPopup = this;
+}
+
+KillPopup::~KillPopup() {
+    unschedule(schedule_selector(KillPopup::countDown));
+    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+    if (g_killPopup == this) g_killPopup = nullptr;
+}
+
+KillPopup* KillPopup::getInstance() { return g_killPopup; }
+
+bool KillPopup::init() {
+    setupWindow(true, ui::getVisibleSize());
+    surface = character::loadLayout(this, this, kLayout, "KillPopup");
+    if (surface == nullptr) return false;
+    const int kind = g_userData != nullptr ? g_userData->sceneKind : 0;
+    worldBoss = kind == kWorldBossMap;
+    snowBattle = kind == kSnowBattleMap;
+    setShown(surface, "fuchoubut", false);
+    setShown(surface, "miao1", false);
+    if (worldBoss) {
+        for (const char* name : {"miao", "b1"}) setShown(surface, name, false);
+        for (const char* name : {"miao1", "b3"}) setShown(surface, name, true);
+    }
+    if (snowBattle) {
+        for (const char* name : {"gs", "jiage", "gs1", "biankuang", "b2"}) setShown(surface, name, false);
+    }
+    setText(surface, "diamondshowed", number(g_userData != nullptr ? g_userData->getDiamond() : 0));
+    return true;
+}
+
+const char* KillPopup::countdownHolder() const { return worldBoss ? "miaosh1" : "miaosh"; }
+
+void KillPopup::setCountdown(int seconds) {
+    if (seconds != 0) countdown = seconds - 1;
+}
+
+void KillPopup::setTexts(const std::string& first, const std::string& second) {
+    firstText = first;
+    secondText = second;
+}
+
+void KillPopup::setLevelThresholds(int first, int second) {
+    firstLevelThreshold = first;
+    secondLevelThreshold = second;
+}
+
+void KillPopup::startCountdown() {
+    schedule(schedule_selector(KillPopup::countDown), kSecond);
+    if (qv_uiedit::UEComponent* holder = surface->findComponent(countdownHolder())) {
+        holder->removeChildByTag(kCountdownTag, true);
+        if (sg2d::SGLabelTTF* label =
+                sg2d::SGLabelTTF::createWithStringFontStyle(number(countdown).c_str(), "Arial", 18, 8, 0xFF0000, 0)) {
+            const sg2d::SGSize& size = holder->getContentSize();
+            label->setAnchorPoint(sg2d::SGPoint(1, 0.5f));
+            label->setPosition(sg2d::SGPoint(size.width / 2 - (worldBoss ? 0 : kNormalOffset), size.height / 2));
+            label->setScaleY(-1);
+            holder->addChild(label, 1, kCountdownTag);
+        }
+    }
+    User* me = character::localPlayer();
+    const int level = me != nullptr ? me->getLevel() : 0;
+    const struct {
+        int threshold;
+        const char* label;
+    } notices[] = {{firstLevelThreshold, "djbz"}, {secondLevelThreshold, "djbz1"}};
+    for (const auto& n : notices) {
+        if (level < n.threshold) setText(surface, n.label, number(level));
+    }
+}
+
+void KillPopup::countDown(float) {
+    if (countdown > 0) --countdown;
+    if (secondCounter > 0) --secondCounter;
+    qv_uiedit::UEComponent* holder = surface->findComponent(countdownHolder());
+    if (auto* label = holder != nullptr ? dynamic_cast<sg2d::SGLabelTTF*>(holder->getChildByTag(kCountdownTag))
+                                        : nullptr) {
+        label->setString(number(countdown).c_str());
+    }
+}
+
+void KillPopup::setRevivePrice(int itemCount) {
+    if (snowBattle) return;
+    if (surface->findComponent("jiage") == nullptr || surface->findComponent("gs") == nullptr ||
+        surface->findComponent("gs1") == nullptr) {
+        sg2d::SGLogWarning("KillPopup: the price components are missing");
+        return;
+    }
+    setShown(surface, "jiage", itemCount == 0);
+    setShown(surface, "gs", itemCount != 0);
+    setShown(surface, "gs1", itemCount != 0);
+    if (itemCount != 0) setText(surface, "gs1", number(itemCount));
+}
+
+void KillPopup::setKillerInfo(int mode, const std::string& killerName) {
+    int textId = 0;
+    if (mode == kKillerModeNoRevenge) {
+        setShown(surface, "fuchoubut", false);
+        textId = kTextKilledBy;
+    } else if (!killerName.empty()) {
+        setShown(surface, "fuchoubut", true);
+        setShown(surface, "mianzhantixing", true);
+        textId = kTextKilledByFoe;
+    }
+    qv_uiedit::UEComponent* holder = surface->findComponent("sharenxinxi");
+    if (textId == 0 || holder == nullptr) return;
+    holder->removeChildByTag(kKillerLineTag, true);
+    // The name is the server's: it never opens a tag of the line.
+    const std::string line = "<f color=\"ffffffff\">" +
+                             qv::formatPlaceholders(character::text(character::kWarningTable, textId),
+                                                    qv::escapeMarkup(killerName)) +
+                             "</f>";
+    TextShow* show = TextShow::create(0, 0, kBlack);
+    if (show == nullptr) return;
+    const int centre = 1;
+    show->appendXml(line.c_str(), &centre);
+    show->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+    const sg2d::SGSize& size = holder->getContentSize();
+    show->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
+    holder->addChild(show, 0, kKillerLineTag);
+}
+
+void KillPopup::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    if (name == "close" || name == "b1") {
+        SendHandler::sendRevive(kReviveAtPoint);
+        requestClose();
+    } else if (name == "b2") {
+        character::startWaiting();
+        SendHandler::sendRevive(kReviveInPlace);
+    } else if (name == "b3") {
+        PopUpNode::addPopUp(character::popUps(), kLeaveCommand, kStayCommand,
+                            character::text(character::kWarningTable, kTextLeaveWorldBoss), this, 0, 0, 0, 0, false,
+                            character::kWhite);
+    } else if (name == "fuchoubut") {
+        MenuOpeners::open(getMenuManage(), MenuOpeners::kTabbedFrame, MenuArgs{{kSocialGroup, kFoeTab}, {}}, 0);
+    }
+}
+
+void KillPopup::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
+    ui::Action* action = event != nullptr ? event->getAction() : nullptr;
+    if (action == nullptr || action->getCommand() != kLeaveCommand) return;
+    character::startWaiting();
+    SendHandler::sendWorldBossLeave(nullptr);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,27 @@
+#include "game/features/character/RoleAttribute.h"
+
+#include "engine/platform/SGCommon.h"
+#include "game/features/character/PersonalAttribute.h"
+
+namespace quorvel {
+
+RoleAttribute* RoleAttribute::create() {
+    auto* page = new RoleAttribute();
+    if (!page->init()) {
+        delete page;
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+RoleAttribute::~RoleAttribute() { sg2d::SGLogDebug("RoleAttribute: release %p", static_cast<void*>(this)); }
+
+bool RoleAttribute::init() {
+    panel = PersonalAttribute::create();
+    if (panel == nullptr) return false;
+    addChild(panel);
+    return true;
+}
+
+}  // namespace quorvel

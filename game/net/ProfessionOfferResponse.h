@@ -1,0 +1,23 @@
+// The professions the server offers for the next stage (0x2730): a u16 count
+// and one profession byte each. The profession change window is made from it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/net/Response.h"
+
+namespace quorvel {
+
+class ProfessionOfferResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = 0x2730;
+
+    ProfessionOfferResponse() : Response(kTypeField) {}
+
+    void read(NetPackage* packet) override;
+
+    std::vector<uint8_t> professions;
+};
+
+}  // namespace quorvel

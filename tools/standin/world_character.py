@@ -1,0 +1,80 @@
+"""The character windows' side of the sample world (merged into world.py's
+world_script).
+
+  0x3500 attributes     -> 0x3501: the sample role's attribute page; with
+                           --character the first one is followed, a few
+                           seconds later, by the profession offer 0x2730
+                           (codes 2 and 3)
+  0x6400 title list     -> 0x6401: three titles, the second one marked
+  0x6402 set a title    -> 0x6403 (accepted)
+  0x3521 details        -> 0x3522: the 22 values of the details window
+  0x2731 change         -> 0x2732 refused: the sample world keeps the class
+  0x3701 revive         -> 0x9904: the own player stands up again
+With --character the monsters' first hit kills the player: 0x3700 with a
+10 s countdown and the killer "Dummy" (combat's "death", game_server.py).
+"""
+
+# The own player's unit id (world.json's 0x9001).
+OWN_ID = "4200000000000011"
+OFFERED = [2, 3]
+OFFER_DELAY_MS = 3000
+COUNTDOWN, KILLER = 10, "Dummy"
+TITLES = [(301, "Meadow Warden", 0), (302, "Bonca Bane", 1), (303, "Wanderer", 0)]
+DETAILS = [120, 80, 45, 30, 100, 120, 60, 90, 1250, 830, 500, 250, 1500, 40, 35, 300, 200, 150, 120, 90, 60, 18]
+
+
+def attributes():
+    def s(t):
+        return {"str": t}
+
+    def u32(v):
+        return {"u32": v}
+
+    def u16(v):
+        return {"u16": v}
+    return [s("Ash"), s(""), s(""), s("Meadow Warden"), s("Novice"), u32(0), u32(120), u32(0),
+            u32(2000), u32(400), u16(12), u32(0), u16(24), u16(18), u16(11), u16(15),
+            u32(100), u32(120), u32(40), u32(55), u32(90), u32(70), u16(1234), u16(5), u16(0), u16(0),
+            u32(320), s("Rank 7"), {"u8": 1}, u32(45)]
+
+
+def titles():
+    body = [{"u32": 0}, {"str": ""}, {"u32": len(TITLES)}]
+    for title_id, name, marked in TITLES:
+        body += [{"u32": title_id}, {"str": name}, {"u8": marked}]
+    return body
+
+
+def offer():
+    return [{"u16": len(OFFERED)}] + [{"u8": c} for c in OFFERED]
+
+
+def death():
+    """The own player's death: countdown, revive-item count, two level
+    thresholds, killer mode 1 (no revenge) and the killer."""
+    return {"type": "0x3700", "body": [{"u32": COUNTDOWN}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u8": 1},
+                                      {"str": KILLER}]}
+
+
+def replies(character=False):
+    attribute_replies = [{"do": "success", "type": "0x3501", "body": attributes()}]
+    if character:
+        attribute_replies += [{"do": "sleep", "ms": OFFER_DELAY_MS, "unseen": "0x2731"},
+                              {"do": "success", "type": "0x2730", "body": offer(), "unseen": "0x2731"}]
+    return {
+        "0x3500": attribute_replies,
+        "0x6400": [{"do": "success", "type": "0x6401", "body": titles()}],
+        "0x6402": [{"do": "success", "type": "0x6403"}],
+        "0x3521": [{"do": "success", "type": "0x3522", "body": [{"u32": v} for v in DETAILS]}],
+        "0x2731": [{"do": "failure", "type": "0x2732", "text": "The sample world keeps your class."}],
+        "0x3701": [{"do": "success", "type": "0x9904", "body": [{"hex": OWN_ID}]}],
+    }
+
+
+def merge(script_replies, combat, character=False):
+    """Adds the replies (after any of the same request) and, with
+    `character`, the monsters' killing blow."""
+    for request, actions in replies(character).items():
+        script_replies.setdefault(request, []).extend(actions)
+    if character:
+        combat["death"] = death()
