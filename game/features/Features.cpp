@@ -24,6 +24,7 @@ void registerFeatures() {
     registerItemsFeature();
     registerWorldMapFeature();
     registerSocialFeature();
+    registerBagFeature();
 }
 
 }  // namespace quorvel

@@ -24,5 +24,6 @@ void registerNpcServicesFeature();  // game/features/npc_services/NpcServicesFea
 void registerItemsFeature();     // game/features/items/ItemsFeature.cpp
 void registerWorldMapFeature();  // game/features/worldmap/WorldMapFeature.cpp
 void registerSocialFeature();    // game/features/social/SocialFeature.cpp
+void registerBagFeature();       // game/features/bag/BagFeature.cpp
 
 }  // namespace quorvel

@@ -6,6 +6,8 @@ namespace quorvel::worldmessages {
 
 namespace {
 
+void (*s_shower)(const ItemNotice&) = nullptr;
+
 template <typename T>
 void keep(std::deque<T>& list, const T& value) {
     list.push_back(value);
@@ -39,7 +41,10 @@ void addChatLine(const std::string& markup) { keep(chatLines(), ChatLine{markup,
 void pushItemNotice(const ItemNotice& notice) {
     sg2d::SGLogDebug("item notice kind %d", notice.kind);
     keep(itemNotices(), notice);
+    if (s_shower != nullptr) s_shower(notice);
 }
+
+void setItemNoticeShower(void (*shower)(const ItemNotice& notice)) { s_shower = shower; }
 
 void openMissionPopUp(uint32_t missionId) { keep(missionPopUps(), missionId); }
 

@@ -39,6 +39,8 @@ bool& itemNoticesEnabled();
 
 void addChatLine(const std::string& markup);
 void pushItemNotice(const ItemNotice& notice);
+// Where a pushed notice is also shown (the item-obtained pop-up); none by default.
+void setItemNoticeShower(void (*shower)(const ItemNotice& notice));
 void openMissionPopUp(uint32_t missionId);
 
 }  // namespace quorvel::worldmessages

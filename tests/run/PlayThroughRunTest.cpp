@@ -22,6 +22,8 @@
 #include "game/core/CreateRolesScene.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/LoginScene.h"
+#include "game/features/bag/Packsack.h"
+#include "game/features/bag/RoleBag.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemListUI.h"
 #include "game/features/skills/SkillDetail.h"
@@ -372,6 +374,25 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::SkillMenu*>(framePage()) != nullptr; }, 60));
     ASSERT_TRUE(play->tap("close", frameWindow()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the frame closed";
+    still(30);
+
+    // The bag from the hero panel's main menu: its first entry opens the
+    // character frame on its bag tab.
+    ASSERT_TRUE(play->tap("nk2"));
+    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("1") != nullptr; }, 120)) << "the main menu";
+    still(30);
+    ASSERT_TRUE(play->tap("1"));
+    ASSERT_TRUE(answered([] {
+        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+        return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1;
+    })) << "the bag of the stand-in";
+    still(60);
+    shot("10d-bag");
+    ASSERT_TRUE(play->tap("close", frameWindow()));
+    ASSERT_TRUE(play->runUntil([] { return frameWindow() == nullptr && hudWindow() != nullptr; }, 60))
+        << "the bag frame closed, back on the main menu";
+    ASSERT_TRUE(play->tap("close", hudWindow()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
     still(30);
 
     // The link goes: the dialog, then back to the login.

@@ -18,6 +18,10 @@
   --inventory                       the player's bag, equipment and missions
                                     (world_inventory.py), gold paid and a
                                     potion found on arrival
+  --bag                             with --inventory: the bag screen's bag
+                                    of 80 cells, 45 open (world_bag.py), in
+                                    place of the plain one; without
+                                    --inventory it is always there
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -73,6 +77,7 @@ import world_skills
 import world_autofight
 import world_items
 import world_worldmap
+import world_bag
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -246,7 +251,7 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
-                 gift_pack=False):
+                 gift_pack=False, bag=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -284,6 +289,9 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         replies.setdefault(request, []).extend(actions)
     if inventory:
         world_inventory.merge(replies)
+    # The bag screen's world: on its own, or over the plain inventory when asked.
+    if bag or not inventory:
+        world_bag.merge(replies)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}
@@ -340,19 +348,20 @@ def main(argv):
     made_role = "--made-role" in args
     inventory = "--inventory" in args
     gift_pack = "--gift-pack" in args
-    args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack")]
+    bag = "--bag" in args
+    args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--bag")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
-              " --game-port N",
+              " [--bag] --game-port N",
               file=sys.stderr)
         return 2
     port = int(args[1])
     print(json.dumps(account_script(port) if account else
                      world_script(port, still=still, made_role=made_role, questions=questions, inventory=inventory,
-                                  gift_pack=gift_pack)))
+                                  gift_pack=gift_pack, bag=bag)))
     return 0
 
 

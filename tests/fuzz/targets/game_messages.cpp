@@ -13,6 +13,7 @@
 #include "game/features/update/UpdateCheckSocketReply.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/AvatarSkillInfoReponse.h"
+#include "game/net/BagReplies.h"
 #include "game/net/AvatarProfResponse.h"
 #include "game/net/AvatarSkillListReponse.h"
 #include "game/net/FoeListResponse.h"
@@ -87,13 +88,13 @@ void decodeOne(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Two picks past the last case reach the dungeon card readers below.
-    switch (pick % 50) {
+    switch (pick % 55) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
     case 3: case 4: case 5: {
         quorvel::PacksackResponse r;
-        (void)r.decodePack(p, static_cast<uint8_t>(pick % 50 - 3));
+        (void)r.decodePack(p, static_cast<uint8_t>(pick % 55 - 3));
         break;
     }
     case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
@@ -251,6 +252,28 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         bots->updateMate(p);
         if (!bots->isEmpty()) bots->removeMate(bots->getMates()[0]->unitId.data());
         bots->release();
+        break;
+    }
+    case 48: {
+        // The sorted bags: a model, then the cooldown.
+        quorvel::BagSortReply r(p->getType(), static_cast<uint8_t>(1 + (p->getFlag() & 1)));
+        (void)r.decode(p);  // the reply frees the model it holds
+        break;
+    }
+    case 49: {
+        // The cooldowns, the remote shop, the power and achievement numbers.
+        quorvel::BagNumbersReply r(p->getType(), 1 + (p->getFlag() & 1), (p->getFlag() & 2) != 0);
+        (void)r.decode(p);
+        break;
+    }
+    case 50: decodeOne<quorvel::BagUnlockReply>(p); break;
+    case 51: decodeOne<quorvel::OwnLookReply>(p); break;
+    case 52: {
+        // A sort reply read with the model kept, as the panel keeps it.
+        quorvel::BagSortReply r(p->getType(), 1);
+        if (r.decode(p)) {
+            if (quorvel::PacksackResponse* model = r.takeModel()) model->release();
+        }
         break;
     }
     default:

@@ -185,6 +185,8 @@ inline std::string texts(int table, int id) {
     if (table == 6 && id == 563) return "Level {0%d} needed";
     if (table == 6 && id == 206) return "Free gems {0%s}{1%s}?";
     if (table == 0 && id == 1119) return "Limit {0%d}";
+    if (table == 6 && id == 80) return "Sort in {0%d}";
+    if (table == 6 && id == 270) return "Shop in {0%s}";
     return widgettest::fixedText(table, id);
 }
 
