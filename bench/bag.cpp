@@ -15,20 +15,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bench/BenchAllocationCounter.h"
+#include "BenchLayoutStage.h"
 #include "BenchRatioReporter.h"
 #include "engine/base/SGAutoreleasePool.h"
-#include "engine/base/SGDirector.h"
-#include "engine/platform/EAGLView.h"
-#include "engine/platform/SGEGLView.h"
-#include "engine/platform/SGFileUtilsIOS.h"
-#include "engine/platform/linux/SGGLHost.h"
-#include "engine/platform/linux/SGHeadlessGLHost.h"
-#include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "engine/sprites/SGSprite.h"
 #include "engine/textures/SGTexture2D.h"
 #include "game/core/Pack.h"
@@ -42,7 +35,6 @@
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/world/UnitId.h"
-#include "support/qv/TestPackWriter.h"
 #include "tests/game/net/TestBody.h"
 
 using namespace sg2d;
@@ -78,29 +70,12 @@ std::string bagLayout() {
 }
 
 struct Stage {
-    SGHeadlessGLHost* host = nullptr;
-    EAGLView* view = nullptr;
+    benchstage::LayoutStage layout{"bench_bag", {{"/ui_edit/beibao/ui_beiba.gui.xml", bagLayout()}}};
     ui::UESurfaceNode* surface = nullptr;
     bool ok = false;
-    std::string root;
 
     Stage() {
-        host = SGHeadlessGLHost::create(960, 640);
-        if (host == nullptr) return;
-        SGGLHost::setCurrent(host);
-        view = EAGLView::viewWithFrame(SGRect(0, 0, 960, 640), kEAGLColorFormatRGBA8, 0x88F0, false, host, false, 0);
-        if (view == nullptr) return;
-        view->retain();
-        view->layoutSubviews();
-        SGDirector::sharedDirector()->setOpenGLView(&SGEGLView::sharedOpenGLView());
-        char tmpl[] = "/tmp/bench_bag_XXXXXX";
-        if (!mkdtemp(tmpl)) return;
-        root = std::string(tmpl) + "/";
-        SGFileUtilsIOS::setResourceRoot(root);
-        qvtest::TestPackWriter pack;
-        pack.add("/ui_edit/beibao/ui_beiba.gui.xml", bagLayout());
-        const std::string file = root + "bag.pak";
-        if (!pack.writeTo(file) || qv::FileSystemReader::getInstance()->mount(file.c_str()) != 1) return;
+        if (!layout.ok) return;
         ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
         surface = decoder != nullptr ? decoder->loadSurface("beibao/ui_beiba.gui.xml") : nullptr;
         if (surface == nullptr) return;
@@ -111,14 +86,6 @@ struct Stage {
     }
     ~Stage() {
         if (surface) surface->release();
-        if (view) view->release();
-        if (SGDirector* d = SGDirector::peekSharedDirector()) d->purgeDirector();
-        SGGLHost::setCurrent(nullptr);
-        delete host;
-        if (!root.empty()) {
-            std::error_code ec;
-            std::filesystem::remove_all(root, ec);
-        }
     }
     // A bag of 80 cells, 45 open, a record in every open cell.
     static quorvel::PacksackResponse* bag() {

@@ -80,7 +80,7 @@ bool ItemObtain::kindArt(int kind, std::string* background, std::string* title, 
 ItemObtain* ItemObtain::create(const std::string& iconPath, int count, int kind, const std::string& text, int quality,
                                ItemObtainTapTarget* tapTarget) {
     auto* popup = new ItemObtain();
-    if (!popup->init(iconPath, count, kind, text, quality, tapTarget)) {
+    if (!popup->initPopup(iconPath, count, kind, text, quality, tapTarget)) {
         delete popup;
         return nullptr;
     }
@@ -94,8 +94,8 @@ ItemObtain::~ItemObtain() {
 
 void ItemObtain::setItemUid(std::unique_ptr<UnitId> id) { uid = std::move(id); }
 
-bool ItemObtain::init(const std::string& iconPath, int count, int kind, const std::string& text, int quality,
-                      ItemObtainTapTarget* target) {
+bool ItemObtain::initPopup(const std::string& iconPath, int count, int kind, const std::string& text, int quality,
+                           ItemObtainTapTarget* target) {
     tapTarget.reset(target);
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;

@@ -79,8 +79,8 @@ public:
 
 private:
     ItemObtain() = default;
-    bool init(const std::string& iconPath, int count, int kind, const std::string& text, int quality,
-              ItemObtainTapTarget* target);
+    bool initPopup(const std::string& iconPath, int count, int kind, const std::string& text, int quality,
+                   ItemObtainTapTarget* target);
     void onShown();
 
     ui::UESurfaceNode* surface = nullptr;

@@ -248,12 +248,22 @@ void Packsack::setLabel(const char* name, const std::string& text) {
     if (auto* label = dynamic_cast<ui::UEPLabel*>(surface->findComponent(name))) label->setText(text);
 }
 
+// The labels are set only when their text changes: the frame step then
+// allocates nothing (the texts are short enough to stay inline).
 void Packsack::refreshSortLabel() {
     const float left = shownBag == 2 ? sortCooldown2 : sortCooldown1;
-    setLabel("djs1", left > 0 ? formatCooldown(left) : std::string());
+    std::string text = left > 0 ? formatCooldown(left) : std::string();
+    if (text == sortLabelText) return;
+    sortLabelText = text;
+    setLabel("djs1", text);
 }
 
-void Packsack::refreshShopLabel() { setLabel("djs2", shopCooldown > 0 ? formatCooldown(shopCooldown) : std::string()); }
+void Packsack::refreshShopLabel() {
+    std::string text = shopCooldown > 0 ? formatCooldown(shopCooldown) : std::string();
+    if (text == shopLabelText) return;
+    shopLabelText = text;
+    setLabel("djs2", text);
+}
 
 void Packsack::update(float dt) {
     bool ticked = false;

@@ -177,6 +177,7 @@ private:
     int chosenSlot = -1;
     std::vector<uint16_t> listened;
     std::vector<Pack*> packs;
+    std::string sortLabelText, shopLabelText;
 };
 
 }  // namespace quorvel

@@ -44,7 +44,7 @@ void showBadge(ui::UESurfaceNode* surface, const char* name, PacksackResponse* b
 RoleBag* RoleBag::create(MenuManage* windowManager, int mode) {
     if (s_instance != nullptr) return s_instance;
     auto* screen = new RoleBag();
-    if (!screen->init(windowManager, mode)) {
+    if (!screen->initBag(windowManager, mode)) {
         delete screen;
         return nullptr;
     }
@@ -54,7 +54,7 @@ RoleBag* RoleBag::create(MenuManage* windowManager, int mode) {
 
 RoleBag* RoleBag::getInstance() { return s_instance; }
 
-bool RoleBag::init(MenuManage* stack, int m) {
+bool RoleBag::initBag(MenuManage* stack, int m) {
     windowManager = stack;
     mode = m;
     // A page of the frame: the window itself takes no taps, so the frame's

@@ -58,7 +58,7 @@ public:
 
 private:
     RoleBag() = default;
-    bool init(MenuManage* stack, int m);
+    bool initBag(MenuManage* stack, int m);
     void onOwnLook(NetPackage* packet);
 
     ui::UESurfaceNode* surface = nullptr;
