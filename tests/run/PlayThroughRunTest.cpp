@@ -22,7 +22,9 @@
 #include "game/core/CreateRolesScene.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/LoginScene.h"
+#include "game/features/bag/ItemObtain.h"
 #include "game/features/bag/Packsack.h"
+#include "game/ui/ShowItemLayer.h"
 #include "game/features/bag/RoleBag.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemListUI.h"
@@ -114,6 +116,18 @@ quorvel::MenuController* hudWindow() {
     quorvel::GameScene* scene = quorvel::GameScene::getInstance();
     quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
     return hud != nullptr ? hud->getMenuManage()->getCurrentMenu() : nullptr;
+}
+
+// The item-obtained popup on the HUD's item layer, or null.
+quorvel::ItemObtain* obtainedPopup() {
+    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+    quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
+    sg2d::SGNode* layer = hud != nullptr ? hud->getShowItemLayer() : nullptr;
+    sg2d::SGArray* children = layer != nullptr ? layer->getChildren() : nullptr;
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* p = dynamic_cast<quorvel::ItemObtain*>(children->objectAtIndex(i))) return p;
+    }
+    return nullptr;
 }
 
 quorvel::ChildMenuUI* frameWindow() { return dynamic_cast<quorvel::ChildMenuUI*>(hudWindow()); }
@@ -393,6 +407,24 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
         << "the bag frame closed, back on the main menu";
     ASSERT_TRUE(play->tap("close", hudWindow()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
+
+    // An item found: the obtained popup over the map, its tap opens the
+    // item's popup, and it goes by itself.
+    ASSERT_TRUE(play->gameServer()->act(
+        R"({"do": "success", "type": "0x250f", "body": [{"hex": "3100000000000007"}, {"str": "Ember Blade"},)"
+        R"( {"u8": 5}, {"u16": 1}, {"u16": 1}, {"u16": 2}, {"u8": 0}]})"));
+    ASSERT_TRUE(answered([] { return obtainedPopup() != nullptr; })) << "the obtained popup";
+    play->frames(60);
+    still(1);
+    shot("10e-item-obtained");
+    ASSERT_TRUE(play->tap("totalcontainers", obtainedPopup()));
+    ASSERT_TRUE(answered([] {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(topWindow());
+        return popup != nullptr && popup->getDetail() != nullptr;
+    })) << "the obtained item's popup";
+    ASSERT_TRUE(play->runUntil([] { return obtainedPopup() == nullptr; }, 300)) << "the obtained popup went";
+    ASSERT_TRUE(play->tap("close", topWindow()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the item popup closed";
     still(30);
 
     // The link goes: the dialog, then back to the login.

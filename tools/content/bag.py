@@ -78,10 +78,13 @@ def bag_layout(m):
 
 
 def obtained_layout(m):
-    return m.root("ui_wupinhuode", POPUP_W, POPUP_H, [m.canvas("totalcontainers", 0, 0, POPUP_W, POPUP_H, None, [
-        m.canvas("tb", 16, 25, 60, 60, None, focus=False),
-        m.label("ms1", 90, 10, 210, 32, "", focus=False),
-        m.label("ms2", 90, 60, 210, 32, "", focus=False)])], bg=None)
+    # The root stands at the top left: the popup places itself.
+    return ('<?xml version="1.0" encoding="UTF-8"?>' +
+            m.el("UERoot", "ui_wupinhuode", w=POPUP_W, h=POPUP_H, uiAnchor="TOP_LEFT", childs=[
+                m.canvas("totalcontainers", 0, 0, POPUP_W, POPUP_H, None, [
+                    m.canvas("tb", 16, 25, 60, 60, None, focus=False),
+                    m.label("ms1", 90, 10, 210, 32, "", focus=False),
+                    m.label("ms2", 90, 60, 210, 32, "", focus=False)])]))
 
 
 def pictures(m, pack_source):

@@ -112,6 +112,9 @@ bool ItemObtain::initPopup(const std::string& iconPath, int count, int kind, con
         sg2d::SGLogError("ItemObtain: no \"totalcontainers\" in %s", kLayout);
         return false;
     }
+    // Sized as its frame: a component without a size draws nothing of
+    // what it holds. Taps outside the frame pass on.
+    setupWindow(false, sg2d::SGSize(float(frame->getWidth()), float(frame->getHeight())));
     const sg2d::SGSize visible = ui::getVisibleSize();
     setPosition(sg2d::SGPoint((visible.width - float(frame->getWidth())) / 2, visible.height / 2 + kRaise));
     content = SGNodeRGB::create();

@@ -105,11 +105,15 @@ qvtest::CellFixture plusProject() {
     return f;
 }
 
+// Its root stands at the top left: the popup places itself.
 std::string obtainedLayout() {
-    return widgettest::layout("ui_wupinhuode", 300, 100,
+    std::string xml = widgettest::layout("ui_wupinhuode", 300, 100,
                               box("UECanvas", "totalcontainers", 0, 0, 300, 100, "",
                                   box("UECanvas", "tb", 10, 20, 60, 60) + box("UELabel", "ms1", 90, 10, 200, 30) +
                                       box("UELabel", "ms2", 90, 60, 200, 30)));
+    const std::string centre = "uiAnchor=\"CENTER\"";
+    xml.replace(xml.find(centre), centre.size(), "uiAnchor=\"TOP_LEFT\"");
+    return xml;
 }
 
 // A bag body from the wire layout: cells, opened, then the items.
@@ -456,6 +460,16 @@ TEST_F(BagTest, AnItemNoticeShowsThePopupWhoseTapOpensTheItem) {
     ASSERT_NE(shown, nullptr);
     ASSERT_NE(shown->getItemUid(), nullptr);
     EXPECT_EQ(shown->detailSlot, 10);
+    runSeconds(1.2, 0.1);
+    {
+        const int W = targetWidth();
+        const std::vector<sg2dtest::RGBA> px = itemstest::framePixels(W, targetHeight(), "BAG_OBTAINED_PNG");
+        EXPECT_GT(itemstest::countColour(px, W, 0x5A3C1E, 4), 20000) << "the item background, wpk.png";
+        EXPECT_GT(itemstest::countColour(px, W, 0x1E5ADC, 8), 1000) << "the item's picture, item/12.png";
+        // Centred across, its top 60 below the middle (rows bottom-up).
+        const int H = targetHeight();
+        EXPECT_GT(itemstest::countColour(px, W, 0x5A3C1E, 4, 330, H - 480, 630, H - 380), 25000) << "where it stands";
+    }
     shown->onComponentClicked("totalcontainers", shown->getSurface()->findComponent("totalcontainers"));
     EXPECT_NE(dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu()), nullptr);
 
