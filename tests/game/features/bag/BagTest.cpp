@@ -574,6 +574,7 @@ TEST_F(BagTest, BadgesPopupsAndTheFocusItem) {
     quorvel::g_userData->getPack1()->getPack()->update(Pack::kOpRemove, r3);
     EXPECT_TRUE(shown->isClosing()) << "the removed item's popup closes";
     shown->release();
+    r3->release();
     frame();
 
     // The focus item: its page is shown.
