@@ -621,12 +621,8 @@ TEST_F(BagTest, MarketAndGemInlayModes) {
 // The sample world answers the bag screen: the cooldowns, a sort (its bag
 // of 80 with 45 open), the unlock question and the cells it opens.
 TEST_F(BagTest, TheSampleWorldAnswersTheBagScreen) {
-    FILE* pipe = popen("python3 " QV_STANDIN_DIR "/world.py --still --game-port 1", "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string script;
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) script.append(buffer, n);
-    pclose(pipe);
+    const std::string script = itemstest::sampleWorldScript();
+    ASSERT_FALSE(script.empty());
     ASSERT_TRUE(enter());
     installBag(bagBody(80, 40, {}));
     connect(script);

@@ -10,6 +10,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -108,6 +109,17 @@ inline int countColour(const std::vector<sg2dtest::RGBA>& px, int w, uint32_t rg
         }
     }
     return n;
+}
+
+// The sample world's script as tools/standin/world.py prints it (still).
+inline std::string sampleWorldScript() {
+    std::string script;
+    FILE* pipe = popen("python3 " QV_STANDIN_DIR "/world.py --still --game-port 1", "r");
+    if (pipe == nullptr) return script;
+    char buffer[4096];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) script.append(buffer, n);
+    pclose(pipe);
+    return script;
 }
 
 // A layout element: an optional fill colour (AARRGGBB), attributes, children.
