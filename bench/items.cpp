@@ -14,20 +14,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/base/SGDirector.h"
-#include "engine/platform/EAGLView.h"
-#include "engine/platform/SGEGLView.h"
-#include "engine/platform/SGFileUtilsIOS.h"
-#include "engine/platform/linux/SGGLHost.h"
-#include "engine/platform/linux/SGHeadlessGLHost.h"
 #include "engine/sprites/SGSprite.h"
 #include "engine/textures/SGTextureCache.h"
 #include "engine/base/SGAutoreleasePool.h"
-#include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "engine/quorvelsoft/ui/AttributedString.h"
 #include "engine/textures/SGTexture2D.h"
 #include "game/features/items/ItemDetail.h"
@@ -35,8 +27,7 @@
 #include "game/net/NetPackage.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
-#include "support/qv/TestPackWriter.h"
-#include "BenchHeadlessStage.h"
+#include "BenchLayoutStage.h"
 #include "BenchRatioReporter.h"
 #include "tests/game/net/TestBody.h"
 
@@ -46,28 +37,10 @@ namespace {
 
 constexpr int kCalls = 10000;
 
-struct Stage : benchgl::HeadlessStage {
-    std::string root;
+struct Stage {
+    benchstage::LayoutStage stage{"bench_items", {{"/ui_edit/wupin/ui_wupin.gui.xml", layout()}}};
+    bool ok = stage.ok;
 
-    Stage() : HeadlessStage(960, 640) {
-        if (!ok) return;
-        ok = false;
-        SGDirector::sharedDirector()->setOpenGLView(&SGEGLView::sharedOpenGLView());
-        char tmpl[] = "/tmp/bench_items_XXXXXX";
-        if (!mkdtemp(tmpl)) return;
-        root = std::string(tmpl) + "/";
-        SGFileUtilsIOS::setResourceRoot(root);
-        qvtest::TestPackWriter pack;
-        pack.add("/ui_edit/wupin/ui_wupin.gui.xml", layout());
-        const std::string file = root + "items.pak";
-        ok = pack.writeTo(file) && qv::FileSystemReader::getInstance()->mount(file.c_str()) == 1;
-    }
-    ~Stage() {
-        if (!root.empty()) {
-            std::error_code ec;
-            std::filesystem::remove_all(root, ec);
-        }
-    }
     static std::string layout() {
         const std::string tag = "com.z2u.studio.ui.edit.gui.";
         auto el = [&tag](const std::string& kind, const std::string& attrs) {

@@ -27,6 +27,7 @@ void registerFeatures() {
     registerMissionsFeature();
     registerChatFeature();
     registerCharacterFeature();
+    registerBagFeature();
 }
 
 }  // namespace quorvel

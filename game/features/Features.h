@@ -27,5 +27,6 @@ void registerSocialFeature();    // game/features/social/SocialFeature.cpp
 void registerMissionsFeature();  // game/features/missions/MissionsFeature.cpp
 void registerChatFeature();      // game/features/chat/ChatFeature.cpp
 void registerCharacterFeature(); // game/features/character/CharacterFeature.cpp
+void registerBagFeature();       // game/features/bag/BagFeature.cpp
 
 }  // namespace quorvel

@@ -10,9 +10,11 @@
 #include "game/core/UserData.h"
 #include "game/ui/AttactWarning.h"
 #include "game/ui/CDCartoon.h"
+#include "game/ui/ChildMenuUI.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/ShowItemLayer.h"
 #include "game/ui/TopMessage.h"
@@ -38,6 +40,10 @@ namespace {
 bool isMainMenuPanel(MenuController* window) { return window != nullptr && window == MainMenuUI::getInstance(); }
 
 bool (*s_mainMenuProbe)(MenuController*) = &isMainMenuPanel;
+MenuController* (*s_openBag)() = nullptr;
+void (*s_focusBagItem)(const UnitId&) = nullptr;
+// The character frame, on its first tab: the bag.
+constexpr int kBagFrameGroup = 1;
 bool (*s_onHookQuery)() = nullptr;
 
 constexpr int kCloseSound = 10;
@@ -235,6 +241,25 @@ void GameMenu::onSurfaceRemoved(ui::UESurfaceNode* surface) {
     if (sg2d::SGLayer* root = scene->getRootLayer()) {
         if (sg2d::SGNode* cover = root->getChildByTag(kRootCoverTag)) cover->setVisible(true);
     }
+}
+
+void GameMenu::setRoleBagHooks(MenuController* (*openBag)(), void (*focusItem)(const UnitId& item)) {
+    s_openBag = openBag;
+    s_focusBagItem = focusItem;
+}
+
+void GameMenu::openRoleBag(const UnitId* focus) {
+    MenuController* bag = s_openBag != nullptr ? s_openBag() : nullptr;
+    if (bag != nullptr) {
+        bag->closeNext();
+        if (auto* frame = dynamic_cast<ChildMenuUI*>(menuManage->findMenu(bag))) frame->closeNext();
+    } else {
+        menuManage->closeMenu();
+        MenuArgs args;
+        args.numbers = {kBagFrameGroup, 0};
+        MenuOpeners::open(menuManage, MenuOpeners::kTabbedFrame, args);
+    }
+    if (focus != nullptr && s_focusBagItem != nullptr) s_focusBagItem(*focus);
 }
 
 void GameMenu::setMainMenuProbe(bool (*probe)(MenuController*)) {

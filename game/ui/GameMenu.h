@@ -26,6 +26,8 @@ class SGLabelTTF;
 namespace quorvel {
 
 class BottomMessage;
+class UnitId;
+
 class EffectCartoon;
 class MainUI;
 class MenuController;
@@ -109,6 +111,11 @@ public:
     // the open MainMenuUI) and whether the player fights automatically
     // (until auto-fight exists: never). Null restores the default.
     static void setMainMenuProbe(bool (*probe)(MenuController*));
+    // Opens the bag frame (or closes what covers an open bag screen) and
+    // lets the bag show the focus item. The bag feature registers how to
+    // find its open screen and how to scroll to an item.
+    void openRoleBag(const UnitId* focus);
+    static void setRoleBagHooks(MenuController* (*openBag)(), void (*focusItem)(const UnitId& item));
     static void setOnHookQuery(bool (*query)());
     static bool isOnHook();
 

@@ -6,6 +6,8 @@ namespace quorvel::worldmessages {
 
 namespace {
 
+void (*s_shower)(const ItemNotice&) = nullptr;
+
 template <typename T>
 void keep(std::deque<T>& list, const T& value) {
     list.push_back(value);
@@ -58,6 +60,7 @@ void addSystemMessage(const std::string& serverText) {
 void pushItemNotice(const ItemNotice& notice) {
     sg2d::SGLogDebug("item notice kind %d", notice.kind);
     keep(itemNotices(), notice);
+    if (s_shower != nullptr) s_shower(notice);
 }
 
 namespace {
@@ -70,5 +73,7 @@ void openMissionPopUp(uint32_t missionId) {
     keep(missionPopUps(), missionId);
     if (s_popUpOpener != nullptr) s_popUpOpener(missionId);
 }
+
+void setItemNoticeShower(void (*shower)(const ItemNotice& notice)) { s_shower = shower; }
 
 }  // namespace quorvel::worldmessages

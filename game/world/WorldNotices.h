@@ -47,6 +47,8 @@ using SystemMessageSink = void (*)(const std::string& serverText);
 void setChatLineSink(ChatLineSink sink);
 void setSystemMessageSink(SystemMessageSink sink);
 void pushItemNotice(const ItemNotice& notice);
+// Where a pushed notice is also shown (the item-obtained pop-up); none by default.
+void setItemNoticeShower(void (*shower)(const ItemNotice& notice));
 // Kept as above, then handed to the mission pop-up's opener when the
 // missions feature registered one.
 void openMissionPopUp(uint32_t missionId);

@@ -88,6 +88,9 @@ TEST_F(CharacterRunTest, TheMenuOpensTheAttributePageAndTheOfferTheProfessionCha
         return menu != nullptr && menu->isSlidIn();
     }, 200));
     ASSERT_TRUE(play->tap("1", quorvel::MainMenuUI::getInstance()));
+    // The frame opens on the bag; its role tab holds the attributes.
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::ChildMenuUI*>(hudWindow()) != nullptr; }, 60));
+    ASSERT_TRUE(play->tap("shuxing", hudWindow()));
     ASSERT_TRUE(play->runUntil([] {
         quorvel::PersonalAttribute* page = attributePage();
         return page != nullptr && page->getAttributeReply() != nullptr;

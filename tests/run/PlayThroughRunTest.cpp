@@ -29,6 +29,10 @@
 #include "game/features/character/PeresonalDetail.h"
 #include "game/features/character/PersonalAttribute.h"
 #include "game/features/character/RoleAttribute.h"
+#include "game/features/bag/ItemObtain.h"
+#include "game/features/bag/Packsack.h"
+#include "game/ui/ShowItemLayer.h"
+#include "game/features/bag/RoleBag.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemListUI.h"
 #include "game/features/missions/DailyTaskUI.h"
@@ -129,6 +133,18 @@ quorvel::MenuController* hudWindow() {
     quorvel::GameScene* scene = quorvel::GameScene::getInstance();
     quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
     return hud != nullptr ? hud->getMenuManage()->getCurrentMenu() : nullptr;
+}
+
+// The item-obtained popup on the HUD's item layer, or null.
+quorvel::ItemObtain* obtainedPopup() {
+    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+    quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
+    sg2d::SGNode* layer = hud != nullptr ? hud->getShowItemLayer() : nullptr;
+    sg2d::SGArray* children = layer != nullptr ? layer->getChildren() : nullptr;
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* p = dynamic_cast<quorvel::ItemObtain*>(children->objectAtIndex(i))) return p;
+    }
+    return nullptr;
 }
 
 quorvel::ChildMenuUI* frameWindow() { return dynamic_cast<quorvel::ChildMenuUI*>(hudWindow()); }
@@ -323,6 +339,10 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
 
     ASSERT_TRUE(play->runUntil([] { return world() != nullptr; }, 1200)) << PlaySession::noticeText();
     ASSERT_TRUE(play->runUntil(everyUnitArrived, 1200)) << "every unit of the sample map";
+    // The potion found on arrival rises in its obtained popup and goes by
+    // itself; until then it would take the taps meant for the gift pack.
+    ASSERT_TRUE(play->runUntil([] { return obtainedPopup() != nullptr; }, 600)) << "the potion's obtained popup";
+    ASSERT_TRUE(play->runUntil([] { return obtainedPopup() == nullptr; }, 600)) << "the obtained popup went";
 
     // The gift pack the sample world hands over on arrival, the popup of
     // its first item, then both closed again by their buttons.
@@ -469,6 +489,9 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
         return menu != nullptr && menu->isSlidIn();
     }, 200)) << "the menu slid in";
     ASSERT_TRUE(play->tap("1", quorvel::MainMenuUI::getInstance()));
+    // The frame opens on the bag; its role tab holds the attributes.
+    ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr; }, 60)) << "the character frame";
+    ASSERT_TRUE(play->tap("shuxing", frameWindow()));
     ASSERT_TRUE(answered([] { return attributePage() != nullptr; })) << "the attributes of the stand-in";
     still(60);
     shot("10h-character");
@@ -517,6 +540,41 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     shot("10l-death");
     ASSERT_TRUE(play->tap("b1", quorvel::KillPopup::getInstance()));
     ASSERT_TRUE(answered([] { return hudWindow() == nullptr; })) << "revived";
+    // The bag from the hero panel's main menu: its first entry opens the
+    // character frame on its bag tab.
+    ASSERT_TRUE(play->tap("nk2"));
+    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("1") != nullptr; }, 120)) << "the main menu";
+    still(30);
+    ASSERT_TRUE(play->tap("1"));
+    ASSERT_TRUE(answered([] {
+        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+        return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1;
+    })) << "the bag of the stand-in";
+    still(60);
+    shot("10m-bag");
+    ASSERT_TRUE(play->tap("close", frameWindow()));
+    ASSERT_TRUE(play->runUntil([] { return frameWindow() == nullptr && hudWindow() != nullptr; }, 60))
+        << "the bag frame closed, back on the main menu";
+    ASSERT_TRUE(play->tap("close", hudWindow()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
+
+    // An item found: the obtained popup over the map, its tap opens the
+    // item's popup, and it goes by itself.
+    ASSERT_TRUE(play->gameServer()->act(
+        R"({"do": "success", "type": "0x250f", "body": [{"hex": "3100000000000007"}, {"str": "Ember Blade"},)"
+        R"( {"u8": 5}, {"u16": 1}, {"u16": 1}, {"u16": 2}, {"u8": 0}]})"));
+    ASSERT_TRUE(answered([] { return obtainedPopup() != nullptr; })) << "the obtained popup";
+    play->frames(60);
+    still(1);
+    shot("10n-item-obtained");
+    ASSERT_TRUE(play->tap("totalcontainers", obtainedPopup()));
+    ASSERT_TRUE(answered([] {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(topWindow());
+        return popup != nullptr && popup->getDetail() != nullptr;
+    })) << "the obtained item's popup";
+    ASSERT_TRUE(play->runUntil([] { return obtainedPopup() == nullptr; }, 300)) << "the obtained popup went";
+    ASSERT_TRUE(play->tap("close", topWindow()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the item popup closed";
     still(30);
 
     // The link goes: the dialog, then back to the login.

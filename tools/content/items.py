@@ -116,14 +116,16 @@ def layouts(m):
            9: "Target", 10: "Exchange"}
     for n, word in own.items():
         buttons.append(m.button("but%d" % n, 310, 20 + 34 * (n - 2), 100, 28, word))
+    # The close button sits in the panel's top right corner: the panel is
+    # moved to the middle of the screen and only grows downwards.
+    buttons.append(m.button("close", 425 - 34, 6, 28, 24, "X", m.BUTTON_ALT))
     tz1 = m.canvas("tz1", 188, 40, 425, 400, m.PANEL, buttons)
     pages = [m.canvas("tz11", 0, 0, 200, 300), m.canvas("tz22", 200, 0, 200, 300)]
     tz = m.canvas("tz", 10, 40, 200, 300, m.PANEL,
                   [m.el("UEScrollPan", "hd1", 0, 0, 200, 300, None, pages, EnableScrollH="true"),
                    m.toggle("but111", 60, 265, 36, 24, "1", userTag="1"),
                    m.toggle("but222", 104, 265, 36, 24, "2", userTag="2")])
-    popup = m.root("ui_wupin", 800, 480, [m.canvas("totalcontainers", 0, 0, 800, 480, None, [tz, tz1]),
-                                          m.button("close", 740, 10, 50, 28, "X")], bg=None)
+    popup = m.root("ui_wupin", 800, 480, [m.canvas("totalcontainers", 0, 0, 800, 480, None, [tz, tz1])], bg=None)
     cells = [m.canvas(str(n), 30 + 70 * (n - 1), 60, 60, 60, m.BUTTON_ALT) for n in range(1, 6)]
     gift = m.root("ui_libaotanchu", 400, 220, [m.label("title", 20, 16, 300, 24, "Gift pack")] + cells +
                   [m.button("but1", 150, 160, 100, 32, "OK")])
@@ -161,6 +163,13 @@ TEXTS = {
 }
 
 
+# The kind line puts an equipment's sub-type name straight after its type
+# name ("Weapon (blade)"), so the sub-type names are short suffixes that
+# leave room for the rating beside them.
+SUB_TYPES = {137: " (blade)", 138: " (helm)", 139: " (mail)", 140: " (belt)", 141: " (boots)", 142: " (gloves)",
+             143: " (pads)", 144: " (cuffs)", 145: " (cloak)", 146: " (legs)", 147: " (jewel)", 148: " (style)"}
+
+
 def add_missing(path, entries):
     """Adds "id=text" lines for the ids a table lacks, in id order."""
     table = {}
@@ -184,3 +193,4 @@ def build(pack_source, m):
     pictures(m, pack_source)
     for table, entries in TEXTS.items():
         add_missing(os.path.join(pack_source, "txt", table), entries)
+    m.merge_table(os.path.join(pack_source, "txt", "utilext.txt"), SUB_TYPES)

@@ -30,7 +30,8 @@ COLUMN_X = [30, 112, 261, 343, 492, 574]
 ROW_Y = [20, 120, 220]
 
 # Tabs of the two frames: (name, user tag, word).
-CHARACTER_TABS = [("shuxing", 20, "ROLE"), ("beibao", 21, "BAG"), ("skillbutton", 22, "SKILLS"),
+# The bag first: the frame opened on its first tab is the bag frame.
+CHARACTER_TABS = [("beibao", 21, "BAG"), ("shuxing", 20, "ROLE"), ("skillbutton", 22, "SKILLS"),
                   ("renwu", 23, "TASKS"), ("xuehun", 24, "SOUL")]
 SOCIAL_TABS = [("youjian", 25, "MAIL"), ("fujin", 26, "NEARBY"), ("duiwu", 27, "TEAM"),
                ("haoyou", 28, "FRIENDS"), ("heimingdan", 29, "FOES")]

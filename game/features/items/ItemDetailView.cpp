@@ -21,12 +21,22 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "engine/quorvelsoft/ui/PanelContainer.h"
+#include "engine/quorvelsoft/uiedit/UEScrollPan.h"
 #include "game/ui/UIScrollViewExt.h"
 #include "game/ui/UIVisibleScreen.h"
 
 namespace quorvel {
 
 namespace {
+
+constexpr int kHorizontal = 1;
+
+// The set panel's pages scroll inside the layout's scroll pane "hd1".
+qv::UIScrollView* setPane(ui::UESurfaceNode* surface) {
+    auto* pane = dynamic_cast<qv_uiedit::UEScrollPan*>(surface->findComponent("hd1"));
+    return pane != nullptr ? pane->getScrollView() : nullptr;
+}
+
 
 constexpr const char* kImages = "dongtai";
 constexpr int kLayerStyle = 10;  // the image unscaled in the middle
@@ -107,7 +117,7 @@ void ItemDetail::buildView() {
     if (setPanel) {
         tz->setSize(tz->getWidth(), tz1->getHeight());
         tz->setVisible(true);
-        if (auto* hd1 = dynamic_cast<qv::UIScrollView*>(surface->findComponent("hd1"))) {
+        if (auto* hd1 = setPane(surface)) {
             hd1->setPagingEnabled(true);
             hd1->setScrollStopCallback(this, node_callback_selector(ItemDetail::onSetPageStopped));
             hd1->setSize(tz->getWidth(), tz1->getHeight());
@@ -125,7 +135,9 @@ void ItemDetail::buildView() {
         const float x = (visible.width - float(tz1->getWidth() + tz->getWidth())) / 2 + float(tz->getWidth());
         tz1->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
         tz1->setPosition(sg2d::SGPoint(x, visible.height / 2));
-        tz->setAnchorPoint(sg2d::SGPoint(1, tz->getAnchorPoint().y));
+        // Centred on the same line as the description, which it matches in
+        // height: the layout's own anchor would hang it from the middle.
+        tz->setAnchorPoint(sg2d::SGPoint(1, 0.5f));
         tz->setPosition(sg2d::SGPoint(x, visible.height / 2));
     } else {
         if (tz != nullptr) tz->setVisible(false);
@@ -210,7 +222,7 @@ void ItemDetail::onSetPageStopped(sg2d::SGNode*) { updateSetPageButtons(); }
 void ItemDetail::buildSetPanel(int height) {
     if (detail == nullptr || !detail->equipment) return;
     const PropItemDetailInfoReponse::EquipmentDetailBlock& e = *detail->equipment;
-    auto* hd1 = dynamic_cast<qv::UIScrollView*>(surface->findComponent("hd1"));
+    auto* hd1 = setPane(surface);
     qv_uiedit::UEComponent* b1 = surface->findComponent("but111");
     qv_uiedit::UEComponent* b2 = surface->findComponent("but222");
     if (hd1 != nullptr) hd1->scrollX = true;
@@ -226,7 +238,10 @@ void ItemDetail::buildSetPanel(int height) {
         }
         qv_uiedit::UEComponent* page = surface->findComponent(qv::formatPlaceholders("tz{0%d}{1%d}", p, p));
         if (page == nullptr) continue;
-        page->setPositionY(float(height - kSetPageInset));
+        // A page fills the panel from its top (the panel is as high as the
+        // description); below the panel's edge it would not be seen.
+        page->setSize(page->getWidth(), unsigned(std::max(height, 2 * kSetPageInset + 1)));
+        page->setPositionY(0);
         auto* view = dynamic_cast<ui::UIScrollViewExt*>(page->getChildByTag(kSetPageTag));
         if (view != nullptr) {
             view->removeAllContent(true);
@@ -292,9 +307,9 @@ void ItemDetail::buildSetPanel(int height) {
 
 void ItemDetail::updateSetPageButtons() {
     if (surface == nullptr) return;
-    auto* hd1 = dynamic_cast<qv::UIScrollView*>(surface->findComponent("hd1"));
+    auto* hd1 = setPane(surface);
     if (hd1 != nullptr) {
-        setPage = uint16_t(std::max(0, std::min(hd1->getPageCount(0), hd1->getCurrentPage(0) + 1) - 1));
+        setPage = uint16_t(std::max(0, std::min(hd1->getPageCount(kHorizontal), hd1->getCurrentPage(kHorizontal) + 1) - 1));
     }
     if (auto* b1 = surface->findToggleButton("but111")) b1->setChecked(setPage == 0);
     if (auto* b2 = surface->findToggleButton("but222")) b2->setChecked(setPage != 0);
@@ -309,8 +324,8 @@ void ItemDetail::onComponentClicked(const std::string& name, qv_uiedit::UECompon
     if (name.size() > 3 && name.compare(0, 3, "but") == 0 && control != nullptr) {
         const std::string number = name.substr(3);
         if (number == "111" || number == "222") {
-            if (auto* hd1 = dynamic_cast<qv::UIScrollView*>(surface->findComponent("hd1"))) {
-                hd1->scrollToPage(0, control->getUserTag() - 1, true);
+            if (auto* hd1 = setPane(surface)) {
+                hd1->scrollToPage(kHorizontal, control->getUserTag() - 1, true);
             }
             updateSetPageButtons();
             return;

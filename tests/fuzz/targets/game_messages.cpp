@@ -14,6 +14,7 @@
 #include "game/features/update/UpdateCheckSocketReply.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/AvatarSkillInfoReponse.h"
+#include "game/net/BagReplies.h"
 #include "game/net/AvatarProfResponse.h"
 #include "game/net/AvatarSkillListReponse.h"
 #include "game/net/ChatLineNotice.h"
@@ -96,13 +97,13 @@ void decodeOne(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Two picks past the last case reach the dungeon card readers below.
-    switch (pick % 59) {
+    switch (pick % 64) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
     case 3: case 4: case 5: {
         quorvel::PacksackResponse r;
-        (void)r.decodePack(p, static_cast<uint8_t>(pick % 59 - 3));
+        (void)r.decodePack(p, static_cast<uint8_t>(pick % 64 - 3));
         break;
     }
     case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
@@ -316,6 +317,28 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         break;
     }
     case 56: decodeOne<quorvel::ProfessionOfferResponse>(p); break;
+    case 57: {
+        // The sorted bags: a model, then the cooldown.
+        quorvel::BagSortReply r(p->getType(), static_cast<uint8_t>(1 + (p->getFlag() & 1)));
+        (void)r.decode(p);  // the reply frees the model it holds
+        break;
+    }
+    case 58: {
+        // The cooldowns, the remote shop, the power and achievement numbers.
+        quorvel::BagNumbersReply r(p->getType(), 1 + (p->getFlag() & 1), (p->getFlag() & 2) != 0);
+        (void)r.decode(p);
+        break;
+    }
+    case 59: decodeOne<quorvel::BagUnlockReply>(p); break;
+    case 60: decodeOne<quorvel::OwnLookReply>(p); break;
+    case 61: {
+        // A sort reply read with the model kept, as the panel keeps it.
+        quorvel::BagSortReply r(p->getType(), 1);
+        if (r.decode(p)) {
+            if (quorvel::PacksackResponse* model = r.takeModel()) model->release();
+        }
+        break;
+    }
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

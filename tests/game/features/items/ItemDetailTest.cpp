@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "engine/quorvelsoft/uiedit/UEScrollPan.h"
 #include "game/core/PublicConst.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/PropItemDetailInfoReponse.h"
@@ -490,6 +492,47 @@ TEST_F(ItemDetailTest, AbsentWindowsAreOpenedByName) {
     ASSERT_FALSE(itemstest::opened().empty());
     EXPECT_EQ(itemstest::opened().back().rfind("ItemMenuUI 2 ", 0), 0u) << "worn: location 2";
     EXPECT_FALSE(p->isVisible()) << "the frame opens over the hidden popup";
+}
+
+}  // namespace
+
+namespace {
+
+// Equipment of a set: the set panel stands left of the description,
+// with its title and one line per member (worn orange, missing grey);
+// with only the one set block the page selectors are hidden and the pages
+// do not scroll sideways. Drawn and read back.
+TEST_F(ItemDetailTest, ASetItemShowsItsSetPanelBesideTheDescription) {
+    ASSERT_TRUE(enter());
+    ItemDetail* p = show(ItemDetail::createForOwnItem(record(6), 1, 0, 0));
+    DetailBody d;
+    d.suit = true;  // "Wolf Set", Wolf Helm worn, Wolf Boots not
+    detail(0x2809, d);
+    runSeconds(0.6);
+    ui::UESurfaceNode* s = p->getSurface();
+    qv_uiedit::UEComponent* tz = s->findComponent("tz");
+    qv_uiedit::UEComponent* tz1 = s->findComponent("tz1");
+    ASSERT_TRUE(tz && tz1);
+    EXPECT_TRUE(tz->isVisible());
+    EXPECT_FALSE(s->findComponent("but111")->isVisible());
+    EXPECT_FALSE(s->findComponent("but222")->isVisible());
+    auto* pane = dynamic_cast<qv_uiedit::UEScrollPan*>(s->findComponent("hd1"));
+    qv::UIScrollView* hd1 = pane != nullptr ? pane->getScrollView() : nullptr;
+    ASSERT_NE(hd1, nullptr);
+    EXPECT_FALSE(hd1->scrollX) << "one set block: no sideways paging";
+    EXPECT_FLOAT_EQ(tz->getPositionX(), tz1->getPositionX()) << "the set panel's right edge meets the description";
+    EXPECT_FLOAT_EQ(tz->getAnchorPoint().x, 1);
+    EXPECT_FLOAT_EQ(tz1->getPositionX(), (960.0f - float(tz1->getWidth() + tz->getWidth())) / 2 + tz->getWidth());
+
+    frame();
+    const int W = targetWidth();
+    const std::vector<sg2dtest::RGBA> px = itemstest::framePixels(W, targetHeight(), "ITEMS_SET_PNG");
+    const int left = int(tz->getPositionX()) - int(tz->getWidth());
+    const int right = int(tz->getPositionX());
+    EXPECT_GT(itemstest::countColour(px, W, 0xE8B01A, 24, left, 0, right), 20) << "the set's title";
+    EXPECT_GT(itemstest::countColour(px, W, 0xFF8C00, 24, left, 0, right), 3) << "the worn member";
+    EXPECT_GT(itemstest::countColour(px, W, 0x8D8B89, 12, left, 0, right), 10) << "the missing member";
+    EXPECT_EQ(itemstest::countColour(px, W, 0xFF8C00, 24, right, 0, W), 0) << "nothing of the set in the description";
 }
 
 }  // namespace

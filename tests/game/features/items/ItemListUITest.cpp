@@ -170,12 +170,8 @@ namespace {
 // The sample world's stand-in answers the gift pack's item with an
 // equipment detail the popup draws.
 TEST_F(ItemListUITest, TheSampleWorldAnswersTheGiftPackItem) {
-    FILE* pipe = popen("python3 " QV_STANDIN_DIR "/world.py --still --game-port 1", "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string script;
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) script.append(buffer, n);
-    pclose(pipe);
+    const std::string script = itemstest::sampleWorldScript();
+    ASSERT_FALSE(script.empty());
     connect(script);
     ItemListUI* w = push(entries(1));
     ASSERT_NE(w, nullptr);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/labels/SGLabelAtlas.h"
+#include "engine/quorvelsoft/graphics/Graphics2D.h"
 #include "game/net/PropItemDisplay.h"
 #include "tests/game/features/items/ItemsTestSupport.h"
 
@@ -131,6 +132,57 @@ TEST_F(ItemShowTest, AMaterialShowsHeldAgainstNeededRedWhileShort) {
         EXPECT_EQ(std::string(label->getString()), c.text);
         EXPECT_EQ(label->getColor().g, c.red ? 0 : 255) << c.text;
     }
+}
+
+// Draws an icon's drag picture where the stage would, under a finger at `at`.
+class DragStage : public sg2d::SGNode {
+public:
+    ItemShow* icon = nullptr;
+    sg2d::SGPoint at;
+    void draw() override {
+        qv::Graphics2D* g = qv::Graphics2D::getInstance();
+        g->pushMatrix();
+        g->translate(at.x, at.y);
+        icon->drawDragImage(g);
+        g->popMatrix();
+    }
+};
+
+// The drag picture is the icon's own sprite at 2.5 times its size; an
+// empty icon starts no drag unless its drag flag says so, and without a
+// picture of its own it draws nothing. Drawn and read back.
+TEST_F(ItemShowTest, TheDragPictureIsTheIconTwoAndAHalfTimesAsLarge) {
+    ItemShow* s = ItemShow::create(1, 0, sg2d::SGSize(48, 48), true);
+    s->retain();  // off stage: only the drag picture is drawn
+    EXPECT_FALSE(s->tryStartDragDrop()) << "an empty icon";
+    s->setDragFlag(true);
+    EXPECT_TRUE(s->tryStartDragDrop()) << "the drag flag lets it start empty";
+    auto* stage = new DragStage();
+    stage->autorelease();
+    stage->icon = s;
+    stage->at = sg2d::SGPoint(400, 300);
+    layer->addChild(stage);
+    frame();
+    const int W = targetWidth();
+    const uint32_t blue = 0x1E5ADC;  // item/12.png
+    EXPECT_EQ(itemstest::countColour(itemstest::framePixels(W, targetHeight(), "ITEMS_DRAG_EMPTY_PNG"), W, blue, 8), 0)
+        << "no picture of its own: nothing drawn";
+
+    s->setDragFlag(false);
+    s->setItemData(12, 1, 0, 0);
+    EXPECT_TRUE(s->tryStartDragDrop());
+    frame();
+    const std::vector<sg2dtest::RGBA> px = itemstest::framePixels(W, targetHeight(), "ITEMS_DRAG_PNG");
+    // The 40-point picture at 2.5 times: 100 x 100, its centre 2.5 x 24
+    // from the finger less the icon's width and 2.5 heights; the stage
+    // draws drag pictures with y running down from the top.
+    const int cx = 400 - 48 + int(2.5 * 24);
+    const int cy = targetHeight() - (300 - int(2.5 * 48) + int(2.5 * 24));
+    const int inside = itemstest::countColour(px, W, blue, 8, cx - 50, cy - 50, cx + 50, cy + 50);
+    EXPECT_GT(inside, 9000) << "the picture fills its 100 x 100 square";
+    EXPECT_LT(itemstest::countColour(px, W, blue, 8), inside + 400) << "and nothing beyond it";
+    stage->removeFromParentAndCleanup(true);
+    s->release();
 }
 
 }  // namespace

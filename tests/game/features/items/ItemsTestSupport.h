@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,7 @@
 #include "game/world/User.h"
 #include "game/world/UnitId.h"
 #include "tests/game/world/WorldSceneSupport.h"
+#include "tests/support/sg2d/SGTestGL.h"
 
 namespace itemstest {
 
@@ -68,6 +72,54 @@ inline std::string solid(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t 
         px[i + 3] = a;
     }
     return png(w, h, px);
+}
+
+// The frame buffer (bottom row first), also written as a PNG (top row
+// first) to the file an environment variable names, for a person to look at.
+inline std::vector<sg2dtest::RGBA> framePixels(int w, int h, const char* keepVariable) {
+    std::vector<sg2dtest::RGBA> px = sg2dtest::readPixels(0, 0, w, h);
+    if (const char* keep = std::getenv(keepVariable)) {
+        std::vector<uint8_t> rgba;
+        rgba.reserve(px.size() * 4);
+        for (int y = h - 1; y >= 0; --y) {
+            for (int x = 0; x < w; ++x) {
+                const sg2dtest::RGBA& p = px[size_t(y) * size_t(w) + size_t(x)];
+                rgba.insert(rgba.end(), {p.r, p.g, p.b, 255});
+            }
+        }
+        qvtest::QVTestTempDir::writeFile(keep, png(w, h, rgba));
+    }
+    return px;
+}
+
+// Pixels within `tolerance` of 0xRRGGBB, in the rectangle [x0, x1) x [y0, y1)
+// of bottom-up frame-buffer rows (all of it by default).
+inline int countColour(const std::vector<sg2dtest::RGBA>& px, int w, uint32_t rgb, int tolerance = 24, int x0 = 0,
+                       int y0 = 0, int x1 = -1, int y1 = -1) {
+    const int h = int(px.size()) / w;
+    if (x1 < 0) x1 = w;
+    if (y1 < 0) y1 = h;
+    int n = 0;
+    for (int y = std::max(0, y0); y < std::min(h, y1); ++y) {
+        for (int x = std::max(0, x0); x < std::min(w, x1); ++x) {
+            const sg2dtest::RGBA& p = px[size_t(y) * size_t(w) + size_t(x)];
+            n += std::abs(int(p.r) - int((rgb >> 16) & 255)) <= tolerance &&
+                 std::abs(int(p.g) - int((rgb >> 8) & 255)) <= tolerance &&
+                 std::abs(int(p.b) - int(rgb & 255)) <= tolerance;
+        }
+    }
+    return n;
+}
+
+// The sample world's script as tools/standin/world.py prints it (still).
+inline std::string sampleWorldScript() {
+    std::string script;
+    FILE* pipe = popen("python3 " QV_STANDIN_DIR "/world.py --still --game-port 1", "r");
+    if (pipe == nullptr) return script;
+    char buffer[4096];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) script.append(buffer, n);
+    pclose(pipe);
+    return script;
 }
 
 // A layout element: an optional fill colour (AARRGGBB), attributes, children.
@@ -145,6 +197,8 @@ inline std::string texts(int table, int id) {
     if (table == 6 && id == 563) return "Level {0%d} needed";
     if (table == 6 && id == 206) return "Free gems {0%s}{1%s}?";
     if (table == 0 && id == 1119) return "Limit {0%d}";
+    if (table == 6 && id == 80) return "Sort in {0%d}";
+    if (table == 6 && id == 270) return "Shop in {0%s}";
     return widgettest::fixedText(table, id);
 }
 

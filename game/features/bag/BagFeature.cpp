@@ -1,0 +1,76 @@
+#include "game/features/Features.h"
+#include "game/features/bag/ItemObtain.h"
+#include "game/features/bag/Packsack.h"
+#include "game/features/bag/RoleBag.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/ShowItemLayer.h"
+#include "game/world/UnitId.h"
+#include "game/world/WorldNotices.h"
+
+namespace quorvel {
+
+namespace {
+
+// Numbers: mode (2 the bag screen, 9 the chat's item picker).
+MenuController* openRoleBag(const MenuArgs& args) {
+    return RoleBag::create(items::hudStack(), int(args.number(0, RoleBag::kModeBagScreen)));
+}
+
+// A tapped item notice opens the item it names.
+class ObtainedItemOpener : public ItemObtainTapTarget {
+public:
+    void onItemObtainTapped(ItemObtain* popup) override {
+        MenuManage* stack = items::hudStack();
+        if (popup == nullptr || popup->getItemUid() == nullptr || stack == nullptr) return;
+        stack->addMenu(ItemDetail::createForWorldItem(*popup->getItemUid(), popup->detailFlag ? 1 : 0,
+                                                      popup->detailSlot, popup->fashion ? 1 : 0),
+                       0);
+    }
+};
+
+ObtainedItemOpener& itemOpener() {
+    static ObtainedItemOpener opener;
+    return opener;
+}
+
+void showNotice(const worldmessages::ItemNotice& n) {
+    if (!ItemObtain::isEnabled()) return;
+    GameMenu* hud = items::hud();
+    ShowItemLayer* layer = hud != nullptr ? hud->getShowItemLayer() : nullptr;
+    if (layer == nullptr) return;
+    const bool item = n.kind == ItemObtain::kKindItem;
+    ItemObtain* popup = ItemObtain::create(n.icon, 1, n.kind, n.name, n.extra, item ? &itemOpener() : nullptr);
+    if (popup == nullptr) return;
+    popup->setKindValue(n.userValue);
+    if (item) {
+        uint8_t bytes[UnitId::kSize];
+        for (int k = 0; k < UnitId::kSize; ++k) bytes[k] = uint8_t(n.itemUid >> (8 * k));
+        popup->setItemUid(std::make_unique<UnitId>(bytes));
+        popup->detailSlot = int16_t(n.value);
+        popup->detailFlag = n.bound != 0;
+        popup->fashion = n.secondPack != 0;
+    }
+    layer->pushItemNode(popup);
+}
+
+MenuController* openBagScreen() { return RoleBag::getInstance(); }
+
+void focusBagItem(const UnitId& item) {
+    if (RoleBag* bag = RoleBag::getInstance()) {
+        if (bag->getPacksack() != nullptr) bag->getPacksack()->scrollToItemByUnitId(item);
+    }
+}
+
+}  // namespace
+
+void registerBagFeature() {
+    MenuOpeners::add(MenuOpeners::kRoleBag, &openRoleBag);
+    GameMenu::setRoleBagHooks(&openBagScreen, &focusBagItem);
+    worldmessages::setItemNoticeShower(&showNotice);
+}
+
+}  // namespace quorvel

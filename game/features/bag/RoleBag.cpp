@@ -1,0 +1,165 @@
+#include "game/features/bag/RoleBag.h"
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/Pack.h"
+#include "game/core/SoundController.h"
+#include "game/core/UserData.h"
+#include "game/features/bag/EquipShow.h"
+#include "game/features/bag/Packsack.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/net/BagReplies.h"
+#include "game/net/NetPackage.h"
+#include "game/net/PacksackResponse.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/ChildMenuUI.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIVisibleScreen.h"
+
+namespace quorvel {
+
+namespace {
+
+RoleBag* s_instance = nullptr;
+
+void refreshBadges(uint8_t bag) {
+    if (s_instance == nullptr) return;
+    if (bag == 2) {
+        s_instance->refreshNewBadge2();
+    } else {
+        s_instance->refreshNewBadge1();
+    }
+}
+
+void showBadge(ui::UESurfaceNode* surface, const char* name, PacksackResponse* bag) {
+    qv_uiedit::UEComponent* badge = surface != nullptr ? surface->findComponent(name) : nullptr;
+    if (badge == nullptr) return;
+    badge->setVisible(bag != nullptr && bag->getPack() != nullptr && bag->getPack()->hasNewItem());
+}
+
+}  // namespace
+
+RoleBag* RoleBag::create(MenuManage* windowManager, int mode) {
+    if (s_instance != nullptr) return s_instance;
+    auto* screen = new RoleBag();
+    if (!screen->initBag(windowManager, mode)) {
+        delete screen;
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+RoleBag* RoleBag::getInstance() { return s_instance; }
+
+bool RoleBag::initBag(MenuManage* stack, int m) {
+    windowManager = stack;
+    mode = m;
+    // A page of the frame: the window itself takes no taps, so the frame's
+    // tabs and close button stay reachable.
+    setupWindow(false, ui::getVisibleSize());
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
+    if (s == nullptr) {
+        sg2d::SGLogError("RoleBag: no layout %s", kLayout);
+        return false;
+    }
+    addChild(s);
+    surface = decoder->bindCurrentSurface(this);
+    if (surface == nullptr) surface = s;
+    surface->setSwallowTouches(false);
+    // Taps between the controls reach the frame below (its tabs, its close).
+    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
+    if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
+    s_instance = this;
+    SendHandler::addListener(msg::bag::kOwnLookReply, this);
+    if (g_userData != nullptr && g_userData->getAvatarState() == kLookFromServer) {
+        items::startWaiting();
+        SendHandler::sendAvatar7320();
+    } else {
+        equipShow = EquipShow::create(surface, windowManager, mode);
+        equipShow->init(nullptr, g_userData != nullptr ? g_userData->getEquipItems() : nullptr);
+    }
+    packsack = Packsack::create(surface, 1, mode == kModeBagScreen, 1, 0);
+    packsack->setWindowManager(windowManager);
+    packsack->setMode(mode);
+    packsack->setClearNewMarksOnClose(true);
+    Packsack::setBadgeRefresher(&refreshBadges);
+    refreshNewBadge1();
+    refreshNewBadge2();
+    scheduleUpdate();
+    return true;
+}
+
+RoleBag::~RoleBag() {
+    if (s_instance == this) s_instance = nullptr;
+    SendHandler::removeListener(msg::bag::kOwnLookReply, this);
+    Packsack::setBadgeRefresher(nullptr);
+    delete equipShow;
+    delete packsack;
+}
+
+void RoleBag::refreshPacksack(uint8_t kind) {
+    if (packsack != nullptr) packsack->refreshUserBags(kind);
+}
+
+void RoleBag::refreshNewBadge1() { showBadge(surface, "new1", g_userData != nullptr ? g_userData->getPack1() : nullptr); }
+
+void RoleBag::refreshNewBadge2() { showBadge(surface, "new2", g_userData != nullptr ? g_userData->getPack2() : nullptr); }
+
+bool RoleBag::isSameMenu(MenuController* other) {
+    auto* frame = dynamic_cast<ChildMenuUI*>(other);
+    return frame != nullptr && frame->getGroup() == ChildMenuUI::kCharacterGroup;
+}
+
+void RoleBag::update(float dt) {
+    if (packsack != nullptr) packsack->update(dt);
+}
+
+void RoleBag::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    if (name == "uitabview" || name == "uitabview1") {
+        const uint8_t tab = name == "uitabview" ? 1 : 2;
+        if (equipShow != nullptr) equipShow->setTab(tab);
+        if (packsack != nullptr) packsack->showBag(tab);
+        return;
+    }
+    if (packsack != nullptr) packsack->onComponentClicked(name, component);
+}
+
+void RoleBag::onDragStop(qv::UICompoment* target, qv::UICompoment* source) {
+    if (target == nullptr || source == nullptr || target->getAcceptDropType() == source->getDragType()) return;
+    if (source->getDragType() == 2) {
+        if (packsack != nullptr) packsack->onDragStop(target, source);
+    } else if (source->getDragType() == EquipShow::kWornDragType) {
+        if (equipShow != nullptr) equipShow->onDragStop(target, source);
+    } else {
+        return;
+    }
+    if (SoundController* sound = SoundController::getInstance(0)) sound->playEffectByKind(kDropSound);
+}
+
+void RoleBag::onDragStart(qv::UICompoment* component) {
+    if (component != nullptr && component->getDragType() == 2 && packsack != nullptr) packsack->onDragStart(component);
+}
+
+void RoleBag::onReceived(NetPackage* packet) {
+    if (packet->getType() == msg::bag::kOwnLookReply) onOwnLook(packet);
+}
+
+void RoleBag::onOwnLook(NetPackage* packet) {
+    items::stopWaiting();
+    OwnLookReply look;
+    if (packet->getFlag() != 0 || !look.decode(packet)) {
+        sg2d::SGLogWarning("RoleBag: the look reply was refused or damaged");
+    }
+    if (equipShow != nullptr) return;
+    // The hidden look model needs the role preview, not built yet: the view
+    // shows the worn equipment without it.
+    equipShow = EquipShow::create(surface, windowManager, mode);
+    equipShow->init(nullptr, g_userData != nullptr ? g_userData->getEquipItems() : nullptr);
+    equipShow->bindRoleShowToPlayer();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,86 @@
+"""The sample world's bag answers, merged into world.py's script.
+
+Written from the wire layouts of the bag messages:
+  0x2500 bag             -> 0x2501: u16 80 cells, u16 45 open, the items
+  0x6800 fashion bag     -> 0x6801: 40 cells, 40 open, one item
+  0x2800 worn equipment  -> 0x2801: a weapon at position 1, a coat at 3
+  0x3417 map ready       -> 0x2504 / 0x6804: one new item in each bag
+                            (u8 op 0, u8 new mark 1, the items)
+  0x2502 / 0x6802 sort   -> 0x2503 / 0x6803: the bag again, u32 30 s
+  0x2513 cooldowns       -> 0x2514: u32 sort 0, u32 shop 0
+  0x6810                 -> 0x6811: u32 0
+  0x250b unlock asked    -> 0x250c: the question
+  0x250d unlock          -> 0x250e: u8 5 cells
+  0x2613 remote shop     -> 0x2614: u32 0, refused with a text
+  0x3517 power           -> 0x3518: u32 4321
+  0x3523 achievements    -> 0x3524: u32 17
+  0x7320 own look        -> 0x7321: profession 1, gender 0, no parts
+
+The bag and fashion bag answers take the place of the plain inventory's,
+whose three items they keep.
+"""
+
+import world_inventory
+
+CAPACITY, OPENED = 80, 45
+# slot, template, unit number, count, name, kind, quality, icon
+BAG = list(world_inventory.BAG) + [
+    (2, 1201, 41, 1, "Ember Blade", 1, 5, 1),
+    (6, 1301, 42, 1, "Plain Coat", 1, 2, 2),
+    (21, 5001, 43, 3, "Ruby", 3, 3, 3),
+    # The automatic fight's potions, so its protection finds them.
+    (8, 9001, 45, 3, "Red potion", 2, 1, 501),
+    (9, 9002, 46, 3, "Blue potion", 2, 2, 502),
+]
+NEW_IN_BAG = (7, 5002, 44, 1, "Topaz", 3, 4, 3)
+FASHION = [(0, 6001, 51, 1, "Festival Robe", 1, 3, 2)]
+NEW_IN_FASHION = (1, 6002, 52, 1, "Summer Hat", 1, 2, 2)
+WORN = [(1, 1001, 21, 1, "Iron Sword", 1, 2, 1), (3, 1101, 22, 1, "Leather Vest", 1, 1, 2)]
+
+
+def answer(kind, body, flag=None):
+    out = {"do": "success", "type": kind, "body": body}
+    if flag is not None:
+        out["flag"] = flag
+    return [out]
+
+
+def bag(cells, opened, entries):
+    return [{"u16": cells}, {"u16": opened}] + world_inventory.items(entries)
+
+
+def replies():
+    new_items = [
+        {"do": "success", "type": "0x2504", "body": [{"u8": 0}, {"u8": 1}] + world_inventory.items([NEW_IN_BAG])},
+        {"do": "success", "type": "0x6804",
+         "body": [{"u8": 0}, {"u8": 1}] + world_inventory.items([NEW_IN_FASHION])},
+    ]
+    return {
+        "0x2500": answer("0x2501", bag(CAPACITY, OPENED, BAG)),
+        "0x6800": answer("0x6801", bag(40, 40, FASHION)),
+        "0x2800": answer("0x2801", world_inventory.items(WORN)),
+        "0x3417": new_items,
+        "0x2502": answer("0x2503", bag(CAPACITY, OPENED, BAG) + [{"u32": 30}]),
+        "0x6802": answer("0x6803", bag(40, 40, FASHION) + [{"u32": 30}]),
+        "0x2513": answer("0x2514", [{"u32": 0}, {"u32": 0}]),
+        "0x6810": answer("0x6811", [{"u32": 0}]),
+        "0x250b": answer("0x250c", [{"str": "Open more cells for 10 diamonds?"}]),
+        "0x250d": answer("0x250e", [{"u8": 5}]),
+        "0x2613": answer("0x2614", [{"u32": 0}, {"str": "The travelling shop is closed today."}], 1),
+        "0x3517": answer("0x3518", [{"u32": 4321}]),
+        "0x3523": answer("0x3524", [{"u32": 17}]),
+        "0x7320": answer("0x7321", [{"u8": 1}, {"u8": 0}, {"u8": 0}, {"u32": 0}, {"u32": 0}]),
+    }
+
+
+# Answers that take the place of the plain inventory's.
+REPLACED = ("0x2500", "0x6800", "0x2800")
+
+
+def merge(into):
+    for request, actions in replies().items():
+        if request in REPLACED:
+            into[request] = actions
+        else:
+            into.setdefault(request, []).extend(actions)
+    return into
