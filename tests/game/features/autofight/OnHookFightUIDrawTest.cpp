@@ -18,6 +18,7 @@
 #include "game/ui/UITextLookup.h"
 #include "tests/game/features/autofight/AutoFightTestSupport.h"
 #include "tests/game/world/UnitTestSupport.h"
+#include "tests/support/sg2d/SGReadBack.h"
 #include "tests/support/sg2d/SGTestGL.h"
 
 namespace {
@@ -38,35 +39,12 @@ protected:
                                                          unittest::solidPng(36, 36, 200, 60, icon[2] == '1' ? 60 : 220)));
         }
     }
-    struct Box {
-        int x, y, w, h;
-    };
-    // A component's rectangle in read-back pixels (origin bottom-left).
-    static Box boxOf(sg2d::SGNode* c, float w, float h) {
-        const sg2d::SGPoint a = c->convertToWorldSpace(sg2d::SGPoint(0, 0));
-        const sg2d::SGPoint b = c->convertToWorldSpace(sg2d::SGPoint(w, h));
-        return {int(std::min(a.x, b.x)), int(std::min(a.y, b.y)), int(std::abs(b.x - a.x)), int(std::abs(b.y - a.y))};
-    }
+    static sg2dtest::Box boxOf(sg2d::SGNode* c, float w, float h) { return sg2dtest::boxOf(c, w, h); }
     // With AUTOFIGHT_SHOT=<folder> the screen is written there as <name>.png.
     void shoot(const char* name) {
-        const char* dir = std::getenv("AUTOFIGHT_SHOT");
-        if (dir == nullptr) return;
-        const std::vector<sg2dtest::RGBA> px = sg2dtest::readPixels(0, 0, targetWidth(), targetHeight());
-        std::vector<uint8_t> rgba;
-        for (int y = targetHeight() - 1; y >= 0; --y) {
-            for (int x = 0; x < targetWidth(); ++x) {
-                const sg2dtest::RGBA& c = px[size_t(y * targetWidth() + x)];
-                rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
-            }
-        }
-        EXPECT_TRUE(sg2d::SGPngWriter::writeRGBA(std::string(dir) + "/" + name + ".png", targetWidth(),
-                                                 targetHeight(), rgba.data()));
+        EXPECT_TRUE(sg2dtest::writeScreenIfAsked("AUTOFIGHT_SHOT", name, targetWidth(), targetHeight()));
     }
-    static int count(const Box& b, bool (*test)(const sg2dtest::RGBA&)) {
-        int n = 0;
-        for (const sg2dtest::RGBA& px : sg2dtest::readPixels(b.x, b.y, b.w, b.h)) n += test(px) ? 1 : 0;
-        return n;
-    }
+    static int count(const sg2dtest::Box& b, bool (*test)(const sg2dtest::RGBA&)) { return sg2dtest::countPixels(b, test); }
 };
 
 bool light(const sg2dtest::RGBA& p) { return p.r > 200 && p.g > 200 && p.b > 200; }
@@ -85,20 +63,20 @@ TEST_F(OnHookFightUIDrawTest, TheSampleWindowShowsItsTextsAndBothPotions) {
     for (const char* name : {"textbox1", "title"}) {
         ui::UEPLabel* l = s->findLabel(name);
         ASSERT_NE(l, nullptr) << name;
-        const Box b = boxOf(l, l->getWidth(), l->getHeight());
+        const sg2dtest::Box b = boxOf(l, l->getWidth(), l->getHeight());
         EXPECT_GT(count(b, &light), 15) << name << ": light glyphs on the dark field";
         EXPECT_LT(count(b, &light), b.w * b.h / 2) << name << ": not a light box";
     }
     for (const char* name : {"xiala1", "xiala2"}) {
         ui::UEPCanvas* c = s->findCanvas(name);
         ASSERT_NE(c, nullptr) << name;
-        const Box b = boxOf(c, c->getWidth(), c->getHeight());
+        const sg2dtest::Box b = boxOf(c, c->getWidth(), c->getHeight());
         EXPECT_GT(count(b, &coloured), b.w * b.h / 3) << name << ": the potion picture fills its box";
     }
     // The window lies inside the screen: the rows above and below it show the map.
     qv_uiedit::UEComponent* root = s->findComponent("ui_fuzhubaohu");
     if (root != nullptr) {
-        const Box b = boxOf(root, root->getWidth(), root->getHeight());
+        const sg2dtest::Box b = boxOf(root, root->getWidth(), root->getHeight());
         EXPECT_GE(b.x, 0);
         EXPECT_GE(b.y, 0);
         EXPECT_LE(b.x + b.w, targetWidth());
@@ -114,7 +92,7 @@ TEST_F(OnHookFightUIDrawTest, ThePickupWindowAndTheChoiceListDrawTheirParts) {
     for (int i = 0; i < 3; ++i) frame();
     ui::UEPToggleButton* blue = pick->getSurface()->findToggleButton("button4");
     ASSERT_NE(blue, nullptr);
-    const Box b = boxOf(blue, blue->getWidth(), blue->getHeight());
+    const sg2dtest::Box b = boxOf(blue, blue->getWidth(), blue->getHeight());
     EXPECT_GT(count(b, &coloured), b.w * b.h / 2) << "the toggle's face";
     shoot("pickup");
     pick->close();
@@ -128,9 +106,9 @@ TEST_F(OnHookFightUIDrawTest, ThePickupWindowAndTheChoiceListDrawTheirParts) {
     ASSERT_EQ(fight->getChoiceRowCount(), 2u);
     qv_uiedit::UEComponent* first = fight->getSurface()->findComponent("xia1");
     ASSERT_NE(first, nullptr);
-    const Box row = boxOf(first, first->getWidth(), first->getHeight());
+    const sg2dtest::Box row = boxOf(first, first->getWidth(), first->getHeight());
     EXPECT_GT(count(row, &coloured), row.w * row.h / 3) << "the first choice's icon";
-    const Box next{row.x + row.w, row.y, row.w, row.h};
+    const sg2dtest::Box next{row.x + row.w, row.y, row.w, row.h};
     EXPECT_GT(count(next, &coloured), row.w * row.h / 3) << "the second choice to its right";
     shoot("choices");
 }

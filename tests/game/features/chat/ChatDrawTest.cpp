@@ -15,15 +15,12 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/world/WorldNotices.h"
 #include "tests/game/features/chat/ChatTestSupport.h"
+#include "tests/support/sg2d/SGReadBack.h"
 #include "tests/support/sg2d/SGTestGL.h"
 
 namespace {
 
 namespace chat = quorvel::chat;
-
-struct Box {
-    int x, y, w, h;
-};
 
 class ChatDrawTest : public chattest::ChatTest {
 protected:
@@ -34,30 +31,12 @@ protected:
         // The pack's own words.
         quorvel::UITextLookup::set(nullptr);
     }
-    static Box boxOf(sg2d::SGNode* c, float w, float h) {
-        const sg2d::SGPoint a = c->convertToWorldSpace(sg2d::SGPoint(0, 0));
-        const sg2d::SGPoint b = c->convertToWorldSpace(sg2d::SGPoint(w, h));
-        return {int(std::min(a.x, b.x)), int(std::min(a.y, b.y)), int(std::abs(b.x - a.x)), int(std::abs(b.y - a.y))};
-    }
+    static sg2dtest::Box boxOf(sg2d::SGNode* c, float w, float h) { return sg2dtest::boxOf(c, w, h); }
+    // With CHAT_SHOT=<folder> the screen is written there as <name>.png.
     void shoot(const char* name) {
-        const char* dir = std::getenv("CHAT_SHOT");
-        if (dir == nullptr) return;
-        const std::vector<sg2dtest::RGBA> px = sg2dtest::readPixels(0, 0, targetWidth(), targetHeight());
-        std::vector<uint8_t> rgba;
-        for (int y = targetHeight() - 1; y >= 0; --y) {
-            for (int x = 0; x < targetWidth(); ++x) {
-                const sg2dtest::RGBA& c = px[size_t(y * targetWidth() + x)];
-                rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
-            }
-        }
-        EXPECT_TRUE(sg2d::SGPngWriter::writeRGBA(std::string(dir) + "/" + name + ".png", targetWidth(),
-                                                 targetHeight(), rgba.data()));
+        EXPECT_TRUE(sg2dtest::writeScreenIfAsked("CHAT_SHOT", name, targetWidth(), targetHeight()));
     }
-    static int count(const Box& b, bool (*test)(const sg2dtest::RGBA&)) {
-        int n = 0;
-        for (const sg2dtest::RGBA& px : sg2dtest::readPixels(b.x, b.y, b.w, b.h)) n += test(px) ? 1 : 0;
-        return n;
-    }
+    static int count(const sg2dtest::Box& b, bool (*test)(const sg2dtest::RGBA&)) { return sg2dtest::countPixels(b, test); }
     void say() {
         add(chat::kPrivate, 2301, "Mira", "Team up?");
         quorvel::worldmessages::addChatLine("<f color=\"ffffff00\">Gold +100</f>");
@@ -78,7 +57,7 @@ TEST_F(ChatDrawTest, TheStripShowsTheLatestLinesWithTheirFace) {
     for (int i = 0; i < 3; ++i) frame();
     quorvel::TouchChat* strip = quorvel::TouchChat::current();
     ASSERT_NE(strip, nullptr);
-    const Box b = boxOf(strip, strip->getContentSize().width, strip->getContentSize().height);
+    const sg2dtest::Box b = boxOf(strip, strip->getContentSize().width, strip->getContentSize().height);
     EXPECT_GE(b.x, 0);
     EXPECT_LE(b.x + b.w, targetWidth());
     EXPECT_EQ(b.y, 0) << "on the bottom edge";
@@ -97,12 +76,12 @@ TEST_F(ChatDrawTest, TheWindowListsTheLinesAboveTheCompositionLine) {
     qv::UIScrollView* list = window->getList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(window->getRows().size(), 2u) << "the world's own lines go to the strip only";
-    const Box b = boxOf(list, float(list->getWidth()), float(list->getHeight()));
+    const sg2dtest::Box b = boxOf(list, float(list->getWidth()), float(list->getHeight()));
     EXPECT_GT(count(b, &faceBlue), 60) << "the face's picture in the list";
     EXPECT_GT(count(b, &light), 100) << "the lines' words";
     ui::UEPCanvas* box = window->getSurface()->findCanvas("chatbox");
     ASSERT_NE(box, nullptr);
-    const Box c = boxOf(box, float(box->getWidth()), float(box->getHeight()));
+    const sg2dtest::Box c = boxOf(box, float(box->getWidth()), float(box->getHeight()));
     EXPECT_GT(count(c, [](const sg2dtest::RGBA& p) { return p.r > 180 && p.g > 100 && p.b < 60; }), 20)
         << "the world channel's prefix in its colour";
     shoot("chat-window");
