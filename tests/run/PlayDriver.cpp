@@ -133,7 +133,7 @@ bool writePicture(const std::string& path, const Picture& picture) {
 }
 
 ScreenCheck compareWithReference(const Picture& actual, const std::string& step, const std::string& referenceDir,
-                                 const std::string& failureDir) {
+                                 const std::string& failureDir, double allowedShare) {
     ScreenCheck check;
     check.step = step;
     Picture reference;
@@ -161,7 +161,7 @@ ScreenCheck compareWithReference(const Picture& actual, const std::string& step,
             d[3] = 255;
         }
         check.differingShare = pixels > 0 ? double(differing) / double(pixels) : 0.0;
-        check.passed = check.differingShare <= ScreenTolerance::kDifferingShare;
+        check.passed = check.differingShare <= allowedShare;
     }
     if (check.passed) return check;
     check.actualPath = failureDir + "/" + step + ".actual.png";
@@ -268,7 +268,7 @@ ScreenCheck ScreenBook::check(const std::string& step, const Picture& screen) {
         if (!written.passed) written.why = "step " + step + ": could not write its reference";
         return written;
     }
-    return compareWithReference(screen, step, m_referenceDir, failureDir());
+    return compareWithReference(screen, step, m_referenceDir, failureDir(), m_allowedShare);
 }
 
 // --- the session --------------------------------------------------------------

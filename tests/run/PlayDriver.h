@@ -53,6 +53,11 @@ class CapturingWindowHost;
 struct ScreenTolerance {
     static constexpr int kChannelTolerance = 16;
     static constexpr double kDifferingShare = 0.0001;
+    // In a real window a label at a half-pixel position can rasterize a few
+    // glyph edges apart from the off-screen references (seen: two short
+    // labels, 1-3 in ten thousand pixels). The off-screen run, against the
+    // same references, keeps the strict share above.
+    static constexpr double kWindowDifferingShare = 0.0005;
 };
 
 // A screen against its reference.
@@ -80,7 +85,8 @@ bool writePicture(const std::string& path, const Picture& picture);
 // Compares `actual` with the reference of `step` in `referenceDir`; on a
 // difference the actual and a difference picture go to `failureDir`.
 ScreenCheck compareWithReference(const Picture& actual, const std::string& step, const std::string& referenceDir,
-                                 const std::string& failureDir);
+                                 const std::string& failureDir,
+                                 double allowedShare = ScreenTolerance::kDifferingShare);
 // Every screen small with its step name under it, in rows.
 bool writeContactSheet(const std::vector<std::pair<std::string, Picture>>& screens, const std::string& path);
 
@@ -97,11 +103,14 @@ public:
     // The screen of a named step, checked (or written when updating).
     ScreenCheck check(const std::string& step, const Picture& screen);
     bool updating() const { return m_updating; }
+    // The share of differing pixels a screen may have (the window run's).
+    void setAllowedShare(double share) { m_allowedShare = share; }
     const std::vector<std::pair<std::string, Picture>>& screens() const { return m_screens; }
 
 private:
     std::string m_referenceDir;
     bool m_updating = false;
+    double m_allowedShare = ScreenTolerance::kDifferingShare;
     std::vector<std::pair<std::string, Picture>> m_screens;
 };
 

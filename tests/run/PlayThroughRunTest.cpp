@@ -272,6 +272,7 @@ protected:
 };
 
 TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsReferences) {
+    if (inWindow()) book.setAllowedShare(runtest::ScreenTolerance::kWindowDifferingShare);
     play = std::make_unique<PlaySession>(playOptions());
     ASSERT_TRUE(play->ok()) << play->error();
     ASSERT_TRUE(play->startWorld(1, true, "--gift-pack --inventory"));
