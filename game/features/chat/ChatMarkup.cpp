@@ -35,6 +35,9 @@ bool takeLiteral(const std::string& s, size_t& at, const char* literal) {
 
 // One link element of the exact form at raw[at]; on a match `out` gets it
 // built again from its checked parts and `at` moves past it.
+size_t utf8At(const std::string& s, size_t at);
+void appendPlain(const std::string& raw, std::string& out);
+
 bool takeLink(const std::string& raw, size_t& at, bool pet, std::string& out) {
     size_t p = at;
     if (!takeLiteral(raw, p, pet ? "<pet color=\"" : "<l color=\"")) return false;
@@ -62,8 +65,9 @@ bool takeLink(const std::string& raw, size_t& at, bool pet, std::string& out) {
     // The shown text's own grouping element is dropped; nothing else opens.
     inner = qv::replaceAll(qv::replaceAll(inner, "<f>", ""), "</f>", "");
     const char* name = pet ? "pet" : "l";
-    out += "<" + std::string(name) + " color=\"" + colour + "\" link=\"" + key + digits + "|\">" +
-           qv::escapeMarkup(inner) + close;
+    out += "<" + std::string(name) + " color=\"" + colour + "\" link=\"" + key + digits + "|\">";
+    appendPlain(inner, out);
+    out += close;
     at = end + std::char_traits<char>::length(close);
     return true;
 }
@@ -87,6 +91,25 @@ size_t utf8At(const std::string& s, size_t at) {
     const bool overlong = (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000);
     const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
     return overlong || surrogate || cp > 0x10FFFF ? 0 : n;
+}
+
+// One character of outside text as markup text: escaped, a broken UTF-8
+// byte as "?", control characters (which no markup reader takes) dropped
+// but for tab and line breaks. Returns the bytes taken.
+size_t appendPlainAt(const std::string& raw, size_t at, std::string& out) {
+    const size_t n = utf8At(raw, at);
+    if (n == 0) {
+        out += '?';
+        return 1;
+    }
+    const unsigned char c = static_cast<unsigned char>(raw[at]);
+    if (n == 1 && (c < 0x20 || c == 0x7f) && c != '\t' && c != '\n' && c != '\r') return 1;
+    out += n == 1 ? qv::escapeMarkup(std::string(1, raw[at])) : raw.substr(at, n);
+    return n;
+}
+
+void appendPlain(const std::string& raw, std::string& out) {
+    for (size_t at = 0; at < raw.size();) at += appendPlainAt(raw, at, out);
 }
 
 }  // namespace
@@ -145,16 +168,7 @@ std::string safeText(const std::string& raw) {
     size_t at = 0;
     while (at < raw.size()) {
         if (raw[at] == '<' && (takeLink(raw, at, false, out) || takeLink(raw, at, true, out))) continue;
-        const size_t n = utf8At(raw, at);
-        if (n == 0) {
-            out += '?';
-            ++at;
-        } else if (raw[at] != '\0') {
-            out += n == 1 ? qv::escapeMarkup(std::string(1, raw[at])) : raw.substr(at, n);
-            at += n;
-        } else {
-            ++at;
-        }
+        at += appendPlainAt(raw, at, out);
     }
     return out;
 }

@@ -66,6 +66,10 @@ TEST_F(ChatMarkupTest, ReceivedTextsBecomeTheMarkupOfTheirForm) {
          "<l color=\"FFFF0000\" link=\"trd=5|\">&lt;img/&gt;</l>"},
         {"an ampersand", "a & b", "a &amp; b"},
         {"bytes that are not UTF-8 and a NUL", std::string("a\xff\0b\xc3", 5), "a?b?"},
+        // No markup reader takes control characters: the line would vanish.
+        {"control characters go, tab stays", "a\x11" "b\tc\x7f", "ab\tc"},
+        {"control characters and broken bytes in a link's text",
+         "<l color=\"FFFF0000\" link=\"ird=1|\">A\x11\xba</l>", "<l color=\"FFFF0000\" link=\"ird=1|\">A?</l>"},
         {"UTF-8 letters stay", "gr\xc3\xbc\xc3\x9f", "gr\xc3\xbc\xc3\x9f"},
     };
     for (const Case& c : cases) {
