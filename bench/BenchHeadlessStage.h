@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/SGDirector.h"
+#include "engine/nodes/SGNode.h"
 #include "engine/platform/EAGLView.h"
 #include "engine/platform/SGEGLView.h"
 #include "engine/platform/SGTime.h"
@@ -51,6 +52,16 @@ inline sg2d::SGDirector* startDirector() {
     director->setProjection(sg2d::kSGDirectorProjection2D);
     director->setDisplayStats(false);
     return director;
+}
+
+// A node under `parent` with y turned over a screen of `height`, as the
+// game's root layer and HUD turn it.
+inline sg2d::SGNode* addFlipped(sg2d::SGNode* parent, float height) {
+    sg2d::SGNode* node = sg2d::SGNode::create();
+    node->setScaleY(-1);
+    node->setPosition(sg2d::SGPoint(0, height));
+    parent->addChild(node);
+    return node;
 }
 
 }  // namespace benchgl

@@ -149,14 +149,7 @@ void hudFrames(benchmark::State& state, bool updates) {
     SGDirector* director = benchgl::startDirector();
     SGScene* scene = SGScene::create();
     // The HUD's two flips: the root layer turns y down, the HUD back up.
-    SGNode* layer = SGNode::create();
-    layer->setScaleY(-1);
-    layer->setPosition(SGPoint(0, 320));
-    scene->addChild(layer);
-    SGNode* hud = SGNode::create();
-    hud->setScaleY(-1);
-    hud->setPosition(SGPoint(0, 320));
-    layer->addChild(hud);
+    SGNode* hud = benchgl::addFlipped(benchgl::addFlipped(scene, 320), 320);
     director->runWithScene(scene);
     director->mainLoop();
 

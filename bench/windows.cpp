@@ -88,10 +88,7 @@ void BM_StackedWindowsAndQueuedPopUps(benchmark::State& state) {
     SGTime::setClockSource(&clock);
     SGDirector* director = benchgl::startDirector();
     SGScene* scene = SGScene::create();
-    SGNode* hud = SGNode::create();
-    hud->setScaleY(-1);
-    hud->setPosition(SGPoint(0, 640));
-    scene->addChild(hud);
+    SGNode* hud = benchgl::addFlipped(scene, 640);
     director->runWithScene(scene);
     director->mainLoop();
 

@@ -6,7 +6,6 @@
 // back. Drawn headless and read back (build/tests/run-screens/character-*.png).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -113,14 +112,9 @@ TEST_F(CharacterRunTest, TheMenuOpensTheAttributePageAndTheOfferTheProfessionCha
         << "the frame closed";
 
     // The profession offer follows the page by a few seconds of the
-    // stand-in's own clock, so the wait is bounded in real time; the clock
-    // moves meanwhile, as the world takes its packets on its timed pump.
-    const auto offerBy = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (dynamic_cast<quorvel::ChangeProMenu*>(hudWindow()) == nullptr &&
-           std::chrono::steady_clock::now() < offerBy) {
-        play->frames(1);
-    }
-    ASSERT_NE(dynamic_cast<quorvel::ChangeProMenu*>(hudWindow()), nullptr) << "the stand-in's offer";
+    // stand-in's own clock.
+    ASSERT_TRUE(play->runForSeconds([] { return dynamic_cast<quorvel::ChangeProMenu*>(hudWindow()) != nullptr; }, 30))
+        << "the stand-in's offer";
     auto* change = dynamic_cast<quorvel::ChangeProMenu*>(hudWindow());
     EXPECT_EQ(change->getOffered(), (std::vector<uint8_t>{2, 3}));
     ASSERT_TRUE(play->runUntil([change] {

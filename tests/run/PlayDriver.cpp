@@ -460,6 +460,15 @@ bool PlaySession::waitSeconds(const std::function<bool()>& done, double seconds)
     return done();
 }
 
+bool PlaySession::runForSeconds(const std::function<bool()>& done, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (done()) return true;
+        drawFrame(true);
+    }
+    return done();
+}
+
 bool PlaySession::waitForPacket(uint16_t type, int count, int maxFrames) {
     return waitUntil([&] { return packetsOf(type) >= count; }, maxFrames);
 }

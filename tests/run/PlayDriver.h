@@ -167,6 +167,10 @@ public:
     // window): held frames until `done` or the seconds are up, however fast
     // the frames go.
     bool waitSeconds(const std::function<bool()>& done, double seconds);
+    // A wait on a peer's real-time timer whose answer the game takes on its
+    // own clock (the scene's packet pump): frames that move the clock until
+    // `done` or the seconds are up.
+    bool runForSeconds(const std::function<bool()>& done, double seconds);
     bool waitForPacket(uint16_t type, int count = 1, int maxFrames = 1200);
     // Held frames for the answers still on their way.
     void settle();
