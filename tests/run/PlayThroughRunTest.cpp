@@ -32,6 +32,7 @@
 #include "game/features/bag/ItemObtain.h"
 #include "game/features/bag/Packsack.h"
 #include "game/ui/ShowItemLayer.h"
+#include "game/features/bag/EquipShow.h"
 #include "game/features/bag/RoleBag.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemListUI.h"
@@ -549,8 +550,9 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->tap("1"));
     ASSERT_TRUE(answered([] {
         quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
-        return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1;
-    })) << "the bag of the stand-in";
+        return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1 &&
+               bag->getEquipShow() != nullptr && bag->getEquipShow()->getPower() != 0;
+    })) << "the bag of the stand-in and the power it counts";
     still(60);
     shot("10m-bag");
     ASSERT_TRUE(play->tap("close", frameWindow()));

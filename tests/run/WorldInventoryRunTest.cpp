@@ -87,7 +87,7 @@ TEST(WorldInventoryRunTest, TheBagIsTheServersAndTheGoldPaidRisesOverTheMap) {
     ASSERT_NE(bag->getItem(0), nullptr);
     EXPECT_TRUE(play.runUntil([&] { return bag->getItem(0)->getDetail() != nullptr; }, 300)) << "its details";
     ASSERT_NE(quorvel::g_userData->getEquipItems(), nullptr);
-    EXPECT_EQ(namesIn(quorvel::g_userData->getEquipItems()), "0:Iron Sword;3:Leather Vest;");
+    EXPECT_EQ(namesIn(quorvel::g_userData->getEquipItems()), "1:Iron Sword;3:Leather Vest;");
     ASSERT_NE(quorvel::g_userData->getPack2Items(), nullptr);
     EXPECT_EQ(quorvel::g_userData->getPack2Items()->getSize(), 80);
     EXPECT_EQ(quorvel::g_userData->getPack2Items()->getItemCount(), 0u);

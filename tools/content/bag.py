@@ -42,8 +42,7 @@ def bag_layout(m):
         # Light cells: the position names of empty ones are written dark.
         cells.append(m.canvas("itemshow%d" % n, 14 + 208 * col, 16 + 56 * row, EQUIP_W, EQUIP_H, "ff9aa6ba"))
     equip = [m.canvas("equipbg", 10, 10, 280, 344, "ff1a2434", focus=False),
-             m.canvas("roleshow", 84, 16, 132, 328, "ff222e40", [
-                 m.label("roleshow_t", 4, 150, 124, 20, "HERO", focus=False)], focus=False)] + cells + [
+             m.canvas("roleshow", 84, 16, 132, 328, "ff222e40", focus=False)] + cells + [
         m.canvas("equipshow", 0, 0, 300, 360, None)]
     tabs = [m.toggle("uitabview", 10, 358, 110, 26, "BAG"), m.toggle("uitabview1", 130, 358, 110, 26, "FASHION"),
             m.image("new1", 108, 354, 14, 14, "ffe04030", visible=False, focus=False),

@@ -15,11 +15,14 @@ Requests and replies (see game_server.py for the framing):
   0x3417 map ready          -> 0x350c: gold +100 (total 1100), shown
                                0x250f: a potion obtained
   0xd01a team accepted      -> 0xd028: the team, Bryn leading
+  0x3517 power             -> 0x3518: u32 2480
+  0x3523 achievements      -> 0x3524: u32 17
 """
 
 BRYN = 2201
 PLAYER = 1001
 GOLD = 1100
+POWER = 2480
 
 # slot, template, unit number, count, name, kind, quality, icon
 BAG = [
@@ -28,7 +31,7 @@ BAG = [
     (4, 4001, 13, 1, "Wolf Pelt", 3, 0, 4001),
 ]
 WORN = [
-    (0, 1001, 21, 1, "Iron Sword", 1, 2, 1001),
+    (1, 1001, 21, 1, "Iron Sword", 1, 2, 1001),
     (3, 1101, 22, 1, "Leather Vest", 1, 1, 1101),
 ]
 MISSIONS = [
@@ -97,6 +100,9 @@ def replies():
             {"do": "success", "type": "0x250f", "body": potion},
         ],
         "0xd01a": answer("0xd028", team),
+        # The bag screen's power and achievement numbers.
+        "0x3517": answer("0x3518", [{"u32": POWER}]),
+        "0x3523": answer("0x3524", [{"u32": 17}]),
     }
 
 

@@ -22,6 +22,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/world/RoleShow.h"
 
 namespace quorvel {
 
@@ -36,6 +37,7 @@ constexpr int kNoPlusA = 11, kNoPlusB = 12;
 constexpr int kWornSource = 1, kBagScreenSource = 28;
 constexpr int kTakeOffAction = 0;
 constexpr float kPlusOffset = 10;
+constexpr int kRoleShowTag = 1;
 
 std::string positionText(int p) { return PublicConst::getInstance()->getEquipPartName(p); }
 
@@ -65,7 +67,7 @@ EquipShow::~EquipShow() {
     SendHandler::removeListener(msg::bag::kAchievementReply, this);
 }
 
-void EquipShow::init(Player*, Pack* pack) {
+void EquipShow::init(Player* unit, Pack* pack) {
     qv_uiedit::UEComponent* canvas = surface != nullptr ? surface->findComponent("equipshow") : nullptr;
     if (canvas == nullptr) {
         sg2d::SGLogError("EquipShow: no \"equipshow\" in the bag layout");
@@ -85,8 +87,7 @@ void EquipShow::init(Player*, Pack* pack) {
     canvas->setAcceptDrop(true, kWornDragType);
     canvas->addChild(fashionNode, 0, kFashionNodeTag);
     canvas->addChild(equipNode, 0, kEquipNodeTag);
-    // The role preview belongs to the character windows, not built yet.
-    sg2d::SGLog("EquipShow: no role preview yet");
+    addRoleShow(unit);
     const bool plus = items::playerLevel() >= kPlusLevel;
     for (int n = 1; n <= kCells; ++n) {
         qv_uiedit::UEComponent* cell = surface->findComponent(qv::formatPlaceholders("itemshow{0%d}", n));
@@ -158,8 +159,21 @@ sg2d::SGNode* EquipShow::getPlus(int position) const {
     return equipNode != nullptr ? equipNode->getChildByTag(position + kPlusTagOffset) : nullptr;
 }
 
+void EquipShow::addRoleShow(Player* unit) {
+    qv_uiedit::UEComponent* canvas = surface != nullptr ? surface->findComponent("roleshow") : nullptr;
+    if (canvas == nullptr || unit == nullptr) return;
+    if (canvas->getChildByTag(kRoleShowTag) != nullptr) canvas->removeChildByTag(kRoleShowTag, true);
+    roleShow = RoleShow::create(unit);
+    const sg2d::SGSize size = canvas->getContentSize();
+    roleShow->setContentSize(size);
+    roleShow->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+    roleShow->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
+    roleShow->refreshRole();
+    canvas->addChild(roleShow, 0, kRoleShowTag);
+}
+
 void EquipShow::bindRoleShowToPlayer() {
-    // Without the role preview there is nothing to bind.
+    if (roleShow != nullptr) roleShow->attachToLocalPlayer();
 }
 
 void EquipShow::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {

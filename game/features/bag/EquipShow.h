@@ -34,6 +34,7 @@ class ItemShow;
 class MenuManage;
 class Pack;
 class Player;
+class RoleShow;
 
 class EquipShow : public PackListener, public ui::ActionListener, public NetPackageListener {
 public:
@@ -68,6 +69,7 @@ public:
 
 private:
     EquipShow() = default;
+    void addRoleShow(Player* unit);
 
     MenuManage* windowManager = nullptr;
     Pack* equipPack = nullptr;
@@ -76,6 +78,8 @@ private:
     int mode = 2;
     uint8_t tab = 0;
     ui::UESurfaceNode* surface = nullptr;
+    // The figure in "roleshow"; a node of the layout, so it goes with it.
+    RoleShow* roleShow = nullptr;
     uint32_t power = 0;
 };
 

@@ -17,12 +17,23 @@
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/Player.h"
+#include "game/world/User.h"
 
 namespace quorvel {
 
 namespace {
 
 RoleBag* s_instance = nullptr;
+constexpr int kWeaponPart = 1;
+
+User* ownPlayer() {
+    GameScene* scene = GameScene::getInstance();
+    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
+    return world != nullptr ? world->getUser() : nullptr;
+}
 
 void refreshBadges(uint8_t bag) {
     if (s_instance == nullptr) return;
@@ -80,7 +91,7 @@ bool RoleBag::initBag(MenuManage* stack, int m) {
         SendHandler::sendAvatar7320();
     } else {
         equipShow = EquipShow::create(surface, windowManager, mode);
-        equipShow->init(nullptr, g_userData != nullptr ? g_userData->getEquipItems() : nullptr);
+        equipShow->init(ownPlayer(), g_userData != nullptr ? g_userData->getEquipItems() : nullptr);
     }
     packsack = Packsack::create(surface, 1, mode == kModeBagScreen, 1, 0);
     packsack->setWindowManager(windowManager);
@@ -155,11 +166,40 @@ void RoleBag::onOwnLook(NetPackage* packet) {
         sg2d::SGLogWarning("RoleBag: the look reply was refused or damaged");
     }
     if (equipShow != nullptr) return;
-    // The hidden look model needs the role preview, not built yet: the view
-    // shows the worn equipment without it.
     equipShow = EquipShow::create(surface, windowManager, mode);
-    equipShow->init(nullptr, g_userData != nullptr ? g_userData->getEquipItems() : nullptr);
+    equipShow->init(makeLookModel(look), g_userData != nullptr ? g_userData->getEquipItems() : nullptr);
     equipShow->bindRoleShowToPlayer();
+}
+
+Player* RoleBag::makeLookModel(const OwnLookReply& look) {
+    User* me = ownPlayer();
+    Player* model = Player::create();
+    if (model == nullptr) return me;
+    if (me != nullptr) {
+        model->setNation(me->getNation());
+        model->setInfoValue(me->getInfoValue());
+    }
+    model->setGender(look.gender);
+    model->setProfession(look.profession);
+    model->loadDefaultAppearance(model->getGender(), look.profession);
+    int32_t parts[Player::kPartCount];
+    const int32_t* current = model->getAppearance();
+    for (int i = 0; i < Player::kPartCount; ++i) parts[i] = current[i];
+    int weaponKind = 0;
+    for (const OwnLookReply::Part& p : look.parts) {
+        if (p.part >= Player::kPartCount) continue;
+        parts[p.part] = p.lookId;
+        if (p.part == kWeaponPart) weaponKind = p.partValue;
+    }
+    model->copyAppearance(parts);
+    model->setAppearanceAll(parts);
+    // The full setter draws the weapon without its kind.
+    if (weaponKind != 0) model->setAppearancePart(kWeaponPart, parts[kWeaponPart], weaponKind, 0);
+    if (look.effect1 != 0) model->addParticleEffect(int(look.effect1), 1);
+    if (look.effect2 != 0) model->addParticleEffect(int(look.effect2), 2);
+    model->setVisible(false);
+    addChild(model);
+    return model;
 }
 
 }  // namespace quorvel

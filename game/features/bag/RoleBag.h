@@ -25,6 +25,7 @@ namespace quorvel {
 
 class EquipShow;
 class MenuManage;
+class OwnLookReply;
 class Packsack;
 class Player;
 
@@ -60,6 +61,9 @@ private:
     RoleBag() = default;
     bool initBag(MenuManage* stack, int m);
     void onOwnLook(NetPackage* packet);
+    // The hidden figure dressed as the look reply says, a child of the
+    // screen; the own player when it cannot be made.
+    Player* makeLookModel(const OwnLookReply& look);
 
     ui::UESurfaceNode* surface = nullptr;
     EquipShow* equipShow = nullptr;

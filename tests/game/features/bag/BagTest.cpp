@@ -30,6 +30,9 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/SGNodeRGB.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/world/GameWorld.h"
+#include "game/world/RoleShow.h"
+#include "game/world/User.h"
 #include "game/world/WorldNotices.h"
 #include "tests/game/features/items/ItemsTestSupport.h"
 
@@ -62,7 +65,8 @@ std::string bagLayout() {
                                  box("UEScrollPan", "wk", 0, 0, 264, 212, "", pages, "EnableScrollH=\"true\""));
     // The icons go into "equipshow" at their cells' places: it lies at the
     // cells' origin.
-    std::string body = equip + box("UECanvas", "equipshow", 0, 0, 140, 320) + grid +
+    std::string body = box("UECanvas", "roleshow", 30, 10, 60, 200) + equip +
+                       box("UECanvas", "equipshow", 0, 0, 140, 320) + grid +
                        box("UEToggleButton", "uitabview", 10, 330, 60, 24) +
                        box("UEToggleButton", "uitabview1", 80, 330, 60, 24) +
                        box("UECanvas", "new1", 60, 326, 8, 8, "ffff0000") +
@@ -154,6 +158,14 @@ protected:
     void actionPerformed(ui::UIComponent*, ui::ActionEvent* event) override {
         fired.push_back(event->getAction()->getCommand() + " " + std::to_string(event->getAction()->getValue()));
     }
+    // The figure in the bag screen's "roleshow" canvas.
+    static const quorvel::RoleShow* roleShowOf(quorvel::RoleBag* screen) {
+        qv_uiedit::UEComponent* canvas = screen->getSurface()->findComponent("roleshow");
+        return canvas != nullptr && canvas->getChildrenCount() == 1
+                   ? dynamic_cast<quorvel::RoleShow*>(canvas->getChildren()->objectAtIndex(0))
+                   : nullptr;
+    }
+    quorvel::User* worldUser() { return world() != nullptr ? world()->getUser() : nullptr; }
     // The user's bag 1 from a wire body, installed in the data store.
     PacksackResponse* installBag(const Body& body, uint8_t kind = 1) {
         nettest::PacketPtr p = nettest::reply(0x2501, body);
@@ -670,6 +682,12 @@ TEST_F(BagTest, LookStatePickingModeAndPuttingOn) {
     EXPECT_TRUE(asked);
     deliver(0x7321, Body().u8(1).u8(0).u8(1).u8(40).u16(3).u16(0).u16(7).u16(0).u16(0).u32(0).u32(0));
     ASSERT_NE(bag->getEquipShow(), nullptr) << "a look part outside the 18 is skipped, the view comes";
+    // The preview dresses a copy of the hidden model the reply describes.
+    const quorvel::RoleShow* looked = roleShowOf(bag);
+    ASSERT_NE(looked, nullptr);
+    ASSERT_NE(looked->getPreviewPlayer(), nullptr);
+    EXPECT_EQ(looked->getPreviewPlayer()->getProfession(), 1);
+    EXPECT_NE(looked->getSourcePlayer(), static_cast<quorvel::Player*>(worldUser()));
     tap(bag->getEquipShow(), quorvel::EquipShow::kEquipCommand, 1);
     auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu());
     ASSERT_NE(popup, nullptr);
@@ -685,6 +703,10 @@ TEST_F(BagTest, LookStatePickingModeAndPuttingOn) {
     quorvel::RoleBag* screen = quorvel::RoleBag::create(hudStack(), 2);
     ASSERT_NE(screen, nullptr);
     hudStack()->addMenu(screen, 0);
+    const quorvel::RoleShow* preview = roleShowOf(screen);
+    ASSERT_NE(preview, nullptr) << "without a look to ask for, the preview is the own player's";
+    EXPECT_EQ(preview->getSourcePlayer(), static_cast<quorvel::Player*>(worldUser()));
+    EXPECT_NE(preview->getPreviewPlayer(), nullptr);
     screen->onDragStop(screen->getSurface()->findComponent("equipshow"), screen->getPacksack()->getItemShow(2));
     auto* putOn = dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu());
     ASSERT_NE(putOn, nullptr) << "the panel's popup for the dropped item";
