@@ -10,7 +10,7 @@ SHADE = "a0000000"
 CHANNELS = ["All", "World", "Private", "Legion", "Team", "Trade"]
 # The channel settings' toggles: user tag, word (tag t is mask bit 31 - t).
 MASK_TOGGLES = [(0, "Trade"), (1, "All"), (4, "World"), (2, "Legion"), (3, "Team"), (5, "Private")]
-ROW = (700, 48)
+ROW = (640, 48)
 
 
 def backdrop(mc, childs):
@@ -76,26 +76,26 @@ def voice_settings(mc):
 def nearby_row(mc):
     w, h = ROW
     return mc.root("ui_fujinwanjia_1", w, h, [
-        mc.canvas("a", 8, 8, 110, 32, None, focus=False),
-        mc.label("1", 124, 14, 200, 20, "", textFontSize=16, focus=False),
-        mc.label("2", 330, 14, 140, 20, "", textFontSize=16, focus=False),
-        mc.label("3", 476, 14, 80, 20, "", textFontSize=16, focus=False),
-        mc.label("4", 562, 14, 120, 20, "", textFontSize=16, focus=False),
+        mc.canvas("a", 6, 8, 110, 32, None, focus=False),
+        mc.label("1", 120, 14, 180, 20, "", textFontSize=16, focus=False),
+        mc.label("2", 306, 14, 120, 20, "", textFontSize=16, focus=False),
+        mc.label("3", 432, 14, 70, 20, "", textFontSize=16, focus=False),
+        mc.label("4", 508, 14, 126, 20, "", textFontSize=16, focus=False),
         mc.button("xuanzhong", 0, 0, w, h - 2, "", "00000000"),
         mc.image("xian1", 0, h - 2, w, 2, "ff5a6a82", focus=False),
     ], bg="00000000")
 
 
 def nearby_page(mc):
+    """The social frame's page: the list in the frame's body, under its tabs."""
     w, h = ROW
-    return mc.root("ui_fujinwanjia", 800, 480, [
-        mc.canvas("totalcontainers", 0, 0, 800, 480, "ff1a2434"),
-        mc.label("title", 40, 14, 300, 24, "Players nearby"),
-        mc.scroll("nrk", 40, 50, w, 380, "ff16202e"),
-        mc.file_node("1", 40, 50, w, h, "shejiao/ui_fujinwanjia_1.gui.xml"),
-        mc.button("bt1", 748, 60, 44, 40, "Up", mc.BUTTON_ALT),
-        mc.button("bt2", 748, 380, 44, 40, "Dn", mc.BUTTON_ALT),
-    ], bg="00000000")
+    return mc.hud_root("ui_fujinwanjia", [
+        mc.canvas("totalcontainers", 40, 64, 720, 380, mc.PANEL, focus=False),
+        mc.scroll("nrk", 50, 74, w, 360, "ff16202e"),
+        mc.file_node("1", 50, 74, w, h, "shejiao/ui_fujinwanjia_1.gui.xml"),
+        mc.button("bt1", 702, 80, 50, 40, "Up", mc.BUTTON_ALT),
+        mc.button("bt2", 702, 388, 50, 40, "Dn", mc.BUTTON_ALT),
+    ])
 
 
 BADGE_COLOURS = [(220, 180, 40), (80, 170, 230), (200, 80, 200), (90, 190, 90)]

@@ -18,9 +18,9 @@ keeps a channel mask, lists three players nearby and refuses voice:
   0x4402 mask query      -> 0x4403: u32 0xF8000000 (the first five channels)
   0x4400 store the mask  -> 0x4401: flag 0
   0x220a nearby players  -> 0x220b: u16 3, three players at levels 12, 30
-                                    and 7, the second of the other nation
-                                    (its name shows red), badges 0b0101,
-                                    0b1010 and 0
+                                    and 7, the second of another nation than
+                                    the sample role's 2 (its name shows
+                                    red), badges 0b0101, 0b1010 and 0
   0x8006 voice start     -> 0x8007: flag 8, "Voice messages are off on this
                                     server."
 """
@@ -63,9 +63,9 @@ def replies():
 MASK = 0xF8000000
 VOICE_OFF = "Voice messages are off on this server."
 # (unit id, role id, profession, nation, level, name, badges, limited)
-NEARBY = [(0x1100000000000101, 3101, 11, 1, 12, "Bryn", 0b0101, 0),
-          (0x1100000000000102, 3102, 21, 2, 30, "Corin", 0b1010, 0),
-          (0x1100000000000103, 3103, 32, 1, 7, "Dara", 0, 1)]
+NEARBY = [(0x1100000000000101, 3101, 11, 2, 12, "Bryn", 0b0101, 0),
+          (0x1100000000000102, 3102, 21, 1, 30, "Corin", 0b1010, 0),
+          (0x1100000000000103, 3103, 32, 2, 7, "Dara", 0, 1)]
 
 
 def nearby_body():
