@@ -6,6 +6,8 @@ Built by make_content.py, which hands over its own helpers (`mc`)."""
 
 import os
 
+import chat
+
 SHADE = "a0000000"
 CHANNELS = ["All", "World", "Private", "Legion", "Team", "Trade"]
 # The channel settings' toggles: user tag, word (tag t is mask bit 31 - t).
@@ -21,7 +23,7 @@ def backdrop(mc, childs):
 def channel_choice(mc):
     buttons = [mc.button("pindao" if i == 0 else "pindao%d" % i, 20 + 64 * 0, 14 + 44 * i, 140, 38, word,
                          mc.ACCENT if i == 2 else mc.BUTTON) for i, word in enumerate(CHANNELS)]
-    panel = mc.canvas("kuang", 10, 140, 180, 284, mc.PANEL, buttons)
+    panel = mc.canvas("kuang", 10, 112, 180, 284, mc.PANEL, buttons)
     return mc.root("ui_liaotian_pindao", 800, 480, backdrop(mc, [panel]), bg="00000000")
 
 
@@ -41,7 +43,7 @@ def name_entry(mc):
     panel = mc.canvas("kuang", 200, 150, 400, 170, mc.PANEL, [
         mc.label("title", 20, 12, 360, 24, "Talk privately with"),
         mc.text_input("shuru", 20, 48, 360, 40),
-        mc.pictured("mingzi", 20, 48, 360, 40, "res/big_picture/liaotian/mingzi.png"),
+        mc.pictured("mingzi", 20, 48, 360, 40, "big_picture/liaotian/mingzi.png"),
         mc.button("xuanze", 20, 110, 170, 40, "Friends", mc.BUTTON_ALT),
         mc.button("queding", 210, 110, 170, 40, "OK", mc.ACCENT),
     ])
@@ -57,7 +59,9 @@ def item_picker(mc):
 
 
 def face_grid(mc):
-    cells = [mc.pictured("usertag", 12 + 44 * (n % 5), 12 + 44 * (n // 5), 40, 40, "face/mu%d.png" % (210 + n))
+    # Each cell a clear button carrying the face's number, its picture inside.
+    cells = [mc.el("UEButton", "usertag", 12 + 44 * (n % 5), 12 + 44 * (n // 5), 40, 40, "00000000",
+                   [mc.pictured("bq%d" % n, 0, 0, 40, 40, "big_picture/liaotian/bq%d.png" % n)], userTag=n)
              for n in range(20)]
     panel = mc.canvas("kuang", 100, 200, 236, 192, mc.PANEL, cells)
     return mc.root("ui_charubiaoqing", 800, 480, backdrop(mc, [panel]), bg="00000000")
@@ -121,6 +125,8 @@ def build(mc, pack_source):
     for k in range(4):
         mc.write(os.path.join(big, "fj%d.png" % k), mc.text_png(30, 24, BADGE_WORDS[k], BADGE_COLOURS[k]))
     mc.write(os.path.join(big, "liaotian", "mingzi.png"), mc.text_png(120, 24, "Type a name", (90, 100, 120)))
+    for n in range(20):
+        mc.write(os.path.join(big, "liaotian", "bq%d.png" % n), chat.face(mc, n))
     for table, entries in texts().items():
         mc.merge_table(os.path.join(pack_source, "txt", table), entries)
 
