@@ -71,6 +71,8 @@ protected:
         e->getInput()->getTextField()->setString(text.c_str());
         e->onIMEDetached(nullptr);
     }
+    // Outlives the chat window, which stops playback when it goes.
+    CountingChain chain;
 };
 
 TEST_F(ChatDialogsTest, TheChannelChoiceSetsTheChannelAndPrivateChatWaitsForAName) {
@@ -307,7 +309,6 @@ TEST_F(ChatDialogsTest, FacesGoInOneAfterAnotherWithinTheWindowsLimits) {
 }
 
 TEST_F(ChatDialogsTest, TheVoiceSettingsWriteTheFlagsWhenTheDialogGoes) {
-    CountingChain chain;
     quorvel::VoiceChain::install(&chain);
     bool* flags = quorvel::voiceSettings();
     ChatRoomUI* w = openWindow(0);
