@@ -57,6 +57,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MainMenuUI.h"
 #include "game/world/GameScene.h"
+#include "game/features/social/CNEAR.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Player.h"
 #include "game/world/Unit.h"
@@ -276,7 +277,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     if (inWindow()) book.setAllowedShare(runtest::ScreenTolerance::kWindowDifferingShare);
     play = std::make_unique<PlaySession>(playOptions());
     ASSERT_TRUE(play->ok()) << play->error();
-    ASSERT_TRUE(play->startWorld(1, true, "--gift-pack --inventory"));
+    ASSERT_TRUE(play->startWorld(1, true, "--gift-pack --inventory --chat-dialogs"));
     ASSERT_TRUE(play->startClient());
 
     // A fresh save area: the packs are fetched first.
@@ -578,6 +579,27 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->runUntil([] { return obtainedPopup() == nullptr; }, 300)) << "the obtained popup went";
     ASSERT_TRUE(play->tap("close", topWindow()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the item popup closed";
+    still(30);
+
+    // The players nearby: the main menu's social entry opens the social
+    // frame, whose nearby tab lists the stand-in's three players.
+    ASSERT_TRUE(play->tap("nk2"));
+    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("4") != nullptr; }, 120)) << "the main menu";
+    still(30);
+    ASSERT_TRUE(play->tap("4"));
+    ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr; }, 60)) << "the social frame";
+    ASSERT_TRUE(play->tap("fujin", frameWindow()));
+    ASSERT_TRUE(answered([] {
+        auto* page = dynamic_cast<quorvel::CNEAR*>(framePage());
+        return page != nullptr && page->getPlayers().size() == 3;
+    })) << "the players of the stand-in";
+    still(60);
+    shot("10s-nearby");
+    ASSERT_TRUE(play->tap("close", frameWindow()));
+    ASSERT_TRUE(play->runUntil([] { return frameWindow() == nullptr && hudWindow() != nullptr; }, 60))
+        << "the social frame closed, back on the main menu";
+    ASSERT_TRUE(play->tap("close", hudWindow()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
     still(30);
 
     // The link goes: the dialog, then back to the login.

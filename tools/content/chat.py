@@ -22,7 +22,7 @@ def chat_window(mc):
     """liaotian/ui_liaotian_zhan.gui.xml: the five tabs, the message list,
     the channel buttons (one shows at a time), the composition line with its
     face, item and send buttons, the two settings buttons and the voice part
-    (hidden until voice chat exists)."""
+    (shown on channels where voice is offered)."""
     tabs = [mc.toggle("z%d" % (i + 1), 4 + 104 * i, 4, 100, 34, word) for i, word in enumerate(TABS)]
     childs = [
         mc.canvas("uimenulist", 10, 8, 530, 42, None, tabs),
@@ -37,7 +37,9 @@ def chat_window(mc):
         mc.button("speak", 646, 402, 80, 38, "Send", mc.ACCENT),
         mc.button("setup", 732, 402, 58, 38, "Set", mc.BUTTON_ALT),
         mc.button("setup2", 732, 444, 58, 28, "Voice", mc.BUTTON_ALT),
-        mc.button("anzhusongkai", 248, 402, 392, 38, "Hold to talk", visible=False),
+        # Idle the talk button keeps the lower half, over the composition
+        # line; held it takes all of it, so a finger may slide up inside.
+        mc.button("anzhusongkai", 248, 364, 392, 76, "Hold to talk", visible=False),
         mc.canvas("yyan", 248, 444, 200, 28, None, [
             mc.image("yyan1", 0, 0, 28, 28, mc.ACCENT), mc.image("yyan2", 32, 0, 28, 28, mc.BUTTON_ALT),
         ], visible=False),

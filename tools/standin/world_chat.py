@@ -12,6 +12,17 @@ Requests and replies (see game_server.py for the framing):
                             0x8004: u32 0x04000000, u32 2201, u8 0, "Bryn",
                                     "Hello! Write back ...", u8 1, u8 1
   0x8000 private line    -> 0x8001: u32 2201, u8 1, "Bryn", text (as sent), u8 0
+
+With the chat dialogs (dialog_replies, world.py --chat-dialogs) it also
+keeps a channel mask, lists three players nearby and refuses voice:
+  0x4402 mask query      -> 0x4403: u32 0xF8000000 (the first five channels)
+  0x4400 store the mask  -> 0x4401: flag 0
+  0x220a nearby players  -> 0x220b: u16 3, three players at levels 12, 30
+                                    and 7, the second of another nation than
+                                    the sample role's 2 (its name shows
+                                    red), badges 0b0101, 0b1010 and 0
+  0x8006 voice start     -> 0x8007: flag 8, "Voice messages are off on this
+                                    server."
 """
 
 OWN_ID, OWN_NAME = 1001, "Aster"
@@ -47,6 +58,39 @@ def replies():
             {"do": "success", "type": "0x8001", "flag": 2, "unless_body": to_partner},
         ],
     }
+
+
+MASK = 0xF8000000
+VOICE_OFF = "Voice messages are off on this server."
+# (unit id, role id, profession, nation, level, name, badges, limited)
+NEARBY = [(0x1100000000000101, 3101, 11, 2, 12, "Bryn", 0b0101, 0),
+          (0x1100000000000102, 3102, 21, 1, 30, "Corin", 0b1010, 0),
+          (0x1100000000000103, 3103, 32, 2, 7, "Dara", 0, 1)]
+
+
+def nearby_body():
+    body = [{"u16": len(NEARBY)}]
+    for unit, role, profession, nation, level, name, badges, limited in NEARBY:
+        body += [{"u64": unit}, {"u32": role}, {"u8": 0}, {"u8": profession}, {"u8": nation}, {"u16": level},
+                 {"str": name}, {"u16": badges}, {"u8": limited}]
+    return body
+
+
+def dialog_replies():
+    """The chat dialogs' and the nearby page's replies, by request type."""
+    return {
+        "0x4402": [{"do": "success", "type": "0x4403", "body": [{"u32": MASK}]}],
+        "0x4400": [{"do": "success", "type": "0x4401"}],
+        "0x220a": [{"do": "success", "type": "0x220b", "body": nearby_body()}],
+        "0x8006": [{"do": "success", "type": "0x8007", "flag": 8, "body": [{"str": VOICE_OFF}]}],
+    }
+
+
+def merge_dialogs(into):
+    """Appends the dialogs' replies to a world script's reply lists."""
+    for request, actions in dialog_replies().items():
+        into.setdefault(request, []).extend(actions)
+    return into
 
 
 def merge(into):

@@ -42,6 +42,7 @@ ChatData* s_store = nullptr;
 ChatData::PostHandler s_post = nullptr;
 ChatData::WindowOpen s_windowOpen = nullptr;
 ChatData::SoundPlayer s_sound = nullptr;
+ChatData::VoicePermission s_voicePermission = nullptr;
 
 void playSound(int kind) {
     if (s_sound != nullptr) {
@@ -107,6 +108,7 @@ void ChatData::clearAll() {
 void ChatData::setPostHandler(PostHandler handler) { s_post = handler; }
 void ChatData::setWindowOpenCheck(WindowOpen check) { s_windowOpen = check; }
 void ChatData::setSoundPlayer(SoundPlayer player) { s_sound = player; }
+void ChatData::setVoicePermissionSink(VoicePermission sink) { s_voicePermission = sink; }
 
 ChatData::ChatData() {
     limit.fill(kGroupLimit);
@@ -276,7 +278,7 @@ void ChatData::onReceived(NetPackage* packet) {
             break;
         case kVoiceStartReply:
             if (code != 0) refusal(code, packet);
-            // The chat window's voice part is not built; it has nothing to stop.
+            if (s_voicePermission != nullptr) s_voicePermission(code == 0);
             break;
         case kChatLine:
             sg2d::SGLogDebug("ChatData: chat line, code %d", int(code));

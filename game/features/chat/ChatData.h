@@ -57,6 +57,10 @@ public:
     // Whether the chat window exists (it queues voice itself then).
     using WindowOpen = bool (*)();
     static void setWindowOpenCheck(WindowOpen check);
+    // Who hears the server's answer to a voice start (0x8007): the chat
+    // window, which stops a refused recording unsent.
+    using VoicePermission = void (*)(bool allowed);
+    static void setVoicePermissionSink(VoicePermission sink);
 
     ~ChatData() override;
 

@@ -36,6 +36,10 @@ void systemMessage(const std::string& serverText) {
 
 bool windowOpen() { return ChatRoomUI::getInstance() != nullptr; }
 
+void voicePermission(bool allowed) {
+    if (ChatRoomUI* window = ChatRoomUI::getInstance()) window->onVoicePermission(allowed);
+}
+
 }  // namespace
 
 void registerChatFeature() {
@@ -44,6 +48,7 @@ void registerChatFeature() {
     worldmessages::setChatLineSink(&chatLine);
     worldmessages::setSystemMessageSink(&systemMessage);
     ChatData::setWindowOpenCheck(&windowOpen);
+    ChatData::setVoicePermissionSink(&voicePermission);
     MainController::addClearHook(&ChatData::clearAll);
 }
 

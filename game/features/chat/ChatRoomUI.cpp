@@ -16,6 +16,13 @@
 #include "game/features/chat/ChatData.h"
 #include "game/features/chat/ChatMarkup.h"
 #include "game/features/chat/TouchChat.h"
+#include "game/features/social/ChannelSetting.h"
+#include "game/features/social/ChatVoice.h"
+#include "game/features/social/SelectChannel.h"
+#include "game/features/social/SelectFace.h"
+#include "game/features/social/SelectItem.h"
+#include "game/features/social/VoiceSetting.h"
+#include "game/core/UserData.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -114,6 +121,8 @@ ChatRoomUI::ChatRoomUI() {
 }
 
 ChatRoomUI::~ChatRoomUI() {
+    // A recording still running stops unsent.
+    voice.reset();
     if (input != nullptr) input->removeIMEListener(this);
     if (ChatData* store = ChatData::current()) store->removeChatListener(this);
     if (s_window == this) s_window = nullptr;
@@ -138,10 +147,7 @@ bool ChatRoomUI::init() {
         if (GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr) world->setVisible(false);
     }
     buildComposition();
-    // The voice part is not built: its controls stay hidden.
-    for (const char* name : {"anzhusongkai", "yyan", "yyan1", "yyan2"}) {
-        if (qv_uiedit::UEComponent* c = surface->findComponent(name)) c->setVisible(false);
-    }
+    voice = std::make_unique<ChatVoice>(surface, this);
     return true;
 }
 
@@ -203,6 +209,7 @@ std::vector<TextShow*> ChatRoomUI::getRows() const {
 void ChatRoomUI::selectTab(int t) {
     if (t == tab || t < 0 || t >= kTabs) return;
     tab = t;
+    if (voice) voice->resetPlayback();
     for (int i = 0; i < kTabs; ++i) {
         if (ui::UEPToggleButton* b = surface->findToggleButton("z" + std::to_string(i + 1))) {
             b->setKeepChecked(true);
@@ -225,7 +232,17 @@ void ChatRoomUI::setChannel(int c, int force) {
             b->setVisible(i == sendChannel);
         }
     }
+    if (voice) voice->offer(voiceOffered());
     renderComposition();
+}
+
+bool ChatRoomUI::voiceOffered() const {
+    switch (sendChannel) {
+        case chat::kPrivateSendChannel: return !ChatData::getInstance()->getPrivateTarget().empty();
+        case 3: return g_userData != nullptr && !g_userData->legionName.empty();
+        case 4: return g_userData != nullptr && g_userData->getTeam() != nullptr;
+        default: return false;
+    }
 }
 
 bool ChatRoomUI::belongs(const ChatMessage& m) const {
@@ -290,6 +307,7 @@ void ChatRoomUI::visit() {
         }
         --unshown;
     }
+    if (voice) voice->update();
     MenuController::visit();
 }
 
@@ -326,6 +344,7 @@ void ChatRoomUI::onChatMessage(const ChatMessage& m) {
         appendRow(m);
     }
     adjustScroll();
+    if (voice) voice->onNewLine(m);
 }
 
 void ChatRoomUI::formatMessage(const ChatMessage& m, TextShow* row, int hideTag, int fontSize) {
@@ -370,17 +389,48 @@ void ChatRoomUI::onComponentClicked(const std::string& name, qv_uiedit::UECompon
         send();
     } else if (name.rfind("channel", 0) == 0 || name == "setup" || name == "setup2" || name == "insert" ||
                name == "expression") {
-        // The channel, settings and insertion dialogs are not built yet.
-        sg2d::SGLogWarning("ChatRoomUI: %s opens nothing yet", name.c_str());
+        openDialog(name);
     }
+}
+
+void ChatRoomUI::openDialog(const std::string& name) {
+    MenuManage* stack = getMenuManage();
+    if (stack == nullptr) return;
+    MenuController* dialog = nullptr;
+    if (name.rfind("channel", 0) == 0) {
+        dialog = SelectChannel::create();
+    } else if (name == "setup") {
+        dialog = ChannelSetting::create();
+    } else if (name == "setup2") {
+        if (VoiceSetting* d = VoiceSetting::create()) {
+            const bool* settings = voiceSettings();
+            // Of several set flags the dialog shows private before legion before team.
+            d->setOption(0, settings[3]);
+            d->setOption(1, settings[2]);
+            d->setOption(2, settings[1]);
+            d->setOption(3, settings[0]);
+            dialog = d;
+        }
+    } else if (name == "insert" || name == "insertItem") {
+        dialog = SelectItem::create(stack);
+    } else if (name == "expression" || name == "insertFace") {
+        dialog = SelectFace::create();
+    }
+    if (dialog != nullptr) stack->addMenu(dialog, 0);
+}
+
+void ChatRoomUI::onVoicePermission(bool allowed) {
+    if (voice) voice->onVoicePermission(allowed);
+}
+
+void ChatRoomUI::doSendVoiceChat(const std::string& file, const std::string& seconds) {
+    if (voice) voice->doSendVoiceChat(file, seconds);
 }
 
 void ChatRoomUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     if (event == nullptr || event->getAction() == nullptr) return;
     const std::string& command = event->getAction()->getCommand();
-    if (command == "insertItem" || command == "insertFace") {
-        sg2d::SGLogWarning("ChatRoomUI: %s opens nothing yet", command.c_str());
-    }
+    if (command == "insertItem" || command == "insertFace") openDialog(command);
 }
 
 void ChatRoomUI::onTextLinkClicked(const std::string& payload, const sg2d::SGPoint&) {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ class UEPLabel;
 
 namespace quorvel {
 
+class ChatVoice;
 class TextInputUI;
 class TextShow;
 
@@ -87,6 +89,15 @@ public:
     void insertPetLink(uint32_t low, uint32_t high, const std::string& name, uint32_t colour);
     void startPrivateChat(const std::string& name);
 
+    // Voice: the hold-to-talk part, told of the server's permission (0x8007)
+    // and, by the voice chain, of a finished upload.
+    ChatVoice* getVoice() const { return voice.get(); }
+    void onVoicePermission(bool allowed);
+    void doSendVoiceChat(const std::string& file, const std::string& seconds);
+    // The pet-card list as last received for the item picker; null when none.
+    const std::string* getPetList() const { return petList ? &*petList : nullptr; }
+    void setPetList(std::string list) { petList = std::move(list); }
+
     void onChatMessage(const ChatMessage& m) override;
     void onTextLinkClicked(const std::string& link, const sg2d::SGPoint& worldPoint) override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
@@ -126,6 +137,8 @@ private:
     std::string prefix() const;
     void dropPendingLinks();
     void insertLink(std::unique_ptr<PendingLink>& slot, int code, int busyText, PendingLink link);
+    void openDialog(const std::string& name);
+    bool voiceOffered() const;
 
     ui::UESurfaceNode* surface = nullptr;
     int tab = -1;
@@ -138,6 +151,8 @@ private:
     std::string composed;
     std::unique_ptr<PendingLink> pendingItem, pendingPet;
     int unshown = 0;
+    std::unique_ptr<ChatVoice> voice;
+    std::optional<std::string> petList;
 };
 
 }  // namespace quorvel

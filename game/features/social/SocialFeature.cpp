@@ -1,10 +1,18 @@
-// The social feature's start-up part: the team models the world drives.
+// The social feature's start-up part: the team models the world drives,
+// the nearby-players page of the social frame, and what the voice settings
+// reset.
 #include <cstring>
 
 #include "game/core/TeamModel.h"
 #include "game/features/Features.h"
+#include "game/features/chat/ChatRoomUI.h"
+#include "game/features/social/CNEAR.h"
+#include "game/features/social/ChatVoice.h"
 #include "game/features/social/Team.h"
+#include "game/features/social/VoiceChain.h"
+#include "game/features/social/VoiceSetting.h"
 #include "game/net/NetPackage.h"
+#include "game/ui/MenuOpeners.h"
 
 namespace quorvel {
 
@@ -55,11 +63,22 @@ public:
     }
 };
 
+MenuController* openNearby(const MenuArgs&) { return CNEAR::create(); }
+
+void restartAutoPlayback() {
+    ChatRoomUI* window = ChatRoomUI::getInstance();
+    if (ChatVoice* voice = window != nullptr ? window->getVoice() : nullptr) voice->clearAutoVoice();
+    VoiceChain::get()->stopAndClearQueue();
+    VoiceChain::get()->clearPendingFiles();
+}
+
 }  // namespace
 
 void registerSocialFeature() {
     static SocialTeamModel model;
     TeamModel::install(&model);
+    MenuOpeners::add(MenuOpeners::kNearby, &openNearby);
+    VoiceSetting::setPlaybackReset(&restartAutoPlayback);
 }
 
 }  // namespace quorvel

@@ -235,6 +235,11 @@ int main(int argc, char** argv) {
         {48, frame(0x2d03, u32(3725))},
         {49, frame(0x5c2d, wireString(std::string(30, 'a') + "\xE4\xB8\xAD\xE4\xB8"))},
         {56, frame(0x2730, std::string("\x02\x00\x0c\x0d", 4))},
+        {88, frame(0x4403, u32(0xE0000000))},
+        {89, frame(0x220b, std::string("\x02\x00", 2) + std::string(8, '\1') + u32(3101) + std::string("\x00\x15\x02", 3) +
+                               std::string("\x1e\x00", 2) + wireString("Corin") + std::string("\x0a\x00\x01", 3) +
+                               std::string(8, '\2') + u32(3102) + std::string("\x00\x0b\x01\x07\x00", 5) +
+                               wireString("") + std::string("\x00\x00\x00", 3))},
     };
     for (const auto& [pick, bytes] : world) {
         put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);

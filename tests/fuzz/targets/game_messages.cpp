@@ -51,6 +51,8 @@
 #include "game/net/TaskListMissionDetailResponse.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/net/TitleListResponse.h"
+#include "game/net/ChatChannelMaskResponse.h"
+#include "game/net/NearbyPlayersResponse.h"
 #include "game/net/UnderCityCardResponse.h"
 #include "game/net/UnderCityRewardResponse.h"
 #include "game/net/UnderCityScoreResponse.h"
@@ -97,7 +99,7 @@ void decodeOne(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Two picks past the last case reach the dungeon card readers below.
-    switch (pick % 64) {
+    switch (pick % 92) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
@@ -339,6 +341,8 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         }
         break;
     }
+    case 88: decodeOne<quorvel::ChatChannelMaskResponse>(p); break;
+    case 89: decodeOne<quorvel::NearbyPlayersResponse>(p); break;
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

@@ -1,0 +1,200 @@
+#include "game/features/social/CNEAR.h"
+
+#include <algorithm>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "engine/sprites/SGSprite.h"
+#include "game/core/PublicConst.h"
+#include "game/core/UserData.h"
+#include "game/features/social/SocialSupport.h"
+#include "game/net/NetPackage.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPImageBox.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIResourcesManage.h"
+#include "game/world/Player.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr uint16_t kPlayers = NearbyPlayersResponse::kTypeField;
+constexpr int kPageAxis = 2;
+constexpr qv::QVColor4F kWhite = {1, 1, 1, 1};
+constexpr qv::QVColor4F kRed = {1, 0, 0, 1};
+// What a limited action menu accepts.
+constexpr int kLimitedOptions[] = {1, 12, 25};
+constexpr int kLegionInvite = 14;
+
+template <class T>
+T* inRow(sg2d::SGNode* row, const char* name) {
+    auto* c = dynamic_cast<qv_uiedit::UEComponent*>(row);
+    return c != nullptr ? dynamic_cast<T*>(c->findChildByName(name, true)) : nullptr;
+}
+
+// The row template: a file node on the layout's top level (its own
+// labels carry names like "1" too).
+ui::UEPFileNode* rowTemplate(ui::UESurfaceNode* surface) {
+    ui::UEPRoot* root = surface != nullptr ? surface->getRoot() : nullptr;
+    auto* t = root != nullptr ? dynamic_cast<ui::UEPFileNode*>(root->findChildByName("1", false)) : nullptr;
+    return t != nullptr ? t : (surface != nullptr ? surface->findFileNode("1") : nullptr);
+}
+
+// The legion feature decides who may invite; until it exists nobody does.
+bool mayInviteToLegion() { return false; }
+
+}  // namespace
+
+std::vector<int> CNEAR::playerOptions(bool sameNation, bool canInvite, uint8_t mapType, bool limited) {
+    std::vector<int> options = {0, 1, 25};
+    if (sameNation) {
+        options.insert(options.end(), {5, 3});
+        if (canInvite) options.push_back(kLegionInvite);
+        options.push_back(2);
+    } else {
+        options.push_back(23);
+    }
+    options.push_back(4);
+    if (mapType == kDuelMapType) options.push_back(27);
+    if (limited) {
+        std::erase_if(options, [](int o) { return std::find(std::begin(kLimitedOptions), std::end(kLimitedOptions), o) ==
+                                                  std::end(kLimitedOptions); });
+    }
+    return options;
+}
+
+CNEAR* CNEAR::create() {
+    auto* page = new CNEAR();
+    page->autorelease();
+    return page->init() ? page : nullptr;
+}
+
+CNEAR::~CNEAR() { SendHandler::removeListener(kPlayers, this); }
+
+bool CNEAR::init() {
+    surface = social::loadDialog(this, this, kLayout, "CNEAR");
+    if (surface == nullptr) return false;
+    // Touches no control takes go through to the frame below.
+    surface->setSwallowTouches(false);
+    if (ui::UEPRoot* root = surface->getRoot()) root->setTouchEnabled(false);
+    if (qv_uiedit::UEComponent* back = surface->findComponent("totalcontainers")) back->setTouchEnabled(false);
+    if (Player* own = Player::getLocalPlayer()) ownNation = int(own->getNation());
+    listPane = surface->findScrollPan("nrk");
+    listView = listPane != nullptr ? listPane->getScrollView() : nullptr;
+    SendHandler::sendSocial220A();
+    SendHandler::addListener(kPlayers, this);
+    social::startWaiting();
+    return true;
+}
+
+void CNEAR::onReceived(NetPackage* packet) {
+    GameMenu::stopWaiting();
+    if (packet == nullptr || packet->getType() != kPlayers) return;
+    ui::UEPFileNode* templ = rowTemplate(surface);
+    NearbyPlayersResponse reply;
+    if (!reply.decode(packet)) {
+        // A damaged list builds nothing; the template stays as the sign.
+        sg2d::SGLogWarning("CNEAR: the nearby players reply is damaged, no rows");
+        return;
+    }
+    const bool any = !reply.players.empty();
+    players.insert(players.end(), reply.players.begin(), reply.players.end());
+    if (any && templ != nullptr) buildRows(int(templ->getContentSize().height), listView);
+    if (templ != nullptr) templ->setVisible(false);
+}
+
+void CNEAR::buildRows(int h, qv::UIScrollView* view) {
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    if (decoder == nullptr || view == nullptr) return;
+    ui::UEPFileNode* last = nullptr;
+    for (size_t i = 0; i < players.size(); ++i) {
+        auto* row = dynamic_cast<ui::UEPFileNode*>(decoder->cloneComponent(surface, "1", int(i) + 1));
+        if (row == nullptr) break;
+        row->setVisible(true);
+        row->setPosition(sg2d::SGPoint(0, float(int(i) * h)));
+        fillRow(row, players[i]);
+        if (auto* select = inRow<qv_uiedit::UEComponent>(row, "xuanzhong")) select->setTag(int(i) + 1);
+        view->addContent(row);
+        last = row;
+    }
+    auto* separator = last != nullptr ? inRow<ui::UEPImageBox>(last, "xian1") : nullptr;
+    if (separator == nullptr) return;
+    // A line closes the list under its last row too.
+    auto* line = new ui::UEPImageBox();
+    line->autorelease();
+    separator->copyPropertiesTo(line);
+    line->setPosition(sg2d::SGPoint(separator->getPositionX(), float(int(last->getContentSize().height))));
+    last->addChild(line);
+}
+
+void CNEAR::fillRow(ui::UEPFileNode* row, const NearbyPlayer& p) {
+    const qv::QVColor4F colour = int(p.nation) == ownNation ? kWhite : kRed;
+    showBadges(inRow<ui::UEPCanvas>(row, "a"), p.badges);
+    PublicConst* names = PublicConst::getInstance();
+    const std::string texts[] = {p.name, names->getProfessionName(p.profession),
+                                 qv::formatPlaceholders("{0%d}", int(p.level)), names->getNationName(p.nation)};
+    const char* labels[] = {"1", "2", "3", "4"};
+    for (int i = 0; i < 4; ++i) {
+        if (auto* label = inRow<ui::UEPLabel>(row, labels[i])) {
+            label->setText(texts[i]);
+            label->setTextColor(colour);
+        }
+    }
+}
+
+void CNEAR::showBadges(ui::UEPCanvas* canvas, uint16_t bits) {
+    if (canvas == nullptr) return;
+    float x = 0;
+    for (int k = 0; k < kBadges; ++k) {
+        if ((bits >> k & 1) == 0) continue;
+        const std::string path = qv::formatPlaceholders(kBadgePicture, k);
+        sg2d::SGSprite* badge = ui::UIResourcesManage::createSprite(path.c_str());
+        if (badge == nullptr) continue;
+        badge->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
+        badge->setPosition(sg2d::SGPoint(x, float(canvas->getHeight()) / 2));
+        badge->setScaleY(-1);
+        canvas->addChild(badge);
+        x += badge->getContentSize().width;
+    }
+}
+
+void CNEAR::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    if (name == "bt1") {
+        if (listView != nullptr) listView->prevPage(kPageAxis, true);
+    } else if (name == "bt2") {
+        if (listView != nullptr) listView->nextPage(kPageAxis, true);
+    } else if (name == "xuanzhong" && component != nullptr) {
+        const int t = component->getTag();
+        if (t < 1 || size_t(t) > players.size()) return;
+        const NearbyPlayer& p = players[size_t(t - 1)];
+        const sg2d::SGPoint point =
+            component->convertToWorldSpace(sg2d::SGPoint(component->getTouchX(), component->getTouchY()));
+        showPlayerMenu(p.roleId, p.name, p.nation, point, p.limited);
+    }
+}
+
+void CNEAR::showPlayerMenu(uint32_t roleId, const std::string& name, uint8_t nation, const sg2d::SGPoint& point,
+                           uint8_t limited) {
+    const uint8_t mapType = g_userData != nullptr ? g_userData->sceneKind : 0;
+    MenuArgs args;
+    args.numbers.push_back(kMenuSource);
+    for (int option : playerOptions(int(nation) == ownNation, mayInviteToLegion(), mapType, limited == 1)) {
+        args.numbers.push_back(option);
+    }
+    // The menu acts on the player by name and role id, at the touch point.
+    args.texts = {name, std::to_string(roleId), std::to_string(int(point.x)), std::to_string(int(point.y))};
+    MenuOpeners::open(getMenuManage(), MenuOpeners::kFunctionMenu, args);
+}
+
+}  // namespace quorvel

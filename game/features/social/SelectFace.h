@@ -1,0 +1,32 @@
+// The face grid of the chat window: every face touched goes into the
+// message being written at once, and the grid stays open for more.
+//
+//   getMenuManage()->addMenu(quorvel::SelectFace::create(), 0);
+#pragma once
+
+#include "game/ui/MenuController.h"
+#include "game/ui/UECompTouchListener.h"
+
+namespace ui {
+class UESurfaceNode;
+}
+
+namespace quorvel {
+
+class SelectFace : public MenuController, public ui::UECompTouchListener {
+public:
+    static constexpr const char* kLayout = "liaotian/ui_charubiaoqing.gui.xml";
+
+    // Autoreleased; null without its layout.
+    static SelectFace* create();
+
+    void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
+    void close() override { requestClose(); }
+    ui::UESurfaceNode* getSurface() const { return surface; }
+
+private:
+    SelectFace() = default;
+    ui::UESurfaceNode* surface = nullptr;
+};
+
+}  // namespace quorvel

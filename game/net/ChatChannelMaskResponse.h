@@ -1,0 +1,24 @@
+// The player's chat channel mask (0x4403): one u32 whose bit (31 - t) stands
+// for the channel toggle with user tag t of the channel settings dialog.
+#pragma once
+
+#include <cstdint>
+
+#include "game/net/Response.h"
+
+namespace quorvel {
+
+class ChatChannelMaskResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = 0x4403;
+    // The answer to storing a mask (0x4400): only its header flag counts.
+    static constexpr uint16_t kStoreReply = 0x4401;
+
+    ChatChannelMaskResponse() : Response(kTypeField) {}
+
+    void read(NetPackage* packet) override;
+
+    uint32_t mask = 0;
+};
+
+}  // namespace quorvel
