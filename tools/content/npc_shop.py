@@ -53,19 +53,21 @@ def money(m, x, y):
 
 def shop_layout(m):
     tabs = m.canvas("uimenulist", 20, 14, 4 * 80, 30, None,
-                    [m.toggle("page%d" % n, 80 * (n - 1), 0, 76, 30, "PAGE %d" % n) for n in range(1, 5)],
+                    [m.toggle("page%d" % n, 80 * (n - 1), 0, 76, 30, "") for n in range(1, 5)],
                     focus=False)
     goods = m.el("UEFileNode", "sd1", 0, 0, PAGE_W, GOODS_ROWS * PITCH, childs=[
         m.canvas("uilistbaseitem", 0, 0, PAGE_W, GOODS_ROWS * PITCH, "ff1a2434", cells(m, COLUMNS * GOODS_ROWS))])
     shelf = m.canvas("shopshow", 20, 52, PAGE_W, GOODS_ROWS * PITCH, None, [goods], focus=False)
     cy = 52 + GOODS_ROWS * PITCH + 10
     currency = []
+    # Each currency's word lies on its picture, so it goes with it.
     for n, word in [("", "GEMS"), ("1", "MARKS"), ("2", "HONOUR"), ("3", "TOKENS"), ("4", "COUPONS")]:
-        currency += [m.image("diamondimage" + n, 20, cy, 70, 20, "ff33415a", focus=False),
-                     m.label("diamondimage%s_t" % n, 22, cy + 1, 66, 18, word, textFontSize=11, focus=False),
+        currency += [m.image("diamondimage" + n, 20, cy, 70, 20, "ff33415a", focus=False, childs=[
+                         m.label("diamondimage%s_t" % n, 2, 1, 66, 18, word, textFontSize=11, focus=False)]),
                      m.label("diamondshowed" + n, 96, cy, 90, 20, "", focus=False)]
-    currency += [m.image("goldimage", 190, cy, 50, 20, "ff5a4a22", focus=False),
-                 m.label("goldshowed_t", 192, cy + 1, 46, 18, "GOLD", textFontSize=11, focus=False)]
+    currency += [m.image("goldimage", 190, cy, 50, 20, "ff5a4a22", focus=False, childs=[
+                     m.label("goldimage_t", 2, 1, 46, 18, "GOLD", textFontSize=11, focus=False)]),
+                 m.label("goldshowed", 246, cy, 90, 20, "", focus=False)]
     points = [m.canvas("zckuang", 20, cy, 320, 22, "ff2a3448", [
         m.label("2", 4, 1, 90, 20, ""), m.label("4", 100, 1, 90, 20, ""), m.label("zcjf", 200, 1, 110, 20, "")],
         visible=False),
@@ -75,7 +77,7 @@ def shop_layout(m):
     buttons = [m.button("kuaisuchushou", 20, cy + 34, 110, 30, "QUICK SALE", m.ACCENT),
                m.button("huoquliquan", 140, cy + 34, 110, 30, "GET COUPONS", visible=False),
                m.button("close", 712, 8, 40, 30, "X", m.BUTTON_ALT)]
-    bag = [bag_grid(m, 400, 52)] + money(m, 400, 52 + 4 * PITCH + 10)
+    bag = [bag_grid(m, 400, 52)]
     body = [tabs, shelf] + currency + points + buttons + bag
     return m.hud_root("ui_shangdian", [m.canvas("totalcontainers", 20, 20, 760, 440, m.PANEL, body, focus=False)])
 
