@@ -476,6 +476,13 @@ void NpcTradeUI::onNumInput(int value, int enterTag) {
     item->release();
 }
 
+void NpcTradeUI::onEnter() {
+    ui::UIComponent::onEnter();
+    // Without a stack of its own the shop opens on its host's, known once
+    // it has one: the bag panel's pop-ups too.
+    if (bag != nullptr && menuManage == nullptr) bag->setWindowManager(stack());
+}
+
 void NpcTradeUI::update(float dt) {
     if (bag != nullptr) bag->update(dt);
 }

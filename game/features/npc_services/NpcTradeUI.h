@@ -79,6 +79,7 @@ public:
     void onDragStart(qv::UICompoment* component) override;
     void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
     void update(float dt) override;
+    void onEnter() override;
 
     int getKind() const { return kind; }
     const UnitId& getShopId() const { return shopId; }

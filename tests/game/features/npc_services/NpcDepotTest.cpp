@@ -12,17 +12,7 @@ namespace {
 using quorvel::NpcDepot;
 using shoptest::Body;
 
-// A store body: cells, opened, then items led by their slot (template 900
-// + slot, unit 0x07..03 + slot).
-Body storeBody(uint16_t capacity, uint16_t opened, const std::vector<uint16_t>& slots, uint32_t templateBase = 900) {
-    Body b;
-    b.u16(capacity).u16(opened).u16(uint32_t(slots.size()));
-    for (uint16_t slot : slots) {
-        b.u16(slot).u32(templateBase + slot).id(0x0700000000000300ull + slot).u16(1).str("Stored").u8(2).u8(0).u8(1);
-        b.u16(12).u16(0).u16(0).u32(0).u32(0).u16(0).u32(10).u16(0).u8(1);
-    }
-    return b;
-}
+using shoptest::storeBody;
 
 class NpcDepotTest : public shoptest::NpcShopTest {
 protected:
@@ -39,12 +29,6 @@ protected:
             if (s.type == type) out.push_back(s);
         }
         return out;
-    }
-    void bag(const std::vector<uint16_t>& slots) {
-        nettest::PacketPtr p = nettest::reply(0x2501, storeBody(80, 45, slots, 700));
-        auto* model = new quorvel::PacksackResponse();
-        EXPECT_TRUE(model->decodePack(p.get(), 1));
-        quorvel::g_userData->setPack1(model);
     }
 };
 

@@ -145,6 +145,7 @@ TEST_F(NpcTradeTest, PagesStopAtTheTabsAndShortPagesLeaveInertIcons) {
 TEST_F(NpcTradeTest, DroppingGoodsOnTheBagBuysTheTypedCount) {
     ASSERT_TRUE(enter());
     connect("{\"replies\": {}}");
+    bag({2});
     auto id = std::make_unique<quorvel::UnitId>(unit(0x31));
     NpcTradeUI* shop = openShop(0, twoPagesAndBuyBack(), *id);
     ASSERT_NE(shop, nullptr);
@@ -182,6 +183,9 @@ TEST_F(NpcTradeTest, DroppingGoodsOnTheBagBuysTheTypedCount) {
     EXPECT_EQ(buys, (std::vector<std::string>{shopHex + "2003000000000000" + "ffff",
                                               shopHex + "2103000000000000" + "0c00",
                                               shopHex + "0002000000000007" + "0500"}));
+    // A bag item tapped in the shop opens its pop-up over the shop.
+    command(shop->getPacksack(), nullptr, quorvel::BagController::kOpenCommand, 2);
+    EXPECT_NE(dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu()), nullptr);
 }
 
 TEST_F(NpcTradeTest, ARefusedGoodsListClosesTheShopAndInTheBagScreenReReadsTheBags) {
@@ -305,11 +309,14 @@ TEST_F(NpcTradeTest, TheQuickSaleSendsTheChosenOptions) {
     EXPECT_EQ(noticeText(), "Nothing of that kind");
     frame();
     EXPECT_EQ(quickSale(), nullptr);
-    // The shop's own close closes the shop.
+    // The shop's own close closes the shop, and the box left open with it.
+    click(shop, shop->getSurface(), "kuaisuchushou");
+    ASSERT_NE(quickSale(), nullptr);
     click(shop, shop->getSurface(), "close");
     frame();
     frame();
     EXPECT_EQ(NpcTradeUI::getInstance(), nullptr);
+    EXPECT_EQ(quickSale(), nullptr);
 }
 
 bool isItemBlue(const sg2dtest::RGBA& p) { return p.r < 60 && p.g > 70 && p.g < 110 && p.b > 200; }

@@ -130,6 +130,19 @@ inline Body goodsBody(const std::vector<PageSpec>& pages) {
     return b;
 }
 
+// A store or bag body: cells, opened, then items led by their slot
+// (template base + slot, unit 0x07..03 + slot).
+inline Body storeBody(uint16_t capacity, uint16_t opened, const std::vector<uint16_t>& slots,
+                      uint32_t templateBase = 900) {
+    Body b;
+    b.u16(capacity).u16(opened).u16(uint32_t(slots.size()));
+    for (uint16_t slot : slots) {
+        b.u16(slot).u32(templateBase + slot).id(0x0700000000000300ull + slot).u16(1).str("Stored").u8(2).u8(0).u8(1);
+        b.u16(12).u16(0).u16(0).u32(0).u32(0).u16(0).u32(10).u16(0).u8(1);
+    }
+    return b;
+}
+
 class NpcShopTest : public itemstest::ItemsTest {
 protected:
     void SetUp() override {
@@ -149,6 +162,13 @@ protected:
                                                       itemstest::solid(14, 14, 255, 0, 0)));
     }
 
+    // The player's bag 1 with items in those slots.
+    void bag(const std::vector<uint16_t>& slots) {
+        nettest::PacketPtr p = nettest::reply(0x2501, storeBody(80, 45, slots, 700));
+        auto* model = new quorvel::PacksackResponse();
+        EXPECT_TRUE(model->decodePack(p.get(), 1));
+        quorvel::g_userData->setPack1(model);
+    }
     static quorvel::NpcPackResponse* decodeGoods(const Body& body) {
         nettest::PacketPtr p = nettest::reply(0x2601, body);
         auto* goods = new quorvel::NpcPackResponse();
