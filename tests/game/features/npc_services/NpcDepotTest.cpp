@@ -110,6 +110,18 @@ TEST_F(NpcDepotTest, DropsOnTheirOwnGridStoreChangesAndTheUnlockExchange) {
     depot->onDragStop(depot->getSurface()->findComponent("packsack"), bagIcon);
     depot->onDragStop(nullptr, bagIcon);
     EXPECT_EQ(hudStack()->getCurrentMenu(), depot) << "nothing opened";
+    // A tap on an empty store cell does nothing; on an item it asks for its detail.
+    forget();
+    command(depot, nullptr, quorvel::BagController::kOpenCommand, 2);
+    EXPECT_EQ(hudStack()->getCurrentMenu(), depot);
+    command(depot, nullptr, quorvel::BagController::kOpenCommand, 1);
+    auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu());
+    ASSERT_NE(popup, nullptr);
+    std::vector<worldtest::Sent> asked = sentOf(0x2907, 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].body.substr(0, 20), idHex(unit(0x41)) + "0100");
+    popup->close();
+    frame();
 
     // Changes: none for count 0, records applied in order, removals.
     quorvel::Pack* pack = depot->getDepotGrid()->getPack();

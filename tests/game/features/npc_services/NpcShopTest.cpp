@@ -117,6 +117,13 @@ TEST_F(NpcTradeTest, PagesStopAtTheTabsAndShortPagesLeaveInertIcons) {
     EXPECT_EQ(shop->getCurrentPage(), 3) << "page five has no tab and is not reachable";
     click(shop, shop->getSurface(), "page1");
     EXPECT_EQ(shop->getCurrentPage(), 0);
+    // The guide finds goods by name on the shown page.
+    quorvel::PropItemDisplay* found = nullptr;
+    EXPECT_EQ(shop->findGoodsIcon("Goods3", &found), shop->getGoodsIcon(0, 3));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->slot, 3);
+    EXPECT_EQ(shop->findGoodsIcon("Nothing", &found), nullptr);
+    EXPECT_EQ(found, nullptr);
 
     // Cell 2 of the first page is empty: no item, a tap and a drag do nothing.
     quorvel::ItemShow* empty = shop->getGoodsIcon(0, 2);
