@@ -58,6 +58,7 @@ import missions  # noqa: E402
 import chat  # noqa: E402  (the chat window and the HUD strip)
 import bag  # noqa: E402  (the bag screen and the item-obtained popup)
 import social  # noqa: E402  (the chat dialogs and the nearby-players page)
+import npc_shop  # noqa: E402  (the NPC shop, its quick sale and the warehouse)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1333,6 +1334,7 @@ def build(res, pack_source):
         merge_table(os.path.join(pack_source, "txt", table), entries)
     items.build(pack_source, sys.modules[__name__])
     bag.build(pack_source, sys.modules[__name__])
+    npc_shop.build(pack_source, sys.modules[__name__])
     for table, entries in inventory.texts().items():
         merge_table(os.path.join(pack_source, "txt", table), entries)
     hud_pictures(pack_source)

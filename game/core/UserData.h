@@ -248,6 +248,11 @@ public:
     virtual void setLegionMissionFlag(uint8_t v) { legionMissionFlag = v; }
     virtual int32_t getCoupons() { return coupons; }
     virtual void setCoupons(int32_t v) { coupons = v; }
+    // The points the NPC shops of battlefields and of the arena take.
+    int32_t getBattlefieldPoints() const { return battlefieldPoints; }
+    void setBattlefieldPoints(int32_t v) { battlefieldPoints = v; }
+    int32_t getArenaPoints() const { return arenaPoints; }
+    void setArenaPoints(int32_t v) { arenaPoints = v; }
     virtual int32_t getTowerProgress() { return towerProgress; }
     virtual void setTowerProgress(int32_t v) { towerProgress = v; }
     virtual uint8_t getStripHintVisible() { return stripHintVisible; }
@@ -362,6 +367,8 @@ public:
     uint8_t taskTeamShown = 1;
     uint8_t legionMissionFlag = 0;
     int32_t coupons = 0;
+    int32_t battlefieldPoints = 0;
+    int32_t arenaPoints = 0;
     int32_t towerProgress = -1;
     uint64_t firstRechargeSeconds = 0;
     uint8_t stripHintVisible = 1;

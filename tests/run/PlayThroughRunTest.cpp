@@ -37,6 +37,8 @@
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemListUI.h"
 #include "game/features/missions/DailyTaskUI.h"
+#include "game/features/npc_services/NpcMenu.h"
+#include "game/features/npc_services/NpcTradeUI.h"
 #include "game/features/missions/TaskListDispatcher.h"
 #include "game/features/missions/TaskListLayer.h"
 #include "game/features/skills/SkillDetail.h"
@@ -58,6 +60,8 @@
 #include "game/ui/hud/MainMenuUI.h"
 #include "game/world/GameScene.h"
 #include "game/features/social/CNEAR.h"
+#include "game/world/Npc.h"
+#include "game/world/UnitId.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Player.h"
 #include "game/world/Unit.h"
@@ -581,6 +585,42 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the item popup closed";
     still(30);
 
+    // The shop behind Hale's "Shop" entry: the server's goods (two pages and
+    // a buy-back page) over the bag, the first page shown.
+    {
+        const uint8_t haleBytes[quorvel::UnitId::kSize] = {1, 0, 0, 0, 0, 0, 0, 0};
+        const quorvel::UnitId haleId(haleBytes);
+        auto* hale = dynamic_cast<quorvel::Npc*>(world()->findUnit(&haleId));
+        ASSERT_NE(hale, nullptr) << "Merchant Hale";
+        quorvel::GameScene::getInstance()->openNpcMenu(hale);
+    }
+    ASSERT_TRUE(answered([] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton("Shop") != nullptr;
+    })) << "Hale's dialog";
+    play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton("Shop")));
+    const std::string goods =
+        R"({"do": "success", "type": "0x2601", "body": [{"u8": 3},)"
+        R"( {"str": "Arms"}, {"u32": 1}, {"u8": 2},)"
+        R"( {"u8": 0}, {"u16": 0}, {"u8": 0}, {"u32": 1201}, {"hex": "3d00000000000007"}, {"u16": 1},)"
+        R"( {"str": "Ember Blade"}, {"u8": 1}, {"u8": 0}, {"u8": 5}, {"u16": 1}, {"u16": 0}, {"u16": 0},)"
+        R"( {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 10}, {"u16": 0}, {"u8": 1},)"
+        R"( {"u8": 2}, {"u16": 0}, {"u8": 0}, {"u32": 5001}, {"hex": "3f00000000000007"}, {"u16": 20},)"
+        R"( {"str": "Ruby"}, {"u8": 3}, {"u8": 0}, {"u8": 3}, {"u16": 3}, {"u16": 0}, {"u16": 0},)"
+        R"( {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 10}, {"u16": 0}, {"u8": 1},)"
+        R"( {"str": "Potions"}, {"u32": 2}, {"u8": 0}, {"str": "Buy back"}, {"u32": 3}, {"u8": 0},)"
+        R"( {"u8": 0}]})";
+    ASSERT_TRUE(play->gameServer()->act(goods));
+    ASSERT_TRUE(answered([] {
+        quorvel::NpcTradeUI* shop = quorvel::NpcTradeUI::getInstance();
+        return shop != nullptr && shop->getBuiltPageCount() == 3;
+    })) << "the shop of the goods";
+    still(30);
+    shot("10q-npc-shop");
+    ASSERT_TRUE(play->tap("close", quorvel::NpcTradeUI::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::NpcTradeUI::getInstance() == nullptr; }, 60)) << "the shop closed";
+    ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the dialog closed";
     // The players nearby: the main menu's social entry opens the social
     // frame, whose nearby tab lists the stand-in's three players.
     ASSERT_TRUE(play->tap("nk2"));

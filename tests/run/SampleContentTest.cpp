@@ -340,4 +340,47 @@ TEST_F(SampleContentTest, TheChatsLayoutPicturesEffectCodesAndTextsAreThere) {
     }
 }
 
+TEST_F(SampleContentTest, TheShopsQuickSalesAndWarehousesLayoutsAndTextsAreThere) {
+    std::vector<Widget> shop = {{"uimenulist", kCanvas}, {"shopshow", kCanvas}, {"sd1", kFileNode},
+                                {"uilistbaseitem", kCanvas}, {"zckuang", kCanvas}, {"jjckuang", kCanvas},
+                                {"zcjf", kLabel}, {"jjcjf", kLabel}, {"goldimage", kImage}, {"goldshowed", kLabel},
+                                {"kuaisuchushou", kButton}, {"huoquliquan", kButton}, {"close", kButton},
+                                {"packsack", kCanvas}, {"wk", kScroll}};
+    std::vector<std::pair<std::string, Kind>> currency;
+    for (const char* n : {"", "1", "2", "3", "4"}) {
+        currency.push_back({std::string("diamondimage") + n, kImage});
+        currency.push_back({std::string("diamondshowed") + n, kLabel});
+    }
+    std::vector<Widget> sale = {{"button5", kButton}, {"close", kButton}};
+    std::vector<Widget> depot = {{"nk8", kScroll}, {"nk9", kCanvas}, {"shopshow", kCanvas}, {"wk", kScroll},
+                                 {"packsack", kCanvas}, {"zhenglianniu", kButton}, {"close", kButton}};
+    std::vector<std::string> pages, options, storePages, toggles;
+    for (int n = 1; n <= 4; ++n) pages.push_back("page" + std::to_string(n));
+    for (int n = 1; n <= 4; ++n) options.push_back("button" + std::to_string(n));
+    for (int n = 1; n <= 5; ++n) storePages.push_back("bg" + std::to_string(n));
+    for (int n = 1; n <= 9; ++n) toggles.push_back("but" + std::to_string(n));
+    const auto check = [](const char* layout, const std::vector<Widget>& widgets,
+                          const std::vector<std::pair<std::string, Kind>>& named) {
+        ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface(layout);
+        ASSERT_NE(surface, nullptr) << layout;
+        surface->retain();
+        for (const Widget& w : widgets) EXPECT_TRUE(isKind(surface, w.name, w.kind)) << layout << ": no " << w.name;
+        for (const auto& [name, kind] : named) EXPECT_TRUE(isKind(surface, name, kind)) << layout << ": no " << name;
+        surface->release();
+    };
+    std::vector<std::pair<std::string, Kind>> shopNamed = currency, saleNamed, depotNamed;
+    for (const std::string& n : pages) shopNamed.push_back({n, kToggle});
+    for (const std::string& n : options) saleNamed.push_back({n, kToggle});
+    for (const std::string& n : storePages) depotNamed.push_back({n, kFileNode});
+    for (const std::string& n : toggles) depotNamed.push_back({n, kToggle});
+    check("shangdian/ui_shangdian.gui.xml", shop, shopNamed);
+    check("shangdian/ui_kuaisuchushou.gui.xml", sale, saleNamed);
+    check("cangku/ui_cangku.gui.xml", depot, depotNamed);
+    for (const char* p : {"ui_edit/res/npc_shop/1.png", "ui_edit/res/npc_shop/1_l.png"}) {
+        EXPECT_TRUE(qv::fileExists(p)) << p;
+    }
+    EXPECT_EQ(quorvel::TextTable::getString(6, 80), "You can sort again in {0%d} s.");
+    EXPECT_EQ(quorvel::TextTable::getString(6, 127), "Choose what to sell first.");
+}
+
 }  // namespace

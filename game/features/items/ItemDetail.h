@@ -62,6 +62,14 @@ public:
     virtual void onMarketItemAction(int value) = 0;
 };
 
+// The warehouse window as a popup sees it below itself: the NPC through
+// which its store moves (take out, put in) are made.
+class DepotWindow {
+public:
+    virtual ~DepotWindow() = default;
+    virtual const UnitId* getNpcId() const = 0;
+};
+
 // The popup's own copy of an auction order's shown fields.
 struct ItemMarketOrder {
     std::string sellerName;
@@ -271,6 +279,7 @@ private:
     void buyFromNpc(int n);
     void depotStore(int n);
     void depotTake(int n);
+    const UnitId* depotNpc() const;
     void checkComposeNeed();
     void composeEquip();
     void sendComposeWith(const UnitId* material, uint8_t location);

@@ -484,24 +484,31 @@ void ItemDetail::buyFromNpc(int n) {
     SendHandler::sendRequest(&request);
 }
 
+// Store moves go through the warehouse window below the popup, whichever
+// NPC the popup itself was opened with; without one nothing is sent.
+const UnitId* ItemDetail::depotNpc() const {
+    const auto* depot = dynamic_cast<const DepotWindow*>(getPreviousMenu());
+    return depot != nullptr ? depot->getNpcId() : nullptr;
+}
+
 void ItemDetail::depotStore(int n) {
-    // Only the depot window below gives the depot's NPC; ours is the one we
-    // were opened with.
-    if (!npcUid) {
+    const UnitId* npc = depotNpc();
+    if (npc == nullptr) {
         sg2d::SGLogWarning("ItemDetail: no depot to store in");
         return;
     }
-    SendHandler::sendDepot2909(*npcUid, item != nullptr ? item->slot : 0,
+    SendHandler::sendDepot2909(*npc, item != nullptr ? item->slot : 0,
                                itemUid() != nullptr ? *itemUid() : UnitId(), uint16_t(n));
     items::startWaiting();
 }
 
 void ItemDetail::depotTake(int n) {
-    if (!npcUid) {
+    const UnitId* npc = depotNpc();
+    if (npc == nullptr) {
         sg2d::SGLogWarning("ItemDetail: no depot to take from");
         return;
     }
-    SendHandler::sendDepot290B(*npcUid, item != nullptr ? item->slot : 0,
+    SendHandler::sendDepot290B(*npc, item != nullptr ? item->slot : 0,
                                itemUid() != nullptr ? *itemUid() : UnitId(), uint16_t(n));
     items::startWaiting();
 }

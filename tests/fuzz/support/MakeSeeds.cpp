@@ -244,6 +244,26 @@ int main(int argc, char** argv) {
     for (const auto& [pick, bytes] : world) {
         put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);
     }
+    // The NPC shop's and the warehouse's replies, each with a whole body: an
+    // item record without its slot, and with it.
+    const std::string record = u32(800) + std::string(8, '\7') + std::string("\x02\x00", 2) + wireString("a") +
+                               std::string("\x02\x00\x01\x0c\x00", 5) + std::string(20, '\0') + "\x01";
+    const std::string slotted = std::string("\x03\x00", 2) + record;
+    const std::string store = std::string("\x64\x00\x28\x00\x01\x00", 6) + slotted;
+    const std::pair<int, std::string> shop[] = {
+        {68, frame(0x2601, std::string("\x01", 1) + wireString("p") + u32(1) + "\x01" +
+                               std::string("\x00\x0c\x00\x00", 4) + record + "\x04")},
+        {69, frame(0x2606, std::string("\x01\x02", 2) + record)},
+        {70, frame(0x2608, u32(7) + u32(120))},
+        {71, frame(0x2901, store)},
+        {72, frame(0x2903, store + u32(30))},
+        {73, frame(0x2904, std::string("\x00\x01\x00", 3) + slotted)},
+        {74, frame(0x2910, "\x05")},
+        {75, frame(0x260f, u32(880))},
+    };
+    for (const auto& [pick, bytes] : shop) {
+        put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);
+    }
 
     // Game data readers: the first byte picks the reader.
     put("core_files", "text_table", std::string(1, '\0') + "\xEF\xBB\xBF" "1=A\n2=B\r\n  12=a=b\n-3=\xE4\xB8\xAD\rx\n# c\n");

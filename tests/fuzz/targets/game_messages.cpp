@@ -14,6 +14,7 @@
 #include "game/features/update/UpdateCheckSocketReply.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/AvatarSkillInfoReponse.h"
+#include "game/core/Pack.h"
 #include "game/net/BagReplies.h"
 #include "game/net/AvatarProfResponse.h"
 #include "game/net/AvatarSkillListReponse.h"
@@ -60,6 +61,7 @@
 #include "game/ui/hud/TouchSmallMap.h"
 #include "engine/quorvelsoft/text/Encodings.h"
 #include "game/features/missions/DailyTaskReplies.h"
+#include "game/net/NpcShopMessages.h"
 #include "game/net/Response.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
@@ -339,6 +341,45 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         if (r.decode(p)) {
             if (quorvel::PacksackResponse* model = r.takeModel()) model->release();
         }
+        break;
+    }
+    case 68: {
+        // The NPC menu's goods reply: the pages, then the shop kind.
+        quorvel::NpcPackResponse r;
+        if (r.decode(p)) (void)p->readByte();
+        break;
+    }
+    case 69: {
+        quorvel::NpcBuyBackPage r;
+        if (r.decode(p)) {
+            if (quorvel::Pack* page = r.takePage()) page->release();
+        }
+        break;
+    }
+    case 70: {
+        quorvel::BagNumbersReply r(p->getType(), 2);
+        (void)r.decode(p);
+        break;
+    }
+    case 71: {
+        // The warehouse's contents, read as the store grid keeps them.
+        quorvel::PacksackResponse r;
+        r.ok = true;
+        (void)r.decodePack(p, 0);
+        break;
+    }
+    case 72: {
+        quorvel::BagSortReply r(p->getType(), 0);
+        if (r.decode(p)) {
+            if (quorvel::PacksackResponse* model = r.takeModel()) model->release();
+        }
+        break;
+    }
+    case 73: decodeOne<quorvel::DepotChangeReply>(p); break;
+    case 74: decodeOne<quorvel::DepotUnlockedReply>(p); break;
+    case 75: {
+        quorvel::BagNumbersReply r(p->getType(), 1);
+        (void)r.decode(p);
         break;
     }
     case 88: decodeOne<quorvel::ChatChannelMaskResponse>(p); break;

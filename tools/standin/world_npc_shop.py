@@ -1,0 +1,107 @@
+"""The sample world's NPC shop and warehouse (--npc-shop), merged into
+world.py's script (Python 3 standard library only).
+
+Two more NPCs on the sample map: Trader Brisk (template 5003, unit 3) keeps
+a shop (labels 4, 9 and 22, with the leaderboard entry of bit 20), Keeper
+Moss (template 5004, unit 4) the warehouse (label 5). Written from the wire
+layouts of the shop and warehouse messages:
+  0x2600 goods             -> 0x2601: u8 3 pages (name, u32 page number,
+                              u8 n, n x (u8 cell, u16 badge, u8 flag, item
+                              record without slot)), then the shop kind: 0
+                              until a quick sale was made, 4 after it
+  0x2602 buy at the trader -> 0x2603 (no body)
+  0x2609 quick sale        -> 0x260a (no body)
+  0x2607 / 0x2616          -> 0x2608 / 0x2617: u32 first, u32 points
+  0x260e / 0x2611          -> 0x260f / 0x2612: u32 amount
+  0x2900 store             -> 0x2901: u16 100 cells, u16 40 open, the items
+  0x2902 sort              -> 0x2903: the store again, u32 30 s
+  0x290D unlock asked      -> 0x290E: the price text
+  0x290F unlock            -> 0x2910: u8 5 cells
+  0x2909 / 0x290B moves    -> 0x2904: u8 op, u16 1, the moved record
+"""
+
+import world_inventory
+
+MERCHANT = (3, 5003, 301, "Trader Brisk", "Wares", 26, 16, 2)
+KEEPER = (4, 5004, 302, "Keeper Moss", "Storage", 28, 16, 2)
+# Bits 25 (label 4), 20 (labels 9, 47) and 7 (label 22); bit 24 (label 5).
+FUNCTION_WORDS = {5003: (1 << 25) | (1 << 20) | (1 << 7), 5004: 1 << 24}
+
+# (cell, badge, template, unit number, count, name, kind, quality, icon)
+PAGES = [
+    ("Arms", 1, [(0, 12, 1201, 61, 1, "Ember Blade", 1, 5, 1), (1, 0, 1301, 62, 1, "Plain Coat", 1, 2, 2),
+                 (4, 12, 5001, 63, 20, "Ruby", 3, 3, 3)]),
+    ("Potions", 2, [(0, 0, 9001, 64, 99, "Red potion", 2, 1, 501), (1, 0, 9002, 65, 99, "Blue potion", 2, 2, 502)]),
+    ("Buy back", 3, [(0, 0, 5002, 66, 2, "Topaz", 3, 4, 3)]),
+]
+STORE_CELLS, STORE_OPEN = 100, 40
+# slot, template, unit number, count, name, kind, quality, icon
+STORE = [(0, 1101, 71, 1, "Leather Vest", 1, 1, 2), (3, 5001, 72, 5, "Ruby", 3, 3, 3),
+         (21, 9001, 73, 10, "Red potion", 2, 1, 501)]
+UNLOCK_PRICE = "Open 5 more cells for 20 diamonds?"
+
+
+def answer(kind, body=None, **extra):
+    out = {"do": "success", "type": kind}
+    if body is not None:
+        out["body"] = body
+    out.update(extra)
+    return out
+
+
+def goods(kind):
+    body = [{"u8": len(PAGES)}]
+    for name, number, entries in PAGES:
+        body += [{"str": name}, {"u32": number}, {"u8": len(entries)}]
+        for cell, badge, *record in entries:
+            body += [{"u8": cell}, {"u16": badge}, {"u8": 0}] + world_inventory.item([0] + record)[1:]
+    return body + [{"u8": kind}]
+
+
+def store():
+    return [{"u16": STORE_CELLS}, {"u16": STORE_OPEN}] + world_inventory.items(STORE)
+
+
+def unit_hex(number):
+    return number.to_bytes(8, "little").hex()
+
+
+def units():
+    """The two NPCs' template and unit entries, after the map's own."""
+    out = []
+    for _n, template, actor, name, second, _x, _y, _d in (MERCHANT, KEEPER):
+        out.append(answer("0x9002", [{"u32": template}, {"u16": actor}, {"u16": 0}, {"u16": 10}, {"str": name},
+                                     {"str": second}, {"u8": 0}, {"u32": FUNCTION_WORDS[template]}]))
+    for n, template, _actor, _name, _second, x, y, d in (MERCHANT, KEEPER):
+        out.append(answer("0x9006", [{"hex": unit_hex(n)}, {"u16": x}, {"u16": y}, {"u8": d},
+                                     {"u32": template}, {"u8": 1}]))
+    return out
+
+
+def replies():
+    moved = [{"u8": 0}] + world_inventory.items([STORE[2]])
+    return {
+        "0x2600": [answer("0x2601", goods(0), unseen="0x2609"), answer("0x2601", goods(4), seen="0x2609")],
+        "0x2602": [answer("0x2603", if_body=unit_hex(MERCHANT[0]))],
+        "0x2609": [answer("0x260a")],
+        "0x2607": [answer("0x2608", [{"u32": 7}, {"u32": 120}])],
+        "0x2616": [answer("0x2617", [{"u32": 3}, {"u32": 45}])],
+        "0x260e": [answer("0x260f", [{"u32": 880}])],
+        "0x2611": [answer("0x2612", [{"u32": 64}])],
+        "0x2900": [answer("0x2901", store())],
+        "0x2902": [answer("0x2903", store() + [{"u32": 30}])],
+        "0x290d": [answer("0x290e", [{"str": UNLOCK_PRICE}])],
+        "0x290f": [answer("0x2910", [{"u8": 5}])],
+        "0x2909": [answer("0x2904", moved)],
+        "0x290b": [answer("0x2904", [{"u8": 1}] + world_inventory.items([STORE[2]]))],
+    }
+
+
+def merge(into):
+    # The trader's own purchases go through; other shops' answers stay theirs.
+    for action in into.get("0x2602", []):
+        action.setdefault("unless_body", unit_hex(MERCHANT[0]))
+    for request, actions in replies().items():
+        into.setdefault(request, []).extend(actions)
+    into.setdefault("0x2006", []).extend(units())
+    return into
