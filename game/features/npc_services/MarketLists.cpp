@@ -117,6 +117,17 @@ qv_uiedit::UEComponent* MarketPagingRows::addRow(ui::UESurfaceNode* surface, qv:
     return row;
 }
 
+void MarketPagingRows::clear(qv::UIScrollView* view, sg2d::SGNode* templateRow) {
+    if (view == nullptr) return;
+    std::vector<sg2d::SGNode*> rows;
+    sg2d::SGArray* all = view->getContentChildren();
+    for (unsigned i = 0; all != nullptr && i < all->count(); ++i) {
+        auto* node = static_cast<sg2d::SGNode*>(all->objectAtIndex(i));
+        if (node != templateRow) rows.push_back(node);
+    }
+    for (sg2d::SGNode* row : rows) view->removeContent(row, true);
+}
+
 int MarketPagingRows::add(ui::UESurfaceNode* surface, qv::UIScrollView* view, const std::string& templateName,
                           int tag, float y) {
     qv_uiedit::UEComponent* row = addRow(surface, view, templateName, tag, y);

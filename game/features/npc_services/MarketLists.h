@@ -24,6 +24,9 @@
 namespace qv {
 class UIScrollView;
 }
+namespace sg2d {
+class SGNode;
+}
 namespace qv_uiedit {
 class UEComponent;
 }
@@ -62,6 +65,9 @@ public:
     // "d1" and "i1" hidden. Gives the row's height (0 when no row).
     static int add(ui::UESurfaceNode* surface, qv::UIScrollView* view, const std::string& templateName, int tag,
                    float y);
+    // Removes every row of view but the (hidden) template, which stays in
+    // the list: its surface names it.
+    static void clear(qv::UIScrollView* view, sg2d::SGNode* templateRow);
     // A copy of the template with tag, shown at (0, y) and added to view;
     // its "wpwk" carries the tag too. Null without the template.
     static qv_uiedit::UEComponent* addRow(ui::UESurfaceNode* surface, qv::UIScrollView* view,

@@ -159,7 +159,11 @@ bool NpcMarket::init(const UnitId* id, MenuManage* stack) {
         if (ui::UEPToggleButton* t = toggle(listingPage, name)) t->setChecked(false);
     }
     const auto takeList = [](ui::UESurfaceNode* page) -> qv::UIScrollView* {
-        if (qv_uiedit::UEComponent* templ = page->findComponent("li")) templ->setVisible(false);
+        if (qv_uiedit::UEComponent* templ = page->findComponent("li")) {
+            // It stays in the list, hidden, under a tag no row has.
+            templ->setVisible(false);
+            templ->setTag(-1);
+        }
         ui::UEPScrollPan* pane = page->findScrollPan("nrk");
         qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
         if (view == nullptr) return nullptr;

@@ -86,7 +86,7 @@ void NpcMarket::onListings(NetPackage* packet, AuctionPage::Kind kind) {
 
 void NpcMarket::buildListingList() {
     if (listingScroll == nullptr) return;
-    listingScroll->removeAllContent(true);
+    MarketPagingRows::clear(listingScroll, listingPage->findComponent("li"));
     float y = 0;
     if (listingPageNo != 0) {
         y += float(MarketPagingRows::add(listingPage, listingScroll, "li", MarketPagingRows::kPreviousTag, y));

@@ -80,7 +80,7 @@ void NpcMarket::onOwnListings(NetPackage* packet) {
 
 void NpcMarket::buildOwnListingList() {
     if (ownListingScroll == nullptr) return;
-    ownListingScroll->removeAllContent(true);
+    MarketPagingRows::clear(ownListingScroll, ownListingPage->findComponent("li"));
     ownListingScroll->scrollTo(0, 0, false);
     const std::string minutes = items::text(kUtilTable, kMinutesText);
     float y = 0;
