@@ -57,6 +57,10 @@
 #include "game/ui/hud/MainMenuUI.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/features/npc_services/NpcMarket.h"
+#include "game/features/npc_services/NpcMenu.h"
+#include "game/ui/MenuManage.h"
+#include "game/world/Npc.h"
 #include "game/world/Player.h"
 #include "game/world/Unit.h"
 #include "game/world/User.h"
@@ -133,6 +137,13 @@ quorvel::MenuController* hudWindow() {
     quorvel::GameScene* scene = quorvel::GameScene::getInstance();
     quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
     return hud != nullptr ? hud->getMenuManage()->getCurrentMenu() : nullptr;
+}
+
+// The auction market on the NPC dialog's own stack, or null.
+quorvel::NpcMarket* marketWindow() {
+    quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+    quorvel::MenuManage* stack = menu != nullptr ? menu->getOwnStack() : nullptr;
+    return stack != nullptr ? dynamic_cast<quorvel::NpcMarket*>(stack->getCurrentMenu()) : nullptr;
 }
 
 // The item-obtained popup on the HUD's item layer, or null.
@@ -275,7 +286,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     if (inWindow()) book.setAllowedShare(runtest::ScreenTolerance::kWindowDifferingShare);
     play = std::make_unique<PlaySession>(playOptions());
     ASSERT_TRUE(play->ok()) << play->error();
-    ASSERT_TRUE(play->startWorld(1, true, "--gift-pack --inventory"));
+    ASSERT_TRUE(play->startWorld(1, true, "--gift-pack --inventory --auction"));
     ASSERT_TRUE(play->startClient());
 
     // A fresh save area: the packs are fetched first.
@@ -576,6 +587,31 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->runUntil([] { return obtainedPopup() == nullptr; }, 300)) << "the obtained popup went";
     ASSERT_TRUE(play->tap("close", topWindow()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the item popup closed";
+    still(30);
+
+    // The auction market from Broker Ivo's dialog (he stands far off the
+    // screens above): its listings, then closed again.
+    {
+        auto* broker = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(5003));
+        ASSERT_NE(broker, nullptr) << "the broker";
+        quorvel::GameScene::getInstance()->openNpcMenu(broker);
+    }
+    ASSERT_TRUE(answered([] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        return menu != nullptr && menu->isWindowBuilt();
+    })) << "the broker's dialog";
+    ASSERT_TRUE(play->tap("Auction house", quorvel::NpcMenu::getInstance()));
+    ASSERT_TRUE(answered([] {
+        quorvel::NpcMarket* market = marketWindow();
+        return market != nullptr && market->getListingCount() == 3 && !market->getConfig().categories.empty();
+    })) << "the market's listings and configuration";
+    still(30);
+    shot("10r-auction");
+    ASSERT_TRUE(play->tap("close", marketWindow()->getFrame()));
+    ASSERT_TRUE(play->runUntil([] { return marketWindow() == nullptr; }, 60)) << "the market closed";
+    ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() == nullptr && hudWindow() == nullptr; }, 60))
+        << "the dialog closed";
     still(30);
 
     // The link goes: the dialog, then back to the login.
