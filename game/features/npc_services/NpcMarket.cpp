@@ -104,6 +104,12 @@ NpcMarket::~NpcMarket() {
         if (input->getTextInput() != nullptr) input->getTextInput()->removeIMEListener(this);
     }
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+    for (ItemDetail* popup : popups) {
+        // A pop-up still open closes without calling back into this window.
+        popup->setDetailListener(nullptr);
+        popup->close();
+        popup->release();
+    }
     delete bagPanel;
     for (uint16_t type : kReplies) SendHandler::removeListener(type, this);
     if (g_userData != nullptr) g_userData->removeUserUpdateListener(this);
@@ -200,6 +206,20 @@ bool NpcMarket::init(const UnitId* id, MenuManage* stack) {
     items::startWaiting();
     SendHandler::sendMarket400C(npcId);
     return true;
+}
+
+void NpcMarket::keepPopup(ItemDetail* popup) {
+    // Closed ones are dropped: only the open ones can call back.
+    for (auto it = popups.begin(); it != popups.end();) {
+        if ((*it)->isClosing() || (*it)->getParent() == nullptr) {
+            (*it)->release();
+            it = popups.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    popup->retain();
+    popups.push_back(popup);
 }
 
 bool NpcMarket::shown(ui::UESurfaceNode* page) { return page != nullptr && page->isVisible(); }

@@ -203,7 +203,9 @@ private:
     // The item chosen for sale, by where it is and what it is.
     int chosenSlot = -1;
     std::unique_ptr<UnitId> chosenUid;
-    bool ownListening = false;
+    // The pop-ups this window opened (retained): told to forget it when it goes.
+    std::vector<ItemDetail*> popups;
+    void keepPopup(ItemDetail* popup);
 };
 
 void registerNpcMarket();

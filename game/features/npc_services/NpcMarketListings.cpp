@@ -158,7 +158,10 @@ void NpcMarket::openListingPopup(const AuctionItemInfoReponse& r, int source, qv
         qv_uiedit::UEComponent* mark = row != nullptr ? row->findChildByName("b1", true) : nullptr;
         if (mark != nullptr) mark->setVisible(&r == (source == kListingPopup ? listings[i].get() : ownListings[i].get()));
     }
-    if (MenuManage* hud = items::hudStack()) hud->addMenu(popup, 0);
+    if (MenuManage* hud = items::hudStack()) {
+        hud->addMenu(popup, 0);
+        keepPopup(popup);
+    }
 }
 
 void NpcMarket::pageRows(int tag) {

@@ -281,7 +281,10 @@ void NpcMarket::openBagItemPopup() {
     PropItemDisplay* item = chosenItem();
     MenuManage* stack = getMenuManage();
     if (item == nullptr || stack == nullptr) return;
-    if (ItemDetail* popup = ItemDetail::createForBagItem(&npcId, item, kBagPopup, this)) stack->addMenu(popup, 0);
+    if (ItemDetail* popup = ItemDetail::createForBagItem(&npcId, item, kBagPopup, this)) {
+        stack->addMenu(popup, 0);
+        keepPopup(popup);
+    }
 }
 
 }  // namespace quorvel

@@ -280,6 +280,16 @@ TEST_F(MarketTest, ARowTapOpensTheListingPopUpAndMarksTheRow) {
     auto* second = static_cast<qv_uiedit::UEComponent*>(m->getListingScroll()->getContentByTag(1));
     EXPECT_FALSE(first->findChildByName("b1", true)->isVisible());
     EXPECT_TRUE(second->findChildByName("b1", true)->isVisible());
+    // The market goes first: its pop-up closes and calls nobody.
+    popup->retain();
+    m->requestClose();
+    frame();
+    frame();
+    EXPECT_EQ(NpcMarket::getNpcId(), nullptr);
+    EXPECT_TRUE(popup->isClosing());
+    deliver(0x4007, Body());
+    popup->release();
+    frame();
 }
 
 // A kind-1 listing at +5 with its suffix, drawn: the name in its quality
