@@ -297,11 +297,6 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         "0x2029": [{"do": "success"}],
     }
     replies.update(account_replies())
-    if auction:
-        # The market's broker joins the map's NPCs.
-        npcs, words = list(NPCS), dict(world_npc.FUNCTION_WORDS)
-        world_auction.merge(replies, npcs, words)
-        replies["0x2006"] = entry_replies(npcs, words)
     if questions:
         world_popups.merge(replies)
     replies.update(world_skills.skill_replies())
@@ -320,6 +315,11 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     # The bag screen's world: on its own, or over the plain inventory when asked.
     if bag or not inventory:
         world_bag.merge(replies)
+    if auction:
+        # The market's broker joins the map's NPCs.
+        npcs, words = list(NPCS), dict(world_npc.FUNCTION_WORDS)
+        world_auction.merge(replies, npcs, words)
+        replies["0x2006"] = entry_replies(npcs, words)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}

@@ -90,9 +90,32 @@ def replies():
     }
 
 
+# An item entry of the bag answer (world_inventory.item): 17 fields, the
+# flags the 13th; a bag body starts with three u16 (cells, open, count).
+ITEM_FIELDS, FLAGS_AT, BAG_HEAD = 17, 12, 3
+TRADABLE = 0x400
+
+
+def tradable_bag(actions):
+    """The bag answer with every item marked tradable, so the market's bag
+    page offers them for sale."""
+    out = []
+    for action in actions:
+        action = dict(action)
+        body = list(action.get("body", []))
+        for at in range(BAG_HEAD + FLAGS_AT, len(body), ITEM_FIELDS):
+            if set(body[at]) == {"u32"}:
+                body[at] = {"u32": body[at]["u32"] | TRADABLE}
+        action["body"] = body
+        out.append(action)
+    return out
+
+
 def merge(into, npcs, words):
     """Adds the broker to the map's NPCs, his function word, and the
-    market's answers."""
+    market's answers; the bag's items become tradable."""
     npcs.append(BROKER)
     words[BROKER[1]] = FUNCTION_WORD
     into.update(replies())
+    if "0x2500" in into:
+        into["0x2500"] = tradable_bag(into["0x2500"])
