@@ -59,6 +59,7 @@ import chat  # noqa: E402  (the chat window and the HUD strip)
 import bag  # noqa: E402  (the bag screen and the item-obtained popup)
 import social  # noqa: E402  (the chat dialogs and the nearby-players page)
 import npc_shop  # noqa: E402  (the NPC shop, its quick sale and the warehouse)
+import auction  # noqa: E402  (the auction market)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1351,6 +1352,7 @@ def build(res, pack_source):
     missions.add_content(sys.modules[__name__], pack_source)
     chat.build(sys.modules[__name__], pack_source)
     social.build(sys.modules[__name__], pack_source)
+    auction.build(sys.modules[__name__], pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

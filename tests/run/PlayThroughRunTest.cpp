@@ -63,6 +63,10 @@
 #include "game/world/Npc.h"
 #include "game/world/UnitId.h"
 #include "game/world/GameWorld.h"
+#include "game/features/npc_services/NpcMarket.h"
+#include "game/features/npc_services/NpcMenu.h"
+#include "game/ui/MenuManage.h"
+#include "game/world/Npc.h"
 #include "game/world/Player.h"
 #include "game/world/Unit.h"
 #include "game/world/User.h"
@@ -139,6 +143,13 @@ quorvel::MenuController* hudWindow() {
     quorvel::GameScene* scene = quorvel::GameScene::getInstance();
     quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
     return hud != nullptr ? hud->getMenuManage()->getCurrentMenu() : nullptr;
+}
+
+// The auction market on the NPC dialog's own stack, or null.
+quorvel::NpcMarket* marketWindow() {
+    quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+    quorvel::MenuManage* stack = menu != nullptr ? menu->getOwnStack() : nullptr;
+    return stack != nullptr ? dynamic_cast<quorvel::NpcMarket*>(stack->getCurrentMenu()) : nullptr;
 }
 
 // The item-obtained popup on the HUD's item layer, or null.
@@ -281,7 +292,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     if (inWindow()) book.setAllowedShare(runtest::ScreenTolerance::kWindowDifferingShare);
     play = std::make_unique<PlaySession>(playOptions());
     ASSERT_TRUE(play->ok()) << play->error();
-    ASSERT_TRUE(play->startWorld(1, true, "--gift-pack --inventory --chat-dialogs"));
+    ASSERT_TRUE(play->startWorld(1, true, "--gift-pack --inventory --chat-dialogs --auction"));
     ASSERT_TRUE(play->startClient());
 
     // A fresh save area: the packs are fetched first.
@@ -621,6 +632,29 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->runUntil([] { return quorvel::NpcTradeUI::getInstance() == nullptr; }, 60)) << "the shop closed";
     ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the dialog closed";
+    // The auction market from Broker Ivo's dialog (he stands far off the
+    // screens above): its listings, then closed again.
+    {
+        auto* broker = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(5003));
+        ASSERT_NE(broker, nullptr) << "the broker";
+        quorvel::GameScene::getInstance()->openNpcMenu(broker);
+    }
+    ASSERT_TRUE(answered([] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        return menu != nullptr && menu->isWindowBuilt();
+    })) << "the broker's dialog";
+    ASSERT_TRUE(play->tap("Auction house", quorvel::NpcMenu::getInstance()));
+    ASSERT_TRUE(answered([] {
+        quorvel::NpcMarket* market = marketWindow();
+        return market != nullptr && market->getListingCount() == 3 && !market->getConfig().categories.empty();
+    })) << "the market's listings and configuration";
+    still(30);
+    shot("10r-auction");
+    ASSERT_TRUE(play->tap("close", marketWindow()->getFrame()));
+    ASSERT_TRUE(play->runUntil([] { return marketWindow() == nullptr; }, 60)) << "the market closed";
+    ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() == nullptr && hudWindow() == nullptr; }, 60))
+        << "the dialog closed";
     // The players nearby: the main menu's social entry opens the social
     // frame, whose nearby tab lists the stand-in's three players.
     ASSERT_TRUE(play->tap("nk2"));

@@ -26,6 +26,8 @@
   --inventory                       the player's bag, equipment and missions
                                     (world_inventory.py), gold paid and a
                                     potion found on arrival
+  --auction                         Broker Ivo and the auction market
+                                    (world_auction.py)
   --bag                             with --inventory: the bag screen's bag
                                     of 80 cells, 45 open (world_bag.py), in
                                     place of the plain one; without
@@ -98,6 +100,7 @@ import world_missions
 import world_chat
 import world_bag
 import world_npc_shop
+import world_auction
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -139,11 +142,11 @@ def role_entry(role):
             {"fill": 32, "byte": 0}, {"u8": 0}, {"str": ""}]
 
 
-def entry_replies():
+def entry_replies(npcs=None, words=None):
     # Entering the game is world.json's: the role information and the entry
     # to the sample map that the sample pack carries; then the units there.
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "world.json"), encoding="utf-8") as f:
-        return json.load(f)["replies"]["0x2006"] + unit_replies() + strip_replies()
+        return json.load(f)["replies"]["0x2006"] + unit_replies(npcs, words) + strip_replies()
 
 
 def strip_replies():
@@ -192,10 +195,12 @@ def unit_id(number, kind):
     return {"hex": number.to_bytes(7, "little").hex() + "%02x" % kind}
 
 
-def unit_replies():
+def unit_replies(npcs=None, words=None):
+    npcs = NPCS if npcs is None else npcs
+    words = world_npc.FUNCTION_WORDS if words is None else words
     out = []
-    for _n, template, actor, name, second, _x, _y, _d in NPCS:
-        word = [{"u32": world_npc.FUNCTION_WORDS[template]}] if template in world_npc.FUNCTION_WORDS else []
+    for _n, template, actor, name, second, _x, _y, _d in npcs:
+        word = [{"u32": words[template]}] if template in words else []
         out.append({"do": "success", "type": "0x9002", "body": [
             {"u32": template}, {"u16": actor}, {"u16": 0}, {"u16": 10}, {"str": name}, {"str": second}, {"u8": 0}]
             + word})
@@ -206,7 +211,7 @@ def unit_replies():
     number, role, name, route, speed = WALKER
     out.append({"do": "success", "type": "0x900e", "body": [
         {"u32": role}, {"str": name}, {"u8": 1}, {"u8": 2}, {"u8": 0}, {"u8": 0}, {"u8": 0}, {"str": ""}]})
-    for n, template, _actor, _name, _second, x, y, d in NPCS:
+    for n, template, _actor, _name, _second, x, y, d in npcs:
         out.append({"do": "success", "type": "0x9006", "body": [
             unit_id(n, UNIT_NPC), {"u16": x}, {"u16": y}, {"u8": d}, {"u32": template}, {"u8": 1}]})
     for monster in MONSTERS:
@@ -271,7 +276,8 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
-                 gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False):
+                 gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
+                 auction=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -318,6 +324,11 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     # The bag screen's world: on its own, or over the plain inventory when asked.
     if bag or not inventory:
         world_bag.merge(replies)
+    if auction:
+        # The market's broker joins the map's NPCs.
+        npcs, words = list(NPCS), dict(world_npc.FUNCTION_WORDS)
+        world_auction.merge(replies, npcs, words)
+        replies["0x2006"] = entry_replies(npcs, words)
     if npc_shop:
         world_npc_shop.merge(replies)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
@@ -383,21 +394,22 @@ def main(argv):
     bag = "--bag" in args
     chat_dialogs = "--chat-dialogs" in args
     npc_shop = "--npc-shop" in args
+    auction = "--auction" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
-                                         "--character", "--bag", "--chat-dialogs", "--npc-shop")]
+                                         "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
-              " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] --game-port N",
+              " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] --game-port N",
               file=sys.stderr)
         return 2
     port = int(args[1])
     print(json.dumps(account_script(port) if account else
                      world_script(port, still=still, made_role=made_role, questions=questions, inventory=inventory,
                                   gift_pack=gift_pack, hud=hud, character=character, bag=bag,
-                                  chat_dialogs=chat_dialogs, npc_shop=npc_shop)))
+                                  chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction)))
     return 0
 
 

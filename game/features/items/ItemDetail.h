@@ -193,6 +193,8 @@ public:
     void closeIfShowing(const PropItemDisplay* record);
     bool shouldCloseOnChange();
     void setAcceptsDetail(bool flag) { acceptsDetail = flag; }
+    // Told of the listing pop-ups' results (a purchase: "", 1).
+    void setDetailListener(ItemDetailListener* listener) { detailListener = listener; }
     uint32_t getTemplateId();
     qv::UICompoment* getActionButton(int n);
     uint8_t getActionState(int id);

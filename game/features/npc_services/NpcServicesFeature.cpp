@@ -1,6 +1,7 @@
 #include "game/features/Features.h"
 
 #include "game/core/UserData.h"
+#include "game/features/npc_services/NpcMarket.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/world/GameScene.h"
@@ -41,6 +42,7 @@ void pauseAutoFight(int reason, bool paused) {
 void registerNpcServicesFeature() {
     MenuOpeners::add(MenuOpeners::kNpcMenu, &openNpcMenu);
     NpcMenu::setAutoFightPause(&pauseAutoFight);
+    registerNpcMarket();
 }
 
 }  // namespace quorvel

@@ -235,6 +235,11 @@ int main(int argc, char** argv) {
         {48, frame(0x2d03, u32(3725))},
         {49, frame(0x5c2d, wireString(std::string(30, 'a') + "\xE4\xB8\xAD\xE4\xB8"))},
         {56, frame(0x2730, std::string("\x02\x00\x0c\x0d", 4))},
+        {76, frame(0x400d, std::string("\x05\x05\x05\x01\x01", 5) + wireString("q") + "\x01\x07" + wireString("Arms") +
+                               "\x01" + wireString("30-39") + "\x01\x03" + wireString("Swords"))},
+        {77, frame(0x4005, u32(3) + u32(1) + "\x01" + std::string(8, '\x11') + u32(1001) + std::string(8, '\x42') + std::string("\x01\x00", 2) + wireString("Sword") + "\x01\x02\x03" + std::string(10, '\0') + u32(0x400) + std::string(2, '\0') + u32(37) + std::string(3, '\0') + u32(59) +
+                               wireString("<b>") + u32(900) + std::string("\x07\x01\x05\x01", 4))},
+        {81, frame(0xd041, u32(0))},
         {88, frame(0x4403, u32(0xE0000000))},
         {89, frame(0x220b, std::string("\x02\x00", 2) + std::string(8, '\1') + u32(3101) + std::string("\x00\x15\x02", 3) +
                                std::string("\x1e\x00", 2) + wireString("Corin") + std::string("\x0a\x00\x01", 3) +

@@ -12,7 +12,17 @@
 #include "game/features/npc_services/NpcReplies.h"
 #include "game/features/social/Team.h"
 #include "game/features/update/UpdateCheckSocketReply.h"
+#include "game/features/npc_services/NpcMarketRules.h"
 #include "game/net/AllQuestions.h"
+#include "game/net/AuctionReplies.h"
+#include "game/net/ExchangeListResponse.h"
+#include "game/net/MyPublishResponse.h"
+#include "game/net/MySteryShopResponse.h"
+#include "game/net/OrderListResponse.h"
+#include "game/net/PublishedOrderResponse.h"
+#include "game/net/ShoppingResponse.h"
+#include "engine/quorvelsoft/ui/AttributedString.h"
+#include "game/ui/TextShow.h"
 #include "game/net/AvatarSkillInfoReponse.h"
 #include "game/core/Pack.h"
 #include "game/net/BagReplies.h"
@@ -384,6 +394,36 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     }
     case 88: decodeOne<quorvel::ChatChannelMaskResponse>(p); break;
     case 89: decodeOne<quorvel::NearbyPlayersResponse>(p); break;
+    case 76: {
+        quorvel::AuctionConfig config;
+        (void)config.read(p);
+        break;
+    }
+    case 77: case 78: case 79: {
+        // The listings, the price check and the own listings; each name's
+        // row markup through the markup reader.
+        using Kind = quorvel::AuctionPage::Kind;
+        const Kind kinds[] = {Kind::kListings, Kind::kPriceCheck, Kind::kOwn};
+        quorvel::AuctionPage page;
+        if (!page.read(p, kinds[pick % 90 - 77])) break;
+        for (const auto& r : page.listings) {
+            const quorvel::PropItemDisplay* item = r->getItem();
+            const std::string m = quorvel::market::nameMarkup(item->name, item->kind, item->quality, r->refineLevel,
+                                                              r->suffixFlag, "s");
+            if (qv::AttributedString* text = quorvel::TextShow::richTextFromXml(m.c_str())) delete text;
+        }
+        break;
+    }
+    case 80: decodeOne<quorvel::MyPublishResponse>(p); break;
+    case 81: decodeOne<quorvel::PublishedOrderResponse>(p); break;
+    case 82: decodeOne<quorvel::OrderListResponse>(p); break;
+    case 83: decodeOne<quorvel::ExchangeListResponse>(p); break;
+    case 84: decodeOne<quorvel::MySteryShopResponse>(p); break;
+    case 85: {
+        quorvel::ShoppingLists lists;
+        (void)lists.read(p);
+        break;
+    }
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

@@ -1,0 +1,153 @@
+#include "game/features/npc_services/MarketLists.h"
+
+#include <array>
+#include <cstdio>
+
+#include "engine/base/SGArray.h"
+#include "engine/labels/SGLabelTTF.h"
+#include "engine/layers_scenes/SGLayerColor.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/LegionText.h"
+#include "game/ui/UECompTouchListener.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UESurfaceNode.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr const char* kFont = "fonts/123.ttf";
+constexpr std::array<uint32_t, 6> kQualityRgb = {0xFFFFFF, 0xFFFFFF, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
+
+sg2d::sgColor3B rgb3(uint32_t rgb) {
+    return sg2d::sgColor3B{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)};
+}
+
+// A label placed inside a component: components grow downwards.
+sg2d::SGLabelTTF* centredLabel(qv_uiedit::UEComponent* in, const std::string& text, int size) {
+    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(text.c_str(), kFont, float(size));
+    if (label == nullptr) return nullptr;
+    label->setScaleY(-1);
+    label->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+    label->setPosition(sg2d::SGPoint(float(in->getWidth()) / 2, float(in->getHeight()) / 2));
+    in->addChild(label);
+    return label;
+}
+
+}  // namespace
+
+std::string marketQualityColour(int quality) {
+    char out[16];
+    std::snprintf(out, sizeof out, "FF%06X", unsigned(marketQualityRgb(quality)));
+    return out;
+}
+
+uint32_t marketQualityRgb(int quality) {
+    return quality >= 0 && quality < int(kQualityRgb.size()) ? kQualityRgb[size_t(quality)] : 0xFFFFFF;
+}
+
+ui::UESurfaceNode* MarketDropList::open(qv_uiedit::UEComponent* host, const std::vector<std::string>& entries,
+                                        ui::UECompTouchListener* listener) {
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    ui::UESurfaceNode* list = decoder != nullptr && host != nullptr ? decoder->loadSurface(kLayout) : nullptr;
+    if (list == nullptr) {
+        sg2d::SGLogError("MarketDropList: no layout %s", kLayout);
+        return nullptr;
+    }
+    host->addChild(list);
+    list->setPosition(sg2d::SGPoint(kX, kY));
+    if (ui::UESurfaceNode* bound = decoder->bindCurrentSurface(listener)) list = bound;
+    for (const char* name : {"root", "totalcontainers"}) {
+        if (qv_uiedit::UEComponent* c = list->findComponent(name)) c->setTouchEnabled(false);
+    }
+    qv_uiedit::UEComponent* box = list->findComponent("kuang");
+    ui::UEPScrollPan* pane = list->findScrollPan("gun");
+    qv_uiedit::UEComponent* templ = list->findComponent("kuang1");
+    if (box == nullptr || pane == nullptr || templ == nullptr || pane->getScrollView() == nullptr) {
+        sg2d::SGLogWarning("MarketDropList: %s lacks kuang, gun or kuang1", kLayout);
+        return list;
+    }
+    qv::UIScrollView* view = pane->getScrollView();
+    box->setSize(unsigned(box->getWidth()), kBoxHeight);
+    const int rowHeight = templ->getHeight();
+    templ->setVisible(!entries.empty());
+    qv_uiedit::UEComponent* previous = nullptr;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        qv_uiedit::UEComponent* row = templ;
+        if (i > 0) {
+            row = decoder->cloneComponent(list, "kuang1", int(i));
+            if (row == nullptr) break;
+            row->setPosition(sg2d::SGPoint(templ->getPositionX(), previous->getPositionY() + float(rowHeight)));
+            view->addContent(row);
+        }
+        row->setVisible(true);
+        if (qv_uiedit::UEComponent* tap = row->findChildByName("pindao", true)) tap->setTag(int(i));
+        if (qv_uiedit::UEComponent* line = row->findChildByName("xian", true)) line->setVisible(i + 1 < entries.size());
+        centredLabel(row, entries[i], kRowFontSize);
+        previous = row;
+    }
+    view->updateContentBounds();
+    const int total = int(entries.size()) * rowHeight;
+    if (total > box->getHeight()) {
+        box->setSize(unsigned(box->getWidth()), kTallBoxHeight);
+    } else {
+        box->setClipChildren(true);
+        box->setSize(unsigned(box->getWidth()), unsigned(total + 10));
+    }
+    pane->setClipChildren(true);
+    pane->setSize(unsigned(box->getWidth()), unsigned(box->getHeight() - 10));
+    pane->setPosition(sg2d::SGPoint(0, 5));
+    return list;
+}
+
+qv_uiedit::UEComponent* MarketPagingRows::addRow(ui::UESurfaceNode* surface, qv::UIScrollView* view,
+                                                  const std::string& templateName, int tag, float y) {
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    qv_uiedit::UEComponent* row =
+        decoder != nullptr && view != nullptr ? decoder->cloneComponent(surface, templateName, tag) : nullptr;
+    if (row == nullptr) return nullptr;
+    row->setTag(tag);
+    row->setVisible(true);
+    row->setPosition(sg2d::SGPoint(0, y));
+    if (qv_uiedit::UEComponent* tap = row->findChildByName("wpwk", true)) tap->setTag(tag);
+    view->addContent(row);
+    return row;
+}
+
+void MarketPagingRows::clear(qv::UIScrollView* view, sg2d::SGNode* templateRow) {
+    if (view == nullptr) return;
+    std::vector<sg2d::SGNode*> rows;
+    sg2d::SGArray* all = view->getContentChildren();
+    for (unsigned i = 0; all != nullptr && i < all->count(); ++i) {
+        auto* node = static_cast<sg2d::SGNode*>(all->objectAtIndex(i));
+        if (node != templateRow) rows.push_back(node);
+    }
+    for (sg2d::SGNode* row : rows) view->removeContent(row, true);
+}
+
+int MarketPagingRows::add(ui::UESurfaceNode* surface, qv::UIScrollView* view, const std::string& templateName,
+                          int tag, float y) {
+    qv_uiedit::UEComponent* row = addRow(surface, view, templateName, tag, y);
+    if (row == nullptr) return 0;
+    for (const char* name : {"d1", "i1"}) {
+        if (qv_uiedit::UEComponent* c = row->findChildByName(name, true)) c->setVisible(false);
+    }
+    const std::string caption = getLegionText(tag == kPreviousTag ? kPreviousText : kNextText);
+    if (sg2d::SGLabelTTF* label = centredLabel(row, caption, kCaptionSize)) {
+        label->setColor(rgb3(kCaptionRgb));
+        // The underline: a 2-px bar under the caption, in its colour.
+        const sg2d::SGSize size = label->getContentSize();
+        if (sg2d::SGLayerColor* line = sg2d::SGLayerColor::create(
+                sg2d::sgColor4B{0x00, 0xFF, 0x00, 0xFF}, size.width, 2)) {
+            line->setPosition(sg2d::SGPoint(float(row->getWidth()) / 2 - size.width / 2,
+                                            float(row->getHeight()) / 2 + size.height / 2 - 2));
+            row->addChild(line);
+        }
+    }
+    return row->getHeight();
+}
+
+}  // namespace quorvel

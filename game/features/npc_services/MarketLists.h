@@ -1,0 +1,82 @@
+// What the market screens share for their lists (the auction market, and
+// later the purchase-order market, the coin exchange and the cash shop):
+//
+// - MarketDropList: the drop-down filter list built from the chat's list
+//   layout, one row per entry under the tapped filter; a row's "pindao"
+//   carries the entry's position as its tag.
+//
+//     ui::UESurfaceNode* list = quorvel::MarketDropList::open(host, {"Arms", "Armour"}, this);
+//
+// - MarketPagingRows: the previous-page (tag 100) and next-page (tag 200)
+//   rows, copies of a list's row template with a green underlined caption
+//   (legion texts 204 and 205).
+//
+//     y += quorvel::MarketPagingRows::add(surface, view, "li", MarketPagingRows::kNextTag, y);
+//
+// - the quality colours of item names in lists and forms.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv {
+class UIScrollView;
+}
+namespace sg2d {
+class SGNode;
+}
+namespace qv_uiedit {
+class UEComponent;
+}
+namespace ui {
+class UECompTouchListener;
+class UESurfaceNode;
+}  // namespace ui
+
+namespace quorvel {
+
+class MarketDropList {
+public:
+    static constexpr const char* kLayout = "liaotian/ui_liaotian_tanchu.gui.xml";
+    static constexpr float kX = -112, kY = 21;
+    static constexpr int kBoxHeight = 300;
+    static constexpr int kTallBoxHeight = 360;
+    static constexpr int kRowFontSize = 20;
+
+    // Loads the list into host at (kX, kY) with listener bound; null (and
+    // a log line) without its layout. The rows are laid out as described
+    // above; an empty entry list still builds an empty box.
+    static ui::UESurfaceNode* open(qv_uiedit::UEComponent* host, const std::vector<std::string>& entries,
+                                   ui::UECompTouchListener* listener);
+};
+
+class MarketPagingRows {
+public:
+    static constexpr int kPreviousTag = 100;
+    static constexpr int kNextTag = 200;
+    static constexpr int kPreviousText = 204;
+    static constexpr int kNextText = 205;
+    static constexpr uint32_t kCaptionRgb = 0x00FF00;
+    static constexpr int kCaptionSize = 30;
+
+    // Adds a paging row (kPreviousTag or kNextTag) at y; its icon boxes
+    // "d1" and "i1" hidden. Gives the row's height (0 when no row).
+    static int add(ui::UESurfaceNode* surface, qv::UIScrollView* view, const std::string& templateName, int tag,
+                   float y);
+    // Removes every row of view but the (hidden) template, which stays in
+    // the list: its surface names it.
+    static void clear(qv::UIScrollView* view, sg2d::SGNode* templateRow);
+    // A copy of the template with tag, shown at (0, y) and added to view;
+    // its "wpwk" carries the tag too. Null without the template.
+    static qv_uiedit::UEComponent* addRow(ui::UESurfaceNode* surface, qv::UIScrollView* view,
+                                          const std::string& templateName, int tag, float y);
+};
+
+// Item names in market lists and forms: "FFRRGGBB" and 0xRRGGBB of quality
+// 0-5 (others white).
+std::string marketQualityColour(int quality);
+uint32_t marketQualityRgb(int quality);
+
+}  // namespace quorvel

@@ -1,0 +1,455 @@
+#include "game/features/npc_services/NpcMarket.h"
+
+#include "engine/base/SGDirector.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/ui/SimpleTextInput.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/SdkChannel.h"
+#include "game/core/UserData.h"
+#include "game/features/bag/BagController.h"
+#include "game/features/bag/Packsack.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/features/npc_services/MarketLists.h"
+#include "game/features/npc_services/NpcMarketRules.h"
+#include "game/features/npc_services/NpcMenu.h"
+#include "game/net/NetPackage.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/net/Response.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UEPTextInput.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIVisibleScreen.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+
+namespace quorvel {
+
+namespace {
+
+NpcMarket* s_open = nullptr;
+
+constexpr int kMenuTable = 0, kWarningTable = 6;
+constexpr int kNoMainChosen = 176, kNoLevels = 178;
+constexpr int kSubCaption = 199, kLevelCaption = 202;
+constexpr float kFullCoverWidth = 800, kFullCoverHeight = 480;
+
+// Replies of the purchase-order market that may reach an open auction.
+constexpr uint16_t kOrderList = 0x400b, kMyPublished = 0xd040, kPublishedOrders = 0xd041;
+constexpr uint16_t kSupplied = 0x401d;
+
+// In the order they are registered; 0x4001 once, the registry keeps one.
+constexpr uint16_t kReplies[] = {kAuctionPublished, kAuctionOwnList, kAuctionList, kAuctionConfig, kOrderList,
+                                 kMyPublished, kPublishedOrders, kSupplied, kAuctionCancelled, kAuctionItemList};
+
+bool coversWholeScreen() {
+    if (ui::isLetterboxed()) return true;
+    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
+    const sg2d::SGPoint& origin = director->getViewportOrigin();
+    const sg2d::SGSize size = director->getWinSize();
+    return origin.x == 0 && origin.y == 0 && size.width == kFullCoverWidth && size.height == kFullCoverHeight;
+}
+
+void setLabel(ui::UESurfaceNode* page, const char* name, const std::string& text) {
+    if (ui::UEPLabel* l = page != nullptr ? page->findLabel(name) : nullptr) l->setText(text);
+}
+
+void setCaption(ui::UEPToggleButton* button, const std::string& text) {
+    if (button != nullptr) button->setText(text);
+}
+
+// The market opens from the NPC menu with the NPC's id; its bag pop-ups
+// open on the menu's own stack.
+MenuController* openFromNpcMenu(const MenuArgs& args) {
+    const uint64_t id = uint64_t(args.number(0));
+    const UnitId npc(uint32_t(id), uint32_t(id >> 32));
+    NpcMenu* menu = NpcMenu::getInstance();
+    return NpcMarket::create(&npc, menu != nullptr ? menu->getOwnStack() : nullptr);
+}
+
+}  // namespace
+
+void registerNpcMarket() { MenuOpeners::add(NpcMenu::kMarket, &openFromNpcMenu); }
+
+NpcMarket* NpcMarket::create(const UnitId* npcId, MenuManage* itemStack) {
+    auto* w = new NpcMarket();
+    if (!w->init(npcId, itemStack)) {
+        delete w;
+        return nullptr;
+    }
+    w->autorelease();
+    return w;
+}
+
+const UnitId* NpcMarket::getNpcId() { return s_open != nullptr ? &s_open->npcId : nullptr; }
+
+NpcMarket::NpcMarket() {
+    for (uint16_t type : kReplies) SendHandler::addListener(type, this);
+    setupWindow(true, sg2d::SGDirector::sharedDirector()->getWinSize());
+}
+
+NpcMarket::~NpcMarket() {
+    if (s_open == this) s_open = nullptr;
+    if (ui::UEPTextInput* input = listingPage != nullptr ? listingPage->findTextInput("txin") : nullptr) {
+        if (input->getTextInput() != nullptr) input->getTextInput()->removeIMEListener(this);
+    }
+    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+    for (ItemDetail* popup : popups) {
+        // A pop-up still open closes without calling back into this window.
+        popup->setDetailListener(nullptr);
+        popup->close();
+        popup->release();
+    }
+    delete bagPanel;
+    for (uint16_t type : kReplies) SendHandler::removeListener(type, this);
+    if (g_userData != nullptr) g_userData->removeUserUpdateListener(this);
+}
+
+ui::UESurfaceNode* NpcMarket::loadPage(const char* layout, bool passive) {
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(layout) : nullptr;
+    if (s == nullptr) {
+        sg2d::SGLogError("NpcMarket: no layout %s", layout);
+        return nullptr;
+    }
+    addChild(s);
+    if (ui::UESurfaceNode* bound = decoder->bindCurrentSurface(this)) s = bound;
+    if (passive) {
+        for (const char* name : {"root", "dakuang", "total", "wk"}) {
+            if (qv_uiedit::UEComponent* c = s->findComponent(name)) c->setTouchEnabled(false);
+        }
+    }
+    return s;
+}
+
+bool NpcMarket::init(const UnitId* id, MenuManage* stack) {
+    npcId = id != nullptr ? *id : UnitId();
+    itemStack = stack;
+    frameSurface = loadPage(kFrameLayout, false);
+    if (frameSurface == nullptr) return false;
+    if (SdkChannel::isAltTitleChannel()) {
+        if (ui::UEPToggleButton* t = toggle(frameSurface, "title2")) t->setVisible(false);
+    }
+    if (coversWholeScreen()) {
+        // The HUD shows the map again when this surface goes.
+        frameSurface->setModalBackground(true);
+        GameScene* scene = GameScene::getInstance();
+        if (GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr) world->setVisible(false);
+    }
+    for (const char* name : {"root", "total"}) {
+        if (qv_uiedit::UEComponent* c = frameSurface->findComponent(name)) c->setTouchEnabled(false);
+    }
+    listingPage = loadPage(kListingLayout, true);
+    ownListingPage = loadPage(kOwnLayout, true);
+    bagPage = loadPage(kBagLayout, false);
+    publishForm = loadPage(kFormLayout, false);
+    if (listingPage == nullptr || ownListingPage == nullptr || bagPage == nullptr || publishForm == nullptr) {
+        return false;
+    }
+    const std::string gold = std::to_string(g_userData != nullptr ? g_userData->getGold() : 0);
+    setLabel(listingPage, "m2", gold);
+    if (ui::UEPTextInput* input = listingPage->findTextInput("txin"); input != nullptr && input->getTextInput()) {
+        input->getTextInput()->addIMEListener(this);
+    }
+    for (const char* name : {"bt1", "bt2", "bt3"}) {
+        if (ui::UEPToggleButton* t = toggle(listingPage, name)) t->setChecked(false);
+    }
+    const auto takeList = [](ui::UESurfaceNode* page) -> qv::UIScrollView* {
+        if (qv_uiedit::UEComponent* templ = page->findComponent("li")) {
+            // It stays in the list, hidden, under a tag no row has.
+            templ->setVisible(false);
+            templ->setTag(-1);
+        }
+        ui::UEPScrollPan* pane = page->findScrollPan("nrk");
+        qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
+        if (view == nullptr) return nullptr;
+        view->scrollX = false;
+        view->showScrollBars = false;
+        view->elastic = false;
+        pane->setTouchEnabled(true);
+        return view;
+    };
+    listingScroll = takeList(listingPage);
+    ownListingPage->setVisible(false);
+    setLabel(ownListingPage, "m2", gold);
+    ownListingScroll = takeList(ownListingPage);
+
+    bagPanel = Packsack::create(bagPage, 1, true, 1, 0);
+    if (bagPanel != nullptr) {
+        bagPanel->setWindowManager(itemStack);
+        bagPanel->setMode(Packsack::kModeMarket);
+        bagPanel->setContextUnitId(&npcId);
+        bagPanel->setContextValue3(this);
+        if (BagController* grid = bagPanel->getBagController()) {
+            grid->setFilterMode(2);
+            grid->refreshCells();
+        }
+    }
+    bagPage->setVisible(false);
+    publishForm->setVisible(false);
+    if (g_userData != nullptr) g_userData->addUserUpdateListener(this);
+    s_open = this;
+
+    listingPageNo = 0;
+    items::startWaiting();
+    requestPlain(0);
+    items::startWaiting();
+    SendHandler::sendMarket400C(npcId);
+    return true;
+}
+
+void NpcMarket::keepPopup(ItemDetail* popup) {
+    // Closed ones are dropped: only the open ones can call back.
+    for (auto it = popups.begin(); it != popups.end();) {
+        if ((*it)->isClosing() || (*it)->getParent() == nullptr) {
+            (*it)->release();
+            it = popups.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    popup->retain();
+    popups.push_back(popup);
+}
+
+bool NpcMarket::shown(ui::UESurfaceNode* page) { return page != nullptr && page->isVisible(); }
+
+ui::UEPToggleButton* NpcMarket::toggle(ui::UESurfaceNode* page, const char* name) const {
+    return page != nullptr ? page->findToggleButton(name) : nullptr;
+}
+
+std::string NpcMarket::searchText() const {
+    ui::UEPTextInput* input = listingPage != nullptr ? listingPage->findTextInput("txin") : nullptr;
+    return input != nullptr && input->getTextInput() != nullptr ? input->getTextInput()->getText() : std::string();
+}
+
+// ---- replies
+
+void NpcMarket::onReceived(NetPackage* packet) {
+    if (packet == nullptr) return;
+    switch (packet->getType()) {
+        case kAuctionList: onListings(packet, AuctionPage::Kind::kListings); break;
+        case kAuctionItemList: onPriceCheck(packet); break;
+        case kAuctionOwnList: onOwnListings(packet); break;
+        case kAuctionPublished: onPublished(packet); break;
+        case kAuctionCancelled:
+            if (packet->getFlag() == 0) {
+                items::startWaiting();
+                requestOwn();
+            }
+            break;
+        case kAuctionConfig: onConfig(packet); break;
+        case kOrderList:
+        case kMyPublished:
+        case kPublishedOrders:
+            items::stopWaiting();
+            if (packet->getFlag() != 0) items::redServer(Response::readServerMessage(packet));
+            break;
+        case kSupplied:
+            if (packet->getFlag() == 0) {
+                items::startWaiting();
+                SendHandler::sendMarketSearch(npcId, 0, kPageSize, 0, 0, 0, 0, 0, 0, 0, "");
+            }
+            break;
+        default: break;
+    }
+}
+
+void NpcMarket::onConfig(NetPackage* packet) {
+    items::stopWaiting();
+    if (packet->getFlag() != 0) {
+        items::redServer(Response::readServerMessage(packet));
+        return;
+    }
+    AuctionConfig next;
+    if (!next.read(packet)) return;
+    config = std::move(next);
+    setLabel(ownListingPage, "sl3", std::to_string(config.taxPercent) + "%");
+}
+
+void NpcMarket::onGoldChanged(int gold) {
+    const std::string text = qv::formatPlaceholders("{0%d}", gold);
+    setLabel(listingPage, "m2", text);
+    setLabel(ownListingPage, "m2", text);
+}
+
+void NpcMarket::onIMEAttached(qv::UICompoment*) {
+    if (qv_uiedit::UEComponent* hint = listingPage->findComponent("txxs")) hint->setVisible(false);
+}
+
+void NpcMarket::onIMEDetached(qv::UICompoment*) {
+    if (!searchText().empty()) return;
+    if (qv_uiedit::UEComponent* hint = listingPage->findComponent("txxs")) hint->setVisible(true);
+}
+
+// ---- touches
+
+void NpcMarket::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    bool pagingRow = false;
+    if (shown(filterList) && name != "pindao") {
+        // Any touch outside the open list only closes it.
+        filterList->setVisible(false);
+        setTabs(true);
+        if (qv_uiedit::UEComponent* d = listingPage->findComponent("dakuang")) {
+            d->setChildrenTouchEnabled(true);
+            d->setTouchEnabled(false);
+        }
+    } else if (name == "close") {
+        if (shown(publishForm)) {
+            publishForm->setVisible(false);
+        } else if (shown(bagPage)) {
+            bagPage->setVisible(false);
+        } else {
+            requestClose();
+        }
+    } else if (name == "title1" || name == "title2") {
+        showTab(name == "title1");
+    } else if (name == "pindao" && shown(filterList)) {
+        chooseFilter(component != nullptr ? component->getTag() : -1);
+    } else if (name == "wpwk") {
+        const int tag = component != nullptr ? component->getTag() : -1;
+        pagingRow = tag == MarketPagingRows::kPreviousTag || tag == MarketPagingRows::kNextTag;
+        onRowTapped(tag);
+    } else if (name == "p1" || name == "p2") {
+        pageButtons(name == "p2");
+    } else if (name == "bt1" || name == "bt2" || name == "bt3") {
+        if (shown(listingPage)) {
+            filterListKind = name == "bt1" ? kFilterMain : name == "bt2" ? kFilterSub : kFilterLevel;
+            openFilterList();
+        } else if (name == "bt1") {
+            publishHeld();
+        }
+    } else if (name == "bt4") {
+        if (shown(publishForm) && chosenItem() != nullptr) {
+            publishFromForm();
+        } else if (shown(ownListingPage)) {
+            openBagPage();
+        } else if (shown(listingPage)) {
+            search();
+        }
+    } else if (name.compare(0, 3, "sbq") == 0) {
+        sortBy(name);
+    } else if (name == "jsslsr" || name == "jszjsr") {
+        PropItemDisplay* item = chosenItem();
+        if (name == "jszjsr") {
+            openKeypad(kPriceTag, 0);
+        } else if (item != nullptr) {
+            openKeypad(kCountTag, item->count);
+        }
+    } else if (bagPanel != nullptr) {
+        bagPanel->onComponentClicked(name, component);
+    }
+    if (!pagingRow) refreshFilterToggles();
+}
+
+void NpcMarket::refreshFilterToggles() {
+    const char* names[] = {"bt1", "bt2", "bt3"};
+    for (int i = 0; i < 3; ++i) {
+        if (ui::UEPToggleButton* t = toggle(listingPage, names[i])) {
+            t->setChecked(shown(filterList) && filterListKind == i);
+        }
+    }
+}
+
+void NpcMarket::setTabs(bool listingsTab) {
+    if (ui::UEPToggleButton* t = toggle(frameSurface, "title1")) t->setChecked(listingsTab);
+    if (ui::UEPToggleButton* t = toggle(frameSurface, "title2")) t->setChecked(!listingsTab);
+}
+
+void NpcMarket::showTab(bool listingsTab) {
+    if (listingsTab) {
+        ownListingPage->setVisible(false);
+        listingPage->setVisible(true);
+        setTabs(true);
+        items::startWaiting();
+        requestFiltered(listingPageNo, mainIndex);
+    } else {
+        listingPage->setVisible(false);
+        ownListingPage->setVisible(true);
+        if (priceCheckMode) leavePriceCheck();
+        setTabs(false);
+        items::startWaiting();
+        requestOwn();
+    }
+    closeFilterList();
+}
+
+// ---- the drop-down filter list
+
+void NpcMarket::openFilterList() {
+    std::vector<std::string> entries;
+    const AuctionCategory* main = mainIndex < config.categories.size() ? &config.categories[mainIndex] : nullptr;
+    if (filterListKind == kFilterMain) {
+        for (const AuctionCategory& c : config.categories) entries.push_back(c.name);
+    } else if (filterListKind == kFilterSub) {
+        if (main != nullptr) {
+            for (const AuctionNamed& s : main->subs) entries.push_back(s.name);
+        }
+    } else if (filterListKind == kFilterLevel) {
+        if (main != nullptr) entries = main->levels;
+    } else {
+        return;
+    }
+    if (entries.empty()) {
+        if (filterListKind != kFilterMain && mainIndex == 0) {
+            items::red(kWarningTable, kNoMainChosen);
+        } else if (filterListKind == kFilterLevel) {
+            items::red(kWarningTable, kNoLevels);
+        }
+        return;
+    }
+    qv_uiedit::UEComponent* host = listingPage->findComponent("total");
+    ui::UESurfaceNode* list = MarketDropList::open(host, entries, this);
+    if (list == nullptr) return;
+    if (qv_uiedit::UEComponent* d = listingPage->findComponent("dakuang")) {
+        d->setChildrenTouchEnabled(false);
+        d->setTouchEnabled(true);
+    }
+    if (filterList != nullptr) filterList->setVisible(false);
+    filterList = list;
+}
+
+void NpcMarket::closeFilterList() {
+    if (filterList != nullptr) filterList->setVisible(false);
+    if (ui::UEPRoot* root = listingPage->getRoot()) root->setChildrenTouchEnabled(true);
+    for (const char* name : {"bt1", "bt2", "bt3"}) {
+        if (ui::UEPToggleButton* t = toggle(listingPage, name)) t->setChecked(false);
+    }
+    if (qv_uiedit::UEComponent* d = listingPage->findComponent("dakuang")) {
+        d->setChildrenTouchEnabled(true);
+        d->setTouchEnabled(false);
+    }
+}
+
+void NpcMarket::chooseFilter(int position) {
+    const AuctionCategory* main = mainIndex < config.categories.size() ? &config.categories[mainIndex] : nullptr;
+    if (position < 0) return;
+    const size_t at = size_t(position);
+    if (filterListKind == kFilterMain && at < config.categories.size()) {
+        mainIndex = uint8_t(at);
+        subIndex = levelIndex = levelLow = levelHigh = 0;
+        setCaption(toggle(listingPage, "bt1"), config.categories[at].name);
+        setCaption(toggle(listingPage, "bt2"), items::text(kMenuTable, kSubCaption));
+        setCaption(toggle(listingPage, "bt3"), items::text(kMenuTable, kLevelCaption));
+    } else if (filterListKind == kFilterSub && main != nullptr && at < main->subs.size()) {
+        subIndex = uint8_t(at);
+        setCaption(toggle(listingPage, "bt2"), main->subs[at].name);
+    } else if (filterListKind == kFilterLevel && main != nullptr && at < main->levels.size()) {
+        levelIndex = uint8_t(at);
+        levelLow = levelHigh = market::leadingNumber(main->levels[at]);
+        setCaption(toggle(listingPage, "bt3"), main->levels[at]);
+    }
+    closeFilterList();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,29 @@
+#include "game/net/AuctionItemInfoReponse.h"
+
+#include "engine/platform/SGCommon.h"
+#include "game/net/NetPackage.h"
+#include "game/net/PropItemDisplay.h"
+
+namespace quorvel {
+
+AuctionItemInfoReponse::~AuctionItemInfoReponse() {
+    if (item != nullptr) item->release();
+}
+
+void AuctionItemInfoReponse::read(NetPackage* packet) {
+    uint8_t id[UnitId::kSize] = {};
+    if (packet->readUnitIdBytes(id)) listingId.setBytes(id);
+    if (item != nullptr) item->release();
+    item = new PropItemDisplay(false);
+    item->read(packet);
+    sg2d::SGLogDebug("AuctionItemInfoReponse: string is %s", item->name.c_str());
+    timeLeft = packet->readInt();
+    text = packet->readString();
+    price = packet->readInt();
+    shownByte = packet->readByte();
+    markFlag = packet->readByte();
+    refineLevel = packet->readByte();
+    suffixFlag = packet->readByte();
+}
+
+}  // namespace quorvel

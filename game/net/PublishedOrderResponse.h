@@ -1,0 +1,27 @@
+// Published purchase orders of the market and supply station (0xd041; the
+// supply station's 0xd04f has the same body and is kept as 0xd041). A first
+// paging value of 0 is the whole body: an empty list.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/net/Response.h"
+#include "game/net/SupplyOrder.h"
+
+namespace quorvel {
+
+class PublishedOrderResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = 0xd041;
+    static constexpr uint16_t kSupplyStationType = 0xd04f;
+
+    PublishedOrderResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    uint32_t pageValue1 = 0;
+    uint32_t pageValue2 = 0;
+    std::vector<SupplyOrder> orders;
+};
+
+}  // namespace quorvel
