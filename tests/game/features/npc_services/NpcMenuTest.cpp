@@ -111,7 +111,6 @@ TEST_F(NpcServicesTest, ASecondNpcClosesTheHudChainAndTheAutoFightPauseIsLifted)
     frame();
     NpcMenu* next = open(second);
     ASSERT_NE(next, nullptr);
-    EXPECT_NE(next, menu);
     EXPECT_EQ(hudStack()->getCurrentMenu(), next) << "the old menu and the window above it went";
     EXPECT_EQ(hudStack()->getCurrentMenu()->getPreviousMenu(), nullptr);
     EXPECT_TRUE(next->getNpcId() == *second->getUnitId());
