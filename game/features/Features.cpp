@@ -28,6 +28,7 @@ void registerFeatures() {
     registerChatFeature();
     registerCharacterFeature();
     registerBagFeature();
+    registerEnhancementFeature();
 }
 
 }  // namespace quorvel

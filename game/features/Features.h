@@ -28,5 +28,6 @@ void registerMissionsFeature();  // game/features/missions/MissionsFeature.cpp
 void registerChatFeature();      // game/features/chat/ChatFeature.cpp
 void registerCharacterFeature(); // game/features/character/CharacterFeature.cpp
 void registerBagFeature();       // game/features/bag/BagFeature.cpp
+void registerEnhancementFeature();  // game/features/enhancement/EnhancementFeature.cpp
 
 }  // namespace quorvel
