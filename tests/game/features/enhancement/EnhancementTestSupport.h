@@ -59,7 +59,9 @@ inline std::string punchLayout() {
     c += box("UECanvas", "materialposition ", 40, 240, 400, 100, "",
              box("UECanvas", "dj", 0, 0, 60, 60, "ff303030") + box("UELabel", "cailiao1", 70, 0, 150, 24) +
                  box("UELabel", "shuliang", 70, 30, 100, 24) + box("UELabel", "qian", 200, 30, 100, 24));
-    c += box("UEImageBox", "mkts", 40, 240, 200, 40, "ff806000", "", "visible=\"false\"");
+    std::string hidden = box("UEImageBox", "mkts", 40, 240, 200, 40, "ff806000");
+    hidden.replace(hidden.find("visible=\"true\""), 14, "visible=\"false\"");
+    c += hidden;
     c += box("UELabel", "jinbi3", 40, 360, 120, 26) + box("UEButton", "jl", 420, 400, 120, 40, "ff604040");
     c += box("UEImageBox", "jieguo", 500, 100, 100, 100) + box("UEImageBox", "jieguo1", 620, 100, 100, 100);
     return widgettest::layout("ui_dakong1", 960, 640, box("UECanvas", "totalcontainers", 0, 50, 960, 590, "", c));
