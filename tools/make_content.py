@@ -57,6 +57,7 @@ import worldmap  # noqa: E402
 import missions  # noqa: E402
 import chat  # noqa: E402  (the chat window and the HUD strip)
 import bag  # noqa: E402  (the bag screen and the item-obtained popup)
+import enhancement  # noqa: E402  (the enhancement frame, its pages and the set tip)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1331,6 +1332,7 @@ def build(res, pack_source):
         merge_table(os.path.join(pack_source, "txt", table), entries)
     items.build(pack_source, sys.modules[__name__])
     bag.build(pack_source, sys.modules[__name__])
+    enhancement.build(pack_source, res, sys.modules[__name__])
     for table, entries in inventory.texts().items():
         merge_table(os.path.join(pack_source, "txt", table), entries)
     hud_pictures(pack_source)

@@ -30,6 +30,8 @@
                                     of 80 cells, 45 open (world_bag.py), in
                                     place of the plain one; without
                                     --inventory it is always there
+  --enhance                         with --bag: the enhancement frame's answers
+                                    for the sample equipment (world_enhance.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -92,6 +94,7 @@ import world_worldmap
 import world_missions
 import world_chat
 import world_bag
+import world_enhance
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -265,7 +268,7 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
-                 gift_pack=False, hud=False, character=False, bag=False):
+                 gift_pack=False, hud=False, character=False, bag=False, enhance=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -310,6 +313,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     # The bag screen's world: on its own, or over the plain inventory when asked.
     if bag or not inventory:
         world_bag.merge(replies)
+    if enhance:
+        world_enhance.merge(replies)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}
@@ -371,20 +376,21 @@ def main(argv):
     hud = "--hud" in args
     character = "--character" in args
     bag = "--bag" in args
+    enhance = "--enhance" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
-                                         "--character", "--bag")]
+                                         "--character", "--bag", "--enhance")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
-              " [--hud] [--character] [--bag] --game-port N",
+              " [--hud] [--character] [--bag] [--enhance] --game-port N",
               file=sys.stderr)
         return 2
     port = int(args[1])
     print(json.dumps(account_script(port) if account else
                      world_script(port, still=still, made_role=made_role, questions=questions, inventory=inventory,
-                                  gift_pack=gift_pack, hud=hud, character=character, bag=bag)))
+                                  gift_pack=gift_pack, hud=hud, character=character, bag=bag, enhance=enhance)))
     return 0
 
 
