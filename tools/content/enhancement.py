@@ -15,7 +15,7 @@ import items
 BIG = os.path.join("ui_edit", "res", "big_picture")
 BAR_W, BAR_H = 400, 24
 # The frame's panel; every page lies over its body, below the tabs.
-PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 40, 24, 720, 432
+PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 16, 8, 768, 464
 
 TEXTS = {
     "wakeup.txt": {1: "Unawakened", 2: "Awakened I", 3: "Awakened II", 4: "Awakened III", 5: "Awakened IV",
@@ -170,6 +170,10 @@ def pictures(m, pack_source):
     m.write(os.path.join(pack_source, BIG, "a12.png"), m.rgba_png(BAR_W, BAR_H, rows))
     m.write(os.path.join(pack_source, BIG, "qh6.png"), m.text_png(100, 100, "OPEN", (60, 130, 200)))
     m.write(os.path.join(pack_source, BIG, "qh5.png"), m.text_png(100, 100, "+1", (200, 160, 50)))
+    # The materials' icons (numbers the sample world's other items do not use).
+    for n, word, rgb in ((7001, "Luck", (60, 170, 90)), (7002, "Ore", (120, 120, 140)), (7003, "Drl", (150, 110, 60)),
+                         (7006, "Dust", (170, 150, 200)), (7007, "Sprt", (80, 160, 210))):
+        m.write(os.path.join(pack_source, "item", "%d.png" % n), m.text_png(40, 40, word, rgb))
 
 
 def build(pack_source, res, m):

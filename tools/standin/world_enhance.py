@@ -94,12 +94,12 @@ def refining(level, materials, cost, now, after, percents, exp, exp_max, lucky, 
         body += [{"u32": template}, {"u16": icon}, {"u8": quality}, s(name), {"u16": needed}, {"u16": owned}]
     body += [{"u32": cost}, s("")]
     body += attributes(now) + attributes(percents[0]) + attributes(after) + attributes(percents[1])
-    return body + [{"u32": exp}, {"u32": exp_max}, {"u32": 7001}, {"u32": 3002}, {"u8": 2}, {"u16": lucky},
+    return body + [{"u32": exp}, {"u32": exp_max}, {"u32": 7001}, {"u32": 7001}, {"u8": 2}, {"u16": lucky},
                    {"u32": lucky_max}]
 
 
-ORE = (9001, 4001, 1, "Iron Ore")
-GEM = (9002, 5001, 3, "Ruby")
+ORE = (9001, 7002, 1, "Iron Ore")
+GEM = (9002, 3, 3, "Ruby")
 
 
 def materials_of(owned_ore):
@@ -118,7 +118,7 @@ def gem(slot_number, number, name, icon):
 
 def sockets(level, opened, gems):
     drill = [{"u32": 9003}, {"hex": uid(90)}, {"u16": 2}, s("Socket Drill"), {"u8": 2}, {"u8": 0}, {"u8": 2},
-             {"u16": 4001}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 10}, {"u16": 0},
+             {"u16": 7003}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 10}, {"u16": 0},
              {"u8": 1}]
     body = [{"u16": 0}, s(""), {"u16": level}, {"u8": opened}, {"u8": 1}, {"u32": 800}, {"u32": 0}] + drill
     body += [{"u16": 1}, {"u32": 0}, {"u8": len(gems)}]
@@ -154,9 +154,9 @@ def awakening(name, level, direction, refusals, owned):
     body = head + now + [s(r) for r in refusals]
     for d in range(4):
         body.append({"u8": 2 if d != 3 else 1})
-        body += [{"u32": 9101}, s("Soul Dust"), {"u16": 4001}, {"u8": 3}, {"u32": owned}, {"u32": 3}]
+        body += [{"u32": 9101}, s("Soul Dust"), {"u16": 7006}, {"u8": 3}, {"u32": owned}, {"u32": 3}]
         if d != 3:
-            body += [{"u32": 9102}, s("Spirit Gem"), {"u16": 5001}, {"u8": 4}, {"u32": 1}, {"u32": 1}]
+            body += [{"u32": 9102}, s("Spirit Gem"), {"u16": 7007}, {"u8": 4}, {"u32": 1}, {"u32": 1}]
     for d in range(4):
         body += record([("Attack", 48 + 4 * d), ("Defence", 14)], [("Damage", 34 + d, 50 + d)],
                        [("Critical", 6 + d)], extra=["Glows faintly"],
@@ -169,9 +169,9 @@ def replies():
     percents = ([("Critical", 500)], [("Critical", 650)])
     # name: (level, owned ore, experience, refine result as (icon, quality, level, code), open sockets, gems)
     plans = {
-        "Iron Sword": (3, 5, 50, (1, 3, 4, 1), 2, [(1, 61, "Ruby", 5001)]),
+        "Iron Sword": (3, 5, 50, (1, 3, 4, 1), 2, [(1, 61, "Ruby", 3)]),
         "Leather Vest": (1, 5, 180, (2, 1, 0, 4), 0, []),
-        "Ember Blade": (5, 5, 120, (1, 5, 5, 2), 4, [(2, 62, "Ruby", 5001), (4, 63, "Topaz", 5002)]),
+        "Ember Blade": (5, 5, 120, (1, 5, 5, 2), 4, [(2, 62, "Ruby", 3), (4, 63, "Topaz", 3)]),
         "Plain Coat": (0, 1, 0, (2, 2, 0, 3), 1, []),
     }
     out = {"0x2b40": [], "0x2b42": [], "0x5800": [], "0x7701": []}
