@@ -57,12 +57,12 @@ def header(m, canvas_name, label_name):
     return [m.canvas(canvas_name, 26, 64, 60, 60, "ff2a3a52"), m.label(label_name, 96, 80, 280, 28, "", focus=False)]
 
 
-def material_cells(m, count, y):
+def material_cells(m, count, y, step=86):
     out = []
     for i in range(count):
-        out += [m.canvas("dj%d" % i, 26 + 86 * i, y, 56, 56, "ff2a3a52"),
-                m.label("cailiao%d" % i, 14 + 86 * i, y + 60, 80, 18, "", focus=False),
-                m.label("shuliang%d" % i, 14 + 86 * i, y + 78, 80, 18, "", focus=False)]
+        out += [m.canvas("dj%d" % i, 26 + step * i, y, 56, 56, "ff2a3a52"),
+                m.label("cailiao%d" % i, 14 + step * i, y + 60, step - 6, 18, "", focus=False),
+                m.label("shuliang%d" % i, 14 + step * i, y + 78, step - 6, 18, "", focus=False)]
     return out
 
 
@@ -117,7 +117,7 @@ def wake_layout(m):
         for d, word in ((1, "FIRE"), (2, "FROST"), (3, "STORM"), (4, "EARTH"))], focus=False)]
     c += [m.image("nk2%d1" % d, 26 + 82 * (d - 1) + 20, 192, 36, 5, "ffe8c040", visible=False, focus=False)
           for d in range(1, 5)]
-    c += material_cells(m, 2, 212)
+    c += material_cells(m, 2, 212, 130)
     for pane, hint, button, y, word in (("nk42", "cwts2", "nk43", 64, "NOW"), ("nk52", "cwts3", "nk53", 232,
                                                                                 "AFTER")):
         c += [title(m, pane + "_t", 380, y - 18, word),

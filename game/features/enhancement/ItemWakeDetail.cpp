@@ -75,8 +75,9 @@ void ItemWakeDetail::buildSetView() {
     sg2d::SGSize size = canvas->getContentSize();
     size.height = std::floor(size.height);
     canvas->setContentSize(size);
-    canvas->setAnchorPoint(sg2d::SGPoint(canvas->getAnchorPoint().x, 0.5f));
-    canvas->setPosition(sg2d::SGPoint(canvas->getPosition().x, ui::getVisibleSize().height / 2));
+    // Centred on half the screen's height: layout controls stand by their
+    // top-left corner, whatever their anchor says.
+    canvas->setPosition(sg2d::SGPoint(canvas->getPosition().x, ui::getVisibleSize().height / 2 - size.height / 2));
     const int limit = int(size.height) - 2 * kInset;
     view = dynamic_cast<ui::UIScrollViewExt*>(canvas->getChildByTag(kViewTag));
     if (view != nullptr) {
