@@ -60,6 +60,7 @@ import bag  # noqa: E402  (the bag screen and the item-obtained popup)
 import social  # noqa: E402  (the chat dialogs and the nearby-players page)
 import npc_shop  # noqa: E402  (the NPC shop, its quick sale and the warehouse)
 import auction  # noqa: E402  (the auction market)
+import enhancement  # noqa: E402  (the enhancement frame, its pages and the set tip)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1336,6 +1337,7 @@ def build(res, pack_source):
     items.build(pack_source, sys.modules[__name__])
     bag.build(pack_source, sys.modules[__name__])
     npc_shop.build(pack_source, sys.modules[__name__])
+    enhancement.build(pack_source, res, sys.modules[__name__])
     for table, entries in inventory.texts().items():
         merge_table(os.path.join(pack_source, "txt", table), entries)
     hud_pictures(pack_source)

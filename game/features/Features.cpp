@@ -29,6 +29,7 @@ void registerFeatures() {
     registerCharacterFeature();
     registerBagFeature();
     registerNpcShopFeature();
+    registerEnhancementFeature();
 }
 
 }  // namespace quorvel

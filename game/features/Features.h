@@ -29,5 +29,6 @@ void registerChatFeature();      // game/features/chat/ChatFeature.cpp
 void registerCharacterFeature(); // game/features/character/CharacterFeature.cpp
 void registerBagFeature();       // game/features/bag/BagFeature.cpp
 void registerNpcShopFeature();   // game/features/npc_services/NpcShopFeature.cpp
+void registerEnhancementFeature();  // game/features/enhancement/EnhancementFeature.cpp
 
 }  // namespace quorvel

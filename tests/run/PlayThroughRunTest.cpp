@@ -34,6 +34,8 @@
 #include "game/ui/ShowItemLayer.h"
 #include "game/features/bag/EquipShow.h"
 #include "game/features/bag/RoleBag.h"
+#include "game/features/enhancement/ItemMenuUI.h"
+#include "game/features/enhancement/ItemRefining.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemListUI.h"
 #include "game/features/missions/DailyTaskUI.h"
@@ -292,7 +294,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     if (inWindow()) book.setAllowedShare(runtest::ScreenTolerance::kWindowDifferingShare);
     play = std::make_unique<PlaySession>(playOptions());
     ASSERT_TRUE(play->ok()) << play->error();
-    ASSERT_TRUE(play->startWorld(1, true, "--gift-pack --inventory --chat-dialogs --auction"));
+    ASSERT_TRUE(play->startWorld(1, true, "--gift-pack --inventory --enhance --chat-dialogs --auction"));
     ASSERT_TRUE(play->startClient());
 
     // A fresh save area: the packs are fetched first.
@@ -596,6 +598,51 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the item popup closed";
     still(30);
 
+    // An equipment's popup in the bag: its "enhance" opens the enhancement
+    // frame on the refining page; the frame closed, the popup shows again.
+    ASSERT_TRUE(play->tap("nk2"));
+    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("1") != nullptr; }, 120)) << "the main menu";
+    still(30);
+    ASSERT_TRUE(play->tap("1"));
+    ASSERT_TRUE(answered([] {
+        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+        return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1;
+    })) << "the bag again";
+    still(30);
+    ASSERT_TRUE(play->tap("itemshow1", quorvel::RoleBag::getInstance())) << "the worn vest's cell";
+    ASSERT_TRUE(answered([] {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(topWindow());
+        return popup != nullptr && popup->getDetail() != nullptr;
+    })) << "the vest's popup";
+    still(30);
+    qv_uiedit::UEComponent* enhance = nullptr;
+    for (int i = 0; enhance == nullptr && i < 16; ++i) {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(topWindow());
+        qv_uiedit::UEComponent* panel = popup->getSurface()->findComponent("tz1");
+        auto* c = panel != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(
+                                         panel->getChildByTag(quorvel::ItemDetail::kButtonTagBase + i))
+                                   : nullptr;
+        if (c != nullptr && c->getUserTag() == 2) enhance = c;
+    }
+    ASSERT_NE(enhance, nullptr) << "the popup offers \"enhance\"";
+    play->tapAt(PlaySession::viewPointOf(enhance));
+    ASSERT_TRUE(answered([] {
+        quorvel::ItemMenuUI* frame = quorvel::ItemMenuUI::getInstance();
+        auto* page = frame != nullptr ? dynamic_cast<quorvel::ItemRefining*>(frame->getCurrentPage()) : nullptr;
+        return page != nullptr && page->getMaterials() != nullptr;
+    })) << "the refining page with the vest's materials";
+    still(30);
+    shot("10p-enhance");
+    ASSERT_TRUE(play->tap("close", quorvel::ItemMenuUI::getInstance()));
+    ASSERT_TRUE(play->runUntil([] {
+        return quorvel::ItemMenuUI::getInstance() == nullptr && dynamic_cast<quorvel::ItemDetail*>(topWindow()) != nullptr;
+    }, 60)) << "the frame closed, the popup again";
+    ASSERT_TRUE(play->tap("close", topWindow()));
+    ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr && frameWindow() == topWindow(); }, 60))
+        << "the popup closed, back in the bag";
+    ASSERT_TRUE(play->tap("close", frameWindow()));
+    ASSERT_TRUE(play->runUntil([] { return frameWindow() == nullptr && hudWindow() != nullptr; }, 60))
+        << "the bag frame closed, back on the main menu";
     // The shop behind Hale's "Shop" entry: the server's goods (two pages and
     // a buy-back page) over the bag, the first page shown.
     {

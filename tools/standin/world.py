@@ -37,6 +37,8 @@
                                     refused voice start (world_chat.py)
   --npc-shop                        a trader's shop and a warehouse keeper
                                     beside the map's NPCs (world_npc_shop.py)
+  --enhance                         with --bag: the enhancement frame's answers
+                                    for the sample equipment (world_enhance.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -101,6 +103,7 @@ import world_chat
 import world_bag
 import world_npc_shop
 import world_auction
+import world_enhance
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -277,7 +280,7 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
-                 auction=False):
+                 auction=False, enhance=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -324,6 +327,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     # The bag screen's world: on its own, or over the plain inventory when asked.
     if bag or not inventory:
         world_bag.merge(replies)
+    if enhance:
+        world_enhance.merge(replies)
     if auction:
         # The market's broker joins the map's NPCs.
         npcs, words = list(NPCS), dict(world_npc.FUNCTION_WORDS)
@@ -395,21 +400,25 @@ def main(argv):
     chat_dialogs = "--chat-dialogs" in args
     npc_shop = "--npc-shop" in args
     auction = "--auction" in args
+    enhance = "--enhance" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
-                                         "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction")]
+                                         "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
+                                         "--enhance")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
-              " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] --game-port N",
+              " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance]"
+              " --game-port N",
               file=sys.stderr)
         return 2
     port = int(args[1])
     print(json.dumps(account_script(port) if account else
                      world_script(port, still=still, made_role=made_role, questions=questions, inventory=inventory,
                                   gift_pack=gift_pack, hud=hud, character=character, bag=bag,
-                                  chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction)))
+                                  chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction,
+                                  enhance=enhance)))
     return 0
 
 

@@ -73,6 +73,9 @@
 #include "game/features/missions/DailyTaskReplies.h"
 #include "game/net/NpcShopMessages.h"
 #include "game/net/Response.h"
+#include "game/net/PunchMaterialResponse.h"
+#include "game/net/RefiningMaterialsResponse.h"
+#include "game/net/WakeMaterialsResponse.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {
@@ -117,7 +120,7 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
     case 3: case 4: case 5: {
         quorvel::PacksackResponse r;
-        (void)r.decodePack(p, static_cast<uint8_t>(pick % 64 - 3));
+        (void)r.decodePack(p, static_cast<uint8_t>(pick % 70 - 3));
         break;
     }
     case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
@@ -353,6 +356,31 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         }
         break;
     }
+    case 62: {
+        // The refining state as its page reads it: whole whatever the flag.
+        quorvel::RefiningMaterialsResponse m;
+        quorvel::RefiningState rest;
+        m.read(p);
+        rest.read(p);
+        break;
+    }
+    case 63: {
+        quorvel::RefineResult r;
+        std::string message;
+        if (p->getFlag() != 0) (void)quorvel::RefineResult::readRefusal(p, &message);
+        else (void)r.read(p);
+        break;
+    }
+    case 64: decodeOne<quorvel::PunchMaterialResponse>(p); break;
+    case 65: decodeOne<quorvel::WakeMaterialsResponse>(p); break;
+    case 66: {
+        quorvel::RestoreResult restore;
+        quorvel::LuckyStonesResult lucky;
+        if (p->getFlag() & 1) (void)restore.read(p);
+        else (void)lucky.read(p);
+        break;
+    }
+    case 67: (void)quorvel::Response::readServerMessage(p); break;
     case 68: {
         // The NPC menu's goods reply: the pages, then the shop kind.
         quorvel::NpcPackResponse r;

@@ -484,6 +484,7 @@ TEST_F(ItemDetailTest, AbsentWindowsAreOpenedByName) {
     ItemDetail* p = show(ItemDetail::createForOwnItem(record(22), 1, 0, 0));
     detail(0x2809);
     // Without a registered window the action only logs, and the popup stays.
+    quorvel::MenuOpeners::remove("ItemMenuUI");
     p->doAction(2);
     EXPECT_TRUE(itemstest::opened().empty());
     EXPECT_TRUE(p->isVisible());

@@ -1,0 +1,50 @@
+#include "game/core/Pack.h"
+#include "game/core/UserData.h"
+#include "game/features/Features.h"
+#include "game/features/enhancement/ItemMenuUI.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/world/UnitId.h"
+
+namespace quorvel {
+
+namespace {
+
+// The item the popup names: in the list of its location, else the other,
+// else the popup's own record.
+const PropItemDisplay* findItem(uint8_t location, const UnitId& uid) {
+    if (g_userData != nullptr) {
+        Pack* first = location == 1 ? g_userData->getPack1Items() : g_userData->getEquipItems();
+        Pack* second = location == 1 ? g_userData->getEquipItems() : g_userData->getPack1Items();
+        for (Pack* list : {first, second}) {
+            if (PropItemDisplay* item = list != nullptr ? list->findItemByUnitId(uid) : nullptr) return item;
+        }
+    }
+    MenuManage* stack = items::hudStack();
+    for (MenuController* w = stack != nullptr ? stack->getCurrentMenu() : nullptr; w != nullptr;
+         w = w->getPreviousMenu()) {
+        auto* popup = dynamic_cast<ItemDetail*>(w);
+        PropItemDisplay* item = popup != nullptr ? popup->getItem() : nullptr;
+        if (item != nullptr && item->unitId && item->unitId->toU64() == uid.toU64()) return item;
+    }
+    return nullptr;
+}
+
+// Numbers: location (1 bag, 2 worn), the item's unit id.
+MenuController* openEnhancementFrame(const MenuArgs& args) {
+    const uint8_t location = uint8_t(args.number(0, 1));
+    const uint64_t id = uint64_t(args.number(1));
+    const UnitId uid(uint32_t(id & 0xFFFFFFFFu), uint32_t(id >> 32));
+    ItemMenuUI* frame = ItemMenuUI::create(findItem(location, uid), location);
+    if (frame != nullptr) frame->switchPage(ItemFactory::kRefining);
+    return frame;
+}
+
+}  // namespace
+
+void registerEnhancementFeature() { MenuOpeners::add(items::kEnhancementFrame, &openEnhancementFrame); }
+
+}  // namespace quorvel

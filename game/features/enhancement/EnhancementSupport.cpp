@@ -1,0 +1,85 @@
+#include "game/features/enhancement/EnhancementSupport.h"
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/graphics/GraphicsDefs.h"
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "engine/quorvelsoft/uiedit/UEButton.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "engine/quorvelsoft/uiedit/UELabel.h"
+#include "game/features/items/ItemShow.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UESurfaceNode.h"
+
+namespace quorvel::enhance {
+
+const float kBlack[4] = {0, 0, 0, 1};
+
+std::string text(int table, int id) { return items::text(table, id); }
+
+void red(int table, int id) { items::red(table, id); }
+
+void redServer(const std::string& serverText) { items::redServer(serverText); }
+
+void startWaiting() { items::startWaiting(); }
+
+void stopWaiting() { items::stopWaiting(); }
+
+PopUpUI* box(const std::string& ok, const std::string& cancel, const std::string& text, ui::ActionListener* listener) {
+    PopUpNode* node = items::popUpNode();
+    if (node == nullptr) return nullptr;
+    return PopUpNode::addPopUp(node, ok, cancel, text, listener, 0, 0, 0, 0, false, kWhite);
+}
+
+uint32_t qualityRgb(int quality) { return items::qualityRgb(quality); }
+
+void setShown(ui::UESurfaceNode* surface, const std::string& name, bool shown) {
+    if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) c->setVisible(shown);
+}
+
+void setText(ui::UESurfaceNode* surface, const std::string& name, const std::string& value) {
+    qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr;
+    if (auto* label = dynamic_cast<qv_uiedit::UELabel*>(c)) {
+        label->setText(value);
+    } else if (auto* button = dynamic_cast<qv_uiedit::UEButton*>(c)) {
+        button->setText(value);
+    }
+}
+
+void setTextColour(ui::UESurfaceNode* surface, const std::string& name, uint32_t rgb) {
+    qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr;
+    if (auto* label = dynamic_cast<qv_uiedit::UELabel*>(c)) {
+        label->setTextColor(qv::QVColor4F{float((rgb >> 16) & 255) / 255.0f, float((rgb >> 8) & 255) / 255.0f,
+                                          float(rgb & 255) / 255.0f, 1.0f});
+    }
+}
+
+void setTouchable(ui::UESurfaceNode* surface, const std::string& name, bool touchable) {
+    if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) {
+        c->setTouchEnabled(touchable);
+    }
+}
+
+ItemShow* icon(sg2d::SGNode* canvas) { return ItemShow::create(-1, 0, canvas->getContentSize(), true); }
+
+ui::UESurfaceNode* loadLayout(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const char* path,
+                              const char* who) {
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(path) : nullptr;
+    if (s == nullptr) {
+        sg2d::SGLogError("%s: no layout %s", who, path);
+        return nullptr;
+    }
+    owner->addChild(s);
+    ui::UESurfaceNode* bound = decoder->bindCurrentSurface(listener);
+    ui::UESurfaceNode* surface = bound != nullptr ? bound : s;
+    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
+    setTouchable(surface, "totalcontainers", false);
+    return surface;
+}
+
+}  // namespace quorvel::enhance

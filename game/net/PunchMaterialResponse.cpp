@@ -1,0 +1,52 @@
+#include "game/net/PunchMaterialResponse.h"
+
+#include "game/net/NetPackage.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/net/WireCounts.h"
+
+namespace quorvel {
+
+ItemPunchedInfo::~ItemPunchedInfo() {
+    for (Gem& g : gems) {
+        if (g.item != nullptr) g.item->release();
+    }
+}
+
+void ItemPunchedInfo::read(NetPackage* packet) {
+    for (Gem& g : gems) {
+        if (g.item != nullptr) g.item->release();
+    }
+    gems.clear();
+    packet->readInt();  // not used
+    const uint32_t n = wire::readCount8(packet, 1 + PropItemDisplay::kLeastWireSize, "ItemPunchedInfo");
+    gems.reserve(n);
+    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
+        Gem g;
+        g.socket = packet->readByte();
+        g.item = new PropItemDisplay(false);
+        g.item->read(packet);
+        gems.push_back(g);
+    }
+}
+
+PunchMaterialResponse::~PunchMaterialResponse() {
+    if (material != nullptr) material->release();
+}
+
+void PunchMaterialResponse::read(NetPackage* packet) {
+    result = packet->readShort();
+    message = packet->readString();
+    refineLevel = packet->readShort();
+    openSockets = packet->readByte();
+    option = packet->readByte() == 1;
+    money = packet->readInt();
+    extra = packet->readInt();
+    if (material != nullptr) material->release();
+    material = new PropItemDisplay(false);
+    material->read(packet);
+    owned = packet->readShort();
+    info.read(packet);
+    confirmText = packet->readString();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,98 @@
+// The sample world's enhancement answers (tools/standin/world_enhance.py,
+// written from the wire layouts, not from the client) decode with the
+// client's own readers to their end, and every refine result code is there.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/net/NetPackage.h"
+#include "game/net/PunchMaterialResponse.h"
+#include "game/net/RefiningMaterialsResponse.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/WakeMaterialsResponse.h"
+#include "tests/game/net/TestBody.h"
+
+namespace {
+
+struct Answer {
+    std::string reply;
+    std::vector<uint8_t> body;
+};
+
+std::vector<Answer> answers() {
+    const std::string program =
+        "import sys; sys.path.insert(0, '" QV_STANDIN_DIR "'); import game_server, world_enhance\n"
+        "for req, acts in world_enhance.replies().items():\n"
+        "    for a in acts:\n"
+        "        print(a['type'], (game_server.encode_body(a.get('body', [])).hex() or '-'))\n";
+    std::vector<Answer> out;
+    FILE* pipe = popen(("python3 -c \"" + program + "\"").c_str(), "r");
+    if (pipe == nullptr) return out;
+    char reply[16];
+    static char hex[65536];
+    while (std::fscanf(pipe, "%15s %65535s", reply, hex) == 2) {
+        Answer a{reply, {}};
+        const std::string h = hex == std::string("-") ? "" : hex;
+        for (size_t i = 0; i + 1 < h.size(); i += 2) a.body.push_back(uint8_t(std::stoi(h.substr(i, 2), nullptr, 16)));
+        out.push_back(a);
+    }
+    pclose(pipe);
+    return out;
+}
+
+TEST(EnhancementStandin, EveryAnswerDecodesToItsEnd) {
+    const std::vector<Answer> all = answers();
+    ASSERT_GE(all.size(), 20u);
+    std::set<int> codes;
+    std::set<int> levels;
+    for (const Answer& a : all) {
+        const int type = std::stoi(a.reply, nullptr, 16);
+        nettest::PacketPtr p = nettest::reply(uint16_t(type), a.body);
+        switch (type) {
+            case 0x2b41: {
+                quorvel::RefiningMaterialsResponse m;
+                quorvel::RefiningState rest;
+                m.read(p.get());
+                rest.read(p.get());
+                EXPECT_TRUE(p->isValid());
+                break;
+            }
+            case 0x2b43: {
+                quorvel::RefineResult r;
+                EXPECT_TRUE(r.read(p.get()));
+                codes.insert(r.code);
+                break;
+            }
+            case 0x2b47: {
+                quorvel::RestoreResult r;
+                EXPECT_TRUE(r.read(p.get()));
+                break;
+            }
+            case 0x2b63: {
+                quorvel::LuckyStonesResult r;
+                EXPECT_TRUE(r.read(p.get()));
+                break;
+            }
+            case 0x5801:
+                EXPECT_NE(quorvel::decodeReply<quorvel::PunchMaterialResponse>(p.get(), 0x5801), nullptr);
+                break;
+            case 0x7702: {
+                auto r = quorvel::decodeReply<quorvel::WakeMaterialsResponse>(p.get(), 0x7702);
+                ASSERT_NE(r, nullptr);
+                levels.insert(r->header.level);
+                break;
+            }
+            case 0x2b45:
+            case 0x2b53: EXPECT_FALSE(p->readString().empty()); break;
+            default: break;
+        }
+        EXPECT_EQ(p->remaining(), 0u) << a.reply;
+    }
+    EXPECT_EQ(codes, (std::set<int>{1, 2, 3, 4}));
+    EXPECT_EQ(levels, (std::set<int>{0, 2}));
+}
+
+}  // namespace
