@@ -69,6 +69,19 @@ UEEditDecode* UEEditDecode::shared() {
     return decoder;
 }
 
+UESurfaceNode* UEEditDecode::loadBoundSurface(sg2d::SGNode* owner, UECompTouchListener* listener,
+                                              const std::string& path, const char* who) {
+    UEEditDecode* decoder = shared();
+    UESurfaceNode* s = decoder->loadSurface(path);
+    if (s == nullptr) {
+        sg2d::SGLogError("%s: no layout %s", who, path.c_str());
+        return nullptr;
+    }
+    owner->addChild(s);
+    UESurfaceNode* bound = decoder->bindCurrentSurface(listener);
+    return bound != nullptr ? bound : s;
+}
+
 void UEEditDecode::clearCache() {
     qv_uiedit::UIEdit::clearCache();
     // The base freed the resources already: the records only go.

@@ -39,6 +39,11 @@ public:
     static constexpr int kMaxEmbedDepth = 16;
 
     static UEEditDecode* shared();
+    // Loads a window's layout into `owner` and binds it to `listener`: the
+    // bound surface, else the loaded one; null (logged under `who`) without
+    // the layout.
+    static UESurfaceNode* loadBoundSurface(sg2d::SGNode* owner, UECompTouchListener* listener,
+                                           const std::string& path, const char* who);
 
     sg2d::SGNode* beforeChildren(qv_uiedit::UEComponent* component, qv::XMLNode* childs, bool& skip) override;
     ~UEEditDecode() override;

@@ -61,15 +61,7 @@ void setShown(ui::UESurfaceNode* surface, const char* name, bool shown) {
 
 ui::UESurfaceNode* loadLayout(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const char* path,
                               const char* who) {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(path) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("%s: no layout %s", who, path);
-        return nullptr;
-    }
-    owner->addChild(s);
-    ui::UESurfaceNode* bound = decoder->bindCurrentSurface(listener);
-    return bound != nullptr ? bound : s;
+    return ui::UEEditDecode::loadBoundSurface(owner, listener, path, who);
 }
 
 }  // namespace quorvel::character

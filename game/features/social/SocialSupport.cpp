@@ -9,15 +9,7 @@ namespace quorvel::social {
 
 ui::UESurfaceNode* loadDialog(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const char* layout,
                               const char* who) {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(layout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("%s: no layout %s", who, layout);
-        return nullptr;
-    }
-    owner->addChild(s);
-    ui::UESurfaceNode* bound = decoder->bindCurrentSurface(listener);
-    return bound != nullptr ? bound : s;
+    return ui::UEEditDecode::loadBoundSurface(owner, listener, layout, who);
 }
 
 void redNotice(const std::string& text) {

@@ -19,15 +19,7 @@ constexpr const char* kMarkerSprite = "gif";
 
 ui::UESurfaceNode* loadLayout(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const std::string& path,
                               const char* who) {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(path) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("%s: no layout %s", who, path.c_str());
-        return nullptr;
-    }
-    owner->addChild(s);
-    ui::UESurfaceNode* bound = decoder->bindCurrentSurface(listener);
-    return bound != nullptr ? bound : s;
+    return ui::UEEditDecode::loadBoundSurface(owner, listener, path, who);
 }
 
 sg2d::SGSprite* loadPicture(const std::string& path) {
