@@ -463,6 +463,11 @@ void GameScene::showAttackWarning() {
 
 void GameScene::doBackKey() {
     sg2d::SGLogDebug("doBackKey");
+    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance()) {
+        // The back key ends a guide, unless it holds the player's hand.
+        if (!guide->isForcing()) guide->finish(1);
+        return;
+    }
     TopMessage* top = TopMessage::getInstance();
     if (top != nullptr && top->isWaiting()) {
         return;
@@ -470,11 +475,6 @@ void GameScene::doBackKey() {
     if (menu == nullptr || menu->getMenuManage()->isEmpty()) {
         sg2d::SGLogDebug("openExitPopNode");
         openExitPopNode();
-        return;
-    }
-    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance()) {
-        // A guide that forces the player's hand keeps the back key from it.
-        if (!guide->isForcing()) guide->finish(1);
         return;
     }
     menu->getMenuManage()->closeMenu();

@@ -4,9 +4,11 @@
 #include "game/features/missions/MissionsGuide.h"
 
 #include "game/features/missions/MissionDetail.h"
+#include "game/features/missions/MissionDetailPop.h"
 #include "game/features/missions/TaskListDispatcher.h"
 #include "game/features/missions/TouchTaskTeam.h"
 #include "game/net/TaskListNotifyMission.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
@@ -48,6 +50,15 @@ void scrollToRow(sg2d::SGNode* row) {
     if (auto* r = dynamic_cast<ShowMissionNode*>(row); tracker != nullptr && r != nullptr) tracker->scrollToRow(r);
 }
 
+bool popUpHolds(ui::UESurfaceNode* surface, uint32_t missionId) {
+    MissionDetail* current = MissionDetail::getCurrent();
+    if (current == nullptr || current->getMission() == nullptr || current->getMission()->missionId != missionId) {
+        return false;
+    }
+    auto* pop = surface != nullptr ? dynamic_cast<MissionDetailPop*>(surface->getTouchListener()) : nullptr;
+    return pop != nullptr && pop->getMissionId() == missionId;
+}
+
 bool isRow(sg2d::SGNode* node) { return dynamic_cast<ShowMissionNode*>(node) != nullptr; }
 
 void arrived(uint32_t missionId) {
@@ -73,6 +84,7 @@ void registerMissionsGuide() {
     hooks.findRow = &findRow;
     hooks.scrollToRow = &scrollToRow;
     hooks.isRow = &isRow;
+    hooks.popUpHolds = &popUpHolds;
     NewPlayerHelper::setTaskTracker(hooks);
     TaskListDispatcher::setArrivalHook(&arrived);
     MissionDetail::setMissionHook(&missionHook);

@@ -41,6 +41,7 @@ class SGTexture2D;
 
 namespace ui {
 class UIButtonControl;
+class UESurfaceNode;
 }
 
 namespace quorvel {
@@ -62,6 +63,9 @@ struct GuideTaskTracker {
     sg2d::SGNode* (*findRow)(uint32_t missionId, int* index) = nullptr;
     void (*scrollToRow)(sg2d::SGNode* row) = nullptr;
     bool (*isRow)(sg2d::SGNode* node) = nullptr;
+    // Whether the mission pop-up's surface and the last detail both hold
+    // the mission.
+    bool (*popUpHolds)(ui::UESurfaceNode* surface, uint32_t missionId) = nullptr;
 };
 
 class NewPlayerHelper : public qv::UICompoment,
@@ -161,6 +165,10 @@ public:
     void onMissionAcceptFailed(uint32_t missionId);
     void repostCreate();
 
+    // The prompt by a target for the options of a create; true: the target
+    // must not be made a touch target ("noTouch").
+    bool showPrompt(sg2d::SGNode* target, const std::vector<std::string>& options);
+
     // Targets: what windows and units call when their node is touched.
     bool touchTarget(sg2d::SGNode* node, sg2d::SGNode* extra);
     const std::string& getTargetName() const { return targetName; }
@@ -245,7 +253,6 @@ private:
     void rebuildTexture();
 
     // prompts and targets
-    bool showPrompt(sg2d::SGNode* target, const std::vector<std::string>& options);
     void removePrompts();
     void removeEffects();
     void removeNote();

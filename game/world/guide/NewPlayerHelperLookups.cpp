@@ -93,6 +93,10 @@ sg2d::SGNode* NewPlayerHelper::findXmlTarget(const GuideAction& a, bool& usePare
         if (box == nullptr || box->getScaleX() < 1.0f) return nullptr;
         return c;
     }
+    if (endsWith(kind, "ui_renwu_tanchu.gui.xml")) {
+        const GuideTaskTracker& tracker = taskTracker();
+        if (tracker.popUpHolds == nullptr || !tracker.popUpHolds(surface, uint32_t(mainId))) return nullptr;
+    }
     if (endsWith(kind, "ui_zhucaidan.gui.xml")) targetKind = 1;
     if (finished != 0) return nullptr;
     // The generic lookup by component names, through embedded layouts.

@@ -126,7 +126,7 @@ bool NewPlayerHelper::showPrompt(sg2d::SGNode* target, const std::vector<std::st
                 if (layoutPart) {
                     take = dynamic_cast<ui::UESurfaceNode*>(a) != nullptr;
                 } else {
-                    const bool clipped = belowUi != nullptr && belowUi != target && belowUi->isClipChildren();
+                    const bool clipped = belowUi != nullptr && belowUi->isClipChildren();
                     const sg2d::SGSize s = a->getContentSize();
                     take = !(clipped && (s.width < win.width || s.height < win.height));
                 }
@@ -136,9 +136,12 @@ bool NewPlayerHelper::showPrompt(sg2d::SGNode* target, const std::vector<std::st
                 }
             } else {
                 scale *= a->getScaleY();
+                // Inside a clipping list the prompt would be cut off with
+                // the rows: it hangs on the guide instead.
                 if (asUi != nullptr && asUi->isClipChildren()) {
                     host = nullptr;
                     scale = 1;
+                    break;
                 }
             }
         }
@@ -235,7 +238,9 @@ bool NewPlayerHelper::showPrompt(sg2d::SGNode* target, const std::vector<std::st
             }
             std::string shown = noteText;
             const std::string& hint = noteArrow ? global.touchToNext : global.touchToEnd;
-            if (noteTouch && !hint.empty()) shown += "<f color=\"ffffffff\">" + hint + "</f>";
+            if (noteTouch && !hint.empty()) shown += hint;
+            // The note is the game's own markup; the rich text needs one root.
+            shown = "<f color=\"ffffffff\">" + shown + "</f>";
             const float black[4] = {0, 0, 0, 1};
             if (TextShow* t = TextShow::create(std::max(1, nw - 15), 8, black)) {
                 t->appendXml(shown.c_str(), nullptr);
