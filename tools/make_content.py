@@ -57,6 +57,7 @@ import worldmap  # noqa: E402
 import missions  # noqa: E402
 import chat  # noqa: E402  (the chat window and the HUD strip)
 import bag  # noqa: E402  (the bag screen and the item-obtained popup)
+import guide  # noqa: E402  (the new-player guide's scripts and pictures)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1346,6 +1347,7 @@ def build(res, pack_source):
     worldmap.add_content(sys.modules[__name__], pack_source)
     missions.add_content(sys.modules[__name__], pack_source)
     chat.build(sys.modules[__name__], pack_source)
+    guide.add_content(sys.modules[__name__], pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

@@ -30,6 +30,9 @@
                                     of 80 cells, 45 open (world_bag.py), in
                                     place of the plain one; without
                                     --inventory it is always there
+  --guide                           with --inventory: the task list also
+                                    offers mission 105, whose new-player
+                                    guide starts on arrival (world_guide.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -92,6 +95,7 @@ import world_worldmap
 import world_missions
 import world_chat
 import world_bag
+import world_guide
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -265,7 +269,7 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
-                 gift_pack=False, hud=False, character=False, bag=False):
+                 gift_pack=False, hud=False, character=False, bag=False, guide=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -304,6 +308,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     if inventory:
         world_inventory.merge(replies)
         world_missions.merge(replies)
+        if guide:
+            world_guide.merge(replies)
     if hud:
         world_hud.merge(replies)
     world_chat.merge(replies)
@@ -371,20 +377,21 @@ def main(argv):
     hud = "--hud" in args
     character = "--character" in args
     bag = "--bag" in args
+    guide = "--guide" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
-                                         "--character", "--bag")]
+                                         "--character", "--bag", "--guide")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
-              " [--hud] [--character] [--bag] --game-port N",
+              " [--hud] [--character] [--bag] [--guide] --game-port N",
               file=sys.stderr)
         return 2
     port = int(args[1])
     print(json.dumps(account_script(port) if account else
                      world_script(port, still=still, made_role=made_role, questions=questions, inventory=inventory,
-                                  gift_pack=gift_pack, hud=hud, character=character, bag=bag)))
+                                  gift_pack=gift_pack, hud=hud, character=character, bag=bag, guide=guide)))
     return 0
 
 

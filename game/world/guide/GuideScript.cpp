@@ -143,6 +143,11 @@ bool GuideScript::loadFile(const std::string& path) {
     return loaded;
 }
 
+bool GuideScript::loadGuideFile(const std::string& relativePath) {
+    // The packs first, then a loose file of the resource tree.
+    return loadFile(relativePath) || loadFile("res://" + relativePath);
+}
+
 bool GuideScript::loadData(const char* data, size_t size) {
     ini->Reset();
     loaded = ini->LoadData(data, size) == 0;

@@ -46,6 +46,9 @@ public:
     GuideScript& operator=(const GuideScript&) = delete;
 
     [[nodiscard]] bool loadFile(const std::string& path);
+    // A file of the guide directory: from the mounted packs, else loose
+    // under res://.
+    [[nodiscard]] bool loadGuideFile(const std::string& relativePath);
     [[nodiscard]] bool loadData(const char* data, size_t size);
     bool isLoaded() const { return loaded; }
 

@@ -116,12 +116,12 @@ NewPlayerHelper* NewPlayerHelper::startNamedGuide(const std::string& file, int32
 
 bool NewPlayerHelper::load(const std::string& path) {
     if (g_userData != nullptr && g_userData->sceneKind == kRefusedSceneKind) return false;
-    if (!script.loadFile("res://" + path)) {
+    if (!script.loadGuideFile(path)) {
         sg2d::SGLog("NewPlayerHelper: no guide %s", path.c_str());
         return false;
     }
     GuideScript globalScript;
-    if (globalScript.loadFile("res://" + guideDirectory() + "new_player.ini")) global.read(globalScript);
+    if (globalScript.loadGuideFile(guideDirectory() + "new_player.ini")) global.read(globalScript);
     if (mainId != 0) {
         ui::UEEditDecode::shared()->addDecodeListener(this);
         step = -1;

@@ -31,7 +31,7 @@ NewPlayerHelper* running() { return NewPlayerHelper::getInstance(); }
 void readGlobal() {
     GuideScript global;
     state().global = GuideGlobal();
-    if (global.loadFile("res://" + NewPlayerHelper::guideDirectory() + "new_player.ini")) state().global.read(global);
+    if (global.loadGuideFile(NewPlayerHelper::guideDirectory() + "new_player.ini")) state().global.read(global);
 }
 
 bool contains(const std::vector<int32_t>& list, int32_t id) { return std::find(list.begin(), list.end(), id) != list.end(); }
@@ -62,7 +62,7 @@ void NewPlayerHelper::triggerSecondGuide(int32_t n) {
     if (g != nullptr) {
         GuideScript globalScript;
         GuideGlobal global;
-        if (globalScript.loadFile("res://" + guideDirectory() + "new_player.ini")) global.read(globalScript);
+        if (globalScript.loadGuideFile(guideDirectory() + "new_player.ini")) global.read(globalScript);
         for (const auto& [from, to] : global.cover) {
             if (from == g->secondId && to == n && g->finished == 0) {
                 g->phase = kIdle;

@@ -18,6 +18,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIButtonControl.h"
 #include "game/ui/UIComponent.h"
+#include "game/ui/UIResourcesManage.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/guide/NewPlayerHelper.h"
 
@@ -175,7 +176,7 @@ bool NewPlayerHelper::showPrompt(sg2d::SGNode* target, const std::vector<std::st
         }
     }
     if (!text.empty()) {
-        if (sg2d::SGSprite* box = sg2d::SGSprite::create(kTextBoxImage)) {
+        if (sg2d::SGSprite* box = ui::UIResourcesManage::createSprite(kTextBoxImage)) {
             box->setAnchorPoint(sg2d::SGPoint(0, 0));
             prompt->addChild(box);
             const sg2d::SGSize bs = box->getContentSize();
@@ -227,7 +228,7 @@ bool NewPlayerHelper::showPrompt(sg2d::SGNode* target, const std::vector<std::st
             qv::UICompoment* panel = qv::UICompoment::create(nw, nh);
             panel->setPosition(sg2d::SGPoint(nx, float(H) - ny - float(nh)));
             noteNode->addChild(panel);
-            if (sg2d::SGSprite* bg = sg2d::SGSprite::create(kNoteImage)) {
+            if (sg2d::SGSprite* bg = ui::UIResourcesManage::createSprite(kNoteImage)) {
                 bg->setAnchorPoint(sg2d::SGPoint(0, 0));
                 const sg2d::SGSize s = bg->getContentSize();
                 if (s.width > 0 && s.height > 0) {
