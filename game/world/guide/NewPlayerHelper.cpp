@@ -65,8 +65,11 @@ NewPlayerHelper* NewPlayerHelper::begin(NewPlayerHelper* guide, const std::strin
     if (!guide->load(path) || s_instance != guide || guide->finished != 0) {
         if (s_instance == guide) s_instance = nullptr;
         guide->chain = 0;
-        guide->selfReleased = true;
-        guide->release();
+        // A guide that ended while starting has given up its reference already.
+        if (!guide->selfReleased) {
+            guide->selfReleased = true;
+            guide->release();
+        }
         return nullptr;
     }
     GameScene* scene = GameScene::getInstance();

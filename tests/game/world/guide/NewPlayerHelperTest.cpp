@@ -7,7 +7,15 @@
 #include "game/core/GameSetData.h"
 #include "game/core/UserData.h"
 #include "game/net/NetPackage.h"
+#include "game/core/UiStartupConfig.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/SimpleMessageBox.h"
+#include "game/ui/UEPButton.h"
+#include "engine/labels/SGLabelTTF.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UIButtonControl.h"
+#include "game/ui/UITextLookup.h"
+#include "tests/support/qv/QVTestTempDir.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
@@ -421,6 +429,44 @@ TEST_F(NewPlayerHelperTest, ASecondGuideAnimationRemovesTheFirstOwner) {
     NewPlayerHelper::forgetGuideAnimationOwner(second);
     NewPlayerHelper::removeGuideAnimation();
     EXPECT_EQ(second->getParent(), layer) << "a forgotten owner is not closed";
+}
+
+TEST_F(NewPlayerHelperTest, TheSkipButtonAsksTheGlobalQuestionAndOkEndsTheGuide) {
+    std::string bytes;
+    ASSERT_TRUE(qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/ui_edit/ui_messageBox.gui.xml", bytes));
+    writeRes("ui_edit/ui_messageBox.gui.xml", bytes);
+    quorvel::UiStartupConfig::get() = quorvel::UiStartupConfig::gameDefaults();
+    NewPlayerHelper* g = run("[1]\nInitAction=return\n");
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(g->getSkipButton(), nullptr);
+    ui::SimpleMessageBox* box = ui::SimpleMessageBox::shared();
+    auto openBox = [&]() -> ui::UESurfaceNode* {
+        g->getSkipButton()->fireAction();
+        for (sg2d::SGNode* c : childrenOf(g)) {
+            if (auto* s = dynamic_cast<ui::UESurfaceNode*>(c)) return s;
+        }
+        return nullptr;
+    };
+    ui::UESurfaceNode* s = openBox();
+    ASSERT_NE(s, nullptr) << "the box stands on the guide";
+    EXPECT_EQ(s->getZOrder(), NewPlayerHelper::kSkipBoxZ);
+    EXPECT_FLOAT_EQ(s->getScaleY(), -1);
+    auto* ok = dynamic_cast<ui::UEPButton*>(s->findComponent(box->getOkButtonName()));
+    auto* cancel = dynamic_cast<ui::UEPButton*>(s->findComponent(box->getCancelButtonName()));
+    ASSERT_TRUE(ok != nullptr && cancel != nullptr);
+    EXPECT_EQ(ok->getText(), quorvel::UITextLookup::get(5, 59));
+    EXPECT_EQ(cancel->getText(), quorvel::UITextLookup::get(5, 60));
+    ui::UEPCanvas* text = s->findCanvas(quorvel::UiStartupConfig::get().messageBoxTextPanel);
+    ASSERT_TRUE(text != nullptr && text->getLeftLabel() != nullptr);
+    const bool asked = std::string(text->getLeftLabel()->getString()).find("Skip the guide?") == 0;
+    EXPECT_TRUE(asked) << "the question of the global script";
+    g->onSurfaceComponentClicked(s, cancel);
+    frames(2);
+    EXPECT_EQ(guide(), g) << "Cancel keeps the guide";
+    s = openBox();
+    ASSERT_NE(s, nullptr);
+    g->onSurfaceComponentClicked(s, dynamic_cast<ui::UEPButton*>(s->findComponent(box->getOkButtonName())));
+    EXPECT_EQ(guide(), nullptr);
 }
 
 }  // namespace
