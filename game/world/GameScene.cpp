@@ -1,5 +1,6 @@
 #include "game/world/GameScene.h"
 
+
 #include "engine/base/SGDirector.h"
 #include "engine/layers_scenes/SGLayer.h"
 #include "engine/nodes/SGTouchCapture.h"
@@ -31,6 +32,7 @@
 #include "game/ui/hud/MainMenuUI.h"
 #include "game/world/AutoFightTicks.h"
 #include "game/world/GameWorld.h"
+#include "game/world/guide/NewPlayerHelper.h"
 #include "game/world/Npc.h"
 
 namespace quorvel {
@@ -119,6 +121,7 @@ bool GameScene::init() {
         return false;
     }
     sg2d::SGDirector::sharedDirector()->setTouchPhaseListener(this);
+    MenuManage::setGuideAnimationRemover(&NewPlayerHelper::removeGuideAnimation);
     return true;
 }
 
@@ -130,6 +133,13 @@ void GameScene::onEnter() {
     menu = GameMenu::create();
     if (menu != nullptr) {
         rootLayer->addChild(menu, 1);
+    }
+    // A guide that outlived the scene's layers joins the new ones.
+    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance()) {
+        if (guide->getParent() == nullptr) {
+            rootLayer->addChild(guide, NewPlayerHelper::kZOrder);
+            guide->repostCreate();
+        }
     }
     sg2d::SGScene::onEnter();
 }
@@ -204,6 +214,8 @@ void GameScene::onEnterTransitionDidFinish() {
 
 void GameScene::onExit() {
     autofight::sceneLeft();
+    // Leaving the game ends a guide without chaining; the next entry checks again.
+    NewPlayerHelper::onSceneChange();
     removeAllChildrenWithCleanup(true);
     world = nullptr;
     menu = nullptr;
@@ -290,6 +302,7 @@ void GameScene::handleLostLink(int32_t code) {
 }
 
 void GameScene::showNetClose(const std::string& message) {
+    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance()) guide->finish(0);
     if (menu == nullptr) {
         return;
     }
@@ -307,6 +320,7 @@ void GameScene::showReconnect(const std::string& message) {
     if (menu == nullptr) {
         return;
     }
+    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance()) guide->finish(0);
     PopUpUI* p =
         PopUpNode::addPopUp(menu->getPopUpNode(), "netclose", "reconnect", message, this, 0, 0, 0, 0, false, 0xFFFFFF);
     if (p != nullptr) {
@@ -449,6 +463,11 @@ void GameScene::showAttackWarning() {
 
 void GameScene::doBackKey() {
     sg2d::SGLogDebug("doBackKey");
+    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance()) {
+        // The back key ends a guide, unless it holds the player's hand.
+        if (!guide->isForcing()) guide->finish(1);
+        return;
+    }
     TopMessage* top = TopMessage::getInstance();
     if (top != nullptr && top->isWaiting()) {
         return;
@@ -458,7 +477,6 @@ void GameScene::doBackKey() {
         openExitPopNode();
         return;
     }
-    sg2d::SGLogDebug("NewPlayerHelper::getInstance()");
     menu->getMenuManage()->closeMenu();
 }
 

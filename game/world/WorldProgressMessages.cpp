@@ -33,6 +33,7 @@
 #include "game/ui/hud/SoulButton.h"
 #include "engine/base/SGDirector.h"
 #include "engine/quorvelsoft/cellmap/CCellMapDynamic.h"
+#include "game/world/guide/NewPlayerHelper.h"
 #include "game/world/CCellWorld.h"
 #include "game/world/GameMap.h"
 #include "game/world/GameWorld.h"
@@ -168,9 +169,13 @@ bool GameWorld::onProgressMessage(NetPackage* packet) {
             store->soulButtonShown = 1;
             if (SoulButton* button = soulButton()) button->setVisible(true);
             return true;
-        case msg::kSecondaryGuideAsked:
-            // The new-player guide is not built yet.
+        case msg::kSecondaryGuideAsked: {
+            if (packet->getFlag() != 0) return true;
+            const uint32_t n = packet->readInt();
+            if (isShort(packet)) return true;
+            NewPlayerHelper::triggerSecondGuide(int32_t(n));
             return true;
+        }
         case msg::kQuickSlotSet:
             onQuickSlotSet(packet);
             return true;
@@ -432,6 +437,7 @@ void GameWorld::onTaskList(NetPackage* packet) {
     list->sort();
     TaskListUpdateListener::notify(nullptr);
     openPendingMission(list);
+    NewPlayerHelper::onFirstEnter();
 }
 
 void GameWorld::onTaskChanges(NetPackage* packet) {
@@ -468,6 +474,22 @@ void GameWorld::onTaskChanges(NetPackage* packet) {
         break;
     }
     if (!attempted) openPendingMission(list);
+    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance()) {
+        for (MissionChangeNotifyData* change : changes->getChanges()) {
+            const TaskListNotifyMission* m = change->getMission();
+            if (m == nullptr) continue;
+            if (change->op == MissionChangeNotifyData::kUpdate) {
+                guide->notifyEvent(static_cast<sg2d::SGNode*>(nullptr), NewPlayerHelper::kEventMissionChange,
+                                   int(m->missionId));
+            }
+            const TaskListNotifyMission* held = list->findMission(m->missionId);
+            if (held != nullptr && held->firstState == 1 && (held->fourthState == 0 || held->firstConditionDone)) {
+                guide->notifyEvent(static_cast<sg2d::SGNode*>(nullptr), NewPlayerHelper::kEventFinish,
+                                   int(m->missionId));
+            }
+            if (NewPlayerHelper::getInstance() == nullptr) break;
+        }
+    }
     changes->release();
 }
 

@@ -7,6 +7,7 @@
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/ui/hud/MailRepair.h"
+#include "game/world/guide/NewPlayerHelper.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
 
@@ -177,6 +178,7 @@ void GameWorld::onLevelUp(NetPackage* packet) {
     if (g_userData != nullptr) g_userData->skillArrowVisible = 1;
     if (MailRepair* s = strip()) s->setSkillArrowVisible(true);
     sg2d::SGLogDebug("DT_NT_LEVELUP:%d", int(level));
+    NewPlayerHelper::onLevelUp(level);
 }
 
 }  // namespace quorvel

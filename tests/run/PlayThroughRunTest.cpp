@@ -72,6 +72,7 @@
 #include "game/world/Player.h"
 #include "game/world/Unit.h"
 #include "game/world/User.h"
+#include "game/world/guide/NewPlayerHelper.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "tests/run/PlayDriver.h"
 #include "tests/run/RunTestSupport.h"
@@ -598,6 +599,25 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the item popup closed";
     still(30);
 
+    // A new task with a guide: the task list offers "First Steps" (the sample
+    // mission 105), whose guide darkens the screen around its tracker row and
+    // points at it; the guide is ended and the sample list comes back before
+    // the road goes on.
+    const std::string lists =
+        runtest::commandOutput("python3 " + runtest::quoted(std::string(QV_STANDIN_DIR) + "/world_guide.py"));
+    const size_t cut = lists.find('\n');
+    ASSERT_NE(cut, std::string::npos) << "the guide's task lists";
+    ASSERT_TRUE(play->gameServer()->act(lists.substr(0, cut)));
+    ASSERT_TRUE(answered([] {
+        quorvel::NewPlayerHelper* guide = quorvel::NewPlayerHelper::getInstance();
+        return guide != nullptr && guide->getMainGuideId() == 105 && !guide->getTargets().empty();
+    })) << "the guide on the new task's row";
+    still(30);
+    shot("10o-guide");
+    quorvel::NewPlayerHelper::getInstance()->finish(0);
+    ASSERT_TRUE(play->runUntil([] { return quorvel::NewPlayerHelper::getInstance() == nullptr; }, 60))
+        << "the guide ended";
+    ASSERT_TRUE(play->gameServer()->act(lists.substr(cut + 1, lists.find('\n', cut + 1) - cut - 1)));
     // An equipment's popup in the bag: its "enhance" opens the enhancement
     // frame on the refining page; the frame closed, the popup shows again.
     ASSERT_TRUE(play->tap("nk2"));

@@ -39,6 +39,9 @@
                                     beside the map's NPCs (world_npc_shop.py)
   --enhance                         with --bag: the enhancement frame's answers
                                     for the sample equipment (world_enhance.py)
+  --guide                           with --inventory: the task list also
+                                    offers mission 105, whose new-player
+                                    guide starts on arrival (world_guide.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -104,6 +107,7 @@ import world_bag
 import world_npc_shop
 import world_auction
 import world_enhance
+import world_guide
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -280,7 +284,7 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
-                 auction=False, enhance=False):
+                 auction=False, enhance=False, guide=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -319,6 +323,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     if inventory:
         world_inventory.merge(replies)
         world_missions.merge(replies)
+        if guide:
+            world_guide.merge(replies)
     if hud:
         world_hud.merge(replies)
     world_chat.merge(replies)
@@ -401,15 +407,16 @@ def main(argv):
     npc_shop = "--npc-shop" in args
     auction = "--auction" in args
     enhance = "--enhance" in args
+    guide = "--guide" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
-                                         "--enhance")]
+                                         "--enhance", "--guide")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
-              " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance]"
+              " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -418,7 +425,7 @@ def main(argv):
                      world_script(port, still=still, made_role=made_role, questions=questions, inventory=inventory,
                                   gift_pack=gift_pack, hud=hud, character=character, bag=bag,
                                   chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction,
-                                  enhance=enhance)))
+                                  enhance=enhance, guide=guide)))
     return 0
 
 

@@ -3,6 +3,7 @@
 #include "engine/platform/SGCommon.h"
 #include "game/features/missions/DailyTaskUI.h"
 #include "game/features/missions/MissionDetailPop.h"
+#include "game/features/missions/MissionsGuide.h"
 #include "game/features/missions/TaskListLayer.h"
 #include "game/world/WorldNotices.h"
 #include "game/features/missions/MissionsSupport.h"
@@ -41,6 +42,7 @@ void registerMissionsFeature() {
     worldmessages::setMissionPopUpOpener(&openMissionPopUp);
     MainUI::setTaskPanelFactory(&makeTaskPanel);
     MenuOpeners::add(missions::kDailyBoard, &openDailyBoard);
+    registerMissionsGuide();
 }
 
 }  // namespace quorvel

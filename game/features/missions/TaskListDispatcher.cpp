@@ -9,6 +9,7 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/sprites/SGSprite.h"
 #include "game/core/UserData.h"
+#include "game/features/missions/MissionsGuide.h"
 #include "game/features/missions/MissionsSupport.h"
 #include "game/features/missions/TouchTaskTeam.h"
 #include "game/net/TaskListMissionCon.h"
@@ -25,6 +26,7 @@
 #include "game/world/Npc.h"
 #include "game/world/User.h"
 #include "game/world/WorldNotices.h"
+#include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
 
@@ -188,6 +190,7 @@ void ShowMissionNode::onTouchEnded(const qv::TouchEvent* event) {
     setPressed(false);
     TouchTaskTeam* panel = TouchTaskTeam::getInstance();
     if (panel != nullptr && panel->getSlideState() == TouchTaskTeam::kSliding) return;
+    missions::onRowTouched(this);
     const TaskListNotifyMission* m = missions::findMission(missionId);
     TaskListDispatcher* tracker = TaskListDispatcher::getInstance();
     if (m != nullptr && tracker != nullptr) tracker->startAutoRun(m);
@@ -281,12 +284,14 @@ void TaskListDispatcher::onTaskListUpdate(const TaskListNotifyMission* record) {
                 row->release();
                 y += row->getContentSize().height;
                 ++rows;
+                missions::onRowShown(row, m);
             }
         }
         const int perView = rowSize.height >= 1 ? kScrollSpan / int(rowSize.height) : rows;
         list->scrollY = perView < rows;
         list->updateContentBounds();
         list->scrollTo(0, 0, false);
+        NewPlayerHelper::checkMissionGuides();
         return;
     }
     if (ShowMissionNode* row = findRow(ShowMissionNode::tagOf(record))) row->update(record);

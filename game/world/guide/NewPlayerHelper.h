@@ -1,0 +1,357 @@
+// The new-player guide: one running guide script leading the player step by
+// step over the running game. It is a full-screen component above the world
+// and the HUD (z 10 on the game scene's root layer). Each step runs its
+// action lists phase by phase (init, normal, touch, ended; fail when its
+// targets vanish; a condition action for a taken "if"), darkens the screen
+// around the targets it creates, shows an arrow and a text box by them,
+// passes only the touches the step allows while it forces, and waits for
+// windows, replies and game events reported to it.
+//
+//   if (NewPlayerHelper* g = NewPlayerHelper::getInstance())    // null: none runs
+//       g->notifyEvent(nullptr, NewPlayerHelper::kEventMissionChange, missionId);
+//   NewPlayerHelper::triggerSecondGuide(n);                     // 0x351b
+//
+// At most one guide runs; requests for another are dropped or queued and
+// start when the running one ends with chaining (finish(1)). The guide is
+// off without "[Switch] NewPlayerHelper" in res://system.ini and in scene
+// kind 16. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/SGGeometry.h"
+#include "engine/quorvelsoft/ui/UICompoment.h"
+#include "game/net/DataProcess.h"
+#include "game/net/NetPackageListener.h"
+#include "game/ui/ActionListener.h"
+#include "game/ui/UECompTouchListener.h"
+#include "game/ui/UEDecodeListener.h"
+#include "game/world/AutoRunListener.h"
+#include "game/world/guide/GuideScript.h"
+
+namespace sg2d {
+class SGNode;
+class SGSprite;
+class SGTexture2D;
+}  // namespace sg2d
+
+namespace ui {
+class UIButtonControl;
+class UESurfaceNode;
+}
+
+namespace quorvel {
+
+class NetPackage;
+class TaskListNotifyMission;
+class Unit;
+
+// What the guide needs of the HUD's task tracker, filled by the missions
+// feature (the tracker lives above the world).
+struct GuideTaskTracker {
+    // -1 without a task panel; else 0 hidden, 1 shown, 2 sliding.
+    int (*slideState)() = nullptr;
+    // Shows the task tab and slides the panel in.
+    void (*bringIn)() = nullptr;
+    // Puts the panel at once in its hidden (true) or shown position.
+    void (*setHidden)(bool hidden) = nullptr;
+    // The tracker row of a mission and its index in the list (null: none).
+    sg2d::SGNode* (*findRow)(uint32_t missionId, int* index) = nullptr;
+    void (*scrollToRow)(sg2d::SGNode* row) = nullptr;
+    bool (*isRow)(sg2d::SGNode* node) = nullptr;
+    // Whether the mission pop-up's surface and the last detail both hold
+    // the mission.
+    bool (*popUpHolds)(ui::UESurfaceNode* surface, uint32_t missionId) = nullptr;
+};
+
+class NewPlayerHelper : public qv::UICompoment,
+                        public ui::UEDecodeListener,
+                        public ui::ActionListener,
+                        public ui::UECompTouchListener,
+                        public AutoRunListener,
+                        public NetPackageListener,
+                        public DataProcess::Guide {
+public:
+    enum Phase { kIdle = 0, kInit = 1, kNormal = 2, kTouch = 3, kFail = 4, kEnded = 5, kCondition = 6 };
+    enum Event {
+        kEventFind = 13,
+        kEventMissionChange = 14,
+        kEventSoulSkill = 15,
+        kEventCloseGui = 16,
+        kEventCreateGui = 17,
+        kEventProgramNext = 18,
+        kEventPackage = 19,
+        kEventFinish = 20,
+        kEventMissionAccept = 22,
+    };
+    static constexpr int kZOrder = 10;
+    static constexpr int kNoteTag = 4095;
+    static constexpr int kEffectTag = 8210;
+    static constexpr int kPromptZ = 100;
+    static constexpr int kSkipValue = 15;
+    static constexpr int kTouchValue = 255;
+    static constexpr int kSkipBoxZ = 101;
+    static constexpr int kMaskAlpha = 150;
+    static constexpr int kClosedAlpha = 200;
+    static constexpr int kPackageTicks = 90;
+    static constexpr int16_t kDefaultExitTime = 300;
+    static constexpr uint16_t kEquipListRequest = 0x280f;
+    static constexpr uint16_t kEquipListReply = 0x2810;
+    static constexpr uint16_t kGuideTagRequest = 0x3410;
+    static constexpr int kRefusedSceneKind = 16;
+    static constexpr const char* kArrowEffect = "uieffect/uieffect_000001/output/uieffect.xml";
+    static constexpr const char* kArrowSprite = "000001";
+    static constexpr const char* kNoteEffect = "uieffect/uieffect_000002/output/yindao.xml";
+    static constexpr const char* kNoteSprite = "yindao";
+    static constexpr const char* kTextBoxImage = "new_player/rw3.png";
+    static constexpr const char* kNoteImage = "new_player/text_frame.png";
+    static constexpr const char* kSkipNormal = "new_player/close_normal.png";
+    static constexpr const char* kSkipSelected = "new_player/close_select.png";
+
+    ~NewPlayerHelper() override;
+
+    // --- starts (null: no guide started) ---
+    static NewPlayerHelper* getInstance();
+    static NewPlayerHelper* startMainGuide(int32_t missionId, int32_t restartKind, int32_t restart);
+    static NewPlayerHelper* startSecondGuide(int32_t n);
+    static NewPlayerHelper* startNamedGuide(const std::string& file, int32_t step);
+
+    // --- the world's, the tracker's and the mission logic's requests ---
+    static void triggerSecondGuide(int32_t n);
+    static void onLevelUp(int32_t level);
+    static bool onFirstEnter();
+    static void checkMissionGuides();
+    static bool claimMissionGuide(int32_t missionId);
+    static void onSceneChange();
+    // Whether the bit was held; sends the new set when it is new and send is 1.
+    static bool setGuideTag(int32_t bit, int32_t send);
+    // The mission detail logic's report (state 1 accepted, 2 finished).
+    static int onMissionProgress(uint32_t missionId, int state, int replyType);
+    static bool isSwitchOn();
+    // The directory of the guide scripts ("new_player/" or the App Store one).
+    static std::string guideDirectory();
+    static void setTaskTracker(const GuideTaskTracker& tracker);
+    static const GuideTaskTracker& taskTracker();
+    static int16_t getExitTime();
+    static void setExitTime(int16_t frames);
+
+    // --- the guide animation of windows that point without a guide ---
+    static void showGuideAnimation(sg2d::SGNode* owner, sg2d::SGNode* node, bool onMapUnit, const std::string& path,
+                                   float refWidth, float refHeight);
+    static void removeGuideAnimation();
+    static void forgetGuideAnimationOwner(sg2d::SGNode* node);
+
+    // --- instance ---
+    void finish(uint8_t chain);
+    bool isFinished() const { return finished != 0; }
+    void notifyEvent(NetPackage* packet, int event, int key) override;
+    void notifyErrorReply(NetPackage* packet, int event, int key) override { onFailedPackage(packet, event, key); }
+    void notifyEvent(sg2d::SGNode* sender, int event, int key);
+    void onFailedPackage(NetPackage* packet, int event, int key);
+    int32_t getSecondGuideId() const { return secondId; }
+    int32_t getMainGuideId() const { return mainId; }
+    const std::string& getGuideFile() const { return fileName; }
+    void deferKillNotice(const std::vector<int32_t>& values, const std::vector<std::string>& texts);
+    void onMissionFinished(uint32_t missionId);
+    void setPendingSecondGuide(int32_t n);
+    void setPendingNamedGuide(const std::string& file, int32_t step);
+    void setPendingMainGuide(int32_t missionId);
+    int32_t getPendingGuideId() const { return pendingSecond; }
+    bool shouldHideTaskDetail(uint32_t missionId) const;
+    void onMissionAcceptFailed(uint32_t missionId);
+    void repostCreate();
+
+    // The prompt by a target for the options of a create; true: the target
+    // must not be made a touch target ("noTouch").
+    bool showPrompt(sg2d::SGNode* target, const std::vector<std::string>& options);
+
+    // Targets: what windows and units call when their node is touched.
+    bool touchTarget(sg2d::SGNode* node, sg2d::SGNode* extra);
+    const std::string& getTargetName() const { return targetName; }
+    void onTaskRowShown(sg2d::SGNode* row, const TaskListNotifyMission* mission);
+    Unit* getMapTarget() const { return mapTarget; }
+    int32_t getAutoItemId() const { return autoItemId; }
+    void setAutoItemId(int32_t id) { autoItemId = id; }
+    bool isForcing() const { return forcing; }
+
+    // --- for the scene and tests ---
+    int getPhase() const { return phase; }
+    int16_t getStep() const { return step; }
+    int16_t getPreviousStep() const { return previousStep; }
+    bool isDarkened() const { return darken; }
+    const std::vector<sg2d::SGNode*>& getTargets() const { return targets; }
+    const std::vector<sg2d::SGNode*>& getPrompts() const { return prompts; }
+    const std::vector<sg2d::SGNode*>& getEffects() const { return effects; }
+    ui::UIButtonControl* getSkipButton() const { return skipButton; }
+    const std::vector<uint8_t>& getMask() const { return mask; }
+    int maskWidth() const { return maskW; }
+    int maskHeight() const { return maskH; }
+    const sg2d::SGSize& getPromptViewSize() const { return viewSize; }
+    const GuideStepLists& getLists() const { return lists; }
+    const GuideAction& getConditionAction() const { return conditionAction; }
+    const std::vector<int32_t>& getAwaitedPackages() const { return awaited; }
+
+    // --- node and listener overrides ---
+    void draw() override;
+    void visit() override;
+    void onTouchEnded(const qv::TouchEvent* event) override;
+    void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
+    void onReceived(NetPackage* packet) override;
+    void onSurfaceEnter(ui::UESurfaceNode* surface) override;
+    void onComponentClicked(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) override;
+    void onSurfaceRemoved(ui::UESurfaceNode* surface) override;
+    void onSurfaceComponentClicked(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) override;
+    int onAutoRunArrived(int value) override;
+    // A made node (prompt or effect) is being destroyed by its owner.
+    void onMadeNodeGone(sg2d::SGNode* node);
+
+    NewPlayerHelper(const NewPlayerHelper&) = delete;
+    NewPlayerHelper& operator=(const NewPlayerHelper&) = delete;
+
+private:
+    NewPlayerHelper(int width, int height);
+    // The guide object, also while it is finished but not yet removed.
+    static NewPlayerHelper* instanceObject();
+    static bool& guideHidTaskPanel();
+    static NewPlayerHelper* begin(NewPlayerHelper* guide, const std::string& path);
+    bool load(const std::string& path);
+    void beginGuide();
+    bool loadStep(int16_t number);
+    void beginStep();
+    void runStep();
+    void runTouchPhase();
+    void setPhase(int next);
+    void endStep(bool withEffects, bool advance);
+    void gotoStep(int16_t target);
+    void createSkipButton();
+    void openSkipBox();
+    void upkeepPrompts();
+
+    // actions
+    bool runActionList(std::vector<GuideAction>& list, bool fromFork);
+    bool executeAction(GuideAction& action, bool fromFork, bool& conditionEvaluated);
+    void setForce(bool on);
+    void setDarken(bool on);
+    void setOption(const GuideAction& action, bool on);
+    void setViewPort(const GuideAction& action);
+    void autoRun(const GuideAction& action);
+    std::vector<GuideAction>* listOfPhase(int which);
+
+    // events and conditions
+    bool dispatchEvent(void* sender, bool isSurface, int event, int mark);
+    bool matchEvent(void* sender, bool isSurface, std::vector<GuideAction>& list, int event, int mark);
+    bool evaluateCondition(const GuideAction& action, bool& decided);
+    const TaskListNotifyMission* guideMission() const;
+
+    // mask
+    void resetMask();
+    void paintMaskRect(sg2d::SGNode* target, bool hole);
+    void rebuildTexture();
+
+    // prompts and targets
+    void removePrompts();
+    void removeEffects();
+    void removeNote();
+    bool createTarget(const GuideAction& action);
+    void addTarget(sg2d::SGNode* node, bool skipHole);
+    bool removeTarget(sg2d::SGNode* node);
+    void dropTargetsOutOfScene();
+    void showEffect(sg2d::SGNode* host, const std::vector<std::string>& spec, bool onMapUnit);
+    void refreshPrompt();
+    void onTouched();
+
+    // lookups
+    sg2d::SGNode* findTarget(const GuideAction& action, bool& useParent);
+    sg2d::SGNode* findXmlTarget(const GuideAction& action, bool& useParent);
+    sg2d::SGNode* findTaskRow(const GuideAction& action);
+    sg2d::SGNode* findUpMenu(const GuideAction& action);
+    sg2d::SGNode* findRightPad(const GuideAction& action);
+    sg2d::SGNode* findSprite(const GuideAction& action);
+    sg2d::SGNode* findPacksack(const GuideAction& action);
+    bool rowFits(const TaskListNotifyMission* m, const std::string& element) const;
+
+    // identity and script
+    int32_t mainId = 0;
+    int32_t secondId = 0;
+    std::string fileName;
+    GuideScript script;
+    GuideGlobal global;
+    int16_t step = 0;
+    int16_t previousStep = 0;
+    int phase = kIdle;
+    int savedPhase = kIdle;
+    GuideStepLists lists;
+    GuideAction conditionAction;
+    GuideAction current;
+    GuideAction replay;
+    std::vector<int32_t> awaited;
+    int32_t packageTicks = 0;
+    uint32_t sleepCount = 0;
+
+    // made and used nodes
+    std::vector<sg2d::SGNode*> prompts;
+    std::multimap<sg2d::SGNode*, sg2d::SGNode*> promptOf;
+    std::vector<sg2d::SGNode*> effects;
+    std::vector<sg2d::SGNode*> targets;
+    std::string targetName;
+    Unit* mapTarget = nullptr;
+    int32_t targetItemId = 0;
+    int32_t autoItemId = 0;
+
+    // pending (chaining)
+    int32_t pendingSecond = 0;
+    std::string pendingFile;
+    int32_t pendingStep = 0;
+    int32_t pendingMain = 0;
+
+    uint8_t finished = 0;
+    uint8_t chain = 1;
+    uint8_t skipConfirmed = 0;
+    bool stepLoaded = true;
+    bool stepEnded = false;
+    bool darken = false;
+    bool targetsGone = false;
+    bool touched = false;
+    bool targetFound = false;
+    bool startedByFork = false;
+    bool touchChecked = false;
+    bool touchCheckMissed = false;
+    bool holdCreate = true;
+    bool createMustNewSurface = false;
+    bool autoParent = true;
+    bool keepReplay = false;
+    bool forcing = false;
+    bool notPopupTaskDetail = false;
+    bool allMissions = false;
+    bool autoCloseMenu = true;
+    bool foundInWindow = false;
+    bool positionThroughParent = false;
+    bool selfReleased = false;
+    int targetKind = 0;
+    int createMarker = -1;
+    int32_t idleCount = 0;
+    bool equipRequested = false;
+
+    ui::UIButtonControl* skipButton = nullptr;
+    ui::UESurfaceNode* skipBox = nullptr;
+    std::string skipText;
+
+    std::vector<int32_t> killValues;
+    std::vector<std::string> killTexts;
+
+    sg2d::SGPoint holeOffset;
+    sg2d::SGPoint secondPoint;
+    sg2d::SGSize holeMargin;
+    sg2d::SGSize viewSize;
+
+    std::vector<uint8_t> mask;
+    int maskW = 0;
+    int maskH = 0;
+    sg2d::SGSprite* overlay = nullptr;
+};
+
+}  // namespace quorvel

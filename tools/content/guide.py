@@ -1,0 +1,92 @@
+"""The new-player guide's sample content: the global script
+new_player/new_player.ini (texts of the skip box and the touch hints, the
+mission lists), the guide of the sample mission 105 "First Steps"
+(new_player/105.ini: darken the screen, point at the mission's tracker row
+with an arrow and a text box, end when the row is touched), the text box,
+note and skip button pictures and the arrow animation.
+
+  guide.add_content(kit, pack_source)    called by make_content.py's build()
+
+The guide starts only for mission 105, which only the stand-in world's
+--guide flag (and the play-through's guide step) sends: the rest of the
+sample road is unchanged. res://system.ini carries "[Switch]
+NewPlayerHelper = true".
+"""
+
+import os
+
+import cell_writer
+
+MISSION = 105
+
+GLOBAL = """; Settings of every new-player guide.
+[NewPlayerGlobal]
+missions_check = 105
+mission_check_get = 105
+
+[lvup]
+
+[Second]
+Cover =
+
+[Text]
+step_over = Skip the guide? You can find every task in the tracker.
+touch_to_next = (touch to go on)
+touch_to_end = (touch to close)
+"""
+
+# One blank separates action words, so texts with blanks come from aliases.
+MISSION_GUIDE = """; The guide of the sample mission "First Steps": the tracker row of the
+; new task, darkened around, with an arrow and a text box.
+[Condition]
+RestartAccess = 1
+
+[Alias]
+hint = New task! Touch it to begin.
+; Kept on the row when the tracker rebuilds its rows.
+arrow = uieffect/uieffect_000001/output/uieffect.xml
+
+[1]
+InitAction = darken create:tasklist,take,text=@hint@|arrow,@arrow@
+EndedAction = destroy
+"""
+
+
+def arrow_frame(size=36):
+    """An arrow pointing up and to the left, its tip at the frame's corner."""
+    rows = []
+    for y in range(size):
+        row = bytearray()
+        for x in range(size):
+            head = x + y < size * 0.55
+            shaft = abs(x - y) < size * 0.12 and x + y < size * 1.7
+            edge = x + y < size * 0.55 + 3 or (abs(x - y) < size * 0.12 + 2 and x + y < size * 1.7 + 2)
+            if head or shaft:
+                row += bytes((255, 214, 40, 255))
+            elif edge:
+                row += bytes((90, 50, 0, 255))
+            else:
+                row += bytes((0, 0, 0, 0))
+        rows.append(bytes(row))
+    return (size, size, rows)
+
+
+def arrow_effect(kit, folder, file_name, sprite_name):
+    """A small bounce towards the tip, looping."""
+    sheet = cell_writer.Sheet()
+    sprite = cell_writer.Sprite(sprite_name, sheet)
+    frame = arrow_frame()
+    sprite.animation("play", [(frame, 4 + d, 4 + d) for d in (0, 1, 2, 3, 4, 3, 2, 1)])
+    kit.write_cell(folder, file_name, "effect", sheet, [sprite])
+
+
+def add_content(kit, src):
+    folder = os.path.join(src, "new_player")
+    kit.write(os.path.join(folder, "new_player.ini"), GLOBAL.encode("utf-8"))
+    kit.write(os.path.join(folder, "%d.ini" % MISSION), MISSION_GUIDE.encode("utf-8"))
+    kit.picture(os.path.join(folder, "rw3.png"), 220, 56, (40, 52, 80))
+    kit.picture(os.path.join(folder, "text_frame.png"), 64, 64, (30, 40, 70))
+    kit.picture(os.path.join(folder, "close_normal.png"), 26, 26, (180, 50, 40))
+    kit.picture(os.path.join(folder, "close_select.png"), 26, 26, (130, 30, 25))
+    arrow_effect(kit, os.path.join(src, "uieffect", "uieffect_000001", "output"), "uieffect.xml", "000001")
+    arrow_effect(kit, os.path.join(src, "uieffect", "uieffect_000002", "output"), "yindao.xml", "yindao")

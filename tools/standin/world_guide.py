@@ -1,0 +1,46 @@
+"""The new-player guide's stand-in (world.py --guide): the task list also
+offers the sample mission 105 "First Steps", whose guide (the sample
+content's new_player/105.ini) starts when the list arrives: the screen is
+darkened around the mission's tracker row, with an arrow and a text box.
+
+  world_guide.merge(replies)     after world_missions.merge (needs --inventory)
+  world_guide.py                 prints the play-through's two task lists
+
+Requests and replies (see game_server.py for the framing):
+  0x271a task list   -> 0x271b: the missions of world_missions.py and 105
+"""
+
+import json
+import sys
+
+import world_missions
+
+# (id, state 0 offered, category, list number, progress, name, conditions,
+# target, function): the shape of world_missions.EXTRA.
+MISSION = (105, 0, 1, 1, 1, "First Steps", [("Speak to the captain", 0)], None, 0)
+
+
+def task_list():
+    # The new task first, so its row is the tracker's first.
+    body = world_missions.task_list()
+    return [{"u16": body[0]["u16"] + 1}] + world_missions.record(*MISSION) + body[1:]
+
+
+def merge(into):
+    into["0x271a"] = [a for a in into.get("0x271a", []) if a.get("type") != "0x271b"] + [
+        {"do": "success", "type": "0x271b", "body": task_list()}]
+    return into
+
+
+def main(argv):
+    """The two task lists the play-through pushes (one JSON action a line):
+    with mission 105, then the sample list again once the guide is over."""
+    plain = {"do": "success", "type": "0x271b", "body": world_missions.task_list()}
+    guided = {"do": "success", "type": "0x271b", "body": task_list()}
+    print(json.dumps(guided))
+    print(json.dumps(plain))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
