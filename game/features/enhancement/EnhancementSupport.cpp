@@ -68,15 +68,8 @@ ItemShow* icon(sg2d::SGNode* canvas) { return ItemShow::create(-1, 0, canvas->ge
 
 ui::UESurfaceNode* loadLayout(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const char* path,
                               const char* who) {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(path) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("%s: no layout %s", who, path);
-        return nullptr;
-    }
-    owner->addChild(s);
-    ui::UESurfaceNode* bound = decoder->bindCurrentSurface(listener);
-    ui::UESurfaceNode* surface = bound != nullptr ? bound : s;
+    ui::UESurfaceNode* surface = ui::UEEditDecode::loadBoundSurface(owner, listener, path, who);
+    if (surface == nullptr) return nullptr;
     if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
     setTouchable(surface, "totalcontainers", false);
     return surface;

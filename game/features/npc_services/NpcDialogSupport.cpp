@@ -28,15 +28,7 @@ constexpr float kPictureLift = 10.0f;
 
 ui::UESurfaceNode* loadFrame(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const char* layout,
                              const char* who) {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(layout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("%s: no layout %s", who, layout);
-        return nullptr;
-    }
-    owner->addChild(s);
-    ui::UESurfaceNode* bound = decoder->bindCurrentSurface(listener);
-    return bound != nullptr ? bound : s;
+    return ui::UEEditDecode::loadBoundSurface(owner, listener, layout, who);
 }
 
 void showHead(ui::UESurfaceNode* surface, Npc* npc) {
