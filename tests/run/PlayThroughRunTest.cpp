@@ -279,6 +279,14 @@ protected:
         play->frames(total - used);
         return true;
     }
+    // Closes the frame over the main menu, then the menu.
+    void closeFrameAndMenu(const std::string& frame) {
+        ASSERT_TRUE(play->tap("close", frameWindow()));
+        ASSERT_TRUE(play->runUntil([] { return frameWindow() == nullptr && hudWindow() != nullptr; }, 60))
+            << frame << " closed, back on the main menu";
+        ASSERT_TRUE(play->tap("close", hudWindow()));
+        ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
+    }
     // Held frames for the answers, then a fixed time for the screen's own
     // animations.
     void still(int n = 30) {
@@ -574,11 +582,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     })) << "the bag of the stand-in and the power it counts";
     still(60);
     shot("10m-bag");
-    ASSERT_TRUE(play->tap("close", frameWindow()));
-    ASSERT_TRUE(play->runUntil([] { return frameWindow() == nullptr && hudWindow() != nullptr; }, 60))
-        << "the bag frame closed, back on the main menu";
-    ASSERT_TRUE(play->tap("close", hudWindow()));
-    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
 
     // An item found: the obtained popup over the map, its tap opens the
     // item's popup, and it goes by itself.
@@ -660,9 +664,9 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->tap("close", topWindow()));
     ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr && frameWindow() == topWindow(); }, 60))
         << "the popup closed, back in the bag";
-    ASSERT_TRUE(play->tap("close", frameWindow()));
-    ASSERT_TRUE(play->runUntil([] { return frameWindow() == nullptr && hudWindow() != nullptr; }, 60))
-        << "the bag frame closed, back on the main menu";
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+    still(30);
+
     // The shop behind Hale's "Shop" entry: the server's goods (two pages and
     // a buy-back page) over the bag, the first page shown.
     {
@@ -699,6 +703,8 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->runUntil([] { return quorvel::NpcTradeUI::getInstance() == nullptr; }, 60)) << "the shop closed";
     ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the dialog closed";
+    still(30);
+
     // The auction market from Broker Ivo's dialog (he stands far off the
     // screens above): its listings, then closed again.
     {
@@ -722,6 +728,8 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
     ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() == nullptr && hudWindow() == nullptr; }, 60))
         << "the dialog closed";
+    still(30);
+
     // The players nearby: the main menu's social entry opens the social
     // frame, whose nearby tab lists the stand-in's three players.
     ASSERT_TRUE(play->tap("nk2"));
@@ -736,11 +744,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     })) << "the players of the stand-in";
     still(60);
     shot("10s-nearby");
-    ASSERT_TRUE(play->tap("close", frameWindow()));
-    ASSERT_TRUE(play->runUntil([] { return frameWindow() == nullptr && hudWindow() != nullptr; }, 60))
-        << "the social frame closed, back on the main menu";
-    ASSERT_TRUE(play->tap("close", hudWindow()));
-    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the social frame"));
     still(30);
 
     // The link goes: the dialog, then back to the login.
