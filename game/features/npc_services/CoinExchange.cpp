@@ -99,16 +99,6 @@ qv::UIScrollView* takeList(ui::UESurfaceNode* page) {
     return view;
 }
 
-// The exchange limits (0x403a): a byte this window does not use, then the
-// most offers a player may have open.
-bool readLimits(NetPackage* p, uint8_t* most) {
-    p->readByte();
-    const uint8_t value = p->readByte();
-    if (!p->isValid() || p->remaining() != 0) return false;
-    *most = value;
-    return true;
-}
-
 MenuController* openFromNpcMenu(const MenuArgs& args) {
     const uint64_t id = uint64_t(args.number(0));
     const UnitId npc(uint32_t(id), uint32_t(id >> 32));
@@ -118,6 +108,14 @@ MenuController* openFromNpcMenu(const MenuArgs& args) {
 }  // namespace
 
 void registerCoinExchange() { MenuOpeners::add(NpcMenu::kCoinExchange, &openFromNpcMenu); }
+
+bool CoinExchange::readLimits(NetPackage* p, uint8_t* most) {
+    p->readByte();
+    const uint8_t value = p->readByte();
+    if (!p->isValid() || p->remaining() != 0) return false;
+    *most = value;
+    return true;
+}
 
 int CoinExchange::rate(int gold, int diamonds) { return diamonds > 0 ? gold / diamonds : 0; }
 
