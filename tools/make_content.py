@@ -60,6 +60,7 @@ import bag  # noqa: E402  (the bag screen and the item-obtained popup)
 import social  # noqa: E402  (the chat dialogs and the nearby-players page)
 import npc_shop  # noqa: E402  (the NPC shop, its quick sale and the warehouse)
 import auction  # noqa: E402  (the auction market)
+import supply  # noqa: E402  (the purchase-order market and the coin exchange)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1353,6 +1354,7 @@ def build(res, pack_source):
     chat.build(sys.modules[__name__], pack_source)
     social.build(sys.modules[__name__], pack_source)
     auction.build(sys.modules[__name__], pack_source)
+    supply.build(sys.modules[__name__], pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

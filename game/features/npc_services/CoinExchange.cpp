@@ -9,7 +9,6 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-#include "game/core/LegionText.h"
 #include "game/core/UserData.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/npc_services/MarketLists.h"
@@ -268,26 +267,14 @@ void CoinExchange::buildList(bool own) {
     const uint32_t pageNo = offers != nullptr ? offers->value2 : 0;
     float y = 0;
     const auto pagingRow = [&](int tag) {
-        qv_uiedit::UEComponent* row = MarketPagingRows::addRow(page, view, "li", tag, y);
-        if (row == nullptr) return;
-        for (const char* name : {"1", "2", "3"}) {
-            if (qv_uiedit::UEComponent* c = row->findChildByName(name, true)) c->setVisible(false);
+        const int height = MarketPagingRows::add(page, view, "li", tag, y);
+        // Its column pictures give way to the caption.
+        if (auto* row = dynamic_cast<qv_uiedit::UEComponent*>(view->getContentByTag(tag))) {
+            for (const char* name : {"1", "2", "3"}) {
+                if (qv_uiedit::UEComponent* c = row->findChildByName(name, true)) c->setVisible(false);
+            }
         }
-        TextShow* caption = TextShow::create(0, 0, nullptr);
-        if (caption != nullptr) {
-            const float green[3] = {0, 1, 0};
-            const int rgb = int(MarketPagingRows::kCaptionRgb);
-            caption->setFont(MarketPagingRows::kCaptionSize, "fonts/123.ttf");
-            caption->setUnderline(true, green);
-            caption->setText(getLegionText(tag == MarketPagingRows::kPreviousTag ? MarketPagingRows::kPreviousText
-                                                                                  : MarketPagingRows::kNextText),
-                             rgb, 1, nullptr);
-            caption->fitWidth();
-            caption->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-            caption->setPosition(sg2d::SGPoint(float(row->getWidth()) / 2, float(row->getHeight()) / 2));
-            row->addChild(caption);
-        }
-        y += float(row->getHeight());
+        y += float(height);
     };
     if (offers != nullptr && pageNo != 0) pagingRow(MarketPagingRows::kPreviousTag);
     const size_t count = offers != nullptr ? offers->entries.size() : 0;

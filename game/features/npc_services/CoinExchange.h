@@ -86,6 +86,7 @@ public:
     qv::UIScrollView* getOwnList() const { return ownList; }
     const UnitId& getSelectedOffer() const { return selectedOffer; }
     uint8_t getSortOrder() const { return sortOrder; }
+    size_t getOfferCount() const { return offers != nullptr ? offers->entries.size() : 0; }
     uint8_t getMaxOwnOffers() const { return maxOwnOffers; }
 
 private:

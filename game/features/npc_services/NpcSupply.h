@@ -124,6 +124,8 @@ public:
     qv::UIScrollView* getOwnScroll() const { return ownOrderScroll; }
     Packsack* getCatalogueBag() const { return catalogueBag; }
     bool isSingleItemMode() const { return singleItemMode; }
+    size_t getOrderCount() const { return ordersReply != nullptr ? ordersReply->orders.size() : 0; }
+    size_t getCategoryCount() const { return categories.mains.size(); }
     uint32_t getOrderPageNo() const { return orderPageNo; }
     uint8_t getLevelValue() const { return levelValue; }
     uint32_t getSelectedTemplate() const { return selectedTemplate; }

@@ -220,6 +220,8 @@ TEST_F(SupplyTest, SupplyCatalogueChoiceFormAndPublishing) {
     EXPECT_EQ(label(w->getPublishForm(), "sxfsz"), "4994999950");
     w->onNumInput(0, NpcSupply::kCountTag);
     forget();
+    press(w, "p2");
+    EXPECT_TRUE(sent().empty()) << "the catalogue has one page";
     press(w, "bt4");
     out = sent(1);
     ASSERT_EQ(out.size(), 1u);
