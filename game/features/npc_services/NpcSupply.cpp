@@ -185,7 +185,35 @@ NpcSupply::~NpcSupply() {
         if (input->getTextInput() != nullptr) input->getTextInput()->removeIMEListener(this);
     }
     for (uint16_t type : kReplies) SendHandler::removeListener(type, this);
+    closePopups(false);
     delete catalogueBag;
+}
+
+void NpcSupply::keepPopup(ItemDetail* popup, bool catalogue) {
+    for (auto it = popups.begin(); it != popups.end();) {
+        if (it->popup->isClosing() || it->popup->getParent() == nullptr) {
+            it->popup->release();
+            it = popups.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    popup->retain();
+    popups.push_back({popup, catalogue});
+}
+
+void NpcSupply::closePopups(bool catalogueOnly) {
+    for (auto it = popups.begin(); it != popups.end();) {
+        if (catalogueOnly && !it->catalogue) {
+            ++it;
+            continue;
+        }
+        // An open one closes without calling back into this window.
+        it->popup->setDetailListener(nullptr);
+        if (!it->popup->isClosing() && it->popup->getParent() != nullptr) it->popup->close();
+        it->popup->release();
+        it = popups.erase(it);
+    }
 }
 
 ui::UESurfaceNode* NpcSupply::loadPage(const char* layout, bool passive) {
@@ -371,6 +399,8 @@ void NpcSupply::onCatalogue(NetPackage* packet) {
             model->getPack()->setItem(int16_t(i), copyItem(*catalogueReply->items[i], uint16_t(i)));
         }
     }
+    // Its pop-up shows an item of the grid that goes now.
+    closePopups(true);
     delete catalogueBag;
     catalogueBag = Packsack::createWithModel(itemPage, 1, true, model, 0);
     if (catalogueBag == nullptr) {
@@ -526,7 +556,11 @@ void NpcSupply::onComponentClicked(const std::string& name, qv_uiedit::UECompone
     } else if (name == "pindao") {
         chooseFilter(component != nullptr ? component->getTag() : -1);
     } else if (catalogueBag != nullptr) {
+        MenuManage* hud = items::hudStack();
+        MenuController* before = hud != nullptr ? hud->getCurrentMenu() : nullptr;
         catalogueBag->onComponentClicked(name, component);
+        MenuController* after = hud != nullptr ? hud->getCurrentMenu() : nullptr;
+        if (auto* popup = dynamic_cast<ItemDetail*>(after); popup != nullptr && after != before) keepPopup(popup, true);
     }
     refreshFilterToggles();
 }
@@ -613,7 +647,10 @@ void NpcSupply::onRow(int tag) {
         popup = ItemDetail::createForSupplyOrder(npcId, o.orderId, templateId, kCancelPopup);
     }
     if (popup == nullptr) return;
-    if (MenuManage* hud = items::hudStack()) hud->addMenu(popup, 0);
+    if (MenuManage* hud = items::hudStack()) {
+        hud->addMenu(popup, 0);
+        keepPopup(popup, false);
+    }
     qv::UIScrollView* view = orders ? orderScroll : ownOrderScroll;
     for (size_t i = 0; view != nullptr && i < list->size(); ++i) {
         auto* row = dynamic_cast<qv_uiedit::UEComponent*>(view->getContentByTag(int(i)));

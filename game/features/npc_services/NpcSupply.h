@@ -162,6 +162,15 @@ private:
     void updatePayment();
     void showChosenIcon(const char* box, uint16_t count);
     std::string searchText() const;
+    // The pop-ups this window opened (retained): told to forget it and
+    // closed when it goes, or (the catalogue's) when the grid is replaced.
+    void keepPopup(ItemDetail* popup, bool catalogue);
+    void closePopups(bool catalogueOnly);
+    struct KeptPopup {
+        ItemDetail* popup;
+        bool catalogue;
+    };
+    std::vector<KeptPopup> popups;
 
     UnitId npcId;
     ui::UESurfaceNode* frameSurface = nullptr;

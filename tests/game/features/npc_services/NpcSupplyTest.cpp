@@ -264,3 +264,65 @@ TEST_F(SupplyTest, SupplyRowsOpenTheirPopupsAndTheRefreshAsksTheSamePage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SupplyTest, SupplyOrdersOfOneItemPageByItsOwnRequestUntilTheOwnTab) {
+    NpcSupply* w = openWindow<NpcSupply>(2);
+    ASSERT_NE(w, nullptr);
+    deliver(0x4022, supplytest::categories(5, 2));
+    press(w, "title2");
+    press(w, "bt4");
+    Body catalogue;
+    catalogue.u32(1).u32(0).u8(1);
+    nettest::ItemFields f;
+    f.templateId = 4242;
+    nettest::itemRecord(catalogue, f, false);
+    deliver(0x400b, catalogue);
+    quorvel::ItemDetail* popup = quorvel::ItemDetail::createForBagItem(
+        nullptr, w->getCatalogueBag()->getItem(0), NpcSupply::kCataloguePopup, w);
+    ASSERT_NE(popup, nullptr);
+    hudStack()->addMenu(popup, 0);
+    frame();
+    w->onMarketItemAction(1);
+    forget();
+    Body one;
+    one.u32(0).append(orders(2, 0, {{0x0800000000000001ull, "Iron"}}));
+    deliver(0xd04f, one);
+    EXPECT_TRUE(w->isSingleItemMode());
+    EXPECT_TRUE(w->getOrderPage()->isVisible());
+    EXPECT_FALSE(w->getItemPage()->isVisible());
+    EXPECT_FALSE(popup->isVisible()) << "the catalogue's pop-up waits below";
+    EXPECT_TRUE(checked(w->getFrame(), "title1"));
+    press(w, "wpwk", 200);
+    std::vector<worldtest::Sent> out = sent(1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, 0x4025);
+    EXPECT_EQ(out[0].body, Body().id(kNpc).u32(4242).u32(1).u8(50).hex());
+    forget();
+    w->onItemDetailAction("refreshSupply", 0);
+    out = sent(1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, 0x4025) << "the refresh asks the item's orders again";
+    press(w, "title2");
+    EXPECT_FALSE(w->isSingleItemMode());
+    EXPECT_TRUE(w->getItemPage()->isVisible());
+    EXPECT_TRUE(popup->isVisible());
+}
+
+TEST_F(SupplyTest, SupplyPopupsCloseWithTheWindow) {
+    NpcSupply* w = openWindow<NpcSupply>(2);
+    ASSERT_NE(w, nullptr);
+    deliver(0xd041, orders(1, 0, {{0x0800000000000001ull, "Ore"}}));
+    press(w, "wpwk", 0);
+    auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu());
+    ASSERT_NE(popup, nullptr);
+    popup->retain();
+    w->requestClose();
+    frame();
+    frame();
+    EXPECT_TRUE(popup->isClosing() || popup->getParent() == nullptr) << "no pop-up outlives its window";
+    popup->release();
+}
+
+}  // namespace
