@@ -8,6 +8,7 @@
 #include "engine/labels/SGLabelTTF.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/NumInput.h"
 #include "game/ui/UEPLabel.h"
 #include "tests/game/features/npc_services/SupplyTestSupport.h"
 
@@ -219,6 +220,12 @@ TEST_F(SupplyTest, SupplyCatalogueChoiceFormAndPublishing) {
     EXPECT_EQ(label(w->getPublishForm(), "yzfysz"), "99899999001");
     EXPECT_EQ(label(w->getPublishForm(), "sxfsz"), "4994999950");
     w->onNumInput(0, NpcSupply::kCountTag);
+    // No limit from the item's details: the keypad's own largest number.
+    w->setSupplyCountLimit(0);
+    press(w, "jsslsr");
+    auto* pad = dynamic_cast<quorvel::NumInput*>(hudStack()->getCurrentMenu());
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->getMaxValue(), quorvel::NumInput::kNoMaximum);
     forget();
     press(w, "p2");
     EXPECT_TRUE(sent().empty()) << "the catalogue has one page";
