@@ -62,6 +62,7 @@ import npc_shop  # noqa: E402  (the NPC shop, its quick sale and the warehouse)
 import auction  # noqa: E402  (the auction market)
 import enhancement  # noqa: E402  (the enhancement frame, its pages and the set tip)
 import guide  # noqa: E402  (the new-player guide's scripts and pictures)
+import supply  # noqa: E402  (the purchase-order market and the coin exchange)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1357,6 +1358,7 @@ def build(res, pack_source):
     social.build(sys.modules[__name__], pack_source)
     auction.build(sys.modules[__name__], pack_source)
     guide.add_content(sys.modules[__name__], pack_source)
+    supply.build(sys.modules[__name__], pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

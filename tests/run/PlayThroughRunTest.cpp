@@ -65,7 +65,9 @@
 #include "game/world/Npc.h"
 #include "game/world/UnitId.h"
 #include "game/world/GameWorld.h"
+#include "game/features/npc_services/CoinExchange.h"
 #include "game/features/npc_services/NpcMarket.h"
+#include "game/features/npc_services/NpcSupply.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/world/Npc.h"
@@ -153,6 +155,14 @@ quorvel::NpcMarket* marketWindow() {
     quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
     quorvel::MenuManage* stack = menu != nullptr ? menu->getOwnStack() : nullptr;
     return stack != nullptr ? dynamic_cast<quorvel::NpcMarket*>(stack->getCurrentMenu()) : nullptr;
+}
+
+// A window of class W on the NPC dialog's own stack, or null.
+template <class W>
+W* ownWindow() {
+    quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+    quorvel::MenuManage* stack = menu != nullptr ? menu->getOwnStack() : nullptr;
+    return stack != nullptr ? dynamic_cast<W*>(stack->getCurrentMenu()) : nullptr;
 }
 
 // The item-obtained popup on the HUD's item layer, or null.
@@ -303,7 +313,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     if (inWindow()) book.setAllowedShare(runtest::ScreenTolerance::kWindowDifferingShare);
     play = std::make_unique<PlaySession>(playOptions());
     ASSERT_TRUE(play->ok()) << play->error();
-    ASSERT_TRUE(play->startWorld(1, true, "--gift-pack --inventory --enhance --chat-dialogs --auction"));
+    ASSERT_TRUE(play->startWorld(1, true, "--gift-pack --inventory --enhance --chat-dialogs --auction --supply"));
     ASSERT_TRUE(play->startClient());
 
     // A fresh save area: the packs are fetched first.
@@ -725,6 +735,26 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     shot("10r-auction");
     ASSERT_TRUE(play->tap("close", marketWindow()->getFrame()));
     ASSERT_TRUE(play->runUntil([] { return marketWindow() == nullptr; }, 60)) << "the market closed";
+    // The broker's purchase orders and coin exchange, each opened from the
+    // same dialog and closed again.
+    ASSERT_TRUE(play->tap("Purchase orders", quorvel::NpcMenu::getInstance()));
+    ASSERT_TRUE(answered([] {
+        auto* orders = ownWindow<quorvel::NpcSupply>();
+        return orders != nullptr && orders->getOrderCount() == 3 && orders->getCategoryCount() == 2;
+    })) << "the orders and their categories";
+    still(30);
+    shot("10t-supply");
+    ASSERT_TRUE(play->tap("close", ownWindow<quorvel::NpcSupply>()->getFrame()));
+    ASSERT_TRUE(play->runUntil([] { return ownWindow<quorvel::NpcSupply>() == nullptr; }, 60)) << "orders closed";
+    ASSERT_TRUE(play->tap("Coin exchange", quorvel::NpcMenu::getInstance()));
+    ASSERT_TRUE(answered([] {
+        auto* coins = ownWindow<quorvel::CoinExchange>();
+        return coins != nullptr && coins->getOfferCount() == 3 && coins->getMaxOwnOffers() == 3;
+    })) << "the coin offers and the limits";
+    still(30);
+    shot("10t1-coin-exchange");
+    ASSERT_TRUE(play->tap("close", ownWindow<quorvel::CoinExchange>()->getFrame()));
+    ASSERT_TRUE(play->runUntil([] { return ownWindow<quorvel::CoinExchange>() == nullptr; }, 60)) << "coins closed";
     ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
     ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() == nullptr && hudWindow() == nullptr; }, 60))
         << "the dialog closed";

@@ -28,6 +28,8 @@
                                     potion found on arrival
   --auction                         Broker Ivo and the auction market
                                     (world_auction.py)
+  --supply                          Broker Ivo's purchase orders and coin
+                                    exchange (world_supply.py)
   --bag                             with --inventory: the bag screen's bag
                                     of 80 cells, 45 open (world_bag.py), in
                                     place of the plain one; without
@@ -108,6 +110,7 @@ import world_npc_shop
 import world_auction
 import world_enhance
 import world_guide
+import world_supply
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -284,7 +287,7 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
-                 auction=False, enhance=False, guide=False):
+                 auction=False, enhance=False, guide=False, supply=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -335,10 +338,13 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_bag.merge(replies)
     if enhance:
         world_enhance.merge(replies)
-    if auction:
+    if auction or supply:
         # The market's broker joins the map's NPCs.
         npcs, words = list(NPCS), dict(world_npc.FUNCTION_WORDS)
-        world_auction.merge(replies, npcs, words)
+        if auction:
+            world_auction.merge(replies, npcs, words)
+        if supply:
+            world_supply.merge(replies, npcs, words)
         replies["0x2006"] = entry_replies(npcs, words)
     if npc_shop:
         world_npc_shop.merge(replies)
@@ -408,15 +414,17 @@ def main(argv):
     auction = "--auction" in args
     enhance = "--enhance" in args
     guide = "--guide" in args
+    supply = "--supply" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
-                                         "--enhance", "--guide")]
+                                         "--enhance", "--guide", "--supply")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
+              " [--supply]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -425,7 +433,7 @@ def main(argv):
                      world_script(port, still=still, made_role=made_role, questions=questions, inventory=inventory,
                                   gift_pack=gift_pack, hud=hud, character=character, bag=bag,
                                   chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction,
-                                  enhance=enhance, guide=guide)))
+                                  enhance=enhance, guide=guide, supply=supply)))
     return 0
 
 

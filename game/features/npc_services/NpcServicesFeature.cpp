@@ -1,7 +1,9 @@
 #include "game/features/Features.h"
 
 #include "game/core/UserData.h"
+#include "game/features/npc_services/CoinExchange.h"
 #include "game/features/npc_services/NpcMarket.h"
+#include "game/features/npc_services/NpcSupply.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/world/GameScene.h"
@@ -43,6 +45,8 @@ void registerNpcServicesFeature() {
     MenuOpeners::add(MenuOpeners::kNpcMenu, &openNpcMenu);
     NpcMenu::setAutoFightPause(&pauseAutoFight);
     registerNpcMarket();
+    registerNpcSupply();
+    registerCoinExchange();
 }
 
 }  // namespace quorvel

@@ -270,6 +270,20 @@ int main(int argc, char** argv) {
         put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);
     }
 
+    // The purchase-order market's category tree, the coin exchange's limits,
+    // the orders of one item and the own coin offers, each whole.
+    const std::pair<int, std::string> supply[] = {
+        {90, frame(0x4022, std::string("\x05\x02\x01\x07", 4) + wireString("Arms") + "\x01" + wireString("15") +
+                               "\x01\x03" + wireString("Swords"))},
+        {91, frame(0x403a, std::string("\x01\x03", 2))},
+        {92, frame(0xd04f, u32(4242) + u32(1) + u32(0) + std::string(1, '\0'))},
+        {93, frame(0xd044, std::string("\x01", 1) + u32(1) + u32(0) + "\x01" + std::string(8, '\x09') + u32(1000) +
+                               u32(30) + u32(59) + std::string(1, '\0'))},
+    };
+    for (const auto& [pick, bytes] : supply) {
+        put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);
+    }
+
     // Game data readers: the first byte picks the reader.
     put("core_files", "text_table", std::string(1, '\0') + "\xEF\xBB\xBF" "1=A\n2=B\r\n  12=a=b\n-3=\xE4\xB8\xAD\rx\n# c\n");
     put("core_files", "gameset", std::string(1, '\1') + std::string("\x01\x00\x01\x01\x50\x50\x00\x01\x00\x01\x01\x00\x00\x01\x00\x01\x01", 17));

@@ -13,6 +13,8 @@
 #include "game/features/social/Team.h"
 #include "game/features/update/UpdateCheckSocketReply.h"
 #include "game/features/npc_services/NpcMarketRules.h"
+#include "game/features/npc_services/CoinExchange.h"
+#include "game/features/npc_services/NpcSupply.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/AuctionReplies.h"
 #include "game/net/ExchangeListResponse.h"
@@ -114,7 +116,7 @@ void decodeOne(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Two picks past the last case reach the dungeon card readers below.
-    switch (pick % 92) {
+    switch (pick % 96) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
@@ -447,6 +449,21 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     case 82: decodeOne<quorvel::OrderListResponse>(p); break;
     case 83: decodeOne<quorvel::ExchangeListResponse>(p); break;
     case 84: decodeOne<quorvel::MySteryShopResponse>(p); break;
+    case 90: {
+        quorvel::SupplyCategories tree;
+        (void)tree.read(p);
+        break;
+    }
+    case 91: {
+        uint8_t most = 0;
+        (void)quorvel::CoinExchange::readLimits(p, &most);
+        break;
+    }
+    case 92: (void)quorvel::supply::readItemOrders(p); break;
+    case 93:
+        // The own offers' reply path: its lead byte by the packet's type.
+        (void)quorvel::decodeReply<quorvel::ExchangeListResponse>(p, quorvel::ExchangeListResponse::kTypeField);
+        break;
     case 85: {
         quorvel::ShoppingLists lists;
         (void)lists.read(p);

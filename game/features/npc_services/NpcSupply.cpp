@@ -1,0 +1,848 @@
+#include "game/features/npc_services/NpcSupply.h"
+
+#include <cstdlib>
+
+#include "engine/base/SGDirector.h"
+#include "engine/labels/SGLabelTTF.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/ui/SimpleTextInput.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/Pack.h"
+#include "game/core/UserData.h"
+#include "game/features/bag/Packsack.h"
+#include "game/features/items/ItemShow.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/features/npc_services/MarketLists.h"
+#include "game/features/npc_services/NpcMarketRules.h"
+#include "game/features/npc_services/NpcMenu.h"
+#include "game/net/NetPackage.h"
+#include "game/net/PacksackResponse.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/net/Response.h"
+#include "game/net/SendHandler.h"
+#include "game/net/WireCounts.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/NumInput.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UEPTextInput.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIVisibleScreen.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr uint16_t kCatalogue = 0x400b, kOrders = 0xd041, kPublished = 0x4013, kOwnOrders = 0xd040;
+constexpr uint16_t kItemCounts = 0xd043, kCategories = 0x4022, kItemOrders = 0xd04f;
+constexpr uint16_t kReplies[] = {kCatalogue, kOrders, kPublished, kOwnOrders, kItemCounts, kCategories, kItemOrders};
+
+constexpr int kMenuTable = 0, kUtilTable = 1, kWarningTable = 6;
+constexpr int kSubCaption = 199, kLevelCaption = 202, kMinutes = 75;
+constexpr int kNoMainChosen = 176, kNoLevels = 178, kNoItem = 162, kTooManyOrders = 193;
+constexpr float kFullCoverWidth = 800, kFullCoverHeight = 480;
+constexpr int kCatalogueCells = 80;
+
+bool coversWholeScreen() {
+    if (ui::isLetterboxed()) return true;
+    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
+    const sg2d::SGPoint& origin = director->getViewportOrigin();
+    const sg2d::SGSize size = director->getWinSize();
+    return origin.x == 0 && origin.y == 0 && size.width == kFullCoverWidth && size.height == kFullCoverHeight;
+}
+
+void setLabel(ui::UESurfaceNode* page, const char* name, const std::string& text) {
+    if (ui::UEPLabel* l = page != nullptr ? page->findLabel(name) : nullptr) l->setText(text);
+}
+
+void setRowLabel(qv_uiedit::UEComponent* row, const char* name, const std::string& text) {
+    if (auto* l = dynamic_cast<ui::UEPLabel*>(row->findChildByName(name, true))) l->setText(text);
+}
+
+uint32_t labelNumber(sg2d::SGLabelTTF* label) {
+    return label != nullptr ? uint32_t(std::strtoul(label->getString(), nullptr, 10)) : 0;
+}
+
+void addIcon(qv_uiedit::UEComponent* box, const PropItemDisplay& item, uint16_t count) {
+    if (box == nullptr) return;
+    const sg2d::SGSize size(float(box->getWidth()), float(box->getHeight()));
+    if (ItemShow* icon = ItemShow::create(-1, 0, size, true)) {
+        icon->setItemData(int16_t(item.iconId), int16_t(count), int8_t(item.quality), int8_t(item.refineLevel));
+        box->addChild(icon);
+    }
+}
+
+// A catalogue cell's own record: the grid keeps it, the reply may go.
+PropItemDisplay* copyItem(const PropItemDisplay& from, uint16_t slot) {
+    auto* to = new PropItemDisplay(true);
+    to->slot = slot;
+    to->templateId = from.templateId;
+    if (from.unitId) to->unitId = std::make_unique<UnitId>(*from.unitId);
+    to->count = from.count;
+    to->name = from.name;
+    to->kind = from.kind;
+    to->kindDetail = from.kindDetail;
+    to->quality = from.quality;
+    to->iconId = from.iconId;
+    to->carried10 = from.carried10;
+    to->carried11 = from.carried11;
+    to->carried12 = from.carried12;
+    to->flags = from.flags;
+    to->carried14 = from.carried14;
+    to->unitPrice = from.unitPrice;
+    to->refineLevel = from.refineLevel;
+    to->tradable = from.tradable;
+    return to;
+}
+
+qv::UIScrollView* takeList(ui::UESurfaceNode* page) {
+    if (qv_uiedit::UEComponent* templ = page->findComponent("li")) {
+        templ->setVisible(false);
+        templ->setTag(-1);
+    }
+    ui::UEPScrollPan* pane = page->findScrollPan("nrk");
+    qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
+    if (view == nullptr) return nullptr;
+    view->scrollX = false;
+    view->showScrollBars = false;
+    view->elastic = false;
+    pane->setTouchEnabled(true);
+    return view;
+}
+
+MenuController* openFromNpcMenu(const MenuArgs& args) {
+    const uint64_t id = uint64_t(args.number(0));
+    const UnitId npc(uint32_t(id), uint32_t(id >> 32));
+    return NpcSupply::create(&npc);
+}
+
+}  // namespace
+
+namespace supply {
+uint64_t prepayment(uint32_t count, uint32_t price) { return uint64_t(count) * price; }
+uint64_t fee(uint32_t count, uint32_t price, uint8_t percent) { return uint64_t(count) * price * percent / 100; }
+
+ReplyHolder<PublishedOrderResponse> readItemOrders(NetPackage* packet) {
+    packet->readInt();
+    ReplyHolder<PublishedOrderResponse> reply(new PublishedOrderResponse());
+    if (!reply->decode(packet)) return {};
+    return reply;
+}
+}  // namespace supply
+
+bool SupplyCategories::read(NetPackage* p) {
+    feePercent = p->readByte();
+    maxOwnOrders = p->readByte();
+    // A main category is at least its id, an empty name and two counts.
+    const uint32_t n = wire::readCount8(p, 1 + 3 + 1 + 1, "SupplyCategories");
+    mains.assign(n, Main());
+    for (Main& m : mains) {
+        if (!p->isValid()) break;
+        m.id = p->readByte();
+        m.name = p->readString();
+        sg2d::SGLogDebug("NpcSupply: mainId is %d", int(m.id));
+        const uint32_t levels = wire::readCount8(p, 3, "SupplyCategories");
+        sg2d::SGLogDebug("NpcSupply: is %d", int(levels));
+        for (uint32_t i = 0; i < levels && p->isValid(); ++i) m.levels.push_back(p->readString());
+        const uint32_t subs = wire::readCount8(p, 1 + 3, "SupplyCategories");
+        for (uint32_t i = 0; i < subs && p->isValid(); ++i) {
+            Sub s;
+            s.id = p->readByte();
+            s.name = p->readString();
+            sg2d::SGLogDebug("NpcSupply: firstTypeId is %u firstTypeName is %s", unsigned(s.id), s.name.c_str());
+            m.subs.push_back(std::move(s));
+        }
+    }
+    return p->isValid() && p->remaining() == 0;
+}
+
+bool NpcSupply::shown(ui::UESurfaceNode* page) const { return page != nullptr && page->isVisible(); }
+
+void registerNpcSupply() { MenuOpeners::add(NpcMenu::kSupply, &openFromNpcMenu); }
+
+NpcSupply* NpcSupply::create(const UnitId* npcId) {
+    auto* w = new NpcSupply();
+    for (uint16_t type : kReplies) SendHandler::addListener(type, w);
+    w->setupWindow(true, sg2d::SGDirector::sharedDirector()->getWinSize());
+    if (!w->init(npcId)) {
+        delete w;
+        return nullptr;
+    }
+    w->autorelease();
+    return w;
+}
+
+NpcSupply::~NpcSupply() {
+    if (ui::UEPTextInput* input = orderPage != nullptr ? orderPage->findTextInput("txin") : nullptr) {
+        if (input->getTextInput() != nullptr) input->getTextInput()->removeIMEListener(this);
+    }
+    for (uint16_t type : kReplies) SendHandler::removeListener(type, this);
+    closePopups(false);
+    delete catalogueBag;
+}
+
+void NpcSupply::keepPopup(ItemDetail* popup, bool catalogue) {
+    for (auto it = popups.begin(); it != popups.end();) {
+        if (it->popup->isClosing() || it->popup->getParent() == nullptr) {
+            it->popup->release();
+            it = popups.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    popup->retain();
+    popups.push_back({popup, catalogue});
+}
+
+void NpcSupply::closePopups(bool catalogueOnly) {
+    for (auto it = popups.begin(); it != popups.end();) {
+        if (catalogueOnly && !it->catalogue) {
+            ++it;
+            continue;
+        }
+        // An open one closes without calling back into this window.
+        it->popup->setDetailListener(nullptr);
+        if (!it->popup->isClosing() && it->popup->getParent() != nullptr) it->popup->close();
+        it->popup->release();
+        it = popups.erase(it);
+    }
+}
+
+ui::UESurfaceNode* NpcSupply::loadPage(const char* layout, bool passive) {
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(layout) : nullptr;
+    if (s == nullptr) {
+        sg2d::SGLogError("NpcSupply: no layout %s", layout);
+        return nullptr;
+    }
+    addChild(s);
+    if (ui::UESurfaceNode* bound = decoder->bindCurrentSurface(this)) s = bound;
+    if (passive) {
+        for (const char* name : {"root", "dakuang", "total", "wk"}) {
+            if (qv_uiedit::UEComponent* c = s->findComponent(name)) c->setTouchEnabled(false);
+        }
+    }
+    return s;
+}
+
+bool NpcSupply::init(const UnitId* id) {
+    npcId = id != nullptr ? *id : UnitId();
+    frameSurface = loadPage(kFrameLayout, false);
+    if (frameSurface == nullptr) return false;
+    if (coversWholeScreen()) {
+        frameSurface->setModalBackground(true);
+        GameScene* scene = GameScene::getInstance();
+        if (GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr) world->setVisible(false);
+    }
+    for (const char* name : {"root", "total"}) {
+        if (qv_uiedit::UEComponent* c = frameSurface->findComponent(name)) c->setTouchEnabled(false);
+    }
+    orderPage = loadPage(kOrderLayout, true);
+    ownOrderPage = loadPage(kOwnLayout, true);
+    itemPage = loadPage(kItemLayout, false);
+    if (orderPage == nullptr || ownOrderPage == nullptr || itemPage == nullptr) return false;
+    if (ui::UEPTextInput* input = orderPage->findTextInput("txin"); input != nullptr && input->getTextInput()) {
+        input->getTextInput()->addIMEListener(this);
+    }
+    for (const char* name : {"bt1", "bt2", "bt3"}) {
+        if (ui::UEPToggleButton* t = orderPage->findToggleButton(name)) t->setChecked(false);
+    }
+    orderScroll = takeList(orderPage);
+    ownOrderPage->setVisible(false);
+    ownOrderScroll = takeList(ownOrderPage);
+    itemPage->setVisible(false);
+    items::startWaiting();
+    requestPlain(0, 0);
+    SendHandler::sendMarket4021(npcId);
+    publishForm = loadPage(kFormLayout, false);
+    if (publishForm == nullptr) return false;
+    publishForm->setVisible(false);
+    return true;
+}
+
+std::string NpcSupply::searchText() const {
+    ui::UEPTextInput* input = orderPage != nullptr ? orderPage->findTextInput("txin") : nullptr;
+    return input != nullptr && input->getTextInput() != nullptr ? input->getTextInput()->getText() : std::string();
+}
+
+const PropItemDisplay* NpcSupply::selectedItem() const {
+    if (catalogueReply == nullptr || selectedTemplate == 0) return nullptr;
+    for (const ReplyHolder<PropItemDisplay>& item : catalogueReply->items) {
+        if (item != nullptr && item->templateId == selectedTemplate) return item.get();
+    }
+    return nullptr;
+}
+
+// ---- requests
+
+void NpcSupply::requestPlain(uint32_t page, uint8_t checkbox) {
+    SendHandler::sendMarketSearch(npcId, page, kPageSize, checkbox, 0, 0, 0, 0, 0, 0, "");
+}
+
+void NpcSupply::requestFiltered(uint32_t page) {
+    // Before the category reply there is no tree to index: ids 0.
+    const SupplyCategories::Main* main = mainIndex < categories.mains.size() ? &categories.mains[mainIndex] : nullptr;
+    const uint8_t mainId = main != nullptr ? main->id : 0;
+    const uint8_t subId = main != nullptr && subIndex < main->subs.size() ? main->subs[subIndex].id : 0;
+    SendHandler::sendMarketSearch(npcId, page, kPageSize, checkboxState, 1, mainId, subId, 0, levelValue, levelValue,
+                                  searchText());
+}
+
+void NpcSupply::requestOwn(uint32_t page) { SendHandler::sendMarketListItem(npcId, kPageSize, page); }
+
+void NpcSupply::requestCatalogue(uint32_t page) {
+    SendHandler::sendMarket400A(npcId, page, kCataloguePageSize, mainIndex, subIndex, 0);
+}
+
+void NpcSupply::requestItemOrders(uint32_t page) {
+    SendHandler::sendMarket4025(npcId, selectedTemplate, page, kPageSize);
+}
+
+// ---- replies
+
+void NpcSupply::onReceived(NetPackage* packet) {
+    if (packet == nullptr) return;
+    items::stopWaiting();
+    if (packet->getType() == kPublished) {
+        onPublished(packet);
+        return;
+    }
+    if (packet->getFlag() != 0) {
+        items::redServer(Response::readServerMessage(packet));
+        return;
+    }
+    switch (packet->getType()) {
+        case kCategories: onCategories(packet); break;
+        case kOrders: onOrders(packet, false); break;
+        case kItemOrders: onOrders(packet, true); break;
+        case kOwnOrders: onOwnOrders(packet); break;
+        case kCatalogue: onCatalogue(packet); break;
+        case kItemCounts:
+            packet->readInt();
+            packet->readInt();
+            updatePayment();
+            break;
+        default: break;
+    }
+}
+
+void NpcSupply::onCategories(NetPackage* packet) {
+    SupplyCategories next;
+    if (!next.read(packet)) {
+        sg2d::SGLogWarning("NpcSupply: a malformed category reply");
+        return;
+    }
+    categories = std::move(next);
+    mainIndex = subIndex = levelIndex = levelValue = 0;
+}
+
+void NpcSupply::onOrders(NetPackage* packet, bool singleItem) {
+    ReplyHolder<PublishedOrderResponse> reply =
+        singleItem ? supply::readItemOrders(packet)
+                   : decodeReply<PublishedOrderResponse>(packet, PublishedOrderResponse::kTypeField);
+    if (reply == nullptr) {
+        sg2d::SGLogWarning("NpcSupply: a malformed order list");
+        return;
+    }
+    if (singleItem) {
+        itemPage->setVisible(false);
+        ownOrderPage->setVisible(false);
+        MenuManage* stack = items::hudStack();
+        if (MenuController* top = stack != nullptr ? stack->getCurrentMenu() : nullptr) {
+            top->setVisible(false);
+            if (auto* popup = dynamic_cast<ItemDetail*>(top)) popup->setDetailListener(nullptr);
+        }
+        if (orderScroll != nullptr) orderScroll->scrollTo(0, 0, false);
+        singleItemMode = true;
+        orderPage->setVisible(true);
+        if (ui::UEPToggleButton* t = frameSurface->findToggleButton("title1")) t->setChecked(true);
+        if (ui::UEPToggleButton* t = frameSurface->findToggleButton("title2")) t->setChecked(false);
+    }
+    ordersReply = std::move(reply);
+    orderPageCount = ordersReply->pageValue1;
+    orderPageNo = orderPageCount != 0 ? ordersReply->pageValue2 : 0;
+    buildList(false);
+}
+
+void NpcSupply::onOwnOrders(NetPackage* packet) {
+    ReplyHolder<MyPublishResponse> reply = decodeReply<MyPublishResponse>(packet, MyPublishResponse::kTypeField);
+    if (reply == nullptr) return;
+    ownOrdersReply = std::move(reply);
+    ownPageCount = ownOrdersReply->pageCount;
+    ownPageNo = ownOrdersReply->pageNo;
+    buildList(true);
+}
+
+void NpcSupply::onCatalogue(NetPackage* packet) {
+    ReplyHolder<OrderListResponse> reply = decodeReply<OrderListResponse>(packet, OrderListResponse::kTypeField);
+    if (reply == nullptr) return;
+    catalogueReply = std::move(reply);
+    cataloguePageCount = catalogueReply->pageValue1;
+    cataloguePage = catalogueReply->pageValue2;
+    // Each page refills the grid: a model of its own for the shown items.
+    auto* model = new PacksackResponse();
+    model->makeEmpty(0);
+    model->setType(PacksackResponse::kTypeField);
+    model->capacity = model->opened = kCatalogueCells;
+    const size_t n = std::min<size_t>(catalogueReply->items.size(), kCatalogueCells);
+    model->itemCount = uint16_t(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (catalogueReply->items[i] != nullptr && model->getPack() != nullptr) {
+            model->getPack()->setItem(int16_t(i), copyItem(*catalogueReply->items[i], uint16_t(i)));
+        }
+    }
+    // Its pop-up shows an item of the grid that goes now.
+    closePopups(true);
+    delete catalogueBag;
+    catalogueBag = Packsack::createWithModel(itemPage, 1, true, model, 0);
+    if (catalogueBag == nullptr) {
+        model->release();
+        return;
+    }
+    catalogueBag->setWindowManager(items::hudStack());
+    catalogueBag->setMode(Packsack::kModeSupply);
+    catalogueBag->setContextValue3(this);
+    catalogueBag->setContextUnitId(&npcId);
+}
+
+void NpcSupply::onPublished(NetPackage* packet) {
+    items::redServer(Response::readServerMessage(packet));
+    if (packet->getFlag() != 0) return;
+    publishForm->setVisible(false);
+    setLabel(publishForm, "yzfysz", "0");
+    setLabel(publishForm, "sxfsz", "0");
+    items::startWaiting();
+    requestOwn(0);
+}
+
+// ---- the lists
+
+void NpcSupply::buildList(bool own) {
+    ui::UESurfaceNode* page = own ? ownOrderPage : orderPage;
+    qv::UIScrollView* view = own ? ownOrderScroll : orderScroll;
+    if (view == nullptr) return;
+    MarketPagingRows::clear(view, page->findComponent("li"));
+    if (own) view->scrollTo(0, 0, false);
+    const uint32_t pageNo = own ? ownPageNo : orderPageNo;
+    const uint32_t pageCount = own ? ownPageCount : orderPageCount;
+    const std::vector<SupplyOrder>* orders = own ? (ownOrdersReply != nullptr ? &ownOrdersReply->orders : nullptr)
+                                                 : (ordersReply != nullptr ? &ordersReply->orders : nullptr);
+    float y = 0;
+    if (pageNo != 0) y += float(MarketPagingRows::add(page, view, "li", MarketPagingRows::kPreviousTag, y));
+    for (size_t i = 0; orders != nullptr && i < orders->size(); ++i) {
+        const SupplyOrder& o = (*orders)[i];
+        qv_uiedit::UEComponent* row = MarketPagingRows::addRow(page, view, "li", int(i), y);
+        if (row == nullptr) break;
+        if (o.item != nullptr) {
+            addIcon(row->findChildByName("d1", true), *o.item, 0);
+            if (auto* name = dynamic_cast<ui::UEPLabel*>(row->findChildByName("e1", true))) {
+                name->setText(o.item->name);
+                const uint32_t rgb = marketQualityRgb(o.item->quality);
+                name->setTextColor(qv::QVColor4F{float((rgb >> 16) & 0xff) / 255, float((rgb >> 8) & 0xff) / 255,
+                                                 float(rgb & 0xff) / 255, 1});
+            }
+        }
+        if (own) {
+            sg2d::SGLogDebug("NpcSupply: time is %d", int(o.timeLeft));
+            setRowLabel(row, "f1", market::timeLeftText(o.timeLeft, items::text(kUtilTable, kMinutes)));
+        } else {
+            setRowLabel(row, "f1", qv::formatPlaceholders("{0%d}", int(o.shownByte)));
+        }
+        setRowLabel(row, "g1", qv::formatPlaceholders("{0%d}", int(o.wantedCount)));
+        setRowLabel(row, "j1", qv::formatPlaceholders("{0%d}", int(o.unitPrice)));
+        y += float(row->getHeight());
+    }
+    if (pageNo + 1 < pageCount) MarketPagingRows::add(page, view, "li", MarketPagingRows::kNextTag, y);
+    view->updateContentBounds();
+    if (own) {
+        const int gold = g_userData != nullptr ? g_userData->getGold() : 0;
+        setLabel(ownOrderPage, "m2", qv::formatPlaceholders("{0%d}", gold));
+        setLabel(ownOrderPage, "sl5", qv::formatPlaceholders("{0%d}/{1%d}", int(orders != nullptr ? orders->size() : 0),
+                                                             int(categories.maxOwnOrders)));
+        setLabel(ownOrderPage, "sl3", qv::formatPlaceholders("{0%d}%", int(categories.feePercent)));
+    }
+}
+
+// ---- touches
+
+void NpcSupply::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    if (shown(filterList) && name != "pindao") {
+        // Any touch outside the open list only closes it.
+        closeFilterList();
+        if (ui::UEPToggleButton* t = frameSurface->findToggleButton("title1")) t->setChecked(true);
+        if (ui::UEPToggleButton* t = frameSurface->findToggleButton("title2")) t->setChecked(false);
+        refreshFilterToggles();
+        return;
+    }
+    if (name == "close") {
+        if (shown(publishForm)) {
+            closeForm();
+        } else if (shown(itemPage)) {
+            itemPage->setVisible(false);
+        } else {
+            requestClose();
+        }
+    } else if (name == "bt1" || name == "bt2" || name == "bt3") {
+        if (shown(orderPage)) {
+            filterListKind = name == "bt1" ? kFilterMain : name == "bt2" ? kFilterSub : kFilterLevel;
+            openFilterList();
+        } else if (name == "bt1" && !shown(publishForm)) {
+            orderPage->setVisible(false);
+            ownOrderPage->setVisible(false);
+            publishForm->setVisible(true);
+            items::startWaiting();
+            requestCatalogue(0);
+        }
+    } else if (name == "bt4") {
+        if (shown(orderPage)) {
+            if (orderScroll != nullptr) orderScroll->scrollTo(0, 0, false);
+            searchMode = true;
+            orderPageNo = 0;
+            items::startWaiting();
+            requestFiltered(0);
+        } else if (shown(publishForm)) {
+            publish();
+        } else if (shown(ownOrderPage)) {
+            const size_t ownCount = ownOrdersReply != nullptr ? ownOrdersReply->orders.size() : 0;
+            if (ownCount < categories.maxOwnOrders) {
+                itemPage->setVisible(true);
+                items::startWaiting();
+                requestCatalogue(0);
+            } else {
+                items::red(kWarningTable, kTooManyOrders);
+            }
+        }
+    } else if (name == "title1") {
+        showOrderTab();
+    } else if (name == "title2") {
+        showOwnTab();
+    } else if (name == "jsslsr" || name == "jszjsr") {
+        const bool count = name == "jsslsr";
+        NumInput* pad = NumInput::create(this, count ? kCountTag : kPriceTag, count ? supplyCountLimit : kPriceMost, 1);
+        MenuManage* stack = getMenuManage();
+        if (pad != nullptr && stack != nullptr) stack->addMenu(pad, 0);
+    } else if (name == "p1" || name == "p2") {
+        const bool next = name == "p2";
+        if (shown(publishForm)) {
+            if (next ? cataloguePage + 1 >= cataloguePageCount : cataloguePage == 0) return;
+            cataloguePage = next ? cataloguePage + 1 : cataloguePage - 1;
+            items::startWaiting();
+            requestCatalogue(cataloguePage);
+        } else if (shown(orderPage)) {
+            if (next ? orderPageNo + 1 >= orderPageCount : orderPageNo == 0) return;
+            orderPageNo = next ? orderPageNo + 1 : orderPageNo - 1;
+            items::startWaiting();
+            requestPlain(orderPageNo, 0);
+        }
+    } else if (name == "wpwk") {
+        const int tag = component != nullptr ? component->getTag() : -1;
+        onRow(tag);
+        if (tag == MarketPagingRows::kPreviousTag || tag == MarketPagingRows::kNextTag) return;
+    } else if (name == "checkbox") {
+        ui::UEPToggleButton* box = orderPage->findToggleButton("checkbox");
+        checkboxState = box != nullptr && box->isChecked() ? 1 : 0;
+        if (orderScroll != nullptr) orderScroll->scrollTo(0, 0, false);
+        orderPageNo = 0;
+        items::startWaiting();
+        requestPlain(0, checkboxState);
+    } else if (name == "pindao") {
+        chooseFilter(component != nullptr ? component->getTag() : -1);
+    } else if (catalogueBag != nullptr) {
+        MenuManage* hud = items::hudStack();
+        MenuController* before = hud != nullptr ? hud->getCurrentMenu() : nullptr;
+        catalogueBag->onComponentClicked(name, component);
+        MenuController* after = hud != nullptr ? hud->getCurrentMenu() : nullptr;
+        if (auto* popup = dynamic_cast<ItemDetail*>(after); popup != nullptr && after != before) keepPopup(popup, true);
+    }
+    refreshFilterToggles();
+}
+
+void NpcSupply::refreshFilterToggles() {
+    const char* names[] = {"bt1", "bt2", "bt3"};
+    for (int i = 0; i < 3; ++i) {
+        if (ui::UEPToggleButton* t = orderPage->findToggleButton(names[i])) {
+            t->setChecked(shown(filterList) && filterListKind == i);
+        }
+    }
+}
+
+void NpcSupply::showOrderTab() {
+    ownOrderPage->setVisible(false);
+    orderPage->setVisible(true);
+    if (ui::UEPToggleButton* t = frameSurface->findToggleButton("title1")) t->setChecked(true);
+    if (ui::UEPToggleButton* t = frameSurface->findToggleButton("title2")) t->setChecked(false);
+    orderPageNo = 0;
+    items::startWaiting();
+    requestPlain(0, checkboxState);
+    closeFilterList();
+}
+
+void NpcSupply::showOwnTab() {
+    orderPage->setVisible(false);
+    ownOrderPage->setVisible(true);
+    if (singleItemMode) {
+        // Back to the catalogue and the item's pop-up the order list covered.
+        itemPage->setVisible(true);
+        MenuManage* stack = items::hudStack();
+        if (MenuController* top = stack != nullptr ? stack->getCurrentMenu() : nullptr) top->setVisible(true);
+        singleItemMode = false;
+    }
+    if (ui::UEPToggleButton* t = frameSurface->findToggleButton("title1")) t->setChecked(false);
+    if (ui::UEPToggleButton* t = frameSurface->findToggleButton("title2")) t->setChecked(true);
+    ownPageNo = 0;
+    items::startWaiting();
+    requestOwn(0);
+    closeFilterList();
+}
+
+void NpcSupply::onRow(int tag) {
+    if (tag == MarketPagingRows::kPreviousTag || tag == MarketPagingRows::kNextTag) {
+        const bool next = tag == MarketPagingRows::kNextTag;
+        const bool ownList = !singleItemMode && !shown(orderPage) && shown(ownOrderPage);
+        uint32_t& pageNo = ownList ? ownPageNo : orderPageNo;
+        const uint32_t pageCount = ownList ? ownPageCount : orderPageCount;
+        if (next ? pageNo + 1 >= pageCount : pageNo == 0) return;
+        pageNo = next ? pageNo + 1 : pageNo - 1;
+        if (!ownList && orderScroll != nullptr) orderScroll->scrollTo(0, 0, false);
+        items::startWaiting();
+        if (ownList) {
+            requestOwn(pageNo);
+        } else if (singleItemMode) {
+            requestItemOrders(pageNo);
+        } else if (searchMode) {
+            requestFiltered(pageNo);
+        } else {
+            requestPlain(pageNo, 0);
+        }
+        return;
+    }
+    if (tag < 0) return;
+    const bool orders = shown(orderPage);
+    const std::vector<SupplyOrder>* list = orders ? (ordersReply != nullptr ? &ordersReply->orders : nullptr)
+                                                  : (ownOrdersReply != nullptr ? &ownOrdersReply->orders : nullptr);
+    if (list == nullptr || size_t(tag) >= list->size() || (!orders && !shown(ownOrderPage))) return;
+    const SupplyOrder& o = (*list)[size_t(tag)];
+    const uint32_t templateId = o.item != nullptr ? o.item->templateId : 0;
+    ItemDetail* popup = nullptr;
+    if (orders) {
+        ItemSupplyOrder copy;
+        copy.uid = std::make_shared<UnitId>(o.orderId);
+        copy.ownerName = o.text;
+        copy.orderCount = o.wantedCount;
+        copy.orderPrice = o.unitPrice;
+        popup = ItemDetail::createForSupplyOrderItem(npcId, o.orderId, templateId, copy, o.item.get(), kSupplyPopup);
+        if (popup != nullptr) {
+            popup->setResultCode(100);
+            popup->setDetailListener(this);
+        }
+    } else {
+        popup = ItemDetail::createForSupplyOrder(npcId, o.orderId, templateId, kCancelPopup);
+    }
+    if (popup == nullptr) return;
+    if (MenuManage* hud = items::hudStack()) {
+        hud->addMenu(popup, 0);
+        keepPopup(popup, false);
+    }
+    qv::UIScrollView* view = orders ? orderScroll : ownOrderScroll;
+    for (size_t i = 0; view != nullptr && i < list->size(); ++i) {
+        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(view->getContentByTag(int(i)));
+        qv_uiedit::UEComponent* mark = row != nullptr ? row->findChildByName("b1", true) : nullptr;
+        if (mark != nullptr) mark->setVisible(int(i) == tag);
+    }
+}
+
+// ---- the drop-down filter list
+
+void NpcSupply::openFilterList() {
+    if (categories.mains.empty()) return;
+    std::vector<std::string> entries;
+    const SupplyCategories::Main* main = mainIndex < categories.mains.size() ? &categories.mains[mainIndex] : nullptr;
+    if (filterListKind == kFilterMain) {
+        for (const SupplyCategories::Main& m : categories.mains) entries.push_back(m.name);
+    } else if (filterListKind == kFilterSub && main != nullptr) {
+        for (const SupplyCategories::Sub& sub : main->subs) entries.push_back(sub.name);
+    } else if (filterListKind == kFilterLevel && main != nullptr) {
+        entries = main->levels;
+    }
+    if (entries.empty()) {
+        if (filterListKind != kFilterMain && mainIndex == 0) {
+            items::red(kWarningTable, kNoMainChosen);
+        } else if (filterListKind == kFilterLevel) {
+            items::red(kWarningTable, kNoLevels);
+        }
+        return;
+    }
+    ui::UESurfaceNode* list = MarketDropList::open(orderPage->findComponent("total"), entries, this);
+    if (list == nullptr) return;
+    if (qv_uiedit::UEComponent* d = orderPage->findComponent("dakuang")) {
+        d->setChildrenTouchEnabled(false);
+        d->setTouchEnabled(true);
+    }
+    if (filterList != nullptr) filterList->setVisible(false);
+    filterList = list;
+}
+
+void NpcSupply::closeFilterList() {
+    if (filterList != nullptr) filterList->setVisible(false);
+    if (qv_uiedit::UEComponent* d = orderPage->findComponent("dakuang")) {
+        d->setChildrenTouchEnabled(true);
+        d->setTouchEnabled(false);
+    }
+}
+
+void NpcSupply::chooseFilter(int position) {
+    if (position < 0) return;
+    const size_t at = size_t(position);
+    const SupplyCategories::Main* main = mainIndex < categories.mains.size() ? &categories.mains[mainIndex] : nullptr;
+    const auto caption = [&](const char* name, const std::string& text) {
+        if (ui::UEPToggleButton* t = orderPage->findToggleButton(name)) t->setText(text);
+    };
+    if (filterListKind == kFilterMain && at < categories.mains.size()) {
+        mainIndex = uint8_t(at);
+        subIndex = levelIndex = levelValue = 0;
+        caption("bt1", categories.mains[at].name);
+        caption("bt2", items::text(kMenuTable, kSubCaption));
+        caption("bt3", items::text(kMenuTable, kLevelCaption));
+    } else if (filterListKind == kFilterSub && main != nullptr && at < main->subs.size()) {
+        subIndex = uint8_t(at);
+        caption("bt2", main->subs[at].name);
+    } else if (filterListKind == kFilterLevel && main != nullptr && at < main->levels.size()) {
+        levelIndex = uint8_t(at);
+        levelValue = market::leadingNumber(main->levels[at]);
+        caption("bt3", main->levels[at]);
+    }
+    closeFilterList();
+}
+
+// ---- publishing
+
+void NpcSupply::onMarketItemAction(int choice) {
+    // The catalogue's pop-up is the one that asks: its item is the chosen one.
+    MenuManage* stack = items::hudStack();
+    auto* popup = stack != nullptr ? dynamic_cast<ItemDetail*>(stack->getCurrentMenu()) : nullptr;
+    if (popup != nullptr && popup->getItem() != nullptr) {
+        selectedTemplate = popup->getItem()->templateId;
+        if (popup->getMaxCount() != 0) supplyCountLimit = int(popup->getMaxCount());
+    }
+    if (choice == 1) {
+        items::startWaiting();
+        requestItemOrders(0);
+    } else if (choice == 0) {
+        openForm();
+    }
+}
+
+void NpcSupply::openForm() {
+    const PropItemDisplay* item = selectedItem();
+    publishForm->setVisible(true);
+    if (qv_uiedit::UEComponent* box = publishForm->findComponent("d1")) {
+        box->removeAllChildrenWithCleanup(true);
+        if (item != nullptr) addIcon(box, *item, 0);
+    }
+    const auto newLabel = [&](const char* name) -> sg2d::SGLabelTTF* {
+        qv_uiedit::UEComponent* button = publishForm->findComponent(name);
+        if (button == nullptr) return nullptr;
+        button->removeAllChildrenWithCleanup(true);
+        sg2d::SGLabelTTF* l = sg2d::SGLabelTTF::create("0", "Arial", 16);
+        if (l == nullptr) return nullptr;
+        l->setScaleY(-1);
+        l->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+        l->setPosition(sg2d::SGPoint(float(button->getWidth()) / 2, float(button->getHeight()) / 2));
+        button->addChild(l);
+        return l;
+    };
+    countLabel = newLabel("jsslsr");
+    priceLabel = newLabel("jszjsr");
+    selectedCount = 0;
+    if (item != nullptr) {
+        if (auto* name = publishForm->findLabel("wpmz")) {
+            name->setText(item->name);
+            const uint32_t rgb = marketQualityRgb(item->quality);
+            name->setTextColor(qv::QVColor4F{float((rgb >> 16) & 0xff) / 255, float((rgb >> 8) & 0xff) / 255,
+                                             float(rgb & 0xff) / 255, 1});
+        }
+    }
+}
+
+void NpcSupply::closeForm() {
+    publishForm->setVisible(false);
+    setLabel(publishForm, "yzfysz", "0");
+    setLabel(publishForm, "sxfsz", "0");
+    ownOrderPage->setVisible(true);
+    items::startWaiting();
+    requestOwn(0);
+}
+
+void NpcSupply::onNumInput(int value, int enterTag) {
+    if (value < 0) return;
+    const std::string text = qv::formatPlaceholders("{0%d}", value);
+    if (enterTag == kCountTag) {
+        if (countLabel != nullptr) countLabel->setString(text.c_str());
+        selectedCount = uint16_t(value);
+    } else if (enterTag == kPriceTag) {
+        if (priceLabel != nullptr) priceLabel->setString(text.c_str());
+    } else {
+        return;
+    }
+    updatePayment();
+}
+
+void NpcSupply::updatePayment() {
+    if (countLabel == nullptr || priceLabel == nullptr) return;
+    const uint32_t count = labelNumber(countLabel), price = labelNumber(priceLabel);
+    setLabel(publishForm, "yzfysz", std::to_string(supply::prepayment(count, price)));
+    setLabel(publishForm, "sxfsz", std::to_string(supply::fee(count, price, categories.feePercent)));
+}
+
+void NpcSupply::publish() {
+    const PropItemDisplay* item = selectedItem();
+    if (item == nullptr || countLabel == nullptr || priceLabel == nullptr) {
+        items::red(kWarningTable, kNoItem);
+        return;
+    }
+    items::startWaiting();
+    SendHandler::sendMarket4012(npcId, item->templateId, labelNumber(countLabel), labelNumber(priceLabel), 0);
+}
+
+void NpcSupply::showChosenIcon(const char* boxName, uint16_t count) {
+    const PropItemDisplay* item = selectedItem();
+    qv_uiedit::UEComponent* box = publishForm->findComponent(boxName);
+    if (item == nullptr || box == nullptr) return;
+    box->removeAllChildrenWithCleanup(true);
+    addIcon(box, *item, count);
+}
+
+void NpcSupply::onItemDetailAction(const std::string& command, int) {
+    if (singleItemMode) {
+        items::startWaiting();
+        requestItemOrders(orderPageNo);
+    } else if (command == "refreshSupply") {
+        items::startWaiting();
+        requestPlain(orderPageNo, checkboxState);
+    } else if (selectedItem() != nullptr) {
+        showChosenIcon("icon", selectedCount);
+        items::startWaiting();
+        SendHandler::sendMarket401F(npcId, selectedTemplate);
+    }
+}
+
+void NpcSupply::onIMEAttached(qv::UICompoment*) {
+    if (qv_uiedit::UEComponent* hint = orderPage->findComponent("txxs")) hint->setVisible(false);
+}
+
+void NpcSupply::onIMEDetached(qv::UICompoment*) {
+    if (!searchText().empty()) return;
+    if (qv_uiedit::UEComponent* hint = orderPage->findComponent("txxs")) hint->setVisible(true);
+}
+
+void NpcSupply::onDragStop(qv::UICompoment*, qv::UICompoment*) { sg2d::SGLogDebug("NpcSupply: released"); }
+
+}  // namespace quorvel
