@@ -3,6 +3,7 @@
 #include "game/core/UserData.h"
 #include "game/features/npc_services/NpcMarket.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/features/npc_services/ShoppingFeature.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -43,6 +44,7 @@ void registerNpcServicesFeature() {
     MenuOpeners::add(MenuOpeners::kNpcMenu, &openNpcMenu);
     NpcMenu::setAutoFightPause(&pauseAutoFight);
     registerNpcMarket();
+    registerShopping();
 }
 
 }  // namespace quorvel
