@@ -41,7 +41,7 @@ std::string texts(int table, int id) {
     if (table == 6 && id == 511) return "Free renewals {0%d}";
     if (table == 6 && id == 512) return "Next free {0%s} or pay {1%d}";
     if (table == 6 && id == 513) return "Renew for {0%d}";
-    if (table == 6 && id == 514) return "Pay {1%d} for {2%s}";
+    if (table == 6 && id == 514) return "Pay {1%d}:{2%s}";
     if (table == 6 && id == 515) return "Renew for free?";
     if (table == 6 && id == 516) return "Renew for {0%d}?";
     return itemstest::texts(table, id);
@@ -200,7 +200,7 @@ TEST_F(MysteryShopTest, OffersAreBoughtOnceAndTheGoodsLineIsEscaped) {
     shop->onComponentClicked("7", buy);
     runSeconds(0.2);
     EXPECT_EQ(shop->getSelectedOffer(), 3);
-    EXPECT_EQ(popUpText(), "Pay 40 for <b>Elixir</b> X 3") << "the name stays text";
+    EXPECT_EQ(popUpText(), "Pay 40:<b>Elixir</b> X 3") << "the name stays text";
     forget();
     command(shop, nullptr, MysteryShop::kBuy);
     std::vector<worldtest::Sent> bought = sentOf(0x7b02, 1);
