@@ -288,12 +288,11 @@ void MysteryShop::onComponentClicked(const std::string& name, qv_uiedit::UECompo
     }
 }
 
-// The goods' name and count in its quality colour; the name is the server's
-// and is shown as it stands, never read as markup.
-std::string MysteryShop::offerLine(int index) const {
-    const PropItemDisplay* item = list->goods[size_t(index)].item.get();
-    const std::string line = qv::formatPlaceholders("{0%s} X {1%d}", qv::escapeMarkup(item->name), int(item->count));
-    return qv::formatPlaceholders("<f color=\"{0%s}\">{1%s}</f>", marketQualityColour(item->quality), line);
+std::string MysteryShop::offerLine(int index) const { return goodsLine(*list->goods[size_t(index)].item.get()); }
+
+std::string MysteryShop::goodsLine(const PropItemDisplay& item) {
+    const std::string line = qv::formatPlaceholders("{0%s} X {1%d}", qv::escapeMarkup(item.name), int(item.count));
+    return qv::formatPlaceholders("<f color=\"{0%s}\">{1%s}</f>", marketQualityColour(item.quality), line);
 }
 
 void MysteryShop::confirm(const std::string& okCommand, const std::string& text) {

@@ -49,6 +49,8 @@ public:
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
     void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
 
+    // An offer's "name X count" in its quality colour, the name kept as text.
+    static std::string goodsLine(const PropItemDisplay& item);
     // "00:00:00" below one second; hours may take more than two digits.
     static std::string formatCountdown(float seconds);
 

@@ -132,18 +132,7 @@ void ShoppingItemList::onFilters(NetPackage* packet) {
         return;
     }
     std::vector<Filter> read;
-    const uint32_t n = wire::readCount8(packet, 2, "ShoppingItemList filters");
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        Filter f;
-        const uint32_t options = wire::readCount8(packet, kLeastFilterOption, "ShoppingItemList options");
-        for (uint32_t j = 0; j < options && packet->isValid(); ++j) {
-            f.values.push_back(packet->readByte());
-            f.labels.push_back(packet->readString());
-        }
-        f.current = packet->readByte();
-        read.push_back(std::move(f));
-    }
-    if (!packet->isValid()) {
+    if (!readFilters(packet, read)) {
         sg2d::SGLogWarning("ShoppingItemList: damaged filter lists dropped");
         return;
     }
@@ -158,6 +147,24 @@ void ShoppingItemList::onFilters(NetPackage* packet) {
             (i == 0 ? chosenOption1 : chosenOption2) = uint8_t(j);
         }
     }
+}
+
+bool ShoppingItemList::readFilters(NetPackage* packet, std::vector<Filter>& out) {
+    std::vector<Filter> read;
+    const uint32_t n = wire::readCount8(packet, 2, "ShoppingItemList filters");
+    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
+        Filter f;
+        const uint32_t options = wire::readCount8(packet, kLeastFilterOption, "ShoppingItemList options");
+        for (uint32_t j = 0; j < options && packet->isValid(); ++j) {
+            f.values.push_back(packet->readByte());
+            f.labels.push_back(packet->readString());
+        }
+        f.current = packet->readByte();
+        read.push_back(std::move(f));
+    }
+    if (!packet->isValid()) return false;
+    out = std::move(read);
+    return true;
 }
 
 void ShoppingItemList::onGoods(NetPackage* packet) {

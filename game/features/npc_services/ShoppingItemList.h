@@ -55,6 +55,8 @@ public:
     void onReceived(NetPackage* packet) override;
     void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
 
+    // The filter lists of 0x4e0d (after the header flag); false for a damaged body.
+    [[nodiscard]] static bool readFilters(NetPackage* packet, std::vector<Filter>& out);
     // The sale badge: the reference price in sale digits at the canvas' centre.
     static void addSaleBadge(qv_uiedit::UEComponent* canvas, uint32_t referencePrice);
 

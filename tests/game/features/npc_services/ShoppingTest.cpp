@@ -144,7 +144,7 @@ TEST_F(ShoppingTest, RequestsByTabAndTheCellsOfHotGoodsAndPages) {
     ASSERT_TRUE(enter());
     connect("{\"replies\": {}}");
     Shopping* shop = openShop();
-    std::vector<worldtest::Sent> asked = sentOf(0x4e02, 2);
+    std::vector<worldtest::Sent> asked = sentOf(0x4e02, 4);
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].body, "5a00") << "the hot goods first";
     EXPECT_EQ(asked[1].body, "0300");
@@ -250,6 +250,7 @@ TEST_F(ShoppingTest, TryOnRulesOnTheFigureAndThePurchases) {
     deliver(0x4e11, Body().str("Buy <both>?"));
     runSeconds(0.2);
     EXPECT_EQ(popUpText(), "Buy <both>?");
+    forget();
     command(shop, nullptr, "ok");
     std::vector<worldtest::Sent> bought = sentOf(0x4e0a, 1);
     ASSERT_EQ(bought.size(), 1u);
@@ -285,6 +286,7 @@ TEST_F(ShoppingTest, TryOnRulesOnTheFigureAndThePurchases) {
     deliver(0x4e13, Body().str("Confirm outfit"));
     runSeconds(0.2);
     EXPECT_EQ(popUpText(), "Confirm outfit");
+    forget();
     command(shop, nullptr, "buyconfirm");
     std::vector<worldtest::Sent> one = sentOf(0x4e06, 1);
     ASSERT_EQ(one.size(), 1u);
