@@ -381,3 +381,31 @@ TEST_F(ShoppingTest, TheGiftDialogSendsQuantityAndName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShoppingTest, OpenedFromTheActivityListItsTabIsSelected) {
+    ASSERT_TRUE(enter());
+    connect("{\"replies\": {}}");
+    quorvel::MenuArgs args;
+    args.numbers = {2};
+    quorvel::MenuController* shop = quorvel::MenuOpeners::open(hudStack(), quorvel::MenuOpeners::kShop, args);
+    ASSERT_NE(dynamic_cast<Shopping*>(shop), nullptr);
+    frame();
+    deliver(0x4e01, categories({3, 14}));
+    std::vector<worldtest::Sent> asked = sentOf(0x4e02, 4);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].body, "0e00") << "the second tab, asked plainly";
+    auto* toggle = static_cast<Shopping*>(shop)->getSurface()->findToggleButton("titlebutton2");
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->isChecked());
+    // Empty category lists ask for no goods.
+    Shopping* other = Shopping::create();
+    hudStack()->addMenu(other, 0);
+    frame();
+    forget();
+    deliver(0x4e01, Body().u16(0).u16(0));
+    EXPECT_TRUE(sentOf(0x4e02).empty());
+}
+
+}  // namespace
