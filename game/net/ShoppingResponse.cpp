@@ -14,7 +14,8 @@ namespace {
 
 std::vector<ReplyHolder<ShoppingResponse>> readList(NetPackage* p) {
     std::vector<ReplyHolder<ShoppingResponse>> out;
-    const uint32_t n = wire::checkCount(p, p->readShort(), ShoppingResponse::kLeastWireSize, 255, "ShoppingLists");
+    // A full u16 count, held to the bytes that are left.
+    const uint32_t n = wire::checkCount(p, p->readShort(), ShoppingResponse::kLeastWireSize, 0xFFFF, "ShoppingLists");
     for (uint32_t i = 0; i < n && p->isValid(); ++i) {
         ReplyHolder<ShoppingResponse> e(new ShoppingResponse());
         e->read(p);

@@ -24,8 +24,8 @@ private:
     uint16_t goodsId = 0;
 };
 
-// The two lists of the 0x4e01 packet, each a u16 count (at most 255, as the
-// shop counts them) and its entries.
+// The two lists of the 0x4e01 packet, each a u16 count and its entries; a
+// count the rest of the packet cannot hold is refused.
 struct ShoppingLists {
     std::vector<ReplyHolder<ShoppingResponse>> first;
     std::vector<ReplyHolder<ShoppingResponse>> second;

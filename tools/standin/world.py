@@ -30,6 +30,8 @@
                                     (world_auction.py)
   --supply                          Broker Ivo's purchase orders and coin
                                     exchange (world_supply.py)
+  --cash-shop                       the cash shop's and the mystery shop's
+                                    answers (world_cash_shop.py)
   --bag                             with --inventory: the bag screen's bag
                                     of 80 cells, 45 open (world_bag.py), in
                                     place of the plain one; without
@@ -111,6 +113,7 @@ import world_auction
 import world_enhance
 import world_guide
 import world_supply
+import world_cash_shop
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -287,7 +290,7 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
-                 auction=False, enhance=False, guide=False, supply=False):
+                 auction=False, enhance=False, guide=False, supply=False, cash_shop=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -348,6 +351,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         replies["0x2006"] = entry_replies(npcs, words)
     if npc_shop:
         world_npc_shop.merge(replies)
+    if cash_shop:
+        world_cash_shop.merge(replies)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}
@@ -415,16 +420,17 @@ def main(argv):
     enhance = "--enhance" in args
     guide = "--guide" in args
     supply = "--supply" in args
+    cash_shop = "--cash-shop" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
-                                         "--enhance", "--guide", "--supply")]
+                                         "--enhance", "--guide", "--supply", "--cash-shop")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
-              " [--supply]"
+              " [--supply] [--cash-shop]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -433,7 +439,7 @@ def main(argv):
                      world_script(port, still=still, made_role=made_role, questions=questions, inventory=inventory,
                                   gift_pack=gift_pack, hud=hud, character=character, bag=bag,
                                   chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction,
-                                  enhance=enhance, guide=guide, supply=supply)))
+                                  enhance=enhance, guide=guide, supply=supply, cash_shop=cash_shop)))
     return 0
 
 

@@ -5,6 +5,7 @@
 #include "game/features/npc_services/NpcMarket.h"
 #include "game/features/npc_services/NpcSupply.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/features/npc_services/ShoppingFeature.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -47,6 +48,7 @@ void registerNpcServicesFeature() {
     registerNpcMarket();
     registerNpcSupply();
     registerCoinExchange();
+    registerShopping();
 }
 
 }  // namespace quorvel

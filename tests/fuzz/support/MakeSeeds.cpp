@@ -269,6 +269,15 @@ int main(int argc, char** argv) {
     for (const auto& [pick, bytes] : shop) {
         put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);
     }
+    // The cash shop's filter lists and the mystery shop's offers.
+    const std::pair<int, std::string> cashShop[] = {
+        {94, frame(0x4e0d, std::string("\x01\x02\x04", 3) + wireString("Hats") + "\x06" + wireString("<Capes>") + "\x06")},
+        {95, frame(0x7b01, std::string("\x01", 1) + u32(60) + u32(50) + "\x01" + std::string("\x00", 1) + u32(10) +
+                               std::string("\x00", 1) + record)},
+    };
+    for (const auto& [pick, bytes] : cashShop) {
+        put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);
+    }
 
     // The purchase-order market's category tree, the coin exchange's limits,
     // the orders of one item and the own coin offers, each whole.

@@ -23,6 +23,8 @@
 #include "game/net/OrderListResponse.h"
 #include "game/net/PublishedOrderResponse.h"
 #include "game/net/ShoppingResponse.h"
+#include "game/features/npc_services/MysteryShop.h"
+#include "game/features/npc_services/ShoppingItemList.h"
 #include "engine/quorvelsoft/ui/AttributedString.h"
 #include "game/ui/TextShow.h"
 #include "game/net/AvatarSkillInfoReponse.h"
@@ -116,7 +118,7 @@ void decodeOne(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Two picks past the last case reach the dungeon card readers below.
-    switch (pick % 96) {
+    switch (pick % 100) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
@@ -467,6 +469,23 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     case 85: {
         quorvel::ShoppingLists lists;
         (void)lists.read(p);
+        break;
+    }
+    case 94: {
+        // The cash shop's filter lists.
+        std::vector<quorvel::ShoppingItemList::Filter> filters;
+        (void)quorvel::ShoppingItemList::readFilters(p, filters);
+        break;
+    }
+    case 95: {
+        // The mystery shop's list and each offer's purchase line through the markup reader.
+        quorvel::ReplyHolder<quorvel::MySteryShopResponse> list =
+            quorvel::decodeReply<quorvel::MySteryShopResponse>(p, quorvel::MySteryShopResponse::kTypeField);
+        if (list == nullptr) break;
+        for (const auto& offer : list->goods) {
+            const std::string m = quorvel::MysteryShop::goodsLine(*offer.item.get());
+            if (qv::AttributedString* text = quorvel::TextShow::richTextFromXml(m.c_str())) delete text;
+        }
         break;
     }
     default:

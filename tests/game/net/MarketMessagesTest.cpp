@@ -257,13 +257,21 @@ TEST(ShoppingLists, ReadBothListsAndConsumeTheTexts) {
     EXPECT_EQ(lists.second[0]->getGoodsId(), 40);
     EXPECT_EQ(lists.second[0]->getType(), 0x4e01);
     refusesEveryPrefix(b, 0x4e01, [](NetPackage* p) { return ShoppingLists().read(p); });
-    // More than the shop counts is refused, not wrapped.
+    // The count is a full u16: 256 entries are kept whole, not wrapped to 0;
+    // a count the bytes left cannot hold is refused.
     Body many;
     many.u16(256);
     for (int i = 0; i < 256; ++i) many.u16(uint16_t(i)).str("").str("").str("");
     many.u16(0);
     nettest::PacketPtr big = nettest::reply(0x4e01, many);
-    EXPECT_FALSE(ShoppingLists().read(big.get()));
+    ShoppingLists wide;
+    ASSERT_TRUE(wide.read(big.get()));
+    EXPECT_EQ(wide.first.size(), 256u);
+    EXPECT_EQ(wide.first[255]->getGoodsId(), 255);
+    Body overstated;
+    overstated.u16(0xFFFF).u16(1).str("").str("").str("").u16(0);
+    nettest::PacketPtr lying = nettest::reply(0x4e01, overstated);
+    EXPECT_FALSE(ShoppingLists().read(lying.get()));
 }
 
 }  // namespace

@@ -1,0 +1,319 @@
+#include "game/features/npc_services/MysteryShop.h"
+
+#include "game/features/npc_services/MarketLists.h"
+
+#include "engine/base/SGArray.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/core/UserData.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemShow.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/net/MySteryShopResponse.h"
+#include "game/net/NetPackage.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Action.h"
+#include "game/ui/ActionEvent.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPImageBox.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/MailRepair.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr uint16_t kList = 0x7b01;
+constexpr uint16_t kBought = 0x7b03;
+constexpr uint16_t kRenewed = 0x7b05;
+constexpr uint16_t kListened[] = {kList, kBought, kRenewed};
+constexpr int kWarnings = 6;
+constexpr int kTextFree = 511;
+constexpr int kTextWaiting = 512;
+constexpr int kTextNoFree = 513;
+constexpr int kTextBuy = 514;
+constexpr int kTextAskFree = 515;
+constexpr int kTextAskPaid = 516;
+constexpr int kMysteryNotice = 1;
+constexpr int kWhite = 0xFFFFFF;
+
+void show(qv::UICompoment* c, bool on) {
+    if (c != nullptr) c->setVisible(on);
+}
+
+// The offer nodes are named by number, as are the components inside them:
+// the node is found by its own kind, not by the first component of its name.
+ui::UEPFileNode* offerNode(sg2d::SGNode* under, const std::string& name) {
+    sg2d::SGArray* children = under != nullptr ? under->getChildren() : nullptr;
+    for (uint32_t i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* node = static_cast<sg2d::SGNode*>(children->objectAtIndex(i));
+        auto* file = dynamic_cast<ui::UEPFileNode*>(node);
+        if (file != nullptr && file->getName() == name) return file;
+        if (ui::UEPFileNode* deeper = offerNode(node, name)) return deeper;
+    }
+    return nullptr;
+}
+
+// Components of an offer node by name (the node is one of the layout's own).
+template <class T = qv_uiedit::UEComponent>
+T* in(ui::UEPFileNode* node, const char* name) {
+    return node != nullptr ? dynamic_cast<T*>(node->findChildByName(name, true)) : nullptr;
+}
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + qv::intToString(n); }
+
+const char* currencyPicture(uint8_t currency) {
+    if (currency == 0) return "img=\"txtimg/zsb.png\"";
+    if (currency == 1) return "img=\"txtimg/jb.png\"";
+    return "img=\"txtimg/jq.png\"";
+}
+
+}  // namespace
+
+MysteryShop* MysteryShop::create() {
+    auto* window = new MysteryShop();
+    if (!window->init()) {
+        window->release();
+        return nullptr;
+    }
+    window->autorelease();
+    return window;
+}
+
+MysteryShop::MysteryShop() {
+    for (uint16_t type : kListened) SendHandler::addListener(type, this);
+}
+
+MysteryShop::~MysteryShop() {
+    if (PopUpNode::getInstance() != nullptr) {
+        PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+    }
+    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
+    unscheduleUpdate();
+}
+
+bool MysteryShop::init() {
+    items::startWaiting();
+    SendHandler::sendMysteryShop7B00();
+    return true;
+}
+
+void MysteryShop::close() {
+    if (closed) return;
+    closed = true;
+    // Pop-ups that outlive the window would call it back.
+    if (PopUpNode::getInstance() != nullptr) {
+        PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+    }
+    requestClose();
+}
+
+std::string MysteryShop::formatCountdown(float seconds) {
+    const int s = int(seconds);
+    if (s < 1) return "00:00:00";
+    return twoDigits(s / 3600) + ":" + twoDigits(s % 3600 / 60) + ":" + twoDigits(s % 60);
+}
+
+void MysteryShop::update(float dt) {
+    if (countdown <= 0) return;
+    countdown = countdown - dt > 0 ? countdown - dt : 0;
+    refreshHeader();
+}
+
+// ---- Replies
+
+void MysteryShop::onReceived(NetPackage* packet) {
+    items::stopWaiting();
+    if (packet == nullptr || closed) return;
+    const bool ok = packet->getFlag() == 0;
+    if (!ok) {
+        const std::string text = packet->readString();
+        items::redServer(text);
+        if (packet->getType() == kList) close();
+        return;
+    }
+    switch (packet->getType()) {
+        case kList: onList(packet); return;
+        case kBought: {
+            ui::UEPFileNode* node =
+                offerNode(surface, qv::formatPlaceholders("{0%d}", selectedOffer + 1));
+            ui::UEPButton* buy = in<ui::UEPButton>(node, "7");
+            qv_uiedit::UEComponent* sold = in(node, "8");
+            if (buy != nullptr && sold != nullptr) {
+                buy->setVisible(false);
+                sold->setVisible(true);
+            }
+            return;
+        }
+        default: return;  // a renewal shows only through the next list
+    }
+}
+
+void MysteryShop::onList(NetPackage* packet) {
+    ReplyHolder<MySteryShopResponse> next(new MySteryShopResponse());
+    next->read(packet);
+    if (!packet->isValid()) {
+        sg2d::SGLogWarning("MysteryShop: damaged list dropped");
+        if (list == nullptr) close();
+        return;
+    }
+    list = std::move(next);
+    unscheduleUpdate();
+    updating = false;
+    buildGoods();
+}
+
+void MysteryShop::buildGoods() {
+    if (surface == nullptr) {
+        ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+        ui::UESurfaceNode* loaded = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
+        if (loaded == nullptr) {
+            sg2d::SGLogError("MysteryShop: no layout %s", kLayout);
+            return;
+        }
+        addChild(loaded);
+        surface = decoder->bindCurrentSurface(this);
+        if (surface == nullptr) surface = loaded;
+        headerLabel = surface->findLabel("l1");
+        freeButton = surface->findButton("b1");
+        paidButton = surface->findButton("b2");
+        if (g_userData != nullptr) g_userData->setNoticeState(kMysteryNotice, 1);
+    }
+    for (size_t i = 0; i < list->goods.size(); ++i) {
+        ui::UEPFileNode* node = offerNode(surface, qv::formatPlaceholders("{0%d}", int(i) + 1));
+        if (node == nullptr) continue;
+        const MySteryShopResponse::Goods& offer = list->goods[i];
+        const PropItemDisplay* item = offer.item.get();
+        if (qv_uiedit::UEComponent* icon = in(node, "2")) {
+            icon->removeAllChildrenWithCleanup(true);
+            icon->setTag(int(item->templateId));
+            const sg2d::SGSize size = icon->getContentSize();
+            ItemShow* show = ItemShow::create(-1, 0, size, true);
+            show->setItemData(int16_t(item->iconId), int16_t(item->count), int8_t(item->quality), 0);
+            show->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+            show->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
+            icon->addChild(show);
+        }
+        if (ui::UEPLabel* line = in<ui::UEPLabel>(node, "1")) {
+            line->setText(qv::formatPlaceholders("{0%s} X {1%d}", item->name, int(item->count)));
+        }
+        show(in(node, "3"), offer.value1 == 0);
+        show(in(node, "4"), offer.value1 == 1);
+        show(in(node, "5"), offer.value1 != 0 && offer.value1 != 1);
+        if (ui::UEPLabel* price = in<ui::UEPLabel>(node, "6")) price->setText(qv::uintToString(offer.value2));
+        ui::UEPButton* buy = in<ui::UEPButton>(node, "7");
+        if (buy != nullptr) {
+            buy->setVisible(offer.value3 == 0);
+            buy->setTag(int(i));
+        }
+        show(in(node, "8"), offer.value3 != 0);
+    }
+    freeRenewals = list->value1;
+    countdown = float(list->value2);
+    renewPrice = int(list->value3);
+    if (countdown > 0) {
+        scheduleUpdate();
+        updating = true;
+    }
+    refreshHeader();
+}
+
+void MysteryShop::refreshHeader() {
+    std::string text;
+    bool free = false;
+    if (countdown <= 0) {
+        text = qv::formatPlaceholders(items::text(kWarnings, kTextFree), freeRenewals);
+        free = true;
+    } else {
+        text = qv::formatPlaceholders(items::text(kWarnings, kTextWaiting), formatCountdown(countdown), renewPrice);
+    }
+    if (list != nullptr && list->value1 == 0) {
+        text = qv::formatPlaceholders(items::text(kWarnings, kTextNoFree), renewPrice);
+        free = false;
+    }
+    show(freeButton, free);
+    show(paidButton, !free);
+    // The table's texts are markup: one run around them makes them a document.
+    text = "<f color=\"FFFFFFFF\">" + text + "</f>";
+    headerMarkup = text;
+    if (headerLabel == nullptr) return;
+    if (auto* shown = dynamic_cast<TextShow*>(headerLabel->getChildByTag(kHeaderTag))) {
+        shown->clear();
+        shown->appendXml(text.c_str(), nullptr);
+        headerText = shown;
+        return;
+    }
+    const sg2d::SGSize size = headerLabel->getContentSize();
+    headerText = TextShow::create(int(size.width), 0, nullptr);
+    headerText->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
+    headerText->appendXml(text.c_str(), nullptr);
+    headerText->setTag(kHeaderTag);
+    headerText->setPosition(sg2d::SGPoint(0, size.height / 2));
+    headerLabel->addChild(headerText);
+}
+
+// ---- Touches
+
+void MysteryShop::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    if (closed) return;
+    if (name == "close") {
+        if (MailRepair* strip = MailRepair::getInstance()) strip->setMysteryShopVisible(false);
+        close();
+    } else if (name == "b1") {
+        if (countdown <= 0 && freeRenewals > 0) confirm(kFreeRefresh, items::text(kWarnings, kTextAskFree));
+    } else if (name == "b2") {
+        if (countdown > 0 || freeRenewals == 0) {
+            confirm(kPaidRefresh, qv::formatPlaceholders(items::text(kWarnings, kTextAskPaid), renewPrice));
+        }
+    } else if (name == "7" && component != nullptr && list != nullptr) {
+        const int index = component->getTag();
+        if (index < 0 || size_t(index) >= list->goods.size()) return;
+        selectedOffer = index;
+        const MySteryShopResponse::Goods& offer = list->goods[size_t(index)];
+        confirm(kBuy, qv::formatPlaceholders(items::text(kWarnings, kTextBuy), currencyPicture(offer.value1),
+                                             offer.value2, offerLine(index)));
+    } else if (name == "2" && component != nullptr) {
+        if (ItemDetail* popup = ItemDetail::createForMysteryShop(uint32_t(component->getTag()), 0)) {
+            if (MenuManage* stack = items::hudStack()) stack->addMenu(popup, 0);
+        }
+    }
+}
+
+std::string MysteryShop::offerLine(int index) const { return goodsLine(*list->goods[size_t(index)].item.get()); }
+
+std::string MysteryShop::goodsLine(const PropItemDisplay& item) {
+    const std::string line = qv::formatPlaceholders("{0%s} X {1%d}", qv::escapeMarkup(item.name), int(item.count));
+    return qv::formatPlaceholders("<f color=\"{0%s}\">{1%s}</f>", marketQualityColour(item.quality), line);
+}
+
+void MysteryShop::confirm(const std::string& okCommand, const std::string& text) {
+    PopUpUI* popup = PopUpNode::addPopUp(items::popUpNode(), okCommand, "back", text, this, 0, 0, 0, 0, false, kWhite);
+    if (popup != nullptr) popup->setUserData(reinterpret_cast<intptr_t>(this));
+}
+
+void MysteryShop::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
+    ui::Action* action = event != nullptr ? event->getAction() : nullptr;
+    if (action == nullptr || closed) return;
+    const std::string& command = action->getCommand();
+    if (command == kFreeRefresh) {
+        items::startWaiting();
+        SendHandler::sendMysteryShopRefresh(0);
+    } else if (command == kPaidRefresh) {
+        items::startWaiting();
+        SendHandler::sendMysteryShopRefresh(1);
+    } else if (command == kBuy) {
+        items::startWaiting();
+        SendHandler::sendMysteryShopBuy(uint8_t(selectedOffer));
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,70 @@
+// The gift dialog of the cash shop: the goods' icon, name and price, the
+// quantity from the numeric keypad (1 until chosen, at most 999) and the
+// recipient typed or picked from the friend list; "bt4" sends the gift
+// (0x4e08). The item pop-up of a shop goods opens it on the HUD's stack:
+//
+//   hud->addMenu(quorvel::SendInput::create(record, goodsId, unitPrice), 0);
+//
+// A success closes the dialog, a refusal keeps its inputs for another try.
+// A dialog that dies first is no longer the friend list's name receiver.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/features/social/FriendNameCallBack.h"
+#include "game/net/NetPackageListener.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/UECompTouchListener.h"
+#include "game/ui/UINumInputListener.h"
+
+namespace sg2d {
+class SGLabelTTF;
+}
+namespace ui {
+class UESurfaceNode;
+}
+
+namespace quorvel {
+
+class PropItemDetailInfoReponse;
+
+class SendInput : public MenuController,
+                  public UINumInputListener,
+                  public NetPackageListener,
+                  public ui::UECompTouchListener,
+                  public FriendNameCallBack {
+public:
+    static constexpr const char* kLayout = "shangcheng/ui_zengsong.gui.xml";
+    static constexpr int kMaxQuantity = 999;
+
+    static SendInput* create(const PropItemDetailInfoReponse* record, uint16_t goodsId, uint32_t unitPrice);
+    ~SendInput() override;
+
+    void close() override;
+    void onFriendName(const std::string& name) override;
+    void onFriendNameWithValue(const std::string&, int) override {}
+    void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
+    void onNumInput(int value, int tag) override;
+    void onNumInputCancel() override {}
+    void onReceived(NetPackage* packet) override;
+
+    ui::UESurfaceNode* getSurface() const { return surface; }
+    std::string getQuantityText() const;
+
+private:
+    SendInput();
+    void init(const PropItemDetailInfoReponse* record, uint16_t goodsId, uint32_t unitPrice);
+    std::string recipient() const;
+
+    ui::UESurfaceNode* surface = nullptr;
+    const PropItemDetailInfoReponse* goodsRecord = nullptr;
+    sg2d::SGLabelTTF* quantityLabel = nullptr;
+    uint16_t goodsId = 0;
+    uint32_t unitPrice = 0;
+    int quantity = 1;
+    bool closed = false;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,83 @@
+"""The sample world's cash shop and mystery shop (Python 3 standard library
+only), written from the wire layouts of their messages:
+
+  0x4e00 categories        -> 0x4e01: the hot list (90) and four tabs (3, 14, 5, 6)
+  0x4e02 / 0x4e0e goods    -> 0x4e03: the asked category's goods, one on sale
+  0x4e0c filters           -> 0x4e0d: two filters of two options
+  0x4e10 / 0x4e0a set      -> 0x4e11 / 0x4e0b; 0x4e12 / 0x4e06 outfit -> 0x4e13 / 0x4e07
+  0x4e08 gift              -> 0x4e09: accepted
+  0x7b00 list              -> 0x7b01: two free renewals, three offers
+  0x7b02 buy, 0x7b04 renew -> 0x7b03, 0x7b05: accepted
+
+  import world_cash_shop
+  world_cash_shop.merge(replies)
+"""
+
+# (goods id, name, quality, reference price, price, icon, try-on kind, parts)
+GOODS = [
+    (101, "Star Cape", 4, 300, 240, 1, 1, [(13, 2, 1)]),
+    (102, "Wind Robe", 3, 500, 500, 2, 3, [(13, 3, 1), (14, 3, 1)]),
+    (103, "Grey Horse", 5, 900, 900, 3, 2, [(18, 1, 1)]),
+]
+TABS = [3, 14, 5, 6]
+
+
+def _ok(reply, body=None):
+    return [{"do": "success", "type": reply, "body": body or []}]
+
+
+def _goods(entry):
+    gid, name, quality, reference, price, icon, kind, parts = entry
+    body = [{"u16": gid}, {"str": name}, {"u8": quality}, {"str": ""}, {"u8": 0}, {"u32": reference},
+            {"u32": price}, {"u8": 0}, {"u8": 0}, {"u16": icon}, {"u8": 0}, {"u16": 0},
+            {"u16": 1}, {"u32": 1201}, {"str": ""}, {"u16": 1}, {"u8": kind}, {"u16": len(parts)}]
+    for part, look, flag in parts:
+        body += [{"u8": part}, {"u16": look}, {"u8": flag}]
+    return body + [{"u8": 1}, {"u32": 12}, {"u16": 0}]
+
+
+def _page(category):
+    body = [{"u16": category}, {"str": ""}, {"u16": len(GOODS)}]
+    for g in GOODS:
+        body += _goods(g)
+    return body
+
+
+def _category(cid):
+    return [{"u16": cid}, {"str": ""}, {"str": ""}, {"str": ""}]
+
+
+def _item(template, name, icon):
+    # An item record without its slot: one piece of quality 3.
+    return [{"u32": template}, {"hex": (500 + template).to_bytes(7, "little").hex() + "07"}, {"u16": 1},
+            {"str": name}, {"u8": 2}, {"u8": 0}, {"u8": 3}, {"u16": icon}, {"u16": 0}, {"u16": 0}, {"u32": 0},
+            {"u32": 0}, {"u16": 0}, {"u32": 10}, {"u16": 0}, {"u8": 1}]
+
+
+def replies():
+    cats = [{"u16": 1}] + _category(90) + [{"u16": len(TABS)}]
+    for t in TABS:
+        cats += _category(t)
+    filters = [{"u8": 2}, {"u8": 2}, {"u8": 1}, {"str": "Hats"}, {"u8": 2}, {"str": "Capes"}, {"u8": 1},
+               {"u8": 2}, {"u8": 1}, {"str": "Male"}, {"u8": 2}, {"str": "Female"}, {"u8": 1}]
+    mystery = [{"u8": 2}, {"u32": 0}, {"u32": 50}, {"u8": 3}]
+    for n, (currency, price) in enumerate([(0, 30), (1, 2000), (2, 15)]):
+        mystery += [{"u8": currency}, {"u32": price}, {"u8": 0}] + _item(1400 + n, "Mystery Box %d" % (n + 1), n + 1)
+    return {
+        "0x4e00": _ok("0x4e01", cats),
+        "0x4e02": _ok("0x4e03", _page(3)),
+        "0x4e0e": _ok("0x4e03", _page(14)),
+        "0x4e0c": _ok("0x4e0d", filters),
+        "0x4e10": _ok("0x4e11", [{"str": "Buy what you tried on?"}]),
+        "0x4e0a": _ok("0x4e0b", [{"str": "Bought"}]),
+        "0x4e12": _ok("0x4e13", [{"str": "Buy this outfit?"}]),
+        "0x4e06": _ok("0x4e07", [{"str": "Bought"}]),
+        "0x4e08": _ok("0x4e09", [{"str": "Gift sent"}]),
+        "0x7b00": _ok("0x7b01", mystery),
+        "0x7b02": _ok("0x7b03"),
+        "0x7b04": _ok("0x7b05"),
+    }
+
+
+def merge(into):
+    into.update(replies())
