@@ -32,7 +32,11 @@ public:
 
 protected:
     explicit SingleCartoon(uint8_t type) : type(type) {}
-    void finish() { finished = true; }
+    // Done: the per-frame update stops.
+    void finish() {
+        finished = true;
+        unscheduleUpdate();
+    }
 
     uint8_t type;
     TutorialStep* step = nullptr;

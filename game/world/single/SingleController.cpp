@@ -11,13 +11,13 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/single/SingleCartoon.h"
+#include "game/world/single/SingleScreens.h"
 
 namespace quorvel {
 
 namespace {
 
 SingleController* g_running = nullptr;
-SingleController::ScreenMaker g_screenMaker = nullptr;
 
 // Step types whose screen stays up after finishing until a later step
 // removes it by tag.
@@ -60,8 +60,6 @@ SingleController::~SingleController() {
 }
 
 SingleController* SingleController::getInstance() { return g_running; }
-
-void SingleController::setScreenMaker(ScreenMaker maker) { g_screenMaker = maker; }
 
 void SingleController::onSceneEnter() {}
 
@@ -155,7 +153,7 @@ SingleCartoon* SingleController::createStepScreen(TutorialStep* step) {
     if (!hasScreen(type)) return nullptr;
     SingleCartoon* screen = nullptr;
     if (type == kStepCamera) screen = dynamic_cast<SingleCartoon*>(getChildByTag(kCameraTag));
-    if (screen == nullptr && g_screenMaker != nullptr) screen = g_screenMaker(type);
+    if (screen == nullptr) screen = createStoryScreen(type);
     if (screen == nullptr) screen = SingleCartoon::create(type);
     screen->setStep(step);
     screen->setTag(type);

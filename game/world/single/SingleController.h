@@ -54,12 +54,6 @@ public:
     // The running controller (null when none): the guide's monster lookup.
     static SingleController* getInstance();
 
-    // Builds the screen of a step type that has one; null for the others.
-    // The screens' own part installs it; without it every screen type gets
-    // a plain cartoon.
-    using ScreenMaker = SingleCartoon* (*)(uint8_t type);
-    static void setScreenMaker(ScreenMaker maker);
-
 private:
     SingleController();
     SingleCartoon* createStepScreen(TutorialStep* step);

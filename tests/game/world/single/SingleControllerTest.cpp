@@ -45,8 +45,8 @@ TEST_F(SingleControllerTest, ScreenlessStepsTakeAFrameEachAndScreensByTag) {
     ASSERT_NE(black, nullptr);
     EXPECT_EQ(black->getZOrder(), 1) << "above every other step screen";
     EXPECT_TRUE(c->isBlocking());
-    frame(0.02);  // finished: closed, but it stays up
-    EXPECT_EQ(c->getChildByTag(1), black);
+    for (int i = 0; i < 30 && c->getCurrentScreen() != nullptr; ++i) frame(0.02);
+    EXPECT_EQ(c->getChildByTag(1), black) << "finished and closed, it stays up";
     frame(0.02);  // the wheel lesson
     ASSERT_NE(c->getChildByTag(4), nullptr);
     EXPECT_EQ(c->getChildByTag(4)->getZOrder(), 0);
