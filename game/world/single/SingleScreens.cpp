@@ -1,6 +1,7 @@
 #include "game/world/single/SingleScreens.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/platform/SGCommon.h"
@@ -14,6 +15,13 @@
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
 #include "game/world/single/SingleData.h"
+#include "game/world/CCellWorld.h"
+#include "game/world/CCellWorldLayer.h"
+#include "game/world/GameMap.h"
+#include "game/world/GameWorld.h"
+#include "game/world/Monster.h"
+#include "game/world/User.h"
+#include "game/world/single/SingleController.h"
 
 namespace quorvel {
 
@@ -60,6 +68,7 @@ SingleCartoon* createStoryScreen(uint8_t type) {
     case kStepWait: return WaitScreen::create();
     case kStepOver: return OverScreen::create();
     case kStepBinfo: return BlackInfoScreen::create();
+    case kStepCamera: return CameraScreen::create();
     default: return nullptr;
     }
 }
@@ -277,6 +286,109 @@ void BlackInfoScreen::whileDone(float dt) {
     }
     waitTime += dt;
     if (waitTime >= kLastLineWait) advance();
+}
+
+// --- camera ---
+
+namespace {
+
+GameWorld* worldOfScene() {
+    GameScene* scene = GameScene::getInstance();
+    return scene != nullptr ? scene->getGameWorld() : nullptr;
+}
+
+GameMap* mapOfScene() {
+    GameWorld* w = worldOfScene();
+    return w != nullptr ? w->getGameMap() : nullptr;
+}
+
+bool samePoint(const sg2d::SGPoint& a, const sg2d::SGPoint& b) {
+    return std::fabs(a.x - b.x) < 1.1920929e-7f && std::fabs(a.y - b.y) < 1.1920929e-7f;
+}
+
+}  // namespace
+
+CameraScreen* CameraScreen::create() {
+    auto* s = new CameraScreen();
+    s->autorelease();
+    return s;
+}
+
+CameraScreen::~CameraScreen() {
+    if (GameMap* map = mapOfScene()) {
+        const sg2d::SGPoint f = focusPoint();
+        if (!(f.x == -1 && f.y == -1)) map->centerViewOn(f);
+    }
+    if (GameWorld* w = worldOfScene()) w->setCameraFollow(1);
+}
+
+void CameraScreen::setStep(TutorialStep* s) {
+    SingleCartoon::setStep(s);
+    unscheduleUpdate();
+    camera = s != nullptr ? s->camera.get() : nullptr;
+}
+
+sg2d::SGPoint CameraScreen::focusPoint() const {
+    const sg2d::SGPoint none(-1, -1);
+    if (camera == nullptr) return none;
+    GameWorld* w = worldOfScene();
+    User* user = w != nullptr ? w->getUser() : nullptr;
+    const sg2d::SGPoint own = user != nullptr ? user->getPosition() : sg2d::SGPoint(0, 0);
+    if (camera->target == 0) return own;
+    if (camera->target < 0) {
+        const float x = camera->point.x == -1 ? own.x : float(int(camera->point.x));
+        const float y = camera->point.y == -1 ? own.y : float(int(camera->point.y));
+        return sg2d::SGPoint(x, y);
+    }
+    SingleData* data = controller != nullptr ? controller->getData() : nullptr;
+    Monster* m = data != nullptr ? data->getMonster(camera->target) : nullptr;
+    if (m == nullptr || !m->isVisible()) return none;
+    return m->getPosition();
+}
+
+void CameraScreen::lock() {
+    finished = true;
+    if (camera != nullptr) camera->speed = 0;  // from now on it stays on the focus
+}
+
+void CameraScreen::initStep() {
+    fillScreen(this, false);
+    lastView = sg2d::SGPoint(0, 0);
+    if (GameWorld* w = worldOfScene()) w->setCameraFollow(0);
+    if (camera == nullptr || camera->speed == 0) {
+        const sg2d::SGPoint f = focusPoint();
+        if (GameMap* map = mapOfScene(); map != nullptr && !(f.x == -1 && f.y == -1)) map->centerViewOn(f);
+        lock();
+        return;
+    }
+    if (camera->noWait) finished = true;  // the driver goes on while it moves
+}
+
+void CameraScreen::visit() {
+    SingleCartoon::visit();
+    GameMap* map = mapOfScene();
+    const sg2d::SGPoint f = focusPoint();
+    if (map == nullptr || map->getCellWorld() == nullptr || (f.x == -1 && f.y == -1) || camera == nullptr) return;
+    if (camera->speed == 0) {
+        map->centerViewOn(f);
+        return;
+    }
+    CCellWorldLayer* layer = map->getCellWorld()->getLayer();
+    if (layer == nullptr) return;
+    const sg2d::SGPoint desired = map->getViewPositionFor(f);
+    const sg2d::SGPoint current = layer->getViewPosition();
+    if (samePoint(current, lastView)) {
+        lock();  // it did not move since the last frame: the map's edge
+        return;
+    }
+    lastView = current;
+    if (samePoint(current, desired)) {
+        lock();
+        return;
+    }
+    const float speed = float(camera->speed);
+    auto step = [speed](float c, float d) { return c - d > speed ? c - speed : (c - d < -speed ? c + speed : d); };
+    map->getCellWorld()->setViewPosition(step(current.x, desired.x), step(current.y, desired.y));
 }
 
 // --- pause and fade ---

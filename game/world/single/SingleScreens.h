@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/SGGeometry.h"
 #include "game/world/single/SingleCartoon.h"
 
 namespace ui {
@@ -20,6 +21,7 @@ class SGSprite;
 namespace quorvel {
 
 class TextShow;
+struct TutorialCamera;
 struct TutorialDialog;
 
 // The screen of a step type that has one of these; null for the others.
@@ -104,6 +106,28 @@ private:
     void presentLine() override;
     void whileDone(float dt) override;
     ui::UIContainer* background = nullptr;
+};
+
+// Moves the map's camera to the own player, a monster or a point, speed
+// map units a frame on each axis, and keeps it there until the step that
+// restores the camera removes it.
+class CameraScreen : public SingleCartoon {
+public:
+    static CameraScreen* create();
+    ~CameraScreen() override;
+    void setStep(TutorialStep* step) override;
+    void initStep() override;
+    void visit() override;
+    void close() override {}
+    // The point the camera is to centre; (-1, -1) for none.
+    sg2d::SGPoint focusPoint() const;
+
+private:
+    CameraScreen() : SingleCartoon(kStepCameraType) {}
+    static constexpr uint8_t kStepCameraType = 11;
+    void lock();
+    TutorialCamera* camera = nullptr;
+    sg2d::SGPoint lastView;
 };
 
 class WaitScreen : public SingleCartoon {

@@ -162,4 +162,25 @@ TEST_F(SingleScreensTest, BlackInfoGoesLineToLineAndHoldsTheLast) {
     EXPECT_TRUE(s->isFinished());
 }
 
+TEST_F(SingleScreensTest, CameraWithEndGoesOnAtOnceAndAFixedPointKeepsGivenAxes) {
+    auto* moving = screen<CameraScreen>("<camera id='-1' speed='8' x='300.7' y='-1' end='1'/><camera id='-2' x='40' y='50'/>");
+    moving->initStep();
+    EXPECT_TRUE(moving->isFinished()) << "end 1: the driver goes on";
+    EXPECT_EQ(data->steps[0]->camera->speed, 8) << "while the camera still moves";
+    const sg2d::SGPoint f = moving->focusPoint();
+    EXPECT_FLOAT_EQ(f.x, 0) << "300.7 reads -1: the player's axis (no player here: 0)";
+    EXPECT_FLOAT_EQ(f.y, 0);
+    // Used again by the next camera step: it starts over, a jump locks at once.
+    moving->setStep(data->steps[1].get());
+    EXPECT_FALSE(moving->isFinished());
+    moving->initStep();
+    EXPECT_TRUE(moving->isFinished());
+    EXPECT_FLOAT_EQ(moving->focusPoint().x, 40);
+    EXPECT_FLOAT_EQ(moving->focusPoint().y, 50);
+
+    auto* atMonster = screen<CameraScreen>("<camera id='3' speed='8'/>");
+    atMonster->initStep();
+    EXPECT_FLOAT_EQ(atMonster->focusPoint().x, -1) << "no such monster: no focus, the camera stays";
+}
+
 }  // namespace
