@@ -26,6 +26,7 @@ public:
 
     // Called once the controller has placed the screen.
     virtual void initStep();
+    void update(float dt) override;
     virtual bool isFinished();
     // The step is done with: removed from the controller with clean-up.
     virtual void close();

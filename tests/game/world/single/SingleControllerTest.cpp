@@ -118,4 +118,17 @@ TEST_F(SingleControllerTest, WithALoginCharacterEnterGameGoesOutThenFifteenSecon
     layer->removeChild(c, true);
 }
 
+TEST_F(SingleControllerTest, TheAttackLessonWaitsAFrameTheHorseStepDoesNot) {
+    SingleController* c = play("<attackteach/><removehorse/>");
+    frame(0.02);
+    ASSERT_NE(c->getCurrentScreen(), nullptr);
+    EXPECT_EQ(c->getCurrentScreen()->getType(), 8);
+    EXPECT_FALSE(c->getCurrentScreen()->isFinished()) << "it ends on its first frame, not in its start";
+    for (int i = 0; i < 3 && c->getStepIndex() < 2; ++i) frame(0.02);
+    ASSERT_EQ(c->getStepIndex(), 2);
+    ASSERT_NE(c->getCurrentScreen(), nullptr);
+    EXPECT_TRUE(c->getCurrentScreen()->isFinished()) << "the horse step finishes at once";
+    layer->removeChild(c, true);
+}
+
 }  // namespace
