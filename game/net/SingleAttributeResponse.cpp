@@ -1,6 +1,7 @@
 #include "game/net/SingleAttributeResponse.h"
 
 #include "game/net/NetPackage.h"
+#include "game/net/WireCounts.h"
 
 namespace quorvel {
 
@@ -34,6 +35,25 @@ void SingleAttributeResponse::readUnitTemplate(NetPackage* packet) {
     r.short7 = packet->readShort();
     r.byte21 = packet->readByte();
     r.byte22 = packet->readByte();
+}
+
+bool SingleAttributeResponse::readSkillEffects(NetPackage* packet, std::vector<SingleSkillEffect>& out) {
+    out.clear();
+    const uint32_t n = wire::readCount16(packet, kSkillEffectSize, "single skill effects");
+    if (!packet->isValid()) return false;
+    out.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) {
+        SingleSkillEffect e;
+        e.skill = packet->readInt();
+        e.sound = packet->readShort();
+        e.anim = packet->readShort();
+        out.push_back(e);
+    }
+    if (!packet->isValid()) {
+        out.clear();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace quorvel

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/net/Response.h"
 
@@ -31,6 +32,13 @@ struct SingleAttributeRecord {
     uint8_t byte21 = 0, byte22 = 0;
 };
 
+// One entry of 0xad06: a skill's hit effect and sound.
+struct SingleSkillEffect {
+    uint32_t skill = 0;
+    uint16_t sound = 0;
+    uint16_t anim = 0;
+};
+
 class SingleAttributeResponse : public Response {
 public:
     static constexpr uint32_t kPlayerAttributesSize = 12 * 4;
@@ -41,6 +49,12 @@ public:
 
     void readPlayerAttributes(NetPackage* packet);
     void readUnitTemplate(NetPackage* packet);
+
+    // 0xad06's list (u16 count, then u32 skill, u16 sound, u16 anim each),
+    // its count checked against the body first; false (and nothing kept)
+    // for a count the body cannot hold or a cut entry.
+    static bool readSkillEffects(NetPackage* packet, std::vector<SingleSkillEffect>& out);
+    static constexpr uint32_t kSkillEffectSize = 4 + 2 + 2;
 
     const SingleAttributeRecord* getRecord() const { return record.get(); }
 

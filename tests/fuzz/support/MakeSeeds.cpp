@@ -292,6 +292,11 @@ int main(int argc, char** argv) {
     for (const auto& [pick, bytes] : supply) {
         put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);
     }
+    // The single-mode skill effects: two entries, and after the player's values.
+    const std::string effects = frame(0xad06, std::string("\x02\x00", 2) + u32(998) + std::string("\x05\x00\x07\x00", 4) +
+                                                  u32(1001) + std::string("\x06\x00\x08\x00", 4));
+    put("game_messages", "pick106", std::string(1, char(106)) + effects);
+    put("game_messages", "pick107", std::string(1, char(107)) + frame(0xad01, std::string(48, '\x01')) + effects);
 
     // Game data readers: the first byte picks the reader.
     put("core_files", "text_table", std::string(1, '\0') + "\xEF\xBB\xBF" "1=A\n2=B\r\n  12=a=b\n-3=\xE4\xB8\xAD\rx\n# c\n");

@@ -118,7 +118,7 @@ void decodeOne(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Two picks past the last case reach the dungeon card readers below.
-    switch (pick % 100) {
+    switch (pick % 110) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
@@ -485,6 +485,19 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         for (const auto& offer : list->goods) {
             const std::string m = quorvel::MysteryShop::goodsLine(*offer.item.get());
             if (qv::AttributedString* text = quorvel::TextShow::richTextFromXml(m.c_str())) delete text;
+        }
+        break;
+    }
+    case 106: case 107: {
+        // The single-mode skill effects; 107 after the player's values, as
+        // a server-fed map sends them.
+        std::vector<quorvel::SingleSkillEffect> effects;
+        if (pick % 110 == 107) {
+            quorvel::SingleAttributeResponse r;
+            r.readPlayerAttributes(p);
+            if (frames.size() > 1) (void)quorvel::SingleAttributeResponse::readSkillEffects(frames[1], effects);
+        } else {
+            (void)quorvel::SingleAttributeResponse::readSkillEffects(p, effects);
         }
         break;
     }

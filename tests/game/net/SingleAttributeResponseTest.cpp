@@ -65,4 +65,30 @@ TEST(SingleAttributeResponse, AUnitTemplateIsTwentySevenFieldsInWireOrder) {
     EXPECT_EQ(b.bytes().size(), SingleAttributeResponse::kLeastTemplateSize + 4 + 4);
 }
 
+TEST(SingleAttributeResponse, SkillEffectsAreCountedAgainstTheBody) {
+    Body b;
+    b.u16(2).u32(998).u16(5).u16(7).u32(1001).u16(6).u16(8);
+    nettest::PacketPtr p = nettest::reply(0xad06, b);
+    std::vector<quorvel::SingleSkillEffect> effects;
+    ASSERT_TRUE(SingleAttributeResponse::readSkillEffects(p.get(), effects));
+    ASSERT_EQ(effects.size(), 2u);
+    EXPECT_EQ(effects[0].skill, 998u);
+    EXPECT_EQ(effects[0].sound, 5);
+    EXPECT_EQ(effects[0].anim, 7);
+    EXPECT_EQ(effects[1].skill, 1001u);
+    EXPECT_EQ(effects[1].anim, 8);
+
+    // A count the body cannot hold, an entry cut short, no count at all.
+    for (Body bad : {Body().u16(0xffff).u32(1).u16(2).u16(3), Body().u16(2).u32(1).u16(2).u16(3).u32(4),
+                     Body().u8(1)}) {
+        nettest::PacketPtr q = nettest::reply(0xad06, bad);
+        effects.assign(3, quorvel::SingleSkillEffect());
+        EXPECT_FALSE(SingleAttributeResponse::readSkillEffects(q.get(), effects));
+        EXPECT_TRUE(effects.empty());
+    }
+    nettest::PacketPtr none = nettest::reply(0xad06, Body().u16(0));
+    EXPECT_TRUE(SingleAttributeResponse::readSkillEffects(none.get(), effects));
+    EXPECT_TRUE(effects.empty());
+}
+
 }  // namespace

@@ -1,0 +1,70 @@
+#include "game/world/single/SingleCartoon.h"
+
+#include "engine/platform/SGCommon.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/User.h"
+#include "game/world/guide/NewPlayerHelper.h"
+
+namespace quorvel {
+
+SingleCartoon* SingleCartoon::create(uint8_t type) {
+    auto* c = new SingleCartoon(type);
+    c->autorelease();
+    return c;
+}
+
+void SingleCartoon::setStep(TutorialStep* s) {
+    step = s;
+    finished = false;
+}
+
+namespace {
+
+constexpr uint8_t kAttackTeach = 8;
+constexpr uint8_t kRemoveHorse = 18;
+// The guide's "waitProgamNext": a guide waiting on the prologue goes on.
+constexpr int kGuideProgramNext = NewPlayerHelper::kEventProgramNext;
+
+User* ownUser() {
+    GameScene* scene = GameScene::getInstance();
+    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
+    return world != nullptr ? world->getUser() : nullptr;
+}
+
+}  // namespace
+
+void SingleCartoon::initStep() {
+    switch (type) {
+    case kAttackTeach:
+        // Ends on its first frame, once the guide has seen the event.
+        if (User* u = ownUser()) u->cancelAction();
+        if (NewPlayerHelper* g = NewPlayerHelper::getInstance()) {
+            g->notifyEvent(static_cast<sg2d::SGNode*>(nullptr), kGuideProgramNext, 0);
+        }
+        scheduleUpdate();
+        return;
+    case kRemoveHorse:
+        if (User* u = ownUser()) u->setHorse(0, 0);
+        break;
+    default:
+        sg2d::SGLogDebug("SingleCartoon: step type %d has nothing to show, done", int(type));
+        break;
+    }
+    finish();
+}
+
+void SingleCartoon::update(float) {
+    if (type == kAttackTeach) finish();
+}
+
+bool SingleCartoon::isFinished() { return finished; }
+
+void SingleCartoon::close() {
+    // The black screen, camera, fade and arrow stay until a later step
+    // removes them by tag (or the controller goes).
+    if (type == 1 || type == 11 || type == 16 || type == 20) return;
+    removeFromParentAndCleanup(true);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,192 @@
+#include "game/world/single/SingleController.h"
+
+#include "engine/platform/SGCommon.h"
+#include "game/core/LastLoginFile.h"
+#include "game/core/LoginInfo.h"
+#include "game/core/MainController.h"
+#include "engine/quorvelsoft/platform/PlatformHelper.h"
+#include "game/core/PublicConst.h"
+#include "game/core/SdkChannel.h"
+#include "game/core/UserData.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/UIVisibleScreen.h"
+#include "game/world/single/SingleCartoon.h"
+#include "game/world/single/SingleScreens.h"
+
+namespace quorvel {
+
+namespace {
+
+SingleController* g_running = nullptr;
+
+// Step types whose screen stays up after finishing until a later step
+// removes it by tag.
+constexpr int kBlackScreenTag = kStepBlackScreen;
+constexpr int kWheelLessonTag = kStepTouchWheelTeach;
+constexpr int kCameraTag = kStepCamera;
+constexpr int kArrowTag = kStepArrow;
+
+bool hasScreen(uint8_t type) {
+    switch (type) {
+    case kStepCloseBlackScreen: case kStepMonster: case kStepRestoreCamera: case kStepRemoveArrow:
+    case kStepMonsterMove:
+        return false;
+    default:
+        return true;
+    }
+}
+
+}  // namespace
+
+SingleController* SingleController::create() {
+    auto* c = new SingleController();
+    c->autorelease();
+    return c;
+}
+
+SingleController::SingleController() : data(std::make_unique<SingleData>()) {
+    g_running = this;
+    if (g_userData != nullptr && g_userData->hasSingleChoice() && g_loginInfo != nullptr) {
+        g_loginInfo->roleId = g_userData->getRoleId();
+        LastLoginFile::save(*g_loginInfo);
+    }
+}
+
+SingleController::~SingleController() {
+    if (!ended) endSingleMode();
+    currentScreen = nullptr;
+    removeAllChildrenWithCleanup(true);
+    if (g_running == this) g_running = nullptr;
+}
+
+SingleController* SingleController::getInstance() { return g_running; }
+
+void SingleController::onSceneEnter() {}
+
+void SingleController::start(qv::XMLNode* root) {
+    const sg2d::SGSize size = ui::getVisibleSize();
+    const sg2d::SGPoint origin = ui::getVisibleOrigin();
+    setContentSize(sg2d::SGSize(float(int(size.width)), float(int(size.height))));
+    setPosition(sg2d::SGPoint(origin.x, origin.y + size.height));
+    setScaleY(-1);
+    setTouchEnabled(true);
+    data->read(root);
+    scheduleUpdate();
+}
+
+bool SingleController::isTouchInside(const qv::TouchEvent*) { return waiting ? blocking : true; }
+
+void SingleController::update(float dt) {
+    if (currentScreen != nullptr) {
+        if (currentScreen->isFinished()) {
+            waiting = false;
+            SingleCartoon* done = currentScreen;
+            currentScreen = nullptr;
+            done->close();
+        } else {
+            waiting = true;
+        }
+        return;
+    }
+    if (stepIndex < int(data->steps.size())) {
+        waiting = false;
+        TutorialStep* step = data->steps[size_t(stepIndex)].get();
+        sg2d::SGLog("Single step:%d--%d", stepIndex, int(step->type));
+        currentScreen = createStepScreen(step);
+        if (currentScreen != nullptr) {
+            if (currentScreen->getParent() == nullptr) {
+                addChild(currentScreen, step->type == kStepBlackScreen ? 1 : 0);
+            }
+            currentScreen->setController(this);
+            currentScreen->initStep();
+        }
+        ++stepIndex;
+        return;
+    }
+    if (countdown == 0) {
+        // Once: leaving single mode twice would send a second request.
+        if (!overDone) {
+            overDone = true;
+            overSingleMode();
+        }
+        return;
+    }
+    countdown -= dt;
+    if (countdown > 0) return;
+    countdown = 0;
+    unscheduleUpdate();
+    sg2d::SGLog("MainController::resetGame_____5");
+    if (MainController* mc = MainController::getInstance()) mc->resetGame();
+}
+
+SingleCartoon* SingleController::createStepScreen(TutorialStep* step) {
+    const uint8_t type = step->type;
+    switch (type) {
+    case kStepBlackScreen:
+        setTouchEnabled(true);
+        blocking = true;
+        break;
+    case kStepCloseBlackScreen:
+        setTouchEnabled(false);
+        blocking = false;
+        removeChildByTag(kBlackScreenTag, true);
+        break;
+    case kStepMoveTo:
+        removeChildByTag(kWheelLessonTag, true);
+        break;
+    case kStepMonster:
+        for (const TutorialSpawnEntry& e : step->monsterSpawn->entries) {
+            if (data->getMonster(e.number) == nullptr) {
+                sg2d::SGLogWarning("SingleController: monster %d of the spawn step does not exist", int(e.number));
+            }
+        }
+        break;
+    case kStepRestoreCamera:
+        removeChildByTag(kCameraTag, true);
+        break;
+    case kStepRemoveArrow:
+        removeChildByTag(kArrowTag, true);
+        break;
+    default:
+        break;
+    }
+    if (!hasScreen(type)) return nullptr;
+    SingleCartoon* screen = nullptr;
+    if (type == kStepCamera) screen = dynamic_cast<SingleCartoon*>(getChildByTag(kCameraTag));
+    if (screen == nullptr) screen = createStoryScreen(type);
+    if (screen == nullptr) screen = SingleCartoon::create(type);
+    screen->setStep(step);
+    screen->setTag(type);
+    return screen;
+}
+
+void SingleController::overSingleMode() {
+    const bool hadChoice = endSingleMode();
+    if (hadChoice) {
+        countdown = kEnterGameWait;
+        sg2d::SGLog("SingleController::overSingleMode()-----111");
+        if (g_loginInfo != nullptr) {
+            PublicConst* constants = PublicConst::getInstance();
+            SendHandler::sendEnterGame(SdkChannel::isTw() ? g_loginInfo->twUserName : g_loginInfo->account,
+                                       g_loginInfo->serverTicket, g_loginInfo->serverId, PlatformHelper::getDeviceId(),
+                                       uint32_t(constants->getOsType()), uint32_t(constants->getChannelId()));
+        }
+    } else if (SdkChannel::hasSdkLogin()) {
+        sg2d::SGLog("SingleController::overSingleMode()-----222");
+        if (MainController* mc = MainController::getInstance()) mc->logoutToLogin();
+    } else {
+        sg2d::SGLog("SingleController::overSingleMode()-----333");
+        if (MainController* mc = MainController::getInstance()) mc->backToLoginMenu();
+    }
+}
+
+bool SingleController::endSingleMode() {
+    ended = true;
+    if (g_userData == nullptr) return false;
+    g_userData->setSingleMode(0);
+    const bool hadChoice = g_userData->hasSingleChoice();
+    g_userData->freeSingleConfig();
+    return hadChoice;
+}
+
+}  // namespace quorvel
