@@ -63,6 +63,15 @@ protected:
         p->onComponentClicked(name, p->getSurface()->findComponent(name));
         frame();
     }
+    // The body of the last request of this type, waiting for the packets
+    // sent before it to arrive.
+    std::string bodyOf(uint16_t type) {
+        for (size_t n = 1; n <= 6; ++n) {
+            const std::string body = lastBody(type, n);
+            if (!body.empty()) return body;
+        }
+        return "";
+    }
     static std::string gemHex(uint32_t templateId) {
         return idHex(quorvel::UnitId(templateId, 0x07000000u));
     }
@@ -76,7 +85,7 @@ TEST_F(ItemSetTest, LocksFollowTheOpenSocketsAndGemsSitInTheirOwn) {
     for (const auto& c : cases) {
         ItemSet* p = open();
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(lastBody(0x580a), "02" + idHex(unit(0x60))) << "asked at once for the worn item";
+        EXPECT_EQ(bodyOf(0x580a), "02" + idHex(unit(0x60))) << "asked at once for the worn item";
         deliver(0x580b, materials(c.open, {{1, 901, 13}}, {}));
         int locks = 0;
         for (int n = 1; n <= 4; ++n) locks += socket(p, n)->getChildrenCount() > 0 && socket(p, n)->getChildByTag(1) == nullptr;
@@ -106,15 +115,16 @@ TEST_F(ItemSetTest, TouchingSockets) {
     auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getSource(), ItemSet::kGemPopupSource);
+    EXPECT_EQ(countSent(0x580c), 1u) << "the popup asks for the set gem";
 
     forget();
     touch(p, "eq4");
-    EXPECT_EQ(lastBody(0x5802), "02" + idHex(unit(0x60)) + "04");
+    EXPECT_EQ(bodyOf(0x5802), "02" + idHex(unit(0x60)) + "04");
     EXPECT_EQ(p->getOpenCount(), 2);
     forget();
     deliver(0x5803, Body());
-    EXPECT_EQ(lastBody(0x5800), "02" + idHex(unit(0x60)));
-    EXPECT_EQ(lastBody(0x580a), "02" + idHex(unit(0x60)));
+    EXPECT_EQ(bodyOf(0x5800), "02" + idHex(unit(0x60)));
+    EXPECT_EQ(bodyOf(0x580a), "02" + idHex(unit(0x60)));
     EXPECT_EQ(p->getSurface()->findImageBox("jieguo1")->getChildrenCount(), 1u);
     runSeconds(1.7);
     EXPECT_EQ(p->getSurface()->findImageBox("jieguo1")->getChildrenCount(), 0u);
@@ -129,7 +139,7 @@ TEST_F(ItemSetTest, OneLockedSocketOfThreeOpensWithTheTwoSocketPicture) {
     deliver(0x580b, materials(1, {}, {}));
     forget();
     touch(p, "eq3");
-    EXPECT_EQ(lastBody(0x5802), "02" + idHex(unit(0x60)) + "03");
+    EXPECT_EQ(bodyOf(0x5802), "02" + idHex(unit(0x60)) + "03");
     EXPECT_EQ(p->getOpenCount(), 2);
     EXPECT_STREQ(ItemSet::openedPicture(2), "ui_edit/res/big_picture/qh8.png");
     deliver(0x5803, Body());
@@ -160,11 +170,11 @@ TEST_F(ItemSetTest, DropsGoThroughThePanelAndEachReplyRefillsIt) {
     p->onDragStop(p->getSurface()->findCanvas("packsack"), gem);
     EXPECT_TRUE(sent().empty()) << "a drop on the panel itself";
     p->onDragStop(p->getSurface()->findCanvas("equipmentposition"), gem);
-    EXPECT_EQ(lastBody(0x5804), "02" + idHex(unit(0x60)) + gemHex(950));
+    EXPECT_EQ(bodyOf(0x5804), "02" + idHex(unit(0x60)) + gemHex(950));
 
     forget();
     deliver(0x5805, Body());
-    EXPECT_EQ(lastBody(0x580a), "02" + idHex(unit(0x60))) << "the panel asks again";
+    EXPECT_EQ(bodyOf(0x580a), "02" + idHex(unit(0x60))) << "the panel asks again";
     deliver(0x580b, materials(4, {{1, 950, 13}}, {{0, 951, 12}}));
     frame();
     EXPECT_EQ(p->getGemPanel(), panel) << "refilled, not made again";
