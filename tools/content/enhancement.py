@@ -104,6 +104,27 @@ def punch_layout(m):
     return page_root(m, "ui_dakong1", c)
 
 
+def inlay_layout(m):
+    # The gem panel: four pages of twenty cells, as the bag draws them.
+    cell, gap, columns = 56, 8, 5
+    page_w = columns * (cell + gap)
+    pages = [m.canvas("uilistbaseitem%d" % p, page_w * p, 0, page_w, 4 * (cell + gap), None, [
+        m.canvas(str(n), gap // 2 + (cell + gap) * ((n - 1) % columns), gap // 2 + (cell + gap) * ((n - 1) // columns),
+                 cell, cell, "ff141c28") for n in range(1, 21)]) for p in range(4)]
+    c = header(m, "equipname", "zbname") + [title(m, "eq_t", 26, 132, "SOCKETS  (drag a gem here)", 260)]
+    c += [m.canvas("equipmentposition", 16, 148, 340, 76, "ff1c2636", [
+        m.canvas("eq%d" % n, 10 + 80 * (n - 1), 6, 64, 64, "ff2a3a52") for n in range(1, 5)])]
+    c += [m.canvas("dakuang", 16, 232, 340, 24, None, [
+        m.label("dakuang_t", 0, 2, 340, 20, "Touch a locked socket to open it.", textFontSize=12, focus=False)])]
+    c += [title(m, "jinbi_t", 26, 330, "GOLD", 50), m.label("jinbi3", 76, 328, 110, 20, "", focus=False)]
+    c += [m.image("jieguo", 26, 362, 80, 80, None, focus=False), m.image("jieguo1", 116, 362, 80, 80, None, focus=False)]
+    c += [title(m, "gems_t", 400, 40, "GEMS YOU CAN SET"),
+          m.canvas("packsack", 400, 60, page_w, 4 * (cell + gap), "ff1a2434", [
+              m.el("UEScrollPan", "wk", 0, 0, page_w, 4 * (cell + gap), None, pages, EnableScrollH="true",
+                   EnableScrollV="false", ShowSlider="false", EnableElasticity="false")])]
+    return page_root(m, "ui_xiangqian1", c)
+
+
 def wake_layout(m):
     c = header(m, "zb", "zbname1")[:1] + [m.label("zbname1", 96, 66, 280, 26, "", focus=False),
                                           m.label("jxzt", 96, 94, 200, 20, "", textColor="ff8cdc8c",
@@ -162,6 +183,7 @@ def sounds(m, res):
     m.write(os.path.join(folder, "jinglian_s1.mp3"), m.tone_wav(0.3, [523, 659, 784], 5000))
     m.write(os.path.join(folder, "jinglian_l1.mp3"), m.tone_wav(0.3, [392, 330, 262], 5000))
     m.write(os.path.join(folder, "dakong.mp3"), m.tone_wav(0.2, [196, 392], 5000))
+    m.write(os.path.join(folder, "bsxq.mp3"), m.tone_wav(0.2, [660, 880], 5000))
 
 
 def pictures(m, pack_source):
@@ -170,6 +192,9 @@ def pictures(m, pack_source):
     m.write(os.path.join(pack_source, BIG, "a12.png"), m.rgba_png(BAR_W, BAR_H, rows))
     m.write(os.path.join(pack_source, BIG, "qh6.png"), m.text_png(100, 100, "OPEN", (60, 130, 200)))
     m.write(os.path.join(pack_source, BIG, "qh5.png"), m.text_png(100, 100, "+1", (200, 160, 50)))
+    for name, word in (("qh8.png", "+2"), ("qh9.png", "+3"), ("qh10.png", "+4")):
+        m.write(os.path.join(pack_source, BIG, name), m.text_png(100, 100, word, (200, 160, 50)))
+    m.write(os.path.join(pack_source, "item", "dakong.png"), m.text_png(40, 40, "LOCK", (70, 70, 80)))
     # The materials' icons (numbers the sample world's other items do not use).
     for n, word, rgb in ((7001, "Luck", (60, 170, 90)), (7002, "Ore", (120, 120, 140)), (7003, "Drl", (150, 110, 60)),
                          (7006, "Dust", (170, 150, 200)), (7007, "Sprt", (80, 160, 210))):
@@ -181,6 +206,7 @@ def build(pack_source, res, m):
                "qianghua/ui_qianghua.gui.xml": refining_layout(m),
                "qianghua/ui_dakong1.gui.xml": punch_layout(m),
                "qianghua/ui_juexing.gui.xml": wake_layout(m),
+               "qianghua/ui_xiangqian1.gui.xml": inlay_layout(m),
                "wupin/ui_wupin1.gui.xml": tip_layout(m)}
     for name, text in layouts.items():
         m.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))

@@ -46,6 +46,8 @@
   --guide                           with --inventory: the task list also
                                     offers mission 105, whose new-player
                                     guide starts on arrival (world_guide.py)
+  --gems                            with --enhance: the gem inlay page's answers
+                                    (world_gems.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -114,6 +116,7 @@ import world_enhance
 import world_guide
 import world_supply
 import world_cash_shop
+import world_gems
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -290,7 +293,7 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
-                 auction=False, enhance=False, guide=False, supply=False, cash_shop=False):
+                 auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -341,6 +344,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_bag.merge(replies)
     if enhance:
         world_enhance.merge(replies)
+    if gems:
+        world_gems.merge(replies)
     if auction or supply:
         # The market's broker joins the map's NPCs.
         npcs, words = list(NPCS), dict(world_npc.FUNCTION_WORDS)
@@ -421,16 +426,17 @@ def main(argv):
     guide = "--guide" in args
     supply = "--supply" in args
     cash_shop = "--cash-shop" in args
+    gems = "--gems" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
-                                         "--enhance", "--guide", "--supply", "--cash-shop")]
+                                         "--enhance", "--guide", "--supply", "--cash-shop", "--gems")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
-              " [--supply] [--cash-shop]"
+              " [--supply] [--cash-shop] [--gems]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -439,7 +445,8 @@ def main(argv):
                      world_script(port, still=still, made_role=made_role, questions=questions, inventory=inventory,
                                   gift_pack=gift_pack, hud=hud, character=character, bag=bag,
                                   chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction,
-                                  enhance=enhance, guide=guide, supply=supply, cash_shop=cash_shop)))
+                                  enhance=enhance, guide=guide, supply=supply, cash_shop=cash_shop,
+                                  gems=gems)))
     return 0
 
 

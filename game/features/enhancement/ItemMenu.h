@@ -1,6 +1,6 @@
 // The page base of the enhancement frame and the factory that makes its
 // pages by type (0 refining, 1 punching, 2 inlay, 4 awakening; any other
-// type, and the inlay until it is built, gives null). A page comes back
+// type gives null). A page comes back
 // built, its first request sent, and autoreleased; the frame puts it into
 // its own page stack.
 //

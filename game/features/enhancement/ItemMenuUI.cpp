@@ -5,6 +5,7 @@
 #include "game/core/UserData.h"
 #include "game/features/enhancement/EnhancementSupport.h"
 #include "game/features/enhancement/ItemPunched.h"
+#include "game/features/enhancement/ItemSet.h"
 #include "game/features/enhancement/ItemRefining.h"
 #include "game/features/enhancement/ItemWake.h"
 #include "game/features/items/ItemDetail.h"
@@ -29,7 +30,8 @@ ItemMenu* ItemFactory::create(int pageType) {
         case kRefining: return ItemRefining::create();
         case kPunching: return ItemPunched::create();
         case kAwakening: return ItemWake::create();
-        default: return nullptr;  // the inlay page comes with the gem windows
+        case kInlay: return ItemSet::create();
+        default: return nullptr;
     }
 }
 

@@ -298,6 +298,34 @@ int main(int argc, char** argv) {
     put("game_messages", "pick106", std::string(1, char(106)) + effects);
     put("game_messages", "pick107", std::string(1, char(107)) + frame(0xad01, std::string(48, '\x01')) + effects);
 
+    // The gem screens' replies and the fashion composition's two bodies.
+    const std::string gem = record;
+    auto refused = [](std::string f) {
+        f[4] = '\1';  // the header flag: the body is the server's text
+        return f;
+    };
+    const std::string fashionInfo = std::string(8, '\5') + std::string("\x01\x00\x02", 3) + wireString("Robe") +
+                                    std::string(12, '\0') + std::string("\x01\x00", 2) + wireString("n") +
+                                    std::string("\x01\x00\x01\x00", 4) + u32(3) + std::string("\x01\x00\x02\x00\x00", 5);
+    const std::string fashionMaterials = std::string("\x01\x00", 2) + u32(4) + std::string("\x01\x00\x01\x00", 4) +
+                                         std::string(8, '\6') + std::string(5, '\1') + wireString("Silk") + u32(1) + "\x01";
+    const std::pair<int, std::string> gems[] = {
+        {98, frame(0x580b, std::string("\x00\x00", 2) + wireString("") + std::string("\x02\x00\x02\x01\x01", 5) + gem +
+                               "\x01" + gem)},
+        {99, frame(0x5f01, std::string("\x05\x00", 2) + gem + std::string("\x02\x00", 2) + gem +
+                               std::string("\x01\x00", 2) + u32(10) + gem)},
+        {100, frame(0x5f19, gem + u32(1) + gem + u32(2) + std::string("\x00\x01", 2) + gem + gem)},
+        {101, frame(0x5f2d, u32(9) + wireString("Opal") + std::string("\x01\x00\x02\x00\x01\x00\x01\x00", 8) +
+                                u32(8) + wireString("Jade") + std::string("\x01\x00\x02\x00\x01\x00", 6) + u32(5))},
+        {102, frame(0x5f11, fashionInfo) + frame(0x5f13, fashionMaterials)},
+        {103, frame(0x5f13, fashionMaterials)},
+        {104, refused(frame(0x5803, wireString("no")))},
+        {105, refused(frame(0x5f21, wireString("no")))},
+    };
+    for (const auto& [pick, bytes] : gems) {
+        put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);
+    }
+
     // Game data readers: the first byte picks the reader.
     put("core_files", "text_table", std::string(1, '\0') + "\xEF\xBB\xBF" "1=A\n2=B\r\n  12=a=b\n-3=\xE4\xB8\xAD\rx\n# c\n");
     put("core_files", "gameset", std::string(1, '\1') + std::string("\x01\x00\x01\x01\x50\x50\x00\x01\x00\x01\x01\x00\x00\x01\x00\x01\x01", 17));

@@ -18,6 +18,7 @@
 #include "game/net/AllQuestions.h"
 #include "game/net/AuctionReplies.h"
 #include "game/net/ExchangeListResponse.h"
+#include "game/net/GemMessages.h"
 #include "game/net/MyPublishResponse.h"
 #include "game/net/MySteryShopResponse.h"
 #include "game/net/OrderListResponse.h"
@@ -118,13 +119,14 @@ void decodeOne(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Two picks past the last case reach the dungeon card readers below.
-    switch (pick % 110) {
+    const int which = pick % 110;
+    switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
     case 2: decodeOne<quorvel::TitleListResponse>(p); break;
     case 3: case 4: case 5: {
         quorvel::PacksackResponse r;
-        (void)r.decodePack(p, static_cast<uint8_t>(pick % 70 - 3));
+        (void)r.decodePack(p, static_cast<uint8_t>(which - 3));
         break;
     }
     case 6: decodeOne<quorvel::PropItemDetailInfoReponse>(p); break;
@@ -437,7 +439,7 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         using Kind = quorvel::AuctionPage::Kind;
         const Kind kinds[] = {Kind::kListings, Kind::kPriceCheck, Kind::kOwn};
         quorvel::AuctionPage page;
-        if (!page.read(p, kinds[pick % 90 - 77])) break;
+        if (!page.read(p, kinds[which - 77])) break;
         for (const auto& r : page.listings) {
             const quorvel::PropItemDisplay* item = r->getItem();
             const std::string m = quorvel::market::nameMarkup(item->name, item->kind, item->quality, r->refineLevel,
@@ -492,13 +494,29 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         // The single-mode skill effects; 107 after the player's values, as
         // a server-fed map sends them.
         std::vector<quorvel::SingleSkillEffect> effects;
-        if (pick % 110 == 107) {
+        if (which == 107) {
             quorvel::SingleAttributeResponse r;
             r.readPlayerAttributes(p);
             if (frames.size() > 1) (void)quorvel::SingleAttributeResponse::readSkillEffects(frames[1], effects);
         } else {
             (void)quorvel::SingleAttributeResponse::readSkillEffects(p, effects);
         }
+        break;
+    }
+    case 98: decodeOne<quorvel::MountMaterialResponse>(p); break;
+    case 99: decodeOne<quorvel::GemCompInfoResponse>(p); break;
+    case 100: decodeOne<quorvel::GemChangeInfoResponse>(p); break;
+    case 101: decodeOne<quorvel::GemExchangeInfoResponse>(p); break;
+    case 102: case 103: {
+        // The fashion record: its terms, then its materials from the next frame.
+        quorvel::FashionCompResponse r;
+        if (which == 102) (void)r.read(p);
+        if (frames.size() > 1 || which == 103) (void)r.readMaterials(frames.back());
+        break;
+    }
+    case 104: case 105: {
+        // Error bodies of the inlay and composition results.
+        (void)quorvel::Response::readServerMessage(p);
         break;
     }
     default:

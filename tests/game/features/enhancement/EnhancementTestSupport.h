@@ -67,6 +67,24 @@ inline std::string punchLayout() {
     return widgettest::layout("ui_dakong1", 960, 640, box("UECanvas", "totalcontainers", 0, 50, 960, 590, "", c));
 }
 
+// The inlay page: the header, the four sockets, the drop area over them,
+// the gem panel's grid (one page of 20 cells) and the opening pictures.
+inline std::string inlayLayout() {
+    std::string c = box("UECanvas", "equipname", 40, 60, 60, 60, "ff303030") + box("UELabel", "zbname", 110, 70, 300, 30);
+    c += box("UECanvas", "equipmentposition", 30, 140, 360, 90, "ff181818");
+    for (int n = 1; n <= 4; ++n) c += box("UECanvas", "eq" + std::to_string(n), 40 + 80 * (n - 1), 150, 60, 60, "ff202020");
+    std::string cells;
+    for (int n = 1; n <= 20; ++n) {
+        cells += box("UECanvas", std::to_string(n), 4 + 64 * ((n - 1) % 5), 4 + 64 * ((n - 1) / 5), 60, 60, "ff141c28");
+    }
+    c += box("UECanvas", "packsack", 500, 60, 330, 260, "ff1a2434",
+             box("UEScrollPan", "wk", 0, 0, 330, 260, "", box("UECanvas", "uilistbaseitem0", 0, 0, 330, 260, "", cells)));
+    c += box("UECanvas", "dakuang", 30, 240, 360, 40, "ff282828");
+    c += box("UELabel", "jinbi3", 40, 360, 120, 26);
+    c += box("UEImageBox", "jieguo", 40, 400, 100, 100) + box("UEImageBox", "jieguo1", 160, 400, 100, 100);
+    return widgettest::layout("ui_xiangqian1", 960, 640, box("UECanvas", "totalcontainers", 0, 50, 960, 590, "", c));
+}
+
 inline std::string wakeLayout() {
     std::string c = box("UECanvas", "zb", 40, 60, 60, 60, "ff303030") + box("UELabel", "zbname1", 110, 70, 300, 30) +
                     box("UELabel", "jxzt", 110, 100, 200, 24);
@@ -114,6 +132,7 @@ protected:
         w.add("/ui_edit/qianghua/ui_qianghua.gui.xml", refiningLayout());
         w.add("/ui_edit/qianghua/ui_dakong1.gui.xml", punchLayout());
         w.add("/ui_edit/qianghua/ui_juexing.gui.xml", wakeLayout());
+        w.add("/ui_edit/qianghua/ui_xiangqian1.gui.xml", inlayLayout());
         w.add("/ui_edit/wupin/ui_wupin1.gui.xml", tipLayout());
         const std::string pack = layouts.roots->tmp().file("enhance.pak");
         ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
@@ -124,6 +143,8 @@ protected:
         put("ui_edit/res/big_picture/a12.png", itemstest::solid(400, 40, 40, 220, 60));
         put("ui_edit/res/big_picture/qh5.png", itemstest::solid(80, 80, 220, 200, 40));
         put("ui_edit/res/big_picture/qh6.png", itemstest::solid(80, 80, 40, 200, 220));
+        put("ui_edit/res/big_picture/qh8.png", itemstest::solid(80, 80, 200, 60, 200));
+        put("item/dakong.png", itemstest::solid(40, 40, 90, 90, 90));
         quorvel::UITextLookup::set(&texts);
         quorvel::ItemRefining::setDamaged(false);
     }

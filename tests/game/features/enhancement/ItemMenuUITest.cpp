@@ -63,9 +63,11 @@ TEST_F(ItemMenuUITest, OpensOnRefiningAndEachTabBuildsItsPageAfresh) {
     EXPECT_EQ(SendHandler::listenerCount(0x2b41), 1u);
     EXPECT_EQ(SendHandler::listenerCount(0x5801), 0u);
 
-    click(f, "setbutton");  // the inlay page is not there: no page at all
-    EXPECT_EQ(f->getCurrentPage(), nullptr);
+    forget();
+    click(f, "setbutton");
+    EXPECT_NE(f->getCurrentPage(), nullptr);
     EXPECT_EQ(SendHandler::listenerCount(0x2b41), 0u);
+    EXPECT_EQ(lastBody(0x580a), "02" + idHex(unit(0x60))) << "the inlay page asks for its gems";
 }
 
 TEST_F(ItemMenuUITest, TheAwakeningTabNeedsBothFlagBits) {

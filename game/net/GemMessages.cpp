@@ -1,0 +1,194 @@
+#include "game/net/GemMessages.h"
+
+#include "game/net/NetPackage.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/net/WireCounts.h"
+
+namespace quorvel {
+
+namespace {
+
+void drop(PropItemDisplay*& item) {
+    if (item != nullptr) item->release();
+    item = nullptr;
+}
+
+void readId(NetPackage* p, UnitId& into) {
+    uint8_t bytes[UnitId::kSize] = {};
+    if (p->readUnitIdBytes(bytes)) into.setBytes(bytes);
+}
+
+}  // namespace
+
+PropItemDisplay* readMountMaterialItem(NetPackage* packet) {
+    auto* item = new PropItemDisplay(false);
+    item->read(packet);
+    return item;
+}
+
+MountMaterialResponse::~MountMaterialResponse() { clear(); }
+
+void MountMaterialResponse::clear() {
+    for (Inlaid& g : inlaidGems) drop(g.gem);
+    inlaidGems.clear();
+    for (PropItemDisplay*& g : candidateGems) drop(g);
+    candidateGems.clear();
+}
+
+void MountMaterialResponse::read(NetPackage* p) {
+    clear();
+    result = p->readShort();
+    message = p->readString();
+    refineLevel = p->readShort();
+    openSockets = p->readByte();
+    const uint32_t n = wire::readCount8(p, 1 + PropItemDisplay::kLeastWireSize, "MountMaterialResponse");
+    inlaidGems.reserve(n);
+    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
+        Inlaid g;
+        g.socket = p->readByte();  // the socket byte comes before its record
+        g.gem = readMountMaterialItem(p);
+        inlaidGems.push_back(g);
+    }
+    const uint32_t m = wire::readCount8(p, PropItemDisplay::kLeastWireSize, "MountMaterialResponse");
+    candidateGems.reserve(m);
+    for (uint32_t i = 0; i < m && p->isValid(); ++i) candidateGems.push_back(readMountMaterialItem(p));
+}
+
+GemCompInfoResponse::~GemCompInfoResponse() {
+    drop(sourceGem);
+    drop(extraMaterial);
+    drop(resultGem);
+}
+
+void GemCompInfoResponse::read(NetPackage* p) {
+    drop(sourceGem);
+    drop(extraMaterial);
+    drop(resultGem);
+    maxCount = p->readShort();
+    sourceGem = readMountMaterialItem(p);
+    sourcePerComposition = p->readShort();
+    extraMaterial = readMountMaterialItem(p);
+    extraPerComposition = p->readShort();
+    goldPerComposition = p->readInt();
+    resultGem = readMountMaterialItem(p);
+}
+
+GemChangeInfoResponse::~GemChangeInfoResponse() { clear(); }
+
+void GemChangeInfoResponse::clear() {
+    drop(sourceGem);
+    drop(material);
+    for (Target& t : targets) {
+        drop(t.choice);
+        drop(t.product);
+    }
+    targets.clear();
+}
+
+void GemChangeInfoResponse::read(NetPackage* p) {
+    clear();
+    sourceGem = readMountMaterialItem(p);
+    goldPerUnit = p->readInt();
+    material = readMountMaterialItem(p);
+    materialPerUnit = p->readInt();
+    materialWaived = p->readByte();
+    const uint32_t n = wire::readCount8(p, 2 * PropItemDisplay::kLeastWireSize, "GemChangeInfoResponse");
+    targets.reserve(n);
+    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
+        Target t;
+        t.choice = readMountMaterialItem(p);
+        t.product = readMountMaterialItem(p);
+        targets.push_back(t);
+    }
+}
+
+void GemExchangeEntry::read(NetPackage* p) {
+    templateId = p->readInt();
+    name = p->readString();
+    count = p->readShort();
+    iconId = p->readShort();
+    quality = p->readByte();
+    detailParam = p->readByte();
+}
+
+void GemExchangeInfoResponse::read(NetPackage* p) {
+    targets.clear();
+    sourceGem.read(p);
+    const uint32_t n = wire::readCount16(p, GemExchangeEntry::kLeastWireSize, "GemExchangeInfoResponse");
+    targets.resize(n);
+    for (uint32_t i = 0; i < n && p->isValid(); ++i) targets[i].read(p);
+    goldPerUnit = p->readInt();
+}
+
+void FashionCompRequest::write(NetPackage* p) {
+    for (size_t i = 0; i < UnitId::kSize; ++i) p->writeByte(fashionId.getBytes()[i]);
+    p->writeByte(mode);
+    p->writeShort(uint16_t(materials.size()));
+    for (const UnitId& id : materials) {
+        for (size_t i = 0; i < UnitId::kSize; ++i) p->writeByte(id.getBytes()[i]);
+    }
+}
+
+bool FashionCompResponse::read(NetPackage* p) {
+    named.clear();
+    single.reset();
+    terms.clear();
+    readId(p, fashionId);
+    value1 = p->readShort();
+    value2 = p->readByte();
+    name = p->readString();
+    value3 = p->readShort();
+    value4 = p->readShort();
+    value5 = p->readInt();
+    value6 = p->readInt();
+    // Counts are read in their full signed 16 bits: a narrower counter would
+    // wrap on a long list and leave its tail unread.
+    const uint32_t n = wire::readSignedCount16(p, wire::kLeastString + 2, "FashionCompResponse");
+    named.resize(n);
+    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
+        named[i].name = p->readString();
+        named[i].value = p->readShort();
+    }
+    if (int16_t(p->readShort()) > 0) {
+        single = std::make_unique<Term>();
+        single->value1 = p->readInt();
+        single->value2 = p->readShort();
+        single->value3 = p->readByte();
+    }
+    const uint32_t c = wire::readSignedCount16(p, 4 + 2 + 1, "FashionCompResponse");
+    terms.resize(c);
+    for (uint32_t i = 0; i < c && p->isValid(); ++i) {
+        terms[i].value1 = p->readInt();
+        terms[i].value2 = p->readShort();
+        terms[i].value3 = p->readByte();
+    }
+    return p->isValid();
+}
+
+bool FashionCompResponse::readMaterials(NetPackage* p) {
+    requirementIds.clear();
+    requirementCounts.clear();
+    materials.clear();
+    const uint32_t a = wire::readSignedCount16(p, 4 + 2, "FashionCompResponse");
+    requirementIds.resize(a);
+    requirementCounts.resize(a);
+    for (uint32_t i = 0; i < a && p->isValid(); ++i) {
+        requirementIds[i] = p->readInt();
+        requirementCounts[i] = p->readShort();
+    }
+    const uint32_t b = wire::readSignedCount16(p, Material::kLeastWireSize, "FashionCompResponse");
+    materials.resize(b);
+    for (uint32_t i = 0; i < b && p->isValid(); ++i) {
+        Material& m = materials[i];
+        readId(p, m.id);
+        m.value1 = p->readShort();
+        m.value2 = p->readShort();
+        m.value3 = p->readByte();
+        m.name = p->readString();
+        m.value4 = p->readInt();
+        m.ownFlag = p->readByte();
+    }
+    return p->isValid();
+}
+
+}  // namespace quorvel
