@@ -1,6 +1,7 @@
 #include "game/features/Features.h"
 
 #include "game/core/UserData.h"
+#include "game/features/npc_services/NpcGuide.h"
 #include "game/features/npc_services/NpcMarket.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/ui/MenuOpeners.h"
@@ -43,6 +44,7 @@ void registerNpcServicesFeature() {
     MenuOpeners::add(MenuOpeners::kNpcMenu, &openNpcMenu);
     NpcMenu::setAutoFightPause(&pauseAutoFight);
     registerNpcMarket();
+    registerNpcGuide();
 }
 
 }  // namespace quorvel
