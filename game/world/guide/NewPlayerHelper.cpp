@@ -448,6 +448,8 @@ NewPlayerHelper::~NewPlayerHelper() {
     if (s_instance == this) s_instance = nullptr;
     PopUpNode::setAllVisible(true);
     PopUpNode::setShowNewestFirst(false);
+    if (forcing) holdAroundForce(false);
+    openDeferredKillNotice();
     GameScene* scene = GameScene::getInstance();
     if (scene != nullptr && scene->getGameWorld() != nullptr && scene->getGameWorld()->getUser() != nullptr &&
         scene->getGameWorld()->getUser()->getAutoRunListener() == this) {

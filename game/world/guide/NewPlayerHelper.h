@@ -138,6 +138,8 @@ public:
     static constexpr uint16_t kEquipListReply = 0x2810;
     static constexpr uint16_t kGuideTagRequest = 0x3410;
     static constexpr int kRefusedSceneKind = 16;
+    // The automatic fight's hold entry of a forcing guide.
+    static constexpr int kForceHold = 7;
     static constexpr const char* kArrowEffect = "uieffect/uieffect_000001/output/uieffect.xml";
     static constexpr const char* kArrowSprite = "000001";
     static constexpr const char* kNoteEffect = "uieffect/uieffect_000002/output/yindao.xml";
@@ -300,6 +302,9 @@ private:
     void showEffect(sg2d::SGNode* host, const std::vector<std::string>& spec, bool onMapUnit);
     void refreshPrompt();
     void onTouched();
+    // The force's side effects on the HUD, undone by the unforce or the end.
+    void holdAroundForce(bool on);
+    void openDeferredKillNotice();
 
     // lookups
     sg2d::SGNode* findTarget(const GuideAction& action, bool& useParent);

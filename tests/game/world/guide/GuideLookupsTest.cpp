@@ -1,7 +1,8 @@
 // What the guide finds in the windows above the world, through the hooks the
 // features fill: the bag's cells by the item a step names (its pages, its
 // gem tab, the player's profession), the bag condition, the shop's goods and
-// the NPC menu's entries. The hooks answer from cells made here.
+// the NPC menu's entries (the hooks answer from cells made here); and what a forcing guide holds: the automatic fight,
+// the notification strip's icons and the death window.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,10 +11,18 @@
 #include "game/core/UserData.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDisplay.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/Features.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/hud/HudControls.h"
+#include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/RightPad.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
+#include "tests/game/ui/hud/HudControlsTestSupport.h"
 #include "tests/game/world/guide/GuideTestSupport.h"
 
 namespace {
@@ -35,6 +44,9 @@ Bag* g_bag = nullptr;
 
 class GuideLookupsTest : public guidetest::GuideTest {
 protected:
+    void addGuideLayouts(qvtest::TestPackWriter& w) override {
+        w.add("/ui_edit/kuang/ui_kuaijieshezhi.gui.xml", hudtest::padLayout());
+    }
     void SetUp() override {
         guidetest::GuideTest::SetUp();
         ASSERT_NE(openHud(), nullptr);
@@ -202,6 +214,66 @@ TEST_F(GuideLookupsTest, ShopGoodsOnTheirPageAndNpcMenuEntries) {
     ASSERT_NE(g, nullptr);
     ASSERT_EQ(g->getTargets().size(), 1u);
     EXPECT_EQ(g->getTargets().front(), entry);
+}
+
+bool g_fighting = false;
+std::vector<quorvel::MenuArgs> g_deathWindows;
+
+TEST_F(GuideLookupsTest, AForcingGuideHoldsTheFightTheStripIconsAndTheDeathWindow) {
+    hudtest::RecordingHold hold;
+    g_fighting = true;
+    quorvel::GameMenu::setOnHookQuery([] { return g_fighting; });
+    quorvel::hud::setOnHookHold(&hold);
+    const bool hadDeathWindow = quorvel::MenuOpeners::has(quorvel::MenuOpeners::kKillPopup);
+    quorvel::MenuOpeners::add(quorvel::MenuOpeners::kKillPopup, [](const quorvel::MenuArgs& args) {
+        g_deathWindows.push_back(args);
+        return static_cast<quorvel::MenuController*>(nullptr);
+    });
+    g_deathWindows.clear();
+    quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(strip->find("gxyl"), nullptr);
+    ASSERT_NE(strip->find("zxljkuang"), nullptr);
+    strip->find("gxyl")->setVisible(true);
+    strip->find("zxljkuang")->setVisible(false);
+
+    NewPlayerHelper* g = run("[1]\nInitAction=force\nNormalAction=sleep:3 unforce sleep:100\n");
+    ASSERT_NE(g, nullptr);
+    frames(1);
+    ASSERT_TRUE(g->isForcing());
+    EXPECT_EQ(hold.log, (std::vector<std::string>{"+7"}));
+    EXPECT_FALSE(strip->find("gxyl")->isVisible());
+    // Killed while held: the death window waits for the guide to let go.
+    quorvel::g_userData->hp = 0;
+    quorvel::GameWorld::showDeathWindow(0, 5, 10, 0, "a", "b", 0, 0, "killer", 1);
+    EXPECT_TRUE(g_deathWindows.empty());
+    frames(6);
+    ASSERT_EQ(guide(), g);
+    EXPECT_FALSE(g->isForcing());
+    EXPECT_EQ(hold.log, (std::vector<std::string>{"+7", "-7"}));
+    EXPECT_TRUE(strip->find("gxyl")->isVisible());
+    EXPECT_FALSE(strip->find("zxljkuang")->isVisible()) << "only what the force hid comes back";
+    ASSERT_EQ(g_deathWindows.size(), 1u);
+    EXPECT_EQ(g_deathWindows[0].texts, (std::vector<std::string>{"a", "b", "killer"}));
+    EXPECT_EQ(g_deathWindows[0].number(2), 10) << "the countdown as the world gave it";
+
+    // A guide that ends while forcing lets go too; a living player gets no window.
+    g_deathWindows.clear();
+    hold.log.clear();
+    g = run("[1]\nInitAction=force\nNormalAction=sleep:100\n");
+    frames(1);
+    ASSERT_TRUE(g->isForcing());
+    quorvel::GameWorld::showDeathWindow(0, 5, 10, 0, "a", "b", 0, 0, "killer", 1);
+    quorvel::g_userData->hp = 30;
+    g->finish(0);
+    frames(2);
+    EXPECT_EQ(hold.log, (std::vector<std::string>{"+7", "-7"}));
+    EXPECT_TRUE(g_deathWindows.empty());
+
+    quorvel::MenuOpeners::remove(quorvel::MenuOpeners::kKillPopup);
+    if (hadDeathWindow) quorvel::registerCharacterFeature();
+    quorvel::hud::setOnHookHold(nullptr);
+    quorvel::GameMenu::setOnHookQuery(nullptr);
 }
 
 }  // namespace
