@@ -26,6 +26,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
+#include "game/world/guide/NewPlayerHelper.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Parabola.h"
@@ -300,10 +301,15 @@ void GameWorld::showDeathWindow(int, int price, int countdown, int value2, const
         sg2d::SGLogWarning("GameWorld: window %s not built yet", kDeathWindow);
         return;
     }
-    // The guide is not built, so it never keeps the current window open.
-    stack->closeMenu();
     const int shownPrice = g_userData != nullptr && g_userData->sceneKind == kMapKindNoPrice ? -1 : price;
     MenuArgs args{{mode, value3, countdown, value2, shownPrice, killerValue}, {text1, text2, killerText}};
+    // A guide holding the player's hand keeps the window for its end.
+    NewPlayerHelper* guide = NewPlayerHelper::getInstance();
+    if (guide != nullptr && guide->isForcing()) {
+        guide->deferKillNotice(std::vector<int32_t>(args.numbers.begin(), args.numbers.end()), args.texts);
+        return;
+    }
+    stack->closeMenu();
     MenuOpeners::open(stack, kDeathWindow, args, 0);
 }
 

@@ -1,4 +1,5 @@
 #include "game/features/Features.h"
+#include "game/features/bag/BagGuide.h"
 #include "game/features/bag/ItemObtain.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/bag/RoleBag.h"
@@ -71,6 +72,7 @@ void registerBagFeature() {
     MenuOpeners::add(MenuOpeners::kRoleBag, &openRoleBag);
     GameMenu::setRoleBagHooks(&openBagScreen, &focusBagItem);
     worldmessages::setItemNoticeShower(&showNotice);
+    registerBagGuide();
 }
 
 }  // namespace quorvel

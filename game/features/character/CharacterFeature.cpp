@@ -3,6 +3,7 @@
 #include "game/features/character/KillPopup.h"
 #include "game/features/character/RoleAttribute.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
 
@@ -37,6 +38,7 @@ void registerCharacterFeature() {
     MenuOpeners::add(MenuOpeners::kRoleAttribute, &openRoleAttribute);
     MenuOpeners::add(MenuOpeners::kChangeProfession, &openChangeProfession);
     MenuOpeners::add(MenuOpeners::kKillPopup, &openKillPopup);
+    NewPlayerHelper::windows().killPopupOpen = [] { return KillPopup::getInstance() != nullptr; };
 }
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #include "game/features/Features.h"
 #include "game/features/items/ItemListUI.h"
+#include "game/features/items/ItemsGuide.h"
 #include "game/net/ItemListResponse.h"
 #include "game/ui/MenuOpeners.h"
 
@@ -19,6 +20,9 @@ MenuController* openItemList(const MenuArgs& args) {
 
 }  // namespace
 
-void registerItemsFeature() { MenuOpeners::add(MenuOpeners::kItemList, &openItemList); }
+void registerItemsFeature() {
+    MenuOpeners::add(MenuOpeners::kItemList, &openItemList);
+    registerItemsGuide();
+}
 
 }  // namespace quorvel

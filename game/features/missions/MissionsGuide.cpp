@@ -3,6 +3,7 @@
 // 13) and the detail logic's accept and finish results.
 #include "game/features/missions/MissionsGuide.h"
 
+#include "game/features/missions/DailyTaskUI.h"
 #include "game/features/missions/MissionDetail.h"
 #include "game/features/missions/MissionDetailPop.h"
 #include "game/features/missions/TaskListDispatcher.h"
@@ -67,6 +68,11 @@ void arrived(uint32_t missionId) {
     }
 }
 
+int dailyCanAccept(const std::string& component) {
+    DailyTaskUI* board = DailyTaskUI::getInstance(0);
+    return board != nullptr ? board->canAcceptTaskAt(component) : -2;
+}
+
 int missionHook(uint32_t missionId, int state, int replyType) {
     if (state == 2) {
         if (NewPlayerHelper* guide = NewPlayerHelper::getInstance()) guide->onMissionFinished(missionId);
@@ -86,6 +92,7 @@ void registerMissionsGuide() {
     hooks.isRow = &isRow;
     hooks.popUpHolds = &popUpHolds;
     NewPlayerHelper::setTaskTracker(hooks);
+    NewPlayerHelper::windows().dailyCanAccept = &dailyCanAccept;
     TaskListDispatcher::setArrivalHook(&arrived);
     MissionDetail::setMissionHook(&missionHook);
 }

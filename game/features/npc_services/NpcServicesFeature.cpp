@@ -2,6 +2,7 @@
 
 #include "game/core/UserData.h"
 #include "game/features/npc_services/CoinExchange.h"
+#include "game/features/npc_services/NpcGuide.h"
 #include "game/features/npc_services/NpcMarket.h"
 #include "game/features/npc_services/NpcSupply.h"
 #include "game/features/npc_services/NpcMenu.h"
@@ -49,6 +50,7 @@ void registerNpcServicesFeature() {
     registerNpcSupply();
     registerCoinExchange();
     registerShopping();
+    registerNpcGuide();
 }
 
 }  // namespace quorvel

@@ -9,6 +9,7 @@
 #include "engine/quorvelsoft/text/IniSimpleToolA.h"
 #include "game/core/SdkChannel.h"
 #include "game/core/UserData.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -46,6 +47,10 @@ int16_t NewPlayerHelper::getExitTime() { return s_exitTime; }
 void NewPlayerHelper::setExitTime(int16_t frames) { s_exitTime = frames; }
 void NewPlayerHelper::setTaskTracker(const GuideTaskTracker& tracker) { s_tracker = tracker; }
 const GuideTaskTracker& NewPlayerHelper::taskTracker() { return s_tracker; }
+GuideWindows& NewPlayerHelper::windows() {
+    static GuideWindows hooks;
+    return hooks;
+}
 
 std::string NewPlayerHelper::guideDirectory() { return SdkChannel::isAppStore() != 0 ? "new_player_app/" : "new_player/"; }
 
@@ -443,6 +448,8 @@ NewPlayerHelper::~NewPlayerHelper() {
     if (s_instance == this) s_instance = nullptr;
     PopUpNode::setAllVisible(true);
     PopUpNode::setShowNewestFirst(false);
+    if (forcing) holdAroundForce(false);
+    openDeferredKillNotice();
     GameScene* scene = GameScene::getInstance();
     if (scene != nullptr && scene->getGameWorld() != nullptr && scene->getGameWorld()->getUser() != nullptr &&
         scene->getGameWorld()->getUser()->getAutoRunListener() == this) {

@@ -47,6 +47,9 @@ class UESurfaceNode;
 namespace quorvel {
 
 class NetPackage;
+class Pack;
+class PropItemDetailInfoReponse;
+class PropItemDisplay;
 class TaskListNotifyMission;
 class Unit;
 
@@ -66,6 +69,38 @@ struct GuideTaskTracker {
     // Whether the mission pop-up's surface and the last detail both hold
     // the mission.
     bool (*popUpHolds)(ui::UESurfaceNode* surface, uint32_t missionId) = nullptr;
+};
+
+// What the guide needs of the windows above the world: each feature fills
+// its own part when it registers (the guide cannot include them). An
+// unfilled hook answers "no such window".
+struct GuideWindows {
+    // The bag panel on show: its items (null: no bag panel), its mode, the
+    // page it shows, scrolling it to an item's page, the cell of a slot.
+    Pack* (*bagItems)() = nullptr;
+    int (*bagMode)() = nullptr;
+    int (*bagPage)() = nullptr;
+    void (*bagShowItem)(const PropItemDisplay* item) = nullptr;
+    sg2d::SGNode* (*bagCell)(int slot) = nullptr;
+    // Whether the bag window is open and its remote shop cools down.
+    bool (*bagShopCooling)() = nullptr;
+    // The role window's equipment cell of a position (null: no such window).
+    sg2d::SGNode* (*equipCell)(int position) = nullptr;
+    // The NPC shop: switch to a page (false without a shop), and the cell
+    // of the current page's goods of a name with their template id.
+    bool (*shopShowPage)(int page) = nullptr;
+    sg2d::SGNode* (*shopGoodsCell)(const std::string& name, uint32_t* templateId) = nullptr;
+    // The open NPC menu's component of a name in its function panel.
+    sg2d::SGNode* (*npcMenuEntry)(const std::string& name) = nullptr;
+    // The open daily task board's answer for a component (-1 no tasks,
+    // 0 acceptable, 1 not; -2 no board).
+    int (*dailyCanAccept)(const std::string& component) = nullptr;
+    // The item pop-up that owns a surface: false when the owner is no item
+    // pop-up; else the template id it shows and its button n (null in its
+    // other display mode).
+    bool (*itemPopupButton)(ui::UESurfaceNode* surface, int n, uint32_t* templateId, sg2d::SGNode** button) = nullptr;
+    // Whether the revive window is open.
+    bool (*killPopupOpen)() = nullptr;
 };
 
 class NewPlayerHelper : public qv::UICompoment,
@@ -103,6 +138,8 @@ public:
     static constexpr uint16_t kEquipListReply = 0x2810;
     static constexpr uint16_t kGuideTagRequest = 0x3410;
     static constexpr int kRefusedSceneKind = 16;
+    // The automatic fight's hold entry of a forcing guide.
+    static constexpr int kForceHold = 7;
     static constexpr const char* kArrowEffect = "uieffect/uieffect_000001/output/uieffect.xml";
     static constexpr const char* kArrowSprite = "000001";
     static constexpr const char* kNoteEffect = "uieffect/uieffect_000002/output/yindao.xml";
@@ -135,6 +172,8 @@ public:
     // The directory of the guide scripts ("new_player/" or the App Store one).
     static std::string guideDirectory();
     static void setTaskTracker(const GuideTaskTracker& tracker);
+    // The window hooks, for the features to fill.
+    static GuideWindows& windows();
     static const GuideTaskTracker& taskTracker();
     static int16_t getExitTime();
     static void setExitTime(int16_t frames);
@@ -263,6 +302,9 @@ private:
     void showEffect(sg2d::SGNode* host, const std::vector<std::string>& spec, bool onMapUnit);
     void refreshPrompt();
     void onTouched();
+    // The force's side effects on the HUD, undone by the unforce or the end.
+    void holdAroundForce(bool on);
+    void openDeferredKillNotice();
 
     // lookups
     sg2d::SGNode* findTarget(const GuideAction& action, bool& useParent);
@@ -272,6 +314,8 @@ private:
     sg2d::SGNode* findRightPad(const GuideAction& action);
     sg2d::SGNode* findSprite(const GuideAction& action);
     sg2d::SGNode* findPacksack(const GuideAction& action);
+    sg2d::SGNode* findEquip(const GuideAction& action);
+    sg2d::SGNode* findShopGoods(const GuideAction& action);
     bool rowFits(const TaskListNotifyMission* m, const std::string& element) const;
 
     // identity and script
@@ -335,6 +379,8 @@ private:
     int createMarker = -1;
     int32_t idleCount = 0;
     bool equipRequested = false;
+    std::vector<std::unique_ptr<PropItemDetailInfoReponse>> equipDetails;
+    const PropItemDetailInfoReponse* chosenEquip = nullptr;
 
     ui::UIButtonControl* skipButton = nullptr;
     ui::UESurfaceNode* skipBox = nullptr;
@@ -342,6 +388,8 @@ private:
 
     std::vector<int32_t> killValues;
     std::vector<std::string> killTexts;
+    // The notification strip's icons the force hid.
+    std::vector<std::string> hiddenNoticeIcons;
 
     sg2d::SGPoint holeOffset;
     sg2d::SGPoint secondPoint;

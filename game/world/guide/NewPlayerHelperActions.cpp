@@ -12,11 +12,16 @@
 #include "game/core/UserData.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/ui/GameMenu.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UIButtonControl.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/hud/HudControls.h"
+#include "game/ui/hud/MailRepair.h"
+#include "game/ui/hud/MainMenuUI.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/TouchWheel.h"
 #include "game/world/GameScene.h"
@@ -203,18 +208,61 @@ void NewPlayerHelper::setForce(bool on) {
         }
         PopUpNode::setAllVisible(false);
         PopUpNode::setShowNewestFirst(true);
+        holdAroundForce(true);
         if (skipButton != nullptr) skipButton->setVisible(true);
         if (hud != nullptr && hud->getWheel() != nullptr) hud->getWheel()->stopMove(1);
     } else {
         PopUpNode::setAllVisible(true);
         PopUpNode::setShowNewestFirst(false);
+        holdAroundForce(false);
         if (skipButton != nullptr) skipButton->setVisible(false);
+        openDeferredKillNotice();
     }
     (void)scene;
     setTouchEnabled(on);
     const bool changed = forcing != on;
     forcing = on;
     if (changed && createMarker >= 0) refreshPrompt();
+}
+
+void NewPlayerHelper::holdAroundForce(bool on) {
+    // The automatic fight stays still while the player is held to a place.
+    if (OnHookHold* hold = hud::onHookHold()) {
+        if (on) hold->addSkill(kForceHold);
+        else hold->removeSkill(kForceHold);
+    }
+    MailRepair* strip = MailRepair::getInstance();
+    if (on) {
+        if (strip == nullptr) return;
+        for (const char* name : {"zxljkuang", "gxyl"}) {
+            qv_uiedit::UEComponent* icon = strip->find(name);
+            if (icon == nullptr || !icon->isVisible()) continue;
+            icon->setVisible(false);
+            hiddenNoticeIcons.push_back(name);
+        }
+        return;
+    }
+    // Only the icons the force hid come back, and not over the main menu.
+    if (strip != nullptr && MainMenuUI::getInstance() == nullptr) {
+        for (const std::string& name : hiddenNoticeIcons) {
+            if (qv_uiedit::UEComponent* icon = strip->find(name)) icon->setVisible(true);
+        }
+    }
+    hiddenNoticeIcons.clear();
+}
+
+void NewPlayerHelper::openDeferredKillNotice() {
+    if (killValues.empty() && killTexts.empty()) return;
+    const GuideWindows& w = windows();
+    const bool open = w.killPopupOpen != nullptr && w.killPopupOpen();
+    MenuManage* stack = GameScene::currentWindows();
+    if (g_userData != nullptr && g_userData->hp == 0 && !open && stack != nullptr && MenuOpeners::has(MenuOpeners::kKillPopup)) {
+        MenuArgs args{{}, killTexts};
+        for (int32_t v : killValues) args.numbers.push_back(v);
+        MenuOpeners::open(stack, MenuOpeners::kKillPopup, args, 0);
+    }
+    killValues.clear();
+    killTexts.clear();
 }
 
 void NewPlayerHelper::setDarken(bool on) {

@@ -1,11 +1,14 @@
 // Game events fed to the waiting actions, and the conditions of "if" and
 // "nif".
 #include <algorithm>
+#include <set>
 
 #include "engine/base/SGDirector.h"
+#include "engine/platform/SGCommon.h"
 #include "game/core/UserData.h"
 #include "game/core/Pack.h"
 #include "game/net/NetPackage.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/TaskListMissionCon.h"
 #include "game/net/TaskListNotifyMission.h"
@@ -148,6 +151,30 @@ bool NewPlayerHelper::evaluateCondition(const GuideAction& a, bool& decided) {
         Pack* bag = store != nullptr ? store->getPack1Items() : nullptr;
         const PropItemDisplay* item = bag != nullptr && id >= 0 ? bag->findItemByTemplateId(uint32_t(id)) : nullptr;
         return item != nullptr && (count <= 0 || item->count == count);
+    }
+    if (startsWith(c, "shoppingCD")) {
+        const GuideWindows& w = windows();
+        return w.bagShopCooling != nullptr && w.bagShopCooling();
+    }
+    if (c == "curEqipHasHole") {
+        const auto* e = chosenEquip != nullptr ? chosenEquip->equipment.get() : nullptr;
+        if (e == nullptr) return false;
+        return std::any_of(e->sockets.begin(), e->sockets.end(), [](const auto& s) { return s.gemTemplateId == 0; });
+    }
+    if (startsWith(c, "noCanAccept")) {
+        const GuideWindows& w = windows();
+        const int answer = w.dailyCanAccept != nullptr ? w.dailyCanAccept(between(c, 0)) : -2;
+        if (answer == -1) decided = false;
+        return answer == 0;
+    }
+    if (startsWith(c, "hasCrop") || startsWith(c, "mountsNum") || startsWith(c, "isRunBusiness") ||
+        startsWith(c, "hasXuehun")) {
+        // The manor, mount, caravan and blood-soul windows and their data are
+        // not in this game: false, said once per word.
+        static std::set<std::string> told;
+        const std::string word = c.substr(0, c.find('{'));
+        if (told.insert(word).second) sg2d::SGLog("NewPlayerHelper: condition %s has no data, false", word.c_str());
+        return false;
     }
     if (c == "onHook") return store != nullptr && store->isOnHook();
     if (c == "rideMount") return store != nullptr && store->horseId != 0;

@@ -11,6 +11,10 @@
 #include "game/core/UserData.h"
 #include "game/core/Fast.h"
 #include "game/net/NetPackage.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/Request.h"
+#include "game/core/Pack.h"
+#include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/net/TaskListNotifyMission.h"
@@ -19,6 +23,7 @@
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/MainMenuUI.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/RightPad.h"
 #include "game/ui/hud/SkillButton.h"
@@ -70,8 +75,14 @@ sg2d::SGNode* NewPlayerHelper::findTarget(const GuideAction& a, bool& useParent)
         if (button != nullptr) holeOffset = sg2d::SGPoint(0, button->getContentSize().height);
         return button;
     }
-    // The equipment view, NPC menus and shops, the blood-soul, world-map,
-    // challenge, pet and fashion windows: not in this game yet.
+    if (kind == "equip") return findEquip(a);
+    if (kind == "npcmenu") {
+        const GuideWindows& w = windows();
+        return w.npcMenuEntry != nullptr ? w.npcMenuEntry(a.arg(1)) : nullptr;
+    }
+    if (kind == "npcshop") return findShopGoods(a);
+    // The blood-soul, world-map, challenge, pet and fashion windows: not in
+    // this game yet.
     return nullptr;
 }
 
@@ -83,6 +94,19 @@ sg2d::SGNode* NewPlayerHelper::findXmlTarget(const GuideAction& a, bool& usePare
     if (surfaces.empty()) return nullptr;
     ui::UESurfaceNode* surface = surfaces.back();
     const std::vector<std::string> parts = guide::split(a.arg(1), '|');
+    if (endsWith(kind, "ui_wupin.gui.xml")) {
+        const int64_t n = guide::readNumber(parts[0]);
+        const GuideWindows& w = windows();
+        if (n >= 0) {
+            uint32_t shown = 0;
+            sg2d::SGNode* button = nullptr;
+            if (w.itemPopupButton == nullptr || !w.itemPopupButton(surface, int(n), &shown, &button)) return nullptr;
+            const bool anyItem = parts.size() == 2 && parts[1] == "noId";
+            if (!anyItem && int64_t(shown) != int64_t(targetItemId)) return nullptr;
+            foundInWindow = true;
+            return button;
+        }
+    }
     if (endsWith(kind, "ui_tanchu.gui.xml")) {
         qv_uiedit::UEComponent* c = surface->findComponent(parts[0]);
         if (c == nullptr) return nullptr;
@@ -97,7 +121,13 @@ sg2d::SGNode* NewPlayerHelper::findXmlTarget(const GuideAction& a, bool& usePare
         const GuideTaskTracker& tracker = taskTracker();
         if (tracker.popUpHolds == nullptr || !tracker.popUpHolds(surface, uint32_t(mainId))) return nullptr;
     }
-    if (endsWith(kind, "ui_zhucaidan.gui.xml")) targetKind = 1;
+    if (endsWith(kind, "ui_zhucaidan.gui.xml")) {
+        if (MainMenuUI* menu = MainMenuUI::getInstance()) {
+            targetKind = 1;
+            // Pointing while the panel still slides in would miss the button.
+            if (!menu->isSlidIn()) return nullptr;
+        }
+    }
     if (finished != 0) return nullptr;
     // The generic lookup by component names, through embedded layouts.
     if (parts[0] == "null") return surface;
@@ -207,9 +237,103 @@ sg2d::SGNode* NewPlayerHelper::findSprite(const GuideAction& a) {
     return unit;
 }
 
-sg2d::SGNode* NewPlayerHelper::findPacksack(const GuideAction&) {
-    // The bag panel answers through the bag feature once it points there.
-    return nullptr;
+sg2d::SGNode* NewPlayerHelper::findPacksack(const GuideAction& a) {
+    const GuideWindows& w = windows();
+    Pack* items = w.bagItems != nullptr ? w.bagItems() : nullptr;
+    if (items == nullptr || w.bagCell == nullptr) return nullptr;
+    const std::vector<std::string> kind = guide::split(a.arg(0), '|');
+    // The gems must be looked for on the bag's gem tab.
+    if (kind.size() > 1 && kind[1] == "gem" && (w.bagMode == nullptr || w.bagMode() != 20)) return nullptr;
+    const std::vector<std::string> parts = guide::split(a.arg(1), '|');
+    const PropItemDisplay* item = nullptr;
+    if (parts[0] == "auto") {
+        item = autoItemId > 0 ? items->findItemByTemplateId(uint32_t(autoItemId)) : nullptr;
+    } else if (parts[0] == "null") {
+        item = items->getLastItem();
+    } else if (parts.size() >= 3) {
+        const int64_t n = guide::readNumber(parts[0]);
+        uint8_t profession = 0;
+        GameScene* scene = GameScene::getInstance();
+        GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
+        if (User* user = world != nullptr ? world->getUser() : nullptr) profession = user->getProfession();
+        int64_t templateId = 0;
+        for (int64_t i = 0; n > 0 && size_t(1 + n + i) < parts.size() && i < n; ++i) {
+            if (guide::readNumber(parts[size_t(1 + i)]) == profession) {
+                templateId = guide::readNumber(parts[size_t(1 + n + i)]);
+                break;
+            }
+        }
+        if (templateId > 0) item = items->findItemByTemplateId(uint32_t(templateId));
+    } else {
+        const int64_t t = guide::readNumber(parts[0]);
+        const int64_t q = parts.size() == 2 ? guide::readNumber(parts[1]) : 0;
+        if (t >= 0) {
+            item = q >= 1 ? items->findItemByTemplateIdAndCount(uint32_t(t), uint16_t(q))
+                          : items->findItemByTemplateId(uint32_t(t));
+        }
+    }
+    if (item == nullptr) {
+        finish(1);
+        return nullptr;
+    }
+    targetItemId = int32_t(item->templateId);
+    const int page = item->slot / 20;
+    if (page > 0 && (w.bagPage == nullptr || w.bagPage() != page)) {
+        // The cell is on a later page: the bag turns to it first.
+        if (w.bagShowItem != nullptr) w.bagShowItem(item);
+        return nullptr;
+    }
+    return w.bagCell(item->slot);
+}
+
+sg2d::SGNode* NewPlayerHelper::findEquip(const GuideAction& a) {
+    if (!equipRequested) {
+        equipRequested = true;
+        Request request(kEquipListRequest);
+        SendHandler::addListener(kEquipListReply, this);
+        SendHandler::sendRequest(&request);
+    }
+    if (equipDetails.empty()) return nullptr;
+    std::stable_sort(equipDetails.begin(), equipDetails.end(), [](const auto& x, const auto& y) {
+        const int px = x->equipment != nullptr ? x->equipment->type : 256;
+        const int py = y->equipment != nullptr ? y->equipment->type : 256;
+        return px < py;
+    });
+    chosenEquip = nullptr;
+    if (a.arg(1) == "autoCheckPunchingAndInset") {
+        // Punching comes first; once its tag is held, inlaying.
+        const bool punched = g_userData != nullptr && (g_userData->getGuideTags() & 0x04) != 0;
+        for (const auto& d : equipDetails) {
+            const auto* e = d->equipment.get();
+            if (e == nullptr || e->socketHeader == 0) continue;
+            if (punched ? !e->sockets.empty() : e->sockets.empty()) {
+                chosenEquip = d.get();
+                break;
+            }
+        }
+    }
+    if (chosenEquip == nullptr) {
+        finish(1);
+        return nullptr;
+    }
+    const GuideWindows& w = windows();
+    return w.equipCell != nullptr ? w.equipCell(chosenEquip->equipment->type) : nullptr;
+}
+
+sg2d::SGNode* NewPlayerHelper::findShopGoods(const GuideAction& a) {
+    const GuideWindows& w = windows();
+    if (w.shopGoodsCell == nullptr) return nullptr;
+    const std::vector<std::string> parts = guide::split(a.arg(1), '|');
+    std::string name = parts[0];
+    if (parts.size() >= 2) {
+        const int64_t page = guide::readNumber(parts[0]);
+        if (page >= 0 && w.shopShowPage != nullptr) w.shopShowPage(int(page));
+        name = parts[1];
+    }
+    uint32_t templateId = 0;
+    sg2d::SGNode* cell = w.shopGoodsCell(name, &templateId);
+    if (cell != nullptr) targetItemId = int32_t(templateId);
+    return cell;
 }
 
 }  // namespace quorvel
@@ -220,7 +344,22 @@ void NewPlayerHelper::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != kEquipListReply) return;
     SendHandler::removeListener(kEquipListReply, this);
     // A refused or empty equipment list leaves nothing to point at.
-    if (packet->getFlag() != 0 || packet->readByte() == 0) finish(1);
+    if (packet->getFlag() != 0) {
+        finish(1);
+        return;
+    }
+    const uint8_t count = packet->readByte();
+    if (count == 0) {
+        finish(1);
+        return;
+    }
+    for (uint8_t i = 0; i < count; ++i) {
+        auto detail = std::make_unique<PropItemDetailInfoReponse>();
+        detail->read(packet);
+        if (!packet->isValid()) break;
+        equipDetails.push_back(std::move(detail));
+    }
+    if (equipDetails.empty()) finish(1);
 }
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 // its hole and arrow over the tracker row.
 #include <gtest/gtest.h>
 
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/UserData.h"
 #include "game/features/missions/MissionDetailPop.h"
 #include "game/features/missions/TaskListDispatcher.h"
@@ -141,6 +142,16 @@ TEST_F(GuideStartsTest, TheMissionHooks) {
     EXPECT_EQ(guide()->getStep(), 1);
     NewPlayerHelper::onMissionProgress(8061, 2, 0x2707);
     EXPECT_EQ(guide()->getStep(), 10) << "a guide at step 1 jumps its count to 10";
+    NewPlayerHelper::onMissionProgress(8012, 2, 0x2707);
+    EXPECT_EQ(guide()->getStep(), 10) << "only a guide at step 1 jumps";
+    end();
+    guideFile("lvup_32.ini", "[1]\nInitAction=return\n");
+    ASSERT_EQ(NewPlayerHelper::onMissionProgress(10403, 2, 9991), 1);
+    ASSERT_NE(guide(), nullptr);
+    NewPlayerHelper::onMissionProgress(8012, 1, 0x2703);
+    EXPECT_EQ(guide()->getStep(), 1) << "an accepted mission moves nothing";
+    NewPlayerHelper::onMissionProgress(8012, 2, 0x2707);
+    EXPECT_EQ(guide()->getStep(), 10);
 }
 
 TEST_F(GuideStartsTest, TheTrackerRowOfTheGuidesMissionIsFoundByItsState) {
@@ -191,8 +202,8 @@ TEST_F(GuideStartsTest, AMissionPopUpOfAnotherMissionIsNoTarget) {
     Mission own{1, 1, 1};
     Mission other{2, 1, 1};
     taskRows({own, other});
-    guideFile("1.ini", "[1]\nInitAction=create:renwu/ui_renwu_tanchu.gui.xml,js,null\nNormalAction=return\n");
-    guideFile("2.ini", "[1]\nInitAction=create:renwu/ui_renwu_tanchu.gui.xml,js,null\nNormalAction=return\n");
+    guideFile("1.ini", "[1]\nInitAction=create:renwu/ui_renwu_tanchu.gui.xml,close,null\nNormalAction=return\n");
+    guideFile("2.ini", "[1]\nInitAction=create:renwu/ui_renwu_tanchu.gui.xml,close,null\nNormalAction=return\n");
     quorvel::MissionDetailPop::create(held(2));
     receive(0x2710, takenDetail(2, 5, 9, 1));
     frames(3);
@@ -201,6 +212,19 @@ TEST_F(GuideStartsTest, AMissionPopUpOfAnotherMissionIsNoTarget) {
     frames(2);
     EXPECT_TRUE(g->getTargets().empty()) << "the pop-up shows another mission";
     EXPECT_EQ(g->getPhase(), NewPlayerHelper::kInit) << "the create keeps trying";
+    g->finish(0);
+    frames(2);
+    // The pop-up and the last detail of the guide's own mission: found.
+    quorvel::MissionDetailPop::create(held(1));
+    receive(0x2710, takenDetail(1, 5, 9, 1));
+    frames(3);
+    g = NewPlayerHelper::startMainGuide(1, 0, 0);
+    ASSERT_NE(g, nullptr);
+    frames(2);
+    ASSERT_EQ(g->getTargets().size(), 1u) << "the pop-up shows the guide's mission";
+    auto* button = dynamic_cast<qv_uiedit::UEComponent*>(g->getTargets().front());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getName(), "close");
 }
 
 TEST_F(GuideStartsTest, TheOverlayDarkensAroundTheRowAndTheArrowPointsAtIt) {
