@@ -68,6 +68,8 @@
 #include "game/features/npc_services/CoinExchange.h"
 #include "game/features/npc_services/NpcMarket.h"
 #include "game/features/npc_services/NpcSupply.h"
+#include "game/features/npc_services/Shopping.h"
+#include "game/features/npc_services/ShoppingItemList.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/world/Npc.h"
@@ -313,7 +315,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     if (inWindow()) book.setAllowedShare(runtest::ScreenTolerance::kWindowDifferingShare);
     play = std::make_unique<PlaySession>(playOptions());
     ASSERT_TRUE(play->ok()) << play->error();
-    ASSERT_TRUE(play->startWorld(1, true, "--gift-pack --inventory --enhance --chat-dialogs --auction --supply"));
+    ASSERT_TRUE(play->startWorld(1, true, "--gift-pack --inventory --enhance --chat-dialogs --auction --supply --cash-shop"));
     ASSERT_TRUE(play->startClient());
 
     // A fresh save area: the packs are fetched first.
@@ -758,6 +760,28 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
     ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() == nullptr && hudWindow() == nullptr; }, 60))
         << "the dialog closed";
+    still(30);
+
+    // The cash shop from the main menu's entry 7: its tabs, hot goods and
+    // first page, then closed again with the menu under it.
+    ASSERT_TRUE(play->tap("nk2"));
+    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("7") != nullptr; }, 120)) << "the main menu";
+    still(30);
+    ASSERT_TRUE(play->tap("7"));
+    ASSERT_TRUE(answered([] {
+        auto* shop = dynamic_cast<quorvel::Shopping*>(hudWindow());
+        quorvel::ShoppingItemList* list = shop != nullptr ? shop->getItemList() : nullptr;
+        return list != nullptr && list->getHotGoods() != nullptr && list->getPageGoods() != nullptr;
+    })) << "the shop's goods";
+    still(30);
+    shot("10u-cash-shop");
+    ASSERT_TRUE(play->tap("close", hudWindow()));
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::Shopping*>(hudWindow()) == nullptr; }, 60))
+        << "the shop closed";
+    if (hudWindow() != nullptr) {
+        ASSERT_TRUE(play->tap("close", hudWindow()));
+        ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
+    }
     still(30);
 
     // The players nearby: the main menu's social entry opens the social

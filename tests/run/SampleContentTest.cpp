@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/io/FileData.h"
 #include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "game/core/ControllerServices.h"
 #include "game/core/TextTable.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPFileNode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/game/core/app/AppTestSupport.h"
 #include "tests/run/RunTestSupport.h"
@@ -381,6 +383,75 @@ TEST_F(SampleContentTest, TheShopsQuickSalesAndWarehousesLayoutsAndTextsAreThere
     }
     EXPECT_EQ(quorvel::TextTable::getString(6, 80), "You can sort again in {0%d} s.");
     EXPECT_EQ(quorvel::TextTable::getString(6, 127), "Choose what to sell first.");
+}
+
+TEST_F(SampleContentTest, TheCashShopsGiftDialogsAndMysteryShopsLayoutsPicturesAndTextsAreThere) {
+    std::vector<Widget> shop = {{"uititle", kCanvas}, {"goods1", kFileNode}, {"goods2", kFileNode},
+                                {"goodsshowarea", kScroll}, {"goodsshowarea1", kScroll}, {"goods3", kFileNode},
+                                {"goods4", kFileNode}, {"goods5", kFileNode}, {"goods6", kFileNode},
+                                {"szwk", kCanvas}, {"sxbt1", kToggle}, {"sxbt2", kToggle},
+                                {"roleshowsarea", kCanvas}, {"roleshow", kAny}, {"showsui", kCanvas},
+                                {"turnleft", kAny}, {"turnright", kAny}, {"balanceshow", kLabel},
+                                {"payshowarea", kButton}, {"resetbutton", kButton}, {"buybutton", kButton},
+                                {"close", kButton}};
+    for (const char* n : {"titlebutton1", "titlebutton2", "titlebutton3", "titlebutton4"}) shop.push_back({n, kToggle});
+    std::vector<Widget> gift = {{"d1", kImage}, {"wpmz", kLabel}, {"sxfsz", kLabel}, {"jszjsr", kButton},
+                                {"jsslsr", kTextInput}, {"insert", kButton}, {"bt4", kButton}, {"close", kButton}};
+    std::vector<Widget> mystery = {{"l1", kLabel}, {"b1", kButton}, {"b2", kButton}, {"close", kButton}};
+    const auto load = [](const char* layout) {
+        ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface(layout);
+        if (surface != nullptr) surface->retain();
+        return surface;
+    };
+    // An offer's node is found by kind as well as name: its parts reuse the names.
+    std::function<ui::UEPFileNode*(sg2d::SGNode*, const std::string&)> node = [&](sg2d::SGNode* under,
+                                                                                  const std::string& name) {
+        sg2d::SGArray* children = under->getChildren();
+        for (uint32_t i = 0; children != nullptr && i < children->count(); ++i) {
+            auto* child = static_cast<sg2d::SGNode*>(children->objectAtIndex(i));
+            auto* file = dynamic_cast<ui::UEPFileNode*>(child);
+            if (file != nullptr && file->getName() == name) return file;
+            if (ui::UEPFileNode* deeper = node(child, name)) return deeper;
+        }
+        return static_cast<ui::UEPFileNode*>(nullptr);
+    };
+    const auto in = [&](ui::UESurfaceNode* s, const char* cell, const char* name) {
+        ui::UEPFileNode* c = node(s, cell);
+        return c != nullptr ? c->findChildByName(name, true) : nullptr;
+    };
+    for (const auto& [layout, widgets] : {std::pair{"shangcheng/ui_shangcheng.gui.xml", shop},
+                                          {"shangcheng/ui_zengsong.gui.xml", gift},
+                                          {"shangdian/ui_shenmishangdian.gui.xml", mystery}}) {
+        ui::UESurfaceNode* surface = load(layout);
+        ASSERT_NE(surface, nullptr) << layout;
+        for (const Widget& w : widgets) EXPECT_TRUE(isKind(surface, w.name, w.kind)) << layout << ": no " << w.name;
+        if (std::string(layout).find("ui_shangcheng") != std::string::npos) {
+            // The hot cells and the page cells name their parts differently.
+            for (const char* cell : {"goods1", "goods2"}) {
+                for (const char* part : {"1", "goodsicon1", "2", "3", "9", "4", "5"}) {
+                    EXPECT_NE(in(surface, cell, part), nullptr) << cell << ": no " << part;
+                }
+            }
+            for (const char* cell : {"goods3", "goods4", "goods5", "goods6"}) {
+                for (const char* part : {"1", "goodsicon1", "3", "5", "9", "6", "8"}) {
+                    EXPECT_NE(in(surface, cell, part), nullptr) << cell << ": no " << part;
+                }
+            }
+        } else if (std::string(layout).find("shenmi") != std::string::npos) {
+            for (const char* node : {"1", "2", "3"}) {
+                for (const char* part : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
+                    EXPECT_NE(in(surface, node, part), nullptr) << "offer " << node << ": no " << part;
+                }
+            }
+        }
+        surface->release();
+    }
+    for (const char* p : {"num/salesnum.png", "txtimg/zsb.png", "txtimg/jb.png", "txtimg/jq.png"}) {
+        EXPECT_TRUE(qv::fileExists(p)) << p;
+    }
+    EXPECT_FALSE(quorvel::TextTable::getString(1, 192).empty());
+    for (int id = 511; id <= 516; ++id) EXPECT_FALSE(quorvel::TextTable::getString(6, id).empty()) << id;
+    EXPECT_NE(quorvel::TextTable::getString(6, 514).find("{2%s}"), std::string::npos);
 }
 
 }  // namespace
