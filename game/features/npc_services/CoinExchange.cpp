@@ -83,21 +83,6 @@ int labelNumber(sg2d::SGLabelTTF* label) {
     return label != nullptr ? int(std::strtol(label->getString(), nullptr, 10)) : 0;
 }
 
-qv::UIScrollView* takeList(ui::UESurfaceNode* page) {
-    if (qv_uiedit::UEComponent* templ = page->findComponent("li")) {
-        templ->setVisible(false);
-        templ->setTag(-1);
-    }
-    ui::UEPScrollPan* pane = page->findScrollPan("nrk");
-    qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
-    if (view == nullptr) return nullptr;
-    view->scrollX = false;
-    view->showScrollBars = false;
-    view->elastic = false;
-    pane->setTouchEnabled(true);
-    return view;
-}
-
 MenuController* openFromNpcMenu(const MenuArgs& args) {
     const uint64_t id = uint64_t(args.number(0));
     const UnitId npc(uint32_t(id), uint32_t(id >> 32));
@@ -138,18 +123,7 @@ CoinExchange::~CoinExchange() {
 }
 
 ui::UESurfaceNode* CoinExchange::loadPage(const char* layout) {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(layout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("CoinExchange: no layout %s", layout);
-        return nullptr;
-    }
-    addChild(s);
-    if (ui::UESurfaceNode* bound = decoder->bindCurrentSurface(this)) s = bound;
-    for (const char* name : {"root", "dakuang", "total"}) {
-        if (qv_uiedit::UEComponent* c = s->findComponent(name)) c->setTouchEnabled(false);
-    }
-    return s;
+    return loadMarketPage(this, this, layout, {"root", "dakuang", "total"}, "CoinExchange");
 }
 
 bool CoinExchange::init(const UnitId* id) {
@@ -171,10 +145,10 @@ bool CoinExchange::init(const UnitId* id) {
         setLabel(page, "n2", qv::formatPlaceholders("{0%d}", gold));
         setLabel(page, "m2", qv::formatPlaceholders("{0%d}", diamonds));
     }
-    marketList = takeList(marketPage);
+    marketList = takeMarketList(marketPage);
     lowerLabel = buttonLabel(marketPage, "txin0", false, false);
     upperLabel = buttonLabel(marketPage, "txin", false, false);
-    ownList = takeList(ownPage);
+    ownList = takeMarketList(ownPage);
     ownPage->setVisible(false);
     publishPanel->setVisible(false);
     amountLabel = buttonLabel(publishPanel, "jsslsr", true, true);

@@ -39,6 +39,31 @@ sg2d::SGLabelTTF* centredLabel(qv_uiedit::UEComponent* in, const std::string& te
 
 }  // namespace
 
+ui::UESurfaceNode* loadMarketPage(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const char* layout,
+                                  std::initializer_list<const char*> passive, const char* who) {
+    ui::UESurfaceNode* s = ui::UEEditDecode::loadBoundSurface(owner, listener, layout, who);
+    if (s == nullptr) return nullptr;
+    for (const char* name : passive) {
+        if (qv_uiedit::UEComponent* c = s->findComponent(name)) c->setTouchEnabled(false);
+    }
+    return s;
+}
+
+qv::UIScrollView* takeMarketList(ui::UESurfaceNode* page) {
+    if (qv_uiedit::UEComponent* templ = page->findComponent("li")) {
+        templ->setVisible(false);
+        templ->setTag(-1);
+    }
+    ui::UEPScrollPan* pane = page->findScrollPan("nrk");
+    qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
+    if (view == nullptr) return nullptr;
+    view->scrollX = false;
+    view->showScrollBars = false;
+    view->elastic = false;
+    pane->setTouchEnabled(true);
+    return view;
+}
+
 std::string marketQualityColour(int quality) {
     char out[16];
     std::snprintf(out, sizeof out, "FF%06X", unsigned(marketQualityRgb(quality)));

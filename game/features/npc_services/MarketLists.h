@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,16 @@ public:
     static qv_uiedit::UEComponent* addRow(ui::UESurfaceNode* surface, qv::UIScrollView* view,
                                           const std::string& templateName, int tag, float y);
 };
+
+// The market windows' pages: a layout loaded into owner and bound to
+// listener, its named backgrounds made to pass touches on; null (logged
+// under who) without the layout.
+ui::UESurfaceNode* loadMarketPage(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const char* layout,
+                                  std::initializer_list<const char*> passive, const char* who);
+// The list of a page: its row template "li" hidden under a tag no row has
+// (it stays in the list), and the vertical scroll view of "nrk"; null
+// without it.
+qv::UIScrollView* takeMarketList(ui::UESurfaceNode* page);
 
 // Item names in market lists and forms: "FFRRGGBB" and 0xRRGGBB of quality
 // 0-5 (others white).

@@ -116,20 +116,8 @@ NpcMarket::~NpcMarket() {
 }
 
 ui::UESurfaceNode* NpcMarket::loadPage(const char* layout, bool passive) {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(layout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("NpcMarket: no layout %s", layout);
-        return nullptr;
-    }
-    addChild(s);
-    if (ui::UESurfaceNode* bound = decoder->bindCurrentSurface(this)) s = bound;
-    if (passive) {
-        for (const char* name : {"root", "dakuang", "total", "wk"}) {
-            if (qv_uiedit::UEComponent* c = s->findComponent(name)) c->setTouchEnabled(false);
-        }
-    }
-    return s;
+    if (!passive) return loadMarketPage(this, this, layout, {}, "NpcMarket");
+    return loadMarketPage(this, this, layout, {"root", "dakuang", "total", "wk"}, "NpcMarket");
 }
 
 bool NpcMarket::init(const UnitId* id, MenuManage* stack) {
@@ -164,25 +152,10 @@ bool NpcMarket::init(const UnitId* id, MenuManage* stack) {
     for (const char* name : {"bt1", "bt2", "bt3"}) {
         if (ui::UEPToggleButton* t = toggle(listingPage, name)) t->setChecked(false);
     }
-    const auto takeList = [](ui::UESurfaceNode* page) -> qv::UIScrollView* {
-        if (qv_uiedit::UEComponent* templ = page->findComponent("li")) {
-            // It stays in the list, hidden, under a tag no row has.
-            templ->setVisible(false);
-            templ->setTag(-1);
-        }
-        ui::UEPScrollPan* pane = page->findScrollPan("nrk");
-        qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
-        if (view == nullptr) return nullptr;
-        view->scrollX = false;
-        view->showScrollBars = false;
-        view->elastic = false;
-        pane->setTouchEnabled(true);
-        return view;
-    };
-    listingScroll = takeList(listingPage);
+    listingScroll = takeMarketList(listingPage);
     ownListingPage->setVisible(false);
     setLabel(ownListingPage, "m2", gold);
-    ownListingScroll = takeList(ownListingPage);
+    ownListingScroll = takeMarketList(ownListingPage);
 
     bagPanel = Packsack::create(bagPage, 1, true, 1, 0);
     if (bagPanel != nullptr) {

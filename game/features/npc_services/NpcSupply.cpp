@@ -103,21 +103,6 @@ PropItemDisplay* copyItem(const PropItemDisplay& from, uint16_t slot) {
     return to;
 }
 
-qv::UIScrollView* takeList(ui::UESurfaceNode* page) {
-    if (qv_uiedit::UEComponent* templ = page->findComponent("li")) {
-        templ->setVisible(false);
-        templ->setTag(-1);
-    }
-    ui::UEPScrollPan* pane = page->findScrollPan("nrk");
-    qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
-    if (view == nullptr) return nullptr;
-    view->scrollX = false;
-    view->showScrollBars = false;
-    view->elastic = false;
-    pane->setTouchEnabled(true);
-    return view;
-}
-
 MenuController* openFromNpcMenu(const MenuArgs& args) {
     const uint64_t id = uint64_t(args.number(0));
     const UnitId npc(uint32_t(id), uint32_t(id >> 32));
@@ -217,20 +202,8 @@ void NpcSupply::closePopups(bool catalogueOnly) {
 }
 
 ui::UESurfaceNode* NpcSupply::loadPage(const char* layout, bool passive) {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(layout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("NpcSupply: no layout %s", layout);
-        return nullptr;
-    }
-    addChild(s);
-    if (ui::UESurfaceNode* bound = decoder->bindCurrentSurface(this)) s = bound;
-    if (passive) {
-        for (const char* name : {"root", "dakuang", "total", "wk"}) {
-            if (qv_uiedit::UEComponent* c = s->findComponent(name)) c->setTouchEnabled(false);
-        }
-    }
-    return s;
+    if (!passive) return loadMarketPage(this, this, layout, {}, "NpcSupply");
+    return loadMarketPage(this, this, layout, {"root", "dakuang", "total", "wk"}, "NpcSupply");
 }
 
 bool NpcSupply::init(const UnitId* id) {
@@ -255,9 +228,9 @@ bool NpcSupply::init(const UnitId* id) {
     for (const char* name : {"bt1", "bt2", "bt3"}) {
         if (ui::UEPToggleButton* t = orderPage->findToggleButton(name)) t->setChecked(false);
     }
-    orderScroll = takeList(orderPage);
+    orderScroll = takeMarketList(orderPage);
     ownOrderPage->setVisible(false);
-    ownOrderScroll = takeList(ownOrderPage);
+    ownOrderScroll = takeMarketList(ownOrderPage);
     itemPage->setVisible(false);
     items::startWaiting();
     requestPlain(0, 0);
