@@ -191,6 +191,9 @@ void ItemSet::fillGemPanel() {
         panelModel->itemCount = uint16_t(shown);
         panelModel->pack = new Pack(kPanelCells, 0);
         for (size_t i = 0; i < shown; ++i) panelModel->pack->setItem(int16_t(i), makeGemItem(gems[i], uint16_t(i)));
+        // The panel's grid releases the model it is given; the page keeps
+        // its own reference for the refills.
+        panelModel->retain();
         gemPanel = Packsack::createWithModel(surface, 1, true, panelModel, 0);
         if (gemPanel == nullptr) return;
         gemPanel->setWindowManager(items::hudStack());
