@@ -5,6 +5,8 @@
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
 #include "game/world/guide/NewPlayerHelper.h"
+#include "game/world/single/SingleController.h"
+#include "game/world/single/SingleMonster.h"
 
 namespace quorvel {
 
@@ -23,6 +25,8 @@ namespace {
 
 constexpr uint8_t kAttackTeach = 8;
 constexpr uint8_t kRemoveHorse = 18;
+constexpr uint8_t kAttackMonster = 9;
+constexpr uint8_t kRemoveMonster = 17;
 // The guide's "waitProgamNext": a guide waiting on the prologue goes on.
 constexpr int kGuideProgramNext = NewPlayerHelper::kEventProgramNext;
 
@@ -44,6 +48,15 @@ void SingleCartoon::initStep() {
         }
         scheduleUpdate();
         return;
+    case kAttackMonster:
+        // Done once its target is no longer active (polled every frame).
+        scheduleUpdate();
+        return;
+    case kRemoveMonster:
+        if (SingleMonster* m = controller != nullptr && step != nullptr ? controller->getMonster(step->id) : nullptr) {
+            m->removeFromPlay();
+        }
+        break;
     case kRemoveHorse:
         if (User* u = ownUser()) u->setHorse(0, 0);
         break;
@@ -56,6 +69,16 @@ void SingleCartoon::initStep() {
 
 void SingleCartoon::update(float) {
     if (type == kAttackTeach) finish();
+    if (type != kAttackMonster || finished) return;
+    SingleMonster* target = controller != nullptr && step != nullptr ? controller->getMonster(step->id) : nullptr;
+    if (target != nullptr && target->isActive()) return;
+    // The fight is over: every other monster of the script leaves with it.
+    SingleData* data = controller != nullptr ? controller->getData() : nullptr;
+    for (int n = 1; data != nullptr && n <= int(data->monsters.size()); ++n) {
+        if (n == step->id) continue;
+        if (SingleMonster* m = controller->getMonster(n)) m->removeFromPlay();
+    }
+    finish();
 }
 
 bool SingleCartoon::isFinished() { return finished; }
