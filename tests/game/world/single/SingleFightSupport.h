@@ -45,6 +45,7 @@ protected:
         m->setAddSpriteListener(world());
         world()->addUnit(m, 1, 1, quorvel::GameWorld::kUnitLayer);
         m->spawnAt(cx, cy, 2, false, true, 0, 0);
+        m->setCanMove(true);
         return m;
     }
     void removeMonster(quorvel::SingleMonster* m) { world()->removeUnit(m); }
