@@ -7,6 +7,8 @@
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/world/single/SingleController.h"
 #include "game/world/single/SingleMonster.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/SoulButton.h"
 
 namespace quorvel {
 
@@ -27,6 +29,7 @@ constexpr uint8_t kAttackTeach = 8;
 constexpr uint8_t kRemoveHorse = 18;
 constexpr uint8_t kAttackMonster = 9;
 constexpr uint8_t kRemoveMonster = 17;
+constexpr uint8_t kUnlockSoulSkill = 13;
 // The guide's "waitProgamNext": a guide waiting on the prologue goes on.
 constexpr int kGuideProgramNext = NewPlayerHelper::kEventProgramNext;
 
@@ -52,6 +55,18 @@ void SingleCartoon::initStep() {
         // Done once its target is no longer active (polled every frame).
         scheduleUpdate();
         return;
+    case kUnlockSoulSkill:
+        if (NewPlayerHelper* g = NewPlayerHelper::getInstance()) {
+            g->notifyEvent(static_cast<sg2d::SGNode*>(nullptr), kGuideProgramNext, 0);
+        }
+        if (SingleData* data = controller != nullptr ? controller->getData() : nullptr) data->unlockSoulSkill();
+        if (MainUI* hud = MainUI::getInstance()) {
+            if (SoulButton* soul = hud->getSoulButton()) {
+                soul->setVisible(true);
+                soul->bindShortcut(true);
+            }
+        }
+        break;
     case kRemoveMonster:
         if (SingleMonster* m = controller != nullptr && step != nullptr ? controller->getMonster(step->id) : nullptr) {
             m->removeFromPlay();

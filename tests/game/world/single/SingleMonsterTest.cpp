@@ -300,4 +300,26 @@ TEST_F(SingleMonsterTest, TheScriptsMonstersAreBuiltHiddenSpawnedFoughtAndRemove
     c->removeFromParentAndCleanup(true);
 }
 
+TEST_F(SingleMonsterTest, TheSoulSkillStepGivesTheProfilesSoulSkill) {
+    std::unique_ptr<qv::XMLNode> root(qv::XMLNode::parseString(
+        "<s><procfg><p1><soul name='burst'/></p1></procfg>"
+        "<skilllist><burst type='1' lv='1' min='70' max='90' power='300'/></skilllist>"
+        "<guide><unlocksoulskill/></guide></s>"));
+    single()->setProfession(2);  // later lookups take the profile of code - 1
+    single()->setSoulPoints(40);
+    SingleController* c = SingleController::create();
+    layer->addChild(c, SingleController::kZOrder);
+    c->start(root.get());
+    frame(0.02);
+    Fast* soul = single()->getQuickSlot(User::kSpecialSlot);
+    ASSERT_NE(soul, nullptr);
+    EXPECT_TRUE(soul->isSpecialSkill());
+    EXPECT_EQ(soul->getId(), SingleUser::kSoulSkillId);
+    ASSERT_NE(single()->findSkillConfig(SingleUser::kSoulSkillId), nullptr);
+    EXPECT_EQ(single()->findSkillConfig(SingleUser::kSoulSkillId)->maxDamage, 90);
+    EXPECT_EQ(single()->getSoulPoints(), 0);
+    EXPECT_EQ(single()->getSoulMax(), 300);
+    c->removeFromParentAndCleanup(true);
+}
+
 }  // namespace
