@@ -200,7 +200,9 @@ void GameWorld::createUser() {
         cameraFollow = 0;
         qv::XMLNode* start = g_userData->getSingleConfig() != nullptr ? g_userData->getSingleConfig()->findChild("map")
                                                                        : nullptr;
-        if (start != nullptr) view = sg2d::SGPoint(float(start->getAttributeInt("cx")), float(start->getAttributeInt("cy")));
+        if (start != nullptr) {
+            view = sg2d::SGPoint(float(start->getAttributeInt("cx")), float(start->getAttributeInt("cy")));
+        }
     }
     gameMap->centerViewOn(view);
     gameMap->moveNode(user, position);

@@ -58,7 +58,9 @@ public:
     };
     // combatRecord indices: normal attack range, current skill range, their
     // critical chances, the defences the own player's hits meet.
-    enum CombatIndex { kAttackMin = 0, kAttackMax, kSkillMin, kSkillMax, kAttackCrit, kSkillCrit, kDefenceA, kDefenceB };
+    enum CombatIndex {
+        kAttackMin = 0, kAttackMax, kSkillMin, kSkillMax, kAttackCrit, kSkillCrit, kDefenceA, kDefenceB,
+    };
     static constexpr int16_t kDefaultChaseExtra = 999;
     static constexpr int kAttackAction = 250;
     static constexpr int kNoMoveKind = 2;

@@ -110,9 +110,10 @@ void SinglePlayer::pickAndAttack() {
     if (pick == nullptr) pick = w->findRandomTargetInRange(this, kNearReach, 0);
     if (pick == nullptr || pick->getUnitId() == nullptr || getUnitId() == nullptr) return;
     idleTime = 0;
-    const sg2d::SGPoint here(std::trunc(getPositionX() / kCell), std::trunc(getPositionY() / kCell));
-    w->queueSkillAct(ActPack::kSkillStep, here, GameWorld::directionBetween(getPosition(), pick->getPosition()),
-                     getUnitId(), SingleMonster::kAttackAction, SkillDisplay(), new UnitId(*pick->getUnitId()), 0, 0);
+    // A player's steps are placed in map units.
+    const sg2d::SGPoint here = getPosition();
+    w->queueSkillAct(ActPack::kSkillStep, here, GameWorld::directionBetween(here, pick->getPosition()), getUnitId(),
+                     SingleMonster::kAttackAction, SkillDisplay(), new UnitId(*pick->getUnitId()), 0, 0);
     if (auto* m = dynamic_cast<SingleMonster*>(pick)) {
         if (current != nullptr && current != m) current->dropAllyTarget();
         setTarget(m);

@@ -283,7 +283,12 @@ void SingleUser::hit(SkillFast* entry, const UnitId* targetId, const sg2d::SGPoi
             const float dy = std::trunc(float(tileY) - m->getPositionY() / kCell);
             if (std::fabs(dx) <= float(xExtent) && std::fabs(dy) <= float(yExtent)) struck.push_back(m);
         }
-        for (SingleMonster* m : struck) rollOn(m, entry->getId());
+        // Held while rolling: a death's listeners may take units off the map.
+        for (SingleMonster* m : struck) m->retain();
+        for (SingleMonster* m : struck) {
+            rollOn(m, entry->getId());
+            m->release();
+        }
         return;
     }
     if (targetId == nullptr) return;
