@@ -5,6 +5,7 @@
 // tick would run) so each blow can be read back from the damage queues.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -116,6 +117,18 @@ TEST_F(SingleUserTest, TheDamageRollFollowsTheValuesOfTheMode) {
         EXPECT_EQ(m->getHp(), int32_t(1000 - c.value)) << c.what;
         removeMonster(m);
     }
+    // A critical chance of 0 still makes a draw of 0 critical: a seed whose
+    // first draw is 0 (min = max takes no draw for the base).
+    unsigned seed = 1;
+    for (; seed < 1000000; ++seed) {
+        std::srand(seed);
+        if (std::abs(std::rand()) % 10000 == 0) break;
+    }
+    std::srand(seed);
+    std::unique_ptr<DamagedData> zero(rollTutorialDamage(10, 10, 0, 0, 10000, 0));
+    EXPECT_EQ(zero->value2, 1u);
+    EXPECT_EQ(zero->value1, 15u);
+    std::srand(seed + 1);
 }
 
 TEST_F(SingleUserTest, AnAreaAimedSidewaysSwapsItsExtentsAndNeverHitsThePlayer) {
@@ -231,6 +244,15 @@ TEST_F(SingleUserTest, TheServerRowsGiveValuesEffectsAndMonsters) {
     EXPECT_EQ(single()->getCombatStats().values[9], 20);
     EXPECT_EQ(single()->getHpRegen(), 4);
     EXPECT_FLOAT_EQ(single()->getRegenLeft(), 5.0f);
+    single()->setMaxHp(100);
+    single()->setHp(98);
+    single()->setMaxMp(100);
+    single()->setMp(10);
+    for (int i = 0; i < 99; ++i) single()->update(0.05f);
+    EXPECT_EQ(single()->getHp(), 98) << "regenerated every 5 seconds";
+    single()->update(0.06f);
+    EXPECT_EQ(single()->getHp(), 100) << "up to the maximum";
+    EXPECT_EQ(single()->getMp(), 13);
 
     dispatch(0xad06, nettest::Body().u16(2).u32(1000).u16(5).u16(7).u32(1000).u16(6).u16(8));
     ASSERT_NE(single()->findSkillConfig(1000), nullptr);
