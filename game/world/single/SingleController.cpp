@@ -59,6 +59,10 @@ SingleController::~SingleController() {
     if (!ended) endSingleMode();
     currentScreen = nullptr;
     removeAllChildrenWithCleanup(true);
+    for (Monster*& m : data->monsters) {
+        if (m != nullptr) m->release();
+        m = nullptr;
+    }
     if (g_running == this) g_running = nullptr;
 }
 
@@ -211,6 +215,8 @@ void SingleController::buildMonsters() {
         m->setSpriteTouchListener(world);
         m->setAddSpriteListener(world);
         world->addUnit(m, 1, 1, GameWorld::kUnitLayer);
+        // Counted: the steps reach it by number for as long as the prologue runs.
+        m->retain();
         data->setMonster(int(i) + 1, m);
     }
 }
