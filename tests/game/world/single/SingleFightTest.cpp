@@ -15,6 +15,8 @@
 #include "game/core/UserData.h"
 #include "game/net/SingleAttributeResponse.h"
 #include "game/world/DamagedData.h"
+#include "game/world/State.h"
+#include "game/world/UnitId.h"
 #include "game/world/single/SingleMonster.h"
 #include "game/world/single/SingleUser.h"
 #include "tests/game/world/single/SingleFightSupport.h"
@@ -34,7 +36,7 @@ const char* const kScript =
     "<hit type='1' lv='1' min='40' max='40' anim='7' sound='0'/>"
     "<jab type='1' lv='1' min='1' max='1'/>"
     "<wide type='4' range='2' w='1' h='5' lv='1' min='10' max='10'/>"
-    "<storm type='4' w='3' h='3' lv='1' min='1' max='1'><e type='1' maxtime='50' time='10' anim='0'/></storm>"
+    "<storm type='4' w='3' h='3' lv='1' min='1' max='1'><e type='1' maxtime='50' time='10' anim='9'/></storm>"
     "<calm type='4' w='3' h='3' lv='1' min='1' max='1'><e type='1' maxtime='20' time='0'/></calm>"
     "<around type='3' w='3' h='3' lv='1' min='5' max='5'><e type='3'/></around>"
     "</skilllist></s>";
@@ -170,6 +172,9 @@ TEST_F(SingleUserTest, ATimedAreaHitsEachWholeTickLeftAndATickOfZeroOnceAtTheEnd
     use(2, nullptr);
     EXPECT_EQ(m->getHp(), 999) << "the use itself hits";
     EXPECT_FLOAT_EQ(single()->getTimedAreaLeft(), 5.0f);
+    const UnitId timed(uint32_t(SingleUser::kTimedStateId));
+    ASSERT_NE(single()->findState(&timed), nullptr) << "the area shows as a timed state";
+    EXPECT_EQ(single()->findState(&timed)->effectId, 9);
     std::vector<int32_t> seen{m->getHp()};
     for (int i = 0; i < 120; ++i) {
         single()->update(0.05f);
