@@ -11,7 +11,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/ui/UIComponent.h"
 #include "game/world/single/SingleData.h"
@@ -23,6 +25,7 @@ class XMLNode;
 namespace quorvel {
 
 class SingleCartoon;
+class SingleMonster;
 
 class SingleController : public ui::UIComponent {
 public:
@@ -41,6 +44,9 @@ public:
     bool isTouchInside(const qv::TouchEvent* event) override;
 
     SingleData* getData() const { return data.get(); }
+    // The scripted monster of mlist position n (1-based); null outside the
+    // list or where the position built none.
+    SingleMonster* getMonster(int number) const;
     bool isWaiting() const { return waiting; }
     bool isBlocking() const { return blocking; }
     bool isEnded() const { return ended; }
@@ -51,12 +57,21 @@ public:
     void overSingleMode();
     bool endSingleMode();
 
+    // Called by a scripted monster when it dies, with its mlist number;
+    // kept in order and handed to the listener (one; null removes it).
+    void onMonsterDied(int number);
+    using MonsterDiedListener = std::function<void(int number)>;
+    void setMonsterDiedListener(MonsterDiedListener listener) { monsterDied = std::move(listener); }
+    const std::vector<int>& getDeadMonsters() const { return deadMonsters; }
+
     // The running controller (null when none): the guide's monster lookup.
     static SingleController* getInstance();
 
 private:
     SingleController();
     SingleCartoon* createStepScreen(TutorialStep* step);
+    // The script's monsters into the running world, hidden until spawned.
+    void buildMonsters();
 
     bool ended = false;
     std::unique_ptr<SingleData> data;
@@ -66,6 +81,8 @@ private:
     SingleCartoon* currentScreen = nullptr;
     float countdown = 0;
     bool overDone = false;
+    std::vector<int> deadMonsters;
+    MonsterDiedListener monsterDied;
 };
 
 }  // namespace quorvel
