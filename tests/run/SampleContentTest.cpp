@@ -478,7 +478,7 @@ TEST_F(SampleContentTest, TheGemConversionExchangeAndPickerLayoutsPicturesAndTex
         for (const Widget& w : widgets) EXPECT_TRUE(isKind(surface, w.name, w.kind)) << layout << ": no " << w.name;
         surface->release();
     }
-    for (const char* p : {"ui_edit/res/big_picture/wenhao.png", "item/5002.png", "item/5003.png", "item/7006.png",
+    for (const char* p : {"ui_edit/res/big_picture/hecheng/wenhao.png", "ui_edit/res/big_picture/hecheng/jb.png", "item/5002.png", "item/5003.png", "item/7006.png",
                           "uieffect/chongwu/jiahao/jia.xml"}) {
         EXPECT_TRUE(qv::fileExists(p)) << p;
     }

@@ -42,7 +42,7 @@ def controls(m, action_word):
             m.button("shuru", 120, y, 90, 32, "1", "ff2a3a52"),
             m.button("zuidazhi", 220, y, 70, 32, "MAX"),
             m.label("cost_t", 320, y + 6, 60, 20, "GOLD", textColor="ffd2b464", textFontSize=12, focus=False),
-            m.image("jb", 376, y + 4, 24, 24, None, focus=False, imagePath="../../txtimg/jb.png"),
+            m.pictured("jb", 376, y + 4, 24, 24, "big_picture/hecheng/jb.png"),
             m.label("feiyong1", 404, y + 6, 140, 20, "0", focus=False),
             m.button("hc", PANEL_W // 2 - 80, 330, 160, 40, action_word, m.ACCENT),
             m.button("close", PANEL_W - 46, 10, 36, 30, "X", m.ACCENT)]
@@ -58,8 +58,7 @@ def conversion_layout(m):
     y = 80
     c = slot(m, 2, 50, y, "YOUR GEM") + slot(m, 4, 190, y, "MATERIAL") + slot(m, 3, 330, y, "TARGET")
     c += slot(m, 1, 470, y, "YOU GET") + [arrow(m, "ar1", 420, y + 20)]
-    c += [m.image("wenhao", 470 + SLOT // 2 - 16, y + SLOT // 2 - 16, 32, 32, None, focus=False,
-                  imagePath="big_picture/wenhao.png")]
+    c += [m.pictured("wenhao", 470 + SLOT // 2 - 16, y + SLOT // 2 - 16, 32, 32, "big_picture/hecheng/wenhao.png")]
     c += [m.label("hint", 40, 230, 520, 20, "Touch the target to choose what your gem becomes.",
                   textFontSize=12, focus=False)]
     return window(m, "ui_bianhuan", "GEM CONVERSION", c + controls(m, "CONVERT"))
@@ -68,8 +67,7 @@ def conversion_layout(m):
 def exchange_layout(m):
     y = 80
     c = slot(m, 1, 120, y, "YOUR GEM") + slot(m, 2, 400, y, "EXCHANGE FOR") + [arrow(m, "ar1", 270, y + 20)]
-    c += [m.image("wenhao", 400 + SLOT // 2 - 16, y + SLOT // 2 - 16, 32, 32, None, focus=False,
-                  imagePath="big_picture/wenhao.png")]
+    c += [m.pictured("wenhao", 400 + SLOT // 2 - 16, y + SLOT // 2 - 16, 32, 32, "big_picture/hecheng/wenhao.png")]
     c += [m.label("hint", 40, 230, 520, 20, "Touch the right slot to choose the gem you want.",
                   textFontSize=12, focus=False)]
     return window(m, "ui_duihuan", "GEM EXCHANGE", c + controls(m, "EXCHANGE"))
@@ -90,8 +88,9 @@ def build(pack_source, m):
                "zhuanyuan/ui_zhuangyuan2.gui.xml": picker_layout(m)}
     for name, text in layouts.items():
         m.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
-    m.write(os.path.join(pack_source, "ui_edit", "res", "big_picture", "wenhao.png"),
-            m.text_png(32, 32, "?", (200, 170, 60)))
+    pictures = os.path.join(pack_source, "ui_edit", "res", "big_picture", "hecheng")
+    m.write(os.path.join(pictures, "wenhao.png"), m.text_png(32, 32, "?", (200, 170, 60)))
+    m.write(os.path.join(pictures, "jb.png"), m.text_png(24, 24, "G", (220, 180, 40)))
     # The target gems' icons (the sample world's Topaz and Emerald).
     for n, word, rgb in ((5002, "Topz", (220, 170, 40)), (5003, "Emrl", (40, 170, 90))):
         m.write(os.path.join(pack_source, "item", "%d.png" % n), m.text_png(40, 40, word, rgb))
