@@ -437,6 +437,14 @@ TEST_F(GemChangeTest, ExchangeWindow) {
     quiet();
     touch(w, "baoshi2");
     EXPECT_EQ(noticeText(), "t0/1121");
+
+    deliver(0x5f2f, refusal("Not today"), 1);
+    EXPECT_EQ(noticeText(), "Not today");
+    EXPECT_EQ(ItemExchange::getInstance(), w) << "a refused exchange keeps the window";
+    deliver(0x5f2d, refusal("Gone"), 3);
+    frame();
+    frame();
+    EXPECT_EQ(ItemExchange::getInstance(), nullptr) << "a refused info closes it";
 }
 
 TEST_F(GemChangeTest, TheChosenTargetIsDrawnInItsSlot) {
