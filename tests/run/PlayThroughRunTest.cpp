@@ -34,6 +34,7 @@
 #include "game/ui/ShowItemLayer.h"
 #include "game/features/bag/EquipShow.h"
 #include "game/features/bag/RoleBag.h"
+#include "game/features/enhancement/GemChange.h"
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/enhancement/ItemRefining.h"
 #include "game/features/items/ItemDetail.h"
@@ -316,7 +317,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     if (inWindow()) book.setAllowedShare(runtest::ScreenTolerance::kWindowDifferingShare);
     play = std::make_unique<PlaySession>(playOptions());
     ASSERT_TRUE(play->ok()) << play->error();
-    ASSERT_TRUE(play->startWorld(1, true, "--gift-pack --inventory --enhance --chat-dialogs --auction --supply --cash-shop"));
+    ASSERT_TRUE(play->startWorld(1, true, "--gift-pack --inventory --enhance --chat-dialogs --auction --supply --cash-shop --gems"));
     ASSERT_TRUE(play->startClient());
 
     // A fresh save area: the packs are fetched first.
@@ -680,6 +681,59 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
     still(30);
 
+    // A gem's conversion: a Ruby that converts and exchanges arrives in bag
+    // slot 5; its popup's "convert" opens the conversion window on the
+    // server's terms. The window closed, the Ruby leaves the bag again.
+    const std::string ruby =
+        R"([{"u8": OP}, {"u8": 0}, {"u16": 1}, {"u16": 5}, {"u32": 5001}, {"hex": "4f00000000000007"},)"
+        R"( {"u16": 3}, {"str": "Ruby"}, {"u8": 3}, {"u8": 0}, {"u8": 3}, {"u16": 3}, {"u16": 0}, {"u16": 0},)"
+        R"( {"u32": 0}, {"u32": 2228224}, {"u16": 0}, {"u32": 10}, {"u16": 0}, {"u8": 1}])";
+    const auto bagChange = [&ruby](int op) {
+        std::string body = ruby;
+        body.replace(body.find("OP"), 2, std::to_string(op));
+        return R"({"do": "success", "type": "0x2504", "body": )" + body + "}";
+    };
+    ASSERT_TRUE(play->gameServer()->act(bagChange(0)));
+    ASSERT_TRUE(play->tap("nk2"));
+    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("1") != nullptr; }, 120)) << "the main menu";
+    still(30);
+    ASSERT_TRUE(play->tap("1"));
+    ASSERT_TRUE(answered([] {
+        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+        return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1;
+    })) << "the bag with the Ruby";
+    still(30);
+    ASSERT_TRUE(play->tap("6", quorvel::RoleBag::getInstance())) << "the Ruby's cell";
+    ASSERT_TRUE(answered([] {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(topWindow());
+        return popup != nullptr && popup->getDetail() != nullptr;
+    })) << "the Ruby's popup";
+    still(30);
+    qv_uiedit::UEComponent* convert = nullptr;
+    for (int i = 0; convert == nullptr && i < 16; ++i) {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(topWindow());
+        qv_uiedit::UEComponent* panel = popup->getSurface()->findComponent("tz1");
+        auto* c = panel != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(
+                                         panel->getChildByTag(quorvel::ItemDetail::kButtonTagBase + i))
+                                   : nullptr;
+        if (c != nullptr && c->getUserTag() == 44) convert = c;
+    }
+    ASSERT_NE(convert, nullptr) << "the popup offers \"convert\"";
+    play->tapAt(PlaySession::viewPointOf(convert));
+    ASSERT_TRUE(answered([] {
+        quorvel::ItemChange* w = quorvel::ItemChange::getInstance();
+        return w != nullptr && w->getInfo() != nullptr && topWindow() == w;
+    })) << "the conversion window with the Ruby's terms";
+    still(30);
+    shot("10p2-gem-convert");
+    ASSERT_TRUE(play->tap("close", quorvel::ItemChange::getInstance()));
+    ASSERT_TRUE(play->runUntil([] {
+        return quorvel::ItemChange::getInstance() == nullptr && frameWindow() != nullptr && frameWindow() == topWindow();
+    }, 60)) << "the window closed, back in the bag";
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+    ASSERT_TRUE(play->gameServer()->act(bagChange(1)));
+    still(30);
+
     // The shop behind Hale's "Shop" entry: the server's goods (two pages and
     // a buy-back page) over the bag, the first page shown.
     {
@@ -700,7 +754,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
         R"( {"u8": 0}, {"u16": 0}, {"u8": 0}, {"u32": 1201}, {"hex": "3d00000000000007"}, {"u16": 1},)"
         R"( {"str": "Ember Blade"}, {"u8": 1}, {"u8": 0}, {"u8": 5}, {"u16": 1}, {"u16": 0}, {"u16": 0},)"
         R"( {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 10}, {"u16": 0}, {"u8": 1},)"
-        R"( {"u8": 2}, {"u16": 0}, {"u8": 0}, {"u32": 5001}, {"hex": "3f00000000000007"}, {"u16": 20},)"
+        R"( {"u8": 2}, {"u16": 0}, {"u8": 0}, {"u32": 5001}, {"hex": "4f00000000000007"}, {"u16": 20},)"
         R"( {"str": "Ruby"}, {"u8": 3}, {"u8": 0}, {"u8": 3}, {"u16": 3}, {"u16": 0}, {"u16": 0},)"
         R"( {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 10}, {"u16": 0}, {"u8": 1},)"
         R"( {"str": "Potions"}, {"u32": 2}, {"u8": 0}, {"str": "Buy back"}, {"u32": 3}, {"u8": 0},)"

@@ -9,9 +9,21 @@ gems (a Ruby and a Topaz) and one non-gem that the panel greys:
                         u8 m, m x item record
   0x5802 open socket -> 0x5803 (no body)
   0x5804 inlay       -> 0x5805 (no body)
+
+The bag's Ruby also converts and exchanges (its flags carry both bits):
+  0x5f18 conversion terms -> 0x5f19: the Ruby, u32 gold a unit, the
+                             material (Gem dust), u32 dust a unit, u8 waived,
+                             u8 n, n x (choice record, product record)
+  0x5f20 convert          -> 0x5f21 (no body)
+  0x5f2c exchange terms   -> 0x5f2d: brief Ruby, u16 n, n x brief gem,
+                             u32 gold a unit (brief: u32 template, string
+                             name, u16 count, u16 icon, u8 quality, u8 byte)
+  0x5f2e exchange         -> 0x5f2f (no body)
+  0x5f22 / 0x5f30         -> 0x5f23 / 0x5f31: a target gem's detail
 """
 
 import world_enhance as enhance
+import world_items
 
 s = enhance.s
 
@@ -57,7 +69,58 @@ def answer_of(kind):
     return enhance.answer(kind, [])
 
 
+CONVERTIBLE, EXCHANGEABLE = 0x20000, 0x200000
+RUBY = (5001, "Ruby", 3, 3)  # template, name, icon, quality
+DUST = (7006, "Gem dust", 7006, 2, 12)  # ..., count held
+# (template, name, icon, quality, count): what the Ruby can become.
+TARGETS = [(5002, "Topaz", 5002, 4, 9), (5003, "Emerald", 5003, 3, 6)]
+
+
+def flag_ruby(actions):
+    """Both bits on the bag answers' Ruby in place: name, kind, 0, quality,
+    icon, u16, u16, u32, then the flags."""
+    for action in actions:
+        body = action.get("body")
+        if not isinstance(body, list):
+            continue
+        for i, part in enumerate(body):
+            if isinstance(part, dict) and part.get("str") == RUBY[1] and i + 8 < len(body) and \
+                    "u32" in body[i + 8]:
+                body[i + 8] = {"u32": body[i + 8]["u32"] | CONVERTIBLE | EXCHANGEABLE}
+
+
+def record(template, name, icon, quality, count):
+    return [{"u32": template}, {"hex": enhance.uid(template % 1000 + 90)}, {"u16": count}, s(name), {"u8": 3},
+            {"u8": 0}, {"u8": quality}, {"u16": icon}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0},
+            {"u32": 10}, {"u16": 0}, {"u8": 1}]
+
+
+def brief(template, name, icon, quality, count):
+    return [{"u32": template}, s(name), {"u16": count}, {"u16": icon}, {"u8": quality}, {"u8": 1}]
+
+
+def change_replies(held=3):
+    ruby = RUBY + (held,)
+    terms = record(*ruby) + [{"u32": 150}] + record(*DUST) + [{"u32": 2}, {"u8": 0}, {"u8": len(TARGETS)}]
+    for t in TARGETS:
+        terms += record(*t) + record(*t[:4], 1)
+    offer = brief(*ruby) + [{"u16": len(TARGETS)}]
+    for t in TARGETS:
+        offer += brief(*t)
+    detail = [enhance.answer("0x5f23", world_items.detail(name, 3, quality, icon=icon),
+                             if_body=template.to_bytes(4, "little").hex())
+              for template, name, icon, quality, _count in TARGETS]
+    exchange_detail = [enhance.answer("0x5f31", world_items.detail(name, 3, quality, icon=icon),
+                                      if_body=template.to_bytes(4, "little").hex() + "01")
+                       for template, name, icon, quality, _count in TARGETS]
+    return {"0x5f18": [enhance.answer("0x5f19", terms)], "0x5f20": [answer_of("0x5f21")],
+            "0x5f2c": [enhance.answer("0x5f2d", offer + [{"u32": 80}])], "0x5f2e": [answer_of("0x5f2f")],
+            "0x5f22": detail, "0x5f30": exchange_detail}
+
+
 def merge(into):
-    for request, actions in replies().items():
+    for request in ("0x2500", "0x2502"):
+        flag_ruby(into.get(request, []))
+    for request, actions in list(replies().items()) + list(change_replies().items()):
         into.setdefault(request, []).extend(actions)
     return into

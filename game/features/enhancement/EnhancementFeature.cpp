@@ -1,6 +1,8 @@
 #include "game/core/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/Features.h"
+#include "game/features/enhancement/GemChange.h"
+#include "game/features/enhancement/GemExchange.h"
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemsSupport.h"
@@ -43,8 +45,20 @@ MenuController* openEnhancementFrame(const MenuArgs& args) {
     return frame;
 }
 
+// Numbers: the bag gem's unit id; one window of each kind at a time.
+template <class Window>
+MenuController* openGemWindow(const MenuArgs& args) {
+    const uint64_t id = uint64_t(args.number(0));
+    const PropItemDisplay* gem = findItem(1, UnitId(uint32_t(id & 0xFFFFFFFFu), uint32_t(id >> 32)));
+    return gem != nullptr && Window::getInstance() == nullptr ? Window::create(gem) : nullptr;
+}
+
 }  // namespace
 
-void registerEnhancementFeature() { MenuOpeners::add(items::kEnhancementFrame, &openEnhancementFrame); }
+void registerEnhancementFeature() {
+    MenuOpeners::add(items::kEnhancementFrame, &openEnhancementFrame);
+    MenuOpeners::add(items::kGemConversion, &openGemWindow<ItemChange>);
+    MenuOpeners::add(items::kGemExchange, &openGemWindow<ItemExchange>);
+}
 
 }  // namespace quorvel

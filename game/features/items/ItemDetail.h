@@ -70,6 +70,14 @@ public:
     virtual const UnitId* getNpcId() const = 0;
 };
 
+// The gem conversion or exchange window as a gem picker's popup sees it
+// below itself: it takes the chosen target (action 46).
+class GemTargetTaker {
+public:
+    virtual ~GemTargetTaker() = default;
+    virtual void selectTarget(int index, int resetQuantity) = 0;
+};
+
 // The popup's own copy of an auction order's shown fields.
 struct ItemMarketOrder {
     std::string sellerName;
@@ -193,6 +201,9 @@ public:
     void closeIfShowing(const PropItemDisplay* record);
     bool shouldCloseOnChange();
     void setAcceptsDetail(bool flag) { acceptsDetail = flag; }
+    // The gem picker's entry index that action 46 hands back.
+    void setPickerValue(uint32_t value) { pickerValue = value; }
+    uint32_t getPickerValue() const { return pickerValue; }
     // Told of the listing pop-ups' results (a purchase: "", 1).
     void setDetailListener(ItemDetailListener* listener) { detailListener = listener; }
     uint32_t getTemplateId();

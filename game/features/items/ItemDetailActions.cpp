@@ -394,7 +394,10 @@ void ItemDetail::doAction(int id) {
             break;
         }
         case 44: case 51:
-            if (MenuOpeners::has(id == 44 ? items::kGemConversion : items::kGemExchange)) close();
+            if (MenuOpeners::has(id == 44 ? items::kGemConversion : items::kGemExchange)) {
+                setCloseAlone(true);  // the window opened above stays
+                close();
+            }
             items::openWindow(items::hudStack(), id == 44 ? items::kGemConversion : items::kGemExchange,
                               numbers({int64_t(uid.toU64())}));
             break;
@@ -403,9 +406,17 @@ void ItemDetail::doAction(int id) {
             items::startWaiting();
             SendHandler::sendCompose5F24(uid);
             break;
-        case 46:
-            sg2d::SGLogWarning("ItemDetail: no gem conversion or exchange window takes the pick");
+        case 46: {
+            GemTargetTaker* taker = nullptr;
+            MenuManage* stack = items::hudStack();
+            for (MenuController* w = stack != nullptr ? stack->getCurrentMenu() : nullptr; w != nullptr && !taker;
+                 w = w->getPreviousMenu()) {
+                taker = dynamic_cast<GemTargetTaker*>(w);
+            }
+            if (taker != nullptr) taker->selectTarget(int(pickerValue), 1);
+            close();
             break;
+        }
         case 47: openLinked(createForComposeTarget(slot)); break;
         case 48:
             if (dungeonLevel != 0 && items::playerLevel() < dungeonLevel) {
