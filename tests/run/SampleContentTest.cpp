@@ -3,6 +3,8 @@
 // from the tree's pack, and every string id they show in its table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -462,7 +464,17 @@ TEST_F(SampleContentTest, TheCompositionWindowsLayoutsPicturesAndTextsAreThere) 
     for (const char* n : {"baoshi1", "baoshi2", "baoshi3"}) gems.push_back({n, kCanvas});
     for (const char* n : {"bsxy1", "bsxy2", "bsxy3", "bssy1", "bssy2", "bssy3"}) gems.push_back({n, kLabel});
     const std::vector<Widget> strip = {{"xia", kScroll}, {"xia1", kCanvas}, {"totalcontainers", kCanvas}};
-    for (const auto& [layout, widgets] : {std::pair{"hecheng/ui_hecheng.gui.xml", gems}, {"wupin/ui_wupin_tan.gui.xml", strip}}) {
+    std::vector<Widget> conversion = gems, exchange = {{"close", kButton}, {"hc", kButton}, {"shuru", kButton},
+                                                       {"zuidazhi", kButton}, {"wenhao", kImage}, {"feiyong1", kLabel}};
+    for (const char* n : {"baoshi4"}) conversion.push_back({n, kCanvas});
+    for (const char* n : {"bsxy4", "bssy4"}) conversion.push_back({n, kLabel});
+    for (const char* n : {"baoshi1", "baoshi2"}) exchange.push_back({n, kCanvas});
+    for (const char* n : {"bsxy1", "bsxy2", "bssy1", "bssy2"}) exchange.push_back({n, kLabel});
+    conversion.erase(std::remove_if(conversion.begin(), conversion.end(),
+                                    [](const Widget& w) { return std::string(w.name) == "none"; }),
+                     conversion.end());
+    for (const auto& [layout, widgets] : {std::pair{"hecheng/ui_hecheng.gui.xml", gems}, {"wupin/ui_wupin_tan.gui.xml", strip},
+                                          {"hecheng/ui_bianhuan.gui.xml", conversion}, {"hecheng/ui_duihuan.gui.xml", exchange}}) {
         ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface(layout);
         ASSERT_NE(surface, nullptr) << layout;
         surface->retain();

@@ -1,6 +1,6 @@
 """Sample content of gem composition and equipment composition (Python 3
-standard library only): the gem composition window's layout, the strip of
-materials an equipment composes with, the composed gem's and the second
+standard library only): the gem composition, conversion and exchange
+windows' layouts, the strip of materials an equipment composes with, the composed gem's and the second
 material's icons, and the texts they cite (a few entries of table 6).
 
   gem_compose.build(pack_source, make_content)   # from tools/make_content.py
@@ -43,6 +43,35 @@ def gem_comp_layout(m):
                                               focus=False)])
 
 
+def controls(m, title):
+    # The count, the most button, the cost and the action, as composition has them.
+    return [m.label("title", 20, 12, 300, 22, title, textColor="ffd2b464", focus=False),
+            m.label("count_t", 60, 220, 120, 20, "HOW MANY", textColor="ffd2b464", textFontSize=12, focus=False),
+            m.button("shuru", 60, 244, 110, 32, "1", m.FIELD, textColor="ff000000"),
+            m.button("zuidazhi", 180, 244, 80, 32, "MOST", m.BUTTON_ALT),
+            m.label("fee_t", 300, 220, 120, 20, "GOLD", textColor="ffd2b464", textFontSize=12, focus=False),
+            m.label("feiyong1", 300, 248, 160, 24, "", focus=False),
+            m.button("hc", 400, 320, 160, 44, title.split()[0], m.ACCENT),
+            m.button("close", PANEL_W - 46, 10, 36, 30, "X", m.ACCENT)]
+
+
+def panel(m, name, childs):
+    return m.hud_root(name, [m.canvas("totalcontainers", PANEL_X, PANEL_Y, PANEL_W, PANEL_H, m.PANEL, childs,
+                                      focus=False)])
+
+
+def conversion_layout(m):
+    c = slot(m, 2, 40, "GEM") + slot(m, 4, 180, "MATERIAL") + slot(m, 3, 320, "INTO") + slot(m, 1, 460, "YOU GET")
+    return panel(m, "ui_bianhuan", c + controls(m, "CONVERT A GEM"))
+
+
+def exchange_layout(m):
+    c = slot(m, 1, 100, "GEM") + slot(m, 2, 400, "FOR")
+    c += [m.image("wenhao", 400, 72, CELL, CELL, "ff1c2636", childs=[
+        m.label("wenhao_t", 0, 22, CELL, 20, "?", textFontSize=16, focus=False)], focus=False)]
+    return panel(m, "ui_duihuan", c + controls(m, "EXCHANGE A GEM"))
+
+
 def strip_layout(m):
     # A tap beside the strip closes it: "totalcontainers" covers the screen.
     strip = m.el("UEScrollPan", "xia", 8, 24, 384, 80, None, [m.canvas("xia1", 0, 8, CELL, CELL, "ff2a3a52")],
@@ -59,6 +88,8 @@ def pictures(m, pack_source):
 
 def build(pack_source, m):
     layouts = {"hecheng/ui_hecheng.gui.xml": gem_comp_layout(m),
+               "hecheng/ui_bianhuan.gui.xml": conversion_layout(m),
+               "hecheng/ui_duihuan.gui.xml": exchange_layout(m),
                "wupin/ui_wupin_tan.gui.xml": strip_layout(m)}
     for name, text in layouts.items():
         m.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
