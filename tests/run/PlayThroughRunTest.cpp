@@ -35,9 +35,11 @@
 #include "game/features/bag/EquipShow.h"
 #include "game/features/bag/RoleBag.h"
 #include "game/features/enhancement/GemChange.h"
+#include "game/features/enhancement/ItemComp.h"
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/enhancement/ItemRefining.h"
 #include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemListUI.h"
 #include "game/features/missions/DailyTaskUI.h"
 #include "game/features/npc_services/NpcMenu.h"
@@ -879,6 +881,59 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     still(60);
     shot("10s-nearby");
     ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the social frame"));
+    still(30);
+
+    // Last on the map, so the screens before it keep their timing: a ruby
+    // comes into the bag (composable); its popup's "compose" opens
+    // gem composition with the world's terms, whose "close" takes the hidden
+    // popup with it.
+    const auto ruby = [](int op) {
+        return R"({"do": "success", "type": "0x2504", "body": [{"u8": )" + std::to_string(op) +
+               R"(}, {"u8": 0}, {"u16": 1}, {"u16": 5},)"
+               R"( {"u32": 5001}, {"hex": "2b00000000000007"}, {"u16": 3}, {"str": "Ruby"}, {"u8": 3}, {"u8": 0},)"
+               R"( {"u8": 3}, {"u16": 3}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 64}, {"u16": 0}, {"u32": 10},)"
+               R"( {"u16": 0}, {"u8": 1}]})";
+    };
+    ASSERT_TRUE(play->gameServer()->act(ruby(0)));
+    ASSERT_TRUE(play->tap("nk2"));
+    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("1") != nullptr; }, 120)) << "the main menu";
+    still(30);
+    ASSERT_TRUE(play->tap("1"));
+    ASSERT_TRUE(answered([] {
+        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+        quorvel::Packsack* pack = bag != nullptr ? bag->getPacksack() : nullptr;
+        return pack != nullptr && pack->getShownBag() == 1 && pack->getItemShow(5) != nullptr &&
+               pack->getItemShow(5)->getItemData() != nullptr;
+    })) << "the bag with the ruby";
+    still(30);
+    play->tapAt(PlaySession::viewPointOf(quorvel::RoleBag::getInstance()->getPacksack()->getItemShow(5)));
+    ASSERT_TRUE(answered([] {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(topWindow());
+        return popup != nullptr && popup->getDetail() != nullptr;
+    })) << "the ruby's popup";
+    still(30);
+    qv_uiedit::UEComponent* compose = nullptr;
+    for (int i = 0; compose == nullptr && i < 16; ++i) {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(topWindow());
+        qv_uiedit::UEComponent* panel = popup->getSurface()->findComponent("tz1");
+        auto* c = panel != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(
+                                         panel->getChildByTag(quorvel::ItemDetail::kButtonTagBase + i))
+                                   : nullptr;
+        if (c != nullptr && c->getUserTag() == 4) compose = c;
+    }
+    ASSERT_NE(compose, nullptr) << "the popup offers \"compose\"";
+    play->tapAt(PlaySession::viewPointOf(compose));
+    ASSERT_TRUE(answered([] {
+        auto* window = dynamic_cast<quorvel::ItemComp*>(topWindow());
+        return window != nullptr && window->getInfo() != nullptr;
+    })) << "gem composition with the ruby's terms";
+    still(30);
+    shot("10p3-gem-compose");
+    ASSERT_TRUE(play->tap("close", topWindow()));
+    ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr && frameWindow() == topWindow(); }, 60))
+        << "the window and its popup closed, back in the bag";
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+    ASSERT_TRUE(play->gameServer()->act(ruby(1))) << "the ruby goes again, so the bag is as before";
     still(30);
 
     // The link goes: the dialog, then back to the login.

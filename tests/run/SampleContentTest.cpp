@@ -3,6 +3,8 @@
 // from the tree's pack, and every string id they show in its table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -486,3 +488,23 @@ TEST_F(SampleContentTest, TheGemConversionExchangeAndPickerLayoutsPicturesAndTex
 }
 
 }  // namespace
+
+TEST_F(SampleContentTest, TheCompositionWindowsLayoutsPicturesAndTextsAreThere) {
+    std::vector<Widget> gems = {{"close", kButton}, {"hc", kButton}, {"shuru", kButton}, {"zuidazhi", kButton},
+                                {"none", kImage}, {"feiyong1", kLabel}};
+    for (const char* n : {"baoshi1", "baoshi2", "baoshi3"}) gems.push_back({n, kCanvas});
+    for (const char* n : {"bsxy1", "bsxy2", "bsxy3", "bssy1", "bssy2", "bssy3"}) gems.push_back({n, kLabel});
+    const std::vector<Widget> strip = {{"xia", kScroll}, {"xia1", kCanvas}, {"totalcontainers", kCanvas}};
+    for (const auto& [layout, widgets] : {std::pair{"hecheng/ui_hecheng.gui.xml", gems}, {"wupin/ui_wupin_tan.gui.xml", strip}}) {
+        ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface(layout);
+        ASSERT_NE(surface, nullptr) << layout;
+        surface->retain();
+        for (const Widget& w : widgets) EXPECT_TRUE(isKind(surface, w.name, w.kind)) << layout << ": no " << w.name;
+        surface->release();
+    }
+    for (const char* p : {"item/5011.png", "txtimg/jb.png"}) EXPECT_TRUE(qv::fileExists(p)) << p;
+    for (int id : {124, 140, 206}) {
+        const std::string text = quorvel::TextTable::getString(6, id);
+        EXPECT_TRUE(text.rfind("not found string", 0) != 0 && !text.empty()) << "table 6 has no id " << id;
+    }
+}

@@ -47,7 +47,8 @@
   --guide                           with --inventory: the task list also
                                     offers mission 105, whose new-player
                                     guide starts on arrival (world_guide.py)
-  --gems                            with --enhance: the gem inlay page's answers
+  --gems                            with --enhance: the gem inlay page's and the
+                                    gem and equipment compositions' answers
                                     (world_gems.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any

@@ -78,6 +78,16 @@ public:
     virtual void selectTarget(int index, int resetQuantity) = 0;
 };
 
+class ItemDetail;
+
+// A window an action opens that works with the popup below it (its detail,
+// or closing it when it goes): told once, right after it joined its stack.
+class ItemDetailChild {
+public:
+    virtual ~ItemDetailChild() = default;
+    virtual void takePopup(ItemDetail* popup) = 0;
+};
+
 // The popup's own copy of an auction order's shown fields.
 struct ItemMarketOrder {
     std::string sellerName;
@@ -210,6 +220,10 @@ public:
     qv::UICompoment* getActionButton(int n);
     uint8_t getActionState(int id);
     void doAction(int id);
+    // The equipment composition hands its chosen material back through
+    // these: compose with it (0x5f06), or free its gems first (0x5f0a).
+    void sendComposeWith(const UnitId* material, uint8_t location);
+    void sendGemFree(const UnitId& material, uint8_t location);
 
     // --- drawing (ItemDetailView.cpp, ItemDescription.cpp) ---
     void buildView();
@@ -295,7 +309,6 @@ private:
     const UnitId* depotNpc() const;
     void checkComposeNeed();
     void composeEquip();
-    void sendComposeWith(const UnitId* material, uint8_t location);
     void openLinked(ItemDetail* next);
     void openKeypad(int tag, int maximum, int preset, bool presetGiven = true);
     void confirmBox(const std::string& ok, const std::string& cancel, const std::string& text, int priority,

@@ -321,6 +321,9 @@ int main(int argc, char** argv) {
         {103, frame(0x5f13, fashionMaterials)},
         {104, refused(frame(0x5803, wireString("no")))},
         {105, refused(frame(0x5f21, wireString("no")))},
+        {112, frame(0x5f01, std::string("\x05\x00", 2) + gem + std::string("\x03\x00", 2) + gem +
+                                std::string("\x00\x00", 2) + u32(100) + gem)},
+        {113, refused(frame(0x5f03, wireString("gold")))},
     };
     for (const auto& [pick, bytes] : gems) {
         put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);

@@ -18,6 +18,7 @@
 #include "game/net/AllQuestions.h"
 #include "game/net/AuctionReplies.h"
 #include "game/net/ExchangeListResponse.h"
+#include "game/features/enhancement/ItemComp.h"
 #include "game/net/GemMessages.h"
 #include "game/net/MyPublishResponse.h"
 #include "game/net/MySteryShopResponse.h"
@@ -119,7 +120,7 @@ void decodeOne(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Two picks past the last case reach the dungeon card readers below.
-    const int which = pick % 110;
+    const int which = pick % 117;
     switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
@@ -512,6 +513,14 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         quorvel::FashionCompResponse r;
         if (which == 102) (void)r.read(p);
         if (frames.size() > 1 || which == 103) (void)r.readMaterials(frames.back());
+        break;
+    }
+    case 112: case 113: {
+        // The gem composition window's replies: its terms (112), and the
+        // composition's answer read as 0x5f03 whatever the frame said (113).
+        if (which == 113) p->setType(quorvel::msg::gems::kComposed);
+        quorvel::ItemComp::Reply r = quorvel::ItemComp::readReply(p);
+        if (r.info != nullptr) r.info->release();
         break;
     }
     case 104: case 105: {
