@@ -887,14 +887,14 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     // comes into the bag (composable); its popup's "compose" opens
     // gem composition with the world's terms, whose "close" takes the hidden
     // popup with it.
-    const auto ruby = [](int op) {
+    const auto composableRuby = [](int op) {
         return R"({"do": "success", "type": "0x2504", "body": [{"u8": )" + std::to_string(op) +
                R"(}, {"u8": 0}, {"u16": 1}, {"u16": 5},)"
                R"( {"u32": 5001}, {"hex": "2b00000000000007"}, {"u16": 3}, {"str": "Ruby"}, {"u8": 3}, {"u8": 0},)"
                R"( {"u8": 3}, {"u16": 3}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 64}, {"u16": 0}, {"u32": 10},)"
                R"( {"u16": 0}, {"u8": 1}]})";
     };
-    ASSERT_TRUE(play->gameServer()->act(ruby(0)));
+    ASSERT_TRUE(play->gameServer()->act(composableRuby(0)));
     ASSERT_TRUE(play->tap("nk2"));
     ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("1") != nullptr; }, 120)) << "the main menu";
     still(30);
@@ -933,7 +933,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr && frameWindow() == topWindow(); }, 60))
         << "the window and its popup closed, back in the bag";
     ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
-    ASSERT_TRUE(play->gameServer()->act(ruby(1))) << "the ruby goes again, so the bag is as before";
+    ASSERT_TRUE(play->gameServer()->act(composableRuby(1))) << "the ruby goes again, so the bag is as before";
     still(30);
 
     // The link goes: the dialog, then back to the login.
