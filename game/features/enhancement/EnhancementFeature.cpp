@@ -1,6 +1,7 @@
 #include "game/core/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/Features.h"
+#include "game/features/enhancement/FashionComp.h"
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemsSupport.h"
@@ -43,8 +44,20 @@ MenuController* openEnhancementFrame(const MenuArgs& args) {
     return frame;
 }
 
+// Numbers: the item's unit id, its bag flag (1 the fashion bag), its level.
+// Nothing while a composition window is open.
+MenuController* openFashionComp(const MenuArgs& args) {
+    if (FashionComp::getInstance() != nullptr) return nullptr;
+    const uint64_t id = uint64_t(args.number(0));
+    const UnitId uid(uint32_t(id & 0xFFFFFFFFu), uint32_t(id >> 32));
+    return FashionComp::create(uid, args.number(1) != 0, int16_t(args.number(2)));
+}
+
 }  // namespace
 
-void registerEnhancementFeature() { MenuOpeners::add(items::kEnhancementFrame, &openEnhancementFrame); }
+void registerEnhancementFeature() {
+    MenuOpeners::add(items::kEnhancementFrame, &openEnhancementFrame);
+    MenuOpeners::add(items::kFashionComposition, &openFashionComp);
+}
 
 }  // namespace quorvel
