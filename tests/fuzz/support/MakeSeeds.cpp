@@ -321,6 +321,8 @@ int main(int argc, char** argv) {
         {103, frame(0x5f13, fashionMaterials)},
         {104, refused(frame(0x5803, wireString("no")))},
         {105, refused(frame(0x5f21, wireString("no")))},
+        {123, frame(0x5f15, std::string(8, '\7') + "\x02")},
+        {124, frame(0x5f11, fashionInfo) + frame(0x5f13, fashionMaterials)},
     };
     for (const auto& [pick, bytes] : gems) {
         put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);
