@@ -11,6 +11,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPLabel.h"
 #include "tests/game/features/enhancement/FashionTestSupport.h"
@@ -262,6 +263,12 @@ TEST_F(FashionCompTest, ComposingWarnedEmptyAndTheResults) {
     deliver(0x5f15, Body().id(fashiontest::idValue(second)).u8(2));
     EXPECT_EQ(w->getItemUid(), second);
     EXPECT_EQ(lastBody(0x5f10), idHex(second) + "02");
+    bool levelUp = false;
+    sg2d::SGArray* shown = w->getSurface()->getRoot()->getChildren();
+    for (uint32_t i = 0; shown != nullptr && i < shown->count(); ++i) {
+        levelUp = levelUp || dynamic_cast<ui::SimpleAnimat*>(shown->objectAtIndex(i)) != nullptr;
+    }
+    EXPECT_TRUE(levelUp) << "result 2 plays the level-up animation";
     EXPECT_EQ(w->getTip(), nullptr);
     deliver(0x5f15, Body().id(fashiontest::idValue(second)).u8(1));
     EXPECT_EQ(w->getTip(), nullptr) << "the tip waits for the new state";
