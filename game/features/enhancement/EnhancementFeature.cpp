@@ -7,6 +7,7 @@
 #include "game/features/enhancement/GemExchange.h"
 #include "game/features/enhancement/ComposeEquip.h"
 #include "game/features/enhancement/ItemComp.h"
+#include "game/features/enhancement/FashionComp.h"
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/enhancement/ItemSet.h"
 #include "game/features/items/ItemDetail.h"
@@ -81,6 +82,15 @@ MenuController* openGemComposition(const MenuArgs& args) {
     return ItemComp::create(from);
 }
 
+// Numbers: the item's unit id, its bag flag (1 the fashion bag), its level.
+// Nothing while a composition window is open.
+MenuController* openFashionComp(const MenuArgs& args) {
+    if (FashionComp::getInstance() != nullptr) return nullptr;
+    const uint64_t id = uint64_t(args.number(0));
+    const UnitId uid(uint32_t(id & 0xFFFFFFFFu), uint32_t(id >> 32));
+    return FashionComp::create(uid, args.number(1) != 0, int16_t(args.number(2)));
+}
+
 }  // namespace
 
 void registerEnhancementFeature() {
@@ -89,6 +99,7 @@ void registerEnhancementFeature() {
     MenuOpeners::add(items::kGemExchange, &openGemWindow<ItemExchange>);
     MenuOpeners::add(items::kGemComposition, &openGemComposition);
     MenuOpeners::add(items::kEquipComposition, [](const MenuArgs&) -> MenuController* { return ComposeEquip::create(); });
+    MenuOpeners::add(items::kFashionComposition, &openFashionComp);
 }
 
 }  // namespace quorvel

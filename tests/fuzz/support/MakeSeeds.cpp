@@ -324,6 +324,8 @@ int main(int argc, char** argv) {
         {112, frame(0x5f01, std::string("\x05\x00", 2) + gem + std::string("\x03\x00", 2) + gem +
                                 std::string("\x00\x00", 2) + u32(100) + gem)},
         {113, refused(frame(0x5f03, wireString("gold")))},
+        {123, frame(0x5f15, std::string(8, '\7') + "\x02")},
+        {124, frame(0x5f11, fashionInfo) + frame(0x5f13, fashionMaterials)},
     };
     for (const auto& [pick, bytes] : gems) {
         put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);

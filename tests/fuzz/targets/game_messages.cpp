@@ -19,7 +19,9 @@
 #include "game/net/AuctionReplies.h"
 #include "game/net/ExchangeListResponse.h"
 #include "game/features/enhancement/ItemComp.h"
+#include "game/net/FashionComposedReply.h"
 #include "game/net/GemMessages.h"
+#include "game/features/enhancement/FashionRecord.h"
 #include "game/net/MyPublishResponse.h"
 #include "game/net/MySteryShopResponse.h"
 #include "game/net/OrderListResponse.h"
@@ -120,7 +122,7 @@ void decodeOne(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Two picks past the last case reach the dungeon card readers below.
-    const int which = pick % 117;
+    const int which = pick % 128;
     switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
@@ -526,6 +528,24 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     case 104: case 105: {
         // Error bodies of the inlay and composition results.
         (void)quorvel::Response::readServerMessage(p);
+        break;
+    }
+    case 123: {
+        quorvel::FashionComposedReply r;
+        (void)r.read(p);
+        break;
+    }
+    case 124: {
+        // The window's record: both bodies, then the whole list selected
+        // and summed as the selection window does.
+        quorvel::FashionRecord r;
+        (void)r.readInfo(p);
+        if (frames.size() > 1 && r.readCandidates(frames[1])) {
+            for (quorvel::FashionRecord::Candidate& c : r.candidates()) r.selectedExp += quorvel::FashionRecord::expOf(c);
+            r.levelsGained = quorvel::fashion::levelsGained(r.levelExp(), r.selectedExp);
+            (void)quorvel::fashion::expToNext(r.levelExp(), r.selectedExp);
+            (void)quorvel::fashion::nameMarkup(r.name, r.level(), r.quality());
+        }
         break;
     }
     default:
