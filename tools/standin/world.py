@@ -48,6 +48,9 @@
                                     guide starts on arrival (world_guide.py)
   --gems                            with --enhance: the gem inlay page's answers
                                     (world_gems.py)
+  --item-services                   the repair, equipment suggestions,
+                                    engraving and rename answers, and the
+                                    strip's two pushes (world_item_services.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -116,6 +119,7 @@ import world_enhance
 import world_guide
 import world_supply
 import world_cash_shop
+import world_item_services
 import world_gems
 
 AREA_ID = 1
@@ -293,7 +297,8 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
-                 auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False):
+                 auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
+                 item_services=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -358,6 +363,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_npc_shop.merge(replies)
     if cash_shop:
         world_cash_shop.merge(replies)
+    if item_services:
+        world_item_services.merge(replies)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}
@@ -427,16 +434,18 @@ def main(argv):
     supply = "--supply" in args
     cash_shop = "--cash-shop" in args
     gems = "--gems" in args
+    item_services = "--item-services" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
-                                         "--enhance", "--guide", "--supply", "--cash-shop", "--gems")]
+                                         "--enhance", "--guide", "--supply", "--cash-shop", "--gems",
+                                         "--item-services")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
-              " [--supply] [--cash-shop] [--gems]"
+              " [--supply] [--cash-shop] [--gems] [--item-services]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -446,7 +455,7 @@ def main(argv):
                                   gift_pack=gift_pack, hud=hud, character=character, bag=bag,
                                   chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction,
                                   enhance=enhance, guide=guide, supply=supply, cash_shop=cash_shop,
-                                  gems=gems)))
+                                  gems=gems, item_services=item_services)))
     return 0
 
 

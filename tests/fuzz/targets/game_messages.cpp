@@ -38,6 +38,7 @@
 #include "game/net/LegoinUnderCitySacrificeRespose.h"
 #include "game/net/ItemDetailTails.h"
 #include "game/net/ItemListResponse.h"
+#include "game/net/ItemServiceReplies.h"
 #include "game/net/MailInfoReponse.h"
 #include "game/net/MailListReponse.h"
 #include "game/net/MapinfoResponse.h"
@@ -119,7 +120,7 @@ void decodeOne(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Two picks past the last case reach the dungeon card readers below.
-    const int which = pick % 110;
+    const int which = pick % 124;
     switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
@@ -519,6 +520,10 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         (void)quorvel::Response::readServerMessage(p);
         break;
     }
+    case 118: { quorvel::LetteringReply r; (void)r.read(p); break; }
+    case 119: { quorvel::RenameReply r; (void)r.read(p); break; }
+    case 120: { quorvel::RepairCostReply r; (void)r.read(p); break; }
+    case 121: case 122: { quorvel::WalkPlaceReply r; (void)r.read(p); break; }
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);
