@@ -5,6 +5,8 @@ the wire layouts of the messages:
   once the world is ready (0x3417) the server pushes
   0x280e the wear of slot 2: worn (the strip's repair icon shows)
   0x2815 two suggested items (the strip's suggestion icon shows)
+  0x2504 two new bag items: a name scroll that renames (flags 0x4004) and
+         a dagger that may be engraved (flags 0x10000)
 
   0x280a repair cost    -> 0x280b: flag 10 (not at a repairer) until the
                            player asked the way (0x2816), then 1500 gold
@@ -15,6 +17,7 @@ the wire layouts of the messages:
   0x2a05 rename         -> 0x2a06: accepted, the item's id echoed
 """
 
+import world_inventory
 import world_worldmap
 
 NOT_AT_REPAIRER = 10
@@ -42,9 +45,24 @@ def _suggestions():
     return body
 
 
+# slot, template, unit number, count, name, kind, quality, icon, flags
+NEW_ITEMS = [(10, 9101, 61, 1, "Name Scroll", 2, 2, 3, 0x4004), (11, 1202, 62, 1, "Runed Dagger", 1, 3, 1, 0x10000)]
+
+
+def _new_items():
+    body = [{"u8": 0}, {"u8": 1}, {"u16": len(NEW_ITEMS)}]
+    for entry in NEW_ITEMS:
+        fields = world_inventory.item(entry[:8])
+        # The record's flags follow its icon and three reserved fields.
+        fields[12] = {"u32": entry[8]}
+        body += fields
+    return body
+
+
 PUSHES = [
     push("0x280e", [{"u8": 2}, {"u8": 1}]),
     push("0x2815", _suggestions()),
+    push("0x2504", _new_items()),
 ]
 
 
