@@ -29,7 +29,7 @@ namespace items {
 // Windows of other features the actions open, by name.
 inline constexpr const char* kEnhancementFrame = "ItemMenuUI";      // numbers: location
 inline constexpr const char* kGemComposition = "ItemComp";
-inline constexpr const char* kRenameDialog = "ModifyName";               // numbers: unit id
+inline constexpr const char* kRenameDialog = "ModifyName";  // numbers: unit id
 inline constexpr const char* kGiftWindow = "SendInput";
 inline constexpr const char* kQuickSlotChooser = "FastShow";
 inline constexpr const char* kEquipComposition = "ComposeEquip";
