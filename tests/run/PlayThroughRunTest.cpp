@@ -38,6 +38,7 @@
 #include "game/features/enhancement/ItemComp.h"
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/enhancement/ItemRefining.h"
+#include "game/features/items/EquipChangeUi.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemListUI.h"
@@ -617,6 +618,27 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->runUntil([] { return obtainedPopup() == nullptr; }, 300)) << "the obtained popup went";
     ASSERT_TRUE(play->tap("close", topWindow()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the item popup closed";
+    still(30);
+
+    // Equipment suggestions: the server's list lights the strip's gear icon,
+    // whose popup shows the two suggested items.
+    ASSERT_TRUE(play->gameServer()->act(
+        R"({"do": "success", "type": "0x2815", "body": [{"u32": 2}, {"u32": 1201}, {"u16": 1}, {"str": "Ember Blade"},)"
+        R"( {"u8": 5}, {"u32": 1301}, {"u16": 2}, {"str": "Plain Coat"}, {"u8": 2}]})"));
+    ASSERT_TRUE(play->runUntil([] {
+        qv_uiedit::UEComponent* gear = PlaySession::widget("zbtx");
+        return gear != nullptr && gear->isVisible();
+    }, 120)) << "the gear icon";
+    still(10);
+    ASSERT_TRUE(play->tap("zbtx"));
+    ASSERT_TRUE(answered([] {
+        auto* popup = dynamic_cast<quorvel::EquipChangeUi*>(hudWindow());
+        return popup != nullptr && popup->getIcon(2) != nullptr;
+    })) << "the suggestion popup";
+    still(30);
+    shot("10n1-item-services");
+    ASSERT_TRUE(play->tap("close", hudWindow()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the suggestion popup closed";
     still(30);
 
     // A new task with a guide: the task list offers "First Steps" (the sample

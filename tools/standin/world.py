@@ -52,6 +52,9 @@
                                     (world_gems.py)
   --fashion                         with --bag: the fashion composition's answers
                                     for the fashion bag's robe (world_fashion.py)
+  --item-services                   the repair, equipment suggestions,
+                                    engraving and rename answers, and the
+                                    strip's two pushes (world_item_services.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -120,6 +123,7 @@ import world_enhance
 import world_guide
 import world_supply
 import world_cash_shop
+import world_item_services
 import world_gems
 import world_fashion
 
@@ -299,7 +303,7 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
                  auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
-                 fashion=False):
+                 fashion=False, item_services=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -369,6 +373,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         if hud:
             # make run's strip shows the mystery shop's icon on arrival.
             replies.setdefault("0x3417", []).append(world_cash_shop.MYSTERY_NOTICE)
+    if item_services:
+        world_item_services.merge(replies)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}
@@ -439,16 +445,18 @@ def main(argv):
     cash_shop = "--cash-shop" in args
     gems = "--gems" in args
     fashion = "--fashion" in args
+    item_services = "--item-services" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
-                                         "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion")]
+                                         "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
+                                         "--item-services")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
-              " [--supply] [--cash-shop] [--gems] [--fashion]"
+              " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -458,7 +466,7 @@ def main(argv):
                                   gift_pack=gift_pack, hud=hud, character=character, bag=bag,
                                   chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction,
                                   enhance=enhance, guide=guide, supply=supply, cash_shop=cash_shop,
-                                  gems=gems, fashion=fashion)))
+                                  gems=gems, fashion=fashion, item_services=item_services)))
     return 0
 
 

@@ -331,6 +331,19 @@ int main(int argc, char** argv) {
         put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);
     }
 
+    // The item services' replies: engraving, rename, repair cost, the way
+    // to a repairer and to a suggested item.
+    const std::pair<int, std::string> services[] = {
+        {118, frame(0x2b61, "\x01" + wireString("Engrave?"))},
+        {119, refused(frame(0x2a06, wireString("") + wireString("taken") + std::string(8, '\7')))},
+        {120, frame(0x280b, u32(1500) + "\x07")},
+        {121, frame(0x2817, u32(5) + std::string("\x0c\x09", 2) + u32(301))},
+        {122, frame(0x2820, u32(4) + std::string("\x03\x05", 2) + u32(0))},
+    };
+    for (const auto& [pick, bytes] : services) {
+        put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);
+    }
+
     // Game data readers: the first byte picks the reader.
     put("core_files", "text_table", std::string(1, '\0') + "\xEF\xBB\xBF" "1=A\n2=B\r\n  12=a=b\n-3=\xE4\xB8\xAD\rx\n# c\n");
     put("core_files", "gameset", std::string(1, '\1') + std::string("\x01\x00\x01\x01\x50\x50\x00\x01\x00\x01\x01\x00\x00\x01\x00\x01\x01", 17));

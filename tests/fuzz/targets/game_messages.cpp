@@ -41,6 +41,7 @@
 #include "game/net/LegoinUnderCitySacrificeRespose.h"
 #include "game/net/ItemDetailTails.h"
 #include "game/net/ItemListResponse.h"
+#include "game/net/ItemServiceReplies.h"
 #include "game/net/MailInfoReponse.h"
 #include "game/net/MailListReponse.h"
 #include "game/net/MapinfoResponse.h"
@@ -548,6 +549,10 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         }
         break;
     }
+    case 118: { quorvel::LetteringReply r; (void)r.read(p); break; }
+    case 119: { quorvel::RenameReply r; (void)r.read(p); break; }
+    case 120: { quorvel::RepairCostReply r; (void)r.read(p); break; }
+    case 121: case 122: { quorvel::WalkPlaceReply r; (void)r.read(p); break; }
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);
