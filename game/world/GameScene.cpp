@@ -32,6 +32,7 @@
 #include "game/ui/hud/MainMenuUI.h"
 #include "game/world/AutoFightTicks.h"
 #include "game/world/GameWorld.h"
+#include "game/world/single/SingleController.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/world/Npc.h"
 
@@ -134,6 +135,12 @@ void GameScene::onEnter() {
     if (menu != nullptr) {
         rootLayer->addChild(menu, 1);
     }
+    // The prologue plays above the world and the HUD.
+    singleController = nullptr;
+    if (g_userData != nullptr && g_userData->isSingleMode()) {
+        singleController = SingleController::create();
+        rootLayer->addChild(singleController, SingleController::kZOrder);
+    }
     // A guide that outlived the scene's layers joins the new ones.
     if (NewPlayerHelper* guide = NewPlayerHelper::getInstance()) {
         if (guide->getParent() == nullptr) {
@@ -142,6 +149,7 @@ void GameScene::onEnter() {
         }
     }
     sg2d::SGScene::onEnter();
+    if (singleController != nullptr) singleController->onSceneEnter();
 }
 
 void GameScene::openMainMenu() {
@@ -192,6 +200,7 @@ void GameScene::onEnterTransitionDidFinish() {
     schedule(schedule_selector(GameScene::update), kPumpInterval);
     schedule(schedule_selector(GameScene::tick), kTickInterval);
     MainController::getInstance()->enablePackageDispatch();
+    if (singleController != nullptr) singleController->start();
     if (g_userData == nullptr) {
         return;
     }
@@ -219,6 +228,7 @@ void GameScene::onExit() {
     removeAllChildrenWithCleanup(true);
     world = nullptr;
     menu = nullptr;
+    singleController = nullptr;
     exitLayer = nullptr;
     unscheduleUpdate();
     unschedule(schedule_selector(GameScene::update));

@@ -36,6 +36,7 @@ class GameWorld;
 class MenuManage;
 class Npc;
 class PopUpNode;
+class SingleController;
 
 class GameScene : public sg2d::SGScene,
                   public DataProcess,
@@ -65,6 +66,8 @@ public:
 
     GameWorld* getGameWorld() const { return world; }
     GameMenu* getGameMenu() const { return menu; }
+    // The prologue's controller in single mode, else null.
+    SingleController* getSingleController() const { return singleController; }
     sg2d::SGLayer* getRootLayer() const { return rootLayer; }
     sg2d::SGNode* getWorldParent() const;
     sg2d::SGLayer* getExitLayer() const { return exitLayer; }
@@ -122,6 +125,7 @@ private:
     void openPendingNpcMenu(float dt);
 
     GameWorld* world = nullptr;
+    SingleController* singleController = nullptr;
     GameMenu* menu = nullptr;
     sg2d::SGLayer* rootLayer = nullptr;
     sg2d::SGLayer* exitLayer = nullptr;

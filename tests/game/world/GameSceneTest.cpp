@@ -2,6 +2,7 @@
 // and HUD, the package pump and its routing, the heartbeat, the lost-link
 // dialogs, the reconnection road and the back key.
 #include "game/world/GameScene.h"
+#include "game/world/single/SingleController.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,21 @@ TEST_F(GameSceneTest, ALostLinkShowsItsDialogOnce) {
         EXPECT_EQ(quorvel::PopUpNode::getInstance()->getPopUpCount(), 1) << "shown once";
     }
     quorvel::UITextLookup::set(&widgettest::fixedText);
+}
+
+TEST_F(GameSceneTest, OnlySingleModeAddsThePrologueAboveWorldAndHud) {
+    ASSERT_NE(openGame(), nullptr);
+    EXPECT_EQ(quorvel::GameScene::getInstance()->getSingleController(), nullptr);
+    closeGame();
+    quorvel::g_userData->setSingleMode(1);
+    quorvel::GameScene* scene = openGame();
+    ASSERT_NE(scene, nullptr);
+    quorvel::SingleController* prologue = scene->getSingleController();
+    ASSERT_NE(prologue, nullptr);
+    EXPECT_EQ(prologue->getParent(), scene->getRootLayer());
+    EXPECT_EQ(prologue->getZOrder(), quorvel::SingleController::kZOrder);
+    EXPECT_GT(prologue->getZOrder(), scene->getGameMenu()->getZOrder());
+    EXPECT_GT(prologue->getContentSize().width, 0) << "started: placed over the screen";
 }
 
 TEST_F(GameSceneTest, SingleModeShowsNoLostLink) {

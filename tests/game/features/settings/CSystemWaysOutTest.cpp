@@ -126,6 +126,9 @@ TEST_F(CSystemWaysOutTest, ARefusedReplyLeavesThePlayerInTheGame) {
 }
 
 TEST_F(CSystemWaysOutTest, InSingleModeRoleSelectionGoesStraightToLoginAndLogoutDoesNothing) {
+    // Single mode from after the scene's entry: no prologue plays here (its
+    // empty script would end single mode at once).
+    ASSERT_NE(openGame(), nullptr);
     quorvel::g_userData->setSingleMode(1);
     quorvel::g_userData->setSingleChoice(1, 1, 1);
     ASSERT_NE(openWindow(), nullptr);
