@@ -12,6 +12,7 @@
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/single/SingleCartoon.h"
 #include "game/world/single/SingleScreens.h"
+#include "game/world/single/SingleTeach.h"
 
 namespace quorvel {
 
@@ -154,10 +155,15 @@ SingleCartoon* SingleController::createStepScreen(TutorialStep* step) {
     SingleCartoon* screen = nullptr;
     if (type == kStepCamera) screen = dynamic_cast<SingleCartoon*>(getChildByTag(kCameraTag));
     if (screen == nullptr) screen = createStoryScreen(type);
+    if (screen == nullptr) screen = createTeachScreen(type);
     if (screen == nullptr) screen = SingleCartoon::create(type);
     screen->setStep(step);
     screen->setTag(type);
     return screen;
+}
+
+void SingleController::onMonsterDied(int number) {
+    if (monsterDiedListener) monsterDiedListener(number);
 }
 
 void SingleController::overSingleMode() {

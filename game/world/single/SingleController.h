@@ -11,7 +11,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "game/ui/UIComponent.h"
 #include "game/world/single/SingleData.h"
@@ -54,6 +56,11 @@ public:
     // The running controller (null when none): the guide's monster lookup.
     static SingleController* getInstance();
 
+    // A scripted monster (by its number) has died; the listener, when set,
+    // hears of it.
+    void onMonsterDied(int number);
+    void setMonsterDiedListener(std::function<void(int)> listener) { monsterDiedListener = std::move(listener); }
+
 private:
     SingleController();
     SingleCartoon* createStepScreen(TutorialStep* step);
@@ -66,6 +73,7 @@ private:
     SingleCartoon* currentScreen = nullptr;
     float countdown = 0;
     bool overDone = false;
+    std::function<void(int)> monsterDiedListener;
 };
 
 }  // namespace quorvel
