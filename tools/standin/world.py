@@ -32,6 +32,9 @@
                                     exchange (world_supply.py)
   --cash-shop                       the cash shop's and the mystery shop's
                                     answers (world_cash_shop.py)
+  --prologue                        entering the game after the prologue
+                                    leads into the sample world
+                                    (world_prologue.py)
   --bag                             with --inventory: the bag screen's bag
                                     of 80 cells, 45 open (world_bag.py), in
                                     place of the plain one; without
@@ -116,6 +119,7 @@ import world_enhance
 import world_guide
 import world_supply
 import world_cash_shop
+import world_prologue
 import world_gems
 
 AREA_ID = 1
@@ -293,7 +297,8 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
-                 auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False):
+                 auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
+                 prologue=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -358,6 +363,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_npc_shop.merge(replies)
     if cash_shop:
         world_cash_shop.merge(replies)
+    if prologue:
+        world_prologue.merge(replies, entry_replies())
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}
@@ -427,16 +434,17 @@ def main(argv):
     supply = "--supply" in args
     cash_shop = "--cash-shop" in args
     gems = "--gems" in args
+    prologue = "--prologue" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
-                                         "--enhance", "--guide", "--supply", "--cash-shop", "--gems")]
+                                         "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--prologue")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
-              " [--supply] [--cash-shop] [--gems]"
+              " [--supply] [--cash-shop] [--gems] [--prologue]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -446,7 +454,7 @@ def main(argv):
                                   gift_pack=gift_pack, hud=hud, character=character, bag=bag,
                                   chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction,
                                   enhance=enhance, guide=guide, supply=supply, cash_shop=cash_shop,
-                                  gems=gems)))
+                                  gems=gems, prologue=prologue)))
     return 0
 
 
