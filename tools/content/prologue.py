@@ -1,8 +1,9 @@
 """The prologue's sample content: the script new_player/singleconfig.xml
 (the character, the sample map "Meadow", two monsters and an old man,
 and the steps: black bands and a dialogue, the wheel lesson and a walk to
-the crossroads, the monsters shown by the camera, the fight, the soul
-skill and its lesson, an arrow, the closing lines and the fade), the guide
+the crossroads, the first monster shown by the camera and fought, the
+soul skill and its lesson, the second monster, an arrow east and a walk
+along the road, the closing lines and the fade), the guide
 of the wheel lesson new_player/single.ini, the texts of table 10
 (txt/single.txt) and the pictures the teaching and story screens show:
 the dialogue box and portraits, the hand, the finger press and the arrow.
@@ -87,7 +88,6 @@ SCRIPT = """<?xml version="1.0" encoding="UTF-8"?>
     <moveto><r x="9" y="6" w="3" h="3"/></moveto>
     <monster move="0">
       <m id="1" x="14" y="5" dir="1" reborn="0" patrol="1"/>
-      <m id="2" x="13" y="10" dir="1" reborn="0" patrol="1"/>
     </monster>
     <camera id="1" speed="8"/>
     <dialog>
@@ -101,9 +101,13 @@ SCRIPT = """<?xml version="1.0" encoding="UTF-8"?>
     <unlocksoulskill/>
     <dialog><l id="105" dir="1" icon="2"/></dialog>
     <usesoulteach/>
-    <arrow time="4" d="1" id="2"/>
+    <monster move="1">
+      <m id="2" x="13" y="10" dir="1" reborn="0" patrol="1"/>
+    </monster>
     <attackmonster id="2"/>
+    <arrow time="4" d="3" id="0"/>
     <dialog><l id="106" dir="1" icon="2"/></dialog>
+    <automove x="15" y="7" dir="3"/>
     <removearrow/>
     <binfo><l id="110"/><l id="111"/></binfo>
     <over speed="5"/>
