@@ -305,11 +305,17 @@ TEST_F(SingleTeachTest, SoulLessonFillsTheSoulAndEndsOnTheSoulButton) {
     sg2d::SGNode* blink = button->getChildByTag(InfoScreen::kBlinkTag);
     ASSERT_NE(blink, nullptr);
     EXPECT_EQ(blink->getZOrder(), 10);
-    frame(0.02);
-    sg2dtest::writeScreenIfAsked("QV_SINGLE_PNG", "single-soul-lesson", targetWidth(), targetHeight());
     const sg2d::SGRect box = button->boundingBox();
     const sg2d::SGPoint centre = button->getParent()->convertToWorldSpace(
         sg2d::SGPoint(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
+    // The blink's second half of a second: the marker is drawn over the button's middle.
+    frames(10);
+    frame(0.02);
+    sg2dtest::writeScreenIfAsked("QV_SINGLE_PNG", "single-soul-lesson", targetWidth(), targetHeight());
+    EXPECT_GT(sg2dtest::countPixels({int(centre.x) - 10, int(centre.y) - 10, 20, 20},
+                                    [](const sg2dtest::RGBA& p) { return p.r > 230 && p.g > 220 && p.b < 40; }),
+              300)
+        << "the blinking marker at the button's centre";
 
     tap(40, 40);  // beside the button
     frames(3);
