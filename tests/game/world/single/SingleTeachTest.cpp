@@ -385,6 +385,23 @@ TEST_F(SingleTeachTest, TheGuideFindsTheProloguesFirstMonster) {
     ASSERT_FALSE(g->getTargets().empty());
     EXPECT_EQ(g->getTargets().front(), first);
     EXPECT_EQ(g->getMapTarget(), first);
+    g->finish(0);
+    frames(2);
+
+    // "|w|h": a hole of w by h about the monster in the darkened screen.
+    g = run("[1]\nInitAction=darken create:sprite,singleMonster|60|80,null\nNormalAction=return\n");
+    ASSERT_NE(g, nullptr);
+    frames(2);
+    ASSERT_FALSE(g->getTargets().empty());
+    int x0 = g->maskWidth(), y0 = g->maskHeight(), x1 = -1, y1 = -1;
+    for (int y = 0; y < g->maskHeight(); ++y) {
+        for (int x = 0; x < g->maskWidth(); ++x) {
+            if (maskAlpha(g, x, y) != 0) continue;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    }
+    EXPECT_EQ(x1 - x0 + 1, 60) << "the hole's width";
+    EXPECT_EQ(y1 - y0 + 1, 80) << "the hole's height";
 }
 
 }  // namespace
