@@ -10,17 +10,13 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 
 namespace quorvel {
 
 namespace {
-
-// The screen the layouts were drawn for: shown there the frame covers the
-// whole map, so the map stops drawing underneath.
-constexpr float kFullCoverWidth = 800;
-constexpr float kFullCoverHeight = 480;
 
 // Each tab's page, as the features register it.
 struct TabPage {
@@ -43,16 +39,6 @@ const std::vector<TabPage>& tabPages() {
         {29, MenuOpeners::kFriendList, {1, 0, 0}},
     };
     return pages;
-}
-
-bool coversWholeScreen() {
-    if (ui::isLetterboxed()) {
-        return true;
-    }
-    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
-    const sg2d::SGPoint& origin = director->getViewportOrigin();
-    const sg2d::SGSize size = director->getWinSize();
-    return origin.x == 0 && origin.y == 0 && size.width == kFullCoverWidth && size.height == kFullCoverHeight;
 }
 
 }  // namespace
@@ -95,14 +81,7 @@ bool ChildMenuUI::initWithGroup(int g) {
     if (surface == nullptr) {
         surface = s;
     }
-    if (coversWholeScreen()) {
-        // The HUD shows the map again when this surface goes.
-        surface->setModalBackground(true);
-        GameScene* scene = GameScene::getInstance();
-        if (GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr) {
-            world->setVisible(false);
-        }
-    }
+    ui::hideWorldBehind(surface);
     // The pending-count badges of the "xuehun" and "skillbutton" tabs come
     // with the badge widget.
     return true;

@@ -30,6 +30,8 @@
 #include "game/world/UnitId.h"
 #include "game/world/User.h"
 #include "game/world/WorldUnitHelpers.h"
+#include "game/world/single/SingleUser.h"
+#include "engine/quorvelsoft/text/XMLNode.h"
 
 namespace quorvel {
 
@@ -136,7 +138,12 @@ bool GameWorld::init() {
 }
 
 void GameWorld::createUser() {
-    user = User::create();
+    const bool singleMode = g_userData != nullptr && g_userData->isSingleMode();
+    // The prologue and the maps of local fighting decide their fights here.
+    SingleUser* local = singleMode || (g_userData != nullptr && g_userData->useSingleUserClass())
+                            ? SingleUser::create()
+                            : nullptr;
+    user = local != nullptr ? local : User::create();
     if (user == nullptr) {
         sg2d::SGLog("GameWorld: the own player could not be made");
         return;
@@ -187,12 +194,19 @@ void GameWorld::createUser() {
     user->setSpriteTouchListener(this);
     user->setUserWorldListener(this);
     addUnit(user, 1, 1, kUnitLayer);
-    if (g_userData != nullptr && g_userData->isSingleMode()) {
+    sg2d::SGPoint view = position;
+    if (singleMode) {
         // The tutorial script moves the camera itself.
         cameraFollow = 0;
+        qv::XMLNode* start = g_userData->getSingleConfig() != nullptr ? g_userData->getSingleConfig()->findChild("map")
+                                                                       : nullptr;
+        if (start != nullptr) {
+            view = sg2d::SGPoint(float(start->getAttributeInt("cx")), float(start->getAttributeInt("cy")));
+        }
     }
-    gameMap->centerViewOn(position);
+    gameMap->centerViewOn(view);
     gameMap->moveNode(user, position);
+    if (singleMode && local != nullptr) local->loadProfile();
     if (OnHookAI* ai = g_userData != nullptr ? g_userData->getOnHookAI() : nullptr) ai->setUser(user);
 }
 

@@ -24,6 +24,7 @@
 #include "game/world/Player.h"
 #include "game/world/Robot.h"
 #include "game/world/SinglePet.h"
+#include "game/world/single/SinglePlayer.h"
 #include "game/world/SkillElement.h"
 #include "game/world/State.h"
 #include "game/world/UnitId.h"
@@ -432,10 +433,7 @@ void GameWorld::addPlayer(UnitId* rawId, const sg2d::SGPoint& point, int directi
         }
         ++sameNationCount;
     }
-    if (singleUser()) {
-        sg2d::SGLog("GameWorld: scripted players are not built yet, a plain player stands in");
-    }
-    Player* p = Player::create();
+    Player* p = singleUser() ? SinglePlayer::create() : Player::create();
     if (p == nullptr) {
         return;
     }

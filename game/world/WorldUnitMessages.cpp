@@ -42,6 +42,11 @@
 #include "game/world/GameWorld.h"
 #include "game/world/InteractMetiral.h"
 #include "game/world/SinglePet.h"
+#include "game/net/SingleAttributeResponse.h"
+#include "game/net/WireCounts.h"
+#include "game/world/single/SingleMonster.h"
+#include "game/world/single/SinglePlayer.h"
+#include "game/world/single/SingleUser.h"
 #include "game/world/UnitId.h"
 #include "game/world/User.h"
 
@@ -173,7 +178,9 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             const uint16_t angle = packet->readShort();
             if (isShort(packet)) return true;
             if (singleUser()) {
-                sg2d::SGLog("GameWorld: scripted players are not built yet, move of %d dropped", int(roleId));
+                if (auto* other = dynamic_cast<SinglePlayer*>(findUnitById(int(roleId)))) {
+                    other->setWalkTarget(sg2d::SGPoint(float(x), float(y)), speed);
+                }
             } else {
                 moveUnitById(flag, sg2d::SGPoint(float(x), float(y)), direction, int(roleId), speed, angle);
             }
@@ -280,15 +287,84 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             return true;
         case msg::kFloatingText: onFloatingText(packet); return true;
         case msg::kBottomMessage: onBottomMessage(packet); return true;
+        case msg::kSingleModeAttributes: case msg::kSingleModeMonsters: case msg::kSingleModeSkills:
+            onSingleMonsters(packet);
+            return true;
         case msg::kOwnPlayerValues910c: case msg::kOwnCastFinished:
-        case msg::kUnitValue: case msg::kSingleModeAttributes: case msg::kSingleModeMonsters:
-        case msg::kSingleModeSkills:
-            // The own player's effect slots and cast timers, the unit kind
-            // values and the single-mode units are not built: taken and left
-            // unread.
+        case msg::kUnitValue:
+            // The own player's effect slots and cast timers and the unit
+            // kind values are not built: taken and left unread.
             return true;
         default:
             return false;
+    }
+}
+
+// The local-fighting rows: the own player's values and skill effects
+// (only for a SingleUser) and the map's monsters.
+void GameWorld::onSingleMonsters(NetPackage* packet) {
+    auto* local = dynamic_cast<SingleUser*>(user);
+    switch (packet->getType()) {
+    case msg::kSingleModeAttributes: {
+        if (local == nullptr) return;
+        SingleAttributeResponse r;
+        r.readPlayerAttributes(packet);
+        if (isShort(packet) || r.getRecord() == nullptr) return;
+        local->setCombatStats(*r.getRecord());
+        return;
+    }
+    case msg::kSingleModeSkills: {
+        if (local == nullptr) return;
+        std::vector<SingleSkillEffect> effects;
+        if (!SingleAttributeResponse::readSkillEffects(packet, effects)) {
+            sg2d::SGLogWarning("GameWorld: skill effects 0x%x malformed, dropped", int(packet->getType()));
+            return;
+        }
+        for (const SingleSkillEffect& e : effects) {
+            local->setSkillEffect(int32_t(e.skill), int16_t(e.anim), int16_t(e.sound));
+        }
+        return;
+    }
+    default:
+        break;
+    }
+    // 0xad02: the templates, then the placed monsters.
+    std::vector<ServerMonsterDef> defs;
+    const uint32_t n = wire::readCount16(packet, SingleAttributeResponse::kLeastTemplateSize, "single templates");
+    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
+        SingleAttributeResponse r;
+        r.readUnitTemplate(packet);
+        if (r.getRecord() != nullptr) defs.push_back(ServerMonsterDef::from(*r.getRecord()));
+    }
+    constexpr uint32_t kPlacementSize = 8 + 4 + 2 + 2 + 1;
+    const uint32_t m = wire::readCount16(packet, kPlacementSize, "single monsters");
+    if (isShort(packet)) return;
+    if (g_userData != nullptr) g_userData->singlePlayerFlag = m >= 1 ? 1 : 0;
+    if (m > 0 && defs.empty()) {
+        sg2d::SGLogWarning("GameWorld: %u monsters without a template, none placed", unsigned(m));
+        return;
+    }
+    // Without a SingleUser nobody would fight them.
+    if (local == nullptr) return;
+    const ServerMonsterDef* previous = defs.empty() ? nullptr : &defs.front();
+    for (uint32_t i = 0; i < m; ++i) {
+        IdPtr id(packet->readUnitId());
+        const uint32_t templateId = packet->readInt();
+        const uint16_t x = packet->readShort();
+        const uint16_t y = packet->readShort();
+        const uint8_t direction = packet->readByte();
+        if (id == nullptr || isShort(packet)) return;
+        const ServerMonsterDef* def = previous;
+        for (const ServerMonsterDef& d : defs) {
+            if (d.id == templateId) def = &d;
+        }
+        previous = def;
+        SingleMonster* monster = SingleMonster::create();
+        if (monster == nullptr) continue;
+        monster->setSpriteTouchListener(this);
+        monster->setAddSpriteListener(this);
+        monster->initFromServer(id.release(), templateId, *def, x, y, direction);
+        addUnit(monster, 1, 1, kUnitLayer);
     }
 }
 

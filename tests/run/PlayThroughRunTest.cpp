@@ -68,6 +68,7 @@
 #include "game/features/npc_services/CoinExchange.h"
 #include "game/features/npc_services/NpcMarket.h"
 #include "game/features/npc_services/NpcSupply.h"
+#include "game/features/npc_services/MysteryShop.h"
 #include "game/features/npc_services/Shopping.h"
 #include "game/features/npc_services/ShoppingItemList.h"
 #include "game/features/npc_services/NpcMenu.h"
@@ -782,6 +783,31 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
         ASSERT_TRUE(play->tap("close", hudWindow()));
         ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
     }
+    still(30);
+
+    // The mystery shop: the server's notice shows the strip's SHOP icon,
+    // whose tap opens the shop with the stand-in's three offers; a notice
+    // with no count takes the icon away again once the shop is closed.
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0x7b08", "body": [{"u8": 0}, {"u8": 1}]})"));
+    ASSERT_TRUE(answered([] {
+        qv_uiedit::UEComponent* icon = PlaySession::widget("smsd");
+        return icon != nullptr && icon->isVisible();
+    })) << "the mystery shop's icon";
+    still(30);
+    ASSERT_TRUE(play->tap("smsd"));
+    ASSERT_TRUE(answered([] {
+        auto* shop = dynamic_cast<quorvel::MysteryShop*>(hudWindow());
+        return shop != nullptr && shop->getSurface() != nullptr && shop->getFreeRenewals() == 2;
+    })) << "the mystery shop's offers";
+    still(30);
+    shot("10u1-mystery-shop");
+    ASSERT_TRUE(play->tap("close", hudWindow()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the mystery shop closed";
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0x7b08", "body": [{"u8": 0}, {"u8": 0}]})"));
+    ASSERT_TRUE(answered([] {
+        qv_uiedit::UEComponent* icon = PlaySession::widget("smsd");
+        return icon == nullptr || !icon->isVisible();
+    })) << "the icon gone";
     still(30);
 
     // The players nearby: the main menu's social entry opens the social

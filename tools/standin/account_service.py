@@ -413,4 +413,7 @@ def main():
 
 
 if __name__ == "__main__":
+    import lifeline
+
+    lifeline.tie_to_parent()
     sys.exit(main())

@@ -782,4 +782,7 @@ def main(argv):
 
 
 if __name__ == "__main__":
+    import lifeline
+
+    lifeline.tie_to_parent()
     sys.exit(main(sys.argv))

@@ -31,7 +31,8 @@
   --supply                          Broker Ivo's purchase orders and coin
                                     exchange (world_supply.py)
   --cash-shop                       the cash shop's and the mystery shop's
-                                    answers (world_cash_shop.py)
+                                    answers (world_cash_shop.py); with --hud
+                                    the mystery shop's notice on arrival
   --prologue                        entering the game after the prologue
                                     leads into the sample world
                                     (world_prologue.py)
@@ -363,6 +364,9 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_npc_shop.merge(replies)
     if cash_shop:
         world_cash_shop.merge(replies)
+        if hud:
+            # make run's strip shows the mystery shop's icon on arrival.
+            replies.setdefault("0x3417", []).append(world_cash_shop.MYSTERY_NOTICE)
     if prologue:
         world_prologue.merge(replies, entry_replies())
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}

@@ -8,6 +8,8 @@ only), written from the wire layouts of their messages:
   0x4e08 gift              -> 0x4e09: accepted
   0x7b00 list              -> 0x7b01: two free renewals, three offers
   0x7b02 buy, 0x7b04 renew -> 0x7b03, 0x7b05: accepted
+  MYSTERY_NOTICE             the push 0x7b08 (one mystery offer waiting) that
+                             shows the HUD strip's shop icon
 
   import world_cash_shop
   world_cash_shop.merge(replies)
@@ -20,6 +22,8 @@ GOODS = [
     (103, "Grey Horse", 5, 900, 900, 3, 2, [(18, 1, 1)]),
 ]
 TABS = [3, 14, 5, 6]
+# The notice rule's reset byte 0, one offer waiting.
+MYSTERY_NOTICE = {"do": "success", "type": "0x7b08", "body": [{"u8": 0}, {"u8": 1}]}
 
 
 def _ok(reply, body=None):

@@ -28,6 +28,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Player.h"
@@ -94,14 +95,6 @@ void showPicture(ui::UESurfaceNode* surface, const char* box, const char* patter
     if (qv::UILayerImage* image = picture(pattern, n)) b->setImage(image);
 }
 
-bool coversWholeScreen() {
-    if (ui::isLetterboxed()) return true;
-    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
-    const sg2d::SGPoint& origin = director->getViewportOrigin();
-    const sg2d::SGSize size = director->getWinSize();
-    return origin.x == 0 && origin.y == 0 && size.width == 800 && size.height == 480;
-}
-
 }  // namespace
 
 ChangeProMenu* ChangeProMenu::create(NetPackage* package) {
@@ -134,12 +127,7 @@ bool ChangeProMenu::initWith(const std::vector<uint8_t>& codes) {
     setupWindow(true, ui::getVisibleSize());
     surface = character::loadLayout(this, this, kLayout, "ChangeProMenu");
     if (surface == nullptr) return false;
-    if (coversWholeScreen()) {
-        // The HUD shows the map again when this surface goes.
-        surface->setModalBackground(true);
-        GameScene* scene = GameScene::getInstance();
-        if (GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr) world->setVisible(false);
-    }
+    ui::hideWorldBehind(surface);
     for (int i = 0; i < 2; ++i) choiceButtons[i] = surface->findToggleButton(kChoiceNames[i]);
     if (choiceButtons[0] != nullptr) choiceButtons[0]->setChecked(true);
     offered.assign(codes.begin(), codes.begin() + std::min<size_t>(codes.size(), 2));

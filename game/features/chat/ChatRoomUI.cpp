@@ -38,6 +38,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Player.h"
@@ -64,7 +65,6 @@ constexpr const char* kFont = "fonts/123.ttf";
 constexpr float kListFill = 1.1f;
 constexpr float kNearNewest = 25.0f;
 constexpr float kNearOldest = 0.1f;
-constexpr float kFullCoverWidth = 800, kFullCoverHeight = 480;
 const float kBlack[4] = {0, 0, 0, 1};
 
 ChatRoomUI* s_window = nullptr;
@@ -88,13 +88,6 @@ Player* ownPlayer() { return Player::getLocalPlayer(); }
 std::string code(int index) { return PublicConst::getInstance()->getFaceCode(index).substr(0, 2); }
 
 // A letterboxed screen, or one of exactly the design size at the origin.
-bool coversWholeScreen() {
-    if (ui::isLetterboxed()) return true;
-    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
-    const sg2d::SGPoint& origin = director->getViewportOrigin();
-    const sg2d::SGSize size = director->getWinSize();
-    return origin.x == 0 && origin.y == 0 && size.width == kFullCoverWidth && size.height == kFullCoverHeight;
-}
 
 }  // namespace
 
@@ -140,12 +133,7 @@ bool ChatRoomUI::init() {
     addChild(s);
     surface = decoder->bindCurrentSurface(this);
     if (surface == nullptr) surface = s;
-    if (coversWholeScreen()) {
-        // The HUD shows the map again when this surface goes.
-        surface->setModalBackground(true);
-        GameScene* scene = GameScene::getInstance();
-        if (GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr) world->setVisible(false);
-    }
+    ui::hideWorldBehind(surface);
     buildComposition();
     voice = std::make_unique<ChatVoice>(surface, this);
     return true;

@@ -30,6 +30,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 
@@ -46,15 +47,6 @@ constexpr int kUnderMinute = 73, kMinutes = 75, kWithdrawAsk = 196, kBuyAsk = 19
 constexpr int kNoGold = 212, kNoPrice = 213, kCheapPrice = 218, kTooManyOffers = 192;
 constexpr uint32_t kLeastPrice = 10;
 constexpr int kSortKeys = 3;
-constexpr float kFullCoverWidth = 800, kFullCoverHeight = 480;
-
-bool coversWholeScreen() {
-    if (ui::isLetterboxed()) return true;
-    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
-    const sg2d::SGPoint& origin = director->getViewportOrigin();
-    const sg2d::SGSize size = director->getWinSize();
-    return origin.x == 0 && origin.y == 0 && size.width == kFullCoverWidth && size.height == kFullCoverHeight;
-}
 
 void setLabel(ui::UESurfaceNode* page, const char* name, const std::string& text) {
     if (ui::UEPLabel* l = page != nullptr ? page->findLabel(name) : nullptr) l->setText(text);
@@ -130,11 +122,7 @@ bool CoinExchange::init(const UnitId* id) {
     npcId = id != nullptr ? *id : UnitId();
     frame = loadPage(kFrameLayout);
     if (frame == nullptr) return false;
-    if (coversWholeScreen()) {
-        frame->setModalBackground(true);
-        GameScene* scene = GameScene::getInstance();
-        if (GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr) world->setVisible(false);
-    }
+    ui::hideWorldBehind(frame);
     marketPage = loadPage(kMarketLayout);
     ownPage = loadPage(kOwnLayout);
     publishPanel = loadPage(kPublishLayout);

@@ -74,6 +74,13 @@ uint32_t marketQualityRgb(int quality) {
     return quality >= 0 && quality < int(kQualityRgb.size()) ? kQualityRgb[size_t(quality)] : 0xFFFFFF;
 }
 
+void MarketDropList::holdPageTouches(ui::UESurfaceNode* page, bool held) {
+    qv_uiedit::UEComponent* d = page != nullptr ? page->findComponent("dakuang") : nullptr;
+    if (d == nullptr) return;
+    d->setChildrenTouchEnabled(!held);
+    d->setTouchEnabled(held);
+}
+
 ui::UESurfaceNode* MarketDropList::open(qv_uiedit::UEComponent* host, const std::vector<std::string>& entries,
                                         ui::UECompTouchListener* listener) {
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();

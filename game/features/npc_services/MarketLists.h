@@ -51,6 +51,10 @@ public:
     // above; an empty entry list still builds an empty box.
     static ui::UESurfaceNode* open(qv_uiedit::UEComponent* host, const std::vector<std::string>& entries,
                                    ui::UECompTouchListener* listener);
+    // While a list is open the page's "dakuang" takes every touch outside
+    // it (and its children none), so such a touch only closes the list;
+    // false gives the page its touches back.
+    static void holdPageTouches(ui::UESurfaceNode* page, bool held);
 };
 
 class MarketPagingRows {

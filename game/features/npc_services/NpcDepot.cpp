@@ -30,6 +30,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 
@@ -69,14 +70,6 @@ std::string coolingText(int seconds) {
     return qv::formatPlaceholders(UITextLookup::get(kWarningTable, kTextSortCooling), seconds);
 }
 
-bool coversWholeScreen() {
-    if (ui::isLetterboxed()) return true;
-    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
-    const sg2d::SGPoint& origin = director->getViewportOrigin();
-    const sg2d::SGSize size = director->getWinSize();
-    return origin.x == 0 && origin.y == 0 && size.width == 800 && size.height == 480;
-}
-
 }  // namespace
 
 NpcDepot* NpcDepot::create() {
@@ -110,12 +103,7 @@ bool NpcDepot::init(const UnitId& id, MenuManage* windowStack) {
     addChild(loaded);
     surface = decoder->bindCurrentSurface(this);
     if (surface == nullptr) surface = loaded;
-    if (coversWholeScreen()) {
-        // The HUD shows the map again when this surface goes.
-        surface->setModalBackground(true);
-        GameScene* scene = GameScene::getInstance();
-        if (GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr) world->setVisible(false);
-    }
+    ui::hideWorldBehind(surface);
     depotGrid = BagController::create(surface, kCellsPerPage, this, true, 1, "shopshow");
     checkOnly("but{0%d}", 1, kStorePages, 1);
     depotScroll = paneView(surface, "nk8");

@@ -30,6 +30,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 
@@ -42,7 +43,6 @@ NpcMarket* s_open = nullptr;
 constexpr int kMenuTable = 0, kWarningTable = 6;
 constexpr int kNoMainChosen = 176, kNoLevels = 178;
 constexpr int kSubCaption = 199, kLevelCaption = 202;
-constexpr float kFullCoverWidth = 800, kFullCoverHeight = 480;
 
 // Replies of the purchase-order market that may reach an open auction.
 constexpr uint16_t kOrderList = 0x400b, kMyPublished = 0xd040, kPublishedOrders = 0xd041;
@@ -51,14 +51,6 @@ constexpr uint16_t kSupplied = 0x401d;
 // In the order they are registered; 0x4001 once, the registry keeps one.
 constexpr uint16_t kReplies[] = {kAuctionPublished, kAuctionOwnList, kAuctionList, kAuctionConfig, kOrderList,
                                  kMyPublished, kPublishedOrders, kSupplied, kAuctionCancelled, kAuctionItemList};
-
-bool coversWholeScreen() {
-    if (ui::isLetterboxed()) return true;
-    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
-    const sg2d::SGPoint& origin = director->getViewportOrigin();
-    const sg2d::SGSize size = director->getWinSize();
-    return origin.x == 0 && origin.y == 0 && size.width == kFullCoverWidth && size.height == kFullCoverHeight;
-}
 
 void setLabel(ui::UESurfaceNode* page, const char* name, const std::string& text) {
     if (ui::UEPLabel* l = page != nullptr ? page->findLabel(name) : nullptr) l->setText(text);
@@ -128,12 +120,7 @@ bool NpcMarket::init(const UnitId* id, MenuManage* stack) {
     if (SdkChannel::isAltTitleChannel()) {
         if (ui::UEPToggleButton* t = toggle(frameSurface, "title2")) t->setVisible(false);
     }
-    if (coversWholeScreen()) {
-        // The HUD shows the map again when this surface goes.
-        frameSurface->setModalBackground(true);
-        GameScene* scene = GameScene::getInstance();
-        if (GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr) world->setVisible(false);
-    }
+    ui::hideWorldBehind(frameSurface);
     for (const char* name : {"root", "total"}) {
         if (qv_uiedit::UEComponent* c = frameSurface->findComponent(name)) c->setTouchEnabled(false);
     }
@@ -273,10 +260,7 @@ void NpcMarket::onComponentClicked(const std::string& name, qv_uiedit::UECompone
         // Any touch outside the open list only closes it.
         filterList->setVisible(false);
         setTabs(true);
-        if (qv_uiedit::UEComponent* d = listingPage->findComponent("dakuang")) {
-            d->setChildrenTouchEnabled(true);
-            d->setTouchEnabled(false);
-        }
+        MarketDropList::holdPageTouches(listingPage, false);
     } else if (name == "close") {
         if (shown(publishForm)) {
             publishForm->setVisible(false);
@@ -384,10 +368,7 @@ void NpcMarket::openFilterList() {
     qv_uiedit::UEComponent* host = listingPage->findComponent("total");
     ui::UESurfaceNode* list = MarketDropList::open(host, entries, this);
     if (list == nullptr) return;
-    if (qv_uiedit::UEComponent* d = listingPage->findComponent("dakuang")) {
-        d->setChildrenTouchEnabled(false);
-        d->setTouchEnabled(true);
-    }
+    MarketDropList::holdPageTouches(listingPage, true);
     if (filterList != nullptr) filterList->setVisible(false);
     filterList = list;
 }
@@ -398,10 +379,7 @@ void NpcMarket::closeFilterList() {
     for (const char* name : {"bt1", "bt2", "bt3"}) {
         if (ui::UEPToggleButton* t = toggle(listingPage, name)) t->setChecked(false);
     }
-    if (qv_uiedit::UEComponent* d = listingPage->findComponent("dakuang")) {
-        d->setChildrenTouchEnabled(true);
-        d->setTouchEnabled(false);
-    }
+    MarketDropList::holdPageTouches(listingPage, false);
 }
 
 void NpcMarket::chooseFilter(int position) {

@@ -34,6 +34,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 
@@ -48,16 +49,7 @@ constexpr uint16_t kReplies[] = {kCatalogue, kOrders, kPublished, kOwnOrders, kI
 constexpr int kMenuTable = 0, kUtilTable = 1, kWarningTable = 6;
 constexpr int kSubCaption = 199, kLevelCaption = 202, kMinutes = 75;
 constexpr int kNoMainChosen = 176, kNoLevels = 178, kNoItem = 162, kTooManyOrders = 193;
-constexpr float kFullCoverWidth = 800, kFullCoverHeight = 480;
 constexpr int kCatalogueCells = 80;
-
-bool coversWholeScreen() {
-    if (ui::isLetterboxed()) return true;
-    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
-    const sg2d::SGPoint& origin = director->getViewportOrigin();
-    const sg2d::SGSize size = director->getWinSize();
-    return origin.x == 0 && origin.y == 0 && size.width == kFullCoverWidth && size.height == kFullCoverHeight;
-}
 
 void setLabel(ui::UESurfaceNode* page, const char* name, const std::string& text) {
     if (ui::UEPLabel* l = page != nullptr ? page->findLabel(name) : nullptr) l->setText(text);
@@ -210,11 +202,7 @@ bool NpcSupply::init(const UnitId* id) {
     npcId = id != nullptr ? *id : UnitId();
     frameSurface = loadPage(kFrameLayout, false);
     if (frameSurface == nullptr) return false;
-    if (coversWholeScreen()) {
-        frameSurface->setModalBackground(true);
-        GameScene* scene = GameScene::getInstance();
-        if (GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr) world->setVisible(false);
-    }
+    ui::hideWorldBehind(frameSurface);
     for (const char* name : {"root", "total"}) {
         if (qv_uiedit::UEComponent* c = frameSurface->findComponent(name)) c->setTouchEnabled(false);
     }
@@ -655,20 +643,14 @@ void NpcSupply::openFilterList() {
     }
     ui::UESurfaceNode* list = MarketDropList::open(orderPage->findComponent("total"), entries, this);
     if (list == nullptr) return;
-    if (qv_uiedit::UEComponent* d = orderPage->findComponent("dakuang")) {
-        d->setChildrenTouchEnabled(false);
-        d->setTouchEnabled(true);
-    }
+    MarketDropList::holdPageTouches(orderPage, true);
     if (filterList != nullptr) filterList->setVisible(false);
     filterList = list;
 }
 
 void NpcSupply::closeFilterList() {
     if (filterList != nullptr) filterList->setVisible(false);
-    if (qv_uiedit::UEComponent* d = orderPage->findComponent("dakuang")) {
-        d->setChildrenTouchEnabled(true);
-        d->setTouchEnabled(false);
-    }
+    MarketDropList::holdPageTouches(orderPage, false);
 }
 
 void NpcSupply::chooseFilter(int position) {

@@ -44,6 +44,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 
@@ -81,14 +82,6 @@ void redNotice(const std::string& text) {
 
 void startWaiting() {
     if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
-}
-
-bool coversWholeScreen() {
-    if (ui::isLetterboxed()) return true;
-    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
-    const sg2d::SGPoint& origin = director->getViewportOrigin();
-    const sg2d::SGSize size = director->getWinSize();
-    return origin.x == 0 && origin.y == 0 && size.width == 800 && size.height == 480;
 }
 
 std::string decimal(int64_t v) { return std::to_string(v); }
@@ -139,12 +132,7 @@ bool NpcTradeUI::init(const UnitId& id, NpcPackResponse* given, MenuManage* stac
     surface = decoder->bindCurrentSurface(this);
     if (surface == nullptr) surface = loaded;
     setContentSize(ui::getVisibleSize());
-    if (coversWholeScreen()) {
-        // The HUD shows the map again when this surface goes.
-        surface->setModalBackground(true);
-        GameScene* scene = GameScene::getInstance();
-        if (GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr) world->setVisible(false);
-    }
+    ui::hideWorldBehind(surface);
     bag = Packsack::create(surface, 1, true, 1, kind == kKindBagShop ? 1 : 0);
     if (bag != nullptr) {
         bag->setMode(Packsack::kModeNpcShop);

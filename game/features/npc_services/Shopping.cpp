@@ -27,6 +27,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Player.h"
@@ -50,14 +51,6 @@ Player* ownPlayer() {
     GameScene* scene = GameScene::getInstance();
     GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
     return world != nullptr ? world->getUser() : nullptr;
-}
-
-bool coversWholeScreen() {
-    if (ui::isLetterboxed()) return true;
-    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
-    const sg2d::SGPoint& origin = director->getViewportOrigin();
-    const sg2d::SGSize size = director->getWinSize();
-    return origin.x == 0 && origin.y == 0 && size.width == 800 && size.height == 480;
 }
 
 void enableAll(sg2d::SGArray* children, bool on) {
@@ -107,11 +100,7 @@ bool Shopping::init() {
     addChild(loaded);
     surface = decoder->bindCurrentSurface(this);
     if (surface == nullptr) surface = loaded;
-    if (coversWholeScreen()) {
-        surface->setModalBackground(true);
-        GameScene* scene = GameScene::getInstance();
-        if (GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr) world->setVisible(false);
-    }
+    ui::hideWorldBehind(surface);
     check("titlebutton1", true);
     for (const char* cell : {"goods1", "goods2"}) {
         qv_uiedit::UEComponent* c = surface->findComponent(cell);

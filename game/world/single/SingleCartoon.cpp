@@ -5,6 +5,10 @@
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
 #include "game/world/guide/NewPlayerHelper.h"
+#include "game/world/single/SingleController.h"
+#include "game/world/single/SingleMonster.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/SoulButton.h"
 
 namespace quorvel {
 
@@ -23,6 +27,9 @@ namespace {
 
 constexpr uint8_t kAttackTeach = 8;
 constexpr uint8_t kRemoveHorse = 18;
+constexpr uint8_t kAttackMonster = 9;
+constexpr uint8_t kRemoveMonster = 17;
+constexpr uint8_t kUnlockSoulSkill = 13;
 // The guide's "waitProgamNext": a guide waiting on the prologue goes on.
 constexpr int kGuideProgramNext = NewPlayerHelper::kEventProgramNext;
 
@@ -44,6 +51,27 @@ void SingleCartoon::initStep() {
         }
         scheduleUpdate();
         return;
+    case kAttackMonster:
+        // Done once its target is no longer active (polled every frame).
+        scheduleUpdate();
+        return;
+    case kUnlockSoulSkill:
+        if (NewPlayerHelper* g = NewPlayerHelper::getInstance()) {
+            g->notifyEvent(static_cast<sg2d::SGNode*>(nullptr), kGuideProgramNext, 0);
+        }
+        if (SingleData* data = controller != nullptr ? controller->getData() : nullptr) data->unlockSoulSkill();
+        if (MainUI* hud = MainUI::getInstance()) {
+            if (SoulButton* soul = hud->getSoulButton()) {
+                soul->setVisible(true);
+                soul->bindShortcut(true);
+            }
+        }
+        break;
+    case kRemoveMonster:
+        if (SingleMonster* m = controller != nullptr && step != nullptr ? controller->getMonster(step->id) : nullptr) {
+            m->removeFromPlay();
+        }
+        break;
     case kRemoveHorse:
         if (User* u = ownUser()) u->setHorse(0, 0);
         break;
@@ -56,6 +84,16 @@ void SingleCartoon::initStep() {
 
 void SingleCartoon::update(float) {
     if (type == kAttackTeach) finish();
+    if (type != kAttackMonster || finished) return;
+    SingleMonster* target = controller != nullptr && step != nullptr ? controller->getMonster(step->id) : nullptr;
+    if (target != nullptr && target->isActive()) return;
+    // The fight is over: every other monster of the script leaves with it.
+    SingleData* data = controller != nullptr ? controller->getData() : nullptr;
+    for (int n = 1; data != nullptr && n <= int(data->monsters.size()); ++n) {
+        if (n == step->id) continue;
+        if (SingleMonster* m = controller->getMonster(n)) m->removeFromPlay();
+    }
+    finish();
 }
 
 bool SingleCartoon::isFinished() { return finished; }

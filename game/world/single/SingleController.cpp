@@ -10,7 +10,10 @@
 #include "game/core/UserData.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
 #include "game/world/single/SingleCartoon.h"
+#include "game/world/single/SingleMonster.h"
 #include "game/world/single/SingleScreens.h"
 #include "game/world/single/SingleTeach.h"
 
@@ -57,6 +60,10 @@ SingleController::~SingleController() {
     if (!ended) endSingleMode();
     currentScreen = nullptr;
     removeAllChildrenWithCleanup(true);
+    for (Monster*& m : data->monsters) {
+        if (m != nullptr) m->release();
+        m = nullptr;
+    }
     if (g_running == this) g_running = nullptr;
 }
 
@@ -72,6 +79,7 @@ void SingleController::start(qv::XMLNode* root) {
     setScaleY(-1);
     setTouchEnabled(true);
     data->read(root);
+    buildMonsters();
     scheduleUpdate();
 }
 
@@ -137,9 +145,19 @@ SingleCartoon* SingleController::createStepScreen(TutorialStep* step) {
         break;
     case kStepMonster:
         for (const TutorialSpawnEntry& e : step->monsterSpawn->entries) {
-            if (data->getMonster(e.number) == nullptr) {
+            SingleMonster* m = getMonster(e.number);
+            if (m == nullptr) {
                 sg2d::SGLogWarning("SingleController: monster %d of the spawn step does not exist", int(e.number));
+                continue;
             }
+            m->spawnAt(e.x, e.y, e.facing, e.reborn, e.patrol, e.anim, e.sound);
+            m->setCanMove(step->monsterSpawn->enableMove);
+        }
+        break;
+    case kStepMonsterMove:
+        for (Monster* u : data->monsters) {
+            auto* m = dynamic_cast<SingleMonster*>(u);
+            if (m != nullptr && !m->isHidden()) m->setCanMove(true);
         }
         break;
     case kStepRestoreCamera:
@@ -162,10 +180,6 @@ SingleCartoon* SingleController::createStepScreen(TutorialStep* step) {
     return screen;
 }
 
-void SingleController::onMonsterDied(int number) {
-    if (monsterDiedListener) monsterDiedListener(number);
-}
-
 void SingleController::overSingleMode() {
     const bool hadChoice = endSingleMode();
     if (hadChoice) {
@@ -184,6 +198,34 @@ void SingleController::overSingleMode() {
         sg2d::SGLog("SingleController::overSingleMode()-----333");
         if (MainController* mc = MainController::getInstance()) mc->backToLoginMenu();
     }
+}
+
+SingleMonster* SingleController::getMonster(int number) const {
+    return dynamic_cast<SingleMonster*>(data->getMonster(number));
+}
+
+void SingleController::buildMonsters() {
+    GameScene* scene = GameScene::getInstance();
+    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
+    for (size_t i = 0; i < data->placements.size(); ++i) {
+        const TutorialMonsterPlacement& p = data->placements[i];
+        const TutorialMonsterDef* def = data->getMonsterDef(p.type);
+        if (def == nullptr || world == nullptr) continue;
+        SingleMonster* m = SingleMonster::create();
+        if (m == nullptr) continue;
+        m->initFromScript(*def, p, int(i) + 1);
+        m->setSpriteTouchListener(world);
+        m->setAddSpriteListener(world);
+        world->addUnit(m, 1, 1, GameWorld::kUnitLayer);
+        // Counted: the steps reach it by number for as long as the prologue runs.
+        m->retain();
+        data->setMonster(int(i) + 1, m);
+    }
+}
+
+void SingleController::onMonsterDied(int number) {
+    deadMonsters.push_back(number);
+    if (monsterDied) monsterDied(number);
 }
 
 bool SingleController::endSingleMode() {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "game/ui/UIComponent.h"
 #include "game/world/single/SingleData.h"
@@ -25,6 +26,7 @@ class XMLNode;
 namespace quorvel {
 
 class SingleCartoon;
+class SingleMonster;
 
 class SingleController : public ui::UIComponent {
 public:
@@ -43,6 +45,9 @@ public:
     bool isTouchInside(const qv::TouchEvent* event) override;
 
     SingleData* getData() const { return data.get(); }
+    // The scripted monster of mlist position n (1-based); null outside the
+    // list or where the position built none.
+    SingleMonster* getMonster(int number) const;
     bool isWaiting() const { return waiting; }
     bool isBlocking() const { return blocking; }
     bool isEnded() const { return ended; }
@@ -53,17 +58,21 @@ public:
     void overSingleMode();
     bool endSingleMode();
 
+    // Called by a scripted monster when it dies, with its mlist number;
+    // kept in order and handed to the listener (one; null removes it).
+    void onMonsterDied(int number);
+    using MonsterDiedListener = std::function<void(int number)>;
+    void setMonsterDiedListener(MonsterDiedListener listener) { monsterDied = std::move(listener); }
+    const std::vector<int>& getDeadMonsters() const { return deadMonsters; }
+
     // The running controller (null when none): the guide's monster lookup.
     static SingleController* getInstance();
-
-    // A scripted monster (by its number) has died; the listener, when set,
-    // hears of it.
-    void onMonsterDied(int number);
-    void setMonsterDiedListener(std::function<void(int)> listener) { monsterDiedListener = std::move(listener); }
 
 private:
     SingleController();
     SingleCartoon* createStepScreen(TutorialStep* step);
+    // The script's monsters into the running world, hidden until spawned.
+    void buildMonsters();
 
     bool ended = false;
     std::unique_ptr<SingleData> data;
@@ -73,7 +82,8 @@ private:
     SingleCartoon* currentScreen = nullptr;
     float countdown = 0;
     bool overDone = false;
-    std::function<void(int)> monsterDiedListener;
+    std::vector<int> deadMonsters;
+    MonsterDiedListener monsterDied;
 };
 
 }  // namespace quorvel

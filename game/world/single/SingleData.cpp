@@ -4,6 +4,13 @@
 #include "engine/quorvelsoft/text/XMLNode.h"
 #include "game/core/TextTable.h"
 #include "game/core/UserData.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/core/Fast.h"
+#include "game/core/GameUtils.h"
+#include "game/core/SkillFast.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/single/SingleUser.h"
 
 namespace quorvel {
 
@@ -73,6 +80,7 @@ void SingleData::read(qv::XMLNode* root) {
         sg2d::SGLogWarning("SingleData: no prologue script loaded");
         return;
     }
+    script = root;
     for (qv::XMLNode* e : childrenOf(root, "md")) {
         auto d = std::make_unique<TutorialMonsterDef>();
         d->name = TextTable::getString(kSingleTexts, num(e, "name"));
@@ -233,6 +241,31 @@ Monster* SingleData::getMonster(int n) const {
 
 void SingleData::setMonster(int n, Monster* monster) {
     if (n >= 1 && n <= int(monsters.size())) monsters[size_t(n - 1)] = monster;
+}
+
+bool SingleData::unlockSoulSkill() {
+    GameScene* scene = GameScene::getInstance();
+    auto* user = dynamic_cast<SingleUser*>(scene != nullptr && scene->getGameWorld() != nullptr
+                                               ? scene->getGameWorld()->getUser()
+                                               : nullptr);
+    qv::XMLNode* list = script != nullptr ? script->findChild("procfg") : nullptr;
+    if (user == nullptr || list == nullptr) {
+        sg2d::SGLogWarning("SingleData: no tutorial player or profiles for the soul skill");
+        return false;
+    }
+    qv::XMLNode* profile = list->findChild(qv::formatPlaceholders("p{0%d}", int(user->getProfession()) - 1));
+    qv::XMLNode* soul = profile != nullptr ? profile->findChild("soul") : nullptr;
+    qv::XMLNode* skills = script->findChild("skilllist");
+    qv::XMLNode* e = soul != nullptr && skills != nullptr ? skills->findChild(soul->getAttribute("name")) : nullptr;
+    if (e == nullptr) {
+        sg2d::SGLogWarning("SingleData: the profile names no soul skill of the script");
+        return false;
+    }
+    user->setQuickSlot(createSkillFromXml(e, 1, Fast::kSpecialSkill, SingleUser::kSoulSkillId), User::kSpecialSlot);
+    user->addSkillConfig(e, SingleUser::kSoulSkillId);
+    user->setSoulPoints(0);
+    user->setSoulMax(e->getAttributeInt("power"));
+    return true;
 }
 
 const TutorialMonsterDef* SingleData::getMonsterDef(int type) const {

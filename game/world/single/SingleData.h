@@ -156,6 +156,11 @@ public:
 
     const TutorialMonsterDef* getMonsterDef(int type) const;
 
+    // Gives the running world's SingleUser its profession's soul skill in
+    // quick slot 21 (id 998), its damage and effect, and an empty soul of
+    // the skill's "power"; false when the script or the player lacks it.
+    bool unlockSoulSkill();
+
     std::vector<std::unique_ptr<TutorialStep>> steps;
     // One per mlist entry; the world owns the units.
     std::vector<Monster*> monsters;
@@ -170,6 +175,9 @@ public:
 
 private:
     void readStep(qv::XMLNode* element, uint8_t type);
+
+    // The script read (kept by the account data while the prologue runs).
+    qv::XMLNode* script = nullptr;
 };
 
 }  // namespace quorvel

@@ -23,20 +23,19 @@
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/SoulButton.h"
 #include "game/ui/hud/TouchWheel.h"
-#include "game/world/A_Star.h"
 #include "game/world/CCellWorld.h"
 #include "game/world/CCellWorldLayer.h"
 #include "game/world/GameMap.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Monster.h"
-#include "game/world/MoveRecord.h"
 #include "game/world/SkillElement.h"
 #include "game/world/SpriteExt1.h"
 #include "game/world/User.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/world/single/SingleController.h"
 #include "game/world/single/SingleData.h"
+#include "game/world/single/SingleMonster.h"
 
 namespace quorvel {
 
@@ -85,49 +84,8 @@ void cellOf(const sg2d::SGPoint& p, int& x, int& y) {
 
 sg2d::SGPoint cellCentre(float x, float y) { return sg2d::SGPoint(x * kCell + 16, y * kCell + 16); }
 
-Monster* monsterOf(SingleController* controller, int number) {
-    SingleData* data = controller != nullptr ? controller->getData() : nullptr;
-    return data != nullptr ? data->getMonster(number) : nullptr;
-}
-
-// Still in the fight: shown and not dead.
-bool isActive(Monster* m) { return m != nullptr && m->isVisible() && m->isDead() == 0; }
-
-// Out of the prologue until spawned again: nowhere, still, unseen.
-void takeOutOfPlay(Monster* m) {
-    m->clearActions();
-    m->setMoving(m->getDirection(), 0);
-    m->setPosition(sg2d::SGPoint(0, 0));
-    m->setVisible(false);
-}
-
-// The walk of a monster along the map's path to a cell: one walk action a
-// cell, then a stop; nothing when no path is found.
-void walkMonsterToCell(Monster* m, const sg2d::SGPoint& cell) {
-    GameWorld* world = worldOfScene();
-    GameMap* map = mapOfScene();
-    if (world == nullptr) return;
-    m->clearActions();
-    const int speed = m->getMotion() != nullptr ? m->getMotion()->speed : 70;
-    int fromX = 0, fromY = 0;
-    cellOf(m->getPosition(), fromX, fromY);
-    const sg2d::SGPoint goal = cellCentre(cell.x, cell.y);
-    A_Star* finder = map != nullptr ? map->getPathFinder() : nullptr;
-    sg2d::SGPoint previous = m->getPosition();
-    if (finder == nullptr) {
-        const int dir = GameWorld::directionBetween(previous, goal);
-        world->queueAct(m, 1, goal, dir, speed, 1000);
-        world->queueAct(m, 2, goal, dir, speed, 1000);
-        return;
-    }
-    const A_Star::Step* path = finder->search(fromX, fromY, int(cell.x), int(cell.y), 0);
-    const int n = path != nullptr ? finder->getResultCount() : 0;
-    for (int i = 0; i < n; ++i) {
-        const sg2d::SGPoint c = cellCentre(float(path[i].x), float(path[i].y));
-        const int dir = GameWorld::directionBetween(previous, c);
-        world->queueAct(m, i == n - 1 ? 2 : 1, c, dir, speed, 1000);
-        previous = c;
-    }
+SingleMonster* monsterOf(SingleController* controller, int number) {
+    return controller != nullptr ? controller->getMonster(number) : nullptr;
 }
 
 }  // namespace
@@ -308,8 +266,8 @@ void AutoMoveScreen::startWalk() {
         user->setPendingCommand(route);
         return;
     }
-    Monster* m = monsterOf(controller, autoMove->unitNumber);
-    if (m != nullptr && m->getActionCount() == 0) walkMonsterToCell(m, sg2d::SGPoint(autoMove->target.x, autoMove->target.y));
+    SingleMonster* m = monsterOf(controller, autoMove->unitNumber);
+    if (m != nullptr && m->getActionCount() == 0) m->walkToCell(sg2d::SGPoint(autoMove->target.x, autoMove->target.y));
 }
 
 void AutoMoveScreen::update(float) {
@@ -331,7 +289,7 @@ void AutoMoveScreen::update(float) {
             return;
         }
     } else {
-        Monster* m = monsterOf(controller, autoMove->unitNumber);
+        SingleMonster* m = monsterOf(controller, autoMove->unitNumber);
         if (m == nullptr) {
             sg2d::SGLogWarning("AutoMoveScreen: no monster %d to walk, the step ends", int(autoMove->unitNumber));
             finish();
@@ -341,7 +299,7 @@ void AutoMoveScreen::update(float) {
         cellOf(m->getPosition(), x, y);
         if ((x == tx && y == ty) || retries >= kRetries) {
             m->setDirection(autoMove->facing);
-            if (autoMove->removeOnArrival) takeOutOfPlay(m);
+            if (autoMove->removeOnArrival) m->removeFromPlay();
             finish();
             return;
         }
@@ -389,7 +347,7 @@ void SkillShowScreen::initStep() {
     switch (skill->kind) {
     case 1: {
         // Shown only: the attack computes nothing.
-        Monster* m = skill->unitNumber != 0 ? monsterOf(controller, skill->unitNumber) : nullptr;
+        SingleMonster* m = skill->unitNumber != 0 ? monsterOf(controller, skill->unitNumber) : nullptr;
         if (m != nullptr && world != nullptr && user != nullptr && user->getUnitId() != nullptr) {
             const sg2d::SGPoint p = m->getPosition();
             world->queueSkillAct(4, sg2d::SGPoint(p.x / kCell, p.y / kCell),
@@ -616,7 +574,8 @@ void ArrowScreen::update(float dt) {
     if (leaving) return;
     if (!shown) {
         // A monster that is hidden or missing lets the arrow show at once.
-        if (!monsterGone && isActive(monsterOf(controller, monsterNumber))) return;
+        SingleMonster* m = monsterOf(controller, monsterNumber);
+        if (!monsterGone && m != nullptr && m->isActive()) return;
         shown = true;
         if (sg2d::SGNode* arrow = getChildByTag(kArrowTag)) arrow->setVisible(true);
     }

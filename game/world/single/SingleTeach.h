@@ -24,7 +24,6 @@ class SGSprite;
 
 namespace quorvel {
 
-class Monster;
 class TouchWheel;
 struct TutorialAutoMove;
 struct TutorialRect;

@@ -2,7 +2,8 @@
 // u16 type, u8 flag, u16 body length and the body, all given to one world
 // built on an empty map. Scene switches find no scene to build and nothing
 // reaches a server: without a link what is sent waits in the controller's
-// queue, which its end empties.
+// queue, which its end empties. A first packet flagged 0xad makes the map
+// one of local fighting.
 #include <cstddef>
 #include <cstdint>
 
@@ -25,6 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     quorvel::UserData store;
     quorvel::g_loginInfo = &login;
     quorvel::g_userData = &store;
+    // A first packet flagged 0xad: a local-fighting map, whose own player
+    // reads the 0xad rows and whose monsters fight it.
+    store.useSingleUser = size >= 3 && data[2] == 0xad ? 1 : 0;
     quorvel::UserData::setPartReadyQuery([](const std::string& part) { return part == "all"; });
     // The team rows reach the social feature's models.
     quorvel::registerSocialFeature();

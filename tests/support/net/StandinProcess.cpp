@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
+#include <string>
 #include <thread>
 
 extern char** environ;
@@ -73,8 +75,18 @@ bool StandinProcess::start(const std::string& script, const std::vector<std::str
     argv.push_back(nullptr);
     // -S: no site packages; the scripts need only the standard library and
     // start faster on a loaded machine.
+    // The stand-in dies with this process (tools/standin/lifeline.py): a
+    // test that stops abnormally must not leave it holding the runner's
+    // output pipe.
+    const std::string parent = "QV_STANDIN_PARENT=" + std::to_string(::getpid());
+    std::vector<char*> envp;
+    for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
+        if (std::strncmp(*e, "QV_STANDIN_PARENT=", 18) != 0) envp.push_back(*e);
+    }
+    envp.push_back(const_cast<char*>(parent.c_str()));
+    envp.push_back(nullptr);
     pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, "python3", &actions, nullptr, argv.data(), environ);
+    const int rc = posix_spawnp(&pid, "python3", &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     if (pipeStdin) {

@@ -27,6 +27,8 @@ public:
                int readyTimeoutMs = 90000);
     // The first line the process printed ("READY <port> ...").
     const std::string& readyLine() const { return m_ready; }
+    // The running process's id; -1 when none.
+    pid_t pid() const { return m_pid; }
 
     // Closes its input, sends signal (0: none), waits up to 3 s for it to
     // leave, then kills it.

@@ -228,6 +228,7 @@ struct DetailBody {
     int32_t ratingDelta = 0;
     std::vector<std::pair<std::string, uint32_t>> ints = {{"Attack", 40}};
     std::vector<std::pair<std::string, std::pair<uint32_t, uint32_t>>> pcts;  // name, value, bonus
+    uint8_t socketHeader = 0;  // the socket capacity
     uint8_t sockets = 0;
     bool suit = false;
     // kind 3 / other
@@ -253,7 +254,7 @@ struct DetailBody {
             for (const auto& [n, vb] : pcts) b.str(n).u32(0).u32(vb.first).u32(0).u32(vb.second);
             b.u8(refineLevel);
             if (refineLevel != 0) b.u8(0).u8(0);
-            b.u8(0).u8(sockets);
+            b.u8(socketHeader).u8(sockets);
             for (int k = 0; k < sockets; ++k) b.u32(0);
             if (suit) {
                 b.u8(1).str("Wolf Set").u8(1).u8(2).str("Wolf Helm").u8(1).str("Wolf Boots").u8(0);

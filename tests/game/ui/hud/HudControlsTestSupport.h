@@ -131,6 +131,22 @@ public:
 inline bool g_hookOn = false;
 inline bool hookOn() { return g_hookOn; }
 
+// The pictures the wheel, the pad and the panels draw with, under r's res.
+inline bool writeControlPictures(qvtest::QVTestRoots& r) {
+    for (const TestPicture& p : kControlPictures) {
+        if (!qvtest::QVTestTempDir::writeFile(r.res(std::string("ui_edit/res/big_picture/bui/") + p.path + ".png"),
+                                              unittest::solidPng(p.width, p.height, p.r, p.g, p.b))) {
+            return false;
+        }
+    }
+    for (const TestPicture& p : kLoosePictures) {
+        if (!qvtest::QVTestTempDir::writeFile(r.res(p.path), unittest::solidPng(p.width, p.height, p.r, p.g, p.b))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 class ControlsTest : public HudTest {
 protected:
     void SetUp() override {
@@ -141,15 +157,7 @@ protected:
         w.add("/ui_edit/kuang/ui_zhujiemian1.gui.xml", targetLayout());
         const std::string pack = layouts.roots->tmp().file("controls.pak");
         ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
-        qvtest::QVTestRoots& r = *layouts.roots;
-        for (const TestPicture& p : kControlPictures) {
-            ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(
-                r.res(std::string("ui_edit/res/big_picture/bui/") + p.path + ".png"),
-                unittest::solidPng(p.width, p.height, p.r, p.g, p.b)));
-        }
-        for (const TestPicture& p : kLoosePictures) {
-            ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(r.res(p.path), unittest::solidPng(p.width, p.height, p.r, p.g, p.b)));
-        }
+        ASSERT_TRUE(writeControlPictures(*layouts.roots));
         quorvel::hud::setWorldListener(&listener);
         g_hookOn = false;
     }

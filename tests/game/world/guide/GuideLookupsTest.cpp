@@ -7,7 +7,9 @@
 
 #include <map>
 
+#include "game/core/ItemFast.h"
 #include "game/core/Pack.h"
+#include "game/core/SkillFast.h"
 #include "game/core/UserData.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDisplay.h"
@@ -22,6 +24,7 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
+#include "tests/game/features/items/ItemsTestSupport.h"
 #include "tests/game/ui/hud/HudControlsTestSupport.h"
 #include "tests/game/world/guide/GuideTestSupport.h"
 
@@ -155,6 +158,104 @@ TEST_F(GuideLookupsTest, TheBagCellOfTheNamedItem) {
     ASSERT_NE(g, nullptr);
     ASSERT_EQ(g->getTargets().size(), 1u) << "the gem tab shows the gems";
     EXPECT_EQ(g->getTargets().front(), bag.cells[0]);
+}
+
+// The equipment lookup asks for the worn equipment once (0x280f), sorts the
+// reply (0x2810) by the equipment part and points at the first piece that
+// still needs punching, or, once punching is done, at one to inlay.
+TEST_F(GuideLookupsTest, TheEquipmentToPunchThenToInlayFromTheWornList) {
+    static std::map<int, sg2d::SGNode*> s_parts;
+    s_parts.clear();
+    for (int part : {1, 2, 3, 5}) s_parts[part] = cell(part);
+    NewPlayerHelper::windows().equipCell = [](int part) -> sg2d::SGNode* {
+        auto it = s_parts.find(part);
+        return it != s_parts.end() ? it->second : nullptr;
+    };
+    auto piece = [](uint8_t part, uint8_t capacity, uint8_t sockets) {
+        itemstest::DetailBody d;
+        d.type = part;
+        d.socketHeader = capacity;
+        d.sockets = sockets;
+        return d.build();
+    };
+    // Out of order: parts 5 and 3 unpunched, 1 punched, 2 without sockets.
+    nettest::Body worn;
+    worn.u8(4).append(piece(5, 2, 0)).append(piece(1, 2, 1)).append(piece(2, 0, 0)).append(piece(3, 2, 0));
+    struct Case {
+        uint32_t tags;
+        int part;  // 0: the guide ends
+    } cases[] = {{0, 3}, {0x04, 1}};
+    for (const Case& c : cases) {
+        quorvel::g_userData->setGuideTags(c.tags);
+        const size_t before = sent(0).size();
+        NewPlayerHelper* g = run("[1]\nInitAction=create:equip,autoCheckPunchingAndInset,arrow\nNormalAction=return\n");
+        frames(1);
+        ASSERT_NE(g, nullptr);
+        const std::vector<worldtest::Sent> out = sent(before + 1);
+        ASSERT_GT(out.size(), before);
+        EXPECT_EQ(out.back().type, 0x280f);
+        receive(0x2810, worn);
+        frames(2);
+        ASSERT_EQ(guide(), g) << c.tags;
+        ASSERT_EQ(g->getTargets().size(), 1u) << c.tags;
+        EXPECT_EQ(g->getTargets().front(), s_parts[c.part]) << c.tags;
+        end();
+    }
+    // Nothing with sockets to punch or inlay: the guide ends.
+    quorvel::g_userData->setGuideTags(0);
+    NewPlayerHelper* g = run("[1]\nInitAction=create:equip,autoCheckPunchingAndInset,arrow\nNormalAction=return\n");
+    frames(1);
+    ASSERT_NE(g, nullptr);
+    nettest::Body bare;
+    bare.u8(1).append(piece(2, 0, 0));
+    receive(0x2810, bare);
+    frames(2);
+    EXPECT_EQ(guide(), nullptr);
+}
+
+// The right pad builds its buttons only with their pictures.
+class GuideRightPadTest : public GuideLookupsTest {
+protected:
+    void addGuideLayouts(qvtest::TestPackWriter& w) override {
+        GuideLookupsTest::addGuideLayouts(w);
+        ASSERT_TRUE(hudtest::writeControlPictures(*layouts.roots));
+    }
+};
+
+TEST_F(GuideRightPadTest, TheMainButtonASlotOrTheFirstSkillPastAnItem) {
+    quorvel::RightPad* pad = quorvel::MainUI::getInstance()->getRightPad();
+    ASSERT_NE(pad, nullptr);
+    quorvel::User* user = quorvel::GameScene::getInstance()->getGameWorld()->getUser();
+    ASSERT_NE(user, nullptr);
+    auto* potion = new quorvel::ItemFast();
+    potion->setKind(quorvel::Fast::kItem);
+    potion->setCount(3);
+    user->setQuickSlot(potion, 0);
+    for (int slot : {1, 2}) {
+        auto* skill = new quorvel::SkillFast();
+        skill->setKind(quorvel::Fast::kSkill);
+        skill->setId(100 + slot);
+        user->setQuickSlot(skill, slot);
+    }
+    frames(1);
+    struct Case {
+        const char* element;
+        sg2d::SGNode* target;
+    } cases[] = {
+        {"ok", pad->getMainButton()},
+        {"2", pad->getSlotButton(2)},
+        {"0", pad->getSlotButton(1)},  // an item there: the first skill instead
+        {"9", pad->getSlotButton(1)},  // no such slot
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.target, nullptr) << c.element;
+        NewPlayerHelper* g = run(std::string("[1]\nInitAction=create:rightpad,") + c.element + ",arrow\nNormalAction=return\n");
+        frames(2);
+        ASSERT_NE(g, nullptr) << c.element;
+        ASSERT_EQ(g->getTargets().size(), 1u) << c.element;
+        EXPECT_EQ(g->getTargets().front(), c.target) << c.element;
+        end();
+    }
 }
 
 TEST_F(GuideLookupsTest, AnItemOnALaterPageTurnsTheBagFirst) {

@@ -134,3 +134,19 @@ TEST_F(SingleControllerTest, TheAttackLessonWaitsAFrameTheHorseStepDoesNot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SingleControllerTest, AMonsterDeathIsKeptAndToldToTheListener) {
+    SingleController* c = play("");
+    std::vector<int> heard;
+    c->onMonsterDied(3);
+    c->setMonsterDiedListener([&heard](int n) { heard.push_back(n); });
+    c->onMonsterDied(1);
+    c->setMonsterDiedListener(nullptr);
+    c->onMonsterDied(2);
+    EXPECT_EQ(c->getDeadMonsters(), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(heard, std::vector<int>{1});
+}
+
+}  // namespace

@@ -26,6 +26,7 @@
 #include "game/world/Monster.h"
 #include "game/world/User.h"
 #include "game/world/single/SingleController.h"
+#include "game/world/single/SingleMonster.h"
 #include "game/world/single/SingleScreens.h"
 #include "game/world/single/SingleTeach.h"
 #include "tests/game/ui/hud/HudControlsTestSupport.h"
@@ -83,7 +84,9 @@ protected:
     }
     // The controller on the game scene above the world and the HUD, playing
     // the script; `monsters` placements, filled by units made here.
-    SingleController* play(const std::string& guide, int monsters = 0) {
+    // The controller on the game scene above the world and the HUD, playing
+    // the script; `monsters` placements, spawned in a row unless told not to.
+    SingleController* play(const std::string& guide, int monsters = 0, bool spawned = true) {
         std::string mlist;
         for (int i = 0; i < monsters; ++i) mlist += "<m id='" + std::to_string(i + 1) + "' type='1'/>";
         root.reset(qv::XMLNode::parseString("<s><md><a hp='10'/></md><mlist>" + mlist + "</mlist><guide>" + guide +
@@ -91,14 +94,10 @@ protected:
         controller = SingleController::create();
         game->addChild(controller, SingleController::kZOrder);
         controller->start(root.get());
-        for (int i = 1; i <= monsters; ++i) {
-            Monster* m = Monster::create();
-            m->setPosition(sg2d::SGPoint(float(100 + 40 * i), 200));
-            auto* id = new UnitId(uint32_t(1000 + i));
-            id->setType(1);
-            m->setUnitId(id);
-            controller->getData()->setMonster(i, m);
-            world()->addUnit(m, 0, 1, 3);
+        for (int i = 1; spawned && i <= monsters; ++i) {
+            SingleMonster* m = controller->getMonster(i);
+            EXPECT_NE(m, nullptr) << i;
+            if (m != nullptr) m->spawnAt(3 + i, 6, 1, false, false, 0, 0);
         }
         return controller;
     }
@@ -361,8 +360,7 @@ TEST_F(SingleTeachTest, ArrowWaitsForItsMonsterAndGoesSomeSecondsAfterThePlayerM
 }
 
 TEST_F(SingleTeachTest, ArrowForAHiddenMonsterShowsAtOnce) {
-    play("<arrow time='2' id='1'/><wait time='60'/>", 1);
-    controller->getData()->getMonster(1)->setVisible(false);
+    play("<arrow time='2' id='1'/><wait time='60'/>", 1, false);  // never spawned: hidden
     frames(3);
     auto* arrow = dynamic_cast<ArrowScreen*>(controller->getChildByTag(kStepArrow));
     ASSERT_NE(arrow, nullptr);

@@ -1,0 +1,60 @@
+// A stand-in server started by a test dies with the test process, however
+// that ends: a test stopped by a sanitizer or an abort must not leave it
+// holding the test runner's output pipe open.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "tests/support/net/StandinProcess.h"
+
+namespace {
+
+// Alive and not yet a zombie waiting for whoever inherited it.
+bool running(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
+TEST(StandinProcessTest, TheStandinDiesWithTheProcessThatStartedIt) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(fds[0]);
+        // Never stopped: the child halts the way a failed test does.
+        auto* standin = new qvtest::StandinProcess();
+        pid_t started = -1;
+        if (standin->start("game_server.py", {"--script", "{}"}, false)) started = standin->pid();
+        (void)!::write(fds[1], &started, sizeof started);
+        ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    ::close(fds[1]);
+    pid_t standin = -1;
+    const bool told = ::read(fds[0], &standin, sizeof standin) == ssize_t(sizeof standin);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(told);
+    ASSERT_GT(standin, 0) << "the stand-in did not start";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (running(standin) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const bool outlived = running(standin);
+    if (outlived) ::kill(standin, SIGKILL);
+    EXPECT_FALSE(outlived);
+}
+
+}  // namespace
