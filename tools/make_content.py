@@ -61,9 +61,13 @@ import social  # noqa: E402  (the chat dialogs and the nearby-players page)
 import npc_shop  # noqa: E402  (the NPC shop, its quick sale and the warehouse)
 import auction  # noqa: E402  (the auction market)
 import enhancement  # noqa: E402  (the enhancement frame, its pages and the set tip)
+import gem_change  # noqa: E402  (the gem conversion and exchange windows and their pickers)
+import gem_compose  # noqa: E402  (gem composition and the equipment composition strip)
 import guide  # noqa: E402  (the new-player guide's scripts and pictures)
 import supply  # noqa: E402  (the purchase-order market and the coin exchange)
 import cash_shop  # noqa: E402  (the cash shop, its gift dialog and the mystery shop)
+import fashion_comp  # noqa: E402  (the fashion composition, its material selection and tip)
+import item_services  # noqa: E402  (engraving, suggestions, rename and repair texts)
 import prologue  # noqa: E402  (the single-player prologue's script, guide, texts and pictures)
 
 PACK_NAME = "quorvel.pak"
@@ -1342,6 +1346,8 @@ def build(res, pack_source):
     bag.build(pack_source, sys.modules[__name__])
     npc_shop.build(pack_source, sys.modules[__name__])
     enhancement.build(pack_source, res, sys.modules[__name__])
+    gem_change.build(pack_source, sys.modules[__name__])
+    gem_compose.build(pack_source, sys.modules[__name__])
     for table, entries in inventory.texts().items():
         merge_table(os.path.join(pack_source, "txt", table), entries)
     hud_pictures(pack_source)
@@ -1362,6 +1368,8 @@ def build(res, pack_source):
     guide.add_content(sys.modules[__name__], pack_source)
     supply.build(sys.modules[__name__], pack_source)
     cash_shop.build(sys.modules[__name__], pack_source)
+    fashion_comp.build(sys.modules[__name__], pack_source)
+    item_services.build(sys.modules[__name__], pack_source)
     prologue.add_content(sys.modules[__name__], pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit

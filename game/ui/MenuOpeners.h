@@ -60,6 +60,7 @@ public:
     static constexpr const char* kMail = "MailMenuUI";
     static constexpr const char* kManor = "ManorUI";
     static constexpr const char* kEquipChange = "EquipChangeUi";
+    static constexpr const char* kRepair = "RepairController";  // numbers: mode; opens no window
     static constexpr const char* kMysteryShop = "MysteryShop";
     static constexpr const char* kRunBusiness = "RunBusiness";
     static constexpr const char* kOnlineGift = "OnLineBigReward";  // numbers: phase, seconds

@@ -1,7 +1,9 @@
 #include "game/world/GameWorld.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/util/MathUtils.h"
@@ -231,7 +233,22 @@ void GameWorld::onEnter() {
     SendHandler::sendEmptyMessage(kWorldEntered);
 }
 
+namespace {
+
+std::vector<GameWorld::ExitHook>& exitHooks() {
+    static std::vector<GameWorld::ExitHook> hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void GameWorld::addExitHook(ExitHook hook) {
+    std::vector<ExitHook>& hooks = exitHooks();
+    if (hook != nullptr && std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
+}
+
 void GameWorld::onExit() {
+    for (ExitHook hook : exitHooks()) hook();
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     PopUpNode::closePopUpsOfListener(static_cast<PopUpTimeOverListener*>(this));
     clearPendingResults();

@@ -177,6 +177,11 @@ public:
     // The cache releases of the graded memory steps, for the same reason.
     using ReleaseHook = std::function<void(int priority)>;
     static void setReleaseHook(ReleaseHook hook);
+    // Called when the world leaves the scene, so a feature's conversation
+    // that outlives its windows (the repair) ends with the world. Features
+    // add theirs at start-up; a second add of the same hook is ignored.
+    using ExitHook = void (*)();
+    static void addExitHook(ExitHook hook);
 
     // Touch, targeting and skill use (WorldTouch.cpp).
     void onAttack(int mode);

@@ -34,9 +34,13 @@
 #include "game/ui/ShowItemLayer.h"
 #include "game/features/bag/EquipShow.h"
 #include "game/features/bag/RoleBag.h"
+#include "game/features/enhancement/GemChange.h"
+#include "game/features/enhancement/ItemComp.h"
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/enhancement/ItemRefining.h"
+#include "game/features/items/EquipChangeUi.h"
 #include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemListUI.h"
 #include "game/features/missions/DailyTaskUI.h"
 #include "game/features/npc_services/NpcMenu.h"
@@ -316,7 +320,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     if (inWindow()) book.setAllowedShare(runtest::ScreenTolerance::kWindowDifferingShare);
     play = std::make_unique<PlaySession>(playOptions());
     ASSERT_TRUE(play->ok()) << play->error();
-    ASSERT_TRUE(play->startWorld(1, true, "--gift-pack --inventory --enhance --chat-dialogs --auction --supply --cash-shop"));
+    ASSERT_TRUE(play->startWorld(1, true, "--gift-pack --inventory --enhance --chat-dialogs --auction --supply --cash-shop --gems"));
     ASSERT_TRUE(play->startClient());
 
     // A fresh save area: the packs are fetched first.
@@ -616,6 +620,27 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the item popup closed";
     still(30);
 
+    // Equipment suggestions: the server's list lights the strip's gear icon,
+    // whose popup shows the two suggested items.
+    ASSERT_TRUE(play->gameServer()->act(
+        R"({"do": "success", "type": "0x2815", "body": [{"u32": 2}, {"u32": 1201}, {"u16": 1}, {"str": "Ember Blade"},)"
+        R"( {"u8": 5}, {"u32": 1301}, {"u16": 2}, {"str": "Plain Coat"}, {"u8": 2}]})"));
+    ASSERT_TRUE(play->runUntil([] {
+        qv_uiedit::UEComponent* gear = PlaySession::widget("zbtx");
+        return gear != nullptr && gear->isVisible();
+    }, 120)) << "the gear icon";
+    still(10);
+    ASSERT_TRUE(play->tap("zbtx"));
+    ASSERT_TRUE(answered([] {
+        auto* popup = dynamic_cast<quorvel::EquipChangeUi*>(hudWindow());
+        return popup != nullptr && popup->getIcon(2) != nullptr;
+    })) << "the suggestion popup";
+    still(30);
+    shot("10n1-item-services");
+    ASSERT_TRUE(play->tap("close", hudWindow()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the suggestion popup closed";
+    still(30);
+
     // A new task with a guide: the task list offers "First Steps" (the sample
     // mission 105), whose guide darkens the screen around its tracker row and
     // points at it; the guide is ended and the sample list comes back before
@@ -680,6 +705,59 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
     still(30);
 
+    // A gem's conversion: a Ruby that converts and exchanges arrives in bag
+    // slot 5; its popup's "convert" opens the conversion window on the
+    // server's terms. The window closed, the Ruby leaves the bag again.
+    const std::string ruby =
+        R"([{"u8": OP}, {"u8": 0}, {"u16": 1}, {"u16": 5}, {"u32": 5001}, {"hex": "4f00000000000007"},)"
+        R"( {"u16": 3}, {"str": "Ruby"}, {"u8": 3}, {"u8": 0}, {"u8": 3}, {"u16": 3}, {"u16": 0}, {"u16": 0},)"
+        R"( {"u32": 0}, {"u32": 2228224}, {"u16": 0}, {"u32": 10}, {"u16": 0}, {"u8": 1}])";
+    const auto bagChange = [&ruby](int op) {
+        std::string body = ruby;
+        body.replace(body.find("OP"), 2, std::to_string(op));
+        return R"({"do": "success", "type": "0x2504", "body": )" + body + "}";
+    };
+    ASSERT_TRUE(play->gameServer()->act(bagChange(0)));
+    ASSERT_TRUE(play->tap("nk2"));
+    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("1") != nullptr; }, 120)) << "the main menu";
+    still(30);
+    ASSERT_TRUE(play->tap("1"));
+    ASSERT_TRUE(answered([] {
+        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+        return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1;
+    })) << "the bag with the Ruby";
+    still(30);
+    ASSERT_TRUE(play->tap("6", quorvel::RoleBag::getInstance())) << "the Ruby's cell";
+    ASSERT_TRUE(answered([] {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(topWindow());
+        return popup != nullptr && popup->getDetail() != nullptr;
+    })) << "the Ruby's popup";
+    still(30);
+    qv_uiedit::UEComponent* convert = nullptr;
+    for (int i = 0; convert == nullptr && i < 16; ++i) {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(topWindow());
+        qv_uiedit::UEComponent* panel = popup->getSurface()->findComponent("tz1");
+        auto* c = panel != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(
+                                         panel->getChildByTag(quorvel::ItemDetail::kButtonTagBase + i))
+                                   : nullptr;
+        if (c != nullptr && c->getUserTag() == 44) convert = c;
+    }
+    ASSERT_NE(convert, nullptr) << "the popup offers \"convert\"";
+    play->tapAt(PlaySession::viewPointOf(convert));
+    ASSERT_TRUE(answered([] {
+        quorvel::ItemChange* w = quorvel::ItemChange::getInstance();
+        return w != nullptr && w->getInfo() != nullptr && topWindow() == w;
+    })) << "the conversion window with the Ruby's terms";
+    still(30);
+    shot("10p2-gem-convert");
+    ASSERT_TRUE(play->tap("close", quorvel::ItemChange::getInstance()));
+    ASSERT_TRUE(play->runUntil([] {
+        return quorvel::ItemChange::getInstance() == nullptr && frameWindow() != nullptr && frameWindow() == topWindow();
+    }, 60)) << "the window closed, back in the bag";
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+    ASSERT_TRUE(play->gameServer()->act(bagChange(1)));
+    still(30);
+
     // The shop behind Hale's "Shop" entry: the server's goods (two pages and
     // a buy-back page) over the bag, the first page shown.
     {
@@ -700,7 +778,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
         R"( {"u8": 0}, {"u16": 0}, {"u8": 0}, {"u32": 1201}, {"hex": "3d00000000000007"}, {"u16": 1},)"
         R"( {"str": "Ember Blade"}, {"u8": 1}, {"u8": 0}, {"u8": 5}, {"u16": 1}, {"u16": 0}, {"u16": 0},)"
         R"( {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 10}, {"u16": 0}, {"u8": 1},)"
-        R"( {"u8": 2}, {"u16": 0}, {"u8": 0}, {"u32": 5001}, {"hex": "3f00000000000007"}, {"u16": 20},)"
+        R"( {"u8": 2}, {"u16": 0}, {"u8": 0}, {"u32": 5001}, {"hex": "4f00000000000007"}, {"u16": 20},)"
         R"( {"str": "Ruby"}, {"u8": 3}, {"u8": 0}, {"u8": 3}, {"u16": 3}, {"u16": 0}, {"u16": 0},)"
         R"( {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 10}, {"u16": 0}, {"u8": 1},)"
         R"( {"str": "Potions"}, {"u32": 2}, {"u8": 0}, {"str": "Buy back"}, {"u32": 3}, {"u8": 0},)"
@@ -825,6 +903,59 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     still(60);
     shot("10s-nearby");
     ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the social frame"));
+    still(30);
+
+    // Last on the map, so the screens before it keep their timing: a ruby
+    // comes into the bag (composable); its popup's "compose" opens
+    // gem composition with the world's terms, whose "close" takes the hidden
+    // popup with it.
+    const auto composableRuby = [](int op) {
+        return R"({"do": "success", "type": "0x2504", "body": [{"u8": )" + std::to_string(op) +
+               R"(}, {"u8": 0}, {"u16": 1}, {"u16": 5},)"
+               R"( {"u32": 5001}, {"hex": "2b00000000000007"}, {"u16": 3}, {"str": "Ruby"}, {"u8": 3}, {"u8": 0},)"
+               R"( {"u8": 3}, {"u16": 3}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 64}, {"u16": 0}, {"u32": 10},)"
+               R"( {"u16": 0}, {"u8": 1}]})";
+    };
+    ASSERT_TRUE(play->gameServer()->act(composableRuby(0)));
+    ASSERT_TRUE(play->tap("nk2"));
+    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("1") != nullptr; }, 120)) << "the main menu";
+    still(30);
+    ASSERT_TRUE(play->tap("1"));
+    ASSERT_TRUE(answered([] {
+        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+        quorvel::Packsack* pack = bag != nullptr ? bag->getPacksack() : nullptr;
+        return pack != nullptr && pack->getShownBag() == 1 && pack->getItemShow(5) != nullptr &&
+               pack->getItemShow(5)->getItemData() != nullptr;
+    })) << "the bag with the ruby";
+    still(30);
+    play->tapAt(PlaySession::viewPointOf(quorvel::RoleBag::getInstance()->getPacksack()->getItemShow(5)));
+    ASSERT_TRUE(answered([] {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(topWindow());
+        return popup != nullptr && popup->getDetail() != nullptr;
+    })) << "the ruby's popup";
+    still(30);
+    qv_uiedit::UEComponent* compose = nullptr;
+    for (int i = 0; compose == nullptr && i < 16; ++i) {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(topWindow());
+        qv_uiedit::UEComponent* panel = popup->getSurface()->findComponent("tz1");
+        auto* c = panel != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(
+                                         panel->getChildByTag(quorvel::ItemDetail::kButtonTagBase + i))
+                                   : nullptr;
+        if (c != nullptr && c->getUserTag() == 4) compose = c;
+    }
+    ASSERT_NE(compose, nullptr) << "the popup offers \"compose\"";
+    play->tapAt(PlaySession::viewPointOf(compose));
+    ASSERT_TRUE(answered([] {
+        auto* window = dynamic_cast<quorvel::ItemComp*>(topWindow());
+        return window != nullptr && window->getInfo() != nullptr;
+    })) << "gem composition with the ruby's terms";
+    still(30);
+    shot("10p3-gem-compose");
+    ASSERT_TRUE(play->tap("close", topWindow()));
+    ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr && frameWindow() == topWindow(); }, 60))
+        << "the window and its popup closed, back in the bag";
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+    ASSERT_TRUE(play->gameServer()->act(composableRuby(1))) << "the ruby goes again, so the bag is as before";
     still(30);
 
     // The link goes: the dialog, then back to the login.

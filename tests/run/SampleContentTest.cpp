@@ -3,6 +3,8 @@
 // from the tree's pack, and every string id they show in its table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -518,4 +520,55 @@ TEST_F(SampleContentTest, ThePrologueScriptReadsWholeWithItsTextsGuideAndPicture
     }
 }
 
+TEST_F(SampleContentTest, TheGemConversionExchangeAndPickerLayoutsPicturesAndTextsAreThere) {
+    std::vector<Widget> both = {{"shuru", kButton}, {"zuidazhi", kButton}, {"feiyong1", kLabel}, {"hc", kButton},
+                                {"close", kButton}, {"wenhao", kImage}, {"totalcontainers", kCanvas}};
+    std::vector<Widget> conversion = both;
+    std::vector<Widget> exchange = both;
+    static const char* const kSlots[4][3] = {{"baoshi1", "bsxy1", "bssy1"}, {"baoshi2", "bsxy2", "bssy2"},
+                                             {"baoshi3", "bsxy3", "bssy3"}, {"baoshi4", "bsxy4", "bssy4"}};
+    for (int n = 0; n < 4; ++n) {
+        for (auto* list : n < 2 ? std::vector{&conversion, &exchange} : std::vector{&conversion}) {
+            list->push_back({kSlots[n][0], kCanvas});
+            list->push_back({kSlots[n][1], kLabel});
+            list->push_back({kSlots[n][2], kLabel});
+        }
+    }
+    const std::vector<Widget> picker = {{"total", kCanvas}, {"fw", kCanvas}, {"zz", kScroll}};
+    for (const auto& [layout, widgets] : {std::pair{"hecheng/ui_bianhuan.gui.xml", conversion},
+                                          {"hecheng/ui_duihuan.gui.xml", exchange},
+                                          {"zhuanyuan/ui_zhuangyuan2.gui.xml", picker}}) {
+        ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface(layout);
+        ASSERT_NE(surface, nullptr) << layout;
+        surface->retain();
+        for (const Widget& w : widgets) EXPECT_TRUE(isKind(surface, w.name, w.kind)) << layout << ": no " << w.name;
+        surface->release();
+    }
+    for (const char* p : {"ui_edit/res/big_picture/hecheng/wenhao.png", "ui_edit/res/big_picture/hecheng/jb.png", "item/5002.png", "item/5003.png", "item/7006.png",
+                          "uieffect/chongwu/jiahao/jia.xml"}) {
+        EXPECT_TRUE(qv::fileExists(p)) << p;
+    }
+    for (int id : {1112, 1114, 1115, 1121, 1122, 1123}) EXPECT_FALSE(quorvel::TextTable::getString(0, id).empty()) << id;
+}
+
 }  // namespace
+
+TEST_F(SampleContentTest, TheCompositionWindowsLayoutsPicturesAndTextsAreThere) {
+    std::vector<Widget> gems = {{"close", kButton}, {"hc", kButton}, {"shuru", kButton}, {"zuidazhi", kButton},
+                                {"none", kImage}, {"feiyong1", kLabel}};
+    for (const char* n : {"baoshi1", "baoshi2", "baoshi3"}) gems.push_back({n, kCanvas});
+    for (const char* n : {"bsxy1", "bsxy2", "bsxy3", "bssy1", "bssy2", "bssy3"}) gems.push_back({n, kLabel});
+    const std::vector<Widget> strip = {{"xia", kScroll}, {"xia1", kCanvas}, {"totalcontainers", kCanvas}};
+    for (const auto& [layout, widgets] : {std::pair{"hecheng/ui_hecheng.gui.xml", gems}, {"wupin/ui_wupin_tan.gui.xml", strip}}) {
+        ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface(layout);
+        ASSERT_NE(surface, nullptr) << layout;
+        surface->retain();
+        for (const Widget& w : widgets) EXPECT_TRUE(isKind(surface, w.name, w.kind)) << layout << ": no " << w.name;
+        surface->release();
+    }
+    for (const char* p : {"item/5011.png", "txtimg/jb.png"}) EXPECT_TRUE(qv::fileExists(p)) << p;
+    for (int id : {124, 140, 206}) {
+        const std::string text = quorvel::TextTable::getString(6, id);
+        EXPECT_TRUE(text.rfind("not found string", 0) != 0 && !text.empty()) << "table 6 has no id " << id;
+    }
+}

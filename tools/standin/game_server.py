@@ -41,7 +41,8 @@ found at that offset of the request's body, re-encoded: an echo of what the
 client sent; empty when the request has none there), {"request_u16": offset}
 (the request body's two bytes at that offset; 0 when it is shorter).
 An action with "if_body" (hex) runs only when the request's body begins with
-those bytes, one with "unless_body" only when it does not: one request type
+those bytes, one with "unless_body" only when it does not, one with
+"if_body_end" only when it ends with them: one request type
 can be answered by what it asks for.
 
 World script: tools/standin/world.json (--script-file) answers entering the
@@ -451,6 +452,8 @@ def body_matches(action, request):
     if "if_body" in action and not body.startswith(bytes.fromhex(action["if_body"])):
         return False
     if "unless_body" in action and body.startswith(bytes.fromhex(action["unless_body"])):
+        return False
+    if "if_body_end" in action and not body.endswith(bytes.fromhex(action["if_body_end"])):
         return False
     return True
 

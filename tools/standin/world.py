@@ -50,8 +50,14 @@
   --guide                           with --inventory: the task list also
                                     offers mission 105, whose new-player
                                     guide starts on arrival (world_guide.py)
-  --gems                            with --enhance: the gem inlay page's answers
+  --gems                            with --enhance: the gem inlay page's and the
+                                    gem and equipment compositions' answers
                                     (world_gems.py)
+  --fashion                         with --bag: the fashion composition's answers
+                                    for the fashion bag's robe (world_fashion.py)
+  --item-services                   the repair, equipment suggestions,
+                                    engraving and rename answers, and the
+                                    strip's two pushes (world_item_services.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -120,8 +126,10 @@ import world_enhance
 import world_guide
 import world_supply
 import world_cash_shop
+import world_item_services
 import world_prologue
 import world_gems
+import world_fashion
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -299,7 +307,7 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
                  auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
-                 prologue=False):
+                 fashion=False, item_services=False, prologue=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -352,6 +360,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_enhance.merge(replies)
     if gems:
         world_gems.merge(replies)
+    if fashion:
+        world_fashion.merge(replies)
     if auction or supply:
         # The market's broker joins the map's NPCs.
         npcs, words = list(NPCS), dict(world_npc.FUNCTION_WORDS)
@@ -367,6 +377,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         if hud:
             # make run's strip shows the mystery shop's icon on arrival.
             replies.setdefault("0x3417", []).append(world_cash_shop.MYSTERY_NOTICE)
+    if item_services:
+        world_item_services.merge(replies)
     if prologue:
         world_prologue.merge(replies, entry_replies())
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
@@ -438,17 +450,20 @@ def main(argv):
     supply = "--supply" in args
     cash_shop = "--cash-shop" in args
     gems = "--gems" in args
+    fashion = "--fashion" in args
+    item_services = "--item-services" in args
     prologue = "--prologue" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
-                                         "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--prologue")]
+                                         "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
+                                         "--item-services", "--prologue")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
-              " [--supply] [--cash-shop] [--gems] [--prologue]"
+              " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -458,7 +473,8 @@ def main(argv):
                                   gift_pack=gift_pack, hud=hud, character=character, bag=bag,
                                   chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction,
                                   enhance=enhance, guide=guide, supply=supply, cash_shop=cash_shop,
-                                  gems=gems, prologue=prologue)))
+                                  gems=gems, fashion=fashion, item_services=item_services,
+                                  prologue=prologue)))
     return 0
 
 

@@ -9,9 +9,35 @@ gems (a Ruby and a Topaz) and one non-gem that the panel greys:
                         u8 m, m x item record
   0x5802 open socket -> 0x5803 (no body)
   0x5804 inlay       -> 0x5805 (no body)
+
+The bag's Ruby also converts and exchanges (its flags carry both bits):
+  0x5f18 conversion terms -> 0x5f19: the Ruby, u32 gold a unit, the
+                             material (Gem dust), u32 dust a unit, u8 waived,
+                             u8 n, n x (choice record, product record)
+  0x5f20 convert          -> 0x5f21 (no body)
+  0x5f2c exchange terms   -> 0x5f2d: brief Ruby, u16 n, n x brief gem,
+                             u32 gold a unit (brief: u32 template, string
+                             name, u16 count, u16 icon, u8 quality, u8 byte)
+  0x5f2e exchange         -> 0x5f2f (no body)
+  0x5f22 / 0x5f30         -> 0x5f23 / 0x5f31: a target gem's detail
+
+Composition (compose_replies): the bag's Ruby may be composed and the bag's
+Plain Coat composes with one of two materials:
+  0x5f00 terms       -> 0x5f01: u16 most, source record, u16 each, second
+                        material record, u16 each, u32 gold each, result
+                        record (a bag gem by template: u8 0, u32 template;
+                        a socket gem: u8 1, u8 location, id, u8 socket)
+  0x5f02 compose     -> 0x5f03 (no body)
+  0x2509 Plain Coat  -> 0x250a: its detail as a compose recipe (kind 7)
+                        listing the Ember Blade (in the bag, gems to free
+                        for 500 gold) and the worn Leather Vest (asks to
+                        confirm)
+  0x5f0a free gems   -> 0x5f0b: the material's id
+  0x5f06 compose     -> 0x5f07 (no body)
 """
 
 import world_enhance as enhance
+import world_items
 
 s = enhance.s
 
@@ -57,7 +83,108 @@ def answer_of(kind):
     return enhance.answer(kind, [])
 
 
-def merge(into):
-    for request, actions in replies().items():
+CONVERTIBLE, EXCHANGEABLE = 0x20000, 0x200000
+RUBY = (5001, "Ruby", 3, 3)  # template, name, icon, quality
+DUST = (7006, "Gem dust", 7006, 2, 12)  # ..., count held
+# (template, name, icon, quality, count): what the Ruby can become.
+TARGETS = [(5002, "Topaz", 5002, 4, 9), (5003, "Emerald", 5003, 3, 6)]
+
+
+RUBY_ID, EMERALD_ID, DUST_ID = 5001, 5011, 7006
+COMPOSABLE_GEM, COMPOSABLE = 0x40, 0x8
+COAT_SLOT, COAT_NUMBER = 6, 42
+# (unit number, name, icon, quality, confirm, gem-free cost, location)
+MATERIALS = [(41, "Ember Blade", 1, 5, 0, 500, 1), (22, "Leather Vest", 2, 1, 1, 0, 2)]
+
+
+def le32(value):
+    return value.to_bytes(4, "little").hex()
+
+
+def terms(owned):
+    return ([{"u16": 20}] + item(RUBY_ID, 43, "Ruby", 3, 3, owned) + [{"u16": 3}] +
+            item(DUST_ID, 91, "Star dust", 5, DUST_ID, 4) + [{"u16": 1}, {"u32": 200}] +
+            item(EMERALD_ID, 92, "Emerald", 3, EMERALD_ID, 0))
+
+
+def coat_recipe():
+    head = [{"u32": 1301}, {"u16": 2}, s("Plain Coat"), {"u16": 1}, {"u16": 1}, {"u8": 2}, {"u8": 1}, {"u8": 1},
+            {"u8": 0}, {"u32": 60}, s("Compose it with a second piece to make a Guard Coat."), {"u32": 0},
+            {"u8": 7}]
+    block = [{"u8": 1}, {"u32": 1301}, {"u16": 2}, {"u8": 2}, s("Plain Coat"), {"u8": 0}, {"u16": len(MATERIALS)}]
+    for number, name, icon, quality, confirm, cost, location in MATERIALS:
+        block += [{"hex": enhance.uid(number)}, {"u32": 1000 + number}, {"u16": icon}, {"u8": quality}, s(name),
+                  {"u8": 3}, {"u8": confirm}, {"u32": cost}, {"u8": location}]
+    block += [{"u16": 0}, {"u32": 1302}, s("Guard Coat"), {"u8": 3}, {"u16": 2}, {"u32": 800}]
+    return head + block + [{"u8": 0}]
+
+
+def or_flags(actions, name, bits):
+    """Adds the bits to the named item's flags in the bag answers in place."""
+    for action in actions:
+        body = action.get("body")
+        if not isinstance(body, list):
+            continue
+        for i, part in enumerate(body):
+            # name, kind, 0, quality, icon, u16, u16, u32, then the flags
+            if isinstance(part, dict) and part.get("str") == name and i + 8 < len(body):
+                body[i + 8] = {"u32": body[i + 8].get("u32", 0) | bits}
+
+
+def record(template, name, icon, quality, count):
+    return [{"u32": template}, {"hex": enhance.uid(template % 1000 + 90)}, {"u16": count}, s(name), {"u8": 3},
+            {"u8": 0}, {"u8": quality}, {"u16": icon}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0},
+            {"u32": 10}, {"u16": 0}, {"u8": 1}]
+
+
+def brief(template, name, icon, quality, count):
+    return [{"u32": template}, s(name), {"u16": count}, {"u16": icon}, {"u8": quality}, {"u8": 1}]
+
+
+def change_replies(held=3):
+    ruby = RUBY + (held,)
+    terms = record(*ruby) + [{"u32": 150}] + record(*DUST) + [{"u32": 2}, {"u8": 0}, {"u8": len(TARGETS)}]
+    for t in TARGETS:
+        terms += record(*t) + record(*t[:4], 1)
+    offer = brief(*ruby) + [{"u16": len(TARGETS)}]
+    for t in TARGETS:
+        offer += brief(*t)
+    detail = [enhance.answer("0x5f23", world_items.detail(name, 3, quality, icon=icon),
+                             if_body=template.to_bytes(4, "little").hex())
+              for template, name, icon, quality, _count in TARGETS]
+    exchange_detail = [enhance.answer("0x5f31", world_items.detail(name, 3, quality, icon=icon),
+                                      if_body=template.to_bytes(4, "little").hex() + "01")
+                       for template, name, icon, quality, _count in TARGETS]
+    return {"0x5f18": [enhance.answer("0x5f19", terms)], "0x5f20": [answer_of("0x5f21")],
+            "0x5f2c": [enhance.answer("0x5f2d", offer + [{"u32": 80}])], "0x5f2e": [answer_of("0x5f2f")],
+            "0x5f22": detail, "0x5f30": exchange_detail}
+
+
+def compose_replies(into):
+    for request in ("0x2500", "0x2502"):
+        or_flags(into.get(request, []), "Ruby", COMPOSABLE_GEM)
+        or_flags(into.get(request, []), "Plain Coat", COMPOSABLE)
+    coat = "%s%s" % (COAT_SLOT.to_bytes(2, "little").hex(), enhance.uid(COAT_NUMBER))
+    for action in into.get("0x2509", []):
+        if "if_body" not in action:
+            action["unless_body"] = coat  # the coat's own detail comes below
+    out = {
+        "0x5f00": [enhance.answer("0x5f01", terms(3), if_body="00" + le32(RUBY_ID)),
+                   enhance.answer("0x5f01", terms(1), if_body="01")],
+        "0x5f02": [answer_of("0x5f03")],
+        "0x2509": [enhance.answer("0x250a", coat_recipe(), if_body=coat)],
+        "0x5f0a": [enhance.answer("0x5f0b", [{"hex": enhance.uid(number)}], if_body=enhance.uid(number))
+                   for number, *_rest in MATERIALS],
+        "0x5f06": [answer_of("0x5f07")],
+    }
+    for request, actions in out.items():
         into.setdefault(request, []).extend(actions)
+
+
+def merge(into):
+    for request in ("0x2500", "0x2502"):
+        or_flags(into.get(request, []), RUBY[1], CONVERTIBLE | EXCHANGEABLE)
+    for request, actions in list(replies().items()) + list(change_replies().items()):
+        into.setdefault(request, []).extend(actions)
+    compose_replies(into)
     return into

@@ -1,7 +1,15 @@
+#include <memory>
+
 #include "game/core/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/Features.h"
+#include "game/features/enhancement/GemChange.h"
+#include "game/features/enhancement/GemExchange.h"
+#include "game/features/enhancement/ComposeEquip.h"
+#include "game/features/enhancement/ItemComp.h"
+#include "game/features/enhancement/FashionComp.h"
 #include "game/features/enhancement/ItemMenuUI.h"
+#include "game/features/enhancement/ItemSet.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/PropItemDisplay.h"
@@ -12,6 +20,11 @@
 namespace quorvel {
 
 namespace {
+
+UnitId unitOf(int64_t number) {
+    const uint64_t id = uint64_t(number);
+    return UnitId(uint32_t(id & 0xFFFFFFFFu), uint32_t(id >> 32));
+}
 
 // The item the popup names: in the list of its location, else the other,
 // else the popup's own record.
@@ -36,15 +49,57 @@ const PropItemDisplay* findItem(uint8_t location, const UnitId& uid) {
 // Numbers: location (1 bag, 2 worn), the item's unit id.
 MenuController* openEnhancementFrame(const MenuArgs& args) {
     const uint8_t location = uint8_t(args.number(0, 1));
-    const uint64_t id = uint64_t(args.number(1));
-    const UnitId uid(uint32_t(id & 0xFFFFFFFFu), uint32_t(id >> 32));
+    const UnitId uid = unitOf(args.number(1));
     ItemMenuUI* frame = ItemMenuUI::create(findItem(location, uid), location);
     if (frame != nullptr) frame->switchPage(ItemFactory::kRefining);
     return frame;
 }
 
+// Numbers: the bag gem's unit id; one window of each kind at a time.
+template <class Window>
+MenuController* openGemWindow(const MenuArgs& args) {
+    const uint64_t id = uint64_t(args.number(0));
+    const PropItemDisplay* gem = findItem(1, UnitId(uint32_t(id & 0xFFFFFFFFu), uint32_t(id >> 32)));
+    return gem != nullptr && Window::getInstance() == nullptr ? Window::create(gem) : nullptr;
+}
+
+// Numbers: the gem's template id, 1 for a socket gem, 1 when an equipment
+// id follows, the equipment's unit id. None: the window stays empty.
+MenuController* openGemComposition(const MenuArgs& args) {
+    ItemComp::Source from;
+    from.hasGem = !args.numbers.empty();
+    from.templateId = uint32_t(args.number(0));
+    if (args.number(2) != 0) from.equipmentId = std::make_shared<UnitId>(unitOf(args.number(3)));
+    if (from.hasGem && args.number(1) != 0) {
+        // A socket gem is composed only while its inlay page is open.
+        const ItemSet* page = ItemSet::getInstance();
+        const ItemMenuUI* frame = ItemMenuUI::getInstance();
+        from.hasGem = page != nullptr;
+        from.mode = ItemComp::kModeSocket;
+        from.location = frame != nullptr ? frame->getLocation() : 1;
+        from.holeIndex = page != nullptr ? page->getSelectedSocket() : 0;
+    }
+    return ItemComp::create(from);
+}
+
+// Numbers: the item's unit id, its bag flag (1 the fashion bag), its level.
+// Nothing while a composition window is open.
+MenuController* openFashionComp(const MenuArgs& args) {
+    if (FashionComp::getInstance() != nullptr) return nullptr;
+    const uint64_t id = uint64_t(args.number(0));
+    const UnitId uid(uint32_t(id & 0xFFFFFFFFu), uint32_t(id >> 32));
+    return FashionComp::create(uid, args.number(1) != 0, int16_t(args.number(2)));
+}
+
 }  // namespace
 
-void registerEnhancementFeature() { MenuOpeners::add(items::kEnhancementFrame, &openEnhancementFrame); }
+void registerEnhancementFeature() {
+    MenuOpeners::add(items::kEnhancementFrame, &openEnhancementFrame);
+    MenuOpeners::add(items::kGemConversion, &openGemWindow<ItemChange>);
+    MenuOpeners::add(items::kGemExchange, &openGemWindow<ItemExchange>);
+    MenuOpeners::add(items::kGemComposition, &openGemComposition);
+    MenuOpeners::add(items::kEquipComposition, [](const MenuArgs&) -> MenuController* { return ComposeEquip::create(); });
+    MenuOpeners::add(items::kFashionComposition, &openFashionComp);
+}
 
 }  // namespace quorvel

@@ -70,6 +70,24 @@ public:
     virtual const UnitId* getNpcId() const = 0;
 };
 
+// The gem conversion or exchange window as a gem picker's popup sees it
+// below itself: it takes the chosen target (action 46).
+class GemTargetTaker {
+public:
+    virtual ~GemTargetTaker() = default;
+    virtual void selectTarget(int index, int resetQuantity) = 0;
+};
+
+class ItemDetail;
+
+// A window an action opens that works with the popup below it (its detail,
+// or closing it when it goes): told once, right after it joined its stack.
+class ItemDetailChild {
+public:
+    virtual ~ItemDetailChild() = default;
+    virtual void takePopup(ItemDetail* popup) = 0;
+};
+
 // The popup's own copy of an auction order's shown fields.
 struct ItemMarketOrder {
     std::string sellerName;
@@ -193,12 +211,19 @@ public:
     void closeIfShowing(const PropItemDisplay* record);
     bool shouldCloseOnChange();
     void setAcceptsDetail(bool flag) { acceptsDetail = flag; }
+    // The gem picker's entry index that action 46 hands back.
+    void setPickerValue(uint32_t value) { pickerValue = value; }
+    uint32_t getPickerValue() const { return pickerValue; }
     // Told of the listing pop-ups' results (a purchase: "", 1).
     void setDetailListener(ItemDetailListener* listener) { detailListener = listener; }
     uint32_t getTemplateId();
     qv::UICompoment* getActionButton(int n);
     uint8_t getActionState(int id);
     void doAction(int id);
+    // The equipment composition hands its chosen material back through
+    // these: compose with it (0x5f06), or free its gems first (0x5f0a).
+    void sendComposeWith(const UnitId* material, uint8_t location);
+    void sendGemFree(const UnitId& material, uint8_t location);
 
     // --- drawing (ItemDetailView.cpp, ItemDescription.cpp) ---
     void buildView();
@@ -284,7 +309,6 @@ private:
     const UnitId* depotNpc() const;
     void checkComposeNeed();
     void composeEquip();
-    void sendComposeWith(const UnitId* material, uint8_t location);
     void openLinked(ItemDetail* next);
     void openKeypad(int tag, int maximum, int preset, bool presetGiven = true);
     void confirmBox(const std::string& ok, const std::string& cancel, const std::string& text, int priority,

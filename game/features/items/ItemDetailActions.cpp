@@ -195,10 +195,19 @@ void ItemDetail::doAction(int id) {
                 confirmDiscard(0);
             }
             break;
-        case 4:
+        case 4: {
+            // A bag gem, else the inlay page's socket gem (the opener checks the page is there).
+            const PropItemDisplay* gem = item != nullptr ? item : frameItem;
+            MenuArgs args;
+            if (gem != nullptr) {
+                args = numbers({int64_t(gem->templateId), item == nullptr ? 1 : 0, savedUid ? 1 : 0,
+                                savedUid ? int64_t(savedUid->toU64()) : 0});
+            }
             if (MenuOpeners::has(items::kGemComposition)) setVisible(false);
-            items::openWindow(items::hudStack(), items::kGemComposition, numbers({int64_t(uid.toU64())}));
+            MenuController* window = items::openWindow(items::hudStack(), items::kGemComposition, args);
+            if (auto* child = dynamic_cast<ItemDetailChild*>(window)) child->takePopup(this);
             break;
+        }
         case 5:
             if (has(item, kFlagGenderChange)) {
                 const std::string word = items::text(1, items::playerGender() != 0 ? 194 : 195);
@@ -394,7 +403,10 @@ void ItemDetail::doAction(int id) {
             break;
         }
         case 44: case 51:
-            if (MenuOpeners::has(id == 44 ? items::kGemConversion : items::kGemExchange)) close();
+            if (MenuOpeners::has(id == 44 ? items::kGemConversion : items::kGemExchange)) {
+                setCloseAlone(true);  // the window opened above stays
+                close();
+            }
             items::openWindow(items::hudStack(), id == 44 ? items::kGemConversion : items::kGemExchange,
                               numbers({int64_t(uid.toU64())}));
             break;
@@ -403,9 +415,17 @@ void ItemDetail::doAction(int id) {
             items::startWaiting();
             SendHandler::sendCompose5F24(uid);
             break;
-        case 46:
-            sg2d::SGLogWarning("ItemDetail: no gem conversion or exchange window takes the pick");
+        case 46: {
+            GemTargetTaker* taker = nullptr;
+            MenuManage* stack = items::hudStack();
+            for (MenuController* w = stack != nullptr ? stack->getCurrentMenu() : nullptr; w != nullptr && !taker;
+                 w = w->getPreviousMenu()) {
+                taker = dynamic_cast<GemTargetTaker*>(w);
+            }
+            if (taker != nullptr) taker->selectTarget(int(pickerValue), 1);
+            close();
             break;
+        }
         case 47: openLinked(createForComposeTarget(slot)); break;
         case 48:
             if (dungeonLevel != 0 && items::playerLevel() < dungeonLevel) {
@@ -533,8 +553,9 @@ void ItemDetail::composeEquip() {
     if (block.candidates.empty()) return;
     if (block.candidates.size() >= 2) {
         acceptsDetail = false;
-        items::openWindow(getMenuManage() != nullptr ? getMenuManage() : items::hudStack(), items::kEquipComposition,
-                          {});
+        MenuController* window = items::openWindow(getMenuManage() != nullptr ? getMenuManage() : items::hudStack(),
+                                                   items::kEquipComposition, {});
+        if (auto* child = dynamic_cast<ItemDetailChild*>(window)) child->takePopup(this);
         return;
     }
     const auto& c = block.candidates.front();
@@ -559,6 +580,14 @@ void ItemDetail::sendComposeWith(const UnitId* material, uint8_t location) {
     SendHandler::sendCompose5F06(target != nullptr ? *target : none, material, location);
     items::startWaiting();
     listen(0x5f07);
+}
+
+void ItemDetail::sendGemFree(const UnitId& material, uint8_t location) {
+    // A worn equipment's popup does not hear 0x5f0b from its creation.
+    listen(0x5f0b);
+    expect(0x5f0b);
+    SendHandler::sendGemUnmount(material, location);
+    items::startWaiting();
 }
 
 void ItemDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
@@ -612,11 +641,7 @@ void ItemDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
         listen(0x4e07);
         SendHandler::sendShopBuy(goodsValue, buyCount);
     } else if (command == "gemfree") {
-        if (first != nullptr && first->uid) {
-            expect(0x5f0b);
-            SendHandler::sendGemUnmount(*first->uid, first->location);
-            items::startWaiting();
-        }
+        if (first != nullptr && first->uid) sendGemFree(*first->uid, first->location);
     } else if (command == "cancelOrder") {
         items::startWaiting();
         SendHandler::sendMarket401A(npcUid ? *npcUid : none, orderId ? *orderId : none);

@@ -1,12 +1,31 @@
+#include "game/core/Pack.h"
+#include "game/core/UserData.h"
 #include "game/features/Features.h"
+#include "game/features/items/EquipChangeUi.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemLettering.h"
 #include "game/features/items/ItemListUI.h"
 #include "game/features/items/ItemsGuide.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/features/items/ModifyName.h"
+#include "game/features/items/RepairController.h"
 #include "game/net/ItemListResponse.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/world/GameWorld.h"
+#include "game/world/UnitId.h"
 
 namespace quorvel {
 
 namespace {
+
+UnitId unitIdOf(int64_t number) {
+    const uint64_t id = uint64_t(number);
+    uint8_t bytes[UnitId::kSize];
+    for (int k = 0; k < UnitId::kSize; ++k) bytes[k] = uint8_t(id >> (8 * k));
+    return UnitId(bytes);
+}
 
 // Numbers: the list's entries, five numbers each (ItemListResponse::toNumbers).
 MenuController* openItemList(const MenuArgs& args) {
@@ -18,10 +37,48 @@ MenuController* openItemList(const MenuArgs& args) {
     return ItemListUI::create(list);
 }
 
+// Numbers: the item's unit id.
+MenuController* openRename(const MenuArgs& args) { return ModifyName::create(unitIdOf(args.number(0))); }
+
+// The record the popup was opened for: in the list of its location, else
+// the popup's own (an item of another list keeps its id all the same).
+const PropItemDisplay* engravedItem(int location, const UnitId& uid) {
+    Pack* list = nullptr;
+    if (g_userData != nullptr) list = location == ItemLettering::kInBag ? g_userData->getPack1Items() : g_userData->getEquipItems();
+    if (PropItemDisplay* item = list != nullptr ? list->findItemByUnitId(uid) : nullptr) return item;
+    MenuManage* stack = items::hudStack();
+    for (MenuController* w = stack != nullptr ? stack->getCurrentMenu() : nullptr; w != nullptr;
+         w = w->getPreviousMenu()) {
+        auto* popup = dynamic_cast<ItemDetail*>(w);
+        PropItemDisplay* item = popup != nullptr ? popup->getItem() : nullptr;
+        if (item != nullptr && item->unitId && item->unitId->toU64() == uid.toU64()) return item;
+    }
+    return nullptr;
+}
+
+// Numbers: the item's unit id, its location; texts: its name markup.
+MenuController* openEngraving(const MenuArgs& args) {
+    const int location = int(args.number(1, ItemLettering::kInBag));
+    return ItemLettering::create(engravedItem(location, unitIdOf(args.number(0))), args.text(0), location);
+}
+
+MenuController* openEquipChange(const MenuArgs&) { return EquipChangeUi::create(); }
+
+// Numbers: the repair mode. The repair has no window: null always.
+MenuController* startRepair(const MenuArgs& args) {
+    RepairController::getInstance()->repairAll(int(args.number(0, 2)));
+    return nullptr;
+}
+
 }  // namespace
 
 void registerItemsFeature() {
     MenuOpeners::add(MenuOpeners::kItemList, &openItemList);
+    MenuOpeners::add(items::kRenameDialog, &openRename);
+    MenuOpeners::add(items::kEngraving, &openEngraving);
+    MenuOpeners::add(MenuOpeners::kEquipChange, &openEquipChange);
+    MenuOpeners::add(MenuOpeners::kRepair, &startRepair);
+    GameWorld::addExitHook(&RepairController::purgeInstance);
     registerItemsGuide();
 }
 

@@ -29,12 +29,12 @@ namespace items {
 // Windows of other features the actions open, by name.
 inline constexpr const char* kEnhancementFrame = "ItemMenuUI";      // numbers: location
 inline constexpr const char* kGemComposition = "ItemComp";
-inline constexpr const char* kRenameDialog = "ModifyName";
+inline constexpr const char* kRenameDialog = "ModifyName";  // numbers: unit id
 inline constexpr const char* kGiftWindow = "SendInput";
 inline constexpr const char* kQuickSlotChooser = "FastShow";
 inline constexpr const char* kEquipComposition = "ComposeEquip";
 inline constexpr const char* kFashionComposition = "FashionComp";  // numbers: inBag, level
-inline constexpr const char* kEngraving = "ItemLettering";          // numbers: location; texts: name markup
+inline constexpr const char* kEngraving = "ItemLettering";  // numbers: unit id, location; texts: name markup
 inline constexpr const char* kGemConversion = "ItemChange";
 inline constexpr const char* kGemExchange = "ItemExchange";
 inline constexpr const char* kIntimacyWindow = "IntimacyToolsUsed";  // numbers: goods value, extra value

@@ -45,6 +45,8 @@ constexpr int kTextPkRobotSurrender = 253;
 constexpr int kTextPkRobotLevel = 548;
 constexpr int kTextPkRobotTooLow = 549;
 constexpr int kRed = 0xFF0000;
+// The strip repairs all worn equipment, wherever the player stands.
+constexpr int kRepairEverywhere = 2;
 constexpr int kWhite = 0xFFFFFF;
 constexpr uint8_t kHallOfHeroesKind = 10;
 // Groups and tabs of the tabbed frames the strip opens.
@@ -345,8 +347,7 @@ void MailRepair::onComponentClicked(const std::string& name, qv_uiedit::UECompon
         setManorRipeVisible(false);
         open(MenuOpeners::kManor);
     } else if (name == "naijiu") {
-        // The repair service is a later feature.
-        sg2d::SGLogDebug("MailRepair: repair asked, no repair service yet");
+        open(MenuOpeners::kRepair, kRepairEverywhere, 0, true);
     } else if (name == "zbtx") {
         setEquipTipVisible(false);
         if (g_userData != nullptr) g_userData->rewardNotice = 0;

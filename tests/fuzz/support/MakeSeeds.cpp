@@ -321,8 +321,26 @@ int main(int argc, char** argv) {
         {103, frame(0x5f13, fashionMaterials)},
         {104, refused(frame(0x5803, wireString("no")))},
         {105, refused(frame(0x5f21, wireString("no")))},
+        {112, frame(0x5f01, std::string("\x05\x00", 2) + gem + std::string("\x03\x00", 2) + gem +
+                                std::string("\x00\x00", 2) + u32(100) + gem)},
+        {113, refused(frame(0x5f03, wireString("gold")))},
+        {123, frame(0x5f15, std::string(8, '\7') + "\x02")},
+        {124, frame(0x5f11, fashionInfo) + frame(0x5f13, fashionMaterials)},
     };
     for (const auto& [pick, bytes] : gems) {
+        put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);
+    }
+
+    // The item services' replies: engraving, rename, repair cost, the way
+    // to a repairer and to a suggested item.
+    const std::pair<int, std::string> services[] = {
+        {118, frame(0x2b61, "\x01" + wireString("Engrave?"))},
+        {119, refused(frame(0x2a06, wireString("") + wireString("taken") + std::string(8, '\7')))},
+        {120, frame(0x280b, u32(1500) + "\x07")},
+        {121, frame(0x2817, u32(5) + std::string("\x0c\x09", 2) + u32(301))},
+        {122, frame(0x2820, u32(4) + std::string("\x03\x05", 2) + u32(0))},
+    };
+    for (const auto& [pick, bytes] : services) {
         put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);
     }
 

@@ -18,7 +18,10 @@
 #include "game/net/AllQuestions.h"
 #include "game/net/AuctionReplies.h"
 #include "game/net/ExchangeListResponse.h"
+#include "game/features/enhancement/ItemComp.h"
+#include "game/net/FashionComposedReply.h"
 #include "game/net/GemMessages.h"
+#include "game/features/enhancement/FashionRecord.h"
 #include "game/net/MyPublishResponse.h"
 #include "game/net/MySteryShopResponse.h"
 #include "game/net/OrderListResponse.h"
@@ -38,6 +41,7 @@
 #include "game/net/LegoinUnderCitySacrificeRespose.h"
 #include "game/net/ItemDetailTails.h"
 #include "game/net/ItemListResponse.h"
+#include "game/net/ItemServiceReplies.h"
 #include "game/net/MailInfoReponse.h"
 #include "game/net/MailListReponse.h"
 #include "game/net/MapinfoResponse.h"
@@ -119,7 +123,7 @@ void decodeOne(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Two picks past the last case reach the dungeon card readers below.
-    const int which = pick % 110;
+    const int which = pick % 128;
     switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
@@ -514,11 +518,41 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         if (frames.size() > 1 || which == 103) (void)r.readMaterials(frames.back());
         break;
     }
+    case 112: case 113: {
+        // The gem composition window's replies: its terms (112), and the
+        // composition's answer read as 0x5f03 whatever the frame said (113).
+        if (which == 113) p->setType(quorvel::msg::gems::kComposed);
+        quorvel::ItemComp::Reply r = quorvel::ItemComp::readReply(p);
+        if (r.info != nullptr) r.info->release();
+        break;
+    }
     case 104: case 105: {
         // Error bodies of the inlay and composition results.
         (void)quorvel::Response::readServerMessage(p);
         break;
     }
+    case 123: {
+        quorvel::FashionComposedReply r;
+        (void)r.read(p);
+        break;
+    }
+    case 124: {
+        // The window's record: both bodies, then the whole list selected
+        // and summed as the selection window does.
+        quorvel::FashionRecord r;
+        (void)r.readInfo(p);
+        if (frames.size() > 1 && r.readCandidates(frames[1])) {
+            for (quorvel::FashionRecord::Candidate& c : r.candidates()) r.selectedExp += quorvel::FashionRecord::expOf(c);
+            r.levelsGained = quorvel::fashion::levelsGained(r.levelExp(), r.selectedExp);
+            (void)quorvel::fashion::expToNext(r.levelExp(), r.selectedExp);
+            (void)quorvel::fashion::nameMarkup(r.name, r.level(), r.quality());
+        }
+        break;
+    }
+    case 118: { quorvel::LetteringReply r; (void)r.read(p); break; }
+    case 119: { quorvel::RenameReply r; (void)r.read(p); break; }
+    case 120: { quorvel::RepairCostReply r; (void)r.read(p); break; }
+    case 121: case 122: { quorvel::WalkPlaceReply r; (void)r.read(p); break; }
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

@@ -199,6 +199,7 @@ inline std::string texts(int table, int id) {
     if (table == 0 && id == 1119) return "Limit {0%d}";
     if (table == 6 && id == 80) return "Sort in {0%d}";
     if (table == 6 && id == 270) return "Shop in {0%s}";
+    if (table == 6 && id == 83) return "Repair all for {0%d} gold?";
     return widgettest::fixedText(table, id);
 }
 

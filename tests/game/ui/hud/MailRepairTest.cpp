@@ -157,6 +157,16 @@ TEST_F(MailRepairTest, GiftIconsOpenTheGiftWindowWithTheKeptState) {
     EXPECT_EQ(hudtest::openedWindows(), (std::vector<std::string>{"OnLineBigReward 0 90", "OnLineBigReward 0 90"}));
 }
 
+TEST_F(MailRepairTest, TheWearIconRepairsEverythingAndTheGearIconOpensTheSuggestions) {
+    MailRepair* s = openStrip();
+    ASSERT_NE(s, nullptr);
+    record(quorvel::MenuOpeners::kRepair);
+    record(quorvel::MenuOpeners::kEquipChange);
+    s->onComponentClicked("naijiu", part("naijiu"));
+    s->onComponentClicked("zbtx", part("zbtx"));
+    EXPECT_EQ(hudtest::openedWindows(), (std::vector<std::string>{"RepairController 2 0", "EquipChangeUi"}));
+}
+
 TEST_F(MailRepairTest, WorldRowsStoreFirstAndIgnoreAWearSlotOutsideTheTable) {
     MailRepair* s = openStrip();
     ASSERT_NE(s, nullptr);

@@ -1,0 +1,83 @@
+// The sample world's composition answers (tools/standin/world_gems.py,
+// written from the wire layouts, not from the client) decode with the
+// client's own readers to their end.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/features/enhancement/ItemComp.h"
+#include "game/net/GemMessages.h"
+#include "game/net/ItemDetailTails.h"
+#include "game/net/NetPackage.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/PropItemDisplay.h"
+#include "tests/game/net/TestBody.h"
+
+namespace {
+
+struct Answer {
+    std::string reply;
+    std::vector<uint8_t> body;
+};
+
+std::vector<Answer> answers() {
+    const std::string program =
+        "import sys; sys.path.insert(0, '" QV_STANDIN_DIR "'); import game_server, world_gems\n"
+        "into = {}\n"
+        "world_gems.compose_replies(into)\n"
+        "for req, acts in into.items():\n"
+        "    for a in acts:\n"
+        "        print(a['type'], (game_server.encode_body(a.get('body', [])).hex() or '-'))\n";
+    std::vector<Answer> out;
+    FILE* pipe = popen(("python3 -c \"" + program + "\"").c_str(), "r");
+    if (pipe == nullptr) return out;
+    char reply[16];
+    static char hex[65536];
+    while (std::fscanf(pipe, "%15s %65535s", reply, hex) == 2) {
+        Answer a{reply, {}};
+        const std::string h = hex == std::string("-") ? "" : hex;
+        for (size_t i = 0; i + 1 < h.size(); i += 2) a.body.push_back(uint8_t(std::stoi(h.substr(i, 2), nullptr, 16)));
+        out.push_back(a);
+    }
+    pclose(pipe);
+    return out;
+}
+
+TEST(CompositionStandin, EveryAnswerDecodesToItsEnd) {
+    const std::vector<Answer> all = answers();
+    int terms = 0, recipes = 0, freed = 0, done = 0;
+    for (const Answer& a : all) {
+        const int type = std::stoi(a.reply, nullptr, 16);
+        nettest::PacketPtr p = nettest::reply(uint16_t(type), a.body);
+        if (type == 0x5f01 || type == 0x5f03) {
+            quorvel::ItemComp::Reply r = quorvel::ItemComp::readReply(p.get());
+            EXPECT_EQ(r.kind, type == 0x5f01 ? quorvel::ItemComp::Reply::kTerms : quorvel::ItemComp::Reply::kComposed);
+            if (r.info != nullptr) {
+                EXPECT_GT(r.info->sourceGem->count, 0);
+                r.info->release();
+            }
+            (type == 0x5f01 ? terms : done)++;
+        } else if (type == 0x250a) {
+            quorvel::PropItemDetailInfoReponse d;
+            ASSERT_TRUE(d.decode(p.get()));
+            ASSERT_TRUE(d.composeBlock);
+            EXPECT_EQ(d.composeBlock->candidates.size(), 2u) << "two materials to choose from";
+            ++recipes;
+        } else if (type == 0x5f0b) {
+            quorvel::GemFreedTail tail;
+            EXPECT_TRUE(tail.read(p.get()));
+            ++freed;
+        } else if (type == 0x5f07) {
+            EXPECT_TRUE(a.body.empty());
+            ++done;
+        }
+    }
+    EXPECT_EQ(terms, 2);
+    EXPECT_EQ(recipes, 1);
+    EXPECT_EQ(freed, 2);
+    EXPECT_EQ(done, 2);
+}
+
+}  // namespace

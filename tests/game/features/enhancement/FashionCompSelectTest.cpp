@@ -1,0 +1,126 @@
+// The fashion material selection: its refusals (a thirteenth tick, every
+// level paid for, an empty level table), the free marks, the totals, what a
+// reopen after "close" shows, the candidate popup and the guide's look-up.
+#include <gtest/gtest.h>
+
+#include "game/features/bag/BagController.h"
+#include "game/features/bag/Packsack.h"
+#include "tests/game/features/enhancement/FashionTestSupport.h"
+
+namespace {
+
+using fashiontest::Materials;
+using quorvel::FashionComp;
+using quorvel::FashionCompSelect;
+
+class FashionCompSelectTest : public fashiontest::FashionTest {
+protected:
+    FashionCompSelect* openWith(const Materials& m, int16_t level = 3) {
+        FashionComp* w = open(level);
+        return w != nullptr ? select(w, m) : nullptr;
+    }
+    bool markShown(FashionCompSelect* s, int row) {
+        return s->rowOf(row)->findChildByName("button1", true)->isVisible();
+    }
+    std::string total(FashionCompSelect* s, const char* name) {
+        // The surface-level totals sit outside the list.
+        for (uint32_t i = 0; i < s->getSurface()->getRoot()->getContentChildren()->count(); ++i) {
+            auto* l = dynamic_cast<qv_uiedit::UELabel*>(s->getSurface()->getRoot()->getContentChildren()->objectAtIndex(i));
+            if (l != nullptr && l->getName() == name) return l->getText();
+        }
+        return "";
+    }
+};
+
+TEST_F(FashionCompSelectTest, RefusedTicksByCountAndByPaidLevels) {
+    const struct {
+        int16_t openLevel;
+        std::vector<uint32_t> levels;
+        uint32_t exp;
+        int accepted;
+        const char* notice;
+    } cases[] = {
+        {3, {100000}, 1, 12, "t6/266"},
+        {20, {100000}, 1, 12, "t6/507"},
+        {3, {100, 100}, 150, 2, "t6/267"},
+        {20, {100, 100}, 150, 2, "t6/508"},
+        {3, {}, 1, 0, "t6/267"},
+        {20, {}, 1, 0, "t6/508"},
+    };
+    for (const auto& c : cases) {
+        Materials m;
+        m.levels.clear();
+        for (uint32_t e : c.levels) m.levels.push_back({e, 3});
+        for (int i = 0; i < 13; ++i) m.candidates.push_back({uint8_t(i + 1), c.exp});
+        FashionCompSelect* s = openWith(m, c.openLevel);
+        ASSERT_NE(s, nullptr);
+        for (int i = 0; i < c.accepted; ++i) tick(s, i, true);
+        tick(s, c.accepted, true);
+        EXPECT_EQ(noticeText(), c.notice);
+        EXPECT_FALSE(ticked(s, c.accepted)) << "the refused tick turns off again";
+        EXPECT_EQ(FashionComp::getInstance()->getRecord()->selectedCount, c.accepted);
+        if (c.levels.empty()) {
+            EXPECT_EQ(total(s, "tx5"), "0");
+        }
+        hudStack()->closeMenu();
+        frame();
+    }
+}
+
+TEST_F(FashionCompSelectTest, ThePayingTickHidesFreeMarksAndTotalsFollow) {
+    Materials m;  // levels 100, 100, 300
+    m.candidates = {{1, 150}, {2, 350}, {3, 20}};
+    FashionCompSelect* s = openWith(m);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(total(s, "tx5"), "100") << "no tick: the first level";
+    EXPECT_EQ(total(s, "txxs6"), "0");
+    tick(s, 0, true);
+    EXPECT_EQ(total(s, "tx5"), "50");
+    EXPECT_TRUE(markShown(s, 2));
+    tick(s, 1, true);
+    EXPECT_EQ(total(s, "txxs6"), "500");
+    EXPECT_EQ(total(s, "tx5"), "0");
+    EXPECT_FALSE(markShown(s, 2)) << "every level paid: free marks hidden";
+    EXPECT_TRUE(markShown(s, 0)) << "ticked rows keep theirs";
+    EXPECT_TRUE(ticked(s, 1, "button1"));
+    tick(s, 1, false);
+    EXPECT_TRUE(markShown(s, 2));
+    EXPECT_FALSE(ticked(s, 1, "button1"));
+    EXPECT_EQ(total(s, "txxs6"), "150");
+    EXPECT_EQ(FashionComp::getInstance()->getRecord()->levelsGained, 1);
+}
+
+TEST_F(FashionCompSelectTest, AReopenAfterCloseShowsTheAppliedTicks) {
+    FashionComp* w = open();
+    ASSERT_NE(w, nullptr);
+    Materials m;
+    m.candidates = {{1, 10}, {2, 20}};
+    FashionCompSelect* s = select(w, m);
+    ASSERT_NE(s, nullptr);
+    tick(s, 0, true);
+    click(s, "b1");
+    s = select(w, m);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(ticked(s, 0));
+    tick(s, 1, true);
+    click(s, "close");
+    s = select(w, m);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(ticked(s, 0));
+    EXPECT_FALSE(ticked(s, 1)) << "the abandoned tick is gone";
+    EXPECT_EQ(total(s, "txxs6"), "10");
+}
+
+TEST_F(FashionCompSelectTest, CandidatePopupAndTheGuidesLookUp) {
+    Materials m;
+    m.candidates = {{1, 10}, {2, 20}};
+    FashionCompSelect* s = openWith(m);
+    ASSERT_NE(s, nullptr);
+    forget();
+    qv_uiedit::UEComponent* icon = s->rowOf(1)->findChildByName("1", true);
+    s->onComponentClicked("1", icon);
+    EXPECT_EQ(lastBody(0x5f16), idHex(item) + "03" + idHex(fashiontest::candidateUid(2)) + "02");
+    EXPECT_EQ(s->findToggleByTemplateId(501), nullptr) << "no bag panel";
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// The sample world's item services (tools/standin/world_item_services.py,
+// written from the wire layouts, not from the client) read with the
+// client's own readers to their end; the rename answer echoes the item's id.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/net/EquipChangeNotify.h"
+#include "game/net/ItemServiceReplies.h"
+#include "game/net/NetPackage.h"
+#include "game/net/PropItemDisplay.h"
+#include "tests/game/net/TestBody.h"
+
+namespace {
+
+struct Answer {
+    std::string request;
+    std::string reply;
+    int flag = 0;
+    std::vector<uint8_t> body;
+};
+
+// "request reply flag hex" lines, each answer encoded for a request whose
+// body is the unit id 0x0807060504030201 and a name.
+std::vector<Answer> answers() {
+    const std::string program =
+        "import sys; sys.path.insert(0, '" QV_STANDIN_DIR "'); import game_server, world_item_services\n"
+        "replies = {}\n"
+        "world_item_services.merge(replies)\n"
+        "asked = bytes(12) + bytes(range(1, 9)) + game_server.encode_string('Hero') + bytes([1])\n"
+        "for req, acts in replies.items():\n"
+        "    for a in acts:\n"
+        "        t = a.get('type', '0x%x' % (int(req, 16) + 1))\n"
+        "        print(req, t, a.get('flag', 0), (game_server.encode_body(a.get('body', []), asked).hex() or '-'))\n";
+    std::vector<Answer> out;
+    FILE* pipe = popen(("python3 -c \"" + program + "\"").c_str(), "r");
+    if (pipe == nullptr) return out;
+    char request[16], reply[16], hex[8192];
+    int flag = 0;
+    while (std::fscanf(pipe, "%15s %15s %d %8191s", request, reply, &flag, hex) == 4) {
+        Answer a{request, reply, flag, {}};
+        const std::string h = hex == std::string("-") ? "" : hex;
+        for (size_t i = 0; i + 1 < h.size(); i += 2) a.body.push_back(uint8_t(std::stoi(h.substr(i, 2), nullptr, 16)));
+        out.push_back(a);
+    }
+    pclose(pipe);
+    return out;
+}
+
+TEST(ItemServicesStandin, EveryAnswerReadsToItsEnd) {
+    const std::vector<Answer> all = answers();
+    ASSERT_GE(all.size(), 10u) << "the stand-in's item service answers";
+    int questions = 0, costs = 0, away = 0;
+    for (const Answer& a : all) {
+        const int type = std::stoi(a.reply, nullptr, 16);
+        nettest::PacketPtr p = nettest::reply(uint16_t(type), a.body, uint8_t(a.flag));
+        bool ok = false;
+        switch (type) {
+            case 0x280b: {
+                quorvel::RepairCostReply r;
+                ok = r.read(p.get());
+                costs += r.flag == 0 && r.cost > 0;
+                away += r.flag == quorvel::msg::itemservices::kNotAtRepairer;
+                break;
+            }
+            case 0x2817: case 0x2820: {
+                quorvel::WalkPlaceReply r;
+                ok = r.read(p.get()) && r.mapId == 1;
+                break;
+            }
+            case 0x2b61: {
+                quorvel::LetteringReply r;
+                ok = r.read(p.get());
+                questions += r.needConfirm != 0 && !r.question.empty();
+                break;
+            }
+            case 0x2a06: {
+                quorvel::RenameReply r;
+                ok = r.read(p.get()) && r.itemId.toU64() == 0x0807060504030201ull;
+                break;
+            }
+            case 0x2815: {
+                quorvel::EquipChangeNotify r;
+                ok = r.decode(p.get()) && r.entries.size() == 2;
+                break;
+            }
+            case 0x280e: {
+                // The wear of one slot: slot, state.
+                const uint8_t slot = p->readByte();
+                const uint8_t state = p->readByte();
+                ok = p->isValid() && slot >= 1 && state != 0;
+                break;
+            }
+            case 0x2504: {
+                // op, new mark, then the records with their slots.
+                p->readByte();
+                p->readByte();
+                const uint16_t n = p->readShort();
+                uint32_t flags = 0;
+                for (uint16_t i = 0; i < n; ++i) {
+                    quorvel::PropItemDisplay item;
+                    item.read(p.get());
+                    flags |= item.flags;
+                }
+                ok = p->isValid() && n == 2 && (flags & 0x14000) == 0x14000;
+                break;
+            }
+            default: {
+                quorvel::PlainResultReply r;
+                ok = r.read(p.get());
+                break;
+            }
+        }
+        EXPECT_TRUE(ok) << a.request << " -> " << a.reply;
+        EXPECT_EQ(p->remaining(), 0u) << a.request << " -> " << a.reply << ": bytes left over";
+    }
+    EXPECT_EQ(questions, 1) << "the engraving asks once";
+    EXPECT_EQ(costs, 1);
+    EXPECT_EQ(away, 1);
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// The item services on the sample tree against the stand-in world started
+// with --item-services: the strip's wear icon asks the repair cost, first
+// away from a smith (the go box walks the player to Merchant Hale), then
+// with its price; the gear icon opens the suggestion popup, whose button
+// walks there too. Drawn headless and read back
+// (build/tests/run-screens/item-services-*.png).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/Pack.h"
+#include "game/core/UserData.h"
+#include "game/features/items/EquipChangeUi.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemLettering.h"
+#include "game/features/items/ModifyName.h"
+#include "game/features/items/RepairController.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/TopMessage.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/world/User.h"
+#include "tests/run/EnterSampleWorld.h"
+#include "tests/run/PlayDriver.h"
+
+namespace {
+
+using runtest::PlaySession;
+
+[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
+
+quorvel::GameWorld* world() {
+    quorvel::GameScene* s = quorvel::GameScene::getInstance();
+    return s != nullptr ? s->getGameWorld() : nullptr;
+}
+
+quorvel::MenuController* hudWindow() {
+    quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();
+    return stack != nullptr ? stack->getCurrentMenu() : nullptr;
+}
+
+quorvel::PopUpUI* shownBox() {
+    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+    quorvel::PopUpUI* box = node != nullptr ? node->getShownPopUp() : nullptr;
+    return box != nullptr && box->getScale() >= 1 ? box : nullptr;
+}
+
+std::string boxText() {
+    quorvel::PopUpUI* box = shownBox();
+    return box != nullptr && box->getMessageText() != nullptr ? box->getMessageText()->getPlainText() : "";
+}
+
+bool shownIcon(const char* name) {
+    qv_uiedit::UEComponent* c = PlaySession::widget(name);
+    return c != nullptr && c->isVisible();
+}
+
+class ItemServicesRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlaySession::Options o;
+        o.deterministic = true;
+        play = std::make_unique<PlaySession>(o);
+        ASSERT_NO_FATAL_FAILURE(runtest::enterSampleWorld(*play, "--item-services"));
+        ASSERT_TRUE(play->runUntil([] { return world() != nullptr && world()->getUser() != nullptr; }, 1200))
+            << PlaySession::noticeText();
+        ASSERT_TRUE(play->runUntil([] { return shownIcon("naijiu") && shownIcon("zbtx"); }, 600))
+            << "the stand-in's wear and suggestion pushes";
+        play->settle();
+        play->frames(30);
+    }
+    // The player was sent somewhere: the world keeps the go-to target.
+    bool walking() {
+        quorvel::User* me = world() != nullptr ? world()->getUser() : nullptr;
+        return me != nullptr && me->getGoToMapId() != 0;
+    }
+
+    std::unique_ptr<PlaySession> play;
+};
+
+TEST_F(ItemServicesRunTest, TheWearIconRepairsAfterTheWalkToTheSmith) {
+    ASSERT_TRUE(play->tap("naijiu"));
+    ASSERT_TRUE(play->runUntil([] { return shownBox() != nullptr; }, 300)) << "the go box";
+    EXPECT_EQ(boxText(), "Repairs are made by a smith. Walk to Merchant Hale?");
+    play->frames(10);
+    ASSERT_TRUE(play->screenshot("item-services-go.png"));
+    ASSERT_TRUE(play->tap("but1", shownBox()));
+    ASSERT_TRUE(play->runUntil([this] { return walking(); }, 300)) << "the walk to Hale";
+    EXPECT_EQ(quorvel::RepairController::peekInstance(), nullptr);
+
+    ASSERT_TRUE(play->tap("naijiu"));
+    ASSERT_TRUE(play->runUntil([] { return shownBox() != nullptr; }, 300)) << "the cost box";
+    EXPECT_EQ(boxText(), "Repair all worn equipment for 1500 gold?");
+    ASSERT_TRUE(play->tap("but1", shownBox()));
+    ASSERT_TRUE(play->runUntil([] {
+        quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+        return top != nullptr && top->getCentreLine() != nullptr &&
+               top->getCentreLine()->getPlainText() == "Your equipment is repaired!";
+    }, 300)) << "the repair done";
+    EXPECT_EQ(quorvel::RepairController::peekInstance(), nullptr);
+}
+
+TEST_F(ItemServicesRunTest, TheGearIconShowsTheSuggestionsAndWalksThere) {
+    ASSERT_TRUE(play->tap("zbtx"));
+    ASSERT_TRUE(play->runUntil([] {
+        auto* popup = dynamic_cast<quorvel::EquipChangeUi*>(hudWindow());
+        return popup != nullptr && popup->getIcon(2) != nullptr && popup->getIcon(3) == nullptr;
+    }, 300)) << "the suggestion popup with two items";
+    play->frames(20);
+    ASSERT_TRUE(play->screenshot("item-services-suggestions.png"));
+    ASSERT_TRUE(play->tap("but1", hudWindow()));
+    ASSERT_TRUE(play->runUntil([this] { return hudWindow() == nullptr && walking(); }, 300))
+        << "the popup closed, the player on the way";
+}
+
+TEST_F(ItemServicesRunTest, TheDaggerIsEngravedAfterTheQuestionAndTheScrollRenames) {
+    quorvel::Pack* bag = quorvel::g_userData->getPack1Items();
+    ASSERT_TRUE(play->runUntil([bag] { return bag != nullptr && bag->getItem(11) != nullptr; }, 300))
+        << "the stand-in's dagger";
+    quorvel::ItemDetail* popup = quorvel::ItemDetail::createForOwnItem(bag->getItem(11), 2, 1, 0);
+    quorvel::GameScene::currentWindows()->addMenu(popup, 0);
+    ASSERT_TRUE(play->runUntil([popup] { return popup->getDetail() != nullptr; }, 300)) << "the dagger's detail";
+    popup->doAction(43);
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::ItemLettering*>(hudWindow()) != nullptr; }, 60));
+    auto* engrave = dynamic_cast<quorvel::ItemLettering*>(hudWindow());
+    ASSERT_TRUE(play->tap("sr", engrave));
+    ASSERT_TRUE(play->type("Hero"));
+    play->frames(10);
+    ASSERT_TRUE(play->screenshot("item-services-engrave.png"));
+    ASSERT_TRUE(play->tap("button1", engrave));
+    ASSERT_TRUE(play->runUntil([] { return shownBox() != nullptr; }, 300)) << "the server's question";
+    EXPECT_EQ(boxText(), "Engrave this text? The old engraving is lost.");
+    ASSERT_TRUE(play->tap("but1", shownBox()));
+    ASSERT_TRUE(play->runUntil([popup] { return hudWindow() == popup; }, 300)) << "engraved, the popup again";
+
+    popup->close();
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60));
+    ASSERT_NE(bag->getItem(10), nullptr) << "the name scroll";
+    popup = quorvel::ItemDetail::createForOwnItem(bag->getItem(10), 2, 1, 0);
+    quorvel::GameScene::currentWindows()->addMenu(popup, 0);
+    ASSERT_TRUE(play->runUntil([popup] { return popup->getDetail() != nullptr; }, 300)) << "the scroll's detail";
+    popup->doAction(5);
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::ModifyName*>(hudWindow()) != nullptr; }, 60));
+    auto* rename = dynamic_cast<quorvel::ModifyName*>(hudWindow());
+    ASSERT_TRUE(play->tap("sr", rename));
+    ASSERT_TRUE(play->type("Scroll"));
+    play->frames(10);
+    ASSERT_TRUE(play->screenshot("item-services-rename.png"));
+    ASSERT_TRUE(play->tap("button1", rename));
+    ASSERT_TRUE(play->runUntil([popup] { return hudWindow() == popup; }, 300)) << "renamed, the popup again";
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+"""The sample world's item services (merged into world.py's world_script
+with --item-services; tools/run.sh passes it for make run), written from
+the wire layouts of the messages:
+
+  once the world is ready (0x3417) the server pushes
+  0x280e the wear of slot 2: worn (the strip's repair icon shows)
+  0x2815 two suggested items (the strip's suggestion icon shows)
+  0x2504 two new bag items: a name scroll that renames (flags 0x4004) and
+         a dagger that may be engraved (flags 0x10000)
+
+  0x280a repair cost    -> 0x280b: flag 10 (not at a repairer) until the
+                           player asked the way (0x2816), then 1500 gold
+  0x280c repair         -> 0x280d: done
+  0x2816 the way        -> 0x2817: Merchant Hale's cell on map 1
+  0x2819 suggestion way -> 0x2820: the same cell
+  0x2b60 engraving      -> 0x2b61: one question, then done once accepted
+  0x2a05 rename         -> 0x2a06: accepted, the item's id echoed
+"""
+
+import world_inventory
+import world_worldmap
+
+NOT_AT_REPAIRER = 10
+REPAIR_COST = 1500
+# The merchant repairs: his template and cell.
+REPAIRER = (5001, 14, 5)
+QUESTION = "Engrave this text? The old engraving is lost."
+# (template, icon, name, quality)
+SUGGESTIONS = [(1201, 1, "Ember Blade", 5), (1301, 2, "Plain Coat", 2)]
+
+
+def push(kind, body):
+    return {"do": "success", "type": kind, "body": body}
+
+
+def _place(last):
+    template, x, y = REPAIRER
+    return [{"u32": world_worldmap.MAP_ID}, {"u8": x}, {"u8": y}, {"u32": last if last is not None else template}]
+
+
+def _suggestions():
+    body = [{"u32": len(SUGGESTIONS)}]
+    for template, icon, name, quality in SUGGESTIONS:
+        body += [{"u32": template}, {"u16": icon}, {"str": name}, {"u8": quality}]
+    return body
+
+
+# slot, template, unit number, count, name, kind, quality, icon, flags
+NEW_ITEMS = [(10, 9101, 61, 1, "Name Scroll", 2, 2, 3, 0x4004), (11, 1202, 62, 1, "Runed Dagger", 1, 3, 1, 0x10000)]
+
+
+def _new_items():
+    body = [{"u8": 0}, {"u8": 1}, {"u16": len(NEW_ITEMS)}]
+    for entry in NEW_ITEMS:
+        fields = world_inventory.item(entry[:8])
+        # The record's flags follow its icon and three reserved fields.
+        fields[12] = {"u32": entry[8]}
+        body += fields
+    return body
+
+
+PUSHES = [
+    push("0x280e", [{"u8": 2}, {"u8": 1}]),
+    push("0x2815", _suggestions()),
+    push("0x2504", _new_items()),
+]
+
+
+def merge(replies):
+    replies.setdefault("0x3417", []).extend(PUSHES)
+    replies["0x280a"] = [
+        {"do": "success", "flag": NOT_AT_REPAIRER, "unseen": "0x2816"},
+        {"do": "success", "seen": "0x2816", "body": [{"u32": REPAIR_COST}, {"u8": 1}]},
+    ]
+    replies["0x280c"] = [{"do": "success"}]
+    replies["0x2816"] = [{"do": "success", "body": _place(None)}]
+    replies["0x2819"] = [{"do": "success", "type": "0x2820", "body": _place(0)}]
+    replies["0x2b60"] = [
+        {"do": "success", "if_body_end": "00", "body": [{"u8": 1}, {"str": QUESTION}]},
+        {"do": "success", "if_body_end": "01", "body": [{"u8": 0}]},
+    ]
+    # The reply carries the item's id: the request's first eight bytes.
+    echo_id = [{"request_u16": offset} for offset in (0, 2, 4, 6)]
+    replies["0x2a05"] = [{"do": "success", "body": [{"str": ""}, {"str": "The item is renamed."}] + echo_id}]
