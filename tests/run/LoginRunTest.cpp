@@ -623,15 +623,19 @@ TEST_F(LoginRunTest, TheAccountWithoutRolesCreatesOneThatEntersTheWorld) {
 
 // "Tutorial" leaves the newcomer on the menu with a word, until the tree
 // holds the tutorial.
-TEST_F(LoginRunTest, TutorialSaysItIsNotAvailable) {
+// The sample tree carries the prologue's script: the tutorial button
+// leaves the menu for the loading scene in single mode (without the script
+// it would say it is not available, LoginMenuTest).
+TEST_F(LoginRunTest, TutorialStartsTheProloguesLoading) {
     startWorld(1);
     startClient();
     ASSERT_TRUE(shown(LoginScene::kTagLoginMenu));
     tap("button4");
     frames(10);
-    EXPECT_EQ(noticeText(), "The tutorial is not available yet.");
-    EXPECT_NE(loginScene(), nullptr);
-    EXPECT_TRUE(shown(LoginScene::kTagLoginMenu));
+    EXPECT_NE(noticeText(), "The tutorial is not available yet.");
+    ASSERT_NE(quorvel::g_userData, nullptr);
+    EXPECT_EQ(quorvel::g_userData->tutorialTried, 1);
+    EXPECT_EQ(quorvel::MainController::getInstance()->getSceneCode(), quorvel::MainController::kSceneLoading);
 }
 
 // The menu's buttons are pictures, not flat boxes: the face keeps the

@@ -17,6 +17,9 @@
 #include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "game/core/ControllerServices.h"
 #include "game/core/TextTable.h"
+#include "game/core/UserData.h"
+#include "engine/quorvelsoft/text/XMLNode.h"
+#include "game/world/single/SingleData.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
@@ -454,6 +457,67 @@ TEST_F(SampleContentTest, TheCashShopsGiftDialogsAndMysteryShopsLayoutsPicturesA
     EXPECT_FALSE(quorvel::TextTable::getString(1, 192).empty());
     for (int id = 511; id <= 516; ++id) EXPECT_FALSE(quorvel::TextTable::getString(6, id).empty()) << id;
     EXPECT_NE(quorvel::TextTable::getString(6, 514).find("{2%s}"), std::string::npos);
+}
+
+TEST_F(SampleContentTest, ThePrologueScriptReadsWholeWithItsTextsGuideAndPictures) {
+    std::unique_ptr<quorvel::UserData> own;
+    if (quorvel::g_userData == nullptr) {
+        own = std::make_unique<quorvel::UserData>();
+        quorvel::g_userData = own.get();
+    }
+    ASSERT_TRUE(quorvel::g_userData->loadSingleConfig()) << "new_player/singleconfig.xml";
+    qv::XMLNode* root = quorvel::g_userData->getSingleConfig();
+    ASSERT_NE(root, nullptr);
+    EXPECT_FALSE(quorvel::g_userData->mapName.empty()) << "the map's name is in table 10";
+    quorvel::SingleData data;
+    data.read(root);
+    // Every step is one the driver knows, the wheel lesson, a fight and the fade among them.
+    qv::XMLNode* guide = root->findChild("guide");
+    ASSERT_NE(guide, nullptr);
+    ASSERT_EQ(data.steps.size(), guide->children.size());
+    std::set<int> types;
+    for (const auto& step : data.steps) {
+        types.insert(step->type);
+        if (step->dialog != nullptr) {
+            for (const auto& line : step->dialog->lines) EXPECT_FALSE(line.text.empty()) << "a line of step " << int(step->type);
+        }
+        if (step->id != 0) EXPECT_NE(data.getMonsterDef(data.placements[size_t(step->id - 1)].type), nullptr);
+    }
+    for (int t : {quorvel::kStepBlackScreen, quorvel::kStepDialog, quorvel::kStepTouchWheelTeach, quorvel::kStepMoveTo,
+                  quorvel::kStepMonster, quorvel::kStepAttackMonster, quorvel::kStepUseSoulTeach, quorvel::kStepOver}) {
+        EXPECT_EQ(types.count(t), 1u) << "step type " << t;
+    }
+    EXPECT_EQ(data.steps.back()->type, quorvel::kStepOver);
+    // Two monsters with their definitions, names and skills; the NPC's name.
+    ASSERT_EQ(data.placements.size(), 2u);
+    for (size_t i = 0; i < data.placements.size(); ++i) {
+        const quorvel::TutorialMonsterDef* def = data.getMonsterDef(data.placements[i].type);
+        ASSERT_NE(def, nullptr) << i;
+        EXPECT_FALSE(def->name.empty()) << i;
+        EXPECT_EQ(data.placements[i].skills.size(), root->findChild("mlist")->children[i]->children.size()) << i;
+    }
+    for (const auto& npc : data.npcs) EXPECT_FALSE(npc.name.empty());
+    // The profile of every profession choice, and the skills it names.
+    qv::XMLNode* skills = root->findChild("skilllist");
+    ASSERT_NE(skills, nullptr);
+    for (qv::XMLNode* pick : root->findChild("user")->findChild("pro")->children) {
+        qv::XMLNode* profile = root->findChild("procfg")->findChild("p" + std::to_string(pick->getAttributeInt("c")));
+        ASSERT_NE(profile, nullptr);
+        qv::XMLNode* later = root->findChild("procfg")->findChild("p" + std::to_string(profile->getAttributeInt("pro") - 1));
+        ASSERT_NE(later, nullptr) << "pro is the index plus 1";
+        EXPECT_NE(skills->findChild(later->findChild("pg")->getAttribute("name")), nullptr);
+        EXPECT_NE(skills->findChild(later->findChild("soul")->getAttribute("name")), nullptr);
+        for (qv::XMLNode* s : later->findChild("skill")->children) EXPECT_NE(skills->findChild(s->getAttribute("name")), nullptr);
+    }
+    for (qv::XMLNode* s : skills->children) EXPECT_FALSE(quorvel::TextTable::getString(10, s->getAttributeInt("name")).empty());
+    quorvel::g_userData->freeSingleConfig();
+    if (own != nullptr) quorvel::g_userData = nullptr;
+
+    for (const char* p : {"new_player/single.ini", "ui_edit/res/big_picture/djdh.png", "ui_edit/res/big_picture/djdh2.png",
+                          "ui_edit/res/big_picture/djdh3.png", "ui_edit/res/big_picture/dialog/djdh11_0.png",
+                          "ui_edit/res/big_picture/hand.png", "uieffect/shouzi/shouzhi.xml", "uieffect/irow/irow.xml"}) {
+        EXPECT_TRUE(qv::fileExists(p)) << p;
+    }
 }
 
 TEST_F(SampleContentTest, TheGemConversionExchangeAndPickerLayoutsPicturesAndTextsAreThere) {

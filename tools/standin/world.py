@@ -33,6 +33,9 @@
   --cash-shop                       the cash shop's and the mystery shop's
                                     answers (world_cash_shop.py); with --hud
                                     the mystery shop's notice on arrival
+  --prologue                        entering the game after the prologue
+                                    leads into the sample world
+                                    (world_prologue.py)
   --bag                             with --inventory: the bag screen's bag
                                     of 80 cells, 45 open (world_bag.py), in
                                     place of the plain one; without
@@ -124,6 +127,7 @@ import world_guide
 import world_supply
 import world_cash_shop
 import world_item_services
+import world_prologue
 import world_gems
 import world_fashion
 
@@ -303,7 +307,7 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
                  auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
-                 fashion=False, item_services=False):
+                 fashion=False, item_services=False, prologue=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -375,6 +379,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
             replies.setdefault("0x3417", []).append(world_cash_shop.MYSTERY_NOTICE)
     if item_services:
         world_item_services.merge(replies)
+    if prologue:
+        world_prologue.merge(replies, entry_replies())
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}
@@ -446,17 +452,18 @@ def main(argv):
     gems = "--gems" in args
     fashion = "--fashion" in args
     item_services = "--item-services" in args
+    prologue = "--prologue" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
-                                         "--item-services")]
+                                         "--item-services", "--prologue")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
-              " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services]"
+              " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -466,7 +473,8 @@ def main(argv):
                                   gift_pack=gift_pack, hud=hud, character=character, bag=bag,
                                   chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction,
                                   enhance=enhance, guide=guide, supply=supply, cash_shop=cash_shop,
-                                  gems=gems, fashion=fashion, item_services=item_services)))
+                                  gems=gems, fashion=fashion, item_services=item_services,
+                                  prologue=prologue)))
     return 0
 
 

@@ -312,7 +312,7 @@ private:
     sg2d::SGNode* findTaskRow(const GuideAction& action);
     sg2d::SGNode* findUpMenu(const GuideAction& action);
     sg2d::SGNode* findRightPad(const GuideAction& action);
-    sg2d::SGNode* findSprite(const GuideAction& action);
+    sg2d::SGNode* findSprite(const GuideAction& action, bool& useParent);
     sg2d::SGNode* findPacksack(const GuideAction& action);
     sg2d::SGNode* findEquip(const GuideAction& action);
     sg2d::SGNode* findShopGoods(const GuideAction& action);

@@ -35,6 +35,8 @@
 #include "game/world/Unit.h"
 #include "game/world/User.h"
 #include "game/world/guide/NewPlayerHelper.h"
+#include "game/world/Monster.h"
+#include "game/world/single/SingleController.h"
 
 namespace quorvel {
 
@@ -59,7 +61,7 @@ sg2d::SGNode* NewPlayerHelper::findTarget(const GuideAction& a, bool& useParent)
     if (kind == "tasklist") return findTaskRow(a);
     if (startsWith(kind, "packsack")) return findPacksack(a);
     if (kind == "upmenu") return hud != nullptr ? findUpMenu(a) : nullptr;
-    if (startsWith(kind, "sprite")) return findSprite(a);
+    if (startsWith(kind, "sprite")) return findSprite(a, useParent);
     if (kind == "rightpad") return hud != nullptr ? findRightPad(a) : nullptr;
     if (kind == "touchwheel") {
         sg2d::SGNode* base = hud != nullptr && hud->getWheel() != nullptr ? hud->getWheel()->getChildByTag(TouchWheel::kBaseTag) : nullptr;
@@ -220,19 +222,35 @@ sg2d::SGNode* NewPlayerHelper::findRightPad(const GuideAction& a) {
     return found;
 }
 
-sg2d::SGNode* NewPlayerHelper::findSprite(const GuideAction& a) {
+sg2d::SGNode* NewPlayerHelper::findSprite(const GuideAction& a, bool& useParent) {
     GameScene* scene = GameScene::getInstance();
     GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
     User* user = world != nullptr ? world->getUser() : nullptr;
     if (user == nullptr) return nullptr;
     Unit* unit = nullptr;
-    if (a.arg(1) == "lock") unit = user->getTarget();
-    // The prologue's monsters and the nearest unit of a template are the
-    // world's to name; only the own player's target is reached here.
+    std::vector<std::string> single;
+    if (a.arg(1) == "lock") {
+        unit = user->getTarget();
+    } else if (startsWith(a.arg(1), "singleMonster")) {
+        // The prologue's first scripted monster.
+        SingleController* prologue = SingleController::getInstance();
+        SingleData* data = prologue != nullptr ? prologue->getData() : nullptr;
+        unit = data != nullptr ? data->getMonster(1) : nullptr;
+        single = guide::split(a.arg(1), '|');
+    }
+    // The nearest unit of a template is the world's to name.
     if (unit == nullptr) return nullptr;
     const sg2d::SGRect b = unit->boundingBox();
     unit->setContentSize(b.size);
     holeOffset = sg2d::SGPoint(b.origin.x, -b.origin.y);
+    if (!single.empty()) {
+        useParent = true;
+        // "singleMonster|w|h": a hole of w by h.
+        if (single.size() == 3) {
+            holeMargin = sg2d::SGSize(float(guide::readNumber(single[1])) - b.size.width,
+                                      float(guide::readNumber(single[2])) - b.size.height);
+        }
+    }
     mapTarget = unit;
     return unit;
 }

@@ -15,6 +15,7 @@
 #include "game/world/single/SingleCartoon.h"
 #include "game/world/single/SingleMonster.h"
 #include "game/world/single/SingleScreens.h"
+#include "game/world/single/SingleTeach.h"
 
 namespace quorvel {
 
@@ -172,6 +173,7 @@ SingleCartoon* SingleController::createStepScreen(TutorialStep* step) {
     SingleCartoon* screen = nullptr;
     if (type == kStepCamera) screen = dynamic_cast<SingleCartoon*>(getChildByTag(kCameraTag));
     if (screen == nullptr) screen = createStoryScreen(type);
+    if (screen == nullptr) screen = createTeachScreen(type);
     if (screen == nullptr) screen = SingleCartoon::create(type);
     screen->setStep(step);
     screen->setTag(type);

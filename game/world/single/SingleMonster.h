@@ -98,6 +98,8 @@ public:
     bool isActive() const { return aiState != kHidden && aiState != kDead; }
     bool isHidden() const { return aiState == kHidden; }
     void removeFromPlay();
+    // Walks the map's path to a cell (the prologue's automatic walk).
+    void walkToCell(const sg2d::SGPoint& cell) { walkTo(cell); }
     // Takes ownership of the record.
     void takeDamage(DamagedData* record);
     void answerAlly(const UnitId& allyId);

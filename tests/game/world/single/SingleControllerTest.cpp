@@ -51,6 +51,8 @@ TEST_F(SingleControllerTest, ScreenlessStepsTakeAFrameEachAndScreensByTag) {
     ASSERT_NE(c->getChildByTag(4), nullptr);
     EXPECT_EQ(c->getChildByTag(4)->getZOrder(), 0);
     frame(0.02);
+    tap(10, 10);  // the lesson ends on the next touch
+    for (int i = 0; i < 10 && c->getCurrentScreen() != nullptr; ++i) frame(0.02);
     frame(0.02);  // moveto: the lesson goes first
     EXPECT_EQ(c->getChildByTag(4), nullptr);
     frame(0.02);
