@@ -13,36 +13,18 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
+#include "tests/game/net/StandinAnswers.h"
 #include "tests/game/net/TestBody.h"
 
 namespace {
 
-struct Answer {
-    std::string reply;
-    std::vector<uint8_t> body;
-};
+using Answer = nettest::StandinAnswer;
 
 std::vector<Answer> answers() {
-    const std::string program =
-        "import sys; sys.path.insert(0, '" QV_STANDIN_DIR "'); import game_server, world_gems\n"
+    return nettest::standinAnswers(
+        "import world_gems\n"
         "into = {}\n"
-        "world_gems.compose_replies(into)\n"
-        "for req, acts in into.items():\n"
-        "    for a in acts:\n"
-        "        print(a['type'], (game_server.encode_body(a.get('body', [])).hex() or '-'))\n";
-    std::vector<Answer> out;
-    FILE* pipe = popen(("python3 -c \"" + program + "\"").c_str(), "r");
-    if (pipe == nullptr) return out;
-    char reply[16];
-    static char hex[65536];
-    while (std::fscanf(pipe, "%15s %65535s", reply, hex) == 2) {
-        Answer a{reply, {}};
-        const std::string h = hex == std::string("-") ? "" : hex;
-        for (size_t i = 0; i + 1 < h.size(); i += 2) a.body.push_back(uint8_t(std::stoi(h.substr(i, 2), nullptr, 16)));
-        out.push_back(a);
-    }
-    pclose(pipe);
-    return out;
+        "world_gems.compose_replies(into)\n");
 }
 
 TEST(CompositionStandin, EveryAnswerDecodesToItsEnd) {

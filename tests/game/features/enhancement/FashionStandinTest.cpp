@@ -10,34 +10,17 @@
 #include "game/features/enhancement/FashionRecord.h"
 #include "game/net/FashionComposedReply.h"
 #include "game/net/NetPackage.h"
+#include "tests/game/net/StandinAnswers.h"
 #include "tests/game/net/TestBody.h"
 
 namespace {
 
-struct Answer {
-    std::string reply;
-    std::vector<uint8_t> body;
-};
+using Answer = nettest::StandinAnswer;
 
 std::vector<Answer> answers() {
-    const std::string program =
-        "import sys; sys.path.insert(0, '" QV_STANDIN_DIR "'); import game_server, world_fashion\n"
-        "for req, acts in world_fashion.replies().items():\n"
-        "    for a in acts:\n"
-        "        print(a['type'], (game_server.encode_body(a.get('body', [])).hex() or '-'))\n";
-    std::vector<Answer> out;
-    FILE* pipe = popen(("python3 -c \"" + program + "\"").c_str(), "r");
-    if (pipe == nullptr) return out;
-    char reply[16];
-    static char hex[65536];
-    while (std::fscanf(pipe, "%15s %65535s", reply, hex) == 2) {
-        Answer a{reply, {}};
-        const std::string h = hex == std::string("-") ? "" : hex;
-        for (size_t i = 0; i + 1 < h.size(); i += 2) a.body.push_back(uint8_t(std::stoi(h.substr(i, 2), nullptr, 16)));
-        out.push_back(a);
-    }
-    pclose(pipe);
-    return out;
+    return nettest::standinAnswers(
+        "import world_fashion\n"
+        "into = world_fashion.replies()\n");
 }
 
 TEST(FashionStandin, StateMaterialsAndResultReadWhole) {

@@ -11,42 +11,19 @@
 #include "game/net/ItemServiceReplies.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
+#include "tests/game/net/StandinAnswers.h"
 #include "tests/game/net/TestBody.h"
 
 namespace {
 
-struct Answer {
-    std::string request;
-    std::string reply;
-    int flag = 0;
-    std::vector<uint8_t> body;
-};
+using Answer = nettest::StandinAnswer;
 
-// "request reply flag hex" lines, each answer encoded for a request whose
-// body is the unit id 0x0807060504030201 and a name.
 std::vector<Answer> answers() {
-    const std::string program =
-        "import sys; sys.path.insert(0, '" QV_STANDIN_DIR "'); import game_server, world_item_services\n"
-        "replies = {}\n"
-        "world_item_services.merge(replies)\n"
-        "asked = bytes(12) + bytes(range(1, 9)) + game_server.encode_string('Hero') + bytes([1])\n"
-        "for req, acts in replies.items():\n"
-        "    for a in acts:\n"
-        "        t = a.get('type', '0x%x' % (int(req, 16) + 1))\n"
-        "        print(req, t, a.get('flag', 0), (game_server.encode_body(a.get('body', []), asked).hex() or '-'))\n";
-    std::vector<Answer> out;
-    FILE* pipe = popen(("python3 -c \"" + program + "\"").c_str(), "r");
-    if (pipe == nullptr) return out;
-    char request[16], reply[16], hex[8192];
-    int flag = 0;
-    while (std::fscanf(pipe, "%15s %15s %d %8191s", request, reply, &flag, hex) == 4) {
-        Answer a{request, reply, flag, {}};
-        const std::string h = hex == std::string("-") ? "" : hex;
-        for (size_t i = 0; i + 1 < h.size(); i += 2) a.body.push_back(uint8_t(std::stoi(h.substr(i, 2), nullptr, 16)));
-        out.push_back(a);
-    }
-    pclose(pipe);
-    return out;
+    return nettest::standinAnswers(
+        "import world_item_services\n"
+        "into = {}\n"
+        "world_item_services.merge(into)\n"
+        "asked = bytes(12) + bytes(range(1, 9)) + game_server.encode_string('Hero') + bytes([1])\n");
 }
 
 TEST(ItemServicesStandin, EveryAnswerReadsToItsEnd) {

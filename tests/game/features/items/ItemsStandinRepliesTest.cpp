@@ -14,37 +14,17 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/ResponseDecoding.h"
+#include "tests/game/net/StandinAnswers.h"
 #include "tests/game/net/TestBody.h"
 
 namespace {
 
-struct Answer {
-    std::string request;
-    std::string reply;
-    int flag = 0;
-    std::vector<uint8_t> body;
-};
+using Answer = nettest::StandinAnswer;
 
-// "request reply flag hex" lines from the stand-in's own encoder.
 std::vector<Answer> answers() {
-    const std::string program =
-        "import sys; sys.path.insert(0, '" QV_STANDIN_DIR "'); import game_server, world_items\n"
-        "for req, acts in world_items.item_replies().items():\n"
-        "    for a in acts:\n"
-        "        print(req, a['type'], a.get('flag', 0), (game_server.encode_body(a.get('body', [])).hex() or '-'))\n";
-    std::vector<Answer> out;
-    FILE* pipe = popen(("python3 -c \"" + program + "\"").c_str(), "r");
-    if (pipe == nullptr) return out;
-    char request[16], reply[16], hex[8192];
-    int flag = 0;
-    while (std::fscanf(pipe, "%15s %15s %d %8191s", request, reply, &flag, hex) == 4) {
-        Answer a{request, reply, flag, {}};
-        const std::string h = hex == std::string("-") ? "" : hex;
-        for (size_t i = 0; i + 1 < h.size(); i += 2) a.body.push_back(uint8_t(std::stoi(h.substr(i, 2), nullptr, 16)));
-        out.push_back(a);
-    }
-    pclose(pipe);
-    return out;
+    return nettest::standinAnswers(
+        "import world_items\n"
+        "into = world_items.item_replies()\n");
 }
 
 TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
