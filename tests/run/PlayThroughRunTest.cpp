@@ -296,6 +296,24 @@ protected:
         play->frames(total - used);
         return true;
     }
+    // The action button of the top item popup whose action is userTag
+    // (its "tz1" panel's buttons), or null.
+    static qv_uiedit::UEComponent* popupAction(int userTag) {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(topWindow());
+        qv_uiedit::UEComponent* panel = popup != nullptr ? popup->getSurface()->findComponent("tz1") : nullptr;
+        for (int i = 0; panel != nullptr && i < 16; ++i) {
+            auto* c = dynamic_cast<qv_uiedit::UEComponent*>(panel->getChildByTag(quorvel::ItemDetail::kButtonTagBase + i));
+            if (c != nullptr && c->getUserTag() == userTag) return c;
+        }
+        return nullptr;
+    }
+    // The main menu from the hero panel, then its entry.
+    void openMenuEntry(const std::string& entry) {
+        ASSERT_TRUE(play->tap("nk2"));
+        ASSERT_TRUE(play->runUntil([entry] { return PlaySession::widget(entry) != nullptr; }, 120)) << "the main menu";
+        still(30);
+        ASSERT_TRUE(play->tap(entry));
+    }
     // Closes the frame over the main menu, then the menu.
     void closeFrameAndMenu(const std::string& frame) {
         ASSERT_TRUE(play->tap("close", frameWindow()));
@@ -588,10 +606,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(answered([] { return hudWindow() == nullptr; })) << "revived";
     // The bag from the hero panel's main menu: its first entry opens the
     // character frame on its bag tab.
-    ASSERT_TRUE(play->tap("nk2"));
-    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("1") != nullptr; }, 120)) << "the main menu";
-    still(30);
-    ASSERT_TRUE(play->tap("1"));
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
     ASSERT_TRUE(answered([] {
         quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
         return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1 &&
@@ -662,10 +677,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     ASSERT_TRUE(play->gameServer()->act(lists.substr(cut + 1, lists.find('\n', cut + 1) - cut - 1)));
     // An equipment's popup in the bag: its "enhance" opens the enhancement
     // frame on the refining page; the frame closed, the popup shows again.
-    ASSERT_TRUE(play->tap("nk2"));
-    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("1") != nullptr; }, 120)) << "the main menu";
-    still(30);
-    ASSERT_TRUE(play->tap("1"));
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
     ASSERT_TRUE(answered([] {
         quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
         return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1;
@@ -677,15 +689,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
         return popup != nullptr && popup->getDetail() != nullptr;
     })) << "the vest's popup";
     still(30);
-    qv_uiedit::UEComponent* enhance = nullptr;
-    for (int i = 0; enhance == nullptr && i < 16; ++i) {
-        auto* popup = dynamic_cast<quorvel::ItemDetail*>(topWindow());
-        qv_uiedit::UEComponent* panel = popup->getSurface()->findComponent("tz1");
-        auto* c = panel != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(
-                                         panel->getChildByTag(quorvel::ItemDetail::kButtonTagBase + i))
-                                   : nullptr;
-        if (c != nullptr && c->getUserTag() == 2) enhance = c;
-    }
+    qv_uiedit::UEComponent* enhance = popupAction(2);
     ASSERT_NE(enhance, nullptr) << "the popup offers \"enhance\"";
     play->tapAt(PlaySession::viewPointOf(enhance));
     ASSERT_TRUE(answered([] {
@@ -718,10 +722,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
         return R"({"do": "success", "type": "0x2504", "body": )" + body + "}";
     };
     ASSERT_TRUE(play->gameServer()->act(bagChange(0)));
-    ASSERT_TRUE(play->tap("nk2"));
-    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("1") != nullptr; }, 120)) << "the main menu";
-    still(30);
-    ASSERT_TRUE(play->tap("1"));
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
     ASSERT_TRUE(answered([] {
         quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
         return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1;
@@ -733,15 +734,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
         return popup != nullptr && popup->getDetail() != nullptr;
     })) << "the Ruby's popup";
     still(30);
-    qv_uiedit::UEComponent* convert = nullptr;
-    for (int i = 0; convert == nullptr && i < 16; ++i) {
-        auto* popup = dynamic_cast<quorvel::ItemDetail*>(topWindow());
-        qv_uiedit::UEComponent* panel = popup->getSurface()->findComponent("tz1");
-        auto* c = panel != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(
-                                         panel->getChildByTag(quorvel::ItemDetail::kButtonTagBase + i))
-                                   : nullptr;
-        if (c != nullptr && c->getUserTag() == 44) convert = c;
-    }
+    qv_uiedit::UEComponent* convert = popupAction(44);
     ASSERT_NE(convert, nullptr) << "the popup offers \"convert\"";
     play->tapAt(PlaySession::viewPointOf(convert));
     ASSERT_TRUE(answered([] {
@@ -843,10 +836,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
 
     // The cash shop from the main menu's entry 7: its tabs, hot goods and
     // first page, then closed again with the menu under it.
-    ASSERT_TRUE(play->tap("nk2"));
-    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("7") != nullptr; }, 120)) << "the main menu";
-    still(30);
-    ASSERT_TRUE(play->tap("7"));
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("7"));
     ASSERT_TRUE(answered([] {
         auto* shop = dynamic_cast<quorvel::Shopping*>(hudWindow());
         quorvel::ShoppingItemList* list = shop != nullptr ? shop->getItemList() : nullptr;
@@ -890,10 +880,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
 
     // The players nearby: the main menu's social entry opens the social
     // frame, whose nearby tab lists the stand-in's three players.
-    ASSERT_TRUE(play->tap("nk2"));
-    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("4") != nullptr; }, 120)) << "the main menu";
-    still(30);
-    ASSERT_TRUE(play->tap("4"));
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("4"));
     ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr; }, 60)) << "the social frame";
     ASSERT_TRUE(play->tap("fujin", frameWindow()));
     ASSERT_TRUE(answered([] {
@@ -917,10 +904,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
                R"( {"u16": 0}, {"u8": 1}]})";
     };
     ASSERT_TRUE(play->gameServer()->act(composableRuby(0)));
-    ASSERT_TRUE(play->tap("nk2"));
-    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("1") != nullptr; }, 120)) << "the main menu";
-    still(30);
-    ASSERT_TRUE(play->tap("1"));
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
     ASSERT_TRUE(answered([] {
         quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
         quorvel::Packsack* pack = bag != nullptr ? bag->getPacksack() : nullptr;
@@ -934,15 +918,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
         return popup != nullptr && popup->getDetail() != nullptr;
     })) << "the ruby's popup";
     still(30);
-    qv_uiedit::UEComponent* compose = nullptr;
-    for (int i = 0; compose == nullptr && i < 16; ++i) {
-        auto* popup = dynamic_cast<quorvel::ItemDetail*>(topWindow());
-        qv_uiedit::UEComponent* panel = popup->getSurface()->findComponent("tz1");
-        auto* c = panel != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(
-                                         panel->getChildByTag(quorvel::ItemDetail::kButtonTagBase + i))
-                                   : nullptr;
-        if (c != nullptr && c->getUserTag() == 4) compose = c;
-    }
+    qv_uiedit::UEComponent* compose = popupAction(4);
     ASSERT_NE(compose, nullptr) << "the popup offers \"compose\"";
     play->tapAt(PlaySession::viewPointOf(compose));
     ASSERT_TRUE(answered([] {
