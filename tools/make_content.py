@@ -1021,9 +1021,9 @@ def hud_texts():
 # so the figure is complete whatever look a role names.
 BODY_ITEMS = range(1000, 1012)
 # The weapons: the default looks' (4011 to 4016) and the role creation
-# preview's (4004, 4008, 4011, 4016), and the profession change's
-# demonstration weapons (4042 to 4049).
-EMPTY_ITEMS = (list(range(2000, 2012)) + [3000, 3001, 4004, 4008] + list(range(4011, 4017)) +
+# preview's (4004, 4008, 4011, 4016), the prologue's (4001), and the
+# profession change's demonstration weapons (4042 to 4049).
+EMPTY_ITEMS = (list(range(2000, 2012)) + [3000, 3001, 4001, 4004, 4008] + list(range(4011, 4017)) +
                list(range(4042, 4050)))
 # Foot animation bases (three facings each: down, right, up) and the
 # freedink-data folder that plays each.
