@@ -1,118 +1,54 @@
 #include "game/features/enhancement/GemChange.h"
 
 #include <algorithm>
-#include <climits>
 
-#include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/UserData.h"
 #include "game/features/enhancement/EnhancementSupport.h"
 #include "game/features/enhancement/GemPicker.h"
-#include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/GemMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
-#include "game/net/Response.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
-#include "game/ui/MenuManage.h"
-#include "game/ui/NumInput.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
 
 namespace quorvel {
 
-// ---- shared by the conversion and exchange windows
-
-namespace gemwindow {
-
-void showGem(ui::UESurfaceNode* surface, const std::string& canvas, uint16_t iconId, int64_t count, uint8_t quality,
-             uint32_t templateId) {
-    ui::UEPCanvas* slot = surface != nullptr ? surface->findCanvas(canvas) : nullptr;
-    if (slot == nullptr) return;
-    slot->removeAllChildrenWithCleanup(true);
-    slot->setTag(int(templateId));
-    ItemShow* icon = enhance::icon(slot);
-    if (icon == nullptr) return;
-    icon->setItemData(int16_t(iconId), int16_t(std::min<int64_t>(count, INT16_MAX)), int8_t(quality), 0);
-    icon->setTouchEnabled(false);  // the touch is the slot's
-    slot->addChild(icon);
-}
-
-void setLabel(ui::UESurfaceNode* surface, const std::string& name, const std::string& text, bool red) {
-    enhance::setText(surface, name, text);
-    enhance::setTextColour(surface, name, red ? enhance::kRed : enhance::kWhite);
-}
-
-void openGemPopup(ui::UESurfaceNode* surface, const std::string& canvas, MenuManage* stack) {
-    ui::UEPCanvas* slot = surface != nullptr ? surface->findCanvas(canvas) : nullptr;
-    if (slot == nullptr || stack == nullptr) return;
-    if (ItemDetail* popup = ItemDetail::createWithGoodsDetail(uint32_t(slot->getTag()))) stack->addMenu(popup, 0);
-}
-
-int clampQuantity(int64_t m) { return int(std::clamp<int64_t>(m, 1, INT_MAX)); }
-
-}  // namespace gemwindow
-
 namespace {
 
 ItemChange* g_window = nullptr;
-const uint16_t kListened[] = {msg::gems::kChangeInfo, msg::gems::kChanged};
+const GemWindow::Setup kSetup = {msg::gems::kChangeInfo, msg::gems::kChanged,         ItemChange::kLayout,
+                                 "ItemChange",           ItemChange::kFeedbackEffect, "baoshi3",
+                                 ItemChange::kTextTable, ItemChange::kNoTarget,       ItemChange::kNoSource,
+                                 ItemChange::kNoTargets};
 
 std::string ratio(int64_t have, int64_t want) { return qv::formatPlaceholders("{0%d}/{1%d}", have, want); }
 
 }  // namespace
 
 ItemChange* ItemChange::create(const PropItemDisplay* sourceItem) {
-    auto* w = new ItemChange(sourceItem != nullptr ? sourceItem->templateId : 0);
-    if (!w->init()) {
-        delete w;
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return opened(new ItemChange(sourceItem != nullptr ? sourceItem->templateId : 0));
 }
 
 ItemChange* ItemChange::getInstance() { return g_window; }
 
-ItemChange::ItemChange(uint32_t templateId) : sourceTemplateId(templateId) {
-    g_window = this;
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+ItemChange::ItemChange(uint32_t templateId) : GemWindow(templateId, kSetup) { g_window = this; }
 
 ItemChange::~ItemChange() {
     closePicker();
     if (info != nullptr) info->release();
     if (g_window == this) g_window = nullptr;
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
 }
 
-bool ItemChange::init() {
-    setupWindow(true, sg2d::SGDirector::sharedDirector()->getWinSize());
-    query(sourceTemplateId);
-    return true;
-}
-
-void ItemChange::query(uint32_t templateId) {
-    enhance::startWaiting();
-    SendHandler::sendCompose5F18(templateId);
-}
+void ItemChange::sendQuery(uint32_t templateId) { SendHandler::sendCompose5F18(templateId); }
 
 void ItemChange::closePicker() {
     if (ItemGemSelect* picker = ItemGemSelect::getInstance()) picker->close();
-}
-
-void ItemChange::onReceived(NetPackage* packet) {
-    if (packet == nullptr) return;
-    enhance::stopWaiting();
-    if (packet->getType() == msg::gems::kChangeInfo) {
-        onInfo(packet);
-    } else if (packet->getType() == msg::gems::kChanged) {
-        onChanged(packet);
-    }
 }
 
 void ItemChange::onInfo(NetPackage* packet) {
@@ -137,29 +73,11 @@ void ItemChange::onInfo(NetPackage* packet) {
         close();
         return;
     }
-    closePicker();  // it lists the reply about to go
-    if (info != nullptr) info->release();
-    info = next.release();
-    quantity = 1;
-    selected = -1;
-    if (surface == nullptr && !buildScreen()) return;
-    showGems();
+    takeReply(info, next.release());
 }
 
-void ItemChange::onChanged(NetPackage* packet) {
-    if (Response::isErrorReply(packet)) {
-        const std::string reason = Response::readServerMessage(packet);
-        if (!reason.empty()) enhance::redServer(reason);
-        return;
-    }
-    items::playFeedback(kFeedbackEffect);
-    items::playSound("dakong");
-    query(info != nullptr && info->sourceGem != nullptr ? info->sourceGem->templateId : sourceTemplateId);
-}
-
-bool ItemChange::buildScreen() {
-    surface = enhance::loadLayout(this, this, kLayout, "ItemChange");
-    return surface != nullptr;
+uint32_t ItemChange::currentSource() const {
+    return info != nullptr && info->sourceGem != nullptr ? info->sourceGem->templateId : sourceTemplateId;
 }
 
 void ItemChange::showGems() {
@@ -217,14 +135,9 @@ void ItemChange::showTarget() {
     gemwindow::setLabel(surface, "bssy1", qv::formatPlaceholders("X {0%d}", quantity), false);
 }
 
-void ItemChange::selectTarget(int index, int resetQuantity) {
-    // The index comes from a popup that may outlive the list it was picked from.
-    if (info == nullptr || surface == nullptr || index < 0 || size_t(index) >= info->targets.size()) return;
-    selected = index;
-    if (resetQuantity == 1) quantity = 1;
-    showGems();
-    showTarget();
-}
+size_t ItemChange::targetCount() const { return info != nullptr ? info->targets.size() : 0; }
+
+int64_t ItemChange::sourceCount() const { return info->sourceGem->count; }
 
 int ItemChange::maxQuantity() const {
     if (info == nullptr || info->sourceGem == nullptr) return 1;
@@ -244,50 +157,20 @@ bool ItemChange::materialShort() const {
     return uint64_t(quantity) * info->materialPerUnit > info->material->count;
 }
 
-void ItemChange::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (name == "close") {
-        close();
-        return;
-    }
-    if (info == nullptr) return;
-    MenuManage* own = getMenuManage();
-    if (name == "baoshi3") {
-        if (info->sourceGem->count == 0) {
-            enhance::red(kTextTable, kNoSource);
-        } else if (!info->targets.empty()) {
-            MenuManage* hud = items::hudStack();
-            ItemGemSelect* picker = ItemGemSelect::create(info);
-            if (hud != nullptr && picker != nullptr) hud->addMenu(picker, 0);
-        } else {
-            enhance::red(kTextTable, kNoTargets);
-        }
-    } else if (name == "zuidazhi" || name == "hc" || name == "shuru") {
-        if (selected < 0) {
-            enhance::red(kTextTable, kNoTarget);
-        } else if (name == "zuidazhi") {
-            quantity = maxQuantity();
-            selectTarget(selected, 0);
-        } else if (name == "hc") {
-            const PropItemDisplay* choice = info->targets[size_t(selected)].choice;
-            if (materialShort()) {
-                enhance::red(kTextTable, kNoSource);
-            } else if (info->sourceGem->templateId != 0 && choice != nullptr && choice->templateId != 0) {
-                enhance::startWaiting();
-                SendHandler::sendCompose5F20(info->sourceGem->templateId, choice->templateId, uint32_t(quantity));
-            }
-        } else {
-            NumInput* pad = NumInput::create(this, 0, maxQuantity(), 1);
-            if (pad != nullptr && own != nullptr) own->addMenu(pad, 0);
-        }
-    } else if (name == "baoshi2" || name == "baoshi4" || (name == "baoshi1" && selected >= 0)) {
-        gemwindow::openGemPopup(surface, name, own);
+MenuController* ItemChange::createPicker() { return ItemGemSelect::create(info); }
+
+void ItemChange::submit() {
+    const PropItemDisplay* choice = info->targets[size_t(selected)].choice;
+    if (materialShort()) {
+        enhance::red(kTextTable, kNoSource);
+    } else if (info->sourceGem->templateId != 0 && choice != nullptr && choice->templateId != 0) {
+        enhance::startWaiting();
+        SendHandler::sendCompose5F20(info->sourceGem->templateId, choice->templateId, uint32_t(quantity));
     }
 }
 
-void ItemChange::onNumInput(int value, int) {
-    if (value <= 0) return;
-    quantity = value;
-    selectTarget(selected, 0);
+bool ItemChange::opensPopup(const std::string& name) const {
+    return name == "baoshi2" || name == "baoshi4" || (name == "baoshi1" && selected >= 0);
 }
 
 }  // namespace quorvel

@@ -3,8 +3,8 @@
 // gold it costs; "hc" sends the conversion and the window refreshes from a
 // new query. The item popup's "convert" opens it for a bag gem:
 //
-//   quorvel::ItemChange* w = quorvel::ItemChange::create(bagGem);  // asks 0x5f18
-//   hudStack->addMenu(w, 0);
+//   quorvel::ItemChange* w = quorvel::ItemChange::create(bagGem);  // asks
+//   0x5f18 hudStack->addMenu(w, 0);
 //
 // Life rules: one window at a time (getInstance); the window keeps the gem's
 // template id, not the record; it owns the last info reply and closes its
@@ -15,42 +15,14 @@
 #include <cstdint>
 #include <string>
 
-#include "game/features/items/ItemDetail.h"
-#include "game/net/NetPackageListener.h"
-#include "game/ui/ActionListener.h"
-#include "game/ui/MenuController.h"
-#include "game/ui/UECompTouchListener.h"
-#include "game/ui/UINumInputListener.h"
-
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/features/enhancement/GemChangeBase.h"
 
 namespace quorvel {
 
 class GemChangeInfoResponse;
 class PropItemDisplay;
 
-// What the conversion and exchange windows share: their gem slots and
-// count labels, and the small rules of their quantity.
-namespace gemwindow {
-// The canvas loses its children and shows the gem; the canvas's tag
-// becomes the gem's template id.
-void showGem(ui::UESurfaceNode* surface, const std::string& canvas, uint16_t iconId, int64_t count, uint8_t quality,
-             uint32_t templateId);
-void setLabel(ui::UESurfaceNode* surface, const std::string& name, const std::string& text, bool red);
-// The popup of the gem named by the canvas's tag, on the stack.
-void openGemPopup(ui::UESurfaceNode* surface, const std::string& canvas, MenuManage* stack);
-// A count at least 1 and within int.
-int clampQuantity(int64_t m);
-}  // namespace gemwindow
-
-class ItemChange : public MenuController,
-                   public NetPackageListener,
-                   public UINumInputListener,
-                   public ui::ActionListener,
-                   public ui::UECompTouchListener,
-                   public GemTargetTaker {
+class ItemChange : public GemWindow {
 public:
     static constexpr const char* kLayout = "hecheng/ui_bianhuan.gui.xml";
     static constexpr const char* kEmptyTarget = "uieffect/chongwu/jiahao/jia.xml";
@@ -62,39 +34,28 @@ public:
     static ItemChange* getInstance();
     ~ItemChange() override;
 
-    bool init() override;
-    void close() override { requestClose(); }
-    void onReceived(NetPackage* packet) override;
-    void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
-    void actionPerformed(ui::UIComponent*, ui::ActionEvent*) override {}
-    void onNumInput(int value, int enterTag) override;
-    void onNumInputCancel() override {}
-    void selectTarget(int index, int resetQuantity) override;
-
     // The most units the counts allow: the source, the chosen target and,
     // unless waived, the material; at least 1.
-    int maxQuantity() const;
-    int getQuantity() const { return quantity; }
-    int getSelected() const { return selected; }
+    int maxQuantity() const override;
     const GemChangeInfoResponse* getInfo() const { return info; }
-    ui::UESurfaceNode* getSurface() const { return surface; }
 
 private:
     explicit ItemChange(uint32_t sourceTemplateId);
-    void query(uint32_t templateId);
-    void onInfo(NetPackage* packet);
-    void onChanged(NetPackage* packet);
-    bool buildScreen();
-    void showGems();
-    void showTarget();
-    void closePicker();
+    bool hasInfo() const override { return info != nullptr; }
+    void sendQuery(uint32_t templateId) override;
+    void onInfo(NetPackage* packet) override;
+    void showGems() override;
+    void showTarget() override;
+    size_t targetCount() const override;
+    int64_t sourceCount() const override;
+    uint32_t currentSource() const override;
+    MenuController* createPicker() override;
+    void submit() override;
+    bool opensPopup(const std::string& name) const override;
+    void closePicker() override;
     bool materialShort() const;
 
-    ui::UESurfaceNode* surface = nullptr;
-    uint32_t sourceTemplateId = 0;  // the bag gem's, taken when the window opens
-    int quantity = 1;
     GemChangeInfoResponse* info = nullptr;  // owned
-    int selected = -1;
 };
 
 }  // namespace quorvel

@@ -3,8 +3,8 @@
 // sends the exchange and the window refreshes from a new query. The item
 // popup's "exchange" opens it for a bag gem:
 //
-//   quorvel::ItemExchange* w = quorvel::ItemExchange::create(bagGem);  // asks 0x5f2c
-//   hudStack->addMenu(w, 0);
+//   quorvel::ItemExchange* w = quorvel::ItemExchange::create(bagGem);  // asks
+//   0x5f2c hudStack->addMenu(w, 0);
 //
 // Life rules as the conversion window's (GemChange.h): one at a time, the
 // gem's template id kept, the last info reply owned and the picker closed
@@ -20,12 +20,7 @@ namespace quorvel {
 
 class GemExchangeInfoResponse;
 
-class ItemExchange : public MenuController,
-                     public NetPackageListener,
-                     public UINumInputListener,
-                     public ui::ActionListener,
-                     public ui::UECompTouchListener,
-                     public GemTargetTaker {
+class ItemExchange : public GemWindow {
 public:
     static constexpr const char* kLayout = "hecheng/ui_duihuan.gui.xml";
     static constexpr int kFeedbackEffect = 18;
@@ -36,37 +31,26 @@ public:
     static ItemExchange* getInstance();
     ~ItemExchange() override;
 
-    bool init() override;
-    void close() override { requestClose(); }
-    void onReceived(NetPackage* packet) override;
-    void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
-    void actionPerformed(ui::UIComponent*, ui::ActionEvent*) override {}
-    void onNumInput(int value, int enterTag) override;
-    void onNumInputCancel() override {}
-    void selectTarget(int index, int resetQuantity) override;
-
     // The most units: the source's count, at least 1.
-    int maxQuantity() const;
-    int getQuantity() const { return quantity; }
-    int getSelected() const { return selected; }
+    int maxQuantity() const override;
     const GemExchangeInfoResponse* getInfo() const { return info; }
-    ui::UESurfaceNode* getSurface() const { return surface; }
 
 private:
     explicit ItemExchange(uint32_t sourceTemplateId);
-    void query(uint32_t templateId);
-    void onInfo(NetPackage* packet);
-    void onChanged(NetPackage* packet);
-    bool buildScreen();
-    void showGems();
-    void showTarget();
-    void closePicker();
+    bool hasInfo() const override { return info != nullptr; }
+    void sendQuery(uint32_t templateId) override;
+    void onInfo(NetPackage* packet) override;
+    void showGems() override;
+    void showTarget() override;
+    size_t targetCount() const override;
+    int64_t sourceCount() const override;
+    uint32_t currentSource() const override;
+    MenuController* createPicker() override;
+    void submit() override;
+    bool opensPopup(const std::string& name) const override;
+    void closePicker() override;
 
-    ui::UESurfaceNode* surface = nullptr;
-    uint32_t sourceTemplateId = 0;  // the bag gem's, taken when the window opens
-    int quantity = 1;
     GemExchangeInfoResponse* info = nullptr;  // owned
-    int selected = -1;
 };
 
 }  // namespace quorvel

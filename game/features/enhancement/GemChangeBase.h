@@ -1,0 +1,124 @@
+// What the gem conversion (GemChange.h) and exchange (GemExchange.h) windows
+// share: their gem slots and count labels, the rules of their quantity, and
+// the window itself: the replies it listens to, the query and refresh after
+// a done order, the target choice and the clicks. Each window keeps its own
+// reply, picker and order; they differ in those only. Main thread only.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "game/features/items/ItemDetail.h"
+#include "game/net/NetPackageListener.h"
+#include "game/ui/ActionListener.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/UECompTouchListener.h"
+#include "game/ui/UINumInputListener.h"
+
+namespace ui {
+class UESurfaceNode;
+}
+
+namespace quorvel {
+
+namespace gemwindow {
+// The canvas loses its children and shows the gem; the canvas's tag
+// becomes the gem's template id.
+void showGem(ui::UESurfaceNode* surface, const std::string& canvas, uint16_t iconId, int64_t count, uint8_t quality,
+             uint32_t templateId);
+void setLabel(ui::UESurfaceNode* surface, const std::string& name, const std::string& text, bool red);
+// The popup of the gem named by the canvas's tag, on the stack.
+void openGemPopup(ui::UESurfaceNode* surface, const std::string& canvas, MenuManage* stack);
+// A count at least 1 and within int.
+int clampQuantity(int64_t m);
+}  // namespace gemwindow
+
+class GemWindow : public MenuController,
+                  public NetPackageListener,
+                  public UINumInputListener,
+                  public ui::ActionListener,
+                  public ui::UECompTouchListener,
+                  public GemTargetTaker {
+public:
+    // What tells one window from the other, besides the hooks below.
+    struct Setup {
+        uint16_t infoType, doneType;  // the replies listened to
+        const char* layout;
+        const char* name;  // the layout's owner name
+        int feedbackEffect;
+        const char* pickerSlot;  // the canvas that opens the picker
+        int textTable, noTarget, noSource, noTargets;
+    };
+
+    ~GemWindow() override;
+
+    bool init() override;
+    void close() override { requestClose(); }
+    void onReceived(NetPackage* packet) override;
+    void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
+    void actionPerformed(ui::UIComponent*, ui::ActionEvent*) override {}
+    void onNumInput(int value, int enterTag) override;
+    void onNumInputCancel() override {}
+    void selectTarget(int index, int resetQuantity) override;
+
+    virtual int maxQuantity() const = 0;
+    int getQuantity() const { return quantity; }
+    int getSelected() const { return selected; }
+    ui::UESurfaceNode* getSurface() const { return surface; }
+
+protected:
+    GemWindow(uint32_t sourceTemplateId, const Setup& setup);
+
+    // The window inited and autoreleased, or gone if it failed.
+    template <class W>
+    static W* opened(W* w) {
+        if (!w->init()) {
+            delete w;
+            return nullptr;
+        }
+        w->autorelease();
+        return w;
+    }
+    void query(uint32_t templateId);
+    bool buildScreen();
+    // A new reply in place of the old; the picker lists the old, so it
+    // closes first. The choice and quantity start over.
+    template <class Info>
+    void takeReply(Info*& info, Info* next) {
+        closePicker();
+        if (info != nullptr) info->release();
+        info = next;
+        quantity = 1;
+        selected = -1;
+        if (surface == nullptr && !buildScreen()) return;
+        showGems();
+    }
+
+    virtual bool hasInfo() const = 0;
+    virtual void sendQuery(uint32_t templateId) = 0;
+    virtual void onInfo(NetPackage* packet) = 0;
+    virtual void showGems() = 0;
+    virtual void showTarget() = 0;
+    virtual void closePicker() = 0;
+    virtual size_t targetCount() const = 0;  // 0 without a reply
+    virtual int64_t sourceCount() const = 0;
+    // The shown source's template id, else the one the window opened with.
+    virtual uint32_t currentSource() const = 0;
+    virtual MenuController* createPicker() = 0;
+    // "hc" with a target chosen.
+    virtual void submit() = 0;
+    virtual bool opensPopup(const std::string& name) const = 0;
+
+    ui::UESurfaceNode* surface = nullptr;
+    uint32_t sourceTemplateId = 0;  // the bag gem's, taken when the window opens
+    int quantity = 1;
+    int selected = -1;
+
+private:
+    void onDone(NetPackage* packet);
+
+    Setup setup;
+};
+
+}  // namespace quorvel
