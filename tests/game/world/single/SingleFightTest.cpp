@@ -172,7 +172,7 @@ TEST_F(SingleUserTest, ATimedAreaHitsEachWholeTickLeftAndATickOfZeroOnceAtTheEnd
     use(2, nullptr);
     EXPECT_EQ(m->getHp(), 999) << "the use itself hits";
     EXPECT_FLOAT_EQ(single()->getTimedAreaLeft(), 5.0f);
-    const UnitId timed(uint32_t(SingleUser::kTimedStateId));
+    const UnitId timed{uint32_t(SingleUser::kTimedStateId)};
     ASSERT_NE(single()->findState(&timed), nullptr) << "the area shows as a timed state";
     EXPECT_EQ(single()->findState(&timed)->effectId, 9);
     std::vector<int32_t> seen{m->getHp()};
