@@ -28,6 +28,9 @@ void stopRunClient(std::unique_ptr<apptest::LaunchedApp>& shell, std::unique_ptr
     // connect that never comes.
     quorvel::SocketController::setPackageDispatchEnabled(true);
     while (quorvel::NetPackage* left = quorvel::SocketController::pollReceived()) delete left;
+    // Sends queued for a connect that never came (the prologue plays
+    // offline) go with the socket controller's queues, as at the app's end.
+    { quorvel::SocketController queues; }
     // It read the tree's address when first used.
     quorvel::HttpServiceController::destroyInstance();
     shell.reset();
