@@ -21,11 +21,6 @@ namespace quorvel {
 
 namespace {
 
-UnitId unitOf(int64_t number) {
-    const uint64_t id = uint64_t(number);
-    return UnitId(uint32_t(id & 0xFFFFFFFFu), uint32_t(id >> 32));
-}
-
 // The item the popup names: in the list of its location, else the other,
 // else the popup's own record.
 const PropItemDisplay* findItem(uint8_t location, const UnitId& uid) {
@@ -36,20 +31,13 @@ const PropItemDisplay* findItem(uint8_t location, const UnitId& uid) {
             if (PropItemDisplay* item = list != nullptr ? list->findItemByUnitId(uid) : nullptr) return item;
         }
     }
-    MenuManage* stack = items::hudStack();
-    for (MenuController* w = stack != nullptr ? stack->getCurrentMenu() : nullptr; w != nullptr;
-         w = w->getPreviousMenu()) {
-        auto* popup = dynamic_cast<ItemDetail*>(w);
-        PropItemDisplay* item = popup != nullptr ? popup->getItem() : nullptr;
-        if (item != nullptr && item->unitId && item->unitId->toU64() == uid.toU64()) return item;
-    }
-    return nullptr;
+    return items::popupItem(uid);
 }
 
 // Numbers: location (1 bag, 2 worn), the item's unit id.
 MenuController* openEnhancementFrame(const MenuArgs& args) {
     const uint8_t location = uint8_t(args.number(0, 1));
-    const UnitId uid = unitOf(args.number(1));
+    const UnitId uid = items::unitIdOf(args.number(1));
     ItemMenuUI* frame = ItemMenuUI::create(findItem(location, uid), location);
     if (frame != nullptr) frame->switchPage(ItemFactory::kRefining);
     return frame;
@@ -58,8 +46,7 @@ MenuController* openEnhancementFrame(const MenuArgs& args) {
 // Numbers: the bag gem's unit id; one window of each kind at a time.
 template <class Window>
 MenuController* openGemWindow(const MenuArgs& args) {
-    const uint64_t id = uint64_t(args.number(0));
-    const PropItemDisplay* gem = findItem(1, UnitId(uint32_t(id & 0xFFFFFFFFu), uint32_t(id >> 32)));
+    const PropItemDisplay* gem = findItem(1, items::unitIdOf(args.number(0)));
     return gem != nullptr && Window::getInstance() == nullptr ? Window::create(gem) : nullptr;
 }
 
@@ -69,7 +56,7 @@ MenuController* openGemComposition(const MenuArgs& args) {
     ItemComp::Source from;
     from.hasGem = !args.numbers.empty();
     from.templateId = uint32_t(args.number(0));
-    if (args.number(2) != 0) from.equipmentId = std::make_shared<UnitId>(unitOf(args.number(3)));
+    if (args.number(2) != 0) from.equipmentId = std::make_shared<UnitId>(items::unitIdOf(args.number(3)));
     if (from.hasGem && args.number(1) != 0) {
         // A socket gem is composed only while its inlay page is open.
         const ItemSet* page = ItemSet::getInstance();
@@ -86,9 +73,7 @@ MenuController* openGemComposition(const MenuArgs& args) {
 // Nothing while a composition window is open.
 MenuController* openFashionComp(const MenuArgs& args) {
     if (FashionComp::getInstance() != nullptr) return nullptr;
-    const uint64_t id = uint64_t(args.number(0));
-    const UnitId uid(uint32_t(id & 0xFFFFFFFFu), uint32_t(id >> 32));
-    return FashionComp::create(uid, args.number(1) != 0, int16_t(args.number(2)));
+    return FashionComp::create(items::unitIdOf(args.number(0)), args.number(1) != 0, int16_t(args.number(2)));
 }
 
 }  // namespace

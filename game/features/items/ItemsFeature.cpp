@@ -20,13 +20,6 @@ namespace quorvel {
 
 namespace {
 
-UnitId unitIdOf(int64_t number) {
-    const uint64_t id = uint64_t(number);
-    uint8_t bytes[UnitId::kSize];
-    for (int k = 0; k < UnitId::kSize; ++k) bytes[k] = uint8_t(id >> (8 * k));
-    return UnitId(bytes);
-}
-
 // Numbers: the list's entries, five numbers each (ItemListResponse::toNumbers).
 MenuController* openItemList(const MenuArgs& args) {
     auto* list = new ItemListResponse();
@@ -38,7 +31,7 @@ MenuController* openItemList(const MenuArgs& args) {
 }
 
 // Numbers: the item's unit id.
-MenuController* openRename(const MenuArgs& args) { return ModifyName::create(unitIdOf(args.number(0))); }
+MenuController* openRename(const MenuArgs& args) { return ModifyName::create(items::unitIdOf(args.number(0))); }
 
 // The record the popup was opened for: in the list of its location, else
 // the popup's own (an item of another list keeps its id all the same).
@@ -46,20 +39,13 @@ const PropItemDisplay* engravedItem(int location, const UnitId& uid) {
     Pack* list = nullptr;
     if (g_userData != nullptr) list = location == ItemLettering::kInBag ? g_userData->getPack1Items() : g_userData->getEquipItems();
     if (PropItemDisplay* item = list != nullptr ? list->findItemByUnitId(uid) : nullptr) return item;
-    MenuManage* stack = items::hudStack();
-    for (MenuController* w = stack != nullptr ? stack->getCurrentMenu() : nullptr; w != nullptr;
-         w = w->getPreviousMenu()) {
-        auto* popup = dynamic_cast<ItemDetail*>(w);
-        PropItemDisplay* item = popup != nullptr ? popup->getItem() : nullptr;
-        if (item != nullptr && item->unitId && item->unitId->toU64() == uid.toU64()) return item;
-    }
-    return nullptr;
+    return items::popupItem(uid);
 }
 
 // Numbers: the item's unit id, its location; texts: its name markup.
 MenuController* openEngraving(const MenuArgs& args) {
     const int location = int(args.number(1, ItemLettering::kInBag));
-    return ItemLettering::create(engravedItem(location, unitIdOf(args.number(0))), args.text(0), location);
+    return ItemLettering::create(engravedItem(location, items::unitIdOf(args.number(0))), args.text(0), location);
 }
 
 MenuController* openEquipChange(const MenuArgs&) { return EquipChangeUi::create(); }

@@ -6,6 +6,9 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "game/core/SoundController.h"
+#include "game/ui/MenuManage.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/features/items/ItemDetail.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
@@ -95,6 +98,22 @@ std::string text(int table, int id) { return UITextLookup::get(table, id); }
 GameMenu* hud() { return GameScene::currentHud(); }
 
 MenuManage* hudStack() { return GameScene::currentWindows(); }
+
+UnitId unitIdOf(int64_t number) {
+    const uint64_t id = uint64_t(number);
+    return UnitId(uint32_t(id & 0xFFFFFFFFu), uint32_t(id >> 32));
+}
+
+PropItemDisplay* popupItem(const UnitId& uid) {
+    MenuManage* stack = hudStack();
+    for (MenuController* w = stack != nullptr ? stack->getCurrentMenu() : nullptr; w != nullptr;
+         w = w->getPreviousMenu()) {
+        auto* popup = dynamic_cast<ItemDetail*>(w);
+        PropItemDisplay* item = popup != nullptr ? popup->getItem() : nullptr;
+        if (item != nullptr && item->unitId && item->unitId->toU64() == uid.toU64()) return item;
+    }
+    return nullptr;
+}
 
 PopUpNode* popUpNode() { return GameScene::currentPopUps(); }
 

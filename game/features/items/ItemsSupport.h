@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "game/world/UnitId.h"
+
 namespace sg2d {
 class SGNode;
 }
@@ -22,6 +24,7 @@ class GameMenu;
 class MenuController;
 class MenuManage;
 class PopUpNode;
+class PropItemDisplay;
 struct MenuArgs;
 
 namespace items {
@@ -54,6 +57,11 @@ uint32_t qualityRgb(int quality);
 std::string text(int table, int id);
 GameMenu* hud();
 MenuManage* hudStack();
+// An opener's number as a unit id (its low 32 bits first).
+UnitId unitIdOf(int64_t number);
+// The record of an item popup on the HUD's stack for that unit id, topmost
+// first; null when none shows it.
+PropItemDisplay* popupItem(const UnitId& uid);
 PopUpNode* popUpNode();
 // A red (0xFF0000) top notice of our own table text / of server text.
 void red(int table, int id);
