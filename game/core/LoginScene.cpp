@@ -676,6 +676,7 @@ void LoginScene::showQueue(uint32_t position, uint32_t time) {
 void LoginScene::startTutorial(uint8_t gender, uint8_t nation, uint8_t profession) {
     if (g_userData != nullptr) {
         g_userData->setSingleMode(1);
+        g_userData->setSingleChoice(gender, nation, profession);
     }
     sg2d::SGLog("LoginScene: tutorial choice %d %d %d", gender, nation, profession);
     MainController::getInstance()->changeScene(MainController::kSceneLoading);

@@ -1,35 +1,26 @@
 // The prologue on the sample tree, as a player starts it: the login menu's
 // tutorial button loads the sample map in single mode; the opening plays
 // with its black bands and dialogue box, taps carry it through the wheel
-// lesson and the walk to the crossroads up to the first fight. Drawn
-// headless (build/tests/run-screens/prologue-*).
+// lesson, the walk, both fights (the attack button's blows) and the soul
+// lesson to its end, which leads back to the login menu. Drawn headless
+// (build/tests/run-screens/prologue-*).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 
 #include "game/core/LoginScene.h"
-#include "game/world/GameScene.h"
-#include "game/world/single/SingleCartoon.h"
-#include "game/world/single/SingleController.h"
-#include "tests/run/PlayDriver.h"
+#include "game/world/single/SingleMonster.h"
+#include "tests/run/PlayPrologue.h"
 
 namespace {
 
 using runtest::PlaySession;
+using runtest::prologueController;
+using runtest::prologueStepType;
 
 [[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
-quorvel::SingleController* prologue() {
-    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
-    return scene != nullptr ? scene->getSingleController() : nullptr;
-}
-
-int stepType() {
-    quorvel::SingleController* c = prologue();
-    quorvel::SingleCartoon* s = c != nullptr ? c->getCurrentScreen() : nullptr;
-    return s != nullptr ? int(s->getType()) : -1;
-}
 
 // The share of a picture's row that is black.
 double blackShare(const runtest::Picture& p, int y) {
@@ -41,7 +32,7 @@ double blackShare(const runtest::Picture& p, int y) {
     return double(black) / double(p.width);
 }
 
-TEST(PrologueRunTest, TheTutorialButtonPlaysTheOpeningUpToTheFirstFight) {
+TEST(PrologueRunTest, TheTutorialButtonPlaysThePrologueToItsEnd) {
     PlaySession::Options o;
     o.deterministic = true;
     auto play = std::make_unique<PlaySession>(o);
@@ -50,7 +41,8 @@ TEST(PrologueRunTest, TheTutorialButtonPlaysTheOpeningUpToTheFirstFight) {
     ASSERT_TRUE(play->startClient());
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(quorvel::LoginScene::kTagLoginMenu); }, 8000));
     ASSERT_TRUE(play->tap("button4"));
-    ASSERT_TRUE(play->runUntil([] { return stepType() == quorvel::kStepDialog; }, 3000)) << "the opening dialogue";
+    ASSERT_TRUE(play->runUntil([] { return prologueStepType() == quorvel::kStepDialog; }, 3000))
+        << "the opening dialogue";
     play->frames(30);
     ASSERT_TRUE(play->screenshot("prologue-dialogue"));
     const runtest::Picture opening = play->readFrame();
@@ -58,16 +50,40 @@ TEST(PrologueRunTest, TheTutorialButtonPlaysTheOpeningUpToTheFirstFight) {
     EXPECT_GT(blackShare(opening, opening.height - 20), 0.95) << "the lower band";
     EXPECT_LT(blackShare(opening, opening.height / 3), 0.5) << "the map between them";
 
-    // Every waiting step ends on a tap: the dialogue lines, the wheel
-    // lesson, and the walking goal (the tap walks the player there).
-    for (int i = 0; i < 600 && stepType() != quorvel::kStepAttackMonster; ++i) {
-        play->frames(5);
-        quorvel::SingleController* c = prologue();
-        ASSERT_NE(c, nullptr) << "the prologue ended early";
-        if (c->isWaiting()) play->tapAt(sg2d::SGPoint(float(play->width()) * 0.75f, float(play->height()) / 2));
-    }
-    ASSERT_EQ(stepType(), quorvel::kStepAttackMonster) << "the first fight, step " << prologue()->getStepIndex();
+    ASSERT_TRUE(runtest::playPrologueUntil(
+        *play, [] { return prologueStepType() == quorvel::kStepAttackMonster; }, 3000))
+        << "the first fight, step " << prologueController()->getStepIndex();
+    quorvel::SingleMonster* first = prologueController()->getMonster(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getHp(), first->getMaxHp());
     ASSERT_TRUE(play->screenshot("prologue-fight"));
+
+    // Both fights end by the player's blows; the steps only go forward.
+    const int firstFight = prologueController()->getStepIndex();
+    std::vector<int> steps;
+    std::vector<int> fights;
+    int firstHpAfter = -1;
+    int secondHpAtFight = -1;
+    const bool ended = runtest::playPrologueUntil(
+        *play, [] { return prologueController() == nullptr; }, 6000, [&](int index) {
+            steps.push_back(index);
+            quorvel::SingleController* c = prologueController();
+            if (index > firstFight && firstHpAfter < 0) firstHpAfter = c->getMonster(1)->getHp();
+            if (prologueStepType() == quorvel::kStepAttackMonster) {
+                fights.push_back(index);
+                if (quorvel::SingleMonster* m = c->getMonster(2)) secondHpAtFight = m->getHp();
+            }
+            if (!fights.empty() && index > fights.back() && fights.back() != firstFight) {
+                EXPECT_EQ(c->getMonster(2)->getHp(), 0) << "the second monster after its fight";
+            }
+        });
+    ASSERT_TRUE(ended) << "stuck at step " << (steps.empty() ? -1 : steps.back());
+    EXPECT_EQ(firstHpAfter, 0) << "the first monster after its fight";
+    ASSERT_EQ(fights.size(), 2u) << "both fights";
+    EXPECT_GT(secondHpAtFight, 0);
+    for (size_t i = 1; i < steps.size(); ++i) EXPECT_GT(steps[i], steps[i - 1]) << "step " << steps[i];
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(quorvel::LoginScene::kTagLoginMenu); }, 600))
+        << "back on the login menu";
 }
 
 }  // namespace

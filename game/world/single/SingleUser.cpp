@@ -416,6 +416,10 @@ void SingleUser::loadProfile(qv::XMLNode* rootIn) {
     look[1] = anim;
     setAppearanceAll(look);
     setWeaponKind(int16_t(style));
+    // No worn equipment gives a weapon value here, and without one a reached
+    // target is never struck: the prologue's player always holds its
+    // profile's weapon.
+    setWeaponValue(1);
 
     if (g_userData != nullptr) {
         g_userData->clearQuickSlots();

@@ -115,6 +115,17 @@ TEST_F(LoginMenuTest, TutorialWithoutItsContentStaysOnTheMenu) {
     EXPECT_NE(quorvel::MainController::getInstance()->getSceneCode(), quorvel::MainController::kSceneLoading);
 }
 
+TEST_F(LoginMenuTest, ATutorialStartedWithAChoiceKeepsIt) {
+    openLogin();
+    quorvel::MainController::getInstance()->createUserData();
+    ASSERT_NE(quorvel::g_userData, nullptr);
+    LoginScene::getInstance()->startTutorial(1, 2, 3);
+    EXPECT_TRUE(quorvel::g_userData->isSingleMode());
+    EXPECT_TRUE(quorvel::g_userData->hasSingleChoice());
+    EXPECT_EQ(quorvel::MainController::getInstance()->getSceneCode(), quorvel::MainController::kSceneLoading);
+    quorvel::g_userData->setSingleMode(0);
+}
+
 TEST_F(LoginMenuTest, AgreementOverlayIsBuiltOnceAndClosed) {
     openLogin();
     quorvel::LoginMenuLayer* m = menu();

@@ -70,6 +70,8 @@ TEST_F(SingleUserTest, TheProfileSetsThePlayerUpAndItsSkillsFillTheSlots) {
     EXPECT_FLOAT_EQ(single()->getRegenInterval(), 3.0f);
     EXPECT_EQ(single()->getAppearance()[1], 3);
     EXPECT_EQ(single()->getWeaponKind(), 2);
+    // Without a weapon value a reached target is never struck.
+    EXPECT_NE(single()->getWeaponValue(), 0);
     ASSERT_NE(single()->getQuickSlot(23), nullptr);
     EXPECT_EQ(single()->getQuickSlot(23)->getId(), SingleUser::kNormalAttackId);
     EXPECT_EQ(single()->findSkillSlot(SingleUser::kNormalAttackId), 23);
