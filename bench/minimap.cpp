@@ -43,7 +43,7 @@
 #include "tests/support/qv/QVTestTempDir.cpp"
 #include "tests/support/qv/TestPackWriter.cpp"
 
-#include "bench/BenchSampleMap.h"
+#include "bench/BenchWorld.h"
 
 namespace {
 
@@ -54,12 +54,7 @@ constexpr int kMonsters = 100;
 using benchnet::Bytes;
 using benchnet::unitId;
 
-void dispatch(quorvel::GameWorld* world, uint16_t type, const Bytes& body) {
-    quorvel::NetPackage* p = benchnet::packet(type, 0, body);
-    if (p == nullptr) return;
-    world->dispatchMessage(p);
-    delete p;
-}
+using benchworld::dispatch;
 
 
 bool writePng(const std::string& path, int w, int h) {

@@ -49,7 +49,7 @@
 #include "tests/support/qv/QVTestTempDir.cpp"
 #include "tests/support/qv/TestPackWriter.cpp"
 
-#include "bench/BenchSampleMap.h"
+#include "bench/BenchWorld.h"
 
 #include "bench/BenchAllocationCounter.h"
 
@@ -65,12 +65,7 @@ using benchnet::Bytes;
 using benchnet::packet;
 using benchnet::unitId;
 
-void dispatch(quorvel::GameWorld* world, uint16_t type, const Bytes& body, uint8_t flag = 0) {
-    quorvel::NetPackage* p = packet(type, flag, body);
-    if (p == nullptr) return;
-    world->dispatchMessage(p);
-    delete p;
-}
+using benchworld::dispatch;
 
 
 struct World {
