@@ -23,6 +23,7 @@
 #include "game/core/MyResourceManager.h"
 #include "game/core/UserData.h"
 #include "game/net/SocketController.h"
+#include "game/world/GameMap.h"
 #include "game/world/GameWorld.h"
 
 namespace benchworld {
@@ -39,6 +40,23 @@ inline void dispatch(quorvel::GameWorld* world, uint16_t type, const benchnet::B
     if (p == nullptr) return;
     world->dispatchMessage(p);
     delete p;
+}
+
+// The world of the sample map with the own player on cell (x, y),
+// retained; null when the map did not load. `singleUser`: the own player
+// fights locally.
+inline quorvel::GameWorld* createWorld(Records& records, int x, int y, bool singleUser = false) {
+    records.data.mapId = 1;
+    records.data.mapResourceId = 1;
+    records.data.position.x = float(x);
+    records.data.position.y = float(y);
+    records.data.useSingleUser = singleUser ? 1 : 0;
+    quorvel::GameWorld* world = quorvel::GameWorld::create();
+    if (world == nullptr || world->getGameMap() == nullptr || world->getGameMap()->getCellWorld() == nullptr) {
+        return nullptr;
+    }
+    world->retain();
+    return world;
 }
 
 struct Ratio {

@@ -34,14 +34,8 @@ using benchnet::Bytes;
 using benchnet::unitId;
 
 bool buildWorld(benchworld::Records& records) {
-    quorvel::UserData* store = &records.data;
-    store->mapId = 1;
-    store->mapResourceId = 1;
-    store->position.x = 2;
-    store->position.y = 2;
-    g_map = quorvel::GameWorld::create();
-    if (g_map == nullptr || g_map->getGameMap()->getCellWorld() == nullptr) return false;
-    g_map->retain();
+    g_map = benchworld::createWorld(records, 2, 2);
+    if (g_map == nullptr) return false;
     g_map->clearJustEntered();
     // The monster record, then 200 monsters in the far corner (over 320 px away).
     benchworld::dispatch(g_map, 0x9003,

@@ -42,15 +42,8 @@ using benchnet::unitId;
 void dispatch(uint16_t type, const Bytes& body) { benchworld::dispatch(g_map, type, body); }
 
 bool buildWorld(benchworld::Records& records) {
-    quorvel::UserData* store = &records.data;
-    store->mapId = 1;
-    store->mapResourceId = 1;
-    store->position.x = 8;
-    store->position.y = 8;
-    store->useSingleUser = 1;
-    g_map = quorvel::GameWorld::create();
-    if (g_map == nullptr || g_map->getGameMap()->getCellWorld() == nullptr) return false;
-    g_map->retain();
+    g_map = benchworld::createWorld(records, 8, 8, true);
+    if (g_map == nullptr) return false;
     auto* me = dynamic_cast<quorvel::SingleUser*>(g_map->getUser());
     if (me == nullptr) return false;
     // Every blow 1, never critical.
