@@ -1,7 +1,8 @@
 """Sample content of the fashion composition (Python 3 standard library
 only): the composition window, its material selection and its result tip
 (the three "shizhuanghecheng/" layouts), the level-up effect, and the texts
-the windows cite (entries of table 6, warning.txt).
+the windows cite (entries of table 6, warning.txt, and the preview's word of
+table 1, utilext.txt).
 
   fashion_comp.build(m, pack_source)   # from tools/make_content.py
 """
@@ -13,6 +14,10 @@ import items
 W, H = 800, 480
 SLOT = 56
 TEXTS = {
+    # The word before the levels gained ("5->7 up 2"); the item popup puts the
+    # same entry before a rating's rise ("Rating 1280 up 40"), so it must read
+    # right in both.
+    "utilext.txt": {17: "up "},
     "warning.txt": {266: "Twelve materials at most.",
                     267: "These materials already reach the highest level.",
                     277: "A chosen material is precious. Compose anyway?",

@@ -1,5 +1,7 @@
 #include "game/features/enhancement/FashionCompSelect.h"
 
+#include <map>
+
 #include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
@@ -229,11 +231,19 @@ ui::UEPToggleButton* FashionCompSelect::findToggleByTemplateId(uint32_t template
     Packsack* bag = Packsack::getInstance();
     BagController* grid = bag != nullptr ? bag->getBagController() : nullptr;
     Pack* pack = grid != nullptr ? grid->getPack() : nullptr;
-    PropItemDisplay* item = pack != nullptr ? pack->findItemByTemplateId(templateId) : nullptr;
-    if (item == nullptr || !item->unitId) return nullptr;
+    if (pack == nullptr) return nullptr;
+    // Every shown item of that template in slot order, not only the first:
+    // the first may be no material (the fashion being fed lies in the same
+    // bag) while a later copy has its row in the list.
+    std::map<int16_t, PropItemDisplay*> slots;
+    pack->copySlotMap(slots);
     const auto& candidates = record->candidates();
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        if (candidates[i].id == *item->unitId) return dynamic_cast<ui::UEPToggleButton*>(part(rowOf(int(i)), "an"));
+    for (const auto& slot : slots) {
+        const PropItemDisplay* item = slot.second;
+        if (item == nullptr || item->templateId != templateId || !item->unitId) continue;
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            if (candidates[i].id == *item->unitId) return dynamic_cast<ui::UEPToggleButton*>(part(rowOf(int(i)), "an"));
+        }
     }
     return nullptr;
 }

@@ -47,8 +47,8 @@ public:
 
     void toggleMaterial(int row, bool on);
     void showMaterialDetail(int row);
-    // For the new-player guide: the tick of the bag item with that template
-    // id, or null.
+    // For the new-player guide: the tick of the first item of that template
+    // in the bag panel's shown pack that has a row here, or null.
     ui::UEPToggleButton* findToggleByTemplateId(uint32_t templateId);
     // Forgets the record and asks to close, without a word to the window.
     void detach();

@@ -66,6 +66,10 @@ bool EquipChangeUi::init() {
         const EquipChangeNotify::EquipChangeEntry& e = list->entries[size_t(n - 1)];
         if (ItemShow* icon = ItemShow::create(-1, kFrameStyle, sg2d::SGSize(0, 0), true)) {
             icon->setItemData(int16_t(e.iconId), 0, int8_t(e.quality), 0);
+            // The frame sets the icon's size, not the cell's: centre it in its cell.
+            const sg2d::SGSize& cell = canvas->getContentSize();
+            icon->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+            icon->setPosition(sg2d::SGPoint(cell.width / 2, cell.height / 2));
             canvas->addChild(icon, 0, kIconTag);
         }
     }

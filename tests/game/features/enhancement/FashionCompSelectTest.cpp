@@ -5,6 +5,9 @@
 
 #include "game/features/bag/BagController.h"
 #include "game/features/bag/Packsack.h"
+#include "game/core/Pack.h"
+#include "game/net/PacksackResponse.h"
+#include "game/net/PropItemDisplay.h"
 #include "tests/game/features/enhancement/FashionTestSupport.h"
 
 namespace {
@@ -121,6 +124,53 @@ TEST_F(FashionCompSelectTest, CandidatePopupAndTheGuidesLookUp) {
     s->onComponentClicked("1", icon);
     EXPECT_EQ(lastBody(0x5f16), idHex(item) + "03" + idHex(fashiontest::candidateUid(2)) + "02");
     EXPECT_EQ(s->findToggleByTemplateId(501), nullptr) << "no bag panel";
+}
+
+TEST_F(FashionCompSelectTest, TheGuidesLookUpFindsTheRowOfAShownBagItem) {
+    Materials m;
+    m.candidates = {{1, 10}, {2, 20}, {3, 30}};
+    FashionCompSelect* s = openWith(m);
+    ASSERT_NE(s, nullptr);
+    // The fashion bag as the panel shows it: the fashion being fed first,
+    // then materials, one of the same template.
+    auto* model = new quorvel::PacksackResponse();
+    model->makeEmpty(2);
+    const struct {
+        int16_t slot;
+        uint32_t templateId;
+        quorvel::UnitId uid;
+    } items[] = {{0, 504, item}, {1, 505, fashiontest::candidateUid(1)}, {2, 504, fashiontest::candidateUid(3)},
+                 {3, 506, unit(0x33)}};
+    for (const auto& i : items) {
+        auto* r = new quorvel::PropItemDisplay();
+        r->slot = uint16_t(i.slot);
+        r->templateId = i.templateId;
+        r->unitId = std::make_unique<quorvel::UnitId>(i.uid);
+        model->getPack()->setItem(i.slot, r);
+    }
+    quorvel::Packsack* panel = quorvel::Packsack::createWithModel(nullptr, 1, false, model, 0);
+    ASSERT_EQ(quorvel::Packsack::getInstance(), panel);
+    const struct {
+        uint32_t templateId;
+        int row;  // -1: none
+    } cases[] = {{505, 0}, {504, 2}, {506, -1}, {999, -1}};
+    for (const auto& c : cases) {
+        ui::UEPToggleButton* found = s->findToggleByTemplateId(c.templateId);
+        if (c.row < 0) {
+            EXPECT_EQ(found, nullptr) << c.templateId;
+            continue;
+        }
+        EXPECT_EQ(found, s->rowOf(c.row)->findChildByName("an", true)) << c.templateId;
+    }
+    // The guide taps what it found: that row's candidate is ticked.
+    ui::UEPToggleButton* an = s->findToggleByTemplateId(504);
+    ASSERT_NE(an, nullptr);
+    an->setChecked(true);
+    s->onComponentClicked("an", an);
+    EXPECT_TRUE(ticked(s, 2, "button1"));
+    EXPECT_EQ(total(s, "txxs6"), "30");
+    delete panel;
+    EXPECT_EQ(s->findToggleByTemplateId(505), nullptr) << "the panel gone";
 }
 
 }  // namespace

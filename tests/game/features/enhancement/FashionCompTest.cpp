@@ -14,6 +14,7 @@
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPLabel.h"
+#include "tests/game/core/foundation/FoundationTestSupport.h"
 #include "tests/game/features/enhancement/FashionTestSupport.h"
 #include "tests/support/sg2d/SGReadBack.h"
 
@@ -235,6 +236,15 @@ TEST_F(FashionCompTest, AppliedSelectionFillsSlotsPreviewAndBonus) {
 }
 
 TEST_F(FashionCompTest, ComposingWarnedEmptyAndTheResults) {
+    coretest::RecordedSound sound;
+    auto levelUpSounds = [&sound] {
+        int n = 0;
+        for (const std::string& c : sound.output.calls) {
+            n += c.find("playEffect ") == 0 && c.find("/bsxq.mp3") != std::string::npos &&
+                 c.find(" loop") == std::string::npos;
+        }
+        return n;
+    };
     FashionComp* w = open(3, false);
     ASSERT_NE(w, nullptr);
     forget();
@@ -258,6 +268,7 @@ TEST_F(FashionCompTest, ComposingWarnedEmptyAndTheResults) {
     deliver(0x5f15, refusal("busy"), 1);
     EXPECT_EQ(noticeText(), "busy");
     deliver(0x5f15, Body().id(1));  // cut short: changes nothing
+    EXPECT_EQ(levelUpSounds(), 0) << "a refused or cut answer plays nothing";
     forget();
     const quorvel::UnitId second = unit(0x72);
     deliver(0x5f15, Body().id(fashiontest::idValue(second)).u8(2));
@@ -269,6 +280,7 @@ TEST_F(FashionCompTest, ComposingWarnedEmptyAndTheResults) {
         levelUp = levelUp || dynamic_cast<ui::SimpleAnimat*>(shown->objectAtIndex(i)) != nullptr;
     }
     EXPECT_TRUE(levelUp) << "result 2 plays the level-up animation";
+    EXPECT_EQ(levelUpSounds(), 1) << "and its sound, once, not looped";
     EXPECT_EQ(w->getTip(), nullptr);
     deliver(0x5f15, Body().id(fashiontest::idValue(second)).u8(1));
     EXPECT_EQ(w->getTip(), nullptr) << "the tip waits for the new state";
@@ -279,6 +291,7 @@ TEST_F(FashionCompTest, ComposingWarnedEmptyAndTheResults) {
     frame();
     ASSERT_NE(w->getTip(), nullptr);
     EXPECT_EQ(hudStack()->getCurrentMenu(), w->getTip());
+    EXPECT_EQ(levelUpSounds(), 2) << "the tip plays it too";
     EXPECT_FALSE(w->getRecord()->candidatesLoaded()) << "a new state asks for the list again";
     forget();
     click(w->getTip(), "2");

@@ -1,7 +1,10 @@
 // The repair conversation (cost, confirm, repair; or the way to a
 // repairer) and the equipment suggestion popup: request bytes, the boxes
-// and their commands, the walk, and the controller's single life.
+// and their commands, the walk, where the icons sit in their cells, and the
+// controller's single life.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "game/core/SoundController.h"
 #include "game/features/items/EquipChangeUi.h"
@@ -14,8 +17,10 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UESurfaceNode.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
 #include "tests/game/features/items/ItemServicesTestSupport.h"
+#include "tests/support/sg2d/SGReadBack.h"
 
 namespace {
 
@@ -130,6 +135,46 @@ TEST_F(RepairAndSuggestionsTest, TwoSuggestionsFillTwoCanvasesTheRestStayInert) 
     auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getTemplateId(), 9001u);
+}
+
+TEST_F(RepairAndSuggestionsTest, TheSuggestedIconsSitCentredInTheirCells) {
+    dispatch(0x2815, suggestions(2));
+    auto* w = dynamic_cast<EquipChangeUi*>(quorvel::MenuOpeners::open(hudStack(), quorvel::MenuOpeners::kEquipChange));
+    ASSERT_NE(w, nullptr);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_TRUE(sg2dtest::writeScreenIfAsked("SUGGESTION_SHOT", "equip-suggestions", targetWidth(), targetHeight()));
+    // Icons 12 (blue) and 13 (green) under the quality's yellow veil, looked
+    // for around their cells.
+    const struct {
+        int n;
+        bool (*mine)(const sg2dtest::RGBA&);
+    } cells[] = {{1, [](const sg2dtest::RGBA& p) { return p.b > 120 && p.b > p.r + 35; }},
+                 {2, [](const sg2dtest::RGBA& p) { return p.g > 150 && p.g > p.r + 60 && p.g > p.b + 40; }}};
+    for (const auto& c : cells) {
+        qv_uiedit::UEComponent* canvas = w->getSurface()->findComponent(std::to_string(c.n));
+        ASSERT_NE(canvas, nullptr);
+        const sg2dtest::Box cell = sg2dtest::boxOf(canvas, canvas->getContentSize().width, canvas->getContentSize().height);
+        const int margin = 30;
+        const sg2dtest::Box around{cell.x - margin, cell.y - margin, cell.w + 2 * margin, cell.h + 2 * margin};
+        const std::vector<sg2dtest::RGBA> px = sg2dtest::readPixels(around.x, around.y, around.w, around.h);
+        int left = around.w, right = -1, bottom = around.h, top = -1;
+        for (int y = 0; y < around.h; ++y) {
+            for (int x = 0; x < around.w; ++x) {
+                if (!c.mine(px[size_t(y * around.w + x)])) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                bottom = std::min(bottom, y);
+                top = std::max(top, y);
+            }
+        }
+        ASSERT_GE(right, 0) << "cell " << c.n << " shows its icon";
+        EXPECT_GE(left, margin) << c.n;
+        EXPECT_GE(bottom, margin) << c.n;
+        EXPECT_LT(right, margin + cell.w) << c.n;
+        EXPECT_LT(top, margin + cell.h) << c.n;
+        EXPECT_NEAR((left + right) / 2.0, margin + cell.w / 2.0, 1.5) << "centred across, cell " << c.n;
+        EXPECT_NEAR((bottom + top) / 2.0, margin + cell.h / 2.0, 1.5) << "centred down, cell " << c.n;
+    }
 }
 
 TEST_F(RepairAndSuggestionsTest, TheWayButtonWalksOnTheAnswerAndARefusalLeavesTheWindowOpen) {
