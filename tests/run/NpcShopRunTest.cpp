@@ -89,8 +89,8 @@ protected:
 };
 
 bool blade(int r, int g, int b) { return std::abs(r - 200) < 40 && std::abs(g - 90) < 40 && std::abs(b - 40) < 40; }
-// The sample badge picture (icon/icon12.png) is a gold tile.
-bool badge(int r, int g, int b) { return std::abs(r - 230) < 16 && std::abs(g - 190) < 16 && std::abs(b - 80) < 16; }
+// The sample badge picture (icon/icon12.png) is a red tile with an "N".
+bool badge(int r, int g, int b) { return std::abs(r - 220) < 16 && std::abs(g - 50) < 16 && std::abs(b - 40) < 16; }
 
 TEST_F(NpcShopRunTest, TheTradersShopSellsQuicklyAndThenShowsItsCouponBadges) {
     ASSERT_NO_FATAL_FAILURE(openEntry(kTrader, "Shop"));

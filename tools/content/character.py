@@ -197,7 +197,6 @@ def pictures(src):
         mc.write(os.path.join(big, "job", "zz_jopb%d.png" % normal), mc.text_png(100, 50, name, CLASS_COLOURS[band]))
         mc.write(os.path.join(big, "job", "zz_jopa%d.png" % pressed),
                  mc.text_png(100, 50, name, (230, 190, 80), (40, 30, 10)))
-    mc.write(os.path.join(big, "icon", "icon12.png"), mc.text_png(22, 22, "", (230, 190, 80)))
     mc.write(os.path.join(src, "fonts", "lvnum.png"), mc.digits_png(LEVEL_DIGIT_INK, LEVEL_DIGIT_CELL))
 
 
