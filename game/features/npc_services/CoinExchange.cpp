@@ -43,7 +43,7 @@ constexpr uint16_t kWithdrawn = 0x4033, kBought = 0x4038;
 constexpr uint16_t kReplies[] = {kPublished, kLimits, kMarketList, kOwnList, kWithdrawn, kBought};
 
 constexpr int kUtilTable = 1, kWarningTable = 6;
-constexpr int kUnderMinute = 73, kMinutes = 75, kWithdrawAsk = 196, kBuyAsk = 197;
+constexpr int kUnderMinute = 73, kWithdrawAsk = 196, kBuyAsk = 197;
 constexpr int kNoGold = 212, kNoPrice = 213, kCheapPrice = 218, kTooManyOffers = 192;
 constexpr uint32_t kLeastPrice = 10;
 constexpr int kSortKeys = 3;
@@ -248,9 +248,9 @@ void CoinExchange::buildList(bool own) {
         setRowLabel(row, "12", qv::formatPlaceholders("{0%d}", int(e.value1)));
         setRowLabel(row, "32", qv::formatPlaceholders("{0%d}", int(e.value2)));
         if (own) {
+            const std::string minutes = items::text(kUtilTable, market::kMinutesWord);
             setRowLabel(row, "21", e.value3 <= 59 ? items::text(kUtilTable, kUnderMinute)
-                                                  : qv::formatPlaceholders("{0%d}{1%s}", int(e.value3 / 60),
-                                                                           items::text(kUtilTable, kMinutes)));
+                                                  : qv::formatPlaceholders("{0%d}{1%s}", int(e.value3 / 60), minutes));
         } else {
             const uint32_t perDiamond = e.value2 != 0 ? e.value1 / e.value2 : 0;
             setRowLabel(row, "24", qv::formatPlaceholders("{0%d}", int(perDiamond)));

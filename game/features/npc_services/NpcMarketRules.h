@@ -17,6 +17,11 @@ inline constexpr uint64_t kLeastFee = 100;
 // never below kLeastFee.
 uint64_t publishFee(uint32_t itemValue, uint8_t ratePercent, uint32_t count);
 
+// The minutes word of text table 1. The time columns count whole minutes;
+// text 75 of the same table is the hours word, which would read "90h" for
+// an hour and a half.
+inline constexpr int kMinutesWord = 161;
+
 // Whole minutes and the unit text; "<1" under a minute.
 std::string timeLeftText(uint32_t seconds, const std::string& unit);
 

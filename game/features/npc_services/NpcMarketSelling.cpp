@@ -31,7 +31,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kUtilTable = 1, kMinutesText = 75;
+constexpr int kUtilTable = 1;
 constexpr int kWarningTable = 6;
 constexpr int kNoCount = 168, kNoPrice = 169, kListingsFull = 192;
 constexpr const char* kFormFont = "Arial";
@@ -82,7 +82,7 @@ void NpcMarket::buildOwnListingList() {
     if (ownListingScroll == nullptr) return;
     MarketPagingRows::clear(ownListingScroll, ownListingPage->findComponent("li"));
     ownListingScroll->scrollTo(0, 0, false);
-    const std::string minutes = items::text(kUtilTable, kMinutesText);
+    const std::string minutes = items::text(kUtilTable, market::kMinutesWord);
     float y = 0;
     if (ownPageNo != 0) {
         y += float(MarketPagingRows::add(ownListingPage, ownListingScroll, "li", MarketPagingRows::kPreviousTag, y));

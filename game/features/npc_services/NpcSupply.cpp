@@ -47,7 +47,7 @@ constexpr uint16_t kItemCounts = 0xd043, kCategories = 0x4022, kItemOrders = 0xd
 constexpr uint16_t kReplies[] = {kCatalogue, kOrders, kPublished, kOwnOrders, kItemCounts, kCategories, kItemOrders};
 
 constexpr int kMenuTable = 0, kUtilTable = 1, kWarningTable = 6;
-constexpr int kSubCaption = 199, kLevelCaption = 202, kMinutes = 75;
+constexpr int kSubCaption = 199, kLevelCaption = 202;
 constexpr int kNoMainChosen = 176, kNoLevels = 178, kNoItem = 162, kTooManyOrders = 193;
 constexpr int kCatalogueCells = 80;
 
@@ -413,7 +413,7 @@ void NpcSupply::buildList(bool own) {
         }
         if (own) {
             sg2d::SGLogDebug("NpcSupply: time is %d", int(o.timeLeft));
-            setRowLabel(row, "f1", market::timeLeftText(o.timeLeft, items::text(kUtilTable, kMinutes)));
+            setRowLabel(row, "f1", market::timeLeftText(o.timeLeft, items::text(kUtilTable, market::kMinutesWord)));
         } else {
             setRowLabel(row, "f1", qv::formatPlaceholders("{0%d}", int(o.shownByte)));
         }

@@ -158,7 +158,9 @@ inline Body bag(const std::vector<std::tuple<uint16_t, uint16_t, uint32_t>>& ite
 }
 
 inline std::string texts(int table, int id) {
-    if (table == 1 && id == 75) return "min";
+    // As the sample content: 75 is the hours word, 161 the minutes word.
+    if (table == 1 && id == 75) return "h";
+    if (table == 1 && id == 161) return "min";
     if (table == 1 && id == 16) return "bound";
     return itemstest::texts(table, id);
 }

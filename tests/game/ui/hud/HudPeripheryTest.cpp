@@ -190,6 +190,41 @@ TEST_F(HudPeripheryTest, TheArrowTurnsByQuarterTurnsAndTheNameIsRedOnFightingMap
     EXPECT_EQ(fighting->getNameLabel()->getColor().g, 0);
 }
 
+TEST_F(HudPeripheryTest, TheMapNameShowsWholeBelowTheScreenTop) {
+    TouchSmallMap* map = openMap();
+    ASSERT_NE(map, nullptr);
+    sg2d::SGLabelTTF* label = map->getNameLabel();
+    const sg2d::SGPoint place = label->getPosition();
+    // The rows of the name's green glyph pixels, on the screen from its top.
+    auto rows = [&](float top) {
+        std::pair<int, int> span{-1, -1};
+        const float width = label->getContentSize().width;
+        for (int y = int(top); y < int(top) + 60; ++y) {
+            int n = 0;
+            for (float x = place.x - width / 2 - 2; x < place.x + width / 2 + 2; ++x) {
+                const sg2dtest::RGBA p = at(x, float(y));
+                n += p.g > 200 && p.r < 100 && p.b < 100 ? 1 : 0;
+            }
+            if (n > 0 && span.first < 0) span.first = y;
+            if (n > 0) span.second = y;
+        }
+        return span;
+    };
+    for (const char* name : {"Meadow", "\xc3\x85land \xc3\x89ze", "\xe8\x8d\x89\xe5\x8e\x9f", "Mg|jy"}) {
+        label->setString(name);
+        // Drawn well inside the screen first: the name's full height.
+        label->setPosition(sg2d::SGPoint(place.x, 300));
+        frame();
+        const std::pair<int, int> whole = rows(270);
+        label->setPosition(place);
+        frame();
+        const std::pair<int, int> shown = rows(0);
+        ASSERT_GE(whole.first, 0) << name;
+        EXPECT_GT(shown.first, 0) << name << ": its top row is on the screen";
+        EXPECT_EQ(shown.second - shown.first, whole.second - whole.first) << name << ": every row of it";
+    }
+}
+
 TEST_F(HudPeripheryTest, TheServerClockShowsHoursAndMinutes) {
     TouchSmallMap* map = openMap();
     ASSERT_NE(map, nullptr);
@@ -265,6 +300,8 @@ TEST_F(HudPeripheryTest, TheBottomLineGrowsInStaysAndIsReplaced) {
     push(quorvel::msg::kBottomMessage, nettest::Body().str("Notice").str("The gate opens").str(""));
     ASSERT_NE(line->getLine(), nullptr);
     EXPECT_FLOAT_EQ(line->getTimeLeft(), 5) << "a red notice of 5 s";
+    // Its template leaves the text's tag open; the title and the text show.
+    EXPECT_EQ(line->getLine()->getPlainText(), "Notice\nThe gate opens");
 }
 
 TEST_F(HudPeripheryTest, TheBannerCutsByCodePointsAndRunsItsLines) {
