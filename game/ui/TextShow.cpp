@@ -1,9 +1,6 @@
 #include "game/ui/TextShow.h"
 
-#include <cstring>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/base/SGDirector.h"
 #include "engine/quorvelsoft/graphics/Graphics2D.h"
@@ -21,88 +18,8 @@
 namespace quorvel {
 
 namespace {
-
 const float kMoveSlop = 10.0f;
-
-bool isMarkupSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-// Past the first `end` at or after `from`; the text's end without one.
-size_t pastMarker(const std::string& s, size_t from, const char* end) {
-    const size_t at = s.find(end, from);
-    return at == std::string::npos ? s.size() : at + std::strlen(end);
 }
-
-// An element's name: from `from` up to a space, '/' or '>'.
-std::string tagName(const std::string& s, size_t from) {
-    size_t end = from;
-    while (end < s.size() && !isMarkupSpace(s[end]) && s[end] != '/' && s[end] != '>') ++end;
-    return s.substr(from, end - from);
-}
-
-// Markup whose only fault is elements left open, with each closed where its
-// parent closes or at the end: "<f>text" reads as "<f>text</f>" (some
-// server templates leave a tag open, and their line would show nothing).
-// Anything else that is wrong stays as it is, and still does not parse.
-std::string closeOpenElements(const std::string& s) {
-    std::string out;
-    out.reserve(s.size() + 16);
-    std::vector<std::string> open;
-    size_t i = 0;
-    while (i < s.size()) {
-        if (s[i] != '<') {
-            const size_t next = s.find('<', i);
-            const size_t end = next == std::string::npos ? s.size() : next;
-            out.append(s, i, end - i);
-            i = end;
-            continue;
-        }
-        size_t end;
-        if (s.compare(i, 4, "<!--") == 0) {
-            end = pastMarker(s, i + 4, "-->");
-        } else if (s.compare(i, 9, "<![CDATA[") == 0) {
-            end = pastMarker(s, i + 9, "]]>");
-        } else if (s.compare(i, 2, "</") == 0) {
-            const std::string name = tagName(s, i + 2);
-            size_t depth = open.size();
-            while (depth > 0 && open[depth - 1] != name) --depth;
-            // An end tag of an open element closes those opened inside it.
-            if (depth > 0) {
-                while (open.size() > depth) {
-                    out += "</" + open.back() + ">";
-                    open.pop_back();
-                }
-                open.pop_back();
-            }
-            end = pastMarker(s, i + 2, ">");
-        } else if (i + 1 < s.size() && (s[i + 1] == '?' || s[i + 1] == '!')) {
-            end = pastMarker(s, i + 1, ">");
-        } else {
-            // A start tag: to its '>', stepping over quoted values.
-            end = i + 1;
-            char quote = 0;
-            while (end < s.size() && (quote != 0 || s[end] != '>')) {
-                if (quote != 0 && s[end] == quote) {
-                    quote = 0;
-                } else if (quote == 0 && (s[end] == '"' || s[end] == '\'')) {
-                    quote = s[end];
-                }
-                ++end;
-            }
-            if (end >= s.size()) return s;  // cut inside the tag: not ours to mend
-            if (s[end - 1] != '/') open.push_back(tagName(s, i + 1));
-            ++end;
-        }
-        out.append(s, i, end - i);
-        i = end;
-    }
-    while (!open.empty()) {
-        out += "</" + open.back() + ">";
-        open.pop_back();
-    }
-    return out;
-}
-
-}  // namespace
 
 TextShow::TextShow() = default;
 
@@ -214,11 +131,6 @@ qv::AttributedString* TextShow::richTextFromXml(const char* markup) {
     if (!markup) return nullptr;
     std::string error;
     std::unique_ptr<qv::XMLNode> root(qv::XMLNode::parseDocument(markup, true, &error));
-    if (!root) {
-        // Well-formed markup never comes here, so it reads as it always did.
-        const std::string mended = closeOpenElements(markup);
-        if (mended != markup) root.reset(qv::XMLNode::parseDocument(mended.c_str(), true, &error));
-    }
     if (!root) return nullptr;
     return qv::AttributedString::createFromXML(root.get());
 }

@@ -51,15 +51,13 @@ public:
     // Takes ownership of `rich`; merge mode 1 replaces the link string.
     void appendRichText(qv::AttributedString* rich, const int* alignment, const qv::TextAttribute* extra,
                         int mergeMode);
-    // Nothing happens when the markup does not parse (as richTextFromXml).
+    // Nothing happens when the markup does not parse.
     void appendXml(const char* markup, const int* alignment);
     // Replaces the text (as clear, then appendRuns), in 0xRRGGBB.
     void setText(const std::string& text, int rgb, int alignment, TextLinkListener* listener);
     void clear();
 
-    // Elements left open are closed where their parent closes, or at the
-    // end; null when the markup still does not parse. The caller owns the
-    // result.
+    // Null when the markup does not parse; the caller owns the result.
     static qv::AttributedString* richTextFromXml(const char* markup);
     static qv::AttributedString* joinRichText(int count, qv::AttributedString** parts);
 

@@ -585,9 +585,11 @@ void GameWorld::onBottomMessage(NetPackage* packet) {
     const std::string sound = packet->readString();
     if (isShort(packet) || body.empty()) return;
     if (SoundController* s = SoundController::getInstance(0)) s->preloadEffect(sound);
-    // Server texts: escaped before they meet the template's markup.
+    // Server texts: escaped before they meet the template's markup. The
+    // text's element is closed: left open, the markup would not parse and
+    // the line would show nothing.
     lastBottomMessage() =
-        qv::formatPlaceholders(std::string("{0%s}<br/><f>{1%s}<f> "), qv::escapeMarkup(title), qv::escapeMarkup(body));
+        qv::formatPlaceholders(std::string("{0%s}<br/><f>{1%s}</f> "), qv::escapeMarkup(title), qv::escapeMarkup(body));
     if (BottomMessage* line = GameMenu::getBottomMessage()) line->addMarkup(lastBottomMessage(), kBottomRed, kBottomSeconds);
 }
 

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/ui/AttributedString.h"
 #include "engine/quorvelsoft/ui/TextAttribute.h"
@@ -74,7 +72,7 @@ TEST_F(TextShowTest, MarkupAndEscapedOutsideText) {
     t->appendXml("<f color=\"ff00ff00\">go</f>", &centre);
     EXPECT_EQ(t->getPlainText(), "go");
     EXPECT_EQ(t->getTextLayer()->getAlignment(), 1);
-    t->appendXml("<f>broken</g>", &centre);
+    t->appendXml("<f>broken", &centre);
     EXPECT_EQ(t->getPlainText(), "go") << "markup that does not parse adds nothing";
     const std::string name = "<f link=\"x\">me</f>";
     t->appendXml(("<f>" + qv::escapeMarkup(name) + "</f>").c_str(), &centre);
@@ -84,42 +82,13 @@ TEST_F(TextShowTest, MarkupAndEscapedOutsideText) {
 
     qv::AttributedString* parts[2] = {quorvel::TextShow::richTextFromXml("<f>a</f>"),
                                       quorvel::TextShow::richTextFromXml("<f>b</f>")};
-    EXPECT_EQ(quorvel::TextShow::richTextFromXml("</f>"), nullptr);
+    EXPECT_EQ(quorvel::TextShow::richTextFromXml("<f>"), nullptr);
     qv::AttributedString* joined = quorvel::TextShow::joinRichText(2, parts);
     EXPECT_EQ(joined->toUtf8(), "ab");
     delete parts[0];
     delete parts[1];
     t->appendRichText(joined, nullptr, nullptr, 1);
     EXPECT_EQ(t->getPlainText(), "go" + name + "ab");
-}
-
-TEST_F(TextShowTest, AnElementLeftOpenShowsItsTextToItsParentsEnd) {
-    struct Case {
-        const char* markup;
-        const char* shown;  // null: still does not parse
-    } cases[] = {
-        {"<f color=\"ffff0000\">open", "open"},
-        {"<a color=\"ffff0000\"> Notice<br/><f>The gate opens<f> </a> ", "Notice\nThe gate opens"},
-        {"<t><f>inner</t>", "inner"},
-        {"<t><!-- <f> --><f a=\"/>\">y</t>", "y"},
-        {"<f>one</g>", nullptr},
-        {"stray</f>", nullptr},
-        {"<f color=\"ffff0000", nullptr},
-    };
-    for (const Case& c : cases) {
-        std::unique_ptr<qv::AttributedString> rich(quorvel::TextShow::richTextFromXml(c.markup));
-        if (c.shown == nullptr) {
-            EXPECT_EQ(rich, nullptr) << c.markup;
-            continue;
-        }
-        ASSERT_NE(rich, nullptr) << c.markup;
-        EXPECT_EQ(rich->toUtf8(), c.shown) << c.markup;
-    }
-    // The open element keeps its style to the end.
-    std::unique_ptr<qv::AttributedString> red(quorvel::TextShow::richTextFromXml("<t><f color=\"ffff0000\">ab"));
-    ASSERT_NE(red, nullptr);
-    EXPECT_FLOAT_EQ(red->attributeAt(1).colour[0], 1);
-    EXPECT_FLOAT_EQ(red->attributeAt(1).colour[1], 0);
 }
 
 TEST_F(TextShowTest, TheBackgroundIsDrawnBehindTheText) {

@@ -300,7 +300,7 @@ TEST_F(HudPeripheryTest, TheBottomLineGrowsInStaysAndIsReplaced) {
     push(quorvel::msg::kBottomMessage, nettest::Body().str("Notice").str("The gate opens").str(""));
     ASSERT_NE(line->getLine(), nullptr);
     EXPECT_FLOAT_EQ(line->getTimeLeft(), 5) << "a red notice of 5 s";
-    // Its template leaves the text's tag open; the title and the text show.
+    // The title and the text both show.
     EXPECT_EQ(line->getLine()->getPlainText(), "Notice\nThe gate opens");
 }
 
