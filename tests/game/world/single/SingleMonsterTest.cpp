@@ -337,6 +337,8 @@ TEST_F(SingleMonsterTest, TheScriptsNpcsStandAtTheirCellsOutOfReachOfTargets) {
     const UnitId old(101u);
     world()->findUnit(&old)->setPosition(single()->getPosition());
     EXPECT_EQ(world()->findUnitAt(1, single()->getPosition(), sg2d::SGSize(200, 200)), nullptr);
+    EXPECT_EQ(world()->selectNearestNpcOrObject(96), 0) << "nor when the player stops beside him";
+    EXPECT_EQ(single()->getTarget(), nullptr);
 
     // They belong to the world: they go with its units, not with the prologue.
     sg2d::SGNode* npc = world()->findUnit(&old);
