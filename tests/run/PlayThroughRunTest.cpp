@@ -354,11 +354,13 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
 
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000))
         << "the login menu: " << PlaySession::noticeText();
+    const double menuShown = play->clockSeconds();
     still();
     shot("02-login-menu");
 
     // The tutorial button: the prologue opens with its first lines, and
     // played to its end it leads back to the login menu.
+    const double menuLeft = play->clockSeconds();
     ASSERT_TRUE(play->tap("button4"));
     ASSERT_TRUE(play->runUntil([] { return runtest::prologueStepType() == quorvel::kStepDialog; }, 3000))
         << "the prologue's first lines";
@@ -368,6 +370,11 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
         << "the prologue to its end, step " << runtest::prologueController()->getStepIndex();
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 600))
         << "back on the login menu";
+    // The road goes on as if the prologue had not been played: the new login
+    // menu lives as long as the first had (its drifting clouds), and the
+    // clock stands where it stood (role creation's pick is seeded from it).
+    play->frames(int(std::lround((menuLeft - menuShown) * 60)));
+    play->setClockSeconds(menuLeft);
 
     ASSERT_TRUE(play->tap("button3"));
     ASSERT_TRUE(PlaySession::shown(LoginScene::kTagAccountInput));

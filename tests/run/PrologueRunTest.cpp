@@ -1,8 +1,9 @@
 // The prologue on the sample tree, as a player starts it: the login menu's
 // tutorial button loads the sample map in single mode; the opening plays
-// with its black bands and dialogue box, taps carry it through the wheel
-// lesson, the walk, both fights (the attack button's blows) and the soul
-// lesson to its end, which leads back to the login menu. Drawn headless
+// with its black bands and dialogue box and the script's old man standing
+// on the meadow; taps carry it through the wheel lesson, the walk, both
+// fights (the attack button's blows) and the soul lesson to its end, which
+// leads back to the login menu. Drawn headless
 // (build/tests/run-screens/prologue-*).
 #include <gtest/gtest.h>
 
