@@ -471,7 +471,8 @@ Unit* GameWorld::findNearestNpcOrObject(int range) {
     for (size_t i = 1; i < units->count(); ++i) {
         Unit* u = units->objectAtIndex(i);
         const int16_t t = typeOf(u);
-        if ((t != kNpcType && t != kObjectType) || !u->isVisible()) continue;
+        // One that cannot be touched (the prologue's NPCs) is not picked either.
+        if ((t != kNpcType && t != kObjectType) || !u->isVisible() || u->isTouchable() == 0) continue;
         const int d = distanceBetween(u, user);
         if (d <= range && (best == nullptr || d < bestDistance)) {
             best = u;

@@ -62,6 +62,7 @@ class SteppedClock : public sg2d::SGClockSource {
 public:
     double now() override { return m_now; }
     void advance(double seconds) { m_now += seconds; }
+    void set(double seconds) { m_now = seconds; }
 
 private:
     double m_now = 1000.0;
@@ -422,6 +423,12 @@ void PlaySession::stopClient() {
         sg2d::SGTime::setClockSource(nullptr);
         m_clock.reset();
     }
+}
+
+double PlaySession::clockSeconds() const { return m_clock ? m_clock->now() : 0.0; }
+
+void PlaySession::setClockSeconds(double seconds) {
+    if (m_clock) m_clock->set(seconds);
 }
 
 void PlaySession::drawFrame(bool advance) {

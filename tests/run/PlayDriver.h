@@ -159,6 +159,11 @@ public:
 
     // Steps. frames() is the only one that moves a deterministic clock.
     void frames(int n);
+    // The deterministic clock (0 without one), and putting it back to an
+    // earlier reading: the engine takes the frame after as lasting nothing,
+    // so what follows lives the times it would have without the detour.
+    double clockSeconds() const;
+    void setClockSeconds(double seconds);
     bool waitUntil(const std::function<bool()>& done, int maxFrames = 600);
     // A wait on what the client does by itself, frame by frame (a loading
     // that steps on the clock): these frames move the clock.

@@ -4,12 +4,17 @@
 // button in its lesson.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+
+#include "engine/base/SGDirector.h"
 
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/RightPad.h"
 #include "game/ui/hud/SoulButton.h"
 #include "game/world/GameScene.h"
+#include "game/world/Unit.h"
 #include "game/world/single/SingleCartoon.h"
 #include "game/world/single/SingleController.h"
 #include "game/world/single/SingleTeach.h"
@@ -20,6 +25,22 @@ namespace runtest {
 inline quorvel::SingleController* prologueController() {
     quorvel::GameScene* scene = quorvel::GameScene::getInstance();
     return scene != nullptr ? scene->getSingleController() : nullptr;
+}
+
+// A unit's drawn rectangle (its bounds) in view pixels, y down: x, y of
+// the top-left corner, then width and height.
+inline sg2d::SGRect viewBoxOf(quorvel::Unit* unit) {
+    const sg2d::SGRect& b = unit->getBounds();
+    sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+    const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
+    const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
+    auto view = [&](float x, float y) {
+        const sg2d::SGPoint w = unit->convertToWorldSpace(sg2d::SGPoint(x, y));
+        return sg2d::SGPoint((w.x - o.x) / (e.x - o.x), (w.y - o.y) / (e.y - o.y));
+    };
+    const sg2d::SGPoint a = view(b.origin.x, b.origin.y);
+    const sg2d::SGPoint c = view(b.origin.x + b.size.width, b.origin.y + b.size.height);
+    return sg2d::SGRect(std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y));
 }
 
 // The type of the step on screen, -1 without one.

@@ -84,6 +84,7 @@
 #include "game/world/guide/NewPlayerHelper.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "tests/run/PlayDriver.h"
+#include "tests/run/PlayPrologue.h"
 #include "tests/run/RunTestSupport.h"
 #include "tests/support/qv/QVTestRoots.h"
 
@@ -353,8 +354,27 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
 
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000))
         << "the login menu: " << PlaySession::noticeText();
+    const double menuShown = play->clockSeconds();
     still();
     shot("02-login-menu");
+
+    // The tutorial button: the prologue opens with its first lines, and
+    // played to its end it leads back to the login menu.
+    const double menuLeft = play->clockSeconds();
+    ASSERT_TRUE(play->tap("button4"));
+    ASSERT_TRUE(play->runUntil([] { return runtest::prologueStepType() == quorvel::kStepDialog; }, 3000))
+        << "the prologue's first lines";
+    still();
+    shot("02a-prologue");
+    ASSERT_TRUE(runtest::playPrologueUntil(*play, [] { return runtest::prologueController() == nullptr; }, 6000))
+        << "the prologue to its end, step " << runtest::prologueController()->getStepIndex();
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 600))
+        << "back on the login menu";
+    // The road goes on as if the prologue had not been played: the new login
+    // menu lives as long as the first had (its drifting clouds), and the
+    // clock stands where it stood (role creation's pick is seeded from it).
+    play->frames(int(std::lround((menuLeft - menuShown) * 60)));
+    play->setClockSeconds(menuLeft);
 
     ASSERT_TRUE(play->tap("button3"));
     ASSERT_TRUE(PlaySession::shown(LoginScene::kTagAccountInput));

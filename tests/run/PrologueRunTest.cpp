@@ -1,16 +1,21 @@
 // The prologue on the sample tree, as a player starts it: the login menu's
 // tutorial button loads the sample map in single mode; the opening plays
-// with its black bands and dialogue box, taps carry it through the wheel
-// lesson, the walk, both fights (the attack button's blows) and the soul
-// lesson to its end, which leads back to the login menu. Drawn headless
+// with its black bands and dialogue box and the script's old man standing
+// on the meadow; taps carry it through the wheel lesson, the walk, both
+// fights (the attack button's blows) and the soul lesson to its end, which
+// leads back to the login menu. Drawn headless
 // (build/tests/run-screens/prologue-*).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <set>
 
 #include "game/core/LoginScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/SpriteExt1.h"
+#include "game/world/UnitId.h"
 #include "game/world/single/SingleMonster.h"
 #include "tests/run/PlayPrologue.h"
 
@@ -32,6 +37,23 @@ double blackShare(const runtest::Picture& p, int y) {
     return double(black) / double(p.width);
 }
 
+// The share of a box's pixels (view pixels, y down) that differ between
+// two pictures.
+double changedShare(const runtest::Picture& a, const runtest::Picture& b, const sg2d::SGRect& box) {
+    int changed = 0, all = 0;
+    for (int y = std::max(0, int(box.origin.y)); y < std::min(a.height, int(box.origin.y + box.size.height)); ++y) {
+        for (int x = std::max(0, int(box.origin.x)); x < std::min(a.width, int(box.origin.x + box.size.width)); ++x) {
+            const size_t i = size_t(4 * (y * a.width + x));
+            ++all;
+            if (std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1]) +
+                    std::abs(a.rgba[i + 2] - b.rgba[i + 2]) > 24) {
+                ++changed;
+            }
+        }
+    }
+    return all > 0 ? double(changed) / double(all) : 0;
+}
+
 TEST(PrologueRunTest, TheTutorialButtonPlaysThePrologueToItsEnd) {
     PlaySession::Options o;
     o.deterministic = true;
@@ -49,6 +71,23 @@ TEST(PrologueRunTest, TheTutorialButtonPlaysThePrologueToItsEnd) {
     EXPECT_GT(blackShare(opening, 20), 0.95) << "the upper band";
     EXPECT_GT(blackShare(opening, opening.height - 20), 0.95) << "the lower band";
     EXPECT_LT(blackShare(opening, opening.height / 3), 0.5) << "the map between them";
+
+    // The script's old man stands on the meadow, drawn: hiding him changes
+    // what his box shows.
+    const quorvel::UnitId oldManId(101u);
+    quorvel::Unit* oldMan = quorvel::GameScene::getInstance()->getGameWorld()->findUnit(&oldManId);
+    ASSERT_NE(oldMan, nullptr);
+    ASSERT_NE(oldMan->getPicture(), nullptr);
+    EXPECT_NE(oldMan->getPicture()->getCellSprite(), nullptr) << "his picture loaded";
+    const sg2d::SGRect box = runtest::viewBoxOf(oldMan);
+    ASSERT_GT(box.size.width, 10);
+    oldMan->setVisible(false);
+    play->frames(1);
+    const runtest::Picture without = play->readFrame();
+    oldMan->setVisible(true);
+    play->frames(1);
+    const runtest::Picture with = play->readFrame();
+    EXPECT_GT(changedShare(with, without, box), 0.05) << "his picture is drawn";
 
     ASSERT_TRUE(runtest::playPrologueUntil(
         *play, [] { return prologueStepType() == quorvel::kStepAttackMonster; }, 3000))

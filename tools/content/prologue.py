@@ -38,8 +38,9 @@ TEXTS = {
 }
 
 # The start cell lies on the grass north-west of the crossroads of the
-# sample map (20 x 15 cells; the roads run along row 7 and column 10).
-START = (5, 4)
+# sample map (20 x 15 cells; the roads run along row 7 and column 10), low
+# enough that the hero stands clear of the opening's upper band.
+START = (5, 6)
 
 SCRIPT = """<?xml version="1.0" encoding="UTF-8"?>
 <single>
@@ -74,7 +75,7 @@ SCRIPT = """<?xml version="1.0" encoding="UTF-8"?>
     <m id="2" type="2"/>
   </mlist>
   <nlist>
-    <n id="1" x="7" y="5" pic="302" anim="0" shadow="0" name="22"/>
+    <n id="1" x="6" y="8" pic="302" anim="0" shadow="0" name="22"/>
   </nlist>
   <guide>
     <blackscreen/>

@@ -240,7 +240,9 @@ sg2d::SGNode* NewPlayerHelper::findSprite(const GuideAction& a, bool& useParent)
     }
     // The nearest unit of a template is the world's to name.
     if (unit == nullptr) return nullptr;
-    const sg2d::SGRect b = unit->boundingBox();
+    // Its drawn rectangle in its own frame: the hole follows the unit's
+    // screen point, lifted over the picture.
+    const sg2d::SGRect b = unit->getBounds();
     unit->setContentSize(b.size);
     holeOffset = sg2d::SGPoint(b.origin.x, -b.origin.y);
     if (!single.empty()) {

@@ -12,6 +12,8 @@
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/Npc.h"
+#include "game/world/UnitId.h"
 #include "game/world/single/SingleCartoon.h"
 #include "game/world/single/SingleMonster.h"
 #include "game/world/single/SingleScreens.h"
@@ -80,6 +82,7 @@ void SingleController::start(qv::XMLNode* root) {
     setTouchEnabled(true);
     data->read(root);
     buildMonsters();
+    buildNpcs();
     scheduleUpdate();
 }
 
@@ -220,6 +223,29 @@ void SingleController::buildMonsters() {
         // Counted: the steps reach it by number for as long as the prologue runs.
         m->retain();
         data->setMonster(int(i) + 1, m);
+    }
+}
+
+void SingleController::buildNpcs() {
+    GameScene* scene = GameScene::getInstance();
+    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
+    if (world == nullptr) return;
+    for (const TutorialNpcPlacement& p : data->npcs) {
+        Npc* npc = Npc::create();
+        auto* id = new UnitId(uint32_t(p.unitNumber));
+        id->setType(0);
+        npc->setUnitId(id);
+        npc->setTemplateId(p.npcId);
+        npc->setName(p.name);
+        npc->setPosition(sg2d::SGPoint(p.position.x, p.position.y));
+        // Inactive: no server stands behind it, so it is never picked as a
+        // target nor talked to.
+        npc->setHostility(1);
+        npc->setTouchable(0);
+        npc->setActor(p.pic, p.anim);
+        npc->setSpriteTouchListener(world);
+        // The world holds it from here and frees it with the map.
+        world->addUnit(npc, 1, 1, GameWorld::kUnitLayer);
     }
 }
 

@@ -73,6 +73,8 @@ private:
     SingleCartoon* createStepScreen(TutorialStep* step);
     // The script's monsters into the running world, hidden until spawned.
     void buildMonsters();
+    // The script's NPCs into the running world, standing at their cells.
+    void buildNpcs();
 
     bool ended = false;
     std::unique_ptr<SingleData> data;

@@ -10,10 +10,13 @@
 #include "engine/quorvelsoft/text/XMLNode.h"
 #include "game/core/GameUtils.h"
 #include "game/core/SkillFast.h"
+#include "game/core/TextTable.h"
 #include "game/core/UserData.h"
 #include "game/world/ActPack.h"
 #include "game/world/DamagedData.h"
 #include "game/world/Player.h"
+#include "game/world/Npc.h"
+#include "game/world/UnitId.h"
 #include "game/world/single/SingleController.h"
 #include "game/world/single/SingleMonster.h"
 #include "game/world/single/SinglePlayer.h"
@@ -298,6 +301,54 @@ TEST_F(SingleMonsterTest, TheScriptsMonstersAreBuiltHiddenSpawnedFoughtAndRemove
     EXPECT_TRUE(first->isHidden()) << "the others leave with the fight";
     EXPECT_EQ(c->getStepIndex(), 3);
     c->removeFromParentAndCleanup(true);
+}
+
+TEST_F(SingleMonsterTest, TheScriptsNpcsStandAtTheirCellsOutOfReachOfTargets) {
+    std::unique_ptr<qv::XMLNode> root(qv::XMLNode::parseString(
+        "<s><nlist><n id='1' x='7' y='5' pic='302' anim='0' shadow='3' name='22'/>"
+        "<n id='4' x='2' y='9' pic='301' name='23'/></nlist><guide><wait time='30'/></guide></s>"));
+    SingleController* c = SingleController::create();
+    layer->addChild(c, SingleController::kZOrder);
+    c->start(root.get());
+    frame(0.02);
+    struct Case {
+        uint32_t unit;
+        int id, actor;
+        float x, y;
+        int text;
+    };
+    for (const Case& k : {Case{101, 1, 302, 7 * 32 + 16, 5 * 32 + 16, 22}, Case{104, 4, 301, 2 * 32 + 16, 9 * 32 + 16, 23}}) {
+        const UnitId want(k.unit);
+        auto* npc = dynamic_cast<Npc*>(world()->findUnit(&want));
+        ASSERT_NE(npc, nullptr) << k.unit;
+        EXPECT_EQ(npc->getUnitId()->getType(), 0);
+        EXPECT_EQ(npc->getTemplateId(), k.id);
+        EXPECT_EQ(npc->getActorId(), k.actor);
+        EXPECT_EQ(npc->getName(), TextTable::getString(10, k.text));
+        EXPECT_FLOAT_EQ(npc->getPositionX(), k.x);
+        EXPECT_FLOAT_EQ(npc->getPositionY(), k.y);
+        EXPECT_EQ(npc->getSpriteTouchListener(), world());
+        EXPECT_EQ(npc->getAddSpriteListener(), nullptr);
+        EXPECT_EQ(npc->isTouchable(), 0) << "inactive: never picked";
+        EXPECT_EQ(npc->isAttackable(), 0);
+    }
+    EXPECT_EQ(c->getData()->npcs[0].shadow, 3) << "kept";
+    // Standing next to the player, the attack button still finds no target.
+    const UnitId old(101u);
+    world()->findUnit(&old)->setPosition(single()->getPosition());
+    EXPECT_EQ(world()->findUnitAt(1, single()->getPosition(), sg2d::SGSize(200, 200)), nullptr);
+    EXPECT_EQ(world()->selectNearestNpcOrObject(96), 0) << "nor when the player stops beside him";
+    EXPECT_EQ(single()->getTarget(), nullptr);
+
+    // They belong to the world: they go with its units, not with the prologue.
+    sg2d::SGNode* npc = world()->findUnit(&old);
+    npc->retain();
+    c->removeFromParentAndCleanup(true);
+    EXPECT_EQ(world()->findUnit(&old), npc);
+    EXPECT_GT(npc->retainCount(), 1u);
+    closeGame();
+    EXPECT_EQ(npc->retainCount(), 1u) << "freed with the world";
+    npc->release();
 }
 
 TEST_F(SingleMonsterTest, TheSoulSkillStepGivesTheProfilesSoulSkill) {

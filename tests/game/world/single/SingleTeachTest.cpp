@@ -17,6 +17,7 @@
 #include "game/core/UserData.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UIContainer.h"
+#include "game/ui/UIVisibleScreen.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/SoulButton.h"
 #include "game/ui/hud/TouchWheel.h"
@@ -400,6 +401,14 @@ TEST_F(SingleTeachTest, TheGuideFindsTheProloguesFirstMonster) {
     }
     EXPECT_EQ(x1 - x0 + 1, 60) << "the hole's width";
     EXPECT_EQ(y1 - y0 + 1, 80) << "the hole's height";
+    // Centred on the monster's drawn picture where the screen shows it
+    // (the mask is in the guide's frame, lifted by the letterbox margin).
+    const sg2d::SGRect& b = first->getBounds();
+    const sg2d::SGPoint offset = ui::getVisibleOffset();
+    const sg2d::SGPoint centre =
+        g->convertToNodeSpace(first->convertToWorldSpace(sg2d::SGPoint(b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2))) + offset;
+    EXPECT_NEAR((x0 + x1 + 1) / 2.0f, centre.x, 1.5f) << "the hole's centre across";
+    EXPECT_NEAR((y0 + y1 + 1) / 2.0f, centre.y, 1.5f) << "the hole's centre up";
 }
 
 }  // namespace
