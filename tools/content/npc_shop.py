@@ -74,8 +74,8 @@ def shop_layout(m):
         m.canvas("jjckuang", 20, cy, 320, 22, "ff2a3448", [
             m.label("6", 4, 1, 90, 20, ""), m.label("8", 100, 1, 90, 20, ""), m.label("jjcjf", 200, 1, 110, 20, "")],
             visible=False)]
-    buttons = [m.button("kuaisuchushou", 20, cy + 34, 110, 30, "QUICK SALE", m.ACCENT),
-               m.button("huoquliquan", 140, cy + 34, 110, 30, "GET COUPONS", visible=False),
+    buttons = [m.button("kuaisuchushou", 20, cy + 34, 130, 30, "QUICK SALE", m.ACCENT),
+               m.button("huoquliquan", 160, cy + 34, 150, 30, "GET COUPONS", visible=False),
                m.button("close", 712, 8, 40, 30, "X", m.BUTTON_ALT)]
     bag = [bag_grid(m, 400, 52)]
     body = [tabs, shelf] + currency + points + buttons + bag
