@@ -45,6 +45,7 @@ public:
     static SGTargetedTouchHandler* handlerWithDelegate(SGTouchDelegate* pDelegate, int nPriority,
                                                        bool bSwallow);
     bool initWithDelegate(SGTouchDelegate* pDelegate, int nPriority, bool bSwallow);
+    using SGTouchHandler::initWithDelegate;
 
     bool isSwallowsTouches() const { return m_bSwallowsTouches; }
     void setSwallowsTouches(bool bSwallowsTouches) { m_bSwallowsTouches = bSwallowsTouches; }

@@ -147,6 +147,7 @@ private:
     void showChild(int tag, bool visible);
     bool isChildShown(int tag);
     void removeChild(int tag);
+    using sg2d::SGLayer::removeChild;
     void onLoginReply(NetPackage* packet, bool ok);
     void onServerAssigned(NetPackage* packet, bool ok);
     void onServerLoginReply(bool ok);

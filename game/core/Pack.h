@@ -34,6 +34,7 @@ public:
     // op 0 or 2 stores the record at its slot, op 1 empties the record's
     // slot and then frees the record passed; every listener is told.
     void update(uint8_t op, PropItemDisplay* record);
+    using sg2d::SGObject::update;
 
     void setItem(int16_t slot, PropItemDisplay* record);
     void removeItem(int16_t slot);

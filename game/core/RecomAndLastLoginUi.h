@@ -37,6 +37,7 @@ public:
     // Null while a quick entry runs or when the layout is missing.
     static RecomAndLastLoginUi* create(const std::string& text);
     virtual bool init(const std::string& text);
+    using sg2d::SGLayer::init;
 
     virtual void requestServerList(float dt);
     void onSurfaceComponentClicked(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) override;

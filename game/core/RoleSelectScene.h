@@ -45,6 +45,7 @@ public:
     // Null when the layer cannot be built.
     static RoleSelectScene* create(const std::vector<RoleListEntry>& roles);
     virtual bool init(const std::vector<RoleListEntry>& roles);
+    using sg2d::SGLayer::init;
 
     void showSelectedRole();
     int32_t getSelectedIndex() const { return selectedIndex; }

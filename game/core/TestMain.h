@@ -95,7 +95,7 @@ public:
     uint64_t getCeilingMB() const { return ceilingMB; }
     int getAllocatedMB() const { return allocatedMB; }
     const std::vector<unsigned char*>& getBlocks() const { return blocks; }
-    bool isRunning() const { return running; }
+    bool isAllocating() const { return running; }
 
 private:
     void stop();

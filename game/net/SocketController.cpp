@@ -199,7 +199,6 @@ void SocketController::onConnected(qv::NetWork* network) {
     if (g_transport.load() == nullptr || network == nullptr) {
         return;
     }
-    g_lastError.store(0);
     uint8_t preamble[6] = {0, 0, 0, 0, 0, 0};
     qv::writeU32LE(g_preambleValue.load(), preamble + 2);
     network->sendBytes(preamble, sizeof(preamble));
@@ -218,7 +217,12 @@ void SocketController::onConnected(qv::NetWork* network) {
         stamp(heartbeat, kHeartbeatType, g_connectRoleId.load());
         heartbeat->writeToNetwork(network);
         delete heartbeat;
-        g_connected.store(true);
+        // The send thread may already have failed the link (a peer that
+        // resets at once): that close stands.
+        if (!g_closed.load()) {
+            g_lastError.store(0);
+            g_connected.store(true);
+        }
     }
 }
 
@@ -243,6 +247,9 @@ void SocketController::onReceived(qv::NetWork* network) {
 
 void SocketController::onResult(int code) {
     sg2d::SGLog("this is a connection result:%d", code);
+    // Under the send lock, so that a connect finishing on the other
+    // transport thread sees the close or is undone by it.
+    std::lock_guard<std::mutex> lock(g_sendMutex);
     g_connected.store(false);
     if (g_transport.load() != nullptr && code != 0) {
         g_lastError.store(code);

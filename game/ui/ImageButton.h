@@ -36,6 +36,7 @@ public:
     virtual sg2d::SGSprite* getPressedSprite() { return pressedSprite; }
     virtual bool initWithSize(const sg2d::SGSize& size);
     virtual void setSize(const sg2d::SGSize& size);
+    using UIButton::setSize;
 
     // For subclasses made by the plain constructor: true with a normal sprite.
     bool setImages(sg2d::SGSprite* normal, sg2d::SGSprite* pressed);

@@ -34,6 +34,7 @@ public:
     int getTextLength();
     void setInputLimit(int limit);
     void setTextStyle(const float* colour, const std::string& fontName, float size, int alignment);
+    using qv::SimpleTextInputArea::setTextStyle;
     void setChangeListener(TextInputUIListener* listener);
 
 protected:

@@ -35,6 +35,7 @@ public:
     // Then init: the item takes the node's size; upright false flips the
     // pictures (y scale -1) for y-down parents.
     void setBackground(sg2d::SGNode* node, const sg2d::SGPoint& anchor, bool upright);
+    using UIListItem::setBackground;
     void setSelectedNode(sg2d::SGNode* node);
     void setHighlightNode(sg2d::SGNode* node);
     void setKeepBackground(bool keep) { keepBackground = keep; }

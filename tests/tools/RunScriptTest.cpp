@@ -9,6 +9,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,13 +24,15 @@ using clitest::runCommand;
 
 const std::string kRun = std::string(QV_SOURCE_DIR) + "/tools/run.sh";
 
-// A loopback listener on a port the kernel chooses, held for the test.
+// A loopback listener, held for the test: on the port given, or on one the
+// kernel chooses (port 0 when neither could be had).
 class Listener {
 public:
-    Listener() {
+    explicit Listener(int port = 0) {
         fd_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
+        a.sin_port = htons(uint16_t(port));
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t n = sizeof a;
         if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&a), n) != 0 || listen(fd_, 1) != 0 ||
@@ -48,10 +53,26 @@ private:
     int port_ = 0;
 };
 
-// Two ports free now: taken and let go again.
-std::vector<std::string> freePorts() {
-    Listener a, b;
-    return {std::to_string(a.port()), std::to_string(b.port())};
+// Ports free now (taken and let go again) for stand-ins the run starts a
+// moment later. They come from below the range the kernel hands out to
+// sockets that ask for any port, which the suite's other stand-ins and every
+// outgoing connection on the machine draw from: a port of that range could
+// be given to one of them before the run binds it.
+std::vector<std::string> freePorts(size_t count) {
+    int firstAutomatic = 32768;
+    std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> firstAutomatic;
+    // Above the ports `make run` uses by default (18701-18703).
+    const int low = firstAutomatic > 21000 ? 20000 : 1024;
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> pick(low, firstAutomatic > low + 100 ? firstAutomatic - 1 : low + 100);
+    std::set<int> chosen;
+    for (int tries = 0; chosen.size() < count && tries < 1000; ++tries) {
+        const int port = pick(random);
+        if (chosen.count(port) == 0 && Listener(port).port() == port) chosen.insert(port);
+    }
+    std::vector<std::string> out;
+    for (int port : chosen) out.push_back(std::to_string(port));
+    return out;
 }
 
 // What the client sees: a shell probing the two ports with bash's /dev/tcp.
@@ -66,11 +87,15 @@ bool portTaken(const std::string& port) {
 }
 
 TEST(RunScriptTest, TheStandInsServeTheClientAndStopWhenItExits) {
-    const std::vector<std::string> ports = freePorts();
+    const std::vector<std::string> ports = freePorts(3);
+    ASSERT_EQ(ports.size(), 3u);
     for (const char* exitCode : {"0", "3"}) {
         const CommandResult r =
             runCommand({"bash", kRun, "bash", "-c", probe(ports[0], ports[1]) + "; exit " + exitCode},
-                       {{"QV_GAME_PORT", ports[0].c_str()}, {"QV_ACCOUNT_PORT", ports[1].c_str()}}, 60);
+                       {{"QV_GAME_PORT", ports[0].c_str()},
+                        {"QV_ACCOUNT_PORT", ports[1].c_str()},
+                        {"QV_DOWNLOAD_PORT", ports[2].c_str()}},
+                       60);
         EXPECT_EQ(std::to_string(r.status), exitCode) << "the client's status is the run's: " << r.output;
         EXPECT_NE(r.output.find("both-up"), std::string::npos) << r.output;
         EXPECT_FALSE(portTaken(ports[0])) << "the game server outlived the client";
@@ -81,7 +106,8 @@ TEST(RunScriptTest, TheStandInsServeTheClientAndStopWhenItExits) {
 TEST(RunScriptTest, APortThatIsTakenStopsTheRunWithOneClearLine) {
     Listener taken;
     const std::string port = std::to_string(taken.port());
-    const std::vector<std::string> other = freePorts();
+    const std::vector<std::string> other = freePorts(1);
+    ASSERT_EQ(other.size(), 1u);
     for (const char* variable : {"QV_GAME_PORT", "QV_ACCOUNT_PORT"}) {
         const std::string otherVariable = std::string(variable) == "QV_GAME_PORT" ? "QV_ACCOUNT_PORT" : "QV_GAME_PORT";
         const CommandResult r = runCommand({"bash", kRun, "echo", "client-ran"},

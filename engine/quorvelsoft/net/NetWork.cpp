@@ -200,6 +200,7 @@ void NetWork::start() {
         return;
     }
     m_stopRequested.store(false);
+    m_closeReported.store(false);
     setState(kStateConnect);
     m_receiveThreadRunning.store(true);
     m_receiveThread = std::thread(&NetWork::receiveLoop, this);
@@ -308,6 +309,12 @@ void NetWork::reportResult(int code) {
     }
     if (code == kResultConnectFailed || code == kResultPeerClosed || code == kResultReceiveError ||
         code == kResultSendFailed) {
+        // One close per link: the receive thread shutting the socket after a
+        // bad frame makes a send in flight fail too, and that failure must not
+        // replace the reason the link closed.
+        if (m_closeReported.exchange(true)) {
+            return;
+        }
         setState(kStateClosing);
     }
     ResultCallback callback = m_resultCallback.load();

@@ -9,7 +9,8 @@
 //
 // Results passed to the result callback: 1 connect given up, 2 peer closed,
 // 4 a send failed (the link then closes), 7 receive error or time-out or a
-// malformed frame, 0 receive failed otherwise. Callbacks run on the
+// malformed frame, 0 receive failed otherwise; of the closing results (1, 2,
+// 4, 7) only the first of a link is reported. Callbacks run on the
 // transport's threads; the owner makes them thread-safe. The transport never
 // reconnects by itself: the owner deletes it and makes a new one.
 #pragma once
@@ -124,6 +125,7 @@ private:
     std::atomic<bool> m_sendThreadRunning{false};
     std::atomic<bool> m_receiveThreadRunning{false};
     std::atomic<bool> m_stopRequested{false};
+    std::atomic<bool> m_closeReported{false};  // a closing result went out since start()
     bool m_resolved = false;
     uint32_t m_address = 0;  // IPv4, network order
     std::atomic<int> m_socket{-1};

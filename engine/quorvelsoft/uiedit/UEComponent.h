@@ -51,7 +51,7 @@ public:
 
     const std::string& getName() const { return name; }
     void setName(const std::string& n) { name = n; }
-    const std::string& getUserData() const { return userData; }
+    const std::string& getUserDataText() const { return userData; }
     int getUserTag() const { return userTag; }
     void setUserTag(int t) { userTag = t; }
     int getUIAnchor() const { return uiAnchor; }

@@ -20,7 +20,7 @@ public:
     void readAttributes(UIEdit* reader, qv::XMLNode* element) override;
 
     qv::UILayerImage* getPicture() const { return picture; }
-    float getRotation() const { return rotation; }
+    float getImageRotation() const { return rotation; }
     float getPictureScaleX() const { return scaleX; }
     float getPictureScaleY() const { return scaleY; }
 

@@ -29,6 +29,7 @@ public:
     ~DownloadTip() override;
     static DownloadTip* create(const std::string& sizeText);
     bool init(const std::string& sizeText);
+    using qv::QVNode::init;
     void update(float seconds) override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
     void onSurfaceComponentClicked(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) override;

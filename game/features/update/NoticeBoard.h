@@ -33,6 +33,7 @@ public:
     ~NoticeBoard() override;
     static NoticeBoard* create(const qv::AttributedString* content, const std::string& bbsurl);
     bool init(const qv::AttributedString* content);
+    using qv::QVNode::init;
     void update(float seconds) override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
 

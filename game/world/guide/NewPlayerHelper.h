@@ -242,6 +242,7 @@ public:
     void onReceived(NetPackage* packet) override;
     void onSurfaceEnter(ui::UESurfaceNode* surface) override;
     void onComponentClicked(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) override;
+    using ui::UECompTouchListener::onComponentClicked;
     void onSurfaceRemoved(ui::UESurfaceNode* surface) override;
     void onSurfaceComponentClicked(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) override;
     int onAutoRunArrived(int value) override;

@@ -121,7 +121,7 @@ TEST_F(DeveloperScenesTest, TheMemoryCaseStopsAtItsCeilingWithEveryBlockWritten)
     testing::internal::CaptureStdout();
     for (int f = 0; f < 8; ++f) frame();
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_FALSE(mem->isRunning());
+    EXPECT_FALSE(mem->isAllocating());
     EXPECT_EQ(mem->getAllocatedMB(), 30);
     ASSERT_EQ(mem->getBlocks().size(), 3u);
     for (const unsigned char* block : mem->getBlocks()) {

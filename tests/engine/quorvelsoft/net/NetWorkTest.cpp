@@ -270,6 +270,26 @@ TEST_F(NetWorkAgainstStandin, ASendThatFailsClosesTheLinkInsteadOfStalling) {
     delete network;  // must not hang on the spent send queue
 }
 
+// A bad frame arrives while a send is stuck on the full socket: the receive
+// thread's close makes that send fail as well, and the owner hears only why
+// the link closed.
+TEST_F(NetWorkAgainstStandin, ALinkReportsOnlyTheResultItClosedWith) {
+    qvtest::StandinServer server(
+        R"({"noread":true,"rcvbuf":4096,"on_connect":[{"do":"sleep","ms":500},{"do":"raw","hex":"0000032000"}]})");
+    ASSERT_TRUE(server.ok());
+    NetWork* network = makeTransport(server.port());
+    ASSERT_NE(network, nullptr);
+    network->start();
+    ASSERT_TRUE(eventually([] { return g_seen.connects.load() == 1; }, 20000));
+    std::vector<uint8_t> block(4096, 0x5A);
+    for (int i = 0; i < 400; ++i) {
+        network->sendBytes(block.data(), uint32_t(block.size()));
+    }
+    ASSERT_TRUE(eventually([&] { return !g_seen.resultList().empty() && !network->isConnected(); }, 20000));
+    delete network;  // joins both threads: no result can come after this
+    EXPECT_EQ(g_seen.resultList(), std::vector<int>{NetWork::kResultReceiveError});
+}
+
 TEST_F(NetWorkAgainstStandin, DeletingAnIdleConnectedTransportIsPrompt) {
     qvtest::StandinServer server("{}");
     ASSERT_TRUE(server.ok());

@@ -68,7 +68,7 @@ TEST_F(UEComponentTest, FindChildByName) {
     qv_uiedit::UEComponent* twin = root->findChildByName("twin", false);
     ASSERT_NE(twin, nullptr);
     EXPECT_EQ(twin->getUserTag(), 2);
-    EXPECT_EQ(twin->getUserData(), "later");
+    EXPECT_EQ(twin->getUserDataText(), "later");
     EXPECT_EQ(root->findChildByName("deep", false), nullptr);
     ASSERT_NE(root->findChildByName("deep", true), nullptr);
     EXPECT_EQ(root->findChildByName("deep", true)->getUserTag(), 9);

@@ -126,15 +126,6 @@ protected:
         auto* button = dynamic_cast<qv_uiedit::UEButton*>(s->findComponent(name));
         return button != nullptr ? button->getText() : "";
     }
-    // The body of the last request of this type, waiting for it to arrive.
-    std::string bodyOf(uint16_t type) {
-        for (int i = 0; i < 20; ++i) {
-            const std::string body = lastBody(type, 0);
-            if (!body.empty()) return body;
-            server->waitFrames(server->frames().size() + 1, 250);
-        }
-        return "";
-    }
     std::vector<quorvel::PropItemDisplay*> records;
 };
 

@@ -190,6 +190,17 @@ protected:
         }
         return body;
     }
+    // The body of the last request of this type, waiting (five seconds at
+    // most) for one to arrive: how many packets go out before it depends on
+    // what the test opened first, so no count of packets is waited for.
+    std::string bodyOf(uint16_t type) {
+        for (int i = 0; i < 20; ++i) {
+            const std::string body = lastBody(type, 0);
+            if (!body.empty()) return body;
+            server->waitFrames(server->frames().size() + 1, 250);
+        }
+        return "";
+    }
     size_t countSent(uint16_t type, size_t atLeast = 1) {
         size_t n = 0;
         for (const worldtest::Sent& s : sent(atLeast)) n += s.type == type;

@@ -157,13 +157,6 @@ protected:
         }
         return w;
     }
-    std::string bodyOf(uint16_t type) {
-        for (size_t n = 1; n <= 4; ++n) {
-            const std::string body = lastBody(type, n);
-            if (!body.empty()) return body;
-        }
-        return "";
-    }
     template <class W>
     void touch(W* w, const std::string& name) {
         w->onComponentClicked(name, w->getSurface()->findComponent(name));

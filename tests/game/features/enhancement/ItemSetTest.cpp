@@ -63,15 +63,6 @@ protected:
         p->onComponentClicked(name, p->getSurface()->findComponent(name));
         frame();
     }
-    // The body of the last request of this type, waiting for the packets
-    // sent before it to arrive.
-    std::string bodyOf(uint16_t type) {
-        for (size_t n = 1; n <= 6; ++n) {
-            const std::string body = lastBody(type, n);
-            if (!body.empty()) return body;
-        }
-        return "";
-    }
     static std::string gemHex(uint32_t templateId) {
         return idHex(quorvel::UnitId(templateId, 0x07000000u));
     }
@@ -83,6 +74,7 @@ TEST_F(ItemSetTest, LocksFollowTheOpenSocketsAndGemsSitInTheirOwn) {
         int locks;
     } cases[] = {{0, 4}, {2, 2}, {4, 0}};
     for (const auto& c : cases) {
+        forget();  // each opening asks anew
         ItemSet* p = open();
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(bodyOf(0x580a), "02" + idHex(unit(0x60))) << "asked at once for the worn item";
