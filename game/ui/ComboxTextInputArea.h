@@ -30,7 +30,7 @@ public:
     void deleteBackward() override;
     void textinputControlWillOk(const char* text, int length) override;
     void setText(const std::string& text) override;
-    virtual void reservedHook() {}
+    void reservedHook() override {}
 
     bool isExpanded() const { return expanded; }
 

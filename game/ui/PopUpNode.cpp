@@ -154,7 +154,7 @@ void PopUpNode::closePopUpsOfListener(PopUpTimeOverListener* listener) {
 
 void PopUpNode::closePopUpsByUserData(intptr_t key) {
     eachPopUp(s_instance, [&](PopUpUI* p) {
-        if (p->getUserData() == key) p->markClosed();
+        if (p->getOwnerKey() == key) p->markClosed();
         return true;
     });
 }

@@ -59,8 +59,9 @@ public:
     void setCancelButtonValue(int value);
     // Each only when its text is not empty.
     void setButtonTexts(const std::string& first, const std::string& second);
-    void setUserData(intptr_t value) { userData = value; }
-    intptr_t getUserData() const { return userData; }
+    // Who opened it, for closing the pop-ups of one owner together.
+    void setOwnerKey(intptr_t value) { ownerKey = value; }
+    intptr_t getOwnerKey() const { return ownerKey; }
     void startCountdown(float seconds, PopUpTimeOverListener* listener, bool closeOnTimeout);
     void disableTouch() { setTouchEnabled(false); }
     void setTextAlignment(int alignment);
@@ -117,7 +118,7 @@ private:
     int32_t countdownShown = 0;
     TextShow* countdownText = nullptr;
     TextShow* messageText = nullptr;
-    intptr_t userData = 0;
+    intptr_t ownerKey = 0;
     uint8_t priority = 0;
     int32_t popUpId = 0;
     bool touchable = false;

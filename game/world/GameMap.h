@@ -64,7 +64,7 @@ public:
     sg2d::SGPoint clampMove(const sg2d::SGPoint& from, const sg2d::SGPoint& to);
     std::string getScaleImagePath() const { return scaleImagePath; }
     const std::string& getScenePath() const { return scenePath; }
-    void cleanup() {}
+    void cleanup() override {}
 
     virtual int getValue() { return value; }
     virtual void setValue(int v) { value = v; }

@@ -481,7 +481,7 @@ TEST_F(SampleContentTest, ThePrologueScriptReadsWholeWithItsTextsGuideAndPicture
         if (step->dialog != nullptr) {
             for (const auto& line : step->dialog->lines) EXPECT_FALSE(line.text.empty()) << "a line of step " << int(step->type);
         }
-        if (step->id != 0) EXPECT_NE(data.getMonsterDef(data.placements[size_t(step->id - 1)].type), nullptr);
+        if (step->id != 0) { EXPECT_NE(data.getMonsterDef(data.placements[size_t(step->id - 1)].type), nullptr); }
     }
     for (int t : {quorvel::kStepBlackScreen, quorvel::kStepDialog, quorvel::kStepTouchWheelTeach, quorvel::kStepMoveTo,
                   quorvel::kStepMonster, quorvel::kStepAttackMonster, quorvel::kStepUseSoulTeach, quorvel::kStepOver}) {

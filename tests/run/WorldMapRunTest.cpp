@@ -62,7 +62,7 @@ protected:
     void TearDown() override { play.reset(); }
 
     void enterTheWorld() {
-        if (PlaySession::shown(LoginScene::kTagLoginMenu)) ASSERT_TRUE(play->tap("button3"));
+        if (PlaySession::shown(LoginScene::kTagLoginMenu)) { ASSERT_TRUE(play->tap("button3")); }
         ASSERT_TRUE(play->tap("input1"));
         ASSERT_TRUE(play->type("sample1"));
         ASSERT_TRUE(play->tap("input2"));

@@ -432,7 +432,7 @@ void Packsack::openRemoteShop() {
             qv::formatPlaceholders(items::text(6, 270), formatDuration(int32_t(shopCooldown + 1), 0));
         PopUpUI* box = PopUpNode::addPopUp(items::popUpNode(), kTopUpOk, kTopUpCancel, text, this, 0, 0, 0, 0, false,
                                            kWhite);
-        if (box != nullptr) box->setUserData(reinterpret_cast<intptr_t>(this));
+        if (box != nullptr) box->setOwnerKey(reinterpret_cast<intptr_t>(this));
         return;
     }
     SendHandler::sendNpcShop2613();
@@ -642,7 +642,7 @@ void Packsack::onUnlockQuestion(NetPackage* packet) {
     }
     PopUpUI* box = PopUpNode::addPopUp(items::popUpNode(), kUnlockOk, kUnlockCancel, qv::escapeMarkup(text), this, 0,
                                        0, 0, 0, false, kWhite);
-    if (box != nullptr) box->setUserData(reinterpret_cast<intptr_t>(this));
+    if (box != nullptr) box->setOwnerKey(reinterpret_cast<intptr_t>(this));
 }
 
 void Packsack::onUnlocked(NetPackage* packet) {

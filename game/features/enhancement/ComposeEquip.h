@@ -66,7 +66,7 @@ public:
 
 private:
     ComposeEquip() = default;
-    bool init();
+    bool init() override;
     void compose();
 
     ui::UESurfaceNode* surface = nullptr;

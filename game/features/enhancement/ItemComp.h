@@ -93,7 +93,7 @@ public:
 
 private:
     explicit ItemComp(const Source& from);
-    bool init();
+    bool init() override;
     void askTerms();
     void compose();
     void redraw();

@@ -445,7 +445,7 @@ void ItemRefining::onComponentClicked(const std::string& name, qv_uiedit::UEComp
         if (SdkChannel::isTwGroupB() != 0) {
             if (PopUpUI* box = enhance::box("send", "cancel", enhance::text(kWarnings, kTextTwConfirm),
                                             static_cast<ui::ActionListener*>(this))) {
-                box->setUserData(reinterpret_cast<intptr_t>(this));
+                box->setOwnerKey(reinterpret_cast<intptr_t>(this));
             }
         } else {
             sendRefine();

@@ -231,7 +231,7 @@ void ItemWake::awaken() {
         selectedDirection == currentDirection || currentDirection == kAnyDirection
             ? qv::formatPlaceholders(levelName(kTextAlongCurrent), direction, levelName(level + 1), levelName(level + 2))
             : qv::formatPlaceholders(levelName(kTextChangeDirection), direction, levelName(level + 1));
-    if (PopUpUI* box = enhance::box(kConfirm, kBack, text, listener)) box->setUserData(reinterpret_cast<intptr_t>(this));
+    if (PopUpUI* box = enhance::box(kConfirm, kBack, text, listener)) box->setOwnerKey(reinterpret_cast<intptr_t>(this));
 }
 
 void ItemWake::sendConfirm() {

@@ -133,7 +133,7 @@ void ItemDetail::confirmBox(const std::string& ok, const std::string& cancel, co
                             int okValue, bool userData) {
     PopUpUI* box = PopUpNode::addPopUp(items::popUpNode(), ok, cancel, text, this, priority, 0, okValue, 0, false,
                                        0xFFFFFF);
-    if (box != nullptr && userData) box->setUserData(reinterpret_cast<intptr_t>(this));
+    if (box != nullptr && userData) box->setOwnerKey(reinterpret_cast<intptr_t>(this));
 }
 
 void ItemDetail::openLinked(ItemDetail* next) {

@@ -91,6 +91,7 @@ public:
 
 private:
     CoinExchange() = default;
+    using MenuController::init;
     bool init(const UnitId* npcId);
     ui::UESurfaceNode* loadPage(const char* layout);
     void requestMarket(uint32_t page, bool waiting = true);

@@ -297,7 +297,7 @@ std::string MysteryShop::goodsLine(const PropItemDisplay& item) {
 
 void MysteryShop::confirm(const std::string& okCommand, const std::string& text) {
     PopUpUI* popup = PopUpNode::addPopUp(items::popUpNode(), okCommand, "back", text, this, 0, 0, 0, 0, false, kWhite);
-    if (popup != nullptr) popup->setUserData(reinterpret_cast<intptr_t>(this));
+    if (popup != nullptr) popup->setOwnerKey(reinterpret_cast<intptr_t>(this));
 }
 
 void MysteryShop::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {

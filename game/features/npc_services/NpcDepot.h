@@ -54,6 +54,7 @@ public:
     ~NpcDepot() override;
     // Builds the screen and asks for the store; true (a missing layout
     // leaves an empty window that closes on "close").
+    using MenuController::init;
     bool init(const UnitId& npcId, MenuManage* stack);
     const UnitId* getNpcId() const override { return &npcId; }
 

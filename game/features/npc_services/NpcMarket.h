@@ -124,6 +124,7 @@ public:
 
 private:
     NpcMarket();
+    using MenuController::init;
     bool init(const UnitId* npcId, MenuManage* itemStack);
     ui::UESurfaceNode* loadPage(const char* layout, bool passive);
 

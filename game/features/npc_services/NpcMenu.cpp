@@ -440,7 +440,7 @@ void NpcMenu::onComponentClicked(const std::string& name, qv_uiedit::UEComponent
         PopUpUI* tip = PopUpNode::addPopUp(popUpNode(), "specilatips", "",
                                            UITextLookup::get(kNpcTable, kRankingTipLabel + npc->getRankKind()), this,
                                            0, 0, 0, 0, false, kWhite);
-        if (tip != nullptr) tip->setUserData(reinterpret_cast<intptr_t>(this));
+        if (tip != nullptr) tip->setOwnerKey(reinterpret_cast<intptr_t>(this));
     }
 }
 

@@ -134,6 +134,7 @@ public:
 
 private:
     NpcSupply() = default;
+    using MenuController::init;
     bool init(const UnitId* npcId);
     ui::UESurfaceNode* loadPage(const char* layout, bool passive);
     bool shown(ui::UESurfaceNode* page) const;

@@ -98,6 +98,7 @@ public:
 
 private:
     NpcTradeUI() = default;
+    using ui::UIComponent::init;
     bool init(const UnitId& id, NpcPackResponse* given, MenuManage* stack, int k);
     void buildPages();
     void showPageGoods(int page);

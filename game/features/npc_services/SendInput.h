@@ -55,6 +55,7 @@ public:
 
 private:
     SendInput();
+    using MenuController::init;
     void init(const PropItemDetailInfoReponse* record, uint16_t goodsId, uint32_t unitPrice);
     std::string recipient() const;
 

@@ -576,7 +576,7 @@ void SkillDetail::confirm(const std::string& okCommand, int textId, bool clearFi
                                          qv::formatPlaceholders(text(kWarningTable, textId)), this, 0, 0, 0, 0, false,
                                          kWhite);
     if (popUp != nullptr) {
-        popUp->setUserData(reinterpret_cast<intptr_t>(this));
+        popUp->setOwnerKey(reinterpret_cast<intptr_t>(this));
     }
 }
 

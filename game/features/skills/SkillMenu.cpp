@@ -444,7 +444,7 @@ void SkillMenu::confirmReset() {
                                          qv::formatPlaceholders(skills::text(kWarningTable, kTextResetConfirm)), this,
                                          0, 0, 0, 0, false, skills::kWhite);
     if (popUp != nullptr) {
-        popUp->setUserData(reinterpret_cast<intptr_t>(this));
+        popUp->setOwnerKey(reinterpret_cast<intptr_t>(this));
     }
 }
 

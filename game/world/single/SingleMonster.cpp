@@ -37,7 +37,6 @@ constexpr float kCell = 32.0f;
 constexpr int kMonsterTouchClass = -9;
 constexpr int16_t kMonsterType = 1;
 constexpr int16_t kBossType = 2;
-constexpr int kScriptUnitBase = 1000;
 
 sg2d::SGPoint centreOf(float cx, float cy) { return sg2d::SGPoint(cx * kCell + 16.0f, cy * kCell + 16.0f); }
 

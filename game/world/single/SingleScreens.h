@@ -150,7 +150,8 @@ public:
     void initStep() override;
     void update(float dt) override;
     void close() override {}
-    uint8_t getAlpha() const { return alpha; }
+    // The fade's opacity so far (the screen's own alpha is another thing).
+    uint8_t getFadeAlpha() const { return alpha; }
 
 private:
     OverScreen() : SingleCartoon(kType) {}

@@ -261,8 +261,8 @@ TEST_F(PopUpTest, ClosingByUserDataAndHidingThemAll) {
     quorvel::PopUpUI* a = add(0);
     quorvel::PopUpUI* b = add(0);
     add(0);
-    a->setUserData(77);
-    b->setUserData(77);
+    a->setOwnerKey(77);
+    b->setOwnerKey(77);
     quorvel::PopUpNode::closePopUpsByUserData(77);
     EXPECT_TRUE(a->isClosed());
     EXPECT_TRUE(b->isClosed());

@@ -112,7 +112,7 @@ TEST_F(ItemRefiningTest, MaterialsSetTheModeTheCountsAndTheCost) {
         EXPECT_EQ(p->getMode(), c.mode);
         EXPECT_EQ(text(p, "shuliang1"), c.secondCount);
         EXPECT_EQ(label(p, "qian"), c.cost) << c.materials.size() << " materials";
-        if (!c.materials.empty()) EXPECT_EQ(text(p, "cailiao0"), "Ore");
+        if (!c.materials.empty()) { EXPECT_EQ(text(p, "cailiao0"), "Ore"); }
         hudStack()->closeMenu();
         frame();
     }

@@ -115,7 +115,7 @@ TEST_F(ItemWakeTest, TheChecksComeInOrderThenTheConfirmations) {
         frame();
         touch(p, c.toggle);
         touch(p, "jxbut");
-        if (*c.notice != 0) EXPECT_EQ(noticeText(), c.notice) << c.toggle;
+        if (*c.notice != 0) { EXPECT_EQ(noticeText(), c.notice) << c.toggle; }
         EXPECT_EQ(popUpText(), c.box) << c.toggle;
     }
     EXPECT_TRUE(sent().empty()) << "nothing leaves without the confirmation";

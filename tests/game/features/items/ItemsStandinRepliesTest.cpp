@@ -56,8 +56,8 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
             kinds[d.kind]++;
             prices[d.priceKind]++;
             quorvel::ComposeOwnedTail tail;
-            if (type == 0x5f29) EXPECT_TRUE(tail.readTarget(p.get()));
-            if (type == 0x5f2b) EXPECT_TRUE(tail.readMaterial(p.get()));
+            if (type == 0x5f29) { EXPECT_TRUE(tail.readTarget(p.get())); }
+            if (type == 0x5f2b) { EXPECT_TRUE(tail.readMaterial(p.get())); }
             EXPECT_EQ(p->remaining(), 0u) << a.request;
         }
     }

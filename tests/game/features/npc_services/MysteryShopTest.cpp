@@ -232,7 +232,7 @@ TEST_F(MysteryShopTest, CloseHidesTheStripIconAndTakesItsPopUps) {
     EXPECT_NE(hudStack()->getCurrentMenu(), shop);
     if (strip != nullptr) {
         qv_uiedit::UEComponent* icon = strip->getSurface() != nullptr ? strip->getSurface()->findComponent("smsd") : nullptr;
-        if (icon != nullptr) EXPECT_FALSE(icon->isVisible());
+        if (icon != nullptr) { EXPECT_FALSE(icon->isVisible()); }
     }
 }
 

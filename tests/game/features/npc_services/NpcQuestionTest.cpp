@@ -48,8 +48,8 @@ protected:
         tap(menu, "questiontopic", 0);
         std::vector<worldtest::Sent> out = sent(1);
         EXPECT_EQ(out.size(), 1u);
-        if (!out.empty()) EXPECT_EQ(out[0].type, 0x3600);
-        if (!out.empty()) EXPECT_EQ(out[0].body, Body().u32(kTopic).hex());
+        if (!out.empty()) { EXPECT_EQ(out[0].type, 0x3600); }
+        if (!out.empty()) { EXPECT_EQ(out[0].body, Body().u32(kTopic).hex()); }
         reply(0x3601, questions(all));
         frame();
         return dialogOf();
@@ -143,7 +143,7 @@ TEST_F(NpcQuestionTest, TheAnswersReplyClosesTheMenuAndARefusalShowsItsText) {
         choose(q, 0);
         reply(0x3603, flag != 0 ? errorText("Wrong <answer>") : Body(), flag);
         EXPECT_TRUE(menu->isClosing());
-        if (flag != 0) EXPECT_NE(noticeText().find("Wrong <answer>"), std::string::npos) << noticeText();
+        if (flag != 0) { EXPECT_NE(noticeText().find("Wrong <answer>"), std::string::npos) << noticeText(); }
         frame();
         frame();
         EXPECT_EQ(NpcMenu::getInstance(), nullptr);

@@ -43,8 +43,8 @@ protected:
         tap(menu, "L13");
         const std::vector<worldtest::Sent> out = sent(1);
         EXPECT_EQ(out.size(), 1u);
-        if (!out.empty()) EXPECT_EQ(out[0].type, 0x5000);
-        if (!out.empty()) EXPECT_EQ(out[0].body, idHex());
+        if (!out.empty()) { EXPECT_EQ(out[0].type, 0x5000); }
+        if (!out.empty()) { EXPECT_EQ(out[0].body, idHex()); }
         return listOf();
     }
     NpcTransfer* listOf() { return npctest::childOf<NpcTransfer>(menu); }

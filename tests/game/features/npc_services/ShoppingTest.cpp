@@ -74,7 +74,7 @@ struct Goods {
     uint32_t listPrice = 100;
     uint32_t price = 100;
     uint8_t tryOn = 0;
-    std::vector<std::array<int, 3>> parts;  // part, appearance id, try-on flag
+    std::vector<std::array<int, 3>> parts{};  // part, appearance id, try-on flag
     bool content = true;
 };
 

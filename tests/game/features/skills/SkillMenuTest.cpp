@@ -120,7 +120,7 @@ TEST_F(SkillMenuTest, EachSkillLandsOnItsSlotAndOutsideTheGridNowhere) {
     }
     EXPECT_EQ(shown, 3) << "column 6 and row 3 are not drawn";
     for (const Case& c : cases) {
-        if (c.slot != 0) EXPECT_TRUE(drawn(c.slot)) << c.slot;
+        if (c.slot != 0) { EXPECT_TRUE(drawn(c.slot)) << c.slot; }
         EXPECT_EQ(SkillMenu::slotNumber(c.row, c.column), c.slot);
     }
     EXPECT_EQ(labelText("tx2"), " 3");
@@ -217,7 +217,7 @@ TEST_F(SkillMenuTest, TheLastGroupsSizeCoversRowsAndShowsNotices) {
             EXPECT_EQ(noticeLine("ms", 0), "Opens at 11") << "the second closing number";
             EXPECT_EQ(noticeLine("ms", 1), "t6/227");
         }
-        if (c.ms1) EXPECT_EQ(noticeLine("ms1", 0), "Opens at 22");
+        if (c.ms1) { EXPECT_EQ(noticeLine("ms1", 0), "Opens at 22"); }
     }
 }
 

@@ -145,7 +145,7 @@ TEST(WorldMapRulesTest, OnlyTheFirstFunctionPicksTheIcon) {
     for (const Case& c : cases) {
         const Icon icon = worldmap::npcIcon(c.bits);
         EXPECT_EQ(icon.kind, c.kind) << std::hex << c.bits;
-        if (c.kind == Icon::kFrame) EXPECT_EQ(icon.frame, c.frame) << std::hex << c.bits;
+        if (c.kind == Icon::kFrame) { EXPECT_EQ(icon.frame, c.frame) << std::hex << c.bits; }
     }
     EXPECT_EQ(worldmap::functionList((1u << 28) | (1u << 0) | (1u << 5)), (std::vector<int>{0, 22, 24}));
 }

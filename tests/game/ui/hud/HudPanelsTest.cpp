@@ -86,7 +86,7 @@ TEST_F(HudPanelsTest, EachTargetTypeGetsItsPanelOrNone) {
         const bool player = c.type == 3 || c.type == 25;
         EXPECT_EQ(panel->find("tm")->isVisible(), player) << c.type;
         EXPECT_EQ(panel->find("tm1")->isVisible(), !player) << c.type;
-        if (c.type == 0 || c.type == 5) EXPECT_EQ(text(panel->getLevelLabel()), "N") << c.type;
+        if (c.type == 0 || c.type == 5) { EXPECT_EQ(text(panel->getLevelLabel()), "N") << c.type; }
     }
     player()->clearTarget();
     EXPECT_EQ(hud()->getTargetPanel(), nullptr);

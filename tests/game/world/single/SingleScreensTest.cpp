@@ -116,9 +116,9 @@ TEST_F(SingleScreensTest, FadeAndPauseEndAndNeverHang) {
     over->initStep();
     over->unscheduleUpdate();
     over->update(0.02f);
-    EXPECT_EQ(over->getAlpha(), 127);
+    EXPECT_EQ(over->getFadeAlpha(), 127);
     over->update(0.02f);
-    EXPECT_EQ(over->getAlpha(), 254);
+    EXPECT_EQ(over->getFadeAlpha(), 254);
     EXPECT_FALSE(over->isFinished());
     over->update(0.02f);
     EXPECT_TRUE(over->isFinished()) << "the third frame";
