@@ -240,6 +240,7 @@ void CoinExchange::buildList(bool own) {
     };
     if (offers != nullptr && pageNo != 0) pagingRow(MarketPagingRows::kPreviousTag);
     const size_t count = offers != nullptr ? offers->entries.size() : 0;
+    const std::string minutes = own ? items::text(kUtilTable, market::kMinutesWord) : std::string();
     for (size_t i = 0; i < count; ++i) {
         const ExchangeListResponse::Entry& e = offers->entries[i];
         qv_uiedit::UEComponent* row = MarketPagingRows::addRow(page, view, "li", int(i), y);
@@ -248,7 +249,6 @@ void CoinExchange::buildList(bool own) {
         setRowLabel(row, "12", qv::formatPlaceholders("{0%d}", int(e.value1)));
         setRowLabel(row, "32", qv::formatPlaceholders("{0%d}", int(e.value2)));
         if (own) {
-            const std::string minutes = items::text(kUtilTable, market::kMinutesWord);
             setRowLabel(row, "21", e.value3 <= 59 ? items::text(kUtilTable, kUnderMinute)
                                                   : qv::formatPlaceholders("{0%d}{1%s}", int(e.value3 / 60), minutes));
         } else {
