@@ -21,6 +21,9 @@
 #include "game/features/enhancement/ItemComp.h"
 #include "game/net/FashionComposedReply.h"
 #include "game/net/GemMessages.h"
+#include "game/net/LegionAffairsMessages.h"
+#include "game/net/LegionMessages.h"
+#include "game/net/ResponseDecoding.h"
 #include "game/features/enhancement/FashionRecord.h"
 #include "game/net/MyPublishResponse.h"
 #include "game/net/MySteryShopResponse.h"
@@ -118,6 +121,37 @@ template <class T>
 void decodeOne(NetPackage* p) {
     T r;
     (void)r.decode(p);
+}
+
+// The legion replies, by the frame's own type.
+void decodeLegion(NetPackage* p) {
+    using namespace quorvel;
+    namespace m = msg::legion;
+    switch (p->getType()) {
+        case m::kStateReply: decodeOne<GetLegionsResponse>(p); break;
+        case m::kCreated: decodeOne<LCreateResponse>(p); break;
+        case m::kPreCreated: decodeOne<LPreCreateResponse>(p); break;
+        case m::kTableReply: decodeOne<LTableResponse>(p); break;
+        case m::kLookReply: decodeOne<LLookResponse>(p); break;
+        case m::kInfo: decodeOne<LGetInfoResponse>(p); break;
+        case m::kDeclarationReply: decodeOne<LDeclarResponse>(p); break;
+        case m::kMembersReply: decodeOne<LMembersResponse>(p); break;
+        case m::kCheckReply: decodeOne<LCheckResponse>(p); break;
+        case m::kJoinSettingsReply: decodeOne<LegionJoinSettingsResponse>(p); break;
+        case m::kInvitation: decodeOne<LNotifyInviteResponse>(p); break;
+        case m::kStateUpdate: decodeOne<LGetLegionUpdateResponse>(p); break;
+        case m::kNotice: decodeOne<LLegionUpdateResponse>(p); break;
+        case m::kPreContributeReply: decodeOne<LPreAddContributeResponse>(p); break;
+        case m::kSkillsReply: decodeOne<LLookSKillResponse>(p); break;
+        case m::kDemesneReply: decodeOne<LLookDemesneResponse>(p); break;
+        case m::kDemesneUpgraded: decodeOne<LUpdateDemesneResponse>(p); break;
+        case m::kMissionListReply: {
+            quorvel::ReplyHolder<LMissionListResponse> missions(new LMissionListResponse());
+            (void)missions->decode(p);
+            break;
+        }
+        default: decodeOne<LegionTextResponse>(p); break;
+    }
 }
 
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
@@ -553,6 +587,7 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     case 119: { quorvel::RenameReply r; (void)r.read(p); break; }
     case 120: { quorvel::RepairCostReply r; (void)r.read(p); break; }
     case 121: case 122: { quorvel::WalkPlaceReply r; (void)r.read(p); break; }
+    case 125: decodeLegion(p); break;
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

@@ -1,0 +1,93 @@
+#include "game/net/LegionAffairsMessages.h"
+
+#include "game/net/NetPackage.h"
+#include "game/net/TaskListNotifyMission.h"
+#include "game/net/WireCounts.h"
+
+namespace quorvel {
+
+namespace {
+
+void readTexts(NetPackage* p, std::string& name, std::string& levelText, std::string& description) {
+    name = p->readString();
+    levelText = p->readString();
+    description = p->readString();
+}
+
+void readResearch(NetPackage* p, LegionResearchSkill& s) {
+    s.skillId = p->readInt();
+    s.iconNumber = p->readInt();
+    readTexts(p, s.name, s.levelText, s.description);
+    s.state = p->readByte();
+    s.showRequirements = p->readByte();
+    for (LegionResearchSkill::Requirement& r : s.requirements) {
+        r.value = p->readInt();
+        r.met = p->readByte();
+    }
+}
+
+void readResearchList(NetPackage* p, std::vector<LegionResearchSkill>& out, const char* who) {
+    out.clear();
+    const uint32_t n = wire::readCount16(p, LegionResearchSkill::kLeastWireSize, who);
+    out.resize(n);
+    for (uint32_t i = 0; i < n && p->isValid(); ++i) readResearch(p, out[i]);
+}
+
+}  // namespace
+
+void LAddContributeRequest::write(NetPackage* p) {
+    p->writeInt(amount1);
+    p->writeInt(amount2);
+    p->writeInt(goldAmount);
+}
+
+void LPreAddContributeResponse::readBody(NetPackage* p) {
+    limit1 = p->readInt();
+    limit2 = p->readInt();
+    goldLimit = p->readInt();
+}
+
+void LLookSKillResponse::readBody(NetPackage* p) {
+    for (uint32_t& c : counters) c = p->readInt();
+    readResearchList(p, research, "LLookSKillResponse");
+    study.clear();
+    const uint32_t n = wire::readCount16(p, LegionStudySkill::kLeastWireSize, "LLookSKillResponse");
+    study.resize(n);
+    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
+        LegionStudySkill& s = study[i];
+        s.skillId = p->readInt();
+        s.iconNumber = p->readInt();
+        readTexts(p, s.name, s.levelText, s.description);
+        s.state = p->readByte();
+        s.showRequirements = p->readByte();
+        s.requirement = p->readInt();
+        s.met = p->readByte();
+    }
+}
+
+void LLookDemesneResponse::readBody(NetPackage* p) {
+    for (uint32_t& c : counters) c = p->readInt();
+    readResearchList(p, items, "LLookDemesneResponse");
+}
+
+void LUpdateDemesneResponse::readBody(NetPackage* p) { result = p->readByte(); }
+
+LMissionListResponse::~LMissionListResponse() { clear(); }
+
+void LMissionListResponse::clear() {
+    for (TaskListNotifyMission* m : missions) m->release();
+    missions.clear();
+}
+
+void LMissionListResponse::readBody(NetPackage* p) {
+    clear();
+    const uint32_t n = wire::readSignedCount16(p, TaskListNotifyMission::kLeastWireSize, "LMissionListResponse");
+    missions.reserve(n);
+    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
+        auto* m = new TaskListNotifyMission();
+        m->read(p);
+        missions.push_back(m);
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,244 @@
+#include "game/net/LegionMessages.h"
+
+#include "game/net/NetPackage.h"
+#include "game/net/WireCounts.h"
+
+namespace quorvel {
+
+namespace {
+
+void writeId(NetPackage* p, const UnitId& id) {
+    for (int i = 0; i < UnitId::kSize; ++i) p->writeByte(id.getBytes()[i]);
+}
+
+void writeLead(NetPackage* p) { p->writeLong(0); }
+
+// A short packet leaves the id as it was and the packet invalid.
+void readId(NetPackage* p, UnitId& id) {
+    uint8_t bytes[UnitId::kSize];
+    if (p->readUnitIdBytes(bytes)) {
+        id.setBytes(bytes);
+    } else {
+        p->invalidate();
+    }
+}
+
+}  // namespace
+
+// ---- Requests
+
+void LegionNpcRequest::write(NetPackage* p) { writeId(p, npcId); }
+
+void LegionLeadIdRequest::write(NetPackage* p) {
+    writeLead(p);
+    writeId(p, legionId);
+}
+
+void LegionValueRequest::write(NetPackage* p) { p->writeInt(value); }
+
+void LegionTextRequest::write(NetPackage* p) { p->writeString(text); }
+
+void LCreateRequest::write(NetPackage* p) {
+    writeId(p, npcId);
+    p->writeString(name);
+}
+
+void LModifyDeclarRequest::write(NetPackage* p) {
+    writeId(p, npcId);
+    p->writeString(declaration);
+}
+
+void LDisbandRequest::write(NetPackage* p) {
+    writeId(p, npcId);
+    writeId(p, legionId);
+}
+
+void LTableRequest::write(NetPackage* p) {
+    writeLead(p);
+    p->writeShort(page);
+    p->writeByte(count);
+}
+
+void LMembersRequest::write(NetPackage* p) {
+    p->writeShort(page);
+    p->writeByte(count);
+}
+
+void LInviteJoinCallBackRequest::write(NetPackage* p) {
+    writeId(p, unitId);
+    p->writeInt(value);
+    p->writeInt(answer);
+}
+
+// ---- Replies
+
+void LegionResponse::read(NetPackage* p) {
+    success = p->getFlag() == 0;
+    message.clear();
+    if (!success) {
+        message = p->readString();
+        return;
+    }
+    readBody(p);
+}
+
+void LegionTextResponse::read(NetPackage* p) {
+    success = p->getFlag() == 0;
+    message = p->readString();
+}
+
+void GetLegionsResponse::readBody(NetPackage* p) {
+    readId(p, legionId);
+    if (legionId.isEmpty()) {
+        name.clear();
+        position = msg::legion::kNoPosition;
+        flags = 0xFF;
+        hasLevel = false;
+        return;
+    }
+    name = p->readString();
+    position = p->readByte();
+    flags = uint8_t(p->readShort() & 0xFF);
+    hasLevel = position == 0;
+    if (hasLevel) level = p->readByte();
+}
+
+void LCreateResponse::readBody(NetPackage* p) {
+    readId(p, legionId);
+    name = p->readString();
+    position = p->readByte();
+    flags = uint8_t(p->readShort() & 0xFF);
+    level = p->readByte();
+}
+
+void LPreCreateResponse::readBody(NetPackage* p) { cost = p->readInt(); }
+
+void LTableResponse::readBody(NetPackage* p) {
+    legions.clear();
+    playerValue = p->readInt();
+    totalPages = p->readShort();
+    page = p->readShort();
+    const uint32_t n = wire::readCount8(p, kLeastRowSize, "LTableResponse");
+    legions.reserve(n);
+    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
+        LegionRecord r;
+        readId(p, r.legionId);
+        r.secondText = p->readString();
+        r.name = p->readString();
+        r.level = p->readByte();
+        r.memberCount = p->readShort();
+        r.memberMaximum = p->readShort();
+        r.requiredLevel = p->readByte();
+        r.requiredValue = int(p->readInt());
+        r.joinState = p->readByte();
+        legions.push_back(std::move(r));
+    }
+}
+
+void LLookResponse::readBody(NetPackage* p) {
+    record = LegionRecord();
+    record.name = p->readString();
+    record.secondText = p->readString();
+    record.level = p->readByte();
+    record.memberCount = p->readShort();
+    record.memberMaximum = p->readShort();
+    record.declaration = p->readString();
+}
+
+void LGetInfoResponse::read(NetPackage* p) {
+    flag = p->getFlag();
+    failureKind = 0;
+    LegionResponse::read(p);
+    if (!success && flag != msg::legion::kNoLegionFlag) failureKind = p->readByte();
+}
+
+void LGetInfoResponse::readBody(NetPackage* p) {
+    record = LegionRecord();
+    readId(p, record.legionId);
+    record.name = p->readString();
+    record.level = p->readByte();
+    record.positionCode = p->readByte();
+    record.memberCount = p->readShort();
+    record.memberMaximum = p->readShort();
+    record.announcement = p->readString();
+    for (int& c : record.counters) c = int(p->readInt());
+}
+
+void LDeclarResponse::readBody(NetPackage* p) {
+    declaration = p->readString();
+    editFlag = p->readByte();
+}
+
+namespace {
+
+void readMember(NetPackage* p, LegionMemberInfo& m) {
+    m.roleId = p->readInt();
+    m.name = p->readString();
+    m.profession = p->readByte();
+    m.level = p->readByte();
+    m.position = p->readByte();
+    m.spare = p->readShort();
+    m.online = p->readByte();
+    m.firstFigure = p->readInt();
+    m.secondFigure = p->readInt();
+    m.hoursOffline = int32_t(p->readInt());
+}
+
+}  // namespace
+
+void LMembersResponse::readBody(NetPackage* p) {
+    members.clear();
+    lastPage = p->readShort();
+    page = p->readShort();
+    total = p->readShort();
+    online = p->readShort();
+    const uint32_t n = wire::readCount16(p, LegionMemberInfo::kLeastWireSize, "LMembersResponse");
+    members.resize(n);
+    for (uint32_t i = 0; i < n && p->isValid(); ++i) readMember(p, members[i]);
+}
+
+void LCheckResponse::readBody(NetPackage* p) {
+    applications.clear();
+    const uint32_t n = wire::readCount16(p, LegionMemberInfo::kLeastApplicationSize, "LCheckResponse");
+    applications.resize(n);
+    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
+        LegionMemberInfo& a = applications[i];
+        a.roleId = p->readInt();
+        a.name = p->readString();
+        a.profession = p->readByte();
+        a.level = p->readByte();
+        a.online = p->readByte();
+    }
+}
+
+void LegionJoinSettingsResponse::readBody(NetPackage* p) {
+    firstLimit = p->readByte();
+    secondLimit = p->readInt();
+    thirdSwitch = p->readByte();
+}
+
+void LNotifyInviteResponse::readBody(NetPackage* p) {
+    invitation = LegionInvitation();
+    readId(p, invitation.unitId);
+    invitation.value = p->readInt();
+    invitation.text = p->readString();
+    invitation.seconds = int(int32_t(p->readInt()));
+    invitation.kind = 1;
+}
+
+void LGetLegionUpdateResponse::readBody(NetPackage* p) {
+    readId(p, legionId);
+    name = p->readString();
+    position = p->readByte();
+    flags = uint8_t(p->readShort() & 0xFF);
+    changeKind = p->readByte();
+    hasLevel = position == 0;
+    if (hasLevel) level = p->readByte();
+}
+
+void LLegionUpdateResponse::readBody(NetPackage* p) {
+    kind = p->readByte();
+    value = p->readInt();
+}
+
+}  // namespace quorvel
