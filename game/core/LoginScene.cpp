@@ -1,5 +1,7 @@
 #include "game/core/LoginScene.h"
 
+#include <algorithm>
+
 #include <memory>
 
 #include "engine/base/SGDirector.h"
@@ -1164,12 +1166,25 @@ void LoginScene::onMapInfo(NetPackage* packet) {
                         0xFFFFFF);
 }
 
+namespace {
+std::vector<LoginScene::EntryRequest>& entryRequests() {
+    static std::vector<LoginScene::EntryRequest> all;
+    return all;
+}
+}  // namespace
+
+void LoginScene::addEntryRequest(EntryRequest request) {
+    auto& all = entryRequests();
+    if (request != nullptr && std::find(all.begin(), all.end(), request) == all.end()) all.push_back(request);
+}
+
 void LoginScene::requestEntryData() {
-    // The chat store and the legion list join this batch with their screens.
+    // The chat store joins this batch with its screen.
     SendHandler::sendItem2800();
     SendHandler::sendBagEntryQuery();
     SendHandler::sendFashionBag6800();
     SendHandler::sendSkillStateQuery();
+    for (EntryRequest request : entryRequests()) request();
 }
 
 void LoginScene::openSocketServerScene() {

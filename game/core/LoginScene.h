@@ -78,6 +78,10 @@ public:
     ~LoginScene() override;
 
     static sg2d::SGScene* scene();
+    // Requests of the features that join the batch sent on entering the
+    // game (the legion state); a request is added once.
+    using EntryRequest = void (*)();
+    static void addEntryRequest(EntryRequest request);
     static LoginScene* create();
     static LoginScene* getInstance();
 

@@ -317,7 +317,7 @@ bool UserData::readRoleInfo(NetPackage* p) {
     legionId = new UnitId(legionRaw);
     legionName = std::move(nLegionName);
     legionPosition = nLegionPosition;
-    legionFlag = nLegionFlag;
+    legionFlags = nLegionFlag;
     roleByte = nRoleByte;
     equipCount = n;
     equipParts = std::move(nParts);

@@ -327,7 +327,7 @@ public:
     UnitId* legionId = nullptr;
     std::string legionName;
     uint8_t legionPosition = 255;
-    uint8_t legionFlag = 0;
+    uint8_t legionFlags = 0xFF;
     uint8_t roleByte = 0;
     uint8_t equipCount = 0;
     std::vector<std::pair<int32_t, int32_t>> legionBattleValues;
@@ -422,6 +422,8 @@ public:
     // The VIP rank and the legion's level as the server last told them.
     uint8_t vipLevel = 0;
     uint8_t legionLevel = 0;
+    // The legion's level, as the legion messages carry it.
+    virtual void setLegionLevel(uint8_t level) { legionLevel = level; }
     // Bytes the server sets by message group (0x61, 0x65, 0x69, 0x6c, 0x53,
     // 0x3c), read by the features of that group; 0 until set.
     uint8_t groupFlags[256] = {};

@@ -56,6 +56,8 @@ public:
     static constexpr const char* kHomeLand = "HomeLand";
     static constexpr const char* kTowerOfFate = "TOFMenuUI";
     static constexpr const char* kVip = "VipUI";
+    // Asks for the own legion's information; its reply opens the window.
+    static constexpr const char* kLegionInfo = "LegionInfo";
     // The notification strip's icons.
     static constexpr const char* kMail = "MailMenuUI";
     static constexpr const char* kManor = "ManorUI";

@@ -301,7 +301,7 @@ bool GameWorld::onProgressMessage(NetPackage* packet) {
             const uint8_t level = packet->readByte();
             if (isShort(packet)) return true;
             // The legion mission window is not built yet: only the store learns it.
-            store->legionLevel = level;
+            store->setLegionLevel(level);
             return true;
         }
         case msg::kVipLevel: {

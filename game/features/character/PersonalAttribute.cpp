@@ -79,11 +79,13 @@ PersonalAttribute* PersonalAttribute::create() {
 
 PersonalAttribute::PersonalAttribute() {
     for (uint16_t type : kListenedTypes) SendHandler::addListener(type, this);
+    LegionNotifyCenter::getInstance()->addHandler(this);
 }
 
 PersonalAttribute::~PersonalAttribute() {
     unschedule(schedule_selector(PersonalAttribute::refreshBars));
     for (uint16_t type : kListenedTypes) SendHandler::removeListener(type, this);
+    LegionNotifyCenter::getInstance()->removeHandler(this);
 }
 
 bool PersonalAttribute::init() {
@@ -149,7 +151,7 @@ void PersonalAttribute::refreshBars(float) {
     }
 }
 
-void PersonalAttribute::onLegionChanged() {
+void PersonalAttribute::onLegionChanged(int, int) {
     setText(surface, "legionshow", g_userData != nullptr ? g_userData->legionName : std::string());
 }
 

@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 
+#include "game/core/LegionNotifyCenter.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/ui/UECompTouchListener.h"
@@ -34,7 +35,10 @@ class TitleListResponse;
 // positions with it.
 void getAttributeText(std::string& out, int id);
 
-class PersonalAttribute : public ui::UIComponent, public ui::UECompTouchListener, public NetPackageListener {
+class PersonalAttribute : public ui::UIComponent,
+                          public ui::UECompTouchListener,
+                          public NetPackageListener,
+                          public ILegionUIHandler {
 public:
     static constexpr const char* kLayout = "shuxing/ui_shuxing.gui.xml";
     static constexpr const char* kTitleLayout = "shuxing/ui_chenghaoliebiao.gui.xml";
@@ -56,7 +60,8 @@ public:
     void refreshBars(float dt = 0);
     void onReceived(NetPackage* packet) override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
-    void onLegionChanged();
+    // Any change of the player's legion shows its name again.
+    void onLegionChanged(int code = -1, int value = -1) override;
 
     ui::UESurfaceNode* getSurface() const { return surface; }
     ui::UESurfaceNode* getTitleListSurface() const { return titleListSurface; }

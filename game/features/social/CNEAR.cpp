@@ -1,5 +1,7 @@
 #include "game/features/social/CNEAR.h"
 
+#include "game/core/LegionNotifyCenter.h"
+
 #include <algorithm>
 
 #include "engine/platform/SGCommon.h"
@@ -50,9 +52,6 @@ ui::UEPFileNode* rowTemplate(ui::UESurfaceNode* surface) {
     auto* t = root != nullptr ? dynamic_cast<ui::UEPFileNode*>(root->findChildByName("1", false)) : nullptr;
     return t != nullptr ? t : (surface != nullptr ? surface->findFileNode("1") : nullptr);
 }
-
-// The legion feature decides who may invite; until it exists nobody does.
-bool mayInviteToLegion() { return false; }
 
 }  // namespace
 
@@ -189,7 +188,7 @@ void CNEAR::showPlayerMenu(uint32_t roleId, const std::string& name, uint8_t nat
     const uint8_t mapType = g_userData != nullptr ? g_userData->sceneKind : 0;
     MenuArgs args;
     args.numbers.push_back(kMenuSource);
-    for (int option : playerOptions(int(nation) == ownNation, mayInviteToLegion(), mapType, limited == 1)) {
+    for (int option : playerOptions(int(nation) == ownNation, canManageLegionMembers(), mapType, limited == 1)) {
         args.numbers.push_back(option);
     }
     // The menu acts on the player by name and role id, at the touch point.

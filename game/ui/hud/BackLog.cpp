@@ -188,7 +188,7 @@ std::string BackLog::composeText() {
     }
 }
 
-void BackLog::attachBadges(ui::UESurfaceNode* surface) {
+void BackLog::attachLegionTabBadges(ui::UESurfaceNode* surface) {
     if (surface == nullptr) return;
     const struct {
         int kind;

@@ -42,7 +42,7 @@ public:
     static BackLog* create(int kind);
     // The three tab badges of the legion frame: kinds 7, 8 and 9 on the
     // toggles "jn", "ld" and "rw" of the surface.
-    static void attachBadges(ui::UESurfaceNode* surface);
+    static void attachLegionTabBadges(ui::UESurfaceNode* surface);
 
     void onReceived(NetPackage* packet) override;
     void refresh();

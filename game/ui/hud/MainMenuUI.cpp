@@ -271,8 +271,8 @@ void MainMenuUI::openEntry(int tag) {
             break;
         case kLegion:
             showAgain();
-            // The legion's own request belongs to the legion feature.
-            sg2d::SGLogDebug("MainMenuUI: legion information asked, no legion feature yet");
+            // Opens no window itself: the legion's reply does.
+            open(MenuOpeners::kLegionInfo);
             break;
         default:
             break;

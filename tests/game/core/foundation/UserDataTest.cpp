@@ -110,7 +110,7 @@ TEST_F(Store, RoleInformationIsDecodedFieldByField) {
     EXPECT_EQ(data->legionId->getType(), 7);
     EXPECT_EQ(data->legionName, "legion");
     EXPECT_EQ(data->legionPosition, 2);
-    EXPECT_EQ(data->legionFlag, 1);
+    EXPECT_EQ(data->legionFlags, 1);
     EXPECT_EQ(data->roleByte, 4);
     EXPECT_EQ(data->equipCount, 2);
     EXPECT_EQ(data->appearance[1], 900u);

@@ -80,6 +80,10 @@ TEST_F(PersonalAttributeTest, TheReplyFillsThePageAndTheMaximaGoToThePlayer) {
     ASSERT_NE(openPage(), nullptr);
     EXPECT_EQ(sentTypes(1), std::vector<uint16_t>{0x3500});
     EXPECT_EQ(textOf(s(), "legionshow"), "Oaks");
+    // The legion registry's news reach the open page.
+    quorvel::g_userData->legionName = "Dawnwatch";
+    quorvel::LegionNotifyCenter::getInstance()->notify(6, -1);
+    EXPECT_EQ(textOf(s(), "legionshow"), "Dawnwatch");
     Attributes a;
     a.maxHp = 800;
     a.maxMp = 60;

@@ -405,7 +405,7 @@ TEST_F(HudPeripheryTest, TheLegionTabsGetTheirBadgesAtTheirTopRight) {
     ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
     ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface("legion_tabs.gui.xml");
     ASSERT_NE(surface, nullptr);
-    quorvel::BackLog::attachBadges(surface);
+    quorvel::BackLog::attachLegionTabBadges(surface);
     const struct {
         const char* tab;
         int kind;

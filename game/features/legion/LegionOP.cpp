@@ -1,0 +1,350 @@
+#include "game/features/legion/LegionOP.h"
+
+#include "engine/base/SGDirector.h"
+#include "engine/base/SGScheduler.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "game/core/GameSetData.h"
+#include "game/core/LegionNotifyCenter.h"
+#include "game/core/LegionText.h"
+#include "game/core/LoginInfo.h"
+#include "game/core/UserData.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/features/legion/LegionGetInfo.h"
+#include "game/features/legion/LegionManager.h"
+#include "game/net/NetPackage.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Action.h"
+#include "game/ui/ActionEvent.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/TopMessage.h"
+
+namespace quorvel {
+
+namespace {
+
+using namespace msg::legion;
+
+// Registered from construction to destruction, in this order.
+constexpr uint16_t kListened[] = {kStateReply, kDeclarationReply, kPreCreated, kDisbanded, kQuitReply,
+                                  kInvitation, kInviteAnswered, kNotice, kStateUpdate};
+constexpr int kTextQuitAsk = 102, kTextNoDeclaration = 111, kTextQuit = 117, kTextDisbanded = 121;
+constexpr int kWhite = 0xFFFFFF, kRed = 0xFF0000;
+constexpr int kNoticeKinds = 5;
+// Notice kinds 0-4 are heard as these codes.
+constexpr int kNoticeCodes[kNoticeKinds] = {4, 5, 6, 7, 8};
+constexpr uint8_t kMemberLeftNotice = 2;
+
+LegionOP::LevelHook g_levelHook = nullptr;
+
+sg2d::SGScheduler* scheduler() {
+    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
+    return director != nullptr ? director->getScheduler() : nullptr;
+}
+
+int64_t npcNumber(const UnitId* npc) { return npc != nullptr ? int64_t(npc->toU64()) : -1; }
+
+template <class T>
+ReplyHolder<T> readReply(NetPackage* packet) {
+    ReplyHolder<T> r(new T());
+    if (!r->decode(packet)) return {};
+    return r;
+}
+
+// Our own legion texts; the server's go through items::redServer.
+void redText(const std::string& text) {
+    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(text, kRed, 0);
+}
+
+void showMainWindow(bool visible) {
+    if (MenuManage* stack = items::hudStack()) stack->setCurrentMenuVisible(visible);
+}
+
+}  // namespace
+
+void LegionOP::setLevelHook(LevelHook hook) { g_levelHook = hook; }
+
+LegionOP* LegionOP::create(LegionNotifyCenter* center) {
+    auto* op = new LegionOP(center);
+    if (!op->init()) {
+        op->release();
+        return nullptr;
+    }
+    return op;
+}
+
+LegionOP::LegionOP(LegionNotifyCenter* center) : notifyCenter(center) {
+    for (uint16_t type : kListened) SendHandler::addListener(type, this);
+    listening = true;
+    if (sg2d::SGScheduler* s = scheduler()) s->scheduleSelector(schedule_selector(LegionOP::tick), this, kTick, false);
+}
+
+LegionOP::~LegionOP() { shutDown(); }
+
+void LegionOP::shutDown() {
+    if (!listening) return;
+    listening = false;
+    if (PopUpNode::getInstance() != nullptr) {
+        PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+        PopUpNode::closePopUpsOfListener(static_cast<PopUpTimeOverListener*>(this));
+    }
+    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
+    SendHandler::removeListener(kInfo, this);
+    if (sg2d::SGScheduler* s = scheduler()) s->unscheduleSelector(schedule_selector(LegionOP::tick), this);
+    invitationShown = false;
+    hasNpc = false;
+    invitations.clear();
+}
+
+// ---- What the manager forwards
+
+void LegionOP::requestLegionState() {
+    Request state(kState);
+    SendHandler::sendRequest(&state);
+}
+
+void LegionOP::requestOwnInfo() {
+    items::startWaiting();
+    SendHandler::addListener(kInfo, this);
+    listeningForInfo = true;
+    Request info(kGetInfo);
+    SendHandler::sendRequest(&info);
+}
+
+void LegionOP::openLegionList(const UnitId* npc) {
+    items::stopWaiting();
+    hasNpc = npc != nullptr;
+    if (npc != nullptr) npcId = *npc;
+    MenuArgs args;
+    args.numbers = {npcNumber(getNpcId())};
+    items::openWindow(items::hudStack(), kListWindow, args);
+}
+
+void LegionOP::rememberNpc(const UnitId& npc) {
+    items::stopWaiting();
+    npcId = npc;
+    hasNpc = true;
+}
+
+void LegionOP::requestPreCreate(const UnitId& npc) {
+    rememberNpc(npc);
+    LPreCreateRequest request(npcId);
+    SendHandler::sendRequest(&request);
+}
+
+void LegionOP::requestDeclaration(const UnitId& npc) {
+    rememberNpc(npc);
+    LDeclarRequest request(npcId);
+    SendHandler::sendRequest(&request);
+}
+
+void LegionOP::confirmQuit() {
+    hasNpc = false;
+    items::stopWaiting();
+    popUp(kQuitOk, kCancel, getLegionText(kTextQuitAsk), 0);
+}
+
+bool LegionOP::canManageMembers(bool flag) const {
+    return !flag && canManageLegionMembers();
+}
+
+void LegionOP::popUp(const std::string& ok, const std::string& cancel, const std::string& text, int priority) {
+    PopUpNode::addPopUp(items::popUpNode(), ok, cancel, text, this, priority, 0, 0, 0, false, kWhite);
+}
+
+// ---- Replies
+
+void LegionOP::onReceived(NetPackage* packet) {
+    if (packet == nullptr) return;
+    switch (packet->getType()) {
+        case kDisbanded: onLeft(packet, kTextDisbanded); break;
+        case kQuitReply: onLeft(packet, kTextQuit); break;
+        case kInfo: onOwnInfo(packet); break;
+        case kInviteAnswered: onInviteAnswered(packet); break;
+        case kStateUpdate: onStateUpdate(packet); break;
+        case kInvitation: onInvitation(packet); break;
+        case kDeclarationReply: onDeclaration(packet); break;
+        case kStateReply: onState(packet); break;
+        case kPreCreated: onPreCreate(packet); break;
+        case kNotice: onNotice(packet); break;
+        default: break;
+    }
+}
+
+void LegionOP::writeOwnLegion(const UnitId& id, const std::string& name, uint8_t position, uint8_t flags) {
+    if (g_userData == nullptr) return;
+    // The store keeps its own copy: the reply goes when this returns.
+    delete g_userData->legionId;
+    g_userData->legionId = new UnitId(id);
+    g_userData->legionName = name;
+    g_userData->legionPosition = position;
+    g_userData->legionFlags = flags;
+}
+
+void LegionOP::onState(NetPackage* packet) {
+    if (packet->getFlag() != 0) return;
+    ReplyHolder<GetLegionsResponse> r = readReply<GetLegionsResponse>(packet);
+    if (!r) return;
+    writeOwnLegion(r->legionId, r->name, r->position, r->flags);
+    if (r->hasLevel && g_userData != nullptr) g_userData->setLegionLevel(r->level);
+    notifyCenter->notify(LegionNotifyCenter::kStateReplaced, -1);
+}
+
+void LegionOP::onPreCreate(NetPackage* packet) {
+    ReplyHolder<LPreCreateResponse> r = readReply<LPreCreateResponse>(packet);
+    if (r && r->success) {
+        MenuArgs args;
+        args.numbers = {npcNumber(getNpcId()), int64_t(r->cost)};
+        items::openWindow(items::hudStack(), kFoundingWindow, args);
+        return;
+    }
+    items::redServer(r ? r->message : std::string());
+}
+
+void LegionOP::onDeclaration(NetPackage* packet) {
+    if (packet->getFlag() == 0) {
+        ReplyHolder<LDeclarResponse> r = readReply<LDeclarResponse>(packet);
+        if (r) {
+            MenuArgs args;
+            args.numbers = {r->editFlag, npcNumber(getNpcId())};
+            args.texts = {r->declaration};
+            items::openWindow(items::hudStack(), kDeclarationWindow, args);
+            return;
+        }
+    }
+    redText(getLegionText(kTextNoDeclaration));
+}
+
+void LegionOP::onLeft(NetPackage* packet, int textKey) {
+    if (packet->getFlag() == 0) {
+        redText(getLegionText(textKey));
+        requestLegionState();
+        return;
+    }
+    ReplyHolder<LegionPlainResponse> r = readReply<LegionPlainResponse>(packet);
+    items::redServer(r ? r->message : std::string());
+}
+
+void LegionOP::onInviteAnswered(NetPackage* packet) {
+    ReplyHolder<LegionPlainResponse> r = readReply<LegionPlainResponse>(packet);
+    if (!r || !r->success) items::redServer(r ? r->message : std::string());
+}
+
+void LegionOP::onInvitation(NetPackage* packet) {
+    ReplyHolder<LNotifyInviteResponse> r = readReply<LNotifyInviteResponse>(packet);
+    if (!r || !r->success) {
+        items::redServer(r ? r->message : std::string());
+        return;
+    }
+    if (GameSetData::getInstance()->isRefuseInvites() == 1) {
+        LInviteJoinCallBackRequest answer(r->invitation, false);
+        SendHandler::sendRequest(&answer);
+        return;
+    }
+    invitations.push_back(r->invitation);
+}
+
+void LegionOP::onNotice(NetPackage* packet) {
+    ReplyHolder<LLegionUpdateResponse> r = readReply<LLegionUpdateResponse>(packet);
+    if (!r || !r->success) {
+        items::redServer(r ? r->message : std::string());
+        return;
+    }
+    if (r->kind >= kNoticeKinds) return;
+    if (r->kind == kMemberLeftNotice && g_loginInfo != nullptr && r->value == g_loginInfo->roleId) {
+        requestLegionState();
+    }
+    const int code = kNoticeCodes[r->kind];
+    notifyCenter->notify(code, code == 5 ? int(r->value) : -1);
+}
+
+void LegionOP::onStateUpdate(NetPackage* packet) {
+    if (packet->getFlag() != 0) return;
+    requestLegionState();
+    ReplyHolder<LGetLegionUpdateResponse> r = readReply<LGetLegionUpdateResponse>(packet);
+    if (!r) return;
+    writeOwnLegion(r->legionId, r->name, r->position, r->flags);
+    if (r->hasLevel) {
+        if (g_userData != nullptr) g_userData->setLegionLevel(r->level);
+        if (g_levelHook != nullptr) g_levelHook(r->level);
+    }
+    if (r->changeKind <= 3) notifyCenter->notify(r->changeKind, -1);
+}
+
+void LegionOP::onOwnInfo(NetPackage* packet) {
+    ReplyHolder<LGetInfoResponse> r = readReply<LGetInfoResponse>(packet);
+    const uint8_t flag = packet->getFlag();
+    if (r && flag == 0) {
+        showMainWindow(false);
+        if (LegionGetInfo* window = LegionGetInfo::createWithRecord(LegionGetInfo::kStandAlone, r->record, notifyCenter)) {
+            if (MenuManage* stack = items::hudStack()) stack->addMenu(window, 0);
+        }
+    } else if (flag == kNoLegionFlag) {
+        popUp(kLookLegionTable, kCancel, qv::escapeMarkup(r ? r->message : std::string()), 0);
+    } else {
+        showMainWindow(true);
+        const std::string text = r ? r->message : std::string();
+        if (r && r->failureKind == 1) {
+            popUp(kInfoOk, "", qv::escapeMarkup(text), 0);
+        } else {
+            items::redServer(text);
+        }
+    }
+    SendHandler::removeListener(kInfo, this);
+    listeningForInfo = false;
+    items::stopWaiting();
+}
+
+// ---- Pop-ups and the timer
+
+void LegionOP::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
+    ui::Action* action = event != nullptr ? event->getAction() : nullptr;
+    if (action == nullptr) return;
+    const std::string& command = action->getCommand();
+    if (command == kDisbandOk) {
+        if (hasNpc && g_userData != nullptr) {
+            LDisbandRequest request(npcId, g_userData->legionId != nullptr ? *g_userData->legionId : UnitId());
+            SendHandler::sendRequest(&request);
+        }
+    } else if (command == kQuitOk) {
+        Request quit(kQuit);
+        SendHandler::sendRequest(&quit);
+    } else if (command == kInviteOk) {
+        answerOldest(true);
+    } else if (command == kInviteCancel) {
+        answerOldest(false);
+    } else if (command == kLookLegionTable) {
+        showMainWindow(false);
+        LegionManager::getInstance()->openLegionList();
+    }
+}
+
+void LegionOP::onPopUpTimeOver(int) { dropOldest(); }
+
+void LegionOP::answerOldest(bool accepted) {
+    if (!invitationShown || invitations.empty()) return;
+    LInviteJoinCallBackRequest answer(invitations.front(), accepted);
+    SendHandler::sendRequest(&answer);
+    dropOldest();
+}
+
+void LegionOP::dropOldest() {
+    if (invitationShown && !invitations.empty()) invitations.pop_front();
+    invitationShown = false;
+}
+
+void LegionOP::tick(float) {
+    if (invitationShown || invitations.empty()) return;
+    const LegionInvitation& oldest = invitations.front();
+    PopUpUI* shown = PopUpNode::addPopUp(items::popUpNode(), kInviteOk, kInviteCancel, qv::escapeMarkup(oldest.text),
+                                         this, 1, 0, 0, 0, false, kWhite);
+    if (shown == nullptr) return;  // no HUD yet: the next tick tries again
+    if (oldest.seconds > 0) shown->startCountdown(float(oldest.seconds), this, true);
+    invitationShown = true;
+}
+
+}  // namespace quorvel
