@@ -69,6 +69,7 @@ import cash_shop  # noqa: E402  (the cash shop, its gift dialog and the mystery 
 import fashion_comp  # noqa: E402  (the fashion composition, its material selection and tip)
 import item_services  # noqa: E402  (engraving, suggestions, rename and repair texts)
 import prologue  # noqa: E402  (the single-player prologue's script, guide, texts and pictures)
+import legion  # noqa: E402  (the legion window and the legion texts)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1370,6 +1371,7 @@ def build(res, pack_source):
     cash_shop.build(sys.modules[__name__], pack_source)
     fashion_comp.build(sys.modules[__name__], pack_source)
     item_services.build(sys.modules[__name__], pack_source)
+    legion.build(sys.modules[__name__], pack_source)
     prologue.add_content(sys.modules[__name__], pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit

@@ -58,6 +58,10 @@
   --item-services                   the repair, equipment suggestions,
                                     engraving and rename answers, and the
                                     strip's two pushes (world_item_services.py)
+  --legion                          the role's legion: none at first, an
+                                    invitation from Dawnwatch 15 s after
+                                    arrival, the legion window's answers
+                                    once it is accepted (world_legion.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -128,6 +132,7 @@ import world_supply
 import world_cash_shop
 import world_item_services
 import world_prologue
+import world_legion
 import world_gems
 import world_fashion
 
@@ -307,7 +312,7 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
                  auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
-                 fashion=False, item_services=False, prologue=False):
+                 fashion=False, item_services=False, prologue=False, legion=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -381,6 +386,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_item_services.merge(replies)
     if prologue:
         world_prologue.merge(replies, entry_replies())
+    if legion:
+        world_legion.merge(replies)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}
@@ -390,7 +397,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
             table[name].update(made if made_role and name == "newcomer" else no_roles)
     fights = combat()
     world_character.merge(replies, fights, character)
-    return {"replies": replies, "loops": [] if still else unit_loops(), "combat": fights, "autofight": True,
+    loops = ([] if still else unit_loops()) + (world_legion.loops() if legion else [])
+    return {"replies": replies, "loops": loops, "combat": fights, "autofight": True,
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 
 
@@ -453,17 +461,18 @@ def main(argv):
     fashion = "--fashion" in args
     item_services = "--item-services" in args
     prologue = "--prologue" in args
+    legion = "--legion" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
-                                         "--item-services", "--prologue")]
+                                         "--item-services", "--prologue", "--legion")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
-              " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue]"
+              " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -474,7 +483,7 @@ def main(argv):
                                   chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction,
                                   enhance=enhance, guide=guide, supply=supply, cash_shop=cash_shop,
                                   gems=gems, fashion=fashion, item_services=item_services,
-                                  prologue=prologue)))
+                                  prologue=prologue, legion=legion)))
     return 0
 
 
