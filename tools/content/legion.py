@@ -84,7 +84,7 @@ def announcement_panel(mc):
 
 
 def window(mc):
-    childs = [mc.toggle(name, 20 + 122 * i, 14, 116, 40, word) for i, (name, word) in enumerate(TABS)]
+    childs = [mc.toggle(name, 20 + 140 * i, 14, 134, 40, word) for i, (name, word) in enumerate(TABS)]
     childs += [
         mc.button("close", 736, 12, 48, 40, "X", mc.BUTTON_ALT),
         info_panel(mc),
