@@ -41,6 +41,29 @@ TEST_F(LegionOPTest, NpcLabelsAndMemberRightsFollowThePosition) {
     }
 }
 
+TEST(LegionNotifyCenter, TwiceRegisteredHearsTwiceAndTheHookRunsAfterTheHandlers) {
+    quorvel::LegionNotifyCenter center;
+    legiontest::Recorder a;
+    static int hooked = 0;
+    hooked = 0;
+    quorvel::LegionNotifyCenter::setAfterNotify([] { ++hooked; });
+    center.notify(6, -1);
+    EXPECT_EQ(hooked, 1) << "no handler: the hook still runs";
+    center.addHandler(&a);
+    center.addHandler(&a);
+    center.addHandler(nullptr);
+    center.notify(4, -1);
+    EXPECT_EQ(a.heard.size(), 2u);
+    center.removeHandler(&a);
+    center.notify(5, 9);
+    EXPECT_EQ(a.heard.size(), 3u);
+    EXPECT_EQ(a.heard.back(), std::make_pair(5, 9));
+    EXPECT_EQ(hooked, 3);
+    quorvel::LegionNotifyCenter::setAfterNotify(nullptr);
+    EXPECT_EQ(quorvel::hasLegionFlag(0x0C, 4), 1);
+    EXPECT_EQ(quorvel::hasLegionFlag(0x0B, 4), 0);
+}
+
 TEST_F(LegionOPTest, TheTextLookupFallsBackOnAMissingKey) {
     EXPECT_EQ(quorvel::getLegionText(109), "Announcement saved.");
     EXPECT_EQ(quorvel::getLegionText(5000), "") << "a key the file lacks";
@@ -178,8 +201,18 @@ TEST_F(LegionOPTest, TheOwnInformationOpensTheWindowOrSaysWhyNot) {
     ASSERT_NE(op, nullptr);
     LegionManager::getInstance()->requestLegionInfo();
     EXPECT_EQ(typesSent(1), std::vector<uint16_t>{0x3824});
-    deliver(0x3825, Body().str("You have no legion."), 0xFF);
-    EXPECT_EQ(popUpText(), "You have no legion.");
+    deliver(0x3825, Body().str("You have no <b>legion</b>."), 0xFF);
+    EXPECT_EQ(popUpText(), "You have no <b>legion</b>.");
+    // Its OK opens the legion list for the last NPC (none here).
+    static std::vector<int64_t> listed;
+    listed.clear();
+    quorvel::MenuOpeners::add(LegionOP::kListWindow, [](const quorvel::MenuArgs& args) -> quorvel::MenuController* {
+        listed = args.numbers;
+        return nullptr;
+    });
+    command(op, LegionOP::kLookLegionTable);
+    quorvel::MenuOpeners::remove(LegionOP::kListWindow);
+    EXPECT_EQ(listed, std::vector<int64_t>{-1});
     EXPECT_EQ(quorvel::LegionGetInfo::kLayout, std::string("juntuan/ui_juntuan6.gui.xml"));
     quorvel::PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(op));
     frame();

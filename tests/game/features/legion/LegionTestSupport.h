@@ -71,8 +71,10 @@ protected:
     void SetUp() override {
         itemstest::ItemsTest::SetUp();
         qvtest::TestPackWriter w;
-        w.add("/ui_edit/juntuan/ui_juntuan6.gui.xml", windowLayout());
-        w.add("/legion.ini", legionIni());
+        // Newer than the sample pack's, which another test may have mounted.
+        constexpr int64_t kNewer = 2;
+        w.add("/ui_edit/juntuan/ui_juntuan6.gui.xml", windowLayout(), kNewer);
+        w.add("/legion.ini", legionIni(), kNewer);
         const std::string pack = layouts.roots->tmp().file("legion.pak");
         ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
         quorvel::UITextLookup::set(&texts);
