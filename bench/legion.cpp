@@ -14,13 +14,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
 
-#include "engine/platform/SGFileUtilsIOS.h"
+#include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "game/core/LegionText.h"
+#include "support/qv/TestPackWriter.h"
 
 namespace {
 
@@ -87,11 +87,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     makeIni();
-    {
-        std::ofstream out(std::string(dir) + "/legion.ini", std::ios::binary);
-        out.write(g_text.data(), static_cast<std::streamsize>(g_text.size()));
+    // The file lives in a mounted pack, as the game's does.
+    qvtest::TestPackWriter pack;
+    pack.add("/legion.ini", g_text);
+    const std::string file = std::string(dir) + "/legion.pak";
+    if (!pack.writeTo(file) || qv::FileSystemReader::getInstance()->mount(file.c_str()) != 1) {
+        std::fprintf(stderr, "bench_legion: the pack could not be mounted\n");
+        return 1;
     }
-    sg2d::SGFileUtilsIOS::setResourceRoot(std::string(dir) + "/");
     const std::string probe = quorvel::getLegionText(102);
     std::fprintf(stderr, "legion.ini: %zu bytes, %d calls per run, key 102 reads \"%s\"\n", g_text.size(), kCalls,
                  probe.c_str());
