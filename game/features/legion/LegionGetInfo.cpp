@@ -283,7 +283,11 @@ void LegionGetInfo::onComponentClicked(const std::string& name, qv_uiedit::UECom
         }
         MenuArgs args;
         args.numbers = {int64_t(kShopId), kShopKind};
-        items::openWindow(getMenuManage() != nullptr ? getMenuManage() : items::hudStack(), kShopWindow, args);
+        if (!MenuOpeners::has(kShopWindow)) {
+            sg2d::SGLogWarning("LegionGetInfo: the window %s is not there yet", kShopWindow);
+            return;
+        }
+        MenuOpeners::open(getMenuManage() != nullptr ? getMenuManage() : items::hudStack(), kShopWindow, args);
     } else if (name == "zjgx") {
         openPage(kContribution, -1);
     }
@@ -300,10 +304,7 @@ void LegionGetInfo::onReceived(NetPackage* packet) {
 
 void LegionGetInfo::onInfo(NetPackage* packet) {
     ReplyHolder<LGetInfoResponse> r(new LGetInfoResponse());
-    if (!r->decode(packet)) {
-        items::redServer(std::string());
-        return;
-    }
+    if (!r->decode(packet)) return;  // logged; the page keeps what it shows
     if (!r->success) {
         items::redServer(r->message);
         return;
@@ -314,7 +315,8 @@ void LegionGetInfo::onInfo(NetPackage* packet) {
 
 void LegionGetInfo::onAnnouncement(NetPackage* packet) {
     ReplyHolder<LModifyAnnounResponse> r(new LModifyAnnounResponse(kAnnouncementModified));
-    if (!r->decode(packet) || !r->success) {
+    if (!r->decode(packet)) return;  // logged; the text stays as typed
+    if (!r->success) {
         items::redServer(r->message);
         return;
     }

@@ -60,6 +60,22 @@ void redText(const std::string& text) {
     if (TopMessage* top = TopMessage::getInstance()) top->addMessage(text, kRed, 0);
 }
 
+// A refused reply shows the server's text; a damaged one (null) was logged
+// by its decode and shows nothing.
+template <class T>
+void showRefusal(const ReplyHolder<T>& r) {
+    if (r) items::redServer(r->message);
+}
+
+// The legion windows still to come are reached by name.
+void openByName(const char* name, const MenuArgs& args) {
+    if (!MenuOpeners::has(name)) {
+        sg2d::SGLogWarning("LegionOP: the window %s is not there yet", name);
+        return;
+    }
+    MenuOpeners::open(items::hudStack(), name, args);
+}
+
 void showMainWindow(bool visible) {
     if (MenuManage* stack = items::hudStack()) stack->setCurrentMenuVisible(visible);
 }
@@ -121,7 +137,7 @@ void LegionOP::openLegionList(const UnitId* npc) {
     if (npc != nullptr) npcId = *npc;
     MenuArgs args;
     args.numbers = {npcNumber(getNpcId())};
-    items::openWindow(items::hudStack(), kListWindow, args);
+    openByName(kListWindow, args);
 }
 
 void LegionOP::rememberNpc(const UnitId& npc) {
@@ -199,10 +215,10 @@ void LegionOP::onPreCreate(NetPackage* packet) {
     if (r && r->success) {
         MenuArgs args;
         args.numbers = {npcNumber(getNpcId()), int64_t(r->cost)};
-        items::openWindow(items::hudStack(), kFoundingWindow, args);
+        openByName(kFoundingWindow, args);
         return;
     }
-    items::redServer(r ? r->message : std::string());
+    showRefusal(r);
 }
 
 void LegionOP::onDeclaration(NetPackage* packet) {
@@ -212,7 +228,7 @@ void LegionOP::onDeclaration(NetPackage* packet) {
             MenuArgs args;
             args.numbers = {r->editFlag, npcNumber(getNpcId())};
             args.texts = {r->declaration};
-            items::openWindow(items::hudStack(), kDeclarationWindow, args);
+            openByName(kDeclarationWindow, args);
             return;
         }
     }
@@ -226,18 +242,18 @@ void LegionOP::onLeft(NetPackage* packet, int textKey) {
         return;
     }
     ReplyHolder<LegionPlainResponse> r = readReply<LegionPlainResponse>(packet);
-    items::redServer(r ? r->message : std::string());
+    showRefusal(r);
 }
 
 void LegionOP::onInviteAnswered(NetPackage* packet) {
     ReplyHolder<LegionPlainResponse> r = readReply<LegionPlainResponse>(packet);
-    if (!r || !r->success) items::redServer(r ? r->message : std::string());
+    if (r && !r->success) showRefusal(r);
 }
 
 void LegionOP::onInvitation(NetPackage* packet) {
     ReplyHolder<LNotifyInviteResponse> r = readReply<LNotifyInviteResponse>(packet);
     if (!r || !r->success) {
-        items::redServer(r ? r->message : std::string());
+        showRefusal(r);
         return;
     }
     if (GameSetData::getInstance()->isRefuseInvites() == 1) {
@@ -251,7 +267,7 @@ void LegionOP::onInvitation(NetPackage* packet) {
 void LegionOP::onNotice(NetPackage* packet) {
     ReplyHolder<LLegionUpdateResponse> r = readReply<LLegionUpdateResponse>(packet);
     if (!r || !r->success) {
-        items::redServer(r ? r->message : std::string());
+        showRefusal(r);
         return;
     }
     if (r->kind >= kNoticeKinds) return;
@@ -283,15 +299,14 @@ void LegionOP::onOwnInfo(NetPackage* packet) {
         if (LegionGetInfo* window = LegionGetInfo::createWithRecord(LegionGetInfo::kStandAlone, r->record, notifyCenter)) {
             if (MenuManage* stack = items::hudStack()) stack->addMenu(window, 0);
         }
-    } else if (flag == kNoLegionFlag) {
-        popUp(kLookLegionTable, kCancel, qv::escapeMarkup(r ? r->message : std::string()), 0);
+    } else if (r && flag == kNoLegionFlag) {
+        popUp(kLookLegionTable, kCancel, qv::escapeMarkup(r->message), 0);
     } else {
         showMainWindow(true);
-        const std::string text = r ? r->message : std::string();
         if (r && r->failureKind == 1) {
-            popUp(kInfoOk, "", qv::escapeMarkup(text), 0);
+            popUp(kInfoOk, "", qv::escapeMarkup(r->message), 0);
         } else {
-            items::redServer(text);
+            showRefusal(r);
         }
     }
     SendHandler::removeListener(kInfo, this);
