@@ -153,6 +153,9 @@ TEST_F(LegionRunTest, WithoutALegionTheInvitationLeadsToTheLegionWindow) {
                          window->getSurface()->findComponent("nrk")});
     ASSERT_TRUE(play->tap("close", window));
     ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::LegionGetInfo*>(hudWindow()) == nullptr; }, 60));
+    // The legion state was asked on entering the game and again after the update.
+    EXPECT_TRUE(play->waitForPacket(0x38FC, 2, 60));
+    EXPECT_TRUE(play->waitForPacket(0x384C, 1, 60));
 }
 
 }  // namespace
