@@ -17,9 +17,10 @@ tag text, u8 tag colour, u32 assist slot, u32 actor, u32 extra.
   0x660e lock          -> 0x660f (empty), then 0x663e: the card with its
                           lock turned, and its two note bytes
   0x663a leave array   -> 0x663b (empty)
-  0x662f hub left      -> 0x662e: u16 icon 7, "Pip", u8 grade 12 (a card
-                          obtained), then 0x8004: Bryn's chat line with a
-                          pet link to his card OTHER
+  0x662f hub left      -> until a card's detail was asked (0x6602): 0x662e:
+                          u16 icon 7, "Pip", u8 grade 12 (a card obtained),
+                          then 0x8004: Bryn's chat line with a pet link to
+                          his card OTHER
   0x2214 pet link      -> 0x2215: Bryn's card OTHER in the layout of 0x6603
 
 The six cards: one called out, one locked, one with the new badge, one
@@ -112,8 +113,11 @@ def replies():
         "0x6606": calls,
         "0x660e": locks,
         "0x663a": [success("0x663b", [])],
-        "0x662f": [success("0x662e", [{"u16": OBTAINED[0]}, {"str": OBTAINED[1]}, {"u8": OBTAINED[2]}]),
-                   success("0x8004", pet_link_line())],
+        # Only until the player has looked at a card: the pushes follow the
+        # empty hub.
+        "0x662f": [success("0x662e", [{"u16": OBTAINED[0]}, {"str": OBTAINED[1]}, {"u8": OBTAINED[2]}],
+                           unseen="0x6602"),
+                   success("0x8004", pet_link_line(), unseen="0x6602")],
         "0x2214": [success("0x2215", detail_body(OTHER))],
     }
 
