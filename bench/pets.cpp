@@ -209,8 +209,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("worst hub frame of 50 cells / 7 bare clones", "BM_WorstFrameBuildingFiftyCells",
-                        "BM_SevenBareClones");
+    reporter.printRatio("worst hub frame of 50 cells / 7 bare clones", "BM_WorstFrameBuildingFiftyCells/manual_time",
+                        "BM_SevenBareClones/manual_time");
     reporter.printRatio("50-card list decoded / bare reads", "BM_DecodeFiftyCardList", "BM_BareReadsFiftyCards");
     benchmark::Shutdown();
     return 0;

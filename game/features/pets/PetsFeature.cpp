@@ -1,9 +1,11 @@
 #include "game/features/Features.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/pets/PetCardDetail.h"
 #include "game/features/pets/PetCardUI.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
 
@@ -26,9 +28,16 @@ MenuController* openDetail(const MenuArgs& args) {
     return PetCardDetail::create(reply, uint8_t(args.number(0, PetCardDetail::kReadOnly)));
 }
 
+// The new-player guide points at a card of the open hub.
+sg2d::SGNode* hubCell(int index) {
+    PetCardUI* hub = PetCardUI::getInstance(true);
+    return hub != nullptr ? hub->getCellIcon(index) : nullptr;
+}
+
 }  // namespace
 
 void registerPetsFeature() {
+    NewPlayerHelper::windows().petCardCell = &hubCell;
     MenuOpeners::add(MenuOpeners::kPetCardHub, &openHub);
     MenuOpeners::add(MenuOpeners::kPetCardHubFromNotice, &openHubFromNotice);
     MenuOpeners::add(MenuOpeners::kPetCardDetail, &openDetail);

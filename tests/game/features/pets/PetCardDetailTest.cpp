@@ -223,6 +223,21 @@ TEST_F(PetCardDetailTest, TheChatLinkGoesToThePickerBelow) {
     EXPECT_FALSE(alone->isClosing());
 }
 
+TEST_F(PetCardDetailTest, AnotherPlayersCardFromTheWorldIsReadOnly) {
+    ASSERT_TRUE(enter());
+    Card other;
+    other.name = "Bramble";
+    EXPECT_TRUE(dispatch(0x2215, pettest::detail(0, other)));
+    std::vector<PetCardDetail*> shownDetails = windowsOf<PetCardDetail>();
+    ASSERT_EQ(shownDetails.size(), 1u);
+    EXPECT_EQ(shownDetails[0]->getDisplayMode(), PetCardDetail::kReadOnly);
+    EXPECT_EQ(shownDetails[0]->getCard().name, "Bramble");
+    for (const char* b : {"but1", "but3", "but8"}) EXPECT_FALSE(shown(shownDetails[0]->getSurface(), b)) << b;
+    // A damaged one opens nothing.
+    dispatch(0x2215, petstest::cut(pettest::detail(0, other), 40));
+    EXPECT_EQ(windowsOf<PetCardDetail>().size(), 1u);
+}
+
 TEST_F(PetCardDetailTest, TheCloseCallbackRunsOnceWithTheReply) {
     Card card;
     PetCardDetail* w = open(pettest::detail(0, card));

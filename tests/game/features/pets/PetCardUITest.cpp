@@ -9,6 +9,8 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TextShow.h"
+#include "game/ui/TopMessage.h"
+#include "game/world/guide/NewPlayerHelper.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPScrollPan.h"
@@ -41,6 +43,8 @@ TEST_F(PetCardUITest, HiddenUntilTheFirstListThenBuiltOverFramesAndFilledWhenCom
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(sentOf(0x6600, 1).size(), 1u);
     EXPECT_FALSE(hub->isVisible());
+    ASSERT_NE(quorvel::TopMessage::getInstance(), nullptr);
+    EXPECT_TRUE(quorvel::TopMessage::getInstance()->isWaiting());
     EXPECT_EQ(hub->getSurface(), nullptr);
     deliver(0x6601, pettest::list(20, cards(3)));
     ASSERT_NE(hub->getSurface(), nullptr);
@@ -56,6 +60,7 @@ TEST_F(PetCardUITest, HiddenUntilTheFirstListThenBuiltOverFramesAndFilledWhenCom
         before = hub->getCellCount();
     }
     EXPECT_FALSE(hub->isBuilding());
+    EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
     ASSERT_EQ(hub->getCellCount(), 20u);
     EXPECT_EQ(hub->getCell(19)->getTag(), PetCardUI::kCellTagBase + 19);
     EXPECT_EQ(hub->getCell(1)->getPositionY() - hub->getCell(0)->getPositionY(), 80.0f);
@@ -66,6 +71,10 @@ TEST_F(PetCardUITest, HiddenUntilTheFirstListThenBuiltOverFramesAndFilledWhenCom
     EXPECT_NE(hub->getCellIcon(0), nullptr);
     EXPECT_EQ(hub->getCellIcon(3), nullptr);
     EXPECT_EQ(hub->getCellIcon(-1), nullptr);
+    // The new-player guide's "pet_select" finds the same cells.
+    ASSERT_NE(quorvel::NewPlayerHelper::windows().petCardCell, nullptr);
+    EXPECT_EQ(quorvel::NewPlayerHelper::windows().petCardCell(2), hub->getCellIcon(2));
+    EXPECT_EQ(quorvel::NewPlayerHelper::windows().petCardCell(5), nullptr);
 }
 
 TEST_F(PetCardUITest, AnEmptyListShowsNoCardsAndNoCalledOutPet) {
@@ -198,6 +207,7 @@ TEST_F(PetCardUITest, EveryDetailReplyOpensADetailAndABadgeChangeRedrawsTheCell)
     std::vector<Card> list = cards(2);
     deliver(0x6601, pettest::list(2, list));
     buildPool(hub);
+    forget();
     hub->onComponentClicked("1", hub->getCellIcon(1));
     std::vector<worldtest::Sent> asked = sentOf(0x6602, 1);
     ASSERT_EQ(asked.size(), 1u);
@@ -209,6 +219,25 @@ TEST_F(PetCardUITest, EveryDetailReplyOpensADetailAndABadgeChangeRedrawsTheCell)
     EXPECT_EQ(windowsOf<PetCardDetail>().size(), 2u);
     EXPECT_EQ(hub->getCellCard(1)->badge, 1);
     EXPECT_NE(hub->getCellIcon(1)->getChildren(), nullptr);
+}
+
+TEST_F(PetCardUITest, TheCardNoticeClosesTheChainOnlyWhenNoHubIsOpen) {
+    ASSERT_TRUE(enter());
+    auto* below = new itemstest::Fake();
+    hudStack()->addMenu(below, 0);
+    quorvel::MenuController* opened =
+        quorvel::MenuOpeners::open(hudStack(), quorvel::MenuOpeners::kPetCardHubFromNotice);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened, PetCardUI::getInstance(true));
+    EXPECT_EQ(below->getParent(), nullptr) << "no hub was open: the chain closed first";
+    below->release();
+    frame();
+    auto* above = new itemstest::Fake();
+    above->autorelease();
+    hudStack()->addMenu(above, 0);
+    EXPECT_EQ(quorvel::MenuOpeners::open(hudStack(), quorvel::MenuOpeners::kPetCardHubFromNotice), nullptr);
+    EXPECT_NE(above->getParent(), nullptr) << "a hub is open: nothing closes";
+    EXPECT_EQ(PetCardUI::getInstance(true), opened);
 }
 
 TEST_F(PetCardUITest, GoingAwaySendsCleanNewOnce) {
