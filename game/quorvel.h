@@ -128,6 +128,7 @@
 #include "game/features/bag/RoleBag.h"
 #include "game/features/pets/PetCardDetail.h"
 #include "game/features/pets/PetCardPages.h"
+#include "game/features/pets/PetCardSelectListener.h"
 #include "game/features/pets/PetCardUI.h"
 #include "game/features/pets/PetCardViews.h"
 #include "game/features/items/EquipChangeUi.h"
