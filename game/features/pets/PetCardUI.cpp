@@ -97,7 +97,8 @@ void PetCardUI::close() {
 // ---- Replies
 
 void PetCardUI::onReceived(NetPackage* packet) {
-    if (packet == nullptr) return;
+    // A closing hub neither draws nor opens anything more.
+    if (packet == nullptr || closed) return;
     if (Response::isErrorReply(packet)) {
         items::stopWaiting();
         items::redServer(Response::readServerMessage(packet));

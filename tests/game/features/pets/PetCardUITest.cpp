@@ -194,6 +194,8 @@ TEST_F(PetCardUITest, ARefusedOrDamagedListClosesTheHub) {
     PetCardUI* hub = openHub();
     deliver(0x6601, Body().str("Pets are resting."), 1);
     EXPECT_TRUE(hub->isClosing());
+    deliver(0x6601, pettest::list(5, cards(2)));
+    EXPECT_EQ(hub->getSurface(), nullptr) << "a closing hub builds nothing";
     frame();
     frame();
     PetCardUI* again = openHub();
