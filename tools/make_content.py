@@ -68,6 +68,7 @@ import supply  # noqa: E402  (the purchase-order market and the coin exchange)
 import cash_shop  # noqa: E402  (the cash shop, its gift dialog and the mystery shop)
 import fashion_comp  # noqa: E402  (the fashion composition, its material selection and tip)
 import item_services  # noqa: E402  (engraving, suggestions, rename and repair texts)
+import pets  # noqa: E402  (the pet-card hub, its cell and the card detail)
 import prologue  # noqa: E402  (the single-player prologue's script, guide, texts and pictures)
 import legion  # noqa: E402  (the legion window and the legion texts)
 
@@ -1004,8 +1005,8 @@ def hud_texts():
             253: "Leave the hall of heroes?",
             287: "Trading runs open at level 34.",
             536: "The soul opens at level {0%d}.",
-            540: "20",
-            541: "Pet cards open at level 20.",
+            540: "10",
+            541: "Pet cards open at level 10.",
             543: "The dungeon is closed now.",
             544: "25",
             545: "The homeland opens at level 25.",
@@ -1372,6 +1373,7 @@ def build(res, pack_source):
     fashion_comp.build(sys.modules[__name__], pack_source)
     item_services.build(sys.modules[__name__], pack_source)
     legion.build(sys.modules[__name__], pack_source)
+    pets.build(sys.modules[__name__], pack_source)
     prologue.add_content(sys.modules[__name__], pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit

@@ -31,6 +31,7 @@ void registerFeatures() {
     registerNpcShopFeature();
     registerEnhancementFeature();
     registerLegionFeature();
+    registerPetsFeature();
 }
 
 }  // namespace quorvel

@@ -31,5 +31,6 @@ void registerBagFeature();       // game/features/bag/BagFeature.cpp
 void registerNpcShopFeature();   // game/features/npc_services/NpcShopFeature.cpp
 void registerEnhancementFeature();  // game/features/enhancement/EnhancementFeature.cpp
 void registerLegionFeature();    // game/features/legion/LegionFeature.cpp
+void registerPetsFeature();      // game/features/pets/PetsFeature.cpp
 
 }  // namespace quorvel

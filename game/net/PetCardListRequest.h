@@ -4,14 +4,15 @@
 
 #include <cstdint>
 
+#include "game/net/PetCardMessages.h"
 #include "game/net/Request.h"
 
 namespace quorvel {
 
 class PetCardListRequest : public Request {
 public:
-    static constexpr uint16_t kType = 0x6600;
-    static constexpr uint16_t kReply = 0x6601;
+    static constexpr uint16_t kType = msg::pets::kList;
+    static constexpr uint16_t kReply = msg::pets::kListReply;
     PetCardListRequest() : Request(kType) {}
 };
 

@@ -5,6 +5,7 @@
 #include "engine/platform/SGCommon.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
+#include "game/net/Response.h"
 
 namespace quorvel {
 
@@ -16,6 +17,16 @@ std::map<std::string, MenuOpeners::Opener>& openers() {
 }
 
 }  // namespace
+
+void MenuArgs::holdReply(Response* owned) {
+    reply = std::shared_ptr<Response>(owned, [](Response* r) {
+        if (r != nullptr) r->release();
+    });
+}
+
+void MenuArgs::replyMismatch(const char* who) {
+    sg2d::SGLogWarning("%s: the opener's reply is missing or of another kind, nothing opens", who);
+}
 
 void MenuOpeners::add(const std::string& name, Opener opener) {
     if (opener == nullptr) {

@@ -15,6 +15,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -22,15 +24,32 @@ namespace quorvel {
 
 class MenuController;
 class MenuManage;
+class Response;
 
 // What the caller hands the window's create function; a missing entry reads
-// as the fallback, so an opener never indexes past what it was given.
+// as the fallback, so an opener never indexes past what it was given. A
+// decoded reply travels whole in `reply` (holdReply keeps the caller's
+// reference), read back with replyAs, which logs a reply of another class
+// and gives null.
 struct MenuArgs {
+    MenuArgs(std::vector<int64_t> numbers = {}, std::vector<std::string> texts = {})
+        : numbers(std::move(numbers)), texts(std::move(texts)) {}
+
     std::vector<int64_t> numbers;
     std::vector<std::string> texts;
+    std::shared_ptr<Response> reply;
 
     int64_t number(size_t i, int64_t fallback = 0) const { return i < numbers.size() ? numbers[i] : fallback; }
     std::string text(size_t i) const { return i < texts.size() ? texts[i] : std::string(); }
+    // Takes over one reference of the reply.
+    void holdReply(Response* owned);
+    template <class T>
+    T* replyAs(const char* who) const {
+        T* typed = dynamic_cast<T*>(reply.get());
+        if (typed == nullptr) replyMismatch(who);
+        return typed;
+    }
+    static void replyMismatch(const char* who);
 };
 
 class MenuOpeners {
@@ -53,6 +72,11 @@ public:
     static constexpr const char* kTabbedFrame = "ChildMenuUI";  // numbers: group, tab
     static constexpr const char* kSoulMenu = "SoulMenu";
     static constexpr const char* kPetCardHub = "PetCardUI";
+    // A card's detail; numbers: display mode; reply: its PetCardDetailResponse.
+    static constexpr const char* kPetCardDetail = "PetCardDetail";
+    // The card-obtained notice's tap: the hub, the HUD's chain closed first
+    // unless a hub is open.
+    static constexpr const char* kPetCardHubFromNotice = "PetCardUIFromNotice";
     static constexpr const char* kHomeLand = "HomeLand";
     static constexpr const char* kTowerOfFate = "TOFMenuUI";
     static constexpr const char* kVip = "VipUI";

@@ -230,6 +230,9 @@ public:
     // What a lapsed pop-up of the world answers, by its id.
     void onPopUpTimeOver(int popUpId) override;
     void onMicroblogShared();
+    static void openOtherPlayersCard(NetPackage* packet);
+    // The card-detail window's read-only mode for another player's card.
+    static constexpr int kOtherPlayersCardMode = 2;
     // The death window (its first value is not read); absent windows are
     // logged and nothing is opened.
     static void openProfessionChange(NetPackage* packet);

@@ -24,6 +24,7 @@
 #include "game/net/MissionChangeNotify.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PacksackResponse.h"
+#include "game/net/PetCardReplies.h"
 #include "game/net/ProfessionOfferResponse.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
@@ -329,10 +330,18 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
             return;
         // Replies whose window is not built yet: the wait ends and a refusal
         // still tells the player why.
-        case msg::kOtherPlayerInfoReply: case msg::kPetCardDetailReply: case msg::kTradingRunSettlement:
+        case msg::kOtherPlayerInfoReply: case msg::kTradingRunSettlement:
         case msg::kLegionBattleInfo:
             stopWaiting();
             if (flag != 0 && readText(packet, body)) notice(body, kRed);
+            return;
+        case msg::kPetCardDetailReply:
+            stopWaiting();
+            if (flag != 0) {
+                if (readText(packet, body)) notice(body, kRed);
+                return;
+            }
+            openOtherPlayersCard(packet);
             return;
         case msg::kRobotChallengeResult: case msg::kEndlessTrialEntry:
             stopWaiting();
@@ -371,6 +380,20 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
 }
 
 // The offer replaces every open window.
+// Another player's card (from a pet link in chat): read-only, on the HUD's stack.
+void GameWorld::openOtherPlayersCard(NetPackage* packet) {
+    ReplyHolder<PetCardDetailResponse> card =
+        decodeReply<PetCardDetailResponse>(packet, PetCardDetailResponse::kTypeField);
+    if (!card) {
+        sg2d::SGLogWarning("GameWorld: another player's card arrived damaged, no window");
+        return;
+    }
+    MenuArgs args;
+    args.numbers = {kOtherPlayersCardMode};
+    args.holdReply(card.release());
+    MenuOpeners::open(worldmessages::windows(), MenuOpeners::kPetCardDetail, args, 0);
+}
+
 void GameWorld::openProfessionChange(NetPackage* packet) {
     ProfessionOfferResponse offer;
     if (!offer.decode(packet)) {

@@ -3,6 +3,7 @@
 #include "engine/labels/SGLabelTTF.h"
 #include "game/core/GameSetData.h"
 #include "game/core/PublicConst.h"
+#include "game/net/PetCardRecords.h"
 #include "game/world/SpriteExt1.h"
 #include "game/world/UnitId.h"
 
@@ -10,13 +11,8 @@ namespace quorvel {
 
 namespace {
 sg2d::sgColor3B qualityColour(int cls) {
-    switch (cls) {
-    case 2: return sg2d::sgc3(61, 132, 220);
-    case 3: return sg2d::sgc3(255, 0, 255);
-    case 4: return sg2d::sgc3(241, 156, 159);
-    case 5: return sg2d::sgc3(235, 97, 0);
-    default: return sg2d::sgc3(255, 255, 255);
-    }
+    const uint32_t rgb = petCardColour(unsigned(cls));
+    return sg2d::sgc3(uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb));
 }
 
 sg2d::sgColor3B ownerColour(int code) {
@@ -48,7 +44,8 @@ Pet* Pet::create() {
 
 Pet::~Pet() = default;
 
-int Pet::qualityClassOf(int) { return 0; }
+// The pet takes the colour of its card's grade.
+int Pet::qualityClassOf(int petCardType) { return petCardQualityClass(unsigned(petCardType)); }
 
 void Pet::takeOwnerId(UnitId* id) {
     ownedOwnerId.reset(id);

@@ -16,6 +16,7 @@
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PacksackResponse.h"
+#include "game/net/PetCardRecords.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
@@ -265,12 +266,11 @@ bool GameWorld::onItemNotice(NetPackage* packet) {
             if (!on) return true;
             const uint16_t icon = packet->readShort();
             n.name = packet->readString();
-            const uint8_t quality = packet->readByte();
+            const uint8_t grade = packet->readByte();
             if (isShort(packet)) return true;
             n.kind = 6;
             n.icon = qv::formatPlaceholders("peticon/{0%d}.png", int(icon));
-            // The pet-card quality classes are not built yet: the quality as it came.
-            n.extra = quality;
+            n.extra = petCardQualityClass(grade);
             break;
         }
         case msg::kRewardObtainedKind4:

@@ -310,7 +310,7 @@ TEST_F(SampleContentTest, TheHudsLayoutsPicturesAndTextsAreThere) {
             EXPECT_TRUE(text.rfind("not found string", 0) != 0 && !text.empty()) << "table " << table << " has no id " << id;
         }
     }
-    EXPECT_EQ(quorvel::TextTable::getString(6, 540), "20");
+    EXPECT_EQ(quorvel::TextTable::getString(6, 540), "10");
 }
 
 TEST_F(SampleContentTest, TheChatsLayoutPicturesEffectCodesAndTextsAreThere) {

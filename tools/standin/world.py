@@ -62,6 +62,9 @@
                                     invitation from Dawnwatch 15 s after
                                     arrival, the legion window's answers
                                     once it is accepted (world_legion.py)
+  --pets                            the player's pet cards, their details,
+                                    lock and call-out, a card obtained and a
+                                    pet link in chat (world_pets.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -133,6 +136,7 @@ import world_cash_shop
 import world_item_services
 import world_prologue
 import world_legion
+import world_pets
 import world_gems
 import world_fashion
 
@@ -312,7 +316,7 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
                  auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
-                 fashion=False, item_services=False, prologue=False, legion=False):
+                 fashion=False, item_services=False, prologue=False, legion=False, pets=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -384,6 +388,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
             replies.setdefault("0x3417", []).append(world_cash_shop.MYSTERY_NOTICE)
     if item_services:
         world_item_services.merge(replies)
+    if pets:
+        world_pets.merge(replies)
     if prologue:
         world_prologue.merge(replies, entry_replies())
     if legion:
@@ -462,17 +468,18 @@ def main(argv):
     item_services = "--item-services" in args
     prologue = "--prologue" in args
     legion = "--legion" in args
+    pets = "--pets" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
-                                         "--item-services", "--prologue", "--legion")]
+                                         "--item-services", "--prologue", "--legion", "--pets")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
-              " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion]"
+              " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -483,7 +490,7 @@ def main(argv):
                                   chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction,
                                   enhance=enhance, guide=guide, supply=supply, cash_shop=cash_shop,
                                   gems=gems, fashion=fashion, item_services=item_services,
-                                  prologue=prologue, legion=legion)))
+                                  prologue=prologue, legion=legion, pets=pets)))
     return 0
 
 

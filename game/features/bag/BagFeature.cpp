@@ -38,13 +38,28 @@ ObtainedItemOpener& itemOpener() {
     return opener;
 }
 
+// A tapped pet-card notice opens the pet-card hub.
+class ObtainedPetCardOpener : public ItemObtainTapTarget {
+public:
+    void onItemObtainTapped(ItemObtain*) override {
+        MenuOpeners::open(items::hudStack(), MenuOpeners::kPetCardHubFromNotice);
+    }
+};
+
+ItemObtainTapTarget* tapTargetOf(int kind) {
+    static ObtainedPetCardOpener petCards;
+    if (kind == ItemObtain::kKindItem) return &itemOpener();
+    if (kind == ItemObtain::kKindPetCard) return &petCards;
+    return nullptr;
+}
+
 void showNotice(const worldmessages::ItemNotice& n) {
     if (!ItemObtain::isEnabled()) return;
     GameMenu* hud = items::hud();
     ShowItemLayer* layer = hud != nullptr ? hud->getShowItemLayer() : nullptr;
     if (layer == nullptr) return;
     const bool item = n.kind == ItemObtain::kKindItem;
-    ItemObtain* popup = ItemObtain::create(n.icon, 1, n.kind, n.name, n.extra, item ? &itemOpener() : nullptr);
+    ItemObtain* popup = ItemObtain::create(n.icon, 1, n.kind, n.name, n.extra, tapTargetOf(n.kind));
     if (popup == nullptr) return;
     popup->setKindValue(n.userValue);
     if (item) {

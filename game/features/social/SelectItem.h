@@ -16,6 +16,7 @@
 
 #include "game/net/NetPackageListener.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/PetLinkTarget.h"
 #include "game/ui/UECompTouchListener.h"
 
 namespace sg2d {
@@ -29,7 +30,10 @@ namespace quorvel {
 
 class MenuManage;
 
-class SelectItem : public MenuController, public ui::UECompTouchListener, public NetPackageListener {
+class SelectItem : public MenuController,
+                   public ui::UECompTouchListener,
+                   public NetPackageListener,
+                   public PetLinkTarget {
 public:
     static constexpr const char* kLayout = "liaotian/ui_shangkuang.gui.xml";
     static constexpr uint8_t kBagTab = 0, kPetTab = 1, kNoTab = 255;
@@ -42,7 +46,7 @@ public:
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
     void onReceived(NetPackage* packet) override;
     void insertItemLink(uint64_t unitId, const std::string& text, uint32_t colour, uint8_t flag);
-    void insertPetLink(uint32_t low, uint32_t high, const std::string& text, uint32_t colour);
+    void insertPetLink(uint32_t low, uint32_t high, const std::string& text, uint32_t colour) override;
     void close() override { requestClose(); }
 
     uint8_t getTab() const { return tab; }

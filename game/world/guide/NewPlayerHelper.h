@@ -101,6 +101,9 @@ struct GuideWindows {
     bool (*itemPopupButton)(ui::UESurfaceNode* surface, int n, uint32_t* templateId, sg2d::SGNode** button) = nullptr;
     // Whether the revive window is open.
     bool (*killPopupOpen)() = nullptr;
+    // The open pet-card hub's icon canvas of entry n (null: no hub, or no
+    // such entry in its list).
+    sg2d::SGNode* (*petCardCell)(int index) = nullptr;
 };
 
 class NewPlayerHelper : public qv::UICompoment,

@@ -3,6 +3,7 @@
 // Windows that are not in this game yet answer "not found", so the create
 // keeps trying.
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
@@ -83,8 +84,13 @@ sg2d::SGNode* NewPlayerHelper::findTarget(const GuideAction& a, bool& useParent)
         return w.npcMenuEntry != nullptr ? w.npcMenuEntry(a.arg(1)) : nullptr;
     }
     if (kind == "npcshop") return findShopGoods(a);
-    // The blood-soul, world-map, challenge, pet and fashion windows: not in
-    // this game yet.
+    if (kind == "pet_select") {
+        const GuideWindows& w = windows();
+        const int64_t n = guide::readNumber(a.arg(1));
+        return n >= 0 && n <= INT32_MAX && w.petCardCell != nullptr ? w.petCardCell(int(n)) : nullptr;
+    }
+    // The blood-soul, world-map, challenge, pet-list and fashion windows:
+    // not in this game yet.
     return nullptr;
 }
 

@@ -27,6 +27,7 @@
 #include "game/features/enhancement/FashionRecord.h"
 #include "game/net/MyPublishResponse.h"
 #include "game/net/MySteryShopResponse.h"
+#include "game/net/PetCardReplies.h"
 #include "game/net/OrderListResponse.h"
 #include "game/net/PublishedOrderResponse.h"
 #include "game/net/ShoppingResponse.h"
@@ -156,7 +157,7 @@ void decodeLegion(NetPackage* p) {
 
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
-    // Two picks past the last case reach the dungeon card readers below.
+    // Picks past the last case reach the dungeon card readers below.
     const int which = pick % 128;
     switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
@@ -588,6 +589,23 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     case 120: { quorvel::RepairCostReply r; (void)r.read(p); break; }
     case 121: case 122: { quorvel::WalkPlaceReply r; (void)r.read(p); break; }
     case 125: decodeLegion(p); break;
+    case 126: {
+        // The pet-card replies and pushes, picked by the frame's own type.
+        using namespace quorvel;
+        static void (*const pets[])(NetPackage*) = {
+            &decodeOne<PetCardListResponse>, &decodeOne<PetCardDetailResponse>,
+            &decodeOne<PetCardObtainInfoResponse>, &decodeOne<PetCardObtainTenResponse>,
+            &decodeOne<PetCardUpSListResponse>, &decodeOne<PetCardUpPResponse>, &decodeOne<PetCardUpCResponse>,
+            &decodeOne<PetCardSkillResponse>, &decodeOne<PetCardSkillDetailResponse>,
+            &decodeOne<PetCardSkillRPreviewResponse>, &decodeOne<PetCardSkillResetResponse>,
+            &decodeOne<PetCardSkillCLearnResponse>, &decodeOne<PetCardEvoPreviewResponse>,
+            &decodeOne<PetCardEvoSListResponse>, &decodeOne<PetCardSaleListResponse>,
+            &decodeOne<PetCardSaleConfirmResponse>, &decodeOne<PetMagicArrayInfoResponse>,
+            &decodeOne<PetMagicSkillInfoResponse>, &decodeOne<PetMagicSkillDetailResponse>,
+            &decodeOne<PetCardChangedPush>, &decodeOne<PetCardObtainedPush>};
+        pets[p->getType() % (sizeof pets / sizeof pets[0])](p);
+        break;
+    }
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

@@ -71,17 +71,30 @@ TEST_F(PetTest, OtherPlayersPetsAtDisplayLevelTwoShowTheLowDetailActor) {
     EXPECT_EQ(other->getPicture()->getKey(), "z2u/actor/actor_002301/output/actor.bin");
 }
 
-TEST_F(PetTest, NameIsWhiteUntilPetCardsAndOwnerLineOnlyWithText) {
+TEST_F(PetTest, NameTakesTheCardsQualityColourAndOwnerLineOnlyWithText) {
+    struct Case {
+        uint8_t grade;
+        uint8_t r, g, b;
+    } cases[] = {{0, 255, 255, 255}, {4, 255, 0, 255}, {12, 0xEB, 0x61, 0x00}, {15, 0x3D, 0x84, 0xDC}, {18, 255, 255, 255}};
+    for (const Case& c : cases) {
+        Pet* shown = keep(Pet::create());
+        shown->setName("Rex");
+        shown->setPetCardType(c.grade);
+        shown->showHeadInfo(1);
+        auto* label = dynamic_cast<sg2d::SGLabelTTF*>(shown->getChildByTag(Pet::kNameTag));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getColor().r, c.r) << int(c.grade);
+        EXPECT_EQ(label->getColor().g, c.g) << int(c.grade);
+        EXPECT_EQ(label->getColor().b, c.b) << int(c.grade);
+    }
     Pet* p = keep(Pet::create());
     p->setActor(2301, 0, 1, 85.0f);
     p->setName("Rex");
-    p->setPetCardType(4);
+    p->setPetCardType(1);
     p->showHeadInfo(1);
     auto* name = dynamic_cast<sg2d::SGLabelTTF*>(p->getChildByTag(Pet::kNameTag));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getColor().r, 255);
-    EXPECT_EQ(name->getColor().g, 255);
-    EXPECT_EQ(name->getColor().b, 255);
     EXPECT_EQ(p->getChildByTag(Pet::kOwnerTag), nullptr) << "an empty owner text shows only the name";
     p->setOwnerText("Ann's");
     p->setOwnerTextColour(2);

@@ -237,6 +237,9 @@ TEST_F(WorldInventoryMessagesTest, TheNoticeKindsAndTheTitleWhateverTheSwitch) {
         {0x6012, Body().u16(8).u8(3).str("Horse"), 2, "item/8.png", 3},
         {0x3519, Body().u16(9).str("Slash"), 3, "skillicon/9.png", 0},
         {0x662e, Body().u16(4).str("Cat").u8(2), 6, "peticon/4.png", 2},
+        // A pet card's grade gives its quality class.
+        {0x662e, Body().u16(4).str("Cat").u8(12), 6, "peticon/4.png", 5},
+        {0x662e, Body().u16(4).str("Cat").u8(17), 6, "peticon/4.png", 4},
         {0x6404, Body().u32(1).str("Hero"), 4, "", 0},
         {0x5316, Body().u32(10).u32(20).str("Gift"), 5, "", 0},
         {0x4375, Body().u32(1).str("Plain"), 7, "", 0},

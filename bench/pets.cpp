@@ -1,0 +1,217 @@
+// The pet-card hub's hot paths, each beside a bare peer run in the same
+// process (headless GL):
+//  - The worst frame of building a 50-card hub: the hub's per-frame steps
+//    from the first list to the filled pool, the slowest one kept. Peer:
+//    seven bare clones of the cell template, what one frame's quota is.
+//  - A 50-card list (0x6601) decoded. Peer: the same bytes read field by
+//    field into locals, nothing kept.
+//
+// Prints the ratios (ours / peer) on standard error.
+//
+//   bench_pets
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "BenchLayoutStage.h"
+#include "BenchRatioReporter.h"
+#include "engine/base/SGAutoreleasePool.h"
+#include "engine/platform/linux/SGPngWriter.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/pets/PetCardUI.h"
+#include "game/net/NetPackage.h"
+#include "game/net/PetCardReplies.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UESurfaceNode.h"
+#include "tests/game/net/PetCardBodies.h"
+
+namespace {
+
+constexpr int kCards = 50;
+
+std::string el(const std::string& kind, const std::string& name, int x, int y, int w, int h,
+               const std::string& childs = "") {
+    const std::string tag = "com.z2u.studio.ui.edit.gui." + kind;
+    std::string a = "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+                    std::to_string(w) + "\" height=\"" + std::to_string(h) +
+                    "\" visible=\"true\" enable=\"true\" enable_focus=\"true\" enable_childs=\"true\"";
+    if (childs.empty()) return "<" + tag + " " + a + "/>";
+    return "<" + tag + " " + a + "><childs>" + childs + "</childs></" + tag + ">";
+}
+
+std::string label(const std::string& name, int x, int y) {
+    const std::string tag = "com.z2u.studio.ui.edit.gui.UELabel";
+    return "<" + tag + " name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+           "\" width=\"100\" height=\"20\" text=\"\" textColor=\"ffffffff\" textFont=\"Arial\" textFontSize=\"14\" "
+           "visible=\"true\" enable=\"true\" enable_focus=\"true\" enable_childs=\"true\"/>";
+}
+
+std::string hubLayout() {
+    const std::string cell =
+        el("UEFileNode", "1", 0, 0, 460, 80,
+           el("UEToggleButton", "an", 0, 0, 460, 76) + el("UECanvas", "1", 6, 6, 64, 64) + label("tx1", 80, 4) +
+               label("hsxl", 240, 4) + label("tx0", 80, 30) + label("tx2", 130, 30) + label("tx3", 240, 30) +
+               label("tx4", 80, 54) + el("UEImageBox", "dqzh", 400, 4, 40, 20) +
+               el("UEImageBox", "bkzh", 400, 4, 40, 20) + el("UEImageBox", "dqzz", 400, 50, 40, 20));
+    const std::string tag = "com.z2u.studio.ui.edit.gui.";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + tag +
+           "UERoot name=\"ui_zhaohuan_kuang\" width=\"800\" height=\"480\" visible=\"true\" enable=\"true\" "
+           "enable_childs=\"true\"><childs>" +
+           el("UEToggleButton", "button1", 20, 8, 100, 30) + el("UEToggleButton", "button2", 130, 8, 100, 30) +
+           el("UECanvas", "nokasm", 20, 50, 480, 360) + el("UEScrollPan", "hd", 20, 50, 480, 360, cell) +
+           label("cys1", 20, 420) +
+           el("UECanvas", "nk1", 520, 50, 260, 220,
+              el("UECanvas", "wpp", 10, 10, 64, 64) + label("ms0", 80, 10) + label("ms2", 80, 58) +
+                  label("ms3", 10, 90) + label("ms", 10, 114) + label("ms1", 10, 138) + label("txwz1", 10, 162)) +
+           el("UECanvas", "nk2", 520, 50, 260, 220) + "</childs></" + tag + "UERoot>\n";
+}
+
+nettest::Body fiftyCards() {
+    std::vector<pettest::Card> cards(kCards);
+    for (int i = 0; i < kCards; ++i) {
+        cards[size_t(i)].id = 0x5100 + uint64_t(i);
+        cards[size_t(i)].icon = uint16_t(1 + i % 6);
+        cards[size_t(i)].grade = uint8_t(1 + i % 17);
+    }
+    cards[0].summoned = 1;
+    return pettest::list(kCards, cards);
+}
+
+struct Stage {
+    benchstage::LayoutStage layout{"bench_pets", {{"/ui_edit/zhaohuan/ui_zhaohuan_kuang.gui.xml", hubLayout()}}};
+    bool ok = false;
+    Stage() {
+        if (!layout.ok) return;
+        // The pictures the cells show, so nothing is logged missing.
+        std::vector<std::string> pictures = {"peticon/lock.png"};
+        for (int n = 1; n <= 6; ++n) pictures.push_back("peticon/" + std::to_string(n) + ".png");
+        for (int n = 1; n <= 5; ++n) pictures.push_back("ui_edit/res/big_picture/bui/pz" + std::to_string(n) + ".png");
+        const uint8_t white[16] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+        for (const std::string& name : pictures) {
+            const std::filesystem::path path = layout.root + name;
+            std::error_code ec;
+            std::filesystem::create_directories(path.parent_path(), ec);
+            if (!sg2d::SGPngWriter::writeRGBA(path.string(), 2, 2, white)) return;
+        }
+        ok = true;
+    }
+};
+
+using Clock = std::chrono::steady_clock;
+
+void BM_WorstFrameBuildingFiftyCells(benchmark::State& state) {
+    Stage stage;
+    if (!stage.ok) {
+        state.SkipWithError("no headless GL or layout");
+        return;
+    }
+    const nettest::Body list = fiftyCards();
+    for (auto _ : state) {
+        quorvel::PetCardUI* hub = quorvel::PetCardUI::getInstance(false);
+        hub->retain();
+        double worst = 0;
+        nettest::PacketPtr p = nettest::reply(0x6601, list);
+        auto start = Clock::now();
+        quorvel::SendHandler::dispatch(p.get());
+        worst = std::chrono::duration<double>(Clock::now() - start).count();
+        for (int f = 0; f < 20 && hub->isBuilding(); ++f) {
+            start = Clock::now();
+            hub->update(1.0f / 60);
+            worst = std::max(worst, std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        state.SetIterationTime(worst);
+        hub->close();
+        hub->release();
+        sg2d::SGPoolManager::sharedPoolManager()->pop();
+        sg2d::SGPoolManager::sharedPoolManager()->push();
+    }
+}
+
+void BM_SevenBareClones(benchmark::State& state) {
+    Stage stage;
+    if (!stage.ok) {
+        state.SkipWithError("no headless GL or layout");
+        return;
+    }
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    ui::UESurfaceNode* surface = decoder->loadSurface("zhaohuan/ui_zhaohuan_kuang.gui.xml");
+    if (surface == nullptr) {
+        state.SkipWithError("no layout");
+        return;
+    }
+    surface->retain();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        std::vector<qv_uiedit::UEComponent*> made;
+        for (int i = 0; i < 7; ++i) {
+            qv_uiedit::UEComponent* c = decoder->cloneComponent(surface, "1", 200 + i);
+            if (c != nullptr) c->retain();
+            made.push_back(c);
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        for (qv_uiedit::UEComponent* c : made) {
+            if (c != nullptr) c->release();
+        }
+        sg2d::SGPoolManager::sharedPoolManager()->pop();
+        sg2d::SGPoolManager::sharedPoolManager()->push();
+    }
+    surface->release();
+}
+
+void BM_DecodeFiftyCardList(benchmark::State& state) {
+    const nettest::Body list = fiftyCards();
+    for (auto _ : state) {
+        nettest::PacketPtr p = nettest::reply(0x6601, list);
+        quorvel::ReplyHolder<quorvel::PetCardListResponse> r =
+            quorvel::decodeReply<quorvel::PetCardListResponse>(p.get(), 0x6601);
+        benchmark::DoNotOptimize(r.get());
+    }
+}
+
+void BM_BareReadsFiftyCards(benchmark::State& state) {
+    const nettest::Body list = fiftyCards();
+    for (auto _ : state) {
+        nettest::PacketPtr p = nettest::reply(0x6601, list);
+        quorvel::NetPackage* in = p.get();
+        uint64_t sum = in->readShort();
+        const int n = in->readShort();
+        for (int i = 0; i < n; ++i) {
+            sum += in->readLong();
+            sum += in->readString().size();
+            sum += in->readShort() + in->readByte() + in->readByte() + in->readByte();
+            sum += in->readInt() + in->readInt();
+            sum += in->readString().size();
+            sum += in->readInt() + in->readByte() + in->readByte() + in->readByte() + in->readInt();
+            sum += in->readByte() + in->readInt();
+            sum += in->readString().size();
+            sum += in->readByte() + in->readInt() + in->readInt() + in->readInt();
+            sum += in->readByte() + in->readByte();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+BENCHMARK(BM_WorstFrameBuildingFiftyCells)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SevenBareClones)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeFiftyCardList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareReadsFiftyCards)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("worst hub frame of 50 cells / 7 bare clones", "BM_WorstFrameBuildingFiftyCells/manual_time",
+                        "BM_SevenBareClones/manual_time");
+    reporter.printRatio("50-card list decoded / bare reads", "BM_DecodeFiftyCardList", "BM_BareReadsFiftyCards");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,396 @@
+#include "game/features/pets/PetCardUI.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/features/pets/PetCardDetail.h"
+#include "game/features/pets/PetCardPages.h"
+#include "game/features/pets/PetCardViews.h"
+#include "game/net/NetPackage.h"
+#include "game/net/PetCardListRequest.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/WholeScreenWindow.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr uint16_t kListened[] = {msg::pets::kListReply, msg::pets::kDetailReply, msg::pets::kCardChanged};
+constexpr int kTexts = 1, kWarnings = 6;
+constexpr const char* kMountsWindow = "CMountsUI";
+
+PetCardUI* s_instance = nullptr;
+int s_capacity = PetCardUI::kStartCapacity;
+
+// The text of our own table as a number; -1 when it is none.
+int levelOf(const std::string& text) {
+    char* end = nullptr;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    return end == text.c_str() ? -1 : int(n);
+}
+
+qv::UIScrollView* listView(ui::UESurfaceNode* surface) {
+    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("hd") : nullptr;
+    return pane != nullptr ? pane->getScrollView() : nullptr;
+}
+
+}  // namespace
+
+PetCardUI* PetCardUI::getInstance(bool onlyExisting) {
+    if (s_instance != nullptr || onlyExisting) return s_instance;
+    auto* hub = new PetCardUI();
+    s_instance = hub;
+    hub->autorelease();
+    hub->init();
+    return hub;
+}
+
+int PetCardUI::getCardCapacity() { return s_capacity; }
+
+PetCardUI::PetCardUI() = default;
+
+PetCardUI::~PetCardUI() {
+    unscheduleUpdate();
+    if (s_instance == this) s_instance = nullptr;
+    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
+    for (Cell& cell : cells) {
+        if (cell.node != nullptr) cell.node->release();
+    }
+    cells.clear();
+    items::stopWaiting();
+    PetCardCleanNew clean;
+    SendHandler::sendRequest(&clean);
+}
+
+bool PetCardUI::init() {
+    PetCardListRequest ask;
+    SendHandler::sendRequest(&ask);
+    for (uint16_t type : kListened) SendHandler::addListener(type, this);
+    items::startWaiting();
+    setVisible(false);
+    return true;
+}
+
+void PetCardUI::close() {
+    if (closed) return;
+    closed = true;
+    requestClose();
+    GameScene* scene = GameScene::getInstance();
+    if (GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr) world->setVisible(true);
+}
+
+// ---- Replies
+
+void PetCardUI::onReceived(NetPackage* packet) {
+    // A closing hub neither draws nor opens anything more.
+    if (packet == nullptr || closed) return;
+    if (Response::isErrorReply(packet)) {
+        items::stopWaiting();
+        items::redServer(Response::readServerMessage(packet));
+        if (packet->getType() == msg::pets::kListReply) close();
+        return;
+    }
+    switch (packet->getType()) {
+        case msg::pets::kListReply: onList(packet); return;
+        case msg::pets::kDetailReply: onDetail(packet); return;
+        case msg::pets::kCardChanged: onCardChanged(packet); return;
+        default: return;
+    }
+}
+
+void PetCardUI::onList(NetPackage* packet) {
+    ReplyHolder<PetCardListResponse> next =
+        decodeReply<PetCardListResponse>(packet, PetCardListResponse::kTypeField);
+    if (!next) {
+        // Damaged: as a refusal, without a text to show.
+        sg2d::SGLogWarning("PetCardUI: a damaged card list, the hub closes");
+        items::stopWaiting();
+        close();
+        return;
+    }
+    if (layoutPending) buildLayout();
+    if (surface == nullptr) {
+        items::stopWaiting();
+        close();
+        return;
+    }
+    setVisible(true);
+    summonedCard = nullptr;
+    for (Cell& cell : cells) cell.card = nullptr;
+    cardList = std::move(next);
+    int capacity = cardList->capacity;
+    if (capacity > kMostCells) {
+        sg2d::SGLogWarning("PetCardUI: a capacity of %d cards, %d cells kept", capacity, kMostCells);
+        capacity = kMostCells;
+    }
+    s_capacity = capacity;
+    // A capacity past the finished pool builds on over the next frames.
+    if (!building && int(cells.size()) < s_capacity) {
+        building = true;
+        scheduleUpdate();
+    }
+    update(0);
+}
+
+void PetCardUI::onDetail(NetPackage* packet) {
+    items::stopWaiting();
+    ReplyHolder<PetCardDetailResponse> detail =
+        decodeReply<PetCardDetailResponse>(packet, PetCardDetailResponse::kTypeField);
+    if (!detail) {
+        sg2d::SGLogWarning("PetCardUI: a damaged card detail, nothing opens");
+        return;
+    }
+    if (PetCardDetail* window = PetCardDetail::create(detail.get(), PetCardDetail::kOwnCard)) {
+        if (MenuManage* stack = getMenuManage()) stack->addMenu(window, 0);
+    }
+    if (pets::openMagicArray() != nullptr) pets::refreshMagicArray();
+    for (Cell& cell : cells) {
+        if (cell.card == nullptr || cell.card->cardId != detail->card.cardId) continue;
+        if (cell.card->badge != detail->card.badge) {
+            cell.card->badge = detail->card.badge;
+            drawCell(*cell.card, cell);
+        }
+        break;
+    }
+}
+
+void PetCardUI::onCardChanged(NetPackage* packet) {
+    PetCardChangedPush push;
+    if (!push.decode(packet)) {
+        sg2d::SGLogWarning("PetCardUI: a damaged card change dropped");
+        return;
+    }
+    pushedCard = push.card;
+    applyPushedCard(pushedCard);
+    showSummonedCard(pushedCard.summoned != 0 ? &pushedCard : nullptr);
+}
+
+// ---- Building
+
+void PetCardUI::buildLayout() {
+    layoutPending = false;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "PetCardUI");
+    if (surface == nullptr) return;
+    ui::hideWorldBehind(surface);
+    if (ui::UEPToggleButton* mounts = surface->findToggleButton("button1")) mounts->setChecked(false);
+    if (ui::UEPToggleButton* own = surface->findToggleButton("button2")) {
+        own->setChecked(true);
+        own->setTouchEnabled(false);
+    }
+    if (qv_uiedit::UEComponent* templ = pets::findFileNode(surface, "1")) templ->setVisible(false);
+    addCell();
+    building = true;
+    scheduleUpdate();
+}
+
+bool PetCardUI::addCell() {
+    qv_uiedit::UEComponent* templ = pets::findFileNode(surface, "1");
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    if (templ == nullptr || decoder == nullptr) return false;
+    const int n = int(cells.size());
+    auto* cell = dynamic_cast<ui::UEPFileNode*>(decoder->cloneComponent(surface, "1", kCellTagBase + n));
+    if (cell == nullptr) return false;
+    cell->setVisible(true);
+    cell->setPosition(sg2d::SGPoint(templ->getPositionX(),
+                                    templ->getPositionY() + float(n) * templ->getContentSize().height));
+    cell->retain();
+    cells.push_back(Cell{cell, nullptr});
+    return true;
+}
+
+void PetCardUI::update(float dt) {
+    // The scheduler's frames build seven cells each; a direct call one.
+    int budget = dt > 0 ? kCellsPerFrame : 1;
+    while (budget-- > 0 && int(cells.size()) < s_capacity) {
+        if (!addCell()) break;
+    }
+    if (int(cells.size()) < s_capacity || cardList == nullptr) return;
+    if (building) {
+        unscheduleUpdate();
+        building = false;
+    }
+    items::stopWaiting();
+    fillCells();
+}
+
+void PetCardUI::fillCells() {
+    qv::UIScrollView* view = listView(surface);
+    if (view != nullptr) view->scrollTo(0, 0, false);
+    const int count = int(cardList->cards.size());
+    pets::show(surface, "hd", count > 0);
+    pets::show(surface, "nokasm", count == 0);
+    // Once a short list has lost its bounce it does not get it back.
+    if (count >= 1 && count <= 3) {
+        if (ui::UEPScrollPan* pane = surface->findScrollPan("hd")) pane->setElasticity(false);
+    }
+    if (count > int(cells.size())) {
+        sg2d::SGLogWarning("PetCardUI: %d cards for %d cells, the rest not shown", count, int(cells.size()));
+    }
+    for (size_t i = 0; i < cells.size(); ++i) {
+        Cell& cell = cells[i];
+        if (int(i) < count) {
+            if (auto* toggle = dynamic_cast<ui::UEPToggleButton*>(pets::find(cell.node, "an"))) {
+                toggle->setTouchEnabled(false);
+            }
+            cell.card = cardList->cards[i].get();
+            if (drawCell(*cell.card, cell)) summonedCard = cell.card;
+            if (cell.node->getParent() == nullptr && view != nullptr) view->addContent(cell.node);
+        } else {
+            if (cell.node->getParent() != nullptr) {
+                if (view != nullptr) view->removeContent(cell.node, true);
+                else cell.node->removeFromParentAndCleanup(true);
+            }
+            cell.card = nullptr;
+        }
+    }
+    showSummonedCard(summonedCard);
+    pets::setLabel(surface, "cys1", qv::formatPlaceholders("{0%d}/{1%d}", count, s_capacity));
+}
+
+bool PetCardUI::drawCell(const PetCardInfo& card, Cell& cell) {
+    sg2d::SGNode* node = cell.node;
+    pets::setLabel(node, "tx0", qv::intToString(card.level));
+    pets::setLabel(node, "tx1", card.name, petCardColour(card.qualityClass()));
+    pets::setLabel(node, "hsxl", card.tagText, petCardColour(card.tagColor));
+    pets::show(node, "dqzz", card.assistSlot != 0);
+    pets::setLabel(node, "tx2", qv::uintToString(card.score));
+    pets::setLabel(node, "tx3", pets::rangeText(card));
+    pets::setLabel(node, "tx4", card.infoText);
+    if (qv_uiedit::UEComponent* canvas = pets::find(node, "1")) {
+        pets::putCardIcon(canvas, card, true, true);
+        canvas->setUserData(const_cast<PetCardInfo*>(&card));
+    }
+    pets::show(node, "dqzh", card.summoned == 1);
+    pets::show(node, "bkzh", card.summoned != 1 && card.notSummonable == 1);
+    return card.summoned == 1;
+}
+
+void PetCardUI::showSummonedCard(const PetCardInfo* card) {
+    pets::show(surface, "nk1", card != nullptr);
+    pets::show(surface, "nk2", card == nullptr);
+    if (card == nullptr) return;
+    if (qv_uiedit::UEComponent* icon = surface->findComponent("wpp")) {
+        pets::putCardIcon(icon, *card, true, false);
+        icon->setUserData(const_cast<PetCardInfo*>(card));
+    }
+    pets::setLabel(surface, "ms2", qv::intToString(card->level));
+    pets::setLabel(surface, "ms0", card->name, petCardColour(card->qualityClass()));
+    pets::setLabel(surface->findComponent("nk1"), "hsxl", card->tagText, petCardColour(card->tagColor));
+    pets::setLabel(surface, "ms3", qv::uintToString(card->score));
+    pets::setLabel(surface, "ms", pets::rangeText(*card));
+    pets::setLabel(surface, "ms1", card->infoText);
+    std::string notes;
+    if (card->noteFlagA != 0) notes = items::text(kTexts, kNoteAText) + "    ";
+    if (card->noteFlagB != 0) notes += items::text(kTexts, kNoteBText);
+    pets::setLabel(surface, "txwz1", notes);
+}
+
+// ---- Changed cards
+
+PetCardUI::Cell* PetCardUI::cellOf(uint64_t cardId) {
+    for (Cell& cell : cells) {
+        if (cell.card != nullptr && cell.card->cardId == cardId) return &cell;
+    }
+    return nullptr;
+}
+
+void PetCardUI::updateCard(const PetCardInfo& card) {
+    Cell* cell = cellOf(card.cardId);
+    if (cell == nullptr) return;
+    PetCardInfo* record = cell->card;
+    const bool wasSummoned = record == summonedCard;
+    *record = card;
+    if (card.summoned == 1 && !wasSummoned) {
+        PetCardInfo* former = summonedCard;
+        summonedCard = record;
+        if (former != nullptr) {
+            former->summoned = 0;
+            if (Cell* formerCell = cellOf(former->cardId)) drawCell(*former, *formerCell);
+        }
+    } else if (card.summoned != 1 && wasSummoned) {
+        summonedCard = nullptr;
+    }
+    // The changed card's cell shows its new values in every case.
+    drawCell(*record, *cell);
+}
+
+void PetCardUI::applyPushedCard(const PetCardInfo& card) {
+    Cell* cell = cellOf(card.cardId);
+    if (cell == nullptr) return;
+    *cell->card = card;
+    drawCell(*cell->card, *cell);
+}
+
+qv_uiedit::UEComponent* PetCardUI::getCellIcon(int index) {
+    if (index < 0 || size_t(index) >= cells.size()) return nullptr;
+    Cell& cell = cells[size_t(index)];
+    if (cell.card == nullptr || cell.node->getParent() == nullptr) return nullptr;
+    return pets::find(cell.node, "1");
+}
+
+// ---- Touches
+
+void PetCardUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    if (closed) return;
+    if (name == "close") {
+        // The mounts window, which would close with the hub, is not built yet.
+        close();
+        if (surface != nullptr) surface->setTouchDisabled(true);
+    } else if (name == "1" || name == "wpp" || name == "nk") {
+        qv_uiedit::UEComponent* icon = component;
+        if (name == "nk") icon = component != nullptr ? component->findChildByName("1", true) : nullptr;
+        auto* card = icon != nullptr ? static_cast<PetCardInfo*>(icon->getUserData()) : nullptr;
+        if (card == nullptr) return;
+        PetCardDetailRequest ask(card->cardId, 0);
+        SendHandler::sendRequest(&ask);
+        items::startWaiting();
+    } else if (name == "b0") {
+        openMagicArray();
+    } else if (name == "b1") {
+        openPage(int(pets::Page::kSummoning));
+    } else if (name == "b2") {
+        openPage(int(pets::Page::kSale));
+    } else if (name == "button1") {
+        openMounts();
+    }
+}
+
+void PetCardUI::openPage(int page) {
+    if (MenuController* window = pets::makePage(pets::Page(page), nullptr, this)) {
+        if (MenuManage* stack = getMenuManage()) stack->addMenu(window, 0);
+    }
+}
+
+void PetCardUI::openMagicArray() {
+    const int least = levelOf(items::text(kWarnings, kArrayLevelText));
+    if (items::playerLevel() < least) {
+        PopUpNode::addPopUp(items::popUpNode(), kArrayTooLowOk, "", items::text(kWarnings, kArrayTooLowText),
+                            nullptr, 0, 0, 0, 0, false, pets::kWhite);
+        return;
+    }
+    openPage(int(pets::Page::kMagicArray));
+}
+
+void PetCardUI::openMounts() {
+    if (ui::UEPToggleButton* mounts = surface->findToggleButton("button1")) mounts->setChecked(false);
+    if (ui::UEPToggleButton* own = surface->findToggleButton("button2")) own->setChecked(true);
+    // The mounts window is not built yet: the name is logged and the hub stays.
+    MenuOpeners::open(getMenuManage(), kMountsWindow);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,91 @@
+#include "game/features/pets/PetCardViews.h"
+
+#include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "engine/sprites/SGSprite.h"
+#include "game/features/items/ItemShow.h"
+#include "game/net/PetCardRecords.h"
+#include "engine/quorvelsoft/uiedit/UELabel.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIResourcesManage.h"
+
+namespace quorvel::pets {
+
+namespace {
+
+qv::QVColor4F colourOf(uint32_t rgb) {
+    return qv::QVColor4F{float((rgb >> 16) & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f,
+                         float(rgb & 0xFF) / 255.0f, 1.0f};
+}
+
+// Pictures over an icon: the icon draws top-down, so they are mirrored.
+void overlay(sg2d::SGNode* icon, const char* path, int z, int tag, bool bottomLeft) {
+    if (icon == nullptr || icon->getChildByTag(tag) != nullptr) return;
+    sg2d::SGSprite* picture = ui::UIResourcesManage::createSprite(path);
+    if (picture == nullptr) return;
+    picture->setAnchorPoint(sg2d::SGPoint(0, 1));
+    picture->setScaleY(-1);
+    const float h = icon->getContentSize().height;
+    if (bottomLeft) {
+        picture->setPosition(sg2d::SGPoint(2, h - picture->getContentSize().height - 2));
+    } else {
+        picture->setPosition(sg2d::SGPoint(0, 0));
+    }
+    icon->addChild(picture, z, tag);
+}
+
+}  // namespace
+
+qv_uiedit::UEComponent* find(sg2d::SGNode* under, const std::string& name) {
+    if (auto* surface = dynamic_cast<ui::UESurfaceNode*>(under)) return surface->findComponent(name);
+    auto* c = dynamic_cast<qv_uiedit::UEComponent*>(under);
+    return c != nullptr ? c->findChildByName(name, true) : nullptr;
+}
+
+qv_uiedit::UEComponent* findFileNode(sg2d::SGNode* under, const std::string& name) {
+    sg2d::SGArray* children = under != nullptr ? under->getChildren() : nullptr;
+    for (uint32_t i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* node = static_cast<sg2d::SGNode*>(children->objectAtIndex(i));
+        auto* file = dynamic_cast<ui::UEPFileNode*>(node);
+        if (file != nullptr && file->getName() == name) return file;
+        if (qv_uiedit::UEComponent* deeper = findFileNode(node, name)) return deeper;
+    }
+    return nullptr;
+}
+
+void setLabel(sg2d::SGNode* under, const std::string& name, const std::string& text, uint32_t rgb) {
+    auto* label = dynamic_cast<qv_uiedit::UELabel*>(find(under, name));
+    if (label == nullptr) return;
+    label->setText(text);
+    label->setTextColor(colourOf(rgb));
+}
+
+void show(sg2d::SGNode* under, const std::string& name, bool on) {
+    if (qv_uiedit::UEComponent* c = find(under, name)) c->setVisible(on);
+}
+
+ItemShow* putCardIcon(qv_uiedit::UEComponent* canvas, const PetCardInfo& card, bool lock, bool badge) {
+    if (canvas == nullptr) return nullptr;
+    canvas->removeAllChildrenWithCleanup(true);
+    const sg2d::SGSize size = canvas->getContentSize();
+    ItemShow* icon = ItemShow::create(-1, 0, size, true);
+    if (icon == nullptr) return nullptr;
+    icon->setIconDirectory(kIconDirectory);
+    icon->setItemData(int16_t(card.iconId), 0, int8_t(card.qualityClass()), 0);
+    icon->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+    icon->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
+    canvas->addChild(icon);
+    if (lock && card.locked != 0) addLockPicture(icon);
+    if (badge && card.badge != 0) overlay(icon, kBadgePicture, kBadgeZ, kBadgeTag, false);
+    return icon;
+}
+
+void addLockPicture(sg2d::SGNode* icon) { overlay(icon, kLockPicture, kLockZ, kLockTag, true); }
+
+std::string rangeText(const PetCardInfo& card) {
+    return qv::formatPlaceholders("{0%d}-{1%d}", int64_t(card.rangeMin), int64_t(card.rangeMax));
+}
+
+}  // namespace quorvel::pets

@@ -1,0 +1,49 @@
+// What the pet-card windows draw alike: labels in the quality colours, the
+// card icon with its lock and badge pictures, and the server's texts.
+//
+//   quorvel::pets::setLabel(cell, "tx1", card.name, quorvel::petCardColour(card.qualityClass()));
+//   quorvel::pets::putCardIcon(canvas, card, true, card.badge != 0);
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qv_uiedit {
+class UEComponent;
+}
+namespace sg2d {
+class SGNode;
+}
+
+namespace quorvel {
+
+class ItemShow;
+struct PetCardInfo;
+
+namespace pets {
+
+inline constexpr const char* kIconDirectory = "peticon";
+inline constexpr const char* kLockPicture = "peticon/lock.png";
+inline constexpr const char* kBadgePicture = "ui_edit/res/big_picture/icon/icon12.png";
+inline constexpr int kLockTag = 100, kBadgeTag = 101;
+inline constexpr int kLockZ = 100, kBadgeZ = 101;
+inline constexpr int kWhite = 0xFFFFFF;
+
+// The component named `name` below `under` (a surface's name table, or a
+// component's descendants), or null.
+qv_uiedit::UEComponent* find(sg2d::SGNode* under, const std::string& name);
+// The embedded layout named `name` below `under`, found by its kind (its
+// own components may carry the same name).
+qv_uiedit::UEComponent* findFileNode(sg2d::SGNode* under, const std::string& name);
+// Sets a label's text (plain) and colour; nothing when there is no label.
+void setLabel(sg2d::SGNode* under, const std::string& name, const std::string& text, uint32_t rgb = kWhite);
+void show(sg2d::SGNode* under, const std::string& name, bool on);
+// The card's icon filling `canvas` (its children go first); the lock and
+// badge pictures when asked and set on the card. Returns the icon.
+ItemShow* putCardIcon(qv_uiedit::UEComponent* canvas, const PetCardInfo& card, bool lock, bool badge);
+// The lock picture over an icon, once.
+void addLockPicture(sg2d::SGNode* icon);
+std::string rangeText(const PetCardInfo& card);
+
+}  // namespace pets
+}  // namespace quorvel

@@ -1,0 +1,120 @@
+#include "game/net/PetCardRecords.h"
+
+#include "game/net/NetPackage.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr uint32_t kColours[kPetCardColours] = {0xFFFFFF, 0xFFFFFF, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
+
+}  // namespace
+
+uint8_t petCardQualityClass(unsigned grade) {
+    switch (grade) {
+        case 1: return 1;
+        case 2: case 15: return 2;
+        case 3: case 4: case 5: case 6: case 16: return 3;
+        case 7: case 8: case 9: case 10: case 17: return 4;
+        case 11: case 12: case 13: case 14: return 5;
+        default: return 0;
+    }
+}
+
+uint32_t petCardColour(unsigned index) { return kColours[index < kPetCardColours ? index : 0]; }
+
+void PetCardInfo::copyUpgraded(PetCardInfo& destination, const PetCardInfo& source) {
+    const uint8_t summoned = destination.summoned;
+    const uint8_t tagColor = destination.tagColor;
+    const uint32_t extraValueC = destination.extraValueC;
+    const uint8_t a = destination.noteFlagA, b = destination.noteFlagB;
+    destination = source;
+    destination.summoned = summoned;
+    destination.tagColor = tagColor;
+    destination.extraValueC = extraValueC;
+    destination.noteFlagA = a;
+    destination.noteFlagB = b;
+}
+
+void readPetCardInfo(PetCardInfo& c, NetPackage* p) {
+    c.cardId = p->readLong();
+    c.name = p->readString();
+    c.iconId = p->readShort();
+    c.level = p->readByte();
+    c.maxLevel = p->readByte();
+    c.grade = p->readByte();
+    c.rangeMin = p->readInt();
+    c.rangeMax = p->readInt();
+    c.infoText = p->readString();
+    c.score = p->readInt();
+    c.notSummonable = p->readByte();
+    c.summoned = p->readByte();
+    c.locked = p->readByte();
+    c.extraValueA = p->readInt();
+    c.badge = p->readByte();
+    c.extraValueB = p->readInt();
+    c.tagText = p->readString();
+    c.tagColor = p->readByte();
+    c.assistSlot = p->readInt();
+    c.actorId = p->readInt();
+    c.extraValueC = p->readInt();
+}
+
+void readPetCardMaterial(PetCardInfo& c, NetPackage* p, bool keepStatus) {
+    readPetCardInfo(c, p);
+    c.noteFlagA = c.noteFlagB = 0;
+    c.extraValueA = 0;
+    if (!keepStatus) c.summoned = c.locked = 0;
+}
+
+void readPetCardUpSource(PetCardUpSourceInfo& c, NetPackage* p) {
+    readPetCardMaterial(c, p, false);
+    c.expValue = p->readInt();
+    c.extraValueD = p->readInt();
+}
+
+void readPetCardBrief(PetCardBrief& c, NetPackage* p) {
+    c.cardId = p->readLong();
+    c.level = p->readByte();
+    c.grade = p->readByte();
+    c.iconId = p->readShort();
+    c.name = p->readString();
+    c.tagText = p->readString();
+    c.tagColor = p->readByte();
+    c.score = p->readInt();
+}
+
+void readPetCardDetailSkill(PetCardDetailSkill& s, NetPackage* p) {
+    s.name = p->readString();
+    s.level = p->readShort();
+    s.maxLevel = p->readShort();
+    s.text = p->readString();
+    s.hasExtra = p->readByte();
+}
+
+void readPetCardSkillSlot(PetCardSkillSlot& s, NetPackage* p) {
+    s.skillId = p->readInt();
+    s.iconId = p->readShort();
+    s.level = p->readShort();
+    s.maxLevel = p->readShort();
+    s.extra = p->readShort();
+}
+
+void readPetCardEvoStage(PetCardEvoStage& s, NetPackage* p) {
+    s.grade = p->readByte();
+    s.iconId = p->readShort();
+    s.level = p->readShort();
+    s.maxLevel = p->readShort();
+    s.name = p->readString();
+    s.tagText = p->readString();
+    s.tagColor = p->readByte();
+}
+
+void PetMagicSkillInfo::read(NetPackage* p) {
+    skillId = p->readInt();
+    iconId = p->readShort();
+    level = p->readShort();
+    maxLevel = p->readShort();
+}
+
+}  // namespace quorvel

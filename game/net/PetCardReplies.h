@@ -1,0 +1,306 @@
+// The pet-card replies and pushes, each decoded whole through decode() or
+// decodeReply: a body that ends early, or a count its bytes cannot hold,
+// fails, and the window treats the reply as an error reply. Replies whose
+// header flag is set carry only the server's text and are never decoded
+// with these classes.
+//
+//   quorvel::ReplyHolder<quorvel::PetCardListResponse> list =
+//       quorvel::decodeReply<quorvel::PetCardListResponse>(packet, quorvel::msg::pets::kListReply, &text);
+//   if (!list) { showRefusal(text); return; }
+//   for (const auto& card : list->cards) draw(*card);
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/net/PetCardMessages.h"
+#include "game/net/PetCardRecords.h"
+#include "game/net/Response.h"
+
+namespace quorvel {
+
+// 0x6601: capacity, count, then each card with its two note flags.
+class PetCardListResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kListReply;
+    PetCardListResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    uint16_t capacity = 0;
+    uint16_t count = 0;
+    std::vector<std::unique_ptr<PetCardInfo>> cards;
+};
+
+// 0x6603 (and 0x660b, 0x662d, 0x2215 in the same layout): the echoed mode,
+// the card, the two options, four skills, the experience bonus and the
+// description (server markup).
+class PetCardDetailResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kDetailReply;
+    static constexpr size_t kSkills = 4;
+    PetCardDetailResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    uint8_t mode = 0;
+    PetCardInfo card;
+    uint8_t optionA = 0;  // 1: evolution offered; 2: "bkjh" without a description
+    uint8_t optionB = 0;  // 1: upgrade offered
+    std::array<PetCardDetailSkill, kSkills> skills;
+    uint16_t expBonusPercent = 0;
+    std::string description;
+};
+
+class PetCardEvoConfirmResponse : public PetCardDetailResponse {};
+class PetCardObtainOneResponse : public PetCardDetailResponse {};
+
+// 0x6609. gold and diamond are not on the wire: the player's own, taken
+// between the third and the fourth field.
+class PetCardObtainInfoResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kObtainInfoReply;
+    PetCardObtainInfoResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    uint32_t costOne = 0;
+    uint16_t drawCount = 0;
+    uint32_t costTen = 0;
+    uint32_t gold = 0;
+    uint32_t diamond = 0;
+    uint32_t stockCount = 0;
+    uint32_t expNow = 0;
+    uint32_t expNeed = 0;
+};
+
+// 0x660d: the ten-draw result.
+class PetCardObtainTenResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kObtainedTen;
+    PetCardObtainTenResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    uint16_t count = 0;
+    std::vector<std::unique_ptr<PetCardBrief>> cards;
+};
+
+// 0x6613: upgrade sources, status cleared.
+class PetCardUpSListResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kUpSourcesReply;
+    PetCardUpSListResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    uint16_t count = 0;
+    std::vector<std::unique_ptr<PetCardUpSourceInfo>> cards;
+};
+
+// 0x6615: the upgrade preview.
+class PetCardUpPResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kUpPreviewReply;
+    PetCardUpPResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    uint64_t cardId = 0;
+    uint8_t levelsGained = 0;
+    uint32_t resultValueA = 0;  // gain of rangeMin
+    uint32_t resultValueB = 0;  // gain of rangeMax
+    uint32_t resultValueC = 0;
+};
+
+// One card body: 0x6617 (upgrade done), 0x661f and 0x6625 (skills learned).
+class PetCardBodyResponse : public Response {
+public:
+    explicit PetCardBodyResponse(uint16_t type = msg::pets::kUpConfirmed) : Response(type) {}
+    void read(NetPackage* packet) override;
+    PetCardInfo card;
+};
+class PetCardUpCResponse : public PetCardBodyResponse {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kUpConfirmed;
+    PetCardUpCResponse() : PetCardBodyResponse(kTypeField) {}
+};
+class PetCardSkillCLearnResponse : public PetCardBodyResponse {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kSkillClearLearned;
+    PetCardSkillCLearnResponse() : PetCardBodyResponse(kTypeField) {}
+};
+
+// 0x661b, kept as 0x661a: the card's skill page.
+class PetCardSkillResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kSkills;
+    static constexpr size_t kSlots = 5;
+    PetCardSkillResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    uint64_t cardId = 0;
+    uint16_t level = 0;
+    uint16_t maxLevel = 0;
+    uint16_t iconId = 0;
+    uint8_t grade = 0;
+    std::string name;
+    std::array<PetCardSkillSlot, kSlots> slots;
+    uint32_t resetCost = 0;
+};
+
+// 0x661d: one skill's detail.
+class PetCardSkillDetailResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kSkillDetailReply;
+    PetCardSkillDetailResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    std::string name;
+    std::string typeText;
+    std::string description;
+    uint16_t iconId = 0;
+    uint16_t detailNumber = 0;
+    uint8_t learnState = 0;  // 1 the cost panel, 2 the condition panel
+    uint8_t costKind = 0;    // 1 gold, 2 diamonds
+    uint32_t cost = 0;
+    std::string conditionText;
+};
+
+// One text: 0x6621 (the reset preview), 0x6633 (the sale confirmed).
+class PetCardTextResponse : public Response {
+public:
+    explicit PetCardTextResponse(uint16_t type = msg::pets::kSkillResetPreviewReply) : Response(type) {}
+    void read(NetPackage* packet) override;
+    std::string text;
+};
+class PetCardSkillRPreviewResponse : public PetCardTextResponse {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kSkillResetPreviewReply;
+    PetCardSkillRPreviewResponse() : PetCardTextResponse(kTypeField) {}
+};
+class PetCardSaleConfirmResponse : public PetCardTextResponse {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kSold;
+    PetCardSaleConfirmResponse() : PetCardTextResponse(kTypeField) {}
+};
+
+// 0x6623: the reset slot.
+class PetCardSkillResetResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kSkillResetReply;
+    PetCardSkillResetResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    uint64_t cardId = 0;
+    PetCardSkillSlot slot;
+    uint32_t resetCost = 0;
+};
+
+// 0x6629: the evolution preview.
+class PetCardEvoPreviewResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kEvoPreviewReply;
+    PetCardEvoPreviewResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+    uint8_t qualityClass() const { return petCardQualityClass(materialGrade); }
+
+    uint64_t cardId = 0;
+    PetCardEvoStage current;
+    PetCardEvoStage next;
+    uint8_t materialGrade = 0;
+    std::string materialName;
+    uint16_t materialCount = 0;
+    uint8_t evolveState = 0;  // 2: no materials may be chosen
+};
+
+// 0x662b, kept as 0x6629: the evolution sources, status cleared.
+class PetCardEvoSListResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kEvoPreviewReply;
+    PetCardEvoSListResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    uint8_t headerFlag = 0;
+    std::string headerText;
+    uint16_t headerValue = 0;
+    uint16_t count = 0;
+    std::vector<std::unique_ptr<PetCardInfo>> cards;
+};
+
+// 0x6631: the cards that may be sold, status kept.
+class PetCardSaleListResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kSaleListReply;
+    PetCardSaleListResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    uint16_t count = 0;
+    std::vector<std::unique_ptr<PetCardInfo>> cards;
+};
+
+// 0x6635: the magic array. Its three counts are signed: 0x8000 and above
+// read as none.
+class PetMagicArrayInfoResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kArrayInfoReply;
+    PetMagicArrayInfoResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    uint8_t hasMainCard = 0;
+    PetCardInfo mainCard;  // filled only when hasMainCard is 1
+    std::vector<PetCardInfo> assistCards;
+    uint16_t skillCount = 0;
+    std::vector<PetMagicSkillInfo> skills;
+    uint16_t textCount = 0;
+    std::vector<std::string> texts;
+};
+
+// 0x6637: a card's magic skills and their names; the count is signed.
+class PetMagicSkillInfoResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kMagicSkillsReply;
+    PetMagicSkillInfoResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    uint16_t count = 0;
+    std::vector<PetMagicSkillInfo> skills;
+    std::vector<std::string> names;
+};
+
+// 0x663d: one magic skill's detail.
+class PetMagicSkillDetailResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kMagicSkillDetailReply;
+    PetMagicSkillDetailResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    std::string name;
+    uint8_t state = 0;
+    uint16_t iconId = 0;
+    uint16_t detailNumber = 0;
+    uint16_t extraNumber = 0;
+    std::string description;
+    std::string conditionText;
+};
+
+// 0x663e push: one changed card with its two note flags.
+class PetCardChangedPush : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kCardChanged;
+    PetCardChangedPush() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+    PetCardInfo card;
+};
+
+// 0x662e push: a card was obtained.
+class PetCardObtainedPush : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::pets::kObtained;
+    PetCardObtainedPush() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+    uint8_t qualityClass() const { return petCardQualityClass(grade); }
+
+    uint16_t iconId = 0;
+    std::string name;
+    uint8_t grade = 0;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,68 @@
+// The sample hub and card detail as a player sees them: the pack's own
+// layouts, pictures and texts, drawn headless with six cards; the grade-12
+// card's name is read back in its quality colour. PETS_SHOT=<folder>
+// writes the screens.
+#include "tests/game/features/pets/PetsTestSupport.h"
+
+#include "tests/support/sg2d/SGReadBack.h"
+
+namespace {
+
+using quorvel::PetCardDetail;
+using quorvel::PetCardUI;
+
+class PetCardDrawTest : public petstest::PetsTest {
+protected:
+    void SetUp() override {
+        petstest::PetsTest::SetUp();
+        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(QV_SOURCE_DIR "/res/quorvel.pak"), 1);
+        quorvel::UITextLookup::set(nullptr);
+    }
+    bool ownLayouts() const override { return false; }
+    int targetWidth() const override { return 800; }
+    int targetHeight() const override { return 480; }
+    void shoot(const char* name) {
+        EXPECT_TRUE(sg2dtest::writeScreenIfAsked("PETS_SHOT", name, targetWidth(), targetHeight()));
+    }
+    // The screen rectangle (top-down) of a component.
+    static void rectOf(sg2d::SGNode* node, int& x0, int& y0, int& x1, int& y1) {
+        const sg2d::SGPoint a = node->convertToWorldSpace(sg2d::SGPoint(0, 0));
+        const sg2d::SGPoint b =
+            node->convertToWorldSpace(sg2d::SGPoint(node->getContentSize().width, node->getContentSize().height));
+        x0 = int(std::min(a.x, b.x));
+        x1 = int(std::max(a.x, b.x));
+        y0 = int(std::min(a.y, b.y));
+        y1 = int(std::max(a.y, b.y));
+    }
+};
+
+TEST_F(PetCardDrawTest, TheSampleHubShowsTheCardsInTheirColours) {
+    PetCardUI* hub = openHub();
+    ASSERT_NE(hub, nullptr);
+    std::vector<petstest::Card> cards = sixCards();
+    deliver(0x6601, pettest::list(50, cards, 1, 0));
+    ASSERT_NE(hub->getSurface(), nullptr) << "the pack holds the layout";
+    buildPool(hub);
+    for (int i = 0; i < 3; ++i) frame();
+    shoot("pet-hub");
+    const std::vector<sg2dtest::RGBA> px = itemstest::framePixels(800, 480, "PETS_HUB_PNG");
+    qv_uiedit::UEComponent* name = quorvel::pets::find(hub->getCell(0), "tx1");
+    ASSERT_NE(name, nullptr);
+    int x0, y0, x1, y1;
+    rectOf(name, x0, y0, x1, y1);
+    // The grade-12 name in 0xEB6100; the grade-1 one beside it in white.
+    EXPECT_GT(itemstest::countColour(px, 800, 0xEB6100, 30, x0, y0, x1, y1), 8) << x0 << "," << y0;
+    rectOf(quorvel::pets::find(hub->getCell(1), "tx1"), x0, y0, x1, y1);
+    EXPECT_EQ(itemstest::countColour(px, 800, 0xEB6100, 30, x0, y0, x1, y1), 0);
+
+    deliver(0x6603, pettest::detail(0, cards[0], 1, 1,
+                                    {{"Bite", 2, 5, "Bites the nearest foe.", 0},
+                                     {"Guard", 1, 3, "Shields its owner.", 1},
+                                     {"Howl", 0, 5, "Scares weak foes away.", 0},
+                                     {"Roll", 3, 3, "Rolls through a line.", 0}}));
+    ASSERT_EQ(windowsOf<PetCardDetail>().size(), 1u);
+    for (int i = 0; i < 3; ++i) frame();
+    shoot("pet-detail");
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The sample world's pet cards (tools/standin/world_pets.py, written from
+// the wire layouts, not from the client) decode with the client's own
+// readers to their end: the six cards of the list, each card's detail, the
+// lock's card change, the card-obtained notice and the chat line's pet link.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/net/NetPackage.h"
+#include "game/net/PetCardReplies.h"
+#include "game/net/ResponseDecoding.h"
+#include "tests/game/net/StandinAnswers.h"
+#include "tests/game/net/TestBody.h"
+
+namespace {
+
+using Answer = nettest::StandinAnswer;
+
+TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
+    const std::vector<Answer> all = nettest::standinAnswers("import world_pets\ninto = world_pets.replies()\n");
+    ASSERT_GE(all.size(), 30u);
+    std::set<size_t> listSizes;
+    std::set<uint64_t> details;
+    int changes = 0, links = 0;
+    for (const Answer& a : all) {
+        SCOPED_TRACE(a.request + " -> " + a.reply);
+        const int type = std::stoi(a.reply, nullptr, 16);
+        nettest::PacketPtr p = nettest::reply(uint16_t(type), a.body);
+        switch (type) {
+            case 0x6601: {
+                auto r = quorvel::decodeReply<quorvel::PetCardListResponse>(p.get(), 0x6601);
+                ASSERT_TRUE(r);
+                EXPECT_EQ(r->capacity, 50);
+                listSizes.insert(r->cards.size());
+                if (r->cards.size() == 6) {
+                    int out = 0, locked = 0, badged = 0, assists = 0, staying = 0, high = 0;
+                    for (const auto& c : r->cards) {
+                        out += c->summoned;
+                        locked += c->locked;
+                        badged += c->badge != 0;
+                        assists += c->assistSlot != 0;
+                        staying += c->notSummonable;
+                        high += c->grade == 16;
+                    }
+                    EXPECT_EQ(out + locked + badged + assists + staying + high, 6);
+                }
+                break;
+            }
+            case 0x6603:
+            case 0x2215: {
+                auto r = quorvel::decodeReply<quorvel::PetCardDetailResponse>(p.get(), 0x6603);
+                ASSERT_TRUE(r);
+                details.insert(r->card.cardId);
+                break;
+            }
+            case 0x663e: {
+                quorvel::PetCardChangedPush push;
+                EXPECT_TRUE(push.decode(p.get()));
+                ++changes;
+                break;
+            }
+            case 0x662e: {
+                quorvel::PetCardObtainedPush push;
+                ASSERT_TRUE(push.decode(p.get()));
+                EXPECT_EQ(push.qualityClass(), 5);
+                break;
+            }
+            case 0x8004: {
+                p->readInt();
+                p->readInt();
+                p->readByte();
+                EXPECT_EQ(p->readString(), "Bryn");
+                const std::string text = p->readString();
+                EXPECT_NE(text.find("link=\"prd="), std::string::npos) << text;
+                p->readByte();
+                p->readByte();
+                EXPECT_TRUE(p->isValid());
+                ++links;
+                break;
+            }
+            default:
+                EXPECT_TRUE(a.body.empty()) << "the empty replies";
+                break;
+        }
+        EXPECT_EQ(p->remaining(), 0u);
+    }
+    EXPECT_EQ(listSizes, (std::set<size_t>{0, 6}));
+    EXPECT_EQ(details.size(), 7u) << "six own cards and Bryn's";
+    EXPECT_EQ(changes, 12) << "each card locked and unlocked";
+    EXPECT_EQ(links, 1);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+"""The sample world's pet cards, merged into world.py's script (--pets).
+
+Written from the wire layouts of the pet-card messages (module 0x66): a
+card body is u64 id, name, u16 icon, u8 level, u8 max level, u8 grade,
+u32 range min, u32 range max, info text, u32 score, u8 not summonable,
+u8 summoned, u8 locked, u32 experience needed, u8 badge, u32 sale value,
+tag text, u8 tag colour, u32 assist slot, u32 actor, u32 extra.
+
+  0x6600 card list     -> 0x6601: u16 capacity 50, u16 0 until the player
+                          has left the hub once (0x662f), then u16 6 and
+                          the six cards of CARDS, each with two note bytes
+  0x6602 card detail   -> 0x6603: u8 mode 0, the card, u8 option A, u8
+                          option B, four skills (name, u16 level, u16 max,
+                          text, u8 extra), u16 bonus, description
+  0x6606 call / dismiss -> 0x6607 (empty); calling out Nova is refused
+                          with REFUSED_CALL
+  0x660e lock          -> 0x660f (empty), then 0x663e: the card with its
+                          lock turned, and its two note bytes
+  0x663a leave array   -> 0x663b (empty)
+  0x662f hub left      -> until a card's detail was asked (0x6602): 0x662e:
+                          u16 icon 7, "Pip", u8 grade 12 (a card obtained),
+                          then 0x8004: Bryn's chat line with a pet link to
+                          his card OTHER
+  0x2214 pet link      -> 0x2215: Bryn's card OTHER in the layout of 0x6603
+
+The six cards: one called out, one locked, one with the new badge, one
+in the magic array's slot 2, one that cannot be called out and one of
+grade 16 (its unlearned skill left out, no skill or magic buttons).
+"""
+
+CAPACITY = 50
+# id, name, icon, level, max level, grade, range, info, score, not summonable,
+# summoned, locked, badge, tag, tag colour, assist slot
+CARDS = [
+    (0x5101, "Moss", 1, 12, 30, 12, (40, 55), "Calm and sturdy", 1280, 0, 1, 0, 0, "Earth", 5, 0),
+    (0x5102, "Ember", 2, 8, 30, 5, (30, 41), "Quick to anger", 930, 0, 0, 1, 0, "Fire", 3, 0),
+    (0x5103, "Tide", 3, 3, 20, 2, (12, 18), "Loves the rain", 410, 0, 0, 0, 1, "Water", 2, 0),
+    (0x5104, "Gale", 4, 15, 40, 8, (52, 70), "Never still", 1650, 0, 0, 0, 0, "Wind", 4, 2),
+    (0x5105, "Stone", 5, 1, 10, 1, (5, 8), "Sleeps all day", 120, 1, 0, 0, 0, "Rock", 1, 0),
+    (0x5106, "Nova", 6, 20, 50, 16, (80, 99), "Bright and proud", 2400, 0, 0, 0, 0, "Star", 3, 0),
+]
+REFUSED_CALL = "Nova will not come out while it sulks."
+OBTAINED = (7, "Pip", 12)
+OTHER = (0x7201, "Bramble", 7, 18, 40, 10, (60, 75), "Bryn's pride", 1900, 0, 1, 0, 0, "Thorn", 4, 0)
+CHAT_CHANNEL, BRYN_ID, BRYN = 0x40000000, 2201, "Bryn"
+SKILLS = [("Bite", 2, 5, "Bites the nearest foe.", 0), ("Guard", 1, 3, "Shields its owner.", 1),
+          ("Howl", 0, 5, "Scares weak foes away.", 0), ("Roll", 3, 3, "Rolls through a line.", 0)]
+DESCRIPTION = '<f color="ffffffff">A loyal companion.</f><p/><f color="ffe8b01a">Feeds on sunlight.</f>'
+
+
+def id_hex(card_id):
+    return card_id.to_bytes(8, "little").hex()
+
+
+def card_body(card, summoned=None, locked=None):
+    (card_id, name, icon, level, top, grade, (low, high), info, score, stays, out, lock, badge, tag, colour,
+     slot) = card
+    return [{"u64": card_id}, {"str": name}, {"u16": icon}, {"u8": level}, {"u8": top}, {"u8": grade},
+            {"u32": low}, {"u32": high}, {"str": info}, {"u32": score}, {"u8": stays},
+            {"u8": out if summoned is None else summoned}, {"u8": lock if locked is None else locked},
+            {"u32": 100 * level}, {"u8": badge}, {"u32": 10 * level}, {"str": tag}, {"u8": colour},
+            {"u32": slot}, {"u32": 2301}, {"u32": 0}]
+
+
+def notes(card):
+    # The called-out pet is rested.
+    return [{"u8": card[10]}, {"u8": 0}]
+
+
+def detail_body(card):
+    grade = card[5]
+    skills = []
+    for name, level, top, text, extra in SKILLS:
+        skills += [{"str": name}, {"u16": level}, {"u16": top}, {"str": text}, {"u8": extra}]
+    option_a = 1 if grade < 15 else 2
+    return ([{"u8": 0}] + card_body(card) + [{"u8": option_a}, {"u8": 1}] + skills +
+            [{"u16": 15}, {"str": DESCRIPTION if grade < 15 else ""}])
+
+
+def success(kind, body, **more):
+    out = {"do": "success", "type": kind, "body": body}
+    out.update(more)
+    return out
+
+
+def pet_link_line():
+    card_id, name, grade_colour = OTHER[0], OTHER[1], "fff19c9f"
+    text = 'Look at my pet <pet color="%s" link="prd=%d|">Lv.%d %s</pet>!' % (grade_colour, card_id, OTHER[3], name)
+    return [{"u32": CHAT_CHANNEL}, {"u32": BRYN_ID}, {"u8": 0}, {"str": BRYN}, {"str": text}, {"u8": 1}, {"u8": 1}]
+
+
+def replies():
+    listed = [{"u16": CAPACITY}, {"u16": len(CARDS)}]
+    for card in CARDS:
+        listed += card_body(card) + notes(card)
+    calls = []
+    for card in CARDS:
+        calls.append(success("0x6607", [], if_body=id_hex(card[0]) + "00"))
+        if card[1] == "Nova":
+            calls.append({"do": "failure", "type": "0x6607", "text": REFUSED_CALL, "if_body": id_hex(card[0]) + "01"})
+        else:
+            calls.append(success("0x6607", [], if_body=id_hex(card[0]) + "01"))
+    locks = []
+    for card in CARDS:
+        for was in (0, 1):
+            prefix = id_hex(card[0]) + "%02x" % was
+            locks.append(success("0x660f", [], if_body=prefix))
+            locks.append(success("0x663e", card_body(card, locked=1 - was) + notes(card), if_body=prefix))
+    return {
+        "0x6600": [success("0x6601", [{"u16": CAPACITY}, {"u16": 0}], unseen="0x662f"),
+                   success("0x6601", listed, seen="0x662f")],
+        "0x6602": [success("0x6603", detail_body(card), if_body=id_hex(card[0])) for card in CARDS],
+        "0x6606": calls,
+        "0x660e": locks,
+        "0x663a": [success("0x663b", [])],
+        # Only until the player has looked at a card: the pushes follow the
+        # empty hub.
+        "0x662f": [success("0x662e", [{"u16": OBTAINED[0]}, {"str": OBTAINED[1]}, {"u8": OBTAINED[2]}],
+                           unseen="0x6602"),
+                   success("0x8004", pet_link_line(), unseen="0x6602")],
+        "0x2214": [success("0x2215", detail_body(OTHER))],
+    }
+
+
+def merge(into):
+    for request, actions in replies().items():
+        into.setdefault(request, []).extend(actions)
+    return into
