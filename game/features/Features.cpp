@@ -30,6 +30,7 @@ void registerFeatures() {
     registerBagFeature();
     registerNpcShopFeature();
     registerEnhancementFeature();
+    registerDungeonsFeature();
 }
 
 }  // namespace quorvel

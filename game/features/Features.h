@@ -30,5 +30,6 @@ void registerCharacterFeature(); // game/features/character/CharacterFeature.cpp
 void registerBagFeature();       // game/features/bag/BagFeature.cpp
 void registerNpcShopFeature();   // game/features/npc_services/NpcShopFeature.cpp
 void registerEnhancementFeature();  // game/features/enhancement/EnhancementFeature.cpp
+void registerDungeonsFeature();  // game/features/dungeons/DungeonsFeature.cpp
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/platform/SGCommon.h"
+#include "game/net/AbstractMessage.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
 
@@ -16,6 +17,16 @@ std::map<std::string, MenuOpeners::Opener>& openers() {
 }
 
 }  // namespace
+
+std::shared_ptr<AbstractMessage> MenuArgs::holdReply(AbstractMessage* owned) {
+    if (owned == nullptr) return {};
+    return std::shared_ptr<AbstractMessage>(owned, [](AbstractMessage* r) { r->release(); });
+}
+
+void MenuArgs::logReplyMismatch(const char* who, bool present) {
+    sg2d::SGLogWarning("%s: %s", who != nullptr ? who : "MenuArgs",
+                       present ? "the reply handed over is of another kind" : "no reply handed over");
+}
 
 void MenuOpeners::add(const std::string& name, Opener opener) {
     if (opener == nullptr) {

@@ -1,0 +1,31 @@
+// The dungeons feature's start-up part: the dungeon window by name. The
+// window decides itself whether it opens for the player; below its level
+// the callers' "closed" pop-up shows instead.
+#include "game/features/Features.h"
+#include "game/features/dungeons/DungeonsSupport.h"
+#include "game/features/dungeons/UndercityUI.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/PopUpNode.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr const char* kClosedCommand = "mainui_ok";
+constexpr int kTextClosed = 543;
+
+MenuController* openUndercity(const MenuArgs& args) {
+    if (!UndercityUI::isOpenForPlayer()) {
+        PopUpNode::addPopUp(items::popUpNode(), kClosedCommand, "", items::text(dungeons::kWarning, kTextClosed),
+                            nullptr, 0, 0, 0, 0, false, 0xFFFFFF);
+        return nullptr;
+    }
+    return UndercityUI::create(int(args.number(0, UndercityUI::kLastShown)));
+}
+
+}  // namespace
+
+void registerDungeonsFeature() { MenuOpeners::add(MenuOpeners::kUndercity, &openUndercity); }
+
+}  // namespace quorvel
