@@ -69,6 +69,7 @@ import cash_shop  # noqa: E402  (the cash shop, its gift dialog and the mystery 
 import fashion_comp  # noqa: E402  (the fashion composition, its material selection and tip)
 import item_services  # noqa: E402  (engraving, suggestions, rename and repair texts)
 import prologue  # noqa: E402  (the single-player prologue's script, guide, texts and pictures)
+import dungeons  # noqa: E402  (the dungeon window, its drop list and low-power prompt)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1371,6 +1372,7 @@ def build(res, pack_source):
     fashion_comp.build(sys.modules[__name__], pack_source)
     item_services.build(sys.modules[__name__], pack_source)
     prologue.add_content(sys.modules[__name__], pack_source)
+    dungeons.build(sys.modules[__name__], pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

@@ -58,6 +58,8 @@
   --item-services                   the repair, equipment suggestions,
                                     engraving and rename answers, and the
                                     strip's two pushes (world_item_services.py)
+  --dungeons                        the dungeon window's answers and a legion
+                                    for the role (world_dungeons.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -130,6 +132,7 @@ import world_item_services
 import world_prologue
 import world_gems
 import world_fashion
+import world_dungeons
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -307,7 +310,7 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
                  auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
-                 fashion=False, item_services=False, prologue=False):
+                 fashion=False, item_services=False, prologue=False, dungeons=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -381,6 +384,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_item_services.merge(replies)
     if prologue:
         world_prologue.merge(replies, entry_replies())
+    if dungeons:
+        world_dungeons.merge(replies)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}
@@ -453,17 +458,18 @@ def main(argv):
     fashion = "--fashion" in args
     item_services = "--item-services" in args
     prologue = "--prologue" in args
+    dungeons = "--dungeons" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
-                                         "--item-services", "--prologue")]
+                                         "--item-services", "--prologue", "--dungeons")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
-              " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue]"
+              " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--dungeons]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -474,7 +480,7 @@ def main(argv):
                                   chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction,
                                   enhance=enhance, guide=guide, supply=supply, cash_shop=cash_shop,
                                   gems=gems, fashion=fashion, item_services=item_services,
-                                  prologue=prologue)))
+                                  prologue=prologue, dungeons=dungeons)))
     return 0
 
 
