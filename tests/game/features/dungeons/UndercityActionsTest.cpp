@@ -227,7 +227,6 @@ TEST_F(UndercityActionsTest, TabOneOpensTheSettingsAndTheRowInProgressLeavesIt) 
 }
 
 TEST_F(UndercityActionsTest, TheDropListRowsPagesAndDetails) {
-    fake<0>(quorvel::MenuOpeners::kSkillQueryDetail);
     UndercityUI* w = openWith(List{dungeontest::cities(2)});
     ASSERT_NE(w, nullptr);
     press(w, "diaoluo");
@@ -268,8 +267,15 @@ TEST_F(UndercityActionsTest, TheDropListRowsPagesAndDetails) {
     EXPECT_EQ(quorvel::dungeons::inRow<ui::UEPLabel>(skill, "22")->getText(), "Lv 2");
     EXPECT_EQ(quorvel::dungeons::inRow<ui::UEPLabel>(skill, "8")->getText(), "Value 40");
     EXPECT_EQ(quorvel::dungeons::inRow<ui::UEPLabel>(skill, "33")->getText(), "Skill 1");
+    forget();
     drops->onComponentClicked("11", quorvel::dungeons::inRow<ui::UEPCanvas>(skill, "11"));
-    EXPECT_EQ(itemstest::opened(), std::vector<std::string>{"ItemMenuUI 801 2"});
+    std::vector<worldtest::Sent> skillAsked = sentOf(0x3317, 1);
+    ASSERT_EQ(skillAsked.size(), 1u) << "the skill's detail asks the server";
+    EXPECT_EQ(skillAsked[0].body, hex32(801) + hex32(2));
+    frame();
+    if (top() != drops) top()->close();
+    frame();
+    ASSERT_EQ(top(), drops);
     drops->onComponentClicked("close", nullptr);
     frame();
     EXPECT_EQ(top(), w);

@@ -122,6 +122,47 @@ TEST_F(UndercityUITest, TabsFollowLevelAndLegion) {
     EXPECT_TRUE(checked(w, "hdfb"));
 }
 
+std::string noLevelTexts(int table, int id) {
+    return table == 6 && id == 542 ? std::string("none") : dungeontest::texts(table, id);
+}
+
+TEST(DungeonRules, TheOpeningLevelIsTheTextsNumberAndAnythingElseOpensForAll) {
+    struct Case {
+        const char* text;
+        int level;
+    };
+    for (const Case& c : {Case{"10", 10}, Case{" 42", 42}, Case{"", -1}, Case{"level", -1}, Case{"-3", -3},
+                          Case{"99999999999", -1}}) {
+        EXPECT_EQ(quorvel::dungeons::openingLevel(c.text), c.level) << c.text;
+    }
+    EXPECT_EQ(quorvel::dungeons::barWidth(3, 0, 200), 0.0f);
+    EXPECT_EQ(quorvel::dungeons::barWidth(7, 5, 200), 200.0f);
+    EXPECT_EQ(quorvel::dungeons::qualityColour(9), 0xFFFFFFu);
+}
+
+TEST_F(UndercityUITest, OnlyAPlayerAtTheOpeningLevelGetsTheWindow) {
+    struct Case {
+        int level;
+        const char* text;
+        bool opens;
+    };
+    for (const Case& c : {Case{9, "10", false}, Case{10, "10", true}, Case{1, "none", true}}) {
+        ASSERT_TRUE(enter(c.level));
+        quorvel::UITextLookup::set(c.text == std::string("10") ? &dungeontest::texts : &noLevelTexts);
+        EXPECT_EQ(UndercityUI::isOpenForPlayer(), c.opens) << c.level << " " << c.text;
+        quorvel::MenuController* w =
+            quorvel::MenuOpeners::open(hudStack(), quorvel::MenuOpeners::kUndercity, quorvel::MenuArgs{{0}, {}});
+        EXPECT_EQ(w != nullptr, c.opens) << c.level;
+        frame();
+        if (!c.opens) {
+            EXPECT_EQ(popUpText(), "t6/543") << "the closed dungeons' pop-up";
+        }
+        if (w != nullptr) w->close();
+        quorvel::PopUpNode::closePopUpsByPriority(0);
+        frame();
+    }
+}
+
 TEST_F(UndercityUITest, RowColoursFollowLevelAndCountMode) {
     EXPECT_EQ(quorvel::dungeons::rowColour(30, 40, 1), 0xFF0000u);
     struct Case {
