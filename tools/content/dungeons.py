@@ -20,10 +20,11 @@ MARK = "ff40c060"
 STAR = "ffffd040"
 DARK = "ff141c28"
 BAR = "ff3cb4e6"
-# The pictures of tools/standin/world_dungeons.py's dungeons and skills.
+# The pictures of tools/standin/world_dungeons.py's dungeons and skills (the
+# skills' icon numbers are clear of the role's own, which the HUD shows).
 PICTURES = {1: ("MOSS CAVE", (70, 120, 70)), 2: ("FORT", (140, 100, 60)), 3: ("CRYPT", (90, 90, 130)),
             4: ("LAIR", (150, 50, 40))}
-SKILL_ICONS = {601: ("FIRE", (200, 90, 40)), 701: ("STONE", (120, 120, 110))}
+SKILL_ICONS = {951: ("FIRE", (200, 90, 40)), 952: ("STONE", (120, 120, 110))}
 
 TEXTS = {
     "warning.txt": {

@@ -54,7 +54,7 @@ FOURTH = [(31, "Festival Maze", 4, 1000, 1, 0, 24, 0, 5, 0, 50, 1, 1, 99, 0, 0, 
 DROPS = [(1001, "Iron Sword", 1, 1), (1101, "Leather Vest", 2, 2), (5001, "Ruby", 3, 3),
          (1201, "Ember Blade", 5, 1), (5002, "Topaz", 4, 3)]
 # skill, icon, level, value, two texts
-SKILLS = [(601, 601, 3, 40, "Fire Wave", "Burns all near"), (701, 701, 2, 25, "Stone Skin", "Guards a while")]
+SKILLS = [(951, 951, 3, 40, "Fire Wave", "Burns all near"), (952, 952, 2, 25, "Stone Skin", "Guards a while")]
 # id, name, drop, level, hour, minute, stars, low, high, used, total, value,
 # settable, help, picture
 LEGION_CITIES = [

@@ -161,6 +161,15 @@ TEST_F(UndercityUITest, OnlyAPlayerAtTheOpeningLevelGetsTheWindow) {
         quorvel::PopUpNode::closePopUpsByPriority(0);
         frame();
     }
+    // An item names the dungeon to select with the tab.
+    quorvel::UITextLookup::set(&dungeontest::texts);
+    ASSERT_TRUE(enter(20));
+    auto* w = dynamic_cast<UndercityUI*>(
+        quorvel::MenuOpeners::open(hudStack(), quorvel::MenuOpeners::kUndercity, quorvel::MenuArgs{{0, 1}, {}}));
+    ASSERT_NE(w, nullptr);
+    deliver(0x4301, dungeontest::listBody(List{dungeontest::cities(3)}));
+    EXPECT_EQ(selected(w), 0) << "the named dungeon, not the last open one";
+    EXPECT_FALSE(quorvel::g_userData->getUndercityChoice().preselect);
 }
 
 TEST_F(UndercityUITest, RowColoursFollowLevelAndCountMode) {
