@@ -71,6 +71,7 @@ import item_services  # noqa: E402  (engraving, suggestions, rename and repair t
 import pets  # noqa: E402  (the pet-card hub, its cell and the card detail)
 import prologue  # noqa: E402  (the single-player prologue's script, guide, texts and pictures)
 import legion  # noqa: E402  (the legion window and the legion texts)
+import dungeons  # noqa: E402  (the dungeon window, its drop list and low-power prompt)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1375,6 +1376,7 @@ def build(res, pack_source):
     legion.build(sys.modules[__name__], pack_source)
     pets.build(sys.modules[__name__], pack_source)
     prologue.add_content(sys.modules[__name__], pack_source)
+    dungeons.build(sys.modules[__name__], pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

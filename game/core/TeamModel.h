@@ -31,6 +31,9 @@ public:
     virtual void removeTeam(sg2d::SGObject* team) = 0;
     virtual void setLeader(sg2d::SGObject* team, uint32_t roleId) = 0;
     virtual void updateTeamMate(sg2d::SGObject* team, NetPackage* packet) = 0;
+    // The team's leader (a role id, 0 for no team) and how many mates it has.
+    virtual uint32_t getLeaderId(sg2d::SGObject* team) = 0;
+    virtual int getMateCount(sg2d::SGObject* team) = 0;
 
     // An empty robot-mate team, owned by the caller.
     virtual sg2d::SGObject* createBotTeam() = 0;

@@ -85,6 +85,7 @@ UserData::UserData() {
         f = new NULLFast();
     }
     undercityTick = new UndercityTickCount();
+    undercityChoice = UndercityChoice();
 }
 
 UserData::~UserData() {

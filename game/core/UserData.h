@@ -24,6 +24,7 @@
 
 #include "game/core/ChallengeGoalRecord.h"
 #include "game/core/SkillDisplay.h"
+#include "game/core/UndercityChoice.h"
 
 namespace qv {
 class XMLNode;
@@ -117,6 +118,8 @@ public:
     bool isRidingAllowed() const { return ridingAllowed != 0; }
     int getUndercityTick() const;
     UndercityTickCount* getUndercityTickCount() const { return undercityTick; }
+    // The dungeon window's kept tab, countdown end and preselection.
+    UndercityChoice& getUndercityChoice() { return undercityChoice; }
     void setRoleId(uint32_t v) { roleId = v; }
     uint32_t getRoleId() const { return roleId; }
     void setSingleMode(uint8_t v) { singleMode = v; }
@@ -485,6 +488,7 @@ private:
 
     Fast* quickSlots[kQuickSlotCount] = {};
     UndercityTickCount* undercityTick = nullptr;
+    UndercityChoice undercityChoice;
 };
 
 extern UserData* g_userData;

@@ -32,6 +32,7 @@ void registerFeatures() {
     registerEnhancementFeature();
     registerLegionFeature();
     registerPetsFeature();
+    registerDungeonsFeature();
 }
 
 }  // namespace quorvel

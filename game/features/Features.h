@@ -32,5 +32,6 @@ void registerNpcShopFeature();   // game/features/npc_services/NpcShopFeature.cp
 void registerEnhancementFeature();  // game/features/enhancement/EnhancementFeature.cpp
 void registerLegionFeature();    // game/features/legion/LegionFeature.cpp
 void registerPetsFeature();      // game/features/pets/PetsFeature.cpp
+void registerDungeonsFeature();  // game/features/dungeons/DungeonsFeature.cpp
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/platform/SGCommon.h"
+#include "game/net/AbstractMessage.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
 #include "game/net/Response.h"
@@ -18,14 +19,14 @@ std::map<std::string, MenuOpeners::Opener>& openers() {
 
 }  // namespace
 
-void MenuArgs::holdReply(Response* owned) {
-    reply = std::shared_ptr<Response>(owned, [](Response* r) {
-        if (r != nullptr) r->release();
-    });
+std::shared_ptr<AbstractMessage> MenuArgs::holdReply(AbstractMessage* owned) {
+    if (owned == nullptr) return {};
+    return std::shared_ptr<AbstractMessage>(owned, [](AbstractMessage* r) { r->release(); });
 }
 
-void MenuArgs::replyMismatch(const char* who) {
-    sg2d::SGLogWarning("%s: the opener's reply is missing or of another kind, nothing opens", who);
+void MenuArgs::logReplyMismatch(const char* who, bool present) {
+    sg2d::SGLogWarning("%s: %s", who != nullptr ? who : "MenuArgs",
+                       present ? "the reply handed over is of another kind" : "no reply handed over");
 }
 
 void MenuOpeners::add(const std::string& name, Opener opener) {

@@ -22,6 +22,7 @@
 
 namespace quorvel {
 
+class AbstractMessage;
 class MenuController;
 class MenuManage;
 class Response;
@@ -37,19 +38,22 @@ struct MenuArgs {
 
     std::vector<int64_t> numbers;
     std::vector<std::string> texts;
-    std::shared_ptr<Response> reply;
+    // A decoded reply of game/net handed over whole; the last holder
+    // releases it.
+    std::shared_ptr<AbstractMessage> reply = nullptr;
 
     int64_t number(size_t i, int64_t fallback = 0) const { return i < numbers.size() ? numbers[i] : fallback; }
     std::string text(size_t i) const { return i < texts.size() ? texts[i] : std::string(); }
-    // Takes over one reference of the reply.
-    void holdReply(Response* owned);
+    // Takes over one reference of a counted reply.
+    static std::shared_ptr<AbstractMessage> holdReply(AbstractMessage* owned);
+    // The reply as T, or null (a reply of another class is logged under `who`).
     template <class T>
     T* replyAs(const char* who) const {
         T* typed = dynamic_cast<T*>(reply.get());
-        if (typed == nullptr) replyMismatch(who);
+        if (typed == nullptr) logReplyMismatch(who, reply != nullptr);
         return typed;
     }
-    static void replyMismatch(const char* who);
+    static void logReplyMismatch(const char* who, bool present);
 };
 
 class MenuOpeners {
@@ -66,7 +70,7 @@ public:
     static constexpr const char* kShop = "Shopping";
     static constexpr const char* kAutoFightSettings = "OnHookFightUI";
     static constexpr const char* kRewardCentre = "GetRewardMainUI";
-    static constexpr const char* kUndercity = "UndercityUI";  // numbers: source
+    static constexpr const char* kUndercity = "UndercityUI";  // numbers: tab (0-4, 5 the last shown)
     static constexpr const char* kFunctionMenu = "FunctionMenu";  // numbers: source, then the options
     // The main menu's entries.
     static constexpr const char* kTabbedFrame = "ChildMenuUI";  // numbers: group, tab
@@ -105,6 +109,7 @@ public:
     static constexpr const char* kFriendList = "FriendListUI";      // tabs 28, 29; numbers: mode, 0, 0
     // The skill windows' neighbours.
     static constexpr const char* kSkillEmblem = "SkillHeraldry";    // skill emblems
+    static constexpr const char* kSkillQueryDetail = "SkillDetailForQuery";  // numbers: skill id, level
     // The auto-fight windows' item pop-up (numbers: item template id) and
     // the top-up window of the player's channel (numbers: source).
     static constexpr const char* kPickupItemDetail = "ItemDetailForPickup";

@@ -390,7 +390,7 @@ void GameWorld::openOtherPlayersCard(NetPackage* packet) {
     }
     MenuArgs args;
     args.numbers = {kOtherPlayersCardMode};
-    args.holdReply(card.release());
+    args.reply = MenuArgs::holdReply(card.release());
     MenuOpeners::open(worldmessages::windows(), MenuOpeners::kPetCardDetail, args, 0);
 }
 

@@ -65,6 +65,8 @@
   --pets                            the player's pet cards, their details,
                                     lock and call-out, a card obtained and a
                                     pet link in chat (world_pets.py)
+  --dungeons                        the dungeon window's answers and a legion
+                                    for the role (world_dungeons.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -139,6 +141,7 @@ import world_legion
 import world_pets
 import world_gems
 import world_fashion
+import world_dungeons
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -316,7 +319,7 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
                  auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
-                 fashion=False, item_services=False, prologue=False, legion=False, pets=False):
+                 fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -394,6 +397,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_prologue.merge(replies, entry_replies())
     if legion:
         world_legion.merge(replies)
+    if dungeons:
+        world_dungeons.merge(replies)
     no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
     table = {}
     made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}
@@ -469,17 +474,18 @@ def main(argv):
     prologue = "--prologue" in args
     legion = "--legion" in args
     pets = "--pets" in args
+    dungeons = "--dungeons" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
-                                         "--item-services", "--prologue", "--legion", "--pets")]
+                                         "--item-services", "--prologue", "--legion", "--pets", "--dungeons")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
-              " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets]"
+              " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -490,7 +496,7 @@ def main(argv):
                                   chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction,
                                   enhance=enhance, guide=guide, supply=supply, cash_shop=cash_shop,
                                   gems=gems, fashion=fashion, item_services=item_services,
-                                  prologue=prologue, legion=legion, pets=pets)))
+                                  prologue=prologue, legion=legion, pets=pets, dungeons=dungeons)))
     return 0
 
 

@@ -40,6 +40,14 @@ public:
     void updateTeamMate(sg2d::SGObject* team, NetPackage* packet) override {
         if (Team* t = dynamic_cast<Team*>(team)) t->updateTeamMate(packet);
     }
+    uint32_t getLeaderId(sg2d::SGObject* team) override {
+        Team* t = dynamic_cast<Team*>(team);
+        return t != nullptr ? t->getLeaderId() : 0;
+    }
+    int getMateCount(sg2d::SGObject* team) override {
+        Team* t = dynamic_cast<Team*>(team);
+        return t != nullptr ? t->getMateCount() : 0;
+    }
     sg2d::SGObject* createBotTeam() override { return new BotTeam(); }
     void addBotMate(sg2d::SGObject* botTeam, NetPackage* packet) override {
         auto* mate = new BotTeamMate();

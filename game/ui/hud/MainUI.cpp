@@ -42,10 +42,8 @@ MainUI::TaskPanelFactory s_taskPanelFactory = nullptr;
 
 constexpr const char* kButtonPicture = "ui_edit/res/big_picture/bui/cd{0%d}.png";
 constexpr int kWarningTable = 6;
-constexpr int kTextDungeonClosed = 543;
 constexpr int kRed = 0xFF0000;
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kDungeonSource = 5;
+constexpr int kDungeonLastTab = 5;
 constexpr int kFunctionMenuSource = 4;
 constexpr uint8_t kDungeonStateChosen = 4;
 constexpr float kRowFromRight = 328;  // 128 + 240 - 40
@@ -335,17 +333,10 @@ void MainUI::openDungeon() {
         redNotice(reason);
         return;
     }
-    // The undercity window decides itself whether it opens for the player;
-    // until it is registered the dungeon answers as closed.
-    if (MenuOpeners::has(MenuOpeners::kUndercity)) {
-        closeEveryWindow();
-        MenuOpeners::open(hudStack(), MenuOpeners::kUndercity, MenuArgs{{kDungeonSource}, {}});
-        return;
-    }
-    GameScene* scene = GameScene::getInstance();
-    GameMenu* menu = scene != nullptr ? scene->getGameMenu() : nullptr;
-    PopUpNode::addPopUp(menu != nullptr ? menu->getPopUpNode() : PopUpNode::getInstance(), kDungeonClosedCommand, "",
-                        UITextLookup::get(kWarningTable, kTextDungeonClosed), this, 0, 0, 0, 0, false, kWhite);
+    // The dungeon window decides itself whether it opens for the player (and
+    // says so when it does not).
+    closeEveryWindow();
+    MenuOpeners::open(hudStack(), MenuOpeners::kUndercity, MenuArgs{{kDungeonLastTab}, {}});
 }
 
 void MainUI::openFunctionMenu() {

@@ -80,6 +80,7 @@
 #include "game/net/UnderCityCardResponse.h"
 #include "game/net/UnderCityRewardResponse.h"
 #include "game/net/UnderCityScoreResponse.h"
+#include "game/net/UnderCityReplies.h"
 #include "game/ui/hud/Post.h"
 #include "game/ui/hud/TouchSmallMap.h"
 #include "engine/quorvelsoft/text/Encodings.h"
@@ -564,6 +565,19 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     case 104: case 105: {
         // Error bodies of the inlay and composition results.
         (void)quorvel::Response::readServerMessage(p);
+        break;
+    }
+    case 125: {
+        // The dungeon window's replies, by the frame's type.
+        namespace m = quorvel::msg::dungeons;
+        switch (p->getType()) {
+            case m::kList: decodeOne<quorvel::UnderCitiesResponse>(p); break;
+            case m::kDrops: decodeOne<quorvel::UnderCitiesQueryResponse>(p); break;
+            case m::kEnergy: { quorvel::UnderCitiesRecoverPowerResponse r; (void)r.decode(p); break; }
+            case m::kLegionListReply: decodeOne<quorvel::LegionUnderCityResponse>(p); break;
+            case m::kLegionSettingsReply: decodeOne<quorvel::LegionUndercitySetInfoRespose>(p); break;
+            default: decodeOne<quorvel::LegionUndercityRankResponse>(p); break;
+        }
         break;
     }
     case 123: {

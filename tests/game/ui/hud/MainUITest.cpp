@@ -147,7 +147,8 @@ TEST_F(MainUITest, ActivityButtonAsksTheServerAndWaits) {
     EXPECT_TRUE(quorvel::TopMessage::getInstance()->isWaiting());
 }
 
-TEST_F(MainUITest, DungeonButtonShowsTheReasonRedOrTheClosedPopUp) {
+TEST_F(MainUITest, DungeonButtonShowsTheReasonRedOrOpensTheLastTabByName) {
+    record(quorvel::MenuOpeners::kUndercity);
     MainUI* hud = openHud();
     ASSERT_NE(hud, nullptr);
     quorvel::g_userData->setInBattlefield(1);
@@ -155,12 +156,14 @@ TEST_F(MainUITest, DungeonButtonShowsTheReasonRedOrTheClosedPopUp) {
     frame();
     EXPECT_EQ(noticeText(), "t6/156");
     EXPECT_EQ(shownPopUp(), nullptr);
+    EXPECT_TRUE(hudtest::openedWindows().empty());
 
     quorvel::g_userData->setInBattlefield(0);
     quorvel::g_userData->hudCounter = 2;
     press(hud, 2);
     frame();
-    EXPECT_EQ(popUpText(), "t6/543");
+    EXPECT_EQ(hudtest::openedWindows(), std::vector<std::string>{"UndercityUI 5"});
+    EXPECT_EQ(shownPopUp(), nullptr);
     EXPECT_EQ(quorvel::g_userData->dungeonState, 4);
 }
 

@@ -1,0 +1,53 @@
+#include "game/features/dungeons/DungeonsSupport.h"
+
+#include <algorithm>
+
+#include "engine/quorvelsoft/ui/UICompoment.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/ui/UEPFileNode.h"
+
+namespace quorvel::dungeons {
+
+void show(qv::UICompoment* control, bool visible) {
+    if (control != nullptr) control->setVisible(visible);
+}
+
+qv_uiedit::UEComponent* findInRow(qv_uiedit::UEComponent* row, const std::string& name) {
+    if (row == nullptr) return nullptr;
+    if (auto* file = dynamic_cast<ui::UEPFileNode*>(row)) {
+        if (qv_uiedit::UEComponent* c = file->findComponent(name)) return c;
+    }
+    return row->findChildByName(name, true);
+}
+
+std::string asDocument(const std::string& markup) {
+    std::string out = "<f color=\"ffffffff\">";
+    size_t at = 0;
+    while (at < markup.size()) {
+        if (markup[at] == '<') {
+            const size_t close = markup.find('>', at);
+            const size_t end = close == std::string::npos ? markup.size() : close + 1;
+            out.append(markup, at, end - at);
+            at = end;
+            continue;
+        }
+        const size_t next = std::min(markup.find('<', at), markup.size());
+        out += "<f>";
+        // The reader trims a run's edge spaces: those become no-break ones.
+        size_t first = at, last = next;
+        while (first < next && markup[first] == ' ') ++first;
+        while (last > first && markup[last - 1] == ' ') --last;
+        for (size_t i = at; i < first; ++i) out += "\xC2\xA0";
+        out.append(markup, first, last - first);
+        for (size_t i = last; i < next; ++i) out += "\xC2\xA0";
+        out += "</f>";
+        at = next;
+    }
+    return out + "</f>";
+}
+
+qv::QVColor4F colour(uint32_t rgb) {
+    return {float((rgb >> 16) & 255) / 255.0f, float((rgb >> 8) & 255) / 255.0f, float(rgb & 255) / 255.0f, 1.0f};
+}
+
+}  // namespace quorvel::dungeons

@@ -1,0 +1,52 @@
+// One row of the dungeon window's list: a clone of the layout's row
+// template "1" showing a dungeon's name and level (red below the level,
+// else in the count mode's colour), its mark, its challenge marks in count
+// mode 1 and the in-progress mark. Selecting it shows the dungeon's detail
+// in the window. The entry belongs to the list reply the window keeps; the
+// window rebuilds every row when that reply is replaced.
+//
+//   list->addItem(quorvel::UndercityItem::create(&entry, clone, window, reply.countMode));
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "game/ui/UIListBaseItem.h"
+
+namespace qv_uiedit {
+class UEComponent;
+}
+namespace ui {
+class UEPFileNode;
+}
+
+namespace quorvel {
+
+struct UnderCityEntry;
+class UndercityUI;
+
+class UndercityItem : public ui::UIListBaseItem {
+public:
+    // With the caller's reference, for UIBaseList::addItem.
+    static UndercityItem* create(const UnderCityEntry* entry, qv_uiedit::UEComponent* rowNode, UndercityUI* owner,
+                                 uint32_t countMode);
+
+    void initRow(qv_uiedit::UEComponent* node, uint32_t countMode);
+    void setActive(bool active);
+    void setSelected(bool selected, bool quiet = false) override;
+
+    bool isActive() const { return active; }
+    const UnderCityEntry* getEntry() const { return entry; }
+    ui::UEPFileNode* getRowNode() const { return rowNode; }
+
+private:
+    UndercityItem() = default;
+
+    bool active = false;
+    UndercityUI* owner = nullptr;
+    const UnderCityEntry* entry = nullptr;
+    ui::UEPFileNode* rowNode = nullptr;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,106 @@
+// The sample world's dungeon answers (tools/standin/world_dungeons.py,
+// written from the wire layouts, not from the client) decode with the
+// client's own readers to their end: the four tabs' lists in their three
+// modes, the energy, drops, the legion list, the refusal, the dungeon's map
+// entry of scene kind 1, and the role's legion.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/core/UserData.h"
+#include "game/net/NetPackage.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/UnderCityReplies.h"
+#include "tests/game/net/StandinAnswers.h"
+#include "tests/game/net/TestBody.h"
+
+namespace {
+
+using Answer = nettest::StandinAnswer;
+
+std::vector<Answer> answers() {
+    return nettest::standinAnswers(
+        "import world, world_dungeons\n"
+        "into = world_dungeons.merge({'0x2006': world.entry_replies()})\n");
+}
+
+TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
+    const std::vector<Answer> all = answers();
+    ASSERT_GE(all.size(), 14u);
+    std::set<uint32_t> modes;
+    std::set<std::string> seen;
+    bool refused = false;
+    for (const Answer& a : all) {
+        const int type = std::stoi(a.reply, nullptr, 16);
+        nettest::PacketPtr p = nettest::reply(uint16_t(type), a.body, uint8_t(a.flag));
+        seen.insert(a.request);
+        switch (type) {
+            case 0x4301: {
+                auto r = quorvel::decodeReply<quorvel::UnderCitiesResponse>(p.get(), 0x4301);
+                ASSERT_NE(r, nullptr);
+                EXPECT_FALSE(r->entries.empty());
+                modes.insert(r->countMode);
+                break;
+            }
+            case 0x4322: {
+                auto r = quorvel::decodeReply<quorvel::UnderCitiesQueryResponse>(p.get(), 0x4322);
+                ASSERT_NE(r, nullptr);
+                EXPECT_EQ(r->drops.size(), 5u);
+                EXPECT_EQ(r->skills.size(), 2u);
+                break;
+            }
+            case 0x4324: {
+                quorvel::UnderCitiesRecoverPowerResponse r;
+                EXPECT_TRUE(r.decode(p.get()));
+                EXPECT_GT(r.energyMax, r.energy);
+                break;
+            }
+            case 0x7902: {
+                auto r = quorvel::decodeReply<quorvel::LegionUnderCityResponse>(p.get(), 0x7902);
+                ASSERT_NE(r, nullptr);
+                EXPECT_EQ(r->getEntryCount(), 2);
+                break;
+            }
+            case 0x431c: EXPECT_FALSE(p->readString().empty()); break;
+            case 0x431e:
+                p->readInt();
+                EXPECT_FALSE(p->readString().empty());
+                break;
+            case 0x4320:
+                if (a.flag != 0) {
+                    refused = true;
+                    EXPECT_FALSE(quorvel::Response::readServerMessage(p.get()).empty());
+                }
+                break;
+            case 0x9001: {
+                quorvel::UserData data;
+                (void)data.readMapInfo(p.get());
+                EXPECT_TRUE(p->isValid());
+                if (a.request == "0xd030") {
+                    EXPECT_EQ(data.sceneKind, 1);
+                }
+                break;
+            }
+            case 0x2101: {
+                quorvel::UserData data;
+                EXPECT_TRUE(data.readRoleInfo(p.get()));
+                EXPECT_EQ(data.legionName, "Wolves");
+                break;
+            }
+            default:
+                if (a.request == "0x2006" || a.request == "0xd030") continue;  // the world's own units
+                break;
+        }
+        EXPECT_EQ(p->remaining(), 0u) << a.request << " -> " << a.reply;
+    }
+    EXPECT_EQ(modes, (std::set<uint32_t>{0, 1, 2}));
+    EXPECT_TRUE(refused) << "a quick clear refused";
+    for (const char* request : {"0x4323", "0x4300", "0x431b", "0x431d", "0x431f", "0x4321", "0x4306", "0x7901",
+                                "0x7903", "0xd030"}) {
+        EXPECT_EQ(seen.count(request), 1u) << request;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+"""Sample content of the dungeon window: the window with its five tabs, row
+template, detail, energy bar and the legion tab's controls
+(fuben/ui_fb_kuang), the drop list (fuben/ui_dllb), the low-power prompt
+(fuben/ui_shilibuzu), the dungeons' pictures (dungeon/{N}.png), the drop
+list's skill icons (skillicon/{N}.png) and the texts the windows name.
+Built by make_content.py, which hands over its own helpers (`mc`).
+
+  dungeons.build(mc, pack_source)
+"""
+
+import os
+
+import items
+
+W, H = 800, 480
+ROW_W, ROW_H = 258, 54
+GREY = "ffa0aab8"
+GOLD = "ffe0c040"
+MARK = "ff40c060"
+STAR = "ffffd040"
+DARK = "ff141c28"
+BAR = "ff3cb4e6"
+# The pictures of tools/standin/world_dungeons.py's dungeons and skills (the
+# skills' icon numbers are clear of the role's own, which the HUD shows).
+PICTURES = {1: ("MOSS CAVE", (70, 120, 70)), 2: ("FORT", (140, 100, 60)), 3: ("CRYPT", (90, 90, 130)),
+            4: ("LAIR", (150, 50, 40))}
+SKILL_ICONS = {951: ("FIRE", (200, 90, 40)), 952: ("STONE", (120, 120, 110))}
+
+TEXTS = {
+    "warning.txt": {
+        63: "Enter {0%s} now?", 70: "Finish the dungeon in progress first.", 71: "Clear {0%s} at once?",
+        208: "Your team follows you into the dungeon.", 211: "{0%s} needs a combat power of {1%s}.",
+        225: "Hero dungeons open at level 48.", 256: " The team shares one count.",
+        268: "+{1%d} energy in {0%s}", 269: "Energy is full", 324: "Level {0%d}", 325: "Power {0%d}",
+        510: "This tab opens at level 65.", 537: "Your energy is already full.", 542: "5",
+        543: "Dungeons open at level 5."},
+    "menu.txt": {132: " and up", 224: "Ends in {0%d} s", 225: "Dungeon finished", 236: "Legion dungeon settings saved.",
+                 237: "Join a legion to see its dungeons."},
+    "utilext.txt": {153: "Unlimited", 185: "Level ", 198: "bought "},
+}
+
+
+def caption(mc, name, x, y, w, text):
+    return mc.label(name, x, y, w, 18, text, textFontSize=12, textColor=GREY, focus=False)
+
+
+def value(mc, name, x, y, w=150):
+    return mc.label(name, x, y, w, 20, "", focus=False)
+
+
+def row(mc):
+    marks = [mc.image(str(61 + i), 20 * i, 0, 16, 16, GOLD, focus=False) for i in range(3)]
+    return mc.el("UEFileNode", "1", 0, 0, ROW_W, ROW_H, None, [
+        mc.toggle("1", 0, 0, ROW_W, ROW_H - 4, "", "ff24324a"),
+        value(mc, "3", 12, 6, 200),
+        mc.label("4", 12, 28, 150, 18, "", textFontSize=12, focus=False),
+        mc.image("5", 236, 6, 14, 14, MARK, visible=False, focus=False),
+        mc.image("21", 216, 6, 14, 14, GOLD, visible=False, focus=False),
+        mc.canvas("6", 180, 30, 64, 16, None, marks, visible=False, focus=False)], visible=False)
+
+
+def detail(mc):
+    stars = [mc.image("s%d" % i, 18 * i, 0, 14, 14, STAR, focus=False) for i in range(5)]
+    challenges = [mc.image("tz%d" % i, 18 * (i - 1), 0, 14, 14, GOLD, focus=False) for i in range(1, 4)]
+    return mc.canvas("innerframe", 560, 50, 224, 250, None, [
+        caption(mc, "c1", 0, 0, 110, "POWER NEEDED"), value(mc, "tx1", 114, 0, 110),
+        caption(mc, "c4", 0, 22, 110, "YOUR POWER"), value(mc, "tx4", 114, 22, 110),
+        caption(mc, "c2", 0, 44, 110, "OPEN"), value(mc, "tx2", 114, 44, 110),
+        caption(mc, "c5", 0, 66, 110, "LEVELS"), value(mc, "tx5", 114, 66, 110),
+        caption(mc, "c6", 0, 88, 110, "REWARD"), value(mc, "tx6", 114, 88, 110),
+        caption(mc, "c7", 0, 110, 110, "STARS"),
+        mc.canvas("xingji", 114, 112, 100, 16, None, stars, focus=False),
+        caption(mc, "c3", 0, 132, 110, "ENTRIES"),
+        mc.image("cishu", 96, 134, 14, 14, BAR, focus=False),
+        mc.image("zongcishu", 96, 134, 14, 14, GOLD, visible=False, focus=False),
+        value(mc, "tx3", 114, 132, 110),
+        mc.canvas("tztg", 114, 154, 60, 16, None, challenges, visible=False, focus=False),
+        mc.canvas("hfb1", 0, 154, 14, 14, "ff8060c0", visible=False, focus=False),
+        mc.canvas("hfb2", 18, 154, 14, 14, "ffc06040", visible=False, focus=False),
+        mc.label("kfewjl", 0, 176, 224, 20, "", textColor="ffffd060", focus=False),
+        mc.label("ppts", 0, 176, 80, 20, "IN PROGRESS", textFontSize=12, textColor=GREY, visible=False,
+                 focus=False),
+        mc.label("pptsfb", 84, 176, 140, 20, "", visible=False, focus=False),
+        mc.label("pptsfb1", 0, 200, 224, 22, "", visible=False, focus=False)])
+
+
+def legion_detail(mc):
+    stars = [mc.image("%da" % i, 114 + 18 * (i - 1), 112, 14, 14, STAR, focus=False) for i in range(1, 6)]
+    return [mc.canvas("innerframea", 560, 50, 224, 250, None, [
+        caption(mc, "l2", 0, 0, 110, "OPENS AT"), value(mc, "tx2a", 114, 0, 110),
+        caption(mc, "l3", 0, 22, 110, "ENTRIES"), value(mc, "tx3a", 114, 22, 110),
+        caption(mc, "l5", 0, 44, 110, "LEVELS"), value(mc, "tx5a", 114, 44, 110),
+        caption(mc, "l6", 0, 66, 110, "REWARD"), value(mc, "tx6a", 114, 66, 110),
+        caption(mc, "l7", 0, 110, 110, "STARS")] + stars, visible=False)]
+
+
+def buttons(mc):
+    def b(name, x, text, bg=mc.BUTTON, visible=True):
+        return mc.button(name, x, 436, 94, 34, text, bg, visible=visible)
+    return [
+        b("diaoluo", 290, "DROPS", mc.BUTTON_ALT), b("yaoqinganiu", 390, "INVITE", mc.BUTTON_ALT),
+        b("button", 490, "CLEAR"), b("button2", 590, "ASK TEAM"), b("button1", 690, "ENTER", mc.ACCENT),
+        b("button3", 690, "LEAVE", mc.ACCENT, False),
+        b("yaoqinganiua", 390, "RANKING", mc.BUTTON_ALT, False), b("shezhibut", 490, "SETTINGS", mc.BUTTON, False),
+        b("button1a", 590, "HELP", mc.BUTTON, False), b("button2a", 690, "ENTER", mc.ACCENT, False)]
+
+
+def window(mc):
+    tabs = [mc.toggle(name, 16 + 112 * i, 8, 106, 32, word)
+            for i, (name, word) in enumerate([("fb", "DUNGEONS"), ("yfb", "TRIALS"), ("hfb", "HEROES"),
+                                              ("hdfb", "EVENTS"), ("jtfb", "LEGION")])]
+    childs = tabs + [
+        mc.button("close", 740, 8, 44, 32, "X", mc.BUTTON_ALT),
+        mc.scroll("taskbar1a", 16, 50, 262, 376, DARK, childs=[row(mc)], ShowSlider="false"),
+        mc.canvas("map1", 290, 50, 260, 170, DARK, focus=False),
+        mc.image("ytg", 500, 54, 46, 20, MARK, visible=False, focus=False),
+        detail(mc)] + legion_detail(mc) + [
+        caption(mc, "energy", 290, 236, 120, "DUNGEON ENERGY"),
+        mc.canvas("barback", 290, 258, 240, 16, "ff0c121c", focus=False),
+        mc.image("jindu", 290, 258, 240, 16, BAR, focus=False),
+        mc.label("shuliang", 290, 278, 100, 20, "", focus=False),
+        mc.button("increasea", 536, 254, 26, 24, "+", mc.ACCENT),
+        mc.label("hfts", 290, 300, 260, 20, "", textFontSize=12, textColor=GREY, focus=False),
+        mc.canvas("libaodonghua", 740, 380, 40, 40, "ffd04060", visible=False)] + buttons(mc)
+    return mc.root("ui_fb_kuang", W, H, childs)
+
+
+def drop_list(mc):
+    drop_row = mc.el("UEFileNode", "li", 0, 0, 440, 64, None, [
+        mc.canvas("1", 8, 8, 48, 48, DARK),
+        mc.label("2", 62, 22, 150, 20, "", focus=False),
+        mc.canvas("k2", 220, 0, 220, 64, None, [
+            mc.canvas("3", 8, 8, 48, 48, DARK),
+            mc.label("4", 62, 22, 150, 20, "", focus=False)], visible=False, focus=False)], visible=False)
+    skill_row = mc.el("UEFileNode", "hj", 0, 0, 440, 64, None, [
+        mc.canvas("11", 8, 8, 48, 48, DARK),
+        mc.label("22", 62, 6, 150, 20, "", focus=False),
+        mc.label("33", 62, 34, 150, 20, "", focus=False),
+        mc.label("6", 220, 6, 210, 20, "", textColor="ffc8d0dc", focus=False),
+        mc.label("8", 220, 34, 150, 20, "", focus=False)], visible=False)
+    return mc.hud_root("ui_dllb", [mc.canvas("dropsbg", 170, 60, 460, 360, mc.PANEL, [
+        mc.toggle("num1", 10, 10, 120, 30, "ITEMS"),
+        mc.toggle("num2", 136, 10, 120, 30, "SKILLS"),
+        mc.button("close", 406, 8, 44, 32, "X", mc.BUTTON_ALT),
+        mc.scroll("nrk", 10, 50, 440, 300, DARK, childs=[drop_row, skill_row], ShowSlider="false")])])
+
+
+def low_power(mc):
+    return mc.hud_root("ui_shilibuzu", [mc.canvas("gsbg", 200, 140, 400, 200, mc.PANEL, [
+        mc.label("title", 20, 14, 360, 24, "NOT STRONG ENOUGH", textColor="ffffd060", focus=False),
+        caption(mc, "own", 20, 52, 120, "YOUR POWER"),
+        mc.label("shilizhi", 150, 50, 120, 20, "", focus=False),
+        mc.label("ts1", 20, 86, 360, 40, "", focus=False),
+        mc.button("b1", 150, 146, 100, 34, "OK", mc.ACCENT),
+        mc.button("close", 350, 6, 44, 32, "X", mc.BUTTON_ALT)])])
+
+
+def build(mc, pack_source):
+    ui = os.path.join(pack_source, "ui_edit")
+    for name, text in {"fuben/ui_fb_kuang.gui.xml": window(mc), "fuben/ui_dllb.gui.xml": drop_list(mc),
+                       "fuben/ui_shilibuzu.gui.xml": low_power(mc)}.items():
+        mc.write(os.path.join(ui, name), text.encode("utf-8"))
+    for n, (word, rgb) in PICTURES.items():
+        mc.write(os.path.join(pack_source, "dungeon", "%d.png" % n), mc.text_png(240, 150, word, rgb))
+    for n, (word, rgb) in SKILL_ICONS.items():
+        mc.write(os.path.join(pack_source, "skillicon", "%d.png" % n), mc.text_png(44, 44, word, rgb))
+    for table, entries in TEXTS.items():
+        items.add_missing(os.path.join(pack_source, "txt", table), entries)
