@@ -85,7 +85,6 @@
 #include "game/features/social/SelectChannel.h"
 #include "game/features/social/SelectFace.h"
 #include "game/features/social/SelectItem.h"
-#include "game/features/social/SocialSupport.h"
 #include "game/features/social/VoiceChain.h"
 #include "game/features/social/VoiceSetting.h"
 #include "game/features/enhancement/ComposeEquip.h"

@@ -11,6 +11,7 @@
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/NumInput.h"
@@ -103,7 +104,7 @@ const UnitId* ItemDetail::itemUid() const { return item != nullptr ? item->unitI
 void ItemDetail::init(int src) {
     setupWindow(true, ui::getVisibleSize());
     source = src;
-    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(this, 0, -1);
+    notice::startWaiting(this);
     setVisible(false);
 }
 

@@ -13,6 +13,7 @@
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/CloseChild.h"
@@ -21,7 +22,6 @@
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
-#include "game/ui/TopMessage.h"
 #include "game/world/UnitId.h"
 
 namespace quorvel {
@@ -146,7 +146,7 @@ void ItemDetail::openLinked(ItemDetail* next) {
 void ItemDetail::doAction(int id) {
     if (getActionState(id) != kOffered) return;
     if (id > kLastAction) {
-        items::red(0, 72);
+        notice::red(0, 72);
         return;
     }
     if (id < 0) {
@@ -163,14 +163,14 @@ void ItemDetail::doAction(int id) {
     MenuManage* ownStack = getMenuManage() != nullptr ? getMenuManage() : items::hudStack();
     switch (id) {
         case 0:
-            items::startWaiting();
+            notice::startWaiting();
             SendHandler::sendItem2804(slot, uid);
             break;
         case 1: {
             const UnitId* target = item != nullptr ? itemUid() : worldItemUid.get();
             const uint16_t at = item != nullptr ? slot : uint16_t(worldSlot);
             if (item == nullptr && (canEquip == 0 || !worldItemUid)) break;
-            items::startWaiting();
+            notice::startWaiting();
             if (fashion != 0) {
                 SendHandler::sendItem2813(at, target != nullptr ? *target : none);
             } else {
@@ -235,7 +235,7 @@ void ItemDetail::doAction(int id) {
                 buyCount = 1;
                 listen(0x4e13);
                 expect(0x4e13);
-                items::startWaiting();
+                notice::startWaiting();
                 SendHandler::sendShopBuyWithGold(goodsValue, 1);
             }
             break;
@@ -250,7 +250,7 @@ void ItemDetail::doAction(int id) {
             if (!isPopup) close();
             break;
         case 14:
-            items::startWaiting();
+            notice::startWaiting();
             SendHandler::sendMarket4006(npc, order);
             break;
         case 15:
@@ -258,7 +258,7 @@ void ItemDetail::doAction(int id) {
                 openKeypad(id, count, count);
             } else {
                 NpcSaleRequest request(npcUid.get(), itemUid(), uint16_t(count));
-                items::startWaiting();
+                notice::startWaiting();
                 SendHandler::sendRequest(&request);
             }
             break;
@@ -285,7 +285,7 @@ void ItemDetail::doAction(int id) {
             if (marketListener != nullptr) marketListener->onMarketItemAction(1);
             break;
         case 21:
-            items::startWaiting();
+            notice::startWaiting();
             SendHandler::sendMarket4002(npc, order);
             break;
         case 22: {
@@ -301,7 +301,7 @@ void ItemDetail::doAction(int id) {
             if (n > 0) {
                 openKeypad(id, int(n), 0);
             } else {
-                items::red(6, 139);
+                notice::red(6, 139);
             }
             break;
         }
@@ -310,14 +310,14 @@ void ItemDetail::doAction(int id) {
             openKeypad(id, int(maxCount), 0);
             break;
         case 26:
-            items::startWaiting();
+            notice::startWaiting();
             // The filter byte holds the low byte of the template id.
             SendHandler::sendMarketSearch(npc, 0, 5, uint8_t(templateId), 0, 0, 0, 0, 0, 0, "");
             if (marketListener != nullptr) marketListener->onMarketItemAction(int(templateId));
             break;
         case 27:
             listen(0x401d);
-            items::startWaiting();
+            notice::startWaiting();
             SendHandler::sendMarket401C(npc, 3, npc, templateId, supplyCount);
             break;
         case 28:
@@ -336,26 +336,26 @@ void ItemDetail::doAction(int id) {
             break;
         case 30:
             if (g_userData != nullptr && g_userData->sceneKind == kQuickSlotRefusedScene) {
-                items::red(6, 320);
+                notice::red(6, 320);
             } else {
                 items::openWindow(ownStack, items::kQuickSlotChooser, numbers({1, int64_t(uid.toU64())}));
             }
             break;
         case 31:
             if (savedUid && gemUid) {
-                items::startWaiting();
+                notice::startWaiting();
                 SendHandler::sendInlay5804(equipLocation, *savedUid, *gemUid);
             }
             break;
         case 32: confirmBox("dismount", "back", items::text(6, 114), 0); break;
         case 33:
             expect(0x580f);
-            items::startWaiting();
+            notice::startWaiting();
             SendHandler::sendInlay580E(equipLocation, savedUid ? *savedUid : none, uint8_t(socket));
             break;
         case 34: case 49:
             if (detail != nullptr && detail->requiredLevel > items::playerLevel()) {
-                items::red(6, 207);
+                notice::red(6, 207);
             } else {
                 checkComposeNeed();
             }
@@ -378,7 +378,7 @@ void ItemDetail::doAction(int id) {
                     confirmBox("decompose", "back", items::text(6, 526), 0);
                 } else {
                     items::playSound("decompose");
-                    items::startWaiting();
+                    notice::startWaiting();
                     SendHandler::sendCompose5F08(uid);
                 }
             } else {
@@ -393,7 +393,7 @@ void ItemDetail::doAction(int id) {
             break;
         case 42:
             expect(0x5f0d);
-            items::startWaiting();
+            notice::startWaiting();
             SendHandler::sendCompose5F0C(uid, inBag != 0 ? 3 : 2);
             break;
         case 43: {
@@ -412,7 +412,7 @@ void ItemDetail::doAction(int id) {
             break;
         case 45:
             expect(0x5f25);
-            items::startWaiting();
+            notice::startWaiting();
             SendHandler::sendCompose5F24(uid);
             break;
         case 46: {
@@ -429,11 +429,9 @@ void ItemDetail::doAction(int id) {
         case 47: openLinked(createForComposeTarget(slot)); break;
         case 48:
             if (dungeonLevel != 0 && items::playerLevel() < dungeonLevel) {
-                if (TopMessage* top = TopMessage::getInstance()) {
-                    top->addMessage(qv::formatPlaceholders(items::text(6, 563), int(dungeonLevel)), 0xFF0000, 0);
-                }
+                notice::redOwn(qv::formatPlaceholders(items::text(6, 563), int(dungeonLevel)));
             } else if (g_userData != nullptr && g_userData->isInSpecialScene()) {
-                items::red(6, 562);
+                notice::red(6, 562);
             } else if (dungeonType != kNoDungeon) {
                 items::openWindow(items::hudStack(), MenuOpeners::kUndercity,
                                   numbers({int8_t(dungeonType), int64_t(dungeonParam)}));
@@ -475,7 +473,7 @@ void ItemDetail::doDiscard(int n) {
     sg2d::SGLogDebug("doDiscard=%d", n);
     const UnitId none;
     const uint16_t slot = item != nullptr ? item->slot : 0;
-    items::startWaiting();
+    notice::startWaiting();
     if (source == 10) {
         SendHandler::sendDepot2905(npcUid ? *npcUid : none, slot, itemUid() != nullptr ? *itemUid() : none,
                                    uint16_t(n));
@@ -492,11 +490,11 @@ void ItemDetail::sendItemUse(const UnitId* uid, const UnitId* target, uint8_t co
     expect(0x2a01);
     ItemUseRequest request(uid, target, confirmed);
     SendHandler::sendRequest(&request);
-    items::startWaiting();
+    notice::startWaiting();
 }
 
 void ItemDetail::buyFromNpc(int n) {
-    items::startWaiting();
+    notice::startWaiting();
     listen(0x2603);
     const UnitId made(item != nullptr ? item->templateId : 0);
     const UnitId* goods = ownedGoods != 0 ? itemUid() : &made;
@@ -519,7 +517,7 @@ void ItemDetail::depotStore(int n) {
     }
     SendHandler::sendDepot2909(*npc, item != nullptr ? item->slot : 0,
                                itemUid() != nullptr ? *itemUid() : UnitId(), uint16_t(n));
-    items::startWaiting();
+    notice::startWaiting();
 }
 
 void ItemDetail::depotTake(int n) {
@@ -530,7 +528,7 @@ void ItemDetail::depotTake(int n) {
     }
     SendHandler::sendDepot290B(*npc, item != nullptr ? item->slot : 0,
                                itemUid() != nullptr ? *itemUid() : UnitId(), uint16_t(n));
-    items::startWaiting();
+    notice::startWaiting();
 }
 
 void ItemDetail::checkComposeNeed() {
@@ -539,7 +537,7 @@ void ItemDetail::checkComposeNeed() {
     if (!block.hasMainMaterial || !block.candidates.empty()) {
         composeEquip();
     } else {
-        items::red(6, 123);
+        notice::red(6, 123);
     }
 }
 
@@ -578,7 +576,7 @@ void ItemDetail::sendComposeWith(const UnitId* material, uint8_t location) {
     const UnitId none;
     const UnitId* target = source == 27 ? ownedUid.get() : itemUid();
     SendHandler::sendCompose5F06(target != nullptr ? *target : none, material, location);
-    items::startWaiting();
+    notice::startWaiting();
     listen(0x5f07);
 }
 
@@ -587,7 +585,7 @@ void ItemDetail::sendGemFree(const UnitId& material, uint8_t location) {
     listen(0x5f0b);
     expect(0x5f0b);
     SendHandler::sendGemUnmount(material, location);
-    items::startWaiting();
+    notice::startWaiting();
 }
 
 void ItemDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
@@ -608,13 +606,13 @@ void ItemDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     } else if (command == "discard") {
         doDiscard(value);
     } else if (command == "decompose") {
-        items::startWaiting();
+        notice::startWaiting();
         items::playSound("decompose");
         SendHandler::sendCompose5F08(uid);
     } else if (command == "modifySex_ok") {
         sendItemUse(itemUid(), g_userData != nullptr ? g_userData->ownUnitId : nullptr, 0);
     } else if (command == "dismount" || command == "perfectDismount") {
-        items::startWaiting();
+        notice::startWaiting();
         if (command == "dismount") {
             SendHandler::sendInlay5806(equipLocation, savedUid ? *savedUid : none, uint8_t(socket));
         } else {
@@ -637,13 +635,13 @@ void ItemDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
             openLinked(createWithGemDetail(block->materials[size_t(value)].templateId));
         }
     } else if (command == "buyconfirm") {
-        items::startWaiting();
+        notice::startWaiting();
         listen(0x4e07);
         SendHandler::sendShopBuy(goodsValue, buyCount);
     } else if (command == "gemfree") {
         if (first != nullptr && first->uid) sendGemFree(*first->uid, first->location);
     } else if (command == "cancelOrder") {
-        items::startWaiting();
+        notice::startWaiting();
         SendHandler::sendMarket401A(npcUid ? *npcUid : none, orderId ? *orderId : none);
     } else if (command == "tspitem" || command == "ttspitem") {
         acceptsDetail = false;
@@ -652,15 +650,15 @@ void ItemDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
         openLinked(next);
     } else if (command == "renew") {
         SendHandler::sendCompose5F0E(uid, inBag != 0 ? 3 : 2);
-        items::startWaiting();
+        notice::startWaiting();
     } else if (command == "resolveSure") {
         SendHandler::sendCompose5F26(uid);
-        items::startWaiting();
+        notice::startWaiting();
     } else if (command == "resolveCancel") {
         close();
     } else if (command == "sale_my_self") {
         if (SdkChannel::isTwGroupB()) {
-            items::startWaiting();
+            notice::startWaiting();
             NpcSaleRequest request(npcUid.get(), itemUid(), saleCount);
             SendHandler::sendRequest(&request);
         }
@@ -705,7 +703,7 @@ void ItemDetail::onNumInput(int value, int tag) {
                                                   total, items::text(6, 311)),
                            0);
             } else {
-                items::startWaiting();
+                notice::startWaiting();
                 NpcSaleRequest request(npcUid.get(), itemUid(), uint16_t(value));
                 SendHandler::sendRequest(&request);
             }
@@ -724,14 +722,14 @@ void ItemDetail::onNumInput(int value, int tag) {
             break;
         }
         case 16:
-            items::startWaiting();
+            notice::startWaiting();
             listen(0x401d);
             SendHandler::sendMarket401C(npcUid ? *npcUid : none, 1,
                                         supplyOrder && supplyOrder->uid ? *supplyOrder->uid : none, 0,
                                         uint32_t(value));
             break;
         case 17:
-            items::startWaiting();
+            notice::startWaiting();
             listen(0xd043);
             expect(0xd043);
             SendHandler::sendMarket401C(npcUid ? *npcUid : none, 2, npcUid ? *npcUid : none,
@@ -747,7 +745,7 @@ void ItemDetail::onNumInput(int value, int tag) {
             break;
         default:
             if (tag == 10) {
-                items::startWaiting();
+                notice::startWaiting();
                 buyCount = uint16_t(value);
                 listen(0x4e13);
                 expect(0x4e13);

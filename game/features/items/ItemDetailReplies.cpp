@@ -18,6 +18,7 @@
 #include "game/net/Response.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/TopMessage.h"
@@ -52,7 +53,7 @@ bool among(uint16_t type, const uint16_t (&list)[N]) {
 bool ItemDetail::failed(NetPackage* packet, bool onlyWhenNotEmpty) {
     if (packet->getFlag() == 0) return false;
     const std::string reason = Response::readServerMessage(packet);
-    if (!onlyWhenNotEmpty || !reason.empty()) items::redServer(reason);
+    if (!onlyWhenNotEmpty || !reason.empty()) notice::redServer(reason);
     return true;
 }
 
@@ -100,7 +101,7 @@ void ItemDetail::onReceived(NetPackage* packet) {
 
 void ItemDetail::onDetailReply(NetPackage* packet, bool ownItem) {
     const uint16_t type = packet->getType();
-    items::stopWaiting();
+    notice::stopWaiting();
     if (failed(packet)) {
         close();
         return;
@@ -154,17 +155,17 @@ void ItemDetail::onComposeInfoReply(NetPackage* packet) {
 
 void ItemDetail::onClosingResult(NetPackage* packet) {
     const uint16_t type = packet->getType();
-    items::stopWaiting();
+    notice::stopWaiting();
     if (failed(packet)) {
         if (!isPopup) close();
         return;
     }
-    if (type == 0x3406 || type == 0x340f) items::red(6, 37);
+    if (type == 0x3406 || type == 0x340f) notice::red(6, 37);
     close();
 }
 
 void ItemDetail::onNpcTradeResult(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     const uint8_t code = packet->getFlag();
     if (failed(packet) && packet->getType() == 0x2603 && code == kCouponCode) {
         // The reminder belongs to the NPC shop window, when one is open.
@@ -176,7 +177,7 @@ void ItemDetail::onNpcTradeResult(NetPackage* packet) {
 }
 
 void ItemDetail::onItemUseResult(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     ItemUseTail tail;
     if (!tail.read(packet)) return;
     // The question is for the popup that used the item.
@@ -188,7 +189,7 @@ void ItemDetail::onItemUseResult(NetPackage* packet) {
 
 void ItemDetail::onShopReply(NetPackage* packet) {
     const uint16_t type = packet->getType();
-    items::stopWaiting();
+    notice::stopWaiting();
     if (type == 0x4e13) {
         unlisten(type);
         if (!takeAsked(type)) return;
@@ -198,7 +199,7 @@ void ItemDetail::onShopReply(NetPackage* packet) {
             return;
         }
         if (packet->getFlag() != 0) {
-            items::redServer(text);
+            notice::redServer(text);
         } else {
             confirmBox("buyconfirm", "cancel", qv::escapeMarkup(text), 1);
         }
@@ -217,33 +218,33 @@ void ItemDetail::onMarketReply(NetPackage* packet) {
     switch (type) {
         case 0x4003:
         case 0x4007:
-            items::stopWaiting();
+            notice::stopWaiting();
             if (failed(packet)) return;
             close();
             if (type == 0x4007 && detailListener != nullptr) detailListener->onItemDetailAction("", 1);
             return;
         case 0x4013: {
             const std::string text = packet->readString();
-            items::redServer(text);
+            notice::redServer(text);
             if (packet->getFlag() == 0) close();
             return;
         }
         case 0x401b:
-            items::stopWaiting();
+            notice::stopWaiting();
             if (failed(packet)) {
                 close();
                 return;
             }
             if (mode != 0) {
-                items::startWaiting();
+                notice::startWaiting();
                 SendHandler::sendMarketListItem(npcUid ? *npcUid : none, mode, 0);
             }
             close();
             return;
         case 0x401d: {
-            items::stopWaiting();
+            notice::stopWaiting();
             const std::string text = packet->readString();
-            items::redServer(text);
+            notice::redServer(text);
             if (detailListener != nullptr) detailListener->onItemDetailAction("refreshSupply", 0);
             close();
             return;
@@ -269,7 +270,7 @@ void ItemDetail::onMarketReply(NetPackage* packet) {
 
 void ItemDetail::onInlayReply(NetPackage* packet) {
     const uint16_t type = packet->getType();
-    items::stopWaiting();
+    notice::stopWaiting();
     if (failed(packet)) return;
     if (type != 0x580f) {
         close();
@@ -288,7 +289,7 @@ void ItemDetail::onInlayReply(NetPackage* packet) {
 
 void ItemDetail::onComposeReply(NetPackage* packet) {
     const uint16_t type = packet->getType();
-    items::stopWaiting();
+    notice::stopWaiting();
     if (failed(packet)) return;
     if (type == 0x5f07) {
         items::playFeedback(kFeedbackComposed);
@@ -300,7 +301,7 @@ void ItemDetail::onComposeReply(NetPackage* packet) {
     for (auto& c : detail->composeBlock->candidates) {
         if (c.uid && c.uid->equals(freed.uid.get())) {
             c.gemFreeCost = 0;
-            items::red(6, 214);
+            notice::red(6, 214);
             break;
         }
     }
@@ -309,7 +310,7 @@ void ItemDetail::onComposeReply(NetPackage* packet) {
 void ItemDetail::onRenewReply(NetPackage* packet) {
     const uint16_t type = packet->getType();
     if (type == 0x5f0f) {
-        if (isVisible()) items::stopWaiting();
+        if (isVisible()) notice::stopWaiting();
         failed(packet);
         return;
     }
@@ -318,7 +319,7 @@ void ItemDetail::onRenewReply(NetPackage* packet) {
         items::playFeedback(kFeedbackTakenApart);
         return;
     }
-    items::stopWaiting();
+    notice::stopWaiting();
     if (!takeAsked(type)) return;
     const std::string text = packet->readString();
     if (!packet->isValid()) {
@@ -328,7 +329,7 @@ void ItemDetail::onRenewReply(NetPackage* packet) {
     const uint8_t code = packet->getFlag();
     if (type == 0x5f0d) {
         if (code != 0) {
-            items::redServer(text);
+            notice::redServer(text);
         } else {
             confirmBox("renew", "cancel", qv::escapeMarkup(text), 1);
         }
@@ -338,7 +339,7 @@ void ItemDetail::onRenewReply(NetPackage* packet) {
     if (code == kResolveOneButtonCode) {
         confirmBox("", "resolveCancel", qv::escapeMarkup(text), 1);
     } else if (code != 0) {
-        if (!text.empty()) items::redServer(text);
+        if (!text.empty()) notice::redServer(text);
     } else {
         confirmBox("resolveSure", "cancel", qv::escapeMarkup(text), 1);
     }

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "game/core/SoundController.h"
 #include "game/ui/MenuManage.h"
 #include "game/net/PropItemDisplay.h"
@@ -13,7 +12,6 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -23,8 +21,6 @@ namespace quorvel::items {
 
 namespace {
 
-constexpr int kRed = 0xFF0000;
-constexpr int kYellow = 0xFFFF00;
 constexpr int kSources = 29;
 
 const std::vector<std::vector<int>>& actionTable() {
@@ -116,24 +112,6 @@ PropItemDisplay* popupItem(const UnitId& uid) {
 }
 
 PopUpNode* popUpNode() { return GameScene::currentPopUps(); }
-
-void red(int table, int id) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(text(table, id), kRed, 0);
-}
-
-void redServer(const std::string& serverText) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(qv::escapeMarkup(serverText), kRed, 0);
-}
-
-void yellowServer(const std::string& serverText) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(qv::escapeMarkup(serverText), kYellow, 0);
-}
-
-void startWaiting() {
-    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
-}
-
-void stopWaiting() { GameMenu::stopWaiting(); }
 
 MenuController* openWindow(MenuManage* stack, const char* name, const MenuArgs& args) {
     if (!MenuOpeners::has(name)) {

@@ -79,17 +79,11 @@ bool MissionDetailPop::initPop(const TaskListNotifyMission* record) {
     category = record->secondState;
     missionId = record->missionId;
     const char* layout = category == kDaily ? kDailyLayout : kLayout;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    surface = decoder != nullptr ? decoder->loadSurface(layout) : nullptr;
-    if (surface == nullptr) {
-        sg2d::SGLogError("MissionDetailPop: no layout %s", layout);
-        return false;
-    }
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, layout, "MissionDetailPop", 0, kSurfaceTag);
+    if (surface == nullptr) return false;
     if (category != kDaily) {
         if (ui::UEPCanvas* frame = surface->findCanvas("kuangmove")) frameY = frame->getPositionY();
     }
-    surface->setTouchListener(this);
-    addChild(surface, 0, kSurfaceTag);
     missionDetail = std::make_unique<MissionDetail>(this, this);
     missionDetail->setMission(surface->findButton("js"), record);
     return true;

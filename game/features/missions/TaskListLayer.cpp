@@ -71,14 +71,10 @@ void TaskListLayer::setShown(const char* name, bool shown) {
 }
 
 bool TaskListLayer::initWindow() {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    surface = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (surface == nullptr) {
-        sg2d::SGLogError("TaskListLayer: no layout %s", kLayout);
-        return false;
-    }
+    // Added below, once its touches are set.
+    surface = ui::UEEditDecode::loadBoundSurface(nullptr, this, kLayout, "TaskListLayer");
+    if (surface == nullptr) return false;
     s_open = this;
-    surface->setTouchListener(this);
     surface->setSwallowTouches(false);
     if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
     if (ui::UEPCanvas* body = surface->findCanvas("totalcontainers")) body->setTouchEnabled(false);

@@ -23,6 +23,7 @@
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
 #include "game/net/WireCounts.h"
+#include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/NumInput.h"
@@ -50,14 +51,6 @@ constexpr int kMenuTable = 0, kUtilTable = 1, kWarningTable = 6;
 constexpr int kSubCaption = 199, kLevelCaption = 202;
 constexpr int kNoMainChosen = 176, kNoLevels = 178, kNoItem = 162, kTooManyOrders = 193;
 constexpr int kCatalogueCells = 80;
-
-void setLabel(ui::UESurfaceNode* page, const char* name, const std::string& text) {
-    if (ui::UEPLabel* l = page != nullptr ? page->findLabel(name) : nullptr) l->setText(text);
-}
-
-void setRowLabel(qv_uiedit::UEComponent* row, const char* name, const std::string& text) {
-    if (auto* l = dynamic_cast<ui::UEPLabel*>(row->findChildByName(name, true))) l->setText(text);
-}
 
 uint32_t labelNumber(sg2d::SGLabelTTF* label) {
     return label != nullptr ? uint32_t(std::strtoul(label->getString(), nullptr, 10)) : 0;
@@ -220,7 +213,7 @@ bool NpcSupply::init(const UnitId* id) {
     ownOrderPage->setVisible(false);
     ownOrderScroll = takeMarketList(ownOrderPage);
     itemPage->setVisible(false);
-    items::startWaiting();
+    notice::startWaiting();
     requestPlain(0, 0);
     SendHandler::sendMarket4021(npcId);
     publishForm = loadPage(kFormLayout, false);
@@ -271,13 +264,13 @@ void NpcSupply::requestItemOrders(uint32_t page) {
 
 void NpcSupply::onReceived(NetPackage* packet) {
     if (packet == nullptr) return;
-    items::stopWaiting();
+    notice::stopWaiting();
     if (packet->getType() == kPublished) {
         onPublished(packet);
         return;
     }
     if (packet->getFlag() != 0) {
-        items::redServer(Response::readServerMessage(packet));
+        notice::redServer(Response::readServerMessage(packet));
         return;
     }
     switch (packet->getType()) {
@@ -375,12 +368,12 @@ void NpcSupply::onCatalogue(NetPackage* packet) {
 }
 
 void NpcSupply::onPublished(NetPackage* packet) {
-    items::redServer(Response::readServerMessage(packet));
+    notice::redServer(Response::readServerMessage(packet));
     if (packet->getFlag() != 0) return;
     publishForm->setVisible(false);
-    setLabel(publishForm, "yzfysz", "0");
-    setLabel(publishForm, "sxfsz", "0");
-    items::startWaiting();
+    ui::UESurfaceNode::setLabelText(publishForm, "yzfysz", "0");
+    ui::UESurfaceNode::setLabelText(publishForm, "sxfsz", "0");
+    notice::startWaiting();
     requestOwn(0);
 }
 
@@ -413,22 +406,22 @@ void NpcSupply::buildList(bool own) {
         }
         if (own) {
             sg2d::SGLogDebug("NpcSupply: time is %d", int(o.timeLeft));
-            setRowLabel(row, "f1", market::timeLeftText(o.timeLeft, items::text(kUtilTable, market::kMinutesWord)));
+            ui::UESurfaceNode::setLabelText(row, "f1", market::timeLeftText(o.timeLeft, items::text(kUtilTable, market::kMinutesWord)));
         } else {
-            setRowLabel(row, "f1", qv::formatPlaceholders("{0%d}", int(o.shownByte)));
+            ui::UESurfaceNode::setLabelText(row, "f1", qv::formatPlaceholders("{0%d}", int(o.shownByte)));
         }
-        setRowLabel(row, "g1", qv::formatPlaceholders("{0%d}", int(o.wantedCount)));
-        setRowLabel(row, "j1", qv::formatPlaceholders("{0%d}", int(o.unitPrice)));
+        ui::UESurfaceNode::setLabelText(row, "g1", qv::formatPlaceholders("{0%d}", int(o.wantedCount)));
+        ui::UESurfaceNode::setLabelText(row, "j1", qv::formatPlaceholders("{0%d}", int(o.unitPrice)));
         y += float(row->getHeight());
     }
     if (pageNo + 1 < pageCount) MarketPagingRows::add(page, view, "li", MarketPagingRows::kNextTag, y);
     view->updateContentBounds();
     if (own) {
         const int gold = g_userData != nullptr ? g_userData->getGold() : 0;
-        setLabel(ownOrderPage, "m2", qv::formatPlaceholders("{0%d}", gold));
-        setLabel(ownOrderPage, "sl5", qv::formatPlaceholders("{0%d}/{1%d}", int(orders != nullptr ? orders->size() : 0),
+        ui::UESurfaceNode::setLabelText(ownOrderPage, "m2", qv::formatPlaceholders("{0%d}", gold));
+        ui::UESurfaceNode::setLabelText(ownOrderPage, "sl5", qv::formatPlaceholders("{0%d}/{1%d}", int(orders != nullptr ? orders->size() : 0),
                                                              int(categories.maxOwnOrders)));
-        setLabel(ownOrderPage, "sl3", qv::formatPlaceholders("{0%d}%", int(categories.feePercent)));
+        ui::UESurfaceNode::setLabelText(ownOrderPage, "sl3", qv::formatPlaceholders("{0%d}%", int(categories.feePercent)));
     }
 }
 
@@ -459,7 +452,7 @@ void NpcSupply::onComponentClicked(const std::string& name, qv_uiedit::UECompone
             orderPage->setVisible(false);
             ownOrderPage->setVisible(false);
             publishForm->setVisible(true);
-            items::startWaiting();
+            notice::startWaiting();
             requestCatalogue(0);
         }
     } else if (name == "bt4") {
@@ -467,7 +460,7 @@ void NpcSupply::onComponentClicked(const std::string& name, qv_uiedit::UECompone
             if (orderScroll != nullptr) orderScroll->scrollTo(0, 0, false);
             searchMode = true;
             orderPageNo = 0;
-            items::startWaiting();
+            notice::startWaiting();
             requestFiltered(0);
         } else if (shown(publishForm)) {
             publish();
@@ -475,10 +468,10 @@ void NpcSupply::onComponentClicked(const std::string& name, qv_uiedit::UECompone
             const size_t ownCount = ownOrdersReply != nullptr ? ownOrdersReply->orders.size() : 0;
             if (ownCount < categories.maxOwnOrders) {
                 itemPage->setVisible(true);
-                items::startWaiting();
+                notice::startWaiting();
                 requestCatalogue(0);
             } else {
-                items::red(kWarningTable, kTooManyOrders);
+                notice::red(kWarningTable, kTooManyOrders);
             }
         }
     } else if (name == "title1") {
@@ -495,12 +488,12 @@ void NpcSupply::onComponentClicked(const std::string& name, qv_uiedit::UECompone
         if (shown(publishForm)) {
             if (next ? cataloguePage + 1 >= cataloguePageCount : cataloguePage == 0) return;
             cataloguePage = next ? cataloguePage + 1 : cataloguePage - 1;
-            items::startWaiting();
+            notice::startWaiting();
             requestCatalogue(cataloguePage);
         } else if (shown(orderPage)) {
             if (next ? orderPageNo + 1 >= orderPageCount : orderPageNo == 0) return;
             orderPageNo = next ? orderPageNo + 1 : orderPageNo - 1;
-            items::startWaiting();
+            notice::startWaiting();
             requestPlain(orderPageNo, 0);
         }
     } else if (name == "wpwk") {
@@ -512,7 +505,7 @@ void NpcSupply::onComponentClicked(const std::string& name, qv_uiedit::UECompone
         checkboxState = box != nullptr && box->isChecked() ? 1 : 0;
         if (orderScroll != nullptr) orderScroll->scrollTo(0, 0, false);
         orderPageNo = 0;
-        items::startWaiting();
+        notice::startWaiting();
         requestPlain(0, checkboxState);
     } else if (name == "pindao") {
         chooseFilter(component != nullptr ? component->getTag() : -1);
@@ -541,7 +534,7 @@ void NpcSupply::showOrderTab() {
     if (ui::UEPToggleButton* t = frameSurface->findToggleButton("title1")) t->setChecked(true);
     if (ui::UEPToggleButton* t = frameSurface->findToggleButton("title2")) t->setChecked(false);
     orderPageNo = 0;
-    items::startWaiting();
+    notice::startWaiting();
     requestPlain(0, checkboxState);
     closeFilterList();
 }
@@ -559,7 +552,7 @@ void NpcSupply::showOwnTab() {
     if (ui::UEPToggleButton* t = frameSurface->findToggleButton("title1")) t->setChecked(false);
     if (ui::UEPToggleButton* t = frameSurface->findToggleButton("title2")) t->setChecked(true);
     ownPageNo = 0;
-    items::startWaiting();
+    notice::startWaiting();
     requestOwn(0);
     closeFilterList();
 }
@@ -573,7 +566,7 @@ void NpcSupply::onRow(int tag) {
         if (next ? pageNo + 1 >= pageCount : pageNo == 0) return;
         pageNo = next ? pageNo + 1 : pageNo - 1;
         if (!ownList && orderScroll != nullptr) orderScroll->scrollTo(0, 0, false);
-        items::startWaiting();
+        notice::startWaiting();
         if (ownList) {
             requestOwn(pageNo);
         } else if (singleItemMode) {
@@ -635,9 +628,9 @@ void NpcSupply::openFilterList() {
     }
     if (entries.empty()) {
         if (filterListKind != kFilterMain && mainIndex == 0) {
-            items::red(kWarningTable, kNoMainChosen);
+            notice::red(kWarningTable, kNoMainChosen);
         } else if (filterListKind == kFilterLevel) {
-            items::red(kWarningTable, kNoLevels);
+            notice::red(kWarningTable, kNoLevels);
         }
         return;
     }
@@ -688,7 +681,7 @@ void NpcSupply::onMarketItemAction(int choice) {
         if (popup->getMaxCount() != 0) supplyCountLimit = int(popup->getMaxCount());
     }
     if (choice == 1) {
-        items::startWaiting();
+        notice::startWaiting();
         requestItemOrders(0);
     } else if (choice == 0) {
         openForm();
@@ -729,10 +722,10 @@ void NpcSupply::openForm() {
 
 void NpcSupply::closeForm() {
     publishForm->setVisible(false);
-    setLabel(publishForm, "yzfysz", "0");
-    setLabel(publishForm, "sxfsz", "0");
+    ui::UESurfaceNode::setLabelText(publishForm, "yzfysz", "0");
+    ui::UESurfaceNode::setLabelText(publishForm, "sxfsz", "0");
     ownOrderPage->setVisible(true);
-    items::startWaiting();
+    notice::startWaiting();
     requestOwn(0);
 }
 
@@ -753,17 +746,17 @@ void NpcSupply::onNumInput(int value, int enterTag) {
 void NpcSupply::updatePayment() {
     if (countLabel == nullptr || priceLabel == nullptr) return;
     const uint32_t count = labelNumber(countLabel), price = labelNumber(priceLabel);
-    setLabel(publishForm, "yzfysz", std::to_string(supply::prepayment(count, price)));
-    setLabel(publishForm, "sxfsz", std::to_string(supply::fee(count, price, categories.feePercent)));
+    ui::UESurfaceNode::setLabelText(publishForm, "yzfysz", std::to_string(supply::prepayment(count, price)));
+    ui::UESurfaceNode::setLabelText(publishForm, "sxfsz", std::to_string(supply::fee(count, price, categories.feePercent)));
 }
 
 void NpcSupply::publish() {
     const PropItemDisplay* item = selectedItem();
     if (item == nullptr || countLabel == nullptr || priceLabel == nullptr) {
-        items::red(kWarningTable, kNoItem);
+        notice::red(kWarningTable, kNoItem);
         return;
     }
-    items::startWaiting();
+    notice::startWaiting();
     SendHandler::sendMarket4012(npcId, item->templateId, labelNumber(countLabel), labelNumber(priceLabel), 0);
 }
 
@@ -777,14 +770,14 @@ void NpcSupply::showChosenIcon(const char* boxName, uint16_t count) {
 
 void NpcSupply::onItemDetailAction(const std::string& command, int) {
     if (singleItemMode) {
-        items::startWaiting();
+        notice::startWaiting();
         requestItemOrders(orderPageNo);
     } else if (command == "refreshSupply") {
-        items::startWaiting();
+        notice::startWaiting();
         requestPlain(orderPageNo, checkboxState);
     } else if (selectedItem() != nullptr) {
         showChosenIcon("icon", selectedCount);
-        items::startWaiting();
+        notice::startWaiting();
         SendHandler::sendMarket401F(npcId, selectedTemplate);
     }
 }

@@ -1,3 +1,4 @@
+#include "game/ui/Notices.h"
 #include "game/ui/hud/MainUI.h"
 
 #include <cmath>
@@ -16,7 +17,6 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
@@ -43,7 +43,6 @@ MainUI::TaskPanelFactory s_taskPanelFactory = nullptr;
 constexpr const char* kButtonPicture = "ui_edit/res/big_picture/bui/cd{0%d}.png";
 constexpr int kWarningTable = 6;
 constexpr int kTextDungeonClosed = 543;
-constexpr int kRed = 0xFF0000;
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kDungeonSource = 5;
 constexpr int kFunctionMenuSource = 4;
@@ -75,12 +74,6 @@ MenuManage* hudStack() {
 
 void closeEveryWindow() {
     if (MenuManage* stack = hudStack()) stack->closeMenu();
-}
-
-void redNotice(int textId) {
-    if (TopMessage* top = TopMessage::getInstance()) {
-        top->addMessage(UITextLookup::get(kWarningTable, textId), kRed, 0);
-    }
 }
 
 User* localUser() { return dynamic_cast<User*>(Player::getLocalPlayer()); }
@@ -321,7 +314,7 @@ void MainUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
             break;
         case kActivityList:
             SendHandler::sendActivityListQuery();
-            if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
+            notice::startWaiting();
             break;
         default:
             break;
@@ -332,7 +325,7 @@ void MainUI::openDungeon() {
     const int reason =
         g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
     if (reason != 0) {
-        redNotice(reason);
+        notice::red(kWarningTable, reason);
         return;
     }
     // The undercity window decides itself whether it opens for the player;
@@ -351,7 +344,7 @@ void MainUI::openDungeon() {
 void MainUI::openFunctionMenu() {
     const int reason = g_userData != nullptr ? g_userData->getQueuedActivityReason() : 0;
     if (reason != 0) {
-        redNotice(reason);
+        notice::red(kWarningTable, reason);
         return;
     }
     closeEveryWindow();
