@@ -9,16 +9,19 @@
 #include "game/core/UserData.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/net/ItemDetailMessages.h"
 #include "game/net/ItemRequests.h"
+#include "game/net/MessageTypes.h"
+#include "game/net/NpcShopMessages.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
-#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/CloseChild.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/Notices.h"
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
@@ -184,8 +187,8 @@ void ItemDetail::act<ItemAction::kBuy>(const ActionInputs& in) {
         openKeypad(id, kBuyMaximum, 1);
     } else {
         buyCount = 1;
-        listen(0x4e13);
-        expect(0x4e13);
+        listen(msg::items::kShopPriceQuestion);
+        expect(msg::items::kShopPriceQuestion);
         notice::startWaiting();
         SendHandler::sendShopBuyWithGold(goodsValue, 1);
     }
@@ -315,7 +318,7 @@ template <>
 void ItemDetail::act<ItemAction::kSupplyPublish>(const ActionInputs& in) {
     const UnitId& npc = in.npc;
     const uint32_t templateId = in.templateId;
-    listen(0x401d);
+    listen(msg::items::kSupplyDone);
     notice::startWaiting();
     SendHandler::sendMarket401C(npc, 3, npc, templateId, supplyCount);
 }
@@ -369,7 +372,7 @@ void ItemDetail::act<ItemAction::kDismount>(const ActionInputs&) {
 template <>
 void ItemDetail::act<ItemAction::kUnsocket>(const ActionInputs&) {
     const UnitId none;
-    expect(0x580f);
+    expect(msg::items::kPerfectDismountCost);
     notice::startWaiting();
     SendHandler::sendInlay580E(equipLocation, savedUid ? *savedUid : none, uint8_t(socket));
 }
@@ -432,7 +435,7 @@ void ItemDetail::act<ItemAction::kFashionCompose>(const ActionInputs& in) {
 template <>
 void ItemDetail::act<ItemAction::kFashionRenew>(const ActionInputs& in) {
     const UnitId& uid = in.uid;
-    expect(0x5f0d);
+    expect(msg::items::kRenewQuestion);
     notice::startWaiting();
     SendHandler::sendCompose5F0C(uid, inBag != 0 ? 3 : 2);
 }
@@ -461,7 +464,7 @@ void ItemDetail::act<ItemAction::kGemConvert>(const ActionInputs& in) {
 template <>
 void ItemDetail::act<ItemAction::kResolve>(const ActionInputs& in) {
     const UnitId& uid = in.uid;
-    expect(0x5f25);
+    expect(msg::items::kResolveQuestion);
     notice::startWaiting();
     SendHandler::sendCompose5F24(uid);
 }
@@ -823,7 +826,7 @@ void ItemDetail::doDiscard(int n) {
 }
 
 void ItemDetail::sendItemUse(const UnitId* uid, const UnitId* target, uint8_t confirmed) {
-    expect(0x2a01);
+    expect(msg::kRoleTextReply);
     ItemUseRequest request(uid, target, confirmed);
     SendHandler::sendRequest(&request);
     notice::startWaiting();
@@ -831,7 +834,7 @@ void ItemDetail::sendItemUse(const UnitId* uid, const UnitId* target, uint8_t co
 
 void ItemDetail::buyFromNpc(int n) {
     notice::startWaiting();
-    listen(0x2603);
+    listen(msg::shop::kBought);
     const UnitId made(item != nullptr ? item->templateId : 0);
     const UnitId* goods = ownedGoods != 0 ? itemUid() : &made;
     NpcBuyRequest request(npcUid.get(), goods, uint16_t(n));
@@ -913,13 +916,13 @@ void ItemDetail::sendComposeWith(const UnitId* material, uint8_t location) {
     const UnitId* target = source == 27 ? ownedUid.get() : itemUid();
     SendHandler::sendCompose5F06(target != nullptr ? *target : none, material, location);
     notice::startWaiting();
-    listen(0x5f07);
+    listen(msg::items::kComposed);
 }
 
 void ItemDetail::sendGemFree(const UnitId& material, uint8_t location) {
-    // A worn equipment's popup does not hear 0x5f0b from its creation.
-    listen(0x5f0b);
-    expect(0x5f0b);
+    // A worn equipment's popup does not hear msg::items::kGemsFreed from its creation.
+    listen(msg::items::kGemsFreed);
+    expect(msg::items::kGemsFreed);
     SendHandler::sendGemUnmount(material, location);
     notice::startWaiting();
 }
@@ -972,7 +975,7 @@ void ItemDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
         }
     } else if (command == "buyconfirm") {
         notice::startWaiting();
-        listen(0x4e07);
+        listen(msg::items::kShopBought);
         SendHandler::sendShopBuy(goodsValue, buyCount);
     } else if (command == "gemfree") {
         if (first != nullptr && first->uid) sendGemFree(*first->uid, first->location);
@@ -1059,15 +1062,15 @@ void ItemDetail::onNumInput(int value, int tag) {
         }
         case 16:
             notice::startWaiting();
-            listen(0x401d);
+            listen(msg::items::kSupplyDone);
             SendHandler::sendMarket401C(npcUid ? *npcUid : none, 1,
                                         supplyOrder && supplyOrder->uid ? *supplyOrder->uid : none, 0,
                                         uint32_t(value));
             break;
         case 17:
             notice::startWaiting();
-            listen(0xd043);
-            expect(0xd043);
+            listen(msg::items::kSupplyCountReply);
+            expect(msg::items::kSupplyCountReply);
             SendHandler::sendMarket401C(npcUid ? *npcUid : none, 2, npcUid ? *npcUid : none,
                                         item != nullptr ? item->templateId : goodsId, uint32_t(value));
             supplyCount = uint32_t(value);
@@ -1083,8 +1086,8 @@ void ItemDetail::onNumInput(int value, int tag) {
             if (tag == 10) {
                 notice::startWaiting();
                 buyCount = uint16_t(value);
-                listen(0x4e13);
-                expect(0x4e13);
+                listen(msg::items::kShopPriceQuestion);
+                expect(msg::items::kShopPriceQuestion);
                 SendHandler::sendShopBuyWithGold(goodsValue, uint16_t(value));
             }
             break;

@@ -5,6 +5,7 @@
 #include "game/features/missions/MissionRequests.h"
 #include "game/features/missions/MissionsSupport.h"
 #include "game/features/missions/TaskListLayer.h"
+#include "game/net/MissionChangeNotify.h"
 #include "game/net/TaskListMissionDetailResponse.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/net/TaskListNotifyMission.h"
@@ -107,7 +108,7 @@ void MissionDetailPop::onComponentClicked(const std::string& name, qv_uiedit::UE
 
 void MissionDetailPop::onMissionData(int type, int flag, const MissionDetailCom* detail) {
     if (closing) return;
-    if (type == TaskListNotifify::kTypeField || type == 0x271c || type == kGuideTagReply) return;
+    if (type == TaskListNotifify::kTypeField || type == MissionChangeNotify::kTypeField || type == kGuideTagReply) return;
     const bool isDetail = type == kMissionOfferedDetailReply || type == kMissionTakenDetailReply;
     if (isDetail && flag == 0 && detail != nullptr) {
         fill(detail);

@@ -6,6 +6,7 @@
 #include "game/core/UserData.h"
 #include "game/features/missions/MissionRequests.h"
 #include "game/features/missions/MissionsSupport.h"
+#include "game/net/MissionChangeNotify.h"
 #include "game/net/TaskListMissionDetailResponse.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/net/TaskListNotifyMission.h"
@@ -189,7 +190,7 @@ void TaskListLayer::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 void TaskListLayer::onMissionData(int type, int flag, const MissionDetailCom* detail) {
     if (flag != 0) return;
     setShown("fq", false);
-    if (type == TaskListNotifify::kTypeField || type == 0x271c) {
+    if (type == TaskListNotifify::kTypeField || type == MissionChangeNotify::kTypeField) {
         refreshList();
         selectMission(selected);
         return;
