@@ -427,6 +427,18 @@ void NpcSupply::buildList(bool own) {
 
 // ---- touches
 
+// The controls the window handles by name, each with its handler; a handler
+// returns false when the filter toggles need no refresh after it.
+const NpcSupply::Tap NpcSupply::kTaps[] = {
+    {"close", &NpcSupply::tapClose},        {"bt1", &NpcSupply::tapFilterButton},
+    {"bt2", &NpcSupply::tapFilterButton},   {"bt3", &NpcSupply::tapFilterButton},
+    {"bt4", &NpcSupply::tapSearch},         {"title1", &NpcSupply::tapOrderTab},
+    {"title2", &NpcSupply::tapOwnTab},      {"jsslsr", &NpcSupply::tapNumberField},
+    {"jszjsr", &NpcSupply::tapNumberField}, {"p1", &NpcSupply::tapPage},
+    {"p2", &NpcSupply::tapPage},            {"wpwk", &NpcSupply::tapRow},
+    {"checkbox", &NpcSupply::tapCheckbox},  {"pindao", &NpcSupply::tapFilterEntry},
+};
+
 void NpcSupply::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
     if (shown(filterList) && name != "pindao") {
         // Any touch outside the open list only closes it.
@@ -436,79 +448,13 @@ void NpcSupply::onComponentClicked(const std::string& name, qv_uiedit::UECompone
         refreshFilterToggles();
         return;
     }
-    if (name == "close") {
-        if (shown(publishForm)) {
-            closeForm();
-        } else if (shown(itemPage)) {
-            itemPage->setVisible(false);
-        } else {
-            requestClose();
-        }
-    } else if (name == "bt1" || name == "bt2" || name == "bt3") {
-        if (shown(orderPage)) {
-            filterListKind = name == "bt1" ? kFilterMain : name == "bt2" ? kFilterSub : kFilterLevel;
-            openFilterList();
-        } else if (name == "bt1" && !shown(publishForm)) {
-            orderPage->setVisible(false);
-            ownOrderPage->setVisible(false);
-            publishForm->setVisible(true);
-            notice::startWaiting();
-            requestCatalogue(0);
-        }
-    } else if (name == "bt4") {
-        if (shown(orderPage)) {
-            if (orderScroll != nullptr) orderScroll->scrollTo(0, 0, false);
-            searchMode = true;
-            orderPageNo = 0;
-            notice::startWaiting();
-            requestFiltered(0);
-        } else if (shown(publishForm)) {
-            publish();
-        } else if (shown(ownOrderPage)) {
-            const size_t ownCount = ownOrdersReply != nullptr ? ownOrdersReply->orders.size() : 0;
-            if (ownCount < categories.maxOwnOrders) {
-                itemPage->setVisible(true);
-                notice::startWaiting();
-                requestCatalogue(0);
-            } else {
-                notice::red(kWarningTable, kTooManyOrders);
-            }
-        }
-    } else if (name == "title1") {
-        showOrderTab();
-    } else if (name == "title2") {
-        showOwnTab();
-    } else if (name == "jsslsr" || name == "jszjsr") {
-        const bool count = name == "jsslsr";
-        NumInput* pad = NumInput::create(this, count ? kCountTag : kPriceTag, count ? supplyCountLimit : kPriceMost, 1);
-        MenuManage* stack = getMenuManage();
-        if (pad != nullptr && stack != nullptr) stack->addMenu(pad, 0);
-    } else if (name == "p1" || name == "p2") {
-        const bool next = name == "p2";
-        if (shown(publishForm)) {
-            if (next ? cataloguePage + 1 >= cataloguePageCount : cataloguePage == 0) return;
-            cataloguePage = next ? cataloguePage + 1 : cataloguePage - 1;
-            notice::startWaiting();
-            requestCatalogue(cataloguePage);
-        } else if (shown(orderPage)) {
-            if (next ? orderPageNo + 1 >= orderPageCount : orderPageNo == 0) return;
-            orderPageNo = next ? orderPageNo + 1 : orderPageNo - 1;
-            notice::startWaiting();
-            requestPlain(orderPageNo, 0);
-        }
-    } else if (name == "wpwk") {
-        const int tag = component != nullptr ? component->getTag() : -1;
-        onRow(tag);
-        if (tag == MarketPagingRows::kPreviousTag || tag == MarketPagingRows::kNextTag) return;
-    } else if (name == "checkbox") {
-        ui::UEPToggleButton* box = orderPage->findToggleButton("checkbox");
-        checkboxState = box != nullptr && box->isChecked() ? 1 : 0;
-        if (orderScroll != nullptr) orderScroll->scrollTo(0, 0, false);
-        orderPageNo = 0;
-        notice::startWaiting();
-        requestPlain(0, checkboxState);
-    } else if (name == "pindao") {
-        chooseFilter(component != nullptr ? component->getTag() : -1);
+    bool refresh = true;
+    const Tap* tap = nullptr;
+    for (const Tap& t : kTaps) {
+        if (name == t.name) tap = &t;
+    }
+    if (tap != nullptr) {
+        refresh = (this->*tap->run)(name, component);
     } else if (catalogueBag != nullptr) {
         MenuManage* hud = items::hudStack();
         MenuController* before = hud != nullptr ? hud->getCurrentMenu() : nullptr;
@@ -516,7 +462,109 @@ void NpcSupply::onComponentClicked(const std::string& name, qv_uiedit::UECompone
         MenuController* after = hud != nullptr ? hud->getCurrentMenu() : nullptr;
         if (auto* popup = dynamic_cast<ItemDetail*>(after); popup != nullptr && after != before) keepPopup(popup, true);
     }
-    refreshFilterToggles();
+    if (refresh) refreshFilterToggles();
+}
+
+bool NpcSupply::tapClose(const std::string&, qv_uiedit::UEComponent*) {
+    if (shown(publishForm)) {
+        closeForm();
+    } else if (shown(itemPage)) {
+        itemPage->setVisible(false);
+    } else {
+        requestClose();
+    }
+    return true;
+}
+
+bool NpcSupply::tapFilterButton(const std::string& name, qv_uiedit::UEComponent*) {
+    if (shown(orderPage)) {
+        filterListKind = name == "bt1" ? kFilterMain : name == "bt2" ? kFilterSub : kFilterLevel;
+        openFilterList();
+    } else if (name == "bt1" && !shown(publishForm)) {
+        orderPage->setVisible(false);
+        ownOrderPage->setVisible(false);
+        publishForm->setVisible(true);
+        notice::startWaiting();
+        requestCatalogue(0);
+    }
+    return true;
+}
+
+bool NpcSupply::tapSearch(const std::string&, qv_uiedit::UEComponent*) {
+    if (shown(orderPage)) {
+        if (orderScroll != nullptr) orderScroll->scrollTo(0, 0, false);
+        searchMode = true;
+        orderPageNo = 0;
+        notice::startWaiting();
+        requestFiltered(0);
+    } else if (shown(publishForm)) {
+        publish();
+    } else if (shown(ownOrderPage)) {
+        const size_t ownCount = ownOrdersReply != nullptr ? ownOrdersReply->orders.size() : 0;
+        if (ownCount < categories.maxOwnOrders) {
+            itemPage->setVisible(true);
+            notice::startWaiting();
+            requestCatalogue(0);
+        } else {
+            notice::red(kWarningTable, kTooManyOrders);
+        }
+    }
+    return true;
+}
+
+bool NpcSupply::tapOrderTab(const std::string&, qv_uiedit::UEComponent*) {
+    showOrderTab();
+    return true;
+}
+
+bool NpcSupply::tapOwnTab(const std::string&, qv_uiedit::UEComponent*) {
+    showOwnTab();
+    return true;
+}
+
+bool NpcSupply::tapNumberField(const std::string& name, qv_uiedit::UEComponent*) {
+    const bool count = name == "jsslsr";
+    NumInput* pad = NumInput::create(this, count ? kCountTag : kPriceTag, count ? supplyCountLimit : kPriceMost, 1);
+    MenuManage* stack = getMenuManage();
+    if (pad != nullptr && stack != nullptr) stack->addMenu(pad, 0);
+    return true;
+}
+
+bool NpcSupply::tapPage(const std::string& name, qv_uiedit::UEComponent*) {
+    const bool next = name == "p2";
+    if (shown(publishForm)) {
+        if (next ? cataloguePage + 1 >= cataloguePageCount : cataloguePage == 0) return false;
+        cataloguePage = next ? cataloguePage + 1 : cataloguePage - 1;
+        notice::startWaiting();
+        requestCatalogue(cataloguePage);
+    } else if (shown(orderPage)) {
+        if (next ? orderPageNo + 1 >= orderPageCount : orderPageNo == 0) return false;
+        orderPageNo = next ? orderPageNo + 1 : orderPageNo - 1;
+        notice::startWaiting();
+        requestPlain(orderPageNo, 0);
+    }
+    return true;
+}
+
+bool NpcSupply::tapRow(const std::string&, qv_uiedit::UEComponent* component) {
+    const int tag = component != nullptr ? component->getTag() : -1;
+    onRow(tag);
+    return tag != MarketPagingRows::kPreviousTag && tag != MarketPagingRows::kNextTag;
+}
+
+bool NpcSupply::tapCheckbox(const std::string&, qv_uiedit::UEComponent*) {
+    ui::UEPToggleButton* box = orderPage->findToggleButton("checkbox");
+    checkboxState = box != nullptr && box->isChecked() ? 1 : 0;
+    if (orderScroll != nullptr) orderScroll->scrollTo(0, 0, false);
+    orderPageNo = 0;
+    notice::startWaiting();
+    requestPlain(0, checkboxState);
+    return true;
+}
+
+bool NpcSupply::tapFilterEntry(const std::string&, qv_uiedit::UEComponent* component) {
+    chooseFilter(component != nullptr ? component->getTag() : -1);
+    return true;
 }
 
 void NpcSupply::refreshFilterToggles() {
