@@ -41,7 +41,7 @@ inline constexpr uint16_t kPutOnReply = 0x2803, kTakeOffReply = 0x2805, kFashion
 inline constexpr uint16_t kDiscarded = 0x2506, kFashionDiscarded = 0x6806;
 inline constexpr uint16_t kDepotDiscarded = 0x2906, kDepotStored = 0x290a, kDepotTaken = 0x290c;
 inline constexpr uint16_t kQuickSlotSet = 0x3406, kQuickSlotMoved = 0x340f;
-inline constexpr uint16_t kAuctionBought = 0x4007, kMarketSold = 0x4013;
+inline constexpr uint16_t kAuctionBought = 0x4007, kOrderPublished = 0x4013;
 inline constexpr uint16_t kOrderCancelled = 0x401b, kSupplyDone = 0x401d, kSupplyCountReply = 0xd043;
 inline constexpr uint16_t kShopBought = 0x4e07, kShopPriceQuestion = 0x4e13;
 inline constexpr uint16_t kDismounted = 0x5807, kPerfectDismounted = 0x5809, kPerfectDismountCost = 0x580f;

@@ -15,6 +15,9 @@
 #include <map>
 #include <string>
 
+#include "game/net/TitleListResponse.h"
+#include "game/net/PersonalDetailResponse.h"
+#include "game/net/PersonalAttributeResponse.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/ui/UECompTouchListener.h"
@@ -38,9 +41,9 @@ class PersonalAttribute : public ui::UIComponent, public ui::UECompTouchListener
 public:
     static constexpr const char* kLayout = "shuxing/ui_shuxing.gui.xml";
     static constexpr const char* kTitleLayout = "shuxing/ui_chenghaoliebiao.gui.xml";
-    static constexpr uint16_t kAttributeReply = 0x3501;
-    static constexpr uint16_t kDetailReply = 0x3522;
-    static constexpr uint16_t kTitleListReply = 0x6401;
+    static constexpr uint16_t kAttributeReply = PersonalAttributeResponse::kTypeField;
+    static constexpr uint16_t kDetailReply = PersonalDetailResponse::kTypeField;
+    static constexpr uint16_t kTitleListReply = TitleListResponse::kTypeField;
     static constexpr uint16_t kSetTitleReply = 0x6403;
     static constexpr int kTitlePickerTag = 10;
     static constexpr int kLevelTag = 11;

@@ -10,6 +10,7 @@
 #include "game/features/enhancement/ItemRefining.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/net/GemMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/PunchMaterialResponse.h"
@@ -28,8 +29,8 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kMaterialsReply = 0x5801;
-constexpr uint16_t kOpenedReply = 0x5803;
+constexpr uint16_t kMaterialsReply = PunchMaterialResponse::kTypeField;
+constexpr uint16_t kOpenedReply = msg::gems::kSocketsOpened;
 constexpr int kWarnings = 6;
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/net/RefiningMaterialsResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
@@ -35,7 +36,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kMaterials = 0x2b41;
+constexpr uint16_t kMaterials = RefiningMaterialsResponse::kTypeField;
 constexpr uint16_t kRefineResult = 0x2b43;
 constexpr uint16_t kRestoreQuery = 0x2b45;
 constexpr uint16_t kRestoreResult = 0x2b47;

@@ -30,7 +30,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kStateReply = 0x7702;
+constexpr uint16_t kStateReply = WakeMaterialsResponse::kTypeField;
 constexpr uint16_t kAwakenReply = 0x7704;
 constexpr float kEffectFrameSeconds = 0.035f;
 constexpr float kEffectLift = 30;

@@ -45,7 +45,7 @@ constexpr uint16_t kCommonReplies[] = {
     msg::items::kDepotDiscarded,
     msg::items::kMarketGoodsDetailReply,
     msg::items::kOrderCancelled,
-    msg::items::kMarketSold,
+    msg::items::kOrderPublished,
     msg::items::kActivityRewardDetailReply,
     msg::items::kRouletteDetailReply,
     msg::items::kQuickSlotMoved,

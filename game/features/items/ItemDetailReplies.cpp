@@ -107,7 +107,7 @@ void ItemDetail::onReceived(NetPackage* packet) {
         onItemUseResult(packet);
     } else if (type == msg::items::kShopPriceQuestion || type == msg::items::kShopBought) {
         onShopReply(packet);
-    } else if (type == kAuctionCancelled || type == msg::items::kAuctionBought || type == msg::items::kMarketSold ||
+    } else if (type == kAuctionCancelled || type == msg::items::kAuctionBought || type == msg::items::kOrderPublished ||
                type == msg::items::kOrderCancelled || type == msg::items::kSupplyDone ||
                type == msg::items::kSupplyCountReply) {
         onMarketReply(packet);
@@ -250,7 +250,7 @@ void ItemDetail::onMarketReply(NetPackage* packet) {
             if (type == msg::items::kAuctionBought && detailListener != nullptr)
                 detailListener->onItemDetailAction("", 1);
             return;
-        case msg::items::kMarketSold: {
+        case msg::items::kOrderPublished: {
             const std::string text = packet->readString();
             notice::redServer(text);
             if (packet->getFlag() == 0) close();

@@ -33,7 +33,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kList = 0x7b01;
+constexpr uint16_t kList = MySteryShopResponse::kTypeField;
 constexpr uint16_t kBought = 0x7b03;
 constexpr uint16_t kRenewed = 0x7b05;
 constexpr uint16_t kListened[] = {kList, kBought, kRenewed};

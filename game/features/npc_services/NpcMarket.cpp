@@ -14,6 +14,8 @@
 #include "game/features/npc_services/MarketLists.h"
 #include "game/features/npc_services/NpcMarketRules.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/net/ItemDetailMessages.h"
+#include "game/net/OrderListResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/Response.h"
@@ -45,8 +47,8 @@ constexpr int kNoMainChosen = 176, kNoLevels = 178;
 constexpr int kSubCaption = 199, kLevelCaption = 202;
 
 // Replies of the purchase-order market that may reach an open auction.
-constexpr uint16_t kOrderList = 0x400b, kMyPublished = 0xd040, kPublishedOrders = 0xd041;
-constexpr uint16_t kSupplied = 0x401d;
+constexpr uint16_t kOrderList = OrderListResponse::kTypeField, kMyPublished = 0xd040, kPublishedOrders = 0xd041;
+constexpr uint16_t kSupplied = msg::items::kSupplyDone;
 
 // In the order they are registered; 0x4001 once, the registry keeps one.
 constexpr uint16_t kReplies[] = {kAuctionPublished, kAuctionOwnList, kAuctionList, kAuctionConfig, kOrderList,

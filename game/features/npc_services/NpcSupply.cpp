@@ -17,6 +17,10 @@
 #include "game/features/npc_services/MarketLists.h"
 #include "game/features/npc_services/NpcMarketRules.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/net/ItemDetailMessages.h"
+#include "game/net/MyPublishResponse.h"
+#include "game/net/OrderListResponse.h"
+#include "game/net/PublishedOrderResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDisplay.h"
@@ -43,8 +47,12 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kCatalogue = 0x400b, kOrders = 0xd041, kPublished = 0x4013, kOwnOrders = 0xd040;
-constexpr uint16_t kItemCounts = 0xd043, kCategories = 0x4022, kItemOrders = 0xd04f;
+// The replies by their names in game/net; the categories' decoder is still
+// the window's own (SupplyCategories, NpcSupply.h), so its type is named here.
+constexpr uint16_t kCatalogue = OrderListResponse::kTypeField, kOrders = PublishedOrderResponse::kTypeField;
+constexpr uint16_t kPublished = msg::items::kOrderPublished, kOwnOrders = MyPublishResponse::kTypeField;
+constexpr uint16_t kItemCounts = msg::items::kSupplyCountReply, kCategories = 0x4022;
+constexpr uint16_t kItemOrders = PublishedOrderResponse::kSupplyStationType;
 constexpr uint16_t kReplies[] = {kCatalogue, kOrders, kPublished, kOwnOrders, kItemCounts, kCategories, kItemOrders};
 
 constexpr int kMenuTable = 0, kUtilTable = 1, kWarningTable = 6;

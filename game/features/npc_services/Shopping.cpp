@@ -13,6 +13,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/npc_services/MarketLists.h"
 #include "game/features/npc_services/ShoppingItemList.h"
+#include "game/net/ItemDetailMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
@@ -40,7 +41,7 @@ namespace {
 
 constexpr uint16_t kSetBought = 0x4e0b;
 constexpr uint16_t kSetChecked = 0x4e11;
-constexpr uint16_t kBought = 0x4e07;
+constexpr uint16_t kBought = msg::items::kShopBought;
 constexpr uint16_t kOutfitChecked = 0x4e13;
 constexpr uint16_t kListened[] = {kSetBought, kSetChecked, kBought, kOutfitChecked};
 constexpr float kPulseSeconds = 0.4f;

@@ -9,6 +9,8 @@
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/npc_services/Shopping.h"
+#include "game/net/ShoppingDetailResponse.h"
+#include "game/net/ShoppingResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/net/WireCounts.h"
@@ -26,8 +28,8 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kCategories = 0x4e01;
-constexpr uint16_t kGoods = 0x4e03;
+constexpr uint16_t kCategories = ShoppingResponse::kTypeField;
+constexpr uint16_t kGoods = ShoppingDetailResponse::kTypeField;
 constexpr uint16_t kFilterLists = 0x4e0d;
 constexpr uint16_t kListened[] = {kCategories, kGoods, kFilterLists};
 constexpr int kCounterTable = 1;

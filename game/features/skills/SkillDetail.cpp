@@ -11,6 +11,7 @@
 #include "game/core/SdkChannel.h"
 #include "game/core/UserData.h"
 #include "game/features/skills/SkillsSupport.h"
+#include "game/net/ItemDetailMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
@@ -40,7 +41,7 @@ namespace {
 using skills::kUtilTable;
 using skills::kWarningTable;
 
-constexpr uint16_t kDetailReply = 0x3311;
+constexpr uint16_t kDetailReply = SkillInfoReponse::kTypeField;
 constexpr uint16_t kLearnReply = 0x3303;
 constexpr uint16_t kConfirmedReply = 0x3305;
 constexpr uint16_t kUpgradeReply = 0x3307;
@@ -49,7 +50,7 @@ constexpr uint16_t kUndercityReply = 0x3318;
 constexpr uint16_t kEquipReply = 0x3353;
 constexpr uint16_t kRemoveReply = 0x3355;
 constexpr uint16_t kSoulDetailReply = 0x3385;
-constexpr uint16_t kMoveReply = 0x340f;
+constexpr uint16_t kMoveReply = msg::items::kQuickSlotMoved;
 // Registered for the window's whole life; the detail replies only while
 // one is awaited.
 constexpr uint16_t kAlwaysListened[] = {kUpgradeReply, kConfirmedReply, kLearnReply, kShortcutReply,

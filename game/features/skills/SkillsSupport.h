@@ -10,7 +10,6 @@ namespace quorvel {
 class GameMenu;
 class MenuManage;
 class PopUpNode;
-class WaitingListener;
 
 namespace skills {
 
