@@ -1330,7 +1330,17 @@ def scene_xml():
 # --- the tree ---------------------------------------------------------------
 
 
+# The res:// tree being built, for the content modules that write into it
+# as well (mc.RES_DIR); set by build().
+RES_DIR = None
+
+
 def build(res, pack_source):
+    global RES_DIR
+    RES_DIR = res
+    # Every content module's entry: build(mc, pack_source), mc being this
+    # script's helpers.
+    mc = sys.modules[__name__]
     if os.path.isdir(pack_source):
         shutil.rmtree(pack_source)
     shutil.copytree(STATIC_PACK_SOURCE, pack_source)
@@ -1345,38 +1355,38 @@ def build(res, pack_source):
         merge_table(os.path.join(pack_source, "txt", table), entries)
     for table, entries in popups.texts().items():
         merge_table(os.path.join(pack_source, "txt", table), entries)
-    items.build(pack_source, sys.modules[__name__])
-    bag.build(pack_source, sys.modules[__name__])
-    npc_shop.build(pack_source, sys.modules[__name__])
-    enhancement.build(pack_source, res, sys.modules[__name__])
-    gem_change.build(pack_source, sys.modules[__name__])
-    gem_compose.build(pack_source, sys.modules[__name__])
+    items.build(mc, pack_source)
+    bag.build(mc, pack_source)
+    npc_shop.build(mc, pack_source)
+    enhancement.build(mc, pack_source)
+    gem_change.build(mc, pack_source)
+    gem_compose.build(mc, pack_source)
     for table, entries in inventory.texts().items():
         merge_table(os.path.join(pack_source, "txt", table), entries)
     hud_pictures(pack_source)
-    autofight.build(sys.modules[__name__], pack_source)
-    hud_controls.add(pack_source, sys.modules[__name__])
-    hud_periphery.add(pack_source, res, sys.modules[__name__])
+    autofight.build(mc, pack_source)
+    hud_controls.build(mc, pack_source)
+    hud_periphery.build(mc, pack_source)
     pack_pictures(pack_source)
     world_art(pack_source, res)
     hud_effects(pack_source)
-    skills.add_content(pack_source)
-    character.add_content(pack_source)
-    npc.add_content(pack_source, sys.modules[__name__])
-    worldmap.add_content(sys.modules[__name__], pack_source)
-    missions.add_content(sys.modules[__name__], pack_source)
-    chat.build(sys.modules[__name__], pack_source)
-    social.build(sys.modules[__name__], pack_source)
-    auction.build(sys.modules[__name__], pack_source)
-    guide.add_content(sys.modules[__name__], pack_source)
-    supply.build(sys.modules[__name__], pack_source)
-    cash_shop.build(sys.modules[__name__], pack_source)
-    fashion_comp.build(sys.modules[__name__], pack_source)
-    item_services.build(sys.modules[__name__], pack_source)
-    legion.build(sys.modules[__name__], pack_source)
-    pets.build(sys.modules[__name__], pack_source)
-    prologue.add_content(sys.modules[__name__], pack_source)
-    dungeons.build(sys.modules[__name__], pack_source)
+    skills.build(mc, pack_source)
+    character.build(mc, pack_source)
+    npc.build(mc, pack_source)
+    worldmap.build(mc, pack_source)
+    missions.build(mc, pack_source)
+    chat.build(mc, pack_source)
+    social.build(mc, pack_source)
+    auction.build(mc, pack_source)
+    guide.build(mc, pack_source)
+    supply.build(mc, pack_source)
+    cash_shop.build(mc, pack_source)
+    fashion_comp.build(mc, pack_source)
+    item_services.build(mc, pack_source)
+    legion.build(mc, pack_source)
+    pets.build(mc, pack_source)
+    prologue.build(mc, pack_source)
+    dungeons.build(mc, pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

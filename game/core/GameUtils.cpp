@@ -114,6 +114,13 @@ size_t utf8Length(const std::string& text) {
     return count;
 }
 
+int utf8Length(uint8_t lead) {
+    if (lead >= 0xF0 && lead <= 0xF7) return 4;
+    if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
 std::string valueAfterKey(const std::string& text, const std::string& key) {
     const size_t at = text.find(key);
     if (at == std::string::npos) return std::string();

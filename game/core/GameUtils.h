@@ -50,6 +50,9 @@ std::string formatLargeNumber(uint32_t value);
 // Characters of a UTF-8 text (bytes that are not continuation bytes), up to
 // the first zero byte.
 size_t utf8Length(const std::string& text);
+// Bytes of the UTF-8 character whose lead byte is `lead` (1 for a stray
+// continuation byte or a byte no character starts with).
+int utf8Length(uint8_t lead);
 // What follows the first `key` up to the next "|"; empty when either is
 // missing.
 std::string valueAfterKey(const std::string& text, const std::string& key);

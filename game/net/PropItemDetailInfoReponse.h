@@ -21,7 +21,7 @@ class UnitId;
 
 class PropItemDetailInfoReponse : public Response {
 public:
-    static constexpr uint16_t kTypeField = 0x250a;
+    static constexpr uint16_t kTypeField = 0x250a;  // the bag detail reply
 
     struct Attribute {
         std::string name;

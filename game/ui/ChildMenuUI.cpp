@@ -69,18 +69,9 @@ bool ChildMenuUI::initWithGroup(int g) {
         sg2d::SGLogWarning("ChildMenuUI: no frame for group %d", g);
         return false;
     }
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(path) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("ChildMenuUI: no layout %s", path);
-        return false;
-    }
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, path, "ChildMenuUI");
+    if (surface == nullptr) return false;
     group = g;
-    addChild(s);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) {
-        surface = s;
-    }
     ui::hideWorldBehind(surface);
     // The pending-count badges of the "xuehun" and "skillbutton" tabs come
     // with the badge widget.

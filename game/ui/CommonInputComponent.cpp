@@ -19,16 +19,9 @@ CommonInputComponent::~CommonInputComponent() { SendHandler::removeListener(kExc
 bool CommonInputComponent::init() {
     const char* path = alternateLayout ? "cdkey/ui_cdkey.gui.xml" : "cdkey/ui_cdkey1.gui.xml";
     if (!alternateLayout) setupWindow(true, ui::getVisibleSize());
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder ? decoder->loadSurface(path) : nullptr;
-    if (!s) {
-        sg2d::SGLogError("CommonInputComponent: no layout %s", path);
-        return true;
-    }
-    addChild(s);
-    rootNode = s;
-    surface = decoder->bindCurrentSurface(this);
-    if (!surface) surface = s;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, path, "CommonInputComponent");
+    if (surface == nullptr) return true;
+    rootNode = surface;
     if (auto* title = dynamic_cast<ui::UEPLabel*>(surface->findComponent("bt"))) title->setText(getTitleText());
     if (auto* tip = dynamic_cast<ui::UEPLabel*>(surface->findComponent("tx"))) tip->setText(getTipText());
     if (auto* button = dynamic_cast<ui::UEPButton*>(surface->findComponent("button1"))) {

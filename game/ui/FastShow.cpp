@@ -1,9 +1,9 @@
+#include "game/ui/Notices.h"
 #include "game/ui/FastShow.h"
 
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/sprites/SGSprite.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "game/core/Fast.h"
 #include "game/core/SGLayerColorScreen.h"
 #include "game/core/UserData.h"
@@ -12,7 +12,6 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/CloseChild.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -27,7 +26,6 @@ namespace quorvel {
 namespace {
 
 constexpr uint8_t kDimAlpha = 200;
-constexpr int kRed = 0xFF0000;
 constexpr const char* kOkPicture = "ui_edit/res/big_picture/bui/zjm60.png";
 // "button" and the slot's two digits: the second digit is the slot + 1.
 constexpr const char* kButtonStem = "button";
@@ -64,20 +62,11 @@ FastShow* FastShow::create(uint8_t from) {
 bool FastShow::initWithSource(uint8_t from) {
     source = from;
     setupWindow(true, sg2d::SGDirector::sharedDirector()->getWinSize());
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("FastShow: no layout %s", kLayout);
-        return false;
-    }
     if (SGLayerColorScreen* dim = SGLayerColorScreen::create(sg2d::sgColor4B{0, 0, 0, kDimAlpha})) {
         addChild(dim);
     }
-    addChild(s);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) {
-        surface = s;
-    }
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "FastShow");
+    if (surface == nullptr) return false;
     if (ui::UEPButton* ok = surface->findButton("queding")) {
         if (sg2d::SGSprite* face = ui::UIResourcesManage::createSprite(kOkPicture)) {
             face->setScaleY(-1);
@@ -209,9 +198,7 @@ void FastShow::onReceived(NetPackage* packet) {
     }
     if (packet->getFlag() != 0) {
         const std::string message = packet->readString();
-        if (TopMessage* top = TopMessage::getInstance()) {
-            top->addMessage(qv::escapeMarkup(message), kRed, 0);
-        }
+        notice::redServer(message);
         return;
     }
     const uint8_t slot = packet->readByte();

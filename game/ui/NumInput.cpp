@@ -28,15 +28,8 @@ bool NumInput::init(UINumInputListener* l, int tag, int maximum) {
     value = 0;
     enterTag = static_cast<uint8_t>(tag);
     maxValue = maximum < 1 ? kNoMaximum : maximum;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder ? decoder->loadSurface(kLayout) : nullptr;
-    if (!s) {
-        sg2d::SGLogError("NumInput: no layout %s", kLayout);
-        return false;
-    }
-    addChild(s);
-    surface = decoder->bindCurrentSurface(this);
-    if (!surface) surface = s;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "NumInput");
+    if (surface == nullptr) return false;
     refresh();
     return true;
 }

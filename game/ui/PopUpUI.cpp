@@ -58,21 +58,13 @@ PopUpUI* PopUpUI::create(const std::string& okCommand, const std::string& cancel
 bool PopUpUI::build(const std::string& okCommand, const std::string& cancelCommand, const std::string& text,
                     bool centred) {
     const bool single = okCommand.empty() || cancelCommand.empty();
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     const std::string& path = layoutPath();
-    ui::UESurfaceNode* s = decoder ? decoder->loadSurface(path) : nullptr;
-    if (!s) {
-        sg2d::SGLogError("PopUpUI: no layout %s", path.c_str());
-        return false;
-    }
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, path, "PopUpUI");
+    if (surface == nullptr) return false;
     if (centred) {
         const sg2d::SGSize v = ui::getVisibleSize();
-        s->setPosition(sg2d::SGPoint(-v.width / 2, -v.height / 2));
+        surface->setPosition(sg2d::SGPoint(-v.width / 2, -v.height / 2));
     }
-    addChild(s);
-    decoder->bindCurrentSurface(this);
-    surface = decoder->getCurrentSurface();
-    if (!surface) surface = s;
 
     okButton = dynamic_cast<ui::UEPButton*>(surface->findComponent("but1"));
     cancelButton = dynamic_cast<ui::UEPButton*>(surface->findComponent("but2"));

@@ -69,17 +69,40 @@ UEEditDecode* UEEditDecode::shared() {
     return decoder;
 }
 
-UESurfaceNode* UEEditDecode::loadBoundSurface(sg2d::SGNode* owner, UECompTouchListener* listener,
-                                              const std::string& path, const char* who) {
-    UEEditDecode* decoder = shared();
-    UESurfaceNode* s = decoder->loadSurface(path);
+namespace {
+
+// The loaded surface (what the owner holds) and the bound one (what the
+// window works on); both null without the layout.
+struct Loaded {
+    UESurfaceNode* loaded = nullptr;
+    UESurfaceNode* bound = nullptr;
+};
+
+Loaded loadAndBind(UECompTouchListener* listener, const std::string& path, const char* who) {
+    UEEditDecode* decoder = UEEditDecode::shared();
+    UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(path) : nullptr;
     if (s == nullptr) {
         sg2d::SGLogError("%s: no layout %s", who, path.c_str());
-        return nullptr;
+        return {};
     }
-    owner->addChild(s);
     UESurfaceNode* bound = decoder->bindCurrentSurface(listener);
-    return bound != nullptr ? bound : s;
+    return {s, bound != nullptr ? bound : s};
+}
+
+}  // namespace
+
+UESurfaceNode* UEEditDecode::loadBoundSurface(sg2d::SGNode* owner, UECompTouchListener* listener,
+                                              const std::string& path, const char* who) {
+    const Loaded s = loadAndBind(listener, path, who);
+    if (s.loaded != nullptr && owner != nullptr) owner->addChild(s.loaded);
+    return s.bound;
+}
+
+UESurfaceNode* UEEditDecode::loadBoundSurface(sg2d::SGNode* owner, UECompTouchListener* listener,
+                                              const std::string& path, const char* who, int z, int tag) {
+    const Loaded s = loadAndBind(listener, path, who);
+    if (s.loaded != nullptr && owner != nullptr) owner->addChild(s.loaded, z, tag);
+    return s.bound;
 }
 
 void UEEditDecode::clearCache() {

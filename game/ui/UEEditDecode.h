@@ -41,9 +41,15 @@ public:
     static UEEditDecode* shared();
     // Loads a window's layout into `owner` and binds it to `listener`: the
     // bound surface, else the loaded one; null (logged under `who`) without
-    // the layout.
+    // the layout. Every window loads its layout this way:
+    //   surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "MysteryShop");
+    //   if (surface == nullptr) return false;
+    // A null owner leaves the surface for the caller to place.
     static UESurfaceNode* loadBoundSurface(sg2d::SGNode* owner, UECompTouchListener* listener,
                                            const std::string& path, const char* who);
+    // The same, added to `owner` at z under tag.
+    static UESurfaceNode* loadBoundSurface(sg2d::SGNode* owner, UECompTouchListener* listener,
+                                           const std::string& path, const char* who, int z, int tag);
 
     sg2d::SGNode* beforeChildren(qv_uiedit::UEComponent* component, qv::XMLNode* childs, bool& skip) override;
     ~UEEditDecode() override;

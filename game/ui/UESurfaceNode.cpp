@@ -126,6 +126,25 @@ qv_uiedit::UEComponent* UESurfaceNode::findComponent(const std::string& name) {
 
 UEPButton* UESurfaceNode::findButton(const std::string& name) { return dynamic_cast<UEPButton*>(findComponent(name)); }
 UEPLabel* UESurfaceNode::findLabel(const std::string& name) { return dynamic_cast<UEPLabel*>(findComponent(name)); }
+
+bool UESurfaceNode::setLabelText(const std::string& name, const std::string& text) {
+    return setLabelText(findComponent(name), text);
+}
+
+bool UESurfaceNode::setLabelText(UESurfaceNode* surface, const std::string& name, const std::string& text) {
+    return surface != nullptr && surface->setLabelText(name, text);
+}
+
+bool UESurfaceNode::setLabelText(qv_uiedit::UEComponent* row, const std::string& name, const std::string& text) {
+    return row != nullptr && setLabelText(row->findChildByName(name, true), text);
+}
+
+bool UESurfaceNode::setLabelText(qv_uiedit::UEComponent* label, const std::string& text) {
+    auto* l = dynamic_cast<UEPLabel*>(label);
+    if (l == nullptr) return false;
+    l->setText(text);
+    return true;
+}
 UEPRoot* UESurfaceNode::findRoot(const std::string& name) { return dynamic_cast<UEPRoot*>(findComponent(name)); }
 UEPCanvas* UESurfaceNode::findCanvas(const std::string& name) { return dynamic_cast<UEPCanvas*>(findComponent(name)); }
 UEPScrollPan* UESurfaceNode::findScrollPan(const std::string& name) {

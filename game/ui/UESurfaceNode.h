@@ -68,6 +68,13 @@ public:
     // Null when the name is missing or names a control of another type.
     UEPCanvas* findCanvas(const std::string& name);
     UEPLabel* findLabel(const std::string& name);
+    // The one way a window sets a label's text: the label of that name here,
+    // a label named so anywhere inside a row or cell, or the component itself
+    // when it is a label. False (nothing set) when there is no such label.
+    bool setLabelText(const std::string& name, const std::string& text);
+    static bool setLabelText(UESurfaceNode* surface, const std::string& name, const std::string& text);
+    static bool setLabelText(qv_uiedit::UEComponent* row, const std::string& name, const std::string& text);
+    static bool setLabelText(qv_uiedit::UEComponent* label, const std::string& text);
     UEPScrollPan* findScrollPan(const std::string& name);
     UEPFileNode* findFileNode(const std::string& name);
     UEPButton* findButton(const std::string& name);

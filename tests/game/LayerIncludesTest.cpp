@@ -1,6 +1,8 @@
-// The messages and the data store sit below every feature: a feature can be
-// added or dropped without touching them. This scans their sources so an
-// include that crosses upward fails here rather than in a later review.
+// The messages, the data store, the world and the window framework sit below
+// every feature: a feature can be added or dropped without touching them.
+// This scans their sources so an include that crosses upward fails here
+// rather than in a later review; where a lower layer must reach a feature it
+// goes through MenuOpeners or a hook the feature fills.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,11 +32,11 @@ std::vector<std::string> featureIncludes(const fs::path& file) {
     return found;
 }
 
-TEST(LayerIncludes, MessagesAndCoreIncludeNoFeature) {
+TEST(LayerIncludes, NoLowerLayerIncludesAFeature) {
     const fs::path root = QV_SOURCE_DIR;
     std::vector<std::string> crossing;
     int scanned = 0;
-    for (const char* layer : {"game/net", "game/core"}) {
+    for (const char* layer : {"game/net", "game/core", "game/world", "game/ui"}) {
         ASSERT_TRUE(fs::is_directory(root / layer)) << layer;
         for (const auto& entry : fs::recursive_directory_iterator(root / layer)) {
             const std::string ext = entry.path().extension().string();
@@ -44,7 +46,7 @@ TEST(LayerIncludes, MessagesAndCoreIncludeNoFeature) {
         }
     }
     // A scan that reads nothing would pass for the wrong reason.
-    EXPECT_GT(scanned, 100);
+    EXPECT_GT(scanned, 400);
     std::string report;
     for (const std::string& hit : crossing) report += hit + "\n";
     EXPECT_TRUE(crossing.empty()) << report;

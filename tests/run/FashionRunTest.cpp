@@ -58,7 +58,7 @@ TEST(FashionRunTest, TheRobeIsComposedFromItsPopup) {
     qv_uiedit::UEComponent* panel = popup->getSurface()->findComponent("tz1");
     for (int i = 0; compose == nullptr && panel != nullptr && i < 16; ++i) {
         auto* c = dynamic_cast<qv_uiedit::UEComponent*>(panel->getChildByTag(quorvel::ItemDetail::kButtonTagBase + i));
-        if (c != nullptr && c->getUserTag() == 41) compose = c;
+        if (c != nullptr && c->getUserTag() == int(quorvel::ItemAction::kFashionCompose)) compose = c;
     }
     ASSERT_NE(compose, nullptr) << "the popup offers the fashion composition";
     EXPECT_EQ(topWindow(), popup) << "the popup on top";

@@ -127,7 +127,7 @@ TEST_F(ItemServicesRunTest, TheDaggerIsEngravedAfterTheQuestionAndTheScrollRenam
     quorvel::ItemDetail* popup = quorvel::ItemDetail::createForOwnItem(bag->getItem(11), 2, 1, 0);
     quorvel::GameScene::currentWindows()->addMenu(popup, 0);
     ASSERT_TRUE(play->runUntil([popup] { return popup->getDetail() != nullptr; }, 300)) << "the dagger's detail";
-    popup->doAction(43);
+    popup->doAction(quorvel::ItemAction::kEngrave);
     ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::ItemLettering*>(hudWindow()) != nullptr; }, 60));
     auto* engrave = dynamic_cast<quorvel::ItemLettering*>(hudWindow());
     ASSERT_TRUE(play->tap("sr", engrave));
@@ -146,7 +146,7 @@ TEST_F(ItemServicesRunTest, TheDaggerIsEngravedAfterTheQuestionAndTheScrollRenam
     popup = quorvel::ItemDetail::createForOwnItem(bag->getItem(10), 2, 1, 0);
     quorvel::GameScene::currentWindows()->addMenu(popup, 0);
     ASSERT_TRUE(play->runUntil([popup] { return popup->getDetail() != nullptr; }, 300)) << "the scroll's detail";
-    popup->doAction(5);
+    popup->doAction(quorvel::ItemAction::kUse);
     ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::ModifyName*>(hudWindow()) != nullptr; }, 60));
     auto* rename = dynamic_cast<quorvel::ModifyName*>(hudWindow());
     ASSERT_TRUE(play->tap("sr", rename));

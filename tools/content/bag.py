@@ -6,7 +6,7 @@ popup's layout and its pictures (the seven backgrounds and title banners,
 the title icon), the new-item badge, the plus animation of empty
 equipment cells, the popup's sparkle, and the texts the bag cites.
 
-  bag.build(pack_source, make_content)   # from tools/make_content.py
+  bag.build(mc, pack_source)   # from tools/make_content.py
 """
 
 import os
@@ -100,11 +100,11 @@ def effects(m, pack_source):
     m.effect(os.path.join(pack_source, "uieffect", "itemObtain"), "wupinbianji.xml", "gif", "Effects/Stars", 2)
 
 
-def build(pack_source, m):
-    for name, text in {"beibao/ui_beiba.gui.xml": bag_layout(m),
-                       "wupin/ui_wupinhuode.gui.xml": obtained_layout(m)}.items():
-        m.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
-    pictures(m, pack_source)
-    effects(m, pack_source)
+def build(mc, pack_source):
+    for name, text in {"beibao/ui_beiba.gui.xml": bag_layout(mc),
+                       "wupin/ui_wupinhuode.gui.xml": obtained_layout(mc)}.items():
+        mc.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
+    pictures(mc, pack_source)
+    effects(mc, pack_source)
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)

@@ -3,7 +3,7 @@ character frame, its title picker and details window, the profession change
 window and the death window, their pictures (attribute, job and profession
 pictures, the title mark, the level digits) and the texts they show.
 
-  character.add_content(pack_source)    called by make_content.py's build()
+  character.build(mc, pack_source)    called by make_content.py's build()
 
 The layouts use make_content's helpers; the names and places the client
 reads are the ones its windows look up.
@@ -12,10 +12,12 @@ reads are the ones its windows look up.
 import os
 
 
+# make_content's helpers, handed over by build() before anything is drawn.
+_MC = None
+
+
 def _mc():
-    # make_content is the script that calls us: its helpers draw the layouts.
-    import make_content
-    return make_content
+    return _MC
 
 
 W, H = 800, 480
@@ -219,11 +221,12 @@ def texts():
     }
 
 
-def add_content(src):
+def build(mc, pack_source):
     """Into the pack's source folder: layouts, pictures and texts."""
-    mc = _mc()
+    global _MC
+    _MC = mc
     for name, text in layouts().items():
-        mc.write(os.path.join(src, "ui_edit", name), text.encode("utf-8"))
-    pictures(src)
+        mc.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
+    pictures(pack_source)
     for table, entries in texts().items():
-        mc.merge_table(os.path.join(src, "txt", table), entries)
+        mc.merge_table(os.path.join(pack_source, "txt", table), entries)

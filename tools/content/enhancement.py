@@ -5,7 +5,7 @@ result pictures, the refine, lucky-stone and awakening effects, the refine
 and punching sounds, and the texts the pages cite (txt/wakeup.txt and a few
 entries of tables 1 and 6).
 
-  enhancement.build(pack_source, res, make_content)   # from tools/make_content.py
+  enhancement.build(mc, pack_source)   # from tools/make_content.py (res: mc.RES_DIR)
 """
 
 import os
@@ -201,17 +201,18 @@ def pictures(m, pack_source):
         m.write(os.path.join(pack_source, "item", "%d.png" % n), m.text_png(40, 40, word, rgb))
 
 
-def build(pack_source, res, m):
-    layouts = {"qianghua/ui_qianghuawaikuang.gui.xml": frame_layout(m),
-               "qianghua/ui_qianghua.gui.xml": refining_layout(m),
-               "qianghua/ui_dakong1.gui.xml": punch_layout(m),
-               "qianghua/ui_juexing.gui.xml": wake_layout(m),
-               "qianghua/ui_xiangqian1.gui.xml": inlay_layout(m),
-               "wupin/ui_wupin1.gui.xml": tip_layout(m)}
+def build(mc, pack_source):
+    res = mc.RES_DIR
+    layouts = {"qianghua/ui_qianghuawaikuang.gui.xml": frame_layout(mc),
+               "qianghua/ui_qianghua.gui.xml": refining_layout(mc),
+               "qianghua/ui_dakong1.gui.xml": punch_layout(mc),
+               "qianghua/ui_juexing.gui.xml": wake_layout(mc),
+               "qianghua/ui_xiangqian1.gui.xml": inlay_layout(mc),
+               "wupin/ui_wupin1.gui.xml": tip_layout(mc)}
     for name, text in layouts.items():
-        m.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
-    pictures(m, pack_source)
-    effects(m, pack_source)
-    sounds(m, res)
+        mc.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
+    pictures(mc, pack_source)
+    effects(mc, pack_source)
+    sounds(mc, res)
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)

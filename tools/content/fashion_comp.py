@@ -4,7 +4,7 @@ only): the composition window, its material selection and its result tip
 the windows cite (entries of table 6, warning.txt, and the preview's word of
 table 1, utilext.txt).
 
-  fashion_comp.build(m, pack_source)   # from tools/make_content.py
+  fashion_comp.build(mc, pack_source)   # from tools/make_content.py
 """
 
 import os
@@ -92,12 +92,12 @@ def tip_layout(m):
                                                         focus=False)])
 
 
-def build(m, pack_source):
-    layouts = {"ui_shizhuanghecheng.gui.xml": comp_layout(m), "ui_shizhuanghecheng1.gui.xml": select_layout(m),
-               "ui_shizhuanghecheng2.gui.xml": tip_layout(m)}
+def build(mc, pack_source):
+    layouts = {"ui_shizhuanghecheng.gui.xml": comp_layout(mc), "ui_shizhuanghecheng1.gui.xml": select_layout(mc),
+               "ui_shizhuanghecheng2.gui.xml": tip_layout(mc)}
     for name, text in layouts.items():
-        m.write(os.path.join(pack_source, "ui_edit", "shizhuanghecheng", name), text.encode("utf-8"))
-    m.effect(os.path.join(pack_source, "uieffect", "chongwu", "lvup1.zip", "output"), "leup.xml", "lvup",
+        mc.write(os.path.join(pack_source, "ui_edit", "shizhuanghecheng", name), text.encode("utf-8"))
+    mc.effect(os.path.join(pack_source, "uieffect", "chongwu", "lvup1.zip", "output"), "leup.xml", "lvup",
              "Effects/Shiny")
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)

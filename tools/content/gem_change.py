@@ -5,7 +5,7 @@ the picker strip (zhuanyuan/ui_zhuangyuan2.gui.xml), the question-mark
 picture over an empty product, and the texts the windows cite (table 0,
 txt/menu.txt).
 
-  gem_change.build(pack_source, make_content)   # from tools/make_content.py
+  gem_change.build(mc, pack_source)   # from tools/make_content.py
 """
 
 import os
@@ -82,17 +82,17 @@ def picker_layout(m):
     return m.hud_root("ui_zhuangyuan2", [m.canvas("total", 0, 0, m.HUD_W, m.HUD_H, "80000000", [strip])])
 
 
-def build(pack_source, m):
-    layouts = {"hecheng/ui_bianhuan.gui.xml": conversion_layout(m),
-               "hecheng/ui_duihuan.gui.xml": exchange_layout(m),
-               "zhuanyuan/ui_zhuangyuan2.gui.xml": picker_layout(m)}
+def build(mc, pack_source):
+    layouts = {"hecheng/ui_bianhuan.gui.xml": conversion_layout(mc),
+               "hecheng/ui_duihuan.gui.xml": exchange_layout(mc),
+               "zhuanyuan/ui_zhuangyuan2.gui.xml": picker_layout(mc)}
     for name, text in layouts.items():
-        m.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
+        mc.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     pictures = os.path.join(pack_source, "ui_edit", "res", "big_picture", "hecheng")
-    m.write(os.path.join(pictures, "wenhao.png"), m.text_png(32, 32, "?", (200, 170, 60)))
-    m.write(os.path.join(pictures, "jb.png"), m.text_png(24, 24, "G", (220, 180, 40)))
+    mc.write(os.path.join(pictures, "wenhao.png"), mc.text_png(32, 32, "?", (200, 170, 60)))
+    mc.write(os.path.join(pictures, "jb.png"), mc.text_png(24, 24, "G", (220, 180, 40)))
     # The target gems' icons (the sample world's Topaz and Emerald).
     for n, word, rgb in ((5002, "Topz", (220, 170, 40)), (5003, "Emrl", (40, 170, 90))):
-        m.write(os.path.join(pack_source, "item", "%d.png" % n), m.text_png(40, 40, word, rgb))
+        mc.write(os.path.join(pack_source, "item", "%d.png" % n), mc.text_png(40, 40, word, rgb))
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)

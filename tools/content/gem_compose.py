@@ -3,7 +3,7 @@ standard library only): the gem composition window's layout, the strip of
 materials an equipment composes with, the composed gem's and the second
 material's icons, and the texts they cite (a few entries of table 6).
 
-  gem_compose.build(pack_source, make_content)   # from tools/make_content.py
+  gem_compose.build(mc, pack_source)   # from tools/make_content.py
 """
 
 import os
@@ -57,11 +57,11 @@ def pictures(m, pack_source):
     m.write(os.path.join(pack_source, "item", "5011.png"), m.text_png(40, 40, "Emrl", (40, 170, 90)))
 
 
-def build(pack_source, m):
-    layouts = {"hecheng/ui_hecheng.gui.xml": gem_comp_layout(m),
-               "wupin/ui_wupin_tan.gui.xml": strip_layout(m)}
+def build(mc, pack_source):
+    layouts = {"hecheng/ui_hecheng.gui.xml": gem_comp_layout(mc),
+               "wupin/ui_wupin_tan.gui.xml": strip_layout(mc)}
     for name, text in layouts.items():
-        m.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
-    pictures(m, pack_source)
+        mc.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
+    pictures(mc, pack_source)
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)

@@ -5,7 +5,7 @@ mission lists), the guide of the sample mission 105 "First Steps"
 with an arrow and a text box, end when the row is touched), the text box,
 note and skip button pictures and the arrow animation.
 
-  guide.add_content(kit, pack_source)    called by make_content.py's build()
+  guide.build(mc, pack_source)    called by make_content.py's build()
 
 The guide starts only for mission 105, which only the stand-in world's
 --guide flag (and the play-through's guide step) sends: the rest of the
@@ -80,13 +80,13 @@ def arrow_effect(kit, folder, file_name, sprite_name):
     kit.write_cell(folder, file_name, "effect", sheet, [sprite])
 
 
-def add_content(kit, src):
-    folder = os.path.join(src, "new_player")
-    kit.write(os.path.join(folder, "new_player.ini"), GLOBAL.encode("utf-8"))
-    kit.write(os.path.join(folder, "%d.ini" % MISSION), MISSION_GUIDE.encode("utf-8"))
-    kit.picture(os.path.join(folder, "rw3.png"), 220, 56, (40, 52, 80))
-    kit.picture(os.path.join(folder, "text_frame.png"), 64, 64, (30, 40, 70))
-    kit.picture(os.path.join(folder, "close_normal.png"), 26, 26, (180, 50, 40))
-    kit.picture(os.path.join(folder, "close_select.png"), 26, 26, (130, 30, 25))
-    arrow_effect(kit, os.path.join(src, "uieffect", "uieffect_000001", "output"), "uieffect.xml", "000001")
-    arrow_effect(kit, os.path.join(src, "uieffect", "uieffect_000002", "output"), "yindao.xml", "yindao")
+def build(mc, pack_source):
+    folder = os.path.join(pack_source, "new_player")
+    mc.write(os.path.join(folder, "new_player.ini"), GLOBAL.encode("utf-8"))
+    mc.write(os.path.join(folder, "%d.ini" % MISSION), MISSION_GUIDE.encode("utf-8"))
+    mc.picture(os.path.join(folder, "rw3.png"), 220, 56, (40, 52, 80))
+    mc.picture(os.path.join(folder, "text_frame.png"), 64, 64, (30, 40, 70))
+    mc.picture(os.path.join(folder, "close_normal.png"), 26, 26, (180, 50, 40))
+    mc.picture(os.path.join(folder, "close_select.png"), 26, 26, (130, 30, 25))
+    arrow_effect(mc, os.path.join(pack_source, "uieffect", "uieffect_000001", "output"), "uieffect.xml", "000001")
+    arrow_effect(mc, os.path.join(pack_source, "uieffect", "uieffect_000002", "output"), "yindao.xml", "yindao")

@@ -5,7 +5,7 @@ movement wheel, the pad, the skill and soul buttons, the target icons, the
 count digits ("fonts/itemnum.png"), the charge bars, the portraits and the buff
 icons, and the texts they show.
 
-tools/make_content.py calls add(pack_source, make_content) once; the layout
+tools/make_content.py calls build(mc, pack_source) once; the layout
 and picture helpers are make_content's own (passed in as `m`).
 """
 
@@ -255,12 +255,12 @@ def effects(m, src):
     m.effect(folder, "kexihun.xml", "kexihun", "Effects/Stars", 2)
 
 
-def add(src, m):
-    for name, text in [("kuang/ui_kuaijieshezhi.gui.xml", pad_layout(m)), ("kuang/ui_zhujiemian.gui.xml", hero_layout(m)),
-                       ("kuang/ui_zhujiemian1.gui.xml", target_layout(m))]:
-        m.write(os.path.join(src, "ui_edit", name), text.encode("utf-8"))
+def build(mc, pack_source):
+    for name, text in [("kuang/ui_kuaijieshezhi.gui.xml", pad_layout(mc)), ("kuang/ui_zhujiemian.gui.xml", hero_layout(mc)),
+                       ("kuang/ui_zhujiemian1.gui.xml", target_layout(mc))]:
+        mc.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     for table, entries in texts().items():
-        m.merge_table(os.path.join(src, "txt", table), entries)
-    pictures(m, src)
-    skill_icons(m, src)
-    effects(m, src)
+        mc.merge_table(os.path.join(pack_source, "txt", table), entries)
+    pictures(mc, pack_source)
+    skill_icons(mc, pack_source)
+    effects(mc, pack_source)

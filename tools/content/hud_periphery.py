@@ -3,7 +3,7 @@ arrow and dots, its clock digits ("res://fonts/fps_images.png"), the
 announcement banner's bar, the achievement tip's plate and the
 pending-count badge's disc, digits and exclamation mark.
 
-tools/make_content.py calls add(pack_source, res, make_content) once; the
+tools/make_content.py calls build(mc, pack_source) once (res: mc.RES_DIR); the
 PNG and glyph helpers are make_content's own (passed in as `m`).
 """
 
@@ -135,22 +135,23 @@ def plate(m, w=280, h=44):
     return m.rgba_png(w, h, rows)
 
 
-def add(src, res, m):
-    bui = os.path.join(src, *BUI)
+def build(mc, pack_source):
+    res = mc.RES_DIR
+    bui = os.path.join(pack_source, *BUI)
 
     def put(name, data):
-        m.write(os.path.join(bui, name + ".png"), data)
-    put("zjm55", frame(m))
-    put("zjm36", map_picture(m))
-    put("zjm68", arrow(m))
+        mc.write(os.path.join(bui, name + ".png"), data)
+    put("zjm55", frame(mc))
+    put("zjm36", map_picture(mc))
+    put("zjm68", arrow(mc))
     for name, colour in DOTS:
-        put(name, dot(m, colour))
+        put(name, dot(mc, colour))
     # The banner's bar: white, tinted black by the banner, a little clear.
-    put("zjm10", m.rgba_png(16, 16, [[(255, 255, 255, 190)] * 16 for _ in range(16)]))
-    put("zjm78", plate(m))
-    num = os.path.join(src, "num")
-    m.write(os.path.join(num, "backlog_back.png"), badge_disc(m))
-    m.write(os.path.join(num, "backlog.png"), glyphs(m, "0123456789", 10, 16, (255, 255, 255), 1, 2, 2, 1))
-    m.write(os.path.join(num, "gth.png"), exclamation(m))
-    m.write(os.path.join(res, "fonts", "fps_images.png"),
-            glyphs(m, CLOCK_CHARS, CLOCK_W, CLOCK_H, (255, 255, 255), 2, 3, 3, 1))
+    put("zjm10", mc.rgba_png(16, 16, [[(255, 255, 255, 190)] * 16 for _ in range(16)]))
+    put("zjm78", plate(mc))
+    num = os.path.join(pack_source, "num")
+    mc.write(os.path.join(num, "backlog_back.png"), badge_disc(mc))
+    mc.write(os.path.join(num, "backlog.png"), glyphs(mc, "0123456789", 10, 16, (255, 255, 255), 1, 2, 2, 1))
+    mc.write(os.path.join(num, "gth.png"), exclamation(mc))
+    mc.write(os.path.join(res, "fonts", "fps_images.png"),
+            glyphs(mc, CLOCK_CHARS, CLOCK_W, CLOCK_H, (255, 255, 255), 2, 3, 3, 1))

@@ -5,7 +5,7 @@ price icons, the separator), the item pictures, the quality frames, the
 digit fonts of the icon's count and refine level, and the texts the item
 screens cite, each its own words.
 
-  items.build(pack_source, make_content)   # from tools/make_content.py
+  items.build(mc, pack_source)   # from tools/make_content.py
 
 Texts are only added where a table does not have the id yet, so the words
 other screens already use stay theirs.
@@ -190,11 +190,11 @@ def add_missing(path, entries):
         f.write("".join("%d=%s\n" % (k, table[k]) for k in sorted(table)))
 
 
-def build(pack_source, m):
-    for name, text in layouts(m).items():
-        m.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
-    atlas(m, pack_source)
-    pictures(m, pack_source)
+def build(mc, pack_source):
+    for name, text in layouts(mc).items():
+        mc.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
+    atlas(mc, pack_source)
+    pictures(mc, pack_source)
     for table, entries in TEXTS.items():
         add_missing(os.path.join(pack_source, "txt", table), entries)
-    m.merge_table(os.path.join(pack_source, "txt", "utilext.txt"), SUB_TYPES)
+    mc.merge_table(os.path.join(pack_source, "txt", "utilext.txt"), SUB_TYPES)

@@ -5,7 +5,7 @@ popup, their pictures, the action button pictures of the game atlas
 ("dongtai" 30 accept, 31 go, 33 hand in, 101 publish) and the texts of
 txt/tasklist.txt, txt/menu.txt and txt/warning.txt.
 
-  missions.add_content(kit, pack_source)    called by make_content.py's build()
+  missions.build(mc, pack_source)    called by make_content.py's build()
 
 `kit` is make_content itself: its layout and picture helpers.
 """
@@ -145,25 +145,25 @@ def pictures(kit, pack_source):
     kit.write(os.path.join(big, "rc6.png"), kit.text_png(40, 20, "x3", (200, 60, 60)))
 
 
-def add_content(kit, pack_source):
+def build(mc, pack_source):
     ui = os.path.join(pack_source, "ui_edit")
-    kit.write(os.path.join(ui, "kuang", "ui_zhujiemian_renwu.gui.xml"), panel_layout(kit).encode("utf-8"))
-    kit.write(os.path.join(ui, "renwu", "ui_renwu.gui.xml"), list_layout(kit).encode("utf-8"))
-    kit.write(os.path.join(ui, "renwu", "ui_renwu_tanchu.gui.xml"),
-              popup_layout(kit, "ui_renwu_tanchu", False).encode("utf-8"))
-    kit.write(os.path.join(ui, "renwu", "ui_renwu_tanchu1.gui.xml"),
-              popup_layout(kit, "ui_renwu_tanchu1", True).encode("utf-8"))
-    kit.write(os.path.join(ui, "richangrenwu", "ui_richang_kuang.gui.xml"), board_layout(kit).encode("utf-8"))
-    kit.write(os.path.join(ui, "richangrenwu", "ui_richang_tanchu.gui.xml"), board_popup_layout(kit).encode("utf-8"))
-    pictures(kit, pack_source)
+    mc.write(os.path.join(ui, "kuang", "ui_zhujiemian_renwu.gui.xml"), panel_layout(mc).encode("utf-8"))
+    mc.write(os.path.join(ui, "renwu", "ui_renwu.gui.xml"), list_layout(mc).encode("utf-8"))
+    mc.write(os.path.join(ui, "renwu", "ui_renwu_tanchu.gui.xml"),
+              popup_layout(mc, "ui_renwu_tanchu", False).encode("utf-8"))
+    mc.write(os.path.join(ui, "renwu", "ui_renwu_tanchu1.gui.xml"),
+              popup_layout(mc, "ui_renwu_tanchu1", True).encode("utf-8"))
+    mc.write(os.path.join(ui, "richangrenwu", "ui_richang_kuang.gui.xml"), board_layout(mc).encode("utf-8"))
+    mc.write(os.path.join(ui, "richangrenwu", "ui_richang_tanchu.gui.xml"), board_popup_layout(mc).encode("utf-8"))
+    pictures(mc, pack_source)
     import items
     # The reward pictures the board names: coupons (image 9 of "game_1") and
     # the finish stamps of "richang".
-    kit.GAME_ATLAS.put("game_1", 9, (50, 50, items.text_rows(kit, 50, 50, "C", (60, 150, 170))))
-    kit.GAME_ATLAS.put("game_1", 46, (50, 50, items.text_rows(kit, 50, 50, "G", (200, 160, 40))))
+    mc.GAME_ATLAS.put("game_1", 9, (50, 50, items.text_rows(mc, 50, 50, "C", (60, 150, 170))))
+    mc.GAME_ATLAS.put("game_1", 46, (50, 50, items.text_rows(mc, 50, 50, "G", (200, 160, 40))))
     for n in range(8):
-        kit.GAME_ATLAS.put("richang", n, (50, 50, items.text_rows(kit, 50, 50, "OK", (70 + 20 * n, 140, 90))))
+        mc.GAME_ATLAS.put("richang", n, (50, 50, items.text_rows(mc, 50, 50, "OK", (70 + 20 * n, 140, 90))))
     for n, (word, rgb) in BUTTON_PICTURES.items():
-        kit.GAME_ATLAS.put("dongtai", n, (110, 40, items.text_rows(kit, 110, 40, word, rgb)))
+        mc.GAME_ATLAS.put("dongtai", n, (110, 40, items.text_rows(mc, 110, 40, word, rgb)))
     for table, entries in TEXTS.items():
-        kit.merge_table(os.path.join(pack_source, "txt", table), entries)
+        mc.merge_table(os.path.join(pack_source, "txt", table), entries)

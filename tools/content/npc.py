@@ -5,7 +5,7 @@ atlas_game/output/game1.xml (under ui_edit/res/) with its map icons ("ditu")
 and its coin ("game_1"), and the teleport mark's effect. Python 3 standard library only.
 
   import npc
-  npc.add_content(pack_source, make_content_module)
+  npc.build(mc, pack_source)
 
 The layouts are made with make_content's layout helpers, handed in as a
 module so that this file does not import its caller.
@@ -143,7 +143,7 @@ def teleport_mark(mc, folder, size=28):
     mc.write_cell(folder, "chuansong.xml", "effect", sheet, [sprite])
 
 
-def add_content(pack_source, mc):
+def build(mc, pack_source):
     for name, text in layouts(mc).items():
         mc.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     table = os.path.join(pack_source, "txt", "npcmenu.txt")

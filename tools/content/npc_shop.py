@@ -9,7 +9,7 @@ pages "bg1".."bg5" in "nk8" inside the drop area "shopshow", its page
 toggles "but1".."but5", the bag beside it with "but6".."but9", sort and
 close), the tab pictures under npc_shop/ and the texts the windows cite.
 
-  npc_shop.build(pack_source, make_content)   # from tools/make_content.py
+  npc_shop.build(mc, pack_source)   # from tools/make_content.py
 """
 
 import os
@@ -108,15 +108,15 @@ def warehouse_layout(m):
     return m.hud_root("ui_cangku", [m.canvas("totalcontainers", 20, 20, 760, 440, m.PANEL, body, focus=False)])
 
 
-def build(pack_source, m):
-    for name, text in {"shangdian/ui_shangdian.gui.xml": shop_layout(m),
-                       "shangdian/ui_kuaisuchushou.gui.xml": quick_sale_layout(m),
-                       "cangku/ui_cangku.gui.xml": warehouse_layout(m)}.items():
-        m.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
+def build(mc, pack_source):
+    for name, text in {"shangdian/ui_shangdian.gui.xml": shop_layout(mc),
+                       "shangdian/ui_kuaisuchushou.gui.xml": quick_sale_layout(mc),
+                       "cangku/ui_cangku.gui.xml": warehouse_layout(mc)}.items():
+        mc.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     for number, (word, rgb) in TAB_PICTURES.items():
         folder = os.path.join(pack_source, "ui_edit", "res", "npc_shop")
-        m.write(os.path.join(folder, "%d.png" % number), m.text_png(76, 30, word, rgb))
-        m.write(os.path.join(folder, "%d_l.png" % number), m.text_png(76, 30, word,
+        mc.write(os.path.join(folder, "%d.png" % number), mc.text_png(76, 30, word, rgb))
+        mc.write(os.path.join(folder, "%d_l.png" % number), mc.text_png(76, 30, word,
                                                                         tuple(min(255, c + 70) for c in rgb)))
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)

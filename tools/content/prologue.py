@@ -8,7 +8,7 @@ of the wheel lesson new_player/single.ini, the texts of table 10
 (txt/single.txt) and the pictures the teaching and story screens show:
 the dialogue box and portraits, the hand, the finger press and the arrow.
 
-  prologue.add_content(kit, pack_source)    called by make_content.py's build()
+  prologue.build(mc, pack_source)    called by make_content.py's build()
 
 Only the login menu's tutorial button plays it; the rest of the sample
 road is unchanged.
@@ -220,21 +220,21 @@ def _effects(kit, src):
     kit.write_cell(os.path.join(src, "uieffect", "irow"), "irow.xml", "effect", sheet, [sprite])
 
 
-def add_content(kit, src):
-    folder = os.path.join(src, "new_player")
-    kit.write(os.path.join(folder, "singleconfig.xml"), SCRIPT.encode("utf-8"))
-    kit.write(os.path.join(folder, "single.ini"), GUIDE.encode("utf-8"))
-    kit.merge_table(os.path.join(src, "txt", "single.txt"), TEXTS)
-    big = os.path.join(src, "ui_edit", "res", "big_picture")
+def build(mc, pack_source):
+    folder = os.path.join(pack_source, "new_player")
+    mc.write(os.path.join(folder, "singleconfig.xml"), SCRIPT.encode("utf-8"))
+    mc.write(os.path.join(folder, "single.ini"), GUIDE.encode("utf-8"))
+    mc.merge_table(os.path.join(pack_source, "txt", "single.txt"), TEXTS)
+    big = os.path.join(pack_source, "ui_edit", "res", "big_picture")
     # The dialogue box, the other speakers' portraits (2 the old man, 3 a
     # scout) and the own player's (gender 1, nation 1, either profession form).
-    kit.picture(os.path.join(big, "djdh.png"), 520, 110, (28, 34, 52))
-    kit.write(os.path.join(big, "djdh2.png"), kit.rgba_png(110, 130, _figure(110, 130, (230, 190, 150),
+    mc.picture(os.path.join(big, "djdh.png"), 520, 110, (28, 34, 52))
+    mc.write(os.path.join(big, "djdh2.png"), mc.rgba_png(110, 130, _figure(110, 130, (230, 190, 150),
                                                                             (90, 70, 50), (200, 200, 200))))
-    kit.write(os.path.join(big, "djdh3.png"), kit.rgba_png(110, 130, _figure(110, 130, (220, 180, 140),
+    mc.write(os.path.join(big, "djdh3.png"), mc.rgba_png(110, 130, _figure(110, 130, (220, 180, 140),
                                                                             (60, 110, 60), (60, 40, 30))))
-    own = kit.rgba_png(110, 130, _figure(110, 130, (240, 200, 160), (50, 80, 150), (120, 70, 30)))
+    own = mc.rgba_png(110, 130, _figure(110, 130, (240, 200, 160), (50, 80, 150), (120, 70, 30)))
     for profession in (0, 1):
-        kit.write(os.path.join(big, "dialog", "djdh11_%d.png" % profession), own)
-    kit.write(os.path.join(big, "hand.png"), kit.rgba_png(32, 40, _hand(32, 40)))
-    _effects(kit, src)
+        mc.write(os.path.join(big, "dialog", "djdh11_%d.png" % profession), own)
+    mc.write(os.path.join(big, "hand.png"), mc.rgba_png(32, 40, _hand(32, 40)))
+    _effects(mc, pack_source)

@@ -4,7 +4,7 @@ frames, the skill tree and the skill detail window, the shortcut window
 their grey twins, the atlas of the tree's lines and the detail window's
 buttons, the plus marker, the row cover, an emblem picture and the texts.
 
-  skills.add_content(pack_source)    called by make_content.py's build()
+  skills.build(mc, pack_source)    called by make_content.py's build()
 
 The layouts use make_content's helpers; the names and places the client
 reads are the ones its windows look up.
@@ -13,10 +13,12 @@ reads are the ones its windows look up.
 import os
 
 
+# make_content's helpers, handed over by build() before anything is drawn.
+_MC = None
+
+
 def _mc():
-    # make_content is the script that calls us: its helpers draw the layouts.
-    import make_content
-    return make_content
+    return _MC
 
 
 W, H = 800, 480
@@ -234,11 +236,12 @@ def texts():
     }
 
 
-def add_content(src):
+def build(mc, pack_source):
     """Into the pack's source folder: layouts, pictures and texts."""
-    mc = _mc()
+    global _MC
+    _MC = mc
     for name, text in layouts().items():
-        mc.write(os.path.join(src, "ui_edit", name), text.encode("utf-8"))
-    pictures(src)
+        mc.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
+    pictures(pack_source)
     for table, entries in texts().items():
-        mc.merge_table(os.path.join(src, "txt", table), entries)
+        mc.merge_table(os.path.join(pack_source, "txt", table), entries)

@@ -207,21 +207,21 @@ def ring_effect(kit, folder, file_name, sprite_name, rgb, size, dot):
     kit.write_cell(folder, file_name, "effect", sheet, [sprite])
 
 
-def add_content(kit, pack_source):
+def build(mc, pack_source):
     """Everything above into the pack's source folder."""
-    kit.write(os.path.join(pack_source, "worldmap.ini"), ini_text().encode("utf-8"))
+    mc.write(os.path.join(pack_source, "worldmap.ini"), ini_text().encode("utf-8"))
     ui = os.path.join(pack_source, "ui_edit")
-    kit.write(os.path.join(ui, "map", "ui_ditu2.gui.xml"), window_layout(kit).encode("utf-8"))
-    kit.write(os.path.join(ui, "map", "ui_ditu1.gui.xml"), full_map_layout(kit).encode("utf-8"))
+    mc.write(os.path.join(ui, "map", "ui_ditu2.gui.xml"), window_layout(mc).encode("utf-8"))
+    mc.write(os.path.join(ui, "map", "ui_ditu1.gui.xml"), full_map_layout(mc).encode("utf-8"))
     for number, picture, name, _marker, layout, maps in REGIONS:
-        kit.write(os.path.join(ui, layout), region_layout(kit, "ui_ditu_quyu%d" % number, maps).encode("utf-8"))
+        mc.write(os.path.join(ui, layout), region_layout(mc, "ui_ditu_quyu%d" % number, maps).encode("utf-8"))
         titles = os.path.join(ui, "res", "big_picture", "map")
-        kit.write(os.path.join(titles, "dt%s.png" % picture), kit.text_png(220, 40, name, (120, 90, 50)))
+        mc.write(os.path.join(titles, "dt%s.png" % picture), mc.text_png(220, 40, name, (120, 90, 50)))
         for _map_id, map_picture_id, map_name, _canvas in maps:
-            kit.write(os.path.join(titles, "dt%s.png" % map_picture_id), kit.text_png(200, 40, map_name, (60, 100, 140)))
-    kit.write(os.path.join(pack_source, "scenemap", "000001.png"), map_picture(kit))
-    atlas(kit, os.path.join(ui, "res", "atlas_game", "output"))
-    ring_effect(kit, os.path.join(pack_source, "uieffect", "wm_user"), "irow.xml", "gif", (255, 80, 40), 26, True)
-    ring_effect(kit, os.path.join(pack_source, "uieffect", "wm_transfer"), "chuansong.xml", "chuansong",
+            mc.write(os.path.join(titles, "dt%s.png" % map_picture_id), mc.text_png(200, 40, map_name, (60, 100, 140)))
+    mc.write(os.path.join(pack_source, "scenemap", "000001.png"), map_picture(mc))
+    atlas(mc, os.path.join(ui, "res", "atlas_game", "output"))
+    ring_effect(mc, os.path.join(pack_source, "uieffect", "wm_user"), "irow.xml", "gif", (255, 80, 40), 26, True)
+    ring_effect(mc, os.path.join(pack_source, "uieffect", "wm_transfer"), "chuansong.xml", "chuansong",
                 (80, 220, 255), 30, False)
-    kit.merge_table(os.path.join(pack_source, "txt", "menu.txt"), {219: RETURN_TRIP_TEXT})
+    mc.merge_table(os.path.join(pack_source, "txt", "menu.txt"), {219: RETURN_TRIP_TEXT})

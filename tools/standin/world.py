@@ -117,6 +117,23 @@ import json
 import os
 import sys
 
+
+def success(kind=None, body=None, flag=None, **extra):
+    """The one answer envelope of every world module: reply `kind` (without
+    one, the request's type + 1) with the body's fields (none when omitted)
+    and `flag` when given; `extra` keys (if_body, seen, cut, ...) go in as
+    they are. Defined before the modules are imported: they build answers
+    while they load."""
+    out = {"do": "success"}
+    if kind is not None:
+        out["type"] = kind
+    out["body"] = body if body is not None else []
+    if flag is not None:
+        out["flag"] = flag
+    out.update(extra)
+    return out
+
+
 import world_hud
 import world_npc
 import world_inventory
@@ -195,10 +212,9 @@ def strip_replies():
     online gift counting down from 3700 s, and a level-up to 12 (which
     raises the skill arrow)."""
     return [
-        {"do": "success", "type": "0x4a04", "body": [{"u16": 2}]},
-        {"do": "success", "type": "0x5309", "body": [{"u8": 0}, {"u32": 3700}, {"u32": 0}]},
-        {"do": "success", "type": "0x3502",
-         "body": [{"u8": 12}, {"u32": 1600}, {"u32": 2000}, {"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]},
+        success("0x4a04", [{"u16": 2}]),
+        success("0x5309", [{"u8": 0}, {"u32": 3700}, {"u32": 0}]),
+        success("0x3502", [{"u8": 12}, {"u32": 1600}, {"u32": 2000}, {"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]),
     ]
 
 
@@ -242,25 +258,25 @@ def unit_replies(npcs=None, words=None):
     out = []
     for _n, template, actor, name, second, _x, _y, _d in npcs:
         word = [{"u32": words[template]}] if template in words else []
-        out.append({"do": "success", "type": "0x9002", "body": [
+        out.append(success("0x9002", [
             {"u32": template}, {"u16": actor}, {"u16": 0}, {"u16": 10}, {"str": name}, {"str": second}, {"u8": 0}]
-            + word})
+            + word))
     for template, kind, name, actor, _level, _hp, _speed in MONSTER_KINDS:
-        out.append({"do": "success", "type": "0x9003", "body": [
+        out.append(success("0x9003", [
             {"u32": template}, {"u16": 0}, {"u8": kind}, {"str": name}, {"u16": actor}, {"u16": 0}, {"u16": 10},
-            {"str": ""}, {"u8": 0}, {"u32": 0}, {"u8": 0}, {"u16": 0}]})
+            {"str": ""}, {"u8": 0}, {"u32": 0}, {"u8": 0}, {"u16": 0}]))
     number, role, name, route, speed = WALKER
-    out.append({"do": "success", "type": "0x900e", "body": [
-        {"u32": role}, {"str": name}, {"u8": 1}, {"u8": 2}, {"u8": 0}, {"u8": 0}, {"u8": 0}, {"str": ""}]})
+    out.append(success("0x900e", [
+        {"u32": role}, {"str": name}, {"u8": 1}, {"u8": 2}, {"u8": 0}, {"u8": 0}, {"u8": 0}, {"str": ""}]))
     for n, template, _actor, _name, _second, x, y, d in npcs:
-        out.append({"do": "success", "type": "0x9006", "body": [
-            unit_id(n, UNIT_NPC), {"u16": x}, {"u16": y}, {"u8": d}, {"u32": template}, {"u8": 1}]})
+        out.append(success("0x9006", [
+            unit_id(n, UNIT_NPC), {"u16": x}, {"u16": y}, {"u8": d}, {"u32": template}, {"u8": 1}]))
     for monster in MONSTERS:
-        out.append({"do": "success", "type": "0x9006", "body": monster_entry(monster)})
+        out.append(success("0x9006", monster_entry(monster)))
     x, y = route[0]
-    out.append({"do": "success", "type": "0x9006", "body": [
+    out.append(success("0x9006", [
         unit_id(number, UNIT_PLAYER), {"u16": x}, {"u16": y}, {"u8": 3}, {"u32": role}, {"u8": 10}, {"u16": 0},
-        {"u32": 500}, {"u32": 500}, {"u32": 100}, {"u32": 100}, {"u16": 0}, {"u8": 1}, {"u16": 1000}, {"u8": 0}]})
+        {"u32": 500}, {"u32": 500}, {"u32": 100}, {"u32": 100}, {"u16": 0}, {"u8": 1}, {"u16": 1000}, {"u8": 0}]))
     return out
 
 
@@ -282,8 +298,8 @@ def combat():
 
 def move(number, kind, x, y, direction, speed):
     # A move names its unit, so that the server leaves a fallen monster lying.
-    return {"do": "success", "type": "0x9101", "flag": WALK, "unit": unit_id(number, kind)["hex"], "body": [
-        {"u16": x}, {"u16": y}, {"u8": direction}, {"u16": speed}, unit_id(number, kind)]}
+    return success("0x9101", [
+        {"u16": x}, {"u16": y}, {"u8": direction}, {"u16": speed}, unit_id(number, kind)], WALK, unit=unit_id(number, kind)["hex"])
 
 
 def facing(dx, dy):
@@ -329,21 +345,21 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                 {"str": "standin-ticket"}, {"u32": 0}, {"u32": 0}]
     replies = {
         # The client is up to date: start the resource check.
-        "0x1041": [{"do": "success", "type": "0x1042", "body": [{"str": ""}, {"u8": 0}]}],
-        "0x1002": [{"do": "success", "body": login}],
-        "0x1006": [{"do": "success", "body": assigned}],
+        "0x1041": [success("0x1042", [{"str": ""}, {"u8": 0}])],
+        "0x1002": [success(body=login)],
+        "0x1006": [success(body=assigned)],
         # After an account-service login the client names its server itself.
-        "0x1048": [{"do": "success", "type": "0x1049", "body": assigned}],
-        "0x200e": [{"do": "success"}],
-        "0x2002": [{"do": "success", "body": roles}],
+        "0x1048": [success("0x1049", assigned)],
+        "0x200e": [success()],
+        "0x2002": [success(body=roles)],
         # A new role gets the next id, then enters the game at once.
-        "0x2000": [{"do": "success", "body": [{"u32": NEW_ROLE_ID}]}],
-        "0x2026": [{"do": "success"}],
-        "0xd050": [{"do": "success", "body": [{"str": "Wren"}]}],
-        "0xd064": [{"do": "success", "body": [{"u32": 1}]}],
-        "0x2004": [{"do": "success"}],
+        "0x2000": [success(body=[{"u32": NEW_ROLE_ID}])],
+        "0x2026": [success()],
+        "0xd050": [success(body=[{"str": "Wren"}])],
+        "0xd064": [success(body=[{"u32": 1}])],
+        "0x2004": [success()],
         "0x2006": entry_replies(),
-        "0x2029": [{"do": "success"}],
+        "0x2029": [success()],
     }
     replies.update(account_replies())
     if questions:
@@ -399,9 +415,9 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_legion.merge(replies)
     if dungeons:
         world_dungeons.merge(replies)
-    no_roles = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 0}]}]}}
+        no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
-    made = {"replies": {"0x2002": [{"do": "success", "body": [{"u16": 1}] + role_entry(MADE_ROLE)}]}}
+    made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}
     for name, password, has_roles in ACCOUNTS:
         table[name] = {"password": password}
         if not has_roles:
@@ -418,15 +434,15 @@ def account_replies():
     def text(t):
         return [{"str": t}]
     return {
-        "0x1025": [{"do": "success"}],
-        "0x1027": [{"do": "success"}],
-        "0x1004": [{"do": "success", "body": text("The account was registered.")}],
-        "0x1010": [{"do": "success", "body": text("The password was changed.")}],
-        "0x1031": [{"do": "success", "body": [{"u32": 0}] + text("A code was sent to the phone.")}],
-        "0x1033": [{"do": "success", "body": text("The phone is bound.")}],
-        "0x1035": [{"do": "success", "body": [{"u32": 0}, {"u32": 0}] + text("A code was sent to the phone.")}],
-        "0x1037": [{"do": "success", "body": text("The phone is unbound.")}],
-        "0x1039": [{"do": "success", "body": text("A recovery message was sent.")}],
+        "0x1025": [success()],
+        "0x1027": [success()],
+        "0x1004": [success(body=text("The account was registered."))],
+        "0x1010": [success(body=text("The password was changed."))],
+        "0x1031": [success(body=[{"u32": 0}] + text("A code was sent to the phone."))],
+        "0x1033": [success(body=text("The phone is bound."))],
+        "0x1035": [success(body=[{"u32": 0}, {"u32": 0}] + text("A code was sent to the phone."))],
+        "0x1037": [success(body=text("The phone is unbound."))],
+        "0x1039": [success(body=text("A recovery message was sent."))],
     }
 
 

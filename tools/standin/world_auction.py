@@ -18,6 +18,7 @@ messages:
   world_auction.merge(replies, npcs, words)
 """
 
+import world
 import world_items
 
 # (unit number, template id, actor id, name, second text, cell x, cell y, facing)
@@ -69,24 +70,20 @@ def _config():
     return body
 
 
-def _ok(reply, body=None):
-    return [{"do": "success", "type": reply, "body": body or []}]
-
-
 def replies():
     # The asked page is the request's u32 after the NPC id (0x4004) or after
     # the id and the template (0x4023); pages stay below 65536.
     page_at = [{"u32": PAGES}, {"request_u16": 8}, {"u16": 0}] + _listings(LISTINGS)
     price_page = [{"u32": 0}, {"u32": PAGES}, {"request_u16": 12}, {"u16": 0}] + _listings(LISTINGS[:1])
     return {
-        "0x400c": _ok("0x400d", _config()),
-        "0x4004": _ok("0x4005", page_at),
-        "0x4023": _ok("0x4024", price_page),
-        "0x4008": _ok("0x4009", [{"u8": 0}, {"u32": 1}, {"u32": 0}] + _listings(LISTINGS[1:])),
-        "0x4010": _ok("0x4011", world_items.detail("Ember Blade", 1, 5, 0, icon=1)),
-        "0x4006": _ok("0x4007"),
-        "0x4000": _ok("0x4001"),
-        "0x4002": _ok("0x4003"),
+        "0x400c": [world.success("0x400d", _config())],
+        "0x4004": [world.success("0x4005", page_at)],
+        "0x4023": [world.success("0x4024", price_page)],
+        "0x4008": [world.success("0x4009", [{"u8": 0}, {"u32": 1}, {"u32": 0}] + _listings(LISTINGS[1:]))],
+        "0x4010": [world.success("0x4011", world_items.detail("Ember Blade", 1, 5, 0, icon=1))],
+        "0x4006": [world.success("0x4007")],
+        "0x4000": [world.success("0x4001")],
+        "0x4002": [world.success("0x4003")],
     }
 
 

@@ -17,6 +17,7 @@ settings are the connection's own state (AutoFight, started by the game
 server for a script with an "autofight" entry).
 """
 
+import world
 import struct
 import threading
 
@@ -137,10 +138,10 @@ def replies():
     for item, name, icon, quality, _, _, count in POTIONS:
         rows += [{"u32": item}, {"u32": count}, {"str": name}, {"u8": quality}, {"u32": icon}]
     return {
-        "0x590e": [{"do": "success", "type": "0x590f"}],
+        "0x590e": [world.success("0x590f")],
         "0x5910": [{"do": "silence"}],
-        "0x5912": [{"do": "success", "type": "0x5913", "body": rows}],
+        "0x5912": [world.success("0x5913", rows)],
         # The entry drunk, and 0: the client starts the entry's own cooldown.
-        "0x2a02": [{"do": "success", "type": "0x2a03", "if_body": "%02x" % entry, "body": [{"u8": entry}, {"u32": 0}]}
+        "0x2a02": [world.success("0x2a03", [{"u8": entry}, {"u32": 0}], if_body="%02x" % entry)
                    for entry in (0, 1)],
     }

@@ -20,6 +20,7 @@ The bag and fashion bag answers take the place of the plain inventory's,
 whose three items they keep.
 """
 
+import world
 import world_inventory
 
 CAPACITY, OPENED = 80, 45
@@ -38,38 +39,30 @@ NEW_IN_FASHION = (1, 6002, 52, 1, "Summer Hat", 1, 2, 2)
 WORN = [(1, 1001, 21, 1, "Iron Sword", 1, 2, 1), (3, 1101, 22, 1, "Leather Vest", 1, 1, 2)]
 
 
-def answer(kind, body, flag=None):
-    out = {"do": "success", "type": kind, "body": body}
-    if flag is not None:
-        out["flag"] = flag
-    return [out]
-
-
 def bag(cells, opened, entries):
     return [{"u16": cells}, {"u16": opened}] + world_inventory.items(entries)
 
 
 def replies():
     new_items = [
-        {"do": "success", "type": "0x2504", "body": [{"u8": 0}, {"u8": 1}] + world_inventory.items([NEW_IN_BAG])},
-        {"do": "success", "type": "0x6804",
-         "body": [{"u8": 0}, {"u8": 1}] + world_inventory.items([NEW_IN_FASHION])},
+        world.success("0x2504", [{"u8": 0}, {"u8": 1}] + world_inventory.items([NEW_IN_BAG])),
+        world.success("0x6804", [{"u8": 0}, {"u8": 1}] + world_inventory.items([NEW_IN_FASHION])),
     ]
     return {
-        "0x2500": answer("0x2501", bag(CAPACITY, OPENED, BAG)),
-        "0x6800": answer("0x6801", bag(40, 40, FASHION)),
-        "0x2800": answer("0x2801", world_inventory.items(WORN)),
+        "0x2500": [world.success("0x2501", bag(CAPACITY, OPENED, BAG))],
+        "0x6800": [world.success("0x6801", bag(40, 40, FASHION))],
+        "0x2800": [world.success("0x2801", world_inventory.items(WORN))],
         "0x3417": new_items,
-        "0x2502": answer("0x2503", bag(CAPACITY, OPENED, BAG) + [{"u32": 30}]),
-        "0x6802": answer("0x6803", bag(40, 40, FASHION) + [{"u32": 30}]),
-        "0x2513": answer("0x2514", [{"u32": 0}, {"u32": 0}]),
-        "0x6810": answer("0x6811", [{"u32": 0}]),
-        "0x250b": answer("0x250c", [{"str": "Open more cells for 10 diamonds?"}]),
-        "0x250d": answer("0x250e", [{"u8": 5}]),
-        "0x2613": answer("0x2614", [{"u32": 0}, {"str": "The travelling shop is closed today."}], 1),
-        "0x3517": answer("0x3518", [{"u32": 4321}]),
-        "0x3523": answer("0x3524", [{"u32": 17}]),
-        "0x7320": answer("0x7321", [{"u8": 1}, {"u8": 0}, {"u8": 0}, {"u32": 0}, {"u32": 0}]),
+        "0x2502": [world.success("0x2503", bag(CAPACITY, OPENED, BAG) + [{"u32": 30}])],
+        "0x6802": [world.success("0x6803", bag(40, 40, FASHION) + [{"u32": 30}])],
+        "0x2513": [world.success("0x2514", [{"u32": 0}, {"u32": 0}])],
+        "0x6810": [world.success("0x6811", [{"u32": 0}])],
+        "0x250b": [world.success("0x250c", [{"str": "Open more cells for 10 diamonds?"}])],
+        "0x250d": [world.success("0x250e", [{"u8": 5}])],
+        "0x2613": [world.success("0x2614", [{"u32": 0}, {"str": "The travelling shop is closed today."}], 1)],
+        "0x3517": [world.success("0x3518", [{"u32": 4321}])],
+        "0x3523": [world.success("0x3524", [{"u32": 17}])],
+        "0x7320": [world.success("0x7321", [{"u8": 1}, {"u8": 0}, {"u8": 0}, {"u32": 0}, {"u32": 0}])],
     }
 
 

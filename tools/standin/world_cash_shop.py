@@ -15,6 +15,8 @@ only), written from the wire layouts of their messages:
   world_cash_shop.merge(replies)
 """
 
+import world
+
 # (goods id, name, quality, reference price, price, icon, try-on kind, parts)
 GOODS = [
     (101, "Star Cape", 4, 300, 240, 1, 1, [(13, 2, 1)]),
@@ -23,11 +25,7 @@ GOODS = [
 ]
 TABS = [3, 14, 5, 6]
 # The notice rule's reset byte 0, one offer waiting.
-MYSTERY_NOTICE = {"do": "success", "type": "0x7b08", "body": [{"u8": 0}, {"u8": 1}]}
-
-
-def _ok(reply, body=None):
-    return [{"do": "success", "type": reply, "body": body or []}]
+MYSTERY_NOTICE = world.success("0x7b08", [{"u8": 0}, {"u8": 1}])
 
 
 def _goods(entry):
@@ -68,18 +66,18 @@ def replies():
     for n, (currency, price) in enumerate([(0, 30), (1, 2000), (2, 15)]):
         mystery += [{"u8": currency}, {"u32": price}, {"u8": 0}] + _item(1400 + n, "Mystery Box %d" % (n + 1), n + 1)
     return {
-        "0x4e00": _ok("0x4e01", cats),
-        "0x4e02": _ok("0x4e03", _page(3)),
-        "0x4e0e": _ok("0x4e03", _page(14)),
-        "0x4e0c": _ok("0x4e0d", filters),
-        "0x4e10": _ok("0x4e11", [{"str": "Buy what you tried on?"}]),
-        "0x4e0a": _ok("0x4e0b", [{"str": "Bought"}]),
-        "0x4e12": _ok("0x4e13", [{"str": "Buy this outfit?"}]),
-        "0x4e06": _ok("0x4e07", [{"str": "Bought"}]),
-        "0x4e08": _ok("0x4e09", [{"str": "Gift sent"}]),
-        "0x7b00": _ok("0x7b01", mystery),
-        "0x7b02": _ok("0x7b03"),
-        "0x7b04": _ok("0x7b05"),
+        "0x4e00": [world.success("0x4e01", cats)],
+        "0x4e02": [world.success("0x4e03", _page(3))],
+        "0x4e0e": [world.success("0x4e03", _page(14))],
+        "0x4e0c": [world.success("0x4e0d", filters)],
+        "0x4e10": [world.success("0x4e11", [{"str": "Buy what you tried on?"}])],
+        "0x4e0a": [world.success("0x4e0b", [{"str": "Bought"}])],
+        "0x4e12": [world.success("0x4e13", [{"str": "Buy this outfit?"}])],
+        "0x4e06": [world.success("0x4e07", [{"str": "Bought"}])],
+        "0x4e08": [world.success("0x4e09", [{"str": "Gift sent"}])],
+        "0x7b00": [world.success("0x7b01", mystery)],
+        "0x7b02": [world.success("0x7b03")],
+        "0x7b04": [world.success("0x7b05")],
     }
 
 

@@ -14,6 +14,8 @@ With --character the monsters' first hit kills the player: 0x3700 with a
 10 s countdown and the killer "Dummy" (combat's "death", game_server.py).
 """
 
+import world
+
 # The own player's unit id (world.json's 0x9001).
 OWN_ID = "4200000000000011"
 OFFERED = [2, 3]
@@ -57,17 +59,17 @@ def death():
 
 
 def replies(character=False):
-    attribute_replies = [{"do": "success", "type": "0x3501", "body": attributes()}]
+    attribute_replies = [world.success("0x3501", attributes())]
     if character:
         attribute_replies += [{"do": "sleep", "ms": OFFER_DELAY_MS, "unseen": "0x2731"},
-                              {"do": "success", "type": "0x2730", "body": offer(), "unseen": "0x2731"}]
+                              world.success("0x2730", offer(), unseen="0x2731")]
     return {
         "0x3500": attribute_replies,
-        "0x6400": [{"do": "success", "type": "0x6401", "body": titles()}],
-        "0x6402": [{"do": "success", "type": "0x6403"}],
-        "0x3521": [{"do": "success", "type": "0x3522", "body": [{"u32": v} for v in DETAILS]}],
+        "0x6400": [world.success("0x6401", titles())],
+        "0x6402": [world.success("0x6403")],
+        "0x3521": [world.success("0x3522", [{"u32": v} for v in DETAILS])],
         "0x2731": [{"do": "failure", "type": "0x2732", "text": "The sample world keeps your class."}],
-        "0x3701": [{"do": "success", "type": "0x9904", "body": [{"hex": OWN_ID}]}],
+        "0x3701": [world.success("0x9904", [{"hex": OWN_ID}])],
     }
 
 

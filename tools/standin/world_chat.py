@@ -25,6 +25,8 @@ keeps a channel mask, lists three players nearby and refuses voice:
                                     server."
 """
 
+import world
+
 OWN_ID, OWN_NAME = 1001, "Aster"
 PARTNER_ID, PARTNER = 2201, "Bryn"
 PRIVATE = 0x04000000
@@ -43,19 +45,16 @@ def replies():
     to_partner = "00000000" + _str_hex(PARTNER)
     text_at = len(to_partner) // 2
     return {
-        "0x3417": [{"do": "success", "type": "0x4a08", "body": [{"u8": 0}, {"str": WELCOME}]}],
+        "0x3417": [world.success("0x4a08", [{"u8": 0}, {"str": WELCOME}])],
         "0x8002": [
-            {"do": "success", "type": "0x8004",
-             "body": [{"u16": 0}, {"request_u16": 2}, {"u32": OWN_ID}, {"u8": 0}, {"str": OWN_NAME},
-                      {"request_str": 4}, {"u8": 1}, {"u8": 1}]},
-            {"do": "success", "type": "0x8004",
-             "body": [{"u32": PRIVATE}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER}, {"str": HELLO},
-                      {"u8": 1}, {"u8": 1}]},
+            world.success("0x8004", [{"u16": 0}, {"request_u16": 2}, {"u32": OWN_ID}, {"u8": 0}, {"str": OWN_NAME},
+                      {"request_str": 4}, {"u8": 1}, {"u8": 1}]),
+            world.success("0x8004", [{"u32": PRIVATE}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER}, {"str": HELLO},
+                      {"u8": 1}, {"u8": 1}]),
         ],
         "0x8000": [
-            {"do": "success", "type": "0x8001", "if_body": to_partner,
-             "body": [{"u32": PARTNER_ID}, {"u8": 1}, {"str": PARTNER}, {"request_str": text_at}, {"u8": 0}]},
-            {"do": "success", "type": "0x8001", "flag": 2, "unless_body": to_partner},
+            world.success("0x8001", [{"u32": PARTNER_ID}, {"u8": 1}, {"str": PARTNER}, {"request_str": text_at}, {"u8": 0}], if_body=to_partner),
+            world.success("0x8001", flag=2, unless_body=to_partner),
         ],
     }
 
@@ -79,10 +78,10 @@ def nearby_body():
 def dialog_replies():
     """The chat dialogs' and the nearby page's replies, by request type."""
     return {
-        "0x4402": [{"do": "success", "type": "0x4403", "body": [{"u32": MASK}]}],
-        "0x4400": [{"do": "success", "type": "0x4401"}],
-        "0x220a": [{"do": "success", "type": "0x220b", "body": nearby_body()}],
-        "0x8006": [{"do": "success", "type": "0x8007", "flag": 8, "body": [{"str": VOICE_OFF}]}],
+        "0x4402": [world.success("0x4403", [{"u32": MASK}])],
+        "0x4400": [world.success("0x4401")],
+        "0x220a": [world.success("0x220b", nearby_body())],
+        "0x8006": [world.success("0x8007", [{"str": VOICE_OFF}], 8)],
     }
 
 

@@ -10,6 +10,7 @@ Requests and replies (see game_server.py for the framing):
   0x271a task list   -> 0x271b: the missions of world_missions.py and 105
 """
 
+import world
 import json
 import sys
 
@@ -28,15 +29,15 @@ def task_list():
 
 def merge(into):
     into["0x271a"] = [a for a in into.get("0x271a", []) if a.get("type") != "0x271b"] + [
-        {"do": "success", "type": "0x271b", "body": task_list()}]
+        world.success("0x271b", task_list())]
     return into
 
 
 def main(argv):
     """The two task lists the play-through pushes (one JSON action a line):
     with mission 105, then the sample list again once the guide is over."""
-    plain = {"do": "success", "type": "0x271b", "body": world_missions.task_list()}
-    guided = {"do": "success", "type": "0x271b", "body": task_list()}
+    plain = world.success("0x271b", world_missions.task_list())
+    guided = world.success("0x271b", task_list())
     print(json.dumps(guided))
     print(json.dumps(plain))
     return 0

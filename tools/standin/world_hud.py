@@ -12,13 +12,15 @@ The same pushes, one by one, are PUSHES for a run test's control port
 (ACT with one of them).
 """
 
+import world
+
 SERVER_CLOCK = 9 * 3600 + 41 * 60
 ANNOUNCEMENT = "The spring fair opens in the square at noon; everyone is welcome to join the parade."
 ACHIEVEMENT = '<a color="ffffd700">Achievement reached: First Steps</a>'
 
 
 def push(kind, body):
-    return {"do": "success", "type": kind, "body": body}
+    return world.success(kind, body)
 
 
 PUSHES = [

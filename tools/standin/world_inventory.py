@@ -19,6 +19,8 @@ Requests and replies (see game_server.py for the framing):
   0x3523 achievements      -> 0x3524: u32 17
 """
 
+import world
+
 BRYN = 2201
 PLAYER = 1001
 GOLD = 1100
@@ -79,30 +81,27 @@ def mate(role, name, map_name):
 
 def replies():
     """The replies by request type, to be appended to the world's lists."""
-    def answer(kind, body):
-        return [{"do": "success", "type": kind, "body": body}]
     tasks = [{"u16": len(MISSIONS)}]
     for m in MISSIONS:
         tasks += mission(m)
     team = [{"u32": BRYN}, {"u16": 2}] + mate(BRYN, "Bryn", "Meadow") + mate(PLAYER, "Aster", "Meadow")
     potion = [item_id(31), {"str": "Healing Potion"}, {"u8": 1}, {"u16": 1}, {"u16": 3001}, {"u16": 10}, {"u8": 0}]
     return {
-        "0x2500": answer("0x2501", [{"u16": 40}, {"u16": 40}] + items(BAG)),
-        "0x2800": answer("0x2801", items(WORN)),
-        "0x6800": answer("0x6801", [{"u16": 80}, {"u16": 80}, {"u16": 0}]),
-        "0x2515": answer("0x2516", [{"u16": 1}, {"u16": BAG[0][0]}] + detail(BAG[0])),
-        "0x2821": answer("0x2822", [{"u16": 0}]),
-        "0x6814": answer("0x6815", [{"u16": 0}]),
-        "0x271a": answer("0x271b", tasks),
+        "0x2500": [world.success("0x2501", [{"u16": 40}, {"u16": 40}] + items(BAG))],
+        "0x2800": [world.success("0x2801", items(WORN))],
+        "0x6800": [world.success("0x6801", [{"u16": 80}, {"u16": 80}, {"u16": 0}])],
+        "0x2515": [world.success("0x2516", [{"u16": 1}, {"u16": BAG[0][0]}] + detail(BAG[0]))],
+        "0x2821": [world.success("0x2822", [{"u16": 0}])],
+        "0x6814": [world.success("0x6815", [{"u16": 0}])],
+        "0x271a": [world.success("0x271b", tasks)],
         "0x3417": [
-            {"do": "success", "type": "0x350c",
-             "body": [{"u8": 4}, {"u32": 100}, {"u32": GOLD}, {"str": ""}, {"u8": 1}]},
-            {"do": "success", "type": "0x250f", "body": potion},
+            world.success("0x350c", [{"u8": 4}, {"u32": 100}, {"u32": GOLD}, {"str": ""}, {"u8": 1}]),
+            world.success("0x250f", potion),
         ],
-        "0xd01a": answer("0xd028", team),
+        "0xd01a": [world.success("0xd028", team)],
         # The bag screen's power and achievement numbers.
-        "0x3517": answer("0x3518", [{"u32": POWER}]),
-        "0x3523": answer("0x3524", [{"u32": 17}]),
+        "0x3517": [world.success("0x3518", [{"u32": POWER}])],
+        "0x3523": [world.success("0x3524", [{"u32": 17}])],
     }
 
 

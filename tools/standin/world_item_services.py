@@ -17,6 +17,7 @@ the wire layouts of the messages:
   0x2a05 rename         -> 0x2a06: accepted, the item's id echoed
 """
 
+import world
 import world_inventory
 import world_worldmap
 
@@ -30,7 +31,7 @@ SUGGESTIONS = [(1201, 1, "Ember Blade", 5), (1301, 2, "Plain Coat", 2)]
 
 
 def push(kind, body):
-    return {"do": "success", "type": kind, "body": body}
+    return world.success(kind, body)
 
 
 def _place(last):
@@ -69,16 +70,16 @@ PUSHES = [
 def merge(replies):
     replies.setdefault("0x3417", []).extend(PUSHES)
     replies["0x280a"] = [
-        {"do": "success", "flag": NOT_AT_REPAIRER, "unseen": "0x2816"},
-        {"do": "success", "seen": "0x2816", "body": [{"u32": REPAIR_COST}, {"u8": 1}]},
+        world.success(flag=NOT_AT_REPAIRER, unseen="0x2816"),
+        world.success(body=[{"u32": REPAIR_COST}, {"u8": 1}], seen="0x2816"),
     ]
-    replies["0x280c"] = [{"do": "success"}]
-    replies["0x2816"] = [{"do": "success", "body": _place(None)}]
-    replies["0x2819"] = [{"do": "success", "type": "0x2820", "body": _place(0)}]
+    replies["0x280c"] = [world.success()]
+    replies["0x2816"] = [world.success(body=_place(None))]
+    replies["0x2819"] = [world.success("0x2820", _place(0))]
     replies["0x2b60"] = [
-        {"do": "success", "if_body_end": "00", "body": [{"u8": 1}, {"str": QUESTION}]},
-        {"do": "success", "if_body_end": "01", "body": [{"u8": 0}]},
+        world.success(body=[{"u8": 1}, {"str": QUESTION}], if_body_end="00"),
+        world.success(body=[{"u8": 0}], if_body_end="01"),
     ]
     # The reply carries the item's id: the request's first eight bytes.
     echo_id = [{"request_u16": offset} for offset in (0, 2, 4, 6)]
-    replies["0x2a05"] = [{"do": "success", "body": [{"str": ""}, {"str": "The item is renamed."}] + echo_id}]
+    replies["0x2a05"] = [world.success(body=[{"str": ""}, {"str": "The item is renamed."}] + echo_id)]

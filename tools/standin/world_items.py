@@ -18,6 +18,8 @@ An item detail record: u32 template, u16 icon, name, u16 count, i16 level
 section, u8 price kind, the price kind's section.
 """
 
+import world
+
 QUALITY_PURPLE, QUALITY_ORANGE = 3, 5
 FLAG_SELLABLE = 0x20
 FLAG_USABLE = 0x4
@@ -96,12 +98,8 @@ def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=1, level
     return head + section + [{"u8": price_kind}] + PRICES[price_kind]
 
 
-def ok(reply_type, body=None):
-    return {"do": "success", "type": reply_type, "body": body or []}
-
-
 def refused(reply_type, text, code=1):
-    return {"do": "success", "type": reply_type, "flag": code, "body": [{"str": text}]}
+    return world.success(reply_type, [{"str": text}], code)
 
 
 def item_replies(gift_pack=False):
@@ -115,28 +113,27 @@ def item_replies(gift_pack=False):
         gift += [uid(number), {"u8": quality}, {"u16": count}, {"u16": icon}, {"u16": slot & 0xFFFF}]
     replies = {
         # Detail queries: kinds 1, 3, 7 and another, every price kind.
-        "0x2509": [ok("0x250a", sword)],
-        "0x2808": [ok("0x2809", detail("Ember Blade", 1, QUALITY_ORANGE, 4, icon=1))],
-        "0x6807": [ok("0x6808", detail("Festival Coat", 1, 2, 0, icon=2))],
-        "0x5f04": [ok("0x5f05", detail("Ruby", 3, QUALITY_PURPLE, 1, icon=3))],
-        "0x2b50": [ok("0x2b51", detail("Healing Draught", 2, 2, 2, icon=2, level=-1))],
-        "0x4e04": [ok("0x4e05", detail("Lucky Charm", 6, 4, 5, icon=3))],
-        "0x260b": [ok("0x260c", detail("Fair Lantern", 4, 2, 3, icon=2))],
-        "0x5f28": [ok("0x5f29", detail("Ember Blade Recipe", 7, QUALITY_ORANGE, 0, icon=1) + [{"u8": 0}])],
-        "0x5f2a": [ok("0x5f2b", detail("Iron Shard", 5, 2, 0, icon=3) +
+        "0x2509": [world.success("0x250a", sword)],
+        "0x2808": [world.success("0x2809", detail("Ember Blade", 1, QUALITY_ORANGE, 4, icon=1))],
+        "0x6807": [world.success("0x6808", detail("Festival Coat", 1, 2, 0, icon=2))],
+        "0x5f04": [world.success("0x5f05", detail("Ruby", 3, QUALITY_PURPLE, 1, icon=3))],
+        "0x2b50": [world.success("0x2b51", detail("Healing Draught", 2, 2, 2, icon=2, level=-1))],
+        "0x4e04": [world.success("0x4e05", detail("Lucky Charm", 6, 4, 5, icon=3))],
+        "0x260b": [world.success("0x260c", detail("Fair Lantern", 4, 2, 3, icon=2))],
+        "0x5f28": [world.success("0x5f29", detail("Ember Blade Recipe", 7, QUALITY_ORANGE, 0, icon=1) + [{"u8": 0}])],
+        "0x5f2a": [world.success("0x5f2b", detail("Iron Shard", 5, 2, 0, icon=3) +
                       [{"u32": 0}, {"u8": 255}, {"u8": 0}, {"u8": 0}])],
-        "0x2510": [ok("0x2511", detail("Coins", 2, 1, 0, icon=3))],
+        "0x2510": [world.success("0x2511", detail("Coins", 2, 1, 0, icon=3))],
         # Actions: success, refusal, codes 2, 25 and 36.
-        "0x2804": [ok("0x2805")],
-        "0x2802": [ok("0x2803")],
+        "0x2804": [world.success("0x2805")],
+        "0x2802": [world.success("0x2803")],
         "0x2505": [refused("0x2506", "This item cannot be discarded.")],
-        "0x2a00": [{"do": "success", "type": "0x2a01", "flag": 2,
-                    "body": [{"u32": 0}, {"u16": 0}, {"str": ""}, uid(0xA11), {"hex": "00" * 8},
-                             {"str": "Use the Ember Blade now?"}]}],
+        "0x2a00": [world.success("0x2a01", [{"u32": 0}, {"u16": 0}, {"str": ""}, uid(0xA11), {"hex": "00" * 8},
+                             {"str": "Use the Ember Blade now?"}], 2)],
         "0x2602": [refused("0x2603", "You have no coupons left.", 25)],
         "0x5f24": [refused("0x5f25", "This item cannot be taken apart.", 36)],
-        "0x5f0c": [ok("0x5f0d", [{"str": "Renew the fashion for 30 days?"}])],
+        "0x5f0c": [world.success("0x5f0d", [{"str": "Renew the fashion for 30 days?"}])],
     }
     if gift_pack:
-        replies["0x3417"] = [ok("0x2512", gift)]
+        replies["0x3417"] = [world.success("0x2512", gift)]
     return replies

@@ -9,6 +9,8 @@ library only).
 Old Tamsin offers nothing but her talk: her record carries no function word.
 """
 
+import world
+
 # Merchant Hale (template 5001): the shop (bit 25), the question topics
 # with their own entry (bits 27 and 18) and the teleport list (bit 16).
 FUNCTION_WORDS = {5001: (1 << 27) | (1 << 25) | (1 << 18) | (1 << 16)}
@@ -46,11 +48,10 @@ def replies():
     for dest_id, name, cost, level in DESTINATIONS:
         destinations += [{"u32": dest_id}, {"str": name}, {"u32": cost}, {"u32": level}]
     return {
-        "0x3606": [{"do": "success", "type": "0x3607", "body": [{"str": TALK}]}],
-        "0x3604": [{"do": "success", "type": "0x3605",
-                    "body": [{"u8": 1}, {"u32": TOPIC[0]}, {"str": TOPIC[1]}]}],
-        "0x3600": [{"do": "success", "type": "0x3601", "body": questions}],
-        "0x3602": [{"do": "success", "type": "0x3603"}],
-        "0x5000": [{"do": "success", "type": "0x5001", "body": destinations}],
+        "0x3606": [world.success("0x3607", [{"str": TALK}])],
+        "0x3604": [world.success("0x3605", [{"u8": 1}, {"u32": TOPIC[0]}, {"str": TOPIC[1]}])],
+        "0x3600": [world.success("0x3601", questions)],
+        "0x3602": [world.success("0x3603")],
+        "0x5000": [world.success("0x5001", destinations)],
         "0x5002": [{"do": "failure", "type": "0x5003", "text": MOVE_REFUSED}],
     }

@@ -20,6 +20,7 @@ layouts of the shop and warehouse messages:
   0x2909 / 0x290B moves    -> 0x2904: u8 op, u16 1, the moved record
 """
 
+import world
 import world_inventory
 
 MERCHANT = (3, 5003, 301, "Trader Brisk", "Wares", 26, 16, 2)
@@ -39,14 +40,6 @@ STORE_CELLS, STORE_OPEN = 100, 40
 STORE = [(0, 1101, 71, 1, "Leather Vest", 1, 1, 2), (3, 5001, 72, 5, "Ruby", 3, 3, 3),
          (21, 9001, 73, 10, "Red potion", 2, 1, 501)]
 UNLOCK_PRICE = "Open 5 more cells for 20 diamonds?"
-
-
-def answer(kind, body=None, **extra):
-    out = {"do": "success", "type": kind}
-    if body is not None:
-        out["body"] = body
-    out.update(extra)
-    return out
 
 
 def goods(kind):
@@ -70,10 +63,10 @@ def units():
     """The two NPCs' template and unit entries, after the map's own."""
     out = []
     for _n, template, actor, name, second, _x, _y, _d in (MERCHANT, KEEPER):
-        out.append(answer("0x9002", [{"u32": template}, {"u16": actor}, {"u16": 0}, {"u16": 10}, {"str": name},
+        out.append(world.success("0x9002", [{"u32": template}, {"u16": actor}, {"u16": 0}, {"u16": 10}, {"str": name},
                                      {"str": second}, {"u8": 0}, {"u32": FUNCTION_WORDS[template]}]))
     for n, template, _actor, _name, _second, x, y, d in (MERCHANT, KEEPER):
-        out.append(answer("0x9006", [{"hex": unit_hex(n)}, {"u16": x}, {"u16": y}, {"u8": d},
+        out.append(world.success("0x9006", [{"hex": unit_hex(n)}, {"u16": x}, {"u16": y}, {"u8": d},
                                      {"u32": template}, {"u8": 1}]))
     return out
 
@@ -81,19 +74,19 @@ def units():
 def replies():
     moved = [{"u8": 0}] + world_inventory.items([STORE[2]])
     return {
-        "0x2600": [answer("0x2601", goods(0), unseen="0x2609"), answer("0x2601", goods(4), seen="0x2609")],
-        "0x2602": [answer("0x2603", if_body=unit_hex(MERCHANT[0]))],
-        "0x2609": [answer("0x260a")],
-        "0x2607": [answer("0x2608", [{"u32": 7}, {"u32": 120}])],
-        "0x2616": [answer("0x2617", [{"u32": 3}, {"u32": 45}])],
-        "0x260e": [answer("0x260f", [{"u32": 880}])],
-        "0x2611": [answer("0x2612", [{"u32": 64}])],
-        "0x2900": [answer("0x2901", store())],
-        "0x2902": [answer("0x2903", store() + [{"u32": 30}])],
-        "0x290d": [answer("0x290e", [{"str": UNLOCK_PRICE}])],
-        "0x290f": [answer("0x2910", [{"u8": 5}])],
-        "0x2909": [answer("0x2904", moved)],
-        "0x290b": [answer("0x2904", [{"u8": 1}] + world_inventory.items([STORE[2]]))],
+        "0x2600": [world.success("0x2601", goods(0), unseen="0x2609"), world.success("0x2601", goods(4), seen="0x2609")],
+        "0x2602": [world.success("0x2603", if_body=unit_hex(MERCHANT[0]))],
+        "0x2609": [world.success("0x260a")],
+        "0x2607": [world.success("0x2608", [{"u32": 7}, {"u32": 120}])],
+        "0x2616": [world.success("0x2617", [{"u32": 3}, {"u32": 45}])],
+        "0x260e": [world.success("0x260f", [{"u32": 880}])],
+        "0x2611": [world.success("0x2612", [{"u32": 64}])],
+        "0x2900": [world.success("0x2901", store())],
+        "0x2902": [world.success("0x2903", store() + [{"u32": 30}])],
+        "0x290d": [world.success("0x290e", [{"str": UNLOCK_PRICE}])],
+        "0x290f": [world.success("0x2910", [{"u8": 5}])],
+        "0x2909": [world.success("0x2904", moved)],
+        "0x290b": [world.success("0x2904", [{"u8": 1}] + world_inventory.items([STORE[2]]))],
     }
 
 

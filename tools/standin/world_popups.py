@@ -10,6 +10,8 @@ Requests and replies (see game_server.py for the framing):
   0xd01a team accepted      -> 0xd015: "Bryn joined the team."
 """
 
+import world
+
 BRYN = 2201
 NAME = "Bryn"
 SECONDS = 15
@@ -20,10 +22,10 @@ def replies():
     ask = [{"u32": BRYN}, {"str": NAME}, {"u8": SECONDS}]
     return {
         "0x3417": [
-            {"do": "success", "type": "0xd026", "body": ask},
-            {"do": "success", "type": "0xd00d", "body": ask},
+            world.success("0xd026", ask),
+            world.success("0xd00d", ask),
         ],
-        "0xd01a": [{"do": "success", "type": "0xd015", "body": [{"str": NAME + " joined the team."}]}],
+        "0xd01a": [world.success("0xd015", [{"str": NAME + " joined the team."}])],
     }
 
 

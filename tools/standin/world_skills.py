@@ -14,6 +14,8 @@ world_script).
   0x3320 emblems         -> 0x3321 refused: no emblems in this world
 """
 
+import world
+
 POINTS = 3
 # (group id, name, value shown as "spent", [skills]); a skill is (row,
 # column, id, name, icon, level, highest, can raise, mark, prerequisite).
@@ -67,13 +69,13 @@ def detail(level):
 
 
 def skill_replies():
-    ok = {"do": "success"}
+    ok = world.success()
     return {
-        "0x3300": [{"do": "success", "type": "0x3301", "body": tree(), "unseen": LEARN},
-                   {"do": "success", "type": "0x3301", "body": tree([LEARNED]), "seen": LEARN}],
-        "0x3310": [{"do": "success", "type": "0x3311", "body": detail(0), "unseen": LEARN},
-                   {"do": "success", "type": "0x3311", "body": detail(1), "seen": LEARN}],
-        "0x3302": [dict(ok, type="0x3303"), {"do": "success", "type": "0x3301", "body": tree([LEARNED])}],
+        "0x3300": [world.success("0x3301", tree(), unseen=LEARN),
+                   world.success("0x3301", tree([LEARNED]), seen=LEARN)],
+        "0x3310": [world.success("0x3311", detail(0), unseen=LEARN),
+                   world.success("0x3311", detail(1), seen=LEARN)],
+        "0x3302": [dict(ok, type="0x3303"), world.success("0x3301", tree([LEARNED]))],
         "0x3304": [dict(ok, type="0x3305")],
         "0x3306": [dict(ok, type="0x3307")],
         "0x330e": [dict(ok, type="0x330f")],

@@ -11,6 +11,8 @@ world_script):
                                 (5, 4) to the asked cell, the goal reached
 """
 
+import world
+
 MAP_ID = 1
 WIDTH_CELLS, HEIGHT_CELLS = 20, 15
 RETURN_TRIP_COST = 50
@@ -48,8 +50,8 @@ def replies():
     path = [{"u16": 2}, {"u16": START_CELL[0]}, {"u16": START_CELL[1]},
             {"request_u16": 3}, {"request_u16": 5}, {"u8": 1}]
     return {
-        "0x3b00": [{"do": "success", "if_body": map_hex, "body": map_contents()},
+        "0x3b00": [world.success(body=map_contents(), if_body=map_hex),
                    {"do": "failure", "unless_body": map_hex, "text": NO_CHART}],
-        "0x5004": [{"do": "success", "body": [{"str": RETURN_TRIP}]}],
-        "0x9300": [{"do": "success", "type": "0x9301", "body": path}],
+        "0x5004": [world.success(body=[{"str": RETURN_TRIP}])],
+        "0x9300": [world.success("0x9301", path)],
     }

@@ -12,6 +12,7 @@
 #include "game/net/OnHookSelectItemResponse.h"
 #include "game/net/OnHookSetResponse.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/GameMenu.h"
@@ -20,7 +21,6 @@
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
@@ -91,15 +91,8 @@ OnHookFightUI::~OnHookFightUI() {
 
 bool OnHookFightUI::init() {
     setupWindow(true, ui::getVisibleSize());
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("OnHookFightUI: no layout %s", kLayout);
-        return false;
-    }
-    addChild(s);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) surface = s;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "OnHookFightUI");
+    if (surface == nullptr) return false;
     if (protection() == nullptr) {
         sg2d::SGLogError("OnHookFightUI: no settings to show");
         return false;
@@ -177,7 +170,7 @@ void OnHookFightUI::close() {
 }
 
 void OnHookFightUI::waitForServer() {
-    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
+    notice::startWaiting();
 }
 
 // ---- Taps
@@ -303,7 +296,7 @@ void OnHookFightUI::onReceived(NetPackage* packet) {
 }
 
 void OnHookFightUI::onStartReply(NetPackage* packet) {
-    GameMenu::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) {
         // The world shows the reason.
         autofightui::setToggle(surface->findToggleButton("kqgj"), !fightRuns());
@@ -313,7 +306,7 @@ void OnHookFightUI::onStartReply(NetPackage* packet) {
 }
 
 void OnHookFightUI::onChoices(NetPackage* packet) {
-    GameMenu::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) return;
     auto next = std::make_unique<OnHookSelectItemResponse>();
     if (!next->decode(packet)) {

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "engine/quorvelsoft/ui/IMEListener.h"
+#include "game/net/OnHookSelectItemResponse.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
@@ -46,8 +48,8 @@ class OnHookFightUI : public MenuController,
                       public ui::ActionListener {
 public:
     static constexpr const char* kLayout = "guaji/ui_fuzhubaohu.gui.xml";
-    static constexpr uint16_t kStartReply = 0x590f;
-    static constexpr uint16_t kChoicesReply = 0x5913;
+    static constexpr uint16_t kStartReply = msg::kAutoFightStarted;
+    static constexpr uint16_t kChoicesReply = OnHookSelectItemResponse::kTypeField;
     static constexpr int kReplyTextMax = 15;
     static constexpr int kThresholdMax = 100;
     // The item pop-up's type and its "confirmed" result.

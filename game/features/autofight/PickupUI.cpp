@@ -51,15 +51,8 @@ PickupUI::~PickupUI() { PopUpNode::closePopUpsOfListener(static_cast<ui::ActionL
 
 bool PickupUI::init() {
     setupWindow(true, ui::getVisibleSize());
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("PickupUI: no layout %s", kLayout);
-        return false;
-    }
-    addChild(s);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) surface = s;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "PickupUI");
+    if (surface == nullptr) return false;
     if (protection() == nullptr) {
         sg2d::SGLogError("PickupUI: no settings to show");
         return false;

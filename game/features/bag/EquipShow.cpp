@@ -35,7 +35,6 @@ constexpr int kLastEquipPosition = 12;
 // Positions without a compose target and without a plus.
 constexpr int kNoPlusA = 11, kNoPlusB = 12;
 constexpr int kWornSource = 1, kBagScreenSource = 28;
-constexpr int kTakeOffAction = 0;
 constexpr float kPlusOffset = 10;
 constexpr int kRoleShowTag = 1;
 
@@ -240,9 +239,9 @@ void EquipShow::onDragStop(qv::UICompoment*, qv::UICompoment* source) {
     PropItemDisplay* r = equipPack->getItem(int16_t(icon->getTag()));
     if (r == nullptr) return;
     ItemDetail* popup = ItemDetail::createForItem(r, kWornSource);
-    if (popup == nullptr || popup->getActionState(kTakeOffAction) != ItemDetail::kOffered) return;
+    if (popup == nullptr || popup->getActionState(ItemAction::kTakeOff) != ItemDetail::kOffered) return;
     windowManager->addMenu(popup, 0);
-    popup->doAction(kTakeOffAction);
+    popup->doAction(ItemAction::kTakeOff);
 }
 
 }  // namespace quorvel

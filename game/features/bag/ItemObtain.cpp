@@ -97,15 +97,8 @@ void ItemObtain::setItemUid(std::unique_ptr<UnitId> id) { uid = std::move(id); }
 bool ItemObtain::initPopup(const std::string& iconPath, int count, int kind, const std::string& text, int quality,
                            ItemObtainTapTarget* target) {
     tapTarget.reset(target);
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("ItemObtain: no layout %s", kLayout);
-        return false;
-    }
-    addChild(s);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) surface = s;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "ItemObtain");
+    if (surface == nullptr) return false;
     surface->setSwallowTouches(false);
     qv_uiedit::UEComponent* frame = surface->findComponent("totalcontainers");
     if (frame == nullptr) {

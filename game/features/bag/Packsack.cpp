@@ -24,13 +24,13 @@
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -356,7 +356,7 @@ void Packsack::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
         tapLocked(action->getValue());
     } else if (command == kUnlockOk) {
         SendHandler::sendBagAddSlots(uint32_t(pendingUnlock));
-        items::startWaiting();
+        notice::startWaiting();
         pendingUnlock = 0;
     } else if (command == kTopUpOk) {
         MenuArgs args;
@@ -372,7 +372,7 @@ ItemDetail* Packsack::popupFor(PropItemDisplay* r) {
             return ItemDetail::createForDepotItem(contextUnitId ? *contextUnitId : UnitId(), r, mode, shopFlag);
         case kModeMarket:
             if ((r->flags & kTradableFlag) == 0) {
-                items::red(6, 179);
+                notice::red(6, 179);
                 return nullptr;
             }
             return ItemDetail::createForBagItem(contextUnitId.get(), r, mode, contextValue3);
@@ -406,16 +406,14 @@ void Packsack::tapItem(int index) {
 void Packsack::tapLocked(int index) {
     pendingUnlock = index + 1;
     SendHandler::sendBagUnlockSlots(uint32_t(pendingUnlock));
-    items::startWaiting();
+    notice::startWaiting();
 }
 
 void Packsack::sort() {
     const uint8_t bag = shownBag == 2 ? 2 : 1;
     const float left = bag == 2 ? sortCooldown2 : sortCooldown1;
     if (left > 0) {
-        if (TopMessage* top = TopMessage::getInstance()) {
-            top->addMessage(qv::formatPlaceholders(items::text(6, 80), int(left) + 1), 0xFF0000, 0);
-        }
+        notice::redOwn(qv::formatPlaceholders(items::text(6, 80), int(left) + 1));
         return;
     }
     if (bag == 2) {
@@ -423,7 +421,7 @@ void Packsack::sort() {
     } else {
         SendHandler::sendBagQuery();
     }
-    items::startWaiting();
+    notice::startWaiting();
 }
 
 void Packsack::openRemoteShop() {
@@ -436,7 +434,7 @@ void Packsack::openRemoteShop() {
         return;
     }
     SendHandler::sendNpcShop2613();
-    items::startWaiting();
+    notice::startWaiting();
 }
 
 void Packsack::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
@@ -463,7 +461,7 @@ void Packsack::onDragStop(qv::UICompoment*, qv::UICompoment* source) {
 
 void Packsack::dropItem(PropItemDisplay* r) {
     if (mode == kModeGemInlay) {
-        items::startWaiting();
+        notice::startWaiting();
         SendHandler::sendInlay5804(location, targetUnitId ? *targetUnitId : UnitId(), r->unitId ? *r->unitId : UnitId());
         listen(msg::bag::kGemInlayReply);
         return;
@@ -481,7 +479,7 @@ void Packsack::dropItem(PropItemDisplay* r) {
     if (popup == nullptr) return;
     if (mode == kModeBagScreen && shownBag == 2) popup->fashion = 1;
     if (popup->getActionState(action) != ItemDetail::kOffered) {
-        if (mode == kModeMail) items::red(6, 112);
+        if (mode == kModeMail) notice::red(6, 112);
         return;
     }
     windowManager->addMenu(popup, 0);
@@ -540,11 +538,11 @@ void Packsack::onReceived(NetPackage* packet) {
             }
             break;
         case msg::bag::kGemInlayReply:
-            items::stopWaiting();
+            notice::stopWaiting();
             unlisten(msg::bag::kGemInlayReply);
             if (packet->getFlag() == 0) {
                 SendHandler::sendInlayMaterialQuery(location, targetUnitId ? *targetUnitId : UnitId());
-                items::startWaiting();
+                notice::startWaiting();
             }
             break;
         default: break;
@@ -552,16 +550,14 @@ void Packsack::onReceived(NetPackage* packet) {
 }
 
 void Packsack::onSorted(NetPackage* packet, uint8_t bag) {
-    items::stopWaiting();
+    notice::stopWaiting();
     BagSortReply reply(packet->getType(), bag);
     const bool ok = packet->getFlag() == 0 && reply.decode(packet) && reply.model != nullptr;
     float& cooldown = bag == 2 ? sortCooldown2 : sortCooldown1;
     if (!ok) {
         // A refused or damaged sort keeps the bag as it was.
         if (packet->isValid()) cooldown = float(reply.cooldown);
-        if (TopMessage* top = TopMessage::getInstance()) {
-            top->addMessage(qv::formatPlaceholders(items::text(6, 80), int(reply.cooldown)), 0xFF0000, 0);
-        }
+        notice::redOwn(qv::formatPlaceholders(items::text(6, 80), int(reply.cooldown)));
         return;
     }
     cooldown = float(reply.cooldown);
@@ -630,14 +626,14 @@ void Packsack::onSorted(NetPackage* packet, uint8_t bag) {
 }
 
 void Packsack::onUnlockQuestion(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     const std::string text = packet->readString();
     if (!packet->isValid()) {
         sg2d::SGLogWarning("Packsack: a damaged unlock question");
         return;
     }
     if (packet->getFlag() != 0) {
-        items::redServer(text);
+        notice::redServer(text);
         return;
     }
     PopUpUI* box = PopUpNode::addPopUp(items::popUpNode(), kUnlockOk, kUnlockCancel, qv::escapeMarkup(text), this, 0,
@@ -646,9 +642,9 @@ void Packsack::onUnlockQuestion(NetPackage* packet) {
 }
 
 void Packsack::onUnlocked(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) {
-        items::redServer(Response::readServerMessage(packet));
+        notice::redServer(Response::readServerMessage(packet));
         return;
     }
     BagUnlockReply reply;
@@ -659,7 +655,7 @@ void Packsack::onUnlocked(NetPackage* packet) {
         m->opened = uint16_t(m->opened + reply.cells);
         if (m->getPack() != nullptr) m->getPack()->setSize(m->opened);
     }
-    items::red(6, 84);
+    notice::red(6, 84);
 }
 
 void Packsack::onCooldowns(NetPackage* packet) {
@@ -677,7 +673,7 @@ void Packsack::onCooldowns(NetPackage* packet) {
 }
 
 void Packsack::onShopReply(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     BagNumbersReply reply(packet->getType(), 1, true);
     if (!reply.decode(packet)) return;
     shopCooldown = float(reply.numbers[0]);

@@ -12,6 +12,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEEditDecode.h"
@@ -71,15 +72,8 @@ bool RoleBag::initBag(MenuManage* stack, int m) {
     // A page of the frame: the window itself takes no taps, so the frame's
     // tabs and close button stay reachable.
     setupWindow(false, ui::getVisibleSize());
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("RoleBag: no layout %s", kLayout);
-        return false;
-    }
-    addChild(s);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) surface = s;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "RoleBag");
+    if (surface == nullptr) return false;
     surface->setSwallowTouches(false);
     // Taps between the controls reach the frame below (its tabs, its close).
     if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
@@ -87,7 +81,7 @@ bool RoleBag::initBag(MenuManage* stack, int m) {
     s_instance = this;
     SendHandler::addListener(msg::bag::kOwnLookReply, this);
     if (g_userData != nullptr && g_userData->getAvatarState() == kLookFromServer) {
-        items::startWaiting();
+        notice::startWaiting();
         SendHandler::sendAvatar7320();
     } else {
         equipShow = EquipShow::create(surface, windowManager, mode);
@@ -160,7 +154,7 @@ void RoleBag::onReceived(NetPackage* packet) {
 }
 
 void RoleBag::onOwnLook(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     OwnLookReply look;
     if (packet->getFlag() != 0 || !look.decode(packet)) {
         sg2d::SGLogWarning("RoleBag: the look reply was refused or damaged");

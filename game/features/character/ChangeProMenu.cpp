@@ -11,6 +11,7 @@
 #include "engine/quorvelsoft/graphics/IImage.h"
 #include "engine/quorvelsoft/texture/QVTexture2D.h"
 #include "engine/quorvelsoft/ui/UILayerImage.h"
+#include "game/ui/Notices.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/core/UserData.h"
 #include "game/features/character/CharacterRules.h"
@@ -123,9 +124,9 @@ ChangeProMenu::~ChangeProMenu() {
 }
 
 bool ChangeProMenu::initWith(const std::vector<uint8_t>& codes) {
-    character::stopWaiting();
+    notice::stopWaiting();
     setupWindow(true, ui::getVisibleSize());
-    surface = character::loadLayout(this, this, kLayout, "ChangeProMenu");
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "ChangeProMenu");
     if (surface == nullptr) return false;
     ui::hideWorldBehind(surface);
     for (int i = 0; i < 2; ++i) choiceButtons[i] = surface->findToggleButton(kChoiceNames[i]);
@@ -287,18 +288,18 @@ void ChangeProMenu::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
     if (action == nullptr || action->getCommand() != kConfirmCommand) return;
     if (selected < 0 || size_t(selected) >= offered.size()) return;
-    character::startWaiting();
+    notice::startWaiting();
     SendHandler::sendMission2731(offered[size_t(selected)]);
 }
 
 void ChangeProMenu::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != kChangeReply) return;
-    character::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() == 0) {
         close();
         return;
     }
-    character::serverNotice(Response::readServerMessage(packet));
+    notice::redServer(Response::readServerMessage(packet));
 }
 
 }  // namespace quorvel

@@ -1,10 +1,8 @@
 #include "game/features/character/CharacterSupport.h"
 
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/uiedit/UEButton.h"
 #include "engine/quorvelsoft/uiedit/UELabel.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
@@ -26,24 +24,6 @@ User* localPlayer() {
     return world != nullptr ? world->getUser() : nullptr;
 }
 
-void serverNotice(const std::string& serverText) {
-    if (TopMessage* top = TopMessage::getInstance()) {
-        top->addMessage(qv::escapeMarkup(serverText), kRed, 0);
-    }
-}
-
-void startWaiting() {
-    if (TopMessage* top = TopMessage::getInstance()) {
-        top->startWaiting(nullptr, 0, -1);
-    }
-}
-
-void stopWaiting() {
-    if (TopMessage* top = TopMessage::getInstance()) {
-        top->stopWaiting();
-    }
-}
-
 void setText(ui::UESurfaceNode* surface, const char* name, const std::string& value) {
     qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr;
     if (auto* label = dynamic_cast<qv_uiedit::UELabel*>(c)) {
@@ -57,11 +37,6 @@ void setShown(ui::UESurfaceNode* surface, const char* name, bool shown) {
     if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) {
         c->setVisible(shown);
     }
-}
-
-ui::UESurfaceNode* loadLayout(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const char* path,
-                              const char* who) {
-    return ui::UEEditDecode::loadBoundSurface(owner, listener, path, who);
 }
 
 }  // namespace quorvel::character

@@ -8,6 +8,8 @@
 #include "game/core/UserData.h"
 #include "game/features/character/CharacterSupport.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
@@ -70,7 +72,7 @@ KillPopup* KillPopup::getInstance() { return g_killPopup; }
 
 bool KillPopup::init() {
     setupWindow(true, ui::getVisibleSize());
-    surface = character::loadLayout(this, this, kLayout, "KillPopup");
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "KillPopup");
     if (surface == nullptr) return false;
     const int kind = g_userData != nullptr ? g_userData->sceneKind : 0;
     worldBoss = kind == kWorldBossMap;
@@ -184,7 +186,7 @@ void KillPopup::onComponentClicked(const std::string& name, qv_uiedit::UECompone
         SendHandler::sendRevive(kReviveAtPoint);
         requestClose();
     } else if (name == "b2") {
-        character::startWaiting();
+        notice::startWaiting();
         SendHandler::sendRevive(kReviveInPlace);
     } else if (name == "b3") {
         PopUpNode::addPopUp(character::popUps(), kLeaveCommand, kStayCommand,
@@ -198,7 +200,7 @@ void KillPopup::onComponentClicked(const std::string& name, qv_uiedit::UECompone
 void KillPopup::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
     if (action == nullptr || action->getCommand() != kLeaveCommand) return;
-    character::startWaiting();
+    notice::startWaiting();
     SendHandler::sendWorldBossLeave(nullptr);
 }
 

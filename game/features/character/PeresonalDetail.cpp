@@ -3,6 +3,7 @@
 #include "game/features/character/CharacterRules.h"
 #include "game/features/character/CharacterSupport.h"
 #include "game/net/PersonalDetailResponse.h"
+#include "game/ui/UEEditDecode.h"
 #include "game/ui/UIVisibleScreen.h"
 
 namespace quorvel {
@@ -43,7 +44,7 @@ PeresonalDetail* PeresonalDetail::create(const PersonalDetailResponse* reply) {
 
 bool PeresonalDetail::init() {
     setupWindow(true, ui::getVisibleSize());
-    surface = character::loadLayout(this, this, kLayout, "PeresonalDetail");
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "PeresonalDetail");
     return surface != nullptr;
 }
 

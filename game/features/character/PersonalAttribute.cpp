@@ -19,6 +19,7 @@
 #include "game/net/PersonalDetailResponse.h"
 #include "game/net/SendHandler.h"
 #include "game/net/TitleListResponse.h"
+#include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UEEditDecode.h"
@@ -90,7 +91,7 @@ PersonalAttribute::~PersonalAttribute() {
 
 bool PersonalAttribute::init() {
     if (!ui::UIComponent::init()) return false;
-    surface = character::loadLayout(this, this, kLayout, "PersonalAttribute");
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "PersonalAttribute");
     if (surface == nullptr) return false;
     auto* request = new PersonalAttributeRequest();
     SendHandler::sendRequest(request);
@@ -166,7 +167,7 @@ void PersonalAttribute::onReceived(NetPackage* packet) {
 }
 
 void PersonalAttribute::onTitleList(NetPackage* packet) {
-    character::stopWaiting();
+    notice::stopWaiting();
     ReplyHolder<TitleListResponse> list = decodeReply<TitleListResponse>(packet, kTitleListReply);
     if (list) {
         titleList = std::move(list);
@@ -177,11 +178,11 @@ void PersonalAttribute::onTitleList(NetPackage* packet) {
 }
 
 void PersonalAttribute::onDetails(NetPackage* packet) {
-    character::stopWaiting();
+    notice::stopWaiting();
     std::string message;
     ReplyHolder<PersonalDetailResponse> details = decodeReply<PersonalDetailResponse>(packet, kDetailReply, &message);
     if (!details) {
-        character::serverNotice(message);
+        notice::redServer(message);
         return;
     }
     detailReply = std::move(details);
@@ -286,14 +287,8 @@ void PersonalAttribute::showTitlePicker() {
     if (kuang == nullptr || decoder == nullptr) return;
     kuang->removeChildByTag(kTitlePickerTag, true);
     titleListSurface = nullptr;
-    ui::UESurfaceNode* picker = decoder->loadSurface(kTitleLayout);
-    if (picker == nullptr) {
-        sg2d::SGLogError("PersonalAttribute: no layout %s", kTitleLayout);
-        return;
-    }
-    kuang->addChild(picker, 0, kTitlePickerTag);
-    ui::UESurfaceNode* bound = decoder->bindCurrentSurface(this);
-    titleListSurface = bound != nullptr ? bound : picker;
+    titleListSurface = ui::UEEditDecode::loadBoundSurface(kuang, this, kTitleLayout, "PersonalAttribute", 0, kTitlePickerTag);
+    if (titleListSurface == nullptr) return;
     if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(true);
 
     ui::UESurfaceNode* s = titleListSurface;
@@ -374,7 +369,7 @@ void PersonalAttribute::onComponentClicked(const std::string& name, qv_uiedit::U
     if (name == "titleshow") {
         SendHandler::sendTitleListQuery();
     } else if (name == "b1") {
-        character::startWaiting();
+        notice::startWaiting();
         SendHandler::sendAttribute3521();
     }
 }

@@ -16,6 +16,9 @@
 #include <string>
 
 #include "game/core/LegionNotifyCenter.h"
+#include "game/net/TitleListResponse.h"
+#include "game/net/PersonalDetailResponse.h"
+#include "game/net/PersonalAttributeResponse.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/ui/UECompTouchListener.h"
@@ -42,9 +45,9 @@ class PersonalAttribute : public ui::UIComponent,
 public:
     static constexpr const char* kLayout = "shuxing/ui_shuxing.gui.xml";
     static constexpr const char* kTitleLayout = "shuxing/ui_chenghaoliebiao.gui.xml";
-    static constexpr uint16_t kAttributeReply = 0x3501;
-    static constexpr uint16_t kDetailReply = 0x3522;
-    static constexpr uint16_t kTitleListReply = 0x6401;
+    static constexpr uint16_t kAttributeReply = PersonalAttributeResponse::kTypeField;
+    static constexpr uint16_t kDetailReply = PersonalDetailResponse::kTypeField;
+    static constexpr uint16_t kTitleListReply = TitleListResponse::kTypeField;
     static constexpr uint16_t kSetTitleReply = 0x6403;
     static constexpr int kTitlePickerTag = 10;
     static constexpr int kLevelTag = 11;

@@ -4,7 +4,6 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/io/SafePath.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/SoundController.h"
 #include "game/core/UserData.h"
@@ -14,7 +13,7 @@
 #include "game/net/OnHookSetResponse.h"
 #include "game/net/SecreteResponse.h"
 #include "game/net/SendHandler.h"
-#include "game/ui/TopMessage.h"
+#include "game/ui/Notices.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/Player.h"
 #include "game/world/ProtectionAI.h"
@@ -26,7 +25,6 @@ namespace {
 constexpr uint16_t kTypes[] = {ChatData::kChatLine, ChatData::kPrivateSendReply, ChatData::kChannelSendReply,
                                ChatData::kVoiceStartReply};
 constexpr int kWarningTable = 6;
-constexpr int kRed = 0xFF0000;
 constexpr uint32_t kReceivedColour = 0xFFFFFF;
 // The bits that make a system line a team, legion or private one.
 constexpr uint32_t kNotPlainSystem = 0x3D000000;
@@ -52,25 +50,21 @@ void playSound(int kind) {
     }
 }
 
-void redNotice(const std::string& text) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(text, kRed, 0);
-}
-
 std::string errorCodeText(uint8_t code) { return qv::formatPlaceholders("chat error code:{0%d}", int(code)); }
 
 void refusal(uint8_t code, NetPackage* packet) {
     if (code >= 1 && code <= 7) {
-        redNotice(UITextLookup::get(kWarningTable, kRefusalTexts[code - 1]));
+        notice::red(kWarningTable, kRefusalTexts[code - 1]);
     } else if (code == kRefusalWithText) {
         const std::string text = packet->readString();
         if (!packet->isValid()) {
             sg2d::SGLogWarning("ChatData: refusal 0x%x is short", packet->getType());
-            redNotice(errorCodeText(code));
+            notice::redOwn(errorCodeText(code));
             return;
         }
-        redNotice(qv::escapeMarkup(text));
+        notice::redServer(text);
     } else {
-        redNotice(errorCodeText(code));
+        notice::redOwn(errorCodeText(code));
     }
 }
 
@@ -268,9 +262,9 @@ void ChatData::onReceived(NetPackage* packet) {
             if (code == 0) {
                 onPrivateEcho(packet);
             } else if (code <= kLastPrivateRefusal) {
-                redNotice(UITextLookup::get(kWarningTable, code + kPrivateRefusalBase));
+                notice::red(kWarningTable, code + kPrivateRefusalBase);
             } else {
-                redNotice(errorCodeText(code));
+                notice::redOwn(errorCodeText(code));
             }
             break;
         case kChannelSendReply:

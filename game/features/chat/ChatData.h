@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "game/features/chat/ChatMessage.h"
+#include "game/net/ChatLineNotice.h"
+#include "game/net/SecreteResponse.h"
 #include "game/net/NetPackageListener.h"
 
 namespace quorvel {
@@ -33,9 +35,9 @@ bool* voiceSettings();
 
 class ChatData : public NetPackageListener {
 public:
-    static constexpr uint16_t kPrivateSendReply = 0x8001;
+    static constexpr uint16_t kPrivateSendReply = SecreteResponse::kTypeField;
     static constexpr uint16_t kChannelSendReply = 0x8003;
-    static constexpr uint16_t kChatLine = 0x8004;
+    static constexpr uint16_t kChatLine = ChatLineNotice::kTypeField;
     static constexpr uint16_t kVoiceStartReply = 0x8007;
     static constexpr int kGroups = 5;
     static constexpr int16_t kGroupLimit = 10;

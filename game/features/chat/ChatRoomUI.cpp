@@ -24,13 +24,13 @@
 #include "game/features/social/VoiceSetting.h"
 #include "game/core/UserData.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/TextShow.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPScrollPan.h"
@@ -59,7 +59,6 @@ constexpr int kTextNation1 = 183, kTextOtherNation = 184;
 constexpr int kTextLinkOpen = 99, kTextLinkClose = 100;
 // Table 6.
 constexpr int kTextEmpty = 19, kTextNoPartner = 20, kTextItemPending = 78, kTextPetPending = 276, kTextHint = 315;
-constexpr int kRed = 0xFF0000;
 constexpr uint32_t kTabFilters[ChatRoomUI::kTabs] = {0, chat::kChannel1, chat::kPrivate, chat::kLegion, chat::kTeam};
 constexpr const char* kFont = "fonts/123.ttf";
 constexpr float kListFill = 1.1f;
@@ -70,10 +69,6 @@ const float kBlack[4] = {0, 0, 0, 1};
 ChatRoomUI* s_window = nullptr;
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
-
-void redNotice(int id) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(text(kWarningTable, id), kRed, 0);
-}
 
 std::string run(const std::string& markup, uint32_t rgb, int size = 0) {
     std::string out = "<f color=\"" + chat::colourHex(rgb) + "\"";
@@ -124,15 +119,8 @@ ChatRoomUI::~ChatRoomUI() {
 
 bool ChatRoomUI::init() {
     setupWindow(true, ui::getVisibleSize());
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("ChatRoomUI: no layout %s", kLayout);
-        return false;
-    }
-    addChild(s);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) surface = s;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "ChatRoomUI");
+    if (surface == nullptr) return false;
     ui::hideWorldBehind(surface);
     buildComposition();
     voice = std::make_unique<ChatVoice>(surface, this);
@@ -429,7 +417,7 @@ void ChatRoomUI::onTextLinkClicked(const std::string& payload, const sg2d::SGPoi
     } else if (!chat::linkValue(payload, "trd=").empty()) {
         sg2d::SGLogWarning("ChatRoomUI: item template details are not built yet");
     } else if (!chat::linkValue(payload, "prd=").empty()) {
-        if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
+        notice::startWaiting();
         const uint64_t id = chat::linkUnitId(payload, "prd=");
         SendHandler::sendSocial2214(uint32_t(r), UnitId(uint32_t(id), uint32_t(id >> 32)));
     } else {
@@ -541,7 +529,7 @@ void ChatRoomUI::insertFace(int index) {
 
 void ChatRoomUI::insertLink(std::unique_ptr<PendingLink>& slot, int codeIndex, int busyText, PendingLink link) {
     if (slot) {
-        redNotice(busyText);
+        notice::red(kWarningTable, busyText);
         return;
     }
     if (utf8Length(composed) >= kComposeLimit) return;
@@ -571,13 +559,13 @@ void ChatRoomUI::insertPetLink(uint32_t low, uint32_t high, const std::string& n
 
 void ChatRoomUI::send() {
     if (composed.empty()) {
-        redNotice(kTextEmpty);
+        notice::red(kWarningTable, kTextEmpty);
         return;
     }
     if (QVDebug::getInstance()->handleChatText(composed)) return;
     ChatData* store = ChatData::getInstance();
     if (sendChannel == chat::kPrivateSendChannel && store->getPrivateTarget().empty()) {
-        redNotice(kTextNoPartner);
+        notice::red(kWarningTable, kTextNoPartner);
         return;
     }
     std::vector<std::string> links;

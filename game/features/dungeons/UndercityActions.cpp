@@ -1,6 +1,7 @@
 // The dungeon window's clicks, pop-up answers and entry: start, start with
 // confirmation, quick clear, energy purchase, the drop list, and the
 // windows of other shares it opens by name.
+#include "game/ui/Notices.h"
 #include "game/features/dungeons/UndercityUI.h"
 
 #include <iterator>
@@ -122,7 +123,7 @@ void UndercityUI::clickTab(int tab) {
                 showLegionTab();
                 return;
             }
-            items::red(dungeons::kMenu, dungeons::kTextNoLegion);
+            notice::red(dungeons::kMenu, dungeons::kTextNoLegion);
             checkTab(currentTab);
             return;
         default:
@@ -134,17 +135,17 @@ void UndercityUI::clickTab(int tab) {
 
 void UndercityUI::clickBuyEnergy() {
     if (dungeons != nullptr && dungeons->energyMax <= dungeons->energy) {
-        items::red(dungeons::kWarning, dungeons::kTextEnergyAtMost);
+        notice::red(dungeons::kWarning, dungeons::kTextEnergyAtMost);
         return;
     }
     SendHandler::sendDungeon431B();
-    items::startWaiting();
+    notice::startWaiting();
 }
 
 void UndercityUI::clickQuickClear() {
     if (dungeons == nullptr) return;
     if (dungeons->activeId != -1) {
-        items::red(dungeons::kWarning, dungeons::kTextProgressBusy);
+        notice::red(dungeons::kWarning, dungeons::kTextProgressBusy);
         return;
     }
     UndercityItem* row = selectedRow();
@@ -158,7 +159,7 @@ void UndercityUI::clickQuickClear() {
 void UndercityUI::clickStart(int kind) {
     if (kind == kSettingKindStart && selectionIsActive) {
         SendHandler::sendDungeon4306();
-        items::startWaiting();
+        notice::startWaiting();
         return;
     }
     if (lastTab() == kThirdTab) {
@@ -185,7 +186,7 @@ void UndercityUI::clickDrops() {
         if (row == nullptr || row->getEntry() == nullptr) return;
         SendHandler::sendDungeon4321(row->getEntry()->id);
     }
-    items::startWaiting();
+    notice::startWaiting();
 }
 
 // ---- Entry
@@ -207,7 +208,7 @@ void UndercityUI::startSelectedDungeon(int dungeonId) {
     const UnderCityEntry* e = row != nullptr ? row->getEntry() : nullptr;
     if (e == nullptr || !passesEntryChecks(*e)) return;
     SendHandler::sendGeneralD030(dungeonId > 0 ? uint32_t(dungeonId) : e->id, kEnterMode, 0);
-    items::startWaiting();
+    notice::startWaiting();
 }
 
 void UndercityUI::confirmStart(int dungeonId) {
@@ -215,12 +216,12 @@ void UndercityUI::confirmStart(int dungeonId) {
     const UnderCityEntry* e = row != nullptr ? row->getEntry() : nullptr;
     if (e == nullptr || !passesEntryChecks(*e)) return;
     SendHandler::sendGeneralD030(dungeonId > 0 ? uint32_t(dungeonId) : e->id, kConfirmedMode, 0);
-    items::startWaiting();
+    notice::startWaiting();
     sg2d::SGObject* team = g_userData != nullptr ? g_userData->getTeam() : nullptr;
     TeamModel* model = TeamModel::get();
     if (team != nullptr && model != nullptr && model->getMateCount(team) > 0 &&
         model->getLeaderId(team) == g_userData->getRoleId()) {
-        items::red(dungeons::kWarning, dungeons::kTextLeader);
+        notice::red(dungeons::kWarning, dungeons::kTextLeader);
     }
 }
 
@@ -252,12 +253,12 @@ void UndercityUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
         confirmStart(action->getValue());
     } else if (command == kBuyEnergy) {
         SendHandler::sendDungeon431D();
-        items::startWaiting();
+        notice::startWaiting();
     } else if (command == kFastOk) {
         UndercityItem* row = dungeons != nullptr ? selectedRow() : nullptr;
         if (row == nullptr || row->getEntry() == nullptr) return;
         SendHandler::sendDungeon431F(row->getEntry()->id);
-        items::startWaiting();
+        notice::startWaiting();
     }
 }
 
@@ -271,21 +272,21 @@ void UndercityUI::popUp(const std::string& ok, const std::string& cancel, const 
 // ---- Replies of the actions
 
 void UndercityUI::onEnergyPrice(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     const bool ok = packet->getFlag() == 0;
     const std::string text = packet->readString();
     if (!packet->isValid()) return;
     if (!ok) {
-        items::redServer(text);
+        notice::redServer(text);
         return;
     }
     popUp(kBuyEnergy, kBack, qv::escapeMarkup(text), kPriceTextPriority, 0, 0);
 }
 
 void UndercityUI::onEnergyBought(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (Response::isErrorReply(packet)) {
-        items::redServer(Response::readServerMessage(packet));
+        notice::redServer(Response::readServerMessage(packet));
         return;
     }
     const uint32_t energy = packet->readInt();
@@ -301,20 +302,20 @@ void UndercityUI::onEnergyBought(NetPackage* packet) {
 }
 
 void UndercityUI::onQuickCleared(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (Response::isErrorReply(packet)) {
-        items::redServer(Response::readServerMessage(packet));
+        notice::redServer(Response::readServerMessage(packet));
         return;
     }
     SendHandler::sendDungeon4323();
 }
 
 void UndercityUI::onDrops(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     std::string refusal;
     ReplyHolder<UnderCitiesQueryResponse> drops = decodeReply<UnderCitiesQueryResponse>(packet, m::kDrops, &refusal);
     if (!drops) {
-        if (Response::isErrorReply(packet)) items::redServer(refusal);
+        if (Response::isErrorReply(packet)) notice::redServer(refusal);
         return;
     }
     openAbove(UndercityQueryUI::create(drops.release()));

@@ -1,6 +1,7 @@
 // The dungeon window's legion tab: the legion's dungeons as rows, their
 // detail, the legion's own controls, and the legion settings and ranking,
 // which belong to the legion feature and open by name.
+#include "game/ui/Notices.h"
 #include "game/features/dungeons/UndercityUI.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ void setText(ui::UEPLabel* label, const std::string& text) {
 bool refusedWithText(NetPackage* packet) {
     if (!Response::isErrorReply(packet)) return false;
     const std::string text = Response::readServerMessage(packet);
-    if (!text.empty()) items::redServer(text);
+    if (!text.empty()) notice::redServer(text);
     return true;
 }
 
@@ -143,7 +144,7 @@ void UndercityUI::clickLegionEnter() {
 }
 
 void UndercityUI::onLegionList(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (refusedWithText(packet)) return;
     ReplyHolder<LegionUnderCityResponse> next = decodeReply<LegionUnderCityResponse>(packet, m::kLegionListReply);
     // A damaged list keeps the one the rows on screen point into.
@@ -158,7 +159,7 @@ void UndercityUI::onLegionList(NetPackage* packet) {
 }
 
 void UndercityUI::onLegionSettings(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (refusedWithText(packet)) return;
     ReplyHolder<LegionUndercitySetInfoRespose> settings =
         decodeReply<LegionUndercitySetInfoRespose>(packet, m::kLegionSettingsReply);
@@ -174,14 +175,14 @@ void UndercityUI::onLegionSettings(NetPackage* packet) {
 }
 
 void UndercityUI::onLegionSettingsSaved(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (refusedWithText(packet)) return;
     showLegionTab();
-    items::red(dungeons::kMenu, dungeons::kTextLegionSaved);
+    notice::red(dungeons::kMenu, dungeons::kTextLegionSaved);
 }
 
 void UndercityUI::onLegionRanking(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (refusedWithText(packet)) return;
     ReplyHolder<LegionUndercityRankResponse> ranking =
         decodeReply<LegionUndercityRankResponse>(packet, m::kLegionRankingReply);

@@ -1,5 +1,6 @@
 // The dungeon window's life, replies and drawing; its clicks and entry are
 // in UndercityActions.cpp, its legion tab in UndercityLegion.cpp.
+#include "game/ui/Notices.h"
 #include "game/features/dungeons/UndercityUI.h"
 
 #include <algorithm>
@@ -241,12 +242,12 @@ void UndercityUI::onReceived(NetPackage* packet) {
 }
 
 void UndercityUI::onList(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     std::string refusal;
     ReplyHolder<UnderCitiesResponse> next = decodeReply<UnderCitiesResponse>(packet, m::kList, &refusal);
     if (!next) {
         if (Response::isErrorReply(packet)) {
-            items::redServer(refusal);
+            notice::redServer(refusal);
         } else {
             sg2d::SGLogWarning("UndercityUI: a damaged dungeon list dropped");
         }
@@ -330,9 +331,9 @@ void UndercityUI::buildList() {
 }
 
 void UndercityUI::onEnergy(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (Response::isErrorReply(packet)) {
-        items::redServer(Response::readServerMessage(packet));
+        notice::redServer(Response::readServerMessage(packet));
         return;
     }
     UnderCitiesRecoverPowerResponse next = energyInfo != nullptr ? *energyInfo : UnderCitiesRecoverPowerResponse();
@@ -350,7 +351,7 @@ void UndercityUI::onEnergy(NetPackage* packet) {
 }
 
 void UndercityUI::onInProgress(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     const bool ok = packet->getFlag() == 0;
     const uint32_t id = packet->readInt();
     const std::string text = packet->readString();
@@ -361,7 +362,7 @@ void UndercityUI::onInProgress(NetPackage* packet) {
     }
     progressCountdown = float(seconds);
     if (!ok) {
-        items::redServer(text);
+        notice::redServer(text);
         return;
     }
     if (dungeons == nullptr) return;
@@ -379,7 +380,7 @@ void UndercityUI::onInProgress(NetPackage* packet) {
 }
 
 void UndercityUI::onProgressCancelled(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0 || dungeons == nullptr) return;
     dungeons->activeId = -1;
     for (int i = 0; list != nullptr && i < list->getItemCount(); ++i) {

@@ -12,6 +12,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
@@ -153,7 +154,7 @@ void ComposeEquip::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
             popup->sendGemFree(*c.uid, c.location);
         } else {
             SendHandler::sendGemUnmount(*c.uid, c.location);
-            enhance::startWaiting();
+            notice::startWaiting();
         }
     }
 }

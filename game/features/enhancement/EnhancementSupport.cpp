@@ -2,7 +2,6 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/graphics/GraphicsDefs.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/uiedit/UEButton.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/quorvelsoft/uiedit/UELabel.h"
@@ -10,7 +9,6 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/PopUpNode.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
@@ -20,14 +18,6 @@ namespace quorvel::enhance {
 const float kBlack[4] = {0, 0, 0, 1};
 
 std::string text(int table, int id) { return items::text(table, id); }
-
-void red(int table, int id) { items::red(table, id); }
-
-void redServer(const std::string& serverText) { items::redServer(serverText); }
-
-void startWaiting() { items::startWaiting(); }
-
-void stopWaiting() { items::stopWaiting(); }
 
 PopUpUI* box(const std::string& ok, const std::string& cancel, const std::string& text, ui::ActionListener* listener) {
     PopUpNode* node = items::popUpNode();

@@ -33,10 +33,6 @@ constexpr int kWhite = 0xFFFFFF;
 extern const float kBlack[4];
 
 std::string text(int table, int id);
-void red(int table, int id);
-void redServer(const std::string& serverText);
-void startWaiting();
-void stopWaiting();
 // A message box on the HUD: listener, priority, id and values 0, not modal,
 // white text. An empty cancel command gives no cancel button.
 PopUpUI* box(const std::string& ok, const std::string& cancel, const std::string& text, ui::ActionListener* listener);

@@ -20,6 +20,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
@@ -131,7 +132,7 @@ bool FashionComp::init() {
 }
 
 void FashionComp::query() {
-    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(this, 0, -1);
+    notice::startWaiting(this);
     SendHandler::sendCompose5F10(itemUid, getLocation());
 }
 
@@ -178,9 +179,9 @@ void FashionComp::onReceived(NetPackage* packet) {
 }
 
 void FashionComp::onComposed(NetPackage* packet) {
-    enhance::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) {
-        enhance::redServer(Response::readServerMessage(packet));
+        notice::redServer(Response::readServerMessage(packet));
         return;
     }
     FashionComposedReply reply;
@@ -200,7 +201,7 @@ void FashionComp::onComposed(NetPackage* packet) {
 
 void FashionComp::onCandidates(NetPackage* packet) {
     if (packet->getFlag() != 0) {
-        enhance::redServer(Response::readServerMessage(packet));
+        notice::redServer(Response::readServerMessage(packet));
     } else if (selectWindow == nullptr && record != nullptr) {
         if (record->readCandidates(packet)) {
             openSelect();
@@ -208,13 +209,13 @@ void FashionComp::onCandidates(NetPackage* packet) {
             sg2d::SGLogWarning("FashionComp: material list cut short, dropped");
         }
     }
-    enhance::stopWaiting();
+    notice::stopWaiting();
 }
 
 void FashionComp::onInfo(NetPackage* packet) {
     if (packet->getFlag() != 0) {
-        enhance::redServer(Response::readServerMessage(packet));
-        enhance::stopWaiting();
+        notice::redServer(Response::readServerMessage(packet));
+        notice::stopWaiting();
         close();
         return;
     }
@@ -222,7 +223,7 @@ void FashionComp::onInfo(NetPackage* packet) {
     if (!next->readInfo(packet)) {
         // Read as a refusal without its text: the window has nothing to show.
         sg2d::SGLogWarning("FashionComp: item state cut short, closing");
-        enhance::stopWaiting();
+        notice::stopWaiting();
         close();
         return;
     }
@@ -236,7 +237,7 @@ void FashionComp::onInfo(NetPackage* packet) {
             stack->addMenu(tip, 0);
         }
     }
-    enhance::stopWaiting();
+    notice::stopWaiting();
 }
 
 void FashionComp::playLevelUp(ui::UESurfaceNode* on) {
@@ -408,18 +409,18 @@ void FashionComp::showAttributes() {
 void FashionComp::openMaterials() {
     if (selectWindow != nullptr || record == nullptr) return;
     if (record->atMaxLevel()) {
-        enhance::red(6, kTextMaxLevel);
+        notice::red(6, kTextMaxLevel);
     } else if (record->candidatesLoaded()) {
         openSelect();
     } else {
-        enhance::startWaiting();
+        notice::startWaiting();
         SendHandler::sendCompose5F12(itemUid, getLocation());
     }
 }
 
 void FashionComp::openSelect() {
     if (record->candidates().empty()) {
-        enhance::red(6, openLevel == kAlternativeLevel ? kTextNoCandidate20 : kTextNoCandidate);
+        notice::red(6, openLevel == kAlternativeLevel ? kTextNoCandidate20 : kTextNoCandidate);
         return;
     }
     MenuManage* stack = getMenuManage();
@@ -464,7 +465,7 @@ void FashionComp::confirmCompose() {
 void FashionComp::compose() {
     if (record == nullptr) return;
     if (record->atMaxLevel()) {
-        enhance::red(6, kTextMaxLevel);
+        notice::red(6, kTextMaxLevel);
         return;
     }
     FashionCompRequest request;
@@ -474,7 +475,7 @@ void FashionComp::compose() {
         if (c.selected) request.materials.push_back(c.id);
     }
     SendHandler::sendRequest(&request);
-    enhance::startWaiting();
+    notice::startWaiting();
 }
 
 void FashionComp::openPopup(uint8_t mode, const UnitId* describe, uint32_t id) {

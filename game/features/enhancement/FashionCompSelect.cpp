@@ -14,6 +14,7 @@
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -47,10 +48,6 @@ TextShow* labelText(qv_uiedit::UEComponent* label, int width) {
     t->setPosition(sg2d::SGPoint(0, label->getContentSize().height / 2));
     label->addChild(t, 1, 1);
     return t;
-}
-
-void setLabel(qv_uiedit::UEComponent* c, const std::string& text) {
-    if (auto* label = dynamic_cast<ui::UEPLabel*>(c)) label->setText(text);
 }
 
 // The first component named `name` outside the component `skip`.
@@ -156,7 +153,7 @@ bool FashionCompSelect::buildList() {
                     &left);
             }
         }
-        setLabel(part(row, "tx6"), std::to_string(FashionRecord::expOf(c)));
+        ui::UESurfaceNode::setLabelText(part(row, "tx6"), std::to_string(FashionRecord::expOf(c)));
         if (auto* mark = dynamic_cast<ui::UEPToggleButton*>(part(row, "button1"))) {
             mark->setTouchEnabled(false);
             mark->setChecked(FashionRecord::pending(c));
@@ -178,7 +175,7 @@ void FashionCompSelect::toggleMaterial(int row, bool on) {
             const bool alternative = openLevel == FashionComp::kAlternativeLevel;
             const int id = record->selectedCount < fashion::kSlots ? (alternative ? kTextAllPaid20 : kTextAllPaid)
                                                                   : (alternative ? kTextTooMany20 : kTextTooMany);
-            enhance::red(6, id);
+            notice::red(6, id);
             return;
         }
     }
@@ -205,8 +202,8 @@ void FashionCompSelect::setFreeMarksVisible(bool visible) {
 }
 
 void FashionCompSelect::showTotals() {
-    setLabel(totalLabel("txxs6"), std::to_string(record->selectedExp));
-    setLabel(totalLabel("tx5"), std::to_string(fashion::expToNext(record->levelExp(), record->selectedExp)));
+    ui::UESurfaceNode::setLabelText(totalLabel("txxs6"), std::to_string(record->selectedExp));
+    ui::UESurfaceNode::setLabelText(totalLabel("tx5"), std::to_string(fashion::expToNext(record->levelExp(), record->selectedExp)));
     if (qv_uiedit::UEComponent* label = totalLabel("tx6")) {
         if (TextShow* t = labelText(label, int(label->getContentSize().width))) {
             const int centred = 1;

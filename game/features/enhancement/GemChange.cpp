@@ -13,6 +13,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
@@ -69,7 +70,7 @@ void ItemChange::onInfo(NetPackage* packet) {
     ReplyHolder<GemChangeInfoResponse> next =
         decodeReply<GemChangeInfoResponse>(packet, GemChangeInfoResponse::kTypeField, &reason);
     if (!next || next->sourceGem == nullptr || next->material == nullptr) {
-        if (!reason.empty()) enhance::redServer(reason);
+        if (!reason.empty()) notice::redServer(reason);
         close();
         return;
     }
@@ -162,9 +163,9 @@ MenuController* ItemChange::createPicker() { return ItemGemSelect::create(info);
 void ItemChange::submit() {
     const PropItemDisplay* choice = info->targets[size_t(selected)].choice;
     if (materialShort()) {
-        enhance::red(kTextTable, kNoSource);
+        notice::red(kTextTable, kNoSource);
     } else if (info->sourceGem->templateId != 0 && choice != nullptr && choice->templateId != 0) {
-        enhance::startWaiting();
+        notice::startWaiting();
         SendHandler::sendCompose5F20(info->sourceGem->templateId, choice->templateId, uint32_t(quantity));
     }
 }

@@ -10,6 +10,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/NumInput.h"
 #include "game/ui/UEPCanvas.h"
@@ -64,13 +65,13 @@ bool GemWindow::init() {
 }
 
 void GemWindow::query(uint32_t templateId) {
-    enhance::startWaiting();
+    notice::startWaiting();
     sendQuery(templateId);
 }
 
 void GemWindow::onReceived(NetPackage* packet) {
     if (packet == nullptr) return;
-    enhance::stopWaiting();
+    notice::stopWaiting();
     if (packet->getType() == setup.infoType) {
         onInfo(packet);
     } else if (packet->getType() == setup.doneType) {
@@ -81,7 +82,7 @@ void GemWindow::onReceived(NetPackage* packet) {
 void GemWindow::onDone(NetPackage* packet) {
     if (Response::isErrorReply(packet)) {
         const std::string reason = Response::readServerMessage(packet);
-        if (!reason.empty()) enhance::redServer(reason);
+        if (!reason.empty()) notice::redServer(reason);
         return;
     }
     items::playFeedback(setup.feedbackEffect);
@@ -112,17 +113,17 @@ void GemWindow::onComponentClicked(const std::string& name, qv_uiedit::UECompone
     MenuManage* own = getMenuManage();
     if (name == setup.pickerSlot) {
         if (sourceCount() == 0) {
-            enhance::red(setup.textTable, setup.noSource);
+            notice::red(setup.textTable, setup.noSource);
         } else if (targetCount() != 0) {
             MenuManage* hud = items::hudStack();
             MenuController* picker = createPicker();
             if (hud != nullptr && picker != nullptr) hud->addMenu(picker, 0);
         } else {
-            enhance::red(setup.textTable, setup.noTargets);
+            notice::red(setup.textTable, setup.noTargets);
         }
     } else if (name == "zuidazhi" || name == "hc" || name == "shuru") {
         if (selected < 0) {
-            enhance::red(setup.textTable, setup.noTarget);
+            notice::red(setup.textTable, setup.noTarget);
         } else if (name == "zuidazhi") {
             quantity = maxQuantity();
             selectTarget(selected, 0);

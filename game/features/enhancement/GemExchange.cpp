@@ -9,6 +9,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
 
@@ -57,7 +58,7 @@ void ItemExchange::onInfo(NetPackage* packet) {
     ReplyHolder<GemExchangeInfoResponse> next =
         decodeReply<GemExchangeInfoResponse>(packet, GemExchangeInfoResponse::kTypeField, &reason);
     if (!next) {
-        if (!reason.empty()) enhance::redServer(reason);
+        if (!reason.empty()) notice::redServer(reason);
         close();
         return;
     }
@@ -105,7 +106,7 @@ MenuController* ItemExchange::createPicker() { return ItemExchangeGemSelect::cre
 void ItemExchange::submit() {
     const uint32_t target = info->targets[size_t(selected)].templateId;
     if (info->sourceGem.templateId != 0 && target != 0) {
-        enhance::startWaiting();
+        notice::startWaiting();
         SendHandler::sendCompose5F2E(info->sourceGem.templateId, target, uint32_t(quantity));
     }
 }

@@ -14,6 +14,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/NumInput.h"
 #include "game/ui/UEEditDecode.h"
@@ -85,7 +86,7 @@ bool ItemComp::init() {
     enhance::setShown(surface, "none", false);
     if (!from.hasGem) return true;
     for (uint16_t type : kListened) SendHandler::addListener(type, this);
-    enhance::startWaiting();
+    notice::startWaiting();
     askTerms();
     return true;
 }
@@ -97,7 +98,7 @@ ItemComp::~ItemComp() {
     }
     if (ItemSet::getInstance() != nullptr && composed && from.equipmentId) {
         SendHandler::sendInlayMaterialQuery(from.location, *from.equipmentId);
-        enhance::startWaiting();
+        notice::startWaiting();
     }
     if (info != nullptr) info->release();
     if (from.hasGem) {
@@ -139,7 +140,7 @@ void ItemComp::onReceived(NetPackage* packet) {
     if (packet == nullptr) return;
     const uint16_t type = packet->getType();
     if (type != msg::gems::kCompInfo && type != msg::gems::kComposed) return;
-    enhance::stopWaiting();
+    notice::stopWaiting();
     Reply reply = readReply(packet);
     switch (reply.kind) {
         case Reply::kTerms:
@@ -161,7 +162,7 @@ void ItemComp::onReceived(NetPackage* packet) {
             askTerms();
             break;
         case Reply::kRefused:
-            enhance::redServer(reply.reason);
+            notice::redServer(reply.reason);
             break;
         case Reply::kBroken:
             sg2d::SGLogWarning("ItemComp: reply 0x%x did not decode, nothing changed", unsigned(type));
@@ -246,7 +247,7 @@ void ItemComp::onComponentClicked(const std::string& name, qv_uiedit::UEComponen
         compose();
     } else if (name == "shuru") {
         if (info->maxCount == 0) {
-            enhance::red(6, kNoCountText);
+            notice::red(6, kNoCountText);
             return;
         }
         MenuManage* stack = getMenuManage();

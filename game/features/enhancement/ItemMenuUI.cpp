@@ -11,6 +11,7 @@
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -123,7 +124,7 @@ void ItemMenuUI::onComponentClicked(const std::string& name, qv_uiedit::UECompon
         if ((flags & kAwakeningFlag) == 0 || (flags & kAwakeningOpenFlag) == 0) {
             if (ui::UEPToggleButton* tab = surface->findToggleButton("enchantbutton")) tab->setChecked(false);
             if (currentTab != nullptr) currentTab->setChecked(true);
-            enhance::red(kWakeTable, (flags & kAwakeningFlag) == 0 ? kTextNotAwakable : kTextNotOpen);
+            notice::red(kWakeTable, (flags & kAwakeningFlag) == 0 ? kTextNotAwakable : kTextNotOpen);
             return;
         }
         switchPage(ItemFactory::kAwakening);

@@ -10,11 +10,13 @@
 #include "game/features/enhancement/ItemRefining.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/net/GemMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/PunchMaterialResponse.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPCanvas.h"
@@ -27,8 +29,8 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kMaterialsReply = 0x5801;
-constexpr uint16_t kOpenedReply = 0x5803;
+constexpr uint16_t kMaterialsReply = PunchMaterialResponse::kTypeField;
+constexpr uint16_t kOpenedReply = msg::gems::kSocketsOpened;
 constexpr int kWarnings = 6;
 
 }  // namespace
@@ -65,19 +67,19 @@ bool ItemPunched::initPage() {
 
 void ItemPunched::query() {
     static const UnitId none;
-    enhance::startWaiting();
+    notice::startWaiting();
     SendHandler::sendPunchMaterialQuery(location, equipment != nullptr && equipment->unitId ? *equipment->unitId : none);
 }
 
 void ItemPunched::onReceived(NetPackage* packet) {
     if (packet == nullptr) return;
-    enhance::stopWaiting();
+    notice::stopWaiting();
     if (packet->getType() == kMaterialsReply) {
         std::string reason;
         ReplyHolder<PunchMaterialResponse> next =
             decodeReply<PunchMaterialResponse>(packet, PunchMaterialResponse::kTypeField, &reason);
         if (!next) {
-            if (!reason.empty()) enhance::redServer(reason);
+            if (!reason.empty()) notice::redServer(reason);
             return;
         }
         if (materials != nullptr) materials->release();
@@ -87,7 +89,7 @@ void ItemPunched::onReceived(NetPackage* packet) {
     } else if (packet->getType() == kOpenedReply) {
         if (packet->getFlag() != 0) {
             const std::string reason = packet->readString();
-            if (packet->isValid()) enhance::redServer(reason);
+            if (packet->isValid()) notice::redServer(reason);
             return;
         }
         items::playSound("dakong");
@@ -205,9 +207,9 @@ void ItemPunched::onComponentClicked(const std::string& name, qv_uiedit::UECompo
         if (materials == nullptr) return;
         const int i = component->getTag();
         if (component->getChildByTag(i) != nullptr) {
-            enhance::red(kWarnings, kTextLocked);
+            notice::red(kWarnings, kTextLocked);
         } else if (component->getChildByTag(i + kGemTagBase) == nullptr) {
-            enhance::red(kWarnings, kTextEmpty);
+            notice::red(kWarnings, kTextEmpty);
         }
     }
 }

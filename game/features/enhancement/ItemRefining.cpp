@@ -14,9 +14,11 @@
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/net/RefiningMaterialsResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
@@ -34,7 +36,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kMaterials = 0x2b41;
+constexpr uint16_t kMaterials = RefiningMaterialsResponse::kTypeField;
 constexpr uint16_t kRefineResult = 0x2b43;
 constexpr uint16_t kRestoreQuery = 0x2b45;
 constexpr uint16_t kRestoreResult = 0x2b47;
@@ -136,14 +138,14 @@ bool ItemRefining::initPage() {
 void ItemRefining::queryMaterials() {
     const PropItemDisplay* item = frameCopy();
     if (item == nullptr) return;
-    enhance::startWaiting();
+    notice::startWaiting();
     SendHandler::sendRefiningMaterialsQuery(location(), item->slot, uidOf(item));
 }
 
 void ItemRefining::sendRefine() {
     const PropItemDisplay* item = frameCopy();
     if (item == nullptr || mode == kModeNone) return;
-    enhance::startWaiting();
+    notice::startWaiting();
     switch (mode) {
         case kModeNormal: SendHandler::sendRefining2B42(location(), 1, item->slot, uidOf(item)); break;
         case kModeDamaged: SendHandler::sendRefining2B44(location(), item->slot, uidOf(item)); break;
@@ -166,7 +168,7 @@ void ItemRefining::onReceived(NetPackage* packet) {
 }
 
 void ItemRefining::onMaterials(NetPackage* packet) {
-    enhance::stopWaiting();
+    notice::stopWaiting();
     // The body is whole whatever the flag; it is kept only when all of it came.
     std::unique_ptr<RefiningMaterialsResponse, Deleter> next(new RefiningMaterialsResponse());
     auto rest = std::make_unique<RefiningState>();
@@ -178,7 +180,7 @@ void ItemRefining::onMaterials(NetPackage* packet) {
     }
     materials = std::move(next);
     state = std::move(rest);
-    if (packet->getFlag() != 0) enhance::redServer(state->message);
+    if (packet->getFlag() != 0) notice::redServer(state->message);
     exp = state->exp;
     expMax = state->expMax;
     showExperience(exp, expMax, packet->getFlag() == 0);
@@ -335,15 +337,15 @@ void ItemRefining::onRefineResult(NetPackage* packet) {
     if (!materials) return;
     if (packet->getFlag() != 0) {
         std::string message;
-        enhance::stopWaiting();
-        if (RefineResult::readRefusal(packet, &message)) enhance::redServer(message);
+        notice::stopWaiting();
+        if (RefineResult::readRefusal(packet, &message)) notice::redServer(message);
         return;
     }
     PropItemDisplay* item = frameCopy();
     if (item == nullptr) return;
     RefineResult result;
     if (!result.read(packet)) {
-        enhance::stopWaiting();
+        notice::stopWaiting();
         sg2d::SGLogWarning("ItemRefining: a malformed refine result dropped");
         return;
     }
@@ -377,18 +379,18 @@ void ItemRefining::playResult(int code) {
 }
 
 void ItemRefining::onRestoreQuery(NetPackage* packet) {
-    enhance::stopWaiting();
+    notice::stopWaiting();
     const std::string text = packet->readString();
     if (!packet->isValid()) return;
     if (packet->getFlag() == 0) {
         enhance::box("ok", "cancel", qv::escapeMarkup(text), static_cast<ui::ActionListener*>(this));
     } else {
-        enhance::redServer(text);
+        notice::redServer(text);
     }
 }
 
 void ItemRefining::onRestoreResult(NetPackage* packet) {
-    enhance::stopWaiting();
+    notice::stopWaiting();
     PropItemDisplay* item = frameCopy();
     if (materials && item != nullptr) {
         RestoreResult result;
@@ -397,7 +399,7 @@ void ItemRefining::onRestoreResult(NetPackage* packet) {
             return;
         }
         item->flags = result.flags;
-        enhance::redServer(result.text);
+        notice::redServer(result.text);
     }
     if (packet->getFlag() == 0) {
         mode = kModeNormal;
@@ -407,17 +409,17 @@ void ItemRefining::onRestoreResult(NetPackage* packet) {
 }
 
 void ItemRefining::onShortageQuery(NetPackage* packet) {
-    enhance::stopWaiting();
+    notice::stopWaiting();
     const std::string text = packet->readString();
     if (!packet->isValid()) return;
     enhance::box("ok2", "cancel", qv::escapeMarkup(text), static_cast<ui::ActionListener*>(this));
 }
 
 void ItemRefining::onLuckyStonesUsed(NetPackage* packet) {
-    enhance::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) {
         const std::string text = packet->readString();
-        if (packet->isValid()) enhance::redServer(text);
+        if (packet->isValid()) notice::redServer(text);
         return;
     }
     LuckyStonesResult result;
@@ -436,7 +438,7 @@ void ItemRefining::onLuckyStonesUsed(NetPackage* packet) {
 void ItemRefining::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
     ItemMenuUI* f = frame();
     if (name == "zb") {
-        enhance::startWaiting();
+        notice::startWaiting();
         if (f != nullptr) f->showItemDetail();
         return;
     }
@@ -453,14 +455,14 @@ void ItemRefining::onComponentClicked(const std::string& name, qv_uiedit::UEComp
     } else if (name == "dj0" || name == "dj1") {
         const size_t i = name == "dj0" ? 0 : 1;
         if (i >= materials->materials.size()) return;
-        enhance::startWaiting();
+        notice::startWaiting();
         if (f != nullptr) f->showGoodsDetail(materials->materials[i].templateId);
     } else if (name == "xys") {
-        enhance::startWaiting();
+        notice::startWaiting();
         if (f != nullptr) f->showGoodsDetail(luckyTemplateId);
     } else if (name == "sy") {
         if (int16_t(luckyOwned) <= 0) {
-            enhance::red(kWarnings, kTextNoLucky);
+            notice::red(kWarnings, kTextNoLucky);
             return;
         }
         const int most = int(std::min<uint32_t>(luckyMax, luckyOwned));
@@ -490,12 +492,12 @@ void ItemRefining::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 void ItemRefining::onNumInput(int value, int) {
     const PropItemDisplay* item = frameCopy();
     if (value == 0) {
-        enhance::red(kWarnings, kTextNoneChosen);
+        notice::red(kWarnings, kTextNoneChosen);
         return;
     }
     if (item == nullptr) return;
     luckyChosen = uint16_t(value);
-    enhance::startWaiting();
+    notice::startWaiting();
     SendHandler::sendRefining2B62(location(), uint8_t(item->slot & 0xFF), uint32_t(value));
 }
 

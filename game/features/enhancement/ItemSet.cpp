@@ -21,6 +21,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPImageBox.h"
@@ -101,12 +102,12 @@ void ItemSet::takeFromFrame() {
 
 void ItemSet::query() {
     SendHandler::sendInlayMaterialQuery(location, idOf(equipment));
-    enhance::startWaiting();
+    notice::startWaiting();
 }
 
 void ItemSet::onReceived(NetPackage* packet) {
     if (packet == nullptr) return;
-    enhance::stopWaiting();
+    notice::stopWaiting();
     const uint16_t type = packet->getType();
     if (type == msg::gems::kMaterials) {
         if (packet->getFlag() != 0) return;
@@ -122,7 +123,7 @@ void ItemSet::onReceived(NetPackage* packet) {
         const std::string reason = packet->readString();
         if (!packet->isValid()) return;
         if (type == msg::gems::kInlaid) sg2d::SGLog("%s", reason.c_str());
-        enhance::redServer(reason);
+        notice::redServer(reason);
         return;
     }
     if (type == msg::gems::kInlaid) {
@@ -130,7 +131,7 @@ void ItemSet::onReceived(NetPackage* packet) {
     } else if (type == msg::gems::kSocketsOpened) {
         items::playSound("dakong");
         SendHandler::sendPunchMaterialQuery(location, idOf(equipment));
-        enhance::startWaiting();
+        notice::startWaiting();
         showOpened();
         query();
     }
@@ -262,7 +263,7 @@ void ItemSet::onComponentClicked(const std::string& name, qv_uiedit::UEComponent
         if (n > materials->openSockets) {
             openCount = n - materials->openSockets;
             SendHandler::sendInlay5802(location, idOf(equipment), uint8_t(n));
-            enhance::startWaiting();
+            notice::startWaiting();
         }
     }
     if (gemPanel != nullptr) gemPanel->onComponentClicked(name, component);

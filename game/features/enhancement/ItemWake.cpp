@@ -12,6 +12,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/net/WakeMaterialsResponse.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
@@ -29,7 +30,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kStateReply = 0x7702;
+constexpr uint16_t kStateReply = WakeMaterialsResponse::kTypeField;
 constexpr uint16_t kAwakenReply = 0x7704;
 constexpr float kEffectFrameSeconds = 0.035f;
 constexpr float kEffectLift = 30;
@@ -69,7 +70,7 @@ ItemWake::~ItemWake() {
 bool ItemWake::initPage() {
     ItemMenuUI* frame = ItemMenuUI::getInstance();
     equipment = frame != nullptr ? frame->getEquipment() : nullptr;
-    enhance::startWaiting();
+    notice::startWaiting();
     location = frame != nullptr ? frame->getLocation() : 1;
     static const UnitId none;
     SendHandler::sendItemWake(location, equipment != nullptr && equipment->unitId ? *equipment->unitId : none);
@@ -91,14 +92,14 @@ bool ItemWake::loadLayout() {
 
 void ItemWake::onReceived(NetPackage* packet) {
     if (packet == nullptr) return;
-    enhance::stopWaiting();
+    notice::stopWaiting();
     if (packet->getType() == kStateReply) {
         std::string reason;
         ReplyHolder<WakeMaterialsResponse> next =
             decodeReply<WakeMaterialsResponse>(packet, WakeMaterialsResponse::kTypeField, &reason);
         if (!next) {
             if (!Response::isErrorReply(packet)) return;  // malformed: keep what is shown
-            enhance::redServer(reason);
+            notice::redServer(reason);
             close();
             return;
         }
@@ -110,7 +111,7 @@ void ItemWake::onReceived(NetPackage* packet) {
     } else if (packet->getType() == kAwakenReply) {
         if (packet->getFlag() != 0) {
             const std::string reason = packet->readString();
-            if (packet->isValid()) enhance::redServer(reason);
+            if (packet->isValid()) notice::redServer(reason);
             return;
         }
         ui::SimpleAnimat* effect = surface != nullptr ? ui::SimpleAnimat::createFromFile(kEffect, kEffectSprite) : nullptr;
@@ -180,13 +181,13 @@ void ItemWake::onComponentClicked(const std::string& name, qv_uiedit::UEComponen
             openSetTip(selectedDirection);
         }
     } else if (name == "zb") {
-        enhance::startWaiting();
+        notice::startWaiting();
         if (ItemMenuUI* frame = ItemMenuUI::getInstance()) frame->showItemDetail();
     } else if (name == "dj0" || name == "dj1") {
         const size_t list = size_t(selectedDirection == 0 ? 0 : selectedDirection - 1);
         const size_t i = name == "dj0" ? 0 : 1;
         if (list >= materials->materials.size() || i >= materials->materials[list].size()) return;
-        enhance::startWaiting();
+        notice::startWaiting();
         if (ItemMenuUI* frame = ItemMenuUI::getInstance()) frame->showGoodsDetail(materials->materials[list][i].templateId);
     }
 }
@@ -215,7 +216,7 @@ void ItemWake::awaken() {
     }
     const std::string& refusal = materials->refusals[size_t(selectedDirection == 0 ? 0 : selectedDirection - 1)];
     if (!refusal.empty()) {
-        enhance::redServer(refusal);
+        notice::redServer(refusal);
         return;
     }
     if (!hasEnoughMaterials(selectedDirection)) {
@@ -236,7 +237,7 @@ void ItemWake::awaken() {
 
 void ItemWake::sendConfirm() {
     static const UnitId none;
-    enhance::startWaiting();
+    notice::startWaiting();
     SendHandler::sendItemWakeConfirm(location, equipment != nullptr && equipment->unitId ? *equipment->unitId : none,
                                      uint8_t(selectedDirection));
 }

@@ -12,6 +12,7 @@
 #include "game/net/ItemServiceReplies.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
@@ -90,7 +91,7 @@ void EquipChangeUi::onComponentClicked(const std::string& name, qv_uiedit::UECom
     }
     if (name == "but1") {
         SendHandler::sendEmptyMessage(msg::itemservices::kFindSuggestion);
-        items::startWaiting();
+        notice::startWaiting();
         return;
     }
     const int n = entryNumber(name);
@@ -107,7 +108,7 @@ void EquipChangeUi::onReceived(NetPackage* packet) {
     if (packet->getFlag() != 0) return;
     WalkPlaceReply reply;
     if (!reply.read(packet)) return;
-    items::stopWaiting();
+    notice::stopWaiting();
     GameScene* scene = GameScene::getInstance();
     if (GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr) {
         world->goTo(int(uint16_t(reply.mapId)), reply.x, reply.y);

@@ -376,71 +376,10 @@ void priceRow(Column& c, const std::string& caption, uint16_t frame, long long p
     c.y += int(row->getContentSize().height) + kGap;
 }
 
-}  // namespace
-
-ui::UIComponent* ItemDetail::createValueRow(uint16_t frame, int16_t value, int x, int y) {
-    return imageRow(frame, value, x, y, 35);
-}
-
-int ItemDetail::appendSourceLines(ItemDetail* popup, ui::UIScrollViewExt* view, int y) {
-    const int src = popup->source;
-    const bool market = (src == 11 || src == 13) && popup->marketOrder;
-    const bool supply = src == 16 && popup->supplyOrder;
-    if (!market && !supply && src != 18) return y;
-    Column c{popup, view, int(view->getWidth()), y};
-    c.y = popup->addSeparator(view, c.y) + kGap;
-    if (market) {
-        c.line(qv::formatPlaceholders("{0%s}{1%s}", t(1, 156), popup->marketOrder->sellerName), kWhite);
-        priceRow(c, t(1, 157), popup->marketOrder->orderCurrency != 0 ? 32 : 2, popup->marketOrder->orderPrice);
-    } else if (src == 18) {
-        c.y += 16;
-        c.line(qv::formatPlaceholders("{0%s}{1%d}", t(1, 162), popup->maxCount), kWhite);
-        c.line(t(1, 163), kWhite);
-    } else {
-        c.y += 16;
-        c.line(qv::formatPlaceholders("{0%s}{1%s}", t(1, 164), popup->supplyOrder->ownerName), kWhite);
-        c.line(qv::formatPlaceholders("{0%s}{1%d}", t(1, 168), popup->supplyOrder->orderCount), kWhite);
-        priceRow(c, t(1, 166), 2, popup->supplyOrder->orderPrice);
-    }
-    return c.y;
-}
-
-int ItemDetail::buildDescription(ItemDetail* popup, qv::UICompoment* container) {
-    const Detail* rp = popup->getDetail();
-    ui::UIScrollViewExt* view = descriptionView(popup, container);
-    if (rp == nullptr) return finish(popup, view, 0);
-    const Detail& r = *rp;
-    const Detail::EquipmentDetailBlock* e = r.kind == 1 ? r.equipment.get() : nullptr;
-    Column c{popup, view, int(view->getWidth())};
-    const int level = items::playerLevel();
-    const int gender = items::playerGender();
-    const bool tw = SdkChannel::isTwGroupA() || SdkChannel::isTwGroupB();
-
-    ItemShow* show = icon(int16_t(r.iconId), int16_t(r.count), int8_t(r.quality));
-    show->setPosition(sg2d::SGPoint(0, 10));
-    c.add(show);
-    const float iconH = show->getContentSize().height;
-    const int x1 = int(show->getContentSize().width) + 10;
-    const int x38 = x1 + int(float(c.width - x1) * 0.38f);
-
-    std::string name = qv::formatPlaceholders("<f>{0%s}</f>", esc(r.name));
-    if (e != nullptr) {
-        const int plus = e->refineLevel != 0 ? int(e->refineLevel) : int(e->plusLevel);
-        if (plus != 0) name = qv::formatPlaceholders("<f color=\"ff63ff02\">+{0%d}<p/></f>{1%s}", plus, name);
-        if ((r.flags & kFlagMarked) != 0) {
-            name = qv::formatPlaceholders("{0%s}<p/><f color=\"ffff0000\">({1%s})</f>", name, t(1, 16));
-        }
-    }
-    name = wrap(items::qualityColour(r.quality), name);
-    popup->engraving = name;
-    c.markup(name, c.width - x1, x1, int(10 + 0.3f * iconH), true);
-    const int kindY = int(10 + 0.8f * iconH);
-    sg2d::SGNode* kind = c.label(kindLine(r), x1, kindY, kWhite);
-    kind->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
-    if (e != nullptr) c.markup(ratingMarkup(t(1, 54), e->rating, e->ratingDelta), c.width, x38, kindY, true);
-
-    // Price block.
-    const int y0 = int(10 + iconH) + kGap;
+// The price block from y0 down: its rows go into the column (and the
+// special price's caption into the container); the middle of its last row,
+// where the permission line beside it is centred.
+int priceBlock(Column& c, const Detail& r, int y0, qv::UICompoment* container) {
     int yp = y0;
     c.y = y0;
     auto row = [&c, &yp](uint16_t frame, long long value, int x, int at) {
@@ -537,6 +476,77 @@ int ItemDetail::buildDescription(ItemDetail* popup, qv::UICompoment* container) 
         yp = y0 + int(c.heightOf(l)) / 2;
         c.y = y0 + int(c.heightOf(l)) + kGap;
     }
+
+    return yp;
+}
+
+}  // namespace
+
+ui::UIComponent* ItemDetail::createValueRow(uint16_t frame, int16_t value, int x, int y) {
+    return imageRow(frame, value, x, y, 35);
+}
+
+int ItemDetail::appendSourceLines(ItemDetail* popup, ui::UIScrollViewExt* view, int y) {
+    const int src = popup->source;
+    const bool market = (src == 11 || src == 13) && popup->marketOrder;
+    const bool supply = src == 16 && popup->supplyOrder;
+    if (!market && !supply && src != 18) return y;
+    Column c{popup, view, int(view->getWidth()), y};
+    c.y = popup->addSeparator(view, c.y) + kGap;
+    if (market) {
+        c.line(qv::formatPlaceholders("{0%s}{1%s}", t(1, 156), popup->marketOrder->sellerName), kWhite);
+        priceRow(c, t(1, 157), popup->marketOrder->orderCurrency != 0 ? 32 : 2, popup->marketOrder->orderPrice);
+    } else if (src == 18) {
+        c.y += 16;
+        c.line(qv::formatPlaceholders("{0%s}{1%d}", t(1, 162), popup->maxCount), kWhite);
+        c.line(t(1, 163), kWhite);
+    } else {
+        c.y += 16;
+        c.line(qv::formatPlaceholders("{0%s}{1%s}", t(1, 164), popup->supplyOrder->ownerName), kWhite);
+        c.line(qv::formatPlaceholders("{0%s}{1%d}", t(1, 168), popup->supplyOrder->orderCount), kWhite);
+        priceRow(c, t(1, 166), 2, popup->supplyOrder->orderPrice);
+    }
+    return c.y;
+}
+
+int ItemDetail::buildDescription(ItemDetail* popup, qv::UICompoment* container) {
+    const Detail* rp = popup->getDetail();
+    ui::UIScrollViewExt* view = descriptionView(popup, container);
+    if (rp == nullptr) return finish(popup, view, 0);
+    const Detail& r = *rp;
+    const Detail::EquipmentDetailBlock* e = r.kind == 1 ? r.equipment.get() : nullptr;
+    Column c{popup, view, int(view->getWidth())};
+    const int level = items::playerLevel();
+    const int gender = items::playerGender();
+    const bool tw = SdkChannel::isTwGroupA() || SdkChannel::isTwGroupB();
+
+    ItemShow* show = icon(int16_t(r.iconId), int16_t(r.count), int8_t(r.quality));
+    show->setPosition(sg2d::SGPoint(0, 10));
+    c.add(show);
+    const float iconH = show->getContentSize().height;
+    const int x1 = int(show->getContentSize().width) + 10;
+    const int x38 = x1 + int(float(c.width - x1) * 0.38f);
+
+    std::string name = qv::formatPlaceholders("<f>{0%s}</f>", esc(r.name));
+    if (e != nullptr) {
+        const int plus = e->refineLevel != 0 ? int(e->refineLevel) : int(e->plusLevel);
+        if (plus != 0) name = qv::formatPlaceholders("<f color=\"ff63ff02\">+{0%d}<p/></f>{1%s}", plus, name);
+        if ((r.flags & kFlagMarked) != 0) {
+            name = qv::formatPlaceholders("{0%s}<p/><f color=\"ffff0000\">({1%s})</f>", name, t(1, 16));
+        }
+    }
+    name = wrap(items::qualityColour(r.quality), name);
+    popup->engraving = name;
+    c.markup(name, c.width - x1, x1, int(10 + 0.3f * iconH), true);
+    const int kindY = int(10 + 0.8f * iconH);
+    sg2d::SGNode* kind = c.label(kindLine(r), x1, kindY, kWhite);
+    kind->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
+    if (e != nullptr) c.markup(ratingMarkup(t(1, 54), e->rating, e->ratingDelta), c.width, x38, kindY, true);
+
+    // Price block.
+    const int y0 = int(10 + iconH) + kGap;
+    const int yp = priceBlock(c, r, y0, container);
+    const bool points = r.priceKind == 1 || r.priceKind == 5;
 
     // Permissions.
     const bool linked = popup->openedFromLink != 0;

@@ -7,12 +7,18 @@
 
 #include "engine/platform/SGCommon.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/net/AuctionReplies.h"
+#include "game/net/GemMessages.h"
+#include "game/net/ItemDetailMessages.h"
 #include "game/net/ItemRequests.h"
+#include "game/net/MessageTypes.h"
+#include "game/net/NpcShopMessages.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/Notices.h"
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TopMessage.h"
@@ -25,8 +31,32 @@ namespace {
 
 // Every popup hears these, in this order.
 constexpr uint16_t kCommonReplies[] = {
-    0x2803, 0x2814, 0x2805, 0x2605, 0x2603, 0x2506, 0x6806, 0x2a01, 0x290a, 0x290c, 0x3406, 0x2906, 0x400f,
-    0x401b, 0x4013, 0x540a, 0x6d05, 0x340f, 0x5307, 0x5f0d, 0x5f0f, 0x7806, 0x5f25, 0x5f27, 0x6319, 0x7101,
+    msg::items::kPutOnReply,
+    msg::items::kFashionPutOnReply,
+    msg::items::kTakeOffReply,
+    msg::shop::kSold,
+    msg::shop::kBought,
+    msg::items::kDiscarded,
+    msg::items::kFashionDiscarded,
+    msg::kRoleTextReply,
+    msg::items::kDepotStored,
+    msg::items::kDepotTaken,
+    msg::items::kQuickSlotSet,
+    msg::items::kDepotDiscarded,
+    msg::items::kMarketGoodsDetailReply,
+    msg::items::kOrderCancelled,
+    msg::items::kOrderPublished,
+    msg::items::kActivityRewardDetailReply,
+    msg::items::kRouletteDetailReply,
+    msg::items::kQuickSlotMoved,
+    msg::items::kRewardDetailReply,
+    msg::items::kRenewQuestion,
+    msg::items::kRenewed,
+    msg::items::kWishDetailReply,
+    msg::items::kResolveQuestion,
+    msg::items::kResolved,
+    msg::items::kSeedDetailReply,
+    msg::items::kIntimacyReply,
 };
 
 constexpr int kSourceBag = 2;
@@ -103,7 +133,7 @@ const UnitId* ItemDetail::itemUid() const { return item != nullptr ? item->unitI
 void ItemDetail::init(int src) {
     setupWindow(true, ui::getVisibleSize());
     source = src;
-    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(this, 0, -1);
+    notice::startWaiting(this);
     setVisible(false);
 }
 
@@ -129,12 +159,12 @@ ItemDetail* ItemDetail::createForOwnItem(PropItemDisplay* record, int src, uint8
     const UnitId& uid = record != nullptr && record->unitId ? *record->unitId : none;
     const uint16_t slot = record != nullptr ? record->slot : 0;
     if (inFashion != 0) {
-        p->listen(0x6808);
+        p->listen(msg::items::kFashionDetailReply);
     } else if (bag != 0) {
-        p->listen(0x250a);
-        p->listen(0x5f0b);
+        p->listen(PropItemDetailInfoReponse::kTypeField);
+        p->listen(msg::items::kGemsFreed);
     } else {
-        p->listen(0x2809);
+        p->listen(msg::items::kWornDetailReply);
     }
     if (record != nullptr && record->getDetail() != nullptr) {
         p->setDetail(record->getDetail());
@@ -157,16 +187,16 @@ ItemDetail* ItemDetail::createForMailAttachment(PropItemDisplay* record, int src
 
 namespace {
 
-// Bag (0x2509) or worn (0x2808) detail of an own record.
+// Bag (msg::items::kBagDetail) or worn (msg::items::kWornDetail) detail of an own record.
 void askOwnDetail(ItemDetail* p, PropItemDisplay* record, uint8_t bag, void (*listen)(ItemDetail*, uint16_t)) {
     const UnitId none;
     const UnitId& uid = record != nullptr && record->unitId ? *record->unitId : none;
     const uint16_t slot = record != nullptr ? record->slot : 0;
     if (bag != 0) {
-        listen(p, 0x250a);
+        listen(p, PropItemDetailInfoReponse::kTypeField);
         SendHandler::sendBagItemDetailQuery(slot, uid);
     } else {
-        listen(p, 0x2809);
+        listen(p, msg::items::kWornDetailReply);
         SendHandler::sendEquipmentItemDetailQuery(slot, uid);
     }
 }
@@ -200,13 +230,13 @@ ItemDetail* ItemDetail::createForEnhanceItem(PropItemDisplay* record, uint8_t ba
 }
 
 ItemDetail* ItemDetail::createForGiftPackItem(uint16_t slot, const UnitId& uid) {
-    ItemDetail* p = ItemDetailCreation::start(0, 0x250a);
+    ItemDetail* p = ItemDetailCreation::start(0, PropItemDetailInfoReponse::kTypeField);
     SendHandler::sendBagItemDetailQuery(slot, uid);
     return p;
 }
 
 ItemDetail* ItemDetail::createForAvatarChange(PropItemDisplay* record, int src) {
-    ItemDetail* p = ItemDetailCreation::start(src, 0x7325);
+    ItemDetail* p = ItemDetailCreation::start(src, msg::items::kAvatarDetailReply);
     p->keepItem(record);
     p->inBag = 0;
     const UnitId none;
@@ -216,7 +246,7 @@ ItemDetail* ItemDetail::createForAvatarChange(PropItemDisplay* record, int src) 
 }
 
 ItemDetail* ItemDetail::createForGemSelect(PropItemDisplay* record, int src) {
-    ItemDetail* p = ItemDetailCreation::start(src, 0x5f23);
+    ItemDetail* p = ItemDetailCreation::start(src, msg::items::kGemSelectDetailReply);
     p->keepItem(record);
     p->inBag = 1;
     SendHandler::sendGemSelectItemDetailQuery(record != nullptr ? record->templateId : 0);
@@ -224,20 +254,20 @@ ItemDetail* ItemDetail::createForGemSelect(PropItemDisplay* record, int src) {
 }
 
 ItemDetail* ItemDetail::createForExchangeGemSelect(uint32_t templateId, uint8_t parameter, int src) {
-    ItemDetail* p = ItemDetailCreation::start(src, 0x5f31);
+    ItemDetail* p = ItemDetailCreation::start(src, msg::items::kExchangeGemDetailReply);
     p->inBag = 1;
     SendHandler::sendExchangeGemItemDetailQuery(templateId, parameter);
     return p;
 }
 
 ItemDetail* ItemDetail::createWithGemDetail(uint32_t id) {
-    ItemDetail* p = ItemDetailCreation::start(0, 0x5f05);
+    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kGemDetailReply);
     SendHandler::sendGemDetailQuery(id);
     return p;
 }
 
 ItemDetail* ItemDetail::createWithGoodsDetail(uint32_t id) {
-    ItemDetail* p = ItemDetailCreation::start(0, 0x2b51);
+    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kGoodsDetailReply);
     p->goodsId = id;
     QVVIPGoodsDetailRequest request(id);
     SendHandler::sendRequest(&request);
@@ -245,14 +275,14 @@ ItemDetail* ItemDetail::createWithGoodsDetail(uint32_t id) {
 }
 
 ItemDetail* ItemDetail::createWithGoodsDetailNoId(uint32_t id) {
-    ItemDetail* p = ItemDetailCreation::start(0, 0x2b51);
+    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kGoodsDetailReply);
     QVVIPGoodsDetailRequest request(id);
     SendHandler::sendRequest(&request);
     return p;
 }
 
 ItemDetail* ItemDetail::createWithFirstRechargeDetail(uint32_t id) {
-    ItemDetail* p = ItemDetailCreation::start(0, 0x7606);
+    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kFirstRechargeDetailReply);
     p->goodsId = id;
     FirstRechargeItemDetailRequest request(id);
     SendHandler::sendRequest(&request);
@@ -260,7 +290,7 @@ ItemDetail* ItemDetail::createWithFirstRechargeDetail(uint32_t id) {
 }
 
 ItemDetail* ItemDetail::createForShopGoods(uint32_t id, uint16_t number, int src) {
-    ItemDetail* p = ItemDetailCreation::start(src, 0x4e05);
+    ItemDetail* p = ItemDetailCreation::start(src, msg::items::kShopGoodsDetailReply);
     p->goodsId = id;
     p->goodsValue = number;
     SendHandler::sendShopGoodsDetailQuery(id);
@@ -268,14 +298,14 @@ ItemDetail* ItemDetail::createForShopGoods(uint32_t id, uint16_t number, int src
 }
 
 ItemDetail* ItemDetail::createForMysteryShop(uint32_t id, int src) {
-    ItemDetail* p = ItemDetailCreation::start(src, 0x7b07);
+    ItemDetail* p = ItemDetailCreation::start(src, msg::items::kMysteryDetailReply);
     SendHandler::sendMysteryShopItemDetailQuery(id);
     return p;
 }
 
 ItemDetail* ItemDetail::createForNpcShopGoods(const UnitId& npc, PropItemDisplay* record, uint8_t owned, int src,
                                               uint8_t flag) {
-    ItemDetail* p = ItemDetailCreation::start(src, 0x260c);
+    ItemDetail* p = ItemDetailCreation::start(src, msg::items::kNpcGoodsDetailReply);
     p->keepItem(record);
     p->npcUid = copyOf(&npc);
     p->ownedGoods = owned;
@@ -294,8 +324,8 @@ ItemDetail* ItemDetail::createForMarketOrder(const UnitId& npc, const UnitId& or
     p->orderId = copyOf(&order);
     p->marketOrder = std::make_unique<ItemMarketOrder>(o);
     if (src == 11 || src == 13) {
-        p->listen(0x4011);
-        p->listen(src == 11 ? 0x4007 : 0x4003);
+        p->listen(msg::items::kMarketOrderDetailReply);
+        p->listen(src == 11 ? msg::items::kAuctionBought : kAuctionCancelled);
         SendHandler::sendMarketOrderItemDetailQuery(npc, order);
     }
     return p;
@@ -310,7 +340,7 @@ ItemDetail* ItemDetail::createForBagItem(const UnitId* npc, PropItemDisplay* rec
     p->marketListener = listener;
     const UnitId none;
     if (src == 12) {
-        p->listen(0x250a);
+        p->listen(PropItemDetailInfoReponse::kTypeField);
         SendHandler::sendBagItemDetailQuery(record != nullptr ? record->slot : 0,
                                             record != nullptr && record->unitId ? *record->unitId : none);
     } else if (src == 14) {
@@ -328,12 +358,12 @@ ItemDetail* ItemDetail::createForDepotItem(const UnitId& npc, PropItemDisplay* r
     const UnitId& uid = record != nullptr && record->unitId ? *record->unitId : none;
     const uint16_t slot = record != nullptr ? record->slot : 0;
     if (src == 7) {
-        p->listen(0x250a);
+        p->listen(PropItemDetailInfoReponse::kTypeField);
         SendHandler::sendBagItemDetailQuery(slot, uid);
     } else if (src == 14) {
         SendHandler::sendSupplyOrderItemDetailQuery(npc, record != nullptr ? record->templateId : 0, 1);
     } else {
-        p->listen(0x2908);
+        p->listen(msg::items::kDepotDetailReply);
         SendHandler::sendDepotItemDetailQuery(npc, slot, uid);
     }
     return p;
@@ -362,7 +392,8 @@ ItemDetail* ItemDetail::createForSupplyOrderItem(const UnitId& npc, const UnitId
 
 ItemDetail* ItemDetail::createForOtherPlayerItem(uint32_t playerId, const UnitId& uid, int src, uint32_t extra,
                                                  uint16_t extra2) {
-    ItemDetail* p = ItemDetailCreation::start(src, src != 0 ? 0x2b2b : 0x220f);
+    ItemDetail* p = ItemDetailCreation::start(
+        src, src != 0 ? msg::items::kOtherPlayerDetailReply : msg::items::kPlayerCardDetailReply);
     if (src != 0) {
         SendHandler::sendOtherPlayerEquipmentDetailQuery(playerId, uid);
     } else {
@@ -374,20 +405,20 @@ ItemDetail* ItemDetail::createForOtherPlayerItem(uint32_t playerId, const UnitId
 
 ItemDetail* ItemDetail::createForMissionReward(uint32_t id, const UnitId& rewardUid, ItemDetailListener* listener,
                                                int src) {
-    ItemDetail* p = ItemDetailCreation::start(src, 0x2b1d);
+    ItemDetail* p = ItemDetailCreation::start(src, msg::items::kMissionRewardDetailReply);
     p->detailListener = listener;
     SendHandler::sendMissionRewardItemDetailQuery(id, rewardUid);
     return p;
 }
 
 ItemDetail* ItemDetail::createForMailItem(const UnitId& mail, const UnitId& uid, int src) {
-    ItemDetail* p = ItemDetailCreation::start(src, 0x2b19);
+    ItemDetail* p = ItemDetailCreation::start(src, msg::items::kMailItemDetailReply);
     SendHandler::sendMailItemDetailQuery(mail, uid);
     return p;
 }
 
 ItemDetail* ItemDetail::createForChatLink(uint32_t id, const UnitId& uid) {
-    ItemDetail* p = ItemDetailCreation::start(0, 0x440a);
+    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kChatLinkDetailReply);
     SendHandler::sendChatLinkItemDetailQuery(id, uid);
     return p;
 }
@@ -395,7 +426,9 @@ ItemDetail* ItemDetail::createForChatLink(uint32_t id, const UnitId& uid) {
 ItemDetail* ItemDetail::createForGemInlay(uint32_t id, int src, uint8_t location, const UnitId& equipment,
                                           uint32_t socketNumber, PropItemDisplay* selectedGem) {
     ItemDetail* p = ItemDetailCreation::start(src, 0);
-    for (uint16_t type : {0x580d, 0x5805, 0x5807, 0x5809, 0x580f}) p->listen(type);
+    for (uint16_t type : {msg::items::kSocketGemDetailReply, msg::gems::kInlaid, msg::items::kDismounted,
+                          msg::items::kPerfectDismounted, msg::items::kPerfectDismountCost})
+        p->listen(type);
     p->goodsId = id;
     p->equipLocation = location;
     p->savedUid = copyOf(&equipment);
@@ -409,8 +442,8 @@ ItemDetail* ItemDetail::createForGemInlay(uint32_t id, int src, uint8_t location
 ItemDetail* ItemDetail::createForBagGemInlay(uint32_t id, int src, uint8_t location, const UnitId& equipment,
                                              const UnitId& gem) {
     ItemDetail* p = ItemDetailCreation::start(src, 0);
-    p->listen(0x580d);
-    p->listen(0x5805);
+    p->listen(msg::items::kSocketGemDetailReply);
+    p->listen(msg::gems::kInlaid);
     p->goodsId = id;
     p->equipLocation = location;
     p->savedUid = copyOf(&equipment);
@@ -420,19 +453,20 @@ ItemDetail* ItemDetail::createForBagGemInlay(uint32_t id, int src, uint8_t locat
 }
 
 ItemDetail* ItemDetail::createForComposeTarget(uint32_t slot) {
-    ItemDetail* p = ItemDetailCreation::start(kSourceCompose, 0x5f29);
+    ItemDetail* p = ItemDetailCreation::start(kSourceCompose, msg::items::kComposeTargetReply);
     SendHandler::sendCompose5F28(slot);
     return p;
 }
 
 ItemDetail* ItemDetail::createForComposeMaterial(uint32_t templateId) {
-    ItemDetail* p = ItemDetailCreation::start(kSourceCompose, 0x5f2b);
+    ItemDetail* p = ItemDetailCreation::start(kSourceCompose, msg::items::kComposeMaterialReply);
     SendHandler::sendCompose5F2A(templateId);
     return p;
 }
 
 ItemDetail* ItemDetail::createForWorldItem(const UnitId& worldUid, uint8_t equip, int16_t slot, uint8_t inFashion) {
-    ItemDetail* p = ItemDetailCreation::start(kSourceWorld, inFashion == 1 ? 0x6813 : 0x2511);
+    ItemDetail* p = ItemDetailCreation::start(
+        kSourceWorld, inFashion == 1 ? msg::items::kWorldFashionDetailReply : msg::items::kWorldItemDetailReply);
     p->worldItemUid = copyOf(&worldUid);
     p->canEquip = equip;
     p->worldSlot = slot;
@@ -446,20 +480,20 @@ ItemDetail* ItemDetail::createForWorldItem(const UnitId& worldUid, uint8_t equip
 }
 
 ItemDetail* ItemDetail::createForUnderCityReward(uint8_t index) {
-    ItemDetail* p = ItemDetailCreation::start(0, 0x4319);
+    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kUndercityRewardDetailReply);
     SendHandler::sendUnderCityRewardDetailQuery(index);
     return p;
 }
 
 ItemDetail* ItemDetail::createForPickupSettings(uint32_t id) {
-    ItemDetail* p = ItemDetailCreation::start(0, 0x5915);
+    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kPickupDetailReply);
     SendHandler::sendPickupSettingsItemDetailQuery(id);
     return p;
 }
 
 ItemDetail* ItemDetail::createForFashionComp(const UnitId& uid, uint8_t location, const UnitId* describe, uint32_t id,
                                              uint8_t m) {
-    ItemDetail* p = ItemDetailCreation::start(0, 0x5f17);
+    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kFashionCompDetailReply);
     if (describe != nullptr) {
         SendHandler::sendCompose5F16ByUnit(uid, location, *describe, m);
     } else {
@@ -469,13 +503,13 @@ ItemDetail* ItemDetail::createForFashionComp(const UnitId& uid, uint8_t location
 }
 
 ItemDetail* ItemDetail::createForPKRobotChallenge(uint8_t value) {
-    ItemDetail* p = ItemDetailCreation::start(0, 0x670d);
+    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kSoulStoneDetailReply);
     SendHandler::sendRobotChallengeRewardDetailQuery(value);
     return p;
 }
 
 ItemDetail* ItemDetail::createForSoulStone(uint32_t id) {
-    ItemDetail* p = ItemDetailCreation::start(0, 0x670d);
+    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kSoulStoneDetailReply);
     SendHandler::sendSoulStoneItemDetailQuery(id);
     return p;
 }
@@ -505,7 +539,7 @@ ItemDetail* ItemDetail::createForRewardItem(uint32_t id, uint32_t value) {
 }
 
 ItemDetail* ItemDetail::createForActivityEntry(uint32_t id, uint32_t value) {
-    ItemDetail* p = ItemDetailCreation::start(0, 0x3c0a);
+    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kActivityEntryDetailReply);
     p->goodsId = value;
     SendHandler::sendActivityEntryItemDetailQuery(id, value);
     return p;
@@ -550,14 +584,14 @@ void ItemDetail::refreshItem(PropItemDisplay* record) {
     const UnitId& uid = record->unitId ? *record->unitId : none;
     if (source == kSourceBag && inBag != 0) {
         if (fashion != 0) {
-            listen(0x6808);
+            listen(msg::items::kFashionDetailReply);
             SendHandler::sendFashionBagItemDetailQuery(record->slot, uid);
         } else {
-            listen(0x250a);
+            listen(PropItemDetailInfoReponse::kTypeField);
             SendHandler::sendBagItemDetailQuery(record->slot, uid);
         }
     } else {
-        listen(0x2809);
+        listen(msg::items::kWornDetailReply);
         SendHandler::sendEquipmentItemDetailQuery(record->slot, uid);
     }
 }

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "game/features/items/ItemAction.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/CloseChildListner.h"
@@ -219,7 +220,23 @@ public:
     uint32_t getTemplateId();
     qv::UICompoment* getActionButton(int n);
     uint8_t getActionState(int id);
+    uint8_t getActionState(ItemAction action) { return getActionState(int(action)); }
     void doAction(int id);
+    void doAction(ItemAction action) { doAction(int(action)); }
+    // What one action's handler reads of the popup, gathered once.
+    struct ActionInputs;
+    // One row of the action table: the action, its handler, its state rule,
+    // its label image in "dongtai" (-1: it has art of its own) and that own
+    // button ("but2" ...; "" for none).
+    struct ActionEntry {
+        ItemAction action;
+        void (ItemDetail::*run)(const ActionInputs& in);
+        uint8_t (ItemDetail::*state)();
+        int labelImage;
+        const char* ownButton;
+    };
+    // The row of action id 0-52; null for any other id.
+    static const ActionEntry* actionEntry(int id);
     // The equipment composition hands its chosen material back through
     // these: compose with it (0x5f06), or free its gems first (0x5f0a).
     void sendComposeWith(const UnitId* material, uint8_t location);
@@ -274,6 +291,12 @@ public:
 private:
     ItemDetail();
     static ItemDetail* make();
+    // ItemDetailActions.cpp: one specialisation per action.
+    template <ItemAction A>
+    void act(const ActionInputs& in);
+    template <ItemAction A>
+    uint8_t stateOf();
+    uint8_t alwaysOffered() { return kOffered; }
     void listen(uint16_t type);
     void unlisten(uint16_t type);
     void keepItem(PropItemDisplay* record);

@@ -9,7 +9,10 @@
 #include "game/core/UserData.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/net/ItemDetailMessages.h"
 #include "game/net/ItemRequests.h"
+#include "game/net/MessageTypes.h"
+#include "game/net/NpcShopMessages.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
@@ -18,10 +21,10 @@
 #include "game/ui/CloseChild.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/Notices.h"
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
-#include "game/ui/TopMessage.h"
 #include "game/world/UnitId.h"
 
 namespace quorvel {
@@ -74,51 +77,673 @@ int ItemDetail::enhancementLevel() const {
                                                : int(detail->equipment->plusLevel);
 }
 
-uint8_t ItemDetail::getActionState(int id) {
-    const bool hasItem = item != nullptr;
-    const uint8_t kind = hasItem ? item->kind : 0;
-    const bool ownedUidSet = ownedUid && !ownedUid->isEmpty();
-    switch (id) {
-        case 1: return hasItem ? offeredIf(kind == kKindEquipment) : offeredIf(canEquip != 0);
-        case 2: return offeredIf(hasItem && kind == kKindEquipment && item->kindDetail <= kEnhanceMaxLevel);
-        case 3: return !hasItem ? kOffered : offeredIf(item->tradable);
-        case 4:
-            if (hasItem && !has(item, kFlagGemComposable)) return kNotOffered;
-            return offeredIf(frameItem == nullptr || has(frameItem, kFlagGemComposable));
-        case 5: return offeredIf(has(item, kFlagUsable));
-        case 6: return offeredIf(mode == 3);
-        case 7: return offeredIf(mode == 1);
-        case 8: return offeredIf(mode == 2);
-        case 9: return offeredIf(mode == 99);
-        case 11: return offeredIf(!(SdkChannel::isTw() || SdkChannel::isAppStore() || SdkChannel::isChannel1614()));
-        case 12:
-            if (has(item, kFlagMailable)) return kOffered;
-            return SdkChannel::isChannel1614() ? kNotOffered : kInert;
-        case 15: return offeredIf(has(item, kFlagSellable));
-        case 18:
-            if (detail == nullptr) return kOffered;
-            if (detail->priceKind == 3 && !detail->tokenPrice.hideNote) return kNotOffered;
-            if (detail->priceKind != kPriceKindSpecial) return kOffered;
-            return offeredIf(detail->specialPrice.active);
-        case 29: return kind == 5 ? kInert : kOffered;
-        case 30: return offeredIf(kind == 2 || kind == 17);
-        case 34: return offeredIf(has(item, kFlagComposable));
-        case 37: return offeredIf(has(item, kFlagDecomposable));
-        case 41: return offeredIf(detail != nullptr && (detail->flags & kDetailFashionComposable) != 0);
-        case 42: return offeredIf(detail != nullptr && (detail->flags & kDetailFashionRenewable) != 0);
-        case 43: return offeredIf(hasItem && has(item, kFlagEngravable) && kind == kKindEquipment);
-        case 44: return !hasItem ? kOffered : offeredIf(has(item, kFlagConvertible));
-        case 45: return !hasItem ? kOffered : offeredIf(has(item, kFlagResolvable));
-        case 51: return !hasItem ? kOffered : offeredIf(has(item, kFlagExchangeable));
-        case 52: return !hasItem ? kOffered : offeredIf(has(item, kFlagIntimacy));
-        case 47: return !hasItem ? kOffered : offeredIf(!has(item, kFlagNoComposeTarget));
-        case 48: return offeredIf(!(ownedUidSet || dungeonType == kNoDungeon));
-        case 49:
-            if (!ownedUidSet) return kNotOffered;
-            return offeredIf(detail != nullptr && (detail->flags & kDetailComposable) != 0);
-        case 50: return !ownedUidSet ? kNotOffered : offeredIf(ownedSlot != 0);
-        default: return kOffered;
+struct ItemDetail::ActionInputs {
+    int id;
+    const UnitId& uid;
+    uint16_t slot;
+    int count;
+    const UnitId& npc;
+    const UnitId& order;
+    uint32_t templateId;
+    MenuManage* ownStack;
+};
+
+// ---- The actions, one handler each (shared where the ids do the same)
+
+template <>
+void ItemDetail::act<ItemAction::kTakeOff>(const ActionInputs& in) {
+    const UnitId& uid = in.uid;
+    const uint16_t slot = in.slot;
+    notice::startWaiting();
+    SendHandler::sendItem2804(slot, uid);
+}
+
+template <>
+void ItemDetail::act<ItemAction::kPutOn>(const ActionInputs& in) {
+    const UnitId none;
+    const uint16_t slot = in.slot;
+    const UnitId* target = item != nullptr ? itemUid() : worldItemUid.get();
+    const uint16_t at = item != nullptr ? slot : uint16_t(worldSlot);
+    if (item == nullptr && (canEquip == 0 || !worldItemUid)) return;
+    notice::startWaiting();
+    if (fashion != 0) {
+        SendHandler::sendItem2813(at, target != nullptr ? *target : none);
+    } else {
+        SendHandler::sendItem2802(at, target != nullptr ? *target : none);
     }
+}
+
+template <>
+void ItemDetail::act<ItemAction::kEnhance>(const ActionInputs& in) {
+    const UnitId& uid = in.uid;
+    MenuManage* ownStack = in.ownStack;
+    const int location = source == 1 || source == 28 ? 2 : source == 2 ? (inBag != 0 ? 1 : 2) : 1;
+    if (!MenuOpeners::has(items::kEnhancementFrame)) {
+        items::openWindow(ownStack, items::kEnhancementFrame, {});
+        return;
+    }
+    if (ownStack != nullptr) ownStack->setCurrentMenuVisible(false);
+    items::openWindow(ownStack, items::kEnhancementFrame, numbers({location, int64_t(uid.toU64())}));
+}
+
+template <>
+void ItemDetail::act<ItemAction::kDiscard>(const ActionInputs& in) {
+    const int count = in.count;
+    const int id = in.id;
+    if (count > 1) {
+        openKeypad(id, count, count);
+    } else {
+        confirmDiscard(0);
+    }
+}
+
+template <>
+void ItemDetail::act<ItemAction::kGemCompose>(const ActionInputs&) {
+    // A bag gem, else the inlay page's socket gem (the opener checks the page is there).
+    const PropItemDisplay* gem = item != nullptr ? item : frameItem;
+    MenuArgs args;
+    if (gem != nullptr) {
+        args = numbers({int64_t(gem->templateId), item == nullptr ? 1 : 0, savedUid ? 1 : 0,
+                        savedUid ? int64_t(savedUid->toU64()) : 0});
+    }
+    if (MenuOpeners::has(items::kGemComposition)) setVisible(false);
+    MenuController* window = items::openWindow(items::hudStack(), items::kGemComposition, args);
+    if (auto* child = dynamic_cast<ItemDetailChild*>(window)) child->takePopup(this);
+}
+
+template <>
+void ItemDetail::act<ItemAction::kUse>(const ActionInputs& in) {
+    const UnitId& uid = in.uid;
+    MenuManage* ownStack = in.ownStack;
+    if (has(item, kFlagGenderChange)) {
+        const std::string word = items::text(1, items::playerGender() != 0 ? 194 : 195);
+        confirmBox("modifySex_ok", "back", qv::formatPlaceholders(items::text(6, 334), word), 0);
+    } else if (has(item, kFlagRename)) {
+        items::openWindow(ownStack, items::kRenameDialog, numbers({int64_t(uid.toU64())}));
+    } else {
+        sendItemUse(itemUid(), g_userData != nullptr ? g_userData->ownUnitId : nullptr, 0);
+    }
+}
+
+template <>
+void ItemDetail::act<ItemAction::kShopTabThree>(const ActionInputs& in) {
+    const int id = in.id;
+    if (detailListener != nullptr) detailListener->onItemDetailAction("", id == 6 ? 3 : id == 7 ? 1 : 2);
+    mode = 99;
+    buildView();
+}
+
+template <>
+void ItemDetail::act<ItemAction::kShopChoice>(const ActionInputs&) {
+    if (detailListener != nullptr) detailListener->onItemDetailAction(std::to_string(choice), 99);
+    mode = choice;
+    buildView();
+}
+
+template <>
+void ItemDetail::act<ItemAction::kBuy>(const ActionInputs& in) {
+    const int id = in.id;
+    if (askCount != 0) {
+        openKeypad(id, kBuyMaximum, 1);
+    } else {
+        buyCount = 1;
+        listen(msg::items::kShopPriceQuestion);
+        expect(msg::items::kShopPriceQuestion);
+        notice::startWaiting();
+        SendHandler::sendShopBuyWithGold(goodsValue, 1);
+    }
+}
+
+template <>
+void ItemDetail::act<ItemAction::kGift>(const ActionInputs&) {
+    if (detail != nullptr) {
+        items::openWindow(items::hudStack(), items::kGiftWindow, numbers({goodsValue, extraValue}));
+    }
+}
+
+template <>
+void ItemDetail::act<ItemAction::kMailAttach>(const ActionInputs&) {
+    // The mail window below does the attaching; it is not there.
+    sg2d::SGLogWarning("ItemDetail: no mail window to take the item");
+    if (!isPopup) close();
+}
+
+template <>
+void ItemDetail::act<ItemAction::kMarketWithdraw>(const ActionInputs& in) {
+    const UnitId& npc = in.npc;
+    const UnitId& order = in.order;
+    notice::startWaiting();
+    SendHandler::sendMarket4006(npc, order);
+}
+
+template <>
+void ItemDetail::act<ItemAction::kSellToNpc>(const ActionInputs& in) {
+    const int count = in.count;
+    const int id = in.id;
+    if (count > 1) {
+        openKeypad(id, count, count);
+    } else {
+        NpcSaleRequest request(npcUid.get(), itemUid(), uint16_t(count));
+        notice::startWaiting();
+        SendHandler::sendRequest(&request);
+    }
+}
+
+template <>
+void ItemDetail::act<ItemAction::kClose>(const ActionInputs&) {
+    close();
+}
+
+template <>
+void ItemDetail::act<ItemAction::kChatLink>(const ActionInputs&) {
+    sg2d::SGLogWarning("ItemDetail: no chat window to take the link");
+    close();
+}
+
+template <>
+void ItemDetail::act<ItemAction::kBuyFromNpc>(const ActionInputs& in) {
+    const int count = in.count;
+    const int id = in.id;
+    if (item != nullptr && item->carried14 == 1) {
+        buyFromNpc(1);
+    } else {
+        openKeypad(id, ownedGoods != 0 ? count : kTemplateGoodsMaximum, 0, false);
+    }
+}
+
+template <>
+void ItemDetail::act<ItemAction::kMarketPick>(const ActionInputs&) {
+    if (marketListener != nullptr) {
+        ItemMarketListener* listener = marketListener;
+        requestClose();
+        listener->onMarketItemAction(0);
+    }
+}
+
+template <>
+void ItemDetail::act<ItemAction::kMarketTell>(const ActionInputs&) {
+    if (marketListener != nullptr) marketListener->onMarketItemAction(1);
+}
+
+template <>
+void ItemDetail::act<ItemAction::kMarketBuy>(const ActionInputs& in) {
+    const UnitId& npc = in.npc;
+    const UnitId& order = in.order;
+    notice::startWaiting();
+    SendHandler::sendMarket4002(npc, order);
+}
+
+template <>
+void ItemDetail::act<ItemAction::kAuctionSelect>(const ActionInputs&) {
+    ItemMarketListener* listener = marketListener;
+    requestClose();
+    if (listener != nullptr) listener->onMarketItemAction(0);
+}
+
+template <>
+void ItemDetail::act<ItemAction::kCancelOrder>(const ActionInputs&) {
+    confirmBox("cancelOrder", "back", items::text(6, 204), 0);
+}
+
+template <>
+void ItemDetail::act<ItemAction::kSupplyDeliver>(const ActionInputs& in) {
+    const int id = in.id;
+    const uint32_t orderCount = supplyOrder ? supplyOrder->orderCount : 0;
+    const uint32_t n = std::min(orderCount, maxCount);
+    if (n > 0) {
+        openKeypad(id, int(n), 0);
+    } else {
+        notice::red(6, 139);
+    }
+}
+
+template <>
+void ItemDetail::act<ItemAction::kSupplyCount>(const ActionInputs& in) {
+    const int id = in.id;
+    supplyCount = 0;
+    openKeypad(id, int(maxCount), 0);
+}
+
+template <>
+void ItemDetail::act<ItemAction::kMarketSearch>(const ActionInputs& in) {
+    const UnitId& npc = in.npc;
+    const uint32_t templateId = in.templateId;
+    notice::startWaiting();
+    // The filter byte holds the low byte of the template id.
+    SendHandler::sendMarketSearch(npc, 0, 5, uint8_t(templateId), 0, 0, 0, 0, 0, 0, "");
+    if (marketListener != nullptr) marketListener->onMarketItemAction(int(templateId));
+}
+
+template <>
+void ItemDetail::act<ItemAction::kSupplyPublish>(const ActionInputs& in) {
+    const UnitId& npc = in.npc;
+    const uint32_t templateId = in.templateId;
+    listen(msg::items::kSupplyDone);
+    notice::startWaiting();
+    SendHandler::sendMarket401C(npc, 3, npc, templateId, supplyCount);
+}
+
+template <>
+void ItemDetail::act<ItemAction::kDepotTake>(const ActionInputs& in) {
+    const int count = in.count;
+    const int id = in.id;
+    if (count > 1) {
+        openKeypad(id, count, count);
+    } else {
+        depotTake(count);
+    }
+}
+
+template <>
+void ItemDetail::act<ItemAction::kDepotStore>(const ActionInputs& in) {
+    const int count = in.count;
+    const int id = in.id;
+    if (count < 2) {
+        depotStore(count);
+    } else {
+        openKeypad(id, count, count);
+    }
+}
+
+template <>
+void ItemDetail::act<ItemAction::kQuickSlot>(const ActionInputs& in) {
+    const UnitId& uid = in.uid;
+    MenuManage* ownStack = in.ownStack;
+    if (g_userData != nullptr && g_userData->sceneKind == kQuickSlotRefusedScene) {
+        notice::red(6, 320);
+    } else {
+        items::openWindow(ownStack, items::kQuickSlotChooser, numbers({1, int64_t(uid.toU64())}));
+    }
+}
+
+template <>
+void ItemDetail::act<ItemAction::kInlay>(const ActionInputs&) {
+    if (savedUid && gemUid) {
+        notice::startWaiting();
+        SendHandler::sendInlay5804(equipLocation, *savedUid, *gemUid);
+    }
+}
+
+template <>
+void ItemDetail::act<ItemAction::kDismount>(const ActionInputs&) {
+    confirmBox("dismount", "back", items::text(6, 114), 0);
+}
+
+template <>
+void ItemDetail::act<ItemAction::kUnsocket>(const ActionInputs&) {
+    const UnitId none;
+    expect(msg::items::kPerfectDismountCost);
+    notice::startWaiting();
+    SendHandler::sendInlay580E(equipLocation, savedUid ? *savedUid : none, uint8_t(socket));
+}
+
+template <>
+void ItemDetail::act<ItemAction::kCompose>(const ActionInputs&) {
+    if (detail != nullptr && detail->requiredLevel > items::playerLevel()) {
+        notice::red(6, 207);
+    } else {
+        checkComposeNeed();
+    }
+}
+
+template <>
+void ItemDetail::act<ItemAction::kSeedPlant>(const ActionInputs& in) {
+    const int id = in.id;
+    sg2d::SGLogWarning("ItemDetail: no seed chooser below for action %d", id);
+}
+
+template <>
+void ItemDetail::act<ItemAction::kConfirm>(const ActionInputs&) {
+    setResultCode(1);
+    close();
+}
+
+template <>
+void ItemDetail::act<ItemAction::kDecompose>(const ActionInputs& in) {
+    const UnitId& uid = in.uid;
+    const int quality = item != nullptr ? item->quality : 0;
+    const bool sockets = detail != nullptr && detail->equipment && !detail->equipment->sockets.empty();
+    const bool refined = detail != nullptr && detail->equipment && detail->equipment->refineLevel != 0;
+    if (SdkChannel::isTwGroupB()) {
+        confirmBox("decompose", "back", items::text(6, 171), 0);
+    } else if (quality < 3) {
+        if (sockets) {
+            confirmBox("decompose", "back", items::text(6, 526), 0);
+        } else {
+            items::playSound("decompose");
+            notice::startWaiting();
+            SendHandler::sendCompose5F08(uid);
+        }
+    } else {
+        confirmBox("decompose", "back", items::text(6, refined ? 519 : 520), 0);
+    }
+}
+
+template <>
+void ItemDetail::act<ItemAction::kRoleBag>(const ActionInputs&) {
+    CloseChild::closeLater(this, 39, this, false);
+}
+
+template <>
+void ItemDetail::act<ItemAction::kFashionCompose>(const ActionInputs& in) {
+    const UnitId& uid = in.uid;
+    MenuManage* ownStack = in.ownStack;
+    items::openWindow(ownStack, items::kFashionComposition,
+                      numbers({int64_t(uid.toU64()), inBag, item != nullptr ? item->kindDetail : 0}));
+}
+
+template <>
+void ItemDetail::act<ItemAction::kFashionRenew>(const ActionInputs& in) {
+    const UnitId& uid = in.uid;
+    expect(msg::items::kRenewQuestion);
+    notice::startWaiting();
+    SendHandler::sendCompose5F0C(uid, inBag != 0 ? 3 : 2);
+}
+
+template <>
+void ItemDetail::act<ItemAction::kEngrave>(const ActionInputs& in) {
+    const UnitId& uid = in.uid;
+    MenuManage* ownStack = in.ownStack;
+    MenuArgs args = numbers({int64_t(uid.toU64()), inBag != 0 ? 1 : 2});
+    args.texts.push_back(engraving);
+    items::openWindow(ownStack, items::kEngraving, args);
+}
+
+template <>
+void ItemDetail::act<ItemAction::kGemConvert>(const ActionInputs& in) {
+    const UnitId& uid = in.uid;
+    const int id = in.id;
+    if (MenuOpeners::has(id == 44 ? items::kGemConversion : items::kGemExchange)) {
+        setCloseAlone(true);  // the window opened above stays
+        close();
+    }
+    items::openWindow(items::hudStack(), id == 44 ? items::kGemConversion : items::kGemExchange,
+                      numbers({int64_t(uid.toU64())}));
+}
+
+template <>
+void ItemDetail::act<ItemAction::kResolve>(const ActionInputs& in) {
+    const UnitId& uid = in.uid;
+    expect(msg::items::kResolveQuestion);
+    notice::startWaiting();
+    SendHandler::sendCompose5F24(uid);
+}
+
+template <>
+void ItemDetail::act<ItemAction::kGemTarget>(const ActionInputs&) {
+    GemTargetTaker* taker = nullptr;
+    MenuManage* stack = items::hudStack();
+    for (MenuController* w = stack != nullptr ? stack->getCurrentMenu() : nullptr; w != nullptr && !taker;
+         w = w->getPreviousMenu()) {
+        taker = dynamic_cast<GemTargetTaker*>(w);
+    }
+    if (taker != nullptr) taker->selectTarget(int(pickerValue), 1);
+    close();
+}
+
+template <>
+void ItemDetail::act<ItemAction::kComposeTarget>(const ActionInputs& in) {
+    const uint16_t slot = in.slot;
+    openLinked(createForComposeTarget(slot));
+}
+
+template <>
+void ItemDetail::act<ItemAction::kEnterDungeon>(const ActionInputs&) {
+    if (dungeonLevel != 0 && items::playerLevel() < dungeonLevel) {
+        notice::redOwn(qv::formatPlaceholders(items::text(6, 563), int(dungeonLevel)));
+    } else if (g_userData != nullptr && g_userData->isInSpecialScene()) {
+        notice::red(6, 562);
+    } else if (dungeonType != kNoDungeon) {
+        items::openWindow(items::hudStack(), MenuOpeners::kUndercity,
+                          numbers({int8_t(dungeonType), int64_t(dungeonParam)}));
+    }
+}
+
+template <>
+void ItemDetail::act<ItemAction::kPutOnOwned>(const ActionInputs&) {
+    const UnitId none;
+    SendHandler::sendItem2802(ownedSlot, ownedUid ? *ownedUid : none);
+}
+
+template <>
+void ItemDetail::act<ItemAction::kIntimacy>(const ActionInputs&) {
+    if (has(item, kFlagIntimacy) && detail != nullptr) {
+        IntimacyRequest request(detail->templateId);
+        SendHandler::sendRequest(&request);
+    }
+}
+
+// ---- When each action may be offered; an action without a rule always is
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kPutOn>() {
+    const bool hasItem = item != nullptr;
+    const uint8_t kind = item != nullptr ? item->kind : 0;
+    return hasItem ? offeredIf(kind == kKindEquipment) : offeredIf(canEquip != 0);
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kEnhance>() {
+    const bool hasItem = item != nullptr;
+    const uint8_t kind = item != nullptr ? item->kind : 0;
+    return offeredIf(hasItem && kind == kKindEquipment && item->kindDetail <= kEnhanceMaxLevel);
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kDiscard>() {
+    const bool hasItem = item != nullptr;
+    return !hasItem ? kOffered : offeredIf(item->tradable);
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kGemCompose>() {
+    const bool hasItem = item != nullptr;
+    if (hasItem && !has(item, kFlagGemComposable)) return kNotOffered;
+    return offeredIf(frameItem == nullptr || has(frameItem, kFlagGemComposable));
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kUse>() {
+    return offeredIf(has(item, kFlagUsable));
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kShopTabThree>() {
+    return offeredIf(mode == 3);
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kShopTabOne>() {
+    return offeredIf(mode == 1);
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kShopTabTwo>() {
+    return offeredIf(mode == 2);
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kShopChoice>() {
+    return offeredIf(mode == 99);
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kGift>() {
+    return offeredIf(!(SdkChannel::isTw() || SdkChannel::isAppStore() || SdkChannel::isChannel1614()));
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kMailAttach>() {
+    if (has(item, kFlagMailable)) return kOffered;
+    return SdkChannel::isChannel1614() ? kNotOffered : kInert;
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kSellToNpc>() {
+    return offeredIf(has(item, kFlagSellable));
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kBuyFromNpc>() {
+    if (detail == nullptr) return kOffered;
+    if (detail->priceKind == 3 && !detail->tokenPrice.hideNote) return kNotOffered;
+    if (detail->priceKind != kPriceKindSpecial) return kOffered;
+    return offeredIf(detail->specialPrice.active);
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kDepotStore>() {
+    const uint8_t kind = item != nullptr ? item->kind : 0;
+    return kind == 5 ? kInert : kOffered;
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kQuickSlot>() {
+    const uint8_t kind = item != nullptr ? item->kind : 0;
+    return offeredIf(kind == 2 || kind == 17);
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kCompose>() {
+    return offeredIf(has(item, kFlagComposable));
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kDecompose>() {
+    return offeredIf(has(item, kFlagDecomposable));
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kFashionCompose>() {
+    return offeredIf(detail != nullptr && (detail->flags & kDetailFashionComposable) != 0);
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kFashionRenew>() {
+    return offeredIf(detail != nullptr && (detail->flags & kDetailFashionRenewable) != 0);
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kEngrave>() {
+    const bool hasItem = item != nullptr;
+    const uint8_t kind = item != nullptr ? item->kind : 0;
+    return offeredIf(hasItem && has(item, kFlagEngravable) && kind == kKindEquipment);
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kGemConvert>() {
+    const bool hasItem = item != nullptr;
+    return !hasItem ? kOffered : offeredIf(has(item, kFlagConvertible));
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kResolve>() {
+    const bool hasItem = item != nullptr;
+    return !hasItem ? kOffered : offeredIf(has(item, kFlagResolvable));
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kGemExchange>() {
+    const bool hasItem = item != nullptr;
+    return !hasItem ? kOffered : offeredIf(has(item, kFlagExchangeable));
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kIntimacy>() {
+    const bool hasItem = item != nullptr;
+    return !hasItem ? kOffered : offeredIf(has(item, kFlagIntimacy));
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kComposeTarget>() {
+    const bool hasItem = item != nullptr;
+    return !hasItem ? kOffered : offeredIf(!has(item, kFlagNoComposeTarget));
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kEnterDungeon>() {
+    const bool ownedUidSet = ownedUid && !ownedUid->isEmpty();
+    return offeredIf(!(ownedUidSet || dungeonType == kNoDungeon));
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kComposeOwned>() {
+    const bool ownedUidSet = ownedUid && !ownedUid->isEmpty();
+    if (!ownedUidSet) return kNotOffered;
+    return offeredIf(detail != nullptr && (detail->flags & kDetailComposable) != 0);
+}
+
+template <>
+uint8_t ItemDetail::stateOf<ItemAction::kPutOnOwned>() {
+    const bool ownedUidSet = ownedUid && !ownedUid->isEmpty();
+    return !ownedUidSet ? kNotOffered : offeredIf(ownedSlot != 0);
+}
+
+const ItemDetail::ActionEntry* ItemDetail::actionEntry(int id) {
+    // By id: the action, its handler, its state rule, its label image in
+    // "dongtai" (-1: art of its own) and its own button.
+    static const ActionEntry kTable[kLastAction + 1] = {
+        {ItemAction::kTakeOff, &ItemDetail::act<ItemAction::kTakeOff>, &ItemDetail::alwaysOffered, 42, ""},
+        {ItemAction::kPutOn, &ItemDetail::act<ItemAction::kPutOn>, &ItemDetail::stateOf<ItemAction::kPutOn>, 6, ""},
+        {ItemAction::kEnhance, &ItemDetail::act<ItemAction::kEnhance>, &ItemDetail::stateOf<ItemAction::kEnhance>, 7, ""},
+        {ItemAction::kDiscard, &ItemDetail::act<ItemAction::kDiscard>, &ItemDetail::stateOf<ItemAction::kDiscard>, -1, "but2"},
+        {ItemAction::kGemCompose, &ItemDetail::act<ItemAction::kGemCompose>, &ItemDetail::stateOf<ItemAction::kGemCompose>, 8, ""},
+        {ItemAction::kUse, &ItemDetail::act<ItemAction::kUse>, &ItemDetail::stateOf<ItemAction::kUse>, 43, ""},
+        {ItemAction::kShopTabThree, &ItemDetail::act<ItemAction::kShopTabThree>, &ItemDetail::stateOf<ItemAction::kShopTabThree>, -1, "but4"},
+        {ItemAction::kShopTabOne, &ItemDetail::act<ItemAction::kShopTabThree>, &ItemDetail::stateOf<ItemAction::kShopTabOne>, -1, "but4"},
+        {ItemAction::kShopTabTwo, &ItemDetail::act<ItemAction::kShopTabThree>, &ItemDetail::stateOf<ItemAction::kShopTabTwo>, -1, "but5"},
+        {ItemAction::kShopChoice, &ItemDetail::act<ItemAction::kShopChoice>, &ItemDetail::stateOf<ItemAction::kShopChoice>, -1, "but6"},
+        {ItemAction::kBuy, &ItemDetail::act<ItemAction::kBuy>, &ItemDetail::alwaysOffered, 1, ""},
+        {ItemAction::kGift, &ItemDetail::act<ItemAction::kGift>, &ItemDetail::stateOf<ItemAction::kGift>, 92, ""},
+        {ItemAction::kMailAttach, &ItemDetail::act<ItemAction::kMailAttach>, &ItemDetail::stateOf<ItemAction::kMailAttach>, 54, ""},
+        {ItemAction::kMailDetach, &ItemDetail::act<ItemAction::kMailAttach>, &ItemDetail::alwaysOffered, 55, ""},
+        {ItemAction::kMarketWithdraw, &ItemDetail::act<ItemAction::kMarketWithdraw>, &ItemDetail::alwaysOffered, 1, ""},
+        {ItemAction::kSellToNpc, &ItemDetail::act<ItemAction::kSellToNpc>, &ItemDetail::stateOf<ItemAction::kSellToNpc>, 40, ""},
+        {ItemAction::kClose, &ItemDetail::act<ItemAction::kClose>, &ItemDetail::alwaysOffered, 0, ""},
+        {ItemAction::kChatLink, &ItemDetail::act<ItemAction::kChatLink>, &ItemDetail::alwaysOffered, 56, ""},
+        {ItemAction::kBuyFromNpc, &ItemDetail::act<ItemAction::kBuyFromNpc>, &ItemDetail::stateOf<ItemAction::kBuyFromNpc>, 1, ""},
+        {ItemAction::kMarketPick, &ItemDetail::act<ItemAction::kMarketPick>, &ItemDetail::alwaysOffered, 46, ""},
+        {ItemAction::kMarketTell, &ItemDetail::act<ItemAction::kMarketTell>, &ItemDetail::alwaysOffered, -1, "but7"},
+        {ItemAction::kMarketBuy, &ItemDetail::act<ItemAction::kMarketBuy>, &ItemDetail::alwaysOffered, 57, ""},
+        {ItemAction::kAuctionSelect, &ItemDetail::act<ItemAction::kAuctionSelect>, &ItemDetail::alwaysOffered, 58, ""},
+        {ItemAction::kCancelOrder, &ItemDetail::act<ItemAction::kCancelOrder>, &ItemDetail::alwaysOffered, 59, ""},
+        {ItemAction::kSupplyDeliver, &ItemDetail::act<ItemAction::kSupplyDeliver>, &ItemDetail::alwaysOffered, 51, ""},
+        {ItemAction::kSupplyCount, &ItemDetail::act<ItemAction::kSupplyCount>, &ItemDetail::alwaysOffered, 60, ""},
+        {ItemAction::kMarketSearch, &ItemDetail::act<ItemAction::kMarketSearch>, &ItemDetail::alwaysOffered, 61, ""},
+        {ItemAction::kSupplyPublish, &ItemDetail::act<ItemAction::kSupplyPublish>, &ItemDetail::alwaysOffered, 62, ""},
+        {ItemAction::kDepotTake, &ItemDetail::act<ItemAction::kDepotTake>, &ItemDetail::alwaysOffered, 44, ""},
+        {ItemAction::kDepotStore, &ItemDetail::act<ItemAction::kDepotStore>, &ItemDetail::stateOf<ItemAction::kDepotStore>, 45, ""},
+        {ItemAction::kQuickSlot, &ItemDetail::act<ItemAction::kQuickSlot>, &ItemDetail::stateOf<ItemAction::kQuickSlot>, 41, ""},
+        {ItemAction::kInlay, &ItemDetail::act<ItemAction::kInlay>, &ItemDetail::alwaysOffered, 47, ""},
+        {ItemAction::kDismount, &ItemDetail::act<ItemAction::kDismount>, &ItemDetail::alwaysOffered, 48, ""},
+        {ItemAction::kUnsocket, &ItemDetail::act<ItemAction::kUnsocket>, &ItemDetail::alwaysOffered, 49, ""},
+        {ItemAction::kCompose, &ItemDetail::act<ItemAction::kCompose>, &ItemDetail::stateOf<ItemAction::kCompose>, 8, ""},
+        {ItemAction::kSeedPlant, &ItemDetail::act<ItemAction::kSeedPlant>, &ItemDetail::alwaysOffered, 91, ""},
+        {ItemAction::kConfirm, &ItemDetail::act<ItemAction::kConfirm>, &ItemDetail::alwaysOffered, 53, ""},
+        {ItemAction::kDecompose, &ItemDetail::act<ItemAction::kDecompose>, &ItemDetail::stateOf<ItemAction::kDecompose>, -1, "but3"},
+        {ItemAction::kConfirmChosen, &ItemDetail::act<ItemAction::kConfirm>, &ItemDetail::alwaysOffered, 53, ""},
+        {ItemAction::kRoleBag, &ItemDetail::act<ItemAction::kRoleBag>, &ItemDetail::alwaysOffered, 95, ""},
+        {ItemAction::kSeedSecond, &ItemDetail::act<ItemAction::kSeedPlant>, &ItemDetail::alwaysOffered, 102, ""},
+        {ItemAction::kFashionCompose, &ItemDetail::act<ItemAction::kFashionCompose>, &ItemDetail::stateOf<ItemAction::kFashionCompose>, 8, ""},
+        {ItemAction::kFashionRenew, &ItemDetail::act<ItemAction::kFashionRenew>, &ItemDetail::stateOf<ItemAction::kFashionRenew>, 106, ""},
+        {ItemAction::kEngrave, &ItemDetail::act<ItemAction::kEngrave>, &ItemDetail::stateOf<ItemAction::kEngrave>, -1, "but8"},
+        {ItemAction::kGemConvert, &ItemDetail::act<ItemAction::kGemConvert>, &ItemDetail::stateOf<ItemAction::kGemConvert>, 131, ""},
+        {ItemAction::kResolve, &ItemDetail::act<ItemAction::kResolve>, &ItemDetail::stateOf<ItemAction::kResolve>, 161, ""},
+        {ItemAction::kGemTarget, &ItemDetail::act<ItemAction::kGemTarget>, &ItemDetail::alwaysOffered, 53, ""},
+        {ItemAction::kComposeTarget, &ItemDetail::act<ItemAction::kComposeTarget>, &ItemDetail::stateOf<ItemAction::kComposeTarget>, -1, "but9"},
+        {ItemAction::kEnterDungeon, &ItemDetail::act<ItemAction::kEnterDungeon>, &ItemDetail::stateOf<ItemAction::kEnterDungeon>, 163, ""},
+        {ItemAction::kComposeOwned, &ItemDetail::act<ItemAction::kCompose>, &ItemDetail::stateOf<ItemAction::kComposeOwned>, 8, ""},
+        {ItemAction::kPutOnOwned, &ItemDetail::act<ItemAction::kPutOnOwned>, &ItemDetail::stateOf<ItemAction::kPutOnOwned>, 6, ""},
+        {ItemAction::kGemExchange, &ItemDetail::act<ItemAction::kGemConvert>, &ItemDetail::stateOf<ItemAction::kGemExchange>, -1, "but10"},
+        {ItemAction::kIntimacy, &ItemDetail::act<ItemAction::kIntimacy>, &ItemDetail::stateOf<ItemAction::kIntimacy>, 43, ""},
+    };
+    return id >= 0 && id <= kLastAction ? &kTable[id] : nullptr;
+}
+
+
+uint8_t ItemDetail::getActionState(int id) {
+    const ActionEntry* entry = actionEntry(id);
+    return entry != nullptr ? (this->*entry->state)() : kOffered;
 }
 
 void ItemDetail::openKeypad(int tag, int maximum, int preset, bool presetGiven) {
@@ -146,7 +771,7 @@ void ItemDetail::openLinked(ItemDetail* next) {
 void ItemDetail::doAction(int id) {
     if (getActionState(id) != kOffered) return;
     if (id > kLastAction) {
-        items::red(0, 72);
+        notice::red(0, 72);
         return;
     }
     if (id < 0) {
@@ -161,296 +786,8 @@ void ItemDetail::doAction(int id) {
     const UnitId& order = orderId ? *orderId : none;
     const uint32_t templateId = item != nullptr ? item->templateId : goodsId;
     MenuManage* ownStack = getMenuManage() != nullptr ? getMenuManage() : items::hudStack();
-    switch (id) {
-        case 0:
-            items::startWaiting();
-            SendHandler::sendItem2804(slot, uid);
-            break;
-        case 1: {
-            const UnitId* target = item != nullptr ? itemUid() : worldItemUid.get();
-            const uint16_t at = item != nullptr ? slot : uint16_t(worldSlot);
-            if (item == nullptr && (canEquip == 0 || !worldItemUid)) break;
-            items::startWaiting();
-            if (fashion != 0) {
-                SendHandler::sendItem2813(at, target != nullptr ? *target : none);
-            } else {
-                SendHandler::sendItem2802(at, target != nullptr ? *target : none);
-            }
-            break;
-        }
-        case 2: {
-            const int location = source == 1 || source == 28 ? 2 : source == 2 ? (inBag != 0 ? 1 : 2) : 1;
-            if (!MenuOpeners::has(items::kEnhancementFrame)) {
-                items::openWindow(ownStack, items::kEnhancementFrame, {});
-                break;
-            }
-            if (ownStack != nullptr) ownStack->setCurrentMenuVisible(false);
-            items::openWindow(ownStack, items::kEnhancementFrame, numbers({location, int64_t(uid.toU64())}));
-            break;
-        }
-        case 3:
-            if (count > 1) {
-                openKeypad(id, count, count);
-            } else {
-                confirmDiscard(0);
-            }
-            break;
-        case 4: {
-            // A bag gem, else the inlay page's socket gem (the opener checks the page is there).
-            const PropItemDisplay* gem = item != nullptr ? item : frameItem;
-            MenuArgs args;
-            if (gem != nullptr) {
-                args = numbers({int64_t(gem->templateId), item == nullptr ? 1 : 0, savedUid ? 1 : 0,
-                                savedUid ? int64_t(savedUid->toU64()) : 0});
-            }
-            if (MenuOpeners::has(items::kGemComposition)) setVisible(false);
-            MenuController* window = items::openWindow(items::hudStack(), items::kGemComposition, args);
-            if (auto* child = dynamic_cast<ItemDetailChild*>(window)) child->takePopup(this);
-            break;
-        }
-        case 5:
-            if (has(item, kFlagGenderChange)) {
-                const std::string word = items::text(1, items::playerGender() != 0 ? 194 : 195);
-                confirmBox("modifySex_ok", "back", qv::formatPlaceholders(items::text(6, 334), word), 0);
-            } else if (has(item, kFlagRename)) {
-                items::openWindow(ownStack, items::kRenameDialog, numbers({int64_t(uid.toU64())}));
-            } else {
-                sendItemUse(itemUid(), g_userData != nullptr ? g_userData->ownUnitId : nullptr, 0);
-            }
-            break;
-        case 6: case 7: case 8:
-            if (detailListener != nullptr) detailListener->onItemDetailAction("", id == 6 ? 3 : id == 7 ? 1 : 2);
-            mode = 99;
-            buildView();
-            break;
-        case 9:
-            if (detailListener != nullptr) detailListener->onItemDetailAction(std::to_string(choice), 99);
-            mode = choice;
-            buildView();
-            break;
-        case 10:
-            if (askCount != 0) {
-                openKeypad(id, kBuyMaximum, 1);
-            } else {
-                buyCount = 1;
-                listen(0x4e13);
-                expect(0x4e13);
-                items::startWaiting();
-                SendHandler::sendShopBuyWithGold(goodsValue, 1);
-            }
-            break;
-        case 11:
-            if (detail != nullptr) {
-                items::openWindow(items::hudStack(), items::kGiftWindow, numbers({goodsValue, extraValue}));
-            }
-            break;
-        case 12: case 13:
-            // The mail window below does the attaching; it is not there.
-            sg2d::SGLogWarning("ItemDetail: no mail window to take the item");
-            if (!isPopup) close();
-            break;
-        case 14:
-            items::startWaiting();
-            SendHandler::sendMarket4006(npc, order);
-            break;
-        case 15:
-            if (count > 1) {
-                openKeypad(id, count, count);
-            } else {
-                NpcSaleRequest request(npcUid.get(), itemUid(), uint16_t(count));
-                items::startWaiting();
-                SendHandler::sendRequest(&request);
-            }
-            break;
-        case 16: close(); break;
-        case 17:
-            sg2d::SGLogWarning("ItemDetail: no chat window to take the link");
-            close();
-            break;
-        case 18:
-            if (item != nullptr && item->carried14 == 1) {
-                buyFromNpc(1);
-            } else {
-                openKeypad(id, ownedGoods != 0 ? count : kTemplateGoodsMaximum, 0, false);
-            }
-            break;
-        case 19:
-            if (marketListener != nullptr) {
-                ItemMarketListener* listener = marketListener;
-                requestClose();
-                listener->onMarketItemAction(0);
-            }
-            break;
-        case 20:
-            if (marketListener != nullptr) marketListener->onMarketItemAction(1);
-            break;
-        case 21:
-            items::startWaiting();
-            SendHandler::sendMarket4002(npc, order);
-            break;
-        case 22: {
-            ItemMarketListener* listener = marketListener;
-            requestClose();
-            if (listener != nullptr) listener->onMarketItemAction(0);
-            break;
-        }
-        case 23: confirmBox("cancelOrder", "back", items::text(6, 204), 0); break;
-        case 24: {
-            const uint32_t orderCount = supplyOrder ? supplyOrder->orderCount : 0;
-            const uint32_t n = std::min(orderCount, maxCount);
-            if (n > 0) {
-                openKeypad(id, int(n), 0);
-            } else {
-                items::red(6, 139);
-            }
-            break;
-        }
-        case 25:
-            supplyCount = 0;
-            openKeypad(id, int(maxCount), 0);
-            break;
-        case 26:
-            items::startWaiting();
-            // The filter byte holds the low byte of the template id.
-            SendHandler::sendMarketSearch(npc, 0, 5, uint8_t(templateId), 0, 0, 0, 0, 0, 0, "");
-            if (marketListener != nullptr) marketListener->onMarketItemAction(int(templateId));
-            break;
-        case 27:
-            listen(0x401d);
-            items::startWaiting();
-            SendHandler::sendMarket401C(npc, 3, npc, templateId, supplyCount);
-            break;
-        case 28:
-            if (count > 1) {
-                openKeypad(id, count, count);
-            } else {
-                depotTake(count);
-            }
-            break;
-        case 29:
-            if (count < 2) {
-                depotStore(count);
-            } else {
-                openKeypad(id, count, count);
-            }
-            break;
-        case 30:
-            if (g_userData != nullptr && g_userData->sceneKind == kQuickSlotRefusedScene) {
-                items::red(6, 320);
-            } else {
-                items::openWindow(ownStack, items::kQuickSlotChooser, numbers({1, int64_t(uid.toU64())}));
-            }
-            break;
-        case 31:
-            if (savedUid && gemUid) {
-                items::startWaiting();
-                SendHandler::sendInlay5804(equipLocation, *savedUid, *gemUid);
-            }
-            break;
-        case 32: confirmBox("dismount", "back", items::text(6, 114), 0); break;
-        case 33:
-            expect(0x580f);
-            items::startWaiting();
-            SendHandler::sendInlay580E(equipLocation, savedUid ? *savedUid : none, uint8_t(socket));
-            break;
-        case 34: case 49:
-            if (detail != nullptr && detail->requiredLevel > items::playerLevel()) {
-                items::red(6, 207);
-            } else {
-                checkComposeNeed();
-            }
-            break;
-        case 35: case 40:
-            sg2d::SGLogWarning("ItemDetail: no seed chooser below for action %d", id);
-            break;
-        case 36: case 38:
-            setResultCode(1);
-            close();
-            break;
-        case 37: {
-            const int quality = item != nullptr ? item->quality : 0;
-            const bool sockets = detail != nullptr && detail->equipment && !detail->equipment->sockets.empty();
-            const bool refined = detail != nullptr && detail->equipment && detail->equipment->refineLevel != 0;
-            if (SdkChannel::isTwGroupB()) {
-                confirmBox("decompose", "back", items::text(6, 171), 0);
-            } else if (quality < 3) {
-                if (sockets) {
-                    confirmBox("decompose", "back", items::text(6, 526), 0);
-                } else {
-                    items::playSound("decompose");
-                    items::startWaiting();
-                    SendHandler::sendCompose5F08(uid);
-                }
-            } else {
-                confirmBox("decompose", "back", items::text(6, refined ? 519 : 520), 0);
-            }
-            break;
-        }
-        case 39: CloseChild::closeLater(this, 39, this, false); break;
-        case 41:
-            items::openWindow(ownStack, items::kFashionComposition,
-                              numbers({int64_t(uid.toU64()), inBag, item != nullptr ? item->kindDetail : 0}));
-            break;
-        case 42:
-            expect(0x5f0d);
-            items::startWaiting();
-            SendHandler::sendCompose5F0C(uid, inBag != 0 ? 3 : 2);
-            break;
-        case 43: {
-            MenuArgs args = numbers({int64_t(uid.toU64()), inBag != 0 ? 1 : 2});
-            args.texts.push_back(engraving);
-            items::openWindow(ownStack, items::kEngraving, args);
-            break;
-        }
-        case 44: case 51:
-            if (MenuOpeners::has(id == 44 ? items::kGemConversion : items::kGemExchange)) {
-                setCloseAlone(true);  // the window opened above stays
-                close();
-            }
-            items::openWindow(items::hudStack(), id == 44 ? items::kGemConversion : items::kGemExchange,
-                              numbers({int64_t(uid.toU64())}));
-            break;
-        case 45:
-            expect(0x5f25);
-            items::startWaiting();
-            SendHandler::sendCompose5F24(uid);
-            break;
-        case 46: {
-            GemTargetTaker* taker = nullptr;
-            MenuManage* stack = items::hudStack();
-            for (MenuController* w = stack != nullptr ? stack->getCurrentMenu() : nullptr; w != nullptr && !taker;
-                 w = w->getPreviousMenu()) {
-                taker = dynamic_cast<GemTargetTaker*>(w);
-            }
-            if (taker != nullptr) taker->selectTarget(int(pickerValue), 1);
-            close();
-            break;
-        }
-        case 47: openLinked(createForComposeTarget(slot)); break;
-        case 48:
-            if (dungeonLevel != 0 && items::playerLevel() < dungeonLevel) {
-                if (TopMessage* top = TopMessage::getInstance()) {
-                    top->addMessage(qv::formatPlaceholders(items::text(6, 563), int(dungeonLevel)), 0xFF0000, 0);
-                }
-            } else if (g_userData != nullptr && g_userData->isInSpecialScene()) {
-                items::red(6, 562);
-            } else if (dungeonType != kNoDungeon) {
-                items::openWindow(items::hudStack(), MenuOpeners::kUndercity,
-                                  numbers({int8_t(dungeonType), int64_t(dungeonParam)}));
-            }
-            break;
-        case 50:
-            SendHandler::sendItem2802(ownedSlot, ownedUid ? *ownedUid : none);
-            break;
-        case 52:
-            if (has(item, kFlagIntimacy) && detail != nullptr) {
-                IntimacyRequest request(detail->templateId);
-                SendHandler::sendRequest(&request);
-            }
-            break;
-        default:
-            break;
-    }
+    const ActionInputs in{id, uid, slot, count, npc, order, templateId, ownStack};
+    (this->*actionEntry(id)->run)(in);
 }
 
 void ItemDetail::confirmDiscard(int n) {
@@ -475,7 +812,7 @@ void ItemDetail::doDiscard(int n) {
     sg2d::SGLogDebug("doDiscard=%d", n);
     const UnitId none;
     const uint16_t slot = item != nullptr ? item->slot : 0;
-    items::startWaiting();
+    notice::startWaiting();
     if (source == 10) {
         SendHandler::sendDepot2905(npcUid ? *npcUid : none, slot, itemUid() != nullptr ? *itemUid() : none,
                                    uint16_t(n));
@@ -489,15 +826,15 @@ void ItemDetail::doDiscard(int n) {
 }
 
 void ItemDetail::sendItemUse(const UnitId* uid, const UnitId* target, uint8_t confirmed) {
-    expect(0x2a01);
+    expect(msg::kRoleTextReply);
     ItemUseRequest request(uid, target, confirmed);
     SendHandler::sendRequest(&request);
-    items::startWaiting();
+    notice::startWaiting();
 }
 
 void ItemDetail::buyFromNpc(int n) {
-    items::startWaiting();
-    listen(0x2603);
+    notice::startWaiting();
+    listen(msg::shop::kBought);
     const UnitId made(item != nullptr ? item->templateId : 0);
     const UnitId* goods = ownedGoods != 0 ? itemUid() : &made;
     NpcBuyRequest request(npcUid.get(), goods, uint16_t(n));
@@ -519,7 +856,7 @@ void ItemDetail::depotStore(int n) {
     }
     SendHandler::sendDepot2909(*npc, item != nullptr ? item->slot : 0,
                                itemUid() != nullptr ? *itemUid() : UnitId(), uint16_t(n));
-    items::startWaiting();
+    notice::startWaiting();
 }
 
 void ItemDetail::depotTake(int n) {
@@ -530,7 +867,7 @@ void ItemDetail::depotTake(int n) {
     }
     SendHandler::sendDepot290B(*npc, item != nullptr ? item->slot : 0,
                                itemUid() != nullptr ? *itemUid() : UnitId(), uint16_t(n));
-    items::startWaiting();
+    notice::startWaiting();
 }
 
 void ItemDetail::checkComposeNeed() {
@@ -539,7 +876,7 @@ void ItemDetail::checkComposeNeed() {
     if (!block.hasMainMaterial || !block.candidates.empty()) {
         composeEquip();
     } else {
-        items::red(6, 123);
+        notice::red(6, 123);
     }
 }
 
@@ -578,16 +915,16 @@ void ItemDetail::sendComposeWith(const UnitId* material, uint8_t location) {
     const UnitId none;
     const UnitId* target = source == 27 ? ownedUid.get() : itemUid();
     SendHandler::sendCompose5F06(target != nullptr ? *target : none, material, location);
-    items::startWaiting();
-    listen(0x5f07);
+    notice::startWaiting();
+    listen(msg::items::kComposed);
 }
 
 void ItemDetail::sendGemFree(const UnitId& material, uint8_t location) {
-    // A worn equipment's popup does not hear 0x5f0b from its creation.
-    listen(0x5f0b);
-    expect(0x5f0b);
+    // A worn equipment's popup does not hear msg::items::kGemsFreed from its creation.
+    listen(msg::items::kGemsFreed);
+    expect(msg::items::kGemsFreed);
     SendHandler::sendGemUnmount(material, location);
-    items::startWaiting();
+    notice::startWaiting();
 }
 
 void ItemDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
@@ -608,13 +945,13 @@ void ItemDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     } else if (command == "discard") {
         doDiscard(value);
     } else if (command == "decompose") {
-        items::startWaiting();
+        notice::startWaiting();
         items::playSound("decompose");
         SendHandler::sendCompose5F08(uid);
     } else if (command == "modifySex_ok") {
         sendItemUse(itemUid(), g_userData != nullptr ? g_userData->ownUnitId : nullptr, 0);
     } else if (command == "dismount" || command == "perfectDismount") {
-        items::startWaiting();
+        notice::startWaiting();
         if (command == "dismount") {
             SendHandler::sendInlay5806(equipLocation, savedUid ? *savedUid : none, uint8_t(socket));
         } else {
@@ -637,13 +974,13 @@ void ItemDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
             openLinked(createWithGemDetail(block->materials[size_t(value)].templateId));
         }
     } else if (command == "buyconfirm") {
-        items::startWaiting();
-        listen(0x4e07);
+        notice::startWaiting();
+        listen(msg::items::kShopBought);
         SendHandler::sendShopBuy(goodsValue, buyCount);
     } else if (command == "gemfree") {
         if (first != nullptr && first->uid) sendGemFree(*first->uid, first->location);
     } else if (command == "cancelOrder") {
-        items::startWaiting();
+        notice::startWaiting();
         SendHandler::sendMarket401A(npcUid ? *npcUid : none, orderId ? *orderId : none);
     } else if (command == "tspitem" || command == "ttspitem") {
         acceptsDetail = false;
@@ -652,15 +989,15 @@ void ItemDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
         openLinked(next);
     } else if (command == "renew") {
         SendHandler::sendCompose5F0E(uid, inBag != 0 ? 3 : 2);
-        items::startWaiting();
+        notice::startWaiting();
     } else if (command == "resolveSure") {
         SendHandler::sendCompose5F26(uid);
-        items::startWaiting();
+        notice::startWaiting();
     } else if (command == "resolveCancel") {
         close();
     } else if (command == "sale_my_self") {
         if (SdkChannel::isTwGroupB()) {
-            items::startWaiting();
+            notice::startWaiting();
             NpcSaleRequest request(npcUid.get(), itemUid(), saleCount);
             SendHandler::sendRequest(&request);
         }
@@ -705,7 +1042,7 @@ void ItemDetail::onNumInput(int value, int tag) {
                                                   total, items::text(6, 311)),
                            0);
             } else {
-                items::startWaiting();
+                notice::startWaiting();
                 NpcSaleRequest request(npcUid.get(), itemUid(), uint16_t(value));
                 SendHandler::sendRequest(&request);
             }
@@ -724,16 +1061,16 @@ void ItemDetail::onNumInput(int value, int tag) {
             break;
         }
         case 16:
-            items::startWaiting();
-            listen(0x401d);
+            notice::startWaiting();
+            listen(msg::items::kSupplyDone);
             SendHandler::sendMarket401C(npcUid ? *npcUid : none, 1,
                                         supplyOrder && supplyOrder->uid ? *supplyOrder->uid : none, 0,
                                         uint32_t(value));
             break;
         case 17:
-            items::startWaiting();
-            listen(0xd043);
-            expect(0xd043);
+            notice::startWaiting();
+            listen(msg::items::kSupplyCountReply);
+            expect(msg::items::kSupplyCountReply);
             SendHandler::sendMarket401C(npcUid ? *npcUid : none, 2, npcUid ? *npcUid : none,
                                         item != nullptr ? item->templateId : goodsId, uint32_t(value));
             supplyCount = uint32_t(value);
@@ -747,10 +1084,10 @@ void ItemDetail::onNumInput(int value, int tag) {
             break;
         default:
             if (tag == 10) {
-                items::startWaiting();
+                notice::startWaiting();
                 buyCount = uint16_t(value);
-                listen(0x4e13);
-                expect(0x4e13);
+                listen(msg::items::kShopPriceQuestion);
+                expect(msg::items::kShopPriceQuestion);
                 SendHandler::sendShopBuyWithGold(goodsValue, uint16_t(value));
             }
             break;

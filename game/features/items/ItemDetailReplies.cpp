@@ -11,8 +11,13 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/net/AuctionReplies.h"
+#include "game/net/GemMessages.h"
+#include "game/net/ItemDetailMessages.h"
 #include "game/net/ItemDetailTails.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
+#include "game/net/NpcShopMessages.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/Response.h"
@@ -20,6 +25,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/Notices.h"
 #include "game/ui/TopMessage.h"
 #include "game/world/UnitId.h"
 
@@ -28,10 +34,26 @@ namespace quorvel {
 namespace {
 
 constexpr uint16_t kDetailReplies[] = {
-    0x2b19, 0x2b1d, 0x2b2b, 0x7b07, 0x5f23, 0x5f31, 0x260c, 0x2908, 0x4011, 0x4319, 0x580d, 0x400f, 0x5f05, 0x440a, 0x5915,
-    0x4e05, 0x2b51, 0x7606, 0x220f, 0x2511, 0x6813, 0x540a, 0x6d05, 0x3c0a, 0x5307, 0x670d, 0x5f17, 0x7806, 0x6319, 0x7325,
+    msg::items::kMailItemDetailReply,     msg::items::kMissionRewardDetailReply,
+    msg::items::kOtherPlayerDetailReply,  msg::items::kMysteryDetailReply,
+    msg::items::kGemSelectDetailReply,    msg::items::kExchangeGemDetailReply,
+    msg::items::kNpcGoodsDetailReply,     msg::items::kDepotDetailReply,
+    msg::items::kMarketOrderDetailReply,  msg::items::kUndercityRewardDetailReply,
+    msg::items::kSocketGemDetailReply,    msg::items::kMarketGoodsDetailReply,
+    msg::items::kGemDetailReply,          msg::items::kChatLinkDetailReply,
+    msg::items::kPickupDetailReply,       msg::items::kShopGoodsDetailReply,
+    msg::items::kGoodsDetailReply,        msg::items::kFirstRechargeDetailReply,
+    msg::items::kPlayerCardDetailReply,   msg::items::kWorldItemDetailReply,
+    msg::items::kWorldFashionDetailReply, msg::items::kActivityRewardDetailReply,
+    msg::items::kRouletteDetailReply,     msg::items::kActivityEntryDetailReply,
+    msg::items::kRewardDetailReply,       msg::items::kSoulStoneDetailReply,
+    msg::items::kFashionCompDetailReply,  msg::items::kWishDetailReply,
+    msg::items::kSeedDetailReply,         msg::items::kAvatarDetailReply,
 };
-constexpr uint16_t kClosingResults[] = {0x2803, 0x2805, 0x2814, 0x2506, 0x6806, 0x2906, 0x290a, 0x290c, 0x3406, 0x340f};
+constexpr uint16_t kClosingResults[] = {
+    msg::items::kPutOnReply,       msg::items::kTakeOffReply,   msg::items::kFashionPutOnReply, msg::items::kDiscarded,
+    msg::items::kFashionDiscarded, msg::items::kDepotDiscarded, msg::items::kDepotStored,       msg::items::kDepotTaken,
+    msg::items::kQuickSlotSet,     msg::items::kQuickSlotMoved};
 constexpr uint8_t kCouponCode = 25;
 constexpr uint8_t kResolveOneButtonCode = 36;
 constexpr int kFeedbackComposed = 1;
@@ -52,7 +74,7 @@ bool among(uint16_t type, const uint16_t (&list)[N]) {
 bool ItemDetail::failed(NetPackage* packet, bool onlyWhenNotEmpty) {
     if (packet->getFlag() == 0) return false;
     const std::string reason = Response::readServerMessage(packet);
-    if (!onlyWhenNotEmpty || !reason.empty()) items::redServer(reason);
+    if (!onlyWhenNotEmpty || !reason.empty()) notice::redServer(reason);
     return true;
 }
 
@@ -70,44 +92,48 @@ bool ItemDetail::takeAsked(uint16_t reply) {
 void ItemDetail::onReceived(NetPackage* packet) {
     if (packet == nullptr || closed) return;
     const uint16_t type = packet->getType();
-    if (type == 0x250a || type == 0x6808 || type == 0x2809) {
+    if (type == PropItemDetailInfoReponse::kTypeField || type == msg::items::kFashionDetailReply ||
+        type == msg::items::kWornDetailReply) {
         onDetailReply(packet, true);
     } else if (among(type, kDetailReplies)) {
         onDetailReply(packet, false);
-    } else if (type == 0x5f29 || type == 0x5f2b) {
+    } else if (type == msg::items::kComposeTargetReply || type == msg::items::kComposeMaterialReply) {
         onComposeInfoReply(packet);
     } else if (among(type, kClosingResults)) {
         onClosingResult(packet);
-    } else if (type == 0x2603 || type == 0x2605) {
+    } else if (type == msg::shop::kBought || type == msg::shop::kSold) {
         onNpcTradeResult(packet);
-    } else if (type == 0x2a01) {
+    } else if (type == msg::kRoleTextReply) {
         onItemUseResult(packet);
-    } else if (type == 0x4e13 || type == 0x4e07) {
+    } else if (type == msg::items::kShopPriceQuestion || type == msg::items::kShopBought) {
         onShopReply(packet);
-    } else if (type == 0x4003 || type == 0x4007 || type == 0x4013 || type == 0x401b || type == 0x401d ||
-               type == 0xd043) {
+    } else if (type == kAuctionCancelled || type == msg::items::kAuctionBought || type == msg::items::kOrderPublished ||
+               type == msg::items::kOrderCancelled || type == msg::items::kSupplyDone ||
+               type == msg::items::kSupplyCountReply) {
         onMarketReply(packet);
-    } else if (type == 0x5805 || type == 0x5807 || type == 0x5809 || type == 0x580f) {
+    } else if (type == msg::gems::kInlaid || type == msg::items::kDismounted ||
+               type == msg::items::kPerfectDismounted || type == msg::items::kPerfectDismountCost) {
         onInlayReply(packet);
-    } else if (type == 0x5f07 || type == 0x5f0b) {
+    } else if (type == msg::items::kComposed || type == msg::items::kGemsFreed) {
         onComposeReply(packet);
-    } else if (type == 0x5f0d || type == 0x5f0f || type == 0x5f25 || type == 0x5f27) {
+    } else if (type == msg::items::kRenewQuestion || type == msg::items::kRenewed ||
+               type == msg::items::kResolveQuestion || type == msg::items::kResolved) {
         onRenewReply(packet);
-    } else if (type == 0x7101) {
+    } else if (type == msg::items::kIntimacyReply) {
         onIntimacyReply(packet);
     }
 }
 
 void ItemDetail::onDetailReply(NetPackage* packet, bool ownItem) {
     const uint16_t type = packet->getType();
-    items::stopWaiting();
+    notice::stopWaiting();
     if (failed(packet)) {
         close();
         return;
     }
     if (!acceptsDetail) return;
     SupplyCountsTail counts;
-    if (type == 0x400f && !counts.read(packet)) {
+    if (type == msg::items::kMarketGoodsDetailReply && !counts.read(packet)) {
         close();
         return;
     }
@@ -118,7 +144,7 @@ void ItemDetail::onDetailReply(NetPackage* packet, bool ownItem) {
         close();
         return;
     }
-    if (type == 0x400f) maxCount = counts.maxCount;
+    if (type == msg::items::kMarketGoodsDetailReply) maxCount = counts.maxCount;
     setDetail(next.get());
     unitPrice = detail->price;
     if (ownItem) builtFromCache = false;
@@ -137,7 +163,8 @@ void ItemDetail::onComposeInfoReply(NetPackage* packet) {
     ReplyHolder<PropItemDetailInfoReponse> next(new PropItemDetailInfoReponse());
     next->setType(PropItemDetailInfoReponse::kTypeField);
     ComposeOwnedTail tail;
-    if (!next->decode(packet) || !(type == 0x5f29 ? tail.readTarget(packet) : tail.readMaterial(packet))) {
+    if (!next->decode(packet) ||
+        !(type == msg::items::kComposeTargetReply ? tail.readTarget(packet) : tail.readMaterial(packet))) {
         sg2d::SGLogWarning("ItemDetail: compose information 0x%x did not decode, closing", unsigned(type));
         close();
         return;
@@ -154,19 +181,19 @@ void ItemDetail::onComposeInfoReply(NetPackage* packet) {
 
 void ItemDetail::onClosingResult(NetPackage* packet) {
     const uint16_t type = packet->getType();
-    items::stopWaiting();
+    notice::stopWaiting();
     if (failed(packet)) {
         if (!isPopup) close();
         return;
     }
-    if (type == 0x3406 || type == 0x340f) items::red(6, 37);
+    if (type == msg::items::kQuickSlotSet || type == msg::items::kQuickSlotMoved) notice::red(6, 37);
     close();
 }
 
 void ItemDetail::onNpcTradeResult(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     const uint8_t code = packet->getFlag();
-    if (failed(packet) && packet->getType() == 0x2603 && code == kCouponCode) {
+    if (failed(packet) && packet->getType() == msg::shop::kBought && code == kCouponCode) {
         // The reminder belongs to the NPC shop window, when one is open.
         MenuArgs args;
         args.numbers.push_back(1);
@@ -176,11 +203,11 @@ void ItemDetail::onNpcTradeResult(NetPackage* packet) {
 }
 
 void ItemDetail::onItemUseResult(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     ItemUseTail tail;
     if (!tail.read(packet)) return;
     // The question is for the popup that used the item.
-    if (!takeAsked(0x2a01) || packet->getFlag() != ItemUseTail::kConfirmCode) return;
+    if (!takeAsked(msg::kRoleTextReply) || packet->getFlag() != ItemUseTail::kConfirmCode) return;
     savedUid = std::move(tail.item);
     savedTargetUid = std::move(tail.target);
     confirmBox("useitemok", "back", qv::escapeMarkup(tail.question), 1);
@@ -188,8 +215,8 @@ void ItemDetail::onItemUseResult(NetPackage* packet) {
 
 void ItemDetail::onShopReply(NetPackage* packet) {
     const uint16_t type = packet->getType();
-    items::stopWaiting();
-    if (type == 0x4e13) {
+    notice::stopWaiting();
+    if (type == msg::items::kShopPriceQuestion) {
         unlisten(type);
         if (!takeAsked(type)) return;
         const std::string text = packet->readString();
@@ -198,7 +225,7 @@ void ItemDetail::onShopReply(NetPackage* packet) {
             return;
         }
         if (packet->getFlag() != 0) {
-            items::redServer(text);
+            notice::redServer(text);
         } else {
             confirmBox("buyconfirm", "cancel", qv::escapeMarkup(text), 1);
         }
@@ -215,40 +242,41 @@ void ItemDetail::onMarketReply(NetPackage* packet) {
     const uint16_t type = packet->getType();
     const UnitId none;
     switch (type) {
-        case 0x4003:
-        case 0x4007:
-            items::stopWaiting();
+        case kAuctionCancelled:
+        case msg::items::kAuctionBought:
+            notice::stopWaiting();
             if (failed(packet)) return;
             close();
-            if (type == 0x4007 && detailListener != nullptr) detailListener->onItemDetailAction("", 1);
+            if (type == msg::items::kAuctionBought && detailListener != nullptr)
+                detailListener->onItemDetailAction("", 1);
             return;
-        case 0x4013: {
+        case msg::items::kOrderPublished: {
             const std::string text = packet->readString();
-            items::redServer(text);
+            notice::redServer(text);
             if (packet->getFlag() == 0) close();
             return;
         }
-        case 0x401b:
-            items::stopWaiting();
+        case msg::items::kOrderCancelled:
+            notice::stopWaiting();
             if (failed(packet)) {
                 close();
                 return;
             }
             if (mode != 0) {
-                items::startWaiting();
+                notice::startWaiting();
                 SendHandler::sendMarketListItem(npcUid ? *npcUid : none, mode, 0);
             }
             close();
             return;
-        case 0x401d: {
-            items::stopWaiting();
+        case msg::items::kSupplyDone: {
+            notice::stopWaiting();
             const std::string text = packet->readString();
-            items::redServer(text);
+            notice::redServer(text);
             if (detailListener != nullptr) detailListener->onItemDetailAction("refreshSupply", 0);
             close();
             return;
         }
-        case 0xd043: {
+        case msg::items::kSupplyCountReply: {
             unlisten(type);
             if (!takeAsked(type) || failed(packet)) return;
             packet->readInt();
@@ -257,7 +285,7 @@ void ItemDetail::onMarketReply(NetPackage* packet) {
                 return;
             }
             init(kSourceSupplyRestart);
-            listen(0x400f);
+            listen(msg::items::kMarketGoodsDetailReply);
             SendHandler::sendSupplyOrderItemDetailQuery(npcUid ? *npcUid : none,
                                                         item != nullptr ? item->templateId : goodsId, 2);
             return;
@@ -269,9 +297,9 @@ void ItemDetail::onMarketReply(NetPackage* packet) {
 
 void ItemDetail::onInlayReply(NetPackage* packet) {
     const uint16_t type = packet->getType();
-    items::stopWaiting();
+    notice::stopWaiting();
     if (failed(packet)) return;
-    if (type != 0x580f) {
+    if (type != msg::items::kPerfectDismountCost) {
         close();
         // The enhancement frame's open page asks again; it is not built yet.
         sg2d::SGLogDebug("ItemDetail: inlay result 0x%x, no enhancement page to refresh", unsigned(type));
@@ -288,9 +316,9 @@ void ItemDetail::onInlayReply(NetPackage* packet) {
 
 void ItemDetail::onComposeReply(NetPackage* packet) {
     const uint16_t type = packet->getType();
-    items::stopWaiting();
+    notice::stopWaiting();
     if (failed(packet)) return;
-    if (type == 0x5f07) {
+    if (type == msg::items::kComposed) {
         items::playFeedback(kFeedbackComposed);
         close();
         return;
@@ -300,7 +328,7 @@ void ItemDetail::onComposeReply(NetPackage* packet) {
     for (auto& c : detail->composeBlock->candidates) {
         if (c.uid && c.uid->equals(freed.uid.get())) {
             c.gemFreeCost = 0;
-            items::red(6, 214);
+            notice::red(6, 214);
             break;
         }
     }
@@ -308,17 +336,17 @@ void ItemDetail::onComposeReply(NetPackage* packet) {
 
 void ItemDetail::onRenewReply(NetPackage* packet) {
     const uint16_t type = packet->getType();
-    if (type == 0x5f0f) {
-        if (isVisible()) items::stopWaiting();
+    if (type == msg::items::kRenewed) {
+        if (isVisible()) notice::stopWaiting();
         failed(packet);
         return;
     }
-    if (type == 0x5f27) {
+    if (type == msg::items::kResolved) {
         if (failed(packet, true)) return;
         items::playFeedback(kFeedbackTakenApart);
         return;
     }
-    items::stopWaiting();
+    notice::stopWaiting();
     if (!takeAsked(type)) return;
     const std::string text = packet->readString();
     if (!packet->isValid()) {
@@ -326,19 +354,19 @@ void ItemDetail::onRenewReply(NetPackage* packet) {
         return;
     }
     const uint8_t code = packet->getFlag();
-    if (type == 0x5f0d) {
+    if (type == msg::items::kRenewQuestion) {
         if (code != 0) {
-            items::redServer(text);
+            notice::redServer(text);
         } else {
             confirmBox("renew", "cancel", qv::escapeMarkup(text), 1);
         }
         return;
     }
-    // 0x5f25
+    // msg::items::kResolveQuestion
     if (code == kResolveOneButtonCode) {
         confirmBox("", "resolveCancel", qv::escapeMarkup(text), 1);
     } else if (code != 0) {
-        if (!text.empty()) items::redServer(text);
+        if (!text.empty()) notice::redServer(text);
     } else {
         confirmBox("resolveSure", "cancel", qv::escapeMarkup(text), 1);
     }

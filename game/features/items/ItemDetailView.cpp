@@ -37,7 +37,6 @@ qv::UIScrollView* setPane(ui::UESurfaceNode* surface) {
     return pane != nullptr ? pane->getScrollView() : nullptr;
 }
 
-
 constexpr const char* kImages = "dongtai";
 constexpr int kLayerStyle = 10;  // the image unscaled in the middle
 constexpr int kInset = 8;
@@ -66,16 +65,9 @@ qv::UILayerRect* atlasLayer(int image, float* size = nullptr) {
 qv::UICompoment* ItemDetail::panel() { return surface != nullptr ? surface->findComponent("tz1") : nullptr; }
 
 void ItemDetail::buildView() {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     if (surface == nullptr) {
-        ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-        if (s == nullptr) {
-            sg2d::SGLogError("ItemDetail: no layout %s", kLayout);
-            return;
-        }
-        addChild(s, 0, kSurfaceTag);
-        surface = decoder->bindCurrentSurface(this);
-        if (surface == nullptr) surface = s;
+        surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "ItemDetail", 0, kSurfaceTag);
+        if (surface == nullptr) return;
         // The button templates and the own-art buttons show only when an
         // action places them; the set panel only for a set.
         for (int n = 0; n <= 10; ++n) {

@@ -15,12 +15,12 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TextShow.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
@@ -33,7 +33,6 @@ namespace {
 constexpr int kMenuTable = 0;
 constexpr int kNoText = 1106;
 constexpr int kEngravedText = 1107;
-constexpr int kYellow = 0xFFFF00;
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kIconTag = 77;
 constexpr int kNameTag = 78;
@@ -113,7 +112,7 @@ PropItemDisplay* ItemLettering::findItem() const {
 }
 
 void ItemLettering::send(uint8_t accepted) {
-    items::startWaiting();
+    notice::startWaiting();
     SendHandler::sendItemLettering(uid, engravingText, accepted);
 }
 
@@ -124,7 +123,7 @@ void ItemLettering::onComponentClicked(const std::string& name, qv_uiedit::UECom
         qv::SimpleTextInput* input = getInput();
         engravingText = input != nullptr ? input->getText() : std::string();
         if (engravingText.empty()) {
-            items::red(kMenuTable, kNoText);
+            notice::red(kMenuTable, kNoText);
             return;
         }
         send(0);
@@ -132,7 +131,7 @@ void ItemLettering::onComponentClicked(const std::string& name, qv_uiedit::UECom
         PropItemDisplay* item = findItem();
         MenuManage* stack = items::hudStack();
         if (item == nullptr || stack == nullptr) return;
-        items::startWaiting();
+        notice::startWaiting();
         if (ItemDetail* popup = ItemDetail::createForEnhanceItem(item, location == kInBag ? 1 : 0)) {
             stack->addMenu(popup, 0);
         }
@@ -145,12 +144,12 @@ void ItemLettering::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 }
 
 void ItemLettering::onReceived(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (packet == nullptr || packet->getType() != msg::itemservices::kEngraved) return;
     LetteringReply reply;
     if (!reply.read(packet)) return;
     if (reply.flag != 0) {
-        items::redServer(reply.message);
+        notice::redServer(reply.message);
     } else if (reply.needConfirm != 0) {
         PopUpNode::addPopUp(items::popUpNode(), kAccept, kDecline, qv::escapeMarkup(reply.question), this, 0,
                             kQuestionId, 0, 0, false, kWhite);
@@ -163,7 +162,7 @@ void ItemLettering::onEngraved() {
     if (auto* below = dynamic_cast<ItemDetail*>(getPreviousMenu())) {
         if (PropItemDisplay* item = findItem()) below->refreshItem(item);
     }
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(items::text(kMenuTable, kEngravedText), kYellow, 0);
+    notice::yellow(kMenuTable, kEngravedText);
     close();
 }
 

@@ -8,6 +8,7 @@
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/ItemListResponse.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
@@ -41,15 +42,8 @@ ItemListUI::~ItemListUI() {
 bool ItemListUI::fill(ItemListResponse* list) {
     contents = list;
     setupWindow(true, ui::getVisibleSize());
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("ItemListUI: no layout %s", kLayout);
-        return false;
-    }
-    addChild(s);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) surface = s;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "ItemListUI");
+    if (surface == nullptr) return false;
     if (contents == nullptr) return true;
     for (size_t i = 0; i < contents->entries.size(); ++i) {
         qv_uiedit::UEComponent* cell = surface->findComponent(std::to_string(i + 1));
@@ -92,7 +86,7 @@ void ItemListUI::openEntry(int i) {
     if (contents == nullptr || i < 0 || size_t(i) >= contents->entries.size()) return;
     const ItemListResponse::Entry& e = contents->entries[size_t(i)];
     if (e.slot < 0) {
-        items::red(6, 230);
+        notice::red(6, 230);
         return;
     }
     uint8_t bytes[UnitId::kSize];

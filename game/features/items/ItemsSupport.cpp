@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "game/core/SoundController.h"
 #include "game/ui/MenuManage.h"
 #include "game/net/PropItemDisplay.h"
@@ -13,7 +12,6 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -23,8 +21,6 @@ namespace quorvel::items {
 
 namespace {
 
-constexpr int kRed = 0xFF0000;
-constexpr int kYellow = 0xFFFF00;
 constexpr int kSources = 29;
 
 const std::vector<std::vector<int>>& actionTable() {
@@ -42,15 +38,7 @@ const std::vector<std::vector<int>>& actionTable() {
     return table;
 }
 
-// Image numbers of the labels, by action id 0-52 (-1: the action has art of its own).
-constexpr std::array<int, 53> kLabels = {
-    42, 6, 7, -1, 8, 43, -1, -1, -1, -1,      // 0-9
-    1, 92, 54, 55, 1, 40, 0, 56, 1, 46,       // 10-19
-    -1, 57, 58, 59, 51, 60, 61, 62, 44, 45,   // 20-29
-    41, 47, 48, 49, 8, 91, 53, -1, 53, 95,    // 30-39
-    102, 8, 106, -1, 131, 161, 53, -1, 163, 8,  // 40-49
-    6, -1, 43,                                // 50-52
-};
+// The label image of any id above the table's.
 constexpr int kLabelAbove = 53;
 
 constexpr std::array<uint32_t, 6> kQualityRgb = {0xFFFFFF, 0xFFFFFF, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
@@ -63,24 +51,14 @@ const std::vector<int>& actionsOf(int source) {
 }
 
 int labelImageOf(int action) {
-    if (action < 0) return kLabels[0];
-    if (action >= int(kLabels.size())) return kLabelAbove;
-    return kLabels[size_t(action)];
+    if (action < 0) return ItemDetail::actionEntry(0)->labelImage;
+    const ItemDetail::ActionEntry* entry = ItemDetail::actionEntry(action);
+    return entry != nullptr ? entry->labelImage : kLabelAbove;
 }
 
 const char* ownButtonOf(int action) {
-    switch (action) {
-        case 3: return "but2";
-        case 6: case 7: return "but4";
-        case 8: return "but5";
-        case 9: return "but6";
-        case 20: return "but7";
-        case 37: return "but3";
-        case 43: return "but8";
-        case 47: return "but9";
-        case 51: return "but10";
-        default: return "";
-    }
+    const ItemDetail::ActionEntry* entry = ItemDetail::actionEntry(action);
+    return entry != nullptr ? entry->ownButton : "";
 }
 
 uint32_t qualityRgb(int quality) {
@@ -116,24 +94,6 @@ PropItemDisplay* popupItem(const UnitId& uid) {
 }
 
 PopUpNode* popUpNode() { return GameScene::currentPopUps(); }
-
-void red(int table, int id) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(text(table, id), kRed, 0);
-}
-
-void redServer(const std::string& serverText) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(qv::escapeMarkup(serverText), kRed, 0);
-}
-
-void yellowServer(const std::string& serverText) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(qv::escapeMarkup(serverText), kYellow, 0);
-}
-
-void startWaiting() {
-    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
-}
-
-void stopWaiting() { GameMenu::stopWaiting(); }
 
 MenuController* openWindow(MenuManage* stack, const char* name, const MenuArgs& args) {
     if (!MenuOpeners::has(name)) {

@@ -1,11 +1,11 @@
 // What the item windows share: the action table of the popup's sources,
 // the label images and own buttons of the actions, the quality colours, the
-// HUD helpers (red notices, waiting, boxes), and the names under which the
+// HUD helpers (boxes, sounds), and the names under which the
 // popup opens the windows of other features (each feature registers its
 // opener; until then MenuOpeners logs the name and opens nothing).
 //
 //   const std::vector<int>& ids = quorvel::items::actionsOf(source);
-//   quorvel::items::red(6, 230);
+//   quorvel::items::openWindow(quorvel::items::hudStack(), quorvel::items::kRenameDialog, args);
 #pragma once
 
 #include <cstdint>
@@ -63,12 +63,6 @@ UnitId unitIdOf(int64_t number);
 // first; null when none shows it.
 PropItemDisplay* popupItem(const UnitId& uid);
 PopUpNode* popUpNode();
-// A red (0xFF0000) top notice of our own table text / of server text.
-void red(int table, int id);
-void redServer(const std::string& serverText);
-void yellowServer(const std::string& serverText);
-void startWaiting();
-void stopWaiting();
 // Opens a window of another feature by name on the stack; logs when absent.
 MenuController* openWindow(MenuManage* stack, const char* name, const MenuArgs& args);
 // The own player's level and gender byte (0 without a world).

@@ -6,6 +6,7 @@
 #include "game/net/ItemServiceReplies.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/UEPLabel.h"
 
 namespace quorvel {
@@ -52,12 +53,12 @@ void ModifyName::onComponentClicked(const std::string& name, qv_uiedit::UECompon
         setTip(items::text(kMenuTable, kHintText));
         return;
     }
-    items::startWaiting();
+    notice::startWaiting();
     SendHandler::sendRole2A05(itemId, typed);
 }
 
 void ModifyName::onReceived(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (packet == nullptr || packet->getType() != msg::itemservices::kRenamed) return;
     RenameReply reply;
     if (!reply.read(packet)) {

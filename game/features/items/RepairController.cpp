@@ -7,6 +7,7 @@
 #include "game/net/ItemServiceReplies.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/PopUpNode.h"
@@ -70,12 +71,12 @@ void RepairController::repairAll(int m) {
 UnitId RepairController::target() const { return npcId ? *npcId : UnitId(uint32_t(0)); }
 
 void RepairController::sendRepair() {
-    items::startWaiting();
+    notice::startWaiting();
     SendHandler::sendRepairQuery(uint8_t(mode), target());
 }
 
 void RepairController::onReceived(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (packet == nullptr) return;
     switch (packet->getType()) {
         case msg::itemservices::kRepairCost: onCost(packet); break;
@@ -99,7 +100,7 @@ void RepairController::onCost(NetPackage* packet) {
                                            items::text(kWarningTable, kNotAtRepairer), this, 0, 0, 0, 0, false, kWhite);
         if (box != nullptr) box->setButtonTexts(items::text(kMenuTable, kGoLabel), std::string());
     } else {
-        items::redServer(reply.message);
+        notice::redServer(reply.message);
         delete this;
     }
 }
@@ -110,7 +111,7 @@ void RepairController::onRepaired(NetPackage* packet) {
         if (TopMessage* top = TopMessage::getInstance()) top->showCenterMessage(items::text(kWarningTable, kRepaired));
         if (SoundController* sound = SoundController::getInstance(0)) sound->playEffectByKind(kRepairSound);
     } else {
-        items::redServer(reply.message);
+        notice::redServer(reply.message);
     }
     delete this;
 }
@@ -125,7 +126,7 @@ void RepairController::onRepairerPlace(NetPackage* packet) {
             world->goTo(int(uint16_t(reply.mapId)), reply.x, reply.y);
         }
     } else {
-        items::redServer(reply.message);
+        notice::redServer(reply.message);
     }
     delete this;
 }
@@ -135,12 +136,12 @@ void RepairController::actionPerformed(ui::UIComponent*, ui::ActionEvent* event)
     if (action == nullptr) return;
     const std::string& command = action->getCommand();
     if (command == kRepairOk) {
-        items::startWaiting();
+        notice::startWaiting();
         SendHandler::sendRepair(uint8_t(mode), target());
     } else if (command == kBack) {
         delete this;
     } else if (command == kFindRepairer) {
-        items::startWaiting();
+        notice::startWaiting();
         SendHandler::sendFindRepairNpc();
     }
 }

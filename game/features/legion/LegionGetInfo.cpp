@@ -28,6 +28,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/BackLog.h"
+#include "game/ui/Notices.h"
 
 namespace quorvel {
 
@@ -278,7 +279,7 @@ void LegionGetInfo::onComponentClicked(const std::string& name, qv_uiedit::UECom
         sendAnnouncement();
     } else if (name == "jtsdan") {
         if (legionLevel < kShopLevel) {
-            items::red(kWarnings, kTextShopTooLow);
+            notice::red(kWarnings, kTextShopTooLow);
             return;
         }
         MenuArgs args;
@@ -306,7 +307,7 @@ void LegionGetInfo::onInfo(NetPackage* packet) {
     ReplyHolder<LGetInfoResponse> r(new LGetInfoResponse());
     if (!r->decode(packet)) return;  // logged; the page keeps what it shows
     if (!r->success) {
-        items::redServer(r->message);
+        notice::redServer(r->message);
         return;
     }
     setVisible(true);
@@ -317,7 +318,7 @@ void LegionGetInfo::onAnnouncement(NetPackage* packet) {
     ReplyHolder<LModifyAnnounResponse> r(new LModifyAnnounResponse(kAnnouncementModified));
     if (!r->decode(packet)) return;  // logged; the text stays as typed
     if (!r->success) {
-        items::redServer(r->message);
+        notice::redServer(r->message);
         return;
     }
     if (announcementArea != nullptr) announcementArea->setText(r->message);

@@ -22,6 +22,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TopMessage.h"
+#include "game/ui/Notices.h"
 
 namespace quorvel {
 
@@ -55,7 +56,7 @@ ReplyHolder<T> readReply(NetPackage* packet) {
     return r;
 }
 
-// Our own legion texts; the server's go through items::redServer.
+// Our own legion texts; the server's go through notice::redServer.
 void redText(const std::string& text) {
     if (TopMessage* top = TopMessage::getInstance()) top->addMessage(text, kRed, 0);
 }
@@ -64,7 +65,7 @@ void redText(const std::string& text) {
 // by its decode and shows nothing.
 template <class T>
 void showRefusal(const ReplyHolder<T>& r) {
-    if (r) items::redServer(r->message);
+    if (r) notice::redServer(r->message);
 }
 
 // The legion windows still to come are reached by name.
@@ -124,7 +125,7 @@ void LegionOP::requestLegionState() {
 }
 
 void LegionOP::requestOwnInfo() {
-    items::startWaiting();
+    notice::startWaiting();
     SendHandler::addListener(kInfo, this);
     listeningForInfo = true;
     Request info(kGetInfo);
@@ -132,7 +133,7 @@ void LegionOP::requestOwnInfo() {
 }
 
 void LegionOP::openLegionList(const UnitId* npc) {
-    items::stopWaiting();
+    notice::stopWaiting();
     hasNpc = npc != nullptr;
     if (npc != nullptr) npcId = *npc;
     MenuArgs args;
@@ -141,7 +142,7 @@ void LegionOP::openLegionList(const UnitId* npc) {
 }
 
 void LegionOP::rememberNpc(const UnitId& npc) {
-    items::stopWaiting();
+    notice::stopWaiting();
     npcId = npc;
     hasNpc = true;
 }
@@ -160,7 +161,7 @@ void LegionOP::requestDeclaration(const UnitId& npc) {
 
 void LegionOP::confirmQuit() {
     hasNpc = false;
-    items::stopWaiting();
+    notice::stopWaiting();
     popUp(kQuitOk, kCancel, getLegionText(kTextQuitAsk), 0);
 }
 
@@ -311,7 +312,7 @@ void LegionOP::onOwnInfo(NetPackage* packet) {
     }
     SendHandler::removeListener(kInfo, this);
     listeningForInfo = false;
-    items::stopWaiting();
+    notice::stopWaiting();
 }
 
 // ---- Pop-ups and the timer

@@ -17,6 +17,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/GameMenu.h"
@@ -93,8 +94,6 @@ sg2d::SGSprite* picture(const char* path) {
     return s;
 }
 
-void notice(const std::string& serverText) { missions::serverNotice(serverText); }
-
 PopUpNode* popUps() {
     GameMenu* hud = missions::hud();
     return hud != nullptr ? hud->getPopUpNode() : nullptr;
@@ -110,7 +109,7 @@ DailyTaskUI* DailyTaskUI::getInstance(int create) {
     board->autorelease();
     s_board = board;
     SendHandler::sendMission2720();
-    missions::startWaiting();
+    notice::startWaiting();
     return board;
 }
 
@@ -182,7 +181,7 @@ ui::UIComponent* DailyTaskUI::rewardIcon(uint8_t kind, uint32_t value) {
 
 void DailyTaskUI::onReceived(NetPackage* packet) {
     if (packet == nullptr) return;
-    missions::stopWaiting();
+    notice::stopWaiting();
     const uint8_t flag = packet->getFlag();
     const uint16_t type = packet->getType();
     if (type == kDailyMarksReply) {
@@ -198,11 +197,11 @@ void DailyTaskUI::onReceived(NetPackage* packet) {
                 PopUpNode::addPopUp(popUps(), "daily_ok", "", qv::escapeMarkup(refusal.message), nullptr, 0, 0, 0, 0,
                                     false, missions::kWhite);
             } else {
-                notice(refusal.message);
+                notice::redServer(refusal.message);
             }
             close();
         } else if (type != kDailyMarksReply) {
-            notice(Response::readServerMessage(packet));
+            notice::redServer(Response::readServerMessage(packet));
         }
         return;
     }
@@ -270,15 +269,11 @@ void DailyTaskUI::onReceived(NetPackage* packet) {
 
 void DailyTaskUI::build() {
     if (surface == nullptr) {
-        ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-        surface = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
+        surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "DailyTaskUI");
         if (surface == nullptr) {
-            sg2d::SGLogError("DailyTaskUI: no layout %s", kLayout);
             close();
             return;
         }
-        addChild(surface);
-        surface->setTouchListener(this);
         if (ui::isLetterboxed()) surface->setModalBackground(true);
     }
     for (size_t n = 0; n < shownTiles(); ++n) drawTile(n);
@@ -432,7 +427,7 @@ void DailyTaskUI::onComponentClicked(const std::string& name, qv_uiedit::UECompo
     if (n < 0 || size_t(n) >= shownTiles() || name != tileName(size_t(n))) return;
     const DailyTaskEntry& t = list.tasks[size_t(n)];
     if (activeIndex != kNoTask && activeIndex != n && t.state == kOpen) {
-        missions::redNotice(missions::text(kMenuTable, kTaskRunning));
+        notice::red(kMenuTable, kTaskRunning);
         return;
     }
     switch (t.state) {
@@ -445,7 +440,7 @@ void DailyTaskUI::onComponentClicked(const std::string& name, qv_uiedit::UECompo
         }
         case kRunning:
             SendHandler::sendMission2722(uint8_t(n));
-            missions::startWaiting();
+            notice::startWaiting();
             break;
         case kFinished:
         case kDone:
@@ -456,7 +451,7 @@ void DailyTaskUI::onComponentClicked(const std::string& name, qv_uiedit::UECompo
             break;
         case kClaimable:
             SendHandler::sendMission272C(uint8_t(n));
-            missions::startWaiting();
+            notice::startWaiting();
             break;
         default:
             break;
@@ -480,17 +475,11 @@ DailyTaskDetail::~DailyTaskDetail() { PopUpNode::closePopUpsOfListener(static_ca
 
 bool DailyTaskDetail::initPopup(uint8_t m, uint8_t index, const std::string& title, ui::UIComponent* icon,
                            const std::string& description, int32_t c) {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    surface = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (surface == nullptr) {
-        sg2d::SGLogError("DailyTaskDetail: no layout %s", kLayout);
-        return false;
-    }
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "DailyTaskDetail");
+    if (surface == nullptr) return false;
     mode = m;
     taskIndex = index;
     cost = c;
-    surface->setTouchListener(this);
-    addChild(surface);
     auto centred = [](ui::UEPCanvas* canvas, const std::string& text) {
         if (canvas == nullptr) return;
         sg2d::SGLabelTTF* l = sg2d::SGLabelTTF::create(text.c_str(), "song", 18, canvas->getContentSize(),
@@ -541,7 +530,7 @@ void DailyTaskDetail::onComponentClicked(const std::string& name, qv_uiedit::UEC
         close();
     } else if (name == "button1") {
         SendHandler::sendMission2724(taskIndex);
-        missions::startWaiting();
+        notice::startWaiting();
         close();
     } else if (name == "button3") {
         PopUpNode::addPopUp(node, "abandon_ok", "abandon_no", missions::text(kMenuTable, kAbandonQuestion), this, 0, 0,
@@ -564,11 +553,11 @@ void DailyTaskDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) 
         MenuOpeners::open(getMenuManage(), MenuOpeners::kTopUp, args);
     } else if (command == "quickFinish_ok") {
         SendHandler::sendMission2728(taskIndex);
-        missions::startWaiting();
+        notice::startWaiting();
         close();
     } else if (command == "abandon_ok") {
         SendHandler::sendMission2726(taskIndex);
-        missions::startWaiting();
+        notice::startWaiting();
         close();
     }
 }

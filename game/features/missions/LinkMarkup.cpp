@@ -187,13 +187,6 @@ private:
 
 }  // namespace
 
-int utf8Length(uint8_t lead) {
-    if (lead >= 0xF0 && lead <= 0xF7) return 4;
-    if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
 int32_t readMarkupNumber(const std::string& text) {
     const size_t hex = text.find("0x");
     if (hex != std::string::npos) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GameUtils.h"
+
 namespace quorvel {
 
 struct MarkupRun {
@@ -41,9 +43,5 @@ int32_t readMarkupNumber(const std::string& text);
 
 // The colour of an item link's quality (the two-field id form).
 uint32_t markupQualityColour(int32_t quality);
-
-// Bytes of the UTF-8 character whose lead byte is `lead` (1 for a stray
-// continuation byte or a byte no character starts with).
-int utf8Length(uint8_t lead);
 
 }  // namespace quorvel

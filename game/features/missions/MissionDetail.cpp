@@ -20,6 +20,7 @@
 #include "game/net/TaskListMissionDetailResponse.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/net/TaskListNotifyMission.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
@@ -136,7 +137,7 @@ void MissionDetail::setMission(ui::UEPButton* button, const TaskListNotifyMissio
             actionButton->setVisible(false);
         }
     }
-    missions::startWaiting();
+    notice::startWaiting();
     if (s_hook(mission->missionId, guideKind(), detailRequestType) == 1) sendDetailRequest();
 }
 
@@ -151,7 +152,7 @@ void MissionDetail::setButtonPicture(int picture, int mode) {
 
 void MissionDetail::sendDetailRequest() {
     if (detailRequestType == 0 || mission == nullptr) return;
-    missions::startWaiting();
+    notice::startWaiting();
     send(TakeMissionRequestTemplate(detailRequestType, mission->missionId));
     detailSent = 1;
 }
@@ -162,16 +163,16 @@ void MissionDetail::doAction(int mode) {
     switch (mode) {
         case kAccept:
             send(TakeMissionRequestTemplate(kMissionAccept, id));
-            missions::startWaiting();
+            notice::startWaiting();
             break;
         case kGiveUp:
             send(TakeMissionRequestTemplate(kMissionGiveUp, id));
-            missions::startWaiting();
+            notice::startWaiting();
             lastGivenUpId = id;
             break;
         case kHandIn:
             send(MissionFinishRequest(id, nullptr, nullptr));
-            missions::startWaiting();
+            notice::startWaiting();
             break;
         case kGo:
             if (TaskListDispatcher* tracker = TaskListDispatcher::getInstance()) tracker->startAutoRun(mission);
@@ -179,7 +180,7 @@ void MissionDetail::doAction(int mode) {
             break;
         case kPublish:
             SendHandler::addListener(kMissionPublishReply, this);
-            missions::startWaiting();
+            notice::startWaiting();
             send(LPublishMissionRequest(id));
             break;
         default:
@@ -199,11 +200,11 @@ void MissionDetail::onReceived(NetPackage* packet) {
                 missions::playEffect(missions::kAcceptedEffect);
                 s_hook(id, 1, kMissionAcceptReply);
             } else {
-                missions::redNotice(missions::taskText(flag + kAcceptRefusedText));
+                notice::redOwn(missions::taskText(flag + kAcceptRefusedText));
             }
             break;
         case kMissionGiveUpReply:
-            if (flag != 0) missions::redNotice(missions::taskText(flag + kGiveUpRefusedText));
+            if (flag != 0) notice::redOwn(missions::taskText(flag + kGiveUpRefusedText));
             // A running guide hears lastGivenUpId once it is built.
             break;
         case kMissionHandInReply:
@@ -216,7 +217,7 @@ void MissionDetail::onReceived(NetPackage* packet) {
                 s_hook(id, 2, kMissionHandInReply);
                 if (mission != nullptr && mission->secondState == 3) missions::openDailyBoard();
             } else {
-                missions::redNotice(missions::taskText(flag + kHandInRefusedText));
+                notice::redOwn(missions::taskText(flag + kHandInRefusedText));
             }
             break;
         case kMissionOfferedDetailReply:
@@ -234,7 +235,7 @@ void MissionDetail::onReceived(NetPackage* packet) {
             }
             if (!detail) {
                 sg2d::SGLogWarning("MissionDetail: detail of mission %u refused or damaged", id);
-                missions::serverNotice(message);
+                notice::redServer(message);
             }
             break;
         }
@@ -244,11 +245,11 @@ void MissionDetail::onReceived(NetPackage* packet) {
             }
             break;
         case kMissionPublishReply:
-            missions::stopWaiting();
+            notice::stopWaiting();
             SendHandler::removeListener(kMissionPublishReply, this);
             if (flag != 0) {
                 const std::string message = Response::readServerMessage(packet);
-                missions::serverNotice(message);
+                notice::redServer(message);
             } else {
                 const uint8_t v = packet->readByte();
                 if (packet->isValid() && g_userData != nullptr) g_userData->setLegionMissionFlag(v);
@@ -261,7 +262,7 @@ void MissionDetail::onReceived(NetPackage* packet) {
     const bool isDetail = type == kMissionOfferedDetailReply || type == kMissionTakenDetailReply;
     const int shownFlag = isDetail && flag == 0 && !detail ? -1 : int(flag);
     if (listener != nullptr) listener->onMissionData(type, shownFlag, detail.get());
-    missions::stopWaiting();
+    notice::stopWaiting();
 }
 
 void MissionDetail::actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) {

@@ -5,6 +5,7 @@
 #include "game/features/missions/MissionRequests.h"
 #include "game/features/missions/MissionsSupport.h"
 #include "game/features/missions/TaskListLayer.h"
+#include "game/net/MissionChangeNotify.h"
 #include "game/net/TaskListMissionDetailResponse.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/net/TaskListNotifyMission.h"
@@ -79,17 +80,11 @@ bool MissionDetailPop::initPop(const TaskListNotifyMission* record) {
     category = record->secondState;
     missionId = record->missionId;
     const char* layout = category == kDaily ? kDailyLayout : kLayout;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    surface = decoder != nullptr ? decoder->loadSurface(layout) : nullptr;
-    if (surface == nullptr) {
-        sg2d::SGLogError("MissionDetailPop: no layout %s", layout);
-        return false;
-    }
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, layout, "MissionDetailPop", 0, kSurfaceTag);
+    if (surface == nullptr) return false;
     if (category != kDaily) {
         if (ui::UEPCanvas* frame = surface->findCanvas("kuangmove")) frameY = frame->getPositionY();
     }
-    surface->setTouchListener(this);
-    addChild(surface, 0, kSurfaceTag);
     missionDetail = std::make_unique<MissionDetail>(this, this);
     missionDetail->setMission(surface->findButton("js"), record);
     return true;
@@ -113,7 +108,7 @@ void MissionDetailPop::onComponentClicked(const std::string& name, qv_uiedit::UE
 
 void MissionDetailPop::onMissionData(int type, int flag, const MissionDetailCom* detail) {
     if (closing) return;
-    if (type == TaskListNotifify::kTypeField || type == 0x271c || type == kGuideTagReply) return;
+    if (type == TaskListNotifify::kTypeField || type == MissionChangeNotify::kTypeField || type == kGuideTagReply) return;
     const bool isDetail = type == kMissionOfferedDetailReply || type == kMissionTakenDetailReply;
     if (isDetail && flag == 0 && detail != nullptr) {
         fill(detail);

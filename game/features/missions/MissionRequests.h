@@ -8,6 +8,9 @@
 
 #include <cstdint>
 
+#include "game/net/MessageTypes.h"
+#include "game/net/TaskListMissionDetailResponse.h"
+#include "game/net/TaskListMissionCanGetDetailResponse.h"
 #include "game/net/Request.h"
 
 namespace quorvel {
@@ -21,12 +24,12 @@ inline constexpr uint16_t kMissionGiveUpReply = 0x2705;
 inline constexpr uint16_t kMissionHandIn = 0x2706;
 inline constexpr uint16_t kMissionHandInReply = 0x2707;
 inline constexpr uint16_t kMissionOfferedDetail = 0x2708;
-inline constexpr uint16_t kMissionOfferedDetailReply = 0x2709;
+inline constexpr uint16_t kMissionOfferedDetailReply = TaskListMissionCanGetDetailResponse::kTypeField;
 inline constexpr uint16_t kMissionTakenDetail = 0x270f;
-inline constexpr uint16_t kMissionTakenDetailReply = 0x2710;
+inline constexpr uint16_t kMissionTakenDetailReply = TaskListMissionDetailResponse::kTypeField;
 inline constexpr uint16_t kMissionPublish = 0x3837;
 inline constexpr uint16_t kMissionPublishReply = 0x3838;
-inline constexpr uint16_t kGuideTagReply = 0x3411;
+inline constexpr uint16_t kGuideTagReply = msg::kGuideTags;
 
 class TakeMissionRequestTemplate : public Request {
 public:

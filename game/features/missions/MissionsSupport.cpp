@@ -1,6 +1,5 @@
 #include "game/features/missions/MissionsSupport.h"
 
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "game/core/SoundController.h"
 #include "game/core/UserData.h"
 #include "game/net/TaskListNotifify.h"
@@ -8,7 +7,6 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
 
@@ -25,22 +23,6 @@ MenuManage* hudStack() {
 }
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
-
-void redNotice(const std::string& line) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(line, kRed, 0);
-}
-
-void serverNotice(const std::string& line) {
-    if (!line.empty()) redNotice(qv::escapeMarkup(line));
-}
-
-void startWaiting() {
-    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
-}
-
-void stopWaiting() {
-    if (TopMessage* top = TopMessage::getInstance()) top->stopWaiting();
-}
 
 void playEffect(int type) {
     GameMenu* menu = hud();

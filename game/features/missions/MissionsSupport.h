@@ -17,7 +17,6 @@ class TaskListNotifyMission;
 namespace missions {
 
 constexpr int kTasksTable = 5;
-constexpr int kRed = 0xFF0000;
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kAcceptedEffect = 2;
 constexpr int kCompletedEffect = 3;
@@ -29,11 +28,6 @@ GameMenu* hud();
 MenuManage* hudStack();
 std::string text(int table, int id);
 inline std::string taskText(int id) { return text(kTasksTable, id); }
-void redNotice(const std::string& text);
-// Server text: escaped, so it never opens markup.
-void serverNotice(const std::string& text);
-void startWaiting();
-void stopWaiting();
 void playEffect(int type);
 void playButtonSound();
 // The task list kept by the store, never made here.

@@ -6,6 +6,7 @@
 #include "game/core/UserData.h"
 #include "game/features/missions/MissionRequests.h"
 #include "game/features/missions/MissionsSupport.h"
+#include "game/net/MissionChangeNotify.h"
 #include "game/net/TaskListMissionDetailResponse.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/net/TaskListNotifyMission.h"
@@ -71,14 +72,10 @@ void TaskListLayer::setShown(const char* name, bool shown) {
 }
 
 bool TaskListLayer::initWindow() {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    surface = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (surface == nullptr) {
-        sg2d::SGLogError("TaskListLayer: no layout %s", kLayout);
-        return false;
-    }
+    // Added below, once its touches are set.
+    surface = ui::UEEditDecode::loadBoundSurface(nullptr, this, kLayout, "TaskListLayer");
+    if (surface == nullptr) return false;
     s_open = this;
-    surface->setTouchListener(this);
     surface->setSwallowTouches(false);
     if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
     if (ui::UEPCanvas* body = surface->findCanvas("totalcontainers")) body->setTouchEnabled(false);
@@ -193,7 +190,7 @@ void TaskListLayer::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 void TaskListLayer::onMissionData(int type, int flag, const MissionDetailCom* detail) {
     if (flag != 0) return;
     setShown("fq", false);
-    if (type == TaskListNotifify::kTypeField || type == 0x271c) {
+    if (type == TaskListNotifify::kTypeField || type == MissionChangeNotify::kTypeField) {
         refreshList();
         selectMission(selected);
         return;

@@ -133,15 +133,9 @@ float TouchTaskTeam::originX() const { return ui::getVisibleOrigin().x; }
 float TouchTaskTeam::getBodyWidth() const { return body != nullptr ? body->getContentSize().width : 0; }
 
 bool TouchTaskTeam::initPanel() {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    surface = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (surface == nullptr) {
-        sg2d::SGLogError("TouchTaskTeam: no layout %s", kLayout);
-        return false;
-    }
-    addChild(surface);
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "TouchTaskTeam");
+    if (surface == nullptr) return false;
     surface->setPosition(sg2d::SGPoint(0, kSurfaceY));
-    surface->setTouchListener(this);
     surface->setSwallowTouches(false);
     body = surface->findCanvas("totalcontainers");
     setToggle("renwu", true);

@@ -17,6 +17,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
@@ -47,14 +48,6 @@ constexpr int kUnderMinute = 73, kWithdrawAsk = 196, kBuyAsk = 197;
 constexpr int kNoGold = 212, kNoPrice = 213, kCheapPrice = 218, kTooManyOffers = 192;
 constexpr uint32_t kLeastPrice = 10;
 constexpr int kSortKeys = 3;
-
-void setLabel(ui::UESurfaceNode* page, const char* name, const std::string& text) {
-    if (ui::UEPLabel* l = page != nullptr ? page->findLabel(name) : nullptr) l->setText(text);
-}
-
-void setRowLabel(qv_uiedit::UEComponent* row, const char* name, const std::string& text) {
-    if (auto* l = dynamic_cast<ui::UEPLabel*>(row->findChildByName(name, true))) l->setText(text);
-}
 
 // A plain "0" centred on a button; the toolkit's components grow downwards.
 sg2d::SGLabelTTF* buttonLabel(ui::UESurfaceNode* page, const char* name, bool clearButton, bool visible) {
@@ -130,8 +123,8 @@ bool CoinExchange::init(const UnitId* id) {
     const int gold = g_userData != nullptr ? g_userData->getGold() : 0;
     const int diamonds = g_userData != nullptr ? g_userData->getDiamond() : 0;
     for (ui::UESurfaceNode* page : {marketPage, ownPage}) {
-        setLabel(page, "n2", qv::formatPlaceholders("{0%d}", gold));
-        setLabel(page, "m2", qv::formatPlaceholders("{0%d}", diamonds));
+        ui::UESurfaceNode::setLabelText(page, "n2", qv::formatPlaceholders("{0%d}", gold));
+        ui::UESurfaceNode::setLabelText(page, "m2", qv::formatPlaceholders("{0%d}", diamonds));
     }
     marketList = takeMarketList(marketPage);
     lowerLabel = buttonLabel(marketPage, "txin0", false, false);
@@ -142,7 +135,7 @@ bool CoinExchange::init(const UnitId* id) {
     amountLabel = buttonLabel(publishPanel, "jsslsr", true, true);
     priceLabel = buttonLabel(publishPanel, "jszjsr", true, true);
 
-    items::startWaiting();
+    notice::startWaiting();
     SendHandler::sendMarket4039();
     requestMarket(0);
     return true;
@@ -151,13 +144,13 @@ bool CoinExchange::init(const UnitId* id) {
 bool CoinExchange::shown(ui::UESurfaceNode* page) const { return page != nullptr && page->isVisible(); }
 
 void CoinExchange::requestMarket(uint32_t page, bool waiting) {
-    if (waiting) items::startWaiting();
+    if (waiting) notice::startWaiting();
     const bool ranged = searchActive;
     SendHandler::sendMarket4035(npcId, kPageSize, page, ranged ? lowerBound : 0, ranged ? upperBound : 0, sortOrder);
 }
 
 void CoinExchange::requestOwn(uint32_t page) {
-    items::startWaiting();
+    notice::startWaiting();
     SendHandler::sendMarket4034(npcId, kPageSize, page);
 }
 
@@ -165,12 +158,12 @@ void CoinExchange::requestOwn(uint32_t page) {
 
 void CoinExchange::onReceived(NetPackage* packet) {
     if (packet == nullptr) return;
-    items::stopWaiting();
+    notice::stopWaiting();
     const bool ok = packet->getFlag() == 0;
     switch (packet->getType()) {
         case kLimits:
             if (!ok) {
-                items::redServer(Response::readServerMessage(packet));
+                notice::redServer(Response::readServerMessage(packet));
             } else if (!readLimits(packet, &maxOwnOffers)) {
                 sg2d::SGLogWarning("CoinExchange: a short limits reply");
             }
@@ -178,18 +171,18 @@ void CoinExchange::onReceived(NetPackage* packet) {
         case kMarketList: onList(packet, false); break;
         case kOwnList: onList(packet, true); break;
         case kPublished:
-            items::redServer(Response::readServerMessage(packet));
+            notice::redServer(Response::readServerMessage(packet));
             if (ok) {
                 requestOwn(0);
                 publishPanel->setVisible(false);
             }
             break;
         case kWithdrawn:
-            items::redServer(Response::readServerMessage(packet));
+            notice::redServer(Response::readServerMessage(packet));
             if (ok) requestOwn(0);
             break;
         case kBought:
-            items::redServer(Response::readServerMessage(packet));
+            notice::redServer(Response::readServerMessage(packet));
             if (ok) {
                 // Back to the first page of everything: the bought offer is gone.
                 const bool wasSearching = searchActive;
@@ -212,7 +205,7 @@ void CoinExchange::onList(NetPackage* packet, bool own) {
     ReplyHolder<ExchangeListResponse> list =
         decodeReply<ExchangeListResponse>(packet, ExchangeListResponse::kTypeField, &message);
     if (list == nullptr) {
-        if (packet->getFlag() != 0) items::redServer(message);
+        if (packet->getFlag() != 0) notice::redServer(message);
         return;
     }
     if (own) ownOfferCount = list->leadByte;
@@ -246,20 +239,20 @@ void CoinExchange::buildList(bool own) {
         qv_uiedit::UEComponent* row = MarketPagingRows::addRow(page, view, "li", int(i), y);
         if (row == nullptr) break;
         if (qv_uiedit::UEComponent* area = row->findChildByName("wpwk", true)) area->setChildrenTouchEnabled(false);
-        setRowLabel(row, "12", qv::formatPlaceholders("{0%d}", int(e.value1)));
-        setRowLabel(row, "32", qv::formatPlaceholders("{0%d}", int(e.value2)));
+        ui::UESurfaceNode::setLabelText(row, "12", qv::formatPlaceholders("{0%d}", int(e.value1)));
+        ui::UESurfaceNode::setLabelText(row, "32", qv::formatPlaceholders("{0%d}", int(e.value2)));
         if (own) {
-            setRowLabel(row, "21", e.value3 <= 59 ? items::text(kUtilTable, kUnderMinute)
+            ui::UESurfaceNode::setLabelText(row, "21", e.value3 <= 59 ? items::text(kUtilTable, kUnderMinute)
                                                   : qv::formatPlaceholders("{0%d}{1%s}", int(e.value3 / 60), minutes));
         } else {
             const uint32_t perDiamond = e.value2 != 0 ? e.value1 / e.value2 : 0;
-            setRowLabel(row, "24", qv::formatPlaceholders("{0%d}", int(perDiamond)));
+            ui::UESurfaceNode::setLabelText(row, "24", qv::formatPlaceholders("{0%d}", int(perDiamond)));
         }
         y += float(row->getHeight());
     }
     if (offers != nullptr && pageNo + 1 < pageCount) pagingRow(MarketPagingRows::kNextTag);
     view->updateContentBounds();
-    if (own) setLabel(ownPage, "sl5", qv::formatPlaceholders("{0%d}/{1%d}", int(ownOfferCount), int(maxOwnOffers)));
+    if (own) ui::UESurfaceNode::setLabelText(ownPage, "sl5", qv::formatPlaceholders("{0%d}/{1%d}", int(ownOfferCount), int(maxOwnOffers)));
 }
 
 // ---- touches
@@ -282,7 +275,7 @@ void CoinExchange::onComponentClicked(const std::string& name, qv_uiedit::UEComp
             if (ownOfferCount < maxOwnOffers) {
                 publishPanel->setVisible(true);
             } else {
-                items::red(kWarningTable, kTooManyOffers);
+                notice::red(kWarningTable, kTooManyOffers);
             }
         }
     } else if (name == "jsslsr" || name == "jszjsr" || name == "txin0" || name == "txin") {
@@ -307,7 +300,7 @@ void CoinExchange::showTab(bool market) {
     if (ui::UEPToggleButton* t = frame->findToggleButton("title1")) t->setChecked(market);
     if (ui::UEPToggleButton* t = frame->findToggleButton("title2")) t->setChecked(!market);
     if (market) {
-        items::startWaiting();
+        notice::startWaiting();
         SendHandler::sendMarket4035(npcId, kPageSize, 0, 0, 0, 0);
     } else {
         requestOwn(0);
@@ -317,15 +310,15 @@ void CoinExchange::showTab(bool market) {
 void CoinExchange::publish() {
     const int gold = labelNumber(amountLabel);
     if (gold <= 0) {
-        items::red(kWarningTable, kNoGold);
+        notice::red(kWarningTable, kNoGold);
         return;
     }
     const int diamonds = labelNumber(priceLabel);
     if (diamonds <= 0) {
-        items::red(kWarningTable, kNoPrice);
+        notice::red(kWarningTable, kNoPrice);
         return;
     }
-    items::startWaiting();
+    notice::startWaiting();
     SendHandler::sendMarket4030(npcId, uint32_t(gold), uint32_t(diamonds), 0);
 }
 
@@ -396,10 +389,10 @@ void CoinExchange::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
     const std::string command = action != nullptr ? action->getCommand() : std::string();
     if (command == "buyconfirm") {
-        items::startWaiting();
+        notice::startWaiting();
         SendHandler::sendCoinExchangeBuy(npcId, selectedOffer);
     } else if (command == "cancelconfirm") {
-        items::startWaiting();
+        notice::startWaiting();
         SendHandler::sendCoinExchangeCancel(npcId, selectedOffer);
     }
 }
@@ -411,7 +404,7 @@ void CoinExchange::onNumInput(int value, int enterTag) {
         sg2d::SGLabelTTF* label = enterTag == kAmountTag ? amountLabel : priceLabel;
         if (label != nullptr) label->setString(text.c_str());
         redrawRate();
-        if (enterTag == kPriceTag && uint32_t(value) < kLeastPrice) items::red(kWarningTable, kCheapPrice);
+        if (enterTag == kPriceTag && uint32_t(value) < kLeastPrice) notice::red(kWarningTable, kCheapPrice);
     } else if (enterTag == kLowerTag || enterTag == kUpperTag) {
         const bool lower = enterTag == kLowerTag;
         sg2d::SGLabelTTF* label = lower ? lowerLabel : upperLabel;
@@ -445,12 +438,12 @@ void CoinExchange::redrawRate() {
 void CoinExchange::onDragStop(qv::UICompoment*, qv::UICompoment*) { sg2d::SGLogDebug("CoinExchange: released"); }
 
 void CoinExchange::onGoldChanged(int gold) {
-    for (ui::UESurfaceNode* page : {marketPage, ownPage}) setLabel(page, "n2", qv::formatPlaceholders("{0%d}", gold));
+    for (ui::UESurfaceNode* page : {marketPage, ownPage}) ui::UESurfaceNode::setLabelText(page, "n2", qv::formatPlaceholders("{0%d}", gold));
 }
 
 void CoinExchange::onDiamondChanged(int diamonds) {
     for (ui::UESurfaceNode* page : {marketPage, ownPage}) {
-        setLabel(page, "m2", qv::formatPlaceholders("{0%d}", diamonds));
+        ui::UESurfaceNode::setLabelText(page, "m2", qv::formatPlaceholders("{0%d}", diamonds));
     }
 }
 

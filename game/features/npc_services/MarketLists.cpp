@@ -83,15 +83,11 @@ void MarketDropList::holdPageTouches(ui::UESurfaceNode* page, bool held) {
 
 ui::UESurfaceNode* MarketDropList::open(qv_uiedit::UEComponent* host, const std::vector<std::string>& entries,
                                         ui::UECompTouchListener* listener) {
+    if (host == nullptr) return nullptr;
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* list = decoder != nullptr && host != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (list == nullptr) {
-        sg2d::SGLogError("MarketDropList: no layout %s", kLayout);
-        return nullptr;
-    }
-    host->addChild(list);
+    ui::UESurfaceNode* list = ui::UEEditDecode::loadBoundSurface(host, listener, kLayout, "MarketDropList");
+    if (list == nullptr) return nullptr;
     list->setPosition(sg2d::SGPoint(kX, kY));
-    if (ui::UESurfaceNode* bound = decoder->bindCurrentSurface(listener)) list = bound;
     for (const char* name : {"root", "totalcontainers"}) {
         if (qv_uiedit::UEComponent* c = list->findComponent(name)) c->setTouchEnabled(false);
     }

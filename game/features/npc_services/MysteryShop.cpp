@@ -13,6 +13,7 @@
 #include "game/net/MySteryShopResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
@@ -32,7 +33,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kList = 0x7b01;
+constexpr uint16_t kList = MySteryShopResponse::kTypeField;
 constexpr uint16_t kBought = 0x7b03;
 constexpr uint16_t kRenewed = 0x7b05;
 constexpr uint16_t kListened[] = {kList, kBought, kRenewed};
@@ -102,7 +103,7 @@ MysteryShop::~MysteryShop() {
 }
 
 bool MysteryShop::init() {
-    items::startWaiting();
+    notice::startWaiting();
     SendHandler::sendMysteryShop7B00();
     return true;
 }
@@ -132,12 +133,12 @@ void MysteryShop::update(float dt) {
 // ---- Replies
 
 void MysteryShop::onReceived(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (packet == nullptr || closed) return;
     const bool ok = packet->getFlag() == 0;
     if (!ok) {
         const std::string text = packet->readString();
-        items::redServer(text);
+        notice::redServer(text);
         if (packet->getType() == kList) close();
         return;
     }
@@ -174,15 +175,8 @@ void MysteryShop::onList(NetPackage* packet) {
 
 void MysteryShop::buildGoods() {
     if (surface == nullptr) {
-        ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-        ui::UESurfaceNode* loaded = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-        if (loaded == nullptr) {
-            sg2d::SGLogError("MysteryShop: no layout %s", kLayout);
-            return;
-        }
-        addChild(loaded);
-        surface = decoder->bindCurrentSurface(this);
-        if (surface == nullptr) surface = loaded;
+        surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "MysteryShop");
+        if (surface == nullptr) return;
         headerLabel = surface->findLabel("l1");
         freeButton = surface->findButton("b1");
         paidButton = surface->findButton("b2");
@@ -305,13 +299,13 @@ void MysteryShop::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     if (action == nullptr || closed) return;
     const std::string& command = action->getCommand();
     if (command == kFreeRefresh) {
-        items::startWaiting();
+        notice::startWaiting();
         SendHandler::sendMysteryShopRefresh(0);
     } else if (command == kPaidRefresh) {
-        items::startWaiting();
+        notice::startWaiting();
         SendHandler::sendMysteryShopRefresh(1);
     } else if (command == kBuy) {
-        items::startWaiting();
+        notice::startWaiting();
         SendHandler::sendMysteryShopBuy(uint8_t(selectedOffer));
     }
 }

@@ -19,12 +19,12 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -38,7 +38,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kRed = 0xFF0000;
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kWarningTable = 6;
 constexpr int kTextSortCooling = 80;
@@ -54,16 +53,6 @@ constexpr uint16_t kListened[] = {msg::depot::kContents, msg::depot::kChanged, m
 qv::UIScrollView* paneView(ui::UESurfaceNode* surface, const char* name) {
     auto* pane = surface != nullptr ? dynamic_cast<qv_uiedit::UEScrollPan*>(surface->findComponent(name)) : nullptr;
     return pane != nullptr ? pane->getScrollView() : nullptr;
-}
-
-void startWaiting() {
-    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
-}
-
-void stopWaiting() { GameMenu::stopWaiting(); }
-
-void redNotice(const std::string& text) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(text, kRed, 0);
 }
 
 std::string coolingText(int seconds) {
@@ -94,15 +83,8 @@ bool NpcDepot::init(const UnitId& id, MenuManage* windowStack) {
     npcId = id;
     stack = windowStack;
     setupWindow(true, ui::getVisibleSize());
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* loaded = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (loaded == nullptr) {
-        sg2d::SGLogError("NpcDepot: no layout %s", kLayout);
-        return true;
-    }
-    addChild(loaded);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) surface = loaded;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "NpcDepot");
+    if (surface == nullptr) return true;
     ui::hideWorldBehind(surface);
     depotGrid = BagController::create(surface, kCellsPerPage, this, true, 1, "shopshow");
     checkOnly("but{0%d}", 1, kStorePages, 1);
@@ -200,12 +182,12 @@ void NpcDepot::onComponentClicked(const std::string& name, qv_uiedit::UEComponen
 
 void NpcDepot::sort() {
     if (sortCooldown > 0) {
-        redNotice(coolingText(int(sortCooldown + 1)));
+        notice::redOwn(coolingText(int(sortCooldown + 1)));
         return;
     }
     SendHandler::sendDepotSort(npcId);
     SendHandler::sendBagQuery();
-    startWaiting();
+    notice::startWaiting();
 }
 
 void NpcDepot::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
@@ -219,11 +201,11 @@ void NpcDepot::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     } else if (command == BagController::kUnlockCommand) {
         pendingUnlockCell = action->getValue() + 1;
         SendHandler::sendDepotUnlockSlots(npcId, uint32_t(pendingUnlockCell));
-        startWaiting();
+        notice::startWaiting();
     } else if (command == kUnlockOk) {
         if (pendingUnlockCell >= 1) {
             SendHandler::sendDepotAddSlots(npcId, uint32_t(pendingUnlockCell));
-            startWaiting();
+            notice::startWaiting();
         }
         pendingUnlockCell = -1;
     } else if (command == kUnlockCancel) {
@@ -277,7 +259,7 @@ void NpcDepot::onReceived(NetPackage* packet) {
 }
 
 void NpcDepot::onContents(NetPackage* packet) {
-    stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0 || depotGrid == nullptr) return;
     auto* model = new PacksackResponse();
     model->ok = true;
@@ -291,7 +273,7 @@ void NpcDepot::onContents(NetPackage* packet) {
 }
 
 void NpcDepot::onSorted(NetPackage* packet) {
-    stopWaiting();
+    notice::stopWaiting();
     BagSortReply reply(packet->getType(), kStoreKind);
     if (!reply.decode(packet)) {
         sg2d::SGLogWarning("NpcDepot: damaged sort reply dropped");
@@ -299,7 +281,7 @@ void NpcDepot::onSorted(NetPackage* packet) {
     }
     sortCooldown = float(reply.cooldown);
     if (packet->getFlag() != 0) {
-        redNotice(coolingText(int(sortCooldown)));
+        notice::redOwn(coolingText(int(sortCooldown)));
         return;
     }
     PacksackResponse* model = reply.takeModel();
@@ -331,14 +313,14 @@ void NpcDepot::onChanged(NetPackage* packet) {
 }
 
 void NpcDepot::onUnlockPrice(NetPackage* packet) {
-    stopWaiting();
+    notice::stopWaiting();
     const std::string text = packet->readString();
     if (!packet->isValid()) {
         sg2d::SGLogWarning("NpcDepot: damaged unlock price dropped");
         return;
     }
     if (packet->getFlag() != 0) {
-        redNotice(qv::escapeMarkup(text));
+        notice::redServer(text);
         return;
     }
     PopUpNode::addPopUp(items::popUpNode(), kUnlockOk, kUnlockCancel, qv::escapeMarkup(text), this, 0, 0, 0, 0,
@@ -346,7 +328,7 @@ void NpcDepot::onUnlockPrice(NetPackage* packet) {
 }
 
 void NpcDepot::onUnlocked(NetPackage* packet) {
-    stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0 || depotGrid == nullptr) return;
     DepotUnlockedReply reply;
     if (!reply.decode(packet)) {

@@ -26,11 +26,6 @@ constexpr float kPictureLift = 10.0f;
 
 }  // namespace
 
-ui::UESurfaceNode* loadFrame(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const char* layout,
-                             const char* who) {
-    return ui::UEEditDecode::loadBoundSurface(owner, listener, layout, who);
-}
-
 void showHead(ui::UESurfaceNode* surface, Npc* npc) {
     if (surface == nullptr || npc == nullptr) return;
     if (ui::UEPLabel* name = surface->findLabel("npcname")) name->setText(npc->getName());

@@ -3,7 +3,7 @@
 // clipped scroll view, the text style, and list rows made from the layout's
 // template row "1" that grow with their text.
 //
-//   ui::UESurfaceNode* s = npcdialog::loadFrame(this, this, NpcMenuUI::kFullLayout, "NpcQuestion");
+//   ui::UESurfaceNode* s = ui::UEEditDecode::loadBoundSurface(this, this, NpcMenuUI::kFullLayout, "NpcQuestion");
 //   npcdialog::showHead(s, npc);
 //   npcdialog::showTalk(s->findCanvas("neirong"), text, 20);
 //
@@ -40,10 +40,6 @@ constexpr const char* kTopicPicture = "ui_edit/res/big_picture/npc2.png";
 // Rows keep their position in the list as tag: the first row is 10.
 constexpr int kRowTagBase = 10;
 
-// Loads the layout into owner, binds its clicks to the listener; null (and
-// a log line naming who) when it cannot be loaded.
-ui::UESurfaceNode* loadFrame(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const char* layout,
-                             const char* who);
 // "npcname" shows the NPC's name; the image box "npc" its picture, when it
 // has loaded and its first frame has bounds.
 void showHead(ui::UESurfaceNode* surface, Npc* npc);

@@ -2,7 +2,6 @@
 
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/SimpleTextInput.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
@@ -15,10 +14,13 @@
 #include "game/features/npc_services/MarketLists.h"
 #include "game/features/npc_services/NpcMarketRules.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/net/ItemDetailMessages.h"
+#include "game/net/OrderListResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
@@ -45,16 +47,12 @@ constexpr int kNoMainChosen = 176, kNoLevels = 178;
 constexpr int kSubCaption = 199, kLevelCaption = 202;
 
 // Replies of the purchase-order market that may reach an open auction.
-constexpr uint16_t kOrderList = 0x400b, kMyPublished = 0xd040, kPublishedOrders = 0xd041;
-constexpr uint16_t kSupplied = 0x401d;
+constexpr uint16_t kOrderList = OrderListResponse::kTypeField, kMyPublished = 0xd040, kPublishedOrders = 0xd041;
+constexpr uint16_t kSupplied = msg::items::kSupplyDone;
 
 // In the order they are registered; 0x4001 once, the registry keeps one.
 constexpr uint16_t kReplies[] = {kAuctionPublished, kAuctionOwnList, kAuctionList, kAuctionConfig, kOrderList,
                                  kMyPublished, kPublishedOrders, kSupplied, kAuctionCancelled, kAuctionItemList};
-
-void setLabel(ui::UESurfaceNode* page, const char* name, const std::string& text) {
-    if (ui::UEPLabel* l = page != nullptr ? page->findLabel(name) : nullptr) l->setText(text);
-}
 
 void setCaption(ui::UEPToggleButton* button, const std::string& text) {
     if (button != nullptr) button->setText(text);
@@ -132,7 +130,7 @@ bool NpcMarket::init(const UnitId* id, MenuManage* stack) {
         return false;
     }
     const std::string gold = std::to_string(g_userData != nullptr ? g_userData->getGold() : 0);
-    setLabel(listingPage, "m2", gold);
+    ui::UESurfaceNode::setLabelText(listingPage, "m2", gold);
     if (ui::UEPTextInput* input = listingPage->findTextInput("txin"); input != nullptr && input->getTextInput()) {
         input->getTextInput()->addIMEListener(this);
     }
@@ -141,7 +139,7 @@ bool NpcMarket::init(const UnitId* id, MenuManage* stack) {
     }
     listingScroll = takeMarketList(listingPage);
     ownListingPage->setVisible(false);
-    setLabel(ownListingPage, "m2", gold);
+    ui::UESurfaceNode::setLabelText(ownListingPage, "m2", gold);
     ownListingScroll = takeMarketList(ownListingPage);
 
     bagPanel = Packsack::create(bagPage, 1, true, 1, 0);
@@ -161,9 +159,9 @@ bool NpcMarket::init(const UnitId* id, MenuManage* stack) {
     s_open = this;
 
     listingPageNo = 0;
-    items::startWaiting();
+    notice::startWaiting();
     requestPlain(0);
-    items::startWaiting();
+    notice::startWaiting();
     SendHandler::sendMarket400C(npcId);
     return true;
 }
@@ -204,7 +202,7 @@ void NpcMarket::onReceived(NetPackage* packet) {
         case kAuctionPublished: onPublished(packet); break;
         case kAuctionCancelled:
             if (packet->getFlag() == 0) {
-                items::startWaiting();
+                notice::startWaiting();
                 requestOwn();
             }
             break;
@@ -212,12 +210,12 @@ void NpcMarket::onReceived(NetPackage* packet) {
         case kOrderList:
         case kMyPublished:
         case kPublishedOrders:
-            items::stopWaiting();
-            if (packet->getFlag() != 0) items::redServer(Response::readServerMessage(packet));
+            notice::stopWaiting();
+            if (packet->getFlag() != 0) notice::redServer(Response::readServerMessage(packet));
             break;
         case kSupplied:
             if (packet->getFlag() == 0) {
-                items::startWaiting();
+                notice::startWaiting();
                 SendHandler::sendMarketSearch(npcId, 0, kPageSize, 0, 0, 0, 0, 0, 0, 0, "");
             }
             break;
@@ -226,21 +224,21 @@ void NpcMarket::onReceived(NetPackage* packet) {
 }
 
 void NpcMarket::onConfig(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) {
-        items::redServer(Response::readServerMessage(packet));
+        notice::redServer(Response::readServerMessage(packet));
         return;
     }
     AuctionConfig next;
     if (!next.read(packet)) return;
     config = std::move(next);
-    setLabel(ownListingPage, "sl3", std::to_string(config.taxPercent) + "%");
+    ui::UESurfaceNode::setLabelText(ownListingPage, "sl3", std::to_string(config.taxPercent) + "%");
 }
 
 void NpcMarket::onGoldChanged(int gold) {
     const std::string text = qv::formatPlaceholders("{0%d}", gold);
-    setLabel(listingPage, "m2", text);
-    setLabel(ownListingPage, "m2", text);
+    ui::UESurfaceNode::setLabelText(listingPage, "m2", text);
+    ui::UESurfaceNode::setLabelText(ownListingPage, "m2", text);
 }
 
 void NpcMarket::onIMEAttached(qv::UICompoment*) {
@@ -328,14 +326,14 @@ void NpcMarket::showTab(bool listingsTab) {
         ownListingPage->setVisible(false);
         listingPage->setVisible(true);
         setTabs(true);
-        items::startWaiting();
+        notice::startWaiting();
         requestFiltered(listingPageNo, mainIndex);
     } else {
         listingPage->setVisible(false);
         ownListingPage->setVisible(true);
         if (priceCheckMode) leavePriceCheck();
         setTabs(false);
-        items::startWaiting();
+        notice::startWaiting();
         requestOwn();
     }
     closeFilterList();
@@ -359,9 +357,9 @@ void NpcMarket::openFilterList() {
     }
     if (entries.empty()) {
         if (filterListKind != kFilterMain && mainIndex == 0) {
-            items::red(kWarningTable, kNoMainChosen);
+            notice::red(kWarningTable, kNoMainChosen);
         } else if (filterListKind == kFilterLevel) {
-            items::red(kWarningTable, kNoLevels);
+            notice::red(kWarningTable, kNoLevels);
         }
         return;
     }

@@ -18,6 +18,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPLabel.h"
@@ -31,10 +32,6 @@ namespace {
 constexpr int kUtilTable = 1, kSuffixText = 16;
 constexpr int kSortKeys = 4;
 constexpr float kBlack[3] = {0, 0, 0};
-
-void setRowLabel(qv_uiedit::UEComponent* row, const char* name, const std::string& text) {
-    if (auto* l = dynamic_cast<ui::UEPLabel*>(row->findChildByName(name, true))) l->setText(text);
-}
 
 }  // namespace
 
@@ -63,16 +60,16 @@ uint8_t NpcMarket::mainCategoryId() const {
 // ---- the reply
 
 void NpcMarket::onListings(NetPackage* packet, AuctionPage::Kind kind) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() == kFlagEmptied) {
         listingPageCount = listingPageNo = 0;
         listings.clear();
         buildListingList();
-        items::redServer(Response::readServerMessage(packet));
+        notice::redServer(Response::readServerMessage(packet));
         return;
     }
     if (packet->getFlag() != 0) {
-        items::redServer(Response::readServerMessage(packet));
+        notice::redServer(Response::readServerMessage(packet));
         return;
     }
     AuctionPage page;
@@ -95,7 +92,7 @@ void NpcMarket::buildListingList() {
         qv_uiedit::UEComponent* row = MarketPagingRows::addRow(listingPage, listingScroll, "li", int(i), y);
         if (row == nullptr) break;
         fillListingRow(row, *listings[i]);
-        setRowLabel(row, "f1", qv::formatPlaceholders("{0%d}", int(listings[i]->shownByte)));
+        ui::UESurfaceNode::setLabelText(row, "f1", qv::formatPlaceholders("{0%d}", int(listings[i]->shownByte)));
         y += float(row->getHeight());
     }
     if (listingPageNo + 1 < listingPageCount) {
@@ -126,8 +123,8 @@ void NpcMarket::fillListingRow(qv_uiedit::UEComponent* row, const AuctionItemInf
             label->addChild(name);
         }
     }
-    setRowLabel(row, "g1", qv::formatPlaceholders("{0%d}", int(item->count)));
-    setRowLabel(row, "j1", qv::formatPlaceholders("{0%d}", int(r.price)));
+    ui::UESurfaceNode::setLabelText(row, "g1", qv::formatPlaceholders("{0%d}", int(item->count)));
+    ui::UESurfaceNode::setLabelText(row, "j1", qv::formatPlaceholders("{0%d}", int(r.price)));
 }
 
 // ---- rows, paging, search and sorting
@@ -171,7 +168,7 @@ void NpcMarket::pageRows(int tag) {
         // The own-listing page pages.
         if (next ? ownPageNo + 1 < ownPageCount : ownPageNo > 0) {
             ownPageNo = next ? ownPageNo + 1 : ownPageNo - 1;
-            items::startWaiting();
+            notice::startWaiting();
             requestOwn();
         }
         return;
@@ -179,7 +176,7 @@ void NpcMarket::pageRows(int tag) {
     if (next ? listingPageNo + 1 >= listingPageCount : listingPageNo == 0) return;
     if (listingScroll != nullptr) listingScroll->scrollTo(0, 0, false);
     listingPageNo = next ? listingPageNo + 1 : listingPageNo - 1;
-    items::startWaiting();
+    notice::startWaiting();
     if (priceCheckMode) {
         requestPriceCheck(listingPageNo);
     } else if (searchMode) {
@@ -193,14 +190,14 @@ void NpcMarket::pageButtons(bool next) {
     if (!shown(listingPage)) {
         if (next ? ownPageNo + 1 < ownPageCount : ownPageNo > 0) {
             ownPageNo = next ? ownPageNo + 1 : ownPageNo - 1;
-            items::startWaiting();
+            notice::startWaiting();
             requestOwn();
         }
         return;
     }
     if (next ? listingPageNo + 1 >= listingPageCount : listingPageNo == 0) return;
     listingPageNo = next ? listingPageNo + 1 : listingPageNo - 1;
-    items::startWaiting();
+    notice::startWaiting();
     requestFiltered(listingPageNo, mainIndex);
 }
 
@@ -208,7 +205,7 @@ void NpcMarket::search() {
     if (listingScroll != nullptr) listingScroll->scrollTo(0, 0, false);
     searchMode = true;
     listingPageNo = 0;
-    items::startWaiting();
+    notice::startWaiting();
     requestFiltered(0, mainCategoryId());
 }
 
@@ -231,7 +228,7 @@ void NpcMarket::sortBy(const std::string& name) {
         shownArrow->setChecked(!wasChecked);
     }
     listingPageNo = 0;
-    items::startWaiting();
+    notice::startWaiting();
     if (priceCheckMode) {
         requestPriceCheck(0);
     } else {
@@ -243,7 +240,7 @@ void NpcMarket::sortBy(const std::string& name) {
 
 void NpcMarket::onItemDetailAction(const std::string&, int value) {
     if (value != 1) return;
-    items::startWaiting();
+    notice::startWaiting();
     if (priceCheckMode && chosenItem() != nullptr) {
         requestPriceCheck(listingPageNo);
     } else if (searchMode) {

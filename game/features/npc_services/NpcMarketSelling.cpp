@@ -21,6 +21,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/NumInput.h"
 #include "game/ui/UEPLabel.h"
@@ -36,10 +37,6 @@ constexpr int kWarningTable = 6;
 constexpr int kNoCount = 168, kNoPrice = 169, kListingsFull = 192;
 constexpr const char* kFormFont = "Arial";
 constexpr int kFormFontSize = 16;
-
-void setRowLabel(qv_uiedit::UEComponent* row, const char* name, const std::string& text) {
-    if (auto* l = dynamic_cast<ui::UEPLabel*>(row->findChildByName(name, true))) l->setText(text);
-}
 
 // A decimal number of a field's text; what does not parse reads 0.
 uint32_t numberOf(const sg2d::SGLabelTTF* label) {
@@ -64,9 +61,9 @@ PropItemDisplay* NpcMarket::chosenItem() const {
 // ---- own listings
 
 void NpcMarket::onOwnListings(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) {
-        items::redServer(Response::readServerMessage(packet));
+        notice::redServer(Response::readServerMessage(packet));
         return;
     }
     AuctionPage page;
@@ -92,7 +89,7 @@ void NpcMarket::buildOwnListingList() {
         if (row == nullptr) break;
         fillListingRow(row, *ownListings[i]);
         sg2d::SGLogDebug("NpcMarket: time is %d", int(ownListings[i]->timeLeft));
-        setRowLabel(row, "f1", market::timeLeftText(ownListings[i]->timeLeft, minutes));
+        ui::UESurfaceNode::setLabelText(row, "f1", market::timeLeftText(ownListings[i]->timeLeft, minutes));
         y += float(row->getHeight());
     }
     if (ownPageNo + 1 < ownPageCount) {
@@ -105,7 +102,7 @@ void NpcMarket::openBagPage() {
     if (ownListings.size() < config.listingLimit) {
         bagPage->setVisible(true);
     } else {
-        items::red(kWarningTable, kListingsFull);
+        notice::red(kWarningTable, kListingsFull);
     }
 }
 
@@ -124,7 +121,7 @@ void NpcMarket::onMarketItemAction(int choice) {
     PropItemDisplay* item = chosenItem();
     if (item == nullptr) return;
     if (choice == 1) {
-        items::startWaiting();
+        notice::startWaiting();
         requestPriceCheck(0);
         return;
     }
@@ -215,14 +212,14 @@ void NpcMarket::publishFromForm() {
     PropItemDisplay* item = chosenItem();
     if (item == nullptr) return;
     if (countLabel == nullptr) {
-        items::red(kWarningTable, kNoCount);
+        notice::red(kWarningTable, kNoCount);
         return;
     }
     if (priceLabel == nullptr) {
-        items::red(kWarningTable, kNoPrice);
+        notice::red(kWarningTable, kNoPrice);
         return;
     }
-    items::startWaiting();
+    notice::startWaiting();
     const uint32_t count = std::min<uint32_t>(numberOf(countLabel), 0xFFFF);
     SendHandler::sendMarket4000(npcId, item->unitId ? *item->unitId : UnitId(), uint16_t(count), numberOf(priceLabel),
                                 0);
@@ -231,18 +228,18 @@ void NpcMarket::publishFromForm() {
 void NpcMarket::publishHeld() {
     PropItemDisplay* item = chosenItem();
     if (item == nullptr) return;
-    items::startWaiting();
+    notice::startWaiting();
     SendHandler::sendMarket4000(npcId, item->unitId ? *item->unitId : UnitId(), publishCount,
                                 priceLabel != nullptr ? numberOf(priceLabel) : 0, 0);
 }
 
 void NpcMarket::onPublished(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) {
-        items::redServer(Response::readServerMessage(packet));
+        notice::redServer(Response::readServerMessage(packet));
         return;
     }
-    items::startWaiting();
+    notice::startWaiting();
     requestOwn();
     publishForm->setVisible(false);
 }
@@ -250,7 +247,7 @@ void NpcMarket::onPublished(NetPackage* packet) {
 // ---- the price check
 
 void NpcMarket::onPriceCheck(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) {
         onListings(packet, AuctionPage::Kind::kPriceCheck);
         return;

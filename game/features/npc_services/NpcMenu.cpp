@@ -20,6 +20,7 @@
 #include "game/net/Response.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/CloseChild.h"
@@ -27,7 +28,6 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
@@ -43,7 +43,6 @@ NpcMenu::AutoFightPause s_pauseHook = nullptr;
 
 constexpr int kNpcTable = 2;
 constexpr int kWarningTable = 6;
-constexpr int kRed = 0xFF0000;
 constexpr int kWhite = 0xFFFFFF;
 
 // Replies the dialog listens to while it is on screen; the goods reply
@@ -122,12 +121,6 @@ enum Label {
     kRankingBoards = 51,
     kRankingTipLabel = 52,
 };
-
-void wait() {
-    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
-}
-
-void stopWaiting() { GameMenu::stopWaiting(); }
 
 GameWorld* world() {
     GameScene* scene = GameScene::getInstance();
@@ -334,10 +327,6 @@ MenuController* NpcMenu::openOnHud(const char* name, const MenuArgs& args) {
     return MenuOpeners::open(hudStack(), name, args);
 }
 
-void NpcMenu::redNotice(const std::string& serverText) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(qv::escapeMarkup(serverText), kRed, 0);
-}
-
 void NpcMenu::shopRequest(const UnitId& id) {
     if (!shopListening) {
         SendHandler::addListener(kShopGoods, this);
@@ -384,13 +373,13 @@ void NpcMenu::onComponentClicked(const std::string& name, qv_uiedit::UEComponent
         }
         chosenTopicId = topics->topics[size_t(index)].id;
         SendHandler::sendNpcQuestionTopicQuery(chosenTopicId);
-        wait();
+        notice::startWaiting();
     } else if (is(kRepair) || is(kRepairAll)) {
         // The repair controller comes with the equipment repair.
         sg2d::SGLog("NpcMenu: repair (mode %d) is not there yet", is(kRepair) ? 1 : 2);
     } else if (is(kBattlefields8)) {
         SendHandler::sendBattlefieldListQuery();
-        wait();
+        notice::startWaiting();
     } else if (is(kGiftCodes)) {
         openOwn(kGiftCode, MenuArgs{});
     } else if (is(kBoards)) {
@@ -421,10 +410,10 @@ void NpcMenu::onComponentClicked(const std::string& name, qv_uiedit::UEComponent
         openOnHud(kMarryHall, MenuArgs{});
     } else if (is(kDivorce)) {
         SendHandler::sendMarriage7217();
-        wait();
+        notice::startWaiting();
     } else if (is(kForcedDivorce)) {
         SendHandler::sendMarriage7221();
-        wait();
+        notice::startWaiting();
     } else if (is(kBoardsPage6)) {
         openLeaderBoards(6);
     } else if (is(kNumberedShopLabel)) {
@@ -432,7 +421,7 @@ void NpcMenu::onComponentClicked(const std::string& name, qv_uiedit::UEComponent
     } else if (is(kBoardsPage5)) {
         openLeaderBoards(5);
     } else if (is(kWorship)) {
-        wait();
+        notice::startWaiting();
         SendHandler::sendBattlefield5C40(npc->getRankKind());
     } else if (is(kRankingBoards)) {
         if (const int page = rankingPage(npc->getRankKind())) openLeaderBoards(page);
@@ -471,13 +460,13 @@ void NpcMenu::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     if (command == "close") {
         close();
     } else if (command == "exitworldboss") {
-        wait();
+        notice::startWaiting();
         SendHandler::sendWorldBossLeave(nullptr);
     } else if (command == "exitendless") {
-        wait();
+        notice::startWaiting();
         SendHandler::sendEndlessTrialJoin(nullptr);
     } else if (command == "exitanswer") {
-        wait();
+        notice::startWaiting();
         SendHandler::sendQuizLeave();
     } else if (command == "task") {
         const int i = action->getValue();
@@ -495,22 +484,22 @@ void NpcMenu::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     } else if (command == "questiontopic") {
         chosenTopicId = uint32_t(action->getValue());
         SendHandler::sendNpcQuestionTopicQuery(chosenTopicId);
-        wait();
+        notice::startWaiting();
     } else if (is(kRepair) || is(kRepairAll)) {
         SendHandler::sendRepairQuery(is(kRepair) ? 1 : 2, npcId);
-        wait();
+        notice::startWaiting();
     } else if (command == "repairok") {
         SendHandler::sendRepair(uint8_t(action->getValue()), npcId);
-        wait();
+        notice::startWaiting();
     } else if (is(kBattlefields8)) {
         SendHandler::sendBattlefieldListQuery();
-        wait();
+        notice::startWaiting();
     } else if (command == "devorce_ok") {
         SendHandler::sendMarriageDivorce();
-        wait();
+        notice::startWaiting();
     } else if (command == "enforc_ok") {
         SendHandler::sendMarriageForcedDivorce();
-        wait();
+        notice::startWaiting();
     }
 }
 
@@ -530,12 +519,11 @@ void NpcMenu::onReceived(NetPackage* packet) {
         case kForcedDivorceAsked: onForcedDivorceAsked(packet); return;
         case kDivorced:
         case kForcedDivorced:
-            stopWaiting();
+            notice::stopWaiting();
             if (failed) {
-                redNotice(Response::readServerMessage(packet));
-            } else if (TopMessage* top = TopMessage::getInstance()) {
-                top->addMessage(warning(packet->getType() == kDivorced ? kTextDivorced : kTextForcedDivorced), kRed,
-                                0);
+                notice::redServer(Response::readServerMessage(packet));
+            } else {
+                notice::redOwn(warning(packet->getType() == kDivorced ? kTextDivorced : kTextForcedDivorced));
             }
             return;
         default: return;
@@ -567,7 +555,7 @@ bool NpcMenu::handleDialogReply(NetPackage* packet) {
             ReplyHolder<NpcMissionList> list = decodeReply<NpcMissionList>(packet, kMissions, &message);
             if (!list) {
                 // Without its missions the dialog would never show: say why and close.
-                redNotice(message);
+                notice::redServer(message);
                 close();
                 return true;
             }
@@ -577,7 +565,7 @@ bool NpcMenu::handleDialogReply(NetPackage* packet) {
         }
         case kRanking: {
             if (failed) {
-                redNotice(Response::readServerMessage(packet));
+                notice::redServer(Response::readServerMessage(packet));
                 close();
                 return true;
             }
@@ -605,7 +593,7 @@ void NpcMenu::onShopGoods(NetPackage* packet) {
     std::string message;
     ReplyHolder<NpcPackResponse> goods = decodeReply<NpcPackResponse>(packet, kShopGoods, &message);
     if (!goods) {
-        redNotice(message);
+        notice::redServer(message);
         return;
     }
     ownStack->closeMenu();
@@ -624,7 +612,7 @@ void NpcMenu::onShopGoods(NetPackage* packet) {
 }
 
 void NpcMenu::onQuestions(NetPackage* packet) {
-    stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) return;
     std::string message;
     ReplyHolder<AllQuestions> questions = decodeReply<AllQuestions>(packet, kQuestions, &message);
@@ -638,11 +626,11 @@ void NpcMenu::onQuestions(NetPackage* packet) {
 }
 
 void NpcMenu::onServiceList(NetPackage* packet, const char* opener) {
-    stopWaiting();
+    notice::stopWaiting();
     // These two also count flag 2 as success.
     const uint8_t flag = packet->getFlag();
     if (flag != 0 && flag != 2) {
-        redNotice(Response::readServerMessage(packet));
+        notice::redServer(Response::readServerMessage(packet));
         return;
     }
     ownStack->closeMenu();
@@ -650,9 +638,9 @@ void NpcMenu::onServiceList(NetPackage* packet, const char* opener) {
 }
 
 void NpcMenu::onWorshipped(NetPackage* packet) {
-    stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) {
-        redNotice(Response::readServerMessage(packet));
+        notice::redServer(Response::readServerMessage(packet));
         return;
     }
     packet->readInt();
@@ -667,9 +655,9 @@ void NpcMenu::onWorshipped(NetPackage* packet) {
 }
 
 void NpcMenu::onDivorceAsked(NetPackage* packet) {
-    stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) {
-        redNotice(Response::readServerMessage(packet));
+        notice::redServer(Response::readServerMessage(packet));
         return;
     }
     const std::string text = packet->readString();
@@ -680,9 +668,9 @@ void NpcMenu::onDivorceAsked(NetPackage* packet) {
 }
 
 void NpcMenu::onForcedDivorceAsked(NetPackage* packet) {
-    stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) {
-        redNotice(Response::readServerMessage(packet));
+        notice::redServer(Response::readServerMessage(packet));
         return;
     }
     ForcedDivorceInfo info;

@@ -122,7 +122,6 @@ private:
     void leave();
     void shopRequest(const UnitId& id);
     void openLeaderBoards(int page);
-    void redNotice(const std::string& serverText);
     bool handleDialogReply(NetPackage* packet);
     void onShopGoods(NetPackage* packet);
     void onQuestions(NetPackage* packet);

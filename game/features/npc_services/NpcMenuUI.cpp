@@ -67,7 +67,7 @@ bool NpcMenuUI::build(Npc* npc, const NpcDialogData& data) {
     setContentSize(ui::getVisibleSize());
     const bool hasMissions = data.missions != nullptr && !data.missions->missions.empty();
     full = !data.entryLabels.empty() || hasMissions || data.topics != nullptr;
-    surface = npcdialog::loadFrame(this, this, full ? kFullLayout : kTalkLayout, "NpcMenuUI");
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, full ? kFullLayout : kTalkLayout, "NpcMenuUI");
     if (surface == nullptr) return false;
     npcdialog::showHead(surface, npc);
     const bool ranked = npc != nullptr && npc->getRankKind() != 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/features/npc_services/NpcDialogSupport.h"
 #include "game/features/npc_services/NpcMenu.h"
@@ -13,12 +12,12 @@
 #include "game/net/Question.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/CloseChild.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/TextShow.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPScrollPan.h"
@@ -46,7 +45,7 @@ NpcQuestion::~NpcQuestion() {
 
 bool NpcQuestion::build(Npc* npc) {
     setContentSize(ui::getVisibleSize());
-    surface = npcdialog::loadFrame(this, this, NpcMenuUI::kFullLayout, "NpcQuestion");
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, NpcMenuUI::kFullLayout, "NpcQuestion");
     if (surface == nullptr) return false;
     npcdialog::showHead(surface, npc);
     // The template row goes with the first clearing of the list: its height is kept.
@@ -132,7 +131,7 @@ void NpcQuestion::choose(int answer) {
     Npc* npc = menu->getNpc();
     if (npc == nullptr) return;
     SendHandler::sendNpcQuestion3602(menu->getNpcId(), questions->npcNumber, link);
-    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
+    notice::startWaiting();
 }
 
 void NpcQuestion::onCloseChild(int value) { show(value); }
@@ -157,12 +156,12 @@ void NpcQuestion::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 
 void NpcQuestion::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != kAnswerReply) return;
-    GameMenu::stopWaiting();
+    notice::stopWaiting();
     sg2d::SGLog("NpcQuestion: question result %d", int(packet->getFlag()));
     // The server's refusal is shown before the dialog goes.
     if (packet->getFlag() != 0) {
         const std::string text = Response::readServerMessage(packet);
-        if (TopMessage* top = TopMessage::getInstance()) top->addMessage(qv::escapeMarkup(text), npcdialog::kRed, 0);
+        notice::redServer(text);
     }
     menu->closeChild(1, this);
 }

@@ -17,12 +17,17 @@
 #include "game/features/npc_services/MarketLists.h"
 #include "game/features/npc_services/NpcMarketRules.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/net/ItemDetailMessages.h"
+#include "game/net/MyPublishResponse.h"
+#include "game/net/OrderListResponse.h"
+#include "game/net/PublishedOrderResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
 #include "game/net/WireCounts.h"
+#include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/NumInput.h"
@@ -42,22 +47,18 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kCatalogue = 0x400b, kOrders = 0xd041, kPublished = 0x4013, kOwnOrders = 0xd040;
-constexpr uint16_t kItemCounts = 0xd043, kCategories = 0x4022, kItemOrders = 0xd04f;
+// The replies by their names in game/net; the categories' decoder is still
+// the window's own (SupplyCategories, NpcSupply.h), so its type is named here.
+constexpr uint16_t kCatalogue = OrderListResponse::kTypeField, kOrders = PublishedOrderResponse::kTypeField;
+constexpr uint16_t kPublished = msg::items::kOrderPublished, kOwnOrders = MyPublishResponse::kTypeField;
+constexpr uint16_t kItemCounts = msg::items::kSupplyCountReply, kCategories = 0x4022;
+constexpr uint16_t kItemOrders = PublishedOrderResponse::kSupplyStationType;
 constexpr uint16_t kReplies[] = {kCatalogue, kOrders, kPublished, kOwnOrders, kItemCounts, kCategories, kItemOrders};
 
 constexpr int kMenuTable = 0, kUtilTable = 1, kWarningTable = 6;
 constexpr int kSubCaption = 199, kLevelCaption = 202;
 constexpr int kNoMainChosen = 176, kNoLevels = 178, kNoItem = 162, kTooManyOrders = 193;
 constexpr int kCatalogueCells = 80;
-
-void setLabel(ui::UESurfaceNode* page, const char* name, const std::string& text) {
-    if (ui::UEPLabel* l = page != nullptr ? page->findLabel(name) : nullptr) l->setText(text);
-}
-
-void setRowLabel(qv_uiedit::UEComponent* row, const char* name, const std::string& text) {
-    if (auto* l = dynamic_cast<ui::UEPLabel*>(row->findChildByName(name, true))) l->setText(text);
-}
 
 uint32_t labelNumber(sg2d::SGLabelTTF* label) {
     return label != nullptr ? uint32_t(std::strtoul(label->getString(), nullptr, 10)) : 0;
@@ -220,7 +221,7 @@ bool NpcSupply::init(const UnitId* id) {
     ownOrderPage->setVisible(false);
     ownOrderScroll = takeMarketList(ownOrderPage);
     itemPage->setVisible(false);
-    items::startWaiting();
+    notice::startWaiting();
     requestPlain(0, 0);
     SendHandler::sendMarket4021(npcId);
     publishForm = loadPage(kFormLayout, false);
@@ -271,13 +272,13 @@ void NpcSupply::requestItemOrders(uint32_t page) {
 
 void NpcSupply::onReceived(NetPackage* packet) {
     if (packet == nullptr) return;
-    items::stopWaiting();
+    notice::stopWaiting();
     if (packet->getType() == kPublished) {
         onPublished(packet);
         return;
     }
     if (packet->getFlag() != 0) {
-        items::redServer(Response::readServerMessage(packet));
+        notice::redServer(Response::readServerMessage(packet));
         return;
     }
     switch (packet->getType()) {
@@ -375,12 +376,12 @@ void NpcSupply::onCatalogue(NetPackage* packet) {
 }
 
 void NpcSupply::onPublished(NetPackage* packet) {
-    items::redServer(Response::readServerMessage(packet));
+    notice::redServer(Response::readServerMessage(packet));
     if (packet->getFlag() != 0) return;
     publishForm->setVisible(false);
-    setLabel(publishForm, "yzfysz", "0");
-    setLabel(publishForm, "sxfsz", "0");
-    items::startWaiting();
+    ui::UESurfaceNode::setLabelText(publishForm, "yzfysz", "0");
+    ui::UESurfaceNode::setLabelText(publishForm, "sxfsz", "0");
+    notice::startWaiting();
     requestOwn(0);
 }
 
@@ -413,26 +414,38 @@ void NpcSupply::buildList(bool own) {
         }
         if (own) {
             sg2d::SGLogDebug("NpcSupply: time is %d", int(o.timeLeft));
-            setRowLabel(row, "f1", market::timeLeftText(o.timeLeft, items::text(kUtilTable, market::kMinutesWord)));
+            ui::UESurfaceNode::setLabelText(row, "f1", market::timeLeftText(o.timeLeft, items::text(kUtilTable, market::kMinutesWord)));
         } else {
-            setRowLabel(row, "f1", qv::formatPlaceholders("{0%d}", int(o.shownByte)));
+            ui::UESurfaceNode::setLabelText(row, "f1", qv::formatPlaceholders("{0%d}", int(o.shownByte)));
         }
-        setRowLabel(row, "g1", qv::formatPlaceholders("{0%d}", int(o.wantedCount)));
-        setRowLabel(row, "j1", qv::formatPlaceholders("{0%d}", int(o.unitPrice)));
+        ui::UESurfaceNode::setLabelText(row, "g1", qv::formatPlaceholders("{0%d}", int(o.wantedCount)));
+        ui::UESurfaceNode::setLabelText(row, "j1", qv::formatPlaceholders("{0%d}", int(o.unitPrice)));
         y += float(row->getHeight());
     }
     if (pageNo + 1 < pageCount) MarketPagingRows::add(page, view, "li", MarketPagingRows::kNextTag, y);
     view->updateContentBounds();
     if (own) {
         const int gold = g_userData != nullptr ? g_userData->getGold() : 0;
-        setLabel(ownOrderPage, "m2", qv::formatPlaceholders("{0%d}", gold));
-        setLabel(ownOrderPage, "sl5", qv::formatPlaceholders("{0%d}/{1%d}", int(orders != nullptr ? orders->size() : 0),
+        ui::UESurfaceNode::setLabelText(ownOrderPage, "m2", qv::formatPlaceholders("{0%d}", gold));
+        ui::UESurfaceNode::setLabelText(ownOrderPage, "sl5", qv::formatPlaceholders("{0%d}/{1%d}", int(orders != nullptr ? orders->size() : 0),
                                                              int(categories.maxOwnOrders)));
-        setLabel(ownOrderPage, "sl3", qv::formatPlaceholders("{0%d}%", int(categories.feePercent)));
+        ui::UESurfaceNode::setLabelText(ownOrderPage, "sl3", qv::formatPlaceholders("{0%d}%", int(categories.feePercent)));
     }
 }
 
 // ---- touches
+
+// The controls the window handles by name, each with its handler; a handler
+// returns false when the filter toggles need no refresh after it.
+const NpcSupply::Tap NpcSupply::kTaps[] = {
+    {"close", &NpcSupply::tapClose},        {"bt1", &NpcSupply::tapFilterButton},
+    {"bt2", &NpcSupply::tapFilterButton},   {"bt3", &NpcSupply::tapFilterButton},
+    {"bt4", &NpcSupply::tapSearch},         {"title1", &NpcSupply::tapOrderTab},
+    {"title2", &NpcSupply::tapOwnTab},      {"jsslsr", &NpcSupply::tapNumberField},
+    {"jszjsr", &NpcSupply::tapNumberField}, {"p1", &NpcSupply::tapPage},
+    {"p2", &NpcSupply::tapPage},            {"wpwk", &NpcSupply::tapRow},
+    {"checkbox", &NpcSupply::tapCheckbox},  {"pindao", &NpcSupply::tapFilterEntry},
+};
 
 void NpcSupply::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
     if (shown(filterList) && name != "pindao") {
@@ -443,79 +456,13 @@ void NpcSupply::onComponentClicked(const std::string& name, qv_uiedit::UECompone
         refreshFilterToggles();
         return;
     }
-    if (name == "close") {
-        if (shown(publishForm)) {
-            closeForm();
-        } else if (shown(itemPage)) {
-            itemPage->setVisible(false);
-        } else {
-            requestClose();
-        }
-    } else if (name == "bt1" || name == "bt2" || name == "bt3") {
-        if (shown(orderPage)) {
-            filterListKind = name == "bt1" ? kFilterMain : name == "bt2" ? kFilterSub : kFilterLevel;
-            openFilterList();
-        } else if (name == "bt1" && !shown(publishForm)) {
-            orderPage->setVisible(false);
-            ownOrderPage->setVisible(false);
-            publishForm->setVisible(true);
-            items::startWaiting();
-            requestCatalogue(0);
-        }
-    } else if (name == "bt4") {
-        if (shown(orderPage)) {
-            if (orderScroll != nullptr) orderScroll->scrollTo(0, 0, false);
-            searchMode = true;
-            orderPageNo = 0;
-            items::startWaiting();
-            requestFiltered(0);
-        } else if (shown(publishForm)) {
-            publish();
-        } else if (shown(ownOrderPage)) {
-            const size_t ownCount = ownOrdersReply != nullptr ? ownOrdersReply->orders.size() : 0;
-            if (ownCount < categories.maxOwnOrders) {
-                itemPage->setVisible(true);
-                items::startWaiting();
-                requestCatalogue(0);
-            } else {
-                items::red(kWarningTable, kTooManyOrders);
-            }
-        }
-    } else if (name == "title1") {
-        showOrderTab();
-    } else if (name == "title2") {
-        showOwnTab();
-    } else if (name == "jsslsr" || name == "jszjsr") {
-        const bool count = name == "jsslsr";
-        NumInput* pad = NumInput::create(this, count ? kCountTag : kPriceTag, count ? supplyCountLimit : kPriceMost, 1);
-        MenuManage* stack = getMenuManage();
-        if (pad != nullptr && stack != nullptr) stack->addMenu(pad, 0);
-    } else if (name == "p1" || name == "p2") {
-        const bool next = name == "p2";
-        if (shown(publishForm)) {
-            if (next ? cataloguePage + 1 >= cataloguePageCount : cataloguePage == 0) return;
-            cataloguePage = next ? cataloguePage + 1 : cataloguePage - 1;
-            items::startWaiting();
-            requestCatalogue(cataloguePage);
-        } else if (shown(orderPage)) {
-            if (next ? orderPageNo + 1 >= orderPageCount : orderPageNo == 0) return;
-            orderPageNo = next ? orderPageNo + 1 : orderPageNo - 1;
-            items::startWaiting();
-            requestPlain(orderPageNo, 0);
-        }
-    } else if (name == "wpwk") {
-        const int tag = component != nullptr ? component->getTag() : -1;
-        onRow(tag);
-        if (tag == MarketPagingRows::kPreviousTag || tag == MarketPagingRows::kNextTag) return;
-    } else if (name == "checkbox") {
-        ui::UEPToggleButton* box = orderPage->findToggleButton("checkbox");
-        checkboxState = box != nullptr && box->isChecked() ? 1 : 0;
-        if (orderScroll != nullptr) orderScroll->scrollTo(0, 0, false);
-        orderPageNo = 0;
-        items::startWaiting();
-        requestPlain(0, checkboxState);
-    } else if (name == "pindao") {
-        chooseFilter(component != nullptr ? component->getTag() : -1);
+    bool refresh = true;
+    const Tap* tap = nullptr;
+    for (const Tap& t : kTaps) {
+        if (name == t.name) tap = &t;
+    }
+    if (tap != nullptr) {
+        refresh = (this->*tap->run)(name, component);
     } else if (catalogueBag != nullptr) {
         MenuManage* hud = items::hudStack();
         MenuController* before = hud != nullptr ? hud->getCurrentMenu() : nullptr;
@@ -523,7 +470,109 @@ void NpcSupply::onComponentClicked(const std::string& name, qv_uiedit::UECompone
         MenuController* after = hud != nullptr ? hud->getCurrentMenu() : nullptr;
         if (auto* popup = dynamic_cast<ItemDetail*>(after); popup != nullptr && after != before) keepPopup(popup, true);
     }
-    refreshFilterToggles();
+    if (refresh) refreshFilterToggles();
+}
+
+bool NpcSupply::tapClose(const std::string&, qv_uiedit::UEComponent*) {
+    if (shown(publishForm)) {
+        closeForm();
+    } else if (shown(itemPage)) {
+        itemPage->setVisible(false);
+    } else {
+        requestClose();
+    }
+    return true;
+}
+
+bool NpcSupply::tapFilterButton(const std::string& name, qv_uiedit::UEComponent*) {
+    if (shown(orderPage)) {
+        filterListKind = name == "bt1" ? kFilterMain : name == "bt2" ? kFilterSub : kFilterLevel;
+        openFilterList();
+    } else if (name == "bt1" && !shown(publishForm)) {
+        orderPage->setVisible(false);
+        ownOrderPage->setVisible(false);
+        publishForm->setVisible(true);
+        notice::startWaiting();
+        requestCatalogue(0);
+    }
+    return true;
+}
+
+bool NpcSupply::tapSearch(const std::string&, qv_uiedit::UEComponent*) {
+    if (shown(orderPage)) {
+        if (orderScroll != nullptr) orderScroll->scrollTo(0, 0, false);
+        searchMode = true;
+        orderPageNo = 0;
+        notice::startWaiting();
+        requestFiltered(0);
+    } else if (shown(publishForm)) {
+        publish();
+    } else if (shown(ownOrderPage)) {
+        const size_t ownCount = ownOrdersReply != nullptr ? ownOrdersReply->orders.size() : 0;
+        if (ownCount < categories.maxOwnOrders) {
+            itemPage->setVisible(true);
+            notice::startWaiting();
+            requestCatalogue(0);
+        } else {
+            notice::red(kWarningTable, kTooManyOrders);
+        }
+    }
+    return true;
+}
+
+bool NpcSupply::tapOrderTab(const std::string&, qv_uiedit::UEComponent*) {
+    showOrderTab();
+    return true;
+}
+
+bool NpcSupply::tapOwnTab(const std::string&, qv_uiedit::UEComponent*) {
+    showOwnTab();
+    return true;
+}
+
+bool NpcSupply::tapNumberField(const std::string& name, qv_uiedit::UEComponent*) {
+    const bool count = name == "jsslsr";
+    NumInput* pad = NumInput::create(this, count ? kCountTag : kPriceTag, count ? supplyCountLimit : kPriceMost, 1);
+    MenuManage* stack = getMenuManage();
+    if (pad != nullptr && stack != nullptr) stack->addMenu(pad, 0);
+    return true;
+}
+
+bool NpcSupply::tapPage(const std::string& name, qv_uiedit::UEComponent*) {
+    const bool next = name == "p2";
+    if (shown(publishForm)) {
+        if (next ? cataloguePage + 1 >= cataloguePageCount : cataloguePage == 0) return false;
+        cataloguePage = next ? cataloguePage + 1 : cataloguePage - 1;
+        notice::startWaiting();
+        requestCatalogue(cataloguePage);
+    } else if (shown(orderPage)) {
+        if (next ? orderPageNo + 1 >= orderPageCount : orderPageNo == 0) return false;
+        orderPageNo = next ? orderPageNo + 1 : orderPageNo - 1;
+        notice::startWaiting();
+        requestPlain(orderPageNo, 0);
+    }
+    return true;
+}
+
+bool NpcSupply::tapRow(const std::string&, qv_uiedit::UEComponent* component) {
+    const int tag = component != nullptr ? component->getTag() : -1;
+    onRow(tag);
+    return tag != MarketPagingRows::kPreviousTag && tag != MarketPagingRows::kNextTag;
+}
+
+bool NpcSupply::tapCheckbox(const std::string&, qv_uiedit::UEComponent*) {
+    ui::UEPToggleButton* box = orderPage->findToggleButton("checkbox");
+    checkboxState = box != nullptr && box->isChecked() ? 1 : 0;
+    if (orderScroll != nullptr) orderScroll->scrollTo(0, 0, false);
+    orderPageNo = 0;
+    notice::startWaiting();
+    requestPlain(0, checkboxState);
+    return true;
+}
+
+bool NpcSupply::tapFilterEntry(const std::string&, qv_uiedit::UEComponent* component) {
+    chooseFilter(component != nullptr ? component->getTag() : -1);
+    return true;
 }
 
 void NpcSupply::refreshFilterToggles() {
@@ -541,7 +590,7 @@ void NpcSupply::showOrderTab() {
     if (ui::UEPToggleButton* t = frameSurface->findToggleButton("title1")) t->setChecked(true);
     if (ui::UEPToggleButton* t = frameSurface->findToggleButton("title2")) t->setChecked(false);
     orderPageNo = 0;
-    items::startWaiting();
+    notice::startWaiting();
     requestPlain(0, checkboxState);
     closeFilterList();
 }
@@ -559,7 +608,7 @@ void NpcSupply::showOwnTab() {
     if (ui::UEPToggleButton* t = frameSurface->findToggleButton("title1")) t->setChecked(false);
     if (ui::UEPToggleButton* t = frameSurface->findToggleButton("title2")) t->setChecked(true);
     ownPageNo = 0;
-    items::startWaiting();
+    notice::startWaiting();
     requestOwn(0);
     closeFilterList();
 }
@@ -573,7 +622,7 @@ void NpcSupply::onRow(int tag) {
         if (next ? pageNo + 1 >= pageCount : pageNo == 0) return;
         pageNo = next ? pageNo + 1 : pageNo - 1;
         if (!ownList && orderScroll != nullptr) orderScroll->scrollTo(0, 0, false);
-        items::startWaiting();
+        notice::startWaiting();
         if (ownList) {
             requestOwn(pageNo);
         } else if (singleItemMode) {
@@ -635,9 +684,9 @@ void NpcSupply::openFilterList() {
     }
     if (entries.empty()) {
         if (filterListKind != kFilterMain && mainIndex == 0) {
-            items::red(kWarningTable, kNoMainChosen);
+            notice::red(kWarningTable, kNoMainChosen);
         } else if (filterListKind == kFilterLevel) {
-            items::red(kWarningTable, kNoLevels);
+            notice::red(kWarningTable, kNoLevels);
         }
         return;
     }
@@ -688,7 +737,7 @@ void NpcSupply::onMarketItemAction(int choice) {
         if (popup->getMaxCount() != 0) supplyCountLimit = int(popup->getMaxCount());
     }
     if (choice == 1) {
-        items::startWaiting();
+        notice::startWaiting();
         requestItemOrders(0);
     } else if (choice == 0) {
         openForm();
@@ -729,10 +778,10 @@ void NpcSupply::openForm() {
 
 void NpcSupply::closeForm() {
     publishForm->setVisible(false);
-    setLabel(publishForm, "yzfysz", "0");
-    setLabel(publishForm, "sxfsz", "0");
+    ui::UESurfaceNode::setLabelText(publishForm, "yzfysz", "0");
+    ui::UESurfaceNode::setLabelText(publishForm, "sxfsz", "0");
     ownOrderPage->setVisible(true);
-    items::startWaiting();
+    notice::startWaiting();
     requestOwn(0);
 }
 
@@ -753,17 +802,17 @@ void NpcSupply::onNumInput(int value, int enterTag) {
 void NpcSupply::updatePayment() {
     if (countLabel == nullptr || priceLabel == nullptr) return;
     const uint32_t count = labelNumber(countLabel), price = labelNumber(priceLabel);
-    setLabel(publishForm, "yzfysz", std::to_string(supply::prepayment(count, price)));
-    setLabel(publishForm, "sxfsz", std::to_string(supply::fee(count, price, categories.feePercent)));
+    ui::UESurfaceNode::setLabelText(publishForm, "yzfysz", std::to_string(supply::prepayment(count, price)));
+    ui::UESurfaceNode::setLabelText(publishForm, "sxfsz", std::to_string(supply::fee(count, price, categories.feePercent)));
 }
 
 void NpcSupply::publish() {
     const PropItemDisplay* item = selectedItem();
     if (item == nullptr || countLabel == nullptr || priceLabel == nullptr) {
-        items::red(kWarningTable, kNoItem);
+        notice::red(kWarningTable, kNoItem);
         return;
     }
-    items::startWaiting();
+    notice::startWaiting();
     SendHandler::sendMarket4012(npcId, item->templateId, labelNumber(countLabel), labelNumber(priceLabel), 0);
 }
 
@@ -777,14 +826,14 @@ void NpcSupply::showChosenIcon(const char* boxName, uint16_t count) {
 
 void NpcSupply::onItemDetailAction(const std::string& command, int) {
     if (singleItemMode) {
-        items::startWaiting();
+        notice::startWaiting();
         requestItemOrders(orderPageNo);
     } else if (command == "refreshSupply") {
-        items::startWaiting();
+        notice::startWaiting();
         requestPlain(orderPageNo, checkboxState);
     } else if (selectedItem() != nullptr) {
         showChosenIcon("icon", selectedCount);
-        items::startWaiting();
+        notice::startWaiting();
         SendHandler::sendMarket401F(npcId, selectedTemplate);
     }
 }

@@ -146,6 +146,22 @@ private:
     void requestItemOrders(uint32_t page);
     void showOrderTab();
     void showOwnTab();
+    // The named controls' handlers (kTaps); false: no toggle refresh after.
+    struct Tap {
+        const char* name;
+        bool (NpcSupply::*run)(const std::string& name, qv_uiedit::UEComponent* component);
+    };
+    static const Tap kTaps[];
+    bool tapClose(const std::string& name, qv_uiedit::UEComponent* component);
+    bool tapFilterButton(const std::string& name, qv_uiedit::UEComponent* component);
+    bool tapSearch(const std::string& name, qv_uiedit::UEComponent* component);
+    bool tapOrderTab(const std::string& name, qv_uiedit::UEComponent* component);
+    bool tapOwnTab(const std::string& name, qv_uiedit::UEComponent* component);
+    bool tapNumberField(const std::string& name, qv_uiedit::UEComponent* component);
+    bool tapPage(const std::string& name, qv_uiedit::UEComponent* component);
+    bool tapRow(const std::string& name, qv_uiedit::UEComponent* component);
+    bool tapCheckbox(const std::string& name, qv_uiedit::UEComponent* component);
+    bool tapFilterEntry(const std::string& name, qv_uiedit::UEComponent* component);
     void onCategories(NetPackage* packet);
     void onOrders(NetPackage* packet, bool singleItem);
     void onOwnOrders(NetPackage* packet);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/graphics/IImage.h"
 #include "engine/quorvelsoft/texture/QVTexture2D.h"
@@ -30,6 +29,7 @@
 #include "game/net/Response.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/GameMenu.h"
@@ -54,7 +54,6 @@ namespace {
 
 NpcTradeUI* s_current = nullptr;
 
-constexpr int kRed = 0xFF0000;
 constexpr int kWarningTable = 6;
 constexpr int kTextNoOption = 127;
 constexpr uint8_t kCouponCurrency = 5;
@@ -74,14 +73,6 @@ const char* const kCurrencyWidgets[] = {"diamondimage",  "diamondshowed",  "diam
 
 void showWidget(ui::UESurfaceNode* surface, const char* name, bool shown) {
     if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) c->setVisible(shown);
-}
-
-void redNotice(const std::string& text) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(text, kRed, 0);
-}
-
-void startWaiting() {
-    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
 }
 
 std::string decimal(int64_t v) { return std::to_string(v); }
@@ -123,14 +114,9 @@ bool NpcTradeUI::init(const UnitId& id, NpcPackResponse* given, MenuManage* stac
     shopId = id;
     kind = k;
     menuManage = stack;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* loaded = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (loaded == nullptr) {
-        sg2d::SGLogError("NpcTradeUI: no layout %s", kLayout);
-        return false;
-    }
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) surface = loaded;
+    // Added below, once its bag is made.
+    surface = ui::UEEditDecode::loadBoundSurface(nullptr, this, kLayout, "NpcTradeUI");
+    if (surface == nullptr) return false;
     setContentSize(ui::getVisibleSize());
     ui::hideWorldBehind(surface);
     bag = Packsack::create(surface, 1, true, 1, kind == kKindBagShop ? 1 : 0);
@@ -154,7 +140,7 @@ bool NpcTradeUI::init(const UnitId& id, NpcPackResponse* given, MenuManage* stac
         listened.push_back(msg::shop::kGoods);
         NpcPackRequest request(&shopId);
         SendHandler::sendRequest(&request);
-        startWaiting();
+        notice::startWaiting();
     }
     showCurrency();
     for (uint16_t type : kListened) {
@@ -454,7 +440,7 @@ void NpcTradeUI::onNumInput(int value, int enterTag) {
     PropItemDisplay* item = selectedGoods;
     selectedGoods = nullptr;
     if (item == nullptr) return;
-    startWaiting();
+    notice::startWaiting();
     const UnitId made(item->templateId);
     const UnitId* goodsId = enterTag == 1 && item->unitId ? item->unitId.get() : &made;
     const int most = enterTag == 1 ? std::min<int>(item->count, kMaxCount) : kMaxCount;
@@ -483,15 +469,9 @@ bool NpcTradeUI::isQuickSaleOpen() const {
 }
 
 void NpcTradeUI::openQuickSale() {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    if (decoder == nullptr || isQuickSaleOpen()) return;
-    ui::UESurfaceNode* dialog = decoder->loadSurface(kQuickSaleLayout);
-    if (dialog == nullptr) {
-        sg2d::SGLogError("NpcTradeUI: no layout %s", kQuickSaleLayout);
-        return;
-    }
-    decoder->bindCurrentSurface(this);
-    addChild(dialog, 1);
+    if (isQuickSaleOpen()) return;
+    ui::UESurfaceNode* dialog = ui::UEEditDecode::loadBoundSurface(nullptr, this, kQuickSaleLayout, "NpcTradeUI");
+    if (dialog != nullptr) addChild(dialog, 1);
 }
 
 void NpcTradeUI::sellQuickly(ui::UESurfaceNode* dialog) {
@@ -507,9 +487,9 @@ void NpcTradeUI::sellQuickly(ui::UESurfaceNode* dialog) {
     }
     if (sale.groupCount == 1 || sale.firstOption == 1) {
         SendHandler::sendRequest(&sale);
-        startWaiting();
+        notice::startWaiting();
     } else {
-        redNotice(UITextLookup::get(kWarningTable, kTextNoOption));
+        notice::red(kWarningTable, kTextNoOption);
     }
 }
 
@@ -523,13 +503,13 @@ void NpcTradeUI::closeQuickSale() {
 void NpcTradeUI::onReceived(NetPackage* packet) {
     if (packet == nullptr) return;
     if (ui::UEEditDecode* decoder = ui::UEEditDecode::shared()) decoder->setCurrentSurfaceByName(kLayout);
-    GameMenu::stopWaiting();
+    notice::stopWaiting();
     const bool failed = packet->getFlag() != 0;
     switch (packet->getType()) {
         case msg::shop::kGoods: onGoods(packet); return;
         case msg::shop::kBought:
         case msg::shop::kSold:
-            if (failed) redNotice(qv::escapeMarkup(Response::readServerMessage(packet)));
+            if (failed) notice::redServer(Response::readServerMessage(packet));
             return;
         case msg::shop::kBuyBack: onBuyBackPage(packet); return;
         case msg::shop::kPointsReply:
@@ -543,7 +523,7 @@ void NpcTradeUI::onReceived(NetPackage* packet) {
         case msg::shop::kMoneyChanged: onMoneyChanged(packet); return;
         case msg::shop::kQuickSold:
             // The server says why a sale failed; the dialog closes either way.
-            if (failed) redNotice(qv::escapeMarkup(Response::readServerMessage(packet)));
+            if (failed) notice::redServer(Response::readServerMessage(packet));
             closeQuickSale();
             return;
         default: return;
@@ -555,7 +535,7 @@ void NpcTradeUI::onGoods(NetPackage* packet) {
     std::string message;
     ReplyHolder<NpcPackResponse> list = decodeReply<NpcPackResponse>(packet, msg::shop::kGoods, &message);
     if (!list) {
-        redNotice(qv::escapeMarkup(message));
+        notice::redServer(message);
         closeShop();
         return;
     }
@@ -567,7 +547,7 @@ void NpcTradeUI::onGoods(NetPackage* packet) {
 
 void NpcTradeUI::onBuyBackPage(NetPackage* packet) {
     if (packet->getFlag() != 0) {
-        redNotice(qv::escapeMarkup(Response::readServerMessage(packet)));
+        notice::redServer(Response::readServerMessage(packet));
         return;
     }
     if (goods == nullptr || goods->pages.empty()) return;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/ui/UICompoment.h"
 #include "engine/quorvelsoft/ui/UILayerRect.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
@@ -17,8 +16,8 @@
 #include "game/net/NpcTransferRequest.h"
 #include "game/net/NpcTransferResponse.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/TextShow.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPScrollPan.h"
@@ -38,18 +37,6 @@ constexpr float kCostIconX = 230;
 constexpr float kCostIconY = 8;
 constexpr float kCostTextX = 270;
 constexpr int kAlignRight = 2;
-
-void wait() {
-    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
-}
-
-void stopWaiting() {
-    if (TopMessage* top = TopMessage::getInstance()) top->stopWaiting();
-}
-
-void redNotice(const std::string& text) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(qv::escapeMarkup(text), npcdialog::kRed, 0);
-}
 
 }  // namespace
 
@@ -72,12 +59,12 @@ NpcTransfer::~NpcTransfer() {
 
 bool NpcTransfer::build(Npc* npc) {
     setContentSize(ui::getVisibleSize());
-    surface = npcdialog::loadFrame(this, this, NpcMenuUI::kFullLayout, "NpcTransfer");
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, NpcMenuUI::kFullLayout, "NpcTransfer");
     if (surface == nullptr) return false;
     SendHandler::addListener(kList, this);
     SendHandler::addListener(kMoved, this);
     npcdialog::showHead(surface, npc);
-    wait();
+    notice::startWaiting();
     NpcTransferListRequest request(&menu->getNpcId());
     SendHandler::sendRequest(&request);
     return true;
@@ -106,15 +93,15 @@ void NpcTransfer::onReceived(NetPackage* packet) {
             showDestinations();
         } else {
             menu->closeChild(0, this);
-            redNotice(reply->errorText);
+            notice::redServer(reply->errorText);
         }
-        stopWaiting();
+        notice::stopWaiting();
     } else if (packet->getType() == kMoved) {
         NpcTransferResponse reply;
         reply.success = packet->getFlag() == 0;
         const bool read = reply.decode(packet);
-        if (!reply.success || !read) redNotice(reply.errorText);
-        stopWaiting();
+        if (!reply.success || !read) notice::redServer(reply.errorText);
+        notice::stopWaiting();
     }
 }
 
@@ -177,7 +164,7 @@ void NpcTransfer::onComponentClicked(const std::string& name, qv_uiedit::UECompo
     if (name != "question" || component == nullptr || list == nullptr) return;
     const int i = component->getTag() - npcdialog::kRowTagBase;
     if (i < 0 || size_t(i) >= list->destinations.size()) return;
-    wait();
+    notice::startWaiting();
     NpcTransferRequest request(&menu->getNpcId(), list->destinations[size_t(i)].destinationId);
     SendHandler::sendRequest(&request);
 }

@@ -12,6 +12,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/NumInput.h"
@@ -55,15 +56,8 @@ void SendInput::init(const PropItemDetailInfoReponse* record, uint16_t id, uint3
     goodsRecord = record;
     goodsId = id;
     unitPrice = price;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* loaded = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (loaded == nullptr) {
-        sg2d::SGLogError("SendInput: no layout %s", kLayout);
-        return;
-    }
-    addChild(loaded);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) surface = loaded;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "SendInput");
+    if (surface == nullptr) return;
     if (ui::UEPImageBox* iconBox = surface->findImageBox("d1"); iconBox != nullptr && record != nullptr) {
         iconBox->removeAllChildrenWithCleanup(true);
         ItemShow* icon = ItemShow::create(-1, 0, iconBox->getContentSize(), true);
@@ -116,7 +110,7 @@ void SendInput::onComponentClicked(const std::string& name, qv_uiedit::UECompone
             setVisible(true);
         }
     } else if (name == "bt4") {
-        items::startWaiting();
+        notice::startWaiting();
         SendHandler::sendShop4E08(goodsId, uint16_t(std::atoi(getQuantityText().c_str())), recipient());
     }
 }
@@ -139,11 +133,11 @@ void SendInput::onFriendName(const std::string& name) {
 }
 
 void SendInput::onReceived(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (packet == nullptr || closed) return;
     const std::string text = packet->readString();
     if (packet->getFlag() != 0) {
-        items::redServer(text);
+        notice::redServer(text);
         return;
     }
     if (TopMessage* top = TopMessage::getInstance()) top->showCenterMessage(qv::escapeMarkup(text));

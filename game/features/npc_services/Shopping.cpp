@@ -13,8 +13,10 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/npc_services/MarketLists.h"
 #include "game/features/npc_services/ShoppingItemList.h"
+#include "game/net/ItemDetailMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
@@ -39,7 +41,7 @@ namespace {
 
 constexpr uint16_t kSetBought = 0x4e0b;
 constexpr uint16_t kSetChecked = 0x4e11;
-constexpr uint16_t kBought = 0x4e07;
+constexpr uint16_t kBought = msg::items::kShopBought;
 constexpr uint16_t kOutfitChecked = 0x4e13;
 constexpr uint16_t kListened[] = {kSetBought, kSetChecked, kBought, kOutfitChecked};
 constexpr float kPulseSeconds = 0.4f;
@@ -91,15 +93,8 @@ Shopping::~Shopping() {
 
 bool Shopping::init() {
     filterPopUp = nullptr;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* loaded = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (loaded == nullptr) {
-        sg2d::SGLogError("Shopping: no layout %s", kLayout);
-        return true;
-    }
-    addChild(loaded);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) surface = loaded;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "Shopping");
+    if (surface == nullptr) return true;
     ui::hideWorldBehind(surface);
     check("titlebutton1", true);
     for (const char* cell : {"goods1", "goods2"}) {
@@ -119,7 +114,7 @@ bool Shopping::init() {
     }
     SendHandler::sendShop4E0C();
     schedule(schedule_selector(Shopping::update), kPulseSeconds);
-    items::startWaiting();
+    notice::startWaiting();
     return true;
 }
 
@@ -238,7 +233,7 @@ void Shopping::highlightCell(int index) {
 }
 
 void Shopping::askFiltered() {
-    items::startWaiting();
+    notice::startWaiting();
     SendHandler::sendShop4E0E(ShoppingItemList::kFilteredCategory, itemList->chosenValue(1), itemList->chosenValue(2));
 }
 
@@ -279,7 +274,7 @@ void Shopping::onComponentClicked(const std::string& name, qv_uiedit::UEComponen
                 if (id == ShoppingItemList::kFilteredCategory) {
                     askFiltered();
                 } else {
-                    items::startWaiting();
+                    notice::startWaiting();
                     SendHandler::sendShop4E02(id);
                 }
             }
@@ -299,7 +294,7 @@ void Shopping::onComponentClicked(const std::string& name, qv_uiedit::UEComponen
     } else if (name == "resetbutton") {
         clearTryOn();
     } else if (name == "buybutton") {
-        items::startWaiting();
+        notice::startWaiting();
         if (tryOnOutfit != 0) {
             SendHandler::sendShopBuyWithGold(tryOnOutfit, 1);
         } else {
@@ -359,7 +354,7 @@ void Shopping::selectTab(uint8_t tab) {
     if (itemList == nullptr) return;
     const auto& tabs = itemList->getTabCategories();
     if (tab < 1 || tab > tabs.size() || tab > kTabs) return;
-    items::startWaiting();
+    notice::startWaiting();
     SendHandler::sendShop4E02(tabs[tab - 1]->getGoodsId());
     for (int i = 1; i <= kTabs; ++i) {
         check("titlebutton" + std::to_string(i), i == tab);
@@ -382,10 +377,10 @@ void Shopping::onReceived(NetPackage* packet) {
     const uint16_t type = packet->getType();
     // The item pop-up answers its own purchases.
     if ((type == kBought || type == kOutfitChecked) && popUpOpen()) return;
-    items::stopWaiting();
+    notice::stopWaiting();
     const std::string text = packet->readString();
     if (packet->getFlag() != 0) {
-        items::redServer(text);
+        notice::redServer(text);
         return;
     }
     TopMessage* top = TopMessage::getInstance();
@@ -414,10 +409,10 @@ void Shopping::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     if (action == nullptr || closed) return;
     const std::string& command = action->getCommand();
     if (command == "ok") {
-        items::startWaiting();
+        notice::startWaiting();
         sendTryOnSet(true);
     } else if (command == "buyconfirm" && tryOnOutfit != 0) {
-        items::startWaiting();
+        notice::startWaiting();
         SendHandler::sendShopBuy(tryOnOutfit, 1);
     }
 }

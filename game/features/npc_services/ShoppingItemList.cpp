@@ -9,9 +9,12 @@
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/npc_services/Shopping.h"
+#include "game/net/ShoppingDetailResponse.h"
+#include "game/net/ShoppingResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/net/WireCounts.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
@@ -25,8 +28,8 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kCategories = 0x4e01;
-constexpr uint16_t kGoods = 0x4e03;
+constexpr uint16_t kCategories = ShoppingResponse::kTypeField;
+constexpr uint16_t kGoods = ShoppingDetailResponse::kTypeField;
 constexpr uint16_t kFilterLists = 0x4e0d;
 constexpr uint16_t kListened[] = {kCategories, kGoods, kFilterLists};
 constexpr int kCounterTable = 1;
@@ -42,10 +45,6 @@ constexpr uint32_t kLeastFilterOption = 1 + wire::kLeastString;
 
 qv_uiedit::UEComponent* child(qv_uiedit::UEComponent* cell, const char* name) {
     return cell != nullptr ? cell->findChildByName(name, true) : nullptr;
-}
-
-void setLabel(qv_uiedit::UEComponent* cell, const char* name, const std::string& text) {
-    if (auto* label = dynamic_cast<ui::UEPLabel*>(child(cell, name))) label->setText(text);
 }
 
 bool onSale(const ShoppingDetailResponse::Goods& g) { return g.currentPrice != g.listPrice; }
@@ -72,7 +71,7 @@ ShoppingItemList* ShoppingItemList::create() {
 }
 
 ShoppingItemList::ShoppingItemList() {
-    items::startWaiting();
+    notice::startWaiting();
     SendHandler::sendShop4E00();
     for (uint16_t type : kListened) SendHandler::addListener(type, this);
 }
@@ -99,9 +98,9 @@ void ShoppingItemList::onReceived(NetPackage* packet) {
 }
 
 void ShoppingItemList::onCategories(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) {
-        items::redServer(packet->readString());
+        notice::redServer(packet->readString());
         return;
     }
     ShoppingLists lists;
@@ -113,22 +112,22 @@ void ShoppingItemList::onCategories(NetPackage* packet) {
     tabCategories = std::move(lists.second);
     // The hot goods come first: the first goods reply is always taken as them.
     if (!hotCategories.empty()) {
-        items::startWaiting();
+        notice::startWaiting();
         SendHandler::sendShop4E02(hotCategories[0]->getGoodsId());
     }
     auto* shop = dynamic_cast<Shopping*>(getParent());
     if (shop != nullptr && shop->getOpeningTab() > 0) {
         shop->selectTab(uint8_t(shop->getOpeningTab()));
     } else if (!tabCategories.empty()) {
-        items::startWaiting();
+        notice::startWaiting();
         SendHandler::sendShop4E02(tabCategories[0]->getGoodsId());
     }
 }
 
 void ShoppingItemList::onFilters(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) {
-        items::redServer(packet->readString());
+        notice::redServer(packet->readString());
         return;
     }
     std::vector<Filter> read;
@@ -168,11 +167,11 @@ bool ShoppingItemList::readFilters(NetPackage* packet, std::vector<Filter>& out)
 }
 
 void ShoppingItemList::onGoods(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     std::string refusal;
     ReplyHolder<ShoppingDetailResponse> reply = decodeReply<ShoppingDetailResponse>(packet, kGoods, &refusal);
     if (reply == nullptr) {
-        if (packet->getFlag() != 0) items::redServer(refusal);
+        if (packet->getFlag() != 0) notice::redServer(refusal);
         return;
     }
     if (hotGoods == nullptr) {
@@ -186,11 +185,11 @@ void ShoppingItemList::onGoods(NetPackage* packet) {
 }
 
 void ShoppingItemList::fillCell(qv_uiedit::UEComponent* cell, const ShoppingDetailResponse::Goods& g, bool hot) {
-    setLabel(cell, hot ? "2" : "3", g.name);
+    ui::UESurfaceNode::setLabelText(cell, hot ? "2" : "3", g.name);
     setIcon(child(cell, "goodsicon1"), g);
     const std::string price = qv::formatPlaceholders("{0%d}", g.currentPrice);
-    setLabel(cell, onSale(g) ? (hot ? "3" : "5") : "9", price);
-    setLabel(cell, hot ? "4" : "6", items::text(kCounterTable, kCounterText) + qv::uintToString(g.captionNumber));
+    ui::UESurfaceNode::setLabelText(cell, onSale(g) ? (hot ? "3" : "5") : "9", price);
+    ui::UESurfaceNode::setLabelText(cell, hot ? "4" : "6", items::text(kCounterTable, kCounterText) + qv::uintToString(g.captionNumber));
     qv_uiedit::UEComponent* badge = child(cell, hot ? "5" : "8");
     if (badge == nullptr) return;
     badge->removeAllChildrenWithCleanup(true);
@@ -222,7 +221,7 @@ void ShoppingItemList::showGoodsPage() {
             cell = shopSurface->findComponent("goods" + std::to_string(int(j) + first));
             if (cell == nullptr) continue;
             if (auto* icon = child(cell, "goodsicon1")) icon->removeAllChildrenWithCleanup(true);
-            for (const char* name : {"5", "6", "9"}) setLabel(cell, name, "");
+            for (const char* name : {"5", "6", "9"}) ui::UESurfaceNode::setLabelText(cell, name, "");
             cell->setVisible(true);
             if (auto* mark = dynamic_cast<ui::UEPToggleButton*>(child(cell, "1"))) mark->setChecked(false);
             cell->setTag(int(j) + 3);

@@ -24,6 +24,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/Notices.h"
 
 namespace quorvel {
 
@@ -225,7 +226,7 @@ void PetCardDetail::onComponentClicked(const std::string& name, qv_uiedit::UECom
         PetCardLockRequest ask(card.cardId, card.locked);
         SendHandler::sendRequest(&ask);
         check("but3", card.locked != 0);
-        items::startWaiting();
+        notice::startWaiting();
     } else if (name == "but1") {
         if (card.assistSlot != 0) {
             PetMagicRemoveAssitRequest ask(card.assistSlot);
@@ -239,7 +240,7 @@ void PetCardDetail::onComponentClicked(const std::string& name, qv_uiedit::UECom
             PetCardDismissRequest ask(card.cardId);
             SendHandler::sendRequest(&ask);
         }
-        items::startWaiting();
+        notice::startWaiting();
     } else if (name == "but7") {
         auto* target = dynamic_cast<PetLinkTarget*>(getPreviousMenu());
         if (target == nullptr) return;
@@ -267,8 +268,8 @@ void PetCardDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 void PetCardDetail::onReceived(NetPackage* packet) {
     if (packet == nullptr) return;
     if (Response::isErrorReply(packet)) {
-        items::redServer(Response::readServerMessage(packet));
-        items::stopWaiting();
+        notice::redServer(Response::readServerMessage(packet));
+        notice::stopWaiting();
         return;
     }
     PetCardInfo& card = response->card;
@@ -280,7 +281,7 @@ void PetCardDetail::onReceived(NetPackage* packet) {
             return;
         }
         case msg::pets::kCalled:
-            items::stopWaiting();
+            notice::stopWaiting();
             card.summoned = card.summoned == 0 ? 1 : 0;
             check("but1", card.summoned == 1);
             if (pets::openMagicArray() != nullptr) close();
@@ -304,7 +305,7 @@ void PetCardDetail::onLocked() {
     if (pets::openMagicArray() != nullptr) pets::refreshMagicArray();
     // Only an open hub holds cards to update: one made here would stand on no stack.
     if (PetCardUI* hub = PetCardUI::getInstance(true)) hub->updateCard(card);
-    items::stopWaiting();
+    notice::stopWaiting();
 }
 
 void PetCardDetail::onLeftArray() {
@@ -316,7 +317,7 @@ void PetCardDetail::onLeftArray() {
         close();
         return;
     }
-    items::stopWaiting();
+    notice::stopWaiting();
 }
 
 void PetCardDetail::openPage() {

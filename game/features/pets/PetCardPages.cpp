@@ -4,6 +4,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/PetCardMessages.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 
 namespace quorvel::pets {
 
@@ -46,7 +47,7 @@ MenuController* openMagicArray() { return magicArray(); }
 void setOpenMagicArray(MenuController* window) { magicArray() = window; }
 
 void refreshMagicArray() {
-    items::startWaiting();
+    notice::startWaiting();
     PetMagicArrayInfoRequest ask;
     SendHandler::sendRequest(&ask);
 }

@@ -25,6 +25,7 @@
 #include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/ui/Notices.h"
 
 namespace quorvel {
 
@@ -72,7 +73,7 @@ PetCardUI::~PetCardUI() {
         if (cell.node != nullptr) cell.node->release();
     }
     cells.clear();
-    items::stopWaiting();
+    notice::stopWaiting();
     PetCardCleanNew clean;
     SendHandler::sendRequest(&clean);
 }
@@ -81,7 +82,7 @@ bool PetCardUI::init() {
     PetCardListRequest ask;
     SendHandler::sendRequest(&ask);
     for (uint16_t type : kListened) SendHandler::addListener(type, this);
-    items::startWaiting();
+    notice::startWaiting();
     setVisible(false);
     return true;
 }
@@ -100,8 +101,8 @@ void PetCardUI::onReceived(NetPackage* packet) {
     // A closing hub neither draws nor opens anything more.
     if (packet == nullptr || closed) return;
     if (Response::isErrorReply(packet)) {
-        items::stopWaiting();
-        items::redServer(Response::readServerMessage(packet));
+        notice::stopWaiting();
+        notice::redServer(Response::readServerMessage(packet));
         if (packet->getType() == msg::pets::kListReply) close();
         return;
     }
@@ -119,13 +120,13 @@ void PetCardUI::onList(NetPackage* packet) {
     if (!next) {
         // Damaged: as a refusal, without a text to show.
         sg2d::SGLogWarning("PetCardUI: a damaged card list, the hub closes");
-        items::stopWaiting();
+        notice::stopWaiting();
         close();
         return;
     }
     if (layoutPending) buildLayout();
     if (surface == nullptr) {
-        items::stopWaiting();
+        notice::stopWaiting();
         close();
         return;
     }
@@ -148,7 +149,7 @@ void PetCardUI::onList(NetPackage* packet) {
 }
 
 void PetCardUI::onDetail(NetPackage* packet) {
-    items::stopWaiting();
+    notice::stopWaiting();
     ReplyHolder<PetCardDetailResponse> detail =
         decodeReply<PetCardDetailResponse>(packet, PetCardDetailResponse::kTypeField);
     if (!detail) {
@@ -224,7 +225,7 @@ void PetCardUI::update(float dt) {
         unscheduleUpdate();
         building = false;
     }
-    items::stopWaiting();
+    notice::stopWaiting();
     fillCells();
 }
 
@@ -358,7 +359,7 @@ void PetCardUI::onComponentClicked(const std::string& name, qv_uiedit::UECompone
         if (card == nullptr) return;
         PetCardDetailRequest ask(card->cardId, 0);
         SendHandler::sendRequest(&ask);
-        items::startWaiting();
+        notice::startWaiting();
     } else if (name == "b0") {
         openMagicArray();
     } else if (name == "b1") {

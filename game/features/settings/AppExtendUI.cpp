@@ -33,17 +33,8 @@ AppExtendUI* AppExtendUI::create() {
 
 bool AppExtendUI::init() {
     setupWindow(true, ui::getVisibleSize());
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("AppExtendUI: no layout %s", kLayout);
-        return false;
-    }
-    addChild(s);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) {
-        surface = s;
-    }
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "AppExtendUI");
+    if (surface == nullptr) return false;
     return true;
 }
 

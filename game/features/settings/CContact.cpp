@@ -28,17 +28,8 @@ CContact::~CContact() {
 
 bool CContact::init() {
     setupWindow(true, ui::getVisibleSize());
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("CContact: no layout %s", kLayout);
-        return true;
-    }
-    addChild(s);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) {
-        surface = s;
-    }
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "CContact");
+    if (surface == nullptr) return true;
     if (SdkChannel::isTw() && !SdkChannel::isTwGroupB()) {
         fillContactsRegional();
     } else {

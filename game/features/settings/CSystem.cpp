@@ -77,17 +77,8 @@ CSystem::~CSystem() { PopUpNode::closePopUpsOfListener(static_cast<ui::ActionLis
 bool CSystem::init() {
     setupWindow(true, ui::getVisibleSize());
     const char* path = SdkChannel::isAppStore() ? kAppStoreLayout : kLayout;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(path) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("CSystem: no layout %s", path);
-        return false;
-    }
-    addChild(s);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) {
-        surface = s;
-    }
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, path, "CSystem");
+    if (surface == nullptr) return false;
     settings = GameSetData::getInstance();
 
     for (int n = 0; n < kCheckBoxes; ++n) {

@@ -11,10 +11,12 @@
 #include "game/core/SdkChannel.h"
 #include "game/core/UserData.h"
 #include "game/features/skills/SkillsSupport.h"
+#include "game/net/ItemDetailMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SkillInfoReponse.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
@@ -39,7 +41,7 @@ namespace {
 using skills::kUtilTable;
 using skills::kWarningTable;
 
-constexpr uint16_t kDetailReply = 0x3311;
+constexpr uint16_t kDetailReply = SkillInfoReponse::kTypeField;
 constexpr uint16_t kLearnReply = 0x3303;
 constexpr uint16_t kConfirmedReply = 0x3305;
 constexpr uint16_t kUpgradeReply = 0x3307;
@@ -48,7 +50,7 @@ constexpr uint16_t kUndercityReply = 0x3318;
 constexpr uint16_t kEquipReply = 0x3353;
 constexpr uint16_t kRemoveReply = 0x3355;
 constexpr uint16_t kSoulDetailReply = 0x3385;
-constexpr uint16_t kMoveReply = 0x340f;
+constexpr uint16_t kMoveReply = msg::items::kQuickSlotMoved;
 // Registered for the window's whole life; the detail replies only while
 // one is awaited.
 constexpr uint16_t kAlwaysListened[] = {kUpgradeReply, kConfirmedReply, kLearnReply, kShortcutReply,
@@ -168,7 +170,7 @@ SkillDetail::SkillDetail(uint32_t id, uint8_t m) : requestId(static_cast<int32_t
 
 SkillDetail::~SkillDetail() {
     if (pending != 0) {
-        skills::stopWaiting();
+        notice::stopWaiting();
     }
     if (TopMessage* top = TopMessage::getInstance()) {
         top->clearWaitingListener(this);
@@ -201,7 +203,7 @@ SkillDetail* SkillDetail::create(uint32_t skillId, uint8_t mode, SkillInfoRepons
         return window;
     }
     window->ownsRecord = 1;
-    skills::startWaiting(window);
+    notice::startWaiting(window);
     window->listen(kDetailReply);
     SendHandler::sendSkillDetailQuery(skillId);
     return window;
@@ -209,7 +211,7 @@ SkillDetail* SkillDetail::create(uint32_t skillId, uint8_t mode, SkillInfoRepons
 
 SkillDetail* SkillDetail::createForSoulSkill(uint32_t soulSkillId) {
     SkillDetail* window = make(soulSkillId, kSoulSkillMode);
-    skills::startWaiting(window);
+    notice::startWaiting(window);
     window->listen(kSoulDetailReply);
     SendHandler::sendSkill3384(soulSkillId);
     return window;
@@ -217,7 +219,7 @@ SkillDetail* SkillDetail::createForSoulSkill(uint32_t soulSkillId) {
 
 SkillDetail* SkillDetail::createForUndercity(uint32_t a, uint32_t b) {
     SkillDetail* window = make(a, kUndercityMode);
-    skills::startWaiting(window);
+    notice::startWaiting(window);
     SendHandler::sendSkill3317(a, b);
     return window;
 }
@@ -261,11 +263,11 @@ void SkillDetail::refreshSoulSkill() {
     }
     buttonCount = 0;
     SendHandler::sendSkill3384(static_cast<uint32_t>(requestId));
-    skills::startWaiting(this);
+    notice::startWaiting(this);
 }
 
 void SkillDetail::requestShortcut(int slot) {
-    skills::startWaiting(nullptr);
+    notice::startWaiting(nullptr);
     SendHandler::sendSkill3312(shownSkillId(), static_cast<uint8_t>(slot));
 }
 
@@ -317,17 +319,8 @@ void SkillDetail::build() {
     setVisible(true);
     removeAllChildrenWithCleanup(true);
     surface = nullptr;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("SkillDetail: no layout %s", kLayout);
-        return;
-    }
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) {
-        surface = s;
-    }
-    addChild(s);
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "SkillDetail");
+    if (surface == nullptr) return;
     drawSkillIcon(surface->findCanvas("jineng"), detail);
     buttonCount = 0;
     buildActionButtons(surface->findCanvas("wk"));
@@ -586,7 +579,7 @@ void SkillDetail::onComponentClicked(const std::string& name, qv_uiedit::UECompo
         return;
     }
     if (name == "but3") {
-        skills::startWaiting(nullptr);
+        notice::startWaiting(nullptr);
         SendHandler::sendSkillLearn(shownSkillId());
         return;
     }
@@ -616,7 +609,7 @@ void SkillDetail::onComponentClicked(const std::string& name, qv_uiedit::UECompo
             }
             break;
         case kEquip:
-            skills::startWaiting(nullptr);
+            notice::startWaiting(nullptr);
             SendHandler::sendSkill3352(shownSkillId());
             break;
         case kRemove:
@@ -624,7 +617,7 @@ void SkillDetail::onComponentClicked(const std::string& name, qv_uiedit::UECompo
             break;
         case kSoulLearn:
         case kSoulRaise:
-            skills::startWaiting(nullptr);
+            notice::startWaiting(nullptr);
             SendHandler::sendSkill3382(static_cast<uint32_t>(requestId));
             break;
         default:
@@ -641,16 +634,16 @@ void SkillDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     if (command == "close") {
         close();
     } else if (command == "confirm") {
-        skills::startWaiting(nullptr);
+        notice::startWaiting(nullptr);
         SendHandler::sendSkill3304(shownSkillId());
     } else if (command == "delsoul") {
-        skills::startWaiting(nullptr);
+        notice::startWaiting(nullptr);
         SendHandler::sendSoulSkillDelete(shownSkillId());
     }
 }
 
 void SkillDetail::onDetailReply(NetPackage* packet, bool soulForm) {
-    skills::stopWaiting();
+    notice::stopWaiting();
     if (Response::isErrorReply(packet)) {
         close();
         return;
@@ -682,11 +675,11 @@ void SkillDetail::onChangeReply(NetPackage* packet) {
     const std::string message = Response::readServerMessage(packet);
     if (type == kLearnReply) {
         close();
-        skills::serverNotice(message);
+        notice::redServer(message);
         return;
     }
-    skills::serverNotice(message);
-    skills::stopWaiting();
+    notice::redServer(message);
+    notice::stopWaiting();
 }
 
 void SkillDetail::onReceived(NetPackage* packet) {
@@ -714,32 +707,32 @@ void SkillDetail::onReceived(NetPackage* packet) {
                     top->showCenterMessage(text(kWarningTable, kTextShortcutSet));
                 }
             } else {
-                skills::serverNotice(Response::readServerMessage(packet));
+                notice::redServer(Response::readServerMessage(packet));
             }
-            skills::stopWaiting();
+            notice::stopWaiting();
             break;
         case kMoveReply:
             if (ok) {
-                skills::redNotice(kWarningTable, kTextShortcutSet);
+                notice::red(kWarningTable, kTextShortcutSet);
             } else {
-                skills::serverNotice(Response::readServerMessage(packet));
+                notice::redServer(Response::readServerMessage(packet));
             }
             close();
             break;
         case kEquipReply:
             setResultCode(1);
-            skills::stopWaiting();
+            notice::stopWaiting();
             close();
             break;
         case kRemoveReply: {
-            skills::stopWaiting();
+            notice::stopWaiting();
             if (!ok) {
                 break;
             }
             const uint32_t removed = packet->readInt();
             if (packet->isValid() && removed == shownSkillId()) {
                 SendHandler::sendSoulSkillListQuery();
-                skills::startWaiting(nullptr);
+                notice::startWaiting(nullptr);
                 close();
             }
             break;

@@ -11,6 +11,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/ImageButton.h"
@@ -162,7 +163,7 @@ void SkillMenu::onReceived(NetPackage* packet) {
             if (packet->getFlag() == 0) {
                 SendHandler::sendSkill3300();
             } else {
-                skills::redNotice(kWarningTable,
+                notice::red(kWarningTable,
                                   packet->getFlag() == kResetLockedResult ? kTextResetLocked : kTextResetFailed);
             }
             break;
@@ -176,26 +177,19 @@ void SkillMenu::onReceived(NetPackage* packet) {
 
 void SkillMenu::onEmblemReply(NetPackage* packet) {
     if (packet->getFlag() != 0) {
-        skills::serverNotice(Response::readServerMessage(packet));
+        notice::redServer(Response::readServerMessage(packet));
     } else {
         // The emblem window reads the reply itself once it is built.
         MenuOpeners::open(skills::hudStack(), MenuOpeners::kSkillEmblem);
     }
-    skills::stopWaiting();
+    notice::stopWaiting();
 }
 
 void SkillMenu::refresh() {
     if (surface == nullptr) {
-        ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-        ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-        if (s == nullptr) {
-            sg2d::SGLogError("SkillMenu: no layout %s", kLayout);
-            return;
-        }
-        addChild(s);
-        surface = s;
+        surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "SkillMenu");
+        if (surface == nullptr) return;
         surface->setSwallowTouches(false);
-        decoder->bindCurrentSurface(this);
         if (surface->getRoot() != nullptr) {
             surface->getRoot()->setTouchEnabled(false);
         }
@@ -470,7 +464,7 @@ void SkillMenu::onComponentClicked(const std::string& name, qv_uiedit::UECompone
         }
         confirmReset();
     } else if (name == "wenzhang") {
-        skills::startWaiting(nullptr);
+        notice::startWaiting(nullptr);
         SendHandler::sendSkillLearn(0);
     }
 }

@@ -34,7 +34,7 @@ class SkillMenu : public MenuController,
                   public ui::UECompTouchListener {
 public:
     static constexpr const char* kLayout = "jineng/ui_jineng.gui.xml";
-    static constexpr uint16_t kListReply = 0x3301;
+    static constexpr uint16_t kListReply = SkillListReponse::kTypeField;
     static constexpr uint16_t kResetReply = 0x330f;
     static constexpr uint16_t kEmblemReply = 0x3321;
     static constexpr int kRows = 3;

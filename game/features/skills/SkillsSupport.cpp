@@ -1,10 +1,9 @@
 #include "game/features/skills/SkillsSupport.h"
 
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "game/core/UserData.h"
+#include "game/ui/Notices.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/PopUpNode.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
 
@@ -26,35 +25,11 @@ MenuManage* hudStack() { return GameScene::currentWindows(); }
 
 PopUpNode* popUps() { return GameScene::currentPopUps(); }
 
-void redNotice(int table, int id) {
-    if (TopMessage* top = TopMessage::getInstance()) {
-        top->addMessage(text(table, id), kRed, 0);
-    }
-}
-
-void serverNotice(const std::string& serverText) {
-    if (TopMessage* top = TopMessage::getInstance()) {
-        top->addMessage(qv::escapeMarkup(serverText), kRed, 0);
-    }
-}
-
-void startWaiting(WaitingListener* listener) {
-    if (TopMessage* top = TopMessage::getInstance()) {
-        top->startWaiting(listener, 0, -1);
-    }
-}
-
-void stopWaiting() {
-    if (TopMessage* top = TopMessage::getInstance()) {
-        top->stopWaiting();
-    }
-}
-
 bool refusedHere() {
     if (g_userData == nullptr || (g_userData->sceneKind != kSnowBattle && g_userData->sceneKind != kQuiz)) {
         return false;
     }
-    redNotice(kWarningTable, kTextRefusedHere);
+    notice::red(kWarningTable, kTextRefusedHere);
     return true;
 }
 

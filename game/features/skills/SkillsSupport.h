@@ -10,7 +10,6 @@ namespace quorvel {
 class GameMenu;
 class MenuManage;
 class PopUpNode;
-class WaitingListener;
 
 namespace skills {
 
@@ -27,12 +26,6 @@ GameMenu* hud();
 MenuManage* hudStack();
 PopUpNode* popUps();
 
-// A top notice in red of a string-table text.
-void redNotice(int table, int id);
-// The server's message of a failing reply, escaped so it stays plain text.
-void serverNotice(const std::string& serverText);
-void startWaiting(WaitingListener* listener);
-void stopWaiting();
 // Scene kinds 16 and 18 take no skill changes; true after the refusal
 // notice was shown.
 bool refusedHere();

@@ -10,9 +10,9 @@
 #include "engine/sprites/SGSprite.h"
 #include "game/core/PublicConst.h"
 #include "game/core/UserData.h"
-#include "game/features/social/SocialSupport.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/UEPButton.h"
@@ -82,7 +82,7 @@ CNEAR* CNEAR::create() {
 CNEAR::~CNEAR() { SendHandler::removeListener(kPlayers, this); }
 
 bool CNEAR::init() {
-    surface = social::loadDialog(this, this, kLayout, "CNEAR");
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "CNEAR");
     if (surface == nullptr) return false;
     // Touches no control takes go through to the frame below.
     surface->setSwallowTouches(false);
@@ -93,12 +93,12 @@ bool CNEAR::init() {
     listView = listPane != nullptr ? listPane->getScrollView() : nullptr;
     SendHandler::sendSocial220A();
     SendHandler::addListener(kPlayers, this);
-    social::startWaiting();
+    notice::startWaiting();
     return true;
 }
 
 void CNEAR::onReceived(NetPackage* packet) {
-    GameMenu::stopWaiting();
+    notice::stopWaiting();
     if (packet == nullptr || packet->getType() != kPlayers) return;
     ui::UEPFileNode* templ = rowTemplate(surface);
     NearbyPlayersResponse reply;

@@ -2,10 +2,11 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/platform/SGCommon.h"
-#include "game/features/social/SocialSupport.h"
 #include "game/net/ChatChannelMaskResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/Notices.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -36,7 +37,7 @@ uint32_t ChannelSetting::bitOf(int tag) { return tag >= 0 && tag <= 31 ? uint32_
 ChannelSetting* ChannelSetting::create() {
     auto* d = new ChannelSetting();
     d->setupWindow(true, ui::getVisibleSize());
-    d->surface = social::loadDialog(d, d, kLayout, "ChannelSetting");
+    d->surface = ui::UEEditDecode::loadBoundSurface(d, d, kLayout, "ChannelSetting");
     if (d->surface == nullptr) {
         delete d;
         return nullptr;
@@ -92,7 +93,7 @@ void ChannelSetting::onReceived(NetPackage* packet) {
         applyMask();
     } else if (packet->getType() == kStoreReply) {
         const int outcome = packet->getFlag() != 0 ? kTextStoreFailed : kTextStoreDone;
-        social::redNotice(UITextLookup::get(kMenuTable, kTextStored) + UITextLookup::get(kMenuTable, outcome));
+        notice::redOwn(UITextLookup::get(kMenuTable, kTextStored) + UITextLookup::get(kMenuTable, outcome));
     }
 }
 

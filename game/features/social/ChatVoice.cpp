@@ -16,8 +16,8 @@
 #include "game/features/chat/ChatMessage.h"
 #include "game/features/social/VoiceChain.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/MenuController.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/Player.h"
@@ -27,7 +27,6 @@ namespace quorvel {
 namespace {
 
 constexpr int kWarningTable = 6, kTextNoPartner = 20;
-constexpr int kRed = 0xFF0000;
 constexpr int kPrivateTag = 2, kLegionTag = 3, kTeamTag = 4;
 
 // Seconds on a clock that only moves forward; the engine's controlled clock
@@ -168,9 +167,7 @@ void ChatVoice::doSendVoiceChat(const std::string& file, const std::string& seco
     const int channel = store->getSendChannel();
     if (channel == chat::kPrivateSendChannel) {
         if (store->getPrivateTarget().empty()) {
-            if (TopMessage* top = TopMessage::getInstance()) {
-                top->addMessage(UITextLookup::get(kWarningTable, kTextNoPartner), kRed, 0);
-            }
+            notice::red(kWarningTable, kTextNoPartner);
             return;
         }
         SendHandler::sendSecreteChatMessage(0, store->getPrivateTarget(), content, {}, 0);

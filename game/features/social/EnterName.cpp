@@ -3,7 +3,7 @@
 #include "engine/quorvelsoft/ui/SimpleTextInput.h"
 #include "engine/text_input/SGTextFieldTTF.h"
 #include "game/features/chat/ChatData.h"
-#include "game/features/social/SocialSupport.h"
+#include "game/ui/UEEditDecode.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/UEPTextInput.h"
@@ -29,7 +29,7 @@ EnterName* EnterName::create() {
     d->name = ChatData::getInstance()->getPrivateTarget();
     d->setMenuType(kMenuType);
     d->setupWindow(true, ui::getVisibleSize());
-    d->surface = social::loadDialog(d, d, kLayout, "EnterName");
+    d->surface = ui::UEEditDecode::loadBoundSurface(d, d, kLayout, "EnterName");
     if (d->surface == nullptr) {
         delete d;
         return nullptr;

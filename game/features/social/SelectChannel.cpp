@@ -4,7 +4,7 @@
 #include "game/features/chat/ChatMarkup.h"
 #include "game/features/chat/ChatRoomUI.h"
 #include "game/features/social/EnterName.h"
-#include "game/features/social/SocialSupport.h"
+#include "game/ui/UEEditDecode.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/UIVisibleScreen.h"
 
@@ -21,7 +21,7 @@ void chooseChannel(int channel) {
 SelectChannel* SelectChannel::create() {
     auto* d = new SelectChannel();
     d->setupWindow(true, ui::getVisibleSize());
-    d->surface = social::loadDialog(d, d, kLayout, "SelectChannel");
+    d->surface = ui::UEEditDecode::loadBoundSurface(d, d, kLayout, "SelectChannel");
     if (d->surface == nullptr) {
         delete d;
         return nullptr;

@@ -2,7 +2,7 @@
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/chat/ChatRoomUI.h"
-#include "game/features/social/SocialSupport.h"
+#include "game/ui/UEEditDecode.h"
 #include "game/ui/UIVisibleScreen.h"
 
 namespace quorvel {
@@ -10,7 +10,7 @@ namespace quorvel {
 SelectFace* SelectFace::create() {
     auto* d = new SelectFace();
     d->setupWindow(true, ui::getVisibleSize());
-    d->surface = social::loadDialog(d, d, kLayout, "SelectFace");
+    d->surface = ui::UEEditDecode::loadBoundSurface(d, d, kLayout, "SelectFace");
     if (d->surface == nullptr) {
         delete d;
         return nullptr;

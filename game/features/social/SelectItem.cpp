@@ -1,14 +1,14 @@
 #include "game/features/social/SelectItem.h"
 
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "game/features/bag/RoleBag.h"
 #include "game/features/chat/ChatRoomUI.h"
-#include "game/features/social/SocialSupport.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PetCardListRequest.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/Notices.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
@@ -32,7 +32,7 @@ SelectItem* SelectItem::create(MenuManage* stack) {
     auto* d = new SelectItem();
     d->stack = stack;
     d->setupWindow(true, ui::getVisibleSize());
-    d->surface = social::loadDialog(d, d, kLayout, "SelectItem");
+    d->surface = ui::UEEditDecode::loadBoundSurface(d, d, kLayout, "SelectItem");
     if (d->surface == nullptr) {
         delete d;
         return nullptr;
@@ -65,7 +65,7 @@ void SelectItem::showTab(uint8_t t) {
                 SendHandler::sendRequest(&request);
                 waitingForPets = true;
             }
-            social::startWaiting();
+            notice::startWaiting();
             return;
         }
         dropPage(bagPage);
@@ -105,8 +105,8 @@ void SelectItem::onReceived(NetPackage* packet) {
     SendHandler::removeListener(kPetList, this);
     waitingForPets = false;
     if (Response::isErrorReply(packet)) {
-        social::redNotice(qv::escapeMarkup(Response::readServerMessage(packet)));
-        social::stopWaiting();
+        notice::redServer(Response::readServerMessage(packet));
+        notice::stopWaiting();
         return;
     }
     // The list is kept as it came; the pet-card page reads it.
@@ -114,7 +114,7 @@ void SelectItem::onReceived(NetPackage* packet) {
     list.reserve(packet->remaining());
     while (packet->remaining() > 0 && packet->isValid()) list.push_back(char(packet->readByte()));
     if (ChatRoomUI* window = ChatRoomUI::getInstance()) window->setPetList(std::move(list));
-    social::stopWaiting();
+    notice::stopWaiting();
     showTab(kPetTab);
 }
 

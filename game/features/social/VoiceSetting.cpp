@@ -1,7 +1,8 @@
 #include "game/features/social/VoiceSetting.h"
 
 #include "game/features/chat/ChatData.h"
-#include "game/features/social/SocialSupport.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/Notices.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
@@ -22,7 +23,7 @@ void VoiceSetting::setPlaybackReset(PlaybackReset reset) { s_reset = reset; }
 VoiceSetting* VoiceSetting::create() {
     auto* d = new VoiceSetting();
     d->setupWindow(true, ui::getVisibleSize());
-    d->surface = social::loadDialog(d, d, kLayout, "VoiceSetting");
+    d->surface = ui::UEEditDecode::loadBoundSurface(d, d, kLayout, "VoiceSetting");
     if (d->surface == nullptr) {
         delete d;
         return nullptr;
@@ -73,7 +74,7 @@ void VoiceSetting::applySettings() {
         if (flag != 0) playbackChanged = true;
     }
     if (!changed) return;
-    social::redNotice(UITextLookup::get(kMenuTable, kTextChanged));
+    notice::red(kMenuTable, kTextChanged);
     if (playbackChanged && s_reset != nullptr) s_reset();
 }
 

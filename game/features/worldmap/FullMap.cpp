@@ -6,6 +6,7 @@
 #include "game/features/worldmap/WorldMapListener.h"
 #include "game/features/worldmap/WorldMapManager.h"
 #include "game/features/worldmap/WorldMapSupport.h"
+#include "game/ui/UEEditDecode.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -37,7 +38,7 @@ FullMap::~FullMap() {
 
 bool FullMap::init() {
     if (!ui::UIComponent::init()) return false;
-    surface = worldmap::loadLayout(this, this, kLayout, "FullMap");
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "FullMap");
     if (surface == nullptr) return false;
     const sg2d::SGSize screen = ui::getVisibleSize();
     setSize(unsigned(screen.width), unsigned(screen.height));

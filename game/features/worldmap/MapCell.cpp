@@ -7,6 +7,7 @@
 #include "game/features/worldmap/WorldMapListener.h"
 #include "game/features/worldmap/WorldMapRules.h"
 #include "game/features/worldmap/WorldMapSupport.h"
+#include "game/ui/UEEditDecode.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
@@ -33,7 +34,7 @@ bool MapCell::init() {
         sg2d::SGLogError("MapCell: refused layout name %s", layoutPath.c_str());
         return false;
     }
-    surface = worldmap::loadLayout(this, this, layoutPath, "MapCell");
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, layoutPath, "MapCell");
     if (surface == nullptr) return false;
     if (qv_uiedit::UEComponent* c = surface->findComponent("but1")) c->setVisible(false);
     if (entry != nullptr) worldmap::putTitle(surface, "mingzi", worldmap::titlePicturePath(entry->regionPicture));

@@ -15,12 +15,12 @@
 #include "game/features/worldmap/WorldMapPath.h"
 #include "game/features/worldmap/WorldMapRules.h"
 #include "game/features/worldmap/WorldMapSupport.h"
+#include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SimpleAnimat.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPImageBox.h"
@@ -52,7 +52,6 @@ constexpr float kRowFontSize = 22;
 constexpr float kRowTextY = 16;
 constexpr const char* kRowName = "LegionItem";
 constexpr const char* kRowTemplate = "xuanzhong";
-constexpr int kRed = 0xFF0000;
 const sg2d::sgColor3B kRowTeleport{0x00, 0xC4, 0xFF};
 const sg2d::sgColor3B kRowMonster{0xFF, 0x00, 0x00};
 const sg2d::sgColor3B kWhite{0xFF, 0xFF, 0xFF};
@@ -137,7 +136,7 @@ WorldMap::~WorldMap() {
 
 bool WorldMap::init() {
     if (!ui::UIComponent::init()) return false;
-    surface = worldmap::loadLayout(this, this, kLayout, "WorldMap");
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "WorldMap");
     if (surface == nullptr) return false;
     for (int a = 0; a < kArrowCount; ++a) arrows[a] = surface->findImageBox(kArrowNames[a]);
     if (ui::UEPScrollPan* pan = surface->findScrollPan("kuang2")) {
@@ -205,7 +204,7 @@ void WorldMap::show(const WorldMapEntry* entry, const std::vector<MapInfoPoint>&
 
     picture = worldmap::loadPicture(worldmap::mapPicturePath(shownMapId));
     if (picture == nullptr) {
-        if (TopMessage* top = TopMessage::getInstance()) top->addMessage(kNoPicture, kRed, 0);
+        notice::redOwn(kNoPicture);
         return;
     }
     picture->setAnchorPoint(sg2d::SGPoint(0, 1));

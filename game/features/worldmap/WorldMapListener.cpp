@@ -5,9 +5,9 @@
 #include "game/core/UserData.h"
 #include "game/features/worldmap/WorldMapFile.h"
 #include "game/features/worldmap/WorldMapManager.h"
+#include "game/ui/Notices.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
-#include "game/ui/TopMessage.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Unit.h"
@@ -82,7 +82,7 @@ MenuController* WorldMapListener::makeWindow() {
     if (managerOpen != 0) return nullptr;
     if (g_userData != nullptr && (g_userData->sceneKind == kNoWorldMapScene || g_userData->isInBattlefield())) {
         // The file's own text: the game's content, shown as written.
-        if (TopMessage* top = TopMessage::getInstance()) top->addMessage(contentText(readNow), kRed, 0);
+        notice::redOwn(contentText(readNow));
         return nullptr;
     }
     if (findEntry(currentMapId()) == nullptr) return nullptr;

@@ -1,7 +1,6 @@
 #include "game/features/worldmap/WorldMapManager.h"
 
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "game/core/UserData.h"
 #include "game/features/worldmap/FullMap.h"
 #include "game/features/worldmap/WorldMap.h"
@@ -11,6 +10,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/TopMessage.h"
@@ -29,15 +29,6 @@ WorldMapManager* s_open = nullptr;
 GameWorld* runningWorld() {
     GameScene* scene = GameScene::getInstance();
     return scene != nullptr ? scene->getGameWorld() : nullptr;
-}
-
-void startWaiting() {
-    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
-}
-
-void redNotice(const std::string& serverText) {
-    TopMessage* top = TopMessage::getInstance();
-    if (top != nullptr && !serverText.empty()) top->addMessage(qv::escapeMarkup(serverText), WorldMapManager::kRed, 0);
 }
 
 // The go-to request takes each number as an unsigned 16-bit value.
@@ -109,21 +100,21 @@ void WorldMapManager::closeWindow() {
 
 void WorldMapManager::requestMapInfo(int mapId) {
     if (mapId < 1) return;
-    startWaiting();
+    notice::startWaiting();
     MapinfoRequest request{uint32_t(mapId)};
     SendHandler::sendRequest(&request);
     requestedMapId = mapId;
 }
 
 void WorldMapManager::requestReturnTrip() {
-    startWaiting();
+    notice::startWaiting();
     SendHandler::sendWorldMapQuery();
 }
 
 void WorldMapManager::onReceived(NetPackage* packet) {
     if (packet == nullptr) return;
     if (packet->getType() == kReturnTripReply) {
-        redNotice(packet->readString());
+        notice::redServer(packet->readString());
     } else if (packet->getType() == kMapInfoReply) {
         onMapInfo(packet);
     }
@@ -139,7 +130,7 @@ void WorldMapManager::onMapInfo(NetPackage* packet) {
     ReplyHolder<MapinfoResponse> reply = decodeReply<MapinfoResponse>(packet, MapinfoResponse::kTypeField, &message);
     if (!reply) {
         requestedMapId = -1;
-        redNotice(message);
+        notice::redServer(message);
         return;
     }
     response = reply.release();

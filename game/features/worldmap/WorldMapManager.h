@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+#include "game/net/MapinfoResponse.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/MenuController.h"
 
@@ -26,7 +27,7 @@ class WorldMap;
 
 class WorldMapManager : public NetPackageListener, public MenuController {
 public:
-    static constexpr uint16_t kMapInfoReply = 0x3b01;
+    static constexpr uint16_t kMapInfoReply = MapinfoResponse::kTypeField;
     static constexpr uint16_t kReturnTripReply = 0x5005;
     static constexpr int kRed = 0xFF0000;
     // The social frame's group and its nearby-players tab.

@@ -17,11 +17,6 @@ constexpr const char* kMarkerSprite = "gif";
 
 }  // namespace
 
-ui::UESurfaceNode* loadLayout(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const std::string& path,
-                              const char* who) {
-    return ui::UEEditDecode::loadBoundSurface(owner, listener, path, who);
-}
-
 sg2d::SGSprite* loadPicture(const std::string& path) {
     sg2d::SGSprite* picture = sg2d::SGSprite::create(path.c_str());
     if (picture == nullptr || picture->getContentSize().width <= 0 || picture->getContentSize().height <= 0) {

@@ -17,10 +17,6 @@ class UESurfaceNode;
 
 namespace quorvel::worldmap {
 
-// The layout loaded, added to `owner` and its taps bound to `listener`;
-// null (logged with `who`) when it cannot be loaded.
-ui::UESurfaceNode* loadLayout(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const std::string& path,
-                              const char* who);
 // A picture file as a sprite; null when it cannot be read (the texture
 // cache hands back an empty texture then).
 sg2d::SGSprite* loadPicture(const std::string& path);

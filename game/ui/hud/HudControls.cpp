@@ -2,7 +2,6 @@
 
 #include "game/ui/ActionListener.h"
 #include "game/ui/GameMenu.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/WeakRef.h"
 #include "game/world/GameScene.h"
@@ -15,7 +14,6 @@ namespace {
 ui::WeakRef<ui::ActionListener> s_listener;
 OnHookHold* s_hold = nullptr;
 constexpr int kWarningTable = 6;
-constexpr int kRed = 0xFF0000;
 }  // namespace
 
 GameWorld* world() {
@@ -33,10 +31,6 @@ void setWorldListener(ui::ActionListener* listener) { s_listener.reset(listener)
 User* ownPlayer() {
     if (GameWorld* w = world(); w != nullptr && w->getUser() != nullptr) return w->getUser();
     return dynamic_cast<User*>(Player::getLocalPlayer());
-}
-
-void redWarning(int textId) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(UITextLookup::get(kWarningTable, textId), kRed, 0);
 }
 
 OnHookHold* onHookHold() { return GameMenu::isOnHook() ? s_hold : nullptr; }

@@ -41,8 +41,6 @@ void setWorldListener(ui::ActionListener* listener);
 GameWorld* world();
 // The world's own player, else the local player when it is one.
 User* ownPlayer();
-// A red top notice of text table 6.
-void redWarning(int textId);
 // The running fight's hold set: null while no automatic fight runs or none
 // is there to hold.
 OnHookHold* onHookHold();

@@ -1,3 +1,4 @@
+#include "game/ui/Notices.h"
 #include "game/ui/hud/MailRepair.h"
 
 #include <cmath>
@@ -15,7 +16,6 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SimpleAnimat.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPImageBox.h"
@@ -44,7 +44,6 @@ constexpr int kTextRunBusinessLevel = 287;
 constexpr int kTextPkRobotSurrender = 253;
 constexpr int kTextPkRobotLevel = 548;
 constexpr int kTextPkRobotTooLow = 549;
-constexpr int kRed = 0xFF0000;
 // The strip repairs all worn equipment, wherever the player stands.
 constexpr int kRepairEverywhere = 2;
 constexpr int kWhite = 0xFFFFFF;
@@ -70,12 +69,6 @@ bool anyWear() {
 int localLevel() {
     Player* p = Player::getLocalPlayer();
     return p != nullptr ? p->getLevel() : 0;
-}
-
-void redNotice(int textId) {
-    if (TopMessage* top = TopMessage::getInstance()) {
-        top->addMessage(UITextLookup::get(kWarningTable, textId), kRed, 0);
-    }
 }
 
 ui::SimpleAnimat* loopingAnimation(const char* file, const char* sprite) {
@@ -126,15 +119,8 @@ MailRepair::~MailRepair() {
 bool MailRepair::build() {
     setScaleY(-1);
     setPosition(sg2d::SGPoint(0, sg2d::SGDirector::sharedDirector()->getWinSize().height));
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("MailRepair: no layout %s", kLayout);
-        return false;
-    }
-    addChild(s);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) surface = s;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "MailRepair");
+    if (surface == nullptr) return false;
     surface->setSwallowTouches(false);
 
     for (const char* name : {"youjian", "jiantou", "lb1", "lb2"}) {
@@ -356,13 +342,13 @@ void MailRepair::onComponentClicked(const std::string& name, qv_uiedit::UECompon
         open(MenuOpeners::kMysteryShop);
     } else if (name == "paoshang") {
         if (localLevel() < kRunBusinessLevel) {
-            redNotice(kTextRunBusinessLevel);
+            notice::red(kWarningTable, kTextRunBusinessLevel);
             return;
         }
         const int reason =
             g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
         if (reason != 0) {
-            redNotice(reason);
+            notice::red(kWarningTable, reason);
             return;
         }
         open(MenuOpeners::kRunBusiness);
@@ -383,7 +369,7 @@ void MailRepair::onComponentClicked(const std::string& name, qv_uiedit::UECompon
         }
         if (g_userData != nullptr) g_userData->stripHintVisible = 0;
     } else if (name == "dl") {
-        if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
+        notice::startWaiting();
         open(MenuOpeners::kLoginReward);
     }
 }
@@ -399,7 +385,7 @@ void MailRepair::showPkRobotPrompt() {
     }
     const int reason = g_userData->getForbiddenReason(false, false, false, false, true, false);
     if (reason != 0) {
-        redNotice(reason);
+        notice::red(kWarningTable, reason);
         return;
     }
     const int least = qv::toInt(UITextLookup::get(kWarningTable, kTextPkRobotLevel));

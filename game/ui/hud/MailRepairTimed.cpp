@@ -40,10 +40,6 @@ bool special() { return g_userData != nullptr && g_userData->isInSpecialScene();
 // No new-player guide exists yet, so none accepts touches.
 bool menuPanelHidesGift() { return MainMenuUI::getInstance() != nullptr; }
 
-void setLabel(qv_uiedit::UEComponent* c, const std::string& text) {
-    if (auto* label = dynamic_cast<ui::UEPLabel*>(c)) label->setText(text);
-}
-
 void removeTagged(qv_uiedit::UEComponent* c, int tag) {
     if (c != nullptr && c->getChildByTag(tag) != nullptr) c->removeChildByTag(tag, true);
 }
@@ -124,7 +120,7 @@ void MailRepair::setOnlineGiftState(uint8_t phase, int32_t seconds, int32_t) {
         } else if (phase == kGiftCounting) {
             setShown("lb2", true);
             if (qv_uiedit::UEComponent* countdown = find("djs")) {
-                setLabel(countdown, hud::clockText(seconds));
+                ui::UESurfaceNode::setLabelText(countdown, hud::clockText(seconds));
                 countdown->setVisible(true);
             }
             layoutSecondRow();
@@ -150,7 +146,7 @@ void MailRepair::onOnlineGiftTick(float dt) {
     if (s_giftPhase != kGiftCounting) return;
     s_giftSeconds = hud::onlineGiftAfterTick(s_giftSeconds, dt);
     if (s_giftSeconds > 0) {
-        setLabel(find("djs"), hud::clockText(s_giftSeconds));
+        ui::UESurfaceNode::setLabelText(find("djs"), hud::clockText(s_giftSeconds));
         return;
     }
     onOnlineGiftReady();
@@ -163,7 +159,7 @@ void MailRepair::onOnlineGiftReady() {
         setShown("lb2", true);
         attachGlowEffectOffset(find("lb2"), kGiftHighlightTag);
     }
-    setLabel(find("djs"), "");
+    ui::UESurfaceNode::setLabelText(find("djs"), "");
     unschedule(schedule_selector(MailRepair::onOnlineGiftTick));
 }
 
@@ -172,7 +168,7 @@ void MailRepair::clearTimedEvent() {
     s_giftPhase = kGiftNone;
     setShown("lb2", false);
     removeTagged(find("lb2"), kGiftHighlightTag);
-    setLabel(find("djs"), "");
+    ui::UESurfaceNode::setLabelText(find("djs"), "");
     unschedule(schedule_selector(MailRepair::onOnlineGiftTick));
 }
 
@@ -298,7 +294,7 @@ void MailRepair::onUndercityTick(float) {
     setShown("sysj", camp);
     if (qv_uiedit::UEComponent* time = find("sjnum")) {
         time->setVisible(true);
-        setLabel(time, formatDuration(v, 0));
+        ui::UESurfaceNode::setLabelText(time, formatDuration(v, 0));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "game/ui/Notices.h"
 #include "game/ui/hud/MainMenuUI.h"
 
 #include <cerrno>
@@ -43,7 +44,6 @@ constexpr int kTextPetCardLevel = 540;
 constexpr int kTextPetCardTooLow = 541;
 constexpr int kTextHomeLandLevel = 544;
 constexpr int kTextHomeLandTooLow = 545;
-constexpr int kRed = 0xFF0000;
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kAppScreenMainMenu = 95;
 constexpr int kBagGroup = 1;
@@ -95,16 +95,9 @@ MainMenuUI::~MainMenuUI() {
 bool MainMenuUI::build() {
     setupWindow(true, ui::getVisibleSize());
     const char* path = SdkChannel::isAppStore() ? kAppStoreLayout : kLayout;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(path) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("MainMenuUI: no layout %s", path);
-        return false;
-    }
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) surface = s;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, path, "MainMenuUI");
+    if (surface == nullptr) return false;
     surface->setSwallowTouches(false);
-    addChild(s);
     if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
     if (qv_uiedit::UEComponent* rootComponent = surface->getRoot()) rootComponent->setTouchEnabled(false);
 
@@ -255,9 +248,7 @@ void MainMenuUI::openEntry(int tag) {
             const int reason =
                 g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
             if (reason != 0) {
-                if (TopMessage* top = TopMessage::getInstance()) {
-                    top->addMessage(UITextLookup::get(kWarningTable, reason), kRed, 0);
-                }
+                notice::red(kWarningTable, reason);
             } else {
                 open(MenuOpeners::kTowerOfFate);
             }

@@ -1,3 +1,4 @@
+#include "game/ui/Notices.h"
 #include "game/ui/hud/MainUI.h"
 
 #include <cmath>
@@ -16,7 +17,6 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
@@ -42,7 +42,6 @@ MainUI::TaskPanelFactory s_taskPanelFactory = nullptr;
 
 constexpr const char* kButtonPicture = "ui_edit/res/big_picture/bui/cd{0%d}.png";
 constexpr int kWarningTable = 6;
-constexpr int kRed = 0xFF0000;
 constexpr int kDungeonLastTab = 5;
 constexpr int kFunctionMenuSource = 4;
 constexpr uint8_t kDungeonStateChosen = 4;
@@ -73,12 +72,6 @@ MenuManage* hudStack() {
 
 void closeEveryWindow() {
     if (MenuManage* stack = hudStack()) stack->closeMenu();
-}
-
-void redNotice(int textId) {
-    if (TopMessage* top = TopMessage::getInstance()) {
-        top->addMessage(UITextLookup::get(kWarningTable, textId), kRed, 0);
-    }
 }
 
 User* localUser() { return dynamic_cast<User*>(Player::getLocalPlayer()); }
@@ -319,7 +312,7 @@ void MainUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
             break;
         case kActivityList:
             SendHandler::sendActivityListQuery();
-            if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
+            notice::startWaiting();
             break;
         default:
             break;
@@ -330,7 +323,7 @@ void MainUI::openDungeon() {
     const int reason =
         g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
     if (reason != 0) {
-        redNotice(reason);
+        notice::red(kWarningTable, reason);
         return;
     }
     // The dungeon window decides itself whether it opens for the player (and
@@ -342,7 +335,7 @@ void MainUI::openDungeon() {
 void MainUI::openFunctionMenu() {
     const int reason = g_userData != nullptr ? g_userData->getQueuedActivityReason() : 0;
     if (reason != 0) {
-        redNotice(reason);
+        notice::red(kWarningTable, reason);
         return;
     }
     closeEveryWindow();

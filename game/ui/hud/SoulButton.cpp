@@ -1,3 +1,4 @@
+#include "game/ui/Notices.h"
 #include "game/ui/hud/SoulButton.h"
 
 #include <algorithm>
@@ -246,7 +247,7 @@ void SoulButton::longPress() {
     if (skill != nullptr && skill->isAnySkill()) {
         GameWorld* world = hud::world();
         if (world != nullptr && world->isRestricted() != 0) {
-            hud::redWarning(kBlockedText);
+            notice::red(6, kBlockedText);
         } else if (world != nullptr) {
             if (User* u = hud::ownPlayer()) u->stopMove();
             if (world->useSkillOnTarget(skill, 1, 1) == 1) {

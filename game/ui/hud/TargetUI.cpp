@@ -87,15 +87,8 @@ qv_uiedit::UEComponent* TargetUI::find(const std::string& name) const {
 }
 
 bool TargetUI::loadLayout(bool playerKind) {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("TargetUI: no layout %s", kLayout);
-        return false;
-    }
-    addChild(s);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) surface = s;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "TargetUI");
+    if (surface == nullptr) return false;
     surface->setSwallowTouches(false);
     nameLabel = surface->findLabel(playerKind ? "mingzi" : "mingzi1");
     healthText = surface->findLabel(playerKind ? "xue1" : "xue3");

@@ -69,16 +69,9 @@ qv_uiedit::UEComponent* TouchHeroIcon::find(const std::string& name) const {
 
 bool TouchHeroIcon::init() {
     if (!sg2d::SGNode::init()) return false;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    if (s == nullptr) {
-        sg2d::SGLogError("TouchHeroIcon: no layout %s", kLayout);
-        return false;
-    }
-    addChild(s);
-    s->setAcceptsExtraTouches(true);
-    surface = decoder->bindCurrentSurface(this);
-    if (surface == nullptr) surface = s;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "TouchHeroIcon");
+    if (surface == nullptr) return false;
+    surface->setAcceptsExtraTouches(true);
     surface->setSwallowTouches(false);
     User* user = hud::ownPlayer();
 

@@ -1,3 +1,4 @@
+#include "game/ui/Notices.h"
 #include "game/ui/hud/TouchWheel.h"
 
 #include <cmath>
@@ -208,7 +209,7 @@ void TouchWheel::applyDirection(int direction, int moving, int angleDegrees, int
     User* user = hud::ownPlayer();
     if (user == nullptr) return;
     if (user->canMove() == 0) {
-        hud::redWarning(kLockedText);
+        notice::red(6, kLockedText);
         return;
     }
     user->stopMove();

@@ -6,8 +6,8 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/sprites/SGSprite.h"
+#include "game/core/GameUtils.h"
 #include "game/core/UserData.h"
-#include "game/features/missions/LinkMarkup.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UIContainer.h"

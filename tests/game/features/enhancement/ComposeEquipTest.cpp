@@ -63,7 +63,7 @@ protected:
         records.push_back(sword);
         equipment = show(ItemDetail::createForOwnItem(sword, 2, 1, 0));
         deliver(0x250a, composeDetail(candidates));
-        equipment->doAction(34);
+        equipment->doAction(quorvel::ItemAction::kCompose);
         frame();
         return dynamic_cast<ComposeEquip*>(hudStack()->getCurrentMenu());
     }
@@ -77,7 +77,7 @@ protected:
         auto* own = dynamic_cast<ItemDetail*>(hudStack()->getCurrentMenu());
         ASSERT_NE(own, nullptr);
         ASSERT_NE(static_cast<quorvel::MenuController*>(own), static_cast<quorvel::MenuController*>(w));
-        own->doAction(38);
+        own->doAction(quorvel::ItemAction::kConfirmChosen);
         frame();
         frame();
     }

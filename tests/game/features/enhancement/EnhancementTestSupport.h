@@ -178,7 +178,7 @@ protected:
         popups.push_back(p);
         hudStack()->addMenu(p, 0);
         frame();
-        p->doAction(2);
+        p->doAction(quorvel::ItemAction::kEnhance);
         frame();
         return quorvel::ItemMenuUI::getInstance();
     }

@@ -219,7 +219,7 @@ TEST_F(GemChangeTest, ConversionPickerStripHandsTheIndexBackThroughThePopup) {
     EXPECT_EQ(popup->getPickerValue(), 1u);
     EXPECT_EQ(bodyOf(0x5f22), u32Hex(6002)) << "the popup asks for the chosen gem";
 
-    popup->doAction(46);
+    popup->doAction(quorvel::ItemAction::kGemTarget);
     frame();
     frame();
     EXPECT_EQ(w->getSelected(), 1);
@@ -260,7 +260,7 @@ TEST_F(GemChangeTest, ANewReplyClosesThePickerAndAStalePickIsIgnored) {
     frame();
     EXPECT_EQ(ItemGemSelect::getInstance(), nullptr);
     EXPECT_EQ(hudStack()->getCurrentMenu(), w) << "the picker went, and the popup over it";
-    popup->doAction(46);
+    popup->doAction(quorvel::ItemAction::kGemTarget);
     frame();
     EXPECT_EQ(w->getSelected(), -1) << "index 1 is not in the new list of one";
     popup->release();
@@ -406,7 +406,7 @@ TEST_F(GemChangeTest, ExchangeWindow) {
     auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(bodyOf(0x5f30), u32Hex(5003) + "07");
-    popup->doAction(46);
+    popup->doAction(quorvel::ItemAction::kGemTarget);
     frame();
     frame();
     EXPECT_EQ(w->getSelected(), 1);

@@ -42,7 +42,7 @@ protected:
         if (!enter()) return nullptr;
         popup = show(quorvel::ItemDetail::createForOwnItem(bagGem(5001, owned), 2, 1, 0));
         forget();
-        popup->doAction(4);
+        popup->doAction(quorvel::ItemAction::kGemCompose);
         frame();
         return dynamic_cast<ItemComp*>(hudStack()->getCurrentMenu());
     }
@@ -209,7 +209,7 @@ TEST_F(ItemCompTest, ASocketGemIsNamedByItsEquipmentAndTheInlayPageReloads) {
     ASSERT_NE(gemPopup, nullptr);
 
     forget();
-    gemPopup->doAction(4);
+    gemPopup->doAction(quorvel::ItemAction::kGemCompose);
     frame();
     auto* w = dynamic_cast<ItemComp*>(hudStack()->getCurrentMenu());
     ASSERT_NE(w, nullptr);

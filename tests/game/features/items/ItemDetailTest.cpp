@@ -223,7 +223,7 @@ TEST_F(ItemDetailTest, ButtonsFollowTheSourceAndRebuildClean) {
     ItemDetail* mail = show(ItemDetail::createForOwnItem(record(4, 2, 0), 4, 1, 0));
     detail(0x250a);
     ASSERT_EQ(mail->getButtonCount(), 1);
-    EXPECT_EQ(mail->getActionState(12), ItemDetail::kInert);
+    EXPECT_EQ(mail->getActionState(quorvel::ItemAction::kMailAttach), ItemDetail::kInert);
     qv::UICompoment* only = mail->getActionButton(0);
     ASSERT_NE(only, nullptr);
     qv_uiedit::UEComponent* templateButton = mail->getSurface()->findComponent("but1");
@@ -285,8 +285,8 @@ TEST_F(ItemDetailTest, ActionStatesFollowFlagsKindsAndModes) {
     }
     ItemDetail* modes = ItemDetail::createForItem(record(7), 3);
     modes->setMode(1);
-    EXPECT_EQ(modes->getActionState(7), 0);
-    EXPECT_EQ(modes->getActionState(6), 2);
+    EXPECT_EQ(modes->getActionState(quorvel::ItemAction::kShopTabOne), 0);
+    EXPECT_EQ(modes->getActionState(quorvel::ItemAction::kShopTabThree), 2);
 }
 
 TEST_F(ItemDetailTest, AnUnknownActionWarnsInRed) {
@@ -302,7 +302,7 @@ TEST_F(ItemDetailTest, DiscardingFiveAsksACountAndSendsTheThreeConfirmed) {
     stack->tradable = true;
     ItemDetail* p = show(ItemDetail::createForOwnItem(stack, 2, 1, 0));
     detail(0x250a);
-    p->doAction(3);
+    p->doAction(quorvel::ItemAction::kDiscard);
     frame();
     quorvel::NumInput* k = keypad();
     ASSERT_NE(k, nullptr);
@@ -318,7 +318,7 @@ TEST_F(ItemDetailTest, DiscardingFiveAsksACountAndSendsTheThreeConfirmed) {
     PropItemDisplay* one = record(10, 2, 0, 1);
     one->tradable = true;
     ItemDetail* q = show(ItemDetail::createForItem(one, 2));
-    q->doAction(3);
+    q->doAction(quorvel::ItemAction::kDiscard);
     forget();
     pressOk();
     EXPECT_EQ(lastBody(0x2505), "0a00" + idHex(*one->unitId) + "0100");
@@ -332,12 +332,12 @@ TEST_F(ItemDetailTest, BuyingFromTheNpcAtOnceOrUpToAThousand) {
     ItemDetail* p = show(ItemDetail::createForNpcShopGoods(npc, single, 0, 6, 0));
     detail(0x260c);
     forget();
-    p->doAction(18);
+    p->doAction(quorvel::ItemAction::kBuyFromNpc);
     EXPECT_EQ(lastBody(0x2602), idHex(npc) + "f501000000000000" + "0100");
 
     ItemDetail* q = show(ItemDetail::createForNpcShopGoods(npc, record(12, 2), 0, 6, 0));
     detail(0x260c);
-    q->doAction(18);
+    q->doAction(quorvel::ItemAction::kBuyFromNpc);
     frame();
     ASSERT_NE(keypad(), nullptr);
     EXPECT_EQ(keypad()->getMaxValue(), 1000);
@@ -348,14 +348,14 @@ TEST_F(ItemDetailTest, SupplyDungeonAndKeypadRules) {
     quorvel::ItemSupplyOrder order;
     order.orderCount = 0;
     ItemDetail* supply = show(ItemDetail::createForSupplyOrderItem(unit(0xe1), unit(0xe2), 7, order, nullptr, 16));
-    supply->doAction(24);
+    supply->doAction(quorvel::ItemAction::kSupplyDeliver);
     EXPECT_NE(noticeText().find("t6/139"), std::string::npos);
     EXPECT_EQ(keypad(), nullptr);
 
     ItemDetail* compose = show(ItemDetail::createForComposeTarget(1));
     deliver(0x5f29, DetailBody().build().append(Body().u8(0)));
     EXPECT_EQ(compose->getDungeonType(), 255);
-    EXPECT_EQ(compose->getActionState(48), ItemDetail::kNotOffered);
+    EXPECT_EQ(compose->getActionState(quorvel::ItemAction::kEnterDungeon), ItemDetail::kNotOffered);
 
     ItemDetail* headless = ItemDetail::createForItem(record(13), 2);
     hudStack()->addMenu(headless, 0);
@@ -422,7 +422,7 @@ TEST_F(ItemDetailTest, ResolveAndDismountBoxes) {
     PropItemDisplay* resolvable = record(19, 2, 0x80000);
     ItemDetail* p = show(ItemDetail::createForOwnItem(resolvable, 2, 1, 0));
     detail(0x250a);
-    p->doAction(45);
+    p->doAction(quorvel::ItemAction::kResolve);
     deliver(0x5f25, Body().str("It cannot be taken apart <f>now</f>"), 36);
     runSeconds(0.5);
     quorvel::PopUpUI* box = shownPopUp();
@@ -435,7 +435,7 @@ TEST_F(ItemDetailTest, ResolveAndDismountBoxes) {
 
     ItemDetail* inlay = show(ItemDetail::createForGemInlay(1, 21, 2, unit(0xe3), 1, nullptr));
     detail(0x580d);
-    inlay->doAction(33);
+    inlay->doAction(quorvel::ItemAction::kUnsocket);
     deliver(0x580f, Body().u32(0).u32(30));
     EXPECT_NE(popUpText().find("Diamonds"), std::string::npos) << popUpText();
     EXPECT_NE(popUpText().find("30"), std::string::npos);
@@ -448,7 +448,7 @@ TEST_F(ItemDetailTest, AUseQuestionReachesOnlyThePopupThatUsedTheItem) {
     detail(0x250a);
     ItemDetail* bystander = show(ItemDetail::createForOwnItem(record(21, 2, 0x4), 2, 1, 0));
     detail(0x250a);
-    user->doAction(5);
+    user->doAction(quorvel::ItemAction::kUse);
     deliver(0x2a01, Body().u32(0).u16(0).str("").id(0x0700000000000051ull).id(0).str("Really use it?"), 2);
     runSeconds(0.5);
     ASSERT_NE(user->getSavedUid(), nullptr);
@@ -475,7 +475,7 @@ TEST_F(ItemDetailTest, ThePopupKeepsItsRecordAndTheNpcIdPastTheirOwners) {
     r->release();  // the bag sorted: its record is gone
     delete npc;
     forget();
-    p->doAction(15);
+    p->doAction(quorvel::ItemAction::kSellToNpc);
     EXPECT_EQ(lastBody(0x2604), idHex(unit(0xe1)) + idHex(unit(0x33)) + "0100");
 }
 
@@ -485,11 +485,11 @@ TEST_F(ItemDetailTest, AbsentWindowsAreOpenedByName) {
     detail(0x2809);
     // Without a registered window the action only logs, and the popup stays.
     quorvel::MenuOpeners::remove("ItemMenuUI");
-    p->doAction(2);
+    p->doAction(quorvel::ItemAction::kEnhance);
     EXPECT_TRUE(itemstest::opened().empty());
     EXPECT_TRUE(p->isVisible());
     fake<0>("ItemMenuUI");
-    p->doAction(2);
+    p->doAction(quorvel::ItemAction::kEnhance);
     ASSERT_FALSE(itemstest::opened().empty());
     EXPECT_EQ(itemstest::opened().back().rfind("ItemMenuUI 2 ", 0), 0u) << "worn: location 2";
     EXPECT_FALSE(p->isVisible()) << "the frame opens over the hidden popup";

@@ -47,7 +47,7 @@ protected:
 TEST_F(ItemTextDialogsTest, BothInputsTakeSixCharactersCountingAMultiByteOneAsOne) {
     PropItemDisplay* r = item(1, 4, 0x41, kUsable | kRename | kEngravable);
     ItemDetail* popup = popupOf(r);
-    popup->doAction(5);
+    popup->doAction(quorvel::ItemAction::kUse);
     ModifyName* rename = current<ModifyName>();
     ASSERT_NE(rename, nullptr) << "the use action of a renamable item opens the dialog";
     EXPECT_EQ(rename->getItemId().toU64(), r->unitId->toU64());
@@ -57,7 +57,7 @@ TEST_F(ItemTextDialogsTest, BothInputsTakeSixCharactersCountingAMultiByteOneAsOn
     EXPECT_EQ(rename->getInputField()->getText(), "abcd\xc3\xa9" "f");
     rename->close();
     frame();
-    popup->doAction(43);
+    popup->doAction(quorvel::ItemAction::kEngrave);
     ItemLettering* engrave = current<ItemLettering>();
     ASSERT_NE(engrave, nullptr) << "the engrave action opens the window";
     ASSERT_NE(engrave->getInput(), nullptr);
@@ -154,7 +154,7 @@ TEST_F(ItemTextDialogsTest, TheServersQuestionAcceptedResendsWithOneAndCancelled
 TEST_F(ItemTextDialogsTest, AnEngravingReloadsThePopupBelowWithTheRecordOfTheSameId) {
     PropItemDisplay* r = item(1, 6, 0x46, kEngravable);
     ItemDetail* popup = popupOf(r);
-    popup->doAction(43);
+    popup->doAction(quorvel::ItemAction::kEngrave);
     ItemLettering* engrave = current<ItemLettering>();
     ASSERT_NE(engrave, nullptr);
     // The bag replaces the record while the window is open.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/features/bag/RoleBag.h"
+#include "game/net/NpcShopMessages.h"
 #include "game/ui/NumInput.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
@@ -236,6 +237,20 @@ TEST_F(NpcTradeTest, ARefusedGoodsListClosesTheShopAndInTheBagScreenReReadsTheBa
     frame();
     frame();
     EXPECT_EQ(NpcTradeUI::getInstance(), nullptr);
+}
+
+// A refusal names the player or the goods in the server's words: shown as
+// text, whatever markup it carries.
+TEST_F(NpcTradeTest, RefusedTradesShowTheServersTextAsText) {
+    ASSERT_TRUE(enter());
+    NpcTradeUI* shop = openShop(0, twoPagesAndBuyBack());
+    ASSERT_NE(shop, nullptr);
+    const std::string name = "<f color=\"ff00ff00\">Mallory</f> <img src=\"a.png\"/>";
+    for (uint16_t type : {quorvel::msg::shop::kBought, quorvel::msg::shop::kSold, quorvel::msg::shop::kQuickSold}) {
+        if (quorvel::TopMessage* top = quorvel::TopMessage::getInstance()) top->removeMessage(noticeText());
+        deliver(type, refusal(name + " " + std::to_string(type)), 1);
+        EXPECT_EQ(noticeText(), name + " " + std::to_string(type)) << std::hex << type;
+    }
 }
 
 TEST_F(NpcTradeTest, ABuyBackPageReplacesTheLastPageOnlyWhenItIsWhole) {

@@ -1,0 +1,34 @@
+#include "game/ui/Notices.h"
+
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UITextLookup.h"
+
+namespace quorvel::notice {
+
+void own(const std::string& ownMarkup, int rgb) {
+    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(ownMarkup, rgb, 0);
+}
+
+void server(const std::string& serverText, int rgb) {
+    if (serverText.empty()) return;
+    own(qv::escapeMarkup(serverText), rgb);
+}
+
+void red(int table, int id) { own(UITextLookup::get(table, id), kRed); }
+void green(int table, int id) { own(UITextLookup::get(table, id), kGreen); }
+void yellow(int table, int id) { own(UITextLookup::get(table, id), kYellow); }
+void redServer(const std::string& serverText) { server(serverText, kRed); }
+void greenServer(const std::string& serverText) { server(serverText, kGreen); }
+void yellowServer(const std::string& serverText) { server(serverText, kYellow); }
+void redOwn(const std::string& ownMarkup) { own(ownMarkup, kRed); }
+
+void startWaiting(WaitingListener* listener, int seconds, int messageType) {
+    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(listener, seconds, messageType);
+}
+
+void stopWaiting() {
+    if (TopMessage* top = TopMessage::getInstance()) top->stopWaiting();
+}
+
+}  // namespace quorvel::notice

@@ -1,0 +1,50 @@
+// The notices and the server wait every window uses, so that each kind of
+// text meets markup one way only:
+//   - red/green/yellow(table, id): our own text-table line, shown as the
+//     table writes it (its markup is our content);
+//   - redServer/yellowServer/greenServer(text): text from the server or
+//     another player, always escaped, so a name can never open a tag;
+//   - redOwn(markup): a line we composed ourselves from our own tables and
+//     numbers (a formatted placeholder text), never outside text;
+//   - startWaiting/stopWaiting: the full-screen wait for a reply; it ends by
+//     itself after kWaitSeconds with a red notice and tells the listener.
+// All go to the current TopMessage; without one they do nothing.
+//
+//   quorvel::notice::red(6, 230);
+//   quorvel::notice::redServer(Response::readServerMessage(packet));
+//   quorvel::notice::startWaiting();
+#pragma once
+
+#include <string>
+
+namespace quorvel {
+
+class WaitingListener;
+
+namespace notice {
+
+inline constexpr int kRed = 0xFF0000;
+inline constexpr int kGreen = 0x00FF00;
+inline constexpr int kYellow = 0xFFFF00;
+// What a wait lasts when no other time is given.
+inline constexpr int kWaitSeconds = 20;
+
+void red(int table, int id);
+void green(int table, int id);
+void yellow(int table, int id);
+void redServer(const std::string& serverText);
+void greenServer(const std::string& serverText);
+void yellowServer(const std::string& serverText);
+void redOwn(const std::string& ownMarkup);
+// A notice in another colour (0xRRGGBB); the same split between own and
+// outside text.
+void own(const std::string& ownMarkup, int rgb);
+void server(const std::string& serverText, int rgb);
+
+// messageType names the reply waited for (-1: none in particular); seconds
+// below 1 wait kWaitSeconds.
+void startWaiting(WaitingListener* listener = nullptr, int seconds = 0, int messageType = -1);
+void stopWaiting();
+
+}  // namespace notice
+}  // namespace quorvel
