@@ -161,8 +161,9 @@ void UpdateScene::processHttpData(HttpResponseRecord* record) {
         decideUpdate();
     } else {
         stopWaiting();
-        // A garbled reply has no message of its own: never an empty box.
-        showBox(kBoxRefused, reply.parsed ? message : text(9, kUnreadableReplyText), text(9, 28), std::string(), 1);
+        // A garbled or empty reply has no message of its own: never an empty box.
+        showBox(kBoxRefused, reply.parsed && !message.empty() ? message : text(9, kUnreadableReplyText), text(9, 28),
+                std::string(), 1);
     }
     MainController::getInstance()->closeConnection();
     content.reset();

@@ -238,6 +238,29 @@ TEST_F(UpdateSceneTest, ACheckReplyThatDoesNotParseIsRefusedWithItsOwnText) {
     EXPECT_EQ(update->getStatus(), 0);
 }
 
+TEST_F(UpdateSceneTest, ACutShortOrEmptyCheckReplyIsRefusedWithTheUnreadableText) {
+    struct Case {
+        const char* name;
+        const char* action;
+    } cases[] = {
+        {"cut inside its headers", R"({"do":"wire","bytes":"HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n"})"},
+        {"shorter than announced",
+         R"({"do":"wire","bytes":"HTTP/1.1 200 OK\r\nContent-Length: 90\r\n\r\n<status>1</status>"})"},
+        {"empty", R"({"do":"wire","bytes":"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"})"},
+        {"no status and no message", R"({"do":"reply","raw":"<other>2</other>"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (update != nullptr) closeScene();
+        open(std::string(R"({"types":{"29":)") + c.action + R"(},"default":{"do":"http","code":404}})");
+        ASSERT_TRUE(replied());
+        ui::UESurfaceNode* refused = box(UpdateScene::kBoxRefused);
+        ASSERT_NE(refused, nullptr);
+        EXPECT_EQ(boxText(refused), "t9/40") << "never an empty box";
+        EXPECT_FALSE(waiting());
+    }
+}
+
 TEST_F(UpdateSceneTest, RefusedCheckShowsTheServiceMessageAndQuits) {
     open(script(R"({})", 0, "Closed for today"));
     ASSERT_TRUE(replied());
