@@ -8,6 +8,10 @@ namespace quorvel {
 
 AccountReply AccountReply::parse(const std::string& body) {
     AccountReply reply;
+    // An empty body is a reply that could not be read, not one with no fields.
+    if (body.empty()) {
+        return reply;
+    }
     // The service client hands the body wrapped; a bare one gets its root here.
     const std::string text = body.rfind("<root>", 0) == 0 ? body : "<root>" + body + "</root>";
     std::unique_ptr<qv::XMLNode> root(qv::XMLNode::parseDocument(text.c_str(), true, nullptr));

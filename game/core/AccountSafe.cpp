@@ -27,6 +27,8 @@ namespace quorvel {
 namespace {
 
 constexpr int kRed = 0xFF0000;
+// "The answer could not be read": a cut, short or empty reply has no message.
+constexpr int kUnreadableReplyText = 196;
 
 constexpr uint16_t kBindReply = 0x1032;
 constexpr uint16_t kVerifyBindReply = 0x1034;
@@ -739,12 +741,13 @@ void AccountSafe::onHttpPackage(HttpResponseRecord* record) {
     }
     stopWaiting();
     const AccountReply reply = AccountReply::parse(record->body);
+    const std::string message = reply.parsed ? reply.message : UITextLookup::get(6, kUnreadableReplyText);
     if (code == HttpServiceController::kBindPhoneNumber) {
-        onBindStep(reply.accepted(), reply.message);
+        onBindStep(reply.accepted(), message);
     } else if (code == HttpServiceController::kUnbindPhoneNumber) {
-        onUnbindStep(reply.accepted(), reply.message);
+        onUnbindStep(reply.accepted(), message);
     } else {
-        serverNotice(reply.message);
+        serverNotice(message);
     }
 }
 

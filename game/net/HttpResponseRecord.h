@@ -1,6 +1,7 @@
 // One finished reply of the account service, waiting for the main thread:
 // the request code of the operation and the reply text, wrapped in
-// "<root>" ... "</root>" so that it parses as one element. Owned by the
+// "<root>" ... "</root>" so that it parses as one element; empty (parsing
+// as nothing) when a reply came but was cut, short or empty. Owned by the
 // service's queue until popped, then by whoever popped it.
 #pragma once
 

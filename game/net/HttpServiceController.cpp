@@ -263,12 +263,20 @@ bool HttpServiceController::postRequest(int requestCode, const std::string& para
 void HttpServiceController::onHttpFinished(qv::NHttpResponse* response) {
     int code = response->request->userTag;
     sg2d::SGLogDebug("HttpServiceController: HttpServiceController Complete: %d", code);
-    if (!response->done) return;
+    // A reply that came but could not be read whole (cut, shorter than it
+    // said, or empty) is given as an unreadable body, so its reader says so
+    // at once; one that never came is left to the caller's wait.
+    const bool answered = response->responseCode == 200 || response->responseCode == 206;
+    if (!response->done && !answered) return;
     auto* record = new HttpResponseRecord();
     record->requestCode = code;
-    record->body = "<root>";
-    record->body.append(response->body.begin(), response->body.end());
-    record->body += "</root>";
+    if (response->done && !response->body.empty()) {
+        record->body = "<root>";
+        record->body.append(response->body.begin(), response->body.end());
+        record->body += "</root>";
+    } else {
+        sg2d::SGLogWarning("HttpServiceController: the reply to request %d could not be read", code);
+    }
     queueResponse(record);
 }
 

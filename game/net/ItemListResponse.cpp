@@ -7,7 +7,8 @@ namespace quorvel {
 
 void ItemListResponse::read(NetPackage* packet) {
     entries.clear();
-    const uint32_t n = wire::readCount8(packet, kLeastEntry, "ItemListResponse");
+    // The count is signed: 0x80 and above mean an empty list.
+    const uint32_t n = wire::readSignedCount8(packet, kLeastEntry, "ItemListResponse");
     std::vector<Entry> next;
     next.reserve(n);
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) {

@@ -187,8 +187,10 @@ void GameMap::addToLayer(sg2d::SGNode* node, int z, int layer) {
     if (world) world->addToLayer(node, z, layer + 3);
 }
 
-void GameMap::addNodeAtY(sg2d::SGNode* node, int subLayer) {
-    if (world && node) world->addToLayer(node, int(node->getPosition().y), subLayer);
+bool GameMap::addNodeAtY(sg2d::SGNode* node, int subLayer) {
+    if (!world || !node) return false;
+    world->addToLayer(node, int(node->getPosition().y), subLayer);
+    return node->getParent() != nullptr;
 }
 
 void GameMap::moveNode(sg2d::SGNode* node, const sg2d::SGPoint& point) {

@@ -56,7 +56,8 @@ public:
     A_Star* getPathFinder() const { return pathFinder; }
     // Layers -3..3 are sub-layers 0..6.
     void addToLayer(sg2d::SGNode* node, int z, int layer);
-    void addNodeAtY(sg2d::SGNode* node, int subLayer);
+    // False when there is no map layer to put it in (no map loaded).
+    bool addNodeAtY(sg2d::SGNode* node, int subLayer);
     void moveNode(sg2d::SGNode* node, const sg2d::SGPoint& point);
     sg2d::SGPoint getViewPositionFor(const sg2d::SGPoint& point);
     void centerViewOn(const sg2d::SGPoint& point);

@@ -484,12 +484,14 @@ Unit* GameWorld::unitAt(const sg2d::SGPoint& mapPoint) {
 
 void GameWorld::showDamage(DamagedData* record, const sg2d::SGPoint& point) {
     NumEffectShow* effect = NumEffectShow::create(record);
-    if (effect == nullptr || gameMap == nullptr) {
+    if (effect == nullptr) {
         return;
     }
     effect->setPosition(point);
     effect->setScaleY(-1.0f);
-    gameMap->addNodeAtY(effect, kNumberLayer);
+    // Built before it is placed, its flight waits for the stage: one that
+    // finds no map never gets there, so it is ended here.
+    if (gameMap == nullptr || !gameMap->addNodeAtY(effect, kNumberLayer)) effect->cleanup();
 }
 
 void GameWorld::launchProjectile(Unit* caster, Unit* target, int32_t key, int effectId, int soundId) {

@@ -49,6 +49,12 @@ NumEffectShow* NumEffectShow::create(const DamagedData* record) {
 
 void NumEffectShow::visit() { sg2d::SGNode::visit(); }
 
+void NumEffectShow::onExit() {
+    qv::QVNode::onExit();
+    // A number off the stage never comes back.
+    cleanup();
+}
+
 int NumEffectShow::stackStep(int index) { return std::abs(index) % 7; }
 
 int NumEffectShow::stackSide(int index) { return ((index > 0 ? 1 : 0) + stackStep(index)) % 2; }

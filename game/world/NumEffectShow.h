@@ -2,8 +2,12 @@
 // that jumps sideways (kind 1, with a mark on a critical hit), a result word
 // (kind 2), a rising number (kinds 3 and 4) or a green captioned gain (kind
 // 99). It builds its children and actions once from a damage record and
-// removes itself when they end. The map layer places it over the unit with
-// a y scale of -1, so in its own frame y points up on the screen.
+// removes itself when they end. Leaving the stage ends its flight: its
+// children's actions hold it, and every node holds the action manager, so
+// a flight left running would keep them all alive after the session. The
+// map layer places it over the unit with a y scale of -1, so in its own
+// frame y points up on the screen; one that cannot be placed is cleaned up
+// by whoever made it.
 //
 //   if (NumEffectShow* n = NumEffectShow::create(record)) { ... add to the map ... }
 #pragma once
@@ -26,6 +30,7 @@ public:
     static NumEffectShow* create(const DamagedData* record);
 
     void visit() override;
+    void onExit() override;
 
     // The run position of a stacking index: s = |index| mod 7, the side (0
     // or 1) and the sideways direction (+1 or -1).

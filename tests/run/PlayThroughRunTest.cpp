@@ -104,15 +104,15 @@ using runtest::ScreenCheck;
 
 const char* const kRefusal = "The account or the password is wrong.";
 
-// The download holds part way through the base pack for a while (longer
-// than the download's step takes on a slow machine), so its screen shows
-// one known share (a quarter of the pack) whatever the link's speed and the
-// pack's size.
+// The download holds part way through the base pack until the test has
+// pictured it (the pause ends when the rules let go), so its screen shows
+// one known share (a quarter of the pack) whatever the link's speed, the
+// pack's size and how slowly a busy machine draws the frames before the shot.
 // (The texture family, and with it the folder, is the GL driver's.)
 const char* const kHeldDownload =
-    R"({"/updates_png/all/quorvel.mpq.zip": {"pause": "25%", "pause_s": 15, "times": 1},)"
-    R"( "/updates__etc_g3z/all/quorvel.mpq.zip": {"pause": "25%", "pause_s": 15, "times": 1},)"
-    R"( "/updates__etc_m3z/all/quorvel.mpq.zip": {"pause": "25%", "pause_s": 15, "times": 1}})";
+    R"({"/updates_png/all/quorvel.mpq.zip": {"pause": "25%", "pause_s": 50, "held": true, "times": 1},)"
+    R"( "/updates__etc_g3z/all/quorvel.mpq.zip": {"pause": "25%", "pause_s": 50, "held": true, "times": 1},)"
+    R"( "/updates__etc_m3z/all/quorvel.mpq.zip": {"pause": "25%", "pause_s": 50, "held": true, "times": 1}})";
 
 // Under a display that the run must use (CI's Xvfb run) the road is played
 // in a real window, against the same references.
@@ -351,6 +351,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadToTheWorldAndBackLooksAsItsRefe
     // The backdrop has faded in and a tip line stands whole in its strip.
     still(240);
     downloadShot("01-download");
+    ASSERT_TRUE(play->setDownloadRules("{}")) << "the held download goes on";
 
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000))
         << "the login menu: " << PlaySession::noticeText();

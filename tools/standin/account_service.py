@@ -43,6 +43,9 @@ An action ("do", default "reply"):
             in time
   redirect  to (a path here), code (302), body ("moved"): the redirect
             reply carries a body and a length of its own
+  wire      bytes: sent as they stand (status line and headers included,
+            each character one byte), then the connection closes: a reply
+            cut anywhere
   encoded   body, encoding ("gzip" or "deflate"): the body compressed,
             sent with Content-Encoding and the compressed length whether
             or not the request asked for it (as nginx's gzip_static always)
@@ -354,6 +357,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 packed = gzip.compress(raw, mtime=0)
                 name = "gzip"
             self.send_plain(200, packed, extra={"Content-Encoding": name})
+        elif kind == "wire":
+            self.wfile.write(action.get("bytes", "").encode("latin-1"))
+            self.wfile.flush()
+            self.close_connection = True
         elif kind == "silence":
             time.sleep(float(action.get("seconds", 30)))
             self.close_connection = True

@@ -13,6 +13,10 @@ Per-path behaviour comes from a JSON file (--rules), re-read on each request:
    "/p": {"pause": 100, "pause_s": 2},   # send 100 bytes, go silent, then the rest
    "/h": {"pause": "50%"},               # the same after half the body (rounded up),
                                          # whatever the file's size
+   "/k": {"pause": "25%", "pause_s": 60, "held": true},
+                                         # the pause lasts until the rules file
+                                         # no longer names "/k" (pause_s at most):
+                                         # a test ends it when it has seen it
    "/z": {"ignore_range": true},         # always 200 with the whole file
    "/r": {"redirect": "/elsewhere/r"},   # 302 to another path of this service
    "/g": {"gzip": true}}                 # the whole file gzip-compressed, as
@@ -40,6 +44,15 @@ import time
 ARGS = None
 COUNTS = {}
 LOCK = threading.Lock()
+
+
+def still_held(path):
+    """Whether the rules file (read afresh, not counted) still names the path."""
+    try:
+        with open(ARGS.rules) as f:
+            return path in json.load(f)
+    except (OSError, ValueError, TypeError):
+        return False
 
 
 def rule_for(path):
@@ -136,7 +149,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             cut = pause_offset(rule["pause"], len(body))
             self.wfile.write(body[:cut])
             self.wfile.flush()
-            time.sleep(float(rule.get("pause_s", 2)))
+            until = time.monotonic() + float(rule.get("pause_s", 2))
+            if rule.get("held"):
+                while time.monotonic() < until and still_held(path):
+                    time.sleep(0.05)
+            else:
+                time.sleep(max(0.0, until - time.monotonic()))
             send_paced(self.wfile, body[cut:], ARGS.rate * 1024)
             return
         send_paced(self.wfile, body, ARGS.rate * 1024)

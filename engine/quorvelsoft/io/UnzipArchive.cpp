@@ -41,6 +41,23 @@ bool UnzipArchive::open(const char* path, const char* pass) {
     entryCount = unzGetGlobalInfo64(static_cast<unzFile>(handle), &info) == UNZ_OK
                      ? static_cast<uint32_t>(info.number_entry)
                      : 0;
+    // The end record's count is the progress total, while extraction walks
+    // the central directory: an archive whose two disagree is refused, so
+    // progress can never run past its total.
+    uint64_t listed = 0;
+    unzFile zf = static_cast<unzFile>(handle);
+    int err = unzGoToFirstFile(zf);
+    while (err == UNZ_OK && listed <= entryCount) {
+        ++listed;
+        err = unzGoToNextFile(zf);
+    }
+    if (listed != entryCount) {
+        sg2d::SGLogError("qv::UnzipArchive: \"%s\" lists %u entries but its directory holds %s%llu", zipPath.c_str(),
+                         entryCount, listed > entryCount ? "more than " : "", static_cast<unsigned long long>(listed));
+        close();
+        entryCount = 0;
+        return false;
+    }
     return true;
 }
 
@@ -75,6 +92,11 @@ bool UnzipArchive::extractAll(const char* destination) {
     FileControl::getSavePath(saveBase, dest.c_str());
 
     while (err == UNZ_OK) {
+        if (entriesDone >= entryCount) {
+            sg2d::SGLogError("qv::UnzipArchive: \"%s\" holds more entries than it lists", zipPath.c_str());
+            fail();
+            return false;
+        }
         int opened = password.empty() ? unzOpenCurrentFile(zf) : unzOpenCurrentFilePassword(zf, password.c_str());
         if (opened != UNZ_OK) {
             sg2d::SGLog("qv::UnzipArchive: cannot open entry %u of \"%s\"", entriesDone, zipPath.c_str());

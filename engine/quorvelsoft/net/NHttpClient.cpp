@@ -229,6 +229,7 @@ void NHttpClient::perform(NHttpResponse* response) {
     stallSince = 0;
     announcedSize = 0;
     wireSize = -1;
+    headersEnded = false;
     downloadSpeed.store(0.0);
 
     char errorText[CURL_ERROR_SIZE];
@@ -296,6 +297,11 @@ void NHttpClient::perform(NHttpResponse* response) {
         if (result != CURLE_OK && result != CURLE_ABORTED_BY_CALLBACK && !stopping.load())
             sg2d::SGLogWarning("NHttpClient: %s port %u: transfer failed: %s", request->url.c_str(),
                                unsigned(request->port), errorText[0] ? errorText : curl_easy_strerror(result));
+        if (result == CURLE_OK && !headersEnded) {
+            sg2d::SGLogWarning("NHttpClient: %s port %u: the reply ended inside its headers", request->url.c_str(),
+                               unsigned(request->port));
+            result = CURLE_PARTIAL_FILE;
+        }
     } else {
         sg2d::SGLog("NHttpClient: a transfer option was refused");
     }
@@ -394,6 +400,12 @@ size_t NHttpClient::writeHeader(const char* data, size_t length) {
     NHttpResponse* response = currentResponse;
     if (response == nullptr) return length + 1;
     response->headerSize += static_cast<int32_t>(length);
+    // Each reply (a redirect's, an interim 100's, the final one) starts with
+    // its status line and ends with an empty line.
+    if (length >= 5 && std::memcmp(data, "HTTP/", 5) == 0)
+        headersEnded = false;
+    else if ((length == 2 && data[0] == '\r' && data[1] == '\n') || (length == 1 && data[0] == '\n'))
+        headersEnded = true;
     if (response->headerSize >= 20 && response->responseCode == -1) {
         long code = 0;
         if (curl_easy_getinfo(static_cast<CURL*>(transfer), CURLINFO_RESPONSE_CODE, &code) == CURLE_OK &&

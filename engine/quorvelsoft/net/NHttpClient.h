@@ -72,6 +72,9 @@ private:
     // Bytes of the final reply as they came over the wire, before libcurl
     // undid a gzip or deflate encoding; -1 when unknown.
     int64_t wireSize = -1;
+    // The final reply's headers ended with their blank line: libcurl takes a
+    // reply cut inside its headers for a whole one with no body.
+    bool headersEnded = false;
     void* transfer = nullptr;
     NHttpResponse* currentResponse = nullptr;
 

@@ -147,6 +147,14 @@ std::unique_ptr<ChatMessage> ChatData::newMessage(uint32_t type, int32_t roleId,
     m->text = chat::convertFaces(chat::safeText(text));
     m->colour = kReceivedColour;
     parseVoiceChatContent(text);
+    // A voice name is a file name from another player: one that would leave
+    // the voice folder makes the line plain text, never a voice to play.
+    std::string joined;
+    if (!parsedVoiceFile.empty() && !qv::safeJoinPath(kVoiceFolder, parsedVoiceFile, joined)) {
+        sg2d::SGLogWarning("ChatData: a voice file name was refused, the line is shown as text");
+        parsedVoiceFile.clear();
+        parsedVoiceSeconds.clear();
+    }
     m->voiceFile = parsedVoiceFile;
     m->voiceSeconds = parsedVoiceSeconds;
     return m;

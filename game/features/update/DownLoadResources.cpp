@@ -113,6 +113,7 @@ void DownLoadResources::requestVersionFile(int byUser) {
         versionFailures.store(0);
         retryAtMs.store(0);
         listUnusable.store(false);
+        startedOnInstalled.store(false);
         fileError.store(0);
     }
     std::string target;
@@ -164,7 +165,10 @@ int DownLoadResources::pollStartupResult() {
                 if (s_resourceCheck) return versionFileComplete.load() ? -1 : -2;
                 return -1;
             }
-            if (listUnusable.load() || versionFailures.load() > kMaxVersionRetries) return -2;
+            // A disk that cannot take the list is said at once: waiting cannot mend it.
+            if (fileError.load() != 0) return -2;
+            if (listUnusable.load()) return startOnInstalled() ? -1 : -2;
+            if (versionFailures.load() > kMaxVersionRetries) return -2;
             if (retryAtMs.load() != 0 && nowMs() >= retryAtMs.load()) {
                 retryAtMs.store(0);
                 requestVersionFile(0);
@@ -177,6 +181,29 @@ int DownLoadResources::pollStartupResult() {
         default:
             return -1;
     }
+}
+
+bool DownLoadResources::startOnInstalled() {
+    std::vector<std::string> lines;
+    qv::loadFileLines("save://res/update_version.txt", lines);
+    if (s_resourceCheck && !PackList::isComplete(lines)) return false;
+    std::vector<PackRecord> kept;
+    PackList::parseLines(lines, updateDir, s_resourceCheck, kept);
+    if (kept.empty()) return false;
+    packs = std::move(kept);
+    initSizes();
+    if (needsWork.load()) {
+        // Something the kept list names is missing: nothing whole to start on.
+        packs.clear();
+        initSizes();
+        return false;
+    }
+    // Nothing is cleaned: an unreadable list says nothing about what is stale.
+    sg2d::SGLogWarning("DownLoadResources: the version file could not be read, starting on the installed packs");
+    startedOnInstalled.store(true);
+    cursor.store(0);
+    setDownLoadEvent(DownloadState::kPackListReady);
+    return true;
 }
 
 void DownLoadResources::update() {
@@ -334,6 +361,11 @@ void DownLoadResources::onHttpFinished(qv::NHttpResponse* response) {
     if (request->userTag == kIgnoredUserTag) return;
     const DownloadState now = state.load();
     if (now == DownloadState::kVersionRequested) {
+        // A full disk is no network fault: no retry, the player hears of it at once.
+        if (response->fileError != 0) {
+            qv::FileControl::removeFile("res/update_version.txt.part");
+            return;
+        }
         if (done) {
             // A list that names no usable pack (a portal's page, garbage, an
             // empty reply) never replaces the last good one.

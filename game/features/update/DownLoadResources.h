@@ -86,6 +86,9 @@ public:
     // The version file came but named no usable pack: shown as an error,
     // never as an empty list.
     bool isListUnusable() const { return listUnusable.load(); }
+    // The fetched list was unusable but every pack the kept list names is
+    // installed: the start goes on with those, and the player is told.
+    bool isStartedOnInstalled() const { return startedOnInstalled.load(); }
 
     // Shared with the part downloader: the unpack of one complete archive
     // into its part directory through a temporary directory, after its
@@ -110,6 +113,7 @@ private:
     // The fetched archive of the current record has its listed size and
     // digest; one that has not is removed.
     bool archiveChecked(const PackRecord& record);
+    bool startOnInstalled();
     void download(const std::string& name);
     void startUnzip();
     void unzipAll();
@@ -134,6 +138,7 @@ private:
     std::atomic<bool> unpackedOk{true};
     std::atomic<int> fileError{0};
     std::atomic<bool> listUnusable{false};
+    std::atomic<bool> startedOnInstalled{false};
     std::string message;
     std::atomic<DownloadState> state{DownloadState::kIdle};
     std::vector<PackRecord> packs;

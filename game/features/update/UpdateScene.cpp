@@ -28,6 +28,10 @@
 namespace quorvel {
 
 namespace {
+constexpr int kUnreadableReplyText = 40;
+// The resource list could not be read; the start goes on with what is installed.
+constexpr int kListUnreadableText = 30;
+constexpr int kNoticeRed = 0xFF0000;
 
 UpdateScene* s_instance = nullptr;
 constexpr uint16_t kUpdateReply = 0x1042;
@@ -141,9 +145,6 @@ void UpdateScene::takeReply(UpdateCheckReply& reply) {
     message = reply.message;
 }
 
-namespace {
-constexpr int kUnreadableReplyText = 40;
-}  // namespace
 
 void UpdateScene::processHttpData(HttpResponseRecord* record) {
     if (record == nullptr || record->requestCode != HttpServiceController::kCheckUpdate) return;
@@ -161,8 +162,9 @@ void UpdateScene::processHttpData(HttpResponseRecord* record) {
         decideUpdate();
     } else {
         stopWaiting();
-        // A garbled reply has no message of its own: never an empty box.
-        showBox(kBoxRefused, reply.parsed ? message : text(9, kUnreadableReplyText), text(9, 28), std::string(), 1);
+        // A garbled or empty reply has no message of its own: never an empty box.
+        showBox(kBoxRefused, reply.parsed && !message.empty() ? message : text(9, kUnreadableReplyText), text(9, 28),
+                std::string(), 1);
     }
     MainController::getInstance()->closeConnection();
     content.reset();
@@ -249,7 +251,12 @@ void UpdateScene::update(float) {
         resourceCheckRunning = false;
         unscheduleUpdate();
         retain();  // the switch may drop the last other reference to this scene
+        const bool onInstalled = updater->isStartedOnInstalled();
         MainController::getInstance()->changeScene(result);
+        // Said over the next scene: its own notice line is the one shown now.
+        if (onInstalled) {
+            if (TopMessage* top = TopMessage::getInstance()) top->addMessage(text(15, kListUnreadableText), kNoticeRed, 0);
+        }
         if (result != MainController::kSceneDownload) delete DownLoadResources::getInstance(0);
         MainController::getInstance()->closeConnection();
         release();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/quorvelsoft/net/NetMemNode.h"
+#include "engine/quorvelsoft/io/SafePath.h"
 #include "game/features/chat/ChatData.h"
 #include "game/features/npc_services/NpcReplies.h"
 #include "game/features/social/Team.h"
@@ -374,8 +375,12 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     case 55: {
         // Every frame through the chat store by its own type (0x8001, 0x8003,
         // 0x8004, 0x8007 and others), then the store dropped.
+        // A line that stays a voice names a file inside the voice folder.
         quorvel::ChatData::setSoundPlayer([](int) {});
         for (NetPackage* f : frames) quorvel::ChatData::getInstance()->onReceived(f);
+        for (const quorvel::ChatMessage* m : quorvel::ChatData::getInstance()->getMessages()) {
+            if (m->isVoice() && !qv::isSafeRelativeName(m->voiceFile)) __builtin_trap();
+        }
         quorvel::ChatData::clearAll();
         break;
     }

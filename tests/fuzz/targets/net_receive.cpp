@@ -3,7 +3,8 @@
 // into packets by their length field) and the HTTP client's reply (status
 // line, headers, body) through libcurl and the client's own header and body
 // handling. A peer on a kernel-chosen port sends the input after the first
-// byte, which picks the transport, then closes.
+// byte, which picks the transport, then closes. An HTTP reply taken as whole
+// must have ended its headers with an empty line.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -14,12 +15,14 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
 #include "engine/quorvelsoft/net/NHttpClient.h"
 #include "engine/quorvelsoft/net/NHttpListener.h"
 #include "engine/quorvelsoft/net/NHttpRequest.h"
+#include "engine/quorvelsoft/net/NHttpResponse.h"
 #include "engine/quorvelsoft/net/NetMemNode.h"
 #include "engine/quorvelsoft/net/NetWork.h"
 #include "game/net/NetPackage.h"
@@ -123,8 +126,12 @@ void receiveOverSocket(const std::string& bytes) {
 
 class Finish : public qv::NHttpListener {
 public:
-    void onHttpFinished(qv::NHttpResponse*) override { done = true; }
+    void onHttpFinished(qv::NHttpResponse* response) override {
+        whole = response->done;
+        done = true;
+    }
     std::atomic<bool> done{false};
+    std::atomic<bool> whole{false};
 };
 
 void receiveOverHttp(const std::string& bytes, bool download) {
@@ -142,6 +149,8 @@ void receiveOverHttp(const std::string& bytes, bool download) {
     waitFor([&] { return finish.done.load(); });
     // A transfer still running is abandoned before its listener goes.
     if (!finish.done.load()) qv::NHttpClient::destroyInstance();
+    if (finish.whole.load() && bytes.find("\n\r\n") == std::string::npos && bytes.find("\n\n") == std::string::npos)
+        std::abort();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A downloaded zip extracted into save://out/: nothing may land anywhere
-// else (the save root is checked after every input, then emptied).
+// else (the save root is checked after every input, then emptied), and the
+// progress never runs past the entry count it reports.
 #include <dirent.h>
 #include <ftw.h>
 #include <unistd.h>
@@ -34,6 +35,17 @@ bool onlyHolds(const std::string& dir, const char* a, const char* b) {
     return ok;
 }
 
+// Progress within its total: the entry being written is one of those counted.
+struct Bounded : qv::UnzipListener {
+    void onUnzipProgress(const qv::UnzipProgress& p) override {
+        if (p.entriesDone >= p.entryCount) {
+            std::fprintf(stderr, "zip_extract: entry %u written of %u\n", p.entriesDone + 1, p.entryCount);
+            std::abort();
+        }
+    }
+    void onUnzipFailed(int) override {}
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -42,7 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::writeSave("in.zip", data, size);
     {
         qv::UnzipArchive zip;
+        Bounded bounded;
+        zip.setListener(&bounded);
         if (zip.open("in.zip", nullptr)) (void)zip.extractAll("out/");
+        qv::UnzipProgress last;
+        zip.getProgress(last);
+        if (last.entriesDone > last.entryCount) std::abort();
     }
     if (!onlyHolds(save, "in.zip", "out") || !onlyHolds(fuzzsupport::resRoot(), "", nullptr) ||
         !onlyHolds(save + "../", "save", "res"))

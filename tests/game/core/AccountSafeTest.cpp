@@ -145,6 +145,17 @@ TEST_F(AccountSafeTest, ReopenedBindingPageKeepsTheAccountAndEmptiesTheRest) {
     EXPECT_TRUE(widgetShown(page, "text3"));
 }
 
+TEST_F(AccountSafeTest, AReplyThatCouldNotBeReadSaysSoInsteadOfAnEmptyNotice) {
+    quorvel::PublicConst::getInstance()->setLoginType(0);
+    AccountSafe* s = openSafe();
+    ASSERT_NE(s, nullptr);
+    clearNotice();
+    // What the account service hands on for a reply that came cut, short or empty.
+    quorvel::HttpResponseRecord unreadable(quorvel::HttpServiceController::kBindPhoneNumber, "");
+    s->onHttpPackage(&unreadable);
+    EXPECT_TRUE(runUntil([&] { return noticeText() == "t6/196"; })) << "[" << noticeText() << "]";
+}
+
 TEST_F(AccountSafeTest, EmptyInputsGiveTheirNoticesAndSendNothing) {
     quorvel::PublicConst::getInstance()->setLoginType(0);
     qvtest::AccountStandin service;

@@ -244,7 +244,9 @@ TEST_F(AccountServiceTest, StatusAndMessageReachTheListenersOfTheirCode) {
     EXPECT_EQ(root->findChild("message")->getText(), "name free");
 }
 
-TEST_F(AccountServiceTest, FailedTransfersQueueNothing) {
+// A request no reply answered (a 404, silence) queues nothing; a reply cut
+// in its body queues an empty, unreadable record at once.
+TEST_F(AccountServiceTest, FailedTransfersQueueNothingAndACutReplyQueuesAnUnreadableOne) {
     qvtest::AccountStandin standin(R"({"types": {"15": {"do": "reply", "status": 0, "message": "taken"},
                                                   "16": {"do": "http", "code": 404},
                                                   "26": {"do": "stall", "seconds": 20},
@@ -255,7 +257,7 @@ TEST_F(AccountServiceTest, FailedTransfersQueueNothing) {
     s->setStallLimit(1);
     ASSERT_TRUE(s->checkUsername(7, "hero"));      // status 0 is still a reply
     ASSERT_TRUE(s->checkPassword(7, "pw"));        // 404
-    ASSERT_TRUE(s->requestSmsVerification(7, "1"));  // stalls mid-body
+    ASSERT_TRUE(s->requestSmsVerification(7, "1"));  // stalls mid-body: unreadable
     ASSERT_TRUE(s->getServerList(7, 1, "hero"));    // never answers
     ASSERT_TRUE(s->checkUpdate(7, "m", 0, 1, 5));   // no Content-Length
     std::vector<int> codes = pump(2, 15000);
@@ -263,7 +265,9 @@ TEST_F(AccountServiceTest, FailedTransfersQueueNothing) {
     ASSERT_TRUE(standin.waitRequests(5, 15000));
     auto more = pump(1, 1500);
     codes.insert(codes.end(), more.begin(), more.end());
-    EXPECT_EQ(codes, (std::vector<int>{HttpServiceController::kCheckUsername, HttpServiceController::kCheckUpdate}));
+    EXPECT_EQ(codes, (std::vector<int>{HttpServiceController::kCheckUsername,
+                                       HttpServiceController::kRequestSmsVerification,
+                                       HttpServiceController::kCheckUpdate}));
 }
 
 TEST_F(AccountServiceTest, NoNetworkSetsLastErrorAndSendsNothing) {

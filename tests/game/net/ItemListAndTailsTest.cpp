@@ -46,9 +46,18 @@ TEST(ItemListResponse, ReadsEveryEntryAndRefusesEveryPrefix) {
 
 TEST(ItemListResponse, ACountTheBodyCannotHoldIsRefusedBeforeReading) {
     Body b;
-    b.u8(200).fill(15 * 3);
+    b.u8(0x7F).fill(15 * 3);
     nettest::PacketPtr packet = nettest::reply(0x2512, b);
     EXPECT_EQ(decodeReply<ItemListResponse>(packet.get(), ItemListResponse::kTypeField), nullptr);
+}
+
+TEST(ItemListResponse, ACountOf0x80OrAboveIsAnEmptyList) {
+    for (int count : {0x80, 0xC8, 0xFF}) {
+        nettest::PacketPtr packet = nettest::reply(0x2512, Body().u8(uint8_t(count)));
+        auto list = decodeReply<ItemListResponse>(packet.get(), ItemListResponse::kTypeField);
+        ASSERT_NE(list, nullptr) << count;
+        EXPECT_TRUE(list->entries.empty()) << count;
+    }
 }
 
 TEST(ItemListResponse, NumbersCarryTheEntriesThereAndBack) {

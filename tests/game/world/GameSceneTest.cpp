@@ -18,6 +18,10 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UITextLookup.h"
+#include "engine/actions/SGActionManager.h"
+#include "engine/base/SGDirector.h"
+#include "game/world/DamagedData.h"
+#include "tests/game/world/UnitTestSupport.h"
 #include "tests/game/world/WorldSceneSupport.h"
 
 namespace {
@@ -351,6 +355,28 @@ TEST_F(GameSceneTest, CountdownsStandAtTheTopCentre) {
     EXPECT_EQ(countdown->getPosition().x, 240);
     EXPECT_EQ(countdown->getPosition().y, 80);
     EXPECT_EQ(countdown->getAnchorPoint().y, 1.0f);
+}
+
+// Every live node holds the action manager: its count tells whether the
+// numbers of a call are gone again.
+TEST_F(GameSceneTest, DamageNumbersWithNoMapToFlyOverLeaveNothingBehind) {
+    ASSERT_TRUE(unittest::writeNumberPictures(*layouts.roots));
+    ASSERT_NE(openGame(), nullptr);
+    ASSERT_NE(world(), nullptr);
+    sg2d::SGActionManager* actions = sg2d::SGDirector::sharedDirector()->getActionManager();
+    sg2d::SGPoolManager::sharedPoolManager()->pop();
+    const uint32_t before = actions->retainCount();
+    for (uint8_t kind : {1, 2, 3, 4, 99}) {
+        quorvel::DamagedData d;
+        d.kind = kind;
+        d.value1 = 42;
+        d.value2 = 1;  // a critical hit shows its mark too
+        d.halfSize = sg2d::SGSize(20, 30);
+        world()->showDamage(&d, sg2d::SGPoint(100, 100));
+    }
+    EXPECT_GT(actions->retainCount(), before) << "the numbers were made";
+    sg2d::SGPoolManager::sharedPoolManager()->pop();
+    EXPECT_EQ(actions->retainCount(), before) << "a number that found no map stays alive in its own actions";
 }
 
 }  // namespace

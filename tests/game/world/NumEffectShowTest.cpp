@@ -6,6 +6,9 @@
 #include <string>
 
 #include "engine/base/SGArray.h"
+#include "engine/base/SGDirector.h"
+#include "engine/base/SGAutoreleasePool.h"
+#include "engine/actions/SGActionManager.h"
 #include "engine/labels/SGLabelAtlas.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/sprites/SGSprite.h"
@@ -125,6 +128,29 @@ TEST_F(NumEffectShowTest, ACriticalHitOnAnotherUnitShowsItsMarkBriefly) {
 
     NumEffectShow* mine = show(1, 99, 1, 1, 1);
     EXPECT_EQ(child<sg2d::SGSprite>(mine, 2)->getTexture(), texture("num/t1.png"));
+}
+
+TEST_F(NumEffectShowTest, ANumberTakenOffTheStageInFlightLeavesNothingBehind) {
+    // Every live node holds the action manager: its count tells whether
+    // the numbers are gone.
+    sg2d::SGActionManager* actions = sg2d::SGDirector::sharedDirector()->getActionManager();
+    sg2d::SGPoolManager::sharedPoolManager()->pop();
+    const uint32_t before = actions->retainCount();
+    for (uint8_t kind : {1, 2, 3, 99}) {
+        DamagedData d;
+        d.kind = kind;
+        d.value1 = 42;
+        d.value2 = 1;
+        d.halfSize = sg2d::SGSize(20, 30);
+        NumEffectShow* n = NumEffectShow::create(&d);
+        ASSERT_NE(n, nullptr);
+        root->addChild(n);
+    }
+    frame(0.1f);
+    // The session ends while they fly: taken off without a cleanup of their own.
+    root->removeAllChildrenWithCleanup(false);
+    sg2d::SGPoolManager::sharedPoolManager()->pop();
+    EXPECT_EQ(actions->retainCount(), before);
 }
 
 TEST_F(NumEffectShowTest, WordsRisingNumbersGainsAndKindsThatShowNothing) {

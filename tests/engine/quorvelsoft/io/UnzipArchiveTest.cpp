@@ -195,6 +195,25 @@ TEST(Unzip, LongEntryNamesExtract) {
     EXPECT_EQ(contents(roots.save("out/" + name)), "deep");
 }
 
+TEST(Unzip, AnArchiveListingFewerEntriesThanItsDirectoryHoldsIsRefused) {
+    QVTestRoots roots;
+    ASSERT_TRUE(qvtest::writeTestZip(roots.save("in.zip"), {{"a.txt", "A"}, {"b.txt", "B"}}));
+    std::string b;
+    ASSERT_TRUE(QVTestTempDir::readFile(roots.save("in.zip"), b));
+    const size_t end = b.rfind(std::string("PK\x05\x06", 4));
+    ASSERT_NE(end, std::string::npos);
+    // Both counts of the end record say 0; the central directory still holds two.
+    for (size_t at : {end + 8, end + 9, end + 10, end + 11}) b[at] = 0;
+    ASSERT_TRUE(QVTestTempDir::writeFile(roots.save("in.zip"), b));
+    qv::UnzipArchive zip;
+    Recorder rec;
+    zip.setListener(&rec);
+    EXPECT_FALSE(zip.open("in.zip", nullptr));
+    EXPECT_FALSE(zip.extractAll("out/"));
+    EXPECT_FALSE(exists(roots.save("out/a.txt")));
+    for (const auto& p : rec.progress) EXPECT_LT(p.entriesDone, p.entryCount) << "progress past its total";
+}
+
 TEST(Unzip, OpenFailsForAMissingOrBrokenArchive) {
     QVTestRoots roots;
     qv::UnzipArchive zip;

@@ -153,6 +153,29 @@ TEST_F(NHttpClientTest, BodiesSucceedOrFailByTheirSize) {
     EXPECT_TRUE(r[4].body.empty());
 }
 
+TEST_F(NHttpClientTest, AReplyCutInsideItsHeadersFails) {
+    qvtest::AccountStandin server(
+        R"({"paths": {"/cut": {"do": "wire", "bytes": "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n"},
+                      "/mid": {"do": "wire", "bytes": "HTTP/1.1 200 OK\r\nContent-Ty"},
+                      "/status": {"do": "wire", "bytes": "HTTP/1.0 200 OK\r\n"},
+                      "/whole": {"do": "wire", "bytes": "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n<status>1</status>"},
+                      "/empty": {"do": "wire", "bytes": "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"}}})");
+    ASSERT_TRUE(server.ok());
+    Collector c;
+    NHttpClient* client = NHttpClient::getInstance();
+    const char* paths[] = {"/cut", "/mid", "/status", "/whole", "/empty"};
+    for (int i = 0; i < 5; ++i) client->addRequest(get(server.url(paths[i]), i + 1, &c));
+    ASSERT_TRUE(c.waitCount(5, 20000));
+    auto r = c.all();
+    ASSERT_EQ(r.size(), 5u);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(r[i].done) << paths[i] << ": no empty line ended the headers";
+    EXPECT_TRUE(r[3].done);
+    EXPECT_EQ(r[3].body, "<status>1</status>");
+    // Whole headers announcing no body: the reply is whole, its readers judge the empty body.
+    EXPECT_TRUE(r[4].done);
+    EXPECT_TRUE(r[4].body.empty());
+}
+
 TEST_F(NHttpClientTest, RedirectedAndCompressedRepliesArriveWhole) {
     // The redirect reply's own length (5 bytes) is not the total.
     const std::string xml = "<status>1</status><message>" + std::string(3000, 'm') + "</message>";

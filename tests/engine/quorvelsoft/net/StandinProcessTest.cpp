@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,36 +26,50 @@ bool running(pid_t pid) {
     return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
 }
 
+// How a test process can stop abnormally: killed outright, or halted the way
+// a sanitizer halts, ending the whole process from whichever thread found
+// the fault while the main thread still waits in the test.
+enum class Halt { kKilled, kSanitizerFromAWorker };
+
+void haltChild(Halt how) {
+    if (how == Halt::kKilled) ::raise(SIGKILL);
+    std::thread worker([] { ::syscall(SYS_exit_group, 1); });
+    worker.join();
+    ::_exit(1);
+}
+
 TEST(StandinProcessTest, TheStandinDiesWithTheProcessThatStartedIt) {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    for (Halt how : {Halt::kKilled, Halt::kSanitizerFromAWorker}) {
+        SCOPED_TRACE(how == Halt::kKilled ? "killed" : "halted from a worker thread");
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            // Never stopped: the child halts the way a failed test does.
+            auto* standin = new qvtest::StandinProcess();
+            pid_t started = -1;
+            if (standin->start("game_server.py", {"--script", "{}"}, false)) started = standin->pid();
+            (void)!::write(fds[1], &started, sizeof started);
+            haltChild(how);
+        }
+        ::close(fds[1]);
+        pid_t standin = -1;
+        const bool told = ::read(fds[0], &standin, sizeof standin) == ssize_t(sizeof standin);
         ::close(fds[0]);
-        // Never stopped: the child halts the way a failed test does.
-        auto* standin = new qvtest::StandinProcess();
-        pid_t started = -1;
-        if (standin->start("game_server.py", {"--script", "{}"}, false)) started = standin->pid();
-        (void)!::write(fds[1], &started, sizeof started);
-        ::raise(SIGKILL);
-        ::_exit(1);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(told);
+        ASSERT_GT(standin, 0) << "the stand-in did not start";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (running(standin) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        const bool outlived = running(standin);
+        if (outlived) ::kill(standin, SIGKILL);
+        EXPECT_FALSE(outlived);
     }
-    ::close(fds[1]);
-    pid_t standin = -1;
-    const bool told = ::read(fds[0], &standin, sizeof standin) == ssize_t(sizeof standin);
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(told);
-    ASSERT_GT(standin, 0) << "the stand-in did not start";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (running(standin) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    const bool outlived = running(standin);
-    if (outlived) ::kill(standin, SIGKILL);
-    EXPECT_FALSE(outlived);
 }
 
 }  // namespace

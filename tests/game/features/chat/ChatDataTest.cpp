@@ -166,6 +166,25 @@ TEST_F(ChatTest, VoiceLinesAreQueuedOnlyFromOthersWithSafeNames) {
     EXPECT_TRUE(store()->getMessages().back()->isVoice());
 }
 
+TEST_F(ChatTest, AVoiceNameLeavingTheVoiceFolderMakesATextLine) {
+    quorvel::voiceSettings()[1] = quorvel::voiceSettings()[3] = true;
+    for (const char* name : {"../up.amr", "/up.amr", "a/../../up.amr", "..\\up.amr"}) {
+        SCOPED_TRACE(name);
+        const size_t before = store()->size();
+        add(chat::kTeam, 6, "Bryn", chat::buildVoiceContent(name, "4"));
+        add(chat::kPrivate, 6, "Bryn", chat::buildVoiceContent(name, "4"));
+        const std::vector<const quorvel::ChatMessage*> lines = store()->getMessages();
+        ASSERT_EQ(lines.size(), before + 2);
+        for (size_t i = before; i < lines.size(); ++i) {
+            const quorvel::ChatMessage* m = lines[i];
+            EXPECT_FALSE(m->isVoice());
+            EXPECT_TRUE(m->voiceFile.empty());
+            EXPECT_FALSE(m->text.empty()) << "the line is kept as text";
+        }
+        EXPECT_TRUE(store()->getAutoPlayQueue().empty());
+    }
+}
+
 TEST_F(ChatTest, DuringAutoFightAPrivateLineIsAnsweredOncePerSender) {
     quorvel::g_userData->reset();
     quorvel::ProtectionAI* protection = quorvel::g_userData->getProtectionAI();

@@ -215,4 +215,16 @@ TEST_F(ChatVoiceTest, OnlyOthersVoiceLinesOfTheChosenChannelWaitOnceEach) {
     EXPECT_TRUE(voice->getAutoVoiceQueue().empty()) << "a tab change starts over";
 }
 
+TEST_F(ChatVoiceTest, AVoiceNameLeavingTheVoiceFolderIsNeverQueued) {
+    ChatRoomUI* w = openWindow(0);
+    ASSERT_NE(w, nullptr);
+    bool* flags = quorvel::voiceSettings();
+    flags[1] = flags[3] = true;
+    add(chat::kTeam, 5, "Bryn", chat::buildVoiceContent("../up.amr", "3"));
+    add(chat::kPrivate, 5, "Bryn", chat::buildVoiceContent("/up.amr", "3"));
+    EXPECT_TRUE(w->getVoice()->getAutoVoiceQueue().empty());
+    add(chat::kTeam, 5, "Bryn", chat::buildVoiceContent("v1.amr", "3"));
+    EXPECT_EQ(w->getVoice()->getAutoVoiceQueue(), std::vector<std::string>{"v1.amr"});
+}
+
 }  // namespace

@@ -248,6 +248,52 @@ TEST_F(StartupUpdater, EmptyVersionFileDeletesNothing) {
     EXPECT_TRUE(savedExists("res/updates_etc_g3z/all/other.mpq"));
 }
 
+TEST_F(StartupUpdater, AnUnreadableListStartsOnTheInstalledPacks) {
+    std::string pack;
+    const std::string lines = makePack("present", "p1", &pack);
+    writeSaved("res/update_version.txt", lines);
+    writeSaved("res/" + kDir + "all/present.mpq", pack);
+    writeSaved("res/" + kDir + "all/stale.mpq", "kept");
+    for (const char* served : {"", "<html><body>Sign in</body></html>"}) {
+        SCOPED_TRACE(served);
+        ResourceData::getInstance()->clear();
+        ResourceData::getInstance()->fullResources = true;
+        writeServed(kDir + "update_version.txt", served);
+        updater = DownLoadResources::getInstance(1);
+        EXPECT_EQ(pollUntilAnswer(), 1) << "the login on what is installed";
+        EXPECT_TRUE(updater->isListUnusable());
+        EXPECT_TRUE(updater->isStartedOnInstalled()) << "the scene says the list could not be read";
+        EXPECT_TRUE(updater->isMountedAll());
+        EXPECT_TRUE(ResourceData::getInstance()->isPartLoaded("all"));
+        EXPECT_EQ(readAll(saved("res/update_version.txt")), lines) << "the kept list stays";
+        EXPECT_TRUE(savedExists("res/" + kDir + "all/stale.mpq")) << "nothing is cleaned on an unreadable list";
+        delete updater;
+        updater = nullptr;
+    }
+    // A kept list whose packs are not all there is nothing to start on.
+    ResourceData::getInstance()->clear();
+    ResourceData::getInstance()->fullResources = true;
+    writeSaved("res/update_version.txt", lines + makePack("absent", "p2"));
+    updater = DownLoadResources::getInstance(1);
+    EXPECT_EQ(pollUntilAnswer(), -2);
+    EXPECT_FALSE(updater->isStartedOnInstalled());
+}
+
+TEST_F(StartupUpdater, AFullDiskAtTheVersionFileIsSaidAtOnce) {
+    DownLoadResources::setRetryDelayMs(1000);
+    writeServed(kDir + "update_version.txt", makePack("big", std::string(6000, 'b')));
+    qvtest::DiskFullAfter full(0);
+    const auto start = std::chrono::steady_clock::now();
+    updater = DownLoadResources::getInstance(1);
+    EXPECT_EQ(pollUntilAnswer(), -2);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "no retries first";
+    EXPECT_NE(updater->getFileError(), 0);
+    int asked = 0;
+    for (const std::string& line : standin->requests())
+        if (line.find("update_version.txt") != std::string::npos) ++asked;
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(StartupUpdater, WrongDigestDropsTheArchiveAndTheRetryFetchesItAgain) {
     writeServed(kDir + "update_version.txt", makePack("digest", "d1", nullptr, nullptr, std::string(64, 'a')));
     updater = DownLoadResources::getInstance(1);

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/quorvelsoft/io/FileControl.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/MyTexture2DManager.h"
 #include "game/features/update/DownLoadResources.h"
@@ -20,6 +21,8 @@
 #include "tests/game/net/NetTestSupport.h"
 #include "tests/support/net/AccountStandin.h"
 #include "tests/support/net/StandinServer.h"
+#include "tests/support/qv/QVTestTempDir.h"
+#include "tests/support/qv/TestPackWriter.h"
 
 namespace {
 
@@ -238,6 +241,29 @@ TEST_F(UpdateSceneTest, ACheckReplyThatDoesNotParseIsRefusedWithItsOwnText) {
     EXPECT_EQ(update->getStatus(), 0);
 }
 
+TEST_F(UpdateSceneTest, ACutShortOrEmptyCheckReplyIsRefusedWithTheUnreadableText) {
+    struct Case {
+        const char* name;
+        const char* action;
+    } cases[] = {
+        {"cut inside its headers", R"({"do":"wire","bytes":"HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n"})"},
+        {"shorter than announced",
+         R"({"do":"wire","bytes":"HTTP/1.1 200 OK\r\nContent-Length: 90\r\n\r\n<status>1</status>"})"},
+        {"empty", R"({"do":"wire","bytes":"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"})"},
+        {"no status and no message", R"({"do":"reply","raw":"<other>2</other>"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (update != nullptr) closeScene();
+        open(std::string(R"({"types":{"29":)") + c.action + R"(},"default":{"do":"http","code":404}})");
+        ASSERT_TRUE(replied());
+        ui::UESurfaceNode* refused = box(UpdateScene::kBoxRefused);
+        ASSERT_NE(refused, nullptr);
+        EXPECT_EQ(boxText(refused), "t9/40") << "never an empty box";
+        EXPECT_FALSE(waiting());
+    }
+}
+
 TEST_F(UpdateSceneTest, RefusedCheckShowsTheServiceMessageAndQuits) {
     open(script(R"({})", 0, "Closed for today"));
     ASSERT_TRUE(replied());
@@ -361,6 +387,31 @@ TEST_F(UpdateSceneTest, ThePollAnswerChoosesTheSceneAndWhetherTheUpdaterStays) {
         EXPECT_NE(DownLoadResources::getInstance(0), nullptr) << "kept for the download scene";
         closeScene();
     }
+}
+
+TEST_F(UpdateSceneTest, AnUnreadableListWithEveryPackInstalledGoesToTheLoginAndSaysSo) {
+    const std::string dir = ::getUpdateDirectory();
+    qvtest::TestPackWriter w;
+    w.add("/all/marker.txt", "p1");
+    const std::string pack = w.build();
+    const std::string kept = "x:" + std::to_string(pack.size()) + ":" + dir + "all/a.mpq\nx:60:" + dir + "all/a.mpq.zip\n";
+    // In the updater's own save area (the support root).
+    qv::FileControl::setRootKind(2);
+    auto saved = [](const std::string& relative) {
+        std::string out;
+        qv::FileControl::getSavePath(out, relative.c_str());
+        return out;
+    };
+    ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(saved("res/update_version.txt"), kept));
+    ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(saved("res/" + dir + "all/a.mpq"), pack));
+    open(script(R"({"srvstate":"0","isupdate":"0"})", 1, "ok",
+                R"({"/)" + dir + R"(update_version.txt":{"do":"reply","raw":"<html>Sign in</html>"}})"));
+    ASSERT_TRUE(runUntil([&] { return !switches.empty() || box(UpdateScene::kBoxResourceCheck) != nullptr; }));
+    EXPECT_EQ(box(UpdateScene::kBoxResourceCheck), nullptr) << "the start is not blocked";
+    EXPECT_EQ(switches, std::vector<int>{1});
+    quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+    ASSERT_NE(top, nullptr);
+    EXPECT_GT(top->getMessageTimeLeft("t15/30"), 0.0f) << "the player hears the list could not be read";
 }
 
 // Login type 1: the check is message 0x1041 to the game server.
