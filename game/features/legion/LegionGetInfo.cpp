@@ -17,7 +17,6 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/TextShow.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -40,7 +39,6 @@ constexpr uint16_t kListened[] = {kInfo, kAnnouncementModified};
 constexpr int kEditFlag = 4;
 constexpr int kWarnings = 6, kTextShopTooLow = 523;
 constexpr int kTextAnnouncementSaved = 109;
-constexpr int kRed = 0xFF0000;
 constexpr int kZCounter = 2;
 constexpr float kCounterInset = 10;
 constexpr float kAnnouncementFontSize = 18;
@@ -58,10 +56,6 @@ constexpr const char* kCounterLabels[] = {"5", "6", "7", "8"};
 std::map<std::string, LegionGetInfo::PageFactory>& pages() {
     static std::map<std::string, LegionGetInfo::PageFactory> all;
     return all;
-}
-
-void notice(const std::string& markup) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(markup, kRed, 0);
 }
 
 uint8_t ownFlags() { return g_userData != nullptr ? g_userData->legionFlags : 0; }
@@ -323,7 +317,7 @@ void LegionGetInfo::onAnnouncement(NetPackage* packet) {
     }
     if (announcementArea != nullptr) announcementArea->setText(r->message);
     updateCounter();
-    notice(getLegionText(kTextAnnouncementSaved));
+    notice::redOwn(getLegionText(kTextAnnouncementSaved));
 }
 
 void LegionGetInfo::onLegionChanged(int code, int) {

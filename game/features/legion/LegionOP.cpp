@@ -34,7 +34,7 @@ using namespace msg::legion;
 constexpr uint16_t kListened[] = {kStateReply, kDeclarationReply, kPreCreated, kDisbanded, kQuitReply,
                                   kInvitation, kInviteAnswered, kNotice, kStateUpdate};
 constexpr int kTextQuitAsk = 102, kTextNoDeclaration = 111, kTextQuit = 117, kTextDisbanded = 121;
-constexpr int kWhite = 0xFFFFFF, kRed = 0xFF0000;
+constexpr int kWhite = 0xFFFFFF;
 constexpr int kNoticeKinds = 5;
 // Notice kinds 0-4 are heard as these codes.
 constexpr int kNoticeCodes[kNoticeKinds] = {4, 5, 6, 7, 8};
@@ -54,11 +54,6 @@ ReplyHolder<T> readReply(NetPackage* packet) {
     ReplyHolder<T> r(new T());
     if (!r->decode(packet)) return {};
     return r;
-}
-
-// Our own legion texts; the server's go through notice::redServer.
-void redText(const std::string& text) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(text, kRed, 0);
 }
 
 // A refused reply shows the server's text; a damaged one (null) was logged
@@ -233,12 +228,12 @@ void LegionOP::onDeclaration(NetPackage* packet) {
             return;
         }
     }
-    redText(getLegionText(kTextNoDeclaration));
+    notice::redOwn(getLegionText(kTextNoDeclaration));
 }
 
 void LegionOP::onLeft(NetPackage* packet, int textKey) {
     if (packet->getFlag() == 0) {
-        redText(getLegionText(textKey));
+        notice::redOwn(getLegionText(textKey));
         requestLegionState();
         return;
     }

@@ -160,7 +160,7 @@ void decodeLegion(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Picks past the last case reach the dungeon card readers below.
-    const int which = pick % 128;
+    const int which = pick % 129;
     switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
@@ -572,7 +572,7 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         (void)quorvel::Response::readServerMessage(p);
         break;
     }
-    case 125: {
+    case 127: {
         // The dungeon window's replies, by the frame's type.
         namespace m = quorvel::msg::dungeons;
         switch (p->getType()) {
