@@ -10,6 +10,7 @@
 #include "game/features/missions/MissionsSupport.h"
 #include "game/features/missions/TaskListDispatcher.h"
 #include "game/features/missions/TextShowParse.h"
+#include "game/net/LegionAffairsMessages.h"
 #include "game/net/MissionRewardProp.h"
 #include "game/net/NetPackage.h"
 #include "game/net/Response.h"

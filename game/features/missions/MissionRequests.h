@@ -27,7 +27,6 @@ inline constexpr uint16_t kMissionOfferedDetail = 0x2708;
 inline constexpr uint16_t kMissionOfferedDetailReply = TaskListMissionCanGetDetailResponse::kTypeField;
 inline constexpr uint16_t kMissionTakenDetail = 0x270f;
 inline constexpr uint16_t kMissionTakenDetailReply = TaskListMissionDetailResponse::kTypeField;
-inline constexpr uint16_t kMissionPublish = 0x3837;
 inline constexpr uint16_t kMissionPublishReply = 0x3838;
 inline constexpr uint16_t kGuideTagReply = msg::kGuideTags;
 
@@ -49,11 +48,6 @@ public:
     uint32_t missionId;
     const UnitId* first;
     const UnitId* second;
-};
-
-class LPublishMissionRequest : public TakeMissionRequestTemplate {
-public:
-    explicit LPublishMissionRequest(uint32_t missionId) : TakeMissionRequestTemplate(kMissionPublish, missionId) {}
 };
 
 }  // namespace quorvel
