@@ -32,7 +32,9 @@ Actions ("do"):
   close     closes the connection
 Any action may carry "seen": "0x3302" (run only once the connection has
 sent a packet of that type) or "unseen" (only while it has not), so that a
-world answers a query one way before a request and another way after it.
+world answers a query one way before a request and another way after it;
+with "seen_body" / "unseen_body" (hex) only packets of that type whose body
+began with those bytes count (a skill learned: the learn of that skill).
 A body is a hex string or a list of items: {"u8": v}, {"u16": v}, {"u32": v},
 {"u64": v}, {"str": text, "count": override}, {"hex": "..."},
 {"fill": n, "byte": v} (n copies of one byte), {"repeat": n, "items": [...]}
@@ -300,6 +302,8 @@ class Connection:
         combat = server.script.get("combat")
         self.combat = Combat(self, combat) if combat else None
         self.seen = set()
+        # The bodies of what was sent, by type, for "seen_body".
+        self.sent_bodies = {}
         # The automatic fight's saved settings (world_autofight.py).
         self.autofight = world_autofight.AutoFight(self, server_frame) if server.script.get("autofight") else None
 
@@ -323,10 +327,18 @@ class Connection:
                 pass
             self.sock.close()
 
+    def has_sent(self, msg_type, body_prefix=None):
+        if msg_type not in self.seen:
+            return False
+        if body_prefix is None:
+            return True
+        prefix = bytes.fromhex(body_prefix)
+        return any(b.startswith(prefix) for b in self.sent_bodies.get(msg_type, []))
+
     def act(self, action, request_type=None, request=None):
-        if "seen" in action and as_int(action["seen"]) not in self.seen:
+        if "seen" in action and not self.has_sent(as_int(action["seen"]), action.get("seen_body")):
             return
-        if "unseen" in action and as_int(action["unseen"]) in self.seen:
+        if "unseen" in action and self.has_sent(as_int(action["unseen"]), action.get("unseen_body")):
             return
         if not body_matches(action, request):
             return
@@ -415,6 +427,9 @@ class Connection:
             msg_type = struct.unpack_from("<H", frame, 4)[0]
             self.server.record(self.index, "packet", msg_type, frame)
             self.seen.add(msg_type)
+            bodies = self.sent_bodies.setdefault(msg_type, [])
+            bodies.append(frame[12:])
+            del bodies[:-64]
             if self.combat is not None and self.combat.answer(msg_type, frame):
                 continue
             if self.autofight is not None and self.autofight.answer(msg_type, frame):
