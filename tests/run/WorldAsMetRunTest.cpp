@@ -14,16 +14,24 @@
 
 #include "engine/base/SGArray.h"
 #include "game/core/UserData.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemShow.h"
+#include "game/features/npc_services/NpcMenu.h"
+#include "game/features/npc_services/NpcTradeUI.h"
 #include "game/features/skills/SkillDetail.h"
 #include "game/features/skills/SkillMenu.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/SkillInfoReponse.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/NumInput.h"
 #include "game/ui/ShowItemLayer.h"
 #include "game/ui/TextShow.h"
+#include "game/ui/UEPButton.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/Npc.h"
 #include "game/world/User.h"
 #include "tests/run/EnterSampleWorld.h"
 #include "tests/run/PlayDriver.h"
@@ -103,6 +111,20 @@ protected:
         return done();
     }
 
+    // The NPC's dialog opened by a tap on the NPC, then its entry of that label.
+    void openEntry(int templateId, const std::string& label) {
+        ASSERT_TRUE(play->runUntil([templateId] { return world()->findNearestByTemplate(templateId) != nullptr; }, 600))
+            << "NPC " << templateId << " on the map";
+        auto* npc = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(templateId));
+        ASSERT_NE(npc, nullptr);
+        quorvel::GameScene::getInstance()->openNpcMenu(npc);
+        ASSERT_TRUE(answered([&label] {
+            quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+            return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton(label) != nullptr;
+        })) << "the dialog with " << label;
+        play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton(label)));
+    }
+
     std::unique_ptr<PlaySession> play;
 };
 
@@ -142,6 +164,69 @@ TEST_F(WorldAsMetRunTest, ASkillsDetailIsTheTappedSkillsAndLearnLearnsIt) {
         ASSERT_TRUE(play->tap("close", quorvel::SkillDetail::getInstance()));
         ASSERT_TRUE(answered([] { return quorvel::SkillDetail::getInstance() == nullptr; }));
     }
+}
+
+// The item detail's Buy action.
+constexpr int kBuy = 18;
+
+sg2d::SGNode* withUserTag(sg2d::SGNode* node, int tag) {
+    if (node == nullptr || !node->isVisible()) return nullptr;
+    if (auto* c = dynamic_cast<qv_uiedit::UEComponent*>(node); c != nullptr && c->getUserTag() == tag) return node;
+    sg2d::SGArray* children = node->getChildren();
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        if (sg2d::SGNode* n = withUserTag(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)), tag)) return n;
+    }
+    return nullptr;
+}
+
+// The top window of the NPC dialog's own stack, or of the HUD's, as a W.
+template <class W>
+W* topOf() {
+    quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+    quorvel::MenuManage* stack = menu != nullptr ? menu->getOwnStack() : nullptr;
+    W* w = stack != nullptr ? dynamic_cast<W*>(stack->getCurrentMenu()) : nullptr;
+    return w != nullptr ? w : dynamic_cast<W*>(hudWindow());
+}
+
+quorvel::ItemDetail* itemDetail() {
+    auto* d = topOf<quorvel::ItemDetail>();
+    return d != nullptr && d->getDetail() != nullptr && d->isVisible() ? d : nullptr;
+}
+
+// Merchant Hale's shop sells for gold: its goods show their prices and a
+// purchase goes through while the player has the gold.
+TEST_F(WorldAsMetRunTest, TheMerchantsShopShowsPricesAndSellsForGold) {
+    constexpr int kHale = 5001;
+    ASSERT_NO_FATAL_FAILURE(enter("--inventory --npc-shop --auction --supply"));
+    ASSERT_NO_FATAL_FAILURE(openEntry(kHale, "Shop"));
+    ASSERT_TRUE(answered([] { return quorvel::NpcTradeUI::getInstance() != nullptr &&
+                                     quorvel::NpcTradeUI::getInstance()->getBuiltPageCount() > 0; }));
+    play->frames(20);
+    ASSERT_TRUE(play->screenshot("world-hale-shop.png"));
+    quorvel::ItemShow* blade = quorvel::NpcTradeUI::getInstance()->getGoodsIcon(0, 0);
+    ASSERT_NE(blade, nullptr);
+    play->tapAt(PlaySession::viewPointOf(blade));
+    ASSERT_TRUE(answered([] { return itemDetail() != nullptr; })) << "the goods' detail";
+    play->frames(20);
+    ASSERT_TRUE(play->screenshot("world-hale-goods.png"));
+    quorvel::ItemDetail* d = itemDetail();
+    EXPECT_EQ(d->getDetail()->name, "Ember Blade") << "the tapped goods' detail";
+    EXPECT_EQ(d->getDetail()->price, 480u);
+    EXPECT_EQ(d->getDetail()->priceKind, 0);
+    sg2d::SGNode* buy = withUserTag(d, kBuy);
+    ASSERT_NE(buy, nullptr) << "the Buy button";
+    const int bought = play->packetsOf(0x2602);
+    play->tapAt(PlaySession::viewPointOf(buy));
+    // One, on the count's keypad.
+    ASSERT_TRUE(answered([] { return topOf<quorvel::NumInput>() != nullptr; })) << "the keypad";
+    play->frames(10);
+    ASSERT_TRUE(play->tap("1", topOf<quorvel::NumInput>()));
+    ASSERT_TRUE(play->tap("enter", topOf<quorvel::NumInput>()));
+    ASSERT_TRUE(play->waitForPacket(0x2602, bought + 1));
+    ASSERT_TRUE(answered([] { return quorvel::g_userData->getGold() == 1100 - 480; })) << "the gold paid";
+    play->frames(10);
+    ASSERT_TRUE(play->screenshot("world-hale-bought.png"));
+    EXPECT_EQ(PlaySession::noticeText().find("coupons"), std::string::npos) << PlaySession::noticeText();
 }
 
 }  // namespace

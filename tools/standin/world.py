@@ -108,7 +108,33 @@ import json
 import os
 import sys
 
-import world_hud
+
+class UnitNumbers:
+    """The one allocator of the NPCs' unit numbers on the sample map: every
+    module that puts an NPC there takes its number here, so no two NPCs
+    share an id. Defined before the modules are imported: they take their
+    numbers as they load."""
+
+    def __init__(self, first=1):
+        self._numbers = {}
+        self._next = first
+
+    def take(self, name):
+        if name not in self._numbers:
+            self._numbers[name] = self._next
+            self._next += 1
+        return self._numbers[name]
+
+
+NPC_NUMBERS = UnitNumbers()
+
+
+def npc_number(name):
+    """The unit number of the NPC of that name, the same for every ask."""
+    return NPC_NUMBERS.take(name)
+
+
+import world_hud  # noqa: E402 (after the allocator the modules use)
 import world_npc
 import world_inventory
 import world_popups
@@ -194,8 +220,8 @@ def strip_replies():
 # carries (tools/make_content.py ACTORS).
 NPCS = [
     # (unit number, template id, actor id, name, second text, cell x, cell y, facing)
-    (1, 5001, 301, "Merchant Hale", "Goods", 14, 5, 2),
-    (2, 5002, 302, "Old Tamsin", "Stories", 8, 11, 2),
+    (npc_number("Merchant Hale"), 5001, 301, "Merchant Hale", "Goods", 14, 5, 2),
+    (npc_number("Old Tamsin"), 5002, 302, "Old Tamsin", "Stories", 8, 11, 2),
 ]
 MONSTER_KINDS = [
     # (template id, kind byte, name, actor id, level, hit points, speed)
@@ -214,7 +240,9 @@ MONSTERS = [
 DROP = {"name": "Coins", "actor": 401, "caption": "Picking up", "template": 7001, "gather": 5}
 PICKED = "You picked up the coins."
 DAMAGE, HIT_BACK, RESPAWN_MS = 40, 8, 6000
-WALKER = (21, 2001, "Rowan", [(336, 240), (720, 240), (720, 592), (336, 592)], 100)
+# His route in map pixels (a player's entry and moves are in pixels), round
+# the meadow west of the lake.
+WALKER = (21, 2001, "Rowan", [(336, 240), (656, 240), (656, 592), (336, 592)], 100)
 UNIT_NPC, UNIT_MONSTER, UNIT_PLAYER = 0, 1, 3
 WALK = 1  # the action kind of a move
 
@@ -479,4 +507,7 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    # The modules import this file as "world": run that copy, so that they and
+    # the script share one allocator.
+    import world
+    sys.exit(world.main(sys.argv))
