@@ -6,6 +6,7 @@
 // player (pictures in build/tests/run-screens/world-*.png).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "engine/base/SGArray.h"
 #include "game/core/UserData.h"
+#include "game/features/character/KillPopup.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/npc_services/NpcMenu.h"
@@ -82,6 +84,15 @@ bool noItemPopUp() {
     quorvel::GameMenu* hud = quorvel::GameScene::getInstance()->getGameMenu();
     sg2d::SGNode* layer = hud != nullptr ? hud->getShowItemLayer() : nullptr;
     return layer == nullptr || layer->getChildren() == nullptr || layer->getChildren()->count() == 0;
+}
+
+bool drawsTextContaining(sg2d::SGNode* node, const std::string& part) {
+    std::vector<std::string> texts;
+    drawnTexts(node, &texts);
+    for (const std::string& t : texts) {
+        if (t.find(part) != std::string::npos) return true;
+    }
+    return false;
 }
 
 class WorldAsMetRunTest : public ::testing::Test {
@@ -227,6 +238,61 @@ TEST_F(WorldAsMetRunTest, TheMerchantsShopShowsPricesAndSellsForGold) {
     play->frames(10);
     ASSERT_TRUE(play->screenshot("world-hale-bought.png"));
     EXPECT_EQ(PlaySession::noticeText().find("coupons"), std::string::npos) << PlaySession::noticeText();
+}
+
+// Death and revive after a real fight: the monster's blow takes the hit
+// points the hero panel shows, the death window names the monster, and the
+// hero stands up at the gate.
+class DeathRunTest : public WorldAsMetRunTest {
+protected:
+    static constexpr int kPillbug = 6002;
+    // The gate: the arrival cell (5, 4), in map pixels.
+    static constexpr float kGateX = 5 * 32 + 16, kGateY = 4 * 32 + 16;
+
+    // Two taps on the Pillbug: the first selects it, the second attacks.
+    void dieInAFight() {
+        ASSERT_NO_FATAL_FAILURE(enter("--inventory --character"));
+        quorvel::Unit* bug = world()->findNearestByTemplate(kPillbug);
+        ASSERT_NE(bug, nullptr);
+        play->tapAt(PlaySession::viewPointOf(bug));
+        play->frames(10);
+        play->tapAt(PlaySession::viewPointOf(bug));
+        ASSERT_TRUE(play->runForSeconds([] { return quorvel::KillPopup::getInstance() != nullptr; }, 20))
+            << "the Pillbug's blow: " << PlaySession::noticeText();
+        play->frames(30);
+        fell = world()->getUser()->getPosition();
+        EXPECT_EQ(world()->getUser()->getHp(), 0) << "the hero panel's hit points";
+        EXPECT_TRUE(drawsTextContaining(quorvel::KillPopup::getInstance(), "slain by Pillbug"));
+    }
+    // On the gate's cell.
+    static bool atGate() {
+        const sg2d::SGPoint p = world()->getUser()->getPosition();
+        return std::fabs(p.x - kGateX) < 16 && std::fabs(p.y - kGateY) < 16;
+    }
+
+    sg2d::SGPoint fell;
+};
+
+TEST_F(DeathRunTest, TheBlowEmptiesTheHitPointsAndTheServerRevivesAtTheGateWhenTheCountReachesZero) {
+    ASSERT_NO_FATAL_FAILURE(dieInAFight());
+    ASSERT_TRUE(play->screenshot("world-death.png"));
+    const int start = quorvel::KillPopup::getInstance()->getCountdown();
+    EXPECT_GE(start, 8);
+    ASSERT_TRUE(play->runForSeconds([] { return quorvel::KillPopup::getInstance() == nullptr; }, 20))
+        << "the server's own revive at the end of the count";
+    play->frames(10);
+    EXPECT_EQ(world()->getUser()->getHp(), 2000) << "full hit points";
+    EXPECT_TRUE(atGate()) << world()->getUser()->getPosition().x << "," << world()->getUser()->getPosition().y;
+}
+
+TEST_F(DeathRunTest, ReviveAtTheGateStandsTheHeroUpAtTheGate) {
+    ASSERT_NO_FATAL_FAILURE(dieInAFight());
+    ASSERT_GT(std::fabs(fell.y - kGateY), 64) << "the hero fell away from the gate";
+    ASSERT_TRUE(play->tap("b1", quorvel::KillPopup::getInstance()));
+    ASSERT_TRUE(answered([] { return quorvel::KillPopup::getInstance() == nullptr; })) << "revived";
+    play->frames(10);
+    EXPECT_TRUE(atGate()) << world()->getUser()->getPosition().x << "," << world()->getUser()->getPosition().y;
+    EXPECT_EQ(world()->getUser()->getHp(), 2000);
 }
 
 }  // namespace

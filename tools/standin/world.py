@@ -212,7 +212,7 @@ def strip_replies():
         {"do": "success", "type": "0x4a04", "body": [{"u16": 2}]},
         {"do": "success", "type": "0x5309", "body": [{"u8": 0}, {"u32": 3700}, {"u32": 0}]},
         {"do": "success", "type": "0x3502",
-         "body": [{"u8": 12}, {"u32": 1600}, {"u32": 2000}, {"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]},
+         "body": [{"u8": 12}, {"u32": PLAYER_HP}, {"u32": PLAYER_MAX_HP}, {"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]},
     ]
 
 
@@ -240,6 +240,11 @@ MONSTERS = [
 DROP = {"name": "Coins", "actor": 401, "caption": "Picking up", "template": 7001, "gather": 5}
 PICKED = "You picked up the coins."
 DAMAGE, HIT_BACK, RESPAWN_MS = 40, 8, 6000
+# The own player's hit points (the strip's level-up, 0x3502) and the gate
+# cell where the player revives: the cell the map entry (world.json's 0x9001)
+# puts the player on.
+PLAYER_HP, PLAYER_MAX_HP = 1600, 2000
+GATE = (5, 4)
 # His route in map pixels (a player's entry and moves are in pixels), round
 # the meadow west of the lake.
 WALKER = (21, 2001, "Rowan", [(336, 240), (656, 240), (656, 592), (336, 592)], 100)
@@ -289,11 +294,15 @@ def monster_entry(monster):
 
 
 def combat():
-    """The monsters' fights for game_server.py's "combat" table."""
-    hp = {k[0]: k[5] for k in MONSTER_KINDS}
-    monsters = {unit_id(m[0], UNIT_MONSTER)["hex"]: {"hp": hp[m[1]], "entry": monster_entry(m)} for m in MONSTERS}
+    """The monsters' fights for game_server.py's "combat" table, with the own
+    player's hit points as the strip's level-up gives them and the gate
+    where the player revives."""
+    kinds = {k[0]: k for k in MONSTER_KINDS}
+    monsters = {unit_id(m[0], UNIT_MONSTER)["hex"]: {"hp": kinds[m[1]][5], "name": kinds[m[1]][2],
+                                                     "entry": monster_entry(m)} for m in MONSTERS}
+    player = {"id": world_character.OWN_ID, "hp": PLAYER_HP, "max_hp": PLAYER_MAX_HP, "gate": list(GATE)}
     return {"monsters": monsters, "damage": DAMAGE, "hit_back": HIT_BACK, "drop": DROP,
-            "respawn_ms": RESPAWN_MS, "picked": PICKED}
+            "respawn_ms": RESPAWN_MS, "picked": PICKED, "player": player}
 
 
 def move(number, kind, x, y, direction, speed):
