@@ -15,14 +15,19 @@
 
 #include "engine/base/SGArray.h"
 #include "game/core/UserData.h"
+#include "engine/platform/SGEGLView.h"
+#include "game/features/bag/BagController.h"
+#include "game/features/bag/Packsack.h"
 #include "game/features/character/KillPopup.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
+#include "game/features/npc_services/NpcDepot.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/features/npc_services/NpcTradeUI.h"
 #include "game/features/skills/SkillDetail.h"
 #include "game/features/skills/SkillMenu.h"
 #include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/PropItemDisplay.h"
 #include "game/net/SkillInfoReponse.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/GameMenu.h"
@@ -136,6 +141,25 @@ protected:
         play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton(label)));
     }
 
+    // A finger put down at `from`, held a second (the long press that picks
+    // an item up), moved to `to` in steps, and lifted.
+    void drag(const sg2d::SGPoint& from, const sg2d::SGPoint& to) {
+        int ids[] = {1};
+        float xs[] = {from.x}, ys[] = {from.y};
+        sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+        view.handleTouchesBegin(1, ids, xs, ys);
+        play->frames(60);
+        constexpr int kSteps = 12;
+        for (int i = 1; i <= kSteps; ++i) {
+            xs[0] = from.x + (to.x - from.x) * float(i) / kSteps;
+            ys[0] = from.y + (to.y - from.y) * float(i) / kSteps;
+            view.handleTouchesMove(1, ids, xs, ys);
+            play->frames(1);
+        }
+        view.handleTouchesEnd(1, ids, xs, ys);
+        play->frames(2);
+    }
+
     std::unique_ptr<PlaySession> play;
 };
 
@@ -238,6 +262,46 @@ TEST_F(WorldAsMetRunTest, TheMerchantsShopShowsPricesAndSellsForGold) {
     play->frames(10);
     ASSERT_TRUE(play->screenshot("world-hale-bought.png"));
     EXPECT_EQ(PlaySession::noticeText().find("coupons"), std::string::npos) << PlaySession::noticeText();
+}
+
+// A bag item held (the long press that picks it up) and dragged onto a
+// store cell goes into the store and leaves the bag; the bag's page stays
+// where it was.
+TEST_F(WorldAsMetRunTest, ABagItemDraggedOntoTheStoreArrivesThere) {
+    constexpr int kMoss = 5004;
+    constexpr int kPeltSlot = 4, kFreeStoreCell = 1;
+    static constexpr int kStoreOpen = 40;
+    ASSERT_NO_FATAL_FAILURE(enter("--inventory --npc-shop"));
+    ASSERT_NO_FATAL_FAILURE(openEntry(kMoss, "Warehouse"));
+    auto* depot = static_cast<quorvel::NpcDepot*>(nullptr);
+    ASSERT_TRUE(answered([&depot] {
+        depot = dynamic_cast<quorvel::NpcDepot*>(hudWindow());
+        return depot != nullptr && depot->getDepotGrid() != nullptr && depot->getDepotGrid()->getItem(3) != nullptr &&
+               depot->getPacksack() != nullptr && depot->getPacksack()->getBagController() != nullptr &&
+               depot->getPacksack()->getBagController()->getItem(kPeltSlot) != nullptr;
+    })) << "the store and the bag";
+    play->frames(20);
+    quorvel::BagController* bag = depot->getPacksack()->getBagController();
+    quorvel::BagController* store = depot->getDepotGrid();
+    ASSERT_EQ(store->getItem(kFreeStoreCell), nullptr);
+    const sg2d::SGPoint firstCell = PlaySession::viewPointOf(bag->getItemShow(0));
+    const int puts = play->packetsOf(0x2909);
+    drag(PlaySession::viewPointOf(bag->getItemShow(kPeltSlot)), PlaySession::viewPointOf(store->getItemShow(kFreeStoreCell)));
+    ASSERT_TRUE(play->waitForPacket(0x2909, puts + 1)) << "the put-in asked: " << PlaySession::noticeText();
+    // The server picks the store cell.
+    auto stored = [store] {
+        for (int i = 0; i < kStoreOpen; ++i) {
+            if (store->getItem(i) != nullptr && store->getItem(i)->name == "Wolf Pelt") return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(answered([&] { return stored() && bag->getItem(kPeltSlot) == nullptr; })) << "the pelt moved";
+    play->frames(20);
+    ASSERT_TRUE(play->screenshot("world-warehouse-stored.png"));
+    EXPECT_NE(bag->getItem(0), nullptr) << "the rest of the bag stays";
+    const sg2d::SGPoint stillThere = PlaySession::viewPointOf(bag->getItemShow(0));
+    EXPECT_NEAR(stillThere.x, firstCell.x, 1) << "the bag's page did not turn";
+    EXPECT_EQ(dynamic_cast<quorvel::NpcDepot*>(hudWindow()), depot) << "the warehouse on top again";
 }
 
 // Death and revive after a real fight: the monster's blow takes the hit

@@ -25,10 +25,16 @@ layouts of the shop and warehouse messages:
   0x2902 sort              -> 0x2903: the store again, u32 30 s
   0x290D unlock asked      -> 0x290E: the price text
   0x290F unlock            -> 0x2910: u8 5 cells
-  0x2909 / 0x290B moves    -> 0x2904: u8 op, u16 1, the moved record
+  0x2909 put into store   -> 0x2904: u8 0 (add), u16 1, the bag item's
+                              whole stack in its own free store cell (by
+                              the request's bag slot and item id); then
+                              0x2504: u8 1 (remove), u8 0, u16 1, the item
+                              taken from the bag
+  0x290B take out          -> 0x2904: u8 1 (remove), u16 1, a store record
 """
 
 import world
+import world_bag
 import world_inventory
 import world_items
 
@@ -114,6 +120,21 @@ def purchases():
     return out
 
 
+def put_ins():
+    """Each bag item (the plain bag's and the bag screen's) put into the
+    store: all of its stack moves to a store cell of its own."""
+    taken = {slot for slot, *_ in STORE}
+    free = (cell for cell in range(STORE_OPEN) if cell not in taken)
+    out = []
+    for entry in list(world_bag.BAG) + [world_bag.NEW_IN_BAG]:
+        slot, template, number, count, name, kind, quality, icon = entry
+        at = unit_hex(KEEPER[0]) + slot.to_bytes(2, "little").hex() + world_inventory.item_id(number)["hex"]
+        stored = (next(free), template, number, count, name, kind, quality, icon)
+        out.append(answer("0x2904", [{"u8": 0}] + world_inventory.items([stored]), if_body=at))
+        out.append(answer("0x2504", [{"u8": 1}, {"u8": 0}] + world_inventory.items([entry]), if_body=at))
+    return out
+
+
 def store():
     return [{"u16": STORE_CELLS}, {"u16": STORE_OPEN}] + world_inventory.items(STORE)
 
@@ -135,7 +156,6 @@ def units():
 
 
 def replies():
-    moved = [{"u8": 0}] + world_inventory.items([STORE[2]])
     return {
         "0x2600": [answer("0x2601", goods(0), unseen="0x2609"), answer("0x2601", goods(4), seen="0x2609")],
         "0x2602": purchases(),
@@ -151,7 +171,7 @@ def replies():
         "0x2902": [answer("0x2903", store() + [{"u32": 30}])],
         "0x290d": [answer("0x290e", [{"str": UNLOCK_PRICE}])],
         "0x290f": [answer("0x2910", [{"u8": 5}])],
-        "0x2909": [answer("0x2904", moved)],
+        "0x2909": put_ins(),
         "0x290b": [answer("0x2904", [{"u8": 1}] + world_inventory.items([STORE[2]]))],
     }
 
