@@ -18,7 +18,9 @@
 #include "engine/platform/SGEGLView.h"
 #include "game/features/bag/BagController.h"
 #include "game/features/bag/Packsack.h"
+#include "game/core/LoginScene.h"
 #include "game/features/character/KillPopup.h"
+#include "game/features/settings/CSystem.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/npc_services/NpcDepot.h"
@@ -33,6 +35,9 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/NumInput.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/TopMessage.h"
 #include "game/ui/ShowItemLayer.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPButton.h"
@@ -107,6 +112,10 @@ protected:
         o.deterministic = true;
         play = std::make_unique<PlaySession>(o);
         ASSERT_NO_FATAL_FAILURE(runtest::enterSampleWorld(*play, flags));
+        ASSERT_NO_FATAL_FAILURE(arrive());
+    }
+    // The world entered and its arrival settled.
+    void arrive() {
         ASSERT_TRUE(play->runUntil([] { return world() != nullptr && world()->getUser() != nullptr; }, 1200))
             << PlaySession::noticeText();
         play->settle();
@@ -302,6 +311,47 @@ TEST_F(WorldAsMetRunTest, ABagItemDraggedOntoTheStoreArrivesThere) {
     const sg2d::SGPoint stillThere = PlaySession::viewPointOf(bag->getItemShow(0));
     EXPECT_NEAR(stillThere.x, firstCell.x, 1) << "the bag's page did not turn";
     EXPECT_EQ(dynamic_cast<quorvel::NpcDepot*>(hudWindow()), depot) << "the warehouse on top again";
+}
+
+quorvel::PopUpUI* shownBox() {
+    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+    quorvel::PopUpUI* box = node != nullptr ? node->getShownPopUp() : nullptr;
+    return box != nullptr && box->getScale() >= 1 ? box : nullptr;
+}
+
+// The settings window's "Roles" and "Log out", confirmed: the stand-in
+// answers and the client goes back to the role selection, then to the
+// login form.
+TEST_F(WorldAsMetRunTest, TheSettingsWindowsRolesAndLogOutLeaveTheWorld) {
+    constexpr int kSettingsEntry = 10;
+    using quorvel::LoginScene;
+    ASSERT_NO_FATAL_FAILURE(enter("--inventory"));
+    auto openSettings = [this] {
+        ASSERT_TRUE(play->tap("nk2")) << "the hero panel's menu";
+        ASSERT_TRUE(answered([] { return withUserTag(hudWindow(), kSettingsEntry) != nullptr; }));
+        play->frames(30);
+        play->tapAt(PlaySession::viewPointOf(withUserTag(hudWindow(), kSettingsEntry)));
+        ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::CSystem*>(hudWindow()) != nullptr; })) << "settings";
+        play->frames(10);
+    };
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    ASSERT_TRUE(play->tap("qh", hudWindow())) << "Roles";
+    ASSERT_TRUE(answered([] { return shownBox() != nullptr; })) << "the question";
+    ASSERT_TRUE(play->tap("but1", shownBox()));
+    ASSERT_TRUE(answered([] { return PlaySession::shown(LoginScene::kTagRoleSelect); }, 600))
+        << "back at the roles: " << PlaySession::noticeText();
+    play->frames(3);
+    ASSERT_TRUE(play->tap("jinruyouxi")) << "into the world again";
+    ASSERT_NO_FATAL_FAILURE(arrive());
+
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    ASSERT_TRUE(play->tap("tc", hudWindow())) << "Log out";
+    ASSERT_TRUE(answered([] { return shownBox() != nullptr; })) << "the question";
+    ASSERT_TRUE(play->tap("but1", shownBox()));
+    ASSERT_TRUE(answered([] { return PlaySession::shown(LoginScene::kTagAccountInput); }, 300))
+        << "back at the login form: " << PlaySession::noticeText();
+    play->frames(30);
+    ASSERT_TRUE(play->screenshot("world-logged-out.png"));
 }
 
 // Death and revive after a real fight: the monster's blow takes the hit

@@ -91,6 +91,8 @@ Requests and replies (see game_server.py for the framing):
   0x2006 enter game       -> world.json's answer: 0x2007, 0x2101, 0x9001, then the
                              units and the strip's 0x4a04, 0x5309, 0x3502
   0x2029 leave the queue  -> 0x202a
+  0x2008 log out          -> 0x2009 (accepted)
+  0x200c back to roles    -> 0x200d (accepted)
   0x1025 check a new name -> 0x1026 (accepted, no body)
   0x1027 check a password -> 0x1028 (accepted, no body)
   0x1004 register         -> 0x1005: a text; the road then logs the new
@@ -369,6 +371,9 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         "0x2004": [{"do": "success"}],
         "0x2006": entry_replies(),
         "0x2029": [{"do": "success"}],
+        # Log out and back to the roles: accepted.
+        "0x2008": [{"do": "success", "type": "0x2009"}],
+        "0x200c": [{"do": "success", "type": "0x200d"}],
     }
     replies.update(account_replies())
     if questions:
