@@ -313,6 +313,57 @@ TEST_F(WorldAsMetRunTest, ABagItemDraggedOntoTheStoreArrivesThere) {
     EXPECT_EQ(dynamic_cast<quorvel::NpcDepot*>(hudWindow()), depot) << "the warehouse on top again";
 }
 
+// The pond's cells (16-19 by 11-14 of the sample map) stay blocked: a tap
+// on the pond walks the hero to its shore, and the wheel pushed on into the
+// pond moves the hero no further.
+TEST_F(WorldAsMetRunTest, TheHeroStopsAtThePondsShoreByTapAndByWheel) {
+    ASSERT_NO_FATAL_FAILURE(enter("--inventory"));
+    quorvel::User* hero = world()->getUser();
+    auto inPond = [hero] {
+        const sg2d::SGPoint p = hero->getPosition();
+        const int cx = int(p.x / 32), cy = int(p.y / 32);
+        return cx >= 16 && cx <= 19 && cy >= 11 && cy <= 14;
+    };
+    // The pond's middle cell, where the screen shows it.
+    const sg2d::SGPoint at = hero->getPosition();
+    const sg2d::SGPoint seen = PlaySession::viewPointOf(hero, 0.5f, 1.0f);
+    play->tapAt(sg2d::SGPoint(17 * 32 + 16 + (seen.x - at.x), 12 * 32 + 16 + (seen.y - at.y)));
+    sg2d::SGPoint last = hero->getPosition();
+    int still = 0;
+    for (int i = 0; i < 60 && still < 5; ++i) {
+        play->frames(15);
+        ASSERT_FALSE(inPond()) << "the tap walked the hero into the pond";
+        const sg2d::SGPoint p = hero->getPosition();
+        still = std::fabs(p.x - last.x) + std::fabs(p.y - last.y) < 0.5f ? still + 1 : 0;
+        last = p;
+    }
+    EXPECT_EQ(int(last.x / 32), 15) << "on the pond's west shore";
+    EXPECT_GT(last.y, 11 * 32);
+    EXPECT_LT(last.y, 15 * 32);
+
+    // The wheel (drawn at the bottom left of the 1024 x 768 window, its knob
+    // at 100, 667) pushed east, into the pond.
+    const sg2d::SGPoint centre(100, 667);
+    int ids[] = {1};
+    float xs[] = {centre.x}, ys[] = {centre.y};
+    sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+    view.handleTouchesBegin(1, ids, xs, ys);
+    play->frames(2);
+    for (int i = 1; i <= 10; ++i) {
+        xs[0] = centre.x + 6.0f * float(i);
+        view.handleTouchesMove(1, ids, xs, ys);
+        play->frames(1);
+    }
+    for (int i = 0; i < 30; ++i) {
+        play->frames(10);
+        view.handleTouchesMove(1, ids, xs, ys);
+        ASSERT_FALSE(inPond()) << "the wheel walked the hero into the pond";
+    }
+    view.handleTouchesEnd(1, ids, xs, ys);
+    play->frames(5);
+    EXPECT_EQ(int(hero->getPosition().x / 32), 15) << "still on the shore";
+}
+
 quorvel::PopUpUI* shownBox() {
     quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
     quorvel::PopUpUI* box = node != nullptr ? node->getShownPopUp() : nullptr;
