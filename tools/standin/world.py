@@ -136,6 +136,13 @@ def npc_number(name):
     return NPC_NUMBERS.take(name)
 
 
+# The map's own NPCs keep the first numbers whichever module loads first
+# (the play-throughs find Merchant Hale by his unit 1).
+MAP_NPC_NAMES = ("Merchant Hale", "Old Tamsin")
+for _name in MAP_NPC_NAMES:
+    npc_number(_name)
+
+
 import world_hud  # noqa: E402 (after the allocator the modules use)
 import world_npc
 import world_inventory
