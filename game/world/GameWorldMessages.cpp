@@ -484,12 +484,15 @@ void GameWorld::onMapResourceCheck(NetPackage* packet) {
 }
 
 void GameWorld::onLogoutReply(NetPackage* packet) {
+    // The settings window waits for this answer, whichever it is.
+    GameMenu::stopWaiting();
     if (packet->getFlag() == 0) {
         returnToLogin();
     }
 }
 
 void GameWorld::onBackToRoleSelect(NetPackage* packet) {
+    GameMenu::stopWaiting();
     if (packet->getFlag() != 0) {
         return;
     }

@@ -31,7 +31,7 @@ using runtest::PlaySession;
 
 [[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
 
-constexpr int kTrader = 5003, kKeeper = 5004;
+constexpr int kTrader = 5005, kKeeper = 5004;
 
 quorvel::GameWorld* world() {
     quorvel::GameScene* s = quorvel::GameScene::getInstance();

@@ -17,8 +17,13 @@
 #include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "game/core/ControllerServices.h"
 #include "game/core/TextTable.h"
+#include "game/core/MyResourceManager.h"
 #include "game/core/UserData.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
+#include "engine/quorvelsoft/cell/WorldSet.h"
+#include "engine/quorvelsoft/cellres/CellResource.h"
+#include "engine/quorvelsoft/thread/TaskManager.h"
+#include "game/world/A_Star.h"
 #include "game/world/single/SingleData.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -572,3 +577,66 @@ TEST_F(SampleContentTest, TheCompositionWindowsLayoutsPicturesAndTextsAreThere) 
         EXPECT_TRUE(text.rfind("not found string", 0) != 0 && !text.empty()) << "table 6 has no id " << id;
     }
 }
+
+namespace {
+
+// A unit of the stand-in world: its id and a cell it stands on or walks to.
+struct UnitCell {
+    char what;  // 'U' its entry, 'M' a move
+    std::string id;
+    int x = 0;
+    int y = 0;
+};
+
+// The units `make run`'s world puts on the sample map (its entries on
+// arrival) and the cells its loops walk them to, as the stand-in encodes
+// them. A player's entry and moves are in map pixels, the others' in cells.
+std::vector<UnitCell> standinUnitCells() {
+    const std::string program =
+        "import sys; sys.path.insert(0, '" QV_STANDIN_DIR "'); import world, game_server\n"
+        "s = world.world_script(1, questions=True, inventory=True, gift_pack=True, hud=True, character=True,"
+        " bag=True, chat_dialogs=True, npc_shop=True, auction=True, enhance=True, guide=True, supply=True,"
+        " cash_shop=True, gems=True, fashion=True, item_services=True, prologue=True)\n"
+        "def show(what, body):\n"
+        "    b = game_server.encode_body(body)\n"
+        "    uid, x, y = (b[0:8], b[8:10], b[10:12]) if what == 'U' else (b[7:15], b[0:2], b[2:4])\n"
+        "    print(what, uid.hex(), int.from_bytes(x, 'little'), int.from_bytes(y, 'little'))\n"
+        "for a in s['replies']['0x2006']:\n"
+        "    if a.get('type') == '0x9006': show('U', a['body'])\n"
+        "for loop in s['loops']:\n"
+        "    for step in loop['steps']:\n"
+        "        for a in step: show('M', a['body'])\n";
+    std::vector<UnitCell> out;
+    FILE* pipe = popen(("python3 -c \"" + program + "\"").c_str(), "r");
+    if (pipe == nullptr) return out;
+    char what = 0;
+    char id[32];
+    int x = 0, y = 0;
+    while (std::fscanf(pipe, " %c %31s %d %d", &what, id, &x, &y) == 4) out.push_back({what, id, x, y});
+    pclose(pipe);
+    return out;
+}
+
+TEST_F(SampleContentTest, TheStandinsUnitsHaveTheirOwnIdsAndStandOnWalkableCells) {
+    const std::vector<UnitCell> units = standinUnitCells();
+    ASSERT_GE(units.size(), 10u) << "the stand-in world's units";
+    qv::CellResource* resource =
+        MyResourceManager::getInstance(1)->getResource("z2u/scene/scene_000001/output/scene.xml", 0);
+    ASSERT_NE(resource, nullptr) << "the sample map";
+    for (int i = 0; i < 200 && resource->isUnloaded(); ++i) qv::TaskManager::getInstance()->sleep(10);
+    qv::WorldSet* map = resource->getWorldSet("000001");
+    ASSERT_NE(map, nullptr);
+    const quorvel::A_Star walkable(int16_t(map->gridXCount), int16_t(map->gridYCount), map->terrain);
+    std::set<std::string> ids;
+    for (const UnitCell& u : units) {
+        // The unit's type is the id's last byte; type 3, a player, counts in pixels.
+        const bool inPixels = u.id.size() == 16 && u.id.substr(14) == "03";
+        const int cx = inPixels ? u.x / 32 : u.x;
+        const int cy = inPixels ? u.y / 32 : u.y;
+        EXPECT_FALSE(walkable.isCellBlocked(cx, cy))
+            << "unit " << u.id << (u.what == 'U' ? " stands" : " walks") << " on the blocked cell " << cx << "," << cy;
+        if (u.what == 'U') EXPECT_TRUE(ids.insert(u.id).second) << "two units share the id " << u.id;
+    }
+}
+
+}  // namespace

@@ -32,7 +32,9 @@ Actions ("do"):
   close     closes the connection
 Any action may carry "seen": "0x3302" (run only once the connection has
 sent a packet of that type) or "unseen" (only while it has not), so that a
-world answers a query one way before a request and another way after it.
+world answers a query one way before a request and another way after it;
+with "seen_body" / "unseen_body" (hex) only packets of that type whose body
+began with those bytes count (a skill learned: the learn of that skill).
 A body is a hex string or a list of items: {"u8": v}, {"u16": v}, {"u32": v},
 {"u64": v}, {"str": text, "count": override}, {"hex": "..."},
 {"fill": n, "byte": v} (n copies of one byte), {"repeat": n, "items": [...]}
@@ -70,15 +72,23 @@ account answers with its own "replies" before the script's.
 Combat (optional, "combat" in the script): {"monsters": {"<unit id hex>":
   {"hp": n, "entry": body of its 0x9006}}, "damage": n, "hit_back": n,
   "drop": {"name", "actor", "caption", "template", "gather"}, "respawn_ms": n,
-  "picked": text, "death": {"type": "0x3700", "body": ...}}. A skill use 0x9102 (unit id, u32 skill) on a living
+  "picked": text, "player": {"id": hex, "hp": n, "max_hp": n, "gate": [x, y]},
+  "death": {"countdown": s, "first_strike": true}}. A skill use 0x9102 (unit id, u32 skill) on a living
 monster of the table answers 0x9106 (its damage record: unit id, u8 1, u32
 amount, u32 0) and 0x9107 (unit id, u32 hit points left); while it lives it
 hits back with 0x9105 (the own player's record: eight zero bytes, u8 1, u32
 hit_back, u32 0). At 0 it dies (0x9903 unit id) and leaves a drop, an
 interactive object (0x9006 of type 5) where it fell; after respawn_ms the
 body goes (0x9007) and the monster enters again with its full hit points.
-With "death", the first skill use of the connection on a monster also
-kills the own player: that frame goes out once, after the hit.
+With "player" the own player's hit points are kept: each hit back lowers
+them (0x9107 with the player's id); at 0 the player dies: 0x3700 (u32
+countdown, u32 0, u32 0, u32 0, u8 1, the striking monster's "name"), and
+after the countdown the server revives the player at the gate cell by
+itself. A revive 0x3701 (u8 mode) of a dead player answers at once: mode 0
+at the gate (0x9114 flag 0: the gate cell's corner in map pixels, u8 2,
+which places the player), any other mode where the player fell; then 0x9904
+(the id) and 0x9107 (full hit points). With "death" "first_strike" the
+first hit back of the connection is a killing blow.
 Taking the drop (0x910e: unit id, u16) removes it (0x9007) and tells the
 player with a floating text (0x6503: u8 1, the picked text). Loop actions
 that name a "unit" (its id in hex) are skipped while that monster is down.
@@ -194,8 +204,9 @@ def server_frame(msg_type, flag, body, length=None):
     return struct.pack("<HHB", total & 0xFFFF, msg_type & 0xFFFF, flag & 0xFF) + body
 
 
-SKILL_USE, TAKE_OBJECT = 0x9102, 0x910E
+SKILL_USE, TAKE_OBJECT, REVIVE = 0x9102, 0x910E, 0x3701
 HIT_OTHER, HIT_OWN, UNIT_VALUE, UNIT_DEAD = 0x9106, 0x9105, 0x9107, 0x9903
+PLAYER_DEAD, PLAYER_PLACED, UNIT_REVIVED = 0x3700, 0x9114, 0x9904
 UNIT_ENTER, UNIT_LEAVE, FLOATING_TEXT = 0x9006, 0x9007, 0x6503
 OBJECT_TYPE = 5
 
@@ -213,6 +224,9 @@ class Combat:
         self.killed_player = False
         for key, monster in settings.get("monsters", {}).items():
             self.hp[bytes.fromhex(key)] = as_int(monster.get("hp"), 1)
+        self.player = settings.get("player")
+        self.player_hp = as_int(self.player.get("hp"), 1) if self.player else 0
+        self.revive_timer = None
 
     def is_down(self, unit_hex):
         with self.lock:
@@ -225,6 +239,8 @@ class Combat:
             return self.hit(body[:8])
         if msg_type == TAKE_OBJECT and len(body) >= 8:
             return self.take(body[:8])
+        if msg_type == REVIVE and self.player and len(body) >= 1:
+            return self.revive(body[0])
         return False
 
     def hit(self, unit):
@@ -237,20 +253,69 @@ class Combat:
         send = self.conn.send
         send(server_frame(HIT_OTHER, 0, unit + struct.pack("<BII", 1, damage, 0)))
         send(server_frame(UNIT_VALUE, 0, unit + struct.pack("<I", left)))
-        death = self.settings.get("death")
-        if death and not self.killed_player:
-            self.killed_player = True
-            send(server_frame(as_int(death.get("type"), 0x3700), 0, encode_body(death.get("body"))))
         if left > 0:
-            back = as_int(self.settings.get("hit_back"), 0)
-            if back > 0:
-                send(server_frame(HIT_OWN, 0, bytes(8) + struct.pack("<BII", 1, back, 0)))
+            self.hit_back(unit)
             return True
         send(server_frame(UNIT_DEAD, 0, unit))
         self.drop(unit)
         timer = threading.Timer(as_int(self.settings.get("respawn_ms"), 5000) / 1000.0, self.respawn, (unit,))
         timer.daemon = True
         timer.start()
+        return True
+
+    def hit_back(self, unit):
+        """The monster strikes the own player back; with "player" the strike
+        lowers the player's hit points and may kill."""
+        back = as_int(self.settings.get("hit_back"), 0)
+        death = self.settings.get("death") or {}
+        if not self.player:
+            if back > 0:
+                self.conn.send(server_frame(HIT_OWN, 0, bytes(8) + struct.pack("<BII", 1, back, 0)))
+            return
+        with self.lock:
+            if self.player_hp <= 0:
+                return
+            if death.get("first_strike") and not self.killed_player:
+                back = self.player_hp
+            self.player_hp = max(0, self.player_hp - back)
+            left = self.player_hp
+            if left == 0:
+                self.killed_player = True
+        if back <= 0:
+            return
+        own = bytes.fromhex(self.player["id"])
+        self.conn.send(server_frame(HIT_OWN, 0, bytes(8) + struct.pack("<BII", 1, back, 0)))
+        self.conn.send(server_frame(UNIT_VALUE, 0, own + struct.pack("<I", left)))
+        if left > 0:
+            return
+        countdown = as_int(death.get("countdown"), 10)
+        name = self.entry_of(unit).get("name", "")
+        self.conn.send(server_frame(PLAYER_DEAD, 0, struct.pack("<IIIIB", countdown, 0, 0, 0, 1) + encode_string(name)))
+        timer = threading.Timer(countdown, self.revive, (0, True))
+        timer.daemon = True
+        with self.lock:
+            self.revive_timer = timer
+        timer.start()
+
+    def revive(self, mode, by_itself=False):
+        """Stands a dead player up: at the gate for mode 0, else where the
+        player fell. True when the request was the fight's to answer."""
+        if self.conn.closed or self.conn.server.stopping:
+            return True
+        with self.lock:
+            if self.player_hp > 0:
+                return False
+            if self.revive_timer is not None and not by_itself:
+                self.revive_timer.cancel()
+            self.revive_timer = None
+            self.player_hp = as_int(self.player.get("max_hp"), as_int(self.player.get("hp"), 1))
+            hp = self.player_hp
+        own = bytes.fromhex(self.player["id"])
+        if mode == 0:
+            x, y = self.player.get("gate", [0, 0])
+            self.conn.send(server_frame(PLAYER_PLACED, 0, struct.pack("<HHB", 32 * x, 32 * y, 2)))
+        self.conn.send(server_frame(UNIT_REVIVED, 0, own))
+        self.conn.send(server_frame(UNIT_VALUE, 0, own + struct.pack("<I", hp)))
         return True
 
     def entry_of(self, unit):
@@ -300,6 +365,8 @@ class Connection:
         combat = server.script.get("combat")
         self.combat = Combat(self, combat) if combat else None
         self.seen = set()
+        # The bodies of what was sent, by type, for "seen_body".
+        self.sent_bodies = {}
         # The automatic fight's saved settings (world_autofight.py).
         self.autofight = world_autofight.AutoFight(self, server_frame) if server.script.get("autofight") else None
 
@@ -323,10 +390,18 @@ class Connection:
                 pass
             self.sock.close()
 
+    def has_sent(self, msg_type, body_prefix=None):
+        if msg_type not in self.seen:
+            return False
+        if body_prefix is None:
+            return True
+        prefix = bytes.fromhex(body_prefix)
+        return any(b.startswith(prefix) for b in self.sent_bodies.get(msg_type, []))
+
     def act(self, action, request_type=None, request=None):
-        if "seen" in action and as_int(action["seen"]) not in self.seen:
+        if "seen" in action and not self.has_sent(as_int(action["seen"]), action.get("seen_body")):
             return
-        if "unseen" in action and as_int(action["unseen"]) in self.seen:
+        if "unseen" in action and self.has_sent(as_int(action["unseen"]), action.get("unseen_body")):
             return
         if not body_matches(action, request):
             return
@@ -415,6 +490,9 @@ class Connection:
             msg_type = struct.unpack_from("<H", frame, 4)[0]
             self.server.record(self.index, "packet", msg_type, frame)
             self.seen.add(msg_type)
+            bodies = self.sent_bodies.setdefault(msg_type, [])
+            bodies.append(frame[12:])
+            del bodies[:-64]
             if self.combat is not None and self.combat.answer(msg_type, frame):
                 continue
             if self.autofight is not None and self.autofight.answer(msg_type, frame):

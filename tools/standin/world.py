@@ -100,6 +100,8 @@ Requests and replies (see game_server.py for the framing):
   0x2006 enter game       -> world.json's answer: 0x2007, 0x2101, 0x9001, then the
                              units and the strip's 0x4a04, 0x5309, 0x3502
   0x2029 leave the queue  -> 0x202a
+  0x2008 log out          -> 0x2009 (accepted)
+  0x200c back to roles    -> 0x200d (accepted)
   0x1025 check a new name -> 0x1026 (accepted, no body)
   0x1027 check a password -> 0x1028 (accepted, no body)
   0x1004 register         -> 0x1005: a text; the road then logs the new
@@ -134,7 +136,39 @@ def success(kind=None, body=None, flag=None, **extra):
     return out
 
 
-import world_hud
+class UnitNumbers:
+    """The one allocator of the NPCs' unit numbers on the sample map: every
+    module that puts an NPC there takes its number here, so no two NPCs
+    share an id. Defined before the modules are imported: they take their
+    numbers as they load."""
+
+    def __init__(self, first=1):
+        self._numbers = {}
+        self._next = first
+
+    def take(self, name):
+        if name not in self._numbers:
+            self._numbers[name] = self._next
+            self._next += 1
+        return self._numbers[name]
+
+
+NPC_NUMBERS = UnitNumbers()
+
+
+def npc_number(name):
+    """The unit number of the NPC of that name, the same for every ask."""
+    return NPC_NUMBERS.take(name)
+
+
+# The map's own NPCs keep the first numbers whichever module loads first
+# (the play-throughs find Merchant Hale by his unit 1).
+MAP_NPC_NAMES = ("Merchant Hale", "Old Tamsin")
+for _name in MAP_NPC_NAMES:
+    npc_number(_name)
+
+
+import world_hud  # noqa: E402 (after the allocator the modules use)
 import world_npc
 import world_inventory
 import world_popups
@@ -214,7 +248,7 @@ def strip_replies():
     return [
         success("0x4a04", [{"u16": 2}]),
         success("0x5309", [{"u8": 0}, {"u32": 3700}, {"u32": 0}]),
-        success("0x3502", [{"u8": 12}, {"u32": 1600}, {"u32": 2000}, {"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]),
+        success("0x3502", [{"u8": 12}, {"u32": PLAYER_HP}, {"u32": PLAYER_MAX_HP}, {"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]),
     ]
 
 
@@ -222,8 +256,8 @@ def strip_replies():
 # carries (tools/make_content.py ACTORS).
 NPCS = [
     # (unit number, template id, actor id, name, second text, cell x, cell y, facing)
-    (1, 5001, 301, "Merchant Hale", "Goods", 14, 5, 2),
-    (2, 5002, 302, "Old Tamsin", "Stories", 8, 11, 2),
+    (npc_number("Merchant Hale"), 5001, 301, "Merchant Hale", "Goods", 14, 5, 2),
+    (npc_number("Old Tamsin"), 5002, 302, "Old Tamsin", "Stories", 8, 11, 2),
 ]
 MONSTER_KINDS = [
     # (template id, kind byte, name, actor id, level, hit points, speed)
@@ -242,7 +276,14 @@ MONSTERS = [
 DROP = {"name": "Coins", "actor": 401, "caption": "Picking up", "template": 7001, "gather": 5}
 PICKED = "You picked up the coins."
 DAMAGE, HIT_BACK, RESPAWN_MS = 40, 8, 6000
-WALKER = (21, 2001, "Rowan", [(336, 240), (720, 240), (720, 592), (336, 592)], 100)
+# The own player's hit points (the strip's level-up, 0x3502) and the gate
+# cell where the player revives: the cell the map entry (world.json's 0x9001)
+# puts the player on.
+PLAYER_HP, PLAYER_MAX_HP = 1600, 2000
+GATE = (5, 4)
+# His route in map pixels (a player's entry and moves are in pixels), round
+# the meadow west of the lake.
+WALKER = (21, 2001, "Rowan", [(336, 240), (656, 240), (656, 592), (336, 592)], 100)
 UNIT_NPC, UNIT_MONSTER, UNIT_PLAYER = 0, 1, 3
 WALK = 1  # the action kind of a move
 
@@ -289,11 +330,15 @@ def monster_entry(monster):
 
 
 def combat():
-    """The monsters' fights for game_server.py's "combat" table."""
-    hp = {k[0]: k[5] for k in MONSTER_KINDS}
-    monsters = {unit_id(m[0], UNIT_MONSTER)["hex"]: {"hp": hp[m[1]], "entry": monster_entry(m)} for m in MONSTERS}
+    """The monsters' fights for game_server.py's "combat" table, with the own
+    player's hit points as the strip's level-up gives them and the gate
+    where the player revives."""
+    kinds = {k[0]: k for k in MONSTER_KINDS}
+    monsters = {unit_id(m[0], UNIT_MONSTER)["hex"]: {"hp": kinds[m[1]][5], "name": kinds[m[1]][2],
+                                                     "entry": monster_entry(m)} for m in MONSTERS}
+    player = {"id": world_character.OWN_ID, "hp": PLAYER_HP, "max_hp": PLAYER_MAX_HP, "gate": list(GATE)}
     return {"monsters": monsters, "damage": DAMAGE, "hit_back": HIT_BACK, "drop": DROP,
-            "respawn_ms": RESPAWN_MS, "picked": PICKED}
+            "respawn_ms": RESPAWN_MS, "picked": PICKED, "player": player}
 
 
 def move(number, kind, x, y, direction, speed):
@@ -360,6 +405,9 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         "0x2004": [success()],
         "0x2006": entry_replies(),
         "0x2029": [success()],
+        # Log out and back to the roles: accepted.
+        "0x2008": [success("0x2009")],
+        "0x200c": [success("0x200d")],
     }
     replies.update(account_replies())
     if questions:
@@ -517,4 +565,7 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    # The modules import this file as "world": run that copy, so that they and
+    # the script share one allocator.
+    import world
+    sys.exit(world.main(sys.argv))

@@ -22,7 +22,7 @@ import world
 import world_items
 
 # (unit number, template id, actor id, name, second text, cell x, cell y, facing)
-BROKER = (3, 5003, 302, "Broker Ivo", "Auction", 58, 42, 2)
+BROKER = (world.npc_number("Broker Ivo"), 5003, 302, "Broker Ivo", "Auction", 58, 42, 2)
 FUNCTION_WORD = 1 << 13
 PAGES = 3
 # (listing number, template, name, kind, quality, icon, count, price, refine, suffix, minutes left, level)

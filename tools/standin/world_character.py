@@ -9,9 +9,15 @@ world_script).
   0x6402 set a title    -> 0x6403 (accepted)
   0x3521 details        -> 0x3522: the 22 values of the details window
   0x2731 change         -> 0x2732 refused: the sample world keeps the class
-  0x3701 revive         -> 0x9904: the own player stands up again
-With --character the monsters' first hit kills the player: 0x3700 with a
-10 s countdown and the killer "Dummy" (combat's "death", game_server.py).
+  0x3701 revive         -> mode 0 (at the gate): 0x9114 placing the player
+                           on the gate cell; then 0x9904: the own player
+                           stands up again (when the fight did not kill the
+                           player: a fallen player's revive is the fight's,
+                           game_server.py's "combat")
+With --character the monsters' first hit back is a killing blow: the
+player's hit points drop to 0 and 0x3700 names the monster, with a 10 s
+countdown after which the server revives the player at the gate (combat's
+"death", game_server.py).
 """
 
 import world
@@ -20,7 +26,7 @@ import world
 OWN_ID = "4200000000000011"
 OFFERED = [2, 3]
 OFFER_DELAY_MS = 3000
-COUNTDOWN, KILLER = 10, "Dummy"
+COUNTDOWN = 10
 TITLES = [(301, "Meadow Warden", 0), (302, "Bonca Bane", 1), (303, "Wanderer", 0)]
 DETAILS = [120, 80, 45, 30, 100, 120, 60, 90, 1250, 830, 500, 250, 1500, 40, 35, 300, 200, 150, 120, 90, 60, 18]
 
@@ -52,13 +58,11 @@ def offer():
 
 
 def death():
-    """The own player's death: countdown, revive-item count, two level
-    thresholds, killer mode 1 (no revenge) and the killer."""
-    return {"type": "0x3700", "body": [{"u32": COUNTDOWN}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u8": 1},
-                                      {"str": KILLER}]}
+    """The own player's death by the first hit back, with its countdown."""
+    return {"countdown": COUNTDOWN, "first_strike": True}
 
 
-def replies(character=False):
+def replies(character=False, gate=(0, 0)):
     attribute_replies = [world.success("0x3501", attributes())]
     if character:
         attribute_replies += [{"do": "sleep", "ms": OFFER_DELAY_MS, "unseen": "0x2731"},
@@ -69,14 +73,15 @@ def replies(character=False):
         "0x6402": [world.success("0x6403")],
         "0x3521": [world.success("0x3522", [{"u32": v} for v in DETAILS])],
         "0x2731": [{"do": "failure", "type": "0x2732", "text": "The sample world keeps your class."}],
-        "0x3701": [world.success("0x9904", [{"hex": OWN_ID}])],
+        "0x3701": [world.success("0x9114", [{"u16": 32 * gate[0]}, {"u16": 32 * gate[1]}, {"u8": 2}], if_body="00"),
+                   world.success("0x9904", [{"hex": OWN_ID}])],
     }
 
 
 def merge(script_replies, combat, character=False):
     """Adds the replies (after any of the same request) and, with
     `character`, the monsters' killing blow."""
-    for request, actions in replies(character).items():
+    for request, actions in replies(character, combat["player"]["gate"]).items():
         script_replies.setdefault(request, []).extend(actions)
     if character:
         combat["death"] = death()

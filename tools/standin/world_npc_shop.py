@@ -1,15 +1,23 @@
 """The sample world's NPC shop and warehouse (--npc-shop), merged into
 world.py's script (Python 3 standard library only).
 
-Two more NPCs on the sample map: Trader Brisk (template 5003, unit 3) keeps
-a shop (labels 4, 9 and 22, with the leaderboard entry of bit 20), Keeper
-Moss (template 5004, unit 4) the warehouse (label 5). Written from the wire
+Two more NPCs on the sample map, their unit numbers from world.py's
+allocator: Trader Brisk (template 5005) keeps a shop (labels 4, 9 and 22,
+with the leaderboard entry of bit 20), Keeper Moss (template 5004) the
+warehouse (label 5); both stand on the meadow east of the first screen. Written from the wire
 layouts of the shop and warehouse messages:
   0x2600 goods             -> 0x2601: u8 3 pages (name, u32 page number,
                               u8 n, n x (u8 cell, u16 badge, u8 flag, item
                               record without slot)), then the shop kind: 0
                               until a quick sale was made, 4 after it
-  0x2602 buy at the trader -> 0x2603 (no body)
+  0x260b goods' detail     -> 0x260c: the asked goods' detail record (by the
+                              goods id at the end of the request), priced in
+                              gold (price kind 0, the record's price)
+  0x2602 buy               -> 0x2603: a text; then 0x350c: the gold paid
+                              (u8 4, the price taken, the gold left as after
+                              a first purchase); in the trader's coupon shop
+                              (after a quick sale) refused for lack of
+                              coupons (code 25)
   0x2609 quick sale        -> 0x260a (no body)
   0x2607 / 0x2616          -> 0x2608 / 0x2617: u32 first, u32 points
   0x260e / 0x2611          -> 0x260f / 0x2612: u32 amount
@@ -17,16 +25,23 @@ layouts of the shop and warehouse messages:
   0x2902 sort              -> 0x2903: the store again, u32 30 s
   0x290D unlock asked      -> 0x290E: the price text
   0x290F unlock            -> 0x2910: u8 5 cells
-  0x2909 / 0x290B moves    -> 0x2904: u8 op, u16 1, the moved record
+  0x2909 put into store   -> 0x2904: u8 0 (add), u16 1, the bag item's
+                              whole stack in its own free store cell (by
+                              the request's bag slot and item id); then
+                              0x2504: u8 1 (remove), u8 0, u16 1, the item
+                              taken from the bag
+  0x290B take out          -> 0x2904: u8 1 (remove), u16 1, a store record
 """
 
 import world
+import world_bag
 import world_inventory
+import world_items
 
-MERCHANT = (3, 5003, 301, "Trader Brisk", "Wares", 26, 16, 2)
-KEEPER = (4, 5004, 302, "Keeper Moss", "Storage", 28, 16, 2)
+MERCHANT = (world.npc_number("Trader Brisk"), 5005, 301, "Trader Brisk", "Wares", 20, 8, 2)
+KEEPER = (world.npc_number("Keeper Moss"), 5004, 302, "Keeper Moss", "Storage", 24, 8, 2)
 # Bits 25 (label 4), 20 (labels 9, 47) and 7 (label 22); bit 24 (label 5).
-FUNCTION_WORDS = {5003: (1 << 25) | (1 << 20) | (1 << 7), 5004: 1 << 24}
+FUNCTION_WORDS = {MERCHANT[1]: (1 << 25) | (1 << 20) | (1 << 7), KEEPER[1]: 1 << 24}
 
 # (cell, badge, template, unit number, count, name, kind, quality, icon)
 PAGES = [
@@ -35,6 +50,9 @@ PAGES = [
     ("Potions", 2, [(0, 0, 9001, 64, 99, "Red potion", 2, 1, 501), (1, 0, 9002, 65, 99, "Blue potion", 2, 2, 502)]),
     ("Buy back", 3, [(0, 0, 5002, 66, 2, "Topaz", 3, 4, 3)]),
 ]
+# The gold price of one of each goods, by template.
+PRICES = {1201: 480, 1301: 60, 5001: 150, 9001: 10, 9002: 12, 5002: 90}
+NO_COUPONS = "You have no coupons left."
 STORE_CELLS, STORE_OPEN = 100, 40
 # slot, template, unit number, count, name, kind, quality, icon
 STORE = [(0, 1101, 71, 1, "Leather Vest", 1, 1, 2), (3, 5001, 72, 5, "Ruby", 3, 3, 3),
@@ -49,6 +67,64 @@ def goods(kind):
         for cell, badge, *record in entries:
             body += [{"u8": cell}, {"u16": badge}, {"u8": 0}] + world_inventory.item([0] + record)[1:]
     return body + [{"u8": kind}]
+
+
+def goods_entries():
+    """(page number, template, unit number, name, kind, quality, icon) of
+    every goods."""
+    return [(number, template, unit, name, kind, quality, icon)
+            for _name, number, entries in PAGES
+            for _cell, _badge, template, unit, _count, name, kind, quality, icon in entries]
+
+
+def goods_id(page_number, template, unit):
+    """The id a purchase and a detail query name the goods by: the item's own
+    id on the buy-back page, the template's otherwise."""
+    if page_number == PAGES[-1][1]:
+        return world_inventory.item_id(unit)["hex"]
+    return template.to_bytes(4, "little").hex() + "00" * 4
+
+
+def goods_detail(template, name, kind, quality, icon):
+    body = world_items.detail(name, kind, quality, 0, world_items.FLAG_SELLABLE, icon)
+    body[0] = {"u32": template}
+    body[10] = {"u32": PRICES[template]}
+    return body
+
+
+def purchases():
+    """A purchase of each goods at each shop: paid in gold, but for the
+    trader's coupon shop."""
+    gold = world_inventory.GOLD
+    out = []
+    for shop in (world.NPCS[0][0], MERCHANT[0]):
+        coupons = {"seen": "0x2609"} if shop == MERCHANT[0] else {}
+        if coupons:
+            out.append({"do": "success", "type": "0x2603", "flag": 25, "body": [{"str": NO_COUPONS}],
+                        "if_body": unit_hex(shop), **coupons})
+        gold_only = {"unseen": "0x2609"} if coupons else {}
+        for page, template, unit, name, _kind, _quality, _icon in goods_entries():
+            at = unit_hex(shop) + goods_id(page, template, unit)
+            price = PRICES[template]
+            out.append(world.success("0x2603", [{"str": "You bought the %s." % name}], if_body=at, **gold_only))
+            out.append(world.success("0x350c", [{"u8": 4}, {"u32": (-price) & 0xFFFFFFFF}, {"u32": gold - price},
+                                         {"str": ""}, {"u8": 1}], if_body=at, **gold_only))
+    return out
+
+
+def put_ins():
+    """Each bag item (the plain bag's and the bag screen's) put into the
+    store: all of its stack moves to a store cell of its own."""
+    taken = {slot for slot, *_ in STORE}
+    free = (cell for cell in range(STORE_OPEN) if cell not in taken)
+    out = []
+    for entry in list(world_bag.BAG) + [world_bag.NEW_IN_BAG]:
+        slot, template, number, count, name, kind, quality, icon = entry
+        at = unit_hex(KEEPER[0]) + slot.to_bytes(2, "little").hex() + world_inventory.item_id(number)["hex"]
+        stored = (next(free), template, number, count, name, kind, quality, icon)
+        out.append(world.success("0x2904", [{"u8": 0}] + world_inventory.items([stored]), if_body=at))
+        out.append(world.success("0x2504", [{"u8": 1}, {"u8": 0}] + world_inventory.items([entry]), if_body=at))
+    return out
 
 
 def store():
@@ -72,10 +148,12 @@ def units():
 
 
 def replies():
-    moved = [{"u8": 0}] + world_inventory.items([STORE[2]])
     return {
         "0x2600": [world.success("0x2601", goods(0), unseen="0x2609"), world.success("0x2601", goods(4), seen="0x2609")],
-        "0x2602": [world.success("0x2603", if_body=unit_hex(MERCHANT[0]))],
+        "0x2602": purchases(),
+        "0x260b": [world.success("0x260c", goods_detail(template, name, kind, quality, icon),
+                          if_body_end=goods_id(page, template, unit) + "00")
+                   for page, template, unit, name, kind, quality, icon in goods_entries()],
         "0x2609": [world.success("0x260a")],
         "0x2607": [world.success("0x2608", [{"u32": 7}, {"u32": 120}])],
         "0x2616": [world.success("0x2617", [{"u32": 3}, {"u32": 45}])],
@@ -85,16 +163,18 @@ def replies():
         "0x2902": [world.success("0x2903", store() + [{"u32": 30}])],
         "0x290d": [world.success("0x290e", [{"str": UNLOCK_PRICE}])],
         "0x290f": [world.success("0x2910", [{"u8": 5}])],
-        "0x2909": [world.success("0x2904", moved)],
+        "0x2909": put_ins(),
         "0x290b": [world.success("0x2904", [{"u8": 1}] + world_inventory.items([STORE[2]]))],
     }
 
 
 def merge(into):
-    # The trader's own purchases go through; other shops' answers stay theirs.
-    for action in into.get("0x2602", []):
-        action.setdefault("unless_body", unit_hex(MERCHANT[0]))
+    # The shops' purchases and goods details are these, in place of the
+    # item answers' one refusal and one detail for every shop.
     for request, actions in replies().items():
-        into.setdefault(request, []).extend(actions)
+        if request in ("0x2602", "0x260b"):
+            into[request] = actions
+        else:
+            into.setdefault(request, []).extend(actions)
     into.setdefault("0x2006", []).extend(units())
     return into

@@ -2,11 +2,12 @@
 world_script).
 
   0x3300 skill list      -> 0x3301: two groups on the 3 x 6 grid, 3 points
-  0x3310 skill detail    -> 0x3311: "Cleave" (skill 102), not learned yet
-  0x3302 learn           -> 0x3303 (accepted), then the list with Cleave at
-                            1/5; from then on the list and the detail answer
-                            with Cleave learned (the client asks both again
-                            after a learn)
+  0x3310 skill detail    -> 0x3311: the asked skill's (u32 skill id), at
+                            its level of the list
+  0x3302 learn           -> 0x3303 (accepted), then the list with that
+                            skill at least at 1; from then on the list and
+                            that skill's detail answer with it learned (the
+                            client asks both again after a learn)
   0x3306 upgrade, 0x3304 forget -> 0x3307, 0x3305 (accepted)
   0x330e reset all       -> 0x330f (accepted)
   0x3312 put on a slot   -> 0x3313 (accepted)
@@ -36,7 +37,6 @@ GROUPS = [
 ]
 # The rows the last group does not reach open at these levels.
 OPENS_SECOND, OPENS_THIRD = 20, 30
-LEARNED = 102
 LEARN = "0x3302"
 
 
@@ -56,26 +56,55 @@ def strings(texts):
     return [{"u16": len(texts)}] + [{"str": t} for t in texts]
 
 
-def detail(level):
-    """Cleave: an active skill with levels, at `level` of 5."""
-    return ([{"str": "Cleave"}, {"str": "A wide swing that hits everything in front."},
-             {"str": "Slash"}, {"u8": 2}, {"u8": 1}, {"str": ""}, {"u8": 0}, {"u8": 0},
+# What each skill's detail says: description, effect now, range, next level.
+TEXTS = {
+    101: ("A quick cut at one foe.", "Damage: 100% of attack", "Range: 2 cells", "Next level: 110% of attack"),
+    102: ("A wide swing that hits everything in front.", "Damage: 120% of attack", "Range: 3 cells",
+          "Next level: 135% of attack"),
+    103: ("Raises the shield against the next blows.", "Defence: +20%", "Lasts 5 s", "Next level: +25%"),
+    104: ("A stand that no blow moves.", "Defence: +40%", "Lasts 4 s", "Next level: +45%"),
+    201: ("A spark that jumps to a foe.", "Damage: 90% of spirit", "Range: 6 cells", "Next level: 100% of spirit"),
+    202: ("A burst of flame around the caster.", "Damage: 140% of spirit", "Range: 2 cells",
+          "Next level: 155% of spirit"),
+    203: ("Heals the caster over time.", "Heals 80 hit points", "Lasts 6 s", "Next level: 95 hit points"),
+    204: ("A bolt that strikes from afar.", "Damage: 160% of spirit", "Range: 8 cells",
+          "Next level: 175% of spirit"),
+    205: ("A ward that turns spells aside.", "Resistance: +20%", "Lasts 8 s", "Next level: +25%"),
+}
+SKILLS = {skill[2]: skill for _g, _n, _v, skills in GROUPS for skill in skills}
+
+
+def skill_hex(skill):
+    return skill.to_bytes(4, "little").hex()
+
+
+def detail(skill, learned=False):
+    """A skill's detail at its level of the list (at least 1 once learned)."""
+    _row, _col, _id, name, icon, level, top, can_raise, _mark, before = SKILLS[skill]
+    if learned:
+        level = max(level, 1)
+    about, now, reach, then = TEXTS[skill]
+    before_name = SKILLS[before][3] if before else ""
+    return ([{"str": name}, {"str": about},
+             {"str": before_name}, {"u8": 2}, {"u8": 1}, {"str": ""}, {"u8": 0}, {"u8": 0},
              {"u16": 80}, {"u16": 15}, {"u16": 0},
              {"u8": 12}, {"u8": 1}, {"u8": 18}, {"u8": 9}, {"u8": 0}]
-            + strings(["Damage: 120% of attack"]) + strings(["Range: 3 cells"])
-            + strings(["Next level: 135% of attack"])
-            + [{"u8": 0}, {"u8": level}, {"u8": 5}, {"u8": 1}, {"u32": LEARNED}, {"u16": 2}, {"u8": 1},
+            + strings([now]) + strings([reach]) + strings([then])
+            + [{"u8": 0}, {"u8": level}, {"u8": top}, {"u8": can_raise}, {"u32": skill}, {"u16": icon}, {"u8": 1},
                {"u8": 0}, {"u8": 0}])
 
 
 def skill_replies():
     ok = world.success()
     return {
-        "0x3300": [world.success("0x3301", tree(), unseen=LEARN),
-                   world.success("0x3301", tree([LEARNED]), seen=LEARN)],
-        "0x3310": [world.success("0x3311", detail(0), unseen=LEARN),
-                   world.success("0x3311", detail(1), seen=LEARN)],
-        "0x3302": [dict(ok, type="0x3303"), world.success("0x3301", tree([LEARNED]))],
+        "0x3300": [world.success("0x3301", tree(), unseen=LEARN)]
+        + [world.success("0x3301", tree([s]), seen=LEARN, seen_body=skill_hex(s)) for s in SKILLS],
+        "0x3310": [a for s in SKILLS for a in (
+            world.success("0x3311", detail(s), if_body=skill_hex(s), unseen=LEARN, unseen_body=skill_hex(s)),
+            world.success("0x3311", detail(s, True), if_body=skill_hex(s), seen=LEARN, seen_body=skill_hex(s)))],
+        "0x3302": [a for s in SKILLS for a in (
+            dict(ok, type="0x3303", if_body=skill_hex(s)),
+            world.success("0x3301", tree([s]), if_body=skill_hex(s)))],
         "0x3304": [dict(ok, type="0x3305")],
         "0x3306": [dict(ok, type="0x3307")],
         "0x330e": [dict(ok, type="0x330f")],

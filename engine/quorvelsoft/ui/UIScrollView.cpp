@@ -504,9 +504,10 @@ void UIScrollView::draw() {
     Graphics2D g;
     drawBackground(&g);
     sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
-    if (longPressTime > 0 && capturedChild && director->isCapturingTouch(this)) {
+    const float hold = holdTimeOf(capturedChild);
+    if (hold > 0 && capturedChild && director->isCapturingTouch(this)) {
         longPressElapsed += director->getDeltaTime();
-        if (longPressElapsed >= longPressTime && isInSubtree(capturedChild)) {
+        if (longPressElapsed >= hold && isInSubtree(capturedChild)) {
             longPressFired = true;
             UICompoment* child = dynamic_cast<UICompoment*>(capturedChild);
             if (child && child->isDragEnabled() && child->tryStartDragDrop()) {
@@ -514,6 +515,17 @@ void UIScrollView::draw() {
             }
         }
     }
+}
+
+float UIScrollView::holdTimeOf(sg2d::SGNode* child) const {
+    // A child picked up by a long press (a bag cell) is held for its own
+    // time: the view's would make the finger wait twice as long, and a
+    // drag begun before it turns the view's page instead.
+    auto* c = dynamic_cast<UICompoment*>(child);
+    if (longPressTime > 0 && c != nullptr && c->isDragEnabled() && c->isDragOnLongPress() && c->getLongPressTime() > 0) {
+        return c->getLongPressTime();
+    }
+    return longPressTime;
 }
 
 void UIScrollView::drawAfterChildren() {

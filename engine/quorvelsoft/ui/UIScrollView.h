@@ -136,6 +136,8 @@ protected:
     void cancelCapturedChild();
     void setCapturedChild(sg2d::SGNode* node);
     bool isInSubtree(sg2d::SGNode* node);
+    // How long the finger must rest on a captured child before its long press fires.
+    float holdTimeOf(sg2d::SGNode* child) const;
     float viewWidth() const { return viewRect.width; }
     float viewHeight() const { return viewRect.height; }
 

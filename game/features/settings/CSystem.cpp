@@ -10,6 +10,7 @@
 #include "game/features/settings/AppExtendUI.h"
 #include "game/features/settings/CContact.h"
 #include "game/features/settings/SdkCenterMenu.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -17,6 +18,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -268,11 +270,20 @@ void CSystem::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     if (closed || action == nullptr) {
         return;
     }
+    // The reply changes the scene; until it comes the server wait holds the
+    // screen, and a server that never answers ends in the wait's time-out
+    // notice rather than in a tap that seems to do nothing.
     if (action->getCommand() == "backrole") {
         SendHandler::sendBackToRoleSelect();
+        waitForServer(msg::kBackToRoleSelectReply);
     } else if (action->getCommand() == "backlogin") {
         SendHandler::sendLogout();
+        waitForServer(msg::kLogoutReply);
     }
+}
+
+void CSystem::waitForServer(uint16_t replyType) {
+    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, replyType);
 }
 
 }  // namespace quorvel

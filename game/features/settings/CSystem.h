@@ -14,6 +14,7 @@
 // still arrive are ignored). Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/ui/ActionListener.h"
@@ -76,6 +77,7 @@ private:
     void toggleOption(int tag, ui::UEPToggleButton* box);
     void setBox(int n, bool ticked);
     void confirm(const std::string& okCommand, int textId);
+    static void waitForServer(uint16_t replyType);
 
     ui::UESurfaceNode* surface = nullptr;
     GameSetData* settings = nullptr;

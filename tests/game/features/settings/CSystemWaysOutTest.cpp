@@ -8,6 +8,7 @@
 #include "game/core/LoginScene.h"
 #include "game/core/UserData.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
 #include "tests/game/features/settings/SettingsTestSupport.h"
 
@@ -110,13 +111,31 @@ TEST_F(CSystemWaysOutTest, BackToLoginForgetsTheRoleAndServerAndClosesTheLink) {
     EXPECT_FALSE(quorvel::SocketController::isConnected());
 }
 
+TEST_F(CSystemWaysOutTest, AWayOutTheServerNeverAnswersEndsInTheWaitsTimeOutNotice) {
+    connect("{}");
+    ASSERT_NE(openWindow(), nullptr);
+    for (const char* button : {"qh", "tc"}) {
+        SCOPED_TRACE(button);
+        EXPECT_EQ(confirmAndSend(button).size(), 1u);
+        ASSERT_NE(quorvel::TopMessage::getInstance(), nullptr);
+        EXPECT_TRUE(quorvel::TopMessage::getInstance()->isWaiting()) << "the server wait shows";
+        runSeconds(21);
+        EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
+        EXPECT_EQ(noticeText(), "t15/16") << "the wait's time-out notice";
+        EXPECT_TRUE(worldtest::switchedCodes().empty());
+        runSeconds(4);
+    }
+}
+
 TEST_F(CSystemWaysOutTest, ARefusedReplyLeavesThePlayerInTheGame) {
     connect(R"({"replies":{"0x200c":[{"do":"success","flag":2}],"0x2008":[{"do":"success","flag":1}]}})");
     ASSERT_NE(openWindow(), nullptr);
     EXPECT_EQ(confirmAndSend("qh"), std::vector<uint16_t>{0x200c});
     runSeconds(1);
+    EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting()) << "the refusal ends the wait";
     EXPECT_EQ(confirmAndSend("tc"), std::vector<uint16_t>{0x2008});
     runSeconds(1);
+    EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
     EXPECT_TRUE(worldtest::switchedCodes().empty());
     EXPECT_EQ(quorvel::MainController::getLoginEntryMode(), 0);
     EXPECT_EQ(quorvel::g_loginInfo->roleId, 7u);

@@ -1,0 +1,463 @@
+// The sample world as a player meets it in `make run`: the skill tree's
+// details, the shops, the warehouse, a fight to the death and the revive,
+// the settings window's log-out, the camera and the new-player guide, each
+// played through the real input path on the sample tree against the
+// stand-in world, and checked on what the client draws or holds for the
+// player (pictures in build/tests/run-screens/world-*.png).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/SGArray.h"
+#include "game/core/UserData.h"
+#include "engine/platform/SGEGLView.h"
+#include "game/features/bag/BagController.h"
+#include "game/features/bag/Packsack.h"
+#include "game/core/LoginScene.h"
+#include "game/features/character/KillPopup.h"
+#include "game/features/settings/CSystem.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemShow.h"
+#include "game/features/npc_services/NpcDepot.h"
+#include "game/features/npc_services/NpcMenu.h"
+#include "game/features/npc_services/NpcTradeUI.h"
+#include "game/features/skills/SkillDetail.h"
+#include "game/features/skills/SkillMenu.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/net/SkillInfoReponse.h"
+#include "game/ui/ChildMenuUI.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/NumInput.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/ShowItemLayer.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UEPButton.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/Npc.h"
+#include "game/world/User.h"
+#include "tests/run/EnterSampleWorld.h"
+#include "tests/run/PlayDriver.h"
+
+namespace {
+
+using runtest::PlaySession;
+
+[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
+
+quorvel::GameWorld* world() {
+    quorvel::GameScene* s = quorvel::GameScene::getInstance();
+    return s != nullptr ? s->getGameWorld() : nullptr;
+}
+
+quorvel::MenuController* hudWindow() {
+    quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();
+    return stack != nullptr ? stack->getCurrentMenu() : nullptr;
+}
+
+quorvel::SkillMenu* skillTree() {
+    auto* frame = dynamic_cast<quorvel::ChildMenuUI*>(hudWindow());
+    quorvel::MenuController* page = frame != nullptr ? frame->getInnerManage()->getCurrentMenu() : nullptr;
+    while (page != nullptr && dynamic_cast<quorvel::SkillMenu*>(page) == nullptr) page = page->getPreviousMenu();
+    return dynamic_cast<quorvel::SkillMenu*>(page);
+}
+
+// Every text a TextShow under the node draws, in the order met.
+void drawnTexts(sg2d::SGNode* node, std::vector<std::string>* out) {
+    if (node == nullptr || !node->isVisible()) return;
+    if (auto* t = dynamic_cast<quorvel::TextShow*>(node)) out->push_back(t->getPlainText());
+    sg2d::SGArray* children = node->getChildren();
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        drawnTexts(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)), out);
+    }
+}
+
+bool drawsTextStartingWith(sg2d::SGNode* node, const std::string& start) {
+    std::vector<std::string> texts;
+    drawnTexts(node, &texts);
+    for (const std::string& t : texts) {
+        if (t.rfind(start, 0) == 0) return true;
+    }
+    return false;
+}
+
+bool noItemPopUp() {
+    quorvel::GameMenu* hud = quorvel::GameScene::getInstance()->getGameMenu();
+    sg2d::SGNode* layer = hud != nullptr ? hud->getShowItemLayer() : nullptr;
+    return layer == nullptr || layer->getChildren() == nullptr || layer->getChildren()->count() == 0;
+}
+
+bool drawsTextContaining(sg2d::SGNode* node, const std::string& part) {
+    std::vector<std::string> texts;
+    drawnTexts(node, &texts);
+    for (const std::string& t : texts) {
+        if (t.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+class WorldAsMetRunTest : public ::testing::Test {
+protected:
+    void enter(const std::string& flags) {
+        PlaySession::Options o;
+        o.deterministic = true;
+        play = std::make_unique<PlaySession>(o);
+        ASSERT_NO_FATAL_FAILURE(runtest::enterSampleWorld(*play, flags));
+        ASSERT_NO_FATAL_FAILURE(arrive());
+    }
+    // The world entered and its arrival settled.
+    void arrive() {
+        ASSERT_TRUE(play->runUntil([] { return world() != nullptr && world()->getUser() != nullptr; }, 1200))
+            << PlaySession::noticeText();
+        play->settle();
+        // The potion found on arrival rises in its obtained pop-up and goes
+        // by itself; until then it takes the taps over it.
+        if (play->runUntil([] { return !noItemPopUp(); }, 600)) {
+            EXPECT_TRUE(play->runUntil(noItemPopUp, 900)) << "the obtained pop-up went";
+        }
+        play->frames(30);
+    }
+    // Frames until `done`, the stand-in's answers let in.
+    bool answered(const std::function<bool()>& done, int rounds = 120) {
+        for (int i = 0; i < rounds; ++i) {
+            if (done()) return true;
+            play->settle();
+            play->frames(2);
+        }
+        return done();
+    }
+
+    // The NPC's dialog opened by a tap on the NPC, then its entry of that label.
+    void openEntry(int templateId, const std::string& label) {
+        ASSERT_TRUE(play->runUntil([templateId] { return world()->findNearestByTemplate(templateId) != nullptr; }, 600))
+            << "NPC " << templateId << " on the map";
+        auto* npc = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(templateId));
+        ASSERT_NE(npc, nullptr);
+        quorvel::GameScene::getInstance()->openNpcMenu(npc);
+        ASSERT_TRUE(answered([&label] {
+            quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+            return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton(label) != nullptr;
+        })) << "the dialog with " << label;
+        play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton(label)));
+    }
+
+    // A finger put down at `from`, held a second (the long press that picks
+    // an item up), moved to `to` in steps, and lifted.
+    void drag(const sg2d::SGPoint& from, const sg2d::SGPoint& to) {
+        int ids[] = {1};
+        float xs[] = {from.x}, ys[] = {from.y};
+        sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+        view.handleTouchesBegin(1, ids, xs, ys);
+        play->frames(60);
+        constexpr int kSteps = 12;
+        for (int i = 1; i <= kSteps; ++i) {
+            xs[0] = from.x + (to.x - from.x) * float(i) / kSteps;
+            ys[0] = from.y + (to.y - from.y) * float(i) / kSteps;
+            view.handleTouchesMove(1, ids, xs, ys);
+            play->frames(1);
+        }
+        view.handleTouchesEnd(1, ids, xs, ys);
+        play->frames(2);
+    }
+
+    std::unique_ptr<PlaySession> play;
+};
+
+// The detail window shows the tapped skill, and "Learn" learns that one.
+TEST_F(WorldAsMetRunTest, ASkillsDetailIsTheTappedSkillsAndLearnLearnsIt) {
+    ASSERT_NO_FATAL_FAILURE(enter("--inventory"));
+    ASSERT_TRUE(play->tap("jiantou"));
+    ASSERT_TRUE(answered([] { return skillTree() != nullptr && skillTree()->getSkillList() != nullptr; }));
+    struct Case {
+        const char* icon;
+        const char* name;
+        uint32_t id;
+    };
+    // Mend (row 0, column 4) has no level yet; Slash (row 0, column 0) has two.
+    for (const Case& c : {Case{"skillicon15", "Mend", 203}, Case{"skillicon11", "Slash", 101}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(play->tap(c.icon, skillTree()));
+        ASSERT_TRUE(answered([&c] {
+            quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
+            return d != nullptr && d->getDetail() != nullptr && d->getDetail()->number14 == c.id;
+        })) << "the detail of the tapped skill";
+        quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
+        play->frames(10);
+        EXPECT_EQ(d->getDetail()->name, c.name);
+        EXPECT_TRUE(drawsTextStartingWith(d, c.name)) << "its title drawn";
+        if (c.id == 203) {
+            ASSERT_NO_FATAL_FAILURE(play->screenshot("world-skill-detail-mend.png"));
+            const int learns = play->packetsOf(0x3302);
+            ASSERT_TRUE(play->tap("but1", d)) << "Learn";
+            ASSERT_TRUE(play->waitForPacket(0x3302, learns + 1));
+            ASSERT_TRUE(answered([] {
+                quorvel::SkillDetail* shown = quorvel::SkillDetail::getInstance();
+                return shown != nullptr && shown->getDetail() != nullptr && shown->getDetail()->number14 == 203 &&
+                       shown->getDetail()->level == 1;
+            })) << "Mend learned, at level 1";
+        }
+        ASSERT_TRUE(play->tap("close", quorvel::SkillDetail::getInstance()));
+        ASSERT_TRUE(answered([] { return quorvel::SkillDetail::getInstance() == nullptr; }));
+    }
+}
+
+// The item detail's Buy action.
+constexpr int kBuy = 18;
+
+sg2d::SGNode* withUserTag(sg2d::SGNode* node, int tag) {
+    if (node == nullptr || !node->isVisible()) return nullptr;
+    if (auto* c = dynamic_cast<qv_uiedit::UEComponent*>(node); c != nullptr && c->getUserTag() == tag) return node;
+    sg2d::SGArray* children = node->getChildren();
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        if (sg2d::SGNode* n = withUserTag(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)), tag)) return n;
+    }
+    return nullptr;
+}
+
+// The top window of the NPC dialog's own stack, or of the HUD's, as a W.
+template <class W>
+W* topOf() {
+    quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+    quorvel::MenuManage* stack = menu != nullptr ? menu->getOwnStack() : nullptr;
+    W* w = stack != nullptr ? dynamic_cast<W*>(stack->getCurrentMenu()) : nullptr;
+    return w != nullptr ? w : dynamic_cast<W*>(hudWindow());
+}
+
+quorvel::ItemDetail* itemDetail() {
+    auto* d = topOf<quorvel::ItemDetail>();
+    return d != nullptr && d->getDetail() != nullptr && d->isVisible() ? d : nullptr;
+}
+
+// Merchant Hale's shop sells for gold: its goods show their prices and a
+// purchase goes through while the player has the gold.
+TEST_F(WorldAsMetRunTest, TheMerchantsShopShowsPricesAndSellsForGold) {
+    constexpr int kHale = 5001;
+    ASSERT_NO_FATAL_FAILURE(enter("--inventory --npc-shop --auction --supply"));
+    ASSERT_NO_FATAL_FAILURE(openEntry(kHale, "Shop"));
+    ASSERT_TRUE(answered([] { return quorvel::NpcTradeUI::getInstance() != nullptr &&
+                                     quorvel::NpcTradeUI::getInstance()->getBuiltPageCount() > 0; }));
+    play->frames(20);
+    ASSERT_TRUE(play->screenshot("world-hale-shop.png"));
+    quorvel::ItemShow* blade = quorvel::NpcTradeUI::getInstance()->getGoodsIcon(0, 0);
+    ASSERT_NE(blade, nullptr);
+    play->tapAt(PlaySession::viewPointOf(blade));
+    ASSERT_TRUE(answered([] { return itemDetail() != nullptr; })) << "the goods' detail";
+    play->frames(20);
+    ASSERT_TRUE(play->screenshot("world-hale-goods.png"));
+    quorvel::ItemDetail* d = itemDetail();
+    EXPECT_EQ(d->getDetail()->name, "Ember Blade") << "the tapped goods' detail";
+    EXPECT_EQ(d->getDetail()->price, 480u);
+    EXPECT_EQ(d->getDetail()->priceKind, 0);
+    sg2d::SGNode* buy = withUserTag(d, kBuy);
+    ASSERT_NE(buy, nullptr) << "the Buy button";
+    const int bought = play->packetsOf(0x2602);
+    play->tapAt(PlaySession::viewPointOf(buy));
+    // One, on the count's keypad.
+    ASSERT_TRUE(answered([] { return topOf<quorvel::NumInput>() != nullptr; })) << "the keypad";
+    play->frames(10);
+    ASSERT_TRUE(play->tap("1", topOf<quorvel::NumInput>()));
+    ASSERT_TRUE(play->tap("enter", topOf<quorvel::NumInput>()));
+    ASSERT_TRUE(play->waitForPacket(0x2602, bought + 1));
+    ASSERT_TRUE(answered([] { return quorvel::g_userData->getGold() == 1100 - 480; })) << "the gold paid";
+    play->frames(10);
+    ASSERT_TRUE(play->screenshot("world-hale-bought.png"));
+    EXPECT_EQ(PlaySession::noticeText().find("coupons"), std::string::npos) << PlaySession::noticeText();
+}
+
+// A bag item held (the long press that picks it up) and dragged onto a
+// store cell goes into the store and leaves the bag; the bag's page stays
+// where it was.
+TEST_F(WorldAsMetRunTest, ABagItemDraggedOntoTheStoreArrivesThere) {
+    constexpr int kMoss = 5004;
+    constexpr int kPeltSlot = 4, kFreeStoreCell = 1;
+    static constexpr int kStoreOpen = 40;
+    ASSERT_NO_FATAL_FAILURE(enter("--inventory --npc-shop"));
+    ASSERT_NO_FATAL_FAILURE(openEntry(kMoss, "Warehouse"));
+    auto* depot = static_cast<quorvel::NpcDepot*>(nullptr);
+    ASSERT_TRUE(answered([&depot] {
+        depot = dynamic_cast<quorvel::NpcDepot*>(hudWindow());
+        return depot != nullptr && depot->getDepotGrid() != nullptr && depot->getDepotGrid()->getItem(3) != nullptr &&
+               depot->getPacksack() != nullptr && depot->getPacksack()->getBagController() != nullptr &&
+               depot->getPacksack()->getBagController()->getItem(kPeltSlot) != nullptr;
+    })) << "the store and the bag";
+    play->frames(20);
+    quorvel::BagController* bag = depot->getPacksack()->getBagController();
+    quorvel::BagController* store = depot->getDepotGrid();
+    ASSERT_EQ(store->getItem(kFreeStoreCell), nullptr);
+    const sg2d::SGPoint firstCell = PlaySession::viewPointOf(bag->getItemShow(0));
+    const int puts = play->packetsOf(0x2909);
+    drag(PlaySession::viewPointOf(bag->getItemShow(kPeltSlot)), PlaySession::viewPointOf(store->getItemShow(kFreeStoreCell)));
+    ASSERT_TRUE(play->waitForPacket(0x2909, puts + 1)) << "the put-in asked: " << PlaySession::noticeText();
+    // The server picks the store cell.
+    auto stored = [store] {
+        for (int i = 0; i < kStoreOpen; ++i) {
+            if (store->getItem(i) != nullptr && store->getItem(i)->name == "Wolf Pelt") return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(answered([&] { return stored() && bag->getItem(kPeltSlot) == nullptr; })) << "the pelt moved";
+    play->frames(20);
+    ASSERT_TRUE(play->screenshot("world-warehouse-stored.png"));
+    EXPECT_NE(bag->getItem(0), nullptr) << "the rest of the bag stays";
+    const sg2d::SGPoint stillThere = PlaySession::viewPointOf(bag->getItemShow(0));
+    EXPECT_NEAR(stillThere.x, firstCell.x, 1) << "the bag's page did not turn";
+    EXPECT_EQ(dynamic_cast<quorvel::NpcDepot*>(hudWindow()), depot) << "the warehouse on top again";
+}
+
+// The pond's cells (16-19 by 11-14 of the sample map) stay blocked: a tap
+// on the pond walks the hero to its shore, and the wheel pushed on into the
+// pond moves the hero no further.
+TEST_F(WorldAsMetRunTest, TheHeroStopsAtThePondsShoreByTapAndByWheel) {
+    ASSERT_NO_FATAL_FAILURE(enter("--inventory"));
+    quorvel::User* hero = world()->getUser();
+    auto inPond = [hero] {
+        const sg2d::SGPoint p = hero->getPosition();
+        const int cx = int(p.x / 32), cy = int(p.y / 32);
+        return cx >= 16 && cx <= 19 && cy >= 11 && cy <= 14;
+    };
+    // The pond's middle cell, where the screen shows it.
+    const sg2d::SGPoint at = hero->getPosition();
+    const sg2d::SGPoint seen = PlaySession::viewPointOf(hero, 0.5f, 1.0f);
+    play->tapAt(sg2d::SGPoint(17 * 32 + 16 + (seen.x - at.x), 12 * 32 + 16 + (seen.y - at.y)));
+    sg2d::SGPoint last = hero->getPosition();
+    int still = 0;
+    for (int i = 0; i < 60 && still < 5; ++i) {
+        play->frames(15);
+        ASSERT_FALSE(inPond()) << "the tap walked the hero into the pond";
+        const sg2d::SGPoint p = hero->getPosition();
+        still = std::fabs(p.x - last.x) + std::fabs(p.y - last.y) < 0.5f ? still + 1 : 0;
+        last = p;
+    }
+    EXPECT_EQ(int(last.x / 32), 15) << "on the pond's west shore";
+    EXPECT_GT(last.y, 11 * 32);
+    EXPECT_LT(last.y, 15 * 32);
+
+    // The wheel (drawn at the bottom left of the 1024 x 768 window, its knob
+    // at 100, 667) pushed east, into the pond.
+    const sg2d::SGPoint centre(100, 667);
+    int ids[] = {1};
+    float xs[] = {centre.x}, ys[] = {centre.y};
+    sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+    view.handleTouchesBegin(1, ids, xs, ys);
+    play->frames(2);
+    for (int i = 1; i <= 10; ++i) {
+        xs[0] = centre.x + 6.0f * float(i);
+        view.handleTouchesMove(1, ids, xs, ys);
+        play->frames(1);
+    }
+    for (int i = 0; i < 30; ++i) {
+        play->frames(10);
+        view.handleTouchesMove(1, ids, xs, ys);
+        ASSERT_FALSE(inPond()) << "the wheel walked the hero into the pond";
+    }
+    view.handleTouchesEnd(1, ids, xs, ys);
+    play->frames(5);
+    EXPECT_EQ(int(hero->getPosition().x / 32), 15) << "still on the shore";
+}
+
+quorvel::PopUpUI* shownBox() {
+    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+    quorvel::PopUpUI* box = node != nullptr ? node->getShownPopUp() : nullptr;
+    return box != nullptr && box->getScale() >= 1 ? box : nullptr;
+}
+
+// The settings window's "Roles" and "Log out", confirmed: the stand-in
+// answers and the client goes back to the role selection, then to the
+// login form.
+TEST_F(WorldAsMetRunTest, TheSettingsWindowsRolesAndLogOutLeaveTheWorld) {
+    constexpr int kSettingsEntry = 10;
+    using quorvel::LoginScene;
+    ASSERT_NO_FATAL_FAILURE(enter("--inventory"));
+    auto openSettings = [this] {
+        ASSERT_TRUE(play->tap("nk2")) << "the hero panel's menu";
+        ASSERT_TRUE(answered([] { return withUserTag(hudWindow(), kSettingsEntry) != nullptr; }));
+        play->frames(30);
+        play->tapAt(PlaySession::viewPointOf(withUserTag(hudWindow(), kSettingsEntry)));
+        ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::CSystem*>(hudWindow()) != nullptr; })) << "settings";
+        play->frames(10);
+    };
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    ASSERT_TRUE(play->tap("qh", hudWindow())) << "Roles";
+    ASSERT_TRUE(answered([] { return shownBox() != nullptr; })) << "the question";
+    ASSERT_TRUE(play->tap("but1", shownBox()));
+    ASSERT_TRUE(answered([] { return PlaySession::shown(LoginScene::kTagRoleSelect); }, 600))
+        << "back at the roles: " << PlaySession::noticeText();
+    play->frames(3);
+    ASSERT_TRUE(play->tap("jinruyouxi")) << "into the world again";
+    ASSERT_NO_FATAL_FAILURE(arrive());
+
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    ASSERT_TRUE(play->tap("tc", hudWindow())) << "Log out";
+    ASSERT_TRUE(answered([] { return shownBox() != nullptr; })) << "the question";
+    ASSERT_TRUE(play->tap("but1", shownBox()));
+    ASSERT_TRUE(answered([] { return PlaySession::shown(LoginScene::kTagAccountInput); }, 300))
+        << "back at the login form: " << PlaySession::noticeText();
+    play->frames(30);
+    ASSERT_TRUE(play->screenshot("world-logged-out.png"));
+}
+
+// Death and revive after a real fight: the monster's blow takes the hit
+// points the hero panel shows, the death window names the monster, and the
+// hero stands up at the gate.
+class DeathRunTest : public WorldAsMetRunTest {
+protected:
+    static constexpr int kPillbug = 6002;
+    // The gate: the arrival cell (5, 4), in map pixels.
+    static constexpr float kGateX = 5 * 32 + 16, kGateY = 4 * 32 + 16;
+
+    // Two taps on the Pillbug: the first selects it, the second attacks.
+    void dieInAFight() {
+        ASSERT_NO_FATAL_FAILURE(enter("--inventory --character"));
+        quorvel::Unit* bug = world()->findNearestByTemplate(kPillbug);
+        ASSERT_NE(bug, nullptr);
+        play->tapAt(PlaySession::viewPointOf(bug));
+        play->frames(10);
+        play->tapAt(PlaySession::viewPointOf(bug));
+        ASSERT_TRUE(play->runForSeconds([] { return quorvel::KillPopup::getInstance() != nullptr; }, 20))
+            << "the Pillbug's blow: " << PlaySession::noticeText();
+        play->frames(30);
+        fell = world()->getUser()->getPosition();
+        EXPECT_EQ(world()->getUser()->getHp(), 0) << "the hero panel's hit points";
+        EXPECT_TRUE(drawsTextContaining(quorvel::KillPopup::getInstance(), "slain by Pillbug"));
+    }
+    // On the gate's cell.
+    static bool atGate() {
+        const sg2d::SGPoint p = world()->getUser()->getPosition();
+        return std::fabs(p.x - kGateX) < 16 && std::fabs(p.y - kGateY) < 16;
+    }
+
+    sg2d::SGPoint fell;
+};
+
+TEST_F(DeathRunTest, TheBlowEmptiesTheHitPointsAndTheServerRevivesAtTheGateWhenTheCountReachesZero) {
+    ASSERT_NO_FATAL_FAILURE(dieInAFight());
+    ASSERT_TRUE(play->screenshot("world-death.png"));
+    const int start = quorvel::KillPopup::getInstance()->getCountdown();
+    EXPECT_GE(start, 8);
+    ASSERT_TRUE(play->runForSeconds([] { return quorvel::KillPopup::getInstance() == nullptr; }, 20))
+        << "the server's own revive at the end of the count";
+    play->frames(10);
+    EXPECT_EQ(world()->getUser()->getHp(), 2000) << "full hit points";
+    EXPECT_TRUE(atGate()) << world()->getUser()->getPosition().x << "," << world()->getUser()->getPosition().y;
+}
+
+TEST_F(DeathRunTest, ReviveAtTheGateStandsTheHeroUpAtTheGate) {
+    ASSERT_NO_FATAL_FAILURE(dieInAFight());
+    ASSERT_GT(std::fabs(fell.y - kGateY), 64) << "the hero fell away from the gate";
+    ASSERT_TRUE(play->tap("b1", quorvel::KillPopup::getInstance()));
+    ASSERT_TRUE(answered([] { return quorvel::KillPopup::getInstance() == nullptr; })) << "revived";
+    play->frames(10);
+    EXPECT_TRUE(atGate()) << world()->getUser()->getPosition().x << "," << world()->getUser()->getPosition().y;
+    EXPECT_EQ(world()->getUser()->getHp(), 2000);
+}
+
+}  // namespace
