@@ -707,7 +707,7 @@ def login_menu():
     return root("ui_denglu", 480, 290, [
         label("title", 20, 14, 300, 24, "Welcome"),
         toggle("checkbox", 20, 200, 28, 28, "", bg=FIELD, isChecked="true"),
-        button("kuang8", 54, 200, 200, 28, "I accept the user agreement", "00000000"),
+        button("kuang8", 54, 200, 200, 28, "I accept the user agreement", "00000000", unfocusTextColor="ffffffff"),
         button("button2", 20, 240, 130, 36, "Register", BUTTON_ALT),
         button("button3", 170, 236, 140, 44, "Log in", ACCENT),
         button("button4", 330, 240, 130, 36, "Tutorial", BUTTON_ALT),
@@ -747,7 +747,7 @@ def registration():
         canvas("tt3", 100, 82, 300, 18),
         canvas("tt4", 100, 132, 300, 18),
         toggle("checkbox", 20, 200, 28, 28, "", bg=FIELD, isChecked="true"),
-        button("kuang8", 54, 200, 200, 28, "I accept the user agreement", "00000000"),
+        button("kuang8", 54, 200, 200, 28, "I accept the user agreement", "00000000", unfocusTextColor="ffffffff"),
         button("button", 170, 250, 140, 44, "Register", ACCENT),
         button("close", 440, 4, 36, 28, "X", BUTTON_ALT),
     ])
