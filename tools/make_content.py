@@ -1084,6 +1084,34 @@ ACTORS = {
 }
 
 
+# The cash shop's clothes (tools/standin/world_cash_shop.py): a goods' look
+# is the item of its part's layer (part 13 look n: item 3000 + n, part 14:
+# 6000 + n), drawn over the body in every animation slot, so trying one on
+# changes the figure. (item, colour)
+CLOTHES_ITEMS = [(3002, (150, 60, 200)), (3003, (40, 150, 120)), (6003, (220, 200, 90))]
+
+
+def clothes_sprite(rgb, slots=30):
+    """A mantle over the torso, the same in every slot and facing."""
+    w, h = 30, 34
+    rows = []
+    for y in range(h):
+        inset = max(0, 8 - y // 2)
+        row = bytearray()
+        for x in range(w):
+            inside = inset <= x < w - inset
+            edge = inside and (x in (inset, w - inset - 1) or y in (0, h - 1))
+            shade = (max(0, c - 60) for c in rgb) if edge else rgb
+            row += bytes(list(shade) + [255]) if inside else b"\0\0\0\0"
+        rows.append(bytes(row))
+    sheet = cell_writer.Sheet()
+    sprite = cell_writer.Sprite("clothes", sheet)
+    picture = (w, h, rows)
+    for slot in range(slots):
+        sprite.animation("a%d" % slot, [(picture, -(w // 2) + 8, -h - 14)])
+    return sprite
+
+
 def item_sprites(item, template):
     """Both genders' sprites of one item, sharing the template's steps."""
     sprites = []
@@ -1245,6 +1273,10 @@ def world_art(src, res):
         for item in items:
             folder = os.path.join(src, "z2u", "avatar", "item_%06d" % item, "output")
             write_cell(folder, "item.bin", "item", template.sheet, item_sprites(item, template))
+    for item, rgb in CLOTHES_ITEMS:
+        template = clothes_sprite(rgb)
+        folder = os.path.join(src, "z2u", "avatar", "item_%06d" % item, "output")
+        write_cell(folder, "item.bin", "item", template.sheet, item_sprites(item, template))
     for actor, (_name, slots, actions) in ACTORS.items():
         sprite = unit_sprite("%06d" % actor, cell_writer.Sheet(), actions, slots)
         folder = os.path.join(src, "z2u", "actor", "actor_%06d" % actor, "output")
