@@ -29,6 +29,9 @@ GameMenu* hud();
 MenuManage* hudStack();
 std::string text(int table, int id);
 inline std::string taskText(int id) { return text(kTasksTable, id); }
+// The word a mission's kind (its second state) puts before its name, as
+// "[Main] " or "[Daily] "; empty for a kind without one.
+std::string kindPrefix(uint8_t kind);
 void redNotice(const std::string& text);
 // Server text: escaped, so it never opens markup.
 void serverNotice(const std::string& text);
