@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -13,8 +15,26 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/LoginMenuLayer.h"
 #include "game/core/LoginScene.h"
+#include "game/core/UserData.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/missions/TaskListLayer.h"
+#include "game/features/npc_services/Shopping.h"
+#include "game/features/npc_services/ShoppingItemList.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/ui/ChildMenuUI.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/RightPad.h"
+#include "game/ui/hud/TouchHeroIcon.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/Unit.h"
+#include "game/world/UnitId.h"
+#include "game/world/User.h"
 #include "tests/run/EnterSampleWorld.h"
 #include "tests/run/PlayDriver.h"
 
@@ -43,6 +63,45 @@ std::pair<int, int> lumaRange(const Picture& p, sg2d::SGNode* node) {
         }
     }
     return {lo, hi};
+}
+
+quorvel::GameWorld* world() {
+    quorvel::GameScene* s = quorvel::GameScene::getInstance();
+    return s != nullptr ? s->getGameWorld() : nullptr;
+}
+
+// The HUD's top window and the page its frame shows.
+quorvel::MenuController* hudWindow() {
+    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+    quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
+    return hud != nullptr ? hud->getMenuManage()->getCurrentMenu() : nullptr;
+}
+quorvel::MenuController* framePage() {
+    auto* frame = dynamic_cast<quorvel::ChildMenuUI*>(hudWindow());
+    return frame != nullptr ? frame->getInnerManage()->getCurrentMenu() : nullptr;
+}
+
+// A deterministic session in the sample world, its HUD settled.
+std::unique_ptr<PlaySession> enterWorld(const std::string& flags) {
+    PlaySession::Options o;
+    o.deterministic = true;
+    auto play = std::make_unique<PlaySession>(o);
+    runtest::enterSampleWorld(*play, flags);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    if (!play->runUntil([] { return world() != nullptr && world()->getUser() != nullptr; }, 1200)) {
+        ADD_FAILURE() << "the world: " << PlaySession::noticeText();
+        return nullptr;
+    }
+    play->settle();
+    play->frames(60);
+    return play;
+}
+
+std::string heroPanelName() {
+    quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+    quorvel::TouchHeroIcon* hero = hud != nullptr ? hud->getHeroIcon() : nullptr;
+    ui::UEPLabel* name = hero != nullptr ? hero->getSurface()->findLabel("mingzi") : nullptr;
+    return name != nullptr ? name->getText() : "<no name label>";
 }
 
 quorvel::LoginMenuLayer* loginMenu() {
@@ -87,6 +146,159 @@ TEST(WorldAsMetRunTest, TheAgreementsConfirmAcceptsItAndTheLineUnderTheMenuIsRea
     EXPECT_TRUE(box->isChecked()) << "Confirm accepts it";
     ASSERT_TRUE(play->tap("button3", menu->getSurface()));
     EXPECT_TRUE(PlaySession::shown(LoginScene::kTagAccountInput)) << "Log in goes on: " << PlaySession::noticeText();
+}
+
+// The first role of sample1 enters as Aster: the hero panel, the figure
+// and the store say so. The attack button with no one near says so in
+// words, and the task tab names each mission's kind as the map's panel
+// does.
+TEST(WorldAsMetRunTest, TheChosenRoleEntersByItsNameAndTheWorldSpeaksInWords) {
+    auto play = enterWorld("--inventory");
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(quorvel::g_userData->name, "Aster");
+    EXPECT_EQ(world()->getUser()->getName(), "Aster") << "the figure's name";
+    EXPECT_EQ(heroPanelName(), "Aster") << "the hero panel";
+
+    // Everyone else leaves the map, as the world tells a unit that goes.
+    std::vector<std::string> others;
+    for (size_t i = 0; i < world()->getUnits()->count(); ++i) {
+        quorvel::Unit* u = world()->getUnits()->objectAtIndex(i);
+        if (u == nullptr || u == world()->getUser() || u->getUnitId() == nullptr) continue;
+        std::string hex;
+        char byte[3];
+        for (int b = 0; b < quorvel::UnitId::kSize; ++b) {
+            std::snprintf(byte, sizeof byte, "%02x", u->getUnitId()->getBytes()[b]);
+            hex += byte;
+        }
+        others.push_back(hex);
+    }
+    for (const std::string& id : others) {
+        ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0x9007", "body": [{"hex": ")" + id +
+                                            R"(0000000000"}]})"));
+    }
+    play->settle();
+    ASSERT_TRUE(play->runUntil([] { return world()->getUnits()->count() == 1; }, 600)) << "the map emptied";
+    play->frames(10);
+    quorvel::RightPad* pad = quorvel::MainUI::getInstance()->getRightPad();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_NE(pad->getMainButton(), nullptr);
+    play->tapAt(PlaySession::viewPointOf(pad->getMainButton()));
+    play->frames(5);
+    EXPECT_EQ(PlaySession::noticeText(), "No target nearby.") << "the attack button with no one near";
+    ASSERT_TRUE(play->screenshot("met-no-target.png"));
+    play->frames(200);  // the notice goes
+
+    ASSERT_TRUE(play->tap("jiantou"));
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::ChildMenuUI*>(hudWindow()) != nullptr; }, 600))
+        << "the character frame";
+    play->settle();
+    play->frames(30);
+    ASSERT_TRUE(play->tap("renwu", hudWindow()));
+    ASSERT_TRUE(play->runUntil([] {
+        auto* page = dynamic_cast<quorvel::TaskListLayer*>(framePage());
+        return page != nullptr && page->getShownCount() > 0;
+    }, 600)) << "the task list";
+    play->frames(30);
+    ASSERT_TRUE(play->screenshot("met-task-list.png"));
+    auto* page = dynamic_cast<quorvel::TaskListLayer*>(framePage());
+    int named = 0;
+    for (int i = 0; i < page->getShownCount(); ++i) {
+        qv_uiedit::UEComponent* row = page->row(i);
+        auto* label = row != nullptr ? dynamic_cast<ui::UEPLabel*>(row->findChildByName("2", true)) : nullptr;
+        ASSERT_NE(label, nullptr);
+        const std::string text = label->getText();
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(text.size() > 2 && text[0] == '[' && text[1] >= '0' && text[1] <= '9') << "a raw kind";
+        named += text.rfind("[Main] ", 0) == 0 || text.rfind("[Side] ", 0) == 0 || text.rfind("[Daily] ", 0) == 0;
+    }
+    EXPECT_GT(named, 0) << "the rows name their kinds";
+}
+
+// The cash shop's first goods opens its own detail, and trying it on puts
+// it on the shop's copy of the figure.
+TEST(WorldAsMetRunTest, TheCashShopsStarCapeShowsItsOwnDetailAndTryingItOnDressesTheFigure) {
+    auto play = enterWorld("--cash-shop");
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->tap("nk2"));
+    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("7") != nullptr; }, 120)) << "the main menu";
+    play->frames(30);
+    ASSERT_TRUE(play->tap("7"));
+    ASSERT_TRUE(play->runUntil([] {
+        auto* shop = dynamic_cast<quorvel::Shopping*>(hudWindow());
+        quorvel::ShoppingItemList* list = shop != nullptr ? shop->getItemList() : nullptr;
+        return list != nullptr && list->getHotGoods() != nullptr && list->getPageGoods() != nullptr &&
+               shop->getPreview() != nullptr;
+    }, 600)) << "the shop's goods";
+    play->settle();
+    play->frames(30);
+    auto* shop = dynamic_cast<quorvel::Shopping*>(hudWindow());
+    sg2d::SGNode* figure = PlaySession::findNamed(shop, "roleshow");
+    ASSERT_NE(figure, nullptr);
+    const Picture before = play->readFrame();
+
+    sg2d::SGNode* cell = PlaySession::findNamed(shop, "goods1");
+    ASSERT_TRUE(play->tap("1", cell)) << "the first hot goods";
+    ASSERT_TRUE(play->runUntil([] {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+        return popup != nullptr && popup->getDetail() != nullptr;
+    }, 600)) << "the goods' detail";
+    auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+    EXPECT_EQ(popup->getDetail()->name, "Star Cape") << "the detail of the tapped goods";
+    play->frames(60);  // past the popup's touch guard
+    ASSERT_TRUE(play->screenshot("met-star-cape.png"));
+    // Trying on has a button of its own art.
+    qv_uiedit::UEComponent* tryOn = popup->getSurface()->findComponent("but4");
+    ASSERT_NE(tryOn, nullptr);
+    ASSERT_TRUE(tryOn->isVisible() && tryOn->getUserTag() == 7) << "the popup offers to try it on";
+    play->tapAt(PlaySession::viewPointOf(tryOn));
+    play->frames(10);
+    EXPECT_EQ(popup->getMode(), quorvel::ShoppingItemList::kTakeOff) << "it offers to take it off again";
+    ASSERT_TRUE(play->tap("close", popup));
+    ASSERT_TRUE(play->runUntil([shop] { return hudWindow() == shop; }, 300)) << "back at the shop";
+    play->settle();
+    play->frames(30);
+    ASSERT_TRUE(play->screenshot("met-star-cape-on.png"));
+    const Picture after = play->readFrame();
+    const sg2d::SGPoint a = PlaySession::viewPointOf(figure, 0, 0);
+    const sg2d::SGPoint b = PlaySession::viewPointOf(figure, 1, 1);
+    int changed = 0;
+    for (int y = int(std::min(a.y, b.y)); y < int(std::max(a.y, b.y)); ++y) {
+        for (int x = int(std::min(a.x, b.x)); x < int(std::max(a.x, b.x)); ++x) {
+            changed += std::abs(lumaAt(after, x, y) - lumaAt(before, x, y)) > 24;
+        }
+    }
+    EXPECT_GT(changed, 300) << "the figure wears the cape";
+}
+
+// The role the newcomer made in an earlier run enters by its own name.
+TEST(WorldAsMetRunTest, AMadeRoleEntersByItsOwnName) {
+    PlaySession::Options o;
+    o.deterministic = true;
+    auto play = std::make_unique<PlaySession>(o);
+    ASSERT_TRUE(play->ok()) << play->error();
+    ASSERT_TRUE(play->startWorld(1, true, "--made-role"));
+    ASSERT_TRUE(play->startClient());
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->tap("input1"));
+    ASSERT_TRUE(play->type("newcomer"));
+    ASSERT_TRUE(play->tap("input2"));
+    ASSERT_TRUE(play->type("secret3"));
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }))
+        << PlaySession::noticeText();
+    play->frames(2);
+    ASSERT_TRUE(play->tap("fuwuqi"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRoleSelect); }))
+        << PlaySession::noticeText();
+    play->frames(3);
+    ASSERT_TRUE(play->tap("jinruyouxi"));
+    ASSERT_TRUE(play->runUntil([] { return world() != nullptr && world()->getUser() != nullptr; }, 1200))
+        << PlaySession::noticeText();
+    play->settle();
+    play->frames(30);
+    EXPECT_EQ(quorvel::g_userData->name, "Wren");
+    EXPECT_EQ(heroPanelName(), "Wren");
 }
 
 }  // namespace
