@@ -409,7 +409,8 @@ def label(name, x, y, w=150, h=20, text="", **a):
 
 
 def button(name, x, y, w=80, h=28, text="", bg=BUTTON, **a):
-    return el("UEButton", name, x, y, w, h, bg, text=text, textFont="Arial", **a)
+    a.setdefault("textFont", "Arial")
+    return el("UEButton", name, x, y, w, h, bg, text=text, **a)
 
 
 def toggle(name, x, y, w=80, h=28, text="", bg=BUTTON, **a):

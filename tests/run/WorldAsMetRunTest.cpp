@@ -32,6 +32,7 @@
 #include "game/ui/hud/TouchHeroIcon.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/Npc.h"
 #include "game/world/Unit.h"
 #include "game/world/UnitId.h"
 #include "game/world/User.h"
@@ -158,6 +159,22 @@ TEST(WorldAsMetRunTest, TheChosenRoleEntersByItsNameAndTheWorldSpeaksInWords) {
     EXPECT_EQ(quorvel::g_userData->name, "Aster");
     EXPECT_EQ(world()->getUser()->getName(), "Aster") << "the figure's name";
     EXPECT_EQ(heroPanelName(), "Aster") << "the hero panel";
+
+    // The attack button picks the nearest, Old Tamsin: her name stands
+    // just above her head, not below her feet.
+    quorvel::RightPad* firstPad = quorvel::MainUI::getInstance()->getRightPad();
+    ASSERT_NE(firstPad, nullptr);
+    play->tapAt(PlaySession::viewPointOf(firstPad->getMainButton()));
+    play->frames(10);
+    auto* npc = dynamic_cast<quorvel::Npc*>(world()->getUser()->getTarget());
+    ASSERT_NE(npc, nullptr) << "an NPC is the nearest";
+    sg2d::SGNode* npcName = npc->getChildByTag(quorvel::Npc::kNameTag);
+    ASSERT_NE(npcName, nullptr) << "the chosen NPC shows her name";
+    ASSERT_TRUE(play->screenshot("met-npc-name.png"));
+    const float feet = PlaySession::viewPointOf(npc, 0, 0).y;
+    const float nameBottom = std::max(PlaySession::viewPointOf(npcName, 0.5f, 0).y, PlaySession::viewPointOf(npcName, 0.5f, 1).y);
+    EXPECT_LT(nameBottom, feet - 30) << "the name above the figure";
+    EXPECT_GT(nameBottom, feet - 110) << "the name near the head";
 
     // Everyone else leaves the map, as the world tells a unit that goes.
     std::vector<std::string> others;

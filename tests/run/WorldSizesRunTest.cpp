@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/TouchSmallMap.h"
+#include "engine/labels/SGLabelTTF.h"
+#include "engine/quorvelsoft/uiedit/UEButton.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
@@ -107,6 +111,15 @@ void expectDimmedEverywhere(const Picture& before, const Picture& after, const s
     }
 }
 
+// A button's word is no wider than the button.
+void expectLabelFits(qv_uiedit::UEComponent* c, const std::string& word) {
+    auto* button = dynamic_cast<qv_uiedit::UEButton*>(c);
+    ASSERT_NE(button, nullptr) << word;
+    ASSERT_NE(button->getLabel(), nullptr) << word;
+    const float text = button->getLabel()->getContentSize().width * std::abs(button->getLabel()->getScaleX());
+    EXPECT_LE(text, button->getContentSize().width - 4) << word << " is wider than its button";
+}
+
 // The node's box in view pixels spans the whole window.
 void expectSpansWindow(sg2d::SGNode* node, int w, int h, const std::string& what) {
     ASSERT_NE(node, nullptr) << what;
@@ -137,6 +150,12 @@ TEST(WorldSizesRunTest, TheMapAndTheHudReachEveryEdgeOfTheWindow) {
         ASSERT_NE(hud, nullptr);
         sg2d::SGNode* strip = hud->getChildByTag(quorvel::MainUI::kChatStripTag);
         ASSERT_NE(strip, nullptr) << "the HUD's chat strip";
+        // The minimap's map name lies whole inside the window.
+        sg2d::SGNode* minimap = hud->getChildByTag(quorvel::TouchSmallMap::kTag);
+        auto* mapName = minimap != nullptr ? dynamic_cast<quorvel::TouchSmallMap*>(minimap)->getNameLabel() : nullptr;
+        ASSERT_NE(mapName, nullptr) << "the minimap's name";
+        EXPECT_GE(std::min(PlaySession::viewPointOf(mapName, 0.5f, 0).y, PlaySession::viewPointOf(mapName, 0.5f, 1).y), 0.0f)
+            << "the map's name is cut at the top";
         const float bottom = std::max(PlaySession::viewPointOf(strip, 0.5f, 0).y, PlaySession::viewPointOf(strip, 0.5f, 1).y);
         EXPECT_NEAR(bottom, float(s.h), 2.0f) << "the chat strip's lower edge";
     }
@@ -158,6 +177,8 @@ TEST(WorldSizesRunTest, AWindowsDimLayerCoversTheWholeWindow) {
             << "the skill tree";
         play->settle();
         play->frames(30);
+        // The tree's and the detail's words fit on their buttons.
+        expectLabelFits(PlaySession::widget("wenzhang", skillTree()), "EMBLEM");
         ASSERT_TRUE(play->tap("skillicon12", skillTree()));
         ASSERT_TRUE(play->runUntil([] {
             quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
