@@ -50,7 +50,8 @@ void shiftContent(qv_uiedit::UEComponent* parent, const sg2d::SGPoint& by) {
 }
 
 // On a screen larger than the design, a whole-screen root grows to the
-// screen and so do its children that fill it (dim layers and covers), so
+// screen and so do its children that fill it with a colour (dim layers and
+// covers), so
 // nothing of the world shows around them; what they hold, and the root's
 // other children, stay where the root's anchor put them (`placed`).
 void growToScreen(UEPRoot* root, const sg2d::SGSize& screen, const sg2d::SGPoint& placed) {
@@ -59,7 +60,7 @@ void growToScreen(UEPRoot* root, const sg2d::SGSize& screen, const sg2d::SGPoint
     for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
         auto* child = dynamic_cast<qv_uiedit::UEComponent*>(children->objectAtIndex(i));
         if (child == nullptr || root->isInternalChild(child)) continue;
-        if (fillsParent(child, authored)) {
+        if (fillsParent(child, authored) && child->getBackground() != nullptr) {
             child->setContentSize(screen);
             shiftContent(child, placed);
         } else {

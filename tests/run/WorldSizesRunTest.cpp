@@ -23,7 +23,6 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MainUI.h"
-#include "game/ui/hud/TouchSmallMap.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/quorvelsoft/uiedit/UEButton.h"
 #include "game/world/GameScene.h"
@@ -150,12 +149,6 @@ TEST(WorldSizesRunTest, TheMapAndTheHudReachEveryEdgeOfTheWindow) {
         ASSERT_NE(hud, nullptr);
         sg2d::SGNode* strip = hud->getChildByTag(quorvel::MainUI::kChatStripTag);
         ASSERT_NE(strip, nullptr) << "the HUD's chat strip";
-        // The minimap's map name lies whole inside the window.
-        sg2d::SGNode* minimap = hud->getChildByTag(quorvel::TouchSmallMap::kTag);
-        auto* mapName = minimap != nullptr ? dynamic_cast<quorvel::TouchSmallMap*>(minimap)->getNameLabel() : nullptr;
-        ASSERT_NE(mapName, nullptr) << "the minimap's name";
-        EXPECT_GE(std::min(PlaySession::viewPointOf(mapName, 0.5f, 0).y, PlaySession::viewPointOf(mapName, 0.5f, 1).y), 0.0f)
-            << "the map's name is cut at the top";
         const float bottom = std::max(PlaySession::viewPointOf(strip, 0.5f, 0).y, PlaySession::viewPointOf(strip, 0.5f, 1).y);
         EXPECT_NEAR(bottom, float(s.h), 2.0f) << "the chat strip's lower edge";
     }

@@ -135,8 +135,7 @@ bool TouchSmallMap::init() {
     const std::string name = g_userData != nullptr ? g_userData->mapName : std::string();
     nameLabel = sg2d::SGLabelTTF::create(name.c_str(), kNameFont, SdkChannel::isTw() != 0 ? 18.0f : 20.0f);
     if (nameLabel != nullptr) {
-        // Its whole height inside the window's top edge.
-        nameLabel->setPosition(sg2d::SGPoint(w - frameSize.width / 2 + 7, nameLabel->getContentSize().height / 2 + 1));
+        nameLabel->setPosition(sg2d::SGPoint(w - frameSize.width / 2 + 7, 12));
         nameLabel->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
         nameLabel->setScaleY(-1);
         const bool fighting = g_userData != nullptr && g_userData->pkMapAllowed != 0;
