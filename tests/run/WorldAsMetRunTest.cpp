@@ -16,6 +16,10 @@
 #include "game/core/LoginMenuLayer.h"
 #include "game/core/LoginScene.h"
 #include "game/core/UserData.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/TextShow.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/missions/TaskListLayer.h"
 #include "game/features/npc_services/Shopping.h"
@@ -285,6 +289,68 @@ TEST(WorldAsMetRunTest, TheCashShopsStarCapeShowsItsOwnDetailAndTryingItOnDresse
         }
     }
     EXPECT_GT(changed, 300) << "the figure wears the cape";
+}
+
+// With the account service up and the game's servers away, a server chosen
+// on the panel says it cannot be reached, never that there is no network.
+TEST(WorldAsMetRunTest, AServerThatIsAwaySaysItCannotBeReached) {
+    PlaySession::Options o;
+    o.deterministic = true;
+    auto play = std::make_unique<PlaySession>(o);
+    ASSERT_TRUE(play->ok()) << play->error();
+    ASSERT_TRUE(play->startWorld(0, true));
+    ASSERT_TRUE(play->startClient());
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
+    play->stopWorld();  // the account service stays
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->tap("input1"));
+    ASSERT_TRUE(play->type("sample1"));
+    ASSERT_TRUE(play->tap("input2"));
+    ASSERT_TRUE(play->type("secret1"));
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRecommended); }, 1200))
+        << "the server panel: " << PlaySession::noticeText();
+    play->frames(2);
+    sg2d::SGNode* single =
+        PlaySession::findNamed(LoginScene::getInstance()->getChildByTag(LoginScene::kTagRecommended), "nk5");
+    ASSERT_NE(single, nullptr);
+    auto* enter = dynamic_cast<qv_uiedit::UEComponent*>(PlaySession::findNamed(single, "fuwuqi"));
+    ASSERT_NE(enter, nullptr);
+    play->tapAt(PlaySession::viewPointOf(enter));
+    auto said = [] {
+        quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+        quorvel::PopUpUI* box = node != nullptr ? node->getShownPopUp() : nullptr;
+        const std::string boxText = box != nullptr && box->getMessageText() != nullptr
+                                        ? box->getMessageText()->getPlainText() : std::string();
+        return boxText.empty() ? PlaySession::noticeText() : boxText;
+    };
+    // The transport tries for seconds of real time before it gives up.
+    ASSERT_TRUE(play->waitSeconds([&] { return !said().empty(); }, 40)) << "the client says why nothing follows";
+    play->frames(5);
+    ASSERT_TRUE(play->screenshot("met-server-away.png"));
+    EXPECT_EQ(said(), "Cannot reach the server.");
+}
+
+// On arrival Bryn's team question and the found potion's banner come
+// together: the question's buttons stay in sight over the banner.
+TEST(WorldAsMetRunTest, TheArrivalQuestionStandsOverTheItemBanner) {
+    auto play = enterWorld("--questions --inventory");
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->runUntil([] {
+        quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+        quorvel::PopUpUI* box = node != nullptr ? node->getShownPopUp() : nullptr;
+        return box != nullptr && box->getOkButton() != nullptr;
+    }, 600)) << "Bryn's question";
+    play->frames(30);
+    ASSERT_TRUE(play->screenshot("met-arrival.png"));
+    quorvel::PopUpUI* box = quorvel::PopUpNode::getInstance()->getShownPopUp();
+    const Picture frame = play->readFrame();
+    const sg2d::SGPoint at = PlaySession::viewPointOf(box->getOkButton(), 0.12f, 0.3f);
+    const size_t i = (size_t(int(at.y)) * size_t(frame.width) + size_t(int(at.x))) * 4;
+    const int r = frame.rgba[i], g = frame.rgba[i + 1], b = frame.rgba[i + 2];
+    // The button's own bright face (210, 160, 60), not dimmed under a banner.
+    EXPECT_GT(r, 185) << r << "," << g << "," << b;
+    EXPECT_GT(g, 135) << r << "," << g << "," << b;
 }
 
 // The role the newcomer made in an earlier run enters by its own name.
