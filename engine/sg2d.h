@@ -113,6 +113,7 @@
 #include "engine/platform/SGMessageBoxQueue.h"
 #include "engine/platform/SGSAXParser.h"
 #include "engine/platform/SGTextRenderer.h"
+#include "engine/platform/SGPendingWork.h"
 #include "engine/platform/SGTime.h"
 #include "engine/platform/SGUserDefault.h"
 #include "engine/platform/linux/AppController.h"

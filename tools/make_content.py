@@ -412,7 +412,8 @@ def label(name, x, y, w=150, h=20, text="", **a):
 
 
 def button(name, x, y, w=80, h=28, text="", bg=BUTTON, **a):
-    return el("UEButton", name, x, y, w, h, bg, text=text, textFont="Arial", **a)
+    a.setdefault("textFont", "Arial")
+    return el("UEButton", name, x, y, w, h, bg, text=text, **a)
 
 
 def toggle(name, x, y, w=80, h=28, text="", bg=BUTTON, **a):
@@ -710,7 +711,7 @@ def login_menu():
     return root("ui_denglu", 480, 290, [
         label("title", 20, 14, 300, 24, "Welcome"),
         toggle("checkbox", 20, 200, 28, 28, "", bg=FIELD, isChecked="true"),
-        button("kuang8", 54, 200, 200, 28, "I accept the user agreement", "00000000"),
+        button("kuang8", 54, 200, 200, 28, "I accept the user agreement", "00000000", unfocusTextColor="ffffffff"),
         button("button2", 20, 240, 130, 36, "Register", BUTTON_ALT),
         button("button3", 170, 236, 140, 44, "Log in", ACCENT),
         button("button4", 330, 240, 130, 36, "Tutorial", BUTTON_ALT),
@@ -750,7 +751,7 @@ def registration():
         canvas("tt3", 100, 82, 300, 18),
         canvas("tt4", 100, 132, 300, 18),
         toggle("checkbox", 20, 200, 28, 28, "", bg=FIELD, isChecked="true"),
-        button("kuang8", 54, 200, 200, 28, "I accept the user agreement", "00000000"),
+        button("kuang8", 54, 200, 200, 28, "I accept the user agreement", "00000000", unfocusTextColor="ffffffff"),
         button("button", 170, 250, 140, 44, "Register", ACCENT),
         button("close", 440, 4, 36, 28, "X", BUTTON_ALT),
     ])
@@ -1087,6 +1088,34 @@ ACTORS = {
 }
 
 
+# The cash shop's clothes (tools/standin/world_cash_shop.py): a goods' look
+# is the item of its part's layer (part 13 look n: item 3000 + n, part 14:
+# 6000 + n), drawn over the body in every animation slot, so trying one on
+# changes the figure. (item, colour)
+CLOTHES_ITEMS = [(3002, (150, 60, 200)), (3003, (40, 150, 120)), (6003, (220, 200, 90))]
+
+
+def clothes_sprite(rgb, slots=30):
+    """A mantle over the torso, the same in every slot and facing."""
+    w, h = 30, 34
+    rows = []
+    for y in range(h):
+        inset = max(0, 8 - y // 2)
+        row = bytearray()
+        for x in range(w):
+            inside = inset <= x < w - inset
+            edge = inside and (x in (inset, w - inset - 1) or y in (0, h - 1))
+            shade = (max(0, c - 60) for c in rgb) if edge else rgb
+            row += bytes(list(shade) + [255]) if inside else b"\0\0\0\0"
+        rows.append(bytes(row))
+    sheet = cell_writer.Sheet()
+    sprite = cell_writer.Sprite("clothes", sheet)
+    picture = (w, h, rows)
+    for slot in range(slots):
+        sprite.animation("a%d" % slot, [(picture, -(w // 2) + 8, -h - 14)])
+    return sprite
+
+
 def item_sprites(item, template):
     """Both genders' sprites of one item, sharing the template's steps."""
     sprites = []
@@ -1248,6 +1277,10 @@ def world_art(src, res):
         for item in items:
             folder = os.path.join(src, "z2u", "avatar", "item_%06d" % item, "output")
             write_cell(folder, "item.bin", "item", template.sheet, item_sprites(item, template))
+    for item, rgb in CLOTHES_ITEMS:
+        template = clothes_sprite(rgb)
+        folder = os.path.join(src, "z2u", "avatar", "item_%06d" % item, "output")
+        write_cell(folder, "item.bin", "item", template.sheet, item_sprites(item, template))
     for actor, (_name, slots, actions) in ACTORS.items():
         sprite = unit_sprite("%06d" % actor, cell_writer.Sheet(), actions, slots)
         folder = os.path.join(src, "z2u", "actor", "actor_%06d" % actor, "output")

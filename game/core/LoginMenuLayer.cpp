@@ -225,6 +225,12 @@ void LoginMenuLayer::onComponentClicked(const std::string& name, qv_uiedit::UECo
         } else {
             agreementSurface->setVisible(true);
         }
+    } else if (name == "button" && agreementSurface != nullptr && agreementSurface->isVisible()) {
+        // The agreement's "Confirm": accepted, and back to the menu.
+        if (ui::UEPToggleButton* box = surface != nullptr ? surface->findToggleButton("checkbox") : nullptr) {
+            box->setChecked(true);
+        }
+        agreementSurface->setVisible(false);
     } else if (name == "close") {
         if (agreementSurface != nullptr) {
             agreementSurface->setVisible(false);

@@ -419,7 +419,9 @@ void LoginScene::update(float dt) {
 void LoginScene::showConnectionPopUp(int32_t error) {
     std::string message;
     switch (error) {
-        case 1: message = text(6, 219); break;
+        // The transport could not connect: the network may be up and the
+        // server away, so say what is known.
+        case 1: message = text(6, 217); break;
         case 2:
             message = closedBy2028 ? text(6, 194) : closedBy1114 ? text(6, 217) : text(6, 196);
             break;

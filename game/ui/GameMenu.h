@@ -52,7 +52,8 @@ public:
     enum ZOrder {
         kZBase = 0,
         kZCountdown = 1,
-        kZPopUpNode = 2,
+        // Questions stand over the gains and effects that may come with them.
+        kZPopUpNode = 7,
         kZBattlefieldResult = 4,
         kZShowItemLayer = 5,
         kZEffectCartoon = 6,

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/base/SGArray.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGImage.h"
 #include "engine/quorvelsoft/graphics/Graphics2D.h"
@@ -26,6 +27,51 @@
 #include "game/ui/UIVisibleScreen.h"
 
 namespace ui {
+
+namespace {
+
+// Layouts are drawn for the 800 x 480 design screen; a root of that size is
+// a whole-screen layout.
+constexpr float kScreenWidth = 800, kScreenHeight = 480;
+
+bool fillsParent(sg2d::SGNode* node, const sg2d::SGSize& parent) {
+    const sg2d::SGPoint p = node->getPosition();
+    const sg2d::SGSize s = node->getContentSize();
+    return p.x == 0 && p.y == 0 && s.width == parent.width && s.height == parent.height;
+}
+
+void shiftContent(qv_uiedit::UEComponent* parent, const sg2d::SGPoint& by) {
+    sg2d::SGArray* children = parent->getContentChildren();
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* child = dynamic_cast<qv_uiedit::UEComponent*>(children->objectAtIndex(i));
+        if (child == nullptr || parent->isInternalChild(child)) continue;
+        child->setPosition(sg2d::SGPoint(child->getPositionX() + by.x, child->getPositionY() + by.y));
+    }
+}
+
+// On a screen larger than the design, a whole-screen root grows to the
+// screen and so do its children that fill it with a colour (dim layers and
+// covers), so
+// nothing of the world shows around them; what they hold, and the root's
+// other children, stay where the root's anchor put them (`placed`).
+void growToScreen(UEPRoot* root, const sg2d::SGSize& screen, const sg2d::SGPoint& placed) {
+    const sg2d::SGSize authored = root->getContentSize();
+    sg2d::SGArray* children = root->getContentChildren();
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* child = dynamic_cast<qv_uiedit::UEComponent*>(children->objectAtIndex(i));
+        if (child == nullptr || root->isInternalChild(child)) continue;
+        if (fillsParent(child, authored) && child->getBackground() != nullptr) {
+            child->setContentSize(screen);
+            shiftContent(child, placed);
+        } else {
+            child->setPosition(sg2d::SGPoint(child->getPositionX() + placed.x, child->getPositionY() + placed.y));
+        }
+    }
+    root->setContentSize(screen);
+    root->setPosition(sg2d::SGPoint(0, 0));
+}
+
+}  // namespace
 
 UESurfaceNode::UESurfaceNode() : m_self(std::make_shared<UESurfaceNode*>(this)) {
     // A second finger never reaches the surface's controls.
@@ -199,6 +245,7 @@ void UESurfaceNode::attachRoot(UEPRoot* root, bool alignRoot) {
         default: break;
     }
     root->setPosition(sg2d::SGPoint(x, y));
+    if (w == kScreenWidth && h == kScreenHeight && (W > w || H > h)) growToScreen(root, visible, sg2d::SGPoint(x, y));
 }
 
 }  // namespace ui

@@ -3,16 +3,15 @@
 #include <chrono>
 #include <cstdio>
 
-#include "engine/base/SGDirector.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/platform/SGCommon.h"
-#include "engine/platform/SGEGLView.h"
 #include "engine/quorvelsoft/base/QVNode.h"
 #include "engine/quorvelsoft/cell/WorldSet.h"
 #include "engine/quorvelsoft/cellres/CellResource.h"
 #include "engine/quorvelsoft/thread/TaskManager.h"
 #include "game/core/MyResInfo.h"
 #include "game/core/MyResourceManager.h"
+#include "game/ui/UIVisibleScreen.h"
 #include "game/world/A_Star.h"
 #include "game/world/CCellWorld.h"
 #include "game/world/SpriteExt1.h"
@@ -33,11 +32,9 @@ std::string textOf(int table, int index) {
     return lookup ? lookup(table, index) : std::string();
 }
 
-sg2d::SGSize visibleSize() {
-    sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
-    if (sg2d::SGEGLView* view = d->getOpenGLView()) return view->getVisibleSize();
-    return d->getWinSize();
-}
+// The whole window in design units: the map reaches past the design
+// screen into the letterbox margins, as the HUD over it does.
+sg2d::SGSize visibleSize() { return ui::getVisibleSize(); }
 
 sg2d::SGLabelTTF* markerLabel(const std::string& text, uint32_t colour) {
     sg2d::SGLabelTTF* label =
@@ -92,8 +89,11 @@ void GameMap::load(int sceneId, int worldId) {
     scenePath = std::string("z2u/scene/scene_") + id6 + "/output/scene.xml";
     scaleImagePath = std::string("z2u/scene/scene_") + id6 + "/output/scale.png";
 
+    // Flipped at the window's top-left corner, so the map's first row is
+    // the window's top whatever margins the design leaves.
     setScaleY(-1.0f);
-    setPosition(sg2d::SGPoint(0.0f, sg2d::SGDirector::sharedDirector()->getWinSize().height));
+    const sg2d::SGPoint corner = ui::getVisibleOrigin();
+    setPosition(sg2d::SGPoint(corner.x, corner.y + visibleSize().height));
 
     MyResourceManager* rm = MyResourceManager::getInstance(1);
     qv::CellResource* resource = rm->getResource(scenePath, 0);
@@ -132,8 +132,6 @@ void GameMap::load(int sceneId, int worldId) {
     world->loadSceneEffects(id6);
     sg2d::SGLogDebug("### init world complete............... 1:\n");
 
-    sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
-    world->setPosition(d->getVisibleOrigin());
     const sg2d::SGSize vs = visibleSize();
     world->setViewSize(vs.width, vs.height);
     sg2d::SGLogDebug("### init world complete............... 2:\n");

@@ -292,7 +292,8 @@ void GameScene::handleLostLink(int32_t code) {
     const bool linkNotice = world != nullptr && world->hasLinkNotice() != 0;
     switch (code) {
         case 1:
-            showReconnect(text(6, 219));
+            // The connect failed: the server, not the network, is what is known to be away.
+            showReconnect(text(6, 217));
             break;
         case 2:
             showNetClose(text(6, moveRefused ? 500 : serverNotice ? 194 : linkNotice ? 217 : 196));

@@ -187,7 +187,8 @@ void Monster::showHeadInfo(int show) {
     l->setColor(isAttackable() ? sg2d::sgc3(255, 26, 26) : sg2d::sgc3(0, 255, 0));
     l->setScaleY(-1.0f);
     l->setAnchorPoint(sg2d::SGPoint(0.5f, 0.0f));
-    l->setPosition(0.0f, pictureTop() - 20.0f);
+    // The map grows downwards: the name stands above the head.
+    l->setPosition(0.0f, -(pictureTop() - 20.0f));
     addChild(l, 100, kNameTag);
 }
 

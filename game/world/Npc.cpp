@@ -87,6 +87,10 @@ void Npc::onSecondAnimTimer(float) {
 
 float Npc::pictureHeight() const { return picture ? picture->getBoundsRecord().getHeight() : 0.0f; }
 
+// The map grows downwards: a head label stands that far above the feet,
+// a little into the picture's headroom.
+float Npc::headY() const { return -(pictureHeight() - 20.0f); }
+
 void Npc::update(float dt) {
     // A countdown of the tick rather than a scheduled timer: restarting it
     // costs nothing.
@@ -111,14 +115,14 @@ void Npc::update(float dt) {
         picture->nextFrame();
     }
     if (sg2d::SGNode* row = getChildByTag(kIconRowTag))
-        row->setPosition(0.0f, pictureHeight() - (getChildByTag(kNameTag) ? 55.0f : 20.0f));
+        row->setPosition(0.0f, headY() - (getChildByTag(kNameTag) ? 35.0f : 0.0f));
 }
 
 void Npc::showHeadInfo(int show) {
     if (show == 1) {
         if (getChildByTag(kNameTag)) return;
         if (sg2d::SGLabelTTF* l = headLabel(name, sg2d::sgc3(0, 255, 255))) {
-            l->setPosition(0.0f, pictureHeight() - 20.0f);
+            l->setPosition(0.0f, headY());
             addChild(l, 100, kNameTag);
         }
         setTouchBox(-25, 0, 50, 175);

@@ -77,6 +77,7 @@ public:
 private:
     void onSecondAnimTimer(float dt);
     float pictureHeight() const;
+    float headY() const;
 
     int8_t animCount = 0;
     int16_t currentAnim = 0;

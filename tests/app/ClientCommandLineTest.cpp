@@ -2,16 +2,22 @@
 // lines it prints, and the pictures a headless run leaves behind.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/cli/CommandRun.h"
@@ -25,8 +31,40 @@ using clitest::splitLines;
 
 typedef std::vector<std::pair<std::string, const char*>> Env;
 
+// A loopback port this process holds without listening on it: a
+// connection to it is refused at once.
+uint16_t refusingPort() {
+    static const uint16_t port = [] {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+            getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0) {
+            return uint16_t(0);
+        }
+        return ntohs(a.sin_port);
+    }();
+    return port;
+}
+
+// Every HTTP transfer of the client goes through a proxy that refuses it,
+// so no run reaches the fixed ports the default configuration names (the
+// stand-ins of a `make run` may hold them, or a busy machine refuse late).
+const std::string& refusingProxy() {
+    static const std::string proxy = "http://127.0.0.1:" + std::to_string(refusingPort());
+    return proxy;
+}
+
+Env withoutNetwork(Env env) {
+    for (const char* name : {"http_proxy", "https_proxy", "all_proxy"}) env.push_back({name, refusingProxy().c_str()});
+    for (const char* name : {"no_proxy", "NO_PROXY", "ALL_PROXY", "HTTPS_PROXY"}) env.push_back({name, nullptr});
+    return env;
+}
+
 // No display unless a test gives one: the suite must not open windows.
-const Env kNoDisplay = {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}};
+const Env kNoDisplay = withoutNetwork({{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}});
 
 class TempDir {
 public:
@@ -126,6 +164,7 @@ TEST(ClientShutdownTest, TheSettingsAreSavedWhenTheFramesEndAndOnCtrlC) {
 
     // An endless run stopped by SIGINT, as Ctrl+C stops it.
     const std::string save = dir.file("b");
+    const std::string proxy = refusingProxy();
     const pid_t child = fork();
     if (child == 0) {
         const int null = open("/dev/null", O_WRONLY);
@@ -133,6 +172,8 @@ TEST(ClientShutdownTest, TheSettingsAreSavedWhenTheFramesEndAndOnCtrlC) {
         dup2(null, 2);
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
+        for (const char* name : {"http_proxy", "https_proxy", "all_proxy"}) setenv(name, proxy.c_str(), 1);
+        for (const char* name : {"no_proxy", "NO_PROXY", "ALL_PROXY", "HTTPS_PROXY"}) unsetenv(name);
         execl(QV_CLIENT_EXE, QV_CLIENT_EXE, "--headless", "--size", "320x200", "--save", save.c_str(),
               static_cast<char*>(nullptr));
         _exit(127);
@@ -198,6 +239,73 @@ TEST(ClientHeadlessTest, TwoRunsOfNinetyFramesWriteTheSamePngBytes) {
     EXPECT_TRUE(a == b) << "the two screenshots differ";
 }
 
+// A loopback listener that takes each connection, keeps it silent for a
+// while, then closes it: a server that answers late, with nothing.
+class LateCloser {
+public:
+    explicit LateCloser(int delayMs) : delayMs_(delayMs) {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd_, 8) != 0 ||
+            getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n) != 0) {
+            return;
+        }
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                pollfd p{fd_, POLLIN, 0};
+                if (poll(&p, 1, 50) <= 0) continue;
+                const int c = accept(fd_, nullptr, nullptr);
+                if (c < 0) continue;
+                for (int waited = 0; waited < delayMs_ && !stop_; waited += 50) usleep(50 * 1000);
+                close(c);
+            }
+        });
+    }
+    ~LateCloser() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        if (fd_ >= 0) close(fd_);
+    }
+    uint16_t port() const { return port_; }
+
+private:
+    int delayMs_;
+    int fd_ = -1;
+    uint16_t port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// The frames depend on the flags alone: a service that refuses at once and
+// one that keeps the client waiting for seconds before it gives nothing
+// draw the same 90th frame.
+TEST(ClientHeadlessTest, AServerThatAnswersLateDrawsTheSameFrames) {
+    TempDir dir;
+    LateCloser late(1500);
+    ASSERT_NE(late.port(), 0);
+    const std::string lateProxy = "http://127.0.0.1:" + std::to_string(late.port());
+    Env slow = {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}};
+    for (const char* name : {"http_proxy", "https_proxy", "all_proxy"}) slow.push_back({name, lateProxy.c_str()});
+    for (const char* name : {"no_proxy", "NO_PROXY", "ALL_PROXY", "HTTPS_PROXY"}) slow.push_back({name, nullptr});
+    std::string shots[2];
+    for (int i = 0; i < 2; ++i) {
+        shots[i] = dir.file("run" + std::to_string(i) + ".png");
+        const CommandResult r = client({"--headless", "--frames", "90", "--size", "400x240", "--save",
+                                        dir.file("save" + std::to_string(i)), "--screenshot", shots[i]},
+                                       i == 0 ? kNoDisplay : slow);
+        ASSERT_EQ(r.status, 0) << r.output;
+        // The answer, late or not, reached the game within the frames.
+        EXPECT_NE(r.output.find("transfer failed"), std::string::npos) << r.output;
+    }
+    const std::string a = readFile(shots[0]);
+    ASSERT_GT(a.size(), 100u);
+    EXPECT_TRUE(a == readFile(shots[1])) << "a late answer moved what the frames show";
+}
+
 TEST(ClientDisplayTest, NoDisplayOrAnUnopenableOneExitsOneWithItsReason) {
     TempDir dir;
     const CommandResult none = client({"--frames", "1", "--save", dir.file("save")});
@@ -207,7 +315,7 @@ TEST(ClientDisplayTest, NoDisplayOrAnUnopenableOneExitsOneWithItsReason) {
 
     // A display nobody serves, as a stale DISPLAY leaves behind.
     const CommandResult stale = client({"--frames", "1", "--save", dir.file("save")},
-                                       {{"DISPLAY", ":7391"}, {"WAYLAND_DISPLAY", nullptr}});
+                                       withoutNetwork({{"DISPLAY", ":7391"}, {"WAYLAND_DISPLAY", nullptr}}));
     EXPECT_EQ(stale.status, 1) << stale.output;
     EXPECT_NE(stale.output.find(":7391"), std::string::npos) << stale.output;
     EXPECT_EQ(splitLines(stale.output).size(), 1u) << stale.output;
@@ -215,7 +323,7 @@ TEST(ClientDisplayTest, NoDisplayOrAnUnopenableOneExitsOneWithItsReason) {
     // With --headless the same environment draws off-screen.
     const CommandResult headless = client({"--headless", "--frames", "1", "--size", "64x64", "--save",
                                            dir.file("save")},
-                                          {{"DISPLAY", ":7391"}, {"WAYLAND_DISPLAY", nullptr}});
+                                          withoutNetwork({{"DISPLAY", ":7391"}, {"WAYLAND_DISPLAY", nullptr}}));
     EXPECT_EQ(headless.status, 0) << headless.output;
 }
 

@@ -235,7 +235,11 @@ def texts():
     return {
         "menu.txt": {220: "NO SOUL"},
         "utilext.txt": {215: "0k"},
-        "warning.txt": {199: "You cannot move now.", 263: "Skills are barred here."},
+        "warning.txt": {199: "You cannot move now.", 263: "Skills are barred here.",
+                        # What the attack button and the skills say when they find no one to hit.
+                        65: "That player cannot be attacked here.", 142: "No target in range.",
+                        158: "You cannot use skills now.", 242: "That player does not answer.",
+                        538: "No target nearby."},
     }
 
 

@@ -28,6 +28,8 @@ W, H = 800, 480
 # from an even column to the next runs 48 pixels, from an odd one 115: the
 # columns come in pairs.
 ICON = 56
+# Long words on short buttons: a smaller face than the buttons' own 16 px.
+SMALL_BUTTON_FONT = "Arial,13,0"
 COLUMN_X = [30, 112, 261, 343, 492, 574]
 ROW_Y = [20, 120, 220]
 
@@ -86,7 +88,7 @@ def tree_layout():
              mc.label("tx2_t", 644, 70, 72, 18, "Points", textFontSize=13, focus=False),
              mc.label("tx2", 644, 90, 72, 18, "", focus=False),
              mc.button("resetbutton", 644, 280, 70, 30, "RESET", mc.BUTTON_ALT),
-             mc.button("wenzhang", 644, 320, 70, 30, "EMBLEM", mc.ACCENT)]
+             mc.button("wenzhang", 644, 320, 70, 30, "EMBLEM", mc.ACCENT, textFont=SMALL_BUTTON_FONT)]
     return mc.hud_root("ui_jineng", [mc.canvas("totalcontainers", 40, 64, 720, 380, mc.PANEL, body)])
 
 
@@ -96,14 +98,14 @@ def detail_layout():
              mc.label("tx1", 100, 16, 200, 20, "", focus=False), mc.label("tx2", 100, 40, 300, 20, "", focus=False),
              mc.label("tx3", 100, 64, 300, 20, "", focus=False), mc.label("tx4", 100, 88, 150, 20, "", focus=False),
              mc.label("tx5", 250, 88, 150, 20, "", focus=False),
-             mc.button("but3", 300, 14, 80, 26, "EMBLEM", mc.ACCENT, visible=False),
+             mc.button("but3", 300, 14, 80, 26, "EMBLEM", mc.ACCENT, visible=False, textFont=SMALL_BUTTON_FONT),
              mc.scroll("nk1", 20, 120, 380, 190),
              mc.label("wz2", 20, 120, 200, 20, "", focus=False), mc.canvas("wz3", 230, 114, 40, 40, focus=False),
              mc.label("wz4", 280, 120, 120, 20, "", focus=False), mc.label("wz5", 280, 142, 120, 20, "", focus=False),
              mc.label("wz7", 20, 142, 200, 20, "", focus=False),
              mc.canvas("wk", 10, 0, 400, 400, None, [
                  mc.button("but1", 160, 320, 80, 34, "", visible=False),
-                 mc.button("but2", 160, 320, 80, 34, "SHORTCUT", mc.ACCENT, visible=False)], focus=False),
+                 mc.button("but2", 150, 320, 100, 34, "SHORTCUT", mc.ACCENT, visible=False, textFont=SMALL_BUTTON_FONT)], focus=False),
              mc.button("close", 384, 6, 30, 26, "X", mc.BUTTON_ALT)]
     return mc.hud_root("ui_jinengxiangqing", [mc.canvas("totalcontainers", 0, 0, W, H, "80000000", [
         mc.canvas("kuang", 190, 40, 420, 400, mc.PANEL, panel)])])

@@ -42,6 +42,9 @@ A body is a hex string or a list of items: {"u8": v}, {"u16": v}, {"u32": v},
 found at that offset of the request's body, re-encoded: an echo of what the
 client sent; empty when the request has none there), {"request_u16": offset}
 (the request body's two bytes at that offset; 0 when it is shorter).
+An action with "if_role" (a role id) runs only when the request's header
+names that role, one with "unless_role" (a list of role ids) only when it
+names none of them: entering the game answers with the chosen role's record.
 An action with "if_body" (hex) runs only when the request's body begins with
 those bytes, one with "unless_body" only when it does not, one with
 "if_body_end" only when it ends with them: one request type
@@ -403,7 +406,7 @@ class Connection:
             return
         if "unseen" in action and self.has_sent(as_int(action["unseen"]), action.get("unseen_body")):
             return
-        if not body_matches(action, request):
+        if not body_matches(action, request) or not role_matches(action, request):
             return
         kind = action.get("do", "success")
         default_type = (request_type + 1) if request_type is not None else 0
@@ -532,6 +535,19 @@ def body_matches(action, request):
     if "unless_body" in action and body.startswith(bytes.fromhex(action["unless_body"])):
         return False
     if "if_body_end" in action and not body.endswith(bytes.fromhex(action["if_body_end"])):
+        return False
+    return True
+
+
+def role_matches(action, request):
+    """Whether an action's "if_role" / "unless_role" lets it answer the role
+    id of the request's header."""
+    if "if_role" not in action and "unless_role" not in action:
+        return True
+    role = struct.unpack_from("<I", request, 6)[0] if request is not None and len(request) >= 10 else None
+    if "if_role" in action and role != as_int(action["if_role"]):
+        return False
+    if "unless_role" in action and role in [as_int(r) for r in action["unless_role"]]:
         return False
     return True
 
@@ -710,7 +726,8 @@ class Server:
 
 ACTIONS = ("success", "failure", "silence", "sleep", "frame", "burst",
            "close_mid_body", "stall_mid_body", "raw", "close")
-INT_FIELDS = ("type", "flag", "ms", "length", "delay_ms", "count", "declared", "sent", "cut", "seen", "unseen")
+INT_FIELDS = ("type", "flag", "ms", "length", "delay_ms", "count", "declared", "sent", "cut", "seen", "unseen",
+              "if_role")
 
 USAGE = """usage: game_server.py [--script JSON | --script-file FILE] [--port N] [--help]
 

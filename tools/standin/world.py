@@ -234,11 +234,29 @@ def role_entry(role):
             {"fill": 32, "byte": 0}, {"u8": 0}, {"str": ""}]
 
 
+def named_entry(actions):
+    """world.json's entry with its role record (0x2101) once per role, named
+    as the role the request's header chose; any other role keeps the file's
+    own name."""
+    out = []
+    for action in actions:
+        if action.get("type") != "0x2101":
+            out.append(action)
+            continue
+        roles = ROLES + [MADE_ROLE]
+        for role_id, _race, _profession, _gender, _level, name, _info in roles:
+            named = dict(action, body=[{"str": name}] + action["body"][1:], if_role=role_id)
+            out.append(named)
+        out.append(dict(action, unless_role=[role[0] for role in roles]))
+    return out
+
+
 def entry_replies(npcs=None, words=None):
     # Entering the game is world.json's: the role information and the entry
     # to the sample map that the sample pack carries; then the units there.
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "world.json"), encoding="utf-8") as f:
-        return json.load(f)["replies"]["0x2006"] + unit_replies(npcs, words) + strip_replies()
+        entry = named_entry(json.load(f)["replies"]["0x2006"])
+    return entry + unit_replies(npcs, words) + strip_replies()
 
 
 def strip_replies():

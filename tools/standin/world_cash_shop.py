@@ -3,6 +3,7 @@ only), written from the wire layouts of their messages:
 
   0x4e00 categories        -> 0x4e01: the hot list (90) and four tabs (3, 14, 5, 6)
   0x4e02 / 0x4e0e goods    -> 0x4e03: the asked category's goods, one on sale
+  0x4e04 detail            -> 0x4e05: the detail of the asked goods' item
   0x4e0c filters           -> 0x4e0d: two filters of two options
   0x4e10 / 0x4e0a set      -> 0x4e11 / 0x4e0b; 0x4e12 / 0x4e06 outfit -> 0x4e13 / 0x4e07
   0x4e08 gift              -> 0x4e09: accepted
@@ -28,11 +29,26 @@ TABS = [3, 14, 5, 6]
 MYSTERY_NOTICE = world.success("0x7b08", [{"u8": 0}, {"u8": 1}])
 
 
+def item_number(goods_id):
+    """The item a goods holds: its detail (0x4e04) is asked for by it."""
+    return 1200 + goods_id
+
+
+def _details():
+    # Each goods' detail names the goods, asked for by its item's number.
+    import world_items
+    out = []
+    for gid, name, quality, _reference, _price, icon, _kind, _parts in GOODS:
+        out.append(world.success("0x4e05", world_items.detail(name, 6, quality, 5, icon=icon),
+                                 if_body=item_number(gid).to_bytes(4, "little").hex()))
+    return out
+
+
 def _goods(entry):
     gid, name, quality, reference, price, icon, kind, parts = entry
     body = [{"u16": gid}, {"str": name}, {"u8": quality}, {"str": ""}, {"u8": 0}, {"u32": reference},
             {"u32": price}, {"u8": 0}, {"u8": 0}, {"u16": icon}, {"u8": 0}, {"u16": 0},
-            {"u16": 1}, {"u32": 1201}, {"str": ""}, {"u16": 1}, {"u8": kind}, {"u16": len(parts)}]
+            {"u16": 1}, {"u32": item_number(gid)}, {"str": ""}, {"u16": 1}, {"u8": kind}, {"u16": len(parts)}]
     for part, look, flag in parts:
         body += [{"u8": part}, {"u16": look}, {"u8": flag}]
     return body + [{"u8": 1}, {"u32": 12}, {"u16": 0}]
@@ -67,6 +83,7 @@ def replies():
         mystery += [{"u8": currency}, {"u32": price}, {"u8": 0}] + _item(1400 + n, "Mystery Box %d" % (n + 1), n + 1)
     return {
         "0x4e00": [world.success("0x4e01", cats)],
+        "0x4e04": _details(),
         "0x4e02": [world.success("0x4e03", _page(3))],
         "0x4e0e": [world.success("0x4e03", _page(14))],
         "0x4e0c": [world.success("0x4e0d", filters)],

@@ -25,6 +25,7 @@
 #include "engine/platform/SGES2Renderer.h"
 #include "engine/platform/SGFileUtilsIOS.h"
 #include "engine/platform/SGFrameClock.h"
+#include "engine/platform/SGPendingWork.h"
 #include "engine/platform/SGTime.h"
 #include "engine/platform/linux/AppController.h"
 #include "engine/platform/linux/SGGLHost.h"
@@ -74,6 +75,10 @@ std::string executableDir() {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
+
+// The longest a stepped frame waits for the network: more than a
+// transfer's connect time-out, so a refused or silent server ends the same.
+constexpr double kPendingWorkLimitSeconds = 60.0;
 
 // Headless with --frames, time is the frames drawn: each one moves the
 // engine's clock by one frame period, whatever the machine's speed.
@@ -407,6 +412,12 @@ int SGDesktopShell::run(const SGDesktopOptions& options, Launch launch) {
             break;  // the director ended and took its clock with it
         }
         if (steppedTime) {
+            // What the network answers reaches the frame after it was asked
+            // for, however long the answer takes.
+            if (!SGPendingWork::waitUntilIdle(kPendingWorkLimitSeconds)) {
+                SGLogWarning("shell: %d network operations still pending after %g s", SGPendingWork::count(),
+                             kPendingWorkLimitSeconds);
+            }
             stepped.advance(clock->getPeriod());
             clock->fire();  // as fast as frames can be drawn
         } else {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/platform/SGCommon.h"
+#include "engine/platform/SGPendingWork.h"
 #include "engine/quorvelsoft/io/FileControl.h"
 #include "engine/quorvelsoft/net/NHttpListener.h"
 #include "engine/quorvelsoft/net/NHttpRequest.h"
@@ -168,7 +169,10 @@ NHttpClient::~NHttpClient() {
     started.store(false);
     {
         std::lock_guard<std::mutex> lock(requestsLock);
-        for (NHttpRequest* r : requests) delete r;
+        for (NHttpRequest* r : requests) {
+            delete r;
+            sg2d::SGPendingWork::end();
+        }
         requests.clear();
     }
     std::lock_guard<std::mutex> lock(parkedLock);
@@ -191,6 +195,7 @@ void NHttpClient::startWorker() {
 void NHttpClient::addRequest(NHttpRequest* request) {
     if (request == nullptr) return;
     startWorker();
+    sg2d::SGPendingWork::begin();
     {
         std::lock_guard<std::mutex> lock(requestsLock);
         requests.push_back(request);
@@ -210,7 +215,11 @@ void NHttpClient::workerLoop() {
                 requests.pop_front();
             }
         }
-        if (request != nullptr) perform(new NHttpResponse(request));
+        if (request != nullptr) {
+            perform(new NHttpResponse(request));
+            // Its result is handed over: a stepped run may draw on.
+            sg2d::SGPendingWork::end();
+        }
     }
     sg2d::SGLogDebug("NHttpClient: ///////////////==exit http pthread==////////////////");
 }

@@ -62,7 +62,8 @@ bool TouchChat::build() {
     }
     const sg2d::SGSize size = background->getContentSize();
     const sg2d::SGSize visible = ui::getVisibleSize();
-    const sg2d::SGPoint origin = ui::getVisibleOffset();
+    // Its bottom edge on the window's bottom, whatever margins the design leaves.
+    const sg2d::SGPoint origin = ui::getVisibleOrigin();
     setContentSize(size);
     setAnchorPoint(sg2d::SGPoint(0.5f, 1));
     setPosition(sg2d::SGPoint(origin.x + visible.width / 2 - kLeftOfCentre, origin.y));

@@ -24,6 +24,17 @@ MenuManage* hudStack() {
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
+std::string kindPrefix(uint8_t kind) {
+    constexpr int kMainOrSideBase = 52, kDaily = 81, kTracked = 86, kOwnColour = 88;
+    switch (kind) {
+        case 1: case 2: return taskText(kMainOrSideBase + kind);
+        case 3: return taskText(kDaily);
+        case 4: case 5: return taskText(kTracked);
+        case 6: return taskText(kOwnColour);
+        default: return std::string();
+    }
+}
+
 void playEffect(int type) {
     GameMenu* menu = hud();
     if (menu != nullptr && menu->getEffectCartoon() != nullptr) menu->getEffectCartoon()->play(type);

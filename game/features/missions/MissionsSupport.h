@@ -28,6 +28,9 @@ GameMenu* hud();
 MenuManage* hudStack();
 std::string text(int table, int id);
 inline std::string taskText(int id) { return text(kTasksTable, id); }
+// The word a mission's kind (its second state) puts before its name, as
+// "[Main] " or "[Daily] "; empty for a kind without one.
+std::string kindPrefix(uint8_t kind);
 void playEffect(int type);
 void playButtonSound();
 // The task list kept by the store, never made here.

@@ -36,11 +36,7 @@ TaskListDispatcher* s_instance = nullptr;
 TaskListDispatcher::ArrivalHook s_arrivalHook = nullptr;
 
 constexpr int kOfferedText = 51;
-constexpr int kCategoryTextBase = 52;
 constexpr int kReachedText = 57;
-constexpr int kDailyPrefix = 81;
-constexpr int kTrackedPrefix = 86;
-constexpr int kOwnColourPrefix = 88;
 constexpr uint8_t kDaily = 3;
 constexpr uint8_t kOwnColour = 6;
 constexpr int kCell = 32;
@@ -54,16 +50,6 @@ const sg2d::sgColor3B kNotDone = {184, 184, 184};
 
 bool trackedOnly(uint8_t category) { return category == 4 || category == 5; }
 bool goalOpen(const TaskListNotifyMission* m) { return m->firstState == 1 && m->fourthState != 0; }
-
-std::string prefixOf(uint8_t category) {
-    switch (category) {
-        case 1: case 2: return missions::taskText(kCategoryTextBase + category);
-        case kDaily: return missions::taskText(kDailyPrefix);
-        case 4: case 5: return missions::taskText(kTrackedPrefix);
-        case kOwnColour: return missions::taskText(kOwnColourPrefix);
-        default: return std::string();
-    }
-}
 
 sg2d::SGLabelTTF* rowLabel(const std::string& text, const sg2d::sgColor3B& colour, float y,
                            const sg2d::SGSize* box) {
@@ -149,7 +135,7 @@ void ShowMissionNode::update(const TaskListNotifyMission* m) {
         status = missions::taskText(kReachedText);
     }
     if (m->secondState == kOwnColour) colour = kCategorySix;
-    if (sg2d::SGLabelTTF* title = rowLabel(prefixOf(m->secondState) + m->name, colour, 4, nullptr)) addChild(title);
+    if (sg2d::SGLabelTTF* title = rowLabel(missions::kindPrefix(m->secondState) + m->name, colour, 4, nullptr)) addChild(title);
     if (goalOpen(m) && !m->getFirstConditions().empty()) {
         const TaskListMissionCon* c = m->getFirstConditions().front();
         const sg2d::SGSize box = getContentSize();

@@ -137,7 +137,7 @@ void TaskListLayer::refreshList() {
             t->setUserObject(m);
         }
         if (auto* label = dynamic_cast<ui::UEPLabel*>(r->findChildByName("2", true))) {
-            label->setText(qv::formatPlaceholders(kRowFormat, int(m->thirdState), m->name, statusOf(m)));
+            label->setText(qv::formatPlaceholders(kRowFormat, missions::kindPrefix(m->secondState), m->name, statusOf(m)));
         }
         ++n;
     }

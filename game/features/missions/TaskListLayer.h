@@ -31,7 +31,7 @@ class TaskListLayer : public MenuController,
                       public ui::UECompTouchListener {
 public:
     static constexpr const char* kLayout = "renwu/ui_renwu.gui.xml";
-    static constexpr const char* kRowFormat = "[{0%d}]{1%s}{2%s}";
+    static constexpr const char* kRowFormat = "{0%s}{1%s}{2%s}";
     static constexpr float kNoRewardShift = 111;
     static constexpr int kGiveUpQuestion = 61;
     static constexpr int kOkText = 59;

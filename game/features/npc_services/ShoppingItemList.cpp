@@ -333,6 +333,9 @@ void ShoppingItemList::selectGoods(int index) {
     ItemDetail* popup = ItemDetail::createForShopGoods(goods->firstList[0].number, goods->goodsId, kShopGoodsMode);
     if (popup == nullptr) return;
     if (auto* shop = dynamic_cast<Shopping*>(getParent())) popup->setDetailListener(shop);
+    // The popup offers what the goods can do on the figure: try on, ride,
+    // the outfit, or take off what it wears now.
+    if (offeredState > 0) popup->setMode(uint8_t(offeredState));
     popup->setAskCount(goods->carried16);
     if (MenuManage* stack = items::hudStack()) stack->addMenu(popup, 0);
 }

@@ -75,7 +75,7 @@ TEST_F(LoginSceneTest, ConnectionPopUpTextsUnderAccountService) {
         const char* text;
     };
     const Case cases[] = {
-        {1, 0, "t6/219"}, {2, 0, "t6/196"}, {2, 0x2028, "t6/194"}, {2, 0x1114, "t6/217"},
+        {1, 0, "t6/217"}, {2, 0, "t6/196"}, {2, 0x2028, "t6/194"}, {2, 0x1114, "t6/217"},
         {7, 0, "t6/195"}, {8, 0, "t9/39"},  {5, 0, "t6/196"},
     };
     for (const Case& c : cases) {

@@ -164,8 +164,9 @@ TEST_F(GameSceneTest, ALostLinkShowsItsDialogOnce) {
         bool reconnectOffered;
     };
     for (const Case& c : std::vector<Case>{
-             {1, kNone, 0, "t6/219", true},
-             {1, kNone, 1, "t6/219", false},
+             // A failed connect: the server is away (not "No network.").
+             {1, kNone, 0, "t6/217", true},
+             {1, kNone, 1, "t6/217", false},
              {2, kNone, 0, "t6/196", false},
              {2, kMove, 0, "t6/500", false},
              {2, kServer, 0, "t6/194", false},

@@ -59,7 +59,8 @@ TEST_F(MissionWindowsTest, TheListShowsAllButDailyAndTrackedOnlyMissions) {
     EXPECT_EQ(w->getShownCount(), 2);
     std::vector<std::string> texts = {rowText(w, 0), rowText(w, 1)};
     std::sort(texts.begin(), texts.end());
-    EXPECT_EQ(texts, (std::vector<std::string>{"[3]Alphat5/51", "[5]Gammat5/57"}));
+    // Each row names its kind as the HUD panel does ("[Main] " is t5/53).
+    EXPECT_EQ(texts, (std::vector<std::string>{"t5/53Alphat5/51", "t5/54Gammat5/57"}));
     EXPECT_NE(w->getSelected(), nullptr) << "the first row is selected";
     const auto s = sent(1);
     ASSERT_FALSE(s.empty());

@@ -1,0 +1,387 @@
+// The sample road as a new player meets it, outside the play-through's
+// scripted path: the login menu's agreement, the texts a window shows, the
+// names and kinds the world gives, the pop-ups on arrival. Each case is
+// driven through taps on the drawn controls and read back from the frame or
+// from what the player's windows hold (build/tests/run-screens/met-*.png).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/LoginMenuLayer.h"
+#include "game/core/LoginScene.h"
+#include "game/core/UserData.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/TextShow.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/missions/TaskListLayer.h"
+#include "game/features/npc_services/Shopping.h"
+#include "game/features/npc_services/ShoppingItemList.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/ui/ChildMenuUI.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/RightPad.h"
+#include "game/ui/hud/TouchHeroIcon.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/Npc.h"
+#include "game/world/Unit.h"
+#include "game/world/UnitId.h"
+#include "game/world/User.h"
+#include "tests/run/EnterSampleWorld.h"
+#include "tests/run/PlayDriver.h"
+
+namespace {
+
+using quorvel::LoginScene;
+using runtest::Picture;
+using runtest::PlaySession;
+
+[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
+
+int lumaAt(const Picture& p, int x, int y) {
+    const size_t at = (size_t(y) * size_t(p.width) + size_t(x)) * 4;
+    return (p.rgba[at] * 299 + p.rgba[at + 1] * 587 + p.rgba[at + 2] * 114) / 1000;
+}
+
+// The darkest and the lightest pixel inside a node's box.
+std::pair<int, int> lumaRange(const Picture& p, sg2d::SGNode* node) {
+    const sg2d::SGPoint a = PlaySession::viewPointOf(node, 0, 0);
+    const sg2d::SGPoint b = PlaySession::viewPointOf(node, 1, 1);
+    int lo = 255, hi = 0;
+    for (int y = int(std::min(a.y, b.y)) + 1; y < int(std::max(a.y, b.y)) - 1; ++y) {
+        for (int x = int(std::min(a.x, b.x)) + 1; x < int(std::max(a.x, b.x)) - 1; ++x) {
+            lo = std::min(lo, lumaAt(p, x, y));
+            hi = std::max(hi, lumaAt(p, x, y));
+        }
+    }
+    return {lo, hi};
+}
+
+quorvel::GameWorld* world() {
+    quorvel::GameScene* s = quorvel::GameScene::getInstance();
+    return s != nullptr ? s->getGameWorld() : nullptr;
+}
+
+// The HUD's top window and the page its frame shows.
+quorvel::MenuController* hudWindow() {
+    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+    quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
+    return hud != nullptr ? hud->getMenuManage()->getCurrentMenu() : nullptr;
+}
+quorvel::MenuController* framePage() {
+    auto* frame = dynamic_cast<quorvel::ChildMenuUI*>(hudWindow());
+    return frame != nullptr ? frame->getInnerManage()->getCurrentMenu() : nullptr;
+}
+
+// A deterministic session in the sample world, its HUD settled.
+std::unique_ptr<PlaySession> enterWorld(const std::string& flags) {
+    PlaySession::Options o;
+    o.deterministic = true;
+    auto play = std::make_unique<PlaySession>(o);
+    runtest::enterSampleWorld(*play, flags);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    if (!play->runUntil([] { return world() != nullptr && world()->getUser() != nullptr; }, 1200)) {
+        ADD_FAILURE() << "the world: " << PlaySession::noticeText();
+        return nullptr;
+    }
+    play->settle();
+    play->frames(60);
+    return play;
+}
+
+std::string heroPanelName() {
+    quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+    quorvel::TouchHeroIcon* hero = hud != nullptr ? hud->getHeroIcon() : nullptr;
+    ui::UEPLabel* name = hero != nullptr ? hero->getSurface()->findLabel("mingzi") : nullptr;
+    return name != nullptr ? name->getText() : "<no name label>";
+}
+
+quorvel::LoginMenuLayer* loginMenu() {
+    LoginScene* scene = LoginScene::getInstance();
+    return scene != nullptr ? dynamic_cast<quorvel::LoginMenuLayer*>(scene->getChildByTag(LoginScene::kTagLoginMenu))
+                            : nullptr;
+}
+
+// The login menu's agreement line reads light on the dark panel; the
+// agreement it opens is accepted with its "Confirm", which ticks the menu's
+// box and closes it, so "Log in" goes on.
+TEST(WorldAsSeenRunTest, TheAgreementsConfirmAcceptsItAndTheLineUnderTheMenuIsReadable) {
+    PlaySession::Options o;
+    o.deterministic = true;
+    auto play = std::make_unique<PlaySession>(o);
+    ASSERT_TRUE(play->ok()) << play->error();
+    ASSERT_TRUE(play->startWorld(0, true));
+    ASSERT_TRUE(play->startClient());
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
+    play->frames(5);
+    quorvel::LoginMenuLayer* menu = loginMenu();
+    ASSERT_NE(menu, nullptr);
+    qv_uiedit::UEComponent* line = PlaySession::widget("kuang8", menu->getSurface());
+    ASSERT_NE(line, nullptr);
+    const std::pair<int, int> range = lumaRange(play->readFrame(), line);
+    EXPECT_GT(range.second - range.first, 120) << "the agreement line stands out from the panel";
+    EXPECT_GT(range.second, 180) << "light letters on the dark panel";
+
+    ui::UEPToggleButton* box = menu->getSurface()->findToggleButton("checkbox");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(play->tap("checkbox", menu->getSurface()));
+    ASSERT_FALSE(box->isChecked());
+    ASSERT_TRUE(play->tap("kuang8", menu->getSurface()));
+    play->frames(5);
+    ui::UESurfaceNode* agreement = menu->getAgreementSurface();
+    ASSERT_NE(agreement, nullptr);
+    ASSERT_TRUE(agreement->isVisible());
+    ASSERT_TRUE(play->screenshot("met-agreement.png"));
+    ASSERT_TRUE(play->tap("button", agreement)) << "the agreement's Confirm";
+    play->frames(5);
+    EXPECT_FALSE(agreement->isVisible()) << "Confirm closes the agreement";
+    EXPECT_TRUE(box->isChecked()) << "Confirm accepts it";
+    ASSERT_TRUE(play->tap("button3", menu->getSurface()));
+    EXPECT_TRUE(PlaySession::shown(LoginScene::kTagAccountInput)) << "Log in goes on: " << PlaySession::noticeText();
+}
+
+// The first role of sample1 enters as Aster: the hero panel, the figure
+// and the store say so. The attack button with no one near says so in
+// words, and the task tab names each mission's kind as the map's panel
+// does.
+TEST(WorldAsSeenRunTest, TheChosenRoleEntersByItsNameAndTheWorldSpeaksInWords) {
+    auto play = enterWorld("--inventory");
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(quorvel::g_userData->name, "Aster");
+    EXPECT_EQ(world()->getUser()->getName(), "Aster") << "the figure's name";
+    EXPECT_EQ(heroPanelName(), "Aster") << "the hero panel";
+
+    // The attack button picks the nearest, Old Tamsin: her name stands
+    // just above her head, not below her feet.
+    quorvel::RightPad* firstPad = quorvel::MainUI::getInstance()->getRightPad();
+    ASSERT_NE(firstPad, nullptr);
+    play->tapAt(PlaySession::viewPointOf(firstPad->getMainButton()));
+    play->frames(10);
+    auto* npc = dynamic_cast<quorvel::Npc*>(world()->getUser()->getTarget());
+    ASSERT_NE(npc, nullptr) << "an NPC is the nearest";
+    sg2d::SGNode* npcName = npc->getChildByTag(quorvel::Npc::kNameTag);
+    ASSERT_NE(npcName, nullptr) << "the chosen NPC shows her name";
+    ASSERT_TRUE(play->screenshot("met-npc-name.png"));
+    const float feet = PlaySession::viewPointOf(npc, 0, 0).y;
+    const float nameBottom = std::max(PlaySession::viewPointOf(npcName, 0.5f, 0).y, PlaySession::viewPointOf(npcName, 0.5f, 1).y);
+    EXPECT_LT(nameBottom, feet - 30) << "the name above the figure";
+    EXPECT_GT(nameBottom, feet - 110) << "the name near the head";
+
+    // Everyone else leaves the map, as the world tells a unit that goes.
+    std::vector<std::string> others;
+    for (size_t i = 0; i < world()->getUnits()->count(); ++i) {
+        quorvel::Unit* u = world()->getUnits()->objectAtIndex(i);
+        if (u == nullptr || u == world()->getUser() || u->getUnitId() == nullptr) continue;
+        std::string hex;
+        char byte[3];
+        for (int b = 0; b < quorvel::UnitId::kSize; ++b) {
+            std::snprintf(byte, sizeof byte, "%02x", u->getUnitId()->getBytes()[b]);
+            hex += byte;
+        }
+        others.push_back(hex);
+    }
+    for (const std::string& id : others) {
+        ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0x9007", "body": [{"hex": ")" + id +
+                                            R"(0000000000"}]})"));
+    }
+    play->settle();
+    ASSERT_TRUE(play->runUntil([] { return world()->getUnits()->count() == 1; }, 600)) << "the map emptied";
+    play->frames(10);
+    quorvel::RightPad* pad = quorvel::MainUI::getInstance()->getRightPad();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_NE(pad->getMainButton(), nullptr);
+    play->tapAt(PlaySession::viewPointOf(pad->getMainButton()));
+    play->frames(5);
+    EXPECT_EQ(PlaySession::noticeText(), "No target nearby.") << "the attack button with no one near";
+    ASSERT_TRUE(play->screenshot("met-no-target.png"));
+    play->frames(200);  // the notice goes
+
+    ASSERT_TRUE(play->tap("jiantou"));
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::ChildMenuUI*>(hudWindow()) != nullptr; }, 600))
+        << "the character frame";
+    play->settle();
+    play->frames(30);
+    ASSERT_TRUE(play->tap("renwu", hudWindow()));
+    ASSERT_TRUE(play->runUntil([] {
+        auto* page = dynamic_cast<quorvel::TaskListLayer*>(framePage());
+        return page != nullptr && page->getShownCount() > 0;
+    }, 600)) << "the task list";
+    play->frames(30);
+    ASSERT_TRUE(play->screenshot("met-task-list.png"));
+    auto* page = dynamic_cast<quorvel::TaskListLayer*>(framePage());
+    int named = 0;
+    for (int i = 0; i < page->getShownCount(); ++i) {
+        qv_uiedit::UEComponent* row = page->row(i);
+        auto* label = row != nullptr ? dynamic_cast<ui::UEPLabel*>(row->findChildByName("2", true)) : nullptr;
+        ASSERT_NE(label, nullptr);
+        const std::string text = label->getText();
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(text.size() > 2 && text[0] == '[' && text[1] >= '0' && text[1] <= '9') << "a raw kind";
+        named += text.rfind("[Main] ", 0) == 0 || text.rfind("[Side] ", 0) == 0 || text.rfind("[Daily] ", 0) == 0;
+    }
+    EXPECT_GT(named, 0) << "the rows name their kinds";
+}
+
+// The cash shop's first goods opens its own detail, and trying it on puts
+// it on the shop's copy of the figure.
+TEST(WorldAsSeenRunTest, TheCashShopsStarCapeShowsItsOwnDetailAndTryingItOnDressesTheFigure) {
+    auto play = enterWorld("--cash-shop");
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->tap("nk2"));
+    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("7") != nullptr; }, 120)) << "the main menu";
+    play->frames(30);
+    ASSERT_TRUE(play->tap("7"));
+    ASSERT_TRUE(play->runUntil([] {
+        auto* shop = dynamic_cast<quorvel::Shopping*>(hudWindow());
+        quorvel::ShoppingItemList* list = shop != nullptr ? shop->getItemList() : nullptr;
+        return list != nullptr && list->getHotGoods() != nullptr && list->getPageGoods() != nullptr &&
+               shop->getPreview() != nullptr;
+    }, 600)) << "the shop's goods";
+    play->settle();
+    play->frames(30);
+    auto* shop = dynamic_cast<quorvel::Shopping*>(hudWindow());
+    sg2d::SGNode* figure = PlaySession::findNamed(shop, "roleshow");
+    ASSERT_NE(figure, nullptr);
+    const Picture before = play->readFrame();
+
+    sg2d::SGNode* cell = PlaySession::findNamed(shop, "goods1");
+    ASSERT_TRUE(play->tap("1", cell)) << "the first hot goods";
+    ASSERT_TRUE(play->runUntil([] {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+        return popup != nullptr && popup->getDetail() != nullptr;
+    }, 600)) << "the goods' detail";
+    auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+    EXPECT_EQ(popup->getDetail()->name, "Star Cape") << "the detail of the tapped goods";
+    play->frames(60);  // past the popup's touch guard
+    ASSERT_TRUE(play->screenshot("met-star-cape.png"));
+    // Trying on has a button of its own art.
+    qv_uiedit::UEComponent* tryOn = popup->getSurface()->findComponent("but4");
+    ASSERT_NE(tryOn, nullptr);
+    ASSERT_TRUE(tryOn->isVisible() && tryOn->getUserTag() == 7) << "the popup offers to try it on";
+    play->tapAt(PlaySession::viewPointOf(tryOn));
+    play->frames(10);
+    EXPECT_EQ(popup->getMode(), quorvel::ShoppingItemList::kTakeOff) << "it offers to take it off again";
+    ASSERT_TRUE(play->tap("close", popup));
+    ASSERT_TRUE(play->runUntil([shop] { return hudWindow() == shop; }, 300)) << "back at the shop";
+    play->settle();
+    play->frames(30);
+    ASSERT_TRUE(play->screenshot("met-star-cape-on.png"));
+    const Picture after = play->readFrame();
+    const sg2d::SGPoint a = PlaySession::viewPointOf(figure, 0, 0);
+    const sg2d::SGPoint b = PlaySession::viewPointOf(figure, 1, 1);
+    int changed = 0;
+    for (int y = int(std::min(a.y, b.y)); y < int(std::max(a.y, b.y)); ++y) {
+        for (int x = int(std::min(a.x, b.x)); x < int(std::max(a.x, b.x)); ++x) {
+            changed += std::abs(lumaAt(after, x, y) - lumaAt(before, x, y)) > 24;
+        }
+    }
+    EXPECT_GT(changed, 300) << "the figure wears the cape";
+}
+
+// With the account service up and the game's servers away, a server chosen
+// on the panel says it cannot be reached, never that there is no network.
+TEST(WorldAsSeenRunTest, AServerThatIsAwaySaysItCannotBeReached) {
+    PlaySession::Options o;
+    o.deterministic = true;
+    auto play = std::make_unique<PlaySession>(o);
+    ASSERT_TRUE(play->ok()) << play->error();
+    ASSERT_TRUE(play->startWorld(0, true));
+    ASSERT_TRUE(play->startClient());
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
+    play->stopWorld();  // the account service stays
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->tap("input1"));
+    ASSERT_TRUE(play->type("sample1"));
+    ASSERT_TRUE(play->tap("input2"));
+    ASSERT_TRUE(play->type("secret1"));
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRecommended); }, 1200))
+        << "the server panel: " << PlaySession::noticeText();
+    play->frames(2);
+    sg2d::SGNode* single =
+        PlaySession::findNamed(LoginScene::getInstance()->getChildByTag(LoginScene::kTagRecommended), "nk5");
+    ASSERT_NE(single, nullptr);
+    auto* enter = dynamic_cast<qv_uiedit::UEComponent*>(PlaySession::findNamed(single, "fuwuqi"));
+    ASSERT_NE(enter, nullptr);
+    play->tapAt(PlaySession::viewPointOf(enter));
+    auto said = [] {
+        quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+        quorvel::PopUpUI* box = node != nullptr ? node->getShownPopUp() : nullptr;
+        const std::string boxText = box != nullptr && box->getMessageText() != nullptr
+                                        ? box->getMessageText()->getPlainText() : std::string();
+        return boxText.empty() ? PlaySession::noticeText() : boxText;
+    };
+    // The transport tries for seconds of real time before it gives up.
+    ASSERT_TRUE(play->waitSeconds([&] { return !said().empty(); }, 40)) << "the client says why nothing follows";
+    play->frames(5);
+    ASSERT_TRUE(play->screenshot("met-server-away.png"));
+    EXPECT_EQ(said(), "Cannot reach the server.");
+}
+
+// On arrival Bryn's team question and the found potion's banner come
+// together: the question's buttons stay in sight over the banner.
+TEST(WorldAsSeenRunTest, TheArrivalQuestionStandsOverTheItemBanner) {
+    auto play = enterWorld("--questions --inventory");
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->runUntil([] {
+        quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+        quorvel::PopUpUI* box = node != nullptr ? node->getShownPopUp() : nullptr;
+        return box != nullptr && box->getOkButton() != nullptr;
+    }, 600)) << "Bryn's question";
+    play->frames(30);
+    ASSERT_TRUE(play->screenshot("met-arrival.png"));
+    quorvel::PopUpUI* box = quorvel::PopUpNode::getInstance()->getShownPopUp();
+    const Picture frame = play->readFrame();
+    const sg2d::SGPoint at = PlaySession::viewPointOf(box->getOkButton(), 0.12f, 0.3f);
+    const size_t i = (size_t(int(at.y)) * size_t(frame.width) + size_t(int(at.x))) * 4;
+    const int r = frame.rgba[i], g = frame.rgba[i + 1], b = frame.rgba[i + 2];
+    // The button's own bright face (210, 160, 60), not dimmed under a banner.
+    EXPECT_GT(r, 185) << r << "," << g << "," << b;
+    EXPECT_GT(g, 135) << r << "," << g << "," << b;
+}
+
+// The role the newcomer made in an earlier run enters by its own name.
+TEST(WorldAsSeenRunTest, AMadeRoleEntersByItsOwnName) {
+    PlaySession::Options o;
+    o.deterministic = true;
+    auto play = std::make_unique<PlaySession>(o);
+    ASSERT_TRUE(play->ok()) << play->error();
+    ASSERT_TRUE(play->startWorld(1, true, "--made-role"));
+    ASSERT_TRUE(play->startClient());
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->tap("input1"));
+    ASSERT_TRUE(play->type("newcomer"));
+    ASSERT_TRUE(play->tap("input2"));
+    ASSERT_TRUE(play->type("secret3"));
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }))
+        << PlaySession::noticeText();
+    play->frames(2);
+    ASSERT_TRUE(play->tap("fuwuqi"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRoleSelect); }))
+        << PlaySession::noticeText();
+    play->frames(3);
+    ASSERT_TRUE(play->tap("jinruyouxi"));
+    ASSERT_TRUE(play->runUntil([] { return world() != nullptr && world()->getUser() != nullptr; }, 1200))
+        << PlaySession::noticeText();
+    play->settle();
+    play->frames(30);
+    EXPECT_EQ(quorvel::g_userData->name, "Wren");
+    EXPECT_EQ(heroPanelName(), "Wren");
+}
+
+}  // namespace
