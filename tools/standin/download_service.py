@@ -18,6 +18,8 @@ Per-path behaviour comes from a JSON file (--rules), re-read on each request:
    "/g": {"gzip": true}}                 # the whole file gzip-compressed, as
                                          # nginx's gzip_static always sends it
 A rule with "times": n applies to the first n requests of that path only.
+A pause ends early once the rules file holds no rule for its path any more,
+so a test can hold a download for as long as it needs and then let it go.
 
 With --rate KB/s every body goes out at that pace at most (1 KB = 1024
 bytes), so the download scene can be watched; 0, the default, is as fast as
@@ -42,15 +44,18 @@ COUNTS = {}
 LOCK = threading.Lock()
 
 
-def rule_for(path):
+def read_rules():
     if not ARGS.rules or not os.path.exists(ARGS.rules):
         return {}
     try:
         with open(ARGS.rules) as f:
-            rules = json.load(f)
+            return json.load(f)
     except (OSError, ValueError):
         return {}
-    rule = rules.get(path, {})
+
+
+def rule_for(path):
+    rule = read_rules().get(path, {})
     with LOCK:
         n = COUNTS.get(path, 0)
         COUNTS[path] = n + 1
@@ -136,7 +141,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             cut = pause_offset(rule["pause"], len(body))
             self.wfile.write(body[:cut])
             self.wfile.flush()
-            time.sleep(float(rule.get("pause_s", 2)))
+            until = time.monotonic() + float(rule.get("pause_s", 2))
+            while time.monotonic() < until and path in read_rules():
+                time.sleep(min(0.05, max(0.0, until - time.monotonic())))
             send_paced(self.wfile, body[cut:], ARGS.rate * 1024)
             return
         send_paced(self.wfile, body, ARGS.rate * 1024)
