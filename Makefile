@@ -69,14 +69,16 @@ test: build
 	cd $(BUILD_DIR) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS) --timeout 600 --repeat until-pass:2
 
 # The play-through's reference pictures (tests/fixtures/screens/), written
-# again on purpose from what the client draws now, and the contact sheet of
-# them all (build/screens.png, copied to docs/screens.png for the README).
-# Look at the sheet before committing the references.
+# again on purpose from what the client draws now by every chapter (every
+# run test, side by side; the one that proves a changed screen fails is left
+# out), and the contact sheet of them all (build/screens.png, copied to
+# docs/screens.png for the README). Look at the sheet before committing the
+# references.
 screens: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target test_run
-	rm -f tests/fixtures/screens/*.png
+	rm -f tests/fixtures/screens/*.png $(BUILD_DIR)/screens.png
 	cd $(BUILD_DIR) && $(TEST_ENV) QV_SCREENS_UPDATE=1 QV_SCREENS_SHEET=$(CURDIR)/$(BUILD_DIR)/screens.png \
-	  ./tests/test_run --gtest_filter='PlayThroughRunTest.TheRoad*'
+	  ctest -L '^test_run$$' -E 'AChangedLabelColour' -j $(JOBS) --output-on-failure --timeout 1500
 	cp $(BUILD_DIR)/screens.png docs/screens.png
 	@echo "screens: references in tests/fixtures/screens/, contact sheet $(BUILD_DIR)/screens.png"
 
@@ -92,14 +94,18 @@ print-flags:
 # --- Fuzzing (tests/fuzz/) and ThreadSanitizer -----------------------------
 # `make fuzz` builds every libFuzzer target with clang in $(FUZZ_BUILD_DIR);
 # `make fuzz-run SECONDS=N` runs each for N seconds from its seed corpus and
-# prints a table (target, exec/s, coverage, result); a crash, leak or hang
-# fails it and leaves the input under $(FUZZ_BUILD_DIR)/fuzz-artifacts/.
+# its kept inputs and prints a table (target, exec/s, coverage, result); a
+# crash, leak or hang fails it and leaves the input under
+# $(FUZZ_BUILD_DIR)/fuzz-artifacts/. `make fuzz-run FUZZ_TOTAL=S` gives the
+# whole run S seconds instead, shared out over however many targets there
+# are (tests/fuzz/run-all.sh).
 # `make tsan` builds the thread tests with ThreadSanitizer and runs them.
 # With CI=true the fuzz targets come from the CI tree itself.
 FUZZ_BUILD_DIR ?= build-fuzz
 TSAN_BUILD_DIR ?= build-tsan
 TSAN_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 SECONDS ?= 60
+FUZZ_TOTAL ?=
 # Targets run at once by fuzz-run (each takes one core).
 FUZZ_PARALLEL ?= 1
 
@@ -115,7 +121,7 @@ fuzz: deps $(FUZZ_BUILD_DIR)/build.ninja
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_all
 
 fuzz-run: fuzz
-	@FUZZ_PARALLEL=$(FUZZ_PARALLEL) bash tests/fuzz/run-all.sh $(FUZZ_BUILD_DIR) $(SECONDS)
+	@FUZZ_PARALLEL=$(FUZZ_PARALLEL) FUZZ_TOTAL=$(FUZZ_TOTAL) bash tests/fuzz/run-all.sh $(FUZZ_BUILD_DIR) $(SECONDS)
 
 # Rewrites tests/fuzz/corpus/ from the fixtures and the test writers.
 fuzz-seeds: build

@@ -2,9 +2,11 @@
 # What `.ci/run` costs on a fresh machine: configures and builds the CI tree
 # and its ThreadSanitizer tree cold (compiler cache off) with the flags
 # `.ci/run` uses, records the CPU seconds of every compile and link step
-# (scripts/cpu-launcher.sh), runs the suite, the window tests and the thread
-# tests, and prints each build's CPU, the 20 dearest steps and the estimated
-# wall time of `.ci/run` on 2 cores. docs/build.md explains the estimate.
+# (scripts/cpu-launcher.sh), runs the suite, the window tests (the
+# play-through's chapters in real windows under Xvfb) and the thread tests,
+# and prints each build's CPU, the 20 dearest steps, the tests' and the
+# chapters' times, and the estimated wall time of each step of `.ci/run` and
+# of the whole on 2 cores. docs/build.md explains the estimate.
 #
 #   scripts/ci-cost.sh [--jobs N] [--dir DIR] [--no-tests] [--keep] [--reuse]
 #
@@ -34,8 +36,10 @@ make -s --no-print-directory deps
 mapfile -t flags < <(make -s --no-print-directory CI=true print-flags)
 ci_flags=${flags[0]}
 tsan_flags="${flags[1]} -DQV_TSAN=ON -DQV_BUILD_BENCH=OFF"
-# The fuzz smoke of `.ci/run`: each target this long, two at a time.
-fuzz_seconds=$(sed -n 's/.*make fuzz-run SECONDS=\([0-9]*\).*/\1/p' .ci/run | head -n 1)
+# The fuzz smoke of `.ci/run`: one total time shared out over all the
+# targets (FUZZ_TOTAL), or each target this long (SECONDS), two at a time.
+fuzz_total=$(sed -n 's/.*make fuzz-run.* FUZZ_TOTAL=\([0-9]*\).*/\1/p' .ci/run | head -n 1)
+fuzz_seconds=$(sed -n 's/.*make fuzz-run.* SECONDS=\([0-9]*\).*/\1/p' .ci/run | head -n 1)
 fuzz_seconds=${fuzz_seconds:-15}
 
 if [ "$reuse" = 0 ]; then
@@ -129,21 +133,30 @@ total2=$(( $(two_cores "$ci_cpu" "$ci_longest") + $(two_cores "$tsan_cpu" "$tsan
 total2=$(awk -v a="$total2" -v b="$ci_configure" -v c="$tsan_configure" 'BEGIN { printf "%.0f", a + b + c }')
 if [ "$tests" = 1 ]; then
   # Tests on 2 cores: two at a time, so half the sum of their own walls, or
-  # half their CPU when they keep more than one core busy.
+  # half their CPU when they keep more than one core busy, and never less
+  # than the longest test.
   export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  test_wall() { sed -n 's/^".*" end time: .*//; s/^[0-9]*\/[0-9]* Test: .*//; s/^Test time = *\([0-9.]*\) sec$/\1/p' \
-                  "$1/Testing/Temporary/LastTest.log" | awk '{ s += $1 } END { printf "%.1f", s }'; }
+  # "<seconds> <name>" of every test of the last ctest run in a tree.
+  test_times() { awk '/^[0-9]+\/[0-9]+ Test: / { name = $3 } /^Test time = / { print $4, name }' \
+                   "$1/Testing/Temporary/LastTest.log"; }
   run_tests() {
     local name=$1 tree=$2; shift 2
     local m rc=0
-    m=$(measure ctest --test-dir "$tree" -j "$jobs" --timeout 600 --output-on-failure "$@" 3>&1 >"$dir/$name.log" 2>&1) || rc=$?
-    local sum
-    sum=$(test_wall "$tree")
+    m=$(measure ctest --test-dir "$tree" -j "$jobs" --timeout 1500 --output-on-failure "$@" 3>&1 >"$dir/$name.log" 2>&1) || rc=$?
+    test_times "$tree" >"$dir/$name.times"
+    local sum longest count
+    sum=$(awk '{ s += $1 } END { printf "%.1f", s }' "$dir/$name.times")
+    longest=$(awk '$1 > m { m = $1 } END { printf "%.1f", m + 0 }' "$dir/$name.times")
+    count=$(wc -l <"$dir/$name.times")
     local est
-    est=$(awk -v s="$sum" -v c="${m#* }" 'BEGIN { w = s / 2; if (c / 2 > w) w = c / 2; printf "%.0f", w }')
-    say "$(printf '%-32s %8.0f CPU-s, tests %6.0f s in all, wall here %5.0f s  on 2 cores ~%s s%s' \
-      "$name" "${m#* }" "$sum" "${m% *}" "$est" "$([ $rc -eq 0 ] || echo "  FAILED (see $dir/$name.log)")")"
+    est=$(awk -v s="$sum" -v c="${m#* }" -v l="$longest" 'BEGIN { w = s / 2; if (c / 2 > w) w = c / 2; if (l > w) w = l; printf "%.0f", w }')
+    say "$(printf '%-32s %5d tests %7.0f CPU-s, %6.0f s in all, longest %4.0f s, wall here %5.0f s  on 2 cores ~%s s%s' \
+      "$name" "$count" "${m#* }" "$sum" "$longest" "${m% *}" "$est" "$([ $rc -eq 0 ] || echo "  FAILED (see $dir/$name.log)")")"
+    # The play-through's chapters among them.
+    awk '$2 ~ /^PlayThroughRunTest[.]/ { n++; s += $1; if ($1 > m) { m = $1; c = $2 } }
+      END { if (n) printf "  %d play-through chapters: %.0f s in all, the longest %.0f s (%s)\n", n, s, m, c }' \
+      "$dir/$name.times" | tee -a "$report"
     total2=$((total2 + est))
   }
   say ""
@@ -157,14 +170,23 @@ if [ "$tests" = 1 ]; then
   # As .ci/run does (see there why the GL driver is preloaded).
   LD_PRELOAD=$(ls /usr/lib/*/libEGL_mesa.so.0 /usr/lib/*/libGLX_mesa.so.0 /usr/lib/*/dri/swrast_dri.so 2>/dev/null | tr '\n' ' ' || true)
   export DISPLAY=":$xnum" QV_REQUIRE_DISPLAY=1 LD_PRELOAD
-  run_tests "window tests under Xvfb" "$dir/ci" -R '^WindowShellTest[.]'
+  run_tests "window tests under Xvfb" "$dir/ci" -R '^(WindowShellTest|PlayThroughRunTest)[.]'
   unset QV_REQUIRE_DISPLAY LD_PRELOAD
   if [ -n "$saved_display" ]; then DISPLAY=$saved_display; else unset DISPLAY; fi
   kill "$xvfb_pid" 2>/dev/null || true
   run_tests "thread tests under TSan" "$dir/tsan"
   targets=$(find "$dir/ci/tests/fuzz" -maxdepth 1 -name 'fuzz_*' -type f -executable | grep -cv 'fuzz_replay_\|fuzz_make_seeds' || true)
-  fuzz2=$(( (targets + 1) / 2 * fuzz_seconds ))
-  say "$(printf '%-32s %d targets x %d s, two at a time: ~%d s' "fuzz smoke" "$targets" "$fuzz_seconds" "$fuzz2")"
+  if [ -n "$fuzz_total" ]; then
+    # Each target's share (at least 2 s, as tests/fuzz/run-all.sh gives it),
+    # plus a second each to start and load its seeds.
+    share=$(( targets > 0 ? fuzz_total * 2 / targets : 0 ))
+    [ "$share" -ge 2 ] || share=2
+    fuzz2=$(( (targets + 1) / 2 * (share + 1) ))
+    say "$(printf '%-32s %d targets, %d s in all (%d s each), two at a time: ~%d s' "fuzz smoke" "$targets" "$fuzz_total" "$share" "$fuzz2")"
+  else
+    fuzz2=$(( (targets + 1) / 2 * fuzz_seconds ))
+    say "$(printf '%-32s %d targets x %d s, two at a time: ~%d s' "fuzz smoke" "$targets" "$fuzz_seconds" "$fuzz2")"
+  fi
   total2=$((total2 + fuzz2))
 fi
 say ""

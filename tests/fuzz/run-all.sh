@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer target of a fuzz build for N seconds each from a copy
-# of its seed corpus (FUZZ_PARALLEL targets at a time, default 1) and prints
-# one table row per target: executions per second, coverage (instrumented
-# edges of the project's code) and the result. A crash, leak, timeout (an
-# input taking over 10 s) or running out of memory fails the run; the input
-# that did it is kept in <build>/fuzz-artifacts/<target>/.
+# of its seed corpus and its kept inputs (regressions/<target>/: what once
+# crashed, leaked or hung), FUZZ_PARALLEL targets at a time (default 1), and
+# prints one table row per target: executions per second, coverage
+# (instrumented edges of the project's code) and the result. A crash, leak,
+# timeout (an input taking over 10 s) or running out of memory fails the
+# run; the input that did it is kept in <build>/fuzz-artifacts/<target>/.
+#
+# FUZZ_TOTAL=S bounds the whole run instead: S seconds of wall time shared
+# out over all the targets (each gets S x FUZZ_PARALLEL / targets, at least
+# FUZZ_MIN_SECONDS, default 2), so the smoke does not grow as targets are
+# added; the run prints the number of targets and each one's share.
 #
 # FUZZ_TARGETS="ini zip_extract" limits the run to those targets. The roots
 # the targets write their inputs into go to /dev/shm when it is there: the
@@ -36,8 +42,11 @@ run_one() {
   local corpus="$work/$name" log="$work/$name.log"
   mkdir -p "$corpus" "$artifacts/$name"
   [ -d "$here/corpus/$name" ] && cp -n "$here/corpus/$name"/* "$corpus"/ 2>/dev/null
+  # The kept inputs are read as seeds too (a second corpus folder is only read).
+  local kept=()
+  [ -d "$here/regressions/$name" ] && kept=("$here/regressions/$name")
   "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -print_final_stats=1 \
-    -artifact_prefix="$artifacts/$name/" "$corpus" >"$log" 2>&1
+    -artifact_prefix="$artifacts/$name/" "$corpus" "${kept[@]}" >"$log" 2>&1
   local rc=$? result=ok
   local execs cov
   execs=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
@@ -60,14 +69,27 @@ for bin in "$build"/tests/fuzz/fuzz_*; do
   [ -x "$bin" ] || continue
   if [ -n "${FUZZ_TARGETS:-}" ] && [[ " $FUZZ_TARGETS " != *" $name "* ]]; then continue; fi
   names+=("$name")
+done
+if [ "${#names[@]}" -eq 0 ]; then
+  echo "fuzz-run: no fuzz targets in $build/tests/fuzz" >&2
+  exit 1
+fi
+if [ -n "${FUZZ_TOTAL:-}" ]; then
+  seconds=$(( FUZZ_TOTAL * parallel / ${#names[@]} ))
+  [ "$seconds" -ge "${FUZZ_MIN_SECONDS:-2}" ] || seconds=${FUZZ_MIN_SECONDS:-2}
+  echo "fuzz-run: ${#names[@]} targets, ${seconds} s each, $parallel at a time (${FUZZ_TOTAL} s in all)" >&2
+else
+  echo "fuzz-run: ${#names[@]} targets, ${seconds} s each, $parallel at a time" >&2
+fi
+for name in "${names[@]}"; do
   rm -f "$work/$name.row"
-  run_one "$bin" "$name" &
+  run_one "$build/tests/fuzz/fuzz_$name" "$name" &
   while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do wait -n; done
 done
 wait
 
 failed=0
-printf '\n%-16s %10s %9s   %s\n' target exec/s coverage result
+printf '\n%d targets, %d s each\n%-16s %10s %9s   %s\n' "${#names[@]}" "$seconds" target exec/s coverage result
 for name in "${names[@]}"; do
   if [ -f "$work/$name.row" ]; then cat "$work/$name.row"; else echo "$name: no result"; failed=1; fi
   grep -q '   ok$' "$work/$name.row" 2>/dev/null || failed=1

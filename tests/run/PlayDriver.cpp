@@ -2,7 +2,10 @@
 
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
+#include <fcntl.h>
 #include <png.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -251,8 +254,31 @@ ScreenBook::ScreenBook(std::string referenceDir) : m_referenceDir(std::move(refe
 
 ScreenBook::~ScreenBook() {
     const char* sheet = std::getenv("QV_SCREENS_SHEET");
-    if (sheet != nullptr && *sheet != '\0' && !m_screens.empty()) {
+    if (sheet == nullptr || *sheet == '\0' || m_screens.empty()) return;
+    if (!m_updating) {
         if (!writeContactSheet(m_screens, sheet)) std::fprintf(stderr, "screens: could not write %s\n", sheet);
+        return;
+    }
+    // The chapters write their references side by side: each one that ends
+    // puts every reference there is on the sheet, one chapter at a time, so
+    // the sheet the last one leaves has them all, in the order of their names.
+    const int lock = ::open((std::string(sheet) + ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+    if (lock >= 0) flock(lock, LOCK_EX);
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(m_referenceDir, ec)) {
+        if (entry.path().extension() == ".png") names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<std::pair<std::string, Picture>> screens;
+    for (const std::string& name : names) {
+        Picture picture;
+        if (readPicture(m_referenceDir + "/" + name + ".png", &picture)) screens.emplace_back(name, std::move(picture));
+    }
+    if (!writeContactSheet(screens, sheet)) std::fprintf(stderr, "screens: could not write %s\n", sheet);
+    if (lock >= 0) {
+        flock(lock, LOCK_UN);
+        ::close(lock);
     }
 }
 

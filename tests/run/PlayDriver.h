@@ -93,7 +93,9 @@ bool writeContactSheet(const std::vector<std::pair<std::string, Picture>>& scree
 // The screens of a play-through against their references in
 // tests/fixtures/screens/. With QV_SCREENS_UPDATE=1 in the environment
 // each screen becomes its reference instead (`make screens`); with
-// QV_SCREENS_SHEET=<png> the screens seen are put on a contact sheet there.
+// QV_SCREENS_SHEET=<png> the screens seen are put on a contact sheet there
+// (when updating: every reference in the folder, so that the chapters run
+// side by side leave one sheet of them all).
 class ScreenBook {
 public:
     explicit ScreenBook(std::string referenceDir = defaultReferenceDir());

@@ -13,15 +13,13 @@ Per-path behaviour comes from a JSON file (--rules), re-read on each request:
    "/p": {"pause": 100, "pause_s": 2},   # send 100 bytes, go silent, then the rest
    "/h": {"pause": "50%"},               # the same after half the body (rounded up),
                                          # whatever the file's size
-   "/k": {"pause": "25%", "pause_s": 60, "held": true},
-                                         # the pause lasts until the rules file
-                                         # no longer names "/k" (pause_s at most):
-                                         # a test ends it when it has seen it
    "/z": {"ignore_range": true},         # always 200 with the whole file
    "/r": {"redirect": "/elsewhere/r"},   # 302 to another path of this service
    "/g": {"gzip": true}}                 # the whole file gzip-compressed, as
                                          # nginx's gzip_static always sends it
 A rule with "times": n applies to the first n requests of that path only.
+A pause ends early once the rules file holds no rule for its path any more,
+so a test can hold a download for as long as it needs and then let it go.
 
 With --rate KB/s every body goes out at that pace at most (1 KB = 1024
 bytes), so the download scene can be watched; 0, the default, is as fast as
@@ -46,24 +44,18 @@ COUNTS = {}
 LOCK = threading.Lock()
 
 
-def still_held(path):
-    """Whether the rules file (read afresh, not counted) still names the path."""
-    try:
-        with open(ARGS.rules) as f:
-            return path in json.load(f)
-    except (OSError, ValueError, TypeError):
-        return False
-
-
-def rule_for(path):
+def read_rules():
     if not ARGS.rules or not os.path.exists(ARGS.rules):
         return {}
     try:
         with open(ARGS.rules) as f:
-            rules = json.load(f)
+            return json.load(f)
     except (OSError, ValueError):
         return {}
-    rule = rules.get(path, {})
+
+
+def rule_for(path):
+    rule = read_rules().get(path, {})
     with LOCK:
         n = COUNTS.get(path, 0)
         COUNTS[path] = n + 1
@@ -150,11 +142,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(body[:cut])
             self.wfile.flush()
             until = time.monotonic() + float(rule.get("pause_s", 2))
-            if rule.get("held"):
-                while time.monotonic() < until and still_held(path):
-                    time.sleep(0.05)
-            else:
-                time.sleep(max(0.0, until - time.monotonic()))
+            while time.monotonic() < until and path in read_rules():
+                time.sleep(min(0.05, max(0.0, until - time.monotonic())))
             send_paced(self.wfile, body[cut:], ARGS.rate * 1024)
             return
         send_paced(self.wfile, body, ARGS.rate * 1024)

@@ -121,111 +121,33 @@ inline std::string texts(int table, int id) {
 
 class WorldMapTest : public worldtest::WorldUnitsTest {
 protected:
-    void SetUp() override {
-        worldtest::WorldUnitsTest::SetUp();
-        quorvel::registerFeatures();
-        quorvel::WorldMapListener::getInstance()->forgetFile();
-        qvtest::TestPackWriter w;
-        w.add("/ui_edit/map/ui_ditu2.gui.xml", windowLayout());
-        w.add("/ui_edit/map/ui_ditu1.gui.xml", fullMapLayout());
-        w.add("/ui_edit/map/region1.gui.xml", regionLayout("region1", {1, 7}));
-        w.add("/ui_edit/map/region2.gui.xml", regionLayout("region2", {9}));
-        hudtest::addEffect(w, "uieffect/wm_user/irow.xml", "gif");
-        hudtest::addEffect(w, "uieffect/wm_transfer/chuansong.xml", "chuansong");
-        const std::string pack = layouts.roots->tmp().file("worldmap.pak");
-        ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
-        // Pictures are read loose from the tree.
-        qvtest::QVTestRoots& r = *layouts.roots;
-        ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(r.res("scenemap/000001.png"), unittest::solidPng(400, 300, 40, 120, 60)));
-        ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(r.res("scenemap/000007.png"), unittest::solidPng(200, 150, 120, 60, 40)));
-        for (const char* t : {"101", "107", "109", "11", "12"}) {
-            ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(r.res(std::string("ui_edit/res/big_picture/map/dt") + t + ".png"),
-                                                         unittest::solidPng(60, 20, 200, 200, 40)));
-        }
-        writeIni(defaultIni());
-        quorvel::UITextLookup::set(&texts);
-    }
-    void TearDown() override {
-        quorvel::WorldMapListener::getInstance()->forgetFile();
-        worldtest::WorldUnitsTest::TearDown();
-        quorvel::UITextLookup::set(nullptr);
-    }
+    void SetUp() override;
+    void TearDown() override;
     // worldmap.ini is read from the packs: each text in a pack of its own,
     // whose newer version wins over the earlier ones.
-    void writeIni(const std::string& text) {
-        static int packs = 0;
-        qvtest::TestPackWriter w;
-        w.add("/worldmap.ini", text, 1000 + packs);
-        const std::string pack = layouts.roots->tmp().file("worldmap-ini" + std::to_string(++packs) + ".pak");
-        ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
-        quorvel::WorldMapListener::getInstance()->forgetFile();
-    }
-    quorvel::MenuManage* hudStack() { return game->getGameMenu()->getMenuManage(); }
+    void writeIni(const std::string& text);
+    quorvel::MenuManage* hudStack();
 
     // The game on map 1 with the own player at cell (5, 4).
-    void enter() { openOnMap(5, 4); }
+    void enter();
     // By name, as the minimap and the game scene open it.
-    quorvel::WorldMapManager* open() {
-        quorvel::MenuOpeners::open(hudStack(), quorvel::MenuOpeners::kWorldMap);
-        frame();
-        return quorvel::WorldMapManager::getInstance();
-    }
-    quorvel::WorldMapManager* manager() { return quorvel::WorldMapManager::getInstance(); }
-    quorvel::WorldMap* window() { return manager()->getWorldMap(); }
-    quorvel::FullMap* fullMap() { return manager()->getFullMap(); }
+    quorvel::WorldMapManager* open();
+    quorvel::WorldMapManager* manager();
+    quorvel::WorldMap* window();
+    quorvel::FullMap* fullMap();
     // The entered game, the world map open and the sample answer shown.
-    quorvel::WorldMapManager* openWithAnswer(const nettest::Body& body = sampleBody()) {
-        enter();
-        if (open() == nullptr) return nullptr;
-        answer(body);
-        return manager();
-    }
-    void answer(const nettest::Body& body, uint16_t type = 0x3b01, uint8_t flag = 0) {
-        nettest::PacketPtr p = nettest::reply(type, body, flag);
-        manager()->onReceived(p.get());
-        frame();
-    }
-    void answerError(const std::string& text) { answer(nettest::Body().str(text), 0x3b01, 1); }
+    quorvel::WorldMapManager* openWithAnswer(const nettest::Body& body = sampleBody());
+    void answer(const nettest::Body& body, uint16_t type = 0x3b01, uint8_t flag = 0);
+    void answerError(const std::string& text);
     // A little-endian number of `bytes` bytes at byte `at` of a hex body.
-    static uint32_t numberAt(const std::string& hex, size_t at, int bytes = 4) {
-        uint32_t v = 0;
-        for (int i = bytes - 1; i >= 0; --i) v = v << 8 | uint32_t(std::stoul(hex.substr(2 * (at + i), 2), nullptr, 16));
-        return v;
-    }
+    static uint32_t numberAt(const std::string& hex, size_t at, int bytes = 4);
     // The map ids of the 0x3b00 requests sent since the last forget(),
     // once `expected` of them arrived (or a moment passed).
-    std::vector<uint32_t> mapRequests(size_t expected = 0) {
-        std::vector<uint32_t> ids;
-        for (const std::string& body : bodiesOf(0x3b00, expected)) ids.push_back(body.size() >= 8 ? numberAt(body, 0) : 0);
-        return ids;
-    }
-    std::vector<std::string> bodiesOf(uint16_t type, size_t expected = 0) {
-        std::vector<std::string> out;
-        for (int tries = 0; tries < 100; ++tries) {
-            out.clear();
-            for (const worldtest::Sent& s : sent()) {
-                if (s.type == type) out.push_back(s.body);
-            }
-            if (out.size() >= expected) break;
-        }
-        return out;
-    }
-    void click(ui::UESurfaceNode* surface, const std::string& name, int userTag = -1) {
-        qv_uiedit::UEComponent* c = find(surface, name, userTag);
-        ASSERT_NE(c, nullptr) << name;
-        surface->getTouchListener()->onComponentClicked(name, c);
-    }
+    std::vector<uint32_t> mapRequests(size_t expected = 0);
+    std::vector<std::string> bodiesOf(uint16_t type, size_t expected = 0);
+    void click(ui::UESurfaceNode* surface, const std::string& name, int userTag = -1);
     // The control of that name (and user tag, when given) anywhere in the surface.
-    static qv_uiedit::UEComponent* find(sg2d::SGNode* node, const std::string& name, int userTag = -1) {
-        if (auto* c = dynamic_cast<qv_uiedit::UEComponent*>(node)) {
-            if (c->getName() == name && (userTag < 0 || c->getUserTag() == userTag)) return c;
-        }
-        sg2d::SGArray* children = node != nullptr ? node->getChildren() : nullptr;
-        for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
-            if (auto* found = find(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)), name, userTag)) return found;
-        }
-        return nullptr;
-    }
+    static qv_uiedit::UEComponent* find(sg2d::SGNode* node, const std::string& name, int userTag = -1);
 };
 
 }  // namespace worldmaptest

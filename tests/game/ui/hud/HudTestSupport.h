@@ -182,79 +182,23 @@ quorvel::MenuController* recordingOpener(const quorvel::MenuArgs& args) {
 
 class HudTest : public worldtest::WorldSceneTest {
 protected:
-    void SetUp() override {
-        worldtest::WorldSceneTest::SetUp();
-        qvtest::TestPackWriter w;
-        w.add("/ui_edit/kuang/ui_zhujiemian_naijiu.gui.xml", stripLayout());
-        w.add("/ui_edit/kuang/ui_zhucaidan.gui.xml", menuLayout("ui_zhucaidan"));
-        w.add("/ui_edit/ui_app/ui_zhucaidan.gui.xml", menuLayout("ui_app_zhucaidan"));
-        addEffect(w, "uieffect/effect_000245/output/effect.xml", "000245");
-        addEffect(w, "uieffect/mainui/levelup/jineng.xml", "unamed_Sprite");
-        const std::string pack = layouts.roots->tmp().file("hud.pak");
-        ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
-        qvtest::QVTestRoots& r = *layouts.roots;
-        for (int n = 21; n <= 30; ++n) {
-            const sg2d::sgColor3B c = buttonColour(n);
-            ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(
-                r.res("ui_edit/res/big_picture/bui/cd" + std::to_string(n) + ".png"),
-                unittest::solidPng(40, 40, c.r, c.g, c.b)));
-        }
-        for (int n = 1; n <= 7; ++n) {
-            ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(r.res("txtimg/zjm" + std::to_string(n) + ".png"),
-                                                         unittest::solidPng(5, 5, 255, 255, 255)));
-        }
-        openedWindows().clear();
-        setLevel(40);
-    }
-    void TearDown() override {
-        for (const char* name : registered) quorvel::MenuOpeners::remove(name);
-        quorvel::GameMenu::setOnHookQuery(nullptr);
-        worldtest::WorldSceneTest::TearDown();
-        quorvel::MailRepair::setTimedEventActive(false);
-    }
+    void SetUp() override;
+    void TearDown() override;
     // The world's own player takes the store's level when it is made.
-    void setLevel(int level) {
-        quorvel::g_userData->level = uint8_t(level);
-        if (quorvel::User* u = player()) u->setLevel(uint16_t(level));
-    }
-    quorvel::User* player() { return world() != nullptr ? world()->getUser() : nullptr; }
+    void setLevel(int level);
+    quorvel::User* player();
     // Up to eight names open a recording window (in the order recorded).
-    void record(const char* name) {
-        static const quorvel::MenuOpeners::Opener openers[] = {
-            &recordingOpener<0>, &recordingOpener<1>, &recordingOpener<2>, &recordingOpener<3>,
-            &recordingOpener<4>, &recordingOpener<5>, &recordingOpener<6>, &recordingOpener<7>};
-        const size_t slot = registered.size();
-        ASSERT_LT(slot, 8u);
-        slotNames()[slot] = name;
-        quorvel::MenuOpeners::add(name, openers[slot]);
-        registered.push_back(name);
-    }
+    void record(const char* name);
 
     // The game scene entered and its first frame drawn.
-    quorvel::MainUI* openHud() {
-        if (openGame() == nullptr) return nullptr;
-        frame();
-        return quorvel::MainUI::getInstance();
-    }
-    quorvel::MailRepair* strip() { return quorvel::MailRepair::getInstance(); }
-    qv_uiedit::UEComponent* part(const std::string& name) {
-        return strip() != nullptr ? strip()->find(name) : nullptr;
-    }
-    bool shown(const std::string& name) {
-        qv_uiedit::UEComponent* c = part(name);
-        return c != nullptr && c->isVisible();
-    }
-    float xOf(const std::string& name) {
-        qv_uiedit::UEComponent* c = part(name);
-        return c != nullptr ? c->getPositionX() : -1;
-    }
-    quorvel::MenuManage* hudStack() { return game->getGameMenu()->getMenuManage(); }
+    quorvel::MainUI* openHud();
+    quorvel::MailRepair* strip();
+    qv_uiedit::UEComponent* part(const std::string& name);
+    bool shown(const std::string& name);
+    float xOf(const std::string& name);
+    quorvel::MenuManage* hudStack();
     // What a tap on function button `index` fires.
-    static void press(quorvel::MainUI* hud, int index) {
-        ui::ImageButton* b = hud->getFunctionButton(index);
-        ASSERT_NE(b, nullptr) << index;
-        b->fireAction();
-    }
+    static void press(quorvel::MainUI* hud, int index);
 
     std::vector<const char*> registered;
 };

@@ -29,57 +29,21 @@ inline nettest::Body& monsterTemplate(nettest::Body& b, uint32_t id, uint32_t hp
 
 class SingleFightTest : public worldtest::WorldUnitsTest {
 protected:
-    void SetUp() override {
-        worldtest::WorldUnitsTest::SetUp();
-        quorvel::g_userData->useSingleUser = 1;
-        openOnMap(3, 3);
-    }
-    quorvel::SingleUser* single() { return dynamic_cast<quorvel::SingleUser*>(me()); }
+    void SetUp() override;
+    quorvel::SingleUser* single();
 
     // A scripted-style monster of the world, spawned (appearing) at the cell.
-    quorvel::SingleMonster* monsterAt(int cx, int cy, int32_t hp) {
-        quorvel::SingleMonster* m = quorvel::SingleMonster::create();
-        m->setUnitId(new quorvel::UnitId(worldtest::makeId(1, ++monsters)));
-        m->setMaxHp(hp);
-        m->setSpriteTouchListener(world());
-        m->setAddSpriteListener(world());
-        world()->addUnit(m, 1, 1, quorvel::GameWorld::kUnitLayer);
-        m->spawnAt(cx, cy, 2, false, true, 0, 0);
-        m->setCanMove(true);
-        return m;
-    }
-    void removeMonster(quorvel::SingleMonster* m) { world()->removeUnit(m); }
+    quorvel::SingleMonster* monsterAt(int cx, int cy, int32_t hp);
+    void removeMonster(quorvel::SingleMonster* m);
 
     // Every hit `damage`, never critical, whatever the mode's pair.
-    void steady(uint32_t damage) {
-        quorvel::SingleAttributeRecord r;
-        r.values = {damage, damage, damage, damage, 0xFFFFFFFFu, 0xFFFFFFFFu, 0, 0, 10000, 0};
-        single()->setCombatStats(r);
-    }
+    void steady(uint32_t damage);
     // The skill of the slot used on `target` (null: none), then the flush
     // the player's tick runs.
-    void use(int slot, quorvel::Unit* target) {
-        for (int i = 0; i < quorvel::User::kSlotCount; ++i) {
-            if (quorvel::Fast* e = single()->getQuickSlot(i)) e->setCooldownRemaining(0);
-        }
-        single()->setTarget(target);
-        single()->useSkill(single()->getQuickSlot(slot));
-        single()->flushPendingSkill();
-    }
+    void use(int slot, quorvel::Unit* target);
     // Packets of `type` sent since the last forget(): a mark is sent after
     // them and waited for, so none still on its way is missed.
-    int countSent(uint16_t type) {
-        quorvel::SendHandler::sendEmptyMessage(kMark);
-        std::vector<worldtest::Sent> all;
-        for (int i = 0; i < 50; ++i) {
-            all = sent(1);
-            if (!all.empty() && all.back().type == kMark) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        int n = 0;
-        for (const worldtest::Sent& s : all) n += s.type == type ? 1 : 0;
-        return n;
-    }
+    int countSent(uint16_t type);
     static constexpr uint16_t kMark = 0x3300;
 
     uint32_t monsters = 0;

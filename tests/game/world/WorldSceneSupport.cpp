@@ -1,0 +1,149 @@
+#include "tests/game/world/WorldSceneSupport.h"
+
+namespace worldtest {
+
+// --- WorldSceneTest ---
+
+int WorldSceneTest::targetWidth() const { return 480; }
+
+int WorldSceneTest::targetHeight() const { return 320; }
+
+void WorldSceneTest::SetUp() {
+    uitest::UIFixture::SetUp();
+    // Kept alive when a scene switch replaces it as the running scene.
+    scene->retain();
+    ASSERT_TRUE(layouts.mounted);
+    quorvel::g_loginInfo = new quorvel::LoginInfo();
+    quorvel::g_loginInfo->roleId = 7;
+    quorvel::g_userData = new quorvel::UserData();
+    nettest::setNetworkPresent(true);
+    savedLoginType = quorvel::PublicConst::getInstance()->getLoginType();
+    quorvel::PublicConst::getInstance()->setLoginType(0);
+    quorvel::SocketController::setPackageDispatchEnabled(true);
+    quorvel::SocketController::setLastError(-1);
+    controller = new quorvel::SocketController();
+    quorvel::PopUpNode::setShowNewestFirst(false);
+    loadedParts() = {"all", "030", "050", "060"};
+    quorvel::UserData::setPartReadyQuery([](const std::string& name) { return loadedParts().count(name) > 0; });
+    switchedCodes().clear();
+    for (int code : {1, 2, 7}) savedFactories[code] = quorvel::MainController::getSceneFactory(code);
+    quorvel::MainController::registerSceneFactory(1, &recordingScene<1>);
+    quorvel::MainController::registerSceneFactory(2, &recordingScene<2>);
+    quorvel::MainController::registerSceneFactory(7, &recordingScene<7>);
+    quorvel::MainController::setClearDataPending(0);
+    quorvel::MainController::setLoginEntryMode(0);
+    // The process's own memory figures would make the world step shed
+    // detail for every later test: a neutral headroom instead.
+    quorvel::GameWorld::setHeadroomSource([] { return 60; });
+    connect("{}");
+}
+
+void WorldSceneTest::TearDown() {
+    closeGame();
+    layer->removeAllChildrenWithCleanup(true);
+    frame();
+    quorvel::SocketController::close();
+    server.reset();
+    delete controller;
+    delete quorvel::g_userData;
+    quorvel::g_userData = nullptr;
+    delete quorvel::g_loginInfo;
+    quorvel::g_loginInfo = nullptr;
+    quorvel::UserData::setPartReadyQuery(nullptr);
+    for (int code : {1, 2, 7}) quorvel::MainController::registerSceneFactory(code, savedFactories[code]);
+    quorvel::MainController::setClearDataPending(0);
+    quorvel::MainController::setLoginEntryMode(0);
+    quorvel::PublicConst::getInstance()->setLoginType(savedLoginType);
+    quorvel::GameWorld::setHeadroomSource(nullptr);
+    quorvel::PublicConst::getInstance()->reducePlayerDetail = 0;
+    quorvel::PublicConst::getInstance()->reduceWorldDetail = 0;
+    quorvel::PublicConst::getInstance()->reducePetDetail = 0;
+    QVReachability::setInterfaceSource(nullptr);
+    quorvel::SocketController::setPackageDispatchEnabled(true);
+    quorvel::SocketController::setLastError(-1);
+    scene->release();
+    uitest::UIFixture::TearDown();
+}
+
+quorvel::GameScene* WorldSceneTest::openGame() {
+    game = quorvel::GameScene::create();
+    if (game == nullptr) return nullptr;
+    game->retain();
+    scene->addChild(game);
+    return game;
+}
+
+void WorldSceneTest::closeGame() {
+    if (game == nullptr) return;
+    game->removeFromParentAndCleanup(true);
+    game->release();
+    game = nullptr;
+}
+
+quorvel::GameWorld* WorldSceneTest::world() { return game != nullptr ? game->getGameWorld() : nullptr; }
+
+bool WorldSceneTest::dispatch(uint16_t type, const nettest::Body& body, uint8_t flag) {
+    nettest::PacketPtr p = nettest::reply(type, body, flag);
+    return world()->dispatchMessage(p.get());
+}
+
+void WorldSceneTest::runSeconds(double seconds, double step) {
+    for (int i = 0; i < int(seconds / step + 0.5); ++i) {
+        frame(step);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void WorldSceneTest::connect(const std::string& script) {
+    quorvel::SocketController::close();
+    server = std::make_unique<qvtest::StandinServer>(script);
+    ASSERT_TRUE(server->ok());
+    quorvel::SocketController::connect("127.0.0.1", server->port(), 0);
+    ASSERT_TRUE(server->waitFrames(2, 5000));
+    baseline = server->frames().size();
+}
+
+std::vector<Sent> WorldSceneTest::sent(size_t atLeast) {
+    server->waitFrames(baseline + atLeast, atLeast > 0 ? 5000 : 300);
+    std::vector<Sent> out;
+    std::vector<qvtest::StandinFrame> all = server->frames();
+    for (size_t i = baseline; i < all.size(); ++i) {
+        if (all[i].kind != "packet") continue;
+        Sent s;
+        s.type = all[i].type;
+        s.flag = uint8_t(std::stoi(all[i].hex.substr(22, 2), nullptr, 16));
+        s.body = all[i].hex.substr(24);
+        out.push_back(s);
+    }
+    return out;
+}
+
+std::vector<uint16_t> WorldSceneTest::sentTypes(size_t atLeast) {
+    std::vector<uint16_t> out;
+    for (const Sent& s : sent(atLeast)) out.push_back(s.type);
+    return out;
+}
+
+void WorldSceneTest::forget() {
+    server->waitFrames(baseline + 1000, 200);
+    baseline = server->frames().size();
+}
+
+std::string WorldSceneTest::noticeText() {
+    quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+    const quorvel::TextShow* line = top != nullptr ? top->getMessageLine() : nullptr;
+    return line != nullptr ? line->getPlainText() : std::string();
+}
+
+quorvel::PopUpUI* WorldSceneTest::shownPopUp() {
+    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+    return node != nullptr ? node->getShownPopUp() : nullptr;
+}
+
+std::string WorldSceneTest::popUpText() {
+    quorvel::PopUpUI* shown = shownPopUp();
+    return shown != nullptr && shown->getMessageText() != nullptr ? shown->getMessageText()->getPlainText()
+                                                                  : std::string();
+}
+
+}  // namespace worldtest

@@ -1,0 +1,239 @@
+#include "tests/run/PlayChapter.h"
+
+#include <cstdlib>
+
+#include "engine/base/SGArray.h"
+#include "engine/base/SGDirector.h"
+#include "engine/layers_scenes/SGScene.h"
+#include "engine/platform/keyboard/QVKeyboard.h"
+#include "engine/platform/keyboard/SGGLViewTextInput.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/LoginScene.h"
+#include "game/features/bag/ItemObtain.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/npc_services/NpcMenu.h"
+#include "game/ui/ChildMenuUI.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/ShowItemLayer.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+
+namespace runtest {
+
+const char* const kRoadWorldFlags = "--inventory --enhance --chat-dialogs --auction --supply --cash-shop --gems";
+
+quorvel::MenuController* hudWindow() {
+    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+    quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
+    return hud != nullptr && hud->getMenuManage() != nullptr ? hud->getMenuManage()->getCurrentMenu() : nullptr;
+}
+
+quorvel::ChildMenuUI* frameWindow() { return dynamic_cast<quorvel::ChildMenuUI*>(hudWindow()); }
+
+quorvel::MenuController* framePage() {
+    quorvel::ChildMenuUI* frame = frameWindow();
+    return frame != nullptr ? frame->getInnerManage()->getCurrentMenu() : nullptr;
+}
+
+quorvel::MenuController* npcStackTop() {
+    quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+    quorvel::MenuManage* stack = menu != nullptr ? menu->getOwnStack() : nullptr;
+    return stack != nullptr ? stack->getCurrentMenu() : nullptr;
+}
+
+quorvel::ItemObtain* obtainedPopup() {
+    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+    quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
+    sg2d::SGNode* layer = hud != nullptr ? hud->getShowItemLayer() : nullptr;
+    sg2d::SGArray* children = layer != nullptr ? layer->getChildren() : nullptr;
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* p = dynamic_cast<quorvel::ItemObtain*>(children->objectAtIndex(i))) return p;
+    }
+    return nullptr;
+}
+
+quorvel::GameWorld* world() {
+    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+    return scene != nullptr ? scene->getGameWorld() : nullptr;
+}
+
+bool everyUnitArrived() {
+    quorvel::GameWorld* w = world();
+    if (w == nullptr) return false;
+    for (int t : {5001, 5002, 6001, 6002}) {
+        if (w->findNearestByTemplate(t) == nullptr) return false;
+    }
+    return w->findUnitById(2001) != nullptr;
+}
+
+sg2d::SGNode* runningSceneChild(const std::function<bool(sg2d::SGNode*)>& is) {
+    sg2d::SGScene* scene = sg2d::SGDirector::sharedDirector()->getRunningScene();
+    sg2d::SGArray* children = scene != nullptr ? scene->getChildren() : nullptr;
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* node = dynamic_cast<sg2d::SGNode*>(static_cast<sg2d::SGObject*>(children->objectAtIndex(i)));
+        if (node != nullptr && is(node)) return node;
+    }
+    return nullptr;
+}
+
+qv_uiedit::UEComponent* popupAction(int userTag) {
+    auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+    qv_uiedit::UEComponent* panel = popup != nullptr ? popup->getSurface()->findComponent("tz1") : nullptr;
+    for (int i = 0; panel != nullptr && i < 16; ++i) {
+        auto* c = dynamic_cast<qv_uiedit::UEComponent*>(panel->getChildByTag(quorvel::ItemDetail::kButtonTagBase + i));
+        if (c != nullptr && c->getUserTag() == userTag) return c;
+    }
+    return nullptr;
+}
+
+bool playInWindow() { return std::getenv("QV_REQUIRE_DISPLAY") != nullptr && std::getenv("DISPLAY") != nullptr; }
+
+// --- the fixture ---------------------------------------------------------------
+
+void PlayThroughRunTest::SetUp() {
+    if (playInWindow()) book.setAllowedShare(ScreenTolerance::kWindowDifferingShare);
+}
+
+void PlayThroughRunTest::TearDown() {
+    m_step.reset();
+    play.reset();
+}
+
+PlaySession::Options PlayThroughRunTest::options(const std::string& downloadRules) const {
+    PlaySession::Options o;
+    o.deterministic = true;
+    o.window = playInWindow();
+    o.downloadRules = downloadRules;
+    return o;
+}
+
+void PlayThroughRunTest::startSession(const PlaySession::Options& o) {
+    play = std::make_unique<PlaySession>(o);
+    ASSERT_TRUE(play->ok()) << play->error();
+}
+
+void PlayThroughRunTest::enterWorld(const std::string& worldFlags) {
+    using quorvel::LoginScene;
+    stepName("entering the world");
+    ASSERT_NO_FATAL_FAILURE(startSession(options()));
+    ASSERT_TRUE(play->startWorld(1, true, worldFlags + " --made-role"));
+    ASSERT_TRUE(play->startClient());
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000))
+        << "the login menu: " << PlaySession::noticeText();
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_NO_FATAL_FAILURE(retype("input1", "newcomer"));
+    ASSERT_NO_FATAL_FAILURE(retype("input2", "secret3"));
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }, 1200))
+        << PlaySession::noticeText();
+    play->frames(2);
+    ASSERT_TRUE(play->tap("fuwuqi"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRoleSelect); }, 1200))
+        << "the made role to choose: " << PlaySession::noticeText();
+    play->frames(3);
+    ASSERT_TRUE(play->tap("jinruyouxi"));
+    holdUntilQuiet();
+    ASSERT_TRUE(runInStep([] { return world() != nullptr; }, 1200)) << PlaySession::noticeText();
+    ASSERT_TRUE(runInStep(everyUnitArrived, 1200)) << "every unit of the sample map";
+    if (worldFlags.find("--inventory") != std::string::npos) {
+        // The potion found on arrival rises in its obtained popup and goes by
+        // itself; until then it would take the taps meant for the windows.
+        ASSERT_TRUE(runInStep([] { return obtainedPopup() != nullptr; }, 600)) << "the potion's obtained popup";
+        ASSERT_TRUE(runInStep([] { return obtainedPopup() == nullptr; }, 600)) << "the obtained popup went";
+    }
+    ASSERT_EQ(hudWindow(), nullptr) << "no window over the map on arrival";
+    still(60);
+}
+
+bool PlayThroughRunTest::runInStep(const std::function<bool()>& done, int maxFrames) {
+    size_t seen = requestsSeen();
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        play->frames(1);
+        if (requestsSeen() != seen) {
+            holdUntilQuiet();
+            seen = requestsSeen();
+        }
+    }
+    return done();
+}
+
+size_t PlayThroughRunTest::requestsSeen() {
+    size_t n = 0;
+    for (qvtest::StandinServer* s : {play->gameServer(), play->loginServer()}) {
+        if (s != nullptr) n += s->frames().size();
+    }
+    return n;
+}
+
+void PlayThroughRunTest::holdUntilQuiet() {
+    // Held frames (the clock stands) until nothing new reached the stand-ins
+    // for a tenth of a second, at most three seconds.
+    size_t before = requestsSeen();
+    for (int round = 0; round < 30; ++round) {
+        play->waitSeconds([] { return false; }, 0.1);
+        const size_t now = requestsSeen();
+        if (now == before) return;
+        before = now;
+    }
+}
+
+void PlayThroughRunTest::shot(const std::string& step) {
+    stepName(step);
+    check(step, play->readFrame());
+}
+
+void PlayThroughRunTest::check(const std::string& step, const Picture& screen) {
+    const ScreenCheck check = book.check(step, screen);
+    EXPECT_TRUE(check.passed) << check.why;
+}
+
+void PlayThroughRunTest::stepName(const std::string& step) {
+    m_step.reset();
+    m_step.emplace(__FILE__, __LINE__, "at or after the step " + step);
+}
+
+void PlayThroughRunTest::retype(const std::string& name, const std::string& text) {
+    ASSERT_TRUE(play->tap(name)) << "no visible " << name;
+    sg2d::SGGLViewTextInput* input = sg2d::SGGLViewTextInput::sharedTextInput();
+    ASSERT_NE(input->getOverlay(), nullptr) << name << " opened no keyboard";
+    input->getOverlay()->setContent("");
+    ASSERT_TRUE(play->type(text));
+}
+
+void PlayThroughRunTest::still(int n) {
+    play->settle();
+    play->frames(n);
+    play->settle();
+}
+
+bool PlayThroughRunTest::answered(const std::function<bool()>& done, int total, int settleEvery) {
+    play->settle();
+    int used = 0;
+    for (; used < total && !done(); ++used) {
+        play->frames(1);
+        if (used % settleEvery == settleEvery - 1) play->settle();
+    }
+    if (!done()) return false;
+    play->frames(total - used);
+    return true;
+}
+
+void PlayThroughRunTest::openMenuEntry(const std::string& entry) {
+    ASSERT_TRUE(play->tap("nk2"));
+    ASSERT_TRUE(play->runUntil([entry] { return PlaySession::widget(entry) != nullptr; }, 120)) << "the main menu";
+    still(30);
+    ASSERT_TRUE(play->tap(entry));
+}
+
+void PlayThroughRunTest::closeFrameAndMenu(const std::string& frame) {
+    ASSERT_TRUE(play->tap("close", frameWindow()));
+    ASSERT_TRUE(play->runUntil([] { return frameWindow() == nullptr && hudWindow() != nullptr; }, 60))
+        << frame << " closed, back on the main menu";
+    ASSERT_TRUE(play->tap("close", hudWindow()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
+}
+
+}  // namespace runtest

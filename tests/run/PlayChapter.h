@@ -1,0 +1,122 @@
+// The play-through's chapters share this fixture: each chapter is a test
+// `TEST_F(PlayThroughRunTest, ...)` in a file of its own (tests/run/chapters/)
+// that starts its own session (the sample tree, the stand-ins on
+// kernel-chosen ports, a fresh client), sets up the state it needs and
+// compares a picture of every named step with its reference in
+// tests/fixtures/screens/. ctest runs the chapters side by side; under a
+// display that the run must use (.ci/run's Xvfb step) each plays in a real
+// window against the same references. docs/play-through.md says how to add
+// one.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tests/run/PlayDriver.h"
+
+namespace sg2d {
+class SGNode;
+}
+namespace quorvel {
+class ChildMenuUI;
+class GameWorld;
+class ItemObtain;
+class MenuController;
+class MenuManage;
+}  // namespace quorvel
+namespace qv_uiedit {
+class UEComponent;
+}
+
+namespace runtest {
+
+// The world flags the road's world is started with: every stand-in answer
+// a chapter of the road may ask for.
+extern const char* const kRoadWorldFlags;
+
+// The window on top of the HUD's stack, or null.
+quorvel::MenuController* hudWindow();
+// The HUD's top window as a frame (the character, bag and social frames), or
+// null, and the page the frame shows.
+quorvel::ChildMenuUI* frameWindow();
+quorvel::MenuController* framePage();
+// The window on top of the NPC dialog's own stack, or null.
+quorvel::MenuController* npcStackTop();
+// The item-obtained popup on the HUD's item layer, or null.
+quorvel::ItemObtain* obtainedPopup();
+quorvel::GameWorld* world();
+// Every unit of the sample map has arrived.
+bool everyUnitArrived();
+// A child of the running scene of class T, or null.
+sg2d::SGNode* runningSceneChild(const std::function<bool(sg2d::SGNode*)>& is);
+template <class T>
+T* runningLayer() {
+    return dynamic_cast<T*>(runningSceneChild([](sg2d::SGNode* n) { return dynamic_cast<T*>(n) != nullptr; }));
+}
+// The action button of the top item popup whose action is userTag (its
+// "tz1" panel's buttons), or null.
+qv_uiedit::UEComponent* popupAction(int userTag);
+// Under a display that the run must use (CI's Xvfb run) the chapters play
+// in a real window.
+bool playInWindow();
+
+class PlayThroughRunTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The session of the chapter: deterministic, in a window when the run
+    // asks for one; `downloadRules` for the download service.
+    PlaySession::Options options(const std::string& downloadRules = "") const;
+    // A fresh session; false (with the reason as a failure) when the tree or
+    // the download service could not be made.
+    void startSession(const PlaySession::Options& o);
+    // The state most chapters start from: a fresh session, the world
+    // (still, `worldFlags` and --made-role), the client downloading its
+    // packs, "newcomer" logged in on the first server with the role it made
+    // ("Wren"), every unit of the sample map arrived and the arrival's
+    // popups gone (the found potion's, the gift pack when the world hands
+    // it over), then still frames.
+    void enterWorld(const std::string& worldFlags = kRoadWorldFlags);
+
+    // runUntil on the way into the world, where the stand-ins answer what
+    // the client asks on arrival: whenever a frame sent a request, the clock
+    // is held until the link has been quiet a while, so the answers are in
+    // before the clock moves on, however busy the machine.
+    bool runInStep(const std::function<bool()>& done, int maxFrames);
+
+    // A named step: the screen now, against its reference. Every failure
+    // after it names it.
+    void shot(const std::string& step);
+    void check(const std::string& step, const Picture& screen);
+    // Names the step a failure belongs to, for the waits before its picture.
+    void stepName(const std::string& step);
+    // Clears the entry that has the keyboard and types into it.
+    void retype(const std::string& name, const std::string& text);
+    // Held frames for the answers, then a fixed time for the screen's own
+    // animations.
+    void still(int n = 30);
+    // The world's pump runs on the clock: frames one by one until the
+    // answer is drawn, then up to a fixed count, so that the screen has
+    // lived the same time whenever the answer came.
+    bool answered(const std::function<bool()>& done, int total = 60, int settleEvery = 10);
+    // The main menu from the hero panel, then its entry.
+    void openMenuEntry(const std::string& entry);
+    // Closes the frame over the main menu, then the menu.
+    void closeFrameAndMenu(const std::string& frame);
+
+    ScreenBook book;
+    std::unique_ptr<PlaySession> play;
+
+private:
+    size_t requestsSeen();
+    void holdUntilQuiet();
+
+    std::optional<::testing::ScopedTrace> m_step;
+};
+
+}  // namespace runtest

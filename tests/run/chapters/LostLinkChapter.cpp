@@ -1,0 +1,78 @@
+// The play-through's chapter: the link goes in the world, the dialog leads
+// back to the login; the second start fills in the remembered account,
+// whose Log in goes straight back into the world, and another player on
+// the same machine chooses one of an account's roles.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/core/LoadingScene.h"
+#include "game/core/LoginScene.h"
+#include "game/net/SocketController.h"
+#include "tests/run/PlayChapter.h"
+#include "tests/support/qv/QVTestRoots.h"
+
+namespace {
+
+using namespace runtest;
+using quorvel::LoginScene;
+
+TEST_F(PlayThroughRunTest, TheLostLinkAndTheSecondStart) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    // The link goes: the dialog, then back to the login.
+    play->stopWorld();
+    ASSERT_TRUE(play->waitUntil([] { return !quorvel::SocketController::isConnected(); }, 3000)) << "the link went";
+    play->settle();
+    ASSERT_TRUE(play->runUntil([] { return PlaySession::widget("but1") != nullptr; }, 3000)) << "the lost-link dialog";
+    still(60);
+    shot("11-lost-link");
+    ASSERT_TRUE(play->tap("but1"));
+    ASSERT_TRUE(play->waitUntil([] { return LoginScene::getInstance() != nullptr; }, 1200)) << "back at the login";
+    still();
+    shot("12-back-at-login");
+
+    // The second start: no download, the remembered account filled in; its
+    // Log in goes straight on to the remembered server and into the world
+    // with the role made before, which the world holds.
+    play->stopClient();
+    ASSERT_TRUE(play->startWorld(1, true, "--made-role"));
+    ASSERT_TRUE(play->startClient());
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagAccountInput); }, 3000))
+        << "the login entries: " << PlaySession::noticeText();
+    still();
+    shot("13-remembered-account");
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->waitUntil([] { return runningLayer<quorvel::LoadingScene>() != nullptr || world() != nullptr; },
+                                1200))
+        << "the quick entry: " << PlaySession::noticeText();
+    EXPECT_FALSE(PlaySession::shown(LoginScene::kTagServerList)) << "the quick entry skips the server list";
+    EXPECT_FALSE(PlaySession::shown(LoginScene::kTagRoleSelect)) << "and the role selection";
+    ASSERT_TRUE(play->runUntil([] { return world() != nullptr; }, 1200)) << PlaySession::noticeText();
+    ASSERT_TRUE(play->runUntil(everyUnitArrived, 1200)) << "every unit of the sample map";
+    still(60);
+    shot("14-remembered-login");
+
+    // Another player on this machine, the remembered login gone: an account
+    // with roles chooses one.
+    play->stopClient();
+    std::filesystem::remove(play->roots().save("userLogin.dat"));
+    ASSERT_TRUE(play->startWorld(1, true));
+    ASSERT_TRUE(play->startClient());
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 3000))
+        << PlaySession::noticeText();
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_NO_FATAL_FAILURE(retype("input1", "sample1"));
+    ASSERT_NO_FATAL_FAILURE(retype("input2", "secret1"));
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }, 1200))
+        << PlaySession::noticeText();
+    still();
+    ASSERT_TRUE(play->tap("fuwuqi"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRoleSelect); }))
+        << PlaySession::noticeText();
+    still();
+    shot("15-role-select");
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// The play-through's chapter: a monster walks into view; the skill tree, a
+// skill's detail, its learning and the quick slots; the task list and the
+// daily board from the HUD's tracker.
+#include <gtest/gtest.h>
+
+#include "game/features/missions/DailyTaskUI.h"
+#include "game/features/missions/TaskListDispatcher.h"
+#include "game/features/missions/TaskListLayer.h"
+#include "game/features/skills/SkillDetail.h"
+#include "game/features/skills/SkillMenu.h"
+#include "game/net/SkillInfoReponse.h"
+#include "game/ui/ChildMenuUI.h"
+#include "game/ui/FastShow.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UESurfaceNode.h"
+#include "tests/run/PlayChapter.h"
+
+namespace {
+
+using namespace runtest;
+
+// The skill tree in the character frame, under whatever page it opened.
+quorvel::SkillMenu* skillTree() {
+    quorvel::MenuController* page = framePage();
+    while (page != nullptr && dynamic_cast<quorvel::SkillMenu*>(page) == nullptr) page = page->getPreviousMenu();
+    return dynamic_cast<quorvel::SkillMenu*>(page);
+}
+
+// The detail window shows a record at that level.
+bool skillDetailAt(int level) {
+    quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
+    return d != nullptr && d->getSurface() != nullptr && d->getDetail() != nullptr && d->getDetail()->level == level;
+}
+
+TEST_F(PlayThroughRunTest, TheSkillsAndMissions) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    // A monster walks into the middle of the view when the test says so.
+    ASSERT_TRUE(play->gameServer()->act(
+        R"({"do": "success", "type": "0x9101", "flag": 1, "body": [{"u16": 18}, {"u16": 8}, {"u8": 1}, {"u16": 40},)"
+        R"( {"hex": "0b00000000000001"}]})"));
+    still(120);
+    shot("10-monster");
+
+    // The skill tree from the strip's skill arrow, a skill's detail, the
+    // learning, and the quick slots it can go on.
+    ASSERT_TRUE(play->tap("jiantou"));
+    ASSERT_TRUE(answered([] {
+        quorvel::SkillMenu* tree = skillTree();
+        return tree != nullptr && tree->getSurface() != nullptr;
+    })) << "the tree of the stand-in";
+    still(60);
+    shot("10a-skill-tree");
+    ASSERT_TRUE(play->tap("skillicon12", skillTree()));
+    ASSERT_TRUE(answered([] { return skillDetailAt(0); })) << "the detail of the stand-in";
+    still(60);
+    shot("10b-skill-detail");
+    ASSERT_TRUE(play->tap("but1", quorvel::SkillDetail::getInstance()));
+    // The stand-in sends the learned skill a moment after its answer.
+    ASSERT_TRUE(answered([] { return skillDetailAt(1); }, 240, 4)) << "learned";
+    still(60);
+    ASSERT_TRUE(play->tap("but2", quorvel::SkillDetail::getInstance()));
+    ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::FastShow*>(framePage()) != nullptr; }));
+    still(60);
+    shot("10c-quick-slots");
+    ASSERT_TRUE(play->tap("queding", framePage()));
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::SkillDetail*>(framePage()) != nullptr; }, 60));
+    ASSERT_TRUE(play->tap("close", quorvel::SkillDetail::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::SkillMenu*>(framePage()) != nullptr; }, 60));
+    // The frame's task tab: the player's missions, the first one's detail.
+    ASSERT_TRUE(play->tap("renwu", frameWindow()));
+    ASSERT_TRUE(answered([] {
+        auto* page = dynamic_cast<quorvel::TaskListLayer*>(framePage());
+        ui::UEPButton* js = page != nullptr ? page->getSurface()->findButton("js") : nullptr;
+        return js != nullptr && js->isTouchEnabled();
+    })) << "the task list and its first mission's detail";
+    still(30);
+    shot("10d-task-list");
+    ASSERT_TRUE(play->tap("close", frameWindow()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the frame closed";
+    still(30);
+
+    // The HUD's tracker: the daily board's mission opens the board.
+    quorvel::TaskListDispatcher* tracker = quorvel::TaskListDispatcher::getInstance();
+    ASSERT_NE(tracker, nullptr);
+    quorvel::ShowMissionNode* daily = tracker->findRow(-104);
+    ASSERT_NE(daily, nullptr) << "the daily board's mission on the tracker";
+    play->tapAt(PlaySession::viewPointOf(daily, 0.5f, 0.5f));
+    ASSERT_TRUE(answered([] {
+        quorvel::DailyTaskUI* board = quorvel::DailyTaskUI::getInstance(0);
+        return board != nullptr && board->getSurface() != nullptr;
+    })) << "the daily board of the stand-in";
+    still(30);
+    shot("10e-daily-board");
+    ASSERT_TRUE(play->tap("close", quorvel::DailyTaskUI::getInstance(0)));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the board closed";
+    still(30);
+}
+
+}  // namespace
