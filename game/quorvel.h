@@ -241,6 +241,7 @@
 #include "game/net/HttpResponseRecord.h"
 #include "game/net/HttpServiceController.h"
 #include "game/net/LegoinUnderCitySacrificeRespose.h"
+#include "game/net/ItemDetailMessages.h"
 #include "game/net/ItemDetailTails.h"
 #include "game/net/BagReplies.h"
 #include "game/net/AuctionItemInfoReponse.h"

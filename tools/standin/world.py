@@ -481,7 +481,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_legion.merge(replies)
     if dungeons:
         world_dungeons.merge(replies)
-        no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
+    no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}
     for name, password, has_roles in ACCOUNTS:
