@@ -173,12 +173,14 @@ TEST_F(GameMenuTest, PackagesAreOfferedTopWindowFirst) {
     EXPECT_EQ((Log{"b.offered"}), log);
 }
 
-TEST_F(GameMenuTest, PopUpContainerIsMadeOnceAtZ2) {
+TEST_F(GameMenuTest, PopUpContainerIsMadeOnceOverTheItemBannerAndTheEffects) {
     EXPECT_EQ(nullptr, quorvel::PopUpNode::getInstance());
     quorvel::PopUpNode* node = hud->getPopUpNode();
     ASSERT_NE(nullptr, node);
     EXPECT_EQ(hud, node->getParent());
-    EXPECT_EQ(2, node->getZOrder());
+    EXPECT_GT(node->getZOrder(), int(quorvel::GameMenu::kZShowItemLayer)) << "questions over the item banner";
+    EXPECT_GT(node->getZOrder(), int(quorvel::GameMenu::kZEffectCartoon));
+    EXPECT_LT(node->getZOrder(), int(quorvel::GameMenu::kZTopMessage)) << "the notices still over the questions";
     EXPECT_EQ(node, hud->getPopUpNode());
     EXPECT_EQ(node, quorvel::PopUpNode::getInstance());
     hud->removePopUpNode();
