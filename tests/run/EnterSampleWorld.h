@@ -1,6 +1,6 @@
 // The road into the sample world as a player walks it: the stand-in world
-// started with the given flags, the client started, sample1 logged in on
-// the first server and its first role entered. Each step is checked with
+// started with the given flags, the client started, the account (sample1
+// unless named) logged in on the first server and its first role entered. Each step is checked with
 // gtest assertions (call through ASSERT_NO_FATAL_FAILURE).
 #pragma once
 
@@ -13,7 +13,8 @@
 
 namespace runtest {
 
-inline void enterSampleWorld(PlaySession& play, const std::string& worldFlags) {
+inline void enterSampleWorld(PlaySession& play, const std::string& worldFlags,
+                             const std::string& account = "sample1", const std::string& password = "secret1") {
     using quorvel::LoginScene;
     ASSERT_TRUE(play.ok()) << play.error();
     ASSERT_TRUE(play.startWorld(1, true, worldFlags));
@@ -21,9 +22,9 @@ inline void enterSampleWorld(PlaySession& play, const std::string& worldFlags) {
     ASSERT_TRUE(play.waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
     ASSERT_TRUE(play.tap("button3"));
     ASSERT_TRUE(play.tap("input1"));
-    ASSERT_TRUE(play.type("sample1"));
+    ASSERT_TRUE(play.type(account));
     ASSERT_TRUE(play.tap("input2"));
-    ASSERT_TRUE(play.type("secret1"));
+    ASSERT_TRUE(play.type(password));
     ASSERT_TRUE(play.tap("button3"));
     ASSERT_TRUE(play.waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }))
         << PlaySession::noticeText();

@@ -358,24 +358,7 @@ TEST(WorldAsSeenRunTest, AMadeRoleEntersByItsOwnName) {
     PlaySession::Options o;
     o.deterministic = true;
     auto play = std::make_unique<PlaySession>(o);
-    ASSERT_TRUE(play->ok()) << play->error();
-    ASSERT_TRUE(play->startWorld(1, true, "--made-role"));
-    ASSERT_TRUE(play->startClient());
-    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
-    ASSERT_TRUE(play->tap("button3"));
-    ASSERT_TRUE(play->tap("input1"));
-    ASSERT_TRUE(play->type("newcomer"));
-    ASSERT_TRUE(play->tap("input2"));
-    ASSERT_TRUE(play->type("secret3"));
-    ASSERT_TRUE(play->tap("button3"));
-    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }))
-        << PlaySession::noticeText();
-    play->frames(2);
-    ASSERT_TRUE(play->tap("fuwuqi"));
-    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRoleSelect); }))
-        << PlaySession::noticeText();
-    play->frames(3);
-    ASSERT_TRUE(play->tap("jinruyouxi"));
+    ASSERT_NO_FATAL_FAILURE(runtest::enterSampleWorld(*play, "--made-role", "newcomer", "secret3"));
     ASSERT_TRUE(play->runUntil([] { return world() != nullptr && world()->getUser() != nullptr; }, 1200))
         << PlaySession::noticeText();
     play->settle();
