@@ -5,6 +5,7 @@
 // entry of scene kind 1, and the role's legion.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "game/core/UserData.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/net/SocketController.h"
 #include "game/net/UnderCityReplies.h"
 #include "tests/game/net/StandinAnswers.h"
 #include "tests/game/net/TestBody.h"
@@ -84,6 +86,9 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
                 break;
             }
             case 0x2101: {
+                // The role reader acknowledges with a request; without a link
+                // the socket controller holds it and drops it when deleted.
+                std::unique_ptr<quorvel::SocketController> socket(new quorvel::SocketController());
                 quorvel::UserData data;
                 EXPECT_TRUE(data.readRoleInfo(p.get()));
                 EXPECT_EQ(data.legionName, "Wolves");
