@@ -27,6 +27,7 @@
 #include "game/world/Player.h"
 #include "game/world/User.h"
 #include "tests/run/EnterSampleWorld.h"
+#include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
 
 namespace {
@@ -39,10 +40,7 @@ struct Colour {
     int r, g, b;
 };
 
-quorvel::GameWorld* world() {
-    quorvel::GameScene* s = quorvel::GameScene::getInstance();
-    return s != nullptr ? s->getGameWorld() : nullptr;
-}
+using runtest::world;
 
 quorvel::MenuController* hudWindow() {
     quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();

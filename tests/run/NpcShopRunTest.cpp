@@ -23,6 +23,7 @@
 #include "game/world/Npc.h"
 #include "game/world/User.h"
 #include "tests/run/EnterSampleWorld.h"
+#include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
 
 namespace {
@@ -33,10 +34,7 @@ using runtest::PlaySession;
 
 constexpr int kTrader = 5005, kKeeper = 5004;
 
-quorvel::GameWorld* world() {
-    quorvel::GameScene* s = quorvel::GameScene::getInstance();
-    return s != nullptr ? s->getGameWorld() : nullptr;
-}
+using runtest::world;
 
 quorvel::MenuController* hudWindow() {
     quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();

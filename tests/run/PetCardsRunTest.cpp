@@ -34,6 +34,7 @@
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
 #include "tests/run/EnterSampleWorld.h"
+#include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
 
 namespace {
@@ -45,10 +46,7 @@ using runtest::ScreenBook;
 
 [[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
 
-quorvel::GameWorld* world() {
-    quorvel::GameScene* s = quorvel::GameScene::getInstance();
-    return s != nullptr ? s->getGameWorld() : nullptr;
-}
+using runtest::world;
 
 quorvel::MenuController* hudWindow() {
     quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();

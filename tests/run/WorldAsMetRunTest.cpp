@@ -46,6 +46,7 @@
 #include "game/world/Npc.h"
 #include "game/world/User.h"
 #include "tests/run/EnterSampleWorld.h"
+#include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
 
 namespace {
@@ -54,10 +55,7 @@ using runtest::PlaySession;
 
 [[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
 
-quorvel::GameWorld* world() {
-    quorvel::GameScene* s = quorvel::GameScene::getInstance();
-    return s != nullptr ? s->getGameWorld() : nullptr;
-}
+using runtest::world;
 
 quorvel::MenuController* hudWindow() {
     quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();

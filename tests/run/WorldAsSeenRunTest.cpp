@@ -41,6 +41,7 @@
 #include "game/world/UnitId.h"
 #include "game/world/User.h"
 #include "tests/run/EnterSampleWorld.h"
+#include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
 
 namespace {
@@ -70,10 +71,7 @@ std::pair<int, int> lumaRange(const Picture& p, sg2d::SGNode* node) {
     return {lo, hi};
 }
 
-quorvel::GameWorld* world() {
-    quorvel::GameScene* s = quorvel::GameScene::getInstance();
-    return s != nullptr ? s->getGameWorld() : nullptr;
-}
+using runtest::world;
 
 // The HUD's top window and the page its frame shows.
 quorvel::MenuController* hudWindow() {

@@ -28,6 +28,7 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
+#include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
 #include "tests/support/sg2d/SGTestGL.h"
 
@@ -38,10 +39,7 @@ using runtest::PlaySession;
 
 [[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
 
-quorvel::GameWorld* world() {
-    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
-    return scene != nullptr ? scene->getGameWorld() : nullptr;
-}
+using runtest::world;
 
 quorvel::WorldMap* shownWindow() {
     quorvel::WorldMapManager* m = quorvel::WorldMapManager::getInstance();
