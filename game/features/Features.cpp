@@ -33,6 +33,7 @@ void registerFeatures() {
     registerLegionFeature();
     registerPetsFeature();
     registerDungeonsFeature();
+    registerPaymentFeature();
 }
 
 }  // namespace quorvel

@@ -18,6 +18,7 @@
 #include "game/core/SdkChannel.h"
 #include "game/core/SkillFast.h"
 #include "game/core/UserData.h"
+#include "game/core/VipLevelCache.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/MissionChangeNotify.h"
 #include "game/net/MissionChangeNotifyData.h"
@@ -304,16 +305,12 @@ bool GameWorld::onProgressMessage(NetPackage* packet) {
             store->setLegionLevel(level);
             return true;
         }
-        case msg::kVipLevel: {
-            packet->readByte();
-            const uint8_t rank = packet->readByte();
-            packet->readInt();
-            packet->readInt();
-            if (isShort(packet)) return true;
-            // The VIP screen is not built yet: only the store learns the rank.
-            store->vipLevel = rank;
+        case msg::kVipScreenData:
+            VipLevelCache::onVipLevelReply(packet);
             return true;
-        }
+        case msg::kVipLevel:
+            VipLevelCache::onVipStatus(packet);
+            return true;
         case msg::kAvatarState: {
             if (flag == 0) {
                 const uint8_t state = packet->readByte();

@@ -47,7 +47,8 @@ names that role, one with "unless_role" (a list of role ids) only when it
 names none of them: entering the game answers with the chosen role's record.
 An action with "if_body" (hex) runs only when the request's body begins with
 those bytes, one with "unless_body" only when it does not, one with
-"if_body_end" only when it ends with them: one request type
+"if_body_end" only when it ends with them ("unless_body_end" only when it
+does not): one request type
 can be answered by what it asks for.
 
 World script: tools/standin/world.json (--script-file) answers entering the
@@ -535,6 +536,8 @@ def body_matches(action, request):
     if "unless_body" in action and body.startswith(bytes.fromhex(action["unless_body"])):
         return False
     if "if_body_end" in action and not body.endswith(bytes.fromhex(action["if_body_end"])):
+        return False
+    if "unless_body_end" in action and body.endswith(bytes.fromhex(action["unless_body_end"])):
         return False
     return True
 

@@ -20,6 +20,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
@@ -289,8 +290,7 @@ void Shopping::onComponentClicked(const std::string& name, qv_uiedit::UEComponen
         highlightCell(index);
         itemList->selectGoods(index);
     } else if (name == "payshowarea") {
-        // The top-up window is the payment feature's; it is not built here.
-        sg2d::SGLogWarning("Shopping: no top-up window yet");
+        MenuOpeners::open(getMenuManage(), MenuOpeners::kTopUp);
     } else if (name == "resetbutton") {
         clearTryOn();
     } else if (name == "buybutton") {
