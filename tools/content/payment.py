@@ -25,7 +25,7 @@ TEXTS = {
     "menu.txt": {
         183: "Type the card number.",
         184: "Type the card password.",
-        185: "{0%s} card of {1%d}",
+        185: "{0%s} of {1%d}",
         186: "Pay with the {0%s}?",
         187: "The card was accepted. It may take a moment to arrive.",
         188: "Card payment is not set up in this build.",
