@@ -21,7 +21,9 @@ ReplyHolder<T> decoded(uint16_t type, const Body& body, uint8_t flag = 0) {
     nettest::PacketPtr p = nettest::reply(type, body, flag);
     std::string message;
     ReplyHolder<T> r = decodeReply<T>(p.get(), type, &message);
-    if (r) EXPECT_EQ(p->remaining(), 0u);
+    if (r) {
+        EXPECT_EQ(p->remaining(), 0u);
+    }
     return r;
 }
 

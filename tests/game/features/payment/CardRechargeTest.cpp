@@ -104,7 +104,9 @@ TEST_F(CardRechargeTest, TheRememberedTabComesBack) {
             EXPECT_FALSE(shown(w, "money0"));
             for (const char* t : {"b1", "b2", "b3", "b4", "b5", "b0"}) EXPECT_FALSE(checked(w, t)) << t;
         }
-        if (c.expected == 3) EXPECT_TRUE(shown(w, "money"));
+        if (c.expected == 3) {
+            EXPECT_TRUE(shown(w, "money"));
+        }
         w->close();
         frame();
         frame();

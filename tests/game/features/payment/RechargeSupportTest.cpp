@@ -26,7 +26,9 @@ TEST(RechargeRules, TypedAmounts) {
                           {" 5", false, 0}, {"-5", false, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(isValidAmount(c.text), c.valid) << "'" << c.text << "'";
-        if (c.valid) EXPECT_EQ(amountOf(c.text), c.value) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(amountOf(c.text), c.value) << c.text;
+        }
     }
     EXPECT_EQ(amountOf("99999999999"), 0u) << "past the u32 range";
 }
