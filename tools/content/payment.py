@@ -112,7 +112,7 @@ def card_entry(mc):
         mc.text_input("sr1", 140, 56, 250, 36, userTag=1),
         mc.image("gb1", 140, 56, 250, 36, HINT, focus=False),
         mc.label("p_t", 20, 112, 120, 24, "Password", textColor=GREY, focus=False),
-        mc.text_input("sr2", 140, 106, 250, 36, userTag=2),
+        mc.text_input("sr2", 140, 106, 250, 36, userTag=2, isPassword="true"),
         mc.image("gb2", 140, 106, 250, 36, HINT, focus=False),
         mc.button("b1", 140, 164, 120, 40, "PAY", mc.ACCENT),
         mc.button("close", 272, 164, 118, 40, "BACK", mc.BUTTON_ALT),

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/quorvelsoft/ui/SimpleTextInput.h"
 #include "game/features/npc_services/Shopping.h"
 #include "game/features/payment/CardRecharge.h"
 #include "game/features/payment/RechargeInput.h"
@@ -13,6 +14,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/UEPTextInput.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/run/PlayChapter.h"
 
@@ -55,6 +57,8 @@ TEST_F(PlayThroughRunTest, TheTopUpWindowFromTheCashShop) {
     still(20);
     ASSERT_NO_FATAL_FAILURE(retype("sr1", "1234567890"));
     ASSERT_NO_FATAL_FAILURE(retype("sr2", "1111"));
+    // The card's password is a secret: the field shows stars, never the digits.
+    ASSERT_TRUE(cardEntry()->getSurface()->findTextInput("sr2")->getTextInput()->isSecureEntry());
     still(20);
     shot("payment-card-filled");
     ASSERT_TRUE(play->tap("b1", cardEntry()));
