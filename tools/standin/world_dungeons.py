@@ -34,6 +34,8 @@ With it the role belongs to the legion "Wolves" (role information 0x2101).
 
 import copy
 
+import world
+
 LEGION = "Wolves"
 POWER = 4200
 # id, name, picture, power, level, open, close, used, total, extra, value,
@@ -67,10 +69,7 @@ CLEAR_REFUSED = "This dungeon cannot be cleared at once."
 
 
 def answer(kind, body, flag=None):
-    out = {"do": "success", "type": kind, "body": body}
-    if flag is not None:
-        out["flag"] = flag
-    return out
+    return world.success(kind, body, flag)
 
 
 def u32_hex(value):

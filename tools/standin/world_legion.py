@@ -24,6 +24,8 @@ Written from the wire layouts of the legion messages:
                             u32 30 seconds
 """
 
+import world
+
 LEGION_ID = 0x0700000000005701
 NAME = "Dawnwatch"
 POSITION, FLAGS, LEVEL = 1, 4, 3
@@ -40,11 +42,7 @@ ANSWER = "0x384c"
 
 
 def answer(kind, body, flag=0, **when):
-    out = {"do": "success", "type": kind, "body": body}
-    if flag:
-        out["flag"] = flag
-    out.update(when)
-    return out
+    return world.success(kind, body, flag or None, **when)
 
 
 def own_state():

@@ -28,6 +28,8 @@ in the magic array's slot 2, one that cannot be called out and one of
 grade 16 (its unlearned skill left out, no skill or magic buttons).
 """
 
+import world
+
 CAPACITY = 50
 # id, name, icon, level, max level, grade, range, info, score, not summonable,
 # summoned, locked, badge, tag, tag colour, assist slot
@@ -78,9 +80,7 @@ def detail_body(card):
 
 
 def success(kind, body, **more):
-    out = {"do": "success", "type": kind, "body": body}
-    out.update(more)
-    return out
+    return world.success(kind, body, **more)
 
 
 def pet_link_line():
