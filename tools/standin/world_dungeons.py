@@ -68,10 +68,6 @@ BOUGHT = "Energy bought."
 CLEAR_REFUSED = "This dungeon cannot be cleared at once."
 
 
-def answer(kind, body, flag=None):
-    return world.success(kind, body, flag)
-
-
 def u32_hex(value):
     return value.to_bytes(4, "little").hex()
 
@@ -123,18 +119,18 @@ def replies():
     lists = []
     for tab, dungeons, mode in ((0, NORMAL, 0), (1, THIRD, 2), (2, HERO, 1), (3, FOURTH, 0)):
         shared = (2, 3, 1) if mode == 1 else (0, 0, 0)
-        lists.append(dict(answer("0x4301", city_list(dungeons, mode, shared)), if_body=u32_hex(tab)))
+        lists.append(dict(world.success("0x4301", city_list(dungeons, mode, shared)), if_body=u32_hex(tab)))
     return {
-        "0x4323": [answer("0x4324", [{"u32": 4}, {"u32": 10}, {"u32": 95}, {"u32": 1}])],
+        "0x4323": [world.success("0x4324", [{"u32": 4}, {"u32": 10}, {"u32": 95}, {"u32": 1}])],
         "0x4300": lists,
-        "0x431b": [answer("0x431c", [{"str": PRICE}])],
-        "0x431d": [answer("0x431e", [{"u32": 9}, {"str": BOUGHT}])],
-        "0x431f": [dict(answer("0x4320", []), if_body=u32_hex(1)),
-                   dict(answer("0x4320", [{"str": CLEAR_REFUSED}], 1), unless_body=u32_hex(1))],
-        "0x4321": [answer("0x4322", drops())],
-        "0x4306": [answer("0x4307", [])],
-        "0x7901": [answer("0x7902", legion_list())],
-        "0x7903": [answer("0x7904", [])],
+        "0x431b": [world.success("0x431c", [{"str": PRICE}])],
+        "0x431d": [world.success("0x431e", [{"u32": 9}, {"str": BOUGHT}])],
+        "0x431f": [dict(world.success("0x4320", []), if_body=u32_hex(1)),
+                   dict(world.success("0x4320", [{"str": CLEAR_REFUSED}], 1), unless_body=u32_hex(1))],
+        "0x4321": [world.success("0x4322", drops())],
+        "0x4306": [world.success("0x4307", [])],
+        "0x7901": [world.success("0x7902", legion_list())],
+        "0x7903": [world.success("0x7904", [])],
     }
 
 
