@@ -140,8 +140,7 @@ UNIT_TYPES = ("0x9002", "0x9003", "0x900e", "0x9006")
 
 
 def merge(into):
-    for request, actions in replies().items():
-        into.setdefault(request, []).extend(actions)
+    world.extend(into, replies())
     entry = into.get("0x2006", [])
     for action in entry:
         if action.get("type") == "0x2101":

@@ -119,6 +119,4 @@ def replies():
 
 
 def merge(into):
-    for request, actions in replies().items():
-        into.setdefault(request, []).extend(actions)
-    return into
+    return world.extend(into, replies())

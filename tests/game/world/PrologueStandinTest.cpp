@@ -44,7 +44,7 @@ void readUnitEntry(NetPackage* p) {
 TEST(PrologueStandin, TheEntryDecodesToItsEnd) {
     std::unique_ptr<quorvel::UserData> store(quorvel::UserData::create());
     const auto all = nettest::standinAnswers(
-        "import world, world_prologue\ninto = world_prologue.merge({}, world.entry_replies())\n");
+        "import world_prologue\ninto = world_prologue.merge({})\n");
     std::set<std::string> roles;
     int units = 0;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {

@@ -24,8 +24,8 @@ using quorvel::NetPackage;
 
 TEST(CharacterStandin, EveryAnswerDecodesToItsEnd) {
     const auto all = nettest::standinAnswers(
-        "import world, world_character\ninto = {}\n"
-        "world_character.merge(into, world.combat(), True)\n");
+        "import world_character\ninto = world_character.merge({})\n"
+        "world_character.merge_offer(into, {})\n");
     const auto seen = nettest::decodeEveryAnswer(all, [](const nettest::StandinAnswer&, NetPackage* p) {
         using namespace quorvel;
         switch (p->getType()) {

@@ -20,7 +20,7 @@ using quorvel::NetPackage;
 TEST(AuctionStandin, EveryAnswerDecodesToItsEnd) {
     // Page 2 asked: the u32 after the NPC id (0x4004), after id and template (0x4023).
     const auto all = nettest::standinAnswers(
-        "import world, world_auction\ninto = {}\nworld_auction.merge(into, [], {})\n"
+        "import world_auction\ninto = world_auction.merge({})\n"
         "asked = {'0x4004': bytes(20) + bytes([2, 0, 0, 0]), '0x4023': bytes(24) + bytes([2, 0, 0, 0])}\n");
     const auto seen = nettest::decodeEveryAnswer(all, [](const nettest::StandinAnswer&, NetPackage* p) {
         using namespace quorvel;

@@ -27,7 +27,7 @@ using quorvel::NetPackage;
 TEST(SupplyStandin, EveryAnswerDecodesToItsEnd) {
     // Page 1 asked: the u32 after the NPC id (0x4016), after the id and a byte (0x4035).
     const auto all = nettest::standinAnswers(
-        "import world_supply\ninto = {}\nworld_supply.merge(into, [], {})\n"
+        "import world_supply\ninto = world_supply.merge({})\n"
         "asked = {'0x4016': bytes(20) + bytes([1, 0, 0, 0]), '0x4035': bytes(21) + bytes([1, 0, 0, 0])}\n");
     const auto seen = nettest::decodeEveryAnswer(all, [](const nettest::StandinAnswer&, NetPackage* p) {
         using namespace quorvel;
