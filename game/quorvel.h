@@ -255,6 +255,7 @@
 #include "game/net/MyPublishResponse.h"
 #include "game/net/OrderListResponse.h"
 #include "game/net/PublishedOrderResponse.h"
+#include "game/net/SupplyCategories.h"
 #include "game/net/ShoppingResponse.h"
 #include "game/net/SupplyOrder.h"
 #include "game/net/ItemRequests.h"

@@ -18,6 +18,7 @@
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PublishedOrderResponse.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/net/SupplyCategories.h"
 #include "tests/game/net/StandinDecoding.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEST(SupplyStandin, EveryAnswerDecodesToItsEnd) {
     const auto seen = nettest::decodeEveryAnswer(all, [](const nettest::StandinAnswer&, NetPackage* p) {
         using namespace quorvel;
         switch (p->getType()) {
-            case 0x4022: {
+            case SupplyCategories::kTypeField: {
                 SupplyCategories tree;
                 EXPECT_TRUE(tree.read(p));
                 EXPECT_EQ(tree.mains.size(), 2u);
