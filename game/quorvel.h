@@ -246,6 +246,7 @@
 #include "game/net/BagReplies.h"
 #include "game/net/AuctionItemInfoReponse.h"
 #include "game/net/AuctionReplies.h"
+#include "game/net/MarketCategories.h"
 #include "game/net/ExchangeListResponse.h"
 #include "game/net/GemMessages.h"
 #include "game/net/GuideTagRequest.h"

@@ -8,8 +8,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
+
+#include "game/net/MarketCategories.h"
 
 namespace quorvel {
 
@@ -18,16 +19,9 @@ class NetPackage;
 struct SupplyCategories {
     static constexpr uint16_t kTypeField = 0x4022;
 
-    struct Sub {
-        uint8_t id = 0;
-        std::string name;
-    };
-    struct Main {
-        uint8_t id = 0;
-        std::string name;
-        std::vector<std::string> levels;
-        std::vector<Sub> subs;
-    };
+    // The auction's tree, read the same way (MarketCategories.h).
+    using Sub = AuctionNamed;
+    using Main = AuctionCategory;
     uint8_t feePercent = 0;
     uint8_t maxOwnOrders = 0;
     std::vector<Main> mains;

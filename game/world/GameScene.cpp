@@ -285,7 +285,7 @@ void GameScene::closeExitLayerWhenDone() {
 void GameScene::handleLostLink(int32_t code) {
     if (menu != nullptr) {
         menu->getMenuManage()->closeMenu();
-        GameMenu::stopWaiting();
+        notice::stopWaiting();
         menu->removePopUpNode();
     }
     const bool moveRefused = world != nullptr && world->isMoveRefused() != 0;

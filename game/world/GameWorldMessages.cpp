@@ -466,14 +466,14 @@ void GameWorld::onMapResourceCheck(NetPackage* packet) {
 
 void GameWorld::onLogoutReply(NetPackage* packet) {
     // The settings window waits for this answer, whichever it is.
-    GameMenu::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() == 0) {
         returnToLogin();
     }
 }
 
 void GameWorld::onBackToRoleSelect(NetPackage* packet) {
-    GameMenu::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) {
         return;
     }

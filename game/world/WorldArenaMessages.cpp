@@ -76,7 +76,7 @@ bool GameWorld::onArenaMessage(NetPackage* packet) {
             return true;
         }
         case msg::kSacrificeQuestion: {
-            GameMenu::stopWaiting();
+            notice::stopWaiting();
             std::string message;
             ReplyHolder<LegoinUnderCitySacrificeRespose> question = decodeReply<LegoinUnderCitySacrificeRespose>(
                 packet, LegoinUnderCitySacrificeRespose::kTypeField, &message);

@@ -288,7 +288,7 @@ void GameWorld::keyMenuClicked() {}
 void GameWorld::showDeathWindow(int, int price, int countdown, int value2, const std::string& text1,
                                 const std::string& text2, int value3, int killerValue,
                                 const std::string& killerText, int mode) {
-    GameMenu::stopWaiting();
+    notice::stopWaiting();
     MenuManage* stack = windows();
     if (stack == nullptr) return;
     if (!MenuOpeners::has(kDeathWindow)) {

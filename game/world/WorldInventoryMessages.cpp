@@ -312,7 +312,7 @@ bool GameWorld::onItemNotice(NetPackage* packet) {
 }
 
 void GameWorld::onDecomposition(NetPackage* packet) {
-    GameMenu::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) {
         const std::string reason = packet->readString();
         if (!isShort(packet)) notice::redServer(reason);

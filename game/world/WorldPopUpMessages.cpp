@@ -179,7 +179,7 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
             return true;
         }
         case msg::kCommentOffer: {
-            GameMenu::stopWaiting();
+            notice::stopWaiting();
             if (flag != 0) {
                 const std::string t = packet->readString();
                 if (!isShort(packet)) notice::redServer(t);
@@ -201,7 +201,7 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
         }
         case msg::kPurchaseConfirm: onPurchaseOffer(packet); return true;
         case msg::kPurchaseConfirmAgain: {
-            GameMenu::stopWaiting();
+            notice::stopWaiting();
             const std::string t = packet->readString();
             if (isShort(packet)) return true;
             if (t.empty()) {
@@ -330,7 +330,7 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
             if (flag != 0 && g_userData != nullptr) g_userData->setQuizFlag(0);
             const std::string t = packet->readString();
             if (!isShort(packet)) notice::redServer(t);
-            GameMenu::stopWaiting();
+            notice::stopWaiting();
             return true;
         }
         case msg::kQuizResult: {
@@ -369,7 +369,7 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
 }
 
 void GameWorld::onPurchaseOffer(NetPackage* packet) {
-    GameMenu::stopWaiting();
+    notice::stopWaiting();
     auto offer = std::make_unique<PurchaseOffer>();
     if (!offer->read(packet)) {
         isShort(packet);
@@ -381,7 +381,7 @@ void GameWorld::onPurchaseOffer(NetPackage* packet) {
 }
 
 void GameWorld::onSacrificeOffer(NetPackage* packet) {
-    GameMenu::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) {
         const std::string t = packet->readString();
         if (!isShort(packet) && !t.empty()) notice::redServer(t);
@@ -439,7 +439,7 @@ void GameWorld::onDungeonCountdown(NetPackage* packet) {
         const sg2d::SGSize v = ui::getVisibleSize();
         menu->showCountdown(int(seconds) - elapsed, int(0.5f * v.width), int(0.2f * v.height));
     }
-    GameMenu::stopWaiting();
+    notice::stopWaiting();
     if (menu != nullptr) menu->getMenuManage()->closeMenu();
 }
 

@@ -323,7 +323,7 @@ bool GameWorld::onProgressMessage(NetPackage* packet) {
                     store->setAvatarState(state);
                 }
             }
-            GameMenu::stopWaiting();
+            notice::stopWaiting();
             return true;
         }
         case TaskListNotifify::kTypeField:

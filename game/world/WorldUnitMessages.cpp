@@ -261,7 +261,7 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             return true;
         }
         case msg::kUnitRevived: {
-            GameMenu::stopWaiting();
+            notice::stopWaiting();
             IdPtr id(packet->readUnitId());
             if (id == nullptr || isShort(packet)) return true;
             onUnitRevived(id.get());
