@@ -17,7 +17,7 @@
 #include "game/core/UserData.h"
 #include "game/core/UserState.h"
 #include "game/net/SendHandler.h"
-#include "game/ui/TopMessage.h"
+#include "game/ui/Notices.h"
 #include "game/world/A_Star.h"
 #include "game/world/ActPack.h"
 #include "game/world/AddSpriteListener.h"
@@ -501,7 +501,7 @@ bool User::checkGateway(int force) {
             sentMode = reportMode = kModeStanding;
             modeChanged = pointChanged = 0;
             SendHandler::sendMove(p.x, p.y, uint8_t(direction));
-            if (TopMessage* t = TopMessage::getInstance()) t->startWaiting(nullptr, 0, kGatewayWaitType);
+            notice::startWaiting(nullptr, 0, kGatewayWaitType);
             if (worldListener) worldListener->releaseMoveWheel(false);
             gatewayLatch = 1;
             haltWalk();
@@ -687,7 +687,7 @@ void User::useItemSlot(Fast* entry) {
     if (!entry) return;
     GameResult check = checkItemUse();
     if (check.code != 0) {
-        if (TopMessage* t = TopMessage::getInstance()) t->addMessage(check.message, 0xFF0000, 0);
+        notice::redOwn(check.message);
         return;
     }
     if (entry->getCooldownRemaining() > 0 || entry->getStateFlag() == 0) return;

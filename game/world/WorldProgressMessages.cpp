@@ -28,6 +28,7 @@
 #include "game/net/TaskListMissionCon.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/Notices.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/RightPad.h"
@@ -188,7 +189,7 @@ bool GameWorld::onProgressMessage(NetPackage* packet) {
         }
         case msg::kQuickSlotRefused: {
             const std::string reason = packet->readString();
-            if (!isShort(packet)) worldmessages::notice(reason, worldmessages::kRed);
+            if (!isShort(packet)) notice::redServer(reason);
             return true;
         }
         case msg::kQuickSlotCooldown: {
@@ -256,14 +257,14 @@ bool GameWorld::onProgressMessage(NetPackage* packet) {
                 store->groupFlags[group] = type == msg::kStoreFlagOn6501 || type == msg::kStoreFlagOn6901 ? 1 : 0;
             } else if (type != msg::kStoreFlagOff6505) {
                 const std::string reason = packet->readString();
-                if (!isShort(packet)) worldmessages::notice(reason, worldmessages::kRed);
+                if (!isShort(packet)) notice::redServer(reason);
             }
             return true;
         }
         case msg::kStoreValue6c51: {
             if (flag != 0) {
                 const std::string reason = packet->readString();
-                if (!isShort(packet)) worldmessages::notice(reason, worldmessages::kRed);
+                if (!isShort(packet)) notice::redServer(reason);
                 return true;
             }
             const uint32_t v = packet->readInt();
@@ -319,7 +320,7 @@ bool GameWorld::onProgressMessage(NetPackage* packet) {
                     store->setAvatarState(state);
                 }
             }
-            GameMenu::stopWaiting();
+            notice::stopWaiting();
             return true;
         }
         case TaskListNotifify::kTypeField:

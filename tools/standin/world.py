@@ -139,6 +139,15 @@ def success(kind=None, body=None, flag=None, **extra):
     return out
 
 
+def extend(into, replies):
+    """A module's `replies` (request -> actions) appended to a world
+    script's lists, after what is there; `into` is returned. The usual body
+    of a module's merge(into)."""
+    for request, actions in replies.items():
+        into.setdefault(request, []).extend(actions)
+    return into
+
+
 class UnitNumbers:
     """The one allocator of the NPCs' unit numbers on the sample map: every
     module that puts an NPC there takes its number here, so no two NPCs
@@ -435,13 +444,11 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     replies.update(account_replies())
     if questions:
         world_popups.merge(replies)
-    replies.update(world_skills.skill_replies())
-    replies.update(world_autofight.replies())
-    replies.update(world_npc.replies())
-    for request, actions in world_items.item_replies(gift_pack).items():
-        replies.setdefault(request, []).extend(actions)
-    for request, actions in world_worldmap.replies().items():
-        replies.setdefault(request, []).extend(actions)
+    world_skills.merge(replies)
+    world_autofight.merge(replies)
+    world_npc.merge(replies)
+    world_items.merge(replies, gift_pack)
+    world_worldmap.merge(replies)
     if inventory:
         world_inventory.merge(replies)
         world_missions.merge(replies)
@@ -465,9 +472,11 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         # The market's broker joins the map's NPCs.
         npcs, words = list(NPCS), dict(world_npc.FUNCTION_WORDS)
         if auction:
-            world_auction.merge(replies, npcs, words)
+            world_auction.merge(replies)
+            world_auction.place_broker(npcs, words)
         if supply:
-            world_supply.merge(replies, npcs, words)
+            world_supply.merge(replies)
+            world_supply.place_broker(npcs, words)
         replies["0x2006"] = entry_replies(npcs, words)
     if npc_shop:
         world_npc_shop.merge(replies)
@@ -481,7 +490,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     if pets:
         world_pets.merge(replies)
     if prologue:
-        world_prologue.merge(replies, entry_replies())
+        world_prologue.merge(replies)
     if legion:
         world_legion.merge(replies)
     if dungeons:
@@ -496,7 +505,9 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         if not has_roles:
             table[name].update(made if made_role and name == "newcomer" else no_roles)
     fights = combat()
-    world_character.merge(replies, fights, character)
+    world_character.merge(replies)
+    if character:
+        world_character.merge_offer(replies, fights)
     loops = ([] if still else unit_loops()) + (world_legion.loops() if legion else [])
     return {"replies": replies, "loops": loops, "combat": fights, "autofight": True,
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}

@@ -137,3 +137,9 @@ def item_replies(gift_pack=False):
     if gift_pack:
         replies["0x3417"] = [world.success("0x2512", gift)]
     return replies
+
+
+def merge(into, gift_pack=False):
+    """Appends the item replies (with `gift_pack`, the gift pack's push on
+    arrival) to a world script's lists."""
+    return world.extend(into, item_replies(gift_pack))

@@ -43,7 +43,7 @@ namespace {
 constexpr uint16_t kSetBought = 0x4e0b;
 constexpr uint16_t kSetChecked = 0x4e11;
 constexpr uint16_t kBought = msg::items::kShopBought;
-constexpr uint16_t kOutfitChecked = 0x4e13;
+constexpr uint16_t kOutfitChecked = msg::items::kShopPriceQuestion;
 constexpr uint16_t kListened[] = {kSetBought, kSetChecked, kBought, kOutfitChecked};
 constexpr float kPulseSeconds = 0.4f;
 constexpr float kPulseStep = 2.0f;
