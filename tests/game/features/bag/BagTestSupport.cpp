@@ -5,6 +5,7 @@
 #include "engine/quorvelsoft/cell/SpriteSet.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/bag/ItemObtain.h"
+#include "game/ui/UESurfaceNode.h"
 #include "support/qv/CellFixtureWriter.h"
 
 namespace bagtest {
