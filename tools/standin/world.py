@@ -433,7 +433,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     replies.update(world_skills.skill_replies())
     replies.update(world_autofight.replies())
     replies.update(world_npc.replies())
-    for request, actions in world_items.item_replies(gift_pack).items():
+    found = world_inventory.found_items() if inventory else []
+    for request, actions in world_items.item_replies(gift_pack, found).items():
         replies.setdefault(request, []).extend(actions)
     for request, actions in world_worldmap.replies().items():
         replies.setdefault(request, []).extend(actions)
