@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelAtlas.h"
@@ -302,6 +303,28 @@ TEST_F(HudPeripheryTest, TheBottomLineGrowsInStaysAndIsReplaced) {
     EXPECT_FLOAT_EQ(line->getTimeLeft(), 5) << "a red notice of 5 s";
     // The title and the text both show.
     EXPECT_EQ(line->getLine()->getPlainText(), "Notice\nThe gate opens");
+}
+
+// The banner's lines fit its width between words; a word wider than the
+// bar is cut by code points. Widths here count code points.
+TEST(HudBannerLines, LinesFitTheBarBetweenWords) {
+    auto count = [](const std::string& line) { return float(qv::utf8ToUtf32(line).size()); };
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"The spring fair opens in the square", 12, {"The spring", "fair opens", "in the", "square"}},
+        {"Short", 12, {"Short"}},
+        {"abcdefghijklm xy", 5, {"abcde", "fghij", "klm", "xy"}},
+        {"one  two", 3, {"one", "two"}},
+        {"", 10, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(quorvel::Post::cutLines(c.text, c.width, count), c.lines);
+    }
 }
 
 TEST_F(HudPeripheryTest, TheBannerCutsByCodePointsAndRunsItsLines) {
