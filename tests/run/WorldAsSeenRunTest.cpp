@@ -237,6 +237,31 @@ TEST(WorldAsSeenRunTest, TheChosenRoleEntersByItsNameAndTheWorldSpeaksInWords) {
     EXPECT_GT(named, 0) << "the rows name their kinds";
 }
 
+// Every name drawn over the map stands just above its own figure, the
+// walking ones too.
+TEST(WorldAsSeenRunTest, EveryShownNameStandsAboveItsFigure) {
+    auto play = enterWorld("--inventory");
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->runUntil(runtest::everyUnitArrived, 1200)) << "the map's units";
+    play->frames(120);
+    ASSERT_TRUE(play->screenshot("met-unit-names.png"));
+    int named = 0;
+    for (size_t i = 0; i < world()->getUnits()->count(); ++i) {
+        quorvel::Unit* u = world()->getUnits()->objectAtIndex(i);
+        sg2d::SGNode* name = u != nullptr && u->isVisible() ? u->getChildByTag(quorvel::Npc::kNameTag) : nullptr;
+        if (name == nullptr || !name->isVisible()) continue;
+        ++named;
+        SCOPED_TRACE(i);
+        const sg2d::SGPoint feet = PlaySession::viewPointOf(u, 0, 0);
+        const float top = std::min(PlaySession::viewPointOf(name, 0.5f, 0).y, PlaySession::viewPointOf(name, 0.5f, 1).y);
+        const float bottom = std::max(PlaySession::viewPointOf(name, 0.5f, 0).y, PlaySession::viewPointOf(name, 0.5f, 1).y);
+        EXPECT_NEAR(PlaySession::viewPointOf(name, 0.5f, 0.5f).x, feet.x, 12) << "over the figure";
+        EXPECT_LT(bottom, feet.y - 30) << "above the figure";
+        EXPECT_GT(top, feet.y - 160) << "near its head";
+    }
+    EXPECT_GT(named, 0) << "some names shown";
+}
+
 // The cash shop's first goods opens its own detail, and trying it on puts
 // it on the shop's copy of the figure.
 TEST(WorldAsSeenRunTest, TheCashShopsStarCapeShowsItsOwnDetailAndTryingItOnDressesTheFigure) {

@@ -148,6 +148,12 @@ void UpdateScene::takeReply(UpdateCheckReply& reply) {
 
 void UpdateScene::processHttpData(HttpResponseRecord* record) {
     if (record == nullptr || record->requestCode != HttpServiceController::kCheckUpdate) return;
+    if (record->unreachable) {
+        // Nothing came: said at once as the check's time-out would say it.
+        stopWaiting();
+        onWaitTimeout();
+        return;
+    }
     sg2d::SGLogDebug("UpdateScene: reply %s", record->body.c_str());
     UpdateCheckReply reply = UpdateCheckReply::parse(record->body, SdkChannel::isAppStore() == 1);
     reply.applyToUpdater();
