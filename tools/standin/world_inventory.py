@@ -48,15 +48,20 @@ MISSIONS = [
 # icon, value; its pop-up's detail query answers with found_items().
 FOUND = (31, "Healing Potion", 1, 1, 3001, 10)
 FOUND_TEXT = "Restores some health."
+# An Ember Blade a run test hands over through the control port (ACT
+# 0x250f with unit number FOUND_BLADE): its detail is the blade's.
+FOUND_BLADE = 0x31
 
 
 def found_items():
     """(unit id hex, detail fields) of the items handed over on the map, for
     world_items.found_item_answers."""
     number, name, quality, _count, icon, _value = FOUND
-    fields = world_items.detail(name, 2, quality, 0, world_items.FLAG_SELLABLE | world_items.FLAG_USABLE, icon,
+    potion = world_items.detail(name, 2, quality, 0, world_items.FLAG_SELLABLE | world_items.FLAG_USABLE, icon,
                                 level=-1, text=FOUND_TEXT)
-    return [(item_id(number)["hex"], fields)]
+    blade = world_items.detail("Ember Blade", 1, world_items.QUALITY_ORANGE, 0, world_items.FLAG_SELLABLE, 1,
+                               text="Forged in the ember pits beneath the old mountain.")
+    return [(item_id(number)["hex"], potion), (item_id(FOUND_BLADE)["hex"], blade)]
 
 
 def item_id(number):

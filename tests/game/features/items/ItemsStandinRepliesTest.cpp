@@ -56,7 +56,7 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
             quorvel::PropItemDetailInfoReponse d;
             ASSERT_TRUE(d.decode(p.get())) << a.request;
             if (type == 0x2511) {
-                EXPECT_EQ(d.name, "Healing Potion") << "the detail of the item found on the map";
+                EXPECT_TRUE(d.name == "Healing Potion" || d.name == "Ember Blade") << d.name;
                 ++foundDetails;
             }
             kinds[d.kind]++;
@@ -67,7 +67,7 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
             EXPECT_EQ(p->remaining(), 0u) << a.request;
         }
     }
-    EXPECT_EQ(foundDetails, 1) << "the found potion's detail";
+    EXPECT_EQ(foundDetails, 2) << "the found potion's and blade's details";
     EXPECT_EQ(foundRefusals, 1) << "any other id refused";
     for (int kind : {1, 3, 7}) EXPECT_GT(kinds[kind], 0) << "kind " << kind;
     for (int price = 0; price <= 5; ++price) EXPECT_GT(prices[price], 0) << "price kind " << price;
