@@ -81,6 +81,8 @@ std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
 // The connection-fault text, shown when an account reply does not parse.
 constexpr int kUnreadableReplyText = 196;
+// The service gave no reply at all.
+constexpr int kCannotReachText = 217;
 
 // The failed reply's text, read from the body's start.
 std::string replyText(NetPackage* packet) { return packet->readString(); }
@@ -728,6 +730,11 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
         return;
     }
     sg2d::SGLogDebug("type is %d", record->requestCode);
+    if (record->unreachable) {
+        stopWaiting();
+        redNotice(text(6, kCannotReachText));
+        return;
+    }
     switch (record->requestCode) {
         case 2: {
             notice::stopWaiting();

@@ -711,6 +711,17 @@ Unit* User::getSkillTarget() {
     return addSpriteListener->findUnit(&skillTargetId);
 }
 
+void User::die() {
+    dropOrders();
+    Player::die();
+}
+
+void User::dropOrders() {
+    stopMove();
+    cancelAction();
+    cancelSkill();
+}
+
 void User::cancelSkill() {
     hasSkillTarget = 0;
     castMode = 1;

@@ -289,6 +289,8 @@ void GameWorld::showDeathWindow(int, int price, int countdown, int value2, const
                                 const std::string& text2, int value3, int killerValue,
                                 const std::string& killerText, int mode) {
     notice::stopWaiting();
+    // The own death: whatever the hero was doing ends with it.
+    if (auto* own = dynamic_cast<User*>(Player::getLocalPlayer())) own->dropOrders();
     MenuManage* stack = windows();
     if (stack == nullptr) return;
     if (!MenuOpeners::has(kDeathWindow)) {

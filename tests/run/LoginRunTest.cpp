@@ -53,6 +53,8 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/TextInputUI.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPFileNode.h"
@@ -312,6 +314,37 @@ TEST_F(LoginRunTest, AfterALostLinkTheLoginWorksAgainOnceTheServersAnswer) {
     EXPECT_EQ(loginScene()->getRoles().size(), 2u);
     EXPECT_GE(login->connections(), 1);
     EXPECT_GE(game->connections(), 1);
+}
+
+// The same lost link with every server gone, the account service too (a
+// stopped `make run`): "Log in" tries, and after its tries says that the
+// server cannot be reached; it never just stops.
+TEST_F(LoginRunTest, AfterALostLinkWithEveryServerDownLogInSaysTheServerCannotBeReached) {
+    startWorld(0);
+    startClient();
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    stopWorld();
+    accountService().stop();
+    ASSERT_TRUE(runUntil([&] { return widget("but1") != nullptr; }, 1200)) << "the lost-link dialog";
+    frames(60);
+    tap("but1");  // "Retry"
+    ASSERT_TRUE(runUntil([&] { return loginScene() != nullptr; }, 600)) << "back at the login";
+    frames(5);
+    if (shown(LoginScene::kTagLoginMenu)) tap("button3");
+    ASSERT_TRUE(shown(LoginScene::kTagAccountInput)) << "the login entries show";
+    tap("button3");  // "Log in"
+    auto said = [] {
+        quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+        quorvel::PopUpUI* box = node != nullptr ? node->getShownPopUp() : nullptr;
+        const std::string boxText = box != nullptr && box->getMessageText() != nullptr
+                                        ? box->getMessageText()->getPlainText() : std::string();
+        return boxText.empty() ? noticeText() : boxText;
+    };
+    ASSERT_TRUE(play->waitSeconds([&] { return !said().empty(); }, 60)) << "with every server down Log in says why";
+    frames(2);
+    screenshot("all-servers-down.png");
+    EXPECT_EQ(said(), "Cannot reach the server.");
 }
 
 // A whole first session at the default level, from the update to the world,

@@ -447,7 +447,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     world_skills.merge(replies)
     world_autofight.merge(replies)
     world_npc.merge(replies)
-    world_items.merge(replies, gift_pack)
+    world_items.merge(replies, gift_pack, world_inventory.found_items() if inventory else [])
     world_worldmap.merge(replies)
     if inventory:
         world_inventory.merge(replies)

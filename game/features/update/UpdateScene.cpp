@@ -140,6 +140,10 @@ void UpdateScene::takeReply(UpdateCheckReply& reply) {
 
 void UpdateScene::processHttpData(HttpResponseRecord* record) {
     if (record == nullptr || record->requestCode != HttpServiceController::kCheckUpdate) return;
+    // Nothing came: the check's own time-out says so. It runs on the frame
+    // clock, so a headless run draws the same frames whether the service
+    // refused at once or kept the client waiting.
+    if (record->unreachable) return;
     sg2d::SGLogDebug("UpdateScene: reply %s", record->body.c_str());
     UpdateCheckReply reply = UpdateCheckReply::parse(record->body, SdkChannel::isAppStore() == 1);
     reply.applyToUpdater();
