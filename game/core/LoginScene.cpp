@@ -731,8 +731,8 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
     }
     sg2d::SGLogDebug("type is %d", record->requestCode);
     if (record->unreachable) {
-        stopWaiting();
-        redNotice(text(6, kCannotReachText));
+        notice::stopWaiting();
+        notice::red(6, kCannotReachText);
         return;
     }
     switch (record->requestCode) {
