@@ -33,6 +33,7 @@ void registerFeatures() {
     registerLegionFeature();
     registerPetsFeature();
     registerDungeonsFeature();
+    registerActivitiesFeature();
 }
 
 }  // namespace quorvel

@@ -33,5 +33,6 @@ void registerEnhancementFeature();  // game/features/enhancement/EnhancementFeat
 void registerLegionFeature();    // game/features/legion/LegionFeature.cpp
 void registerPetsFeature();      // game/features/pets/PetsFeature.cpp
 void registerDungeonsFeature();  // game/features/dungeons/DungeonsFeature.cpp
+void registerActivitiesFeature();  // game/features/activities/ActivitiesFeature.cpp
 
 }  // namespace quorvel

@@ -127,6 +127,8 @@ static_assert(sortedIds(), "the world's ids are kept sorted and unique");
 constexpr int kRed = 0xFF0000;
 constexpr int kYellow = 0xFFFF00;
 constexpr int kFeedbackTaskDone = 3;
+// Opens nothing while a list shows.
+constexpr const char* kActivityList = "CHuoDong";
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
@@ -342,6 +344,15 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
                 return;
             }
             openOtherPlayersCard(packet);
+            return;
+        case msg::kActivityReply:
+            // The activity list's own request waits for the list itself.
+            stopWaiting();
+            if (flag != 0) {
+                if (readText(packet, body)) notice(body, kRed);
+                return;
+            }
+            MenuOpeners::open(worldmessages::windows(), kActivityList);
             return;
         case msg::kRobotChallengeResult: case msg::kEndlessTrialEntry:
             stopWaiting();
