@@ -51,7 +51,8 @@ def row(mc):
     def value(name, x, y, w):
         return mc.label(name, x, y, w, 16, "", textFontSize=12, textColor="ffd8e0ea", focus=False)
     return mc.el("UEFileNode", "leibie", 0, 0, 318, 70, None, [
-        mc.toggle("huodongban", 0, 0, 318, 66, "", ROW),
+        # Selected, the row turns a lighter blue: its green countdown stays readable.
+        mc.el("UEToggleButton", "huodongban", 0, 0, 318, 66, ROW, down="ff3e5f8e", text="", textFont="Arial"),
         mc.canvas("huodongiocn", 6, 6, 54, 54, DARK, focus=False),
         mc.label("huodongname", 66, 4, 200, 20, "", textColor="ffffe080", focus=False),
         caption("canyudengji", 66, 28, "LV", "ff40a0e0"), value("canyudengji1", 82, 26, 84),

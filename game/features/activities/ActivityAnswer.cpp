@@ -42,6 +42,7 @@ namespace mq = msg::quiz;
 
 constexpr uint16_t kListened[] = {mq::kQuestionsReply, mq::kResultReply};
 constexpr int kWhite = 0xFFFFFF;
+constexpr int kBoxZ = 10;
 constexpr const char* kAtlas = "atlas_game/output/game1.xml";
 constexpr const char* kAtlasGroup = "game_1";
 constexpr int kCountdownZero = 4;
@@ -402,7 +403,12 @@ void ActivityAnswer::onComponentClicked(const std::string& name, qv_uiedit::UECo
     ui::SimpleMessageBox* box = ui::SimpleMessageBox::shared();
     if (name == "close") {
         box->setButtonTexts(text(5, 59), text(5, 60));
-        if (ui::UESurfaceNode* s = box->show(text(6, 153).c_str(), 3, this, nullptr)) addChild(s, 10);
+        ui::UESurfaceNode* s = box->show(text(6, 153).c_str(), 3, this, ui::UEEditDecode::shared());
+        if (s == nullptr) return;
+        if (s->getParent() != nullptr) s->removeFromParentAndCleanup(false);
+        addChild(s, kBoxZ);
+        s->setScaleY(-1.0f);
+        s->setPosition(sg2d::SGPoint(0, getContentSize().height - s->getPositionY()));
         return;
     }
     if (name == box->getOkButtonName()) {

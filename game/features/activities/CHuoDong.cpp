@@ -211,7 +211,11 @@ void CHuoDong::onList(NetPackage* packet) {
         if (g_userData != nullptr) g_userData->setHudBlinkB(0);
     }
     ui::UEPCanvas* holder = surface->findCanvas("waikuang");
-    if (entryList != nullptr) entryList->removeFromParentAndCleanup(true);
+    if (entryList != nullptr) {
+        // Its rows live in the surface's pan, not under the list.
+        entryList->clearRows();
+        entryList->removeFromParentAndCleanup(true);
+    }
     entryList = CHuoDongLIST::create(surface);
     if (holder != nullptr) holder->addChild(entryList); else addChild(entryList);
     showEmptyNotice(records.empty());

@@ -62,6 +62,11 @@ TEST_F(ActivityListTest, OpeningAsksTheAvailableViewAndShowsRows) {
     // A refused list leaves the rows as they were.
     deliver(0x3c01, Body().str("busy"), 1);
     EXPECT_EQ(w->getEntryList()->getRowCount(), 3u);
+    // The next list's rows replace the last one's in the pan.
+    qv::UIScrollView* pan = w->getSurface()->findScrollPan("xiangmu")->getScrollView();
+    const unsigned shown = pan->getContentCount();
+    deliverList(activitiestest::activities(2));
+    EXPECT_EQ(pan->getContentCount(), shown - 1);
 }
 
 TEST_F(ActivityListTest, JoinActsByTheKindOfTheJoinedActivity) {
