@@ -87,7 +87,7 @@ def quiz(mc):
 
     def value(name, x, y):
         return mc.label(name, x, y, 80, 20, "", textColor="ffffe080", focus=False)
-    blocks = [answer_block(mc, b, c, "zhengque%d" % i, "neirong%d" % i, 30 + 370 * (i % 2), 232 + 64 * (i // 2))
+    blocks = [answer_block(mc, b, c, "zhengque%d" % i, "neirong%d" % i, 30 + 370 * (i % 2), 8 + 64 * (i // 2))
               for i, (b, c) in enumerate(zip("abcd", "efgh"))]
     return mc.root("ui_dati", W, H, [
         mc.label("title", 320, 12, 160, 24, "QUIZ", textColor="ffffd060", focus=False),
@@ -96,7 +96,7 @@ def quiz(mc):
         mc.canvas("tihao", 30, 140, 50, 40, "ff3c5078", focus=False),
         mc.canvas("timu", 90, 140, 620, 80, DARK, focus=False),
         mc.canvas("daojishi", 720, 140, 50, 40, "ff784040", focus=False),
-        mc.canvas("dakuang", 0, 0, W, H, None, blocks),
+        mc.canvas("dakuang", 0, 224, W, 132, None, blocks),
         caption(30, 40, "EXPERIENCE"), value("bentijingyan", 150, 40),
         caption(30, 64, "GATHERED"), value("leijijingyan", 150, 64),
         caption(560, 40, "RIGHT"), value("daduitishu", 680, 40),

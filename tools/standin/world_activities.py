@@ -42,13 +42,13 @@ ACTIVITIES = {
            "Lv 5+", 2, "12:00-22:00", 3, 1, 2, "Experience", 500, 0,
            [(1001, 1, 1, 1), (1101, 2, 1, 2), (5001, 3, 5, 3), (5002, 3, 2, 4), (1201, 1, 1, 5)], 0, 1, 50, 120),
     TEXT: (TEXT, 5, "Elder's Word", "Hear what the elder has to say.", "", "Lv 1+", 3, "Any time", 0, 0, 1,
-           "", 0, 0, [], 2, 2, 0, 0),
+           "", 0, 0, [], 2, 2, 86400, 0),
     COUNTING: (COUNTING, 6, "Boss Hunt", "The meadow boss wakes at night.", "Bring friends.", "Lv 10+", 1,
                "20:00-21:00", 2, 0, 3, "A rare drop", 0, 800, [(1201, 1, 1, 5)], 0, 0, 3900, 0),
     STABLE: (STABLE, 3, "Stable Visit", "Care for your mount at the stable.", "", "Lv 20+", 2, "All day", 1, 0,
-             1, "Mount food", 0, 0, [(5002, 3, 3, 2)], 0, 3, 0, 0),
+             1, "Mount food", 0, 0, [(5002, 3, 3, 2)], 0, 3, 86400, 0),
     SIGN_IN: (SIGN_IN, 4, "Daily Sign-in", "Sign in every day for a gift.", "Seven days make a chest.", "Lv 1+",
-              2, "All day", 1, 1, 2, "A daily gift", 0, 0, [], 0, 2, 0, 0),
+              2, "All day", 1, 1, 2, "A daily gift", 0, 0, [], 0, 2, 86400, 0),
 }
 AVAILABLE = [WALK, QUIZ, TEXT, COUNTING]
 ALL = [WALK, QUIZ, STABLE, SIGN_IN, TEXT, COUNTING]

@@ -141,6 +141,8 @@ void CHuoDong::ask(int newView, bool waiting) {
 void CHuoDong::refreshCurrentView() {
     CHuoDong* w = g_current;
     if (w == nullptr || w->closed) return;
+    // The same view again: the player's row stays selected.
+    w->resetSelection = false;
     SendHandler::sendEmptyMessage(w->view == kAllView ? am::kAllList : am::kAvailableList);
 }
 

@@ -43,8 +43,8 @@ constexpr const char* kHeaders[] = {"ui_edit/res/big_picture/icon/hd_tx1.png", "
 constexpr const char* kJoinPicture = "big_picture/icon/hdan_tx{0%d}.png";
 constexpr const char* kAtlas = "atlas_game/output/game1.xml";
 constexpr const char* kAtlasGroup = "fuben";
-constexpr const char* kClaimEffect = "res://uieffect/jinengcao/lingjiang.xml";
-constexpr const char* kEffectBadge = "res://z2u/effect/effect_004008/output/effect.xml";
+constexpr const char* kClaimEffect = "uieffect/jinengcao/lingjiang.xml";
+constexpr const char* kEffectBadge = "z2u/effect/effect_004008/output/effect.xml";
 
 std::string text(int table, int id) { return items::text(table, id); }
 

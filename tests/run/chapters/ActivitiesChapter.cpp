@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/core/UserData.h"
 #include "game/features/activities/ActivityAnswer.h"
 #include "game/features/activities/CHuoDong.h"
 #include "game/features/activities/CHuoDongLIST.h"
@@ -102,7 +103,14 @@ TEST_F(PlayThroughRunTest, TheActivitiesTheQuizAndTheHomeland) {
         << "the list closed";
     still(30);
 
-    // The homeland hub from the main menu.
+    // The homeland hub from the main menu, once the hero has reached its
+    // level (the server's level-up).
+    ASSERT_TRUE(play->gameServer()->act(
+        R"({"do": "success", "type": "0x3502", "body": [{"u8": 30}, {"u32": 1600}, {"u32": 2000}, )"
+        R"({"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]})"));
+    ASSERT_TRUE(answered([] { return quorvel::g_userData != nullptr && quorvel::g_userData->level == 30; }))
+        << "the level-up";
+    still(30);
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("5"));
     ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::HomeLand*>(hudWindow()) != nullptr; }, 60))
         << "the homeland hub";

@@ -310,10 +310,13 @@ TEST_F(ActivityListTest, AFinishedCountdownAsksAtMostOnceASecond) {
     clock.t += 1;
     w->getEntryList()->tick();
     EXPECT_EQ(sentOf(0x3c00, 2).size(), 2u);
-    // The answer with the same zero builds without asking.
+    // The answer with the same zero builds without asking, and keeps the
+    // player's row.
+    press(w, "huodongban", CHuoDongLIST::kToggleTag + 1);
     forget();
     deliverList(all);
     EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(w->getSelectedIndex(), 1);
     // The all view has no countdowns and no tick.
     press(w, "quanbu");
     sent(1);
@@ -385,6 +388,18 @@ TEST_F(ActivityListTest, ServerTextInTheDetailIsShownAsText) {
     };
     walk(pan);
     EXPECT_NE(shown.find("<f color=\"ffff0000\">red</f> & more"), std::string::npos) << shown;
+}
+
+TEST_F(ActivityListTest, TheButtonsAnswerOpensOneListAndTellsARefusal) {
+    dispatch(0x3c05, Body().str("Not now"), 1);
+    EXPECT_EQ(noticeText(), "Not now");
+    EXPECT_EQ(CHuoDong::getCurrent(), nullptr);
+    dispatch(0x3c05);
+    CHuoDong* first = CHuoDong::getCurrent();
+    ASSERT_NE(first, nullptr);
+    dispatch(0x3c05);
+    EXPECT_EQ(CHuoDong::getCurrent(), first) << "one list at a time";
+    EXPECT_EQ(hudStack()->getCurrentMenu(), first);
 }
 
 }  // namespace
