@@ -129,6 +129,7 @@ void CHuoDongLIST::clearRows() {
     }
     rows.clear();
     shown.clear();
+    colours.clear();
 }
 
 void CHuoDongLIST::clearDetail() {
@@ -149,6 +150,7 @@ void CHuoDongLIST::buildList(bool scrollToSelected) {
     sg2d::SGNode* remembered = nullptr;
     rows.reserve(records.size());
     shown.assign(records.size(), 0);
+    colours.assign(records.size(), 0);
     for (size_t i = 0; i < records.size(); ++i) {
         sg2d::SGNode* row = buildRow(records[i], int(i), y, available);
         if (row == nullptr) break;
@@ -220,6 +222,7 @@ sg2d::SGNode* CHuoDongLIST::buildRow(const ActivityRecord& r, int index, float y
     TextShow* t = TextShow::create(int(width), 8, kBlack);
     t->setFont(16, "fonts/123.ttf");
     t->setText(line, red ? kRed : kGreen, kAlignRight, nullptr);
+    colours[size_t(index)] = red ? kRed : kGreen;
     t->setAnchorPoint(sg2d::SGPoint(1, 0.5f));
     t->setPosition(sg2d::SGPoint(width, time->getContentSize().height / 2));
     time->addChild(t, 0, index + kTimeTextTag);
@@ -258,8 +261,10 @@ void CHuoDongLIST::tick() {
         const uint64_t key = shownKey(r);
         if ((r.timeMode == 0 || r.timeMode == 1) && key != shown[i]) {
             bool red = false;
-            t->setText(timeText(r, red), red ? kRed : kGreen, kAlignRight, nullptr);
+            const std::string line = timeText(r, red);
+            t->setText(line, red ? kRed : kGreen, kAlignRight, nullptr);
             shown[i] = key;
+            colours[i] = red ? kRed : kGreen;
         }
         --r.secondsLeft;
     }

@@ -75,6 +75,8 @@ public:
     sg2d::SGNode* getRow(size_t i) const { return i < rows.size() ? rows[i] : nullptr; }
     // The countdown text of row i (found by its tags), or null.
     TextShow* getTimeText(int i) const;
+    // The colour (0xRRGGBB) its countdown was last written in; 0 without one.
+    int getTimeColour(int i) const { return i >= 0 && size_t(i) < colours.size() ? colours[size_t(i)] : 0; }
     // Where the reward item k of the detail pane sits (for the tests).
     std::vector<sg2d::SGNode*> getRewardNodes() const { return rewardNodes; }
     bool isTicking() const { return ticking; }
@@ -93,6 +95,7 @@ private:
     std::vector<sg2d::SGNode*> rows;
     // The number each row's countdown shows, and its unit (0 none).
     std::vector<uint64_t> shown;
+    std::vector<int> colours;
     std::vector<sg2d::SGNode*> rewardNodes;
 };
 

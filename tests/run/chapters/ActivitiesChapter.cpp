@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "game/core/UserData.h"
 #include "game/features/activities/ActivityAnswer.h"
 #include "game/features/activities/CHuoDong.h"
 #include "game/features/activities/CHuoDongLIST.h"
@@ -19,6 +18,7 @@
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MainUI.h"
+#include "game/world/Player.h"
 #include "tests/run/PlayChapter.h"
 
 namespace {
@@ -108,7 +108,10 @@ TEST_F(PlayThroughRunTest, TheActivitiesTheQuizAndTheHomeland) {
     ASSERT_TRUE(play->gameServer()->act(
         R"({"do": "success", "type": "0x3502", "body": [{"u8": 30}, {"u32": 1600}, {"u32": 2000}, )"
         R"({"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]})"));
-    ASSERT_TRUE(answered([] { return quorvel::g_userData != nullptr && quorvel::g_userData->level == 30; }))
+    ASSERT_TRUE(answered([] {
+        quorvel::Player* own = quorvel::Player::getLocalPlayer();
+        return own != nullptr && own->getLevel() == 30;
+    }))
         << "the level-up";
     still(30);
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("5"));

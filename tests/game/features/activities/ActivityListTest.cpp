@@ -351,6 +351,11 @@ TEST_F(ActivityListTest, CountdownsShowTheirUnitsAndTickInPlace) {
     EXPECT_EQ(list->getTimeText(0), first) << "the same text, rewritten";
     EXPECT_EQ(first->getPlainText(), "Starts in 59 s");
     EXPECT_EQ(w->getRecords()[0].secondsLeft, 58u);
+    // The red countdown stays red once rewritten in seconds.
+    for (int i = 0; i < 30; ++i) list->tick();
+    EXPECT_EQ(list->getTimeText(2)->getPlainText(), "Ends in 58 s");
+    EXPECT_EQ(list->getTimeColour(2), 0xFF0000);
+    EXPECT_EQ(list->getTimeColour(0), 0x00FF00);
 }
 
 TEST_F(ActivityListTest, RewardsBreakAfterEveryFourthUpToTheFifthLine) {
