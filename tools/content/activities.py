@@ -126,6 +126,15 @@ def atlas(mc):
     mc.GAME_ATLAS.put("fuben", 13, (200, 20, items.text_rows(mc, 200, 20, "GOLD", (120, 100, 40))))
 
 
+def one_sheet_effect(mc, folder, file_name, images_name, sprite_name, art):
+    sheet = mc.cell_writer.Sheet()
+    sprite = mc.cell_writer.Sprite(sprite_name, sheet)
+    anim = mc.dink_art.animation(art)
+    frames = anim[sorted(anim)[0]]
+    sprite.animation("play", [(f, -(f[0] // 2), -(f[1] // 2)) for f in frames])
+    mc.write_cell(folder, file_name, images_name, sheet, [sprite])
+
+
 def quiz_effect(mc, pack_source):
     sheet = mc.cell_writer.Sheet()
     sprite = mc.cell_writer.Sprite("000003", sheet)
@@ -149,7 +158,9 @@ def build(mc, pack_source):
     for n, (word, rgb) in JOIN_BUTTONS.items():
         mc.write(os.path.join(pack_source, BIG_ICON, "hdan_tx%d.png" % n), mc.text_png(140, 56, word, rgb))
     atlas(mc)
-    mc.effect(os.path.join(pack_source, "uieffect", "jinengcao"), "lingjiang.xml", "gif", "Effects/Stars")
+    # The folder holds the soul button's effects too: this one keeps its own sheet.
+    one_sheet_effect(mc, os.path.join(pack_source, "uieffect", "jinengcao"), "lingjiang.xml", "lingjiang", "gif",
+                     "Effects/Stars")
     mc.effect(os.path.join(pack_source, "z2u", "effect", "effect_004008", "output"), "effect.xml", "004008",
               "Effects/Circles")
     quiz_effect(mc, pack_source)
