@@ -34,6 +34,7 @@ void registerFeatures() {
     registerPetsFeature();
     registerDungeonsFeature();
     registerPaymentFeature();
+    registerActivitiesFeature();
 }
 
 }  // namespace quorvel

@@ -124,6 +124,8 @@ constexpr bool sortedIds() {
 static_assert(sortedIds(), "the world's ids are kept sorted and unique");
 
 constexpr int kFeedbackTaskDone = 3;
+// Opens nothing while a list shows.
+constexpr const char* kActivityList = "CHuoDong";
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
@@ -323,6 +325,15 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
                 return;
             }
             openOtherPlayersCard(packet);
+            return;
+        case msg::kActivityReply:
+            // The activity list's own request waits for the list itself.
+            stopWaiting();
+            if (flag != 0) {
+                if (readText(packet, body)) notice(body, kRed);
+                return;
+            }
+            MenuOpeners::open(worldmessages::windows(), kActivityList);
             return;
         case msg::kRobotChallengeResult: case msg::kEndlessTrialEntry:
             notice::stopWaiting();

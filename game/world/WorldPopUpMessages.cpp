@@ -17,6 +17,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/GameSetData.h"
 #include "game/core/LoginInfo.h"
+#include "game/core/QuizRecord.h"
 #include "game/core/UserData.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
@@ -231,17 +232,19 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
             return true;
         }
         case msg::kQuizFinished: {
-            // The quiz window keeps the count and the score; it is not built,
-            // so both read 0 and the finished quiz is always told here.
+            // An open quiz window tells its own result; after it has gone
+            // its totals are told here.
+            const QuizRecord& quiz = QuizRecord::current();
+            if (quiz.open) return true;
             if (flag != 0) {
                 const std::string t = packet->readString();
                 if (!isShort(packet)) notice::redServer(t);
                 return true;
             }
-            const uint32_t correct = 0;
-            const uint32_t score = 0;
+            const uint32_t correct = quiz.rightCount;
+            const uint32_t score = quiz.experienceTotal;
             a.ok = text(5, 59);
-            a.text = qv::formatPlaceholders(text(6, 150), int(correct), int(score));
+            a.text = qv::formatPlaceholders(text(6, 150), int(correct), score);
             a.answered = false;
             ask(this, a);
             return true;

@@ -94,6 +94,8 @@
 #include "game/net/PunchMaterialResponse.h"
 #include "game/net/RefiningMaterialsResponse.h"
 #include "game/net/WakeMaterialsResponse.h"
+#include "game/net/ActivityMessages.h"
+#include "game/net/QuizMessages.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {
@@ -163,7 +165,7 @@ void decodeLegion(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Picks past the last case reach the dungeon card readers below.
-    const int which = pick % 130;
+    const int which = pick % 133;
     switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
@@ -646,6 +648,21 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
             }
             default: decodeOne<quorvel::RechargeOrderResponse>(p); break;
         }
+        break;
+    }
+    case 129: decodeOne<quorvel::ActivityListResponse>(p); break;
+    case 130: {
+        // The join reply, read as the kind the frame's own type names.
+        quorvel::ActivityJoinReply r;
+        (void)r.decode(p, uint8_t(p->getType() % 13));
+        break;
+    }
+    case 131: {
+        using namespace quorvel;
+        static void (*const replies[])(NetPackage*) = {
+            &decodeOne<ActivityAnswerResponse>, &decodeOne<AchievementResponse>, &decodeOne<IntimacyResponse>,
+            &decodeOne<IntimacyUsedResponse>};
+        replies[p->getType() % (sizeof replies / sizeof replies[0])](p);
         break;
     }
     default:
