@@ -328,9 +328,9 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
             return;
         case msg::kActivityReply:
             // The activity list's own request waits for the list itself.
-            stopWaiting();
+            notice::stopWaiting();
             if (flag != 0) {
-                if (readText(packet, body)) notice(body, kRed);
+                if (readText(packet, body)) notice::redServer(body);
                 return;
             }
             MenuOpeners::open(worldmessages::windows(), kActivityList);
