@@ -11,6 +11,7 @@
 
 #include "game/core/UserData.h"
 #include "game/net/MessageTypes.h"
+#include "game/net/SocketController.h"
 #include "game/world/UnitId.h"
 #include "tests/game/net/StandinDecoding.h"
 
@@ -42,6 +43,9 @@ void readUnitEntry(NetPackage* p) {
 }
 
 TEST(PrologueStandin, TheEntryDecodesToItsEnd) {
+    // The role reader acknowledges with a request; without a link the socket
+    // controller holds it and drops it when deleted.
+    std::unique_ptr<quorvel::SocketController> socket(new quorvel::SocketController());
     std::unique_ptr<quorvel::UserData> store(quorvel::UserData::create());
     const auto all = nettest::standinAnswers(
         "import world_prologue\ninto = world_prologue.merge({})\n");
