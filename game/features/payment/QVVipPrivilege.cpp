@@ -102,8 +102,11 @@ bool QVVipPrivilege::initPage() {
         return false;
     }
     ui::hideWorldBehind(surface);
-    for (const char* name : {kFirstCell, kSecondCell}) {
-        if (qv_uiedit::UEComponent* c = surface->findComponent(name)) c->setVisible(false);
+    // The second template takes another name once used: both are kept.
+    firstCell = surface->findComponent(kFirstCell);
+    secondCell = surface->findComponent(kSecondCell);
+    for (qv_uiedit::UEComponent* c : {firstCell, secondCell}) {
+        if (c != nullptr) c->setVisible(false);
     }
     const std::pair<const char*, bool> tabs[] = {{"vip", false}, {"tq", true}};
     for (const auto& [name, on] : tabs) {
@@ -160,8 +163,7 @@ void QVVipPrivilege::dropCells() {
         }
     }
     cells.clear();
-    for (const char* name : {kFirstCell, kSecondCell}) {
-        qv_uiedit::UEComponent* cell = surface->findComponent(name);
+    for (qv_uiedit::UEComponent* cell : {firstCell, secondCell}) {
         if (cell == nullptr) continue;
         cell->setVisible(false);
         for (const char* part : {"icon", "gongneng", "vip2"}) {
@@ -173,8 +175,8 @@ void QVVipPrivilege::dropCells() {
 void QVVipPrivilege::buildGrid() {
     dropCells();
     if (!privilegeReply || privilegeReply->privileges.empty()) return;
-    qv_uiedit::UEComponent* first = surface->findComponent(kFirstCell);
-    qv_uiedit::UEComponent* second = surface->findComponent(kSecondCell);
+    qv_uiedit::UEComponent* first = firstCell;
+    qv_uiedit::UEComponent* second = secondCell;
     if (first == nullptr) return;
     if (ui::UEPScrollPan* pane = surface->findScrollPan("gngd")) {
         if (pane->getScrollView() != nullptr) pane->getScrollView()->scrollY = true;
@@ -197,10 +199,11 @@ void QVVipPrivilege::buildGrid() {
 }
 
 qv_uiedit::UEComponent* QVVipPrivilege::cellFor(size_t i, float x0, float x1, float y0, float h) {
-    if (i == 0) return surface->findComponent(kFirstCell);
+    if (i == 0) return firstCell;
     if (i == 1) {
-        qv_uiedit::UEComponent* second = surface->findComponent(kSecondCell);
+        qv_uiedit::UEComponent* second = secondCell;
         if (second != nullptr) {
+            second->setName(qv::formatPlaceholders(kCellName, 1));
             second->setVisible(true);
             setShownIn(second, "root", true);
         }

@@ -110,6 +110,8 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     ReplyHolder<QVVIPPrivilegeResponse> privilegeReply;
     std::vector<qv_uiedit::UEComponent*> cells;
+    qv_uiedit::UEComponent* firstCell = nullptr;
+    qv_uiedit::UEComponent* secondCell = nullptr;
 };
 
 }  // namespace quorvel
