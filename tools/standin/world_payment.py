@@ -61,8 +61,8 @@ PAGE = "http://127.0.0.1/pay/sample-order"
 VIP = (10, 2, 350, 1000)
 PRIVILEGES = ["Daily gift bag", "Faster auto-fight"]
 NEXT_PRIVILEGES = [("Depot access", 2), ("Daily gift bag", 0)]
-REWARDS = [(12, 1, 501, 3)]
-NEXT_REWARDS = [(13, 2, 5001, 4)]
+REWARDS = [(3, 1, 501, 3)]
+NEXT_REWARDS = [(1, 2, 5001, 4)]
 # icon, state (not 0: claimable), gift id, name
 GIFTS = [(1, 0, 501, "Bronze bag"), (2, 1, 5001, "Silver bag"), (3, 0, 5002, "Gold bag")]
 CLAIMABLE = 5001

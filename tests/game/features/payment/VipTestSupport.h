@@ -98,8 +98,9 @@ struct Page {
     uint32_t exp = 350, expNext = 1000;
     std::vector<std::string> privileges = {"Daily gift bag", "Faster auto-fight"};
     std::vector<std::pair<std::string, uint8_t>> next = {{"Depot access", 2}, {"Daily gift bag", 0}};
-    std::vector<uint32_t> rewards = {501};      // goods ids; icon 12, count 1, quality 3
+    std::vector<uint32_t> rewards = {501};  // goods ids; count 1, quality 3
     std::vector<uint32_t> nextRewards = {5001};
+    uint16_t icon = 12;
 
     Body build() const {
         Body b;
@@ -109,7 +110,7 @@ struct Page {
         for (const auto& [text, mark] : next) b.str(text).u8(mark);
         for (const std::vector<uint32_t>* list : {&rewards, &nextRewards}) {
             b.u8(uint8_t(list->size()));
-            for (uint32_t goods : *list) b.u16(12).u8(1).u32(goods).u8(3);
+            for (uint32_t goods : *list) b.u16(icon).u8(1).u32(goods).u8(3);
         }
         return b;
     }
