@@ -216,6 +216,7 @@ void QVVipMainScene::refreshLevelPage() {
     }
     setLabel("lbtitle1", level == 0 ? text(kTextNoRewards) : titled(level, kTextRewards));
     setShown("lq", level != 0);
+    if (ui::UEPToggleButton* lq = level == 0 ? surface->findToggleButton("lq") : nullptr) lq->setChecked(true);
     fillRewards(1, page.levelRewards);
     if (!top) setLabel("lbtitle2", titled(level + 1, kTextNextRewards));
     fillRewards(1 + kRewardSlots, top ? std::vector<VipLevelItem>() : page.nextLevelRewards);

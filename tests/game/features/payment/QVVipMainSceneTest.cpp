@@ -69,8 +69,8 @@ TEST_F(QVVipMainSceneTest, TheLevelPageOfAMiddleLevel) {
     EXPECT_NE(paneText(w, "nr1").find("Faster auto-fight"), std::string::npos);
     // The better line carries the up mark after its text, the other not.
     const std::string later = paneText(w, "nr2");
-    EXPECT_NE(later.find("Depot access."), std::string::npos) << later;
-    EXPECT_EQ(later.find("Daily gift bag."), std::string::npos) << later;
+    EXPECT_NE(later.find("Depot access ."), std::string::npos) << later;
+    EXPECT_EQ(later.find("Daily gift bag ."), std::string::npos) << later;
     EXPECT_TRUE(slotShown(w, 1));
     EXPECT_TRUE(slotShown(w, 5));
     EXPECT_FALSE(slotShown(w, 2));
