@@ -62,9 +62,9 @@ void QVVIPGiftBagResponse::read(NetPackage* packet) {
     const uint32_t n = wire::readCount8(packet, kLeastBag, "QVVIPGiftBagResponse");
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
         GiftBagDetaild bag;
-        bag.bagId = packet->readShort();
-        bag.level = packet->readByte();
-        bag.goodsId = packet->readInt();
+        bag.icon = packet->readShort();
+        bag.state = packet->readByte();
+        bag.giftId = packet->readInt();
         bag.name = packet->readString();
         bags.push_back(std::move(bag));
     }
@@ -76,9 +76,9 @@ void QVVIPPrivilegeResponse::read(NetPackage* packet) {
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
         PrivilegeFunctionDetaild p;
         p.functionId = packet->readShort();
-        p.value = packet->readShort();
-        p.level = packet->readByte();
-        p.icon = packet->readShort();
+        p.captionImage = packet->readShort();
+        p.available = packet->readByte();
+        p.requiredLevel = packet->readShort();
         privileges.push_back(p);
     }
 }
@@ -88,6 +88,12 @@ void VipStatusNotice::read(NetPackage* packet) {
     level = packet->readByte();
     exp = packet->readInt();
     expNext = packet->readInt();
+}
+
+void QVVIPGetGiftResponse::read(NetPackage* packet) {
+    result = packet->getFlag();
+    reason.clear();
+    if (result == msg::vip::kGiftRefusedFlag) reason = packet->readString();
 }
 
 void FirstRechargeInfoRespone::read(NetPackage* packet) {

@@ -31,6 +31,8 @@ inline constexpr uint16_t kStatus = msg::kVipLevel;
 inline constexpr uint16_t kGoodsDetail = QVVIPGoodsDetailRequest::kType;
 inline constexpr uint16_t kFirstRechargeQuery = 0x7603, kFirstRechargeInfo = 0x7604;
 inline constexpr uint16_t kFirstRechargeItemDetail = FirstRechargeItemDetailRequest::kType;
+// The claim result's flag that carries the server's reason.
+inline constexpr uint8_t kGiftRefusedFlag = 2;
 }  // namespace msg::vip
 
 // A privilege of the next level: its text and its mark (kBetter: new or
@@ -68,14 +70,14 @@ public:
     std::vector<VipLevelItem> nextLevelRewards;
 };
 
-// 0x5603: the gift bags of the levels.
+// 0x5603: the VIP gifts on offer, in display order.
 class QVVIPGiftBagResponse : public Response {
 public:
     static constexpr uint16_t kTypeField = msg::vip::kGifts;
     struct GiftBagDetaild {
-        uint16_t bagId = 0;
-        uint8_t level = 0;
-        uint32_t goodsId = 0;
+        uint16_t icon = 0;
+        uint8_t state = 0;    // not 0: it can be claimed
+        uint32_t giftId = 0;  // sent to claim it; its goods detail
         std::string name;
     };
     static constexpr uint32_t kLeastBag = 2 + 1 + 4 + 3;
@@ -91,10 +93,10 @@ class QVVIPPrivilegeResponse : public Response {
 public:
     static constexpr uint16_t kTypeField = msg::vip::kPrivileges;
     struct PrivilegeFunctionDetaild {
-        uint16_t functionId = 0;
-        uint16_t value = 0;
-        uint8_t level = 0;
-        uint16_t icon = 0;
+        uint16_t functionId = 0;  // the service it opens; its icon too
+        uint16_t captionImage = 0;
+        uint8_t available = 0;    // 0: locked for this player
+        uint16_t requiredLevel = 0;
     };
     static constexpr uint32_t kLeastPrivilege = 2 + 2 + 1 + 2;
 
@@ -162,11 +164,25 @@ public:
     FirstRechargeInfoRequest() : Request(msg::vip::kFirstRechargeQuery) {}
 };
 
-// Takes the gift bag of that id.
+// Claims the gift of that id.
 class QVVIPGetGiftRequest : public U32Request {
 public:
     static constexpr uint16_t kType = msg::vip::kTakeGift;
-    explicit QVVIPGetGiftRequest(uint32_t bagId) : U32Request(kType, bagId) {}
+    explicit QVVIPGetGiftRequest(uint32_t giftId) : U32Request(kType, giftId) {}
+};
+
+// 0x5607: the result of a claim, by the header's flag: 0 taken, 2 refused
+// with the server's reason (may be empty), any other a result the window
+// leaves alone.
+class QVVIPGetGiftResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::vip::kGiftTaken;
+
+    QVVIPGetGiftResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    uint8_t result = 0;
+    std::string reason;
 };
 
 }  // namespace quorvel

@@ -3,9 +3,13 @@
 web-pay panels and the VIP header), the Baidu channel's
 ("chongzhi/ui_chongzhi2_baidu.gui.xml": four tabs, one amount panel), the
 card entry ("chongzhi/ui_chongzhi3.gui.xml"), the VIP level digits
-(res://fonts/lvnum.png, ten glyphs of 16 x 22) and the texts of the menu,
-warning and VIP tables. Built by make_content.py, which hands over its own
-helpers (`mc`).
+(res://fonts/lvnum.png, ten glyphs of 16 x 22), the VIP window's level
+page, privilege grid and gift bag ("vip/ui_vip1", "vip/ui_vip2",
+"vip/ui_vip3"), the first top-up offer ("chongzhi/ui_shouchong") with its
+five looping effects, the gift and privilege pictures (vip_icon/...), the
+privileges' level digits (txtimg/v_1.png, 13 x 17) and the better-line mark
+(txtimg/up.png), and the texts of the menu, warning, download and VIP
+tables. Built by make_content.py, which hands over its own helpers (`mc`).
 
   payment.build(mc, pack_source)
 """
@@ -33,9 +37,31 @@ TEXTS = {
         190: "The top-up service did not answer. Try again later.",
         203: "Type an amount from 1 to 1000.",
     },
-    "warning.txt": {173: "Your order was placed. No money moves on this server."},
-    "vip.txt": {2: "", 3: " more to VIP ", 22: "You have reached the highest VIP level."},
+    "warning.txt": {173: "Your order was placed. No money moves on this server.",
+                    316: "This privilege needs VIP {0%d}. Top up now?"},
+    "vip.txt": {2: "", 3: " more to VIP ", 4: "VIP ", 5: " privileges", 6: " privileges (next level)",
+                7: " rewards", 18: " rewards (next level)", 19: "Reach VIP 1 for level rewards.",
+                20: "No VIP privileges yet", 21: "Top up once to become VIP 1 and unlock your first privileges.",
+                22: "You have reached the highest VIP level.", 23: "This gift cannot be claimed now.",
+                27: "Gift claimed. Look in your bag."},
 }
+# res://download.txt
+DOWNLOAD_TEXTS = {23: "The depot opens from afar from VIP 1 on."}
+
+ROW_DARK = "ff24344c"
+SLOT = "ff283448"
+LOCK = "ff7a2c2c"
+# function id: icon word, caption, colour
+PRIVILEGE_ART = {1: ("SHOP", "SHOP", (60, 120, 200)), 2: ("BOX", "DEPOT", (150, 110, 60)),
+                 3: ("MKT", "MARKET", (60, 150, 110)), 4: ("ORD", "ORDERS", (120, 90, 170)),
+                 5: ("WAR", "BATTLEFIELD", (180, 60, 60)), 6: ("FIX", "REPAIR ALL", (110, 110, 120)),
+                 7: ("COIN", "COIN EXCHANGE", (190, 150, 40)), 8: ("RARE", "RARE SHOP", (170, 70, 150)),
+                 9: ("GEM", "GEM SHOP", (60, 160, 170))}
+# gift icon: word, colour
+GIFT_ART = {1: ("BR", (160, 100, 50)), 2: ("SI", (150, 160, 175)), 3: ("GO", (210, 170, 40))}
+# effect sprite, freedink art
+OFFER_EFFECTS = [("001001", "Effects/Stars"), ("001002", "Effects/Circles"), ("001003", "Effects/Stars"),
+                 ("001004", "Effects/Circles"), ("001008", "Effects/Stars")]
 
 # tab toggle, caption, x
 TABS = [("b1", "Star card", 0), ("b2", "Moon card", 1), ("b3", "Sun card", 2), ("b4", "Bank", 3),
@@ -145,11 +171,151 @@ def level_digits():
     return rows
 
 
+def vip_tabs(mc, with_gifts):
+    childs = [mc.toggle("vip", 20, 14, 120, 36, "LEVEL"), mc.toggle("tq", 148, 14, 120, 36, "PRIVILEGES")]
+    if with_gifts:
+        childs.append(mc.toggle("lq", 276, 14, 120, 36, "GIFT BAG"))
+    return childs + [mc.button("close", 736, 14, 48, 36, "X", mc.BUTTON_ALT)]
+
+
+def level_page(mc):
+    childs = vip_tabs(mc, True) + [
+        mc.button("cz", 600, 14, 120, 36, "TOP UP", mc.ACCENT),
+        mc.canvas("head", 20, 60, 760, 56, mc.PANEL, [
+            mc.label("vip_t", 12, 16, 50, 24, "VIP", textColor="ffd2a03c", textFontSize=18, focus=False),
+            mc.label("dqdj1", 60, 8, 60, 40, "", focus=False),
+            mc.label("cztx", 130, 4, 420, 22, "", textColor="ffffff00", focus=False),
+            mc.canvas("bar", 130, 30, 300, 16, BAR_BACK, [mc.image("vipexp1", 0, 0, 300, 16, BAR, focus=False)]),
+            mc.label("vipexp2", 440, 27, 200, 22, "", focus=False),
+        ]),
+        mc.label("btqtitle", 20, 124, 370, 22, "", textColor="ffd2a03c", focus=False),
+        mc.scroll("nr1", 20, 150, 370, 150, mc.PANEL),
+        mc.label("atqtitle", 410, 124, 370, 22, "", textColor="ffd2a03c", focus=False),
+        mc.scroll("nr2", 410, 150, 370, 150, mc.PANEL),
+        mc.label("lbtitle1", 20, 310, 370, 22, "", textColor="ffd2a03c", focus=False),
+        mc.label("lbtitle2", 410, 310, 370, 22, "", textColor="ffd2a03c", focus=False),
+    ]
+    for k in range(1, 9):
+        x = (20 if k <= 4 else 410) + 92 * ((k - 1) % 4)
+        childs.append(mc.canvas("lvnr%d" % k, x, 340, 80, 80, SLOT))
+    return mc.root("ui_vip1", W, H, childs)
+
+
+def privilege_cell(mc, name, x):
+    parts = [
+        mc.button("kuang0", 0, 0, 360, 90, "", ROW),
+        mc.image("icon", 12, 12, 66, 66, ROW_DARK, focus=False),
+        mc.image("gongneng", 92, 12, 180, 30, None, focus=False),
+        mc.canvas("vip1", 92, 52, 180, 26, LOCK, [
+            mc.label("vip_need", 6, 3, 60, 20, "NEEDS VIP", textColor="ffffd0d0", textFontSize=12, focus=False)],
+            focus=False),
+        mc.canvas("vip2", 160, 52, 112, 26, None, focus=False),
+        mc.image("jinru", 284, 28, 64, 34, mc.ACCENT, focus=False, childs=[
+            mc.label("go", 0, 7, 64, 20, "ENTER", textColor="ff202020", textFontSize=13, focus=False)]),
+    ]
+    return mc.canvas(name, x, 10, 360, 90, None, [mc.canvas("root", 0, 0, 360, 90, None, parts)])
+
+
+def privilege_page(mc):
+    grid = mc.scroll("gngd", 0, 0, 760, 400, None, childs=[privilege_cell(mc, "gnwk", 10),
+                                                          privilege_cell(mc, "gnwk1", 390)])
+    childs = vip_tabs(mc, False) + [
+        mc.label("tq_t", 290, 20, 420, 24, "Tap a privilege to use it from anywhere.", textColor=GREY,
+                 focus=False),
+        mc.canvas("tqgn", 20, 64, 760, 400, mc.PANEL, [grid])]
+    return mc.root("ui_vip2", W, H, childs)
+
+
+def gift_bag(mc):
+    row = mc.canvas("lbwk1", 5, 0, 540, 60, ROW, [
+        mc.canvas("lbicon0", 8, 6, 48, 48, ROW_DARK),
+        mc.image("lbicon1", 8, 6, 48, 48, None, focus=False),
+        mc.canvas("lbsm1", 70, 20, 300, 24, None, focus=False),
+        # Checked (nothing to claim) draws grey.
+        mc.el("UEToggleButton", "b1", 420, 10, 110, 40, mc.ACCENT, down=mc.BUTTON_ALT, text="CLAIM",
+              textFont="Arial"),
+    ])
+    childs = [
+        mc.label("lb_t", 20, 12, 400, 24, "VIP gift bag", textColor="ffd2a03c", textFontSize=18, focus=False),
+        mc.scroll("lbdwk", 20, 44, 560, 290, mc.PANEL, childs=[row]),
+        mc.button("close", 500, 344, 80, 40, "BACK", mc.BUTTON_ALT),
+    ]
+    return mc.root("ui_vip3", 600, 400, childs)
+
+
+def first_offer(mc):
+    art = [
+        mc.label("t1", 60, 40, 680, 40, "FIRST TOP-UP OFFER", textColor="ffffd040", textFontSize=30, focus=False),
+        mc.label("t2", 60, 100, 680, 24, "Top up any amount once and receive:", textFontSize=18, focus=False),
+        mc.canvas("gift", 120, 150, 560, 170, "ff5a2a3a", [
+            mc.label("g1", 20, 20, 520, 24, "- the Silver bag of VIP gifts", textFontSize=18, focus=False),
+            mc.label("g2", 20, 60, 520, 24, "- 500 diamonds on top of your top-up", textFontSize=18, focus=False),
+            mc.label("g3", 20, 100, 520, 24, "- VIP 1 and its privileges at once", textFontSize=18, focus=False),
+        ]),
+        mc.label("t3", 160, 400, 140, 24, "Offer ends in", textColor=GREY, focus=False),
+    ]
+    childs = [
+        mc.canvas("totalcontainers", 0, 0, 800, 480, "ff3a1a2a", art),
+        mc.canvas("1", 0, 0, 800, 480),
+        mc.label("2", 300, 400, 200, 24, "", textColor="ffffffff", textFontSize=18, focus=False),
+        mc.button("b2", 440, 340, 140, 44, "REWARD", mc.BUTTON),
+        mc.button("b1", 600, 340, 160, 44, "TOP UP NOW", mc.ACCENT),
+        mc.button("close", 736, 14, 48, 36, "X", mc.BUTTON_ALT),
+    ]
+    return mc.root("ui_shouchong", W, H, childs)
+
+
+def scaled_digits(mc, w, h, scale, ink):
+    """Glyphs 0-9 of w x h, each font pixel a square of `scale`."""
+    pixels = [[(0, 0, 0, 0)] * (w * 10) for _ in range(h)]
+    for i, c in enumerate("0123456789"):
+        glyph = mc.GLYPHS[c]
+        left, top = i * w + (w - 5 * scale) // 2, (h - 7 * scale) // 2
+        for row in range(7):
+            for col in range(5):
+                if glyph[row * 5 + col] != "#":
+                    continue
+                for dy in range(scale):
+                    for dx in range(scale):
+                        pixels[top + row * scale + dy][left + col * scale + dx] = tuple(ink) + (255,)
+    return mc.rgba_png(w * 10, h, pixels)
+
+
+def up_mark():
+    """A small green arrow pointing up, 12 x 12."""
+    green, clear = (80, 220, 90, 255), (0, 0, 0, 0)
+    rows = []
+    for y in range(12):
+        half = y if y < 6 else 2
+        rows.append([green if abs(x - 5.5) <= half + 0.5 else clear for x in range(12)])
+    return rows
+
+
+def vip_pictures(mc, pack_source):
+    for n, (word, caption, rgb) in PRIVILEGE_ART.items():
+        mc.write(os.path.join(pack_source, "vip_icon", "privilege", "bag_icon", "%d.png" % n),
+                 mc.text_png(66, 66, word, rgb))
+        mc.write(os.path.join(pack_source, "vip_icon", "privilege", "bag_text", "%d.png" % n),
+                 mc.text_png(180, 30, caption, (40, 56, 84), ink=(255, 230, 150)))
+    for n, (word, rgb) in GIFT_ART.items():
+        mc.write(os.path.join(pack_source, "vip_icon", "item", "%d.png" % n), mc.text_png(48, 48, word, rgb))
+    mc.write(os.path.join(pack_source, "txtimg", "v_1.png"), scaled_digits(mc, 13, 17, 2, (255, 220, 120)))
+    mc.write(os.path.join(pack_source, "txtimg", "up.png"), mc.rgba_png(12, 12, up_mark()))
+    for sprite, art in OFFER_EFFECTS:
+        mc.effect(os.path.join(pack_source, "uieffect", "shouchong", "effect_" + sprite), "effect.xml", sprite, art)
+
+
 def build(mc, pack_source):
     ui = os.path.join(pack_source, "ui_edit", "chongzhi")
     mc.write(os.path.join(ui, "ui_chongzhi2.gui.xml"), recharge_window(mc).encode("utf-8"))
     mc.write(os.path.join(ui, "ui_chongzhi2_baidu.gui.xml"), baidu_window(mc).encode("utf-8"))
     mc.write(os.path.join(ui, "ui_chongzhi3.gui.xml"), card_entry(mc).encode("utf-8"))
+    mc.write(os.path.join(ui, "ui_shouchong.gui.xml"), first_offer(mc).encode("utf-8"))
+    vip = os.path.join(pack_source, "ui_edit", "vip")
+    for name, layout in (("ui_vip1", level_page), ("ui_vip2", privilege_page), ("ui_vip3", gift_bag)):
+        mc.write(os.path.join(vip, name + ".gui.xml"), layout(mc).encode("utf-8"))
+    vip_pictures(mc, pack_source)
+    items.add_missing(os.path.join(mc.RES_DIR, "download.txt"), DOWNLOAD_TEXTS)
     mc.write(os.path.join(mc.RES_DIR, "fonts", "lvnum.png"), mc.rgba_png(160, 22, level_digits()))
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)

@@ -69,8 +69,11 @@
                                     for the role unless --legion gives it one
                                     (world_dungeons.py)
   --payment                         the top-up window's answers (a sample
-                                    card, the amount and web orders) and the
-                                    VIP values (world_payment.py)
+                                    card, the amount and web orders), the VIP
+                                    window's (VIP 2 of 10, three gifts, nine
+                                    privileges) and the first top-up offer,
+                                    whose icon shows on arrival
+                                    (world_payment.py)
   --activities                      the activity list, joining and the quiz
                                     (world_activities.py)
 

@@ -25,7 +25,19 @@ Written from the wire layouts of the top-up and VIP messages:
                           mark), one reward each (u16 icon, u8 count, u32
                           goods, u8 quality); then the push 0x5608: u8 10,
                           u8 2, u32 350, u32 1000
-  0x5602 gift list      -> 0x5603: u8 3 bags (u16 id, u8 level, u32 goods, name)
+  0x5602 gift list      -> 0x5603: u8 3 gifts (u16 icon, u8 state, u32 gift
+                          id, name), the second claimable; once it was
+                          claimed, all three taken (state 0)
+  0x5604 privileges     -> 0x5605: u8 9 (u16 function, u16 caption, u8
+                          available, u16 level needed): the nine services,
+                          two locked (purchase orders, a special shop)
+  0x5606 claim, u32 id  -> 0x5607: flag 0 for the claimable gift; for any
+                          other: flag 2, REFUSED_GIFT
+  0x7603 first top-up   -> 0x7604: u8 1 item, u8 2 items (u16, u16, u32
+                          item id, u8); the second list's first is the
+                          reward "b2" shows
+  0x3417 map ready      -> 0x5609: u32 1 (the gift button's badge), 0x7601:
+                          u64 172800 (the first top-up offer, two days)
 """
 
 import os
@@ -49,9 +61,19 @@ PAGE = "http://127.0.0.1/pay/sample-order"
 VIP = (10, 2, 350, 1000)
 PRIVILEGES = ["Daily gift bag", "Faster auto-fight"]
 NEXT_PRIVILEGES = [("Depot access", 2), ("Daily gift bag", 0)]
-REWARDS = [(12, 1, 501, 3)]
-NEXT_REWARDS = [(13, 2, 5001, 4)]
-GIFTS = [(1, 1, 501, "Bronze bag"), (2, 2, 5001, "Silver bag"), (3, 3, 5002, "Gold bag")]
+REWARDS = [(3, 1, 501, 3)]
+NEXT_REWARDS = [(1, 2, 5001, 4)]
+# icon, state (not 0: claimable), gift id, name
+GIFTS = [(1, 0, 501, "Bronze bag"), (2, 1, 5001, "Silver bag"), (3, 0, 5002, "Gold bag")]
+CLAIMABLE = 5001
+REFUSED_GIFT = "This gift is not yours to claim yet."
+# function id, caption, available, level needed
+PRIVILEGES_GRID = [(1, 1, 1, 1), (2, 2, 1, 1), (3, 3, 1, 2), (4, 4, 0, 3), (5, 5, 1, 2), (6, 6, 1, 1),
+                   (7, 7, 1, 2), (8, 8, 0, 5), (9, 9, 1, 2)]
+# (u16, u16, item id, u8): the first list, then the second
+OFFER = ([(1, 1, 5002, 3)], [(1, 1, 5001, 4), (2, 1, 501, 3)])
+GIFT_BADGE = 1
+OFFER_SECONDS = 2 * 24 * 3600
 
 
 def gs_path():
@@ -123,11 +145,38 @@ def vip_status():
     return [{"u8": VIP[0]}, {"u8": VIP[1]}, {"u32": VIP[2]}, {"u32": VIP[3]}]
 
 
-def gifts():
+def gifts(claimed=False):
     body = [{"u8": len(GIFTS)}]
-    for bag, level, goods, name in GIFTS:
-        body += [{"u16": bag}, {"u8": level}, {"u32": goods}, {"str": name}]
+    for icon, state, gift, name in GIFTS:
+        body += [{"u16": icon}, {"u8": 0 if claimed else state}, {"u32": gift}, {"str": name}]
     return body
+
+
+def privilege_grid():
+    body = [{"u8": len(PRIVILEGES_GRID)}]
+    for function, caption, available, level in PRIVILEGES_GRID:
+        body += [{"u16": function}, {"u16": caption}, {"u8": available}, {"u16": level}]
+    return body
+
+
+def offer():
+    body = []
+    for items in OFFER:
+        body.append({"u8": len(items)})
+        for a, b, item, c in items:
+            body += [{"u16": a}, {"u16": b}, {"u32": item}, {"u8": c}]
+    return body
+
+
+def claim_answers():
+    mine = CLAIMABLE.to_bytes(4, "little").hex()
+    return [world.success("0x5607", [], if_body=mine),
+            world.success("0x5607", [{"str": REFUSED_GIFT}], 2, unless_body=mine)]
+
+
+def arrival():
+    """The pushes of the map's readiness: the gift badge and the offer."""
+    return [world.success("0x5609", [{"u32": GIFT_BADGE}]), world.success("0x7601", [{"u64": OFFER_SECONDS}])]
 
 
 def card_answers(reply):
@@ -141,6 +190,7 @@ def card_answers(reply):
 
 def replies():
     order = [{"str": ORDER[0]}, {"str": ORDER[1]}]
+    mine = CLAIMABLE.to_bytes(4, "little").hex()
     return {
         "0x4c00": [world.success("0x4c01", information())],
         "0x4c02": card_answers("0x4c03"),
@@ -149,11 +199,14 @@ def replies():
         "0x4c14": [world.success("0x4c15", order)],
         "0x4c19": [world.success("0x4c1a", [{"str": PAGE}])],
         "0x5600": [world.success("0x5601", vip_page()), world.success("0x5608", vip_status())],
-        "0x5602": [world.success("0x5603", gifts())],
+        "0x5602": [world.success("0x5603", gifts(), unseen="0x5606", unseen_body=mine),
+                   world.success("0x5603", gifts(claimed=True), seen="0x5606", seen_body=mine)],
+        "0x5604": [world.success("0x5605", privilege_grid())],
+        "0x5606": claim_answers(),
+        "0x7603": [world.success("0x7604", offer())],
+        "0x3417": arrival(),
     }
 
 
 def merge(into):
-    for request, actions in replies().items():
-        into.setdefault(request, []).extend(actions)
-    return into
+    return world.extend(into, replies())

@@ -1,6 +1,7 @@
 #include "game/features/payment/RechargeSupport.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/linux/SGUrlOpener.h"
@@ -38,6 +39,15 @@ float vipBarWidth(float fullWidth, uint32_t exp, uint32_t expNext) {
     const uint64_t w = fullWidth > 0 ? uint64_t(fullWidth) : 0;
     return float(std::min<uint64_t>(w * uint64_t(exp) / uint64_t(expNext), w));
 }
+
+float levelBarWidth(float fullWidth, uint32_t exp, uint32_t expNext) {
+    if (fullWidth <= 0) return 0;
+    if (expNext == 0) return exp > 0 ? fullWidth : 0;
+    const float part = std::min(1.0f, float(exp) / float(expNext));
+    return std::trunc(part * fullWidth);
+}
+
+uint32_t missingExp(uint32_t exp, uint32_t expNext) { return expNext > exp ? expNext - exp : 0; }
 
 std::string scramblePassword(const std::string& text, const std::string& key, int addend, int modulus) {
     if (key.empty() || modulus == 0) return text;

@@ -22,6 +22,11 @@ bool isValidAmount(const std::string& text);
 uint32_t amountOf(const std::string& text);
 // W * E / N in 64 bits, never above W; W when E reaches N. N must not be 0.
 float vipBarWidth(float fullWidth, uint32_t exp, uint32_t expNext);
+// The VIP window's bar: min(1, E / N) of W, truncated; with N 0 empty at
+// E 0 and full above.
+float levelBarWidth(float fullWidth, uint32_t exp, uint32_t expNext);
+// N - E, never below 0.
+uint32_t missingExp(uint32_t exp, uint32_t expNext);
 // Each character plus addend plus (the key's character at i modulo the
 // key's length, as a signed byte) % modulus, kept to 8 bits; an empty key
 // gives the text unchanged.

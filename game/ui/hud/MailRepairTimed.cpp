@@ -15,6 +15,7 @@
 #include "game/ui/hud/HudRules.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainMenuUI.h"
+#include "game/ui/hud/OfferCountdownListener.h"
 
 namespace quorvel {
 
@@ -258,7 +259,7 @@ void MailRepair::onFirstRechargeTick(float dt) {
     if (g_userData == nullptr) return;
     if (g_userData->firstRechargeSeconds == 0) {
         clearFirstRecharge();
-        // The offer's own window is a later feature; it closes itself.
+        if (OfferCountdownListener* offer = OfferCountdownListener::current()) offer->onOfferOver();
         return;
     }
     g_userData->firstRechargeSeconds = hud::firstRechargeAfterTick(g_userData->firstRechargeSeconds, dt);
@@ -270,6 +271,9 @@ void MailRepair::onFirstRechargeTick(float dt) {
     if (firstRechargeLabel != nullptr) {
         firstRechargeLabel->setTextColor(left.white ? kWhite : kRed);
         if (firstRechargeLabel->getText() != left.text) firstRechargeLabel->setText(left.text);
+    }
+    if (OfferCountdownListener* offer = OfferCountdownListener::current()) {
+        offer->onOfferCountdown(left.text, left.white ? kWhite : kRed);
     }
 }
 

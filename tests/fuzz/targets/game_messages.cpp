@@ -165,7 +165,7 @@ void decodeLegion(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Picks past the last case reach the dungeon card readers below.
-    const int which = pick % 133;
+    const int which = pick % 147;
     switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
@@ -663,6 +663,41 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
             &decodeOne<ActivityAnswerResponse>, &decodeOne<AchievementResponse>, &decodeOne<IntimacyResponse>,
             &decodeOne<IntimacyUsedResponse>};
         replies[p->getType() % (sizeof replies / sizeof replies[0])](p);
+        break;
+    }
+    case 139: {
+        // A gift claim's result, by the frame's own flag.
+        quorvel::ReplyHolder<quorvel::QVVIPGetGiftResponse> r(new quorvel::QVVIPGetGiftResponse());
+        (void)r->decode(p);
+        break;
+    }
+    case 140: {
+        // The VIP window's page, then its bar and missing amount from the values read.
+        quorvel::ReplyHolder<quorvel::QVVIPLevelResponse> page =
+            quorvel::decodeReply<quorvel::QVVIPLevelResponse>(p, quorvel::msg::vip::kLevel);
+        if (page) {
+            (void)quorvel::payment::levelBarWidth(300, page->exp, page->expNext);
+            (void)quorvel::payment::missingExp(page->exp, page->expNext);
+        }
+        break;
+    }
+    case 141: (void)quorvel::decodeReply<quorvel::QVVIPGiftBagResponse>(p, quorvel::msg::vip::kGifts); break;
+    case 142: (void)quorvel::decodeReply<quorvel::QVVIPPrivilegeResponse>(p, quorvel::msg::vip::kPrivileges); break;
+    case 143:
+        (void)quorvel::decodeReply<quorvel::FirstRechargeInfoRespone>(p, quorvel::msg::vip::kFirstRechargeInfo);
+        break;
+    case 144: decodeOne<quorvel::VipStatusNotice>(p); break;
+    case 145: {
+        // The gift list twice over the same kept reply, as a second list replaces the first.
+        quorvel::ReplyHolder<quorvel::QVVIPGiftBagResponse> r(new quorvel::QVVIPGiftBagResponse());
+        (void)r->decode(p);
+        if (frames.size() > 1) (void)r->decode(frames[1]);
+        break;
+    }
+    case 146: {
+        quorvel::ReplyHolder<quorvel::QVVIPPrivilegeResponse> r(new quorvel::QVVIPPrivilegeResponse());
+        (void)r->decode(p);
+        if (frames.size() > 1) (void)r->decode(frames[1]);
         break;
     }
     default:

@@ -1,7 +1,8 @@
 // The top-up and VIP replies: the VIP page's smallest body (four empty
 // lists, 14 bytes), the first top-up offer's two lists landing swapped,
 // the recharge information's group counts (0, 0x80 and above: none) and a
-// body cut short failing its decode, and the status push.
+// body cut short failing its decode, the status push, and a gift claim's
+// result by its flag.
 #include <gtest/gtest.h>
 
 #include "game/net/NetPackage.h"
@@ -78,16 +79,49 @@ TEST(VipMessages, GiftsPrivilegesAndTheStatusPush) {
         decoded<QVVIPGiftBagResponse>(msg::vip::kGifts, Body().u8(1).u16(7).u8(2).u32(501).str("Bronze"));
     ASSERT_TRUE(gifts);
     EXPECT_EQ(gifts->bags.at(0).name, "Bronze");
+    EXPECT_EQ(gifts->bags.at(0).icon, 7);
+    EXPECT_EQ(gifts->bags.at(0).state, 2);
+    EXPECT_EQ(gifts->bags.at(0).giftId, 501u);
     ReplyHolder<QVVIPPrivilegeResponse> privileges =
         decoded<QVVIPPrivilegeResponse>(msg::vip::kPrivileges, Body().u8(1).u16(1).u16(2).u8(3).u16(4));
     ASSERT_TRUE(privileges);
-    EXPECT_EQ(privileges->privileges.at(0).level, 3);
+    EXPECT_EQ(privileges->privileges.at(0).functionId, 1);
+    EXPECT_EQ(privileges->privileges.at(0).captionImage, 2);
+    EXPECT_EQ(privileges->privileges.at(0).available, 3);
+    EXPECT_EQ(privileges->privileges.at(0).requiredLevel, 4);
     ReplyHolder<VipStatusNotice> status =
         decoded<VipStatusNotice>(msg::vip::kStatus, Body().u8(9).u8(3).u32(70).u32(90));
     ASSERT_TRUE(status);
     EXPECT_EQ(status->maxLevel, 9);
     EXPECT_EQ(status->expNext, 90u);
     EXPECT_FALSE(decoded<VipStatusNotice>(msg::vip::kStatus, Body().u8(9).u8(3).u32(70)));
+}
+
+TEST(VipMessages, AClaimResultCarriesItsReasonOnlyWhenRefused) {
+    struct Case {
+        const char* what;
+        uint8_t flag;
+        Body body;
+        bool whole;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"taken, no body", 0, Body(), true, ""},
+        {"refused with a reason", 2, Body().str("Not yet"), true, "Not yet"},
+        {"refused, empty reason", 2, Body().str(""), true, ""},
+        {"refused, reason cut short", 2, Body().u8(9), false, ""},
+        {"another flag: nothing read", 5, Body().str("x"), true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nettest::PacketPtr p = nettest::reply(msg::vip::kGiftTaken, c.body, c.flag);
+        ReplyHolder<QVVIPGetGiftResponse> r(new QVVIPGetGiftResponse());
+        EXPECT_EQ(r->decode(p.get()), c.whole);
+        if (c.whole) {
+            EXPECT_EQ(r->result, c.flag);
+            EXPECT_EQ(r->reason, c.reason);
+        }
+    }
 }
 
 TEST(RechargeMessages, GroupCountsAndTheirOptions) {

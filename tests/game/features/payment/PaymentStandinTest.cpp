@@ -1,7 +1,9 @@
 // The sample world's top-up and VIP answers (tools/standin/world_payment.py,
 // written from the wire layouts, not from the client) decode with the
 // client's own readers to their end; the sample card is known by the same
-// scramble the client applies, and no answer depends on an amount sent.
+// scramble the client applies, and no answer depends on an amount sent;
+// the VIP gifts (one claimable), the privilege grid (two locked), the claim
+// and its refusal, the first top-up offer and the two arrival pushes.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "game/features/payment/RechargeSupport.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/RechargeMessages.h"
 #include "game/net/ResponseDecoding.h"
@@ -40,6 +43,7 @@ TEST(PaymentStandin, EveryAnswerDecodesToItsEnd) {
         "into = world_payment.replies()\n");
     ASSERT_GE(all.size(), 11u);
     std::set<std::string> replies;
+    std::set<int> claimableLists, claimResults;
     for (const Answer& a : all) {
         replies.insert(a.reply);
         switch (std::stoi(a.reply, nullptr, 16)) {
@@ -67,12 +71,65 @@ TEST(PaymentStandin, EveryAnswerDecodesToItsEnd) {
             }
             case msg::vip::kLevel: decodesWhole<QVVIPLevelResponse>(a); break;
             case msg::vip::kStatus: decodesWhole<VipStatusNotice>(a); break;
-            case msg::vip::kGifts: decodesWhole<QVVIPGiftBagResponse>(a); break;
+            case msg::vip::kGifts: {
+                decodesWhole<QVVIPGiftBagResponse>(a);
+                nettest::PacketPtr p = nettest::reply(msg::vip::kGifts, a.body);
+                ReplyHolder<QVVIPGiftBagResponse> r(new QVVIPGiftBagResponse());
+                ASSERT_TRUE(r->decode(p.get()));
+                ASSERT_EQ(r->bags.size(), 3u);
+                int claimable = 0;
+                for (const auto& g : r->bags) claimable += g.state != 0 ? 1 : 0;
+                claimableLists.insert(claimable);
+                break;
+            }
+            case msg::vip::kPrivileges: {
+                decodesWhole<QVVIPPrivilegeResponse>(a);
+                nettest::PacketPtr p = nettest::reply(msg::vip::kPrivileges, a.body);
+                ReplyHolder<QVVIPPrivilegeResponse> r(new QVVIPPrivilegeResponse());
+                ASSERT_TRUE(r->decode(p.get()));
+                ASSERT_EQ(r->privileges.size(), 9u);
+                int locked = 0;
+                for (const auto& e : r->privileges) locked += e.available == 0 ? 1 : 0;
+                EXPECT_EQ(locked, 2);
+                break;
+            }
+            case msg::vip::kGiftTaken: {
+                nettest::PacketPtr p = nettest::reply(msg::vip::kGiftTaken, a.body, uint8_t(a.flag));
+                ReplyHolder<QVVIPGetGiftResponse> r(new QVVIPGetGiftResponse());
+                EXPECT_TRUE(r->decode(p.get()));
+                EXPECT_EQ(p->remaining(), 0u);
+                claimResults.insert(r->result);
+                break;
+            }
+            case msg::vip::kFirstRechargeInfo: {
+                decodesWhole<FirstRechargeInfoRespone>(a);
+                nettest::PacketPtr p = nettest::reply(msg::vip::kFirstRechargeInfo, a.body);
+                ReplyHolder<FirstRechargeInfoRespone> r(new FirstRechargeInfoRespone());
+                ASSERT_TRUE(r->decode(p.get()));
+                ASSERT_FALSE(r->firstItems.empty()) << "the reward b2 shows";
+                EXPECT_EQ(r->firstItems[0].itemId, 5001u);
+                break;
+            }
+            case msg::kBadge5609: case msg::kStripTimedIcon: {
+                // The gift badge's u32 count and the offer's u64 seconds.
+                nettest::PacketPtr p = nettest::reply(uint16_t(std::stoi(a.reply, nullptr, 16)), a.body);
+                if (p->getType() == msg::kBadge5609) {
+                    EXPECT_EQ(p->readInt(), 1u);
+                } else {
+                    EXPECT_EQ(p->readLong(), 2u * 24 * 3600) << "two days";
+                }
+                EXPECT_TRUE(p->isValid());
+                EXPECT_EQ(p->remaining(), 0u);
+                break;
+            }
             default: ADD_FAILURE() << "an answer no reader takes: " << a.reply; break;
         }
     }
     EXPECT_EQ(replies, (std::set<std::string>{"0x4c01", "0x4c03", "0x4c25", "0x4c13", "0x4c15", "0x4c1a", "0x5601",
-                                              "0x5608", "0x5603"}));
+                                              "0x5608", "0x5603", "0x5605", "0x5607", "0x7604", "0x5609",
+                                              "0x7601"}));
+    EXPECT_EQ(claimableLists, (std::set<int>{0, 1})) << "one claimable, none once claimed";
+    EXPECT_EQ(claimResults, (std::set<int>{0, 2})) << "taken, then refused with a reason";
 }
 
 TEST(PaymentStandin, TheSampleCardIsKnownByTheClientsScramble) {

@@ -115,8 +115,10 @@ inline std::string menuLayout(const std::string& name) {
     return root(name, 480, 320, childs);
 }
 
-// One looping animation of one 8 x 8 white tile, into the pack.
-inline void addEffect(qvtest::TestPackWriter& w, const std::string& path, const std::string& sprite) {
+// One looping animation of one 8 x 8 white tile, into the pack (at that
+// entry version).
+inline void addEffect(qvtest::TestPackWriter& w, const std::string& path, const std::string& sprite,
+                      int64_t version = 1) {
     qvtest::CellFixture f;
     f.defaultOutputFile = "png";
     f.images.push_back(qvtest::CellFixtureWriter::singleTileImages("tiles", 8, 8));
@@ -145,8 +147,8 @@ inline void addEffect(qvtest::TestPackWriter& w, const std::string& path, const 
     s->animateStepData = {{"", ""}};
     f.sprites.push_back(std::move(s));
     const std::string dir = path.substr(0, path.rfind('/') + 1);
-    w.add("/" + path, qvtest::CellFixtureWriter::xml(f));
-    w.add("/" + dir + "tiles.png", unittest::solidPng(8, 8, 255, 255, 255));
+    w.add("/" + path, qvtest::CellFixtureWriter::xml(f), version);
+    w.add("/" + dir + "tiles.png", unittest::solidPng(8, 8, 255, 255, 255), version);
 }
 
 // The colour of function button n's picture (normal and pressed alike).
