@@ -40,7 +40,7 @@ def action_popup(mc):
 
 
 def mark(mc, name, x, word, rgb, visible=True):
-    return mc.canvas(name, x, 12, 104, 24, rgb, [mc.label("t", 4, 2, 96, 20, word, textFontSize=14, focus=False)],
+    return mc.canvas(name, x, 12, 112, 24, rgb, [mc.label("t", 4, 2, 104, 20, word, textFontSize=14, focus=False)],
                      visible=visible, focus=False)
 
 
@@ -51,14 +51,14 @@ def friend_row(mc):
         mc.label("2", 176, 14, 96, 20, "", textFontSize=16, focus=False),
         mc.label("3", 278, 14, 44, 20, "", textFontSize=16, focus=False),
         mc.label("4", 326, 14, 90, 20, "", textFontSize=16, focus=False),
-        mc.label("5", 420, 14, 104, 20, "", textFontSize=16, focus=False),
-        mark(mc, "13", 530, "Blocked", "ff6a2e2e"),
-        mark(mc, "9", 530, "No bond", "ff3a3f4a"),
-        mc.canvas("expimage", 530, 6, 104, 36, None, [
-            mc.label("7", 0, 0, 44, 18, "", textFontSize=13, focus=False),
-            mc.label("8", 44, 0, 60, 18, "", textFontSize=13, focus=False),
-            mc.canvas("jingbg", 0, 24, 104, 8, "ff202830", focus=False),
-            mc.canvas("jingyan", 0, 24, 104, 8, "ffd05a8a", focus=False),
+        mc.label("5", 416, 14, 100, 20, "", textFontSize=16, focus=False),
+        mark(mc, "13", 520, "Blocked", "ff6a2e2e"),
+        mark(mc, "9", 520, "No bond", "ff3a3f4a"),
+        mc.canvas("expimage", 520, 6, 112, 36, None, [
+            mc.label("7", 0, 0, 40, 18, "", textFontSize=13, focus=False),
+            mc.label("8", 40, 0, 72, 18, "", textFontSize=13, focus=False),
+            mc.canvas("jingbg", 0, 24, 112, 8, "ff202830", focus=False),
+            mc.canvas("jingyan", 0, 24, 112, 8, "ffd05a8a", focus=False),
         ], focus=False),
         mc.button("xuanzhong", 0, 0, w, h - 2, "", "00000000"),
         mc.image("xian1", 0, h - 2, w, 2, "ff5a6a82", focus=False),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/ui/UILayerRect.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/LegionNotifyCenter.h"
 #include "game/core/LegionText.h"
@@ -45,6 +46,8 @@ constexpr int kLeaveScene = 19;
 constexpr int kKickTeamSize = 3;
 constexpr int kTeamTabTag = 27, kFriendTabTag = 28, kMailTabTag = 25;
 constexpr int kFrameMargin = 10;
+// A caption keeps its own size, centred on its row.
+constexpr int kCaptionStyle = qv::UILayerRect::IMAGE_STYLE_BACK_4_CENTER;
 constexpr int kPopUpWhite = 0xFFFFFF;
 constexpr int kNoClose = -100;
 constexpr int kLimitedOptions[] = {FunctionMenu::kInfo, FunctionMenu::kKickProposal, FunctionMenu::kPetView};
@@ -159,7 +162,7 @@ void FunctionMenu::buildRows() {
         float size[2] = {0, 0};
         const int picture = captionFrame(options[i].id);
         qv::UILayerRect* layer = decoder != nullptr && picture >= 0
-                                     ? decoder->makeAtlasLayerRect(kAtlas, kCaptions, picture, 0, 0, size)
+                                     ? decoder->makeAtlasLayerRect(kAtlas, kCaptions, picture, kCaptionStyle, 1, size)
                                      : nullptr;
         ui::UIComponent* caption = ui::UIComponent::create(row->getWidth(), row->getHeight());
         if (layer != nullptr) caption->setBackground(layer);

@@ -4,6 +4,7 @@
 // the replies it waits for.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/Player.h"
+#include "game/ui/UITextLookup.h"
 #include "tests/game/features/social/SocialTestSupport.h"
+#include "tests/support/sg2d/SGReadBack.h"
 
 namespace {
 
@@ -156,6 +159,21 @@ TEST_F(FunctionMenuTest, OneOptionShrinksTheFrameToOneRowAndManyScroll) {
     EXPECT_EQ(FunctionMenu::captionFrame(0), 13);
     EXPECT_EQ(FunctionMenu::captionFrame(35), 129);
     EXPECT_EQ(FunctionMenu::captionFrame(9), -1);
+}
+
+bool caption(const sg2dtest::RGBA& p) { return std::abs(p.r - 46) < 12 && std::abs(p.g - 70) < 12 && std::abs(p.b - 104) < 12; }
+bool ink(const sg2dtest::RGBA& p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+
+TEST_F(FunctionMenuTest, EachRowShowsItsCaption) {
+    quorvel::UITextLookup::set(nullptr);
+    FunctionMenu* menu = openMenu({{0, ""}, {3, ""}, {4, ""}}, 6);
+    ASSERT_NE(menu, nullptr);
+    for (int i = 0; i < 3; ++i) frame();
+    for (ui::UEPCanvas* row : menu->getRows()) {
+        const sg2dtest::Box box = sg2dtest::boxOf(row, float(row->getWidth()), float(row->getHeight()));
+        EXPECT_GT(sg2dtest::countPixels(box, &caption), 200) << "the caption picture";
+        EXPECT_GT(sg2dtest::countPixels(box, &ink), 20) << "its word";
+    }
 }
 
 TEST_F(FunctionMenuTest, AFrameNearAnEdgeMovesInside) {
