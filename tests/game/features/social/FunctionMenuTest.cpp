@@ -14,6 +14,7 @@
 #include "game/features/social/FoeListUI.h"
 #include "game/features/social/FriendListUI.h"
 #include "game/features/social/FunctionMenu.h"
+#include "game/features/social/Team.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/ChildMenuUI.h"
@@ -332,6 +333,23 @@ TEST_F(FunctionMenuTest, AKickVoteNeedsATeamOfThree) {
     EXPECT_EQ(noticeText(), "t6/98");
     EXPECT_TRUE(sentLines().empty());
     EXPECT_TRUE(stillOpen(menu));
+
+    // With three mates the vote goes out a frame later and the popup closes.
+    auto mate = [](uint32_t roleId, const std::string& name) {
+        return nettest::Body().u32(roleId).str(name).u8(9).u8(1).u8(3).u16(uint16_t(-2)).str("field").str("s1").u8(1);
+    };
+    auto* team = new quorvel::Team();
+    nettest::PacketPtr p = nettest::reply(
+        0xd028, nettest::Body().u32(2).u16(3).append(mate(1, "a")).append(mate(2, "b")).append(mate(3, "c")));
+    team->createTeam(p.get());
+    ASSERT_EQ(team->getMateCount(), 3);
+    quorvel::g_userData->setTeam(team);
+    menu->executeOption(12);
+    EXPECT_TRUE(sentLines().empty()) << "deferred";
+    settle();
+    EXPECT_EQ(sentLines(1).at(0), "430d:d1070000");
+    EXPECT_FALSE(stillOpen(menu));
+    quorvel::g_userData->setTeam(nullptr);
 }
 
 TEST_F(FunctionMenuTest, PrivateChatAndTheSocialTabs) {
