@@ -105,9 +105,8 @@ protected:
     }
     static std::string text(sg2d::SGNode* row, const char* name) { return in<ui::UEPLabel>(row, name)->getText(); }
     static bool shown(FriendListUI* w, const char* name) { return w->getSurface()->findComponent(name)->isVisible(); }
-    static void tap(quorvel::MenuController* w, ui::UECompTouchListener* l, sg2d::SGNode* row) {
+    static void tap(ui::UECompTouchListener* l, sg2d::SGNode* row) {
         l->onComponentClicked("xuanzhong", in<qv_uiedit::UEComponent>(row, "xuanzhong"));
-        (void)w;
     }
     static void act(ui::ActionListener* l, const std::string& command) {
         auto* action = new ui::Action(command);
@@ -161,8 +160,6 @@ TEST_F(FriendListTest, TheFriendListAsksAndBuildsItsRows) {
     // A refusal or a damaged list keeps the rows; the server's text is escaped.
     deliver(0xd005, nettest::Body().str("<b>busy</b>"), 1);
     EXPECT_EQ(noticeText(), "<b>busy</b>");
-    nettest::Body cut = friendList(0, kFriends);
-    cut.u8(0);
     nettest::Body shortBody;
     shortBody.u8(0).u16(3).u32(1);
     deliver(0xd005, shortBody);
@@ -188,7 +185,7 @@ TEST_F(FriendListTest, TheBlackListAndTheInvitationSources) {
     EXPECT_TRUE(in<ui::UEPCanvas>(black->getRows()[0], "13")->isVisible());
     EXPECT_FALSE(in<ui::UEPCanvas>(black->getRows()[0], "9")->isVisible());
     // Removing from the black list asks nothing.
-    tap(black, black, black->getRows()[1]);
+    tap(black, black->getRows()[1]);
     auto* menu = dynamic_cast<quorvel::FunctionMenu*>(top());
     ASSERT_NE(menu, nullptr);
     std::vector<int> ids;
@@ -215,7 +212,7 @@ TEST_F(FriendListTest, TheBlackListAndTheInvitationSources) {
 TEST_F(FriendListTest, DeletingAFriendAsksFirst) {
     FriendListUI* w = open(0);
     deliver(0xd005, friendList(0, kFriends));
-    tap(w, w, w->getRows()[1]);
+    tap(w, w->getRows()[1]);
     auto* menu = dynamic_cast<quorvel::FunctionMenu*>(top());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getSource(), quorvel::FunctionMenu::kFromFriends);
@@ -240,7 +237,7 @@ TEST_F(FriendListTest, PicksHandTheFriendBackAndClose) {
         FriendListUI* w = open(0, source);
         ASSERT_NE(w, nullptr);
         deliver(0xd005, friendList(0, kFriends));
-        tap(w, w, w->getRows()[0]);
+        tap(w, w->getRows()[0]);
         EXPECT_EQ(picker.picked, source == 6 ? "Rowan 2001" : "Rowan") << int(source);
         EXPECT_TRUE(w->isClosing());
         EXPECT_EQ(quorvel::FriendNameCallBack::getReceiver(), nullptr);
@@ -289,7 +286,7 @@ TEST_F(FriendListTest, TheFoePage) {
     EXPECT_EQ(page->getRows().size(), 2u) << "a refusal keeps the rows";
 
     // The popup's black-listing reloads the page.
-    tap(page, page, page->getRows()[0]);
+    tap(page, page->getRows()[0]);
     auto* menu = dynamic_cast<quorvel::FunctionMenu*>(top());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getSource(), quorvel::FunctionMenu::kFromFoes);
