@@ -59,4 +59,13 @@ MenuController* MenuOpeners::open(MenuManage* stack, const std::string& name, co
     return window;
 }
 
+MenuController* MenuOpeners::make(const std::string& name, const MenuArgs& args) {
+    auto found = openers().find(name);
+    if (found == openers().end()) {
+        sg2d::SGLogWarning("MenuOpeners: no window registered as %s", name.c_str());
+        return nullptr;
+    }
+    return found->second(args);
+}
+
 }  // namespace quorvel

@@ -71,7 +71,8 @@ public:
     static constexpr const char* kAutoFightSettings = "OnHookFightUI";
     static constexpr const char* kRewardCentre = "GetRewardMainUI";
     static constexpr const char* kUndercity = "UndercityUI";  // numbers: tab (0-4, 5 the last shown)
-    static constexpr const char* kFunctionMenu = "FunctionMenu";  // numbers: source, then the options
+    // numbers: source, then the options; texts: name, role id, x, y, "1" limited
+    static constexpr const char* kFunctionMenu = "FunctionMenu";
     // The main menu's entries.
     static constexpr const char* kTabbedFrame = "ChildMenuUI";  // numbers: group, tab
     static constexpr const char* kSoulMenu = "SoulMenu";
@@ -106,7 +107,8 @@ public:
     static constexpr const char* kDivine = "CDivine";               // tab 24
     static constexpr const char* kNearby = "CNEAR";                 // tab 26
     static constexpr const char* kTeamList = "TeamListUI";          // tab 27; numbers: mode
-    static constexpr const char* kFriendList = "FriendListUI";      // tabs 28, 29; numbers: mode, 0, 0
+    // tabs 28, 29; numbers: list kind, source, 1 to open on the foe page
+    static constexpr const char* kFriendList = "FriendListUI";
     // The skill windows' neighbours.
     static constexpr const char* kSkillEmblem = "SkillHeraldry";    // skill emblems
     static constexpr const char* kSkillQueryDetail = "SkillDetailForQuery";  // numbers: skill id, level
@@ -134,6 +136,8 @@ public:
     // name, there is no stack, or the window could not be made.
     static MenuController* open(MenuManage* stack, const std::string& name, const MenuArgs& args = {},
                                 int replace = 0);
+    // Makes the window without placing it (a frame's page); null as above.
+    static MenuController* make(const std::string& name, const MenuArgs& args = {});
 };
 
 }  // namespace quorvel

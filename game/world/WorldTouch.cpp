@@ -18,7 +18,10 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/TargetUI.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/A_Star.h"
 #include "game/world/ActPack.h"
@@ -319,10 +322,29 @@ void GameWorld::interactWith(User* player, Unit* target) {
 }
 
 void GameWorld::openPlayerMenu() {
-    // The player action menu comes with the social feature.
-    if (user != nullptr && dynamic_cast<Player*>(user->getTarget()) != nullptr) {
-        sg2d::SGLog("GameWorld: menu of player %s asked", static_cast<Player*>(user->getTarget())->getName().c_str());
+    auto* target = user != nullptr ? dynamic_cast<Player*>(user->getTarget()) : nullptr;
+    if (target == nullptr) return;
+    constexpr int kFromMap = 5;
+    constexpr uint8_t kDuelMapKind = 3;
+    MenuArgs args;
+    args.numbers = {kFromMap, 0, 1, 25};
+    if (target->getNation() == user->getNation()) {
+        // A team mate needs no team invitation.
+        if (target->isTeamMate() == 0) args.numbers.push_back(5);
+        for (int option : {3, 14, 2}) args.numbers.push_back(option);
+    } else {
+        args.numbers.push_back(23);
     }
+    args.numbers.push_back(4);
+    if (g_userData != nullptr && g_userData->sceneKind == kDuelMapKind) args.numbers.push_back(27);
+    sg2d::SGPoint at;
+    MainUI* hud = MainUI::getInstance();
+    if (TargetUI* panel = hud != nullptr ? hud->getTargetPanel() : nullptr) {
+        at = panel->convertToWorldSpace(panel->getMenuAnchor());
+    }
+    args.texts = {target->getName(), std::to_string(target->getRoleId()), std::to_string(int(at.x)),
+                  std::to_string(int(at.y))};
+    MenuOpeners::open(GameScene::currentWindows(), MenuOpeners::kFunctionMenu, args);
 }
 
 FollowTarget* GameWorld::planPath(const sg2d::SGPoint& from, const sg2d::SGPoint& to) {

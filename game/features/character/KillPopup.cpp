@@ -11,6 +11,7 @@
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/Notices.h"
 #include "game/ui/Action.h"
+#include "game/ui/ChildMenuUI.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
@@ -37,6 +38,7 @@ constexpr int kTextKilledBy = 322;
 constexpr int kTextKilledByFoe = 323;
 constexpr int kSocialGroup = 4;
 constexpr int kFoeTab = 29;
+constexpr int kBlackList = 1;
 constexpr float kSecond = 1.0f;
 constexpr float kNormalOffset = 10;
 constexpr const char* kLeaveCommand = "exitworldboss";
@@ -193,7 +195,11 @@ void KillPopup::onComponentClicked(const std::string& name, qv_uiedit::UECompone
                             character::text(character::kWarningTable, kTextLeaveWorldBoss), this, 0, 0, 0, 0, false,
                             character::kWhite);
     } else if (name == "fuchoubut") {
-        MenuOpeners::open(getMenuManage(), MenuOpeners::kTabbedFrame, MenuArgs{{kSocialGroup, kFoeTab}, {}}, 0);
+        // The black list opened on its foe page, as the frame's tab.
+        MenuController* page = MenuOpeners::make(MenuOpeners::kFriendList, MenuArgs{{kBlackList, 0, 1}, {}});
+        if (MenuManage* stack = getMenuManage(); stack != nullptr && page != nullptr) {
+            stack->addMenu(ChildMenuUI::create(kSocialGroup, kFoeTab, page), 0);
+        }
     }
 }
 

@@ -13,7 +13,18 @@ namespace quorvel {
 
 namespace {
 
-MenuController* openChatRoom(const MenuArgs& args) { return ChatRoomUI::create(int(args.number(0))); }
+// numbers: tab; texts: a private chat partner. An open window takes the
+// partner and no new one is made.
+MenuController* openChatRoom(const MenuArgs& args) {
+    const std::string partner = args.text(0);
+    if (ChatRoomUI* open = ChatRoomUI::getInstance(); open != nullptr && !partner.empty()) {
+        open->startPrivateChat(partner);
+        return nullptr;
+    }
+    ChatRoomUI* window = ChatRoomUI::create(int(args.number(0)));
+    if (window != nullptr) window->startPrivateChat(partner);
+    return window;
+}
 
 sg2d::SGNode* chatStrip() {
     TouchChat* strip = TouchChat::getInstance();

@@ -409,7 +409,7 @@ void ChatRoomUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     if (command == "insertItem" || command == "insertFace") openDialog(command);
 }
 
-void ChatRoomUI::onTextLinkClicked(const std::string& payload, const sg2d::SGPoint&) {
+void ChatRoomUI::onTextLinkClicked(const std::string& payload, const sg2d::SGPoint& point) {
     const int r = std::atoi(chat::linkValue(payload, "r=").c_str());
     if (r == 0) return;
     if (!chat::linkValue(payload, "ird=").empty()) {
@@ -431,7 +431,10 @@ void ChatRoomUI::onTextLinkClicked(const std::string& payload, const sg2d::SGPoi
             for (int option : {5, 3, 14, 2}) args.numbers.push_back(option);
         }
         args.numbers.push_back(4);
-        args.texts = {name};
+        // The link's "server=" value marks a limited player.
+        const bool limited = std::atoi(chat::linkValue(payload, "server=").c_str()) == 1;
+        args.texts = {name, std::to_string(r), std::to_string(int(point.x)), std::to_string(int(point.y)),
+                      limited ? "1" : "0"};
         MenuOpeners::open(getMenuManage(), MenuOpeners::kFunctionMenu, args);
     }
 }

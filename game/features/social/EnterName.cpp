@@ -15,7 +15,8 @@ namespace quorvel {
 namespace {
 
 // The friend list as a picker: a touched friend's name goes to the receiver.
-constexpr int kFriendPickMode = 1;
+// The friend list (kind 0) picking for the chat (source 1).
+constexpr int kFriendListKind = 0, kFriendPickMode = 1;
 
 void showBelowCurrent(MenuManage* stack, bool visible) {
     MenuController* current = stack != nullptr ? stack->getCurrentMenu() : nullptr;
@@ -88,7 +89,7 @@ void EnterName::openFriendPicker() {
     showBelowCurrent(stack, false);
     stack->setCurrentMenuVisible(false);
     FriendNameCallBack::setReceiver(this);
-    if (!MenuOpeners::open(stack, MenuOpeners::kFriendList, MenuArgs{{kFriendPickMode, 0, 0}, {}})) {
+    if (!MenuOpeners::open(stack, MenuOpeners::kFriendList, MenuArgs{{kFriendListKind, kFriendPickMode, 0}, {}})) {
         // No friend list to pick from: come straight back.
         FriendNameCallBack::forget(this);
         setVisible(true);

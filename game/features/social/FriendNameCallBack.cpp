@@ -20,4 +20,10 @@ void FriendNameCallBack::deliver(const std::string& name) {
     if (receiver != nullptr) receiver->onFriendName(name);
 }
 
+void FriendNameCallBack::deliverWithValue(const std::string& name, int value) {
+    FriendNameCallBack* receiver = s_receiver;
+    s_receiver = nullptr;
+    if (receiver != nullptr) receiver->onFriendNameWithValue(name, value);
+}
+
 }  // namespace quorvel

@@ -21,6 +21,8 @@ public:
     static void forget(FriendNameCallBack* receiver);
     // Hands the name to the receiver, if any, and empties the slot.
     static void deliver(const std::string& name);
+    // Hands the name and the role id to the receiver, if any, and empties the slot.
+    static void deliverWithValue(const std::string& name, int value);
 
 protected:
     ~FriendNameCallBack() = default;

@@ -1,6 +1,7 @@
 // The social feature's start-up part: the team models the world drives,
 // the nearby-players page of the social frame, and what the voice settings
 // reset.
+#include <cstdlib>
 #include <cstring>
 
 #include "game/core/TeamModel.h"
@@ -8,6 +9,8 @@
 #include "game/features/chat/ChatRoomUI.h"
 #include "game/features/social/CNEAR.h"
 #include "game/features/social/ChatVoice.h"
+#include "game/features/social/FriendListUI.h"
+#include "game/features/social/FunctionMenu.h"
 #include "game/features/social/Team.h"
 #include "game/features/social/VoiceChain.h"
 #include "game/features/social/VoiceSetting.h"
@@ -73,6 +76,27 @@ public:
 
 MenuController* openNearby(const MenuArgs&) { return CNEAR::create(); }
 
+// numbers: source, then the options; texts: name, role id, x, y (a world
+// point; none leaves the layout's place) and "1" for a limited target.
+MenuController* openFunctionMenu(const MenuArgs& args) {
+    FunctionMenu* menu = FunctionMenu::create();
+    menu->setLimited(args.text(4) == "1" ? 1 : 0);
+    for (size_t i = 1; i < args.numbers.size(); ++i) menu->addOption(int(args.numbers[i]));
+    if (!menu->initWithSource(uint8_t(args.number(0)), nullptr)) return nullptr;
+    menu->setTargetName(args.text(0));
+    menu->setTargetRoleId(uint32_t(std::strtoul(args.text(1).c_str(), nullptr, 10)));
+    if (!args.text(2).empty() && !args.text(3).empty()) {
+        menu->placeAtPoint(sg2d::SGPoint(std::strtof(args.text(2).c_str(), nullptr),
+                                         std::strtof(args.text(3).c_str(), nullptr)));
+    }
+    return menu;
+}
+
+// numbers: list kind, source, 1 to open on the foe page.
+MenuController* openFriendList(const MenuArgs& args) {
+    return FriendListUI::create(uint8_t(args.number(0)), uint8_t(args.number(1)), args.number(2) != 0);
+}
+
 void restartAutoPlayback() {
     ChatRoomUI* window = ChatRoomUI::getInstance();
     if (ChatVoice* voice = window != nullptr ? window->getVoice() : nullptr) voice->clearAutoVoice();
@@ -86,6 +110,8 @@ void registerSocialFeature() {
     static SocialTeamModel model;
     TeamModel::install(&model);
     MenuOpeners::add(MenuOpeners::kNearby, &openNearby);
+    MenuOpeners::add(MenuOpeners::kFunctionMenu, &openFunctionMenu);
+    MenuOpeners::add(MenuOpeners::kFriendList, &openFriendList);
     VoiceSetting::setPlaybackReset(&restartAutoPlayback);
 }
 

@@ -275,3 +275,41 @@ TEST_F(WorldTouchTest, WarningsAppearInTheirCases) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<quorvel::MenuArgs>& menusAsked() {
+    static std::vector<quorvel::MenuArgs> asked;
+    return asked;
+}
+
+quorvel::MenuController* recordMenu(const quorvel::MenuArgs& args) {
+    menusAsked().push_back(args);
+    return nullptr;
+}
+
+TEST_F(WorldTouchTest, APlayerActedOnOpensHisActionPopup) {
+    menusAsked().clear();
+    quorvel::MenuOpeners::add(quorvel::MenuOpeners::kFunctionMenu, &recordMenu);
+    quorvel::Player* other = playerAt(9, 5 * 32 + 16, 7 * 32 + 16, 0, 1);
+    ASSERT_NE(other, nullptr);
+    const bool same = other->getNation() == me()->getNation();
+    me()->setTarget(other);
+    world()->onAttack(1);
+    quorvel::g_userData->sceneKind = 3;
+    other->setTeamMate(1);
+    world()->onAttack(1);
+    quorvel::g_userData->sceneKind = 0;
+    quorvel::MenuOpeners::remove(quorvel::MenuOpeners::kFunctionMenu);
+    ASSERT_EQ(menusAsked().size(), 2u);
+    const std::vector<int64_t> first =
+        same ? std::vector<int64_t>{5, 0, 1, 25, 5, 3, 14, 2, 4} : std::vector<int64_t>{5, 0, 1, 25, 23, 4};
+    EXPECT_EQ(menusAsked()[0].numbers, first);
+    EXPECT_EQ(menusAsked()[0].text(0), other->getName());
+    EXPECT_EQ(menusAsked()[0].text(1), "9");
+    std::vector<int64_t> second =
+        same ? std::vector<int64_t>{5, 0, 1, 25, 3, 14, 2, 4, 27} : std::vector<int64_t>{5, 0, 1, 25, 23, 4, 27};
+    EXPECT_EQ(menusAsked()[1].numbers, second) << "a team mate gets no invitation; a duel map adds sparring";
+}
+
+}  // namespace

@@ -8,6 +8,9 @@
 #include "engine/labels/SGLabelTTF.h"
 #include "game/core/UserData.h"
 #include "game/ui/Action.h"
+#include "game/ui/ChildMenuUI.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TextShow.h"
@@ -163,6 +166,32 @@ TEST_F(KillPopupTest, LeavingTheWorldBossMapIsAskedFirst) {
     EXPECT_TRUE(sentTypes().empty());
     command("exitworldboss");
     EXPECT_EQ(sentTypes(1), std::vector<uint16_t>{0x6902});
+}
+
+// The page the revenge button asks for.
+std::vector<quorvel::MenuArgs> g_pages;
+struct Page : quorvel::MenuController {
+    void close() override { requestClose(); }
+};
+quorvel::MenuController* recordPage(const quorvel::MenuArgs& args) {
+    g_pages.push_back(args);
+    auto* page = new Page();
+    page->autorelease();
+    return page;
+}
+
+TEST_F(KillPopupTest, RevengeOpensTheBlackListOnItsFoePageInTheSocialFrame) {
+    g_pages.clear();
+    quorvel::MenuOpeners::add(quorvel::MenuOpeners::kFriendList, &recordPage);
+    ASSERT_NE(die(10, 0, 0, 0, 0, "Korr"), nullptr);
+    popup->onComponentClicked("fuchoubut", nullptr);
+    quorvel::MenuOpeners::remove(quorvel::MenuOpeners::kFriendList);
+    ASSERT_EQ(g_pages.size(), 1u);
+    EXPECT_EQ(g_pages[0].numbers, (std::vector<int64_t>{1, 0, 1})) << "the black list, on its foe page";
+    auto* frame = dynamic_cast<quorvel::ChildMenuUI*>(hudStack()->getCurrentMenu());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getGroup(), quorvel::ChildMenuUI::kSocialGroup);
+    hudStack()->closeMenu();
 }
 
 }  // namespace

@@ -25,7 +25,13 @@ std::vector<std::string>& menus() {
     return opened;
 }
 
+std::vector<std::string>& menuTexts() {
+    static std::vector<std::string> texts;
+    return texts;
+}
+
 quorvel::MenuController* recordMenu(const quorvel::MenuArgs& args) {
+    menuTexts() = args.texts;
     std::string line = args.text(0);
     for (int64_t n : args.numbers) line += " " + std::to_string(n);
     menus().push_back(line);
@@ -247,8 +253,10 @@ TEST_F(ChatRoomUITest, TheHintShowsBelowLevelFifteenAndOwnLinesOpenNoMenu) {
     w->onTextLinkClicked("name=Bryn|r=0|f=0|server=0|", sg2d::SGPoint(0, 0));
     EXPECT_TRUE(menus().empty()) << "the own line and a line without a role do nothing";
     w->onTextLinkClicked("name=Bryn|r=2201|f=" + std::to_string(int(own->getNation())) + "|server=1|",
-                         sg2d::SGPoint(0, 0));
+                         sg2d::SGPoint(120, 90));
     EXPECT_EQ(menus(), std::vector<std::string>{"Bryn 3 0 1 25 5 3 14 2 4"});
+    EXPECT_EQ(menuTexts(), (std::vector<std::string>{"Bryn", "2201", "120", "90", "1"}))
+        << "the popup gets the role id, the link's point and the limited mark";
 }
 
 TEST_F(ChatRoomUITest, OnlyTheLinesThatFillTheListAreLaidOutTheOlderOnesAsItsTopComesNear) {

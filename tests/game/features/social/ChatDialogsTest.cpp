@@ -181,7 +181,7 @@ TEST_F(ChatDialogsTest, TheNameEntryShowsThePartnerAndStoresOnlyOnConfirm) {
     entry->onComponentClicked("xuanze", nullptr);
     frame();
     ASSERT_EQ(socialtest::opened().size(), 1u);
-    EXPECT_EQ(socialtest::opened()[0].number(0), 1) << "the picker mode";
+    EXPECT_EQ(socialtest::opened()[0].numbers, (std::vector<int64_t>{0, 1, 0})) << "the friend list picking for the chat";
     EXPECT_FALSE(entry->isVisible());
     EXPECT_FALSE(choice->isVisible());
     EXPECT_TRUE(w->isVisible());

@@ -48,6 +48,11 @@ protected:
         quorvel::SendHandler::dispatch(p.get());
     }
     quorvel::MenuController* top() { return hudStack()->getCurrentMenu(); }
+    // Two frames: closings and deferred steps done.
+    void settle() {
+        frame();
+        frame();
+    }
     // A click on a toggle: it changes, then the listener hears of it.
     template <class W>
     static void flip(W* w, ui::UEPToggleButton* t) {

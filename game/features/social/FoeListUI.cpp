@@ -1,0 +1,235 @@
+#include "game/features/social/FoeListUI.h"
+
+#include "engine/base/SGArray.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/core/GameUtils.h"
+#include "game/core/PublicConst.h"
+#include "game/features/social/FoeNameInput.h"
+#include "game/features/social/FriendListUI.h"
+#include "game/features/social/FunctionMenu.h"
+#include "game/net/FoeListResponse.h"
+#include "game/net/NetPackage.h"
+#include "game/net/Response.h"
+#include "game/net/SendHandler.h"
+#include "game/net/SocialMessages.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/Notices.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPImageBox.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kMenuTable = 0;
+constexpr int kNotHereText = 205;
+constexpr uint8_t kToMinutes = 1;
+constexpr qv::QVColor4F kWhite = {1, 1, 1, 1};
+constexpr qv::QVColor4F kGrey = {0.5f, 0.5f, 0.5f, 1};
+
+template <class T>
+T* inRow(sg2d::SGNode* row, const char* name) {
+    auto* c = dynamic_cast<qv_uiedit::UEComponent*>(row);
+    return c != nullptr ? dynamic_cast<T*>(c->findChildByName(name, true)) : nullptr;
+}
+
+ui::UEPFileNode* rowTemplate(ui::UESurfaceNode* surface) {
+    ui::UEPRoot* root = surface != nullptr ? surface->getRoot() : nullptr;
+    auto* t = root != nullptr ? dynamic_cast<ui::UEPFileNode*>(root->findChildByName("1", false)) : nullptr;
+    return t != nullptr ? t : (surface != nullptr ? surface->findFileNode("1") : nullptr);
+}
+
+qv::UIScrollView* listOf(ui::UESurfaceNode* surface) {
+    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("nrk") : nullptr;
+    return pane != nullptr ? pane->getScrollView() : nullptr;
+}
+
+}  // namespace
+
+std::string FoeListUI::timeText(int32_t seconds) {
+    if (seconds < 0) return UITextLookup::get(kMenuTable, kNotHereText);
+    return formatDuration(seconds, kToMinutes);
+}
+
+std::vector<int> FoeListUI::menuOptions(const PlayerEntry& foe) {
+    std::vector<int> out;
+    if (int32_t(foe.secondNumber) >= 0) out.push_back(FunctionMenu::kFoeAdd);
+    out.push_back(FunctionMenu::kBlackList);
+    out.push_back(FunctionMenu::kFoeDelete);
+    if (foe.secondByte != 0) out.push_back(FunctionMenu::kInfo);
+    return out;
+}
+
+FoeListUI* FoeListUI::create(FriendListUI* owner) {
+    auto* page = new FoeListUI(owner);
+    page->autorelease();
+    return page->build() ? page : nullptr;
+}
+
+FoeListUI::~FoeListUI() {
+    using namespace msg::social;
+    for (uint16_t type : {kFoeListReply, kFoeAddReply, kFoeDeleteReply}) SendHandler::removeListener(type, this);
+}
+
+bool FoeListUI::build() {
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "FoeListUI");
+    if (surface == nullptr) return false;
+    surface->setSwallowTouches(false);
+    if (ui::UEPRoot* root = surface->getRoot()) root->setTouchEnabled(false);
+    if (qv_uiedit::UEComponent* back = surface->findComponent("totalcontainers")) back->setTouchEnabled(false);
+    using namespace msg::social;
+    for (uint16_t type : {kFoeListReply, kFoeAddReply, kFoeDeleteReply}) SendHandler::addListener(type, this);
+    return init();
+}
+
+bool FoeListUI::init() {
+    SendHandler::sendGeneralD061();
+    notice::startWaiting();
+    return true;
+}
+
+void FoeListUI::reload() { init(); }
+
+void FoeListUI::onChildClosed(int, int resultCode) {
+    if (resultCode == FunctionMenu::kFoeReload) reload();
+}
+
+MenuManage* FoeListUI::ownerStack() const { return owner != nullptr ? owner->getMenuManage() : nullptr; }
+
+void FoeListUI::onReceived(NetPackage* packet) {
+    if (packet == nullptr) return;
+    switch (packet->getType()) {
+        case msg::social::kFoeListReply:
+            onList(packet);
+            return;
+        case msg::social::kFoeAddReply:
+            onAdded(packet);
+            return;
+        case msg::social::kFoeDeleteReply:
+            onDeleted(packet);
+            return;
+        default:
+            return;
+    }
+}
+
+void FoeListUI::onList(NetPackage* packet) {
+    notice::stopWaiting();
+    if (packet->getFlag() != 0) {
+        notice::redServer(Response::readServerMessage(packet));
+        return;
+    }
+    FoeListResponse reply;
+    if (!reply.decode(packet)) {
+        sg2d::SGLogWarning("FoeListUI: a damaged foe list, the rows stay");
+        return;
+    }
+    foes = std::move(reply.foes);
+    rebuildRows();
+}
+
+void FoeListUI::onAdded(NetPackage* packet) {
+    if (packet->getFlag() != 0) return;  // the dialog shows the refusal
+    MenuManage* stack = ownerStack();
+    if (auto* dialog = stack != nullptr ? dynamic_cast<FoeNameInput*>(stack->getCurrentMenu()) : nullptr) {
+        dialog->requestClose();
+    }
+    reload();
+}
+
+void FoeListUI::onDeleted(NetPackage* packet) {
+    if (packet->getFlag() == 0) {
+        reload();
+        notice::yellowServer(Response::readServerMessage(packet));
+    } else {
+        notice::stopWaiting();
+        notice::redServer(Response::readServerMessage(packet));
+    }
+}
+
+std::vector<ui::UEPFileNode*> FoeListUI::getRows() const {
+    std::vector<ui::UEPFileNode*> out;
+    qv::UIScrollView* view = listOf(surface);
+    sg2d::SGArray* children = view != nullptr ? view->getContentChildren() : nullptr;
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* r = dynamic_cast<ui::UEPFileNode*>(children->objectAtIndex(i))) out.push_back(r);
+    }
+    return out;
+}
+
+void FoeListUI::rebuildRows() {
+    qv::UIScrollView* view = listOf(surface);
+    ui::UEPFileNode* templ = rowTemplate(surface);
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    if (view == nullptr || templ == nullptr || decoder == nullptr) return;
+    view->removeAllContent(true);
+    templ->setVisible(false);
+    const int h = int(templ->getContentSize().height);
+    ui::UEPFileNode* last = nullptr;
+    for (size_t i = 0; i < foes.size(); ++i) {
+        auto* row = dynamic_cast<ui::UEPFileNode*>(decoder->cloneComponent(surface, "1", int(i)));
+        if (row == nullptr) break;
+        row->setPosition(sg2d::SGPoint(0, float(int(i) * h)));
+        row->setVisible(true);
+        if (auto* select = inRow<qv_uiedit::UEComponent>(row, "xuanzhong")) select->setTag(int(i));
+        fillRow(row, foes[i]);
+        view->addContent(row);
+        last = row;
+    }
+    auto* separator = last != nullptr ? inRow<ui::UEPImageBox>(last, "xian1") : nullptr;
+    if (separator == nullptr) return;
+    auto* line = new ui::UEPImageBox();
+    line->autorelease();
+    separator->copyPropertiesTo(line);
+    line->setPosition(sg2d::SGPoint(separator->getPositionX(), float(h)));
+    last->addChild(line);
+}
+
+void FoeListUI::fillRow(ui::UEPFileNode* row, const PlayerEntry& e) {
+    const qv::QVColor4F colour = e.secondByte != 0 ? kWhite : kGrey;
+    const std::string texts[] = {e.name, PublicConst::getInstance()->getProfessionName(e.thirdByte),
+                                 qv::formatPlaceholders("{0%d}", int(e.number)), e.thirdText,
+                                 timeText(int32_t(e.secondNumber))};
+    const char* labels[] = {"1", "2", "3", "4", "5"};
+    for (int i = 0; i < 5; ++i) {
+        if (auto* label = inRow<ui::UEPLabel>(row, labels[i])) {
+            label->setText(texts[i]);
+            label->setTextColor(colour);
+        }
+    }
+}
+
+void FoeListUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    if (name == "button2") {
+        if (owner != nullptr) owner->showFriendList();
+    } else if (name == "button1") {
+        if (MenuManage* stack = ownerStack()) stack->addMenu(FoeNameInput::create(), 0);
+    } else if (name == "xuanzhong" && component != nullptr) {
+        const int i = component->getTag();
+        if (i < 0 || size_t(i) >= foes.size()) return;
+        openPlayerMenu(foes[size_t(i)],
+                       component->convertToWorldSpace(sg2d::SGPoint(component->getTouchX(), component->getTouchY())));
+    }
+}
+
+void FoeListUI::openPlayerMenu(const PlayerEntry& e, const sg2d::SGPoint& worldPoint) {
+    FunctionMenu* menu = FunctionMenu::create();
+    for (int option : menuOptions(e)) menu->addOption(option);
+    if (!menu->initWithSource(FunctionMenu::kFromFoes, nullptr)) return;
+    menu->setTargetName(e.name);
+    menu->setTargetRoleId(e.playerId);
+    if (MenuManage* stack = ownerStack()) {
+        stack->addMenu(menu, 0);
+        menu->placeAtPoint(worldPoint);
+    }
+}
+
+}  // namespace quorvel

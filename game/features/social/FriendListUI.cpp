@@ -1,0 +1,388 @@
+#include "game/features/social/FriendListUI.h"
+
+#include "engine/base/SGArray.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/core/PublicConst.h"
+#include "game/core/SdkChannel.h"
+#include "game/core/UserData.h"
+#include "game/features/social/FoeListUI.h"
+#include "game/features/social/FriendNameCallBack.h"
+#include "game/features/social/FriendNameInput.h"
+#include "game/features/social/FunctionMenu.h"
+#include "game/net/NetPackage.h"
+#include "game/net/PlayerListResponse.h"
+#include "game/net/Response.h"
+#include "game/net/SendHandler.h"
+#include "game/net/SocialMessages.h"
+#include "game/ui/Action.h"
+#include "game/ui/ActionEvent.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/Notices.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPImageBox.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
+#include "game/world/GameScene.h"
+#include "game/world/Player.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kMenuTable = 0, kWarningTable = 6;
+constexpr int kOnlineText = 214, kOfflineNow = 211, kHoursText = 212, kDaysText = 213, kLongAgoText = 1105;
+constexpr int kDeleteAsk = 338;
+constexpr int kDeletePopUp = 19;
+constexpr int kPopUpWhite = 0xFFFFFF;
+constexpr int kPageAxis = 2;
+constexpr qv::QVColor4F kWhite = {1, 1, 1, 1};
+constexpr qv::QVColor4F kGrey = {0.5f, 0.5f, 0.5f, 1};
+constexpr const char* kButtons[] = {"button1", "button2", "button3", "button4", "button5"};
+
+template <class T>
+T* inRow(sg2d::SGNode* row, const char* name) {
+    auto* c = dynamic_cast<qv_uiedit::UEComponent*>(row);
+    return c != nullptr ? dynamic_cast<T*>(c->findChildByName(name, true)) : nullptr;
+}
+
+// The row template: the file node "1" on the layout's top level (its own
+// labels are named "1" too).
+ui::UEPFileNode* rowTemplate(ui::UESurfaceNode* surface) {
+    ui::UEPRoot* root = surface != nullptr ? surface->getRoot() : nullptr;
+    auto* t = root != nullptr ? dynamic_cast<ui::UEPFileNode*>(root->findChildByName("1", false)) : nullptr;
+    return t != nullptr ? t : (surface != nullptr ? surface->findFileNode("1") : nullptr);
+}
+
+void show(ui::UESurfaceNode* surface, const char* name, bool visible) {
+    if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) c->setVisible(visible);
+}
+
+bool hidesRecruiting() {
+    return SdkChannel::isAppStore() != 0 || SdkChannel::isAppId23() != 0;
+}
+
+}  // namespace
+
+std::string FriendListUI::offlineText(int32_t h) {
+    if (h < 1) return UITextLookup::get(kMenuTable, kOfflineNow);
+    if (h < 25) return qv::formatPlaceholders("{0%d}{1%s}", h, UITextLookup::get(kMenuTable, kHoursText));
+    if (h < 721) return qv::formatPlaceholders("{0%d}{1%s}", h / 24, UITextLookup::get(kMenuTable, kDaysText));
+    return qv::formatPlaceholders("{0%s}", UITextLookup::get(kMenuTable, kLongAgoText));
+}
+
+int FriendListUI::barLength(int w, int32_t value, int32_t next) {
+    if (value == 0) return 0;
+    if (value >= next) return w;
+    return int(float(int32_t(uint32_t(w) * uint32_t(value))) / float(next));
+}
+
+std::vector<FriendListUI::MenuOption> FriendListUI::menuOptions(uint8_t kind, const PlayerEntry& e, uint8_t ownNation,
+                                                                uint8_t scene, bool twGroupA) {
+    using F = FunctionMenu;
+    const bool online = e.secondByte != 0;
+    std::vector<MenuOption> out;
+    if (kind == msg::social::kFriends) {
+        if (online) {
+            out.push_back({F::kPrivateChat, ""});
+            if (!twGroupA) out.push_back({F::kInfo, ""});
+            out.push_back({F::kPetView, ""});
+            out.push_back({F::kTeamInvite, ""});
+        }
+        out.push_back({F::kFriendDelete, "friend_del"});
+        if (online) {
+            out.push_back({F::kLegionInvite, ""});
+            if (scene == 1) out.push_back({F::kCallFriend, ""});
+        }
+        out.push_back({F::kMail, ""});
+        out.push_back({F::kBlackList, ""});
+        if (e.extraLastByte == 1) out.push_back({F::kMarry, ""});
+    } else {
+        if (online && !twGroupA) out.push_back({F::kInfo, ""});
+        if (e.firstByte != ownNation) out.push_back({F::kFoeAdd, ""});
+        out.push_back({F::kAddFriend, ""});
+        out.push_back({F::kBlackDelete, "black_del"});
+    }
+    return out;
+}
+
+FriendListUI::FriendListUI(uint8_t kind, uint8_t from) : listKind(kind), source(from) {}
+
+FriendListUI* FriendListUI::create(uint8_t listKind, uint8_t source, bool openFoePage) {
+    auto* window = new FriendListUI(listKind, source);
+    window->autorelease();
+    return window->build(openFoePage) ? window : nullptr;
+}
+
+FriendListUI::~FriendListUI() {
+    using namespace msg::social;
+    for (uint16_t type : {kFriendListReply, kFriendDeleteReply, kFriendAddReply}) SendHandler::removeListener(type, this);
+    if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+}
+
+bool FriendListUI::build(bool openFoePage) {
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "FriendListUI");
+    if (surface == nullptr) return false;
+    surface->setSwallowTouches(false);
+    if (ui::UEPRoot* root = surface->getRoot()) root->setTouchEnabled(false);
+    if (qv_uiedit::UEComponent* back = surface->findComponent("totalcontainers")) back->setTouchEnabled(false);
+    if (ui::UEPFileNode* templ = rowTemplate(surface)) templ->setVisible(false);
+    ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
+    listView = pane != nullptr ? pane->getScrollView() : nullptr;
+    const bool friends = listKind == msg::social::kFriends;
+    show(surface, "button3", friends);
+    show(surface, "button5", friends);
+    show(surface, "button4", friends && !hidesRecruiting());
+    show(surface, "button1", !friends);
+    show(surface, "button2", !friends);
+    if (source == kFromInvite || source == kFromInviteAlt) {
+        for (const char* b : kButtons) show(surface, b, false);
+    }
+    if (openFoePage) {
+        showFoeList();
+    } else {
+        requestList();
+    }
+    using namespace msg::social;
+    for (uint16_t type : {kFriendListReply, kFriendDeleteReply, kFriendAddReply}) SendHandler::addListener(type, this);
+    notice::startWaiting();
+    if (SdkChannel::isAppStore() != 0 || SdkChannel::isChannel1614() != 0 || SdkChannel::isTw() != 0 ||
+        SdkChannel::isAltTitleChannel() != 0) {
+        show(surface, "button4", false);
+    }
+    return true;
+}
+
+void FriendListUI::requestList() { SendHandler::sendGeneralD004(listKind, 1); }
+
+void FriendListUI::close() {
+    if (source == kPickForChat || source == kPickForMail || source == kPickForGift || source == kPickWithId) {
+        requestClose();
+    }
+}
+
+void FriendListUI::onChildClosed(int childType, int resultCode) {
+    // The foe page's popups sit on this window's stack.
+    if (childType == FunctionMenu::kFoeMenuType && foePage != nullptr) foePage->onChildClosed(childType, resultCode);
+}
+
+void FriendListUI::onReceived(NetPackage* packet) {
+    if (packet == nullptr) return;
+    switch (packet->getType()) {
+        case msg::social::kFriendListReply:
+            onList(packet);
+            return;
+        case msg::social::kFriendAddReply: case msg::social::kFriendDeleteReply:
+            onChanged(packet);
+            return;
+        default:
+            return;
+    }
+}
+
+void FriendListUI::onList(NetPackage* packet) {
+    notice::stopWaiting();
+    if (packet->getFlag() != 0) {
+        // A refusal keeps the rows it had.
+        notice::redServer(Response::readServerMessage(packet));
+        return;
+    }
+    PlayerListResponse reply;
+    if (!reply.decode(packet)) {
+        sg2d::SGLogWarning("FriendListUI: a damaged list reply, the rows stay");
+        return;
+    }
+    entries = std::move(reply.players);
+    rebuildRows();
+    selected = -1;
+}
+
+void FriendListUI::onChanged(NetPackage* packet) {
+    notice::stopWaiting();
+    if (packet->getFlag() == 0) {
+        packet->readByte();
+        requestList();
+    } else {
+        notice::redServer(Response::readServerMessage(packet));
+    }
+}
+
+std::vector<ui::UEPFileNode*> FriendListUI::getRows() const {
+    std::vector<ui::UEPFileNode*> out;
+    sg2d::SGArray* children = listView != nullptr ? listView->getContentChildren() : nullptr;
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* r = dynamic_cast<ui::UEPFileNode*>(children->objectAtIndex(i))) out.push_back(r);
+    }
+    return out;
+}
+
+void FriendListUI::rebuildRows() {
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    ui::UEPFileNode* templ = rowTemplate(surface);
+    if (listView == nullptr || templ == nullptr || decoder == nullptr) return;
+    listView->removeAllContent(true);
+    const int h = int(templ->getContentSize().height);
+    ui::UEPFileNode* last = nullptr;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        auto* row = dynamic_cast<ui::UEPFileNode*>(decoder->cloneComponent(surface, "1", int(i)));
+        if (row == nullptr) break;
+        row->setPosition(sg2d::SGPoint(0, float(int(i) * h)));
+        row->setVisible(true);
+        if (auto* select = inRow<qv_uiedit::UEComponent>(row, "xuanzhong")) select->setTag(int(i));
+        fillRow(row, entries[i]);
+        listView->addContent(row);
+        last = row;
+    }
+    auto* separator = last != nullptr ? inRow<ui::UEPImageBox>(last, "xian1") : nullptr;
+    if (separator == nullptr) return;
+    auto* line = new ui::UEPImageBox();
+    line->autorelease();
+    separator->copyPropertiesTo(line);
+    line->setPosition(sg2d::SGPoint(separator->getPositionX(), float(h)));
+    last->addChild(line);
+}
+
+void FriendListUI::fillRow(ui::UEPFileNode* row, const PlayerEntry& e) {
+    const bool online = e.secondByte != 0;
+    const qv::QVColor4F colour = online ? kWhite : kGrey;
+    const std::string texts[] = {
+        e.name, PublicConst::getInstance()->getProfessionName(e.thirdByte),
+        qv::formatPlaceholders("{0%d}", int(e.number)), e.thirdText,
+        online ? UITextLookup::get(kMenuTable, kOnlineText) : offlineText(int32_t(e.secondNumber))};
+    const char* labels[] = {"1", "2", "3", "4", "5"};
+    for (int i = 0; i < 5; ++i) {
+        if (auto* label = inRow<ui::UEPLabel>(row, labels[i])) {
+            label->setText(texts[i]);
+            label->setTextColor(colour);
+        }
+    }
+    const bool friends = listKind == msg::social::kFriends;
+    const bool intimate = friends && e.extraByte == 1;
+    if (auto* c = inRow<ui::UEPCanvas>(row, "13")) c->setVisible(!friends);
+    if (auto* c = inRow<ui::UEPCanvas>(row, "9")) c->setVisible(friends && e.extraByte != 1);
+    if (auto* c = inRow<ui::UEPCanvas>(row, "expimage")) c->setVisible(intimate);
+    if (!intimate) return;
+    if (auto* bar = inRow<ui::UEPCanvas>(row, "jingyan")) {
+        const int w = bar->getWidth();
+        const int h = bar->getHeight();
+        bar->setClipChildren(true);
+        bar->setSize(0, unsigned(h));
+        bar->setSize(unsigned(barLength(w, int32_t(e.extraFirst), int32_t(e.extraSecond))), unsigned(h));
+    }
+    if (auto* label = inRow<ui::UEPLabel>(row, "7")) label->setText(qv::formatPlaceholders("LV.{0%d}", int(e.extraShort)));
+    if (auto* label = inRow<ui::UEPLabel>(row, "8")) {
+        label->setText(qv::formatPlaceholders("{0%d}/{1%d}", int32_t(e.extraFirst), int32_t(e.extraSecond)));
+        label->setTextColor(colour);
+    }
+}
+
+void FriendListUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    if (name == "bt1") {
+        if (listView != nullptr) listView->prevPage(kPageAxis, true);
+    } else if (name == "bt2") {
+        if (listView != nullptr) listView->nextPage(kPageAxis, true);
+    } else if (name == "button3" || name == "button1") {
+        openNameInput();
+    } else if (name == "button4" || name == "button5") {
+        sg2d::SGLogWarning("FriendListUI: the %s window is not built yet",
+                           name == "button4" ? "recruiting" : "intimacy explanation");
+    } else if (name == "button2") {
+        showFoeList();
+    } else if (name == "xuanzhong" && component != nullptr) {
+        onRowTouched(component->getTag(),
+                     component->convertToWorldSpace(sg2d::SGPoint(component->getTouchX(), component->getTouchY())));
+    }
+}
+
+void FriendListUI::onRowTouched(int index, const sg2d::SGPoint& worldPoint) {
+    selected = index;
+    if (index < 0 || size_t(index) >= entries.size()) return;
+    const PlayerEntry& e = entries[size_t(index)];
+    switch (source) {
+        case kFromFrame: case kFromInvite: case kFromInviteAlt:
+            openPlayerMenu(e, worldPoint);
+            return;
+        case kPickForChat: case kPickForMail: case kPickForGift:
+            FriendNameCallBack::deliver(e.name);
+            close();
+            return;
+        case kPickWithId:
+            FriendNameCallBack::deliverWithValue(e.name, int(e.playerId));
+            close();
+            return;
+        default:
+            return;
+    }
+}
+
+void FriendListUI::openPlayerMenu(const PlayerEntry& e, const sg2d::SGPoint& worldPoint) {
+    Player* own = Player::getLocalPlayer();
+    const uint8_t nation = own != nullptr ? own->getNation() : 0;
+    const uint8_t scene = g_userData != nullptr ? g_userData->sceneKind : 0;
+    FunctionMenu* menu = FunctionMenu::create();
+    for (const MenuOption& o : menuOptions(listKind, e, nation, scene, SdkChannel::isTwGroupA() != 0)) {
+        menu->addOption(o.id, o.command);
+    }
+    if (!menu->initWithSource(FunctionMenu::kFromFriends, this)) return;
+    menu->setTargetName(e.name);
+    menu->setTargetRoleId(e.playerId);
+    if (MenuManage* stack = getMenuManage()) {
+        stack->addMenu(menu, 0);
+        menu->placeAtPoint(worldPoint);
+    }
+}
+
+void FriendListUI::openNameInput() {
+    if (MenuManage* stack = getMenuManage()) stack->addMenu(FriendNameInput::create(listKind), 0);
+}
+
+void FriendListUI::deleteSelected() {
+    if (selected < 0 || size_t(selected) >= entries.size()) return;
+    SendHandler::sendSocial2202(entries[size_t(selected)].playerId, listKind);
+}
+
+void FriendListUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
+    ui::Action* action = event != nullptr ? event->getAction() : nullptr;
+    if (action == nullptr) return;
+    const std::string& command = action->getCommand();
+    if (command == "friend_del") {
+        PopUpUI* ask = PopUpNode::addPopUp(GameScene::currentPopUps(), "delete_ok", "delete_no",
+                                           UITextLookup::get(kWarningTable, kDeleteAsk), this, 0, kDeletePopUp, 0, 0,
+                                           false, kPopUpWhite);
+        if (ask != nullptr) ask->disableTouch();
+    } else if (command == "black_del" || command == "delete_ok") {
+        deleteSelected();
+    } else if (command == "button3") {
+        openNameInput();
+    }
+}
+
+void FriendListUI::showFoeList() {
+    if (surface != nullptr) surface->setVisible(false);
+    if (foePage != nullptr) {
+        foePage->setVisible(true);
+        foePage->reload();
+        return;
+    }
+    foePage = FoeListUI::create(this);
+    if (foePage != nullptr) addChild(foePage);
+}
+
+void FriendListUI::showFriendList() {
+    requestList();
+    if (surface != nullptr) surface->setVisible(true);
+    if (foePage == nullptr) return;
+    foePage->setVisible(false);
+    foePage->removeFromParentLater(true);
+    foePage = nullptr;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,139 @@
+"""Sample content of the player action popup and the friend, black and foe
+lists: the popup's frame with its row, the friend window (a page of the
+social frame) with its row, the foe page with its row, the option captions
+(frames of "dongtai" in the shared game atlas) and the texts they cite.
+Built by make_content.py, which hands over its own helpers (`mc`)."""
+
+import os
+
+import items
+
+ROW = (640, 48)
+MENU_ROW = (150, 40)
+MENU_FRAME = (170, 290)
+# The captions of the popup's options: "dongtai" frame -> word.
+CAPTIONS = {
+    13: "Chat", 63: "Info", 12: "Mail", 9: "Add friend", 10: "Block", 14: "Team up", 11: "Unfriend",
+    64: "Kick", 65: "Lead", 67: "Unblock", 68: "Friend list", 69: "Team", 70: "Leave", 15: "Legion",
+    36: "Promote", 37: "Demote", 38: "Expel", 34: "Hand over", 39: "Resign", 4: "Quit legion", 27: "Mark foe",
+    97: "Forget foe", 108: "Pet", 112: "Caravan", 119: "Spar", 125: "Propose", 123: "More", 121: "More",
+    122: "More", 120: "More", 124: "More", 128: "Item", 129: "Face",
+}
+CAPTION_COLOUR = (46, 70, 104)
+# Frames up to 129 are the popup's.
+ATLAS_FRAMES = 130
+
+
+def action_popup(mc):
+    w, h = MENU_ROW
+    fw, fh = MENU_FRAME
+    row = mc.canvas("kuang1", 10, 0, w, h, None, [
+        mc.button("pindao", 0, 0, w, h - 2, "", "00000000"),
+        mc.image("xian", 6, h - 2, w - 12, 2, "ff5a6a82", focus=False),
+    ])
+    pane = mc.el("UEScrollPan", "gun", 0, 5, fw, fh - 10, None, [row], ShowSlider="true",
+                 EnableElasticity="true", EnableScrollV="true")
+    return mc.root("ui_liaotian_tanchu", 800, 480, [
+        mc.canvas("totalcontainers", 0, 0, 800, 480, "00000000"),
+        mc.canvas("kuang", 320, 90, fw, fh, mc.PANEL, [pane]),
+    ], bg="00000000")
+
+
+def mark(mc, name, x, word, rgb, visible=True):
+    return mc.canvas(name, x, 12, 112, 24, rgb, [mc.label("t", 4, 2, 104, 20, word, textFontSize=14, focus=False)],
+                     visible=visible, focus=False)
+
+
+def friend_row(mc):
+    w, h = ROW
+    return mc.root("ui_haoyou_1", w, h, [
+        mc.label("1", 10, 14, 160, 20, "", textFontSize=16, focus=False),
+        mc.label("2", 176, 14, 96, 20, "", textFontSize=16, focus=False),
+        mc.label("3", 278, 14, 44, 20, "", textFontSize=16, focus=False),
+        mc.label("4", 326, 14, 90, 20, "", textFontSize=16, focus=False),
+        mc.label("5", 416, 14, 100, 20, "", textFontSize=16, focus=False),
+        mark(mc, "13", 520, "Blocked", "ff6a2e2e"),
+        mark(mc, "9", 520, "No bond", "ff3a3f4a"),
+        mc.canvas("expimage", 520, 6, 112, 36, None, [
+            mc.label("7", 0, 0, 40, 18, "", textFontSize=13, focus=False),
+            mc.label("8", 40, 0, 72, 18, "", textFontSize=13, focus=False),
+            mc.canvas("jingbg", 0, 24, 112, 8, "ff202830", focus=False),
+            mc.canvas("jingyan", 0, 24, 112, 8, "ffd05a8a", focus=False),
+        ], focus=False),
+        mc.button("xuanzhong", 0, 0, w, h - 2, "", "00000000"),
+        mc.image("xian1", 0, h - 2, w, 2, "ff5a6a82", focus=False),
+    ], bg="00000000")
+
+
+def friend_page(mc):
+    w, h = ROW
+    return mc.hud_root("ui_haoyou", [
+        mc.canvas("totalcontainers", 40, 64, 720, 380, mc.PANEL, focus=False),
+        mc.scroll("nrk", 50, 74, w, 310, "ff16202e"),
+        mc.file_node("1", 50, 74, w, h, "shejiao/ui_haoyou_1.gui.xml"),
+        mc.button("bt1", 702, 80, 50, 40, "Up", mc.BUTTON_ALT),
+        mc.button("bt2", 702, 344, 50, 40, "Dn", mc.BUTTON_ALT),
+        mc.button("button3", 50, 394, 150, 40, "Add friend", mc.ACCENT),
+        mc.button("button4", 210, 394, 150, 40, "Recruit", mc.BUTTON),
+        mc.button("button5", 370, 394, 150, 40, "Bonds", mc.BUTTON),
+        mc.button("button1", 50, 394, 150, 40, "Block name", mc.ACCENT),
+        mc.button("button2", 210, 394, 150, 40, "Foes", mc.BUTTON),
+    ])
+
+
+def foe_row(mc):
+    w, h = ROW
+    return mc.root("ui_chouren_1", w, h, [
+        mc.label("1", 10, 14, 160, 20, "", textFontSize=16, focus=False),
+        mc.label("2", 176, 14, 96, 20, "", textFontSize=16, focus=False),
+        mc.label("3", 278, 14, 44, 20, "", textFontSize=16, focus=False),
+        mc.label("4", 326, 14, 110, 20, "", textFontSize=16, focus=False),
+        mc.label("5", 440, 14, 190, 20, "", textFontSize=16, focus=False),
+        mc.button("xuanzhong", 0, 0, w, h - 2, "", "00000000"),
+        mc.image("xian1", 0, h - 2, w, 2, "ff5a6a82", focus=False),
+    ], bg="00000000")
+
+
+def foe_page(mc):
+    w, h = ROW
+    return mc.hud_root("ui_chouren", [
+        mc.canvas("totalcontainers", 40, 64, 720, 380, "ff24202a", focus=False),
+        mc.scroll("nrk", 50, 74, w, 310, "ff1e1620"),
+        mc.file_node("1", 50, 74, w, h, "shejiao/ui_chouren_1.gui.xml"),
+        mc.button("button1", 50, 394, 150, 40, "Add foe", mc.ACCENT),
+        mc.button("button2", 210, 394, 150, 40, "Back", mc.BUTTON),
+    ])
+
+
+def captions(mc):
+    w, h = MENU_ROW
+    for frame, word in CAPTIONS.items():
+        mc.GAME_ATLAS.put("dongtai", frame, (w, h - 4, items.text_rows(mc, w, h - 4, word, CAPTION_COLOUR)))
+    mc.GAME_ATLAS.reserve("dongtai", ATLAS_FRAMES)
+
+
+def build(mc, pack_source):
+    """Writes the layouts, the captions and the texts into the pack source."""
+    ui = os.path.join(pack_source, "ui_edit")
+    layouts = {
+        "liaotian/ui_liaotian_tanchu.gui.xml": action_popup(mc),
+        "shejiao/ui_haoyou.gui.xml": friend_page(mc),
+        "shejiao/ui_haoyou_1.gui.xml": friend_row(mc),
+        "shejiao/ui_chouren.gui.xml": foe_page(mc),
+        "shejiao/ui_chouren_1.gui.xml": foe_row(mc),
+    }
+    for name, text in layouts.items():
+        mc.write(os.path.join(ui, name), text.encode("utf-8"))
+    captions(mc)
+    for table, entries in TEXTS.items():
+        mc.merge_table(os.path.join(pack_source, "txt", table), entries)
+
+
+TEXTS = {
+    "menu.txt": {91: "Add a friend", 92: "Block a player", 143: "OK", 198: "Type a name first.",
+                 205: "Not around", 206: "Mark a foe", 211: "Just left", 212: " h ago", 213: " days ago",
+                 214: "Online", 1105: "Long ago"},
+    "warning.txt": {93: "Leave this instance?", 98: "A kick vote needs a team of three.",
+                    101: "Your friend was called in.", 338: "Remove this friend?",
+                    344: "Your proposal went out.", 346: "Block this player?"},
+}

@@ -1,0 +1,92 @@
+"""The sample world's friend, black and foe lists (--friends), merged into
+world.py's script: three friends (Rowan online, Mira offline for a day,
+Tobin gone for a month), a black list of two (one of each nation), two
+foes (one whose time is unknown), adds and deletes accepted except the
+name "Nobody", and a friend call that is refused.
+
+Written from the wire layouts of the friend-list messages:
+  0xd004 list, u8 kind (0 friends, 1 black list), u8 1 -> 0xd005: u8 kind,
+                          u16 count, count x (u32 role id, u8 nation, name,
+                          u8 online, u8 profession, u16 level, text, u8 0,
+                          fourth-column text, u32 hours offline; friends
+                          then: u8 intimacy flag, u16 intimacy level, u32
+                          value, u32 next-level value, u8 marriage flag)
+  0x2200 add, u8 kind, u32 role id, name, u8 list kind -> 0x2201: u8 0;
+                          the name "Nobody": flag 1, NOBODY
+  0x2202 delete, u32 role id, u8 list kind -> 0x2203: u8 0
+  0xd061 foe list         -> 0xd062: u32 count, count x (u32 role id, u8
+                          profession, u16 level, u8 online, name, fourth-column
+                          text, i32 seconds, -1 unknown)
+  0x2210 add foe, u8 0 + u32 role id or u8 1 + name -> 0x2211: a text
+  0x2212 delete foe, u32 role id -> 0x2213: a text
+  0x4312 call a friend in, u32 role id, name -> 0x4313: flag 1, NOT_IN_INSTANCE
+"""
+
+import world
+
+FRIENDS_KIND, BLACK_KIND = 0, 1
+# role id, nation, name, online, profession, level, fourth column, hours,
+# (intimacy flag, level, value, next value, marriage flag)
+FRIENDS = [
+    (2001, 1, "Rowan", 1, 2, 14, "Meadow", 0, (1, 2, 300, 1000, 0)),
+    (2002, 1, "Mira", 0, 11, 9, "Meadow", 24, (0, 0, 0, 0, 0)),
+    (2003, 2, "Tobin", 0, 1, 30, "Ridge", 721, (1, 1, 1000, 1000, 0)),
+]
+BLACK = [
+    (2011, 2, "Vesk", 1, 1, 22, "Ridge", 0),
+    (2012, 1, "Grell", 0, 2, 18, "Meadow", 5),
+]
+# role id, profession, level, online, name, fourth column, seconds
+FOES = [
+    (2021, 1, 25, 1, "Korr", "Ridge", 3900),
+    (2022, 11, 17, 0, "Sable", "Ridge", -1),
+]
+NOBODY = "No player is called Nobody."
+NOT_IN_INSTANCE = "You can call friends in only inside an instance."
+FOE_ADDED = "The player is now on your foe list."
+FOE_REMOVED = "The player left your foe list."
+
+
+def string_hex(text):
+    data = text.encode("utf-8")
+    return len(data).to_bytes(2, "little").hex() + data.hex() + "45"
+
+
+def player_list(kind):
+    entries = FRIENDS if kind == FRIENDS_KIND else BLACK
+    body = [{"u8": kind}, {"u16": len(entries)}]
+    for e in entries:
+        role, nation, name, online, profession, level, fourth, hours = e[:8]
+        body += [{"u32": role}, {"u8": nation}, {"str": name}, {"u8": online}, {"u8": profession},
+                 {"u16": level}, {"str": ""}, {"u8": 0}, {"str": fourth}, {"u32": hours}]
+        if kind == FRIENDS_KIND:
+            flag, lv, value, next_value, marriage = e[8]
+            body += [{"u8": flag}, {"u16": lv}, {"u32": value}, {"u32": next_value}, {"u8": marriage}]
+    return body
+
+
+def foe_list():
+    body = [{"u32": len(FOES)}]
+    for role, profession, level, online, name, fourth, seconds in FOES:
+        body += [{"u32": role}, {"u8": profession}, {"u16": level}, {"u8": online}, {"str": name},
+                 {"str": fourth}, {"u32": seconds & 0xFFFFFFFF}]
+    return body
+
+
+def replies():
+    nobody = "01" + "00000000" + string_hex("Nobody")
+    return {
+        "0xd004": [world.success("0xd005", player_list(FRIENDS_KIND), if_body="%02x01" % FRIENDS_KIND),
+                   world.success("0xd005", player_list(BLACK_KIND), if_body="%02x01" % BLACK_KIND)],
+        "0x2200": [world.success("0x2201", [{"str": NOBODY}], 1, if_body=nobody),
+                   world.success("0x2201", [{"u8": 0}], unless_body=nobody)],
+        "0x2202": [world.success("0x2203", [{"u8": 0}])],
+        "0xd061": [world.success("0xd062", foe_list())],
+        "0x2210": [world.success("0x2211", [{"str": FOE_ADDED}])],
+        "0x2212": [world.success("0x2213", [{"str": FOE_REMOVED}])],
+        "0x4312": [world.success("0x4313", [{"str": NOT_IN_INSTANCE}], 1)],
+    }
+
+
+def merge(into):
+    return world.extend(into, replies())
