@@ -107,6 +107,8 @@ public:
     static constexpr const char* kNearby = "CNEAR";                 // tab 26
     static constexpr const char* kTeamList = "TeamListUI";          // tab 27; numbers: mode
     static constexpr const char* kFriendList = "FriendListUI";      // tabs 28, 29; numbers: mode, 0, 0
+    // The friend list's "button4".
+    static constexpr const char* kRecruit = "RecruitUI";
     // The skill windows' neighbours.
     static constexpr const char* kSkillEmblem = "SkillHeraldry";    // skill emblems
     static constexpr const char* kSkillQueryDetail = "SkillDetailForQuery";  // numbers: skill id, level
