@@ -175,10 +175,11 @@ void LoginRewardUI::buildRewardList(const std::vector<LoginDayReward>& entries) 
             node->setTag(kRowTagBase + int(i));
             listView->addContent(node);
         }
-        if (i == target) listView->scrollTo(0, float(i + 1) * height, kCentred);
         rows.push_back(row);
         ++rowCount;
     }
+    // Once every row is in, so that the view can reach the day's row.
+    if (target < rows.size()) listView->scrollTo(0, float(target + 1) * height, kCentred);
 }
 
 ui::UEPFileNode* LoginRewardUI::buildRow(int index, const LoginDayReward& entry, Row& row) {

@@ -67,12 +67,7 @@ SlicedDownReward* SlicedDownReward::create() {
 bool SlicedDownReward::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "SlicedDownReward");
     if (surface == nullptr) return false;
-    slots.clear();
-    names.clear();
-    for (int d = 1; d <= kSlots; ++d) {
-        if (ui::UEPCanvas* slot = surface->findCanvas(std::to_string(10 * d + 2))) slots.push_back(slot);
-        if (ui::UEPLabel* name = surface->findLabel(std::to_string(10 * d + 3))) names.push_back(name);
-    }
+    collectSlots(surface, slots, names);
     downloadButton = surface->findButton("b2");
     claimButton = surface->findButton("b1");
     if (downloadButton == nullptr || claimButton == nullptr) {
@@ -131,6 +126,16 @@ void SlicedDownReward::showRewardList() {
         ItemShow* icon = rewards::placeIcon(slots[k], item.iconId, item.count, item.quality);
         rewards::askDetailOnTap(icon, int(k), this, kDetailCommand, item.itemId, item.detailKind);
         if (k < names.size()) names[k]->setText(item.name);
+    }
+}
+
+void SlicedDownReward::collectSlots(ui::UESurfaceNode* surface, std::vector<ui::UEPCanvas*>& slots,
+                                    std::vector<ui::UEPLabel*>& names) {
+    slots.clear();
+    names.clear();
+    for (int d = 1; surface != nullptr && d <= kSlots; ++d) {
+        if (ui::UEPCanvas* slot = surface->findCanvas(std::to_string(10 * d + 2))) slots.push_back(slot);
+        if (ui::UEPLabel* name = surface->findLabel(std::to_string(10 * d + 3))) names.push_back(name);
     }
 }
 

@@ -48,6 +48,10 @@ public:
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
     void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
 
+    // The slots "12" ... "62" and names "13" ... "63" the surface has, in that
+    // order: a missing one moves the later items up.
+    static void collectSlots(ui::UESurfaceNode* surface, std::vector<ui::UEPCanvas*>& slots,
+                             std::vector<ui::UEPLabel*>& names);
     // The confirmation's text for that many bytes left (MiB, rounded down).
     static std::string sizeText(uint64_t bytesLeft);
 

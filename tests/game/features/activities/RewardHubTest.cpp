@@ -5,6 +5,8 @@
 // windows that take an open hub with them.
 #include "tests/game/features/activities/RewardsTestSupport.h"
 
+#include "engine/base/SGArray.h"
+
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/RewardHubCloser.h"
@@ -150,13 +152,14 @@ TEST_F(RewardHubTest, OtherWindowsTakeAnOpenHubWithThem) {
     GetRewardMainUI* hub = open<GetRewardMainUI>(quorvel::MenuOpeners::kRewardCentre, quorvel::MenuArgs({1, 0}));
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(quorvel::RewardHubCloser::current(), hub);
-    // The tabbed frame, as one of them: its end takes the hub.
+    // The tabbed frame, as one of them (on the hub's own stack): its end
+    // takes the hub.
     quorvel::ChildMenuUI* frameWindow = quorvel::ChildMenuUI::create(quorvel::ChildMenuUI::kCharacterGroup, 0, nullptr);
     ASSERT_NE(frameWindow, nullptr);
-    frameWindow->retain();
+    hub->getPages()->addMenu(frameWindow, 0);
     frame();
     EXPECT_EQ(GetRewardMainUI::getCurrent(), hub);
-    frameWindow->release();
+    hub->getPages()->closeMenu();
     frame();
     frame();
     EXPECT_EQ(GetRewardMainUI::getCurrent(), nullptr);

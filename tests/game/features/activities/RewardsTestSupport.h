@@ -12,6 +12,7 @@
 #include "game/features/activities/LoginRewardUI.h"
 #include "game/features/activities/RecruitUI.h"
 #include "game/features/activities/SlicedDownReward.h"
+#include "game/ui/UEEditDecode.h"
 #include "tests/game/features/activities/ActivitiesTestSupport.h"
 
 namespace rewardstest {
@@ -195,6 +196,9 @@ protected:
         w.add("/ui_edit/lingjiang/ui_denglujiangli.gui.xml", loginLayout());
         w.add("/ui_edit/lingjiang/ui_denglujiangli_lj.gui.xml", dayRowLayout());
         w.add("/ui_edit/kuang/ui_gengxinyouli.gui.xml", update);
+        // The decoder keeps a layout it read for the process: a variant goes
+        // under a path of its own.
+        w.add("/ui_edit/kuang/ui_gengxinyouli_no32.gui.xml", updateLayout(false));
         w.add("/ui_edit/mjm/ui_mjm.gui.xml", recruitLayout());
         w.add("/ui_edit/mjm/ui_mjm_1.gui.xml", recruitRowLayout());
         const std::string pack = layouts.roots->tmp().file("rewards" + std::to_string(++packs) + ".pak");

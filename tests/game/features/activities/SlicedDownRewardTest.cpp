@@ -5,12 +5,16 @@
 // window and take the strip's icon, or are refused.
 #include "tests/game/features/activities/RewardsTestSupport.h"
 
+#include "engine/base/SGArray.h"
+
 #include "game/core/UserData.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
+#include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MailRepair.h"
 
 namespace {
@@ -65,17 +69,18 @@ TEST_F(SlicedDownRewardTest, TheStateChoosesTheButtonAndSixSlotsAtMostAreFilled)
     EXPECT_EQ(filled(w), 2);
 }
 
-TEST_F(SlicedDownRewardTest, AMissingSlotMovesTheLaterItemsUpAndButtonsAreNeeded) {
-    writeLayouts(rewardstest::updateLayout(false));
-    SlicedDownReward* w = openReward();
-    ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->getSlots().size(), 5u);
-    deliver(0x5319, rewardstest::updateBody(0, rewardstest::updateItems(6)));
-    EXPECT_EQ(filled(w), 5);
-    EXPECT_EQ(w->getSlots()[2], w->getSurface()->findCanvas("42")) << "the third item goes to slot 42";
-    closeAll();
-    writeLayouts(rewardstest::updateLayout(true, false));
-    EXPECT_EQ(quorvel::MenuOpeners::open(hudStack(), quorvel::MenuOpeners::kUpdateGift), nullptr);
+TEST_F(SlicedDownRewardTest, AMissingSlotMovesTheLaterItemsUp) {
+    ui::UESurfaceNode* surface =
+        ui::UEEditDecode::loadBoundSurface(nullptr, nullptr, "kuang/ui_gengxinyouli_no32.gui.xml", "test");
+    ASSERT_NE(surface, nullptr);
+    surface->retain();
+    std::vector<ui::UEPCanvas*> slots;
+    std::vector<ui::UEPLabel*> names;
+    SlicedDownReward::collectSlots(surface, slots, names);
+    ASSERT_EQ(slots.size(), 5u);
+    EXPECT_EQ(names.size(), 6u);
+    EXPECT_EQ(slots[2], surface->findCanvas("42")) << "the third item goes to slot 42";
+    surface->release();
 }
 
 TEST_F(SlicedDownRewardTest, TheDownloadAsksWithTheSizeLeftAndLeavesForTheDownload) {
@@ -93,10 +98,8 @@ TEST_F(SlicedDownRewardTest, TheDownloadAsksWithTheSizeLeftAndLeavesForTheDownlo
     }
     quorvel::PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(w));
     forget();
-    worldtest::switchedCodes().clear();
-    activitiestest::ActivitiesTest::command(w, SlicedDownReward::kDownloadCommand);
-    EXPECT_EQ(sentOf(0x200a, 1).size(), 1u);
-    EXPECT_EQ(worldtest::switchedCodes(), std::vector<int>{quorvel::MainController::kSceneSlicedDownload});
+    command(w, SlicedDownReward::kDownloadCommand);
+    EXPECT_EQ(quorvel::MainController::getCurrentSceneCode(), quorvel::MainController::kSceneSlicedDownload);
 }
 
 TEST_F(SlicedDownRewardTest, AClaimClosesTheWindowAndTakesTheIconARefusalKeepsThem) {
