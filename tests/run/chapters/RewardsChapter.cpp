@@ -1,8 +1,8 @@
 // The play-through's chapter: the rewards hub from the HUD's rewards
 // button (its pages come with the activity pages), the login days from the
 // strip's "dl" icon before and after a claim (the second claim refused),
-// and the update reward from the strip's "gxyl" icon with the download's
-// confirmation, then its claim.
+// and the update reward from the strip's "gxyl" icon: the download first
+// (nothing left to download in the sample tree), then its claim.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,11 +40,13 @@ bool iconShown(const char* name) {
     return strip != nullptr && shown(PlaySession::widget(name, strip));
 }
 
-// The claim button of the login days' row i, or null.
+// The claim button of the login days' row i (renamed when it can be
+// claimed), or null.
 sg2d::SGNode* claimOf(size_t i) {
     LoginRewardUI* w = LoginRewardUI::getCurrent();
     ui::UEPFileNode* row = w != nullptr ? w->getRow(i) : nullptr;
-    return row != nullptr ? row->findButton(LoginRewardUI::kClaimName) : nullptr;
+    ui::UEPButton* claim = row != nullptr ? row->findButton("lq") : nullptr;
+    return claim != nullptr && claim->getName() == LoginRewardUI::kClaimName ? claim : nullptr;
 }
 
 bool markShown(size_t i) {
@@ -88,10 +90,11 @@ TEST_F(PlayThroughRunTest, TheRewardsHubAndTheLoginDays) {
         << "the refusal and the list asked again";
     ASSERT_TRUE(play->tap("close", LoginRewardUI::getCurrent()));
     ASSERT_TRUE(play->runUntil([] { return LoginRewardUI::getCurrent() == nullptr; }, 60));
-    ASSERT_TRUE(play->runUntil([] { return !iconShown("dl"); }, 60)) << "the claimed days take the icon";
+    still(10);
+    EXPECT_TRUE(iconShown("dl")) << "day 4 is still to claim: the icon stays";
     still(30);
 
-    // The strip's update icon: the download first, with its confirmation.
+    // The strip's update icon: the download first.
     ASSERT_TRUE(iconShown("gxyl")) << "the update-reward notice on arrival";
     ASSERT_TRUE(play->tap("gxyl", quorvel::MailRepair::getInstance()));
     ASSERT_TRUE(answered([] {
@@ -100,13 +103,11 @@ TEST_F(PlayThroughRunTest, TheRewardsHubAndTheLoginDays) {
     }, 120)) << "the update reward";
     still(30);
     shot("rewards-update");
+    // The sample tree holds every part of the game: nothing is left to
+    // download, so the download asks nothing.
     ASSERT_TRUE(play->tap("b2", updateReward()));
-    if (play->runUntil([] { return shownPopUp() != nullptr; }, 30)) {
-        still(30);
-        shot("rewards-download");
-        play->tapAt(PlaySession::viewPointOf(shownPopUp()->getCancelButton()));
-        ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 60));
-    }
+    still(10);
+    EXPECT_EQ(shownPopUp(), nullptr);
     ASSERT_TRUE(play->tap("close", updateReward()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60));
 
