@@ -11,6 +11,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/WholeScreenWindow.h"
+#include "game/ui/RewardHubCloser.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 
@@ -52,6 +53,7 @@ ChildMenuUI::~ChildMenuUI() {
     // Ends the page chain while the frame still holds the pages.
     delete innerManage;
     innerManage = nullptr;
+    RewardHubCloser::closeIfOpen();
 }
 
 ChildMenuUI* ChildMenuUI::create(int group, int tab, MenuController* content) {

@@ -109,6 +109,8 @@ public:
     static constexpr const char* kTeamList = "TeamListUI";          // tab 27; numbers: mode
     // tabs 28, 29; numbers: list kind, source, 1 to open on the foe page
     static constexpr const char* kFriendList = "FriendListUI";
+    // The friend list's "button4".
+    static constexpr const char* kRecruit = "RecruitUI";
     // The skill windows' neighbours.
     static constexpr const char* kSkillEmblem = "SkillHeraldry";    // skill emblems
     static constexpr const char* kSkillQueryDetail = "SkillDetailForQuery";  // numbers: skill id, level

@@ -245,7 +245,7 @@ public:
     static void openPetCards();
     static void openTitleTab();
     static void openItemDetailOf(sg2d::SGNode* node);
-    static void openRewardWindow(sg2d::SGNode* node);
+    static void openRewardWindow(uint32_t first, uint32_t second);
     void stopMainUiSchedule();
     // A fire sprite flying from `from` to `to`; on arrival the listener gets
     // an action with the value.

@@ -25,6 +25,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/RewardHubCloser.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/world/GameScene.h"
@@ -326,9 +327,14 @@ void GameWorld::openItemDetailOf(sg2d::SGNode* node) {
     sg2d::SGLogWarning("GameWorld: window %s not built yet", kItemDetailWindow);
 }
 
-void GameWorld::openRewardWindow(sg2d::SGNode* node) {
-    if (node == nullptr) return;
-    sg2d::SGLogWarning("GameWorld: window %s not built yet", MenuOpeners::kRewardCentre);
+// A reward notice's tap: the rewards hub with the notice's two values,
+// unless one is open already.
+void GameWorld::openRewardWindow(uint32_t first, uint32_t second) {
+    if (RewardHubCloser::isOpen()) return;
+    MenuManage* stack = windows();
+    if (stack == nullptr) return;
+    stack->closeMenu();
+    MenuOpeners::open(stack, MenuOpeners::kRewardCentre, MenuArgs{{first, second}, {}}, 0);
 }
 
 // The shortcut buttons' own updates come with the shortcut bar.

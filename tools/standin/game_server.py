@@ -35,6 +35,9 @@ sent a packet of that type) or "unseen" (only while it has not), so that a
 world answers a query one way before a request and another way after it;
 with "seen_body" / "unseen_body" (hex) only packets of that type whose body
 began with those bytes count (a skill learned: the learn of that skill).
+"on_first": true runs an answer only for the connection's first request of
+its type, "after_first": true only for the later ones (a reward that can be
+claimed once it was shown).
 A body is a hex string or a list of items: {"u8": v}, {"u16": v}, {"u32": v},
 {"u64": v}, {"str": text, "count": override}, {"hex": "..."},
 {"fill": n, "byte": v} (n copies of one byte), {"repeat": n, "items": [...]}
@@ -409,6 +412,10 @@ class Connection:
             return
         if not body_matches(action, request) or not role_matches(action, request):
             return
+        if request_type is not None and ("on_first" in action or "after_first" in action):
+            later = len(self.sent_bodies.get(request_type, [])) > 1
+            if (action.get("on_first") and later) or (action.get("after_first") and not later):
+                return
         kind = action.get("do", "success")
         default_type = (request_type + 1) if request_type is not None else 0
         msg_type = as_int(action.get("type"), default_type)

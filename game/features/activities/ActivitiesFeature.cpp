@@ -1,13 +1,20 @@
 // The activities feature's start-up part: the activity list (numbers none,
 // or the mode and a text id of table 1, or texts the target's name), the
-// quiz and the homeland hub, by name.
+// quiz, the homeland hub, the rewards hub (numbers: the rewards page's two
+// values), the login days, the update reward and the recruiting rewards,
+// by name; and the hub's presence for those that close it.
 #include "engine/platform/SGCommon.h"
 #include "game/features/Features.h"
 #include "game/features/activities/ActivityAnswer.h"
 #include "game/features/activities/CHuoDong.h"
+#include "game/features/activities/GetRewardMainUI.h"
 #include "game/features/activities/HomeLand.h"
+#include "game/features/activities/LoginRewardUI.h"
+#include "game/features/activities/RecruitUI.h"
+#include "game/features/activities/SlicedDownReward.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/RewardHubCloser.h"
 
 namespace quorvel {
 
@@ -37,12 +44,29 @@ MenuController* openQuiz(const MenuArgs&) {
 
 MenuController* openHomeLand(const MenuArgs&) { return HomeLand::create(); }
 
+MenuController* openRewardHub(const MenuArgs& args) {
+    return GetRewardMainUI::create(int(args.number(0, 1)), int(args.number(1, 0)));
+}
+
+MenuController* currentRewardHub() { return GetRewardMainUI::getCurrent(); }
+
+MenuController* openLoginReward(const MenuArgs&) { return LoginRewardUI::create(); }
+
+MenuController* openUpdateReward(const MenuArgs&) { return SlicedDownReward::create(); }
+
+MenuController* openRecruit(const MenuArgs&) { return RecruitUI::create(); }
+
 }  // namespace
 
 void registerActivitiesFeature() {
     MenuOpeners::add(kActivityList, &openActivityList);
     MenuOpeners::add(kQuiz, &openQuiz);
     MenuOpeners::add(MenuOpeners::kHomeLand, &openHomeLand);
+    MenuOpeners::add(MenuOpeners::kRewardCentre, &openRewardHub);
+    MenuOpeners::add(MenuOpeners::kLoginReward, &openLoginReward);
+    MenuOpeners::add(MenuOpeners::kUpdateGift, &openUpdateReward);
+    MenuOpeners::add(MenuOpeners::kRecruit, &openRecruit);
+    RewardHubCloser::setCurrent(&currentRewardHub);
 }
 
 }  // namespace quorvel

@@ -9,6 +9,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/ShowItemLayer.h"
+#include "game/world/GameWorld.h"
 #include "game/world/UnitId.h"
 #include "game/world/WorldNotices.h"
 
@@ -46,10 +47,20 @@ public:
     }
 };
 
+// A tapped reward notice opens the rewards hub with the notice's values.
+class ObtainedRewardOpener : public ItemObtainTapTarget {
+public:
+    void onItemObtainTapped(ItemObtain* popup) override {
+        if (popup != nullptr) GameWorld::openRewardWindow(uint32_t(popup->valueA), uint32_t(popup->valueB));
+    }
+};
+
 ItemObtainTapTarget* tapTargetOf(int kind) {
     static ObtainedPetCardOpener petCards;
+    static ObtainedRewardOpener rewards;
     if (kind == ItemObtain::kKindItem) return &itemOpener();
     if (kind == ItemObtain::kKindPetCard) return &petCards;
+    if (kind == ItemObtain::kKindReward) return &rewards;
     return nullptr;
 }
 
@@ -62,6 +73,8 @@ void showNotice(const worldmessages::ItemNotice& n) {
     ItemObtain* popup = ItemObtain::create(n.icon, 1, n.kind, n.name, n.extra, tapTargetOf(n.kind));
     if (popup == nullptr) return;
     popup->setKindValue(n.userValue);
+    popup->valueA = int(n.rewardA);
+    popup->valueB = int(n.rewardB);
     if (item) {
         uint8_t bytes[UnitId::kSize];
         for (int k = 0; k < UnitId::kSize; ++k) bytes[k] = uint8_t(n.itemUid >> (8 * k));

@@ -39,6 +39,7 @@
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/WholeScreenWindow.h"
+#include "game/ui/RewardHubCloser.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Player.h"
@@ -114,6 +115,7 @@ ChatRoomUI::~ChatRoomUI() {
     if (input != nullptr) input->removeIMEListener(this);
     if (ChatData* store = ChatData::current()) store->removeChatListener(this);
     if (s_window == this) s_window = nullptr;
+    RewardHubCloser::closeIfOpen();
     if (TouchChat* strip = TouchChat::current()) strip->setPrivateEffect(false);
 }
 

@@ -33,6 +33,7 @@
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/hud/MainMenuUI.h"
+#include "game/ui/RewardHubCloser.h"
 
 namespace quorvel {
 
@@ -120,6 +121,7 @@ DailyTaskUI::DailyTaskUI() {
 DailyTaskUI::~DailyTaskUI() {
     for (uint16_t t : kBoardTypes) SendHandler::removeListener(t, this);
     if (s_board == this) s_board = nullptr;
+    RewardHubCloser::closeIfOpen();
 }
 
 size_t DailyTaskUI::shownTiles() const { return std::min(list.tasks.size(), kMaxTiles); }

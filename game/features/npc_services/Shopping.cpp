@@ -31,6 +31,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/WholeScreenWindow.h"
+#include "game/ui/RewardHubCloser.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Player.h"
@@ -84,6 +85,7 @@ Shopping::Shopping(int tab) : openingTab(tab) {
 }
 
 Shopping::~Shopping() {
+    RewardHubCloser::closeIfOpen();
     if (PopUpNode::getInstance() != nullptr) {
         PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     }

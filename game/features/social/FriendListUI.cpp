@@ -19,6 +19,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
@@ -291,9 +292,10 @@ void FriendListUI::onComponentClicked(const std::string& name, qv_uiedit::UEComp
         if (listView != nullptr) listView->nextPage(kPageAxis, true);
     } else if (name == "button3" || name == "button1") {
         openNameInput();
-    } else if (name == "button4" || name == "button5") {
-        sg2d::SGLogWarning("FriendListUI: the %s window is not built yet",
-                           name == "button4" ? "recruiting" : "intimacy explanation");
+    } else if (name == "button4") {
+        MenuOpeners::open(getMenuManage(), MenuOpeners::kRecruit);
+    } else if (name == "button5") {
+        sg2d::SGLogWarning("FriendListUI: the intimacy explanation window is not built yet");
     } else if (name == "button2") {
         showFoeList();
     } else if (name == "xuanzhong" && component != nullptr) {

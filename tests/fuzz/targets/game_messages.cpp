@@ -96,6 +96,7 @@
 #include "game/net/WakeMaterialsResponse.h"
 #include "game/net/ActivityMessages.h"
 #include "game/net/QuizMessages.h"
+#include "game/net/RewardMessages.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {
@@ -665,6 +666,16 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         replies[p->getType() % (sizeof replies / sizeof replies[0])](p);
         break;
     }
+    case 133: decodeOne<quorvel::LoginRewardInfo>(p); break;
+    case 134: decodeOne<quorvel::RewardClaimResponse>(p); break;
+    case 135: decodeOne<quorvel::SlicedRewardInfo>(p); break;
+    case 136: {
+        quorvel::RewardClaimResponse r(quorvel::msg::rewards::kUpdateClaimed);
+        (void)r.decode(p);
+        break;
+    }
+    case 137: decodeOne<quorvel::RecruitResponse>(p); break;
+    case 138: decodeOne<quorvel::GetRecruitRewardResponse>(p); break;
     case 139: {
         // A gift claim's result, by the frame's own flag.
         quorvel::ReplyHolder<quorvel::QVVIPGetGiftResponse> r(new quorvel::QVVIPGetGiftResponse());

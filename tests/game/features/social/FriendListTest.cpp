@@ -246,6 +246,16 @@ TEST_F(FriendListTest, PicksHandTheFriendBackAndClose) {
     }
 }
 
+TEST_F(FriendListTest, TheRecruitingButtonOpensTheRecruitingRewards) {
+    quorvel::MenuOpeners::add(quorvel::MenuOpeners::kRecruit, &socialtest::recordOpen);
+    FriendListUI* w = open(0);
+    ASSERT_NE(w, nullptr);
+    deliver(0xd005, friendList(0, kFriends));
+    w->onComponentClicked("button4", nullptr);
+    EXPECT_EQ(socialtest::opened().size(), 1u);
+    quorvel::MenuOpeners::remove(quorvel::MenuOpeners::kRecruit);
+}
+
 TEST_F(FriendListTest, AddingByName) {
     FriendListUI* w = open(0);
     w->onComponentClicked("button3", nullptr);

@@ -1,0 +1,179 @@
+#include "game/features/activities/SlicedDownReward.h"
+
+#include <string>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/core/MainController.h"
+#include "game/core/UserData.h"
+#include "game/features/activities/RewardIcons.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemShow.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/net/NetPackage.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Action.h"
+#include "game/ui/ActionEvent.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/Notices.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/MailRepair.h"
+
+namespace quorvel {
+
+namespace {
+
+namespace mr = msg::rewards;
+
+constexpr uint16_t kListened[] = {mr::kUpdateList, mr::kUpdateClaimed};
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kMiBShift = 20;
+
+void show(sg2d::SGNode* node, bool on) {
+    if (node != nullptr) node->setVisible(on);
+}
+
+}  // namespace
+
+void SlicedDownReward::Release::operator()(SlicedRewardInfo* r) const {
+    if (r != nullptr) r->release();
+}
+
+SlicedDownReward::SlicedDownReward() {
+    for (uint16_t type : kListened) SendHandler::addListener(type, this);
+}
+
+SlicedDownReward::~SlicedDownReward() {
+    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
+}
+
+SlicedDownReward* SlicedDownReward::create() {
+    auto* w = new SlicedDownReward();
+    if (!w->init()) {
+        w->release();
+        return nullptr;
+    }
+    w->autorelease();
+    return w;
+}
+
+bool SlicedDownReward::init() {
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "SlicedDownReward");
+    if (surface == nullptr) return false;
+    collectSlots(surface, slots, names);
+    downloadButton = surface->findButton("b2");
+    claimButton = surface->findButton("b1");
+    if (downloadButton == nullptr || claimButton == nullptr) {
+        sg2d::SGLogWarning("SlicedDownReward: the layout has no download or claim button");
+        return false;
+    }
+    notice::startWaiting();
+    SendHandler::sendReward5318();
+    return true;
+}
+
+void SlicedDownReward::onReceived(NetPackage* packet) {
+    if (packet == nullptr) return;
+    switch (packet->getType()) {
+        case mr::kUpdateList: onList(packet); return;
+        case mr::kUpdateClaimed: onClaimed(packet); return;
+        default: return;
+    }
+}
+
+void SlicedDownReward::onList(NetPackage* packet) {
+    notice::stopWaiting();
+    std::string message;
+    ReplyHolder<SlicedRewardInfo> next = decodeReply<SlicedRewardInfo>(packet, SlicedRewardInfo::kTypeField, &message);
+    if (!next) {
+        if (message.empty()) sg2d::SGLogWarning("SlicedDownReward: a damaged reward list is not shown");
+        else notice::redServer(message);
+        return;
+    }
+    info.reset(next.release());
+    showRewardList();
+}
+
+void SlicedDownReward::onClaimed(NetPackage* packet) {
+    notice::stopWaiting();
+    if (Response::isErrorReply(packet)) {
+        notice::redServer(Response::readServerMessage(packet));
+        return;
+    }
+    close();
+    if (MailRepair* strip = MailRepair::getInstance()) {
+        strip->setGxylEnabled(false);
+        strip->setGxylVisible(false);
+    }
+}
+
+void SlicedDownReward::showRewardList() {
+    if (info == nullptr) return;
+    show(claimButton, info->state == SlicedRewardInfo::kClaimable);
+    show(downloadButton, info->state == SlicedRewardInfo::kToDownload);
+    // Every slot and name of the last list goes, also those this one leaves empty.
+    for (ui::UEPCanvas* slot : slots) rewards::emptySlot(slot);
+    for (ui::UEPLabel* name : names) name->setText("");
+    for (size_t k = 0; k < info->items.size() && k < slots.size(); ++k) {
+        const SlicedRewardItem& item = info->items[k];
+        ItemShow* icon = rewards::placeIcon(slots[k], item.iconId, item.count, item.quality);
+        rewards::askDetailOnTap(icon, int(k), this, kDetailCommand, item.itemId, item.detailKind);
+        if (k < names.size()) names[k]->setText(item.name);
+    }
+}
+
+void SlicedDownReward::collectSlots(ui::UESurfaceNode* surface, std::vector<ui::UEPCanvas*>& slots,
+                                    std::vector<ui::UEPLabel*>& names) {
+    slots.clear();
+    names.clear();
+    for (int d = 1; surface != nullptr && d <= kSlots; ++d) {
+        if (ui::UEPCanvas* slot = surface->findCanvas(std::to_string(10 * d + 2))) slots.push_back(slot);
+        if (ui::UEPLabel* name = surface->findLabel(std::to_string(10 * d + 3))) names.push_back(name);
+    }
+}
+
+std::string SlicedDownReward::sizeText(uint64_t bytesLeft) {
+    const uint64_t mebibytes = bytesLeft >> kMiBShift;
+    return qv::formatPlaceholders(items::text(kMenuTable, kSizeText), mebibytes);
+}
+
+void SlicedDownReward::askToDownload() {
+    const uint64_t left = g_userData != nullptr ? g_userData->missingOptionalPartsSize() : 0;
+    if (left == 0) return;
+    PopUpNode::addPopUp(items::popUpNode(), kDownloadCommand, "cancel", sizeText(left), this, 0, 0, 0, 0, false,
+                        kWhite);
+}
+
+void SlicedDownReward::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    if (name == "close") {
+        close();
+    } else if (name == "b1") {
+        notice::startWaiting();
+        SendHandler::sendReward531A();
+    } else if (name == "b2") {
+        askToDownload();
+    }
+}
+
+void SlicedDownReward::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
+    ui::Action* action = event != nullptr ? event->getAction() : nullptr;
+    if (action == nullptr) return;
+    const std::string& command = action->getCommand();
+    if (command == kDownloadCommand) {
+        if (MainController* main = MainController::getInstance()) main->goSlicedDownload();
+    } else if (command == kDetailCommand) {
+        const rewards::DetailKey* key = rewards::detailKeyOf(event);
+        MenuManage* hud = items::hudStack();
+        if (key == nullptr || hud == nullptr) return;
+        if (ItemDetail* detail = ItemDetail::createForRewardItem(key->itemId, key->kind)) hud->addMenu(detail, 0);
+    }
+}
+
+}  // namespace quorvel

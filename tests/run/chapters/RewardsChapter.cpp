@@ -1,0 +1,125 @@
+// The play-through's chapter: the rewards hub from the HUD's rewards
+// button (its pages come with the activity pages), the login days from the
+// strip's "dl" icon before and after a claim (the second claim refused),
+// and the update reward from the strip's "gxyl" icon: the download first
+// (nothing left to download in the sample tree), then its claim.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/features/activities/GetRewardMainUI.h"
+#include "game/features/activities/LoginRewardUI.h"
+#include "game/features/activities/SlicedDownReward.h"
+#include "game/ui/ImageButton.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPImageBox.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/MailRepair.h"
+#include "game/ui/hud/MainUI.h"
+#include "tests/run/PlayChapter.h"
+
+namespace {
+
+using namespace runtest;
+using quorvel::GetRewardMainUI;
+using quorvel::LoginRewardUI;
+using quorvel::SlicedDownReward;
+
+quorvel::PopUpUI* shownPopUp() {
+    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+    return node != nullptr ? node->getShownPopUp() : nullptr;
+}
+
+bool shown(sg2d::SGNode* n) { return n != nullptr && n->isVisible(); }
+
+bool iconShown(const char* name) {
+    quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+    return strip != nullptr && shown(PlaySession::widget(name, strip));
+}
+
+// The claim button of the login days' row i (renamed when it can be
+// claimed), or null.
+sg2d::SGNode* claimOf(size_t i) {
+    LoginRewardUI* w = LoginRewardUI::getCurrent();
+    ui::UEPFileNode* row = w != nullptr ? w->getRow(i) : nullptr;
+    ui::UEPButton* claim = row != nullptr ? row->findButton("lq") : nullptr;
+    return claim != nullptr && claim->getName() == LoginRewardUI::kClaimName ? claim : nullptr;
+}
+
+bool markShown(size_t i) {
+    LoginRewardUI* w = LoginRewardUI::getCurrent();
+    ui::UEPFileNode* row = w != nullptr ? w->getRow(i) : nullptr;
+    return row != nullptr && shown(row->findImageBox("bj"));
+}
+
+SlicedDownReward* updateReward() { return dynamic_cast<SlicedDownReward*>(hudWindow()); }
+
+TEST_F(PlayThroughRunTest, TheRewardsHubAndTheLoginDays) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--rewards " + std::string(kRoadWorldFlags)));
+
+    // The HUD's rewards button (its first) opens the hub on its rewards tab.
+    ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(0);
+    ASSERT_NE(button, nullptr);
+    play->tapAt(PlaySession::viewPointOf(button));
+    ASSERT_TRUE(play->runUntil([] { return GetRewardMainUI::getCurrent() != nullptr; }, 60)) << "the hub";
+    still(30);
+    shot("rewards-hub");
+    ASSERT_TRUE(play->tap("close", GetRewardMainUI::getCurrent()));
+    ASSERT_TRUE(play->runUntil([] { return GetRewardMainUI::getCurrent() == nullptr && hudWindow() == nullptr; }, 60));
+
+    // The strip's login icon, raised on arrival: day 3 of five, two to claim.
+    ASSERT_TRUE(iconShown("dl")) << "the login-reward notice on arrival";
+    ASSERT_TRUE(play->tap("dl", quorvel::MailRepair::getInstance()));
+    ASSERT_TRUE(answered([] { return LoginRewardUI::getCurrent() != nullptr && LoginRewardUI::getCurrent()->isVisible() &&
+                                     LoginRewardUI::getCurrent()->getRowCount() == 5; }, 120))
+        << "the login days";
+    still(30);
+    shot("rewards-login");
+    ASSERT_NE(claimOf(2), nullptr);
+    play->tapAt(PlaySession::viewPointOf(claimOf(2)));
+    ASSERT_TRUE(answered([] { return markShown(2); }, 120)) << "day 3 claimed";
+    still(30);
+    shot("rewards-login-claimed");
+    // Day 4 is refused: the list comes again.
+    ASSERT_NE(claimOf(3), nullptr);
+    play->tapAt(PlaySession::viewPointOf(claimOf(3)));
+    ASSERT_TRUE(answered([] { return LoginRewardUI::getCurrent() != nullptr && claimOf(2) == nullptr; }, 120))
+        << "the refusal and the list asked again";
+    ASSERT_TRUE(play->tap("close", LoginRewardUI::getCurrent()));
+    ASSERT_TRUE(play->runUntil([] { return LoginRewardUI::getCurrent() == nullptr; }, 60));
+    still(10);
+    EXPECT_TRUE(iconShown("dl")) << "day 4 is still to claim: the icon stays";
+    still(30);
+
+    // The strip's update icon: the download first.
+    ASSERT_TRUE(iconShown("gxyl")) << "the update-reward notice on arrival";
+    ASSERT_TRUE(play->tap("gxyl", quorvel::MailRepair::getInstance()));
+    ASSERT_TRUE(answered([] {
+        SlicedDownReward* w = updateReward();
+        return w != nullptr && w->getInfo() != nullptr;
+    }, 120)) << "the update reward";
+    still(30);
+    shot("rewards-update");
+    // The sample tree holds every part of the game: nothing is left to
+    // download, so the download asks nothing.
+    ASSERT_TRUE(play->tap("b2", updateReward()));
+    still(10);
+    EXPECT_EQ(shownPopUp(), nullptr);
+    ASSERT_TRUE(play->tap("close", updateReward()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60));
+
+    // Asked again, the reward can be claimed: the claim takes the icon.
+    ASSERT_TRUE(play->tap("gxyl", quorvel::MailRepair::getInstance()));
+    ASSERT_TRUE(answered([] {
+        SlicedDownReward* w = updateReward();
+        return w != nullptr && w->getInfo() != nullptr && w->getInfo()->state == 1;
+    }, 120)) << "the claimable update reward";
+    ASSERT_TRUE(play->tap("b1", updateReward()));
+    ASSERT_TRUE(answered([] { return hudWindow() == nullptr && !iconShown("gxyl"); }, 120)) << "claimed";
+    still(30);
+}
+
+}  // namespace
