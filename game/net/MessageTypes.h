@@ -1,9 +1,10 @@
 // The types of the server messages the client handles without a decoder
 // class of its own, each named once here and compared by name wherever it
 // is handled (the world's dispatcher, the login and game scenes). A type
-// that has a decoder carries its name there instead: `PacksackResponse::
-// kTypeField`, `UserData::kRoleInfoType`, `UserData::kMapInfoType` and the
-// like. Requests are sent through the SendHandler sender of their name.
+// that has a decoder class in game/net carries its name there instead:
+// `PacksackResponse::kTypeField` and the like; the records the data store
+// reads itself are named here (`UserData::kRoleInfoType` is `kRoleInfo`).
+// Requests are sent through the SendHandler sender of their name.
 //
 //   switch (packet->getType()) { case msg::kLogoutReply: onLogoutReply(packet); break; }
 //
@@ -46,6 +47,9 @@ inline constexpr uint16_t kBackToRoleSelectReply = 0x200d;
 inline constexpr uint16_t kServerLoginReply = 0x200f;
 inline constexpr uint16_t kRoleNameCheckReply = 0x2027;
 inline constexpr uint16_t kServerNotice = 0x2028;
+
+// Module 0x21.
+inline constexpr uint16_t kRoleInfo = 0x2101;
 
 // Module 0x22.
 inline constexpr uint16_t kRoleRefusal2201 = 0x2201;
@@ -202,6 +206,7 @@ inline constexpr uint16_t kVipLevel = 0x5608;
 inline constexpr uint16_t kBadge5609 = 0x5609;
 
 // Module 0x59.
+inline constexpr uint16_t kRoleInfoDone = 0x5908;
 inline constexpr uint16_t kProtectionSettings5909 = 0x5909;
 inline constexpr uint16_t kProtectionSettings590b = 0x590b;
 inline constexpr uint16_t kAutoFightStarted = 0x590f;
@@ -332,6 +337,7 @@ inline constexpr uint16_t kStoreList7a09 = 0x7a09;
 inline constexpr uint16_t kBadge7b08 = 0x7b08;
 
 // Module 0x90.
+inline constexpr uint16_t kMapInfo = 0x9001;
 inline constexpr uint16_t kNpcRecords = 0x9002;
 inline constexpr uint16_t kMonsterRecords = 0x9003;
 // The step through a gateway; its wait is named by it.
@@ -379,6 +385,7 @@ inline constexpr uint16_t kUnitRevived = 0x9904;
 inline constexpr uint16_t kWorldEntered = 0xa302;
 
 // Module 0xab.
+inline constexpr uint16_t kSkillDisplayQuery = 0xab02;
 inline constexpr uint16_t kSkillDisplayData = 0xab03;
 
 // Module 0xac.
