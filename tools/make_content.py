@@ -1390,16 +1390,14 @@ def build(res, pack_source):
         write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     for table, entries in hud_texts().items():
         merge_table(os.path.join(pack_source, "txt", table), entries)
-    for table, entries in popups.texts().items():
-        merge_table(os.path.join(pack_source, "txt", table), entries)
+    popups.build(mc, pack_source)
     items.build(mc, pack_source)
     bag.build(mc, pack_source)
     npc_shop.build(mc, pack_source)
     enhancement.build(mc, pack_source)
     gem_change.build(mc, pack_source)
     gem_compose.build(mc, pack_source)
-    for table, entries in inventory.texts().items():
-        merge_table(os.path.join(pack_source, "txt", table), entries)
+    inventory.build(mc, pack_source)
     hud_pictures(pack_source)
     autofight.build(mc, pack_source)
     hud_controls.build(mc, pack_source)

@@ -35,8 +35,8 @@ namespace {
 
 constexpr int kRed = 0xFF0000;
 enum EntryTag { kNameEntry = 1, kPasswordEntry = 2, kRepeatEntry = 3 };
-constexpr uint16_t kCheckNameReply = 0x1026;
-constexpr uint16_t kCheckPasswordReply = 0x1028;
+constexpr uint16_t kCheckNameReply = msg::kAccountNameCheckReply;
+constexpr uint16_t kCheckPasswordReply = msg::kAccountPasswordCheckReply;
 
 constexpr int kNameRuleText = 151;
 constexpr int kPasswordRuleText = 152;

@@ -11,6 +11,7 @@
 #include "game/core/SdkChannel.h"
 #include "game/net/HttpResponseRecord.h"
 #include "game/net/HttpServiceController.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
@@ -28,11 +29,11 @@ namespace {
 // "The answer could not be read": a cut, short or empty reply has no message.
 constexpr int kUnreadableReplyText = 196;
 
-constexpr uint16_t kBindReply = 0x1032;
-constexpr uint16_t kVerifyBindReply = 0x1034;
-constexpr uint16_t kUnbindReply = 0x1036;
-constexpr uint16_t kVerifyUnbindReply = 0x1038;
-constexpr uint16_t kRecoverReply = 0x103a;
+constexpr uint16_t kBindReply = msg::kSafeBindReply;
+constexpr uint16_t kVerifyBindReply = msg::kSafeVerifyBindReply;
+constexpr uint16_t kUnbindReply = msg::kSafeUnbindReply;
+constexpr uint16_t kVerifyUnbindReply = msg::kSafeVerifyUnbindReply;
+constexpr uint16_t kRecoverReply = msg::kSafeRecoverReply;
 
 const uint16_t kHttpCodes[] = {HttpServiceController::kRequestSmsVerification, HttpServiceController::kBindPhoneNumber,
                                HttpServiceController::kVerifyBindPhoneNumber, HttpServiceController::kUnbindPhoneNumber,

@@ -53,9 +53,9 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kNameCheckReply = 0x2027;
-constexpr uint16_t kRandomNameReply = 0xd051;
-constexpr uint16_t kRaceReply = 0xd065;
+constexpr uint16_t kNameCheckReply = msg::kRoleNameCheckReply;
+constexpr uint16_t kRandomNameReply = msg::kRandomNameReply;
+constexpr uint16_t kRaceReply = msg::kRaceReply;
 constexpr int kMessageTag = 1;
 
 struct Pair {

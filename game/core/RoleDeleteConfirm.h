@@ -21,7 +21,7 @@ namespace quorvel {
 class RoleDeleteConfirm : public CommonInputComponent {
 public:
     static constexpr int kNameLimit = 10;
-    static constexpr uint16_t kDeleteReply = 0x2005;
+    static constexpr uint16_t kDeleteReply = msg::kRoleDeleteReply;
 
     ~RoleDeleteConfirm() override;
     static RoleDeleteConfirm* create();

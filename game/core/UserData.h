@@ -25,6 +25,7 @@
 #include "game/core/ChallengeGoalRecord.h"
 #include "game/core/SkillDisplay.h"
 #include "game/core/UndercityChoice.h"
+#include "game/net/MessageTypes.h"
 
 namespace qv {
 class XMLNode;
@@ -57,10 +58,10 @@ public:
     static constexpr int kSpecialSkillSlot = 21;
     static constexpr int kSecondSkillSlot = 22;
     static constexpr int kDefaultAttackSlot = 23;
-    static constexpr uint16_t kRoleInfoType = 0x2101;
-    static constexpr uint16_t kMapInfoType = 0x9001;
-    static constexpr uint16_t kRoleInfoDoneType = 0x5908;
-    static constexpr uint16_t kSkillDisplayQueryType = 0xab02;
+    static constexpr uint16_t kRoleInfoType = msg::kRoleInfo;
+    static constexpr uint16_t kMapInfoType = msg::kMapInfo;
+    static constexpr uint16_t kRoleInfoDoneType = msg::kRoleInfoDone;
+    static constexpr uint16_t kSkillDisplayQueryType = msg::kSkillDisplayQuery;
 
     struct EquipDisplay {
         int16_t value = 0;

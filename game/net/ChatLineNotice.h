@@ -10,6 +10,12 @@ namespace quorvel {
 
 class NetPackage;
 
+// The chat's answers to a channel line and to a voice start: a result code,
+// refusals read by the chat window.
+namespace msg::chat {
+inline constexpr uint16_t kChannelSendReply = 0x8003, kVoiceStartReply = 0x8007;
+}  // namespace msg::chat
+
 struct ChatLineNotice {
     static constexpr uint16_t kTypeField = 0x8004;
 

@@ -6,6 +6,14 @@
 
 namespace quorvel {
 
+bool readExchangeLimits(NetPackage* p, uint8_t* most) {
+    p->readByte();
+    const uint8_t value = p->readByte();
+    if (!p->isValid() || p->remaining() != 0) return false;
+    *most = value;
+    return true;
+}
+
 void ExchangeListResponse::read(NetPackage* p) {
     entries.clear();
     if (p->getType() == kLeadByteType) leadByte = p->readByte();

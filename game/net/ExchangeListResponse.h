@@ -1,5 +1,7 @@
-// The coin exchange's list (0xd045; 0xd044 carries one byte before the same
-// body and is kept as 0xd045): two values and the entries.
+// The coin exchange's messages: the list (0xd045; 0xd044 carries one byte
+// before the same body and is kept as 0xd045) with two values and the
+// entries, the limits reply, and the results that carry only the server's
+// text.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,16 @@
 #include "game/world/UnitId.h"
 
 namespace quorvel {
+
+class NetPackage;
+
+namespace msg::exchange {
+inline constexpr uint16_t kPublished = 0x4031, kWithdrawn = 0x4033, kBought = 0x4038, kLimits = 0x403a;
+}  // namespace msg::exchange
+
+// The limits reply (msg::exchange::kLimits): a byte not used, then the most
+// own offers; false (most untouched) unless it reads whole.
+[[nodiscard]] bool readExchangeLimits(NetPackage* packet, uint8_t* most);
 
 class ExchangeListResponse : public Response {
 public:

@@ -12,6 +12,11 @@
 
 namespace quorvel {
 
+// The return trip's answer (the world map query's), the server's text only.
+namespace msg::worldmap {
+inline constexpr uint16_t kReturnTripReply = 0x5005;
+}  // namespace msg::worldmap
+
 class MapinfoResponse : public Response {
 public:
     static constexpr uint16_t kTypeField = 0x3b01;

@@ -1,9 +1,10 @@
 // The types of the server messages the client handles without a decoder
 // class of its own, each named once here and compared by name wherever it
 // is handled (the world's dispatcher, the login and game scenes). A type
-// that has a decoder carries its name there instead: `PacksackResponse::
-// kTypeField`, `UserData::kRoleInfoType`, `UserData::kMapInfoType` and the
-// like. Requests are sent through the SendHandler sender of their name.
+// that has a decoder class in game/net carries its name there instead:
+// `PacksackResponse::kTypeField` and the like; the records the data store
+// reads itself are named here (`UserData::kRoleInfoType` is `kRoleInfo`).
+// Requests are sent through the SendHandler sender of their name.
 //
 //   switch (packet->getType()) { case msg::kLogoutReply: onLogoutReply(packet); break; }
 //
@@ -23,6 +24,13 @@ inline constexpr uint16_t kRegisterReply = 0x1005;
 inline constexpr uint16_t kServerAssigned = 0x1007;
 inline constexpr uint16_t kPasswordChangeReply = 0x1011;
 inline constexpr uint16_t kServerStatePush = 0x1024;
+inline constexpr uint16_t kAccountNameCheckReply = 0x1026;
+inline constexpr uint16_t kAccountPasswordCheckReply = 0x1028;
+inline constexpr uint16_t kSafeBindReply = 0x1032;
+inline constexpr uint16_t kSafeVerifyBindReply = 0x1034;
+inline constexpr uint16_t kSafeUnbindReply = 0x1036;
+inline constexpr uint16_t kSafeVerifyUnbindReply = 0x1038;
+inline constexpr uint16_t kSafeRecoverReply = 0x103a;
 inline constexpr uint16_t kReconnectAssigned = 0x1049;
 
 // Module 0x11.
@@ -32,11 +40,16 @@ inline constexpr uint16_t kLinkNotice = 0x1114;
 // Module 0x20.
 inline constexpr uint16_t kCreateRoleReply = 0x2001;
 inline constexpr uint16_t kRoleListReply = 0x2003;
+inline constexpr uint16_t kRoleDeleteReply = 0x2005;
 inline constexpr uint16_t kEnterGameReply = 0x2007;
 inline constexpr uint16_t kLogoutReply = 0x2009;
 inline constexpr uint16_t kBackToRoleSelectReply = 0x200d;
 inline constexpr uint16_t kServerLoginReply = 0x200f;
+inline constexpr uint16_t kRoleNameCheckReply = 0x2027;
 inline constexpr uint16_t kServerNotice = 0x2028;
+
+// Module 0x21.
+inline constexpr uint16_t kRoleInfo = 0x2101;
 
 // Module 0x22.
 inline constexpr uint16_t kRoleRefusal2201 = 0x2201;
@@ -57,6 +70,7 @@ inline constexpr uint16_t kItemObtained = 0x250f;
 inline constexpr uint16_t kBagItemDetails = 0x2516;
 
 // Module 0x27.
+inline constexpr uint16_t kTaskListRequest = 0x271a;
 inline constexpr uint16_t kTaskCompleted = 0x272a;
 inline constexpr uint16_t kBadge272e = 0x272e;
 inline constexpr uint16_t kProfessionChangeReply = 0x2730;
@@ -66,6 +80,8 @@ inline constexpr uint16_t kWornEquipment = 0x2801;
 inline constexpr uint16_t kWornEquipmentChanged = 0x2806;
 inline constexpr uint16_t kAppearancePartChanged = 0x2807;
 inline constexpr uint16_t kEquipmentWear = 0x280e;
+inline constexpr uint16_t kEquipList = 0x280f;
+inline constexpr uint16_t kEquipListReply = 0x2810;
 inline constexpr uint16_t kPlayerParticles = 0x2818;
 inline constexpr uint16_t kWornEquipmentDetails = 0x2822;
 inline constexpr uint16_t kPackItemDetails = 0x2824;
@@ -77,6 +93,9 @@ inline constexpr uint16_t kDepotReply = 0x2910;
 inline constexpr uint16_t kRoleTextReply = 0x2a01;
 inline constexpr uint16_t kProtectionCooldown = 0x2a03;
 inline constexpr uint16_t kItemSound = 0x2a04;
+
+// Module 0x2d.
+inline constexpr uint16_t kServerClock = 0x2d03;
 
 // Module 0x33.
 inline constexpr uint16_t kBadge3316 = 0x3316;
@@ -92,7 +111,9 @@ inline constexpr uint16_t kQuickSlotCleared = 0x3401;
 inline constexpr uint16_t kQuickSlotRefused = 0x3403;
 inline constexpr uint16_t kQuickSlotCooldown = 0x3404;
 inline constexpr uint16_t kQuickSlotState = 0x3407;
+inline constexpr uint16_t kQuickSlotClearReply = 0x340d;
 inline constexpr uint16_t kGuideTags = 0x3411;
+inline constexpr uint16_t kWorldReadyQuery = 0x3417;
 
 // Module 0x35.
 inline constexpr uint16_t kLevelUp = 0x3502;
@@ -111,6 +132,7 @@ inline constexpr uint16_t kValueChangeEffect = 0x3520;
 // Module 0x37.
 inline constexpr uint16_t kDeathWindow = 0x3700;
 inline constexpr uint16_t kAutoRevive = 0x3702;
+inline constexpr uint16_t kBadge374e = 0x374e;
 
 // Module 0x38.
 inline constexpr uint16_t kRefusal381e = 0x381e;
@@ -161,6 +183,7 @@ inline constexpr uint16_t kMicroblogShareOffer = 0x4a0a;
 inline constexpr uint16_t kCommentOffer = 0x4a0c;
 
 // Module 0x4c.
+inline constexpr uint16_t kGiftCodeReply = 0x4c0d;
 inline constexpr uint16_t kPurchaseConfirm = 0x4c16;
 inline constexpr uint16_t kPurchaseConfirmAgain = 0x4c18;
 inline constexpr uint16_t kPurchaseReceipt = 0x4c1e;
@@ -183,6 +206,7 @@ inline constexpr uint16_t kVipLevel = 0x5608;
 inline constexpr uint16_t kBadge5609 = 0x5609;
 
 // Module 0x59.
+inline constexpr uint16_t kRoleInfoDone = 0x5908;
 inline constexpr uint16_t kProtectionSettings5909 = 0x5909;
 inline constexpr uint16_t kProtectionSettings590b = 0x590b;
 inline constexpr uint16_t kAutoFightStarted = 0x590f;
@@ -313,8 +337,11 @@ inline constexpr uint16_t kStoreList7a09 = 0x7a09;
 inline constexpr uint16_t kBadge7b08 = 0x7b08;
 
 // Module 0x90.
+inline constexpr uint16_t kMapInfo = 0x9001;
 inline constexpr uint16_t kNpcRecords = 0x9002;
 inline constexpr uint16_t kMonsterRecords = 0x9003;
+// The step through a gateway; its wait is named by it.
+inline constexpr uint16_t kGatewayStep = 0x9004;
 inline constexpr uint16_t kChangeMapReply = 0x9005;
 inline constexpr uint16_t kUnitsAppear = 0x9006;
 inline constexpr uint16_t kUnitLeaves = 0x9007;
@@ -354,7 +381,11 @@ inline constexpr uint16_t kUnitFlag = 0x9400;
 inline constexpr uint16_t kUnitDead = 0x9903;
 inline constexpr uint16_t kUnitRevived = 0x9904;
 
+// Module 0xa3.
+inline constexpr uint16_t kWorldEntered = 0xa302;
+
 // Module 0xab.
+inline constexpr uint16_t kSkillDisplayQuery = 0xab02;
 inline constexpr uint16_t kSkillDisplayData = 0xab03;
 
 // Module 0xac.
@@ -384,6 +415,8 @@ inline constexpr uint16_t kTeamRemoved = 0xd02b;
 inline constexpr uint16_t kTeamLeaderChanged = 0xd02c;
 inline constexpr uint16_t kTeamMemberHpD02e = 0xd02e;
 inline constexpr uint16_t kManorHarvestReady = 0xd04e;
+inline constexpr uint16_t kRandomNameReply = 0xd051;
+inline constexpr uint16_t kRaceReply = 0xd065;
 inline constexpr uint16_t kLegionLevel = 0xd069;
 inline constexpr uint16_t kBadgeD06a = 0xd06a;
 inline constexpr uint16_t kBadgeD06b = 0xd06b;

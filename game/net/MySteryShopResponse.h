@@ -1,5 +1,6 @@
 // The mystery shop's goods (0x7b01): three values for the screen and the
-// goods, each with its own item record.
+// goods, each with its own item record. Beside it the shop's results,
+// which carry the server's text only.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,10 @@
 #include "game/net/Response.h"
 
 namespace quorvel {
+
+namespace msg::mystery {
+inline constexpr uint16_t kBought = 0x7b03, kRenewed = 0x7b05;
+}  // namespace msg::mystery
 
 class MySteryShopResponse : public Response {
 public:

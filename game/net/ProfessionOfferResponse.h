@@ -12,6 +12,8 @@ namespace quorvel {
 class ProfessionOfferResponse : public Response {
 public:
     static constexpr uint16_t kTypeField = 0x2730;
+    // The answer to the chosen change.
+    static constexpr uint16_t kChangeReply = 0x2732;
 
     ProfessionOfferResponse() : Response(kTypeField) {}
 

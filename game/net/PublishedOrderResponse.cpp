@@ -5,6 +5,13 @@
 
 namespace quorvel {
 
+ReplyHolder<PublishedOrderResponse> readSupplyItemOrders(NetPackage* packet) {
+    packet->readInt();
+    ReplyHolder<PublishedOrderResponse> reply(new PublishedOrderResponse());
+    if (!reply->decode(packet)) return {};
+    return reply;
+}
+
 void PublishedOrderResponse::read(NetPackage* p) {
     setType(kTypeField);
     orders.clear();

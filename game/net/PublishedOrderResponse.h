@@ -24,4 +24,9 @@ public:
     std::vector<SupplyOrder> orders;
 };
 
+// The orders of one item (kSupplyStationType): a u32 the window drops, then
+// the order list's body, checked at its end. Empty when it does not read
+// whole.
+ReplyHolder<PublishedOrderResponse> readSupplyItemOrders(NetPackage* packet);
+
 }  // namespace quorvel

@@ -18,6 +18,13 @@
 
 namespace quorvel {
 
+// The refining page's other types: the results, and the server's questions
+// before a restore and on a shortage.
+namespace msg::refining {
+inline constexpr uint16_t kRefineResult = 0x2b43, kRestoreQuery = 0x2b45, kRestoreResult = 0x2b47;
+inline constexpr uint16_t kShortageQuery = 0x2b53, kLuckyResult = 0x2b63;
+}  // namespace msg::refining
+
 class RefiningMaterialsResponse : public Response {
 public:
     static constexpr uint16_t kTypeField = 0x2b41;

@@ -1,5 +1,6 @@
 // The player's skill list (0x3301): skill groups, each with its skills, then
-// two closing numbers. AvatarSkillListReponse reads the same layout.
+// two closing numbers. AvatarSkillListReponse reads the same layout. Beside
+// it the skill windows' other replies (msg::skills).
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,12 @@
 #include "game/net/Response.h"
 
 namespace quorvel {
+
+namespace msg::skills {
+inline constexpr uint16_t kLearnReply = 0x3303, kConfirmedReply = 0x3305, kUpgradeReply = 0x3307;
+inline constexpr uint16_t kResetReply = 0x330f, kShortcutReply = 0x3313, kUndercityReply = 0x3318;
+inline constexpr uint16_t kEmblemReply = 0x3321, kEquipReply = 0x3353, kSoulDetailReply = 0x3385;
+}  // namespace msg::skills
 
 class SkillListReponse : public Response {
 public:

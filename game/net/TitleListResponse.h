@@ -14,6 +14,8 @@ namespace quorvel {
 class TitleListResponse : public Response {
 public:
     static constexpr uint16_t kTypeField = 0x6401;
+    // The answer to a chosen title.
+    static constexpr uint16_t kSetTitleReply = 0x6403;
     static constexpr uint32_t kMaxTitles = 255;
 
     TitleListResponse() : Response(kTypeField) {}

@@ -20,6 +20,10 @@
 
 namespace quorvel {
 
+namespace msg::wake {
+inline constexpr uint16_t kAwakenReply = 0x7704;
+}  // namespace msg::wake
+
 struct WakeEquipHeader {
     std::string name;
     uint16_t unknownShort = 0;

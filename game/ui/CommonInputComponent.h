@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
@@ -33,7 +34,7 @@ class CommonInputComponent : public MenuController,
                              public ui::ActionListener {
 public:
     static constexpr int kInputLimit = 40;
-    static constexpr int kExchangeReply = 0x4C0D;
+    static constexpr int kExchangeReply = msg::kGiftCodeReply;
 
     CommonInputComponent();
     ~CommonInputComponent() override;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/CloseChildListner.h"
@@ -34,7 +35,7 @@ class FastShow : public MenuController,
                  public ui::UECompTouchListener {
 public:
     static constexpr const char* kLayout = "kuang/ui_kuaijieshezhi.gui.xml";
-    static constexpr uint16_t kClearedReply = 0x340D;
+    static constexpr uint16_t kClearedReply = msg::kQuickSlotClearReply;
     static constexpr int kSlots = 6;
     static constexpr int kFirstButton = 11;  // "button11" is quick slot 0
     static constexpr int kIconTag = 50;

@@ -11,6 +11,7 @@
 #include "game/core/LoginInfo.h"
 #include "game/core/UserData.h"
 #include "game/core/VipLevelCache.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/PurchaseOffer.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/GameMenu.h"
@@ -43,8 +44,8 @@ namespace {
 using worldunits::cellCentre;
 using worldunits::typeOf;
 
-constexpr uint16_t kWorldReadyQuery = 0x3417;
-constexpr uint16_t kWorldEntered = 0xa302;
+constexpr uint16_t kWorldReadyQuery = msg::kWorldReadyQuery;
+constexpr uint16_t kWorldEntered = msg::kWorldEntered;
 
 }  // namespace
 

@@ -31,7 +31,6 @@ public:
     static constexpr float kMissingNotice = 60.0f;
     static constexpr float kCannotBuyNotice = 10.0f;
     static constexpr int kFullBar = 101;
-    static constexpr uint16_t kPotionRequest = 0x2a02;
 
     using WorldSource = GameWorld* (*)();
 

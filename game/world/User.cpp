@@ -16,6 +16,7 @@
 #include "game/core/TextTable.h"
 #include "game/core/UserData.h"
 #include "game/core/UserState.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/world/A_Star.h"
@@ -43,7 +44,7 @@ namespace {
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kCell = 32.0f;
 constexpr int kStatusTexts = 6;
-constexpr int kGatewayWaitType = 0x9004;
+constexpr int kGatewayWaitType = msg::kGatewayStep;
 // Close enough to a step's point to take the next step.
 constexpr float kArriveDistance = 4.0f;
 

@@ -35,7 +35,7 @@ namespace {
 
 using worldmessages::isShort;
 
-constexpr uint16_t kTaskListRequest = 0x271a;
+constexpr uint16_t kTaskListRequest = msg::kTaskListRequest;
 constexpr int16_t kEquipCells = 20;
 constexpr uint8_t kEquipKind = 0;
 constexpr uint8_t kBagKind = 1;

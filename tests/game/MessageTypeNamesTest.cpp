@@ -5,7 +5,9 @@
 // with a packet's type. A window that hears 0x250a says
 // PropItemDetailInfoReponse::kTypeField, not 0x250a; nor does it name the
 // number again in a constant of its own (kOrders = 0xd041 where game/net
-// says PublishedOrderResponse::kTypeField).
+// says PublishedOrderResponse::kTypeField). In the windows (game/features
+// and game/ui) no four-digit hex number stands at all, whatever it is
+// written into, but for the few listed below that are no message type.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,6 +60,68 @@ std::vector<std::pair<std::string, unsigned>> typeConstants(const fs::path& file
     return out;
 }
 
+// The four-digit hex numbers of a line's code: comments and the insides of
+// string and character literals left out.
+std::vector<std::string> hexNumbers(const std::string& line) {
+    static const std::regex hex(R"(\b0[xX][0-9a-fA-F]{4}\b)");
+    std::string code;
+    char quote = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quote != 0) {
+            if (c == '\\') ++i;
+            else if (c == quote) quote = 0;
+            continue;
+        }
+        if (c == '/' && i + 1 < line.size() && (line[i + 1] == '/' || line[i + 1] == '*')) break;
+        if (c == '"' || c == '\'') quote = c;
+        else code += c;
+    }
+    const size_t start = code.find_first_not_of(" \t");
+    if (start != std::string::npos && code[start] == '*') return {};  // inside a block comment
+    std::vector<std::string> out;
+    for (std::sregex_iterator it(code.begin(), code.end(), hex), end; it != end; ++it) out.push_back(it->str());
+    return out;
+}
+
+// Hex numbers in windows that are no message type: the file, a piece of the
+// line that holds the number, and what the number is.
+struct NotAType {
+    const char* file;
+    const char* line;
+    const char* what;
+};
+constexpr NotAType kNotTypes[] = {
+    {"game/features/chat/ChatMarkup.cpp", "cp >= 0xD800 && cp <= 0xDFFF", "the UTF-16 surrogate range"},
+    {"game/features/items/ItemDetailActions.cpp", "kFlagGenderChange = 0x2000", "an item flag bit"},
+    {"game/features/items/ItemDetailActions.cpp", "kFlagRename = 0x4000", "an item flag bit"},
+    {"game/features/items/ItemDetailActions.cpp", "kDetailFashionComposable = 0x1000", "a detail flag bit"},
+    {"game/features/enhancement/ItemMenuUI.h", "kAwakeningFlag = 0x8000", "an item flag bit"},
+    {"game/features/npc_services/NpcMarketSelling.cpp", "std::min(value, 0xFFFF)", "the u16 count's ceiling"},
+    {"game/features/npc_services/NpcMarketSelling.cpp", "numberOf(countLabel), 0xFFFF)", "the u16 count's ceiling"},
+    {"game/features/character/ChangeProMenu.cpp", "kNoWeaponType = 0xFFFF", "the no-weapon marker"},
+    {"game/features/dungeons/UndercityQueryUI.cpp", "drop.icon & 0xFFFF", "the icon id's low half"},
+};
+
+bool notAType(const std::string& relative, const std::string& line) {
+    for (const NotAType& n : kNotTypes) {
+        if (relative == n.file && line.find(n.line) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// The lines of a window's file with a hex number not listed in kNotTypes.
+std::vector<std::string> windowNumbers(const fs::path& file, const std::string& relative) {
+    std::vector<std::string> found;
+    std::ifstream in(file);
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (hexNumbers(line).empty() || notAType(relative, line)) continue;
+        found.push_back(relative + ":" + std::to_string(n) + ": " + line);
+    }
+    return found;
+}
+
 bool isSource(const fs::directory_entry& entry) {
     const std::string ext = entry.path().extension().string();
     return entry.is_regular_file() && (ext == ".h" || ext == ".cpp");
@@ -97,6 +161,53 @@ TEST(MessageTypeNames, NoBareMessageTypeOutsideTheMessages) {
     std::string report;
     for (const std::string& hit : bare) report += hit + "\n";
     EXPECT_TRUE(bare.empty()) << report;
+}
+
+TEST(MessageTypeNames, NoWindowWritesAMessageTypeAsANumber) {
+    const fs::path source = fs::path(QV_SOURCE_DIR);
+    std::string report;
+    int scanned = 0;
+    std::vector<const NotAType*> unused;
+    for (const NotAType& n : kNotTypes) unused.push_back(&n);
+    for (const char* folder : {"game/features", "game/ui"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(source / folder)) {
+            if (!isSource(entry)) continue;
+            ++scanned;
+            const std::string relative = fs::relative(entry.path(), source).generic_string();
+            for (const std::string& hit : windowNumbers(entry.path(), relative)) report += hit + "\n";
+            std::ifstream in(entry.path());
+            std::string line;
+            while (std::getline(in, line)) {
+                std::erase_if(unused, [&](const NotAType* n) {
+                    return relative == n->file && line.find(n->line) != std::string::npos;
+                });
+            }
+        }
+    }
+    EXPECT_GT(scanned, 400);
+    EXPECT_TRUE(report.empty()) << "name these in game/net (or, if no message type, list them in kNotTypes):\n"
+                                << report;
+    // A listed number that went away leaves its entry: drop it, so the list
+    // never lets a new number through.
+    for (const NotAType* n : unused) {
+        ADD_FAILURE() << "kNotTypes lists what no longer stands: " << n->file << ": " << n->line;
+    }
+}
+
+TEST(MessageTypeNames, TheWindowScanSeesEveryNumberButTheListed) {
+    EXPECT_EQ(hexNumbers("constexpr uint16_t kTalk = 0x3607;"), std::vector<std::string>{"0x3607"});
+    EXPECT_EQ(hexNumbers("    const uint16_t t[] = {kA, 0x271c, 0X4E0B};"),
+              (std::vector<std::string>{"0x271c", "0X4E0B"}));
+    EXPECT_EQ(hexNumbers("    send(0x2720); // then 0x2721"), std::vector<std::string>{"0x2720"});
+    EXPECT_TRUE(hexNumbers("// the board (0x2721)").empty());
+    EXPECT_TRUE(hexNumbers("    /* 0x2721 */ send();").empty());
+    EXPECT_TRUE(hexNumbers(" * 0x2721 in a block comment").empty());
+    EXPECT_TRUE(hexNumbers(R"(    log("message 0x%04x, 0x1042", t);)").empty());
+    EXPECT_TRUE(hexNumbers("    const int kWhite = 0xFFFFFF; int k = 0x12345;").empty());
+    EXPECT_EQ(hexNumbers(R"(    log("a \" 0x1042"); f(0x1043);)"), std::vector<std::string>{"0x1043"});
+    EXPECT_TRUE(notAType("game/features/items/ItemDetailActions.cpp", "constexpr uint32_t kFlagRename = 0x4000;"));
+    EXPECT_FALSE(notAType("game/features/items/ItemDetail.cpp", "constexpr uint32_t kFlagRename = 0x4000;"));
+    EXPECT_FALSE(notAType("game/features/items/ItemDetailActions.cpp", "constexpr uint16_t kRenamed = 0x2a06;"));
 }
 
 TEST(MessageTypeNames, TheScanSeesEachPlaceATypeGoes) {

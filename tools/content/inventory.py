@@ -3,29 +3,38 @@ obtained item, experience, currency and reward chat lines and the
 decomposition notice, and the captions of the gold and diamond
 changes, by string table file. In the currency and reward
 lines {0%s} and {1%s} are the colour attributes of the label and of the
-amount, {2%d} the amount."""
+amount, {2%d} the amount. Built by make_content.py, which hands over its
+own helpers (`mc`).
+
+  inventory.build(mc, pack_source)
+"""
+
+import os
+
+# {table file under txt/: {entry: text}}.
+TEXTS = {
+    # The captions of the value changes that rise over the map.
+    "menu.txt": {
+        113: "Gold ",
+        127: "Diamonds ",
+    },
+    "utilext.txt": {
+        207: "<f {0%s}>Reward received: </f><f {1%s}>{2%d}</f>",
+    },
+    "warning.txt": {
+        57: "Experience gained: ",
+        58: "You obtained ",
+        91: "<f {0%s}>Gold gained: </f><f {1%s}>{2%d}</f>",
+        92: "<f {0%s}>Gold spent: </f><f {1%s}>{2%d}</f>",
+        107: "<f {0%s}>Diamonds gained: </f><f {1%s}>{2%d}</f>",
+        108: "<f {0%s}>Diamonds spent: </f><f {1%s}>{2%d}</f>",
+        167: "Decomposed into: ",
+        272: "<f {0%s}>Honour gained: </f><f {1%s}>{2%d}</f>",
+        273: "<f {0%s}>Honour spent: </f><f {1%s}>{2%d}</f>",
+    },
+}
 
 
-def texts():
-    """{table file under txt/: {entry: text}}."""
-    return {
-        # The captions of the value changes that rise over the map.
-        "menu.txt": {
-            113: "Gold ",
-            127: "Diamonds ",
-        },
-        "utilext.txt": {
-            207: "<f {0%s}>Reward received: </f><f {1%s}>{2%d}</f>",
-        },
-        "warning.txt": {
-            57: "Experience gained: ",
-            58: "You obtained ",
-            91: "<f {0%s}>Gold gained: </f><f {1%s}>{2%d}</f>",
-            92: "<f {0%s}>Gold spent: </f><f {1%s}>{2%d}</f>",
-            107: "<f {0%s}>Diamonds gained: </f><f {1%s}>{2%d}</f>",
-            108: "<f {0%s}>Diamonds spent: </f><f {1%s}>{2%d}</f>",
-            167: "Decomposed into: ",
-            272: "<f {0%s}>Honour gained: </f><f {1%s}>{2%d}</f>",
-            273: "<f {0%s}>Honour spent: </f><f {1%s}>{2%d}</f>",
-        },
-    }
+def build(mc, pack_source):
+    for table, entries in TEXTS.items():
+        mc.merge_table(os.path.join(pack_source, "txt", table), entries)

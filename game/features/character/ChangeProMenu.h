@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/net/NetPackageListener.h"
+#include "game/net/ProfessionOfferResponse.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
@@ -36,7 +37,7 @@ class ChangeProMenu : public MenuController,
                       public ui::ActionListener {
 public:
     static constexpr const char* kLayout = "shuxing/ui_zhuanzhi.gui.xml";
-    static constexpr uint16_t kChangeReply = 0x2732;
+    static constexpr uint16_t kChangeReply = ProfessionOfferResponse::kChangeReply;
     static constexpr int kFigureTag = 1;
     static constexpr int kDescriptionTag = 2;
 

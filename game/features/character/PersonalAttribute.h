@@ -48,7 +48,7 @@ public:
     static constexpr uint16_t kAttributeReply = PersonalAttributeResponse::kTypeField;
     static constexpr uint16_t kDetailReply = PersonalDetailResponse::kTypeField;
     static constexpr uint16_t kTitleListReply = TitleListResponse::kTypeField;
-    static constexpr uint16_t kSetTitleReply = 0x6403;
+    static constexpr uint16_t kSetTitleReply = TitleListResponse::kSetTitleReply;
     static constexpr int kTitlePickerTag = 10;
     static constexpr int kLevelTag = 11;
     static constexpr int kPictureTag = 12;

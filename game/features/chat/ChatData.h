@@ -36,9 +36,9 @@ bool* voiceSettings();
 class ChatData : public NetPackageListener {
 public:
     static constexpr uint16_t kPrivateSendReply = SecreteResponse::kTypeField;
-    static constexpr uint16_t kChannelSendReply = 0x8003;
+    static constexpr uint16_t kChannelSendReply = msg::chat::kChannelSendReply;
     static constexpr uint16_t kChatLine = ChatLineNotice::kTypeField;
-    static constexpr uint16_t kVoiceStartReply = 0x8007;
+    static constexpr uint16_t kVoiceStartReply = msg::chat::kVoiceStartReply;
     static constexpr int kGroups = 5;
     static constexpr int16_t kGroupLimit = 10;
     static constexpr int kSoundPrivateChat = 6;

@@ -37,11 +37,11 @@ namespace quorvel {
 namespace {
 
 constexpr uint16_t kMaterials = RefiningMaterialsResponse::kTypeField;
-constexpr uint16_t kRefineResult = 0x2b43;
-constexpr uint16_t kRestoreQuery = 0x2b45;
-constexpr uint16_t kRestoreResult = 0x2b47;
-constexpr uint16_t kShortageQuery = 0x2b53;
-constexpr uint16_t kLuckyResult = 0x2b63;
+constexpr uint16_t kRefineResult = msg::refining::kRefineResult;
+constexpr uint16_t kRestoreQuery = msg::refining::kRestoreQuery;
+constexpr uint16_t kRestoreResult = msg::refining::kRestoreResult;
+constexpr uint16_t kShortageQuery = msg::refining::kShortageQuery;
+constexpr uint16_t kLuckyResult = msg::refining::kLuckyResult;
 constexpr uint16_t kReplies[] = {kMaterials, kRefineResult, kRestoreQuery, kRestoreResult, kShortageQuery, kLuckyResult};
 
 constexpr int kWarnings = 6;

@@ -31,7 +31,7 @@ namespace quorvel {
 namespace {
 
 constexpr uint16_t kStateReply = WakeMaterialsResponse::kTypeField;
-constexpr uint16_t kAwakenReply = 0x7704;
+constexpr uint16_t kAwakenReply = msg::wake::kAwakenReply;
 constexpr float kEffectFrameSeconds = 0.035f;
 constexpr float kEffectLift = 30;
 constexpr const char* kConfirm = "wake_ok";

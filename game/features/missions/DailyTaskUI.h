@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/features/missions/DailyTaskReplies.h"
+#include "game/net/DailyTaskReplies.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"

@@ -6,11 +6,12 @@
 #include "engine/platform/SGCommon.h"
 #include "game/core/UserData.h"
 #include "game/features/items/ItemShow.h"
-#include "game/features/missions/MissionRequests.h"
+#include "game/net/MissionRequests.h"
 #include "game/features/missions/MissionsSupport.h"
 #include "game/features/missions/TaskListDispatcher.h"
 #include "game/features/missions/TextShowParse.h"
 #include "game/net/LegionAffairsMessages.h"
+#include "game/net/MissionChangeNotify.h"
 #include "game/net/MissionRewardProp.h"
 #include "game/net/NetPackage.h"
 #include "game/net/Response.h"
@@ -40,12 +41,13 @@ MissionDetail* s_current = nullptr;
 int answerAtOnce(uint32_t, int, int) { return 1; }
 MissionDetail::MissionHook s_hook = &answerAtOnce;
 
-constexpr uint16_t kConstructorTypes[] = {kMissionAcceptReply,      kMissionGiveUpReply, kMissionHandInReply,
-                                          kMissionTakenDetailReply, kMissionOfferedDetailReply,
-                                          TaskListNotifify::kTypeField, 0x271c, kMissionPublishReply};
+constexpr uint16_t kConstructorTypes[] = {kMissionAcceptReply,          kMissionGiveUpReply,
+                                          kMissionHandInReply,          kMissionTakenDetailReply,
+                                          kMissionOfferedDetailReply,   TaskListNotifify::kTypeField,
+                                          MissionChangeNotify::kTypeField, kMissionPublishReply};
 constexpr uint16_t kAllTypes[] = {kMissionAcceptReply,        kMissionGiveUpReply,          kMissionHandInReply,
                                   kMissionTakenDetailReply,   kMissionOfferedDetailReply,   TaskListNotifify::kTypeField,
-                                  0x271c,                     kGuideTagReply,               kMissionPublishReply};
+                                  MissionChangeNotify::kTypeField, kGuideTagReply,          kMissionPublishReply};
 constexpr const char* kButtonSprite = "dongtai";
 constexpr const char* kRewardCommand = "TagAction";
 constexpr float kRowRise = 16;

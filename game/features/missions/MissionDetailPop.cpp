@@ -2,7 +2,7 @@
 
 #include "engine/platform/SGCommon.h"
 #include "game/core/UserData.h"
-#include "game/features/missions/MissionRequests.h"
+#include "game/net/MissionRequests.h"
 #include "game/features/missions/MissionsSupport.h"
 #include "game/features/missions/TaskListLayer.h"
 #include "game/net/MissionChangeNotify.h"

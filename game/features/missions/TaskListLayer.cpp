@@ -4,7 +4,7 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/UserData.h"
-#include "game/features/missions/MissionRequests.h"
+#include "game/net/MissionRequests.h"
 #include "game/features/missions/MissionsSupport.h"
 #include "game/net/MissionChangeNotify.h"
 #include "game/net/TaskListMissionDetailResponse.h"

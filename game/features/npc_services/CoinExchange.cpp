@@ -40,9 +40,9 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kPublished = 0x4031, kLimits = 0x403a, kMarketList = ExchangeListResponse::kTypeField,
-                   kOwnList = ExchangeListResponse::kLeadByteType;
-constexpr uint16_t kWithdrawn = 0x4033, kBought = 0x4038;
+constexpr uint16_t kPublished = msg::exchange::kPublished, kLimits = msg::exchange::kLimits,
+                   kMarketList = ExchangeListResponse::kTypeField, kOwnList = ExchangeListResponse::kLeadByteType;
+constexpr uint16_t kWithdrawn = msg::exchange::kWithdrawn, kBought = msg::exchange::kBought;
 constexpr uint16_t kReplies[] = {kPublished, kLimits, kMarketList, kOwnList, kWithdrawn, kBought};
 
 constexpr int kUtilTable = 1, kWarningTable = 6;
@@ -79,14 +79,6 @@ MenuController* openFromNpcMenu(const MenuArgs& args) {
 }  // namespace
 
 void registerCoinExchange() { MenuOpeners::add(NpcMenu::kCoinExchange, &openFromNpcMenu); }
-
-bool CoinExchange::readLimits(NetPackage* p, uint8_t* most) {
-    p->readByte();
-    const uint8_t value = p->readByte();
-    if (!p->isValid() || p->remaining() != 0) return false;
-    *most = value;
-    return true;
-}
 
 int CoinExchange::rate(int gold, int diamonds) { return diamonds > 0 ? gold / diamonds : 0; }
 
@@ -166,7 +158,7 @@ void CoinExchange::onReceived(NetPackage* packet) {
         case kLimits:
             if (!ok) {
                 notice::redServer(Response::readServerMessage(packet));
-            } else if (!readLimits(packet, &maxOwnOffers)) {
+            } else if (!readExchangeLimits(packet, &maxOwnOffers)) {
                 sg2d::SGLogWarning("CoinExchange: a short limits reply");
             }
             break;

@@ -72,9 +72,6 @@ public:
     void onGoldChanged(int gold) override;
     void onDiamondChanged(int diamonds) override;
 
-    // The limits reply (0x403a): a byte not used here, then the most own
-    // offers; false (most untouched) unless it reads whole.
-    [[nodiscard]] static bool readLimits(NetPackage* packet, uint8_t* most);
     // Gold per diamond as the rate line shows it (0 without a price).
     static int rate(int gold, int diamonds);
 

@@ -34,8 +34,8 @@ namespace quorvel {
 namespace {
 
 constexpr uint16_t kList = MySteryShopResponse::kTypeField;
-constexpr uint16_t kBought = 0x7b03;
-constexpr uint16_t kRenewed = 0x7b05;
+constexpr uint16_t kBought = msg::mystery::kBought;
+constexpr uint16_t kRenewed = msg::mystery::kRenewed;
 constexpr uint16_t kListened[] = {kList, kBought, kRenewed};
 constexpr int kWarnings = 6;
 constexpr int kTextFree = 511;

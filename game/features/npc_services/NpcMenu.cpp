@@ -10,7 +10,7 @@
 #include "game/features/npc_services/NpcEntries.h"
 #include "game/features/npc_services/NpcMenuUI.h"
 #include "game/features/npc_services/NpcQuestion.h"
-#include "game/features/npc_services/NpcReplies.h"
+#include "game/net/NpcReplies.h"
 #include "game/features/npc_services/NpcTransfer.h"
 #include "game/net/ActivityMessages.h"
 #include "game/net/AllQuestions.h"
@@ -49,17 +49,17 @@ constexpr int kWhite = 0xFFFFFF;
 // Replies the dialog listens to while it is on screen; the goods reply
 // joins them with the first shop request.
 constexpr uint16_t kMissions = NpcMissionList::kTypeField;
-constexpr uint16_t kTalk = 0x3607;
+constexpr uint16_t kTalk = msg::npc::kTalkReply;
 constexpr uint16_t kTopics = NpcTopics::kType;
 constexpr uint16_t kQuestions = AllQuestions::kTypeField;
 constexpr uint16_t kBattlefields = msg::activities::kBattlefieldListReply;
 constexpr uint16_t kArena = msg::activities::kArenaMenuReply;
-constexpr uint16_t kDivorceAsked = 0x7218;
+constexpr uint16_t kDivorceAsked = msg::npc::kDivorceAsked;
 constexpr uint16_t kForcedDivorceAsked = ForcedDivorceInfo::kType;
-constexpr uint16_t kDivorced = 0x7220;
-constexpr uint16_t kForcedDivorced = 0x7224;
+constexpr uint16_t kDivorced = msg::npc::kDivorced;
+constexpr uint16_t kForcedDivorced = msg::npc::kForcedDivorced;
 constexpr uint16_t kRanking = NpcRankingInfo::kType;
-constexpr uint16_t kWorshipped = 0x5c41;
+constexpr uint16_t kWorshipped = msg::npc::kWorshipped;
 constexpr uint16_t kShopGoods = NpcPackResponse::kTypeField;
 constexpr uint16_t kListened[] = {kMissions,           kTalk,     kTopics,         kQuestions,
                                   kBattlefields,       kArena,    kDivorceAsked,   kForcedDivorceAsked,

@@ -7,7 +7,7 @@
 #include "game/core/GameUtils.h"
 #include "game/features/npc_services/NpcDialogSupport.h"
 #include "game/features/npc_services/NpcEntries.h"
-#include "game/features/npc_services/NpcReplies.h"
+#include "game/net/NpcReplies.h"
 #include "game/net/NpcMissionList.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/net/NetPackageListener.h"
+#include "game/net/NpcReplies.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/CloseChildListner.h"
 #include "game/ui/UECompTouchListener.h"
@@ -34,7 +35,7 @@ class NpcQuestion : public ui::UIContainer,
                     public CloseChildListner,
                     public ui::UECompTouchListener {
 public:
-    static constexpr uint16_t kAnswerReply = 0x3603;
+    static constexpr uint16_t kAnswerReply = msg::npc::kAnswerReply;
     static constexpr int kTextSize = 20;
     // Kinds: 1 marks the start question; 2 and above end the walk.
     static constexpr uint8_t kStartKind = 1;

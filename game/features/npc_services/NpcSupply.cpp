@@ -107,13 +107,6 @@ MenuController* openFromNpcMenu(const MenuArgs& args) {
 namespace supply {
 uint64_t prepayment(uint32_t count, uint32_t price) { return uint64_t(count) * price; }
 uint64_t fee(uint32_t count, uint32_t price, uint8_t percent) { return uint64_t(count) * price * percent / 100; }
-
-ReplyHolder<PublishedOrderResponse> readItemOrders(NetPackage* packet) {
-    packet->readInt();
-    ReplyHolder<PublishedOrderResponse> reply(new PublishedOrderResponse());
-    if (!reply->decode(packet)) return {};
-    return reply;
-}
 }  // namespace supply
 
 bool NpcSupply::shown(ui::UESurfaceNode* page) const { return page != nullptr && page->isVisible(); }
@@ -282,7 +275,7 @@ void NpcSupply::onCategories(NetPackage* packet) {
 
 void NpcSupply::onOrders(NetPackage* packet, bool singleItem) {
     ReplyHolder<PublishedOrderResponse> reply =
-        singleItem ? supply::readItemOrders(packet)
+        singleItem ? readSupplyItemOrders(packet)
                    : decodeReply<PublishedOrderResponse>(packet, PublishedOrderResponse::kTypeField);
     if (reply == nullptr) {
         sg2d::SGLogWarning("NpcSupply: a malformed order list");

@@ -52,9 +52,6 @@ namespace supply {
 // count × price as the prepayment and the fee at percent, both in 64 bits.
 uint64_t prepayment(uint32_t count, uint32_t price);
 uint64_t fee(uint32_t count, uint32_t price, uint8_t percent);
-// The orders of one item (0xd04f): a u32 the window drops, then the order
-// list's body, checked at its end. Empty when it does not read whole.
-ReplyHolder<PublishedOrderResponse> readItemOrders(NetPackage* packet);
 }  // namespace supply
 
 class NpcSupply : public MenuController,

@@ -12,6 +12,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/SendHandler.h"
+#include "game/net/ShoppingResponse.h"
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
@@ -29,7 +30,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kGiftResult = 0x4e09;
+constexpr uint16_t kGiftResult = msg::cashshop::kGiftResult;
 constexpr int kQuantityTag = 0;
 constexpr int kFriendPickMode = 3;
 constexpr int kQuantityFontSize = 16;

@@ -16,6 +16,7 @@
 #include "game/net/ItemDetailMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
+#include "game/net/ShoppingResponse.h"
 #include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -41,8 +42,8 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kSetBought = 0x4e0b;
-constexpr uint16_t kSetChecked = 0x4e11;
+constexpr uint16_t kSetBought = msg::cashshop::kSetBought;
+constexpr uint16_t kSetChecked = msg::cashshop::kSetChecked;
 constexpr uint16_t kBought = msg::items::kShopBought;
 constexpr uint16_t kOutfitChecked = msg::items::kShopPriceQuestion;
 constexpr uint16_t kListened[] = {kSetBought, kSetChecked, kBought, kOutfitChecked};

@@ -13,7 +13,6 @@
 #include "game/net/ShoppingResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
-#include "game/net/WireCounts.h"
 #include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -30,7 +29,7 @@ namespace {
 
 constexpr uint16_t kCategories = ShoppingResponse::kTypeField;
 constexpr uint16_t kGoods = ShoppingDetailResponse::kTypeField;
-constexpr uint16_t kFilterLists = 0x4e0d;
+constexpr uint16_t kFilterLists = msg::cashshop::kFilterLists;
 constexpr uint16_t kListened[] = {kCategories, kGoods, kFilterLists};
 constexpr int kCounterTable = 1;
 constexpr int kCounterText = 192;
@@ -41,7 +40,6 @@ constexpr int kSaleDigitHeight = 14;
 constexpr float kSecondColumnX = 185;
 constexpr float kFirstColumnX = -1;
 constexpr float kRowHeight = 120;
-constexpr uint32_t kLeastFilterOption = 1 + wire::kLeastString;
 
 qv_uiedit::UEComponent* child(qv_uiedit::UEComponent* cell, const char* name) {
     return cell != nullptr ? cell->findChildByName(name, true) : nullptr;
@@ -131,7 +129,7 @@ void ShoppingItemList::onFilters(NetPackage* packet) {
         return;
     }
     std::vector<Filter> read;
-    if (!readFilters(packet, read)) {
+    if (!readShoppingFilters(packet, read)) {
         sg2d::SGLogWarning("ShoppingItemList: damaged filter lists dropped");
         return;
     }
@@ -146,24 +144,6 @@ void ShoppingItemList::onFilters(NetPackage* packet) {
             (i == 0 ? chosenOption1 : chosenOption2) = uint8_t(j);
         }
     }
-}
-
-bool ShoppingItemList::readFilters(NetPackage* packet, std::vector<Filter>& out) {
-    std::vector<Filter> read;
-    const uint32_t n = wire::readCount8(packet, 2, "ShoppingItemList filters");
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        Filter f;
-        const uint32_t options = wire::readCount8(packet, kLeastFilterOption, "ShoppingItemList options");
-        for (uint32_t j = 0; j < options && packet->isValid(); ++j) {
-            f.values.push_back(packet->readByte());
-            f.labels.push_back(packet->readString());
-        }
-        f.current = packet->readByte();
-        read.push_back(std::move(f));
-    }
-    if (!packet->isValid()) return false;
-    out = std::move(read);
-    return true;
 }
 
 void ShoppingItemList::onGoods(NetPackage* packet) {

@@ -1,5 +1,5 @@
 // The cash shop's goods data and drawing: the category lists (0x4e01), the
-// filter lists of category 14 (0x4e0d), the hot goods (the first goods
+// filter lists of category 14 (msg::cashshop::kFilterLists), the hot goods (the first goods
 // reply) and the page shown now (each later one), drawn into the shop's
 // cells; a touched cell records the goods' try-on data and opens the item
 // pop-up. The shop window makes it, hands it its surface and adds it:
@@ -36,11 +36,7 @@ public:
     static constexpr uint16_t kFilteredCategory = 14;
     static constexpr int kTakeOff = 99;
 
-    struct Filter {
-        std::vector<uint8_t> values;
-        std::vector<std::string> labels;
-        uint8_t current = 0;
-    };
+    using Filter = ShoppingFilter;
     struct TryOnPart {
         uint8_t part = 0;
         uint16_t appearanceId = 0;
@@ -55,8 +51,6 @@ public:
     void onReceived(NetPackage* packet) override;
     void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
 
-    // The filter lists of 0x4e0d (after the header flag); false for a damaged body.
-    [[nodiscard]] static bool readFilters(NetPackage* packet, std::vector<Filter>& out);
     // The sale badge: the reference price in sale digits at the canvas' centre.
     static void addSaleBadge(qv_uiedit::UEComponent* canvas, uint32_t referencePrice);
 

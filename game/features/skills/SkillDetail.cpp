@@ -17,6 +17,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SkillInfoReponse.h"
+#include "game/net/SkillListReponse.h"
 #include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -43,14 +44,14 @@ using skills::kUtilTable;
 using skills::kWarningTable;
 
 constexpr uint16_t kDetailReply = SkillInfoReponse::kTypeField;
-constexpr uint16_t kLearnReply = 0x3303;
-constexpr uint16_t kConfirmedReply = 0x3305;
-constexpr uint16_t kUpgradeReply = 0x3307;
-constexpr uint16_t kShortcutReply = 0x3313;
-constexpr uint16_t kUndercityReply = 0x3318;
-constexpr uint16_t kEquipReply = 0x3353;
+constexpr uint16_t kLearnReply = msg::skills::kLearnReply;
+constexpr uint16_t kConfirmedReply = msg::skills::kConfirmedReply;
+constexpr uint16_t kUpgradeReply = msg::skills::kUpgradeReply;
+constexpr uint16_t kShortcutReply = msg::skills::kShortcutReply;
+constexpr uint16_t kUndercityReply = msg::skills::kUndercityReply;
+constexpr uint16_t kEquipReply = msg::skills::kEquipReply;
 constexpr uint16_t kRemoveReply = msg::kSoulSkillSlot;
-constexpr uint16_t kSoulDetailReply = 0x3385;
+constexpr uint16_t kSoulDetailReply = msg::skills::kSoulDetailReply;
 constexpr uint16_t kMoveReply = msg::items::kQuickSlotMoved;
 // Registered for the window's whole life; the detail replies only while
 // one is awaited.

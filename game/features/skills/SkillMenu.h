@@ -35,8 +35,8 @@ class SkillMenu : public MenuController,
 public:
     static constexpr const char* kLayout = "jineng/ui_jineng.gui.xml";
     static constexpr uint16_t kListReply = SkillListReponse::kTypeField;
-    static constexpr uint16_t kResetReply = 0x330f;
-    static constexpr uint16_t kEmblemReply = 0x3321;
+    static constexpr uint16_t kResetReply = msg::skills::kResetReply;
+    static constexpr uint16_t kEmblemReply = msg::skills::kEmblemReply;
     static constexpr int kRows = 3;
     static constexpr int kColumns = 6;
     // Children of an icon canvas.

@@ -13,7 +13,7 @@
 #include "game/features/update/DownLoadResources.h"
 #include "game/features/update/NoticeBoard.h"
 #include "game/features/update/UpdateCheckReply.h"
-#include "game/features/update/UpdateCheckSocketReply.h"
+#include "game/net/UpdateCheckSocketReply.h"
 #include "game/features/update/UpdateScreens.h"
 #include "game/net/HttpResponseRecord.h"
 #include "game/net/HttpServiceController.h"
@@ -34,7 +34,7 @@ constexpr int kUnreadableReplyText = 40;
 constexpr int kListUnreadableText = 30;
 
 UpdateScene* s_instance = nullptr;
-constexpr uint16_t kUpdateReply = 0x1042;
+constexpr uint16_t kUpdateReply = UpdateCheckSocketReply::kTypeField;
 
 std::string text(int table, int id) { return UpdateScreens::text(table, id); }
 

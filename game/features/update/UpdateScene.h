@@ -20,6 +20,7 @@
 #include "engine/layers_scenes/SGLayer.h"
 #include "game/core/Sdk2GameBridge_Update.h"
 #include "game/net/DataProcess.h"
+#include "game/net/UpdateCheckSocketReply.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/WaitingListener.h"
 
@@ -51,7 +52,7 @@ public:
         kBoxResourceCheck = 33,
     };
     static constexpr int kWaitSeconds = 30;
-    static constexpr int kWaitTag = 0x1042;
+    static constexpr int kWaitTag = UpdateCheckSocketReply::kTypeField;
     static constexpr int kZTopMessage = 20;
 
     UpdateScene();

@@ -44,7 +44,7 @@ constexpr Counter kM15 = {msg::kBadge742c, true};
 constexpr Counter kM17 = {msg::kBadgeD087, false};
 constexpr Counter kM18 = {msg::kBadge7b08, true};
 constexpr Counter kM19 = {msg::kBadge433a, true};
-constexpr uint16_t kAchievementBadge = 0x374e;
+constexpr uint16_t kAchievementBadge = msg::kBadge374e;
 
 uint32_t sum(std::initializer_list<int> counters) {
     uint32_t total = 0;

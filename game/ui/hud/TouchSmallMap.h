@@ -20,6 +20,7 @@
 
 #include "engine/base/SGGeometry.h"
 #include "engine/layers_scenes/SGLayer.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/world/UnitId.h"
@@ -46,7 +47,7 @@ public:
     static constexpr int kFirstPlayerTag = 10000;
     static constexpr float kMapViewSize = 80;
     static constexpr float kScale = 0.125f;
-    static constexpr uint16_t kClockType = 0x2d03;
+    static constexpr uint16_t kClockType = msg::kServerClock;
     static constexpr const char* kCommand = "map";
 
     // The marker pictures, in the order of Dot.

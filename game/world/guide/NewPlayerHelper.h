@@ -26,6 +26,7 @@
 #include "engine/base/SGGeometry.h"
 #include "engine/quorvelsoft/ui/UICompoment.h"
 #include "game/net/DataProcess.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/UECompTouchListener.h"
@@ -137,8 +138,8 @@ public:
     static constexpr int kClosedAlpha = 200;
     static constexpr int kPackageTicks = 90;
     static constexpr int16_t kDefaultExitTime = 300;
-    static constexpr uint16_t kEquipListRequest = 0x280f;
-    static constexpr uint16_t kEquipListReply = 0x2810;
+    static constexpr uint16_t kEquipListRequest = msg::kEquipList;
+    static constexpr uint16_t kEquipListReply = msg::kEquipListReply;
     static constexpr int kRefusedSceneKind = 16;
     // The automatic fight's hold entry of a forcing guide.
     static constexpr int kForceHold = 7;

@@ -10,12 +10,11 @@
 #include "engine/quorvelsoft/net/NetMemNode.h"
 #include "engine/quorvelsoft/io/SafePath.h"
 #include "game/features/chat/ChatData.h"
-#include "game/features/npc_services/NpcReplies.h"
+#include "game/net/NpcReplies.h"
 #include "game/features/social/Team.h"
-#include "game/features/update/UpdateCheckSocketReply.h"
+#include "game/net/UpdateCheckSocketReply.h"
 #include "game/features/npc_services/NpcMarketRules.h"
-#include "game/features/npc_services/CoinExchange.h"
-#include "game/features/npc_services/NpcSupply.h"
+#include "game/net/SupplyCategories.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/AuctionReplies.h"
 #include "game/net/ExchangeListResponse.h"
@@ -88,7 +87,7 @@
 #include "game/ui/hud/Post.h"
 #include "game/ui/hud/TouchSmallMap.h"
 #include "engine/quorvelsoft/text/Encodings.h"
-#include "game/features/missions/DailyTaskReplies.h"
+#include "game/net/DailyTaskReplies.h"
 #include "game/net/NpcShopMessages.h"
 #include "game/net/Response.h"
 #include "game/net/PunchMaterialResponse.h"
@@ -511,10 +510,10 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     }
     case 91: {
         uint8_t most = 0;
-        (void)quorvel::CoinExchange::readLimits(p, &most);
+        (void)quorvel::readExchangeLimits(p, &most);
         break;
     }
-    case 92: (void)quorvel::supply::readItemOrders(p); break;
+    case 92: (void)quorvel::readSupplyItemOrders(p); break;
     case 93:
         // The own offers' reply path: its lead byte by the packet's type.
         (void)quorvel::decodeReply<quorvel::ExchangeListResponse>(p, quorvel::ExchangeListResponse::kTypeField);
@@ -526,8 +525,8 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     }
     case 94: {
         // The cash shop's filter lists.
-        std::vector<quorvel::ShoppingItemList::Filter> filters;
-        (void)quorvel::ShoppingItemList::readFilters(p, filters);
+        std::vector<quorvel::ShoppingFilter> filters;
+        (void)quorvel::readShoppingFilters(p, filters);
         break;
     }
     case 95: {

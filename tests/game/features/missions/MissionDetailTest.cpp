@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/features/missions/MissionRequests.h"
+#include "game/net/MissionRequests.h"
 #include "game/net/TaskListMissionDetailResponse.h"
 #include "game/net/TaskListNotifyMission.h"
 #include "game/ui/UEEditDecode.h"

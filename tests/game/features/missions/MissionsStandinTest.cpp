@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "game/features/missions/DailyTaskReplies.h"
-#include "game/features/missions/MissionRequests.h"
+#include "game/net/DailyTaskReplies.h"
+#include "game/net/MissionRequests.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/TaskListNotifify.h"
 #include "tests/game/net/StandinDecoding.h"

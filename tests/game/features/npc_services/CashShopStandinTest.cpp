@@ -53,7 +53,7 @@ TEST(CashShopStandin, EveryAnswerDecodesToItsEnd) {
             }
             case 0x4e0d: {
                 std::vector<ShoppingItemList::Filter> filters;
-                EXPECT_TRUE(ShoppingItemList::readFilters(p, filters));
+                EXPECT_TRUE(readShoppingFilters(p, filters));
                 EXPECT_EQ(filters.size(), 2u);
                 return true;
             }

@@ -17,7 +17,7 @@
 #include "game/features/Features.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/features/npc_services/NpcMenuUI.h"
-#include "game/features/npc_services/NpcReplies.h"
+#include "game/net/NpcReplies.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/features/npc_services/NpcQuestion.h"
-#include "game/features/npc_services/NpcReplies.h"
+#include "game/net/NpcReplies.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/NpcTransferListResponse.h"
 #include "game/net/NpcTransferResponse.h"

@@ -58,7 +58,7 @@ TEST(SupplyStandin, EveryAnswerDecodesToItsEnd) {
                 return true;
             }
             case PublishedOrderResponse::kSupplyStationType:
-                EXPECT_TRUE(supply::readItemOrders(p));
+                EXPECT_TRUE(readSupplyItemOrders(p));
                 return true;
             case msg::items::kMarketGoodsDetailReply: {  // the item popup: counts, then the detail
                 SupplyCountsTail counts;
@@ -78,7 +78,7 @@ TEST(SupplyStandin, EveryAnswerDecodesToItsEnd) {
                 return true;
             case 0x403a: {
                 uint8_t most = 0;
-                EXPECT_TRUE(CoinExchange::readLimits(p, &most));
+                EXPECT_TRUE(readExchangeLimits(p, &most));
                 EXPECT_EQ(most, 3);
                 return true;
             }

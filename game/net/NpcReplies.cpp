@@ -1,4 +1,4 @@
-#include "game/features/npc_services/NpcReplies.h"
+#include "game/net/NpcReplies.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/features/missions/DailyTaskReplies.h"
+#include "game/net/DailyTaskReplies.h"
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"

@@ -1,4 +1,4 @@
-#include "game/features/update/UpdateCheckSocketReply.h"
+#include "game/net/UpdateCheckSocketReply.h"
 
 #include "engine/platform/SGCommon.h"
 #include "game/net/NetPackage.h"

@@ -1,4 +1,4 @@
-#include "game/features/missions/MissionRequests.h"
+#include "game/net/MissionRequests.h"
 
 #include "game/net/NetPackage.h"
 #include "game/world/UnitId.h"

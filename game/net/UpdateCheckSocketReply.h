@@ -17,6 +17,8 @@ namespace quorvel {
 class NetPackage;
 
 struct UpdateCheckSocketReply {
+    static constexpr uint16_t kTypeField = 0x1042;
+
     bool ok = false;
     std::string address;
     uint8_t kind = 0;
