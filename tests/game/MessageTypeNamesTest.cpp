@@ -101,6 +101,7 @@ constexpr NotAType kNotTypes[] = {
     {"game/features/npc_services/NpcMarketSelling.cpp", "numberOf(countLabel), 0xFFFF)", "the u16 count's ceiling"},
     {"game/features/character/ChangeProMenu.cpp", "kNoWeaponType = 0xFFFF", "the no-weapon marker"},
     {"game/features/dungeons/UndercityQueryUI.cpp", "drop.icon & 0xFFFF", "the icon id's low half"},
+    {"game/features/activities/RewardIcons.cpp", "iconId & 0xFFFF", "the icon id's low half"},
 };
 
 bool notAType(const std::string& relative, const std::string& line) {
