@@ -6,8 +6,10 @@
 // screens open by name.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/SGTime.h"
@@ -257,12 +259,20 @@ protected:
         ui::ActionEvent event(nullptr, &action);
         to->actionPerformed(nullptr, &event);
     }
+    // Waits for `atLeast` frames of this type, not of any: a frame sent just
+    // before the last forget() can still be on its way and would end a wait
+    // on the count of all frames before this one is in.
     std::vector<worldtest::Sent> sentOf(uint16_t type, size_t atLeast = 0) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         std::vector<worldtest::Sent> out;
-        for (const worldtest::Sent& s : sent(atLeast)) {
-            if (s.type == type) out.push_back(s);
+        for (;;) {
+            out.clear();
+            for (const worldtest::Sent& s : sent()) {
+                if (s.type == type) out.push_back(s);
+            }
+            if (out.size() >= atLeast || std::chrono::steady_clock::now() >= until) return out;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        return out;
     }
     static std::string hex32(uint32_t v) {
         char b[9];
