@@ -31,6 +31,7 @@
 // builds its own copy of it.
 #include "tests/support/qv/CellFixtureBytes.cpp"
 #include "tests/support/qv/CellFixtureWriter.cpp"
+#include "tests/support/qv/CellFixtureSamples.cpp"
 
 namespace {
 

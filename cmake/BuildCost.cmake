@@ -25,6 +25,12 @@ endif()
 # sanitizer build) is mostly calls into the libraries: compiled at -O1 it
 # costs half of -O2 while the libraries keep the build type's optimisation.
 set(QV_TEST_OPT "" CACHE STRING "Optimisation flag of test code, e.g. -O1 (empty: the build type's)")
+# The tests' own sources (not their support, the fuzz targets or the
+# benchmarks) are TEST bodies of assertions the optimiser and the code
+# generator spend most of a test source's build on: at -O0 they cost about
+# half of -O1, carry every sanitizer check as at -O1 (nothing is optimised
+# away), and the libraries they call keep the build type's optimisation.
+set(QV_TEST_SOURCE_OPT "" CACHE STRING "Optimisation flag of the tests' own sources, e.g. -O0 (empty: QV_TEST_OPT)")
 
 # GoogleTest's and gmock's headers are a second of parsing in every test
 # source; precompiled once per test binary they are read in a few ms.
@@ -37,13 +43,16 @@ if(QV_LLD)
 endif()
 
 # Applies the test-code settings above to a test, fuzz or benchmark target.
-# GTEST: the target includes GoogleTest (precompiled when QV_PCH is on).
+# GTEST: a test binary's own sources, which include GoogleTest (precompiled
+# when QV_PCH is on).
 # PCH: more headers precompiled with GoogleTest's, for a binary whose sources
 # nearly all include them (the game's engine, store and world headers in
 # test_game: half a second of parsing in each of its sources).
 function(qv_test_code target)
   cmake_parse_arguments(ARG "GTEST" "" "PCH" ${ARGN})
-  if(QV_TEST_OPT)
+  if(ARG_GTEST AND QV_TEST_SOURCE_OPT)
+    target_compile_options(${target} PRIVATE ${QV_TEST_SOURCE_OPT})
+  elseif(QV_TEST_OPT)
     target_compile_options(${target} PRIVATE ${QV_TEST_OPT})
   endif()
   if(ARG_GTEST AND QV_PCH)

@@ -14,12 +14,12 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/base/TestRegex.h"
 #include "tests/support/cli/CommandRun.h"
 
 namespace {
@@ -201,10 +201,10 @@ TEST(ClientLogTest, AShortHeadlessRunPrintsFewLinesEachNamingItsModule) {
     ASSERT_EQ(r.status, 0) << r.output;
     const std::vector<std::string> lines = splitLines(r.output);
     EXPECT_LE(lines.size(), 15u) << r.output;
-    const std::regex prefix("^([A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_~][A-Za-z0-9_]*)*(\\(\\))?|sg2d [A-Za-z0-9_]+)[: ].*");
+    const qvtest::Regex prefix("^([A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_~][A-Za-z0-9_]*)*(\\(\\))?|sg2d [A-Za-z0-9_]+)[: ].*");
     for (const std::string& line : lines) {
         EXPECT_FALSE(line.empty()) << "blank line in:\n" << r.output;
-        EXPECT_TRUE(std::regex_match(line, prefix)) << line;
+        EXPECT_TRUE(prefix.matches(line)) << line;
         EXPECT_NE(line.rfind("sg2d: sg2d", 0), 0u) << line;
         EXPECT_EQ(line.find("GL_OES_"), std::string::npos) << "extension dump at info: " << line;
     }

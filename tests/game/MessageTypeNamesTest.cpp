@@ -13,16 +13,17 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
+
+#include "tests/support/base/TestRegex.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::regex& typeLiteral() {
-    static const std::regex r(
+const qvtest::Regex& typeLiteral() {
+    static const qvtest::Regex r(
         R"((case\s+0x[0-9a-fA-F]{4}\s*:)|)"
         R"(((listen|expect|takeAsked|addListener|removeListener|start\w*)\s*\([^;]*\b0x[0-9a-fA-F]{4}\b)|)"
         R"(([tT]ype(\(\))?\s*[!=]=\s*0x[0-9a-fA-F]{4}\b)|)"
@@ -38,7 +39,7 @@ std::vector<std::string> bareTypes(const fs::path& file) {
     for (int n = 1; std::getline(in, line); ++n) {
         const size_t comment = line.find("//");
         const std::string code = comment == std::string::npos ? line : line.substr(0, comment);
-        if (std::regex_search(code, typeLiteral())) found.push_back(file.string() + ":" + std::to_string(n) + ": " + line);
+        if (typeLiteral().search(code)) found.push_back(file.string() + ":" + std::to_string(n) + ": " + line);
     }
     return found;
 }
@@ -46,15 +47,15 @@ std::vector<std::string> bareTypes(const fs::path& file) {
 // The 16-bit constants a file names, as (name, value): "uint16_t kA = 0x4022"
 // and "kA = 0x4022, kB = ..." on a line that declares uint16_t constants.
 std::vector<std::pair<std::string, unsigned>> typeConstants(const fs::path& file) {
-    static const std::regex named(R"((\w+)\s*=\s*0x([0-9a-fA-F]{4})\b)");
+    static const qvtest::Regex named(R"((\w+)\s*=\s*0x([0-9a-fA-F]{4})\b)");
     std::vector<std::pair<std::string, unsigned>> out;
     std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
         const std::string code = line.substr(0, line.find("//"));
         if (code.find("constexpr uint16_t") == std::string::npos) continue;
-        for (std::sregex_iterator it(code.begin(), code.end(), named), end; it != end; ++it) {
-            out.emplace_back((*it)[1].str(), unsigned(std::stoul((*it)[2].str(), nullptr, 16)));
+        for (const std::vector<std::string>& m : named.findAll(code)) {
+            out.emplace_back(m[1], unsigned(std::stoul(m[2], nullptr, 16)));
         }
     }
     return out;

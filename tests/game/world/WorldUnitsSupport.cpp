@@ -1,6 +1,6 @@
 #include "tests/game/world/WorldUnitsSupport.h"
 
-#include <regex>
+#include "tests/support/base/TestRegex.h"
 
 namespace worldtest {
 
@@ -18,7 +18,7 @@ void WorldUnitsTest::openOnMap(int cx, int cy, const std::set<std::pair<int, int
             terrain += blocked.count({x, y}) ? "16711680" : "0";
         }
     }
-    xml = std::regex_replace(xml, std::regex("terrain=\"[^\"]*\""), "terrain=\"" + terrain + "\"");
+    xml = qvtest::regexReplace(xml, "terrain=\"[^\"]*\"", "terrain=\"" + terrain + "\"");
     std::string picture;
     ASSERT_TRUE(qvtest::QVTestTempDir::readFile(
         std::string(QV_SOURCE_DIR "/tools/content/pack/z2u/scene/scene_000001/output/terrain.png"), picture));

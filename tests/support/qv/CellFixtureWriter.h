@@ -40,6 +40,11 @@ public:
     // One version of each record layout: no size fields and no complexMode
     // byte; complexMode only; both; float coordinates with anchors.
     static const std::vector<uint32_t>& layoutVersions();
+    // The layouts after which the image sets carry their sizes and the
+    // sprites their complexMode byte, and from which coordinates are floats.
+    static constexpr uint32_t kImageSizesAfter = 0x01000001u;
+    static constexpr uint32_t kComplexModeAfter = 0x01000000u;
+    static constexpr uint32_t kFloatCoordsFrom = 0x02000000u;
 
     static std::string binary(const CellFixture& fixture, uint32_t version);
     static std::string xml(const CellFixture& fixture);

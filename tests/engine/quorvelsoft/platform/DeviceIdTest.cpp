@@ -3,13 +3,13 @@
 #include "engine/platform/SGFileUtils.h"
 #include <openssl/evp.h>
 
-#include <regex>
 #include <thread>
 #include <vector>
 
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/platform/QVDeviceIdentifier.h"
 #include "engine/quorvelsoft/platform/QVInstallId.h"
+#include "support/base/TestRegex.h"
 #include "support/qv/QVTestRoots.h"
 
 namespace {
@@ -41,9 +41,8 @@ TEST(DeviceId, HasTheVendorFormWithTheInstallIdAndNoHardwareAddress) {
     std::string model, json;
     ASSERT_TRUE(parseDeviceId(id, model, json)) << id;
     EXPECT_FALSE(model.empty());
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(json, m,
-                                 std::regex(R"re(\{"idfv":"([0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12})","idfa":"NULL"\})re")))
+    std::vector<std::string> m;
+    ASSERT_TRUE(qvtest::Regex(R"re(\{"idfv":"([0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12})","idfa":"NULL"\})re").matches(json, &m))
         << json;
     std::string mac;
     if (QVDeviceIdentifier::macaddressQv(mac)) {
@@ -52,7 +51,7 @@ TEST(DeviceId, HasTheVendorFormWithTheInstallIdAndNoHardwareAddress) {
     }
     std::string saved;
     ASSERT_TRUE(qvtest::QVTestTempDir::readFile(roots.save(QVInstallId::fileName()), saved));
-    EXPECT_EQ(saved, m[1].str() + "\n");
+    EXPECT_EQ(saved, m[1] + "\n");
 }
 
 TEST(DeviceId, IsStableAcrossRunsAndNewPerInstall) {

@@ -5,10 +5,10 @@
 #include <openssl/rsa.h>
 
 #include <memory>
-#include <regex>
 #include <vector>
 
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
+#include "support/base/TestRegex.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST(RsaEncrypt, OutputDecryptsWithThePrivateKey) {
                               std::string("a\0b", 3)}) {
         std::string out = "stale";
         ASSERT_TRUE(PlatformHelper::rsaEncrypt(plain, out, k.exponent.c_str(), k.modulus.c_str()));
-        EXPECT_TRUE(std::regex_match(out, std::regex("[0-9A-F]{128}"))) << out;
+        EXPECT_TRUE(qvtest::regexMatches(out, "[0-9A-F]{128}")) << out;
         std::string back;
         ASSERT_TRUE(k.decryptHex(out, back));
         EXPECT_EQ(back, plain);

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <limits>
-#include <regex>
 
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/platform/QVDeviceIdentifier.h"
 #include "engine/quorvelsoft/platform/QVStringMD5.h"
 #include "engine/quorvelsoft/platform/QVSysInfo_ios.h"
+#include "support/base/TestRegex.h"
 #include "support/qv/QVTestTempDir.h"
 
 namespace {
@@ -103,7 +103,7 @@ TEST(SysInfo, HardwareAddressForms) {
     EXPECT_EQ(QVDeviceIdentifier::uniqueGlobalDeviceIdentifierQv(global), have);
     EXPECT_EQ(mac, global);
     if (have) {
-        EXPECT_TRUE(std::regex_match(mac, std::regex("([0-9A-F]{2}:){5}[0-9A-F]{2}")));
+        EXPECT_TRUE(qvtest::regexMatches(mac, "([0-9A-F]{2}:){5}[0-9A-F]{2}"));
     }
     ASSERT_TRUE(QVDeviceIdentifier::uniqueDeviceIdentifierQv(digest));
     std::string expected;
