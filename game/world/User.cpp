@@ -110,6 +110,7 @@ void User::update(float dt) {
     Player::update(dt);
     sinceReport += dt;
     tickMarker(dt);
+    showOwnName();
     if (movement && movement->active) reportMoving();
     sendReports();
 }
@@ -163,6 +164,23 @@ void User::tickMarker(float dt) {
         markerTimer = 0;
         removeChildByTag(kMarkerTag, true);
     }
+}
+
+// The own figure carries its name in the colour the relation rule gives
+// the own player, so that it is told apart from the others on the map.
+void User::showOwnName() {
+    if (name.empty()) {
+        removeChildByTag(kOwnNameTag, true);
+        shownName.clear();
+        return;
+    }
+    sg2d::SGNode* label = getChildByTag(kOwnNameTag);
+    if (label != nullptr && shownName == name) {
+        label->setPositionY(headBase());
+        return;
+    }
+    setLabel(kOwnNameTag, name, 0, 255, 255, headBase());
+    shownName = name;
 }
 
 void User::setPlaceMarker(sg2d::SGNode* marker, float seconds) {
@@ -773,7 +791,8 @@ void User::showStatusLabel(int show, int kind) {
     label->setAnchorPoint(sg2d::SGPoint(0.5f, 1.0f));
     label->setScaleY(-1.0f);
     const bool riding = g_userData && g_userData->isRidingAllowed() && mounted;
-    label->setPosition(0.0f, riding ? -float(rideOffset) - 138.0f : -130.0f);
+    // Above the own name.
+    label->setPosition(0.0f, (riding ? -float(rideOffset) - 138.0f : -130.0f) - 20.0f);
     addChild(label, 100, kStatusLabelTag);
 }
 

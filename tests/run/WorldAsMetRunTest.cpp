@@ -409,8 +409,8 @@ TEST_F(WorldAsMetRunTest, TheSettingsWindowsRolesAndLogOutLeaveTheWorld) {
 class DeathRunTest : public WorldAsMetRunTest {
 protected:
     static constexpr int kPillbug = 6002;
-    // The gate: the arrival cell (5, 4), in map pixels.
-    static constexpr float kGateX = 5 * 32 + 16, kGateY = 4 * 32 + 16;
+    // The gate: the arrival cell (12, 9), in map pixels.
+    static constexpr float kGateX = 12 * 32 + 16, kGateY = 9 * 32 + 16;
 
     // Two taps on the Pillbug: the first selects it, the second attacks.
     void dieInAFight() {

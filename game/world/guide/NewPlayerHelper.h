@@ -273,6 +273,10 @@ private:
     void createSkipButton();
     void openSkipBox();
     void upkeepPrompts();
+    // A window or pop-up that the step does not point into stands over the
+    // game: the guide keeps its step but draws nothing over that window.
+    bool windowOverGuide() const;
+    void keepUnderWindows();
 
     // actions
     bool runActionList(std::vector<GuideAction>& list, bool fromFork);
@@ -377,6 +381,7 @@ private:
     bool allMissions = false;
     bool autoCloseMenu = true;
     bool foundInWindow = false;
+    bool underWindow = false;
     bool positionThroughParent = false;
     bool selfReleased = false;
     int targetKind = 0;

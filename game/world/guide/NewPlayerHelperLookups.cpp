@@ -189,6 +189,10 @@ void NewPlayerHelper::onTaskRowShown(sg2d::SGNode* row, const TaskListNotifyMiss
     addTarget(row, !forcing);
     removePrompts();
     if (replay.args.size() > 3) showEffect(row, guide::split(replay.args[3], '|'), false);
+    // The text box (with the way out on it) goes with the old rows: the new
+    // row gets it again, or the player is left with a dimmed screen and no
+    // word on what to do.
+    showPrompt(row, guide::split(replay.arg(2), '|'));
 }
 
 sg2d::SGNode* NewPlayerHelper::findUpMenu(const GuideAction& a) {
