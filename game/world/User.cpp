@@ -175,12 +175,15 @@ void User::showOwnName() {
         return;
     }
     sg2d::SGNode* label = getChildByTag(kOwnNameTag);
-    if (label != nullptr && shownName == name) {
-        label->setPositionY(headBase());
-        return;
+    if (label == nullptr || shownName != name) {
+        setLabel(kOwnNameTag, name, 0, 255, 255, headBase());
+        shownName = name;
+        label = getChildByTag(kOwnNameTag);
+        if (label == nullptr) return;
     }
-    setLabel(kOwnNameTag, name, 0, 255, 255, headBase());
-    shownName = name;
+    label->setPositionY(headBase());
+    // The status label (automatic fight, auto-run) takes the name's place.
+    label->setVisible(getChildByTag(kStatusLabelTag) == nullptr);
 }
 
 void User::setPlaceMarker(sg2d::SGNode* marker, float seconds) {
@@ -791,8 +794,7 @@ void User::showStatusLabel(int show, int kind) {
     label->setAnchorPoint(sg2d::SGPoint(0.5f, 1.0f));
     label->setScaleY(-1.0f);
     const bool riding = g_userData && g_userData->isRidingAllowed() && mounted;
-    // Above the own name.
-    label->setPosition(0.0f, (riding ? -float(rideOffset) - 138.0f : -130.0f) - 20.0f);
+    label->setPosition(0.0f, riding ? -float(rideOffset) - 138.0f : -130.0f);
     addChild(label, 100, kStatusLabelTag);
 }
 
