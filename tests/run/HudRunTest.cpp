@@ -81,11 +81,12 @@ protected:
         play->settle();
         play->frames(30);
     }
-    // Monster 11 of the stand-in world walks to the cell.
+    // Monster 12 of the stand-in world (on the row below the gate) walks
+    // west to the cell.
     void bringMonster(int cellX, int cellY) {
         ASSERT_TRUE(play->gameServer()->act(
             R"({"do": "success", "type": "0x9101", "flag": 1, "body": [{"u16": )" + std::to_string(cellX) +
-            R"(}, {"u16": )" + std::to_string(cellY) + R"(}, {"u8": 1}, {"u16": 400}, {"hex": "0b00000000000001"}]})"));
+            R"(}, {"u16": )" + std::to_string(cellY) + R"(}, {"u8": 1}, {"u16": 400}, {"hex": "0c00000000000001"}]})"));
         play->settle();
     }
     static quorvel::GameWorld* world() {
