@@ -38,13 +38,16 @@ endif()
 
 # Applies the test-code settings above to a test, fuzz or benchmark target.
 # GTEST: the target includes GoogleTest (precompiled when QV_PCH is on).
+# PCH: more headers precompiled with GoogleTest's, for a binary whose sources
+# nearly all include them (the game's engine, store and world headers in
+# test_game: half a second of parsing in each of its sources).
 function(qv_test_code target)
-  cmake_parse_arguments(ARG "GTEST" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "GTEST" "" "PCH" ${ARGN})
   if(QV_TEST_OPT)
     target_compile_options(${target} PRIVATE ${QV_TEST_OPT})
   endif()
   if(ARG_GTEST AND QV_PCH)
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${ARG_PCH})
     # Without its build time inside, the header is the same bytes each time
     # it is rebuilt, so ccache finds the objects compiled against it.
     if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")

@@ -72,6 +72,8 @@ import pets  # noqa: E402  (the pet-card hub, its cell and the card detail)
 import prologue  # noqa: E402  (the single-player prologue's script, guide, texts and pictures)
 import legion  # noqa: E402  (the legion window and the legion texts)
 import dungeons  # noqa: E402  (the dungeon window, its drop list and low-power prompt)
+import payment  # noqa: E402  (the top-up windows, the card entry and the VIP digits)
+import activities  # noqa: E402  (the activity list, the quiz and the homeland hub)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1420,6 +1422,8 @@ def build(res, pack_source):
     pets.build(mc, pack_source)
     prologue.build(mc, pack_source)
     dungeons.build(mc, pack_source)
+    payment.build(mc, pack_source)
+    activities.build(mc, pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

@@ -3,7 +3,6 @@
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/ui/TextLayer.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/text_input/SGTextFieldTTF.h"
@@ -20,9 +19,9 @@
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/TextShow.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPToggleButton.h"
@@ -47,11 +46,6 @@ std::string entryText(TextInputUI* input) { return input != nullptr ? input->get
 // The own account's rule, checked here first: a text it refuses is shown
 // refused with the rule's reason, never sent on to be cut or guessed at.
 bool passesRule(const std::string& text) { return login::isValidAccountText(text, SdkChannel::isBaidu() ? 4 : 6); }
-
-TopMessage* topMessage() {
-    LoginScene* login = LoginScene::getInstance();
-    return login != nullptr ? login->getTopMessage() : TopMessage::getInstance();
-}
 
 }  // namespace
 
@@ -170,18 +164,6 @@ void AccountRegistrationScene::clearCanvas(const char* name) {
     }
 }
 
-void AccountRegistrationScene::notice(int id) {
-    if (TopMessage* top = topMessage()) {
-        top->addMessage(UITextLookup::get(6, id), kRed, 0);
-    }
-}
-
-void AccountRegistrationScene::startWaiting() {
-    if (TopMessage* top = topMessage()) {
-        top->startWaiting(nullptr, 0, -1);
-    }
-}
-
 void AccountRegistrationScene::resetForm() {
     for (TextInputUI* input : {nameInput, passwordInput}) {
         if (input != nullptr) {
@@ -227,7 +209,7 @@ void AccountRegistrationScene::onIMEDetached(qv::UICompoment* input) {
             } else if (!regionalLayout && !passesRule(name)) {
                 showVerdict(true, false, UITextLookup::get(6, kNameRuleText));
             } else if (!regionalLayout) {
-                startWaiting();
+                notice::startWaiting();
                 if (loginType == 0) {
                     HttpServiceController::getInstance()->checkUsername(appId, name);
                 } else if (loginType == 1) {
@@ -245,7 +227,7 @@ void AccountRegistrationScene::onIMEDetached(qv::UICompoment* input) {
             } else if (!regionalLayout && !passesRule(password)) {
                 showVerdict(false, false, UITextLookup::get(6, kPasswordRuleText));
             } else if (!regionalLayout) {
-                startWaiting();
+                notice::startWaiting();
                 if (loginType == 0) {
                     HttpServiceController::getInstance()->checkPassword(appId, password);
                 } else if (loginType == 1) {
@@ -305,9 +287,7 @@ void AccountRegistrationScene::onHttpPackage(HttpResponseRecord* record) {
         // The registration's own answer belongs to the login scene.
         return;
     }
-    if (LoginScene* login = LoginScene::getInstance()) {
-        login->stopWaiting();
-    }
+    notice::stopWaiting();
     const AccountReply reply = AccountReply::parse(record->body);
     showVerdict(name, reply.accepted(), reply.message);
 }
@@ -320,17 +300,13 @@ void AccountRegistrationScene::onReceived(NetPackage* packet) {
     if (type == msg::kRegisterReply) {
         const std::string text = packet->readString();
         sg2d::SGLog("AccountRegistrationScene: %s", text.c_str());
-        if (TopMessage* top = topMessage()) {
-            top->addMessage(qv::escapeMarkup(text), kRed, 0);
-        }
+        notice::redServer(text);
         return;
     }
     if (type != kCheckNameReply && type != kCheckPasswordReply) {
         return;
     }
-    if (LoginScene* login = LoginScene::getInstance()) {
-        login->stopWaiting();
-    }
+    notice::stopWaiting();
     const bool accepted = packet->getFlag() == 0;
     const std::string reason = accepted ? std::string() : packet->readString();
     showVerdict(type == kCheckNameReply, accepted, reason);
@@ -339,35 +315,35 @@ void AccountRegistrationScene::onReceived(NetPackage* packet) {
 void AccountRegistrationScene::registerStandard() {
     if (ui::UEPToggleButton* box = surface != nullptr ? surface->findToggleButton("checkbox") : nullptr) {
         if (!box->isChecked()) {
-            notice(159);
+            notice::red(6, 159);
             return;
         }
     }
     const std::string name = entryText(nameInput);
     const std::string password = entryText(passwordInput);
     if (name.empty()) {
-        notice(134);
+        notice::red(6, 134);
         return;
     }
     if (password.empty()) {
-        notice(132);
+        notice::red(6, 132);
         return;
     }
     if (repeatInput != nullptr) {
         const std::string repeat = entryText(repeatInput);
         if (repeat.empty()) {
-            notice(133);
+            notice::red(6, 133);
             return;
         }
         if (repeat != password) {
-            notice(135);
+            notice::red(6, 135);
             return;
         }
     }
     if (!nameOk || !passwordOk) {
         return;
     }
-    startWaiting();
+    notice::startWaiting();
     PublicConst* constants = PublicConst::getInstance();
     const int32_t loginType = constants->getLoginType();
     if (loginType == 0) {
@@ -383,7 +359,7 @@ void AccountRegistrationScene::registerStandard() {
 void AccountRegistrationScene::registerRegional() {
     if (ui::UEPToggleButton* box = surface != nullptr ? surface->findToggleButton("checkbox") : nullptr) {
         if (!box->isChecked()) {
-            notice(159);
+            notice::red(6, 159);
             return;
         }
     }
@@ -391,22 +367,22 @@ void AccountRegistrationScene::registerRegional() {
     const std::string password = entryText(passwordInput);
     const std::string repeat = entryText(repeatInput);
     if (name.empty()) {
-        notice(134);
+        notice::red(6, 134);
         return;
     }
     if (password.empty()) {
-        notice(132);
+        notice::red(6, 132);
         return;
     }
     if (repeat.empty()) {
-        notice(133);
+        notice::red(6, 133);
         return;
     }
     if (repeat != password) {
-        notice(135);
+        notice::red(6, 135);
         return;
     }
-    startWaiting();
+    notice::startWaiting();
     Sdk_tw* sdk = Sdk_tw::getInstance(true);
     const int channel = PublicConst::getInstance()->getChannelId();
     if (channel == 1170 || channel == 1234 || channel == 1235) {

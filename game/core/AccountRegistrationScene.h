@@ -81,8 +81,6 @@ private:
     TextInputUI* addEntry(const char* canvasName, int tag, uint16_t maxLength, bool masked);
     void setWidgetVisible(const char* name, bool visible);
     void clearCanvas(const char* name);
-    void notice(int id);
-    void startWaiting();
     void showVerdict(bool name, bool accepted, const std::string& reason);
     void registerStandard();
     void registerRegional();

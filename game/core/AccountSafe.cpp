@@ -1,7 +1,6 @@
 #include "game/core/AccountSafe.h"
 
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/text_input/SGTextFieldTTF.h"
 #include "game/core/AccountReply.h"
@@ -14,8 +13,8 @@
 #include "game/net/HttpServiceController.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/TextInputUI.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPRoot.h"
@@ -26,7 +25,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kRed = 0xFF0000;
 // "The answer could not be read": a cut, short or empty reply has no message.
 constexpr int kUnreadableReplyText = 196;
 
@@ -58,11 +56,6 @@ void setShown(ui::UESurfaceNode* page, const std::string& name, bool shown) {
 }
 
 std::string hintName(int tag) { return "text" + std::to_string(tag); }
-
-TopMessage* topMessage() {
-    LoginScene* login = LoginScene::getInstance();
-    return login != nullptr ? login->getTopMessage() : TopMessage::getInstance();
-}
 
 }  // namespace
 
@@ -199,32 +192,6 @@ bool AccountSafe::openPage(ui::UESurfaceNode*& page, const char* layout, const I
         setShown(page, "text1", false);
     }
     return true;
-}
-
-void AccountSafe::notice(int id) {
-    if (TopMessage* top = topMessage()) {
-        top->addMessage(UITextLookup::get(6, id), kRed, 0);
-    }
-}
-
-void AccountSafe::serverNotice(const std::string& text) {
-    if (TopMessage* top = topMessage()) {
-        top->addMessage(qv::escapeMarkup(text), kRed, 0);
-    }
-}
-
-void AccountSafe::startWaiting() {
-    if (TopMessage* top = topMessage()) {
-        top->startWaiting(nullptr, 0, -1);
-    }
-}
-
-void AccountSafe::stopWaiting() {
-    if (LoginScene* login = LoginScene::getInstance()) {
-        login->stopWaiting();
-    } else if (TopMessage* top = TopMessage::getInstance()) {
-        top->stopWaiting();
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -500,7 +467,7 @@ void AccountSafe::onWarning() {
     for (ui::UESurfaceNode* page : {passwordSurface, bindSurface, unbindSurface}) {
         if (isShown(page)) {
             if (const int id = firstBrokenRule(page)) {
-                notice(id);
+                notice::red(6, id);
             }
             return;
         }
@@ -529,10 +496,10 @@ void AccountSafe::onConfirm() {
     } else if (isShown(recoverSurface)) {
         const std::string phone = textOf(recoverPhoneInput);
         if (phone.empty()) {
-            notice(164);
+            notice::red(6, 164);
             return;
         }
-        startWaiting();
+        notice::startWaiting();
         sendRecoverSms(phone);
     } else if (isShown(bindCodeSurface)) {
         confirmCode(bindCodeInput, true);
@@ -546,13 +513,13 @@ void AccountSafe::submitPasswordChange() {
     const std::string oldPassword = textOf(oldPasswordInput);
     const std::string newPassword = textOf(newPasswordInput);
     if (account.empty()) {
-        notice(134);
+        notice::red(6, 134);
     } else if (oldPassword.empty()) {
-        notice(132);
+        notice::red(6, 132);
     } else if (newPassword.empty()) {
-        notice(163);
+        notice::red(6, 163);
     } else {
-        startWaiting();
+        notice::startWaiting();
         sendPasswordChange(account, oldPassword, newPassword, newPassword);
     }
 }
@@ -562,16 +529,16 @@ void AccountSafe::submitPasswordChangeRegional() {
     const std::string oldPassword = textOf(oldPasswordInput);
     const std::string newPassword = textOf(newPasswordInput);
     if (account.empty()) {
-        notice(134);
+        notice::red(6, 134);
     } else if (oldPassword.empty()) {
-        notice(132);
+        notice::red(6, 132);
     } else if (newPassword.empty() || textOf(confirmPasswordInput).empty()) {
-        notice(163);
+        notice::red(6, 163);
     } else {
         // Only required to be there: the repetition is neither compared nor sent.
         Sdk_tw::getInstance(true)->modifyPassword(account, oldPassword, newPassword,
                                                   &SdkChannel::onTwModifyPasswordResult);
-        startWaiting();
+        notice::startWaiting();
     }
 }
 
@@ -584,15 +551,15 @@ void AccountSafe::submitBindRegional() {
     const std::string password = textOf(bindPasswordInput);
     const std::string repeated = textOf(bindPhoneInput);
     if (account.empty()) {
-        notice(134);
+        notice::red(6, 134);
     } else if (password.empty()) {
-        notice(132);
+        notice::red(6, 132);
     } else if (repeated.empty()) {
-        notice(164);
+        notice::red(6, 164);
     } else if (repeated == password) {
         savedAccount = account;
         savedPassword = password;
-        startWaiting();
+        notice::startWaiting();
         Sdk_tw* sdk = Sdk_tw::getInstance(true);
         if (PublicConst::getInstance()->getChannelId() == 1170) {
             sdk->registerAccountWithLabel(account, password, &SdkChannel::onTwRegisterResult,
@@ -615,15 +582,15 @@ void AccountSafe::submitPhonePage(TextInputUI* accountInput, TextInputUI* passwo
     const std::string password = textOf(passwordInput);
     const std::string phone = textOf(phoneInput);
     if (account.empty()) {
-        notice(134);
+        notice::red(6, 134);
     } else if (password.empty()) {
-        notice(132);
+        notice::red(6, 132);
     } else if (phone.empty()) {
-        notice(164);
+        notice::red(6, 164);
     } else {
         savedAccount = account;
         savedPassword = password;
-        startWaiting();
+        notice::startWaiting();
         (this->*send)(account, password, phone);
     }
 }
@@ -631,10 +598,10 @@ void AccountSafe::submitPhonePage(TextInputUI* accountInput, TextInputUI* passwo
 void AccountSafe::confirmCode(TextInputUI* input, bool bind) {
     const std::string code = textOf(input);
     if (code.empty()) {
-        notice(165);
+        notice::red(6, 165);
         return;
     }
-    startWaiting();
+    notice::startWaiting();
     if (bind) {
         sendVerifyBind(savedAccount, savedPassword, code);
     } else {
@@ -716,7 +683,7 @@ void AccountSafe::onBindStep(bool accepted, const std::string& message) {
         bindSurface->setVisible(false);
         openBindCodePage();
     }
-    serverNotice(message);
+    notice::redServer(message);
 }
 
 void AccountSafe::onUnbindStep(bool accepted, const std::string& message) {
@@ -724,7 +691,7 @@ void AccountSafe::onUnbindStep(bool accepted, const std::string& message) {
         unbindSurface->setVisible(false);
         openUnbindCodePage();
     }
-    serverNotice(message);
+    notice::redServer(message);
 }
 
 void AccountSafe::onHttpPackage(HttpResponseRecord* record) {
@@ -739,7 +706,7 @@ void AccountSafe::onHttpPackage(HttpResponseRecord* record) {
     if (!known) {
         return;
     }
-    stopWaiting();
+    notice::stopWaiting();
     const AccountReply reply = AccountReply::parse(record->body);
     const std::string message = reply.parsed ? reply.message : UITextLookup::get(6, kUnreadableReplyText);
     if (code == HttpServiceController::kBindPhoneNumber) {
@@ -747,7 +714,7 @@ void AccountSafe::onHttpPackage(HttpResponseRecord* record) {
     } else if (code == HttpServiceController::kUnbindPhoneNumber) {
         onUnbindStep(reply.accepted(), message);
     } else {
-        serverNotice(message);
+        notice::redServer(message);
     }
 }
 
@@ -765,11 +732,11 @@ void AccountSafe::onReceived(NetPackage* packet) {
                 packet->readInt();
             }
             const std::string message = packet->readString();
-            stopWaiting();
+            notice::stopWaiting();
             if (!packet->isValid()) {
                 // A short reply is a refusal: no step is taken on it.
                 sg2d::SGLog("AccountSafe: reply 0x%x too short", type);
-                serverNotice(message);
+                notice::redServer(message);
                 return;
             }
             if (type == kBindReply) {
@@ -782,8 +749,8 @@ void AccountSafe::onReceived(NetPackage* packet) {
         case kVerifyBindReply:
         case kVerifyUnbindReply:
         case kRecoverReply:
-            stopWaiting();
-            serverNotice(packet->readString());
+            notice::stopWaiting();
+            notice::redServer(packet->readString());
             break;
         default: break;
     }

@@ -139,10 +139,6 @@ private:
     TextInputUI* makeInput(ui::UESurfaceNode* page, int number, const InputSpec& spec);
     void goBack();
     void showHub();
-    void notice(int id);
-    void serverNotice(const std::string& text);
-    void startWaiting();
-    void stopWaiting();
     void onBindStep(bool accepted, const std::string& message);
     void onUnbindStep(bool accepted, const std::string& message);
     // The text of the first rule the page breaks, 0 when none.

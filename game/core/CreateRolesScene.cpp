@@ -14,7 +14,6 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGTime.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/SGTextFieldTTFExt.h"
 #include "engine/quorvelsoft/ui/SimpleTextInput.h"
@@ -35,7 +34,7 @@
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
-#include "game/ui/TopMessage.h"
+#include "game/ui/Notices.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPScrollPan.h"
@@ -47,7 +46,6 @@
 #include "game/ui/UIContainer.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UIScrollViewExt.h"
-#include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/Player.h"
 
@@ -87,29 +85,6 @@ int familyOf(uint8_t profession) {
         }
     }
     return -1;
-}
-
-TopMessage* loginTop() {
-    LoginScene* login = LoginScene::getInstance();
-    return login != nullptr ? login->getTopMessage() : TopMessage::getInstance();
-}
-
-void startWaiting() {
-    if (TopMessage* top = loginTop()) {
-        top->startWaiting(nullptr, 0, -1);
-    }
-}
-
-void stopWaiting() {
-    if (TopMessage* top = loginTop()) {
-        top->stopWaiting();
-    }
-}
-
-void redText(const std::string& markupSafe) {
-    if (TopMessage* top = loginTop()) {
-        top->addMessage(markupSafe, 0xFF0000, 0);
-    }
 }
 
 qv::SimpleTextInput* inputOf(ui::UESurfaceNode* surface, const char* name) {
@@ -267,7 +242,7 @@ bool CreateRolesScene::init() {
 void CreateRolesScene::resumeUpdate() { schedule(schedule_selector(CreateRolesScene::update), kTickSeconds); }
 
 void CreateRolesScene::requestRecommendedRace() {
-    startWaiting();
+    notice::startWaiting();
     SendHandler::sendRaceSuggestionQuery();
 }
 
@@ -603,10 +578,10 @@ void CreateRolesScene::chooseRace(uint8_t chosen) {
 void CreateRolesScene::createRole() {
     if (g_loginInfo == nullptr || g_loginInfo->serverId == 0 || nameText().empty() || race == 0 ||
         profession == 0) {
-        redText(UITextLookup::get(6, 136));
+        notice::red(6, 136);
         return;
     }
-    startWaiting();
+    notice::startWaiting();
     qv::SimpleTextInput* code = inputOf(surface, "nkk1");
     SendHandler::CreateRole(g_loginInfo->serverId, SdkChannel::isTw() ? g_loginInfo->twUserName : g_loginInfo->account,
                             nameText(), race, profession, gender, nameFromServer, hasCodeInput(),
@@ -628,7 +603,7 @@ void CreateRolesScene::onComponentClicked(const std::string& name, qv_uiedit::UE
                 if (loginType == 0) {
                     login->openServerList();
                 } else if (loginType == 1) {
-                    startWaiting();
+                    notice::startWaiting();
                     login->startLogin(quorvel::login::kDeriveAccountType);
                 }
             }
@@ -643,7 +618,7 @@ void CreateRolesScene::onComponentClicked(const std::string& name, qv_uiedit::UE
             preview->stopAllActions();
         }
     } else if (name == "suiji") {
-        startWaiting();
+        notice::startWaiting();
         SendHandler::sendRandomRoleNameQuery();
     } else if (name == "mozu") {
         chooseRace(2);
@@ -665,7 +640,7 @@ void CreateRolesScene::onReceived(NetPackage* packet) {
     const bool ok = packet->getFlag() == 0;
     switch (packet->getType()) {
         case msg::kCreateRoleReply: {
-            stopWaiting();
+            notice::stopWaiting();
             if (!ok) {
                 return;  // the login scene shows the server's text
             }
@@ -716,14 +691,14 @@ void CreateRolesScene::onReceived(NetPackage* packet) {
             break;
         }
         case kRandomNameReply: {
-            stopWaiting();
+            notice::stopWaiting();
             std::string text;
             if (!login::readReplyText(*packet, text)) {
                 sg2d::SGLog("CreateRolesScene: random name answer too short");
                 return;
             }
             if (!ok) {
-                redText(qv::escapeMarkup(text));
+                notice::redServer(text);
                 return;
             }
             stopHint();
@@ -736,11 +711,11 @@ void CreateRolesScene::onReceived(NetPackage* packet) {
             break;
         }
         case kRaceReply: {
-            stopWaiting();
+            notice::stopWaiting();
             if (!ok) {
                 std::string text;
                 if (login::readReplyText(*packet, text)) {
-                    redText(qv::escapeMarkup(text));
+                    notice::redServer(text);
                 }
                 return;
             }

@@ -15,19 +15,16 @@
 #include "game/core/PublicConst.h"
 #include "game/core/SdkChannel.h"
 #include "game/core/UserData.h"
+#include "game/ui/Notices.h"
 #include "game/ui/SimpleAnimat.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
-#include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 
 namespace quorvel {
 
 namespace {
-
-constexpr int kRed = 0xFF0000;
 
 // Whether the last-login file is there: the save root is documents while
 // it is looked for, as the file's own reader does it.
@@ -139,13 +136,6 @@ bool LoginMenuLayer::isAgreementTicked() {
     return box == nullptr || box->isChecked();
 }
 
-void LoginMenuLayer::notice(int id) {
-    LoginScene* login = LoginScene::getInstance();
-    if (TopMessage* top = login != nullptr ? login->getTopMessage() : TopMessage::getInstance()) {
-        top->addMessage(UITextLookup::get(6, id), kRed, 0);
-    }
-}
-
 void LoginMenuLayer::showAccountInput() {
     sg2d::SGNode* parent = getParent();
     if (parent == nullptr) {
@@ -192,13 +182,13 @@ void LoginMenuLayer::onComponentClicked(const std::string& name, qv_uiedit::UECo
     (void)component;
     if (name == "button2") {
         if (!isAgreementTicked()) {
-            notice(159);
+            notice::red(6, 159);
         } else if (SdkChannel::loginFromMenu() == 0) {
             openRegistration();
         }
     } else if (name == "button3") {
         if (!isAgreementTicked()) {
-            notice(159);
+            notice::red(6, 159);
         } else if (SdkChannel::login(1) == 0) {
             showAccountInput();
         }
@@ -206,7 +196,7 @@ void LoginMenuLayer::onComponentClicked(const std::string& name, qv_uiedit::UECo
         // Without the tutorial's own content the loading scene would end
         // on an empty map: say so and stay on the menu.
         if (!qv::fileExists(kTutorialConfig)) {
-            notice(kTutorialUnavailableText);
+            notice::red(6, kTutorialUnavailableText);
             return;
         }
         if (g_userData != nullptr) {

@@ -54,7 +54,6 @@ public:
 
 private:
     bool isAgreementTicked();
-    void notice(int id);
     void addLogo();
 
     ui::SimpleAnimat* logoLoop = nullptr;

@@ -48,6 +48,7 @@
 #include "game/net/SocketController.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TextInputUI.h"
@@ -80,6 +81,8 @@ std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
 // The connection-fault text, shown when an account reply does not parse.
 constexpr int kUnreadableReplyText = 196;
+// The service gave no reply at all.
+constexpr int kCannotReachText = 217;
 
 // The failed reply's text, read from the body's start.
 std::string replyText(NetPackage* packet) { return packet->readString(); }
@@ -179,6 +182,8 @@ bool LoginScene::init() {
     const sg2d::SGSize win = sg2d::SGDirector::sharedDirector()->getWinSize();
     topMessage = TopMessage::create();
     if (topMessage != nullptr) {
+        // Every login notice stands on this line.
+        topMessage->setMessageTop(kNoticeLine);
         topMessage->setScaleY(-1);
         topMessage->setPosition(sg2d::SGPoint(0, win.height));
         addChild(topMessage, kZTopMessage);
@@ -204,9 +209,7 @@ bool LoginScene::init() {
             loginMenuRoot->setVisible(false);
         }
         SendHandler::sendGetRoleList(g_loginInfo->serverId, g_loginInfo->account);
-        if (TopMessage* top = getTopMessage()) {
-            top->startWaiting(nullptr, 60, -1);
-        }
+        notice::startWaiting(nullptr, 60, -1);
         sdkAutoLoginArmed = 0;
     }
     if (accountInput != nullptr) {
@@ -319,12 +322,6 @@ TopMessage* LoginScene::getTopMessage() {
     return top;
 }
 
-void LoginScene::stopWaiting() {
-    if (TopMessage* top = TopMessage::getInstance()) {
-        top->stopWaiting();
-    }
-}
-
 PopUpNode* LoginScene::getPopUpNode(LoginScene* scene) {
     PopUpNode* node = PopUpNode::getInstance();
     if (node == nullptr) {
@@ -365,12 +362,6 @@ void LoginScene::hideAllLayers() {
     }
 }
 
-void LoginScene::redNotice(const std::string& serverText) {
-    if (TopMessage* top = getTopMessage()) {
-        top->addMessage(qv::escapeMarkup(serverText), kRed, 0);
-    }
-}
-
 void LoginScene::update(float dt) {
     (void)dt;
     process();
@@ -380,9 +371,7 @@ void LoginScene::update(float dt) {
     }
     const int32_t loginType = PublicConst::getInstance()->getLoginType();
     if (loginType == 1) {
-        if (TopMessage* top = getTopMessage()) {
-            top->addMessage(text(6, 217), kRed, 0);
-        }
+        notice::red(6, 217);
         SocketController::setLastError(-1);
         return;
     }
@@ -407,10 +396,9 @@ void LoginScene::update(float dt) {
         }
         MainController::getInstance()->closeConnection();
         // The player tapped "Log in" and must learn why nothing follows.
-        TopMessage* top = isChildShown(kTagAccountInput) ? getTopMessage() : nullptr;
-        if (top != nullptr) {
-            top->stopWaiting();
-            top->addMessage(text(6, 217), kRed, 0);
+        if (isChildShown(kTagAccountInput)) {
+            notice::stopWaiting();
+            notice::red(6, 217);
         }
     }
     SocketController::setLastError(-1);
@@ -465,9 +453,7 @@ void LoginScene::actionPerformed(ui::UIComponent* source, ui::ActionEvent* event
         sg2d::SGLog("MainController::resetGame_____2");
         MainController::getInstance()->resetGame();
     } else if (command == "back") {
-        if (TopMessage* top = TopMessage::getInstance()) {
-            top->stopWaiting();
-        }
+        notice::stopWaiting();
     } else if (command == "slicedDownload") {
         MainController::getInstance()->goSlicedDownload();
     }
@@ -502,9 +488,7 @@ void LoginScene::onComponentClicked(ui::UESurfaceNode* surface, qv_uiedit::UECom
         return;
     }
     if (component->getName() == "but1" && surface != nullptr && surface == getQueueSurface()) {
-        if (TopMessage* top = getTopMessage()) {
-            top->startWaiting(nullptr, 0, -1);
-        }
+        notice::startWaiting();
         SendHandler::sendLeaveServer();
         surface->setVisible(false);
     }
@@ -578,9 +562,7 @@ void LoginScene::startLogin(uint8_t accountType) {
         SendHandler::sendLogin(type, fields.user, fields.password, static_cast<uint32_t>(constants->getOsType()),
                                static_cast<uint32_t>(constants->getVersionNumber()),
                                static_cast<uint16_t>(constants->getChannelId()), PlatformHelper::getDeviceId());
-        if (TopMessage* top = getTopMessage()) {
-            top->startWaiting(this, 20, msg::kLoginReply);
-        }
+        notice::startWaiting(this, 20, msg::kLoginReply);
     } else if (loginType == 0) {
         // The expansion carries a platform token: only whether there is one.
         sg2d::SGLogDebug("sdkExpansion is %s", fields.expansion.empty() ? "empty" : "set");
@@ -592,9 +574,7 @@ void LoginScene::startLogin(uint8_t accountType) {
                 fields.user, fields.password, constants->getAppId(), constants->getChannelId(), type,
                 constants->getOsType(), constants->getVersionNumber(), fields.expansion, fields.sdkVersion);
         }
-        if (TopMessage* top = getTopMessage()) {
-            top->startWaiting(nullptr, 0, -1);
-        }
+        notice::startWaiting();
     }
 }
 
@@ -603,9 +583,7 @@ void LoginScene::loginToGameServer(const std::string& host, int32_t port) {
         return;
     }
     SocketController::reconnect(host, static_cast<uint16_t>(port), 0);
-    if (TopMessage* top = getTopMessage()) {
-        top->startWaiting(nullptr, 0, -1);
-    }
+    notice::startWaiting();
     PublicConst* constants = PublicConst::getInstance();
     SendHandler::sendReconnectLogin(userName(), g_loginInfo->serverNumber, g_loginInfo->serverId,
                                     g_loginInfo->loginTime, g_loginInfo->sign,
@@ -752,39 +730,42 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
         return;
     }
     sg2d::SGLogDebug("type is %d", record->requestCode);
+    if (record->unreachable) {
+        notice::stopWaiting();
+        notice::red(6, kCannotReachText);
+        return;
+    }
     switch (record->requestCode) {
         case 2: {
-            stopWaiting();
+            notice::stopWaiting();
             sg2d::SGLogDebug("login");
             std::unique_ptr<qv::XMLNode> root = parseReply(record->body);
             sg2d::SGLogDebug("parse begin");
             if (root == nullptr) {
                 // A garbled reply is an error, never a login with an empty list.
-                redNotice(text(6, kUnreadableReplyText));
+                notice::redServer(text(6, kUnreadableReplyText));
                 return;
             }
             if (!replySucceeded(root.get())) {
-                redNotice(childText(root.get(), "message"));
+                notice::redServer(childText(root.get(), "message"));
                 return;
             }
             if (SdkChannel::isTw()) {
-                redNotice("Login succeed");
+                notice::redServer("Login succeed");
             }
             readLoginReply(record->body);
             showRecommendedPanel();
             break;
         }
         case 3: {
-            stopWaiting();
+            notice::stopWaiting();
             const AccountReply reply = AccountReply::parse(record->body);
             if (!reply.accepted()) {
-                redNotice(reply.parsed ? reply.message : text(6, kUnreadableReplyText));
+                notice::redServer(reply.parsed ? reply.message : text(6, kUnreadableReplyText));
                 break;
             }
             // The service's own word for success is no message for a player.
-            if (TopMessage* top = getTopMessage()) {
-                top->addMessage(text(6, kRegisteredText), kSuccessColour, 0);
-            }
+            notice::own(text(6, kRegisteredText), kSuccessColour);
             onRegistered();
             break;
         }
@@ -809,10 +790,10 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
             break;
         }
         case 8:
-            stopWaiting();
+            notice::stopWaiting();
             {
                 const AccountReply reply = AccountReply::parse(record->body);
-                redNotice(reply.parsed ? reply.message : text(6, kUnreadableReplyText));
+                notice::redServer(reply.parsed ? reply.message : text(6, kUnreadableReplyText));
             }
             break;
         default: break;
@@ -866,8 +847,8 @@ void LoginScene::readLoginReply(const std::string& reply) {
     }
     g_loginInfo->recommendedServers = childText(root.get(), "recom");
     if (!ok) {
-        stopWaiting();
-        redNotice(childText(root.get(), "message"));
+        notice::stopWaiting();
+        notice::redServer(childText(root.get(), "message"));
     }
     if (g_loginInfo->switchingServer) {
         if (g_loginInfo->serverState == 0) {
@@ -913,33 +894,31 @@ void LoginScene::processData(NetPackage* packet) {
                 }
             } else {
                 packet->readInt();
-                redNotice(packet->readString());
+                notice::redServer(packet->readString());
             }
             break;
         case RoleDeleteConfirm::kDeleteReply:
-            stopWaiting();
+            notice::stopWaiting();
             if (ok) {
-                if (TopMessage* top = getTopMessage()) {
-                    top->startWaiting(nullptr, 0, -1);
-                }
+                notice::startWaiting();
                 SendHandler::sendGetRoleList(g_loginInfo->serverId, g_loginInfo->account);
             }
             break;
         case msg::kRegisterRefusal:
             if (!ok) {
-                redNotice(replyText(packet));
+                notice::redServer(replyText(packet));
             }
             break;
         case msg::kRegisterReply:
-            stopWaiting();
-            redNotice(replyText(packet));
+            notice::stopWaiting();
+            notice::redServer(replyText(packet));
             if (ok) {
                 onRegistered();
             }
             break;
         case msg::kPasswordChangeReply:
-            stopWaiting();
-            redNotice(replyText(packet));
+            notice::stopWaiting();
+            notice::redServer(replyText(packet));
             break;
         case msg::kServerNotice:
             closedBy2028 = 1;
@@ -953,7 +932,7 @@ void LoginScene::processData(NetPackage* packet) {
 }
 
 void LoginScene::onLoginReply(NetPackage* packet, bool ok) {
-    stopWaiting();
+    notice::stopWaiting();
     packet->readByte();
     if (!ok) {
         setVisible(true);
@@ -965,7 +944,7 @@ void LoginScene::onLoginReply(NetPackage* packet, bool ok) {
                 accountInput->setVisible(true);
             }
         }
-        redNotice(replyText(packet));
+        notice::redServer(replyText(packet));
         return;
     }
     const std::string user = packet->readString();
@@ -1001,8 +980,8 @@ void LoginScene::onLoginReply(NetPackage* packet, bool ok) {
 
 void LoginScene::onServerAssigned(NetPackage* packet, bool ok) {
     if (!ok) {
-        stopWaiting();
-        redNotice(replyText(packet));
+        notice::stopWaiting();
+        notice::redServer(replyText(packet));
         return;
     }
     if (g_loginInfo->switchingServer) {
@@ -1019,7 +998,7 @@ void LoginScene::onServerAssigned(NetPackage* packet, bool ok) {
     packet->readInt();
     if (!packet->isValid()) {
         // A short assignment names no server to go to.
-        stopWaiting();
+        notice::stopWaiting();
         sg2d::SGLog("LoginScene: server assignment too short");
         return;
     }
@@ -1035,20 +1014,16 @@ void LoginScene::onServerAssigned(NetPackage* packet, bool ok) {
 
 void LoginScene::onServerLoginReply(bool ok) {
     if (ok) {
-        if (TopMessage* top = getTopMessage()) {
-            top->startWaiting(nullptr, 0, -1);
-        }
+        notice::startWaiting();
     }
     if (g_loginInfo->switchingServer) {
-        if (TopMessage* top = getTopMessage()) {
-            top->startWaiting(this, 0, msg::kRoleListReply);
-        }
+        notice::startWaiting(this, 0, msg::kRoleListReply);
     }
     SendHandler::sendGetRoleList(g_loginInfo->serverId, g_loginInfo->account);
 }
 
 void LoginScene::onRoleListReply(NetPackage* packet, bool ok) {
-    stopWaiting();
+    notice::stopWaiting();
     if (ok) {
         if (!readRoleList(packet)) {
             // A list that does not fit its body is a failed reply.
@@ -1106,9 +1081,7 @@ void LoginScene::onRoleListReply(NetPackage* packet, bool ok) {
             showQueue(position, time);
             SendHandler::sendHeartbeat();
         } else {
-            if (TopMessage* top = getTopMessage()) {
-                top->startWaiting(nullptr, 0, -1);
-            }
+            notice::startWaiting();
             startLogin(login::kDeriveAccountType);
         }
     }
@@ -1120,9 +1093,7 @@ void LoginScene::enterWithRememberedRole() {
     }
     g_loginInfo->serverPicture = static_cast<uint32_t>(g_loginInfo->platformServerCode);
     sg2d::SGLog("MainController::loginData->roleId=%d", static_cast<int>(g_loginInfo->roleId));
-    if (TopMessage* top = getTopMessage()) {
-        top->startWaiting(this, 0, msg::kEnterGameReply);
-    }
+    notice::startWaiting(this, 0, msg::kEnterGameReply);
     if (SdkChannel::isTw()) {
         reportRegionalServer(g_loginInfo->platformServerCode);
     }
@@ -1133,14 +1104,14 @@ void LoginScene::enterWithRememberedRole() {
 }
 
 void LoginScene::onEnterGameReply(NetPackage* packet, bool ok) {
-    stopWaiting();
+    notice::stopWaiting();
     if (ok) {
         g_loginInfo->enteredGame = 1;
         saveLoginInfo();
         g_loginInfo->switchingServer = 0;
         return;
     }
-    redNotice(replyText(packet));
+    notice::redServer(replyText(packet));
     if (getChildByTag(kTagRoleSelect) != nullptr) {
         hideAllLayers();
         showChild(kTagRoleSelect, true);

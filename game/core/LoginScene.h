@@ -71,7 +71,6 @@ public:
     static constexpr int kZTopMessage = 20;
     static constexpr int kZPopUpNode = 21;
     static constexpr int kNoticeLine = 123;
-    static constexpr int kRed = 0xFF0000;
     static constexpr int kCloudBands = 4;
 
     LoginScene();
@@ -95,7 +94,6 @@ public:
 
     // Notice line at 123; null only when no top-message layer can be made.
     TopMessage* getTopMessage();
-    void stopWaiting();
     static PopUpNode* getPopUpNode(LoginScene* scene);
     // The one-button pop-up of a server in maintenance (text 6/182).
     static void showMaintenancePopUp();
@@ -147,7 +145,6 @@ private:
     void chooseFirstLayer();
     void addClouds(float scale);
     void showConnectionPopUp(int32_t error);
-    void redNotice(const std::string& serverText);
     void showChild(int tag, bool visible);
     bool isChildShown(int tag);
     void removeChild(int tag);

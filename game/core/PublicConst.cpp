@@ -210,8 +210,63 @@ int32_t PublicConst::getUsedMemoryMB() const {
     return static_cast<int32_t>(static_cast<int64_t>(budgetMB) + memoryCorrection - (headroomBytes >> 20));
 }
 
+bool PublicConst::hasPlatformFlag(const std::string& name) const { return platformFlags.count(name) != 0; }
+
+void PublicConst::setPlatformFlag(const std::string& name, bool on) {
+    if (on) {
+        platformFlags.insert(name);
+    } else {
+        platformFlags.erase(name);
+    }
+}
+
+bool PublicConst::getCardScramble(int* addend, int* modulus) const {
+    if (cardModulus == 0) return false;
+    if (addend != nullptr) *addend = cardAddend;
+    if (modulus != nullptr) *modulus = cardModulus;
+    return true;
+}
+
+void PublicConst::setCardScramble(int addend, int modulus) {
+    cardAddend = modulus != 0 ? addend : 0;
+    cardModulus = modulus;
+}
+
+namespace {
+
+// Both scramble values fit a byte; anything else leaves the scramble unset.
+void readCardScramble(PublicConst* pc, qv::XMLNode* node) {
+    qv::XMLNode* a = node != nullptr ? node->findChild("addend") : nullptr;
+    qv::XMLNode* m = node != nullptr ? node->findChild("modulus") : nullptr;
+    if (a == nullptr || m == nullptr) return;
+    const int addend = qv::toInt(a->getText());
+    const int modulus = qv::toInt(m->getText());
+    if (addend < 0 || addend > 255 || modulus < 1 || modulus > 127) {
+        sg2d::SGLogWarning("PublicConst: the card scramble in the channel configuration is out of range, not used");
+        return;
+    }
+    pc->setCardScramble(addend, modulus);
+}
+
+void readPlatformFlags(PublicConst* pc, const std::string& text) {
+    std::string name;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : ' ';
+        if (c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r') {
+            if (!name.empty()) pc->setPlatformFlag(name, true);
+            name.clear();
+        } else {
+            name += c;
+        }
+    }
+}
+
+}  // namespace
+
 bool loadChannelConfigFrom(const std::string& path) {
     PublicConst* pc = PublicConst::getInstance();
+    pc->clearPlatformFlags();
+    pc->setCardScramble(0, 0);
     pc->setSvn(0);
     pc->setVersionNumber(240000);
     pc->setShowVersion("1.0.0");
@@ -248,6 +303,8 @@ bool loadChannelConfigFrom(const std::string& path) {
     if (qv::XMLNode* n = inner("append_6", "rkLabel")) {
         pc->setRkLabel(n->getText());
     }
+    if (qv::XMLNode* n = root->findChild("platform_flags")) readPlatformFlags(pc, n->getText());
+    readCardScramble(pc, root->findChild("card_scramble"));
     return true;
 }
 

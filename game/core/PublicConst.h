@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 namespace quorvel {
@@ -49,6 +50,19 @@ public:
     virtual void setLoginType(int32_t v) { loginType = v; }
     virtual std::string getRkLabel() { return rkLabel; }
     virtual void setRkLabel(const std::string& v) { rkLabel = v; }
+
+    // The platform flags of the channel facade that gs.xml turns on
+    // (<platform_flags>baidu</platform_flags>, names apart by spaces or
+    // commas); every flag is off unless named.
+    bool hasPlatformFlag(const std::string& name) const;
+    void setPlatformFlag(const std::string& name, bool on);
+    void clearPlatformFlags() { platformFlags.clear(); }
+    // The card password's scramble shared with the server (gs.xml
+    // <card_scramble><addend/><modulus/></card_scramble>); false when none
+    // is set, and a card order is then not sent.
+    bool getCardScramble(int* addend, int* modulus) const;
+    // A modulus of 0 clears it.
+    void setCardScramble(int addend, int modulus);
 
     // Fills every cached text list from the string tables; again refreshes.
     void loadTexts();
@@ -114,6 +128,9 @@ private:
     int32_t svn = 0;
     int32_t loginType = 0;
     std::string rkLabel;
+    std::set<std::string> platformFlags;
+    int cardAddend = 0;
+    int cardModulus = 0;
 };
 
 // Fills the constants from res://gs.xml (defaults first; a missing or broken

@@ -10,6 +10,7 @@
 #include "game/core/LoginScene.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPLabel.h"
@@ -19,11 +20,6 @@
 namespace quorvel {
 
 namespace {
-
-TopMessage* loginTop() {
-    LoginScene* login = LoginScene::getInstance();
-    return login != nullptr ? login->getTopMessage() : TopMessage::getInstance();
-}
 
 }  // namespace
 
@@ -88,9 +84,7 @@ void RoleDeleteConfirm::onComponentClicked(const std::string& name, qv_uiedit::U
             return;
         }
         g_loginInfo->roleId = roleId;
-        if (TopMessage* top = loginTop()) {
-            top->startWaiting(nullptr, 0, -1);
-        }
+        notice::startWaiting();
         SendHandler::sendDeleteRole(roleId, g_loginInfo->serverId);
     }
 }
@@ -105,7 +99,7 @@ void RoleDeleteConfirm::onReceived(NetPackage* packet) {
         sg2d::SGLog("RoleDeleteConfirm: deletion answer too short");
     }
     if (packet->getFlag() == 0 && decoded) {
-        if (TopMessage* top = loginTop()) {
+        if (TopMessage* top = TopMessage::getInstance()) {
             // The centre line shows plain text.
             top->showCenterMessage(message);
         }
@@ -113,9 +107,7 @@ void RoleDeleteConfirm::onReceived(NetPackage* packet) {
     } else {
         setTip(message);
     }
-    if (TopMessage* top = loginTop()) {
-        top->stopWaiting();
-    }
+    notice::stopWaiting();
 }
 
 }  // namespace quorvel

@@ -16,8 +16,8 @@
 #include "game/core/SdkChannel.h"
 #include "game/core/UserData.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPImageBox.h"
@@ -31,28 +31,6 @@
 #include "game/ui/UITextLookup.h"
 
 namespace quorvel {
-
-namespace {
-
-constexpr int kRed = 0xFF0000;
-
-void redNotice(int id) {
-    LoginScene* login = LoginScene::getInstance();
-    TopMessage* top = login != nullptr ? login->getTopMessage() : TopMessage::getInstance();
-    if (top != nullptr) {
-        top->addMessage(UITextLookup::get(6, id), kRed, 0);
-    }
-}
-
-void startWaiting() {
-    LoginScene* login = LoginScene::getInstance();
-    TopMessage* top = login != nullptr ? login->getTopMessage() : TopMessage::getInstance();
-    if (top != nullptr) {
-        top->startWaiting(nullptr, 0, -1);
-    }
-}
-
-}  // namespace
 
 RoleSelectScene::RoleSelectScene() = default;
 
@@ -188,7 +166,7 @@ void RoleSelectScene::showSelectedRole() {
 
 void RoleSelectScene::enterGame() {
     if (roleCount == 0) {
-        redNotice(197);
+        notice::red(6, 197);
         return;
     }
     if (selectedIndex >= roleCount || g_loginInfo == nullptr) {
@@ -202,7 +180,7 @@ void RoleSelectScene::enterGame() {
         g_loginInfo->roleId = role.roleId;
     }
     g_loginInfo->roleIndex = static_cast<uint8_t>(selectedIndex);
-    startWaiting();
+    notice::startWaiting();
     PublicConst* constants = PublicConst::getInstance();
     SendHandler::sendEnterGame(SdkChannel::isTw() ? g_loginInfo->twUserName : g_loginInfo->account,
                                g_loginInfo->serverTicket, g_loginInfo->serverId, PlatformHelper::getDeviceId(),
@@ -220,7 +198,7 @@ void RoleSelectScene::onComponentClicked(const std::string& name, qv_uiedit::UEC
         if (PublicConst::getInstance()->getLoginType() == 0) {
             login->openServerList();
         } else if (PublicConst::getInstance()->getLoginType() == 1) {
-            startWaiting();
+            notice::startWaiting();
             login->startLogin(login::kDeriveAccountType);
         }
     } else if (name == "jinruyouxi") {
@@ -238,7 +216,7 @@ void RoleSelectScene::onComponentClicked(const std::string& name, qv_uiedit::UEC
             dialog->refresh();
             dialog->setVisible(true);
         } else {
-            redNotice(137);
+            notice::red(6, 137);
         }
     } else if (name == "sdk") {
         sg2d::SGLog("RoleSelectScene: the platform user centre is not available yet");

@@ -38,6 +38,10 @@ bool in(int value, std::initializer_list<int> set) {
     return false;
 }
 
+int flag(const char* name) {
+    return PublicConst::getInstance()->hasPlatformFlag(name) ? 1 : 0;
+}
+
 bool between(int value, int low, int high) {
     return value >= low && value <= high;
 }
@@ -181,31 +185,32 @@ int isAppId23() {
     return appId() == 23;
 }
 
-int isTokenLoginChannel() { return 0; }
-int isBaidu() { return 0; }
-int isAmazonStore() { return 0; }
-int isAmazonStoreAlt() { return 0; }
-int isAltTitleChannel() { return 0; }
-int isXiaomi() { return 0; }
-int isMobage() { return 0; }
-int isWandoujia() { return 0; }
-int isSina() { return 0; }
-int is4399() { return 0; }
-int isSohu() { return 0; }
-int isE7wan() { return 0; }
-int isOppo() { return 0; }
-int isSamsung() { return 0; }
-int isChangwan() { return 0; }
-int isPpw() { return 0; }
-int isAmountChannelA() { return 0; }
-int isAmountChannelB() { return 0; }
-int isAmountChannelC() { return 0; }
-int isAmountChannelD() { return 0; }
-int isAmountChannelE() { return 0; }
-int isNoteHandoffChannelA() { return 0; }
-int isNoteHandoffChannelB() { return 0; }
-int hasMicroblogSdk() { return 0; }
-int hasPushTool() { return 0; }
+// Off unless the channel configuration names them (PublicConst::hasPlatformFlag).
+int isTokenLoginChannel() { return flag("token_login"); }
+int isBaidu() { return flag("baidu"); }
+int isAmazonStore() { return flag("amazon_store"); }
+int isAmazonStoreAlt() { return flag("amazon_store_alt"); }
+int isAltTitleChannel() { return flag("alt_title"); }
+int isXiaomi() { return flag("xiaomi"); }
+int isMobage() { return flag("mobage"); }
+int isWandoujia() { return flag("wandoujia"); }
+int isSina() { return flag("sina"); }
+int is4399() { return flag("4399"); }
+int isSohu() { return flag("sohu"); }
+int isE7wan() { return flag("e7wan"); }
+int isOppo() { return flag("oppo"); }
+int isSamsung() { return flag("samsung"); }
+int isChangwan() { return flag("changwan"); }
+int isPpw() { return flag("ppw"); }
+int isAmountChannelA() { return flag("amount_a"); }
+int isAmountChannelB() { return flag("amount_b"); }
+int isAmountChannelC() { return flag("amount_c"); }
+int isAmountChannelD() { return flag("amount_d"); }
+int isAmountChannelE() { return flag("amount_e"); }
+int isNoteHandoffChannelA() { return flag("note_handoff_a"); }
+int isNoteHandoffChannelB() { return flag("note_handoff_b"); }
+int hasMicroblogSdk() { return flag("microblog_sdk"); }
+int hasPushTool() { return flag("push_tool"); }
 
 int usesPayHandoff() {
     return channel() == 1620 || channel() == 175 || isTw();

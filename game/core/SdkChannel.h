@@ -65,7 +65,11 @@ int isChannel1614();
 int isDefaultApp();
 int isAppId23();
 
-// Constant false on this platform; callers keep their branches.
+// Off unless the channel configuration (gs.xml <platform_flags>) names
+// them: baidu, amazon_store, amazon_store_alt, token_login, alt_title,
+// xiaomi, mobage, wandoujia, sina, 4399, sohu, e7wan, oppo, samsung,
+// changwan, ppw, amount_a to amount_e, note_handoff_a, note_handoff_b,
+// microblog_sdk, push_tool. All off in the sample build.
 int isTokenLoginChannel();
 int isBaidu();
 int isAmazonStore();

@@ -12,7 +12,7 @@
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
-#include "game/ui/TopMessage.h"
+#include "game/ui/Notices.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
@@ -22,23 +22,10 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIContainer.h"
 #include "game/ui/UIScrollViewExt.h"
-#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
 namespace {
-
-
-TopMessage* loginTop() {
-    LoginScene* login = LoginScene::getInstance();
-    return login != nullptr ? login->getTopMessage() : TopMessage::getInstance();
-}
-
-void startWaiting() {
-    if (TopMessage* top = loginTop()) {
-        top->startWaiting(nullptr, 0, -1);
-    }
-}
 
 const std::string& userName() { return SdkChannel::isTw() ? g_loginInfo->twUserName : g_loginInfo->account; }
 
@@ -223,7 +210,7 @@ void SelectServerListScene::onComponentClicked(const std::string& name, qv_uiedi
             LoginScene::showMaintenancePopUp();
         }
     } else if (name == "but1") {
-        startWaiting();
+        notice::startWaiting();
         SendHandler::sendLeaveServer();
     }
 }
@@ -248,7 +235,7 @@ void SelectServerListScene::chooseEntry(int area) {
             login->reportRegionalServer(g_loginInfo->platformServerCode);
         }
     } else {
-        startWaiting();
+        notice::startWaiting();
     }
     SendHandler::sendGetRoleList(g_loginInfo->serverId, userName());
 }
@@ -260,15 +247,13 @@ void SelectServerListScene::connectToChosen() {
     }
     const ServerInfo& server = area.servers[selectedServer];
     if (server.state == ServerInfo::kMaintenance) {
-        if (TopMessage* top = loginTop()) {
-            top->addMessage(UITextLookup::get(6, 174), 0xFF0000, 0);
-        }
+        notice::red(6, 174);
         return;
     }
     g_loginInfo->serverNumber = static_cast<uint32_t>(server.serverNumber);
     g_loginInfo->serverId = static_cast<uint32_t>(server.serverId);
     g_loginInfo->areaName = area.name;
-    startWaiting();
+    notice::startWaiting();
     SendHandler::sendSelectServer(userName(), g_loginInfo->serverNumber, g_loginInfo->serverId);
     LoginScene* login = LoginScene::getInstance();
     if (login == nullptr) {

@@ -16,7 +16,7 @@
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
-#include "game/ui/TopMessage.h"
+#include "game/ui/Notices.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPFileNode.h"
@@ -26,17 +26,10 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIScrollViewExt.h"
-#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
 namespace {
-
-
-TopMessage* loginTop() {
-    LoginScene* login = LoginScene::getInstance();
-    return login != nullptr ? login->getTopMessage() : TopMessage::getInstance();
-}
 
 const std::string& userName() { return SdkChannel::isTw() ? g_loginInfo->twUserName : g_loginInfo->account; }
 
@@ -55,12 +48,6 @@ qv::UIScrollView* scrollViewOf(ui::UEPScrollPan* pan) {
 void setShown(ui::UESurfaceNode* surface, const char* name, bool visible) {
     if (qv_uiedit::UEComponent* c = surface->findComponent(name)) {
         c->setVisible(visible);
-    }
-}
-
-void redNotice(int id) {
-    if (TopMessage* top = loginTop()) {
-        top->addMessage(UITextLookup::get(6, id), 0xFF0000, 0);
     }
 }
 
@@ -216,7 +203,7 @@ void SelectServerNewListScene::drawEntries(int a) {
         }
     }
     if (accountServerList.empty()) {
-        redNotice(174);
+        notice::red(6, 174);
         return;
     }
     qv_uiedit::UEComponent* maintenanceTemplate = surface->findComponent("1");
@@ -323,9 +310,7 @@ void SelectServerNewListScene::onComponentClicked(const std::string& name, qv_ui
             login->showLoginEntry();
         }
     } else if (name == "but1") {
-        if (TopMessage* top = loginTop()) {
-            top->startWaiting(nullptr, 0, -1);
-        }
+        notice::startWaiting();
         SendHandler::sendLeaveServer();
     } else if (name == "fuwuqi") {
         ui::UEPFileNode* entry = ui::findParentFileNode(component);
@@ -417,9 +402,7 @@ void SelectServerNewListScene::chooseEntry(int a, int j) {
         SendHandler::sendGetRoleList(g_loginInfo->serverId, g_loginInfo->twUserName);
         return;
     }
-    if (TopMessage* top = loginTop()) {
-        top->startWaiting(nullptr, 0, -1);
-    }
+    notice::startWaiting();
     SendHandler::sendGetRoleList(g_loginInfo->serverId, g_loginInfo->account);
 }
 
@@ -430,7 +413,7 @@ void SelectServerNewListScene::connectToChosen() {
     }
     const ServerInfo& server = area.servers[selectedServer];
     if (server.state == ServerInfo::kMaintenance) {
-        redNotice(174);
+        notice::red(6, 174);
         return;
     }
     g_loginInfo->areaId = static_cast<uint32_t>(area.areaId);

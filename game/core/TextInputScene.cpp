@@ -17,9 +17,9 @@
 #include "game/core/SdkChannel.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/Notices.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/TextShow.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -178,14 +178,6 @@ void TextInputScene::clearCanvas(const char* name) {
     }
 }
 
-void TextInputScene::notice(int id) {
-    LoginScene* login = LoginScene::getInstance();
-    TopMessage* top = login != nullptr ? login->getTopMessage() : TopMessage::getInstance();
-    if (top != nullptr) {
-        top->addMessage(UITextLookup::get(6, id), kRed, 0);
-    }
-}
-
 void TextInputScene::clearMarks() {
     for (const char* name : {"tt1", "tt2", "tt3", "tt4"}) {
         clearCanvas(name);
@@ -316,9 +308,7 @@ void TextInputScene::submitLogin() {
         wait = PublicConst::getInstance()->getLoginType() == 1;
     }
     if (wait) {
-        if (TopMessage* top = login->getTopMessage()) {
-            top->startWaiting(nullptr, 0, -1);
-        }
+        notice::startWaiting();
     }
 }
 
@@ -351,21 +341,21 @@ void TextInputScene::confirmLogin() {
         } else if (passesAccountRule(entryText(accountInput)) && passesAccountRule(entryText(passwordInput))) {
             loginVerified();
         } else {
-            notice(89);
+            notice::red(6, 89);
         }
         return;
     }
     sg2d::SGLog("userName is %s", g_loginInfo->account.c_str());
     if (entryText(accountInput) != lastLoginAccount || entryText(passwordInput) != lastLoginPassword) {
-        notice(187);
+        notice::red(6, 187);
     } else if (g_loginInfo->serverId == 0) {
         // No server chosen (a lost link forgets it): log in afresh and let
         // the player choose, rather than call it a change of server.
         quickLogin();
     } else if (lastLoginServerId != static_cast<int32_t>(g_loginInfo->serverId)) {
-        notice(189);
+        notice::red(6, 189);
     } else if (g_loginInfo->account.empty()) {
-        notice(79);
+        notice::red(6, 79);
     } else {
         g_loginInfo->switchingServer = 1;
         MainController::getInstance()->reconnectGameServer();
@@ -414,10 +404,10 @@ void TextInputScene::onComponentClicked(const std::string& name, qv_uiedit::UECo
         if (page != 0) {
             PlatformHelper::openURL(UITextLookup::get(16, page).c_str(), 0);
         } else {
-            notice(77);
+            notice::red(6, 77);
         }
     } else if (name == "button6") {
-        notice(77);
+        notice::red(6, 77);
     } else if (name == "input1") {
         setWidgetVisible("text1", false);
     } else if (name == "input2") {

@@ -86,7 +86,6 @@ public:
 private:
     void loginVerified();
     void loginRegionalPlatform();
-    void notice(int id);
     // Mark canvas, message canvas, hint label, message id; regional: which rule.
     void refreshMark(TextInputUI* input, const char* markName, const char* messageName, const char* hintName,
                      int messageId, bool regional);

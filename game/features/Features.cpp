@@ -33,6 +33,8 @@ void registerFeatures() {
     registerLegionFeature();
     registerPetsFeature();
     registerDungeonsFeature();
+    registerPaymentFeature();
+    registerActivitiesFeature();
 }
 
 }  // namespace quorvel

@@ -33,5 +33,7 @@ void registerEnhancementFeature();  // game/features/enhancement/EnhancementFeat
 void registerLegionFeature();    // game/features/legion/LegionFeature.cpp
 void registerPetsFeature();      // game/features/pets/PetsFeature.cpp
 void registerDungeonsFeature();  // game/features/dungeons/DungeonsFeature.cpp
+void registerPaymentFeature();   // game/features/payment/PaymentFeature.cpp
+void registerActivitiesFeature();  // game/features/activities/ActivitiesFeature.cpp
 
 }  // namespace quorvel

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/net/AuctionItemInfoReponse.h"
+#include "game/net/MarketCategories.h"
 #include "game/net/ResponseDecoding.h"
 
 namespace quorvel {
@@ -35,18 +36,6 @@ inline constexpr uint16_t kAuctionBuy = 0x4006;
 inline constexpr uint16_t kAuctionItemListQuery = 0x4023;
 inline constexpr uint16_t kAuctionItemList = 0x4024;
 inline constexpr uint16_t kAuctionListingDetailQuery = 0x4010;
-
-struct AuctionNamed {
-    uint8_t id = 0;
-    std::string name;
-};
-
-struct AuctionCategory {
-    uint8_t id = 0;
-    std::string name;
-    std::vector<std::string> levels;
-    std::vector<AuctionNamed> subs;
-};
 
 struct AuctionConfig {
     uint8_t taxPercent = 0;

@@ -1,7 +1,8 @@
 // One finished reply of the account service, waiting for the main thread:
 // the request code of the operation and the reply text, wrapped in
 // "<root>" ... "</root>" so that it parses as one element; empty (parsing
-// as nothing) when a reply came but was cut, short or empty. Owned by the
+// as nothing) when a reply came but was cut, short or empty, or when none
+// came (`unreachable`). Owned by the
 // service's queue until popped, then by whoever popped it.
 #pragma once
 
@@ -18,6 +19,9 @@ struct HttpResponseRecord {
 
     int32_t requestCode = 0;
     std::string body;
+    // No connection could be made (refused, host not found): the body is
+    // empty and the reader says the server cannot be reached.
+    bool unreachable = false;
 };
 
 }  // namespace quorvel

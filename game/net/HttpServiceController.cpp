@@ -265,15 +265,22 @@ void HttpServiceController::onHttpFinished(qv::NHttpResponse* response) {
     sg2d::SGLogDebug("HttpServiceController: HttpServiceController Complete: %d", code);
     // A reply that came but could not be read whole (cut, shorter than it
     // said, or empty) is given as an unreadable body, so its reader says so
-    // at once; one that never came is left to the caller's wait.
+    // at once; so is a transfer whose connection failed, marked unreachable,
+    // so the player learns the server cannot be reached instead of waiting.
+    // Another status, or a server that took the connection and fell silent,
+    // is left to the caller's wait.
     const bool answered = response->responseCode == 200 || response->responseCode == 206;
-    if (!response->done && !answered) return;
+    const bool unreachable = response->connectFailed;
+    if (!response->done && !answered && !unreachable) return;
     auto* record = new HttpResponseRecord();
     record->requestCode = code;
+    record->unreachable = unreachable;
     if (response->done && !response->body.empty()) {
         record->body = "<root>";
         record->body.append(response->body.begin(), response->body.end());
         record->body += "</root>";
+    } else if (unreachable) {
+        sg2d::SGLogWarning("HttpServiceController: request %d got no reply: the service cannot be reached", code);
     } else {
         sg2d::SGLogWarning("HttpServiceController: the reply to request %d could not be read", code);
     }

@@ -301,6 +301,8 @@ inline constexpr uint16_t kStripTimedIconCleared = 0x7602;
 inline constexpr uint16_t kTickCountdownStart = 0x7904;
 inline constexpr uint16_t kSacrificeQuestion = 0x790c;
 inline constexpr uint16_t kTimedMessage790f = 0x790f;
+// The request to collect a legion under-city object; its wait is named by it.
+inline constexpr uint16_t kUnderCityCollect = 0x7920;
 inline constexpr uint16_t kSacrificeOffer = 0x7921;
 inline constexpr uint16_t kSacrificeNotice = 0x7922;
 

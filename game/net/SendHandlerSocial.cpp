@@ -1,4 +1,5 @@
 // Request senders: social, chat, mail, team and legion.
+#include "game/net/MessageTypes.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SendHandlerFields.h"
 
@@ -106,7 +107,7 @@ bool SendHandler::sendLegionUnderCity790D(const UnitId& v1, const UnitId& v2, ui
     return sendfields::send(0x790d, v1, v2, v3, v4);
 }
 
-bool SendHandler::sendLegionUnderCity7920(const UnitId& v1) { return sendfields::send(0x7920, v1); }
+bool SendHandler::sendLegionUnderCity7920(const UnitId& v1) { return sendfields::send(msg::kUnderCityCollect, v1); }
 
 bool SendHandler::sendSecreteChatMessage(uint32_t v1, const std::string& receiverName,
                                          const std::string& text, const std::vector<std::string>& strings,

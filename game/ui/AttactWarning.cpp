@@ -2,6 +2,7 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/graphics/Graphics2D.h"
+#include "game/ui/Notices.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
@@ -46,7 +47,7 @@ void AttactWarning::trigger() {
     const std::string text = UITextLookup::get(kTextTable, kTextId);
     const float t = top ? top->getMessageTimeLeft(text) : 0;
     if (t <= 0) {
-        if (top) top->addMessage(text, 0xFF0000, 0);
+        notice::red(kTextTable, kTextId);
     } else {
         textCooldown += t;
     }

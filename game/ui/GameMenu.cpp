@@ -15,6 +15,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/ShowItemLayer.h"
 #include "game/ui/TopMessage.h"
@@ -136,9 +137,7 @@ void GameMenu::update(float dt) {
 
 TopMessage* GameMenu::getTopMessage() { return TopMessage::getInstance(); }
 
-void GameMenu::stopWaiting() {
-    if (TopMessage* top = TopMessage::getInstance()) top->stopWaiting();
-}
+void GameMenu::stopWaiting() { notice::stopWaiting(); }
 
 PopUpNode* GameMenu::getPopUpNode() {
     PopUpNode* node = PopUpNode::getInstance();

@@ -68,13 +68,12 @@ UESurfaceNode* SimpleMessageBox::showWithTitle(const char* text, const char* tit
         sg2d::SGLog("SimpleMessageBox: not configured, nothing shown");
         return nullptr;
     }
-    UEEditDecode* d = decoder ? decoder : UEEditDecode::shared();
-    UESurfaceNode* surface = d->loadSurface(m_layoutPath);
+    UESurfaceNode* surface =
+        UEEditDecode::loadBoundSurface(decoder, nullptr, listener ? listener : this, m_layoutPath, "SimpleMessageBox");
     if (!surface) return nullptr;
-    m_pDecoder = d;
+    m_pDecoder = decoder ? decoder : UEEditDecode::shared();
     m_nSurfaceId = surface->getSurfaceId();
     m_surface = surface->getLink();
-    surface->setTouchListener(listener ? listener : this);
 
     UEPButton* ok = surface->findButton(m_names[kOk]);
     UEPButton* cancel = surface->findButton(m_names[kCancel]);

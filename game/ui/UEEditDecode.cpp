@@ -78,8 +78,7 @@ struct Loaded {
     UESurfaceNode* bound = nullptr;
 };
 
-Loaded loadAndBind(UECompTouchListener* listener, const std::string& path, const char* who) {
-    UEEditDecode* decoder = UEEditDecode::shared();
+Loaded loadAndBind(UEEditDecode* decoder, UECompTouchListener* listener, const std::string& path, const char* who) {
     UESurfaceNode* s = decoder != nullptr ? decoder->loadSurface(path) : nullptr;
     if (s == nullptr) {
         sg2d::SGLogError("%s: no layout %s", who, path.c_str());
@@ -93,15 +92,21 @@ Loaded loadAndBind(UECompTouchListener* listener, const std::string& path, const
 
 UESurfaceNode* UEEditDecode::loadBoundSurface(sg2d::SGNode* owner, UECompTouchListener* listener,
                                               const std::string& path, const char* who) {
-    const Loaded s = loadAndBind(listener, path, who);
-    if (s.loaded != nullptr && owner != nullptr) owner->addChild(s.loaded);
-    return s.bound;
+    return loadBoundSurface(nullptr, owner, listener, path, who);
 }
 
 UESurfaceNode* UEEditDecode::loadBoundSurface(sg2d::SGNode* owner, UECompTouchListener* listener,
                                               const std::string& path, const char* who, int z, int tag) {
-    const Loaded s = loadAndBind(listener, path, who);
+    const Loaded s = loadAndBind(shared(), listener, path, who);
     if (s.loaded != nullptr && owner != nullptr) owner->addChild(s.loaded, z, tag);
+    return s.bound;
+}
+
+UESurfaceNode* UEEditDecode::loadBoundSurface(UEEditDecode* decoder, sg2d::SGNode* owner,
+                                              UECompTouchListener* listener, const std::string& path,
+                                              const char* who) {
+    const Loaded s = loadAndBind(decoder != nullptr ? decoder : shared(), listener, path, who);
+    if (s.loaded != nullptr && owner != nullptr) owner->addChild(s.loaded);
     return s.bound;
 }
 

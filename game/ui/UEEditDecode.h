@@ -50,6 +50,9 @@ public:
     // The same, added to `owner` at z under tag.
     static UESurfaceNode* loadBoundSurface(sg2d::SGNode* owner, UECompTouchListener* listener,
                                            const std::string& path, const char* who, int z, int tag);
+    // The same through another decoder than the shared one (null: shared()).
+    static UESurfaceNode* loadBoundSurface(UEEditDecode* decoder, sg2d::SGNode* owner, UECompTouchListener* listener,
+                                           const std::string& path, const char* who);
 
     sg2d::SGNode* beforeChildren(qv_uiedit::UEComponent* component, qv::XMLNode* childs, bool& skip) override;
     ~UEEditDecode() override;

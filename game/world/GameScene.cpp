@@ -23,6 +23,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/GameMessCountdown.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TopMessage.h"
@@ -284,7 +285,7 @@ void GameScene::closeExitLayerWhenDone() {
 void GameScene::handleLostLink(int32_t code) {
     if (menu != nullptr) {
         menu->getMenuManage()->closeMenu();
-        GameMenu::stopWaiting();
+        notice::stopWaiting();
         menu->removePopUpNode();
     }
     const bool moveRefused = world != nullptr && world->isMoveRefused() != 0;
@@ -435,9 +436,7 @@ void GameScene::reconnect() {
     if (g_loginInfo == nullptr) {
         return;
     }
-    if (TopMessage* top = TopMessage::getInstance()) {
-        top->startWaiting(this, kReconnectSeconds, kReconnectWaitTag);
-    }
+    notice::startWaiting(this, kReconnectSeconds, kReconnectWaitTag);
     SocketController::reconnect(g_loginInfo->serverHost, uint16_t(g_loginInfo->serverPort), 0);
     PublicConst* constants = PublicConst::getInstance();
     SendHandler::sendReconnectLogin(accountName(), g_loginInfo->serverNumber, g_loginInfo->serverId,

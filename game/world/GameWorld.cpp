@@ -10,6 +10,7 @@
 #include "game/core/GameSetData.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/UserData.h"
+#include "game/core/VipLevelCache.h"
 #include "game/net/PurchaseOffer.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/GameMenu.h"
@@ -42,8 +43,6 @@ namespace {
 using worldunits::cellCentre;
 using worldunits::typeOf;
 
-constexpr uint16_t kVipLevelQuery = 0x5600;
-constexpr uint16_t kVipGiftQuery = 0x5602;
 constexpr uint16_t kWorldReadyQuery = 0x3417;
 constexpr uint16_t kWorldEntered = 0xa302;
 
@@ -132,8 +131,7 @@ bool GameWorld::init() {
     setKeypadEnabled(true);
     applyDisplayLimit();
     sameNationCount = 0;
-    SendHandler::sendEmptyMessage(kVipLevelQuery);
-    SendHandler::sendEmptyMessage(kVipGiftQuery);
+    VipLevelCache::requestVipInfo();
     sendLoadedParts();
     SendHandler::sendEmptyMessage(kWorldReadyQuery);
     return true;

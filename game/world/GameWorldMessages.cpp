@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/MainController.h"
 #include "game/core/SoundController.h"
@@ -37,8 +36,8 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -124,27 +123,11 @@ constexpr bool sortedIds() {
 }
 static_assert(sortedIds(), "the world's ids are kept sorted and unique");
 
-constexpr int kRed = 0xFF0000;
-constexpr int kYellow = 0xFFFF00;
 constexpr int kFeedbackTaskDone = 3;
+// Opens nothing while a list shows.
+constexpr const char* kActivityList = "CHuoDong";
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
-
-// Server text as a top notice: it is markup there, so it is escaped.
-void notice(const std::string& serverText, int colour) {
-    if (TopMessage* top = TopMessage::getInstance()) {
-        top->addMessage(qv::escapeMarkup(serverText), colour, 0);
-    }
-}
-
-// Our own table text as a red notice.
-void warning(int table, int id) {
-    if (TopMessage* top = TopMessage::getInstance()) {
-        top->addMessage(text(table, id), kRed, 0);
-    }
-}
-
-void stopWaiting() { GameMenu::stopWaiting(); }
 
 GameMenu* hud() {
     GameScene* scene = GameScene::getInstance();
@@ -269,10 +252,10 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
         case msg::kRoleNotice:
             if (!readText(packet, body)) return;
             if (flag != 0) {
-                stopWaiting();
-                notice(body, kRed);
+                notice::stopWaiting();
+                notice::redServer(body);
             } else {
-                notice(body, kYellow);
+                notice::yellowServer(body);
             }
             return;
         case msg::kSystemChatLine:
@@ -280,26 +263,26 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
             if (readText(packet, body)) worldmessages::addSystemMessage(body);
             return;
         case msg::kDepotReply:
-            stopWaiting();
+            notice::stopWaiting();
             if (flag != 0) {
-                if (readText(packet, body)) notice(body, kRed);
+                if (readText(packet, body)) notice::redServer(body);
             } else {
-                warning(6, 84);
+                notice::red(6, 84);
             }
             return;
         case msg::kDungeonReply430e:
             if (flag != 0) {
-                if (readText(packet, body)) notice(body, kRed);
+                if (readText(packet, body)) notice::redServer(body);
             } else {
-                warning(6, 100);
+                notice::red(6, 100);
             }
             return;
         case msg::kRoleTextReply: {
-            stopWaiting();
+            notice::stopWaiting();
             packet->readInt();
             packet->readShort();
             if (!readText(packet, body)) return;
-            if (flag == 0 || flag == 1) notice(body, kRed);
+            if (flag == 0 || flag == 1) notice::redServer(body);
             return;
         }
         case msg::kItemSound: {
@@ -322,9 +305,9 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
             }
             return;
         case msg::kMicroblogConfirm:
-            stopWaiting();
+            notice::stopWaiting();
             if (flag == 0 && readText(packet, body)) {
-                notice(body, kRed);
+                notice::redServer(body);
                 sg2d::SGLogDebug("DT_RP_WEIBO_CONFIRM = %s", body.c_str());
             }
             return;
@@ -332,23 +315,32 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
         // still tells the player why.
         case msg::kOtherPlayerInfoReply: case msg::kTradingRunSettlement:
         case msg::kLegionBattleInfo:
-            stopWaiting();
-            if (flag != 0 && readText(packet, body)) notice(body, kRed);
+            notice::stopWaiting();
+            if (flag != 0 && readText(packet, body)) notice::redServer(body);
             return;
         case msg::kPetCardDetailReply:
-            stopWaiting();
+            notice::stopWaiting();
             if (flag != 0) {
-                if (readText(packet, body)) notice(body, kRed);
+                if (readText(packet, body)) notice::redServer(body);
                 return;
             }
             openOtherPlayersCard(packet);
             return;
+        case msg::kActivityReply:
+            // The activity list's own request waits for the list itself.
+            notice::stopWaiting();
+            if (flag != 0) {
+                if (readText(packet, body)) notice::redServer(body);
+                return;
+            }
+            MenuOpeners::open(worldmessages::windows(), kActivityList);
+            return;
         case msg::kRobotChallengeResult: case msg::kEndlessTrialEntry:
-            stopWaiting();
+            notice::stopWaiting();
             return;
         case msg::kProfessionChangeReply:
             if (flag != 0) {
-                if (readText(packet, body)) notice(body, kRed);
+                if (readText(packet, body)) notice::redServer(body);
                 return;
             }
             openProfessionChange(packet);
@@ -358,20 +350,20 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
     }
     switch (noticeRuleOf(type)) {
         case NoticeRule::OnError:
-            if (flag != 0 && readText(packet, body)) notice(body, kRed);
+            if (flag != 0 && readText(packet, body)) notice::redServer(body);
             break;
         case NoticeRule::Always:
-            if (readText(packet, body)) notice(body, kRed);
+            if (readText(packet, body)) notice::redServer(body);
             break;
         case NoticeRule::OnSuccess:
-            if (flag == 0 && readText(packet, body)) notice(body, kRed);
+            if (flag == 0 && readText(packet, body)) notice::redServer(body);
             break;
         case NoticeRule::NotEmpty:
-            if (readText(packet, body) && !body.empty()) notice(body, kRed);
+            if (readText(packet, body) && !body.empty()) notice::redServer(body);
             break;
         case NoticeRule::WaitThenAlways:
-            if (readText(packet, body)) notice(body, kRed);
-            stopWaiting();
+            if (readText(packet, body)) notice::redServer(body);
+            notice::stopWaiting();
             break;
         case NoticeRule::None:
             // Taken; the feature that acts on it is not built yet.
@@ -449,7 +441,7 @@ void GameWorld::onEnterMap(NetPackage* packet) {
         MainController::getInstance()->changeScene(MainController::kSceneLoading);
         return;
     }
-    stopWaiting();
+    notice::stopWaiting();
     std::string prompt = g_userData->getPartsPrompt();
     if (prompt.empty()) {
         prompt = text(9, 37);
@@ -460,14 +452,14 @@ void GameWorld::onEnterMap(NetPackage* packet) {
 void GameWorld::onChangeMap(NetPackage* packet) {
     const uint8_t flag = packet->getFlag();
     if (flag != 0) {
-        stopWaiting();
+        notice::stopWaiting();
         if (user != nullptr) user->setChangingMap(0);
         if (OnHookAI* ai = g_userData != nullptr ? g_userData->getOnHookAI() : nullptr) {
             ai->removePauseReason(OnHookAI::kPauseMapChange);
         }
         std::string reason;
         if (readText(packet, reason)) {
-            notice(reason, kRed);
+            notice::redServer(reason);
         }
     }
     if (user != nullptr) user->setGatewayLatch(1);
@@ -485,14 +477,14 @@ void GameWorld::onMapResourceCheck(NetPackage* packet) {
 
 void GameWorld::onLogoutReply(NetPackage* packet) {
     // The settings window waits for this answer, whichever it is.
-    GameMenu::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() == 0) {
         returnToLogin();
     }
 }
 
 void GameWorld::onBackToRoleSelect(NetPackage* packet) {
-    GameMenu::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) {
         return;
     }
@@ -514,7 +506,7 @@ void GameWorld::returnToLogin() {
 
 void GameWorld::goTo(int mapId, int x, int y) {
     if (mapId == 0) {
-        warning(6, 102);
+        notice::red(6, 102);
         return;
     }
     SendHandler::sendWorld9300(uint16_t(mapId), int16_t(x), int16_t(y));

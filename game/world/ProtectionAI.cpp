@@ -8,7 +8,7 @@
 #include "game/net/OnHookSetRequest.h"
 #include "game/net/OnHookSetResponse.h"
 #include "game/net/SendHandler.h"
-#include "game/ui/TopMessage.h"
+#include "game/ui/Notices.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/GameWorld.h"
 #include "game/world/OnHookAI.h"
@@ -18,14 +18,9 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kRed = 0xFF0000;
 constexpr int kTexts = 6;
 constexpr int kTextMissing = 188;
 constexpr int kTextCannotBuy = 222;
-
-void redNotice(const std::string& text) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(text, kRed, 0);
-}
 
 }  // namespace
 
@@ -82,14 +77,14 @@ void ProtectionAI::usePotion(int entry, OnHookProtectEntry& e) {
             SendHandler::sendRole2A02(uint8_t(entry));
         } else if (e.noticeTimer <= 0) {
             e.noticeTimer = kCannotBuyNotice;
-            redNotice(UITextLookup::get(kTexts, kTextCannotBuy));
+            notice::redOwn(UITextLookup::get(kTexts, kTextCannotBuy));
         }
         return;
     }
     if (e.noticeTimer <= 0) {
         e.noticeTimer = kMissingNotice;
         // The potion's name comes from the server: plain text in the notice.
-        redNotice(qv::formatPlaceholders(UITextLookup::get(kTexts, kTextMissing), qv::escapeMarkup(e.itemName)));
+        notice::redOwn(qv::formatPlaceholders(UITextLookup::get(kTexts, kTextMissing), qv::escapeMarkup(e.itemName)));
     }
 }
 

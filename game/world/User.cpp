@@ -17,7 +17,7 @@
 #include "game/core/UserData.h"
 #include "game/core/UserState.h"
 #include "game/net/SendHandler.h"
-#include "game/ui/TopMessage.h"
+#include "game/ui/Notices.h"
 #include "game/world/A_Star.h"
 #include "game/world/ActPack.h"
 #include "game/world/AddSpriteListener.h"
@@ -522,7 +522,7 @@ bool User::checkGateway(int force) {
             sentMode = reportMode = kModeStanding;
             modeChanged = pointChanged = 0;
             SendHandler::sendMove(p.x, p.y, uint8_t(direction));
-            if (TopMessage* t = TopMessage::getInstance()) t->startWaiting(nullptr, 0, kGatewayWaitType);
+            notice::startWaiting(nullptr, 0, kGatewayWaitType);
             if (worldListener) worldListener->releaseMoveWheel(false);
             gatewayLatch = 1;
             haltWalk();
@@ -708,7 +708,7 @@ void User::useItemSlot(Fast* entry) {
     if (!entry) return;
     GameResult check = checkItemUse();
     if (check.code != 0) {
-        if (TopMessage* t = TopMessage::getInstance()) t->addMessage(check.message, 0xFF0000, 0);
+        notice::redOwn(check.message);
         return;
     }
     if (entry->getCooldownRemaining() > 0 || entry->getStateFlag() == 0) return;
@@ -730,6 +730,17 @@ void User::useItemSlot(Fast* entry) {
 Unit* User::getSkillTarget() {
     if (!hasSkillTarget || !addSpriteListener) return nullptr;
     return addSpriteListener->findUnit(&skillTargetId);
+}
+
+void User::die() {
+    dropOrders();
+    Player::die();
+}
+
+void User::dropOrders() {
+    stopMove();
+    cancelAction();
+    cancelSkill();
 }
 
 void User::cancelSkill() {

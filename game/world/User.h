@@ -76,6 +76,11 @@ public:
     void playIdle() override;
     void setDirection(int d) override;
     void cancelSkill() override;
+    // A fall ends what the hero was doing (dropOrders), so the revived hero
+    // stands where it rose instead of walking on to its old target.
+    void die() override;
+    // Ends the walk, the queued command and the skill the hero was on.
+    void dropOrders();
     int canMove() override;
     void processNextAction() override;
     void playAttackSound(int id) override;

@@ -20,6 +20,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/world/GameScene.h"
@@ -32,7 +33,6 @@ namespace {
 
 using worldmessages::hud;
 using worldmessages::isShort;
-using worldmessages::kRed;
 using worldmessages::popUpNode;
 
 constexpr int kDungeonClearedEffect = 5;
@@ -76,12 +76,12 @@ bool GameWorld::onArenaMessage(NetPackage* packet) {
             return true;
         }
         case msg::kSacrificeQuestion: {
-            GameMenu::stopWaiting();
+            notice::stopWaiting();
             std::string message;
             ReplyHolder<LegoinUnderCitySacrificeRespose> question = decodeReply<LegoinUnderCitySacrificeRespose>(
                 packet, LegoinUnderCitySacrificeRespose::kTypeField, &message);
             if (!question) {
-                if (!message.empty()) worldmessages::notice(message, kRed);
+                if (!message.empty()) notice::redServer(message);
                 return true;
             }
             sg2d::SGLogWarning("GameWorld: dungeon sacrifice window not built yet");

@@ -4,14 +4,13 @@
 #include <string>
 
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "game/core/UserData.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/OnHookSetResponse.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/GameMenu.h"
-#include "game/ui/TopMessage.h"
+#include "game/ui/Notices.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/world/GameWorld.h"
 #include "game/world/OnHookAI.h"
@@ -21,7 +20,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kRed = 0xFF0000;
 constexpr uint8_t kRestrictedScene = 1;
 constexpr uint8_t kAutoReviveMode = 2;
 
@@ -50,7 +48,7 @@ void onStarted(NetPackage* packet) {
             sg2d::SGLogWarning("GameWorld: refused automatic-fight start is short");
             return;
         }
-        if (TopMessage* top = TopMessage::getInstance()) top->addMessage(qv::escapeMarkup(reason), kRed, 0);
+        notice::redServer(reason);
         return;
     }
     if (g_userData == nullptr) return;

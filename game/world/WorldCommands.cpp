@@ -22,9 +22,9 @@
 #include "game/ui/GameMessCountdown.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/world/GameScene.h"
@@ -54,12 +54,6 @@ constexpr int kTitleTab = 20;
 constexpr int kMapKindNoPrice = 16;
 
 using worldmessages::windows;
-
-void warning(int id) { worldmessages::warning(6, id); }
-
-void startWaiting() {
-    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
-}
 
 void sendArenaAnswer(uint8_t answer) {
     PVPRequestToReplyEntryResult reply(answer);
@@ -104,10 +98,10 @@ void GameWorld::runCommand(const std::string& command, int value) {
         {"enterui",
          [](GameWorld& w, int v) {
              if (w.entryTimedOut == 0) {
-                 warning(kEntryAcceptedText);
+                 notice::red(6, kEntryAcceptedText);
                  SendHandler::sendDungeon4304(uint32_t(v), 1);
              } else {
-                 worldmessages::warning(0, kEntryLapsedText);
+                 notice::red(0, kEntryLapsedText);
              }
              w.entryTimedOut = 0;
          }},
@@ -136,12 +130,12 @@ void GameWorld::runCommand(const std::string& command, int value) {
         {"pvp", [](GameWorld&, int) { SendHandler::sendWorldAC01(); }},
         {"answer_join_ok",
          [](GameWorld&, int) {
-             startWaiting();
+             notice::startWaiting();
              SendHandler::sendQuiz6F03(1);
          }},
         {"answer_join_no",
          [](GameWorld&, int) {
-             startWaiting();
+             notice::startWaiting();
              SendHandler::sendQuiz6F03(0);
              if (g_userData != nullptr) g_userData->setQuizFlag(0);
          }},
@@ -189,7 +183,7 @@ void GameWorld::runCommand(const std::string& command, int value) {
         {"app_graded", [](GameWorld&, int) { SendHandler::sendActivity3C0B(1, roleId()); }},
         {"pkrobot_surrender",
          [](GameWorld&, int) {
-             startWaiting();
+             notice::startWaiting();
              SendHandler::sendSurrender();
          }},
         {"slicedDownload", [](GameWorld&, int) { MainController::getInstance()->goSlicedDownload(); }},
@@ -210,7 +204,7 @@ void GameWorld::useQuickSlot(int slot) {
         return;
     }
     if (user->canAct() == 0) {
-        warning(kMayNotActText);
+        notice::red(6, kMayNotActText);
         return;
     }
     Fast* entry = user->getQuickSlot(slot);
@@ -229,7 +223,7 @@ void GameWorld::useQuickSlot(int slot) {
         if (entry->getCooldownRemaining() <= 0) {
             user->useItemSlot(entry);
         } else {
-            warning(kItemCoolingText);
+            notice::red(6, kItemCoolingText);
         }
     }
 }
@@ -278,7 +272,7 @@ void GameWorld::onPopUpTimeOver(int popUpId) {
 
 void GameWorld::onMicroblogShared() {
     SendHandler::sendActivity3C0D(1);
-    startWaiting();
+    notice::startWaiting();
 }
 
 void GameWorld::keyBackClicked() {
@@ -294,7 +288,9 @@ void GameWorld::keyMenuClicked() {}
 void GameWorld::showDeathWindow(int, int price, int countdown, int value2, const std::string& text1,
                                 const std::string& text2, int value3, int killerValue,
                                 const std::string& killerText, int mode) {
-    GameMenu::stopWaiting();
+    notice::stopWaiting();
+    // The own death: whatever the hero was doing ends with it.
+    if (auto* own = dynamic_cast<User*>(Player::getLocalPlayer())) own->dropOrders();
     MenuManage* stack = windows();
     if (stack == nullptr) return;
     if (!MenuOpeners::has(kDeathWindow)) {

@@ -22,7 +22,7 @@
 #include "game/net/SendHandler.h"
 #include "game/net/WireCounts.h"
 #include "game/ui/GameMenu.h"
-#include "game/ui/TopMessage.h"
+#include "game/ui/Notices.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -312,10 +312,10 @@ bool GameWorld::onItemNotice(NetPackage* packet) {
 }
 
 void GameWorld::onDecomposition(NetPackage* packet) {
-    GameMenu::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) {
         const std::string reason = packet->readString();
-        if (!isShort(packet)) worldmessages::notice(reason, worldmessages::kRed);
+        if (!isShort(packet)) notice::redServer(reason);
         return;
     }
     if (SoundController* s = SoundController::getInstance(0)) s->playEffect("decomposeequip", false);
@@ -332,7 +332,7 @@ void GameWorld::onDecomposition(NetPackage* packet) {
         sg2d::SGLogDebug("item is %s", name.c_str());
     }
     if (isShort(packet)) return;
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(all, worldmessages::kRed, 0);
+    notice::redOwn(all);
 }
 
 }  // namespace quorvel

@@ -1,6 +1,6 @@
 // What the world's question, command and arena files share: the HUD and its
-// pop-up node as the running game scene has them, the short-body check and
-// the top notices (server text escaped, table text as it is).
+// pop-up node as the running game scene has them and the short-body check;
+// their notices are game/ui/Notices.h.
 #pragma once
 
 #include <string>
@@ -14,9 +14,6 @@ class PopUpNode;
 
 namespace worldmessages {
 
-inline constexpr int kRed = 0xFF0000;
-inline constexpr int kYellow = 0xFFFF00;
-
 // Null outside a running game scene.
 GameMenu* hud();
 MenuManage* windows();
@@ -24,8 +21,6 @@ MenuManage* windows();
 PopUpNode* popUpNode();
 // True (and logged) when the body came short.
 bool isShort(NetPackage* packet);
-void notice(const std::string& serverText, int colour);
-void warning(int table, int id);
 
 }  // namespace worldmessages
 }  // namespace quorvel

@@ -17,6 +17,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/GameSetData.h"
 #include "game/core/LoginInfo.h"
+#include "game/core/QuizRecord.h"
 #include "game/core/UserData.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
@@ -26,9 +27,9 @@
 #include "game/ui/GameMessCountdown.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
@@ -44,9 +45,6 @@ namespace {
 
 using worldmessages::hud;
 using worldmessages::isShort;
-using worldmessages::kRed;
-using worldmessages::kYellow;
-using worldmessages::notice;
 using worldmessages::popUpNode;
 
 constexpr int kWhite = 0xFFFFFF;
@@ -137,7 +135,7 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
         case msg::kDungeonInvitationClosed: case msg::kCallFriendClosed: {
             const std::string t = packet->readString();
             if (isShort(packet)) return true;
-            notice(t, kRed);
+            notice::redServer(t);
             closePopUp(type == msg::kDungeonInvitationClosed ? kDungeonEntryPopUp : kKickOutPopUp);
             return true;
         }
@@ -182,10 +180,10 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
             return true;
         }
         case msg::kCommentOffer: {
-            GameMenu::stopWaiting();
+            notice::stopWaiting();
             if (flag != 0) {
                 const std::string t = packet->readString();
-                if (!isShort(packet)) notice(t, kRed);
+                if (!isShort(packet)) notice::redServer(t);
                 return true;
             }
             CommentOffer offer;
@@ -204,7 +202,7 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
         }
         case msg::kPurchaseConfirm: onPurchaseOffer(packet); return true;
         case msg::kPurchaseConfirmAgain: {
-            GameMenu::stopWaiting();
+            notice::stopWaiting();
             const std::string t = packet->readString();
             if (isShort(packet)) return true;
             if (t.empty()) {
@@ -220,7 +218,7 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
             if (flag != 0) {
                 if (type == msg::kDuelInvitation) {
                     const std::string t = packet->readString();
-                    if (!isShort(packet)) notice(t, kRed);
+                    if (!isShort(packet)) notice::redServer(t);
                 }
                 return true;
             }
@@ -234,17 +232,19 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
             return true;
         }
         case msg::kQuizFinished: {
-            // The quiz window keeps the count and the score; it is not built,
-            // so both read 0 and the finished quiz is always told here.
+            // An open quiz window tells its own result; after it has gone
+            // its totals are told here.
+            const QuizRecord& quiz = QuizRecord::current();
+            if (quiz.open) return true;
             if (flag != 0) {
                 const std::string t = packet->readString();
-                if (!isShort(packet)) notice(t, kRed);
+                if (!isShort(packet)) notice::redServer(t);
                 return true;
             }
-            const uint32_t correct = 0;
-            const uint32_t score = 0;
+            const uint32_t correct = quiz.rightCount;
+            const uint32_t score = quiz.experienceTotal;
             a.ok = text(5, 59);
-            a.text = qv::formatPlaceholders(text(6, 150), int(correct), int(score));
+            a.text = qv::formatPlaceholders(text(6, 150), int(correct), score);
             a.answered = false;
             ask(this, a);
             return true;
@@ -252,7 +252,7 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
         case msg::kQuizInvitation: {
             const std::string t = packet->readString();
             if (flag != 0) {
-                if (!isShort(packet)) notice(t, kRed);
+                if (!isShort(packet)) notice::redServer(t);
                 return true;
             }
             const uint8_t seconds = packet->readByte();
@@ -325,15 +325,15 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
             packet->readShort();
             const std::string t = packet->readString();
             if (isShort(packet)) return true;
-            if (kind == 0) notice(t, kYellow);
-            else if (kind <= 3) notice(t, kRed);
+            if (kind == 0) notice::yellowServer(t);
+            else if (kind <= 3) notice::redServer(t);
             return true;
         }
         case msg::kQuizReply6f01: case msg::kQuizReply6f04: {
             if (flag != 0 && g_userData != nullptr) g_userData->setQuizFlag(0);
             const std::string t = packet->readString();
-            if (!isShort(packet)) notice(t, kRed);
-            GameMenu::stopWaiting();
+            if (!isShort(packet)) notice::redServer(t);
+            notice::stopWaiting();
             return true;
         }
         case msg::kQuizResult: {
@@ -343,7 +343,7 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
                 return true;
             }
             const std::string t = packet->readString();
-            if (!isShort(packet)) notice(t, kRed);
+            if (!isShort(packet)) notice::redServer(t);
             return true;
         }
         case msg::kTimedMessage790f: case msg::kTimedMessage4378: {
@@ -372,7 +372,7 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
 }
 
 void GameWorld::onPurchaseOffer(NetPackage* packet) {
-    GameMenu::stopWaiting();
+    notice::stopWaiting();
     auto offer = std::make_unique<PurchaseOffer>();
     if (!offer->read(packet)) {
         isShort(packet);
@@ -384,10 +384,10 @@ void GameWorld::onPurchaseOffer(NetPackage* packet) {
 }
 
 void GameWorld::onSacrificeOffer(NetPackage* packet) {
-    GameMenu::stopWaiting();
+    notice::stopWaiting();
     if (packet->getFlag() != 0) {
         const std::string t = packet->readString();
-        if (!isShort(packet) && !t.empty()) notice(t, kRed);
+        if (!isShort(packet) && !t.empty()) notice::redServer(t);
         return;
     }
     uint8_t bytes[UnitId::kSize] = {};
@@ -442,7 +442,7 @@ void GameWorld::onDungeonCountdown(NetPackage* packet) {
         const sg2d::SGSize v = ui::getVisibleSize();
         menu->showCountdown(int(seconds) - elapsed, int(0.5f * v.width), int(0.2f * v.height));
     }
-    GameMenu::stopWaiting();
+    notice::stopWaiting();
     if (menu != nullptr) menu->getMenuManage()->closeMenu();
 }
 

@@ -18,6 +18,7 @@
 #include "game/core/SdkChannel.h"
 #include "game/core/SkillFast.h"
 #include "game/core/UserData.h"
+#include "game/core/VipLevelCache.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/MissionChangeNotify.h"
 #include "game/net/MissionChangeNotifyData.h"
@@ -27,6 +28,7 @@
 #include "game/net/TaskListMissionCon.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/Notices.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/RightPad.h"
@@ -187,7 +189,7 @@ bool GameWorld::onProgressMessage(NetPackage* packet) {
         }
         case msg::kQuickSlotRefused: {
             const std::string reason = packet->readString();
-            if (!isShort(packet)) worldmessages::notice(reason, worldmessages::kRed);
+            if (!isShort(packet)) notice::redServer(reason);
             return true;
         }
         case msg::kQuickSlotCooldown: {
@@ -255,14 +257,14 @@ bool GameWorld::onProgressMessage(NetPackage* packet) {
                 store->groupFlags[group] = type == msg::kStoreFlagOn6501 || type == msg::kStoreFlagOn6901 ? 1 : 0;
             } else if (type != msg::kStoreFlagOff6505) {
                 const std::string reason = packet->readString();
-                if (!isShort(packet)) worldmessages::notice(reason, worldmessages::kRed);
+                if (!isShort(packet)) notice::redServer(reason);
             }
             return true;
         }
         case msg::kStoreValue6c51: {
             if (flag != 0) {
                 const std::string reason = packet->readString();
-                if (!isShort(packet)) worldmessages::notice(reason, worldmessages::kRed);
+                if (!isShort(packet)) notice::redServer(reason);
                 return true;
             }
             const uint32_t v = packet->readInt();
@@ -304,16 +306,12 @@ bool GameWorld::onProgressMessage(NetPackage* packet) {
             store->setLegionLevel(level);
             return true;
         }
-        case msg::kVipLevel: {
-            packet->readByte();
-            const uint8_t rank = packet->readByte();
-            packet->readInt();
-            packet->readInt();
-            if (isShort(packet)) return true;
-            // The VIP screen is not built yet: only the store learns the rank.
-            store->vipLevel = rank;
+        case msg::kVipScreenData:
+            VipLevelCache::onVipLevelReply(packet);
             return true;
-        }
+        case msg::kVipLevel:
+            VipLevelCache::onVipStatus(packet);
+            return true;
         case msg::kAvatarState: {
             if (flag == 0) {
                 const uint8_t state = packet->readByte();
@@ -322,7 +320,7 @@ bool GameWorld::onProgressMessage(NetPackage* packet) {
                     store->setAvatarState(state);
                 }
             }
-            GameMenu::stopWaiting();
+            notice::stopWaiting();
             return true;
         }
         case TaskListNotifify::kTypeField:

@@ -13,11 +13,12 @@
 #include "game/core/Fast.h"
 #include "game/core/SkillFast.h"
 #include "game/core/UserData.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/A_Star.h"
 #include "game/world/ActPack.h"
@@ -44,14 +45,9 @@ using worldunits::typeOf;
 
 using mapheading::headingTo;
 
-constexpr int kRed = 0xFF0000;
 constexpr int kCollectable = 100;
 constexpr int kPvpPopUp = 7;
 constexpr int kSearchBox = 640;
-
-void warning(int id) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(UITextLookup::get(6, id), kRed, 0);
-}
 
 bool isDead(Unit* u) {
     UnitSprite* s = dynamic_cast<UnitSprite*>(u);
@@ -65,7 +61,7 @@ bool isCollectable(Unit* u) {
 }
 
 void collect(Unit* u) {
-    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, 0x7920);
+    notice::startWaiting(nullptr, 0, msg::kUnderCityCollect);
     SendHandler::sendLegionUnderCity7920(*u->getUnitId());
 }
 
@@ -144,7 +140,7 @@ void GameWorld::onAttack(int mode) {
     if (t == nullptr) {
         t = findUnitAt(1, user->getPosition(), sg2d::SGSize(float(kSearchBox), float(kSearchBox)));
         if (t == nullptr) {
-            warning(538);
+            notice::red(6, 538);
             return;
         }
         user->setTarget(t);
@@ -156,12 +152,12 @@ void GameWorld::onAttack(int mode) {
         if (type == kPlayerType) {
             if (mode == 0) {
                 if (Player* p = dynamic_cast<Player*>(t)) SendHandler::sendPlayerInfoQuery(uint32_t(p->getRoleId()));
-                if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(nullptr, 0, -1);
+                notice::startWaiting();
             } else {
                 interactWith(user, t);
             }
         } else if (type == kRobotType) {
-            warning(242);
+            notice::red(6, 242);
         } else {
             interactWith(user, t);
         }
@@ -200,7 +196,7 @@ int GameWorld::useSkillOnTarget(SkillFast* skill, int report, int faceTarget) {
         if (ft != nullptr && ft->isCombatUnit()) {
             Player* other = typeOf(ft) == kPlayerType ? dynamic_cast<Player*>(ft) : nullptr;
             if (other != nullptr && other->isPkTarget() == 0) {
-                warning(65);
+                notice::red(6, 65);
                 user->stopMove();
             }
             if (!isDead(ft) && user->getFollowTarget() != nullptr) {
@@ -216,14 +212,14 @@ int GameWorld::useSkillOnTarget(SkillFast* skill, int report, int faceTarget) {
     const GameResult answer = user->checkSkill(skill);
     if (answer.code != 0) {
         if (report == 1 && skill != user->getQuickSlot(User::kDefaultAttackSlot)) {
-            if (TopMessage* top = TopMessage::getInstance()) top->addMessage(answer.message, kRed, 0);
+            notice::redOwn(answer.message);
         }
         return 0;
     }
     user->cancelSkill();
     user->clearCast();
     if (user->getSkillClass() == 0) {
-        warning(158);
+        notice::red(6, 158);
         return 0;
     }
     if (skill->getStateFlag() != 1) {
@@ -242,7 +238,7 @@ int GameWorld::useSkillOnTarget(SkillFast* skill, int report, int faceTarget) {
         if (selectTargetInRange(user, kSearchBox, 2) == 0) {
             if (report == 1) {
                 sg2d::SGLog("skill err 3");
-                warning(142);
+                notice::red(6, 142);
             }
             return 0;
         }
@@ -254,7 +250,7 @@ int GameWorld::useSkillOnTarget(SkillFast* skill, int report, int faceTarget) {
     if (t != nullptr && !isDead(t)) {
         Player* other = typeOf(t) == kPlayerType ? dynamic_cast<Player*>(t) : nullptr;
         if (other != nullptr && other->isPkTarget() == 0) {
-            warning(65);
+            notice::red(6, 65);
             return 0;
         }
         if (isCollectable(t)) return 0;

@@ -29,8 +29,7 @@
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
-#include "game/ui/TopMessage.h"
-#include "game/ui/UITextLookup.h"
+#include "game/ui/Notices.h"
 #include "game/ui/hud/BottomMessage.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/TouchHeroIcon.h"
@@ -64,14 +63,6 @@ bool isShort(NetPackage* packet) {
     if (packet->isValid()) return false;
     sg2d::SGLogWarning("GameWorld: message 0x%x is short, ignored", unsigned(packet->getType()));
     return true;
-}
-
-void redNotice(const std::string& serverText) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(qv::escapeMarkup(serverText), kRed, 0);
-}
-
-void redWarning(int id) {
-    if (TopMessage* top = TopMessage::getInstance()) top->addMessage(UITextLookup::get(6, id), kRed, 0);
 }
 
 GameMenu* hud() {
@@ -218,7 +209,7 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             if (flag != 0) {
                 if (user != nullptr) user->cancelSkill();
                 const std::string reason = packet->readString();
-                if (!isShort(packet)) redNotice(reason);
+                if (!isShort(packet)) notice::redServer(reason);
             }
             return true;
         case msg::kSkillHit:
@@ -243,7 +234,7 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             sg2d::SGLogDebug("result=%d", int(flag));
             if (flag == 255) {
                 const std::string reason = packet->readString();
-                if (!isShort(packet)) redNotice(reason);
+                if (!isShort(packet)) notice::redServer(reason);
             }
             return true;
         }
@@ -270,7 +261,7 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             return true;
         }
         case msg::kUnitRevived: {
-            GameMenu::stopWaiting();
+            notice::stopWaiting();
             IdPtr id(packet->readUnitId());
             if (id == nullptr || isShort(packet)) return true;
             onUnitRevived(id.get());
@@ -373,7 +364,7 @@ void GameWorld::onUnitPath(NetPackage* packet) {
     user->stopMove();
     const uint8_t flag = packet->getFlag();
     if (flag != 0) {
-        redWarning(flag == 2 ? 102 : flag == 3 ? 330 : flag == 4 ? 331 : 103);
+        notice::red(6, flag == 2 ? 102 : flag == 3 ? 330 : flag == 4 ? 331 : 103);
         user->cancelAction();
         return;
     }

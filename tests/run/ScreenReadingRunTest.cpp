@@ -45,6 +45,7 @@
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "tests/game/core/app/AppTestSupport.h"
+#include "tests/run/LoginRunSupport.h"
 #include "tests/run/PlayDriver.h"
 #include "tests/run/RunTestSupport.h"
 #include "tests/support/qv/QVTestRoots.h"
@@ -61,19 +62,7 @@ using runtest::writeText;
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
-sg2d::SGNode* findNamed(sg2d::SGNode* node, const std::string& name) {
-    if (node == nullptr || !node->isVisible()) return nullptr;
-    if (auto* c = dynamic_cast<qv_uiedit::UEComponent*>(node)) {
-        if (c->getName() == name) return c;
-    }
-    sg2d::SGArray* children = node->getChildren();
-    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
-        if (sg2d::SGNode* found = findNamed(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)), name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+using loginrun::findNamed;
 
 qv_uiedit::UEComponent* widget(const std::string& name, sg2d::SGNode* under = nullptr) {
     if (under == nullptr) under = sg2d::SGDirector::sharedDirector()->getRunningScene();

@@ -17,6 +17,7 @@
 #include "game/core/UserData.h"
 #include "engine/platform/SGEGLView.h"
 #include "game/features/bag/BagController.h"
+#include "game/features/bag/ItemObtain.h"
 #include "game/features/bag/Packsack.h"
 #include "game/core/LoginScene.h"
 #include "game/features/character/KillPopup.h"
@@ -40,6 +41,8 @@
 #include "game/ui/TopMessage.h"
 #include "game/ui/ShowItemLayer.h"
 #include "game/ui/TextShow.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/ui/ImageButton.h"
 #include "game/ui/UEPButton.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -363,6 +366,30 @@ TEST_F(WorldAsMetRunTest, TheHeroStopsAtThePondsShoreByTapAndByWheel) {
     EXPECT_EQ(int(hero->getPosition().y / 32), 10) << "still on the shore";
 }
 
+// The potion found on arrival: its obtained pop-up, tapped, opens the
+// detail of that potion, not of another item.
+TEST_F(WorldAsMetRunTest, TheFoundItemsPopUpOpensThatItemsDetail) {
+    PlaySession::Options o;
+    o.deterministic = true;
+    play = std::make_unique<PlaySession>(o);
+    ASSERT_NO_FATAL_FAILURE(runtest::enterSampleWorld(*play, "--inventory"));
+    ASSERT_TRUE(play->runUntil([] { return runtest::obtainedPopup() != nullptr; }, 1800))
+        << "the potion's obtained pop-up: " << PlaySession::noticeText();
+    play->frames(30);
+    const int asked = play->packetsOf(0x2510);
+    ASSERT_TRUE(play->tap("totalcontainers", runtest::obtainedPopup()));
+    ASSERT_TRUE(play->waitForPacket(0x2510, asked + 1)) << "the found item's detail asked";
+    ASSERT_TRUE(answered([] {
+        auto* d = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+        return d != nullptr && d->getDetail() != nullptr;
+    })) << "its detail: " << PlaySession::noticeText();
+    play->frames(30);
+    ASSERT_TRUE(play->screenshot("world-found-potion.png"));
+    auto* d = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+    EXPECT_EQ(d->getDetail()->name, "Healing Potion");
+    EXPECT_TRUE(drawsTextContaining(d, "Healing Potion")) << "its name drawn";
+}
+
 quorvel::PopUpUI* shownBox() {
     quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
     quorvel::PopUpUI* box = node != nullptr ? node->getShownPopUp() : nullptr;
@@ -393,6 +420,17 @@ TEST_F(WorldAsMetRunTest, TheSettingsWindowsRolesAndLogOutLeaveTheWorld) {
     play->frames(3);
     ASSERT_TRUE(play->tap("jinruyouxi")) << "into the world again";
     ASSERT_NO_FATAL_FAILURE(arrive());
+    // The HUD is whole again: the task panel and the buttons along the top.
+    ASSERT_TRUE(play->screenshot("world-roles-again.png"));
+    quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+    ASSERT_NE(hud, nullptr);
+    sg2d::SGNode* tasks = hud->getChildByTag(quorvel::MainUI::kTaskPanelTag);
+    ASSERT_NE(tasks, nullptr) << "the task panel";
+    EXPECT_TRUE(tasks->isVisible()) << "the task panel shows";
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(hud->getFunctionButton(i), nullptr) << "top button " << i;
+        EXPECT_TRUE(hud->getFunctionButton(i)->isVisible()) << "top button " << i << " shows";
+    }
 
     ASSERT_NO_FATAL_FAILURE(openSettings());
     ASSERT_TRUE(play->tap("tc", hudWindow())) << "Log out";
@@ -447,6 +485,9 @@ TEST_F(DeathRunTest, TheBlowEmptiesTheHitPointsAndTheServerRevivesAtTheGateWhenT
     play->frames(10);
     EXPECT_EQ(world()->getUser()->getHp(), 2000) << "full hit points";
     EXPECT_TRUE(atGate()) << world()->getUser()->getPosition().x << "," << world()->getUser()->getPosition().y;
+    play->frames(240);
+    EXPECT_TRUE(atGate()) << "walked on to " << world()->getUser()->getPosition().x << ","
+                          << world()->getUser()->getPosition().y;
 }
 
 TEST_F(DeathRunTest, ReviveAtTheGateStandsTheHeroUpAtTheGate) {
@@ -457,6 +498,12 @@ TEST_F(DeathRunTest, ReviveAtTheGateStandsTheHeroUpAtTheGate) {
     play->frames(10);
     EXPECT_TRUE(atGate()) << world()->getUser()->getPosition().x << "," << world()->getUser()->getPosition().y;
     EXPECT_EQ(world()->getUser()->getHp(), 2000);
+    // The fight ended with the death: the revived hero stays at the gate
+    // and does not walk back to the Pillbug.
+    play->frames(240);
+    EXPECT_TRUE(atGate()) << "walked on to " << world()->getUser()->getPosition().x << ","
+                          << world()->getUser()->getPosition().y;
+    EXPECT_EQ(world()->getUser()->getFollowTarget(), nullptr) << "no walk left from before the death";
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/LoginMenuLayer.h"
@@ -32,6 +34,8 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MainUI.h"
+#include "game/ui/SGLabelTTFPacked.h"
+#include "game/ui/hud/Post.h"
 #include "game/ui/hud/RightPad.h"
 #include "game/ui/hud/TouchHeroIcon.h"
 #include "game/world/GameScene.h"
@@ -233,6 +237,31 @@ TEST(WorldAsSeenRunTest, TheChosenRoleEntersByItsNameAndTheWorldSpeaksInWords) {
     EXPECT_GT(named, 0) << "the rows name their kinds";
 }
 
+// Every name drawn over the map stands just above its own figure, the
+// walking ones too.
+TEST(WorldAsSeenRunTest, EveryShownNameStandsAboveItsFigure) {
+    auto play = enterWorld("--inventory");
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->runUntil(runtest::everyUnitArrived, 1200)) << "the map's units";
+    play->frames(120);
+    ASSERT_TRUE(play->screenshot("met-unit-names.png"));
+    int named = 0;
+    for (size_t i = 0; i < world()->getUnits()->count(); ++i) {
+        quorvel::Unit* u = world()->getUnits()->objectAtIndex(i);
+        sg2d::SGNode* name = u != nullptr && u->isVisible() ? u->getChildByTag(quorvel::Npc::kNameTag) : nullptr;
+        if (name == nullptr || !name->isVisible()) continue;
+        ++named;
+        SCOPED_TRACE(i);
+        const sg2d::SGPoint feet = PlaySession::viewPointOf(u, 0, 0);
+        const float top = std::min(PlaySession::viewPointOf(name, 0.5f, 0).y, PlaySession::viewPointOf(name, 0.5f, 1).y);
+        const float bottom = std::max(PlaySession::viewPointOf(name, 0.5f, 0).y, PlaySession::viewPointOf(name, 0.5f, 1).y);
+        EXPECT_NEAR(PlaySession::viewPointOf(name, 0.5f, 0.5f).x, feet.x, 12) << "over the figure";
+        EXPECT_LT(bottom, feet.y - 30) << "above the figure";
+        EXPECT_GT(top, feet.y - 160) << "near its head";
+    }
+    EXPECT_GT(named, 0) << "some names shown";
+}
+
 // The cash shop's first goods opens its own detail, and trying it on puts
 // it on the shop's copy of the figure.
 TEST(WorldAsSeenRunTest, TheCashShopsStarCapeShowsItsOwnDetailAndTryingItOnDressesTheFigure) {
@@ -349,6 +378,52 @@ TEST(WorldAsSeenRunTest, TheArrivalQuestionStandsOverTheItemBanner) {
     // The button's own bright face (210, 160, 60), not dimmed under a banner.
     EXPECT_GT(r, 185) << r << "," << g << "," << b;
     EXPECT_GT(g, 135) << r << "," << g << "," << b;
+}
+
+// The announcement pushed on arrival shows whole in the banner: its lines,
+// read in turn, give the whole text, each line of whole words and inside
+// the bar, at 1024 x 768 and at 800 x 600.
+TEST(WorldAsSeenRunTest, TheArrivalAnnouncementShowsWholeInTheBanner) {
+    const std::string announcement =
+        "The spring fair opens in the square at noon; everyone is welcome to join the parade.";
+    for (const auto& size : {std::pair<int, int>{1024, 768}, std::pair<int, int>{800, 600}}) {
+        SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
+        PlaySession::Options o;
+        o.deterministic = true;
+        o.width = size.first;
+        o.height = size.second;
+        auto play = std::make_unique<PlaySession>(o);
+        ASSERT_NO_FATAL_FAILURE(runtest::enterSampleWorld(*play, "--hud"));
+        ASSERT_TRUE(play->runUntil([] {
+            quorvel::Post* banner = quorvel::Post::peekInstance();
+            return banner != nullptr && banner->getCurrentLabel() != nullptr;
+        }, 1800)) << "the announcement in the banner: " << PlaySession::noticeText();
+        quorvel::Post* banner = quorvel::Post::peekInstance();
+        std::vector<std::string> lines = {banner->getCurrentLabel()->getString()};
+        for (const std::string& l : banner->getPendingLines()) lines.push_back(l);
+        std::string joined;
+        for (const std::string& l : lines) {
+            joined += (joined.empty() ? "" : " ") + l;
+            EXPECT_NE(l.front(), ' ') << l;
+            EXPECT_NE(l.back(), ' ') << l;
+        }
+        EXPECT_EQ(joined, announcement) << "every word, none cut";
+        // Each line, risen into the middle, stands inside the bar.
+        const float barLeft = PlaySession::viewPointOf(banner, 0, 0.5f).x;
+        const float barRight = PlaySession::viewPointOf(banner, 1, 0.5f).x;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            ASSERT_TRUE(play->runUntil([banner, &lines, i] {
+                return banner->getCurrentLabel() != nullptr && lines[i] == banner->getCurrentLabel()->getString();
+            }, 600)) << "line " << i;
+            play->frames(int(quorvel::Post::kRiseSeconds * 60) + 10);
+            sg2d::SGNode* label = banner->getCurrentLabel();
+            EXPECT_GE(PlaySession::viewPointOf(label, 0, 0.5f).x, barLeft) << lines[i];
+            EXPECT_LE(PlaySession::viewPointOf(label, 1, 0.5f).x, barRight) << lines[i];
+            if (i == 0) {
+                ASSERT_TRUE(play->screenshot("met-announcement-" + std::to_string(size.first) + ".png"));
+            }
+        }
+    }
 }
 
 // The role the newcomer made in an earlier run enters by its own name.

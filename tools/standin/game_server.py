@@ -46,8 +46,9 @@ An action with "if_role" (a role id) runs only when the request's header
 names that role, one with "unless_role" (a list of role ids) only when it
 names none of them: entering the game answers with the chosen role's record.
 An action with "if_body" (hex) runs only when the request's body begins with
-those bytes, one with "unless_body" only when it does not, one with
-"if_body_end" only when it ends with them: one request type
+those bytes, one with "unless_body" (hex, or a list of them) only when it
+begins with none of them, one with "if_body_end" only when it ends with
+them ("unless_body_end" only when it does not): one request type
 can be answered by what it asks for.
 
 World script: tools/standin/world.json (--script-file) answers entering the
@@ -532,9 +533,14 @@ def body_matches(action, request):
     body = request[12:] if request is not None else b""
     if "if_body" in action and not body.startswith(bytes.fromhex(action["if_body"])):
         return False
-    if "unless_body" in action and body.startswith(bytes.fromhex(action["unless_body"])):
-        return False
+    if "unless_body" in action:
+        others = action["unless_body"]
+        for prefix in others if isinstance(others, list) else [others]:
+            if body.startswith(bytes.fromhex(prefix)):
+                return False
     if "if_body_end" in action and not body.endswith(bytes.fromhex(action["if_body_end"])):
+        return False
+    if "unless_body_end" in action and body.endswith(bytes.fromhex(action["unless_body_end"])):
         return False
     return True
 

@@ -67,6 +67,11 @@
                                     pet link in chat (world_pets.py)
   --dungeons                        the dungeon window's answers and a legion
                                     for the role (world_dungeons.py)
+  --payment                         the top-up window's answers (a sample
+                                    card, the amount and web orders) and the
+                                    VIP values (world_payment.py)
+  --activities                      the activity list, joining and the quiz
+                                    (world_activities.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -136,6 +141,15 @@ def success(kind=None, body=None, flag=None, **extra):
     return out
 
 
+def extend(into, replies):
+    """A module's `replies` (request -> actions) appended to a world
+    script's lists, after what is there; `into` is returned. The usual body
+    of a module's merge(into)."""
+    for request, actions in replies.items():
+        into.setdefault(request, []).extend(actions)
+    return into
+
+
 class UnitNumbers:
     """The one allocator of the NPCs' unit numbers on the sample map: every
     module that puts an NPC there takes its number here, so no two NPCs
@@ -193,6 +207,8 @@ import world_pets
 import world_gems
 import world_fashion
 import world_dungeons
+import world_payment
+import world_activities
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -398,7 +414,8 @@ MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
                  auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
-                 fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False):
+                 fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
+                 payment=False, activities=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -430,13 +447,11 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     replies.update(account_replies())
     if questions:
         world_popups.merge(replies)
-    replies.update(world_skills.skill_replies())
-    replies.update(world_autofight.replies())
-    replies.update(world_npc.replies())
-    for request, actions in world_items.item_replies(gift_pack).items():
-        replies.setdefault(request, []).extend(actions)
-    for request, actions in world_worldmap.replies().items():
-        replies.setdefault(request, []).extend(actions)
+    world_skills.merge(replies)
+    world_autofight.merge(replies)
+    world_npc.merge(replies)
+    world_items.merge(replies, gift_pack, world_inventory.found_items() if inventory else [])
+    world_worldmap.merge(replies)
     if inventory:
         world_inventory.merge(replies)
         world_missions.merge(replies)
@@ -460,9 +475,11 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         # The market's broker joins the map's NPCs.
         npcs, words = list(NPCS), dict(world_npc.FUNCTION_WORDS)
         if auction:
-            world_auction.merge(replies, npcs, words)
+            world_auction.merge(replies)
+            world_auction.place_broker(npcs, words)
         if supply:
-            world_supply.merge(replies, npcs, words)
+            world_supply.merge(replies)
+            world_supply.place_broker(npcs, words)
         replies["0x2006"] = entry_replies(npcs, words)
     if npc_shop:
         world_npc_shop.merge(replies)
@@ -476,11 +493,15 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     if pets:
         world_pets.merge(replies)
     if prologue:
-        world_prologue.merge(replies, entry_replies())
+        world_prologue.merge(replies)
     if legion:
         world_legion.merge(replies)
     if dungeons:
         world_dungeons.merge(replies)
+    if payment:
+        world_payment.merge(replies)
+    if activities:
+        world_activities.merge(replies)
     no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}
@@ -489,7 +510,9 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         if not has_roles:
             table[name].update(made if made_role and name == "newcomer" else no_roles)
     fights = combat()
-    world_character.merge(replies, fights, character)
+    world_character.merge(replies)
+    if character:
+        world_character.merge_offer(replies, fights)
     loops = ([] if still else unit_loops()) + (world_legion.loops() if legion else [])
     return {"replies": replies, "loops": loops, "combat": fights, "autofight": True,
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
@@ -557,10 +580,13 @@ def main(argv):
     legion = "--legion" in args
     pets = "--pets" in args
     dungeons = "--dungeons" in args
+    payment = "--payment" in args
+    activities = "--activities" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
-                                         "--item-services", "--prologue", "--legion", "--pets", "--dungeons")]
+                                         "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
+                                         "--payment", "--activities")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
@@ -568,6 +594,7 @@ def main(argv):
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
+              " [--payment] [--activities]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -578,7 +605,8 @@ def main(argv):
                                   chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction,
                                   enhance=enhance, guide=guide, supply=supply, cash_shop=cash_shop,
                                   gems=gems, fashion=fashion, item_services=item_services,
-                                  prologue=prologue, legion=legion, pets=pets, dungeons=dungeons)))
+                                  prologue=prologue, legion=legion, pets=pets, dungeons=dungeons,
+                                  payment=payment, activities=activities)))
     return 0
 
 

@@ -15,7 +15,8 @@ messages:
   0x4002 withdraw        -> 0x4003: all accepted
 
   import world_auction
-  world_auction.merge(replies, npcs, words)
+  world_auction.merge(replies)               the market's answers
+  world_auction.place_broker(npcs, words)    Ivo on the map (world.py's entry)
 """
 
 import world
@@ -108,11 +109,15 @@ def tradable_bag(actions):
     return out
 
 
-def merge(into, npcs, words):
-    """Adds the broker to the map's NPCs, his function word, and the
-    market's answers; the bag's items become tradable."""
+def place_broker(npcs, words):
+    """Adds the broker to the map's NPCs with his function word."""
     npcs.append(BROKER)
     words[BROKER[1]] = FUNCTION_WORD
+
+
+def merge(into):
+    """Adds the market's answers; the bag's items become tradable."""
     into.update(replies())
     if "0x2500" in into:
         into["0x2500"] = tradable_bag(into["0x2500"])
+    return into

@@ -145,3 +145,8 @@ def replies():
         "0x2a02": [world.success("0x2a03", [{"u8": entry}, {"u32": 0}], if_body="%02x" % entry)
                    for entry in (0, 1)],
     }
+
+
+def merge(into):
+    """Appends the script replies; the saved settings are AutoFight's."""
+    return world.extend(into, replies())

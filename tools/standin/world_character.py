@@ -62,13 +62,10 @@ def death():
     return {"countdown": COUNTDOWN, "first_strike": True}
 
 
-def replies(character=False, gate=(0, 0)):
-    attribute_replies = [world.success("0x3501", attributes())]
-    if character:
-        attribute_replies += [{"do": "sleep", "ms": OFFER_DELAY_MS, "unseen": "0x2731"},
-                              world.success("0x2730", offer(), unseen="0x2731")]
+def replies():
+    gate = world.GATE
     return {
-        "0x3500": attribute_replies,
+        "0x3500": [world.success("0x3501", attributes())],
         "0x6400": [world.success("0x6401", titles())],
         "0x6402": [world.success("0x6403")],
         "0x3521": [world.success("0x3522", [{"u32": v} for v in DETAILS])],
@@ -78,10 +75,21 @@ def replies(character=False, gate=(0, 0)):
     }
 
 
-def merge(script_replies, combat, character=False):
-    """Adds the replies (after any of the same request) and, with
-    `character`, the monsters' killing blow."""
-    for request, actions in replies(character, combat["player"]["gate"]).items():
-        script_replies.setdefault(request, []).extend(actions)
-    if character:
-        combat["death"] = death()
+def offer_replies():
+    """With --character: the profession offer a few seconds after the first
+    attribute page, until the player has asked for a change."""
+    return {"0x3500": [{"do": "sleep", "ms": OFFER_DELAY_MS, "unseen": "0x2731"},
+                       world.success("0x2730", offer(), unseen="0x2731")]}
+
+
+def merge(into):
+    """Adds the replies (after any of the same request)."""
+    return world.extend(into, replies())
+
+
+def merge_offer(into, combat):
+    """With --character, after merge: the profession offer, and the
+    monsters' killing blow in world.py's `combat`."""
+    world.extend(into, offer_replies())
+    combat["death"] = death()
+    return into

@@ -87,13 +87,9 @@ def dialog_replies():
 
 def merge_dialogs(into):
     """Appends the dialogs' replies to a world script's reply lists."""
-    for request, actions in dialog_replies().items():
-        into.setdefault(request, []).extend(actions)
-    return into
+    return world.extend(into, dialog_replies())
 
 
 def merge(into):
     """Appends the chat's replies to a world script's reply lists."""
-    for request, actions in replies().items():
-        into.setdefault(request, []).extend(actions)
-    return into
+    return world.extend(into, replies())

@@ -34,6 +34,8 @@ With it the role belongs to the legion "Wolves" (role information 0x2101).
 
 import copy
 
+import world
+
 LEGION = "Wolves"
 POWER = 4200
 # id, name, picture, power, level, open, close, used, total, extra, value,
@@ -64,13 +66,6 @@ LEGION_CITIES = [
 PRICE = "Buy 5 energy for 20 diamonds?"
 BOUGHT = "Energy bought."
 CLEAR_REFUSED = "This dungeon cannot be cleared at once."
-
-
-def answer(kind, body, flag=None):
-    out = {"do": "success", "type": kind, "body": body}
-    if flag is not None:
-        out["flag"] = flag
-    return out
 
 
 def u32_hex(value):
@@ -124,18 +119,18 @@ def replies():
     lists = []
     for tab, dungeons, mode in ((0, NORMAL, 0), (1, THIRD, 2), (2, HERO, 1), (3, FOURTH, 0)):
         shared = (2, 3, 1) if mode == 1 else (0, 0, 0)
-        lists.append(dict(answer("0x4301", city_list(dungeons, mode, shared)), if_body=u32_hex(tab)))
+        lists.append(dict(world.success("0x4301", city_list(dungeons, mode, shared)), if_body=u32_hex(tab)))
     return {
-        "0x4323": [answer("0x4324", [{"u32": 4}, {"u32": 10}, {"u32": 95}, {"u32": 1}])],
+        "0x4323": [world.success("0x4324", [{"u32": 4}, {"u32": 10}, {"u32": 95}, {"u32": 1}])],
         "0x4300": lists,
-        "0x431b": [answer("0x431c", [{"str": PRICE}])],
-        "0x431d": [answer("0x431e", [{"u32": 9}, {"str": BOUGHT}])],
-        "0x431f": [dict(answer("0x4320", []), if_body=u32_hex(1)),
-                   dict(answer("0x4320", [{"str": CLEAR_REFUSED}], 1), unless_body=u32_hex(1))],
-        "0x4321": [answer("0x4322", drops())],
-        "0x4306": [answer("0x4307", [])],
-        "0x7901": [answer("0x7902", legion_list())],
-        "0x7903": [answer("0x7904", [])],
+        "0x431b": [world.success("0x431c", [{"str": PRICE}])],
+        "0x431d": [world.success("0x431e", [{"u32": 9}, {"str": BOUGHT}])],
+        "0x431f": [dict(world.success("0x4320", []), if_body=u32_hex(1)),
+                   dict(world.success("0x4320", [{"str": CLEAR_REFUSED}], 1), unless_body=u32_hex(1))],
+        "0x4321": [world.success("0x4322", drops())],
+        "0x4306": [world.success("0x4307", [])],
+        "0x7901": [world.success("0x7902", legion_list())],
+        "0x7903": [world.success("0x7904", [])],
     }
 
 
@@ -145,8 +140,7 @@ UNIT_TYPES = ("0x9002", "0x9003", "0x900e", "0x9006")
 
 
 def merge(into):
-    for request, actions in replies().items():
-        into.setdefault(request, []).extend(actions)
+    world.extend(into, replies())
     entry = into.get("0x2006", [])
     for action in entry:
         if action.get("type") == "0x2101":

@@ -193,6 +193,4 @@ def replies():
 def merge(into):
     for request in ("0x2800", "0x2500"):
         flag_items(into.get(request, []))
-    for request, actions in replies().items():
-        into.setdefault(request, []).extend(actions)
-    return into
+    return world.extend(into, replies())

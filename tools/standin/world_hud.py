@@ -19,16 +19,12 @@ ANNOUNCEMENT = "The spring fair opens in the square at noon; everyone is welcome
 ACHIEVEMENT = '<a color="ffffd700">Achievement reached: First Steps</a>'
 
 
-def push(kind, body):
-    return world.success(kind, body)
-
-
 PUSHES = [
-    push("0x2d03", [{"u32": SERVER_CLOCK}]),
-    push("0x3316", [{"u32": 3}]),
-    push("0x3c10", [{"u8": 2}]),
-    push("0x5c2d", [{"str": ANNOUNCEMENT}]),
-    push("0xd008", [{"str": ACHIEVEMENT}]),
+    world.success("0x2d03", [{"u32": SERVER_CLOCK}]),
+    world.success("0x3316", [{"u32": 3}]),
+    world.success("0x3c10", [{"u8": 2}]),
+    world.success("0x5c2d", [{"str": ANNOUNCEMENT}]),
+    world.success("0xd008", [{"str": ACHIEVEMENT}]),
 ]
 
 

@@ -13,13 +13,15 @@ Requests and replies (see game_server.py for the framing):
   0x6814 second pack details -> 0x6815: none
   0x271a task list          -> 0x271b: two missions
   0x3417 map ready          -> 0x350c: gold +100 (total 1100), shown
-                               0x250f: a potion obtained
+                               0x250f: a potion obtained (FOUND); its
+                               detail (0x2510) is the potion's
   0xd01a team accepted      -> 0xd028: the team, Bryn leading
   0x3517 power             -> 0x3518: u32 2480
   0x3523 achievements      -> 0x3524: u32 17
 """
 
 import world
+import world_items
 
 BRYN = 2201
 PLAYER = 1001
@@ -40,6 +42,26 @@ MISSIONS = [
     (101, 1, 0, 0, "Wolves at the Gate"),
     (102, 0, 1, 0, "The Elder's Errand"),
 ]
+
+
+# The potion found on arrival (0x250f): unit number, name, quality, count,
+# icon, value; its pop-up's detail query answers with found_items().
+FOUND = (31, "Healing Potion", 1, 1, 3001, 10)
+FOUND_TEXT = "Restores some health."
+# An Ember Blade a run test hands over through the control port (ACT
+# 0x250f with unit number FOUND_BLADE): its detail is the blade's.
+FOUND_BLADE = 0x31
+
+
+def found_items():
+    """(unit id hex, detail fields) of the items handed over on the map, for
+    world_items.found_item_answers."""
+    number, name, quality, _count, icon, _value = FOUND
+    potion = world_items.detail(name, 2, quality, 0, world_items.FLAG_SELLABLE | world_items.FLAG_USABLE, icon,
+                                level=-1, text=FOUND_TEXT)
+    blade = world_items.detail("Ember Blade", 1, world_items.QUALITY_ORANGE, 0, world_items.FLAG_SELLABLE, 1,
+                               text="Forged in the ember pits beneath the old mountain.")
+    return [(item_id(number)["hex"], potion), (item_id(FOUND_BLADE)["hex"], blade)]
 
 
 def item_id(number):
@@ -85,7 +107,9 @@ def replies():
     for m in MISSIONS:
         tasks += mission(m)
     team = [{"u32": BRYN}, {"u16": 2}] + mate(BRYN, "Bryn", "Meadow") + mate(PLAYER, "Aster", "Meadow")
-    potion = [item_id(31), {"str": "Healing Potion"}, {"u8": 1}, {"u16": 1}, {"u16": 3001}, {"u16": 10}, {"u8": 0}]
+    number, name, quality, count, icon, value = FOUND
+    potion = [item_id(number), {"str": name}, {"u8": quality}, {"u16": count}, {"u16": icon}, {"u16": value},
+              {"u8": 0}]
     return {
         "0x2500": [world.success("0x2501", [{"u16": 40}, {"u16": 40}] + items(BAG))],
         "0x2800": [world.success("0x2801", items(WORN))],
@@ -107,6 +131,4 @@ def replies():
 
 def merge(into):
     """Appends the player's things to a world script's reply lists."""
-    for request, actions in replies().items():
-        into.setdefault(request, []).extend(actions)
-    return into
+    return world.extend(into, replies())

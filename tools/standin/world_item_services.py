@@ -30,10 +30,6 @@ QUESTION = "Engrave this text? The old engraving is lost."
 SUGGESTIONS = [(1201, 1, "Ember Blade", 5), (1301, 2, "Plain Coat", 2)]
 
 
-def push(kind, body):
-    return world.success(kind, body)
-
-
 def _place(last):
     template, x, y = REPAIRER
     return [{"u32": world_worldmap.MAP_ID}, {"u8": x}, {"u8": y}, {"u32": last if last is not None else template}]
@@ -61,9 +57,9 @@ def _new_items():
 
 
 PUSHES = [
-    push("0x280e", [{"u8": 2}, {"u8": 1}]),
-    push("0x2815", _suggestions()),
-    push("0x2504", _new_items()),
+    world.success("0x280e", [{"u8": 2}, {"u8": 1}]),
+    world.success("0x2815", _suggestions()),
+    world.success("0x2504", _new_items()),
 ]
 
 

@@ -4,7 +4,8 @@ Written from the wire layouts of the item messages:
   * once the world is ready (0x3417) the server pushes a gift pack's
     contents (0x2512): u8 count, then per item an 8-byte unit id, u8
     quality, u16 count, u16 icon, s16 bag slot (-1: not in the bag);
-  * every item detail query answers with an item detail record: kind 1
+  * the detail of an item handed over on the map (0x2510) is that item's;
+  * every other item detail query answers with an item detail record: kind 1
     (equipment), 3 (gem), 7 (compose recipe) or another kind, and between
     them every price kind 0 to 5;
   * the popup's actions answer: take off and put on succeed, discarding is
@@ -102,10 +103,23 @@ def refused(reply_type, text, code=1):
     return world.success(reply_type, [{"str": text}], code)
 
 
-def item_replies(gift_pack=False):
+def found_item_answers(found):
+    """The detail query of an item the world handed over on the map (0x2510:
+    its 8-byte unit id, from the item-obtained pop-up) answers with that
+    item's own detail; `found` is (unit id hex, detail fields) per item. Any
+    other id is refused: the world handed over no such item."""
+    answers = [world.success("0x2511", fields, if_body=uid_hex) for uid_hex, fields in found]
+    gone = refused("0x2511", "That item is no longer there.")
+    if found:
+        gone["unless_body"] = [uid_hex for uid_hex, _ in found]
+    return answers + [gone]
+
+
+def item_replies(gift_pack=False, found=()):
     """Replies by request type; world.py appends each list to its own. The
     gift pack's push on arrival comes only with `gift_pack` (its window
-    takes the map's taps until it is closed)."""
+    takes the map's taps until it is closed); `found` are the items handed
+    over on the map (see found_item_answers)."""
     sword = detail("Ember Blade", 1, QUALITY_ORANGE, 0, FLAG_SELLABLE | FLAG_USABLE | FLAG_RESOLVABLE, 1,
                    text="Forged in the ember pits beneath the old mountain.")
     gift = [{"u8": len(GIFT_PACK)}]
@@ -123,7 +137,6 @@ def item_replies(gift_pack=False):
         "0x5f28": [world.success("0x5f29", detail("Ember Blade Recipe", 7, QUALITY_ORANGE, 0, icon=1) + [{"u8": 0}])],
         "0x5f2a": [world.success("0x5f2b", detail("Iron Shard", 5, 2, 0, icon=3) +
                       [{"u32": 0}, {"u8": 255}, {"u8": 0}, {"u8": 0}])],
-        "0x2510": [world.success("0x2511", detail("Coins", 2, 1, 0, icon=3))],
         # Actions: success, refusal, codes 2, 25 and 36.
         "0x2804": [world.success("0x2805")],
         "0x2802": [world.success("0x2803")],
@@ -134,6 +147,14 @@ def item_replies(gift_pack=False):
         "0x5f24": [refused("0x5f25", "This item cannot be taken apart.", 36)],
         "0x5f0c": [world.success("0x5f0d", [{"str": "Renew the fashion for 30 days?"}])],
     }
+    replies["0x2510"] = found_item_answers(list(found))
     if gift_pack:
         replies["0x3417"] = [world.success("0x2512", gift)]
     return replies
+
+
+def merge(into, gift_pack=False, found=()):
+    """Appends the item replies (with `gift_pack`, the gift pack's push on
+    arrival; `found`, the items handed over on the map) to a world script's
+    lists."""
+    return world.extend(into, item_replies(gift_pack, found))

@@ -24,6 +24,8 @@ Written from the wire layouts of the legion messages:
                             u32 30 seconds
 """
 
+import world
+
 LEGION_ID = 0x0700000000005701
 NAME = "Dawnwatch"
 POSITION, FLAGS, LEVEL = 1, 4, 3
@@ -39,14 +41,6 @@ PUSH_AFTER_MS = 15000
 ANSWER = "0x384c"
 
 
-def answer(kind, body, flag=0, **when):
-    out = {"do": "success", "type": kind, "body": body}
-    if flag:
-        out["flag"] = flag
-    out.update(when)
-    return out
-
-
 def own_state():
     return [{"u64": LEGION_ID}, {"str": NAME}, {"u8": POSITION}, {"u16": FLAGS}]
 
@@ -58,8 +52,8 @@ def information():
 
 
 def invitation():
-    return answer("0x38f7", [{"u64": LEGION_ID}, {"u32": INVITE_VALUE}, {"str": INVITE_TEXT}, {"u32": INVITE_SECONDS}],
-                  unseen=ANSWER)
+    return world.success("0x38f7", [{"u64": LEGION_ID}, {"u32": INVITE_VALUE}, {"str": INVITE_TEXT},
+                                    {"u32": INVITE_SECONDS}], unseen=ANSWER)
 
 
 def forbidden_prefix():
@@ -69,13 +63,14 @@ def forbidden_prefix():
 
 def replies():
     return {
-        "0x38fc": [answer("0x38fd", [{"u64": 0}], unseen=ANSWER), answer("0x38fd", own_state(), seen=ANSWER)],
-        "0x3824": [answer("0x3825", [{"str": NO_LEGION}], 0xFF, unseen=ANSWER),
-                   answer("0x3825", information(), seen=ANSWER)],
-        "0x384c": [answer("0x384d", []),
-                   answer("0x38f6", own_state() + [{"u8": 0}], if_body_end="00000000")],
-        "0x3814": [answer("0x3815", [{"str": REFUSED_TEXT}], 1, if_body=forbidden_prefix()),
-                   answer("0x3815", [{"request_str": 0}], unless_body=forbidden_prefix())],
+        "0x38fc": [world.success("0x38fd", [{"u64": 0}], unseen=ANSWER),
+                   world.success("0x38fd", own_state(), seen=ANSWER)],
+        "0x3824": [world.success("0x3825", [{"str": NO_LEGION}], 0xFF, unseen=ANSWER),
+                   world.success("0x3825", information(), seen=ANSWER)],
+        "0x384c": [world.success("0x384d", []),
+                   world.success("0x38f6", own_state() + [{"u8": 0}], if_body_end="00000000")],
+        "0x3814": [world.success("0x3815", [{"str": REFUSED_TEXT}], 1, if_body=forbidden_prefix()),
+                   world.success("0x3815", [{"request_str": 0}], unless_body=forbidden_prefix())],
     }
 
 
@@ -85,6 +80,4 @@ def loops():
 
 
 def merge(into):
-    for request, actions in replies().items():
-        into.setdefault(request, []).extend(actions)
-    return into
+    return world.extend(into, replies())

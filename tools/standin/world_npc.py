@@ -55,3 +55,8 @@ def replies():
         "0x5000": [world.success("0x5001", destinations)],
         "0x5002": [{"do": "failure", "type": "0x5003", "text": MOVE_REFUSED}],
     }
+
+
+def merge(into):
+    """Appends the dialog's replies to a world script's lists."""
+    return world.extend(into, replies())

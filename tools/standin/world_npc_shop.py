@@ -100,8 +100,7 @@ def purchases():
     for shop in (world.NPCS[0][0], MERCHANT[0]):
         coupons = {"seen": "0x2609"} if shop == MERCHANT[0] else {}
         if coupons:
-            out.append({"do": "success", "type": "0x2603", "flag": 25, "body": [{"str": NO_COUPONS}],
-                        "if_body": unit_hex(shop), **coupons})
+            out.append(world.success("0x2603", [{"str": NO_COUPONS}], 25, if_body=unit_hex(shop), **coupons))
         gold_only = {"unseen": "0x2609"} if coupons else {}
         for page, template, unit, name, _kind, _quality, _icon in goods_entries():
             at = unit_hex(shop) + goods_id(page, template, unit)

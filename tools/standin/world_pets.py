@@ -28,6 +28,8 @@ in the magic array's slot 2, one that cannot be called out and one of
 grade 16 (its unlearned skill left out, no skill or magic buttons).
 """
 
+import world
+
 CAPACITY = 50
 # id, name, icon, level, max level, grade, range, info, score, not summonable,
 # summoned, locked, badge, tag, tag colour, assist slot
@@ -77,12 +79,6 @@ def detail_body(card):
             [{"u16": 15}, {"str": DESCRIPTION if grade < 15 else ""}])
 
 
-def success(kind, body, **more):
-    out = {"do": "success", "type": kind, "body": body}
-    out.update(more)
-    return out
-
-
 def pet_link_line():
     card_id, name, grade_colour = OTHER[0], OTHER[1], "fff19c9f"
     text = 'Look at my pet <pet color="%s" link="prd=%d|">Lv.%d %s</pet>!' % (grade_colour, card_id, OTHER[3], name)
@@ -95,34 +91,32 @@ def replies():
         listed += card_body(card) + notes(card)
     calls = []
     for card in CARDS:
-        calls.append(success("0x6607", [], if_body=id_hex(card[0]) + "00"))
+        calls.append(world.success("0x6607", [], if_body=id_hex(card[0]) + "00"))
         if card[1] == "Nova":
             calls.append({"do": "failure", "type": "0x6607", "text": REFUSED_CALL, "if_body": id_hex(card[0]) + "01"})
         else:
-            calls.append(success("0x6607", [], if_body=id_hex(card[0]) + "01"))
+            calls.append(world.success("0x6607", [], if_body=id_hex(card[0]) + "01"))
     locks = []
     for card in CARDS:
         for was in (0, 1):
             prefix = id_hex(card[0]) + "%02x" % was
-            locks.append(success("0x660f", [], if_body=prefix))
-            locks.append(success("0x663e", card_body(card, locked=1 - was) + notes(card), if_body=prefix))
+            locks.append(world.success("0x660f", [], if_body=prefix))
+            locks.append(world.success("0x663e", card_body(card, locked=1 - was) + notes(card), if_body=prefix))
     return {
-        "0x6600": [success("0x6601", [{"u16": CAPACITY}, {"u16": 0}], unseen="0x662f"),
-                   success("0x6601", listed, seen="0x662f")],
-        "0x6602": [success("0x6603", detail_body(card), if_body=id_hex(card[0])) for card in CARDS],
+        "0x6600": [world.success("0x6601", [{"u16": CAPACITY}, {"u16": 0}], unseen="0x662f"),
+                   world.success("0x6601", listed, seen="0x662f")],
+        "0x6602": [world.success("0x6603", detail_body(card), if_body=id_hex(card[0])) for card in CARDS],
         "0x6606": calls,
         "0x660e": locks,
-        "0x663a": [success("0x663b", [])],
+        "0x663a": [world.success("0x663b", [])],
         # Only until the player has looked at a card: the pushes follow the
         # empty hub.
-        "0x662f": [success("0x662e", [{"u16": OBTAINED[0]}, {"str": OBTAINED[1]}, {"u8": OBTAINED[2]}],
+        "0x662f": [world.success("0x662e", [{"u16": OBTAINED[0]}, {"str": OBTAINED[1]}, {"u8": OBTAINED[2]}],
                            unseen="0x6602"),
-                   success("0x8004", pet_link_line(), unseen="0x6602")],
-        "0x2214": [success("0x2215", detail_body(OTHER))],
+                   world.success("0x8004", pet_link_line(), unseen="0x6602")],
+        "0x2214": [world.success("0x2215", detail_body(OTHER))],
     }
 
 
 def merge(into):
-    for request, actions in replies().items():
-        into.setdefault(request, []).extend(actions)
-    return into
+    return world.extend(into, replies())

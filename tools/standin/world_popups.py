@@ -31,6 +31,4 @@ def replies():
 
 def merge(into):
     """Appends the questions' replies to a world script's reply lists."""
-    for request, actions in replies().items():
-        into.setdefault(request, []).extend(actions)
-    return into
+    return world.extend(into, replies())

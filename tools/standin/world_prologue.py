@@ -8,15 +8,18 @@ there whatever else the world was given, and that it is the sample
 world's own (the same entry as a plain login, so the road's pictures do
 not change).
 
-  world_prologue.merge(replies, entry)   after every other change of 0x2006
+  world_prologue.merge(replies)   after every other change of 0x2006
 
 Requests and replies (see game_server.py for the framing):
   0x2006 enter game -> 0x2007, 0x2101, 0x9001 of world.json, the units
 """
 
+import world
 
-def merge(into, entry):
-    """entry: the sample world's 0x2006 answer (world.py entry_replies())."""
+
+def merge(into):
+    """The sample world's own 0x2006 answer (world.entry_replies()) unless
+    the entry already takes the player into a map."""
     if not any(a.get("type") == "0x9001" for a in into.get("0x2006", [])):
-        into["0x2006"] = list(entry)
+        into["0x2006"] = list(world.entry_replies())
     return into

@@ -112,3 +112,8 @@ def skill_replies():
         "0x340e": [dict(ok, type="0x340f")],
         "0x3320": [{"do": "failure", "type": "0x3321", "text": "No emblems in this world yet."}],
     }
+
+
+def merge(into):
+    """Appends the skill windows' replies to a world script's lists."""
+    return world.extend(into, skill_replies())

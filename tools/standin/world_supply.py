@@ -21,7 +21,8 @@ alone. The answers, written from the wire layouts of the messages:
   0x4030 offer, 0x4032 withdraw, 0x4037 buy -> 0x4031, 0x4033, 0x4038
 
   import world_supply
-  world_supply.merge(replies, npcs, words)
+  world_supply.merge(replies)                the answers
+  world_supply.place_broker(npcs, words)     Ivo's two services on the map
 """
 
 import world
@@ -110,11 +111,16 @@ def replies():
     }
 
 
-def merge(into, npcs, words):
-    """Gives the broker the two services (adding him when the auction did
-    not) and adds the answers."""
+def place_broker(npcs, words):
+    """Gives the broker the two services, adding him when the auction did
+    not."""
     broker = world_auction.BROKER
     if broker not in npcs:
         npcs.append(broker)
     words[broker[1]] = words.get(broker[1], 0) | FUNCTION_BITS
+
+
+def merge(into):
+    """Adds the answers."""
     into.update(replies())
+    return into

@@ -55,3 +55,8 @@ def replies():
         "0x5004": [world.success(body=[{"str": RETURN_TRIP}])],
         "0x9300": [world.success("0x9301", path)],
     }
+
+
+def merge(into):
+    """Appends the world map's replies to a world script's lists."""
+    return world.extend(into, replies())

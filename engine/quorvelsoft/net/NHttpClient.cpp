@@ -314,6 +314,8 @@ void NHttpClient::perform(NHttpResponse* response) {
     } else {
         sg2d::SGLog("NHttpClient: a transfer option was refused");
     }
+    response->connectFailed = result == CURLE_COULDNT_CONNECT || result == CURLE_COULDNT_RESOLVE_HOST ||
+                              result == CURLE_COULDNT_RESOLVE_PROXY;
     long code = 0;
     if (curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK && code != 0)
         response->responseCode = static_cast<int32_t>(code);

@@ -32,6 +32,9 @@ public:
     int32_t receivedSize = 0;
     int32_t headerSize = 0;
     std::vector<uint8_t> header;
+    // The server could not be reached: the connection was refused or the
+    // host not found. Nothing was sent or received.
+    bool connectFailed = false;
     // The in-memory body would have passed kMaxMemoryBody.
     bool bodyOverflow = false;
     // errno of a failed write of the request's file (ENOSPC: the disk is

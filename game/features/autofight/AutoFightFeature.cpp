@@ -1,5 +1,5 @@
 #include "game/features/Features.h"
-#include "game/core/UserData.h"
+#include "game/core/VipLevelCache.h"
 #include "game/features/autofight/OnHookFightUI.h"
 #include "game/features/autofight/PickupUI.h"
 #include "game/ui/MenuOpeners.h"
@@ -11,7 +11,7 @@ namespace {
 
 MenuController* openFightSettings(const MenuArgs&) { return OnHookFightUI::create(); }
 
-int storedVipLevel() { return g_userData != nullptr ? g_userData->vipLevel : 0; }
+int storedVipLevel() { return VipLevelCache::getVipLevel(); }
 
 }  // namespace
 

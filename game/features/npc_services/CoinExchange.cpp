@@ -14,6 +14,7 @@
 #include "game/features/npc_services/MarketLists.h"
 #include "game/features/npc_services/NpcMarketRules.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/net/ExchangeListResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
@@ -39,7 +40,8 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint16_t kPublished = 0x4031, kLimits = 0x403a, kMarketList = 0xd045, kOwnList = 0xd044;
+constexpr uint16_t kPublished = 0x4031, kLimits = 0x403a, kMarketList = ExchangeListResponse::kTypeField,
+                   kOwnList = ExchangeListResponse::kLeadByteType;
 constexpr uint16_t kWithdrawn = 0x4033, kBought = 0x4038;
 constexpr uint16_t kReplies[] = {kPublished, kLimits, kMarketList, kOwnList, kWithdrawn, kBought};
 

@@ -15,9 +15,11 @@
 #include "game/features/npc_services/NpcMarketRules.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/net/ItemDetailMessages.h"
+#include "game/net/MyPublishResponse.h"
 #include "game/net/OrderListResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/net/PublishedOrderResponse.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
@@ -47,7 +49,8 @@ constexpr int kNoMainChosen = 176, kNoLevels = 178;
 constexpr int kSubCaption = 199, kLevelCaption = 202;
 
 // Replies of the purchase-order market that may reach an open auction.
-constexpr uint16_t kOrderList = OrderListResponse::kTypeField, kMyPublished = 0xd040, kPublishedOrders = 0xd041;
+constexpr uint16_t kOrderList = OrderListResponse::kTypeField, kMyPublished = MyPublishResponse::kTypeField,
+                   kPublishedOrders = PublishedOrderResponse::kTypeField;
 constexpr uint16_t kSupplied = msg::items::kSupplyDone;
 
 // In the order they are registered; 0x4001 once, the registry keeps one.

@@ -12,6 +12,7 @@
 #include "game/features/npc_services/NpcQuestion.h"
 #include "game/features/npc_services/NpcReplies.h"
 #include "game/features/npc_services/NpcTransfer.h"
+#include "game/net/ActivityMessages.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/NetPackage.h"
 #include "game/net/NpcMissionList.h"
@@ -51,8 +52,8 @@ constexpr uint16_t kMissions = NpcMissionList::kTypeField;
 constexpr uint16_t kTalk = 0x3607;
 constexpr uint16_t kTopics = NpcTopics::kType;
 constexpr uint16_t kQuestions = AllQuestions::kTypeField;
-constexpr uint16_t kBattlefields = 0x5c0c;
-constexpr uint16_t kArena = 0x5c28;
+constexpr uint16_t kBattlefields = msg::activities::kBattlefieldListReply;
+constexpr uint16_t kArena = msg::activities::kArenaMenuReply;
 constexpr uint16_t kDivorceAsked = 0x7218;
 constexpr uint16_t kForcedDivorceAsked = ForcedDivorceInfo::kType;
 constexpr uint16_t kDivorced = 0x7220;

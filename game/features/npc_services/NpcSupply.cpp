@@ -26,6 +26,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
+#include "game/net/SupplyCategories.h"
 #include "game/net/WireCounts.h"
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
@@ -47,11 +48,10 @@ namespace quorvel {
 
 namespace {
 
-// The replies by their names in game/net; the categories' decoder is still
-// the window's own (SupplyCategories, NpcSupply.h), so its type is named here.
+// The replies by their names in game/net.
 constexpr uint16_t kCatalogue = OrderListResponse::kTypeField, kOrders = PublishedOrderResponse::kTypeField;
 constexpr uint16_t kPublished = msg::items::kOrderPublished, kOwnOrders = MyPublishResponse::kTypeField;
-constexpr uint16_t kItemCounts = msg::items::kSupplyCountReply, kCategories = 0x4022;
+constexpr uint16_t kItemCounts = msg::items::kSupplyCountReply, kCategories = SupplyCategories::kTypeField;
 constexpr uint16_t kItemOrders = PublishedOrderResponse::kSupplyStationType;
 constexpr uint16_t kReplies[] = {kCatalogue, kOrders, kPublished, kOwnOrders, kItemCounts, kCategories, kItemOrders};
 
@@ -115,32 +115,6 @@ ReplyHolder<PublishedOrderResponse> readItemOrders(NetPackage* packet) {
     return reply;
 }
 }  // namespace supply
-
-bool SupplyCategories::read(NetPackage* p) {
-    feePercent = p->readByte();
-    maxOwnOrders = p->readByte();
-    // A main category is at least its id, an empty name and two counts.
-    const uint32_t n = wire::readCount8(p, 1 + 3 + 1 + 1, "SupplyCategories");
-    mains.assign(n, Main());
-    for (Main& m : mains) {
-        if (!p->isValid()) break;
-        m.id = p->readByte();
-        m.name = p->readString();
-        sg2d::SGLogDebug("NpcSupply: mainId is %d", int(m.id));
-        const uint32_t levels = wire::readCount8(p, 3, "SupplyCategories");
-        sg2d::SGLogDebug("NpcSupply: is %d", int(levels));
-        for (uint32_t i = 0; i < levels && p->isValid(); ++i) m.levels.push_back(p->readString());
-        const uint32_t subs = wire::readCount8(p, 1 + 3, "SupplyCategories");
-        for (uint32_t i = 0; i < subs && p->isValid(); ++i) {
-            Sub s;
-            s.id = p->readByte();
-            s.name = p->readString();
-            sg2d::SGLogDebug("NpcSupply: firstTypeId is %u firstTypeName is %s", unsigned(s.id), s.name.c_str());
-            m.subs.push_back(std::move(s));
-        }
-    }
-    return p->isValid() && p->remaining() == 0;
-}
 
 bool NpcSupply::shown(ui::UESurfaceNode* page) const { return page != nullptr && page->isVisible(); }
 

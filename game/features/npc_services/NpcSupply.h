@@ -27,6 +27,7 @@
 #include "game/net/OrderListResponse.h"
 #include "game/net/PublishedOrderResponse.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/net/SupplyCategories.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UINumInputListener.h"
@@ -46,26 +47,6 @@ namespace quorvel {
 
 class Packsack;
 class PacksackResponse;
-
-// The supply station's category tree (0x4022), read whole and checked at
-// its end.
-struct SupplyCategories {
-    struct Sub {
-        uint8_t id = 0;
-        std::string name;
-    };
-    struct Main {
-        uint8_t id = 0;
-        std::string name;
-        std::vector<std::string> levels;
-        std::vector<Sub> subs;
-    };
-    uint8_t feePercent = 0;
-    uint8_t maxOwnOrders = 0;
-    std::vector<Main> mains;
-
-    [[nodiscard]] bool read(NetPackage* packet);
-};
 
 namespace supply {
 // count × price as the prepayment and the fee at percent, both in 64 bits.

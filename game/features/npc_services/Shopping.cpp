@@ -20,6 +20,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
@@ -42,7 +43,7 @@ namespace {
 constexpr uint16_t kSetBought = 0x4e0b;
 constexpr uint16_t kSetChecked = 0x4e11;
 constexpr uint16_t kBought = msg::items::kShopBought;
-constexpr uint16_t kOutfitChecked = 0x4e13;
+constexpr uint16_t kOutfitChecked = msg::items::kShopPriceQuestion;
 constexpr uint16_t kListened[] = {kSetBought, kSetChecked, kBought, kOutfitChecked};
 constexpr float kPulseSeconds = 0.4f;
 constexpr float kPulseStep = 2.0f;
@@ -289,8 +290,7 @@ void Shopping::onComponentClicked(const std::string& name, qv_uiedit::UEComponen
         highlightCell(index);
         itemList->selectGoods(index);
     } else if (name == "payshowarea") {
-        // The top-up window is the payment feature's; it is not built here.
-        sg2d::SGLogWarning("Shopping: no top-up window yet");
+        MenuOpeners::open(getMenuManage(), MenuOpeners::kTopUp);
     } else if (name == "resetbutton") {
         clearTryOn();
     } else if (name == "buybutton") {

@@ -12,6 +12,7 @@
 #include "game/core/UserData.h"
 #include "game/features/skills/SkillsSupport.h"
 #include "game/net/ItemDetailMessages.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
@@ -48,7 +49,7 @@ constexpr uint16_t kUpgradeReply = 0x3307;
 constexpr uint16_t kShortcutReply = 0x3313;
 constexpr uint16_t kUndercityReply = 0x3318;
 constexpr uint16_t kEquipReply = 0x3353;
-constexpr uint16_t kRemoveReply = 0x3355;
+constexpr uint16_t kRemoveReply = msg::kSoulSkillSlot;
 constexpr uint16_t kSoulDetailReply = 0x3385;
 constexpr uint16_t kMoveReply = msg::items::kQuickSlotMoved;
 // Registered for the window's whole life; the detail replies only while

@@ -229,14 +229,15 @@ void SkillMenu::resetSlots() {
             const int n = slotNumber(row, column);
             if (ui::UEPCanvas* icon = surface->findCanvas(slotName("skillicon", n))) {
                 icon->setVisible(false);
-                // One marker and one picture per slot, whatever the refreshes.
-                while (icon->getChildByTag(kMarkerTag) != nullptr) {
-                    icon->removeChildByTag(kMarkerTag, true);
-                }
+                // One picture per slot, whatever the refreshes; the marker is
+                // kept across them, so its pulse runs on from the page's
+                // opening instead of starting again whenever a list arrives.
                 while (icon->getChildByTag(kPictureTag) != nullptr) {
                     icon->removeChildByTag(kPictureTag, true);
                 }
-                if (ui::SimpleAnimat* marker = ui::SimpleAnimat::createFromFile(kMarkerEffect, kMarkerSprite)) {
+                if (sg2d::SGNode* kept = icon->getChildByTag(kMarkerTag)) {
+                    kept->setVisible(false);
+                } else if (ui::SimpleAnimat* marker = ui::SimpleAnimat::createFromFile(kMarkerEffect, kMarkerSprite)) {
                     marker->setAnimation(0);
                     marker->setLoopForever(true);
                     marker->play(true);

@@ -60,11 +60,8 @@ bool DownloadTip::init(const std::string& sizeText) {
         background->setPosition(ui::getVisibleOrigin());
         addChild(background);
     }
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    surface = decoder->loadSurface(kLayout);
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "DownloadTip");
     if (surface != nullptr) {
-        addChild(surface);
-        decoder->bindCurrentSurface(this);
         if (UpdateScreens::networkType() == PlatformHelper::kNetworkMobile) {
             char colour[16];
             std::snprintf(colour, sizeof colour, "%X", 0xFFFF0000u);

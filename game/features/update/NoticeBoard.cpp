@@ -28,11 +28,8 @@ NoticeBoard* NoticeBoard::create(const qv::AttributedString* content, const std:
 }
 
 bool NoticeBoard::init(const qv::AttributedString* content) {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    surface = decoder->loadSurface(kLayout);
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "NoticeBoard");
     if (surface != nullptr) {
-        decoder->bindCurrentSurface(this);
-        addChild(surface);
         ui::UEPScrollPan* pane = surface->findScrollPan("neirong");
         qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
         if (view != nullptr) {

@@ -20,6 +20,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SocketController.h"
+#include "game/ui/Notices.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UIVisibleScreen.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr int kUnreadableReplyText = 40;
 // The resource list could not be read; the start goes on with what is installed.
 constexpr int kListUnreadableText = 30;
-constexpr int kNoticeRed = 0xFF0000;
 
 UpdateScene* s_instance = nullptr;
 constexpr uint16_t kUpdateReply = 0x1042;
@@ -109,14 +109,6 @@ void UpdateScene::onEnterTransitionDidFinish() {
     requestUpdateCheck();
 }
 
-void UpdateScene::startWaiting() {
-    if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(this, kWaitSeconds, kWaitTag);
-}
-
-void UpdateScene::stopWaiting() {
-    if (TopMessage* top = TopMessage::getInstance()) top->stopWaiting();
-}
-
 void UpdateScene::requestUpdateCheck() {
     PublicConst* c = PublicConst::getInstance();
     const int loginType = c->getLoginType();
@@ -130,7 +122,7 @@ void UpdateScene::requestUpdateCheck() {
     } else {
         return;
     }
-    startWaiting();
+    notice::startWaiting(this, kWaitSeconds, kWaitTag);
 }
 
 void UpdateScene::takeReply(UpdateCheckReply& reply) {
@@ -148,6 +140,10 @@ void UpdateScene::takeReply(UpdateCheckReply& reply) {
 
 void UpdateScene::processHttpData(HttpResponseRecord* record) {
     if (record == nullptr || record->requestCode != HttpServiceController::kCheckUpdate) return;
+    // Nothing came: the check's own time-out says so. It runs on the frame
+    // clock, so a headless run draws the same frames whether the service
+    // refused at once or kept the client waiting.
+    if (record->unreachable) return;
     sg2d::SGLogDebug("UpdateScene: reply %s", record->body.c_str());
     UpdateCheckReply reply = UpdateCheckReply::parse(record->body, SdkChannel::isAppStore() == 1);
     reply.applyToUpdater();
@@ -161,7 +157,7 @@ void UpdateScene::processHttpData(HttpResponseRecord* record) {
         }
         decideUpdate();
     } else {
-        stopWaiting();
+        notice::stopWaiting();
         // A garbled or empty reply has no message of its own: never an empty box.
         showBox(kBoxRefused, reply.parsed && !message.empty() ? message : text(9, kUnreadableReplyText), text(9, 28),
                 std::string(), 1);
@@ -172,21 +168,21 @@ void UpdateScene::processHttpData(HttpResponseRecord* record) {
 
 void UpdateScene::showNoticeBoard() {
     noticeBoard = NoticeBoard::create(content.get(), bbsurl);
-    stopWaiting();
+    notice::stopWaiting();
     if (noticeBoard != nullptr) addChild(noticeBoard);
 }
 
 void UpdateScene::decideUpdate() {
     if (SdkChannel::onUpdateCheck() == 1) {
-        startWaiting();
+        notice::startWaiting(this, kWaitSeconds, kWaitTag);
         return;
     }
     pendingUpdateAddress = updateurl;
     if (isupdate == 2) {
-        stopWaiting();
+        notice::stopWaiting();
         showUpdatePrompt(1);
     } else if (isupdate == 1) {
-        stopWaiting();
+        notice::stopWaiting();
         showUpdatePrompt(0);
     } else {
         startResourceCheck();
@@ -208,15 +204,15 @@ void UpdateScene::processData(NetPackage* packet) {
     UpdateCheckSocketReply reply;
     reply.decode(packet);
     if (!reply.ok) {
-        stopWaiting();
+        notice::stopWaiting();
         showBox(kBoxRefused, reply.reason, text(9, 28), std::string(), 1);
     } else {
         pendingUpdateAddress = reply.address;
         if (reply.kind == 1) {
-            stopWaiting();
+            notice::stopWaiting();
             showUpdatePrompt(0);
         } else if (reply.kind == 2) {
-            stopWaiting();
+            notice::stopWaiting();
             showUpdatePrompt(1);
         } else {
             startResourceCheck();
@@ -229,7 +225,7 @@ void UpdateScene::startResourceCheck() { resourceCheckRunning = true; }
 
 void UpdateScene::update(float) {
     if (SocketController::getLastError() >= 1) {
-        stopWaiting();
+        notice::stopWaiting();
         onWaitTimeout();
         SocketController::setLastError(-1);
         resourceCheckRunning = false;
@@ -245,9 +241,9 @@ void UpdateScene::update(float) {
         unscheduleUpdate();
         const std::string why = updater->getFileError() != 0 ? text(15, 29) : text(15, 20);
         showBox(kBoxResourceCheck, why, text(15, 11), text(15, 12), 3);
-        stopWaiting();
+        notice::stopWaiting();
     } else if (result >= 0) {
-        stopWaiting();
+        notice::stopWaiting();
         resourceCheckRunning = false;
         unscheduleUpdate();
         retain();  // the switch may drop the last other reference to this scene
@@ -255,7 +251,7 @@ void UpdateScene::update(float) {
         MainController::getInstance()->changeScene(result);
         // Said over the next scene: its own notice line is the one shown now.
         if (onInstalled) {
-            if (TopMessage* top = TopMessage::getInstance()) top->addMessage(text(15, kListUnreadableText), kNoticeRed, 0);
+            notice::red(15, kListUnreadableText);
         }
         if (result != MainController::kSceneDownload) delete DownLoadResources::getInstance(0);
         MainController::getInstance()->closeConnection();
@@ -265,7 +261,7 @@ void UpdateScene::update(float) {
 
 void UpdateScene::onNoticeClosed(int) {
     if ((srvstate | 2) == 2) {
-        startWaiting();
+        notice::startWaiting(this, kWaitSeconds, kWaitTag);
         decideUpdate();
     } else {
         showBox(kBoxService, text(9, 33), text(9, 26), text(9, 3), 3);

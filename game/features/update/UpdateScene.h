@@ -96,8 +96,6 @@ public:
 private:
     void takeReply(UpdateCheckReply& reply);
     void startResourceCheck();
-    void stopWaiting();
-    void startWaiting();
     void openPendingAddress();
     // A warning naming where the unanswered version check went.
     void logCheckTimeout();

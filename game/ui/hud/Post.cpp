@@ -11,6 +11,7 @@
 #include "engine/actions/SGMoveBy.h"
 #include "engine/actions/SGSequence.h"
 #include "engine/base/SGDirector.h"
+#include "engine/platform/SGTextRenderer.h"
 #include "engine/quorvelsoft/text/Encodings.h"
 #include "engine/sprites/SGSprite.h"
 #include "game/ui/SGLabelTTFPacked.h"
@@ -72,17 +73,59 @@ bool Post::initWith(const sg2d::sgColor3B& tint, float width, float height, cons
     return true;
 }
 
-std::vector<std::string> Post::cutLines(const std::string& text) {
+std::vector<std::string> Post::cutLines(const std::string& text, float width,
+                                        const std::function<float(const std::string&)>& widthOf) {
     std::vector<std::string> lines;
     const qv::U32String points = qv::utf8ToUtf32(text);
-    for (size_t at = 0; at < points.size(); at += kLineLength) {
-        lines.push_back(qv::utf32ToUtf8(points.substr(at, kLineLength)));
+    auto fits = [&](const qv::U32String& line) { return widthOf(qv::utf32ToUtf8(line)) <= width; };
+    qv::U32String line;
+    size_t at = 0;
+    while (at < points.size()) {
+        // The next word with the spaces before it.
+        size_t end = at;
+        while (end < points.size() && points[end] == U' ') ++end;
+        while (end < points.size() && points[end] != U' ') ++end;
+        const qv::U32String word = points.substr(at, end - at);
+        if (fits(line + word)) {
+            line += word;
+            at = end;
+            continue;
+        }
+        if (!line.empty()) {
+            lines.push_back(qv::utf32ToUtf8(line));
+            line.clear();
+            // The spaces that stood between the lines go.
+            while (at < points.size() && points[at] == U' ') ++at;
+            continue;
+        }
+        // A word wider than the bar: as many code points as fit, at least one.
+        size_t n = 1;
+        while (at + n < end && fits(points.substr(at, n + 1))) ++n;
+        lines.push_back(qv::utf32ToUtf8(points.substr(at, n)));
+        at += n;
     }
+    if (!line.empty()) lines.push_back(qv::utf32ToUtf8(line));
     return lines;
 }
 
+std::vector<std::string> Post::cutLines(const std::string& text) {
+    return cutLines(text, float(kLineLength),
+                    [](const std::string& line) { return float(qv::utf8ToUtf32(line).size()); });
+}
+
 void Post::addText(const std::string& text) {
-    for (std::string& line : cutLines(text)) pendingLines.push_back(std::move(line));
+    // Measured as the line's label draws it, with a margin at either end.
+    const std::string font = fontName;
+    const int size = int(fontSize);
+    auto widthOf = [&font, size](const std::string& line) {
+        sg2d::SGTextRenderer::Layout layout;
+        if (!sg2d::SGTextRenderer::measure(line.c_str(), 0, 0, 0, font.c_str(), size, false, &layout)) {
+            return float(qv::utf8ToUtf32(line).size()) * float(size);
+        }
+        return layout.measuredWidth;
+    };
+    const float room = std::max(getContentSize().width - 2 * kMargin, float(size));
+    for (std::string& line : cutLines(text, room, widthOf)) pendingLines.push_back(std::move(line));
     startShowing();
 }
 

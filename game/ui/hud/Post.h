@@ -2,7 +2,8 @@
 // through which queued notice lines rise one after another. Each line
 // rises into the middle in a second, stays three, and leaves through the
 // top while the next one rises; when none is left the bar fades away.
-// Texts longer than 25 characters are cut into lines of 25 (by code
+// A text is cut into lines that fit the bar, between words where it has
+// spaces (a word wider than the bar, or a text without spaces, by code
 // point, never inside a character). There is one banner:
 //
 //   quorvel::Post* bar = quorvel::Post::getInstance(black, width, 32);
@@ -13,6 +14,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,8 @@ public:
     static constexpr const char* kPicture = "ui_edit/res/big_picture/bui/zjm10.png";
     static constexpr const char* kFont = "song";
     static constexpr float kFontSize = 22;
+    // Room left clear at either end of a line.
+    static constexpr float kMargin = 12;
 
     ~Post() override;
     // Made on the first call (transparent, flipped for the y-down HUD);
@@ -46,8 +50,12 @@ public:
                         const sg2d::sgColor3B& textColour);
 
     void addText(const std::string& text);
-    // The lines a text is shown in: kLineLength code points each, the rest
-    // last (malformed UTF-8 becomes "?").
+    // The lines a text is shown in: as many whole words as fit `width` by
+    // `widthOf`, a word wider than that cut by code points (malformed UTF-8
+    // becomes "?").
+    static std::vector<std::string> cutLines(const std::string& text, float width,
+                                             const std::function<float(const std::string&)>& widthOf);
+    // The same with a line's width counted in code points, kLineLength each.
     static std::vector<std::string> cutLines(const std::string& text);
     void visit() override;
 

@@ -100,11 +100,12 @@ bool RightPad::init() {
 }
 
 bool RightPad::loadLayout() {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* surface = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
-    qv_uiedit::UEComponent* canvas = surface != nullptr ? surface->findComponent(kCanvas) : nullptr;
+    // Read for its positions only: nothing of it is shown or touched.
+    ui::UESurfaceNode* surface = ui::UEEditDecode::loadBoundSurface(nullptr, nullptr, kLayout, "RightPad");
+    if (surface == nullptr) return false;
+    qv_uiedit::UEComponent* canvas = surface->findComponent(kCanvas);
     if (canvas == nullptr) {
-        sg2d::SGLogError("RightPad: no layout %s with %s", kLayout, kCanvas);
+        sg2d::SGLogError("RightPad: layout %s has no %s", kLayout, kCanvas);
         return false;
     }
     const float w = sg2d::SGDirector::sharedDirector()->getWinSize().width;

@@ -139,7 +139,6 @@ public:
     static constexpr int16_t kDefaultExitTime = 300;
     static constexpr uint16_t kEquipListRequest = 0x280f;
     static constexpr uint16_t kEquipListReply = 0x2810;
-    static constexpr uint16_t kGuideTagRequest = 0x3410;
     static constexpr int kRefusedSceneKind = 16;
     // The automatic fight's hold entry of a forcing guide.
     static constexpr int kForceHold = 7;

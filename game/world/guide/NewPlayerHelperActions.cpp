@@ -15,6 +15,7 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UIButtonControl.h"
@@ -196,7 +197,7 @@ void NewPlayerHelper::setForce(bool on) {
     MainUI* hud = MainUI::getInstance();
     if (on) {
         if (hud != nullptr && autoCloseMenu) {
-            GameMenu::stopWaiting();
+            notice::stopWaiting();
             if (MenuManage* windows = GameScene::currentWindows()) windows->requestCloseAll();
             director->cancelAllCapturedTouches(1);
         }

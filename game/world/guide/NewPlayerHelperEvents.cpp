@@ -6,6 +6,7 @@
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
 #include "game/core/UserData.h"
+#include "game/core/VipLevelCache.h"
 #include "game/core/Pack.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDetailInfoReponse.h"
@@ -195,7 +196,7 @@ bool NewPlayerHelper::evaluateCondition(const GuideAction& a, bool& decided) {
         if (pieces.size() != 3) return false;
         const int64_t n = guide::readNumber(pieces[2]);
         if (n < 0 && pieces[2] != "-1") return false;
-        const int level = store != nullptr ? store->vipLevel : 0;
+        const int level = VipLevelCache::getVipLevel();
         if (pieces[1] == "=") return level == n;
         if (pieces[1] == "<") return level < n;
         if (pieces[1] == ">") return level > n;

@@ -24,6 +24,9 @@
 #include "game/net/GemMessages.h"
 #include "game/net/LegionAffairsMessages.h"
 #include "game/net/LegionMessages.h"
+#include "game/net/RechargeMessages.h"
+#include "game/net/VipMessages.h"
+#include "game/features/payment/RechargeSupport.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/features/enhancement/FashionRecord.h"
 #include "game/net/MyPublishResponse.h"
@@ -91,6 +94,8 @@
 #include "game/net/PunchMaterialResponse.h"
 #include "game/net/RefiningMaterialsResponse.h"
 #include "game/net/WakeMaterialsResponse.h"
+#include "game/net/ActivityMessages.h"
+#include "game/net/QuizMessages.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {
@@ -160,7 +165,7 @@ void decodeLegion(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Picks past the last case reach the dungeon card readers below.
-    const int which = pick % 129;
+    const int which = pick % 133;
     switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
@@ -623,6 +628,41 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
             &decodeOne<PetMagicSkillInfoResponse>, &decodeOne<PetMagicSkillDetailResponse>,
             &decodeOne<PetCardChangedPush>, &decodeOne<PetCardObtainedPush>};
         pets[p->getType() % (sizeof pets / sizeof pets[0])](p);
+        break;
+    }
+    case 128: {
+        // The VIP, first top-up and recharge replies, by the frame's type.
+        namespace v = quorvel::msg::vip;
+        namespace r = quorvel::msg::recharge;
+        switch (p->getType()) {
+            case v::kLevel: decodeOne<quorvel::QVVIPLevelResponse>(p); break;
+            case v::kGifts: decodeOne<quorvel::QVVIPGiftBagResponse>(p); break;
+            case v::kPrivileges: decodeOne<quorvel::QVVIPPrivilegeResponse>(p); break;
+            case v::kFirstRechargeInfo: decodeOne<quorvel::FirstRechargeInfoRespone>(p); break;
+            case v::kStatus: decodeOne<quorvel::VipStatusNotice>(p); break;
+            case r::kInfo: decodeOne<quorvel::RechargeInfoResponse>(p); break;
+            case r::kWebOrderReply: {
+                quorvel::WebPayOrderResponse page;
+                if (page.decode(p)) (void)quorvel::payment::hostOf(page.url);
+                break;
+            }
+            default: decodeOne<quorvel::RechargeOrderResponse>(p); break;
+        }
+        break;
+    }
+    case 129: decodeOne<quorvel::ActivityListResponse>(p); break;
+    case 130: {
+        // The join reply, read as the kind the frame's own type names.
+        quorvel::ActivityJoinReply r;
+        (void)r.decode(p, uint8_t(p->getType() % 13));
+        break;
+    }
+    case 131: {
+        using namespace quorvel;
+        static void (*const replies[])(NetPackage*) = {
+            &decodeOne<ActivityAnswerResponse>, &decodeOne<AchievementResponse>, &decodeOne<IntimacyResponse>,
+            &decodeOne<IntimacyUsedResponse>};
+        replies[p->getType() % (sizeof replies / sizeof replies[0])](p);
         break;
     }
     default:

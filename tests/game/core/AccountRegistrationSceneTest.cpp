@@ -14,6 +14,7 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "game/core/SdkChannel.h"
+#include "game/ui/Notices.h"
 #include "tests/game/core/AccountScreensSupport.h"
 #include "tests/support/net/AccountStandin.h"
 #include "tests/support/net/StandinServer.h"
@@ -115,7 +116,7 @@ TEST_F(RegistrationTest, SocketChecksMarksAndRegistersThenLogsIn) {
     EXPECT_EQ(packets(game)[1], pkt(0x1027, str(kPassword)));
     EXPECT_EQ(std::string(r->getPasswordInput()->getTextField()->getDisplayedText()), std::string(kPassword.size(), '*'))
         << "a typed password is never shown";
-    quorvel::LoginScene::getInstance()->stopWaiting();
+    quorvel::notice::stopWaiting();
     r->onComponentClicked("button", nullptr);
     frame();
     EXPECT_FALSE(waiting());

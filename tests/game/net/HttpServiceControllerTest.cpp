@@ -270,6 +270,38 @@ TEST_F(AccountServiceTest, FailedTransfersQueueNothingAndACutReplyQueuesAnUnread
                                        HttpServiceController::kCheckUpdate}));
 }
 
+// A service that refuses the connection (stopped) gives a record at once,
+// marked unreachable with an empty body, so the player is told rather than
+// left to the wait; one that answers is not so marked.
+TEST_F(AccountServiceTest, ARefusedConnectionQueuesAnUnreachableRecordAtOnce) {
+    qvtest::AccountStandin standin(R"({"types": {"15": {"do": "reply", "status": 1, "message": "free"}}})");
+    ASSERT_TRUE(standin.ok());
+    HttpServiceController* s = startService(standin);
+    ASSERT_TRUE(s->checkUsername(7, "hero"));
+    auto next = [s](int timeoutMs) -> std::unique_ptr<HttpResponseRecord> {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (HttpResponseRecord* r = s->popResponse()) return std::unique_ptr<HttpResponseRecord>(r);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return nullptr;
+    };
+    std::unique_ptr<HttpResponseRecord> answered = next(15000);
+    ASSERT_NE(answered, nullptr);
+    EXPECT_FALSE(answered->unreachable);
+    EXPECT_FALSE(answered->body.empty());
+
+    standin.stop();
+    const auto asked = std::chrono::steady_clock::now();
+    ASSERT_TRUE(s->login("hero", "pw", 7, 0, 0, 5, 1, "", ""));
+    std::unique_ptr<HttpResponseRecord> refused = next(15000);
+    ASSERT_NE(refused, nullptr) << "the refused login queued a record";
+    EXPECT_EQ(refused->requestCode, HttpServiceController::kLogin);
+    EXPECT_TRUE(refused->unreachable);
+    EXPECT_TRUE(refused->body.empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(5)) << "at once, not after a wait";
+}
+
 TEST_F(AccountServiceTest, NoNetworkSetsLastErrorAndSendsNothing) {
     qvtest::AccountStandin standin;
     ASSERT_TRUE(standin.ok());

@@ -2,7 +2,8 @@
 // encoder: python3 runs with tools/standin on its path, `setup` builds the
 // dict `into` (request -> actions) and may set `asked`, the request body the
 // answers are encoded for. An action without a type answers with the type
-// after its request's.
+// after its request's; a failure is its flag and its text; actions that send
+// nothing (silence, sleep) are left out.
 //
 //   for (const nettest::StandinAnswer& a : nettest::standinAnswers(
 //            "import world_enhance\ninto = world_enhance.replies()\n")) ...
@@ -19,26 +20,36 @@ struct StandinAnswer {
     std::string request;
     std::string reply;
     int flag = 0;
+    bool failure = false;  // flag 1 and the text as a protocol string
     std::vector<uint8_t> body;
 };
 
 inline std::vector<StandinAnswer> standinAnswers(const std::string& setup) {
+    // `asked` may also be a dict: request -> the body its answers echo.
     const std::string program =
         "import sys; sys.path.insert(0, '" QV_STANDIN_DIR "'); import game_server\n"
         "asked = None\n" +
         setup +
         "for req, acts in into.items():\n"
         "    for a in acts:\n"
-        "        t = a.get('type', '0x%x' % (int(req, 16) + 1))\n"
-        "        print(req, t, a.get('flag', 0), (game_server.encode_body(a.get('body', []), asked).hex() or '-'))\n";
+        "        do = a.get('do', 'success')\n"
+        "        if do not in ('success', 'failure'): continue\n"
+        "        t = '0x%x' % game_server.as_int(a.get('type'), int(req, 16) + 1)\n"
+        "        if do == 'failure':\n"
+        "            flag, body = game_server.as_int(a.get('flag'), 1), game_server.encode_string(a.get('text', ''))\n"
+        "        else:\n"
+        "            echo = asked.get(req) if isinstance(asked, dict) else asked\n"
+        "            flag = game_server.as_int(a.get('flag'), 0)\n"
+        "            body = game_server.cut_body(game_server.encode_body(a.get('body', []), echo), a.get('cut'))\n"
+        "        print(req, t, flag, do, body.hex() or '-')\n";
     std::vector<StandinAnswer> out;
     FILE* pipe = popen(("python3 -c \"" + program + "\"").c_str(), "r");
     if (pipe == nullptr) return out;
-    char request[16], reply[16];
+    char request[16], reply[16], kind[16];
     static char hex[65536];
     int flag = 0;
-    while (std::fscanf(pipe, "%15s %15s %d %65535s", request, reply, &flag, hex) == 4) {
-        StandinAnswer a{request, reply, flag, {}};
+    while (std::fscanf(pipe, "%15s %15s %d %15s %65535s", request, reply, &flag, kind, hex) == 5) {
+        StandinAnswer a{request, reply, flag, std::string(kind) == "failure", {}};
         const std::string h = hex == std::string("-") ? "" : hex;
         for (size_t i = 0; i + 1 < h.size(); i += 2) a.body.push_back(uint8_t(std::stoi(h.substr(i, 2), nullptr, 16)));
         out.push_back(a);

@@ -50,13 +50,14 @@ public:
     // Waits until at least n requests were recorded.
     bool waitRequests(size_t n, int timeoutMs);
     bool setScript(const std::string& scriptJson);
+    // Ends the service (as a stopped server): its port refuses from now on.
+    void stop();
 
     AccountStandin(const AccountStandin&) = delete;
     AccountStandin& operator=(const AccountStandin&) = delete;
 
 private:
     bool fetch(const std::string& method, const std::string& path, const std::string& body, std::string* reply);
-    void stop();
 
     StandinProcess m_process;
     uint16_t m_port = 0;

@@ -22,39 +22,16 @@ namespace coretest {
 
 class Body {
 public:
-    Body& u8(unsigned v) {
-        bytes.push_back(uint8_t(v));
-        return *this;
-    }
-    Body& u16(unsigned v) {
-        u8(v & 0xFF);
-        return u8((v >> 8) & 0xFF);
-    }
-    Body& u32(uint32_t v) {
-        u16(v & 0xFFFF);
-        return u16(v >> 16);
-    }
-    Body& str(const std::string& s) {
-        u16(unsigned(s.size()));
-        bytes.insert(bytes.end(), s.begin(), s.end());
-        return u8(0x45);
-    }
-    Body& raw(const std::vector<uint8_t>& b) {
-        bytes.insert(bytes.end(), b.begin(), b.end());
-        return *this;
-    }
-    Body& append(const Body& other) { return raw(other.bytes); }
-    Body& repeat(unsigned v, size_t n) {
-        bytes.insert(bytes.end(), n, uint8_t(v));
-        return *this;
-    }
+    Body& u8(unsigned v);
+    Body& u16(unsigned v);
+    Body& u32(uint32_t v);
+    Body& str(const std::string& s);
+    Body& raw(const std::vector<uint8_t>& b);
+    Body& append(const Body& other);
+    Body& repeat(unsigned v, size_t n);
     // A received packet over these bytes (owned by the caller).
-    std::unique_ptr<quorvel::NetPackage> packet(uint16_t type, size_t keep = SIZE_MAX) const {
-        std::vector<uint8_t> body = bytes;
-        if (keep < body.size()) body.resize(keep);
-        return std::unique_ptr<quorvel::NetPackage>(nettest::receivedPacket(type, 0, body));
-    }
-    size_t size() const { return bytes.size(); }
+    std::unique_ptr<quorvel::NetPackage> packet(uint16_t type, size_t keep = SIZE_MAX) const;
+    size_t size() const;
 
     std::vector<uint8_t> bytes;
 };
@@ -63,22 +40,11 @@ public:
 // icon id + 1, cast parameters 1-4, size 5x6, display values 10..19 (so
 // cooldown 160 tenths -> 16 s, cooldownLeft 170 -> 17 s), extra 7, costs
 // 8 and 9, projectile 20, 21 and fire kind 2.
-inline Body skillBody(int32_t id) {
-    Body b;
-    b.u8(1).u32(uint32_t(id)).u8(3).str("s" + std::to_string(id)).u16(unsigned(id + 1));
-    b.u8(1).u8(2).u8(3).u8(4).u8(5).u8(6);
-    for (unsigned v : {10u, 11u, 12u, 13u, 14u, 15u, 160u, 170u, 18u, 19u}) b.u16(v);
-    b.u16(7).u32(8).u32(9).u16(20).u16(21).u8(2);
-    return b;
-}
+Body skillBody(int32_t id);
 
 // An item entry body and its count: state 0, template id, instance id
 // 01..08, icon 44, cooldown left 25 tenths, length 9 tenths, use time 30.
-inline Body itemBody(uint32_t templateId, uint32_t count) {
-    Body b;
-    b.u8(0).u32(templateId).raw({1, 2, 3, 4, 5, 6, 7, 8}).u16(44).u32(25).u32(9).u32(30).u32(count);
-    return b;
-}
+Body itemBody(uint32_t templateId, uint32_t count);
 
 struct Equip {
     uint8_t part;
@@ -127,20 +93,15 @@ struct RoleInfo {
 // What the sound control asked of the audio facade, one line per call.
 class RecordingSoundOutput : public quorvel::SoundOutput {
 public:
-    void preloadBackgroundMusic(const char* path) override { calls.push_back(std::string("preloadMusic ") + path); }
-    void playBackgroundMusic(const char* path, bool loop) override {
-        calls.push_back(std::string("playMusic ") + path + (loop ? " loop" : ""));
-    }
-    void stopBackgroundMusic() override { calls.push_back("stopMusic"); }
-    void setBackgroundMusicVolume(float v) override { calls.push_back("musicVolume " + std::to_string(v)); }
-    void setEffectsVolume(float v) override { calls.push_back("effectsVolume " + std::to_string(v)); }
-    unsigned int playEffect(const char* path, bool loop) override {
-        calls.push_back(std::string("playEffect ") + path + (loop ? " loop" : ""));
-        return ++lastId;
-    }
-    void preloadEffect(const char* path) override { calls.push_back(std::string("preloadEffect ") + path); }
-    void stopAllEffects() override { calls.push_back("stopAllEffects"); }
-    void end() override { calls.push_back("end"); }
+    void preloadBackgroundMusic(const char* path) override;
+    void playBackgroundMusic(const char* path, bool loop) override;
+    void stopBackgroundMusic() override;
+    void setBackgroundMusicVolume(float v) override;
+    void setEffectsVolume(float v) override;
+    unsigned int playEffect(const char* path, bool loop) override;
+    void preloadEffect(const char* path) override;
+    void stopAllEffects() override;
+    void end() override;
 
     std::vector<std::string> calls;
     unsigned int lastId = 0;
@@ -149,36 +110,13 @@ public:
 // Installs the recorder for one test.
 class RecordedSound {
 public:
-    RecordedSound() { quorvel::SoundOutput::setInstance(&output); }
-    ~RecordedSound() { quorvel::SoundOutput::setInstance(nullptr); }
+    RecordedSound();
+    ~RecordedSound();
     RecordingSoundOutput output;
 };
 
 // txt/utilext.txt, txt/menu.txt and txt/face.txt in a pack mounted once;
 // their texts say which table and id they are ("u28", "m45", "f3").
-inline void mountTextPack() {
-    static bool s_mounted = false;
-    static qvtest::QVTestTempDir s_dir;
-    if (s_mounted) return;
-    std::string utilext, menu, face;
-    for (int id = 1; id <= 260; ++id) {
-        utilext += std::to_string(id) + "=u" + std::to_string(id) + "\n";
-        menu += std::to_string(id) + "=m" + std::to_string(id) + "\n";
-    }
-    const char* faces[22] = {"/a", "/b", "/c", "/d", "/e", "/f", "/g", "/h", "/i", "/j", "/k",
-                             "/l", "/m", "/n", "/o", "/p", "/q", "/r", "/s", "/t", "/u", "x"};
-    for (int id = 1; id <= 22; ++id) {
-        face += std::to_string(id) + "=" + faces[id - 1] + "\n";
-    }
-    qvtest::TestPackWriter w;
-    w.add("/txt/utilext.txt", utilext);
-    w.add("/txt/menu.txt", menu);
-    w.add("/txt/face.txt", face);
-    const std::string path = s_dir.file("texts.pak");
-    ASSERT_TRUE(w.writeTo(path));
-    ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(path.c_str()), 1);
-    quorvel::TextTable::clearAll();
-    s_mounted = true;
-}
+void mountTextPack();
 
 }  // namespace coretest

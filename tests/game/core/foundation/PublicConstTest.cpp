@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/PublicConst.h"
+#include "game/core/SdkChannel.h"
 #include "game/core/TextTable.h"
 #include "support/qv/QVTestRoots.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
@@ -54,6 +55,25 @@ TEST_F(ChannelConfig, AnAppendWithoutItsInnerElementLeavesTheValue) {
     ASSERT_TRUE(loadXml("<gs><append_3><other>9</other></append_3><Channel_id>5</Channel_id></gs>"));
     EXPECT_EQ(pc->getAppId(), 7);
     EXPECT_EQ(pc->getChannelId(), 0) << "names match case-sensitively";
+}
+
+TEST_F(ChannelConfig, PlatformFlagsAndTheCardScrambleAreOffUnlessNamed) {
+    ASSERT_TRUE(loadXml("<gs><channel_id>0</channel_id></gs>"));
+    EXPECT_EQ(quorvel::SdkChannel::isBaidu(), 0);
+    EXPECT_FALSE(pc->getCardScramble(nullptr, nullptr));
+    ASSERT_TRUE(loadXml("<gs><platform_flags>baidu, push_tool</platform_flags>"
+                        "<card_scramble><addend>3</addend><modulus>10</modulus></card_scramble></gs>"));
+    EXPECT_EQ(quorvel::SdkChannel::isBaidu(), 1);
+    EXPECT_EQ(quorvel::SdkChannel::hasPushTool(), 1);
+    EXPECT_EQ(quorvel::SdkChannel::isAmazonStore(), 0);
+    int addend = 0, modulus = 0;
+    ASSERT_TRUE(pc->getCardScramble(&addend, &modulus));
+    EXPECT_EQ(addend, 3);
+    EXPECT_EQ(modulus, 10);
+    // A reload starts from none; a scramble out of a byte's range is not used.
+    ASSERT_TRUE(loadXml("<gs><card_scramble><addend>3</addend><modulus>0</modulus></card_scramble></gs>"));
+    EXPECT_EQ(quorvel::SdkChannel::isBaidu(), 0);
+    EXPECT_FALSE(pc->getCardScramble(nullptr, nullptr));
 }
 
 TEST_F(ChannelConfig, BrokenXmlKeepsTheDefaults) {

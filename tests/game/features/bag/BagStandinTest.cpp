@@ -10,24 +10,12 @@
 #include "game/net/PacksackResponse.h"
 #include "game/net/BagReplies.h"
 #include "game/net/NetPackage.h"
-#include "game/net/PropItemDisplay.h"
-#include "game/net/WireCounts.h"
-#include "tests/game/net/StandinAnswers.h"
+#include "tests/game/net/StandinDecoding.h"
 #include "tests/game/net/TestBody.h"
 
 namespace {
 
 using Answer = nettest::StandinAnswer;
-
-// A u16 count, then that many item records with their slot.
-void readItems(quorvel::NetPackage* p) {
-    const uint32_t n = quorvel::wire::readCount16(p, quorvel::PropItemDisplay::kLeastWireSizeWithSlot, "BagStandin");
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        auto* item = new quorvel::PropItemDisplay(true);
-        item->read(p);
-        item->release();
-    }
-}
 
 TEST(BagStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all = nettest::standinAnswers("import world_bag\ninto = world_bag.replies()\n");
@@ -45,12 +33,12 @@ TEST(BagStandin, EveryAnswerDecodesToItsEnd) {
                 bag->release();
                 break;
             }
-            case 0x2801: readItems(p.get()); break;
+            case 0x2801: nettest::readItemRecords(p.get()); break;
             case 0x2504:
             case 0x6804:
                 p->readByte();
                 p->readByte();
-                readItems(p.get());
+                nettest::readItemRecords(p.get());
                 break;
             case quorvel::msg::bag::kSortedBag1:
             case quorvel::msg::bag::kSortedBag2: {

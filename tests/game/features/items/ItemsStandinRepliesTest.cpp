@@ -23,8 +23,8 @@ using Answer = nettest::StandinAnswer;
 
 std::vector<Answer> answers() {
     return nettest::standinAnswers(
-        "import world_items\n"
-        "into = world_items.item_replies()\n");
+        "import world_items, world_inventory\n"
+        "into = world_items.item_replies(False, world_inventory.found_items())\n");
 }
 
 TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
@@ -32,11 +32,13 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
     ASSERT_GE(all.size(), 15u) << "the stand-in's item answers";
     std::map<int, int> kinds;
     std::map<int, int> prices;
+    int foundDetails = 0, foundRefusals = 0;
     for (const Answer& a : all) {
         const int type = std::stoi(a.reply, nullptr, 16);
         nettest::PacketPtr p = nettest::reply(uint16_t(type), a.body, uint8_t(a.flag));
         if (a.flag != 0 && type != 0x2a01) {
             EXPECT_FALSE(quorvel::Response::readServerMessage(p.get()).empty()) << a.request;
+            foundRefusals += type == 0x2511;
             continue;
         }
         if (type == 0x2512) {
@@ -53,6 +55,10 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
         } else {
             quorvel::PropItemDetailInfoReponse d;
             ASSERT_TRUE(d.decode(p.get())) << a.request;
+            if (type == 0x2511) {
+                EXPECT_TRUE(d.name == "Healing Potion" || d.name == "Ember Blade") << d.name;
+                ++foundDetails;
+            }
             kinds[d.kind]++;
             prices[d.priceKind]++;
             quorvel::ComposeOwnedTail tail;
@@ -61,6 +67,8 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
             EXPECT_EQ(p->remaining(), 0u) << a.request;
         }
     }
+    EXPECT_EQ(foundDetails, 2) << "the found potion's and blade's details";
+    EXPECT_EQ(foundRefusals, 1) << "any other id refused";
     for (int kind : {1, 3, 7}) EXPECT_GT(kinds[kind], 0) << "kind " << kind;
     for (int price = 0; price <= 5; ++price) EXPECT_GT(prices[price], 0) << "price kind " << price;
 }

@@ -37,58 +37,27 @@ namespace npctest {
 using nettest::Body;
 using widgettest::element;
 
-inline std::string attrs(const std::string& name, int x, int y, int w, int h) {
-    return "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
-           std::to_string(w) + "\" height=\"" + std::to_string(h) + "\"";
-}
+std::string attrs(const std::string& name, int x, int y, int w, int h);
 
-inline std::string label(const std::string& name, int x, int y, int w, int h, const std::string& text = "") {
-    return element("UELabel", attrs(name, x, y, w, h) + " text=\"" + text +
-                                  "\" textColor=\"ffffffff\" textFont=\"Arial\" textFontSize=\"14\"");
-}
+std::string label(const std::string& name, int x, int y, int w, int h, const std::string& text = "");
 
 // The row template: its button over the whole row, icon canvas, text label.
-inline std::string row(int h) {
-    return element("UEFileNode", attrs("1", 0, 0, 300, h),
-                   widgettest::button("b1", 0, 0, 300, h) + element("UECanvas", attrs("b2", 4, 4, 32, 32)) +
-                       label("b3", 40, 8, 250, 24, "template"));
-}
+std::string row(int h);
 
-inline std::string head() {
-    return label("npcname", 10, 10, 200, 24) + element("UEImageBox", attrs("npc", 10, 40, 100, 120)) +
-           element("UECanvas", attrs("neirong", 120, 40, 340, 80)) + widgettest::button("close", 420, 5, 40, 30);
-}
+std::string head();
 
 // Full dialog: the list shows three 40-px rows at once.
-inline std::string fullLayout() {
-    const std::string hidden = "<com.z2u.studio.ui.edit.gui.UECanvas " + attrs("xianhua", 120, 130, 200, 30) +
-                               " visible=\"false\" enable=\"true\" enable_focus=\"true\" enable_childs=\"true\">"
-                               "<childs>" + label("x2", 0, 0, 90, 24) + label("x4", 100, 0, 90, 24) +
-                               "</childs></com.z2u.studio.ui.edit.gui.UECanvas>";
-    return widgettest::layout("ui_npc", 480, 320,
-                              head() + hidden +
-                                  element("UEScrollPan", attrs("gongneng", 120, 170, 300, 120) +
-                                                             " EnableScrollV=\"true\" EnableElasticity=\"true\"",
-                                          row(40)));
-}
+std::string fullLayout();
 
-inline std::string talkLayout() { return widgettest::layout("ui_npc1", 480, 320, head()); }
+std::string talkLayout();
 
-inline std::string texts(int table, int id) {
-    if (table == 2) return "L" + std::to_string(id);
-    if (table == 6 && id == 333) return "{0%s} asks {1%d}";
-    return widgettest::fixedText(table, id);
-}
+std::string texts(int table, int id);
 
 // A window of another feature, as its opener would give it.
 class FakeWindow : public quorvel::MenuController {
 public:
-    static FakeWindow* make() {
-        auto* w = new FakeWindow();
-        w->autorelease();
-        return w;
-    }
-    void close() override { requestClose(); }
+    static FakeWindow* make();
+    void close() override;
 };
 
 struct Opened {
@@ -96,10 +65,7 @@ struct Opened {
     std::vector<int64_t> numbers;
 };
 
-inline std::vector<Opened>& opened() {
-    static std::vector<Opened> all;
-    return all;
-}
+std::vector<Opened>& opened();
 
 template <const char* const* Name>
 quorvel::MenuController* recordingOpener(const quorvel::MenuArgs& args) {
@@ -107,10 +73,7 @@ quorvel::MenuController* recordingOpener(const quorvel::MenuArgs& args) {
     return FakeWindow::make();
 }
 
-inline std::vector<std::pair<int, bool>>& pauses() {
-    static std::vector<std::pair<int, bool>> all;
-    return all;
-}
+std::vector<std::pair<int, bool>>& pauses();
 
 // The first child of the node of class T, or null.
 template <class T>
@@ -122,93 +85,33 @@ T* childOf(sg2d::SGNode* node) {
 }
 
 // The rows of a list that carry a button of that name, in content order.
-inline std::vector<qv_uiedit::UEComponent*> rowsNamed(ui::UESurfaceNode* surface, const std::string& button) {
-    std::vector<qv_uiedit::UEComponent*> out;
-    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("gongneng") : nullptr;
-    qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
-    for (unsigned i = 0; view != nullptr && i < view->getContentCount(); ++i) {
-        auto* c = dynamic_cast<qv_uiedit::UEComponent*>(view->getContentChildren()->objectAtIndex(i));
-        if (c != nullptr && c->findChildByName(button, true) != nullptr) out.push_back(c);
-    }
-    return out;
-}
+std::vector<qv_uiedit::UEComponent*> rowsNamed(ui::UESurfaceNode* surface, const std::string& button);
 
 class NpcServicesTest : public worldtest::WorldUnitsTest {
 protected:
     static constexpr uint32_t kTemplate = 30;
 
-    void SetUp() override {
-        worldtest::WorldUnitsTest::SetUp();
-        quorvel::registerFeatures();
-        qvtest::TestPackWriter w;
-        w.add("/ui_edit/shangdian/ui_npc.gui.xml", fullLayout());
-        w.add("/ui_edit/shangdian/ui_npc1.gui.xml", talkLayout());
-        const std::string pack = layouts.roots->tmp().file("npc.pak");
-        ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
-        quorvel::UITextLookup::set(&texts);
-        opened().clear();
-        pauses().clear();
-        quorvel::NpcMenu::setAutoFightPause([](int reason, bool on) { pauses().push_back({reason, on}); });
-        openOnMap(5, 5);
-        dispatch(0x9002, worldtest::npcRecord(kTemplate, "Hale"));
-    }
-    void TearDown() override {
-        quorvel::NpcMenu::setAutoFightPause(nullptr);
-        quorvel::GameMenu::setOnHookQuery(nullptr);
-        for (const std::string& name : fakes) quorvel::MenuOpeners::remove(name);
-        quorvel::g_userData->sceneKind = 0;
-        worldtest::WorldUnitsTest::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
-    quorvel::Npc* npcWith(uint32_t flags, uint8_t rankKind = 0, uint32_t n = 1) {
-        dispatch(0x9006, worldtest::npcEntry(worldtest::unitId(0, n), 6, 5, kTemplate));
-        quorvel::Npc* npc = unit<quorvel::Npc>(worldtest::unitId(0, n));
-        if (npc != nullptr) {
-            npc->setFunctions(flags);
-            npc->setRankKind(rankKind);
-        }
-        return npc;
-    }
-    static std::string idHex(uint32_t n = 1) { return Body().id(worldtest::unitId(0, n)).hex(); }
+    quorvel::Npc* npcWith(uint32_t flags, uint8_t rankKind = 0, uint32_t n = 1);
+    static std::string idHex(uint32_t n = 1);
 
     // What the world's NPC touch does; the menu entered the screen.
-    quorvel::NpcMenu* open(quorvel::Npc* npc) {
-        forget();
-        game->openNpcMenu(npc);
-        frame();
-        return quorvel::NpcMenu::getInstance();
-    }
-    void reply(uint16_t type, const Body& body = Body(), uint8_t flag = 0) {
-        nettest::PacketPtr p = nettest::reply(type, body, flag);
-        quorvel::SendHandler::dispatch(p.get());
-    }
-    static Body errorText(const std::string& text) { return Body().str(text); }
+    quorvel::NpcMenu* open(quorvel::Npc* npc);
+    void reply(uint16_t type, const Body& body = Body(), uint8_t flag = 0);
+    static Body errorText(const std::string& text);
     // The menu opened with its dialog built: talk in, nothing else asked.
-    quorvel::NpcMenu* openBuilt(quorvel::Npc* npc, const std::string& talk = "Welcome") {
-        quorvel::NpcMenu* menu = open(npc);
-        if (menu == nullptr) return nullptr;
-        reply(0x3607, Body().str(talk));
-        frame();
-        return menu;
-    }
+    quorvel::NpcMenu* openBuilt(quorvel::Npc* npc, const std::string& talk = "Welcome");
     // Windows of other features answer through recording openers.
     template <const char* const* Name>
     void fake() {
         quorvel::MenuOpeners::add(*Name, &recordingOpener<Name>);
         fakes.push_back(*Name);
     }
-    void tap(quorvel::NpcMenu* menu, const std::string& name, int tag = 0) {
-        qv_uiedit::UEComponent* c = menu->findEntryButton(name);
-        if (c != nullptr) c->setTag(tag);
-        menu->onComponentClicked(name, c);
-    }
-    void command(ui::ActionListener* to, const std::string& name, int value = 0) {
-        ui::Action action(name);
-        action.setValue(value);
-        ui::ActionEvent event(nullptr, &action);
-        to->actionPerformed(nullptr, &event);
-    }
-    quorvel::MenuManage* hudStack() { return game->getGameMenu()->getMenuManage(); }
+    void tap(quorvel::NpcMenu* menu, const std::string& name, int tag = 0);
+    void command(ui::ActionListener* to, const std::string& name, int value = 0);
+    quorvel::MenuManage* hudStack();
 
     std::vector<std::string> fakes;
 };

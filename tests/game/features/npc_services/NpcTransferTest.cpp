@@ -93,9 +93,11 @@ TEST_F(NpcTransferTest, RowsShowNameLevelAndCostInTheirLevelsColour) {
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].type, 0x5002);
     EXPECT_EQ(out[0].body, idHex() + Body().u32(6).hex());
-    // A refused move keeps the list and shows why.
-    reply(0x5003, errorText("Too <far>"), 1);
-    EXPECT_NE(noticeText().find("Too <far>"), std::string::npos);
+    // A refused move keeps the list and shows why, in the server's words:
+    // a name with markup is shown as text.
+    const std::string refusal = "<f color=\"ff00ff00\">Mallory</f> <img src=\"a.png\"/> bars the road";
+    reply(0x5003, errorText(refusal), 1);
+    EXPECT_EQ(noticeText(), refusal);
     frame();
     frame();
     EXPECT_EQ(listOf(), list);

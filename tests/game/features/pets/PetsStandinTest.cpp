@@ -81,7 +81,11 @@ TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
                 break;
             }
             default:
-                EXPECT_TRUE(a.body.empty()) << "the empty replies";
+                if (a.failure) {
+                    EXPECT_FALSE(p->readString().empty()) << "a refusal says why";
+                } else {
+                    EXPECT_TRUE(a.body.empty()) << "the empty replies";
+                }
                 break;
         }
         EXPECT_EQ(p->remaining(), 0u);

@@ -184,8 +184,14 @@ TEST_F(SkillMenuTest, LevelsMarkersAndTheFullyRaisedTag) {
     EXPECT_EQ(colour(14).r, white.r);
     EXPECT_FALSE(marker(15)->isVisible()) << "an empty slot";
 
+    // A later list keeps each slot's marker, so its pulse runs on from the
+    // page's opening and does not start again with every list that arrives.
+    sg2d::SGNode* pulsing = marker(12);
     list(0, {{full, raisable, zeroMax, closed}});
     for (int n : {11, 12, 13, 14}) EXPECT_FALSE(marker(n)->isVisible()) << "no points, no marker: " << n;
+    list(4, {{full, raisable, zeroMax, closed}});
+    EXPECT_EQ(marker(12), pulsing) << "the same marker, its animation running on";
+    EXPECT_TRUE(marker(12)->isVisible());
 }
 
 TEST_F(SkillMenuTest, TheLastGroupsSizeCoversRowsAndShowsNotices) {

@@ -6,10 +6,12 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelAtlas.h"
 #include "engine/labels/SGLabelTTF.h"
+#include "engine/platform/SGTextRenderer.h"
 #include "engine/platform/linux/SGPngWriter.h"
 #include "engine/quorvelsoft/text/Encodings.h"
 #include "engine/sprites/SGSprite.h"
@@ -304,25 +306,52 @@ TEST_F(HudPeripheryTest, TheBottomLineGrowsInStaysAndIsReplaced) {
     EXPECT_EQ(line->getLine()->getPlainText(), "Notice\nThe gate opens");
 }
 
-TEST_F(HudPeripheryTest, TheBannerCutsByCodePointsAndRunsItsLines) {
+// The banner's lines fit its width between words; a word wider than the
+// bar is cut by code points. Widths here count code points.
+TEST(HudBannerLines, LinesFitTheBarBetweenWords) {
+    auto count = [](const std::string& line) { return float(qv::utf8ToUtf32(line).size()); };
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"The spring fair opens in the square", 12, {"The spring", "fair opens", "in the", "square"}},
+        {"Short", 12, {"Short"}},
+        {"abcdefghijklm xy", 5, {"abcde", "fghij", "klm", "xy"}},
+        {"one  two", 3, {"one", "two"}},
+        {"", 10, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(quorvel::Post::cutLines(c.text, c.width, count), c.lines);
+    }
+}
+
+TEST_F(HudPeripheryTest, TheBannerCutsIntoLinesThatFitAndRunsThem) {
     ASSERT_NE(openHud(), nullptr);
-    std::string long60;
-    for (int i = 0; i < 60; ++i) long60 += (i % 2 == 0) ? "\xe4\xb8\xad" : "a";
-    game->getGameMenu()->showPost(long60);
+    // An empty text makes the bar and shows nothing.
+    game->getGameMenu()->showPost("");
     quorvel::Post* post = quorvel::Post::peekInstance();
     ASSERT_NE(post, nullptr);
+    EXPECT_TRUE(post->getPendingLines().empty());
+    EXPECT_FALSE(post->isShowing());
+    // Three words, each wider than half the bar: one a line.
+    sg2d::SGTextRenderer::Layout one;
+    ASSERT_TRUE(sg2d::SGTextRenderer::measure("\xe4\xb8\xad", 0, 0, 0, quorvel::Post::kFont,
+                                              int(quorvel::Post::kFontSize), false, &one));
+    ASSERT_GT(one.measuredWidth, 0);
+    const int per = int((post->getContentSize().width - 2 * quorvel::Post::kMargin) * 0.6f / one.measuredWidth);
+    std::string word;
+    for (int i = 0; i < per; ++i) word += "\xe4\xb8\xad";
+    game->getGameMenu()->showPost(word + " " + word + " " + word);
     EXPECT_EQ(post->getParent(), game->getGameMenu());
     EXPECT_EQ(post->getZOrder(), quorvel::GameMenu::kZPost);
     const float width = post->getContentSize().width;
     EXPECT_EQ(quorvel::Post::getInstance(sg2d::sgColor3B{9, 9, 9}, 100, 10), post);
     EXPECT_FLOAT_EQ(post->getContentSize().width, width) << "a later width is ignored";
     ASSERT_EQ(post->getPendingLines().size(), 3u);
-    const size_t lengths[] = {25, 25, 10};
-    for (size_t i = 0; i < 3; ++i) {
-        const std::string& line = post->getPendingLines()[i];
-        EXPECT_EQ(qv::utf8ToUtf32(line).size(), lengths[i]);
-        EXPECT_EQ(qv::utf32ToUtf8(qv::utf8ToUtf32(line)), line) << "never cut inside a character";
-    }
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(post->getPendingLines()[i], word) << "whole words, no spaces at the ends";
 
     // Fade in 0.3 s, the first line rises for 1 s and stays 3 s; the next
     // rises as it leaves; the bar fades 0.3 s after the last has left.

@@ -6,6 +6,7 @@
 #include "engine/sprites/SGSprite.h"
 #include "game/core/GameSetData.h"
 #include "game/core/UserData.h"
+#include "game/core/VipLevelCache.h"
 #include "game/net/NetPackage.h"
 #include "game/core/UiStartupConfig.h"
 #include "game/ui/SimpleAnimat.h"
@@ -210,7 +211,9 @@ TEST_F(NewPlayerHelperTest, SleepCountsItsRuns) {
 }
 
 TEST_F(NewPlayerHelperTest, ConditionsBranchJumpReturnAndExit) {
-    quorvel::g_userData->vipLevel = 3;
+    // The guide reads the VIP values every screen reads, not the store's byte.
+    quorvel::VipLevelCache::setVipLevel(3);
+    quorvel::g_userData->vipLevel = 0;
     struct Case {
         const char* init;
         int16_t step;     // where the guide stands after two frames, -1 ended
@@ -241,6 +244,7 @@ TEST_F(NewPlayerHelperTest, ConditionsBranchJumpReturnAndExit) {
         g->finish(0);
         frames(2);
     }
+    quorvel::VipLevelCache::reset();
 }
 
 TEST_F(NewPlayerHelperTest, DarkeningMasksAtAlpha150UnlessTheDisplayLevelIsLow) {

@@ -1,0 +1,10 @@
+#include "game/core/QuizRecord.h"
+
+namespace quorvel {
+
+QuizRecord& QuizRecord::current() {
+    static QuizRecord record;
+    return record;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,34 @@
+// The default top-up window: the server's card options in three tabs (a
+// row opens the card entry, RechargeInput), two amount orders (tabs 3 and
+// 4: 0x4c14 and 0x4c12, which the server only acknowledges), and the web
+// payment (tab 5: 0x4c19, whose page opens in the browser), under the VIP
+// header. Only the first information reply counts; clicks wait ten frames
+// after the window is made.
+//
+//   stack->addMenu(quorvel::CardRecharge::createForChannel(nullptr), 0);
+//
+// Life rules: see RechargeWindow. Main thread only.
+#pragma once
+
+#include "game/features/payment/RechargeWindow.h"
+
+namespace quorvel {
+
+class CardRecharge : public RechargeWindow {
+public:
+    static constexpr const char* kLayout = "chongzhi/ui_chongzhi2.gui.xml";
+
+    // The top-up window of the player's channel: the Baidu channel's
+    // (RechargeBDDK) when that platform flag is on, else this one. Null
+    // when its layout is missing.
+    static MenuController* createForChannel(MenuManage* stack);
+    static CardRecharge* create();
+
+protected:
+    bool sendAmountOrder(uint32_t amount) override;
+
+private:
+    CardRecharge();
+};
+
+}  // namespace quorvel

@@ -1,0 +1,107 @@
+#include "game/net/QuizMessages.h"
+
+#include "game/net/NetPackage.h"
+#include "game/net/WireCounts.h"
+
+namespace quorvel {
+
+void ActivityAnswerResponse::read(NetPackage* p) {
+    questions.clear();
+    refused = p->getFlag() != 0;
+    if (refused) {
+        message = p->readString();
+        messageKind = p->readByte();
+        return;
+    }
+    value1 = p->readByte();
+    value2 = p->readByte();
+    startAtOnce = p->readByte();
+    confirmText = p->readString();
+    secondText = p->readString();
+    countdownSeconds = p->readByte();
+    answerSeconds = p->readByte();
+    rightExperience = p->readInt();
+    missExperience = p->readInt();
+    const uint32_t n = wire::readCount8(p, ActivityAnswerProgram::kLeastWireSize, "ActivityAnswerResponse");
+    questions.resize(n);
+    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
+        ActivityAnswerProgram& q = questions[i];
+        q.text = p->readString();
+        const uint32_t k = wire::readCount8(p, ActivityAnswerOption::kLeastWireSize, "ActivityAnswerProgram");
+        q.options.resize(k);
+        for (ActivityAnswerOption& o : q.options) {
+            o.text = p->readString();
+            o.mark = p->readByte();
+        }
+    }
+}
+
+void ActivityAnswerResultRequest::write(NetPackage* p) {
+    p->writeByte(rightCount);
+    p->writeByte(missedCount);
+    p->writeInt(experienceTotal);
+}
+
+void AchievementResponse::read(NetPackage* p) {
+    rows.clear();
+    value1 = p->readInt();
+    value2 = p->readInt();
+    const uint32_t n = wire::checkCount(p, p->readInt(), AchievementRankRow::kLeastWireSize, 0xFFFF,
+                                        "AchievementResponse");
+    rows.resize(n);
+    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
+        AchievementRankRow& r = rows[i];
+        r.value1 = p->readInt();
+        r.value2 = p->readInt();
+        r.name = p->readString();
+        r.value3 = p->readInt();
+        r.value4 = p->readInt();
+        r.value5 = p->readInt();
+        r.value6 = p->readInt();
+    }
+}
+
+void AchievementResponse::toArgs(std::vector<int64_t>& numbers, std::vector<std::string>& texts) const {
+    numbers = {int64_t(value1), int64_t(value2)};
+    texts.clear();
+    for (const AchievementRankRow& r : rows) {
+        numbers.insert(numbers.end(), {int64_t(r.value1), int64_t(r.value2), int64_t(r.value3),
+                                                 int64_t(r.value4), int64_t(r.value5), int64_t(r.value6)});
+        texts.push_back(r.name);
+    }
+}
+
+bool AchievementResponse::fromArgs(const std::vector<int64_t>& numbers, const std::vector<std::string>& texts) {
+    if (numbers.size() < 2 || (numbers.size() - 2) % 6 != 0 ||
+        (numbers.size() - 2) / 6 != texts.size()) {
+        return false;
+    }
+    value1 = uint32_t(numbers[0]);
+    value2 = uint32_t(numbers[1]);
+    rows.assign(texts.size(), AchievementRankRow());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int64_t* n = &numbers[2 + 6 * i];
+        rows[i] = {uint32_t(n[0]), uint32_t(n[1]), texts[i], uint32_t(n[2]), uint32_t(n[3]), uint32_t(n[4]),
+                   uint32_t(n[5])};
+    }
+    return true;
+}
+
+void IntimacyResponse::read(NetPackage* p) {
+    value1 = p->readInt();
+    text = p->readString();
+    value2 = p->readShort();
+    value3 = p->readByte();
+    value4 = p->readShort();
+    value5 = p->readInt();
+}
+
+void IntimacyUsedRequest::write(NetPackage* p) {
+    p->writeInt(templateId);
+    p->writeShort(count);
+    p->writeInt(friendId);
+}
+
+std::string IntimacyUsedResponse::readText(NetPackage* p) { return p->readString(); }
+
+}  // namespace quorvel

@@ -1,0 +1,154 @@
+// The quiz's messages (0x6200 to 0x6203), the achievement ranking (0xd05c)
+// and the intimacy item messages (0x7100 to 0x7103).
+//
+//   quorvel::ActivityAnswerResponse set;
+//   if (set.decode(packet)) play(set.questions);
+//   quorvel::ActivityAnswerResultRequest result(right, missed, experience);
+//   quorvel::SendHandler::sendRequest(&result);
+//
+// The values the screens take unchanged keep wire-order names.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/net/Request.h"
+#include "game/net/Response.h"
+
+namespace quorvel {
+
+class NetPackage;
+
+namespace msg::quiz {
+inline constexpr uint16_t kQuestions = 0x6200, kQuestionsReply = 0x6201;
+inline constexpr uint16_t kResult = 0x6202, kResultReply = 0x6203;
+}  // namespace msg::quiz
+
+namespace msg::intimacy {
+inline constexpr uint16_t kItem = 0x7100, kItemReply = 0x7101;
+inline constexpr uint16_t kUse = 0x7102, kUseReply = 0x7103;
+}  // namespace msg::intimacy
+
+class ActivityAnswerRequest : public Request {
+public:
+    static constexpr uint16_t kType = msg::quiz::kQuestions;
+    ActivityAnswerRequest() : Request(kType) {}
+};
+
+// 0x6201. With a non-zero header flag: `message` and `messageKind` (1 shows
+// it in a pop-up) only.
+class ActivityAnswerResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::quiz::kQuestionsReply;
+    static constexpr uint8_t kRight = 1;
+    static constexpr uint8_t kTimeOut = 2;
+
+    struct ActivityAnswerOption {
+        static constexpr uint32_t kLeastWireSize = 3 + 1;
+        std::string text;
+        uint8_t mark = 0;  // 1 right, 2 taken on time-out, 0 other
+    };
+    struct ActivityAnswerProgram {
+        static constexpr uint32_t kLeastWireSize = 3 + 1;
+        std::string text;
+        std::vector<ActivityAnswerOption> options;
+    };
+
+    ActivityAnswerResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    uint8_t value1 = 0;
+    uint8_t value2 = 0;
+    uint8_t startAtOnce = 0;
+    std::string confirmText;
+    std::string secondText;
+    uint8_t countdownSeconds = 0;
+    uint8_t answerSeconds = 0;
+    uint32_t rightExperience = 0;
+    uint32_t missExperience = 0;
+    std::vector<ActivityAnswerProgram> questions;
+    // The refusal's text and how it shows.
+    bool refused = false;
+    std::string message;
+    uint8_t messageKind = 0;
+};
+
+class ActivityAnswerResultRequest : public Request {
+public:
+    static constexpr uint16_t kType = msg::quiz::kResult;
+    ActivityAnswerResultRequest(uint8_t right, uint8_t missed, uint32_t experience)
+        : Request(kType), rightCount(right), missedCount(missed), experienceTotal(experience) {}
+    void write(NetPackage* packet) override;
+    uint8_t rightCount;
+    uint8_t missedCount;
+    uint32_t experienceTotal;
+};
+
+// 0xd05c: two values and the ranking rows.
+class AchievementResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = 0xd05c;
+    struct AchievementRankRow {
+        static constexpr uint32_t kLeastWireSize = 4 + 4 + 3 + 4 * 4;
+        uint32_t value1 = 0;
+        uint32_t value2 = 0;
+        std::string name;
+        uint32_t value3 = 0;
+        uint32_t value4 = 0;
+        uint32_t value5 = 0;
+        uint32_t value6 = 0;
+    };
+
+    AchievementResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    // The ranking window's opener arguments (MenuArgs numbers and texts):
+    // value1, value2, then six numbers a row; the names as texts. fromArgs
+    // gives false for arguments of another shape.
+    void toArgs(std::vector<int64_t>& numbers, std::vector<std::string>& texts) const;
+    [[nodiscard]] bool fromArgs(const std::vector<int64_t>& numbers, const std::vector<std::string>& texts);
+
+    uint32_t value1 = 0;
+    uint32_t value2 = 0;
+    std::vector<AchievementRankRow> rows;
+};
+
+// 0x7101: six values of the intimacy item shown.
+class IntimacyResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::intimacy::kItemReply;
+    IntimacyResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+    uint32_t value1 = 0;
+    std::string text;
+    uint16_t value2 = 0;
+    uint8_t value3 = 0;
+    uint16_t value4 = 0;
+    uint32_t value5 = 0;
+};
+
+class IntimacyUsedRequest : public Request {
+public:
+    static constexpr uint16_t kType = msg::intimacy::kUse;
+    IntimacyUsedRequest(uint32_t templateId, uint16_t count, uint32_t friendId)
+        : Request(kType), templateId(templateId), count(count), friendId(friendId) {}
+    void write(NetPackage* packet) override;
+    uint32_t templateId;
+    uint16_t count;
+    uint32_t friendId;
+};
+
+// 0x7103: one string, shown when not empty.
+class IntimacyUsedResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::intimacy::kUseReply;
+    IntimacyUsedResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override { text = readText(packet); }
+    std::string text;
+
+private:
+    static std::string readText(NetPackage* packet);
+};
+
+}  // namespace quorvel

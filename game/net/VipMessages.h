@@ -1,0 +1,172 @@
+// The VIP and first top-up messages: the VIP page (0x5601: level,
+// experience, the privileges of this and the next level and their reward
+// items), the gift bag list (0x5603), the privilege list (0x5605), the VIP
+// status push (0x5608) and the first top-up offer (0x7604), with the small
+// requests that ask for them. Every decoder is bounded, checks its counts
+// against the bytes left and is checked at its end (decode()).
+//
+//   quorvel::ReplyHolder<quorvel::QVVIPLevelResponse> page =
+//       quorvel::decodeReply<quorvel::QVVIPLevelResponse>(packet, quorvel::msg::vip::kLevel);
+//   quorvel::QVVIPGetGiftRequest take(bagId);
+//   quorvel::SendHandler::sendRequest(&take);
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/net/ItemRequests.h"
+#include "game/net/MessageTypes.h"
+#include "game/net/Request.h"
+#include "game/net/Response.h"
+
+namespace quorvel {
+
+namespace msg::vip {
+inline constexpr uint16_t kLevelQuery = 0x5600, kLevel = msg::kVipScreenData;
+inline constexpr uint16_t kGiftQuery = 0x5602, kGifts = 0x5603;
+inline constexpr uint16_t kPrivilegeQuery = 0x5604, kPrivileges = 0x5605;
+inline constexpr uint16_t kTakeGift = 0x5606, kGiftTaken = 0x5607;
+inline constexpr uint16_t kStatus = msg::kVipLevel;
+inline constexpr uint16_t kGoodsDetail = QVVIPGoodsDetailRequest::kType;
+inline constexpr uint16_t kFirstRechargeQuery = 0x7603, kFirstRechargeInfo = 0x7604;
+inline constexpr uint16_t kFirstRechargeItemDetail = FirstRechargeItemDetailRequest::kType;
+}  // namespace msg::vip
+
+// A privilege of the next level: its text and its mark (kBetter: new or
+// better than now).
+struct VipLevelText {
+    static constexpr uint8_t kBetter = 2;
+    std::string text;
+    uint8_t mark = 0;
+};
+
+// A reward item of a level.
+struct VipLevelItem {
+    uint16_t icon = 0;
+    uint8_t count = 0;
+    uint32_t goodsId = 0;  // the item template, for its detail
+    uint8_t quality = 0;
+};
+
+// 0x5601: the VIP page.
+class QVVIPLevelResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::vip::kLevel;
+    static constexpr uint32_t kLeastItem = 2 + 1 + 4 + 1;
+
+    QVVIPLevelResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    uint8_t maxLevel = 0;
+    uint8_t level = 0;
+    uint32_t exp = 0;
+    uint32_t expNext = 0;
+    std::vector<std::string> privileges;
+    std::vector<VipLevelText> nextPrivileges;
+    std::vector<VipLevelItem> levelRewards;
+    std::vector<VipLevelItem> nextLevelRewards;
+};
+
+// 0x5603: the gift bags of the levels.
+class QVVIPGiftBagResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::vip::kGifts;
+    struct GiftBagDetaild {
+        uint16_t bagId = 0;
+        uint8_t level = 0;
+        uint32_t goodsId = 0;
+        std::string name;
+    };
+    static constexpr uint32_t kLeastBag = 2 + 1 + 4 + 3;
+
+    QVVIPGiftBagResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    std::vector<GiftBagDetaild> bags;
+};
+
+// 0x5605: the privileges and the level each needs.
+class QVVIPPrivilegeResponse : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::vip::kPrivileges;
+    struct PrivilegeFunctionDetaild {
+        uint16_t functionId = 0;
+        uint16_t value = 0;
+        uint8_t level = 0;
+        uint16_t icon = 0;
+    };
+    static constexpr uint32_t kLeastPrivilege = 2 + 2 + 1 + 2;
+
+    QVVIPPrivilegeResponse() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    std::vector<PrivilegeFunctionDetaild> privileges;
+};
+
+// 0x5608: the VIP status the server pushes.
+class VipStatusNotice : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::vip::kStatus;
+
+    VipStatusNotice() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    uint8_t maxLevel = 0;
+    uint8_t level = 0;
+    uint32_t exp = 0;
+    uint32_t expNext = 0;
+};
+
+// One item of the first top-up offer.
+struct FirstRechargeItem {
+    uint16_t icon = 0;
+    uint16_t count = 0;
+    uint32_t itemId = 0;
+    uint8_t quality = 0;
+};
+
+// 0x7604: the first top-up offer. The wire's first list lands in
+// secondItems and its second list in firstItems, whose first entry the
+// screen opens the detail of.
+class FirstRechargeInfoRespone : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::vip::kFirstRechargeInfo;
+    static constexpr uint32_t kLeastItem = 2 + 2 + 4 + 1;
+
+    FirstRechargeInfoRespone() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    std::vector<FirstRechargeItem> firstItems;
+    std::vector<FirstRechargeItem> secondItems;
+};
+
+// The empty requests.
+class QVVIPLevelRequest : public Request {
+public:
+    QVVIPLevelRequest() : Request(msg::vip::kLevelQuery) {}
+};
+
+class QVVIPGiftBagRequest : public Request {
+public:
+    QVVIPGiftBagRequest() : Request(msg::vip::kGiftQuery) {}
+};
+
+class QVVIPPrivilegeRequest : public Request {
+public:
+    QVVIPPrivilegeRequest() : Request(msg::vip::kPrivilegeQuery) {}
+};
+
+class FirstRechargeInfoRequest : public Request {
+public:
+    FirstRechargeInfoRequest() : Request(msg::vip::kFirstRechargeQuery) {}
+};
+
+// Takes the gift bag of that id.
+class QVVIPGetGiftRequest : public U32Request {
+public:
+    static constexpr uint16_t kType = msg::vip::kTakeGift;
+    explicit QVVIPGetGiftRequest(uint32_t bagId) : U32Request(kType, bagId) {}
+};
+
+}  // namespace quorvel

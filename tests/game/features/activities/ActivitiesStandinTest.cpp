@@ -1,0 +1,125 @@
+// The sample world's activity answers (tools/standin/world_activities.py,
+// written from the wire layouts, not from the client) decode with the
+// client's own readers to their end: the two lists, every join by its
+// activity's kind, the question set and the result; and the quiz, ranking
+// and intimacy readers' own edges.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/net/ActivityMessages.h"
+#include "game/net/NetPackage.h"
+#include "game/net/QuizMessages.h"
+#include "tests/game/net/StandinAnswers.h"
+#include "tests/game/net/TestBody.h"
+
+namespace {
+
+using Answer = nettest::StandinAnswer;
+
+std::vector<Answer> answers() {
+    return nettest::standinAnswers("import world, world_activities\ninto = world_activities.merge({})\n");
+}
+
+bool atEnd(nettest::PacketPtr& p) { return p->isValid() && p->remaining() == 0; }
+
+TEST(ActivitiesStandin, EveryAnswerDecodesToItsEnd) {
+    const std::vector<Answer> all = answers();
+    ASSERT_EQ(all.size(), 11u);
+    std::set<std::string> seen;
+    // The joins in the module's order: walk, three windows, the text, the refusal.
+    const uint8_t joinKinds[] = {1, 2, 2, 2, 3, 1};
+    size_t join = 0;
+    for (const Answer& a : all) {
+        const int type = std::stoi(a.reply, nullptr, 16);
+        nettest::PacketPtr p = nettest::reply(uint16_t(type), a.body, uint8_t(a.flag));
+        seen.insert(a.reply);
+        switch (type) {
+            case 0x3c05: case 0x6203: EXPECT_TRUE(a.body.empty()); break;
+            case 0x3c01: case 0x3c03: {
+                quorvel::ActivityListResponse list{uint16_t(type)};
+                ASSERT_TRUE(list.decode(p.get()));
+                EXPECT_EQ(list.records.size(), type == 0x3c01 ? 4u : 6u);
+                EXPECT_TRUE(atEnd(p));
+                break;
+            }
+            case 0x3c07: {
+                ASSERT_LT(join, sizeof joinKinds);
+                quorvel::ActivityJoinReply r;
+                ASSERT_TRUE(r.decode(p.get(), joinKinds[join]));
+                EXPECT_TRUE(atEnd(p)) << "join " << join;
+                if (join == 5) EXPECT_FALSE(r.text.empty());
+                if (join == 4) EXPECT_EQ(r.asPopUp, 1u);
+                ++join;
+                break;
+            }
+            case 0x6201: {
+                quorvel::ActivityAnswerResponse q;
+                ASSERT_TRUE(q.decode(p.get()));
+                EXPECT_EQ(q.questions.size(), 3u);
+                EXPECT_EQ(q.startAtOnce, 0);
+                EXPECT_TRUE(atEnd(p));
+                break;
+            }
+            default: ADD_FAILURE() << a.reply;
+        }
+    }
+    EXPECT_EQ(join, 6u);
+    EXPECT_EQ(seen, (std::set<std::string>{"0x3c05", "0x3c01", "0x3c03", "0x3c07", "0x6201", "0x6203"}));
+}
+
+TEST(QuizMessages, EdgesOfTheQuizRankingAndIntimacyReaders) {
+    // A question without answers has none.
+    nettest::Body b;
+    b.u8(0).u8(0).u8(1).str("").str("").u8(0).u8(5).u32(1).u32(1).u8(1).str("Q").u8(0);
+    nettest::PacketPtr p = nettest::reply(0x6201, b.bytes(), 0);
+    quorvel::ActivityAnswerResponse q;
+    ASSERT_TRUE(q.decode(p.get()));
+    ASSERT_EQ(q.questions.size(), 1u);
+    EXPECT_TRUE(q.questions[0].options.empty());
+    // A count the body cannot hold is refused.
+    nettest::Body big;
+    big.u8(0).u8(0).u8(1).str("").str("").u8(0).u8(5).u32(1).u32(1).u8(200);
+    p = nettest::reply(0x6201, big.bytes(), 0);
+    EXPECT_FALSE(q.decode(p.get()));
+
+    // A ranking of no rows is 12 bytes and empties what was held.
+    quorvel::AchievementResponse rank;
+    rank.rows.resize(3);
+    nettest::Body none;
+    none.u32(4).u32(5).u32(0);
+    ASSERT_EQ(none.bytes().size(), 12u);
+    p = nettest::reply(0xd05c, none.bytes(), 0);
+    ASSERT_TRUE(rank.decode(p.get()));
+    EXPECT_TRUE(rank.rows.empty());
+    nettest::Body two;
+    two.u32(4).u32(5).u32(2);
+    for (int i = 0; i < 2; ++i) two.u32(1).u32(2).str("Aster").u32(3).u32(4).u32(5).u32(6);
+    p = nettest::reply(0xd05c, two.bytes(), 0);
+    ASSERT_TRUE(rank.decode(p.get()));
+    std::vector<int64_t> numbers;
+    std::vector<std::string> texts;
+    rank.toArgs(numbers, texts);
+    quorvel::AchievementResponse back;
+    ASSERT_TRUE(back.fromArgs(numbers, texts));
+    ASSERT_EQ(back.rows.size(), 2u);
+    EXPECT_EQ(back.rows[1].name, "Aster");
+    EXPECT_EQ(back.rows[1].value6, 6u);
+    EXPECT_FALSE(back.fromArgs({1, 2, 3}, {}));
+
+    nettest::Body intimacy;
+    intimacy.u32(7).str("Rose").u16(3).u8(1).u16(9).u32(11);
+    p = nettest::reply(0x7101, intimacy.bytes(), 0);
+    quorvel::IntimacyResponse i;
+    ASSERT_TRUE(i.decode(p.get()));
+    EXPECT_EQ(i.text, "Rose");
+    EXPECT_EQ(i.value5, 11u);
+    p = nettest::reply(0x7103, nettest::Body().str("").bytes(), 0);
+    quorvel::IntimacyUsedResponse used;
+    ASSERT_TRUE(used.decode(p.get()));
+    EXPECT_TRUE(used.text.empty());
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The sample world's cash shop and mystery shop
+// (tools/standin/world_cash_shop.py, written from the wire layouts, not from
+// the client) decode with the client's own readers to their end: the
+// categories, both goods pages, each goods' detail, the filters, the set and
+// outfit questions and purchases, the gift, the mystery list with its buy and
+// renewal, and the push that shows the HUD's shop icon.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/UserData.h"
+#include "game/features/npc_services/ShoppingItemList.h"
+#include "game/net/ItemDetailMessages.h"
+#include "game/net/MessageTypes.h"
+#include "game/net/MySteryShopResponse.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/ShoppingDetailResponse.h"
+#include "game/net/ShoppingResponse.h"
+#include "tests/game/net/StandinDecoding.h"
+
+namespace {
+
+using quorvel::NetPackage;
+
+TEST(CashShopStandin, EveryAnswerDecodesToItsEnd) {
+    std::unique_ptr<quorvel::UserData> store(quorvel::UserData::create());
+    const auto all = nettest::standinAnswers(
+        "import world_cash_shop as cs\ninto = {}\ncs.merge(into)\ninto['0x3417'] = [cs.MYSTERY_NOTICE]\n");
+    int details = 0;
+    const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
+        using namespace quorvel;
+        switch (p->getType()) {
+            case ShoppingResponse::kTypeField: {
+                ShoppingLists lists;
+                EXPECT_TRUE(lists.read(p));
+                EXPECT_EQ(lists.first.size(), 1u);
+                EXPECT_EQ(lists.second.size(), 4u);
+                return true;
+            }
+            case ShoppingDetailResponse::kTypeField: {
+                auto r = decodeReply<ShoppingDetailResponse>(p, p->getType());
+                EXPECT_TRUE(r);
+                return true;
+            }
+            case msg::items::kShopGoodsDetailReply: {
+                auto r = decodeReply<PropItemDetailInfoReponse>(p, PropItemDetailInfoReponse::kTypeField);
+                EXPECT_TRUE(r);
+                ++details;
+                return true;
+            }
+            case 0x4e0d: {
+                std::vector<ShoppingItemList::Filter> filters;
+                EXPECT_TRUE(ShoppingItemList::readFilters(p, filters));
+                EXPECT_EQ(filters.size(), 2u);
+                return true;
+            }
+            // Shopping and SendInput: the server's text, a question or a thanks.
+            case 0x4e11:
+            case 0x4e0b:
+            case msg::items::kShopPriceQuestion:
+            case msg::items::kShopBought:
+            case 0x4e09: EXPECT_FALSE(p->readString().empty()); return true;
+            case MySteryShopResponse::kTypeField: {
+                auto r = decodeReply<MySteryShopResponse>(p, p->getType());
+                EXPECT_TRUE(r);
+                return true;
+            }
+            case 0x7b03:
+            case 0x7b05: return true;  // the flag alone
+            case msg::kBadge7b08:
+                EXPECT_TRUE(store->readBadgeCount(p));
+                return true;
+            default: return false;
+        }
+    });
+    EXPECT_EQ(seen.size(), 13u);
+    EXPECT_EQ(details, 3);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// The sample world's NPC dialog answers (tools/standin/world_npc.py, written
+// from the wire layouts, not from the client) decode with the client's own
+// readers to their end: Hale's talk, his topic, its two questions, the
+// answer's reply, the teleport list and the refused move.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/features/npc_services/NpcQuestion.h"
+#include "game/features/npc_services/NpcReplies.h"
+#include "game/net/AllQuestions.h"
+#include "game/net/NpcTransferListResponse.h"
+#include "game/net/NpcTransferResponse.h"
+#include "game/net/ResponseDecoding.h"
+#include "tests/game/net/StandinDecoding.h"
+
+namespace {
+
+using quorvel::NetPackage;
+
+TEST(NpcStandin, EveryAnswerDecodesToItsEnd) {
+    const auto all = nettest::standinAnswers("import world_npc\ninto = world_npc.replies()\n");
+    const auto seen = nettest::decodeEveryAnswer(all, [](const nettest::StandinAnswer&, NetPackage* p) {
+        switch (p->getType()) {
+            case 0x3607:  // NpcMenu's talk: one text
+                EXPECT_FALSE(p->readString().empty());
+                return true;
+            case quorvel::NpcTopics::kType: {
+                quorvel::NpcTopics topics;
+                EXPECT_TRUE(topics.read(p));
+                EXPECT_EQ(topics.topics.size(), 1u);
+                return true;
+            }
+            case quorvel::AllQuestions::kTypeField: {
+                auto r = quorvel::decodeReply<quorvel::AllQuestions>(p, quorvel::AllQuestions::kTypeField);
+                EXPECT_TRUE(r);
+                if (r) { EXPECT_EQ(r->questions.size(), 2u); }
+                return true;
+            }
+            case quorvel::NpcQuestion::kAnswerReply: return true;  // nothing but its arrival
+            case quorvel::NpcTransferListResponse::kTypeField: {
+                auto r = quorvel::decodeReply<quorvel::NpcTransferListResponse>(p, p->getType());
+                EXPECT_TRUE(r);
+                if (r) { EXPECT_EQ(r->destinations.size(), 2u); }
+                return true;
+            }
+            default: return false;
+        }
+    });
+    EXPECT_EQ(seen.size(), 6u) << "talk, topics, questions, answer, list and the refused move";
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The sample world's top-up and VIP answers (tools/standin/world_payment.py,
+// written from the wire layouts, not from the client) decode with the
+// client's own readers to their end; the sample card is known by the same
+// scramble the client applies, and no answer depends on an amount sent.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/features/payment/RechargeSupport.h"
+#include "game/net/NetPackage.h"
+#include "game/net/RechargeMessages.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/VipMessages.h"
+#include "tests/game/net/StandinAnswers.h"
+#include "tests/game/net/TestBody.h"
+
+namespace {
+
+using Answer = nettest::StandinAnswer;
+using namespace quorvel;
+
+template <class T>
+void decodesWhole(const Answer& a) {
+    nettest::PacketPtr p = nettest::reply(uint16_t(std::stoi(a.reply, nullptr, 16)), a.body, uint8_t(a.flag));
+    if (a.flag != 0) {
+        EXPECT_FALSE(Response::readServerMessage(p.get()).empty()) << a.reply;
+    } else {
+        ReplyHolder<T> r(new T());
+        r->setType(p->getType());
+        EXPECT_TRUE(r->decode(p.get())) << a.reply;
+    }
+    EXPECT_EQ(p->remaining(), 0u) << a.request << " -> " << a.reply;
+}
+
+TEST(PaymentStandin, EveryAnswerDecodesToItsEnd) {
+    const std::vector<Answer> all = nettest::standinAnswers(
+        "import world_payment\n"
+        "into = world_payment.replies()\n");
+    ASSERT_GE(all.size(), 11u);
+    std::set<std::string> replies;
+    for (const Answer& a : all) {
+        replies.insert(a.reply);
+        switch (std::stoi(a.reply, nullptr, 16)) {
+            case msg::recharge::kInfo: {
+                decodesWhole<RechargeInfoResponse>(a);
+                nettest::PacketPtr p = nettest::reply(msg::recharge::kInfo, a.body);
+                ReplyHolder<RechargeInfoResponse> r(new RechargeInfoResponse());
+                ASSERT_TRUE(r->decode(p.get()));
+                EXPECT_EQ(r->groups[0].size(), 3u);
+                EXPECT_EQ(r->groups[1].size(), 2u);
+                EXPECT_TRUE(r->groups[2].empty()) << "one group is empty";
+                break;
+            }
+            case msg::recharge::kCardOrderReply: case msg::recharge::kAccountCardOrderReply:
+                EXPECT_TRUE(a.flag != 0 || a.body.empty()) << a.reply;
+                break;
+            case msg::recharge::kOrderAReply: case msg::recharge::kOrderBReply:
+                decodesWhole<RechargeOrderResponse>(a);
+                break;
+            case msg::recharge::kWebOrderReply: {
+                decodesWhole<WebPayOrderResponse>(a);
+                nettest::PacketPtr p = nettest::reply(msg::recharge::kWebOrderReply, a.body);
+                EXPECT_EQ(payment::hostOf(p->readString()), "127.0.0.1") << "a loopback page";
+                break;
+            }
+            case msg::vip::kLevel: decodesWhole<QVVIPLevelResponse>(a); break;
+            case msg::vip::kStatus: decodesWhole<VipStatusNotice>(a); break;
+            case msg::vip::kGifts: decodesWhole<QVVIPGiftBagResponse>(a); break;
+            default: ADD_FAILURE() << "an answer no reader takes: " << a.reply; break;
+        }
+    }
+    EXPECT_EQ(replies, (std::set<std::string>{"0x4c01", "0x4c03", "0x4c25", "0x4c13", "0x4c15", "0x4c1a", "0x5601",
+                                              "0x5608", "0x5603"}));
+}
+
+TEST(PaymentStandin, TheSampleCardIsKnownByTheClientsScramble) {
+    // The stand-in reads the scramble of the sample configuration, as the client does.
+    std::string end;
+    FILE* pipe = popen("python3 -c \"import sys; sys.path.insert(0, '" QV_STANDIN_DIR "'); import world_payment; "
+                       "print(world_payment.sample_card_end(), world_payment.card_scramble())\"",
+                       "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[512] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, pipe), nullptr);
+    pclose(pipe);
+    const std::string out = line;
+    EXPECT_NE(out.find("(3, 10)"), std::string::npos) << out;
+    const std::string scrambled = payment::scramblePassword("2468", "QV7K2", 3, 10);
+    const std::string expected = nettest::Body().str("8800123456789").str(scrambled).u16(0).hex();
+    EXPECT_EQ(out.substr(0, out.find(' ')), expected);
+}
+
+}  // namespace

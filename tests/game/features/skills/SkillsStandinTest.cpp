@@ -1,0 +1,56 @@
+// The sample world's skill answers (tools/standin/world_skills.py, written
+// from the wire layouts, not from the client) decode with the client's own
+// readers to their end: the list before and after each learn, every skill's
+// detail, the accepted changes and the refused emblems.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "game/features/skills/SkillMenu.h"
+#include "game/net/ItemDetailMessages.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/SkillInfoReponse.h"
+#include "game/net/SkillListReponse.h"
+#include "tests/game/net/StandinDecoding.h"
+
+namespace {
+
+using quorvel::NetPackage;
+
+TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
+    std::set<uint32_t> detailed;
+    int lists = 0;
+    const auto all = nettest::standinAnswers("import world_skills\ninto = world_skills.skill_replies()\n");
+    const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
+        switch (p->getType()) {
+            case quorvel::SkillListReponse::kTypeField: {
+                auto r = quorvel::decodeReply<quorvel::SkillListReponse>(p, p->getType());
+                EXPECT_TRUE(r);
+                if (r) { EXPECT_EQ(r->groups.size(), 2u); }
+                ++lists;
+                return true;
+            }
+            case quorvel::SkillInfoReponse::kTypeField: {
+                auto r = quorvel::decodeReply<quorvel::SkillInfoReponse>(p, p->getType());
+                EXPECT_TRUE(r);
+                if (r) {
+                    EXPECT_EQ(r->firstTexts.size(), 1u);
+                    detailed.insert(r->number14);  // the skill id
+                }
+                return true;
+            }
+            // Accepted, with nothing but the arrival: learn, forget, upgrade,
+            // reset, a slot set and a slot moved.
+            case 0x3303: case 0x3305: case 0x3307: case 0x3313:
+            case quorvel::SkillMenu::kResetReply:
+            case quorvel::msg::items::kQuickSlotMoved: return true;
+            default: return false;
+        }
+    });
+    EXPECT_EQ(seen.size(), 9u);
+    EXPECT_EQ(lists, 1 + 9 + 9) << "the first list, and each skill's learned list twice";
+    EXPECT_EQ(detailed.size(), 9u);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// Drives every answer of a stand-in world module (StandinAnswers.h) through a
+// test's decoder: each answer on its own packet with its type, flag and body,
+// then checks the reader stayed valid and read the body to its end. A
+// refusal (a failure action) is its text; an answer the decoder does not
+// know fails the test.
+//
+//   const auto seen = nettest::decodeEveryAnswer(all, [](const nettest::StandinAnswer& a, quorvel::NetPackage* p) {
+//       switch (p->getType()) { case 0x3607: p->readString(); return true; default: return false; }
+//   });
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/net/NetPackage.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/net/WireCounts.h"
+#include "tests/game/net/StandinAnswers.h"
+#include "tests/game/net/TestBody.h"
+
+namespace nettest {
+
+// The item list of the bag's and the world's readers (GameWorld's
+// applyItems): a u16 count, then that many item records with their slot.
+// Returns the count.
+inline uint32_t readItemRecords(quorvel::NetPackage* p) {
+    const uint32_t n = quorvel::wire::readCount16(p, quorvel::PropItemDisplay::kLeastWireSizeWithSlot, "test");
+    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
+        auto* item = new quorvel::PropItemDisplay(true);
+        item->read(p);
+        item->release();
+    }
+    return n;
+}
+
+// Returns the reply types seen ("0x3607").
+template <class Decode>
+std::set<std::string> decodeEveryAnswer(const std::vector<StandinAnswer>& all, Decode decode) {
+    std::set<std::string> seen;
+    for (const StandinAnswer& a : all) {
+        SCOPED_TRACE(a.request + " -> " + a.reply);
+        PacketPtr p = reply(uint16_t(std::stoi(a.reply, nullptr, 16)), a.body, uint8_t(a.flag));
+        if (a.failure) {
+            EXPECT_FALSE(p->readString().empty()) << "a refusal says why";
+        } else if (!decode(a, p.get())) {
+            ADD_FAILURE() << "an answer the test does not know";
+            continue;
+        }
+        seen.insert(a.reply);
+        EXPECT_TRUE(p->isValid());
+        EXPECT_EQ(p->remaining(), 0u);
+    }
+    return seen;
+}
+
+}  // namespace nettest

@@ -1,0 +1,49 @@
+// The sample world's HUD pushes (tools/standin/world_hud.py, written from
+// the wire layouts, not from the client) decode with the client's own
+// readers to their end: the clock, the two pending counts, the banner and
+// the achievement tip.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "game/core/UserData.h"
+#include "game/net/MessageTypes.h"
+#include "game/ui/hud/TouchSmallMap.h"
+#include "tests/game/net/StandinDecoding.h"
+
+namespace {
+
+using quorvel::NetPackage;
+
+TEST(HudStandin, EveryPushDecodesToItsEnd) {
+    std::unique_ptr<quorvel::UserData> store(quorvel::UserData::create());
+    const auto all = nettest::standinAnswers("import world_hud\ninto = {}\nworld_hud.merge(into)\n");
+    const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
+        switch (p->getType()) {
+            case quorvel::TouchSmallMap::kClockType: {
+                uint32_t seconds = 0;
+                EXPECT_TRUE(quorvel::TouchSmallMap::readClock(p, &seconds));
+                EXPECT_EQ(quorvel::TouchSmallMap::clockText(seconds), "09 41");
+                return true;
+            }
+            case quorvel::msg::kBadge3316:
+                EXPECT_TRUE(store->readBadgeCount(p));
+                EXPECT_EQ(store->getBadgeCount(p->getType()), 3u);
+                return true;
+            case quorvel::msg::kBadge3c10:
+                EXPECT_TRUE(store->readBadgeCount(p));
+                EXPECT_EQ(store->getBadgeByteCount(p->getType()), 2u);
+                return true;
+            case quorvel::msg::kAnnouncement:  // GameWorld's banner
+            case quorvel::msg::kAchievementTip:
+                EXPECT_FALSE(p->readString().empty());
+                return true;
+            default: return false;
+        }
+    });
+    EXPECT_EQ(seen.size(), 5u);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+"""The sample world's activities (--activities), merged into world.py's
+script: the activity list of HUD button 1, joining, and the quiz.
+
+Written from the wire layouts of the activity and quiz messages. An
+activity is u32 id, u16 icon, name, description, extra text, level text,
+u8 join kind, time text, u8 spare, u8 times max, u8 times done, u16 join
+button picture, reward text, u32 value A, u32 value B, u8 n rewards (u32
+item, u32 icon, u16 count, u8 quality), u8 badge, u8 time mode, u32
+seconds left, u32 threshold.
+
+  0x3c04 activity button -> 0x3c05: empty (the list opens)
+  0x3c00 available view  -> 0x3c01: u16 4, the walk, the quiz, the text and
+                            the counting activities
+  0x3c02 all view        -> 0x3c03: u16 6, those and the stable and the
+                            sign-in
+  0x3c06 join, u32 id    -> 0x3c07 by the activity's kind: the walk (kind 1)
+                            u8 map 1, u16 10, u16 8; the quiz, stable and
+                            sign-in (kind 2) u8 window 3, 5 or 12, u8 page 0;
+                            the text (kind 3) the elder's word, u8 1 (a
+                            pop-up); the counting one (kind 1) refused: flag
+                            1, "The boss has not woken yet."
+  0x6200 questions       -> 0x6201: u8 0, u8 0, u8 start at once 0, the
+                            confirmation, a second text, u8 countdown 3, u8
+                            10 s a question, u32 50, u32 5, u8 3 questions
+                            (text, u8 n, n answers: text, u8 mark)
+  0x6202 result          -> 0x6203: empty
+"""
+
+import world
+
+WALK, QUIZ, STABLE, SIGN_IN, TEXT, COUNTING = 101, 102, 103, 104, 105, 106
+WALK_TARGET = (1, 10, 8)
+WINDOWS = {QUIZ: 3, STABLE: 5, SIGN_IN: 12}
+ELDER = "The elder says: come back at dusk, the moon festival begins."
+REFUSED = "The boss has not woken yet."
+# id, icon, name, description, extra, level, kind, time, max, done, button,
+# reward text, value A, value B, rewards, badge, time mode, seconds, threshold
+ACTIVITIES = {
+    WALK: (WALK, 1, "Meadow Walk", "Walk to the old well in the meadow.", "Once a day.", "Lv 1+", 1, "All day",
+           1, 0, 1, "Experience and gold", 1200, 300, [(5001, 3, 2, 3)], 1, 0, 5400, 0),
+    QUIZ: (QUIZ, 2, "Daily Quiz", "Answer three questions against the clock.", "Right answers earn more.",
+           "Lv 5+", 2, "12:00-22:00", 3, 1, 2, "Experience", 500, 0,
+           [(1001, 1, 1, 1), (1101, 2, 1, 2), (5001, 3, 5, 3), (5002, 3, 2, 4), (1201, 1, 1, 5)], 0, 1, 50, 120),
+    TEXT: (TEXT, 5, "Elder's Word", "Hear what the elder has to say.", "", "Lv 1+", 3, "Any time", 0, 0, 1,
+           "", 0, 0, [], 2, 2, 86400, 0),
+    COUNTING: (COUNTING, 6, "Boss Hunt", "The meadow boss wakes at night.", "Bring friends.", "Lv 10+", 1,
+               "20:00-21:00", 2, 0, 3, "A rare drop", 0, 800, [(1201, 1, 1, 5)], 0, 0, 3900, 0),
+    STABLE: (STABLE, 3, "Stable Visit", "Care for your mount at the stable.", "", "Lv 20+", 2, "All day", 1, 0,
+             1, "Mount food", 0, 0, [(5002, 3, 3, 2)], 0, 3, 86400, 0),
+    SIGN_IN: (SIGN_IN, 4, "Daily Sign-in", "Sign in every day for a gift.", "Seven days make a chest.", "Lv 1+",
+              2, "All day", 1, 1, 2, "A daily gift", 0, 0, [], 0, 2, 86400, 0),
+}
+AVAILABLE = [WALK, QUIZ, TEXT, COUNTING]
+ALL = [WALK, QUIZ, STABLE, SIGN_IN, TEXT, COUNTING]
+
+CONFIRM = "The quiz starts now: three questions, ten seconds each. Ready?"
+COUNTDOWN, SECONDS, RIGHT_EXP, MISS_EXP = 3, 10, 50, 5
+# question, [(answer, mark)]: mark 1 right, 2 taken when the time runs out
+QUESTIONS = [
+    ("Which gate faces the sunrise?", [("The east gate", 1), ("The west gate", 0), ("The north gate", 0),
+                                        ("I do not know", 2)]),
+    ("What does Old Tamsin tell?", [("Stories", 1), ("Prices", 0), ("I do not know", 2)]),
+    ("How many legs has a pillbug?", [("Fourteen", 1), ("Six", 0), ("I do not know", 2)]),
+]
+
+
+def activity(a):
+    (i, icon, name, about, extra, level, kind, time, most, done, button, reward, value_a, value_b, rewards,
+     badge, mode, seconds, threshold) = a
+    body = [{"u32": i}, {"u16": icon}, {"str": name}, {"str": about}, {"str": extra}, {"str": level},
+            {"u8": kind}, {"str": time}, {"u8": 0}, {"u8": most}, {"u8": done}, {"u16": button},
+            {"str": reward}, {"u32": value_a}, {"u32": value_b}, {"u8": len(rewards)}]
+    for item, item_icon, count, quality in rewards:
+        body += [{"u32": item}, {"u32": item_icon}, {"u16": count}, {"u8": quality}]
+    return body + [{"u8": badge}, {"u8": mode}, {"u32": seconds}, {"u32": threshold}]
+
+
+def activity_list(ids):
+    body = [{"u16": len(ids)}]
+    for i in ids:
+        body += activity(ACTIVITIES[i])
+    return body
+
+
+def questions():
+    body = [{"u8": 0}, {"u8": 0}, {"u8": 0}, {"str": CONFIRM}, {"str": ""}, {"u8": COUNTDOWN}, {"u8": SECONDS},
+            {"u32": RIGHT_EXP}, {"u32": MISS_EXP}, {"u8": len(QUESTIONS)}]
+    for text, answers in QUESTIONS:
+        body += [{"str": text}, {"u8": len(answers)}]
+        for answer, mark in answers:
+            body += [{"str": answer}, {"u8": mark}]
+    return body
+
+
+def u32_hex(value):
+    return value.to_bytes(4, "little").hex()
+
+
+def joins():
+    out = [world.success("0x3c07", [{"u8": WALK_TARGET[0]}, {"u16": WALK_TARGET[1]}, {"u16": WALK_TARGET[2]}],
+                         if_body=u32_hex(WALK))]
+    for i, code in WINDOWS.items():
+        out.append(world.success("0x3c07", [{"u8": code}, {"u8": 0}], if_body=u32_hex(i)))
+    out.append(world.success("0x3c07", [{"str": ELDER}, {"u8": 1}], if_body=u32_hex(TEXT)))
+    out.append(world.success("0x3c07", [{"str": REFUSED}], 1, if_body=u32_hex(COUNTING)))
+    return out
+
+
+def replies():
+    return {
+        "0x3c04": [world.success("0x3c05")],
+        "0x3c00": [world.success("0x3c01", activity_list(AVAILABLE))],
+        "0x3c02": [world.success("0x3c03", activity_list(ALL))],
+        "0x3c06": joins(),
+        "0x6200": [world.success("0x6201", questions())],
+        "0x6202": [world.success("0x6203")],
+    }
+
+
+def merge(into):
+    for request, actions in replies().items():
+        into.setdefault(request, []).extend(actions)
+    return into
