@@ -11,21 +11,25 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <string>
 
 #include "engine/labels/SGLabelTTF.h"
+#include "game/features/missions/TaskListDispatcher.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/SimpleMessageBox.h"
 #include "game/ui/UIButtonControl.h"
+#include "game/ui/UIScrollViewExt.h"
 #include "game/world/CCellWorld.h"
 #include "game/world/CCellWorldLayer.h"
 #include "game/world/GameMap.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
+#include "game/world/WorldNotices.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "tests/run/EnterSampleWorld.h"
 #include "tests/run/PlayChapter.h"
@@ -295,6 +299,42 @@ TEST(WorldCameraRunTest, TheGuidesPromptShowsItsTextAndItsWayOutAndStaysUnderOth
         ASSERT_TRUE(play->runUntil([] { return guide() == nullptr; }, 120)) << "the guide ended";
         play->frames(30);
         EXPECT_GT(lumaAt(play->readFrame(), int(grass.x), int(grass.y)), darkWorld * 2) << "the world lit again";
+        play->settle();
+    }
+}
+
+
+// A tap on the middle of the lit row reaches that row, at every size: the
+// guide, its step done, ends and the new task's detail opens. The row is
+// the tracker's last: the list scrolls it into view first.
+TEST(WorldCameraRunTest, ATapOnTheGuidesRowStartsThatRowsTask) {
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{800, 600}}) {
+        SCOPED_TRACE(sizeName(w, h));
+        auto play = enter(w, h, "--inventory --hud --guide");
+        ASSERT_NE(play, nullptr);
+        ASSERT_TRUE(play->runUntil([] { return guide() != nullptr && !guide()->getTargets().empty(); }, 600))
+            << "the guide on the new task's row";
+        play->frames(120);
+        auto* row = dynamic_cast<quorvel::ShowMissionNode*>(guide()->getTargets().front());
+        ASSERT_NE(row, nullptr) << "the guide lights a task row";
+        ASSERT_EQ(row->getMissionId(), 105u);
+        // The row shows whole inside the tracker's list, and the hole is the row's.
+        quorvel::TaskListDispatcher* tracker = quorvel::TaskListDispatcher::getInstance();
+        ASSERT_NE(tracker, nullptr);
+        const sg2d::SGPoint la = PlaySession::viewPointOf(tracker->getList(), 0, 0),
+                            lb = PlaySession::viewPointOf(tracker->getList(), 1, 1);
+        const sg2d::SGPoint ra = PlaySession::viewPointOf(row, 0, 0), rb = PlaySession::viewPointOf(row, 1, 1);
+        EXPECT_GE(std::min(ra.y, rb.y), std::min(la.y, lb.y) - 1) << "the row below the list's top";
+        EXPECT_LE(std::max(ra.y, rb.y), std::max(la.y, lb.y) + 1) << "the row above the list's bottom";
+        const Box hole = holeOnScreen(guide());
+        EXPECT_NEAR(hole.y0, std::min(ra.y, rb.y), 3) << "the hole on the row";
+        EXPECT_NEAR(hole.y1, std::max(ra.y, rb.y), 3);
+        const size_t openedBefore = quorvel::worldmessages::missionPopUps().size();
+        play->tapAt(PlaySession::viewPointOf(row, 0.5f, 0.5f));
+        ASSERT_TRUE(play->runUntil([] { return guide() == nullptr; }, 300)) << "the guide ended with its step";
+        const std::deque<uint32_t>& opened = quorvel::worldmessages::missionPopUps();
+        ASSERT_TRUE(play->runUntil([&] { return opened.size() > openedBefore; }, 600)) << "the tapped row's task opened";
+        EXPECT_EQ(opened.back(), 105u) << "the task of the row tapped, not of its neighbour";
         play->settle();
     }
 }

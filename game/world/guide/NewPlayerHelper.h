@@ -65,6 +65,9 @@ struct GuideTaskTracker {
     // The tracker row of a mission and its index in the list (null: none).
     sg2d::SGNode* (*findRow)(uint32_t missionId, int* index) = nullptr;
     void (*scrollToRow)(sg2d::SGNode* row) = nullptr;
+    // Whether the whole row shows inside the tracker's list (a row the list
+    // clips cannot be tapped where the guide lights it).
+    bool (*rowInView)(sg2d::SGNode* row) = nullptr;
     bool (*isRow)(sg2d::SGNode* node) = nullptr;
     // Whether the mission pop-up's surface and the last detail both hold
     // the mission.

@@ -177,7 +177,8 @@ sg2d::SGNode* NewPlayerHelper::findTaskRow(const GuideAction& a) {
     int index = 0;
     sg2d::SGNode* row = tracker.findRow(uint32_t(mainId), &index);
     if (row == nullptr || !rowFits(guideMission(), a.arg(1))) return nullptr;
-    if (forcing && index > 2 && tracker.scrollToRow != nullptr) tracker.scrollToRow(row);
+    const bool clipped = tracker.rowInView != nullptr && !tracker.rowInView(row);
+    if (((forcing && index > 2) || clipped) && tracker.scrollToRow != nullptr) tracker.scrollToRow(row);
     return row;
 }
 

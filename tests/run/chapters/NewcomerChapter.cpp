@@ -254,7 +254,7 @@ TEST_F(PlayThroughRunTest, TheNewcomersFirstArrival) {
         return detail != nullptr && detail->getDetail() != nullptr && detail->isVisible();
     })) << "the goods' detail";
     play->frames(20);
-    const uint32_t gold = quorvel::g_userData->getGold();
+    const int gold = quorvel::g_userData->getGold();
     ASSERT_NE(withUserTag(detail, kBuy), nullptr) << "Buy";
     play->tapAt(PlaySession::viewPointOf(withUserTag(detail, kBuy)));
     ASSERT_TRUE(answered([] { return topOf<quorvel::NumInput>() != nullptr; })) << "the keypad";
