@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +28,16 @@ public:
             if (r.iterations > 0) nanos[r.benchmark_name()] = r.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Runs the benchmarks the command line names, the table on standard error
+    // so standard output keeps only the program's own figures.
+    void runOnStandardError(int* argc, char** argv) {
+        benchmark::Initialize(argc, argv);
+        SetOutputStream(&std::cerr);
+        SetErrorStream(&std::cerr);
+        benchmark::RunSpecifiedBenchmarks(this);
+        benchmark::Shutdown();
     }
 
     // The median of a benchmark's repetitions when it was repeated, else its

@@ -121,12 +121,8 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "resource: %zu bytes binary, %zu bytes XML\n", g_files.binSize, g_files.xmlSize);
 
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    reporter.SetOutputStream(&std::cerr);
-    reporter.SetErrorStream(&std::cerr);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    reporter.runOnStandardError(&argc, argv);
 
     std::fflush(stdout);
     if (out >= 0) dup2(out, STDOUT_FILENO);

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchRatioReporter.h"
+#include "bench/BenchTempDir.h"
 
 #include <stdlib.h>
 
@@ -81,16 +82,13 @@ BENCHMARK(BM_LegionTextCalls)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    char dir[] = "/tmp/bench-legion-XXXXXX";
-    if (!mkdtemp(dir)) {
-        std::fprintf(stderr, "bench_legion: no temporary directory\n");
-        return 1;
-    }
+    const BenchTempDir dir("legion");
+    if (!dir.ok()) return 1;
     makeIni();
     // The file lives in a mounted pack, as the game's does.
     qvtest::TestPackWriter pack;
     pack.add("/legion.ini", g_text);
-    const std::string file = std::string(dir) + "/legion.pak";
+    const std::string file = dir.root() + "legion.pak";
     if (!pack.writeTo(file) || qv::FileSystemReader::getInstance()->mount(file.c_str()) != 1) {
         std::fprintf(stderr, "bench_legion: the pack could not be mounted\n");
         return 1;
@@ -103,15 +101,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    reporter.SetOutputStream(&std::cerr);
-    reporter.SetErrorStream(&std::cerr);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    reporter.runOnStandardError(&argc, argv);
 
     reporter.printRatio("50 getLegionText / one parse and 50 lookups", "BM_LegionTextCalls", "BM_BareParseAndLookups");
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchRatioReporter.h"
+#include "bench/BenchTempDir.h"
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -101,27 +102,18 @@ BENCHMARK(BM_ListCleanUp)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    char dir[] = "/tmp/bench-packlist-XXXXXX";
-    if (!mkdtemp(dir)) {
-        std::fprintf(stderr, "bench_packlist: no temporary directory\n");
-        return 1;
-    }
-    g_root = std::string(dir) + "/";
-    sg2d::SGFileUtilsIOS::setSaveRoot(dir);
+    const BenchTempDir dir("packlist");
+    if (!dir.ok()) return 1;
+    g_root = dir.root();
+    sg2d::SGFileUtilsIOS::setSaveRoot(dir.path());
     qv::FileControl::setRootKind(1);
     makeFixture();
     std::fprintf(stderr, "pack list: %d pairs, %d packs on disk\n", kPairs, kPairs);
 
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    reporter.SetOutputStream(&std::cerr);
-    reporter.SetErrorStream(&std::cerr);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    reporter.runOnStandardError(&argc, argv);
 
     reporter.printRatio("list parse / bare parse", "BM_ListParse", "BM_BareParse");
     reporter.printRatio("list size check / bare stat", "BM_ListSizeCheck", "BM_BareSizeCheck");
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
     return 0;
 }

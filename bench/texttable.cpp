@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchRatioReporter.h"
+#include "bench/BenchTempDir.h"
 
 #include <stdlib.h>
 
@@ -117,12 +118,9 @@ BENCHMARK(BM_TableLookups)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    char dir[] = "/tmp/bench-texttable-XXXXXX";
-    if (!mkdtemp(dir)) {
-        std::fprintf(stderr, "bench_texttable: no temporary directory\n");
-        return 1;
-    }
-    g_dir = std::string(dir) + "/";
+    const BenchTempDir dir("texttable");
+    if (!dir.ok()) return 1;
+    g_dir = dir.root();
     makeTable();
     {
         std::ofstream out(g_dir + "download.txt", std::ios::binary);
@@ -132,16 +130,10 @@ int main(int argc, char** argv) {
     quorvel::TextTable::setDebugLogging(false);
     std::fprintf(stderr, "table: %zu bytes, %d ids, %d lookups per run\n", g_text.size(), g_ids, kLookups);
 
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    reporter.SetOutputStream(&std::cerr);
-    reporter.SetErrorStream(&std::cerr);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    reporter.runOnStandardError(&argc, argv);
 
     reporter.printRatio("table parse / bare parse", "BM_TableParse", "BM_BareParse");
     reporter.printRatio("table lookups / bare lookups", "BM_TableLookups", "BM_BareLookups");
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
     return 0;
 }

@@ -92,12 +92,8 @@ int main(int argc, char** argv) {
     // The walker logs every plan; the bench measures the work, not the log.
     sg2d::SGSetLogLevel(sg2d::kSGLogWarning);
     std::fprintf(stderr, "walker: path of %d cells\n", setup().pathLength);
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    reporter.SetOutputStream(&std::cerr);
-    reporter.SetErrorStream(&std::cerr);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    reporter.runOnStandardError(&argc, argv);
     reporter.printRatio("walker plan / bare smoothing", "BM_WalkerPlan", "BM_BareSmooth");
     return 0;
 }

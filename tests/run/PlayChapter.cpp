@@ -210,11 +210,20 @@ void PlayThroughRunTest::still(int n) {
 }
 
 bool PlayThroughRunTest::answered(const std::function<bool()>& done, int total, int settleEvery) {
-    play->settle();
+    // The clock stands while the stand-ins take what the frames asked, so a
+    // busy machine's late answer does not let the screen live longer after
+    // it (a countdown shown a second short, an effect a frame on).
+    holdUntilQuiet();
+    size_t seen = requestsSeen();
     int used = 0;
     for (; used < total && !done(); ++used) {
         play->frames(1);
-        if (used % settleEvery == settleEvery - 1) play->settle();
+        if (requestsSeen() != seen) {
+            holdUntilQuiet();
+            seen = requestsSeen();
+        } else if (used % settleEvery == settleEvery - 1) {
+            play->settle();
+        }
     }
     if (!done()) return false;
     play->frames(total - used);

@@ -66,7 +66,8 @@
                                     lock and call-out, a card obtained and a
                                     pet link in chat (world_pets.py)
   --dungeons                        the dungeon window's answers and a legion
-                                    for the role (world_dungeons.py)
+                                    for the role unless --legion gives it one
+                                    (world_dungeons.py)
   --payment                         the top-up window's answers (a sample
                                     card, the amount and web orders) and the
                                     VIP values (world_payment.py)
@@ -497,7 +498,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     if legion:
         world_legion.merge(replies)
     if dungeons:
-        world_dungeons.merge(replies)
+        world_dungeons.merge(replies, own_legion=not legion)
     if payment:
         world_payment.merge(replies)
     if activities:

@@ -29,7 +29,9 @@ Written from the wire layouts of the dungeon messages:
   0xd030 enter, u32 id, u32 mode, u8 0 -> 0x9001: the sample map again as a
                                dungeon (scene kind 1), then its units
 
-With it the role belongs to the legion "Wolves" (role information 0x2101).
+With it the role belongs to the legion "Wolves" (role information 0x2101),
+unless the legion's own answers (--legion) are on too: then the role has no
+legion until it accepts Dawnwatch's invitation, as the legion window says.
 """
 
 import copy
@@ -139,11 +141,11 @@ LEGION_NAME_AT = 18
 UNIT_TYPES = ("0x9002", "0x9003", "0x900e", "0x9006")
 
 
-def merge(into):
+def merge(into, own_legion=True):
     world.extend(into, replies())
     entry = into.get("0x2006", [])
     for action in entry:
-        if action.get("type") == "0x2101":
+        if own_legion and action.get("type") == "0x2101":
             action["body"][LEGION_NAME_AT] = {"str": LEGION}
     # Entering a dungeon: the sample map again, as a dungeon, with its units.
     dungeon_map = [copy.deepcopy(a) for a in entry if a.get("type") == "0x9001"]

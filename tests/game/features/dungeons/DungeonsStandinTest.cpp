@@ -22,10 +22,25 @@ namespace {
 
 using Answer = nettest::StandinAnswer;
 
-std::vector<Answer> answers() {
-    return nettest::standinAnswers(
-        "import world, world_dungeons\n"
-        "into = world_dungeons.merge({'0x2006': world.entry_replies()})\n");
+std::vector<Answer> answers(const char* ownLegion = "True") {
+    return nettest::standinAnswers(std::string("import world, world_dungeons\n"
+                                               "into = world_dungeons.merge({'0x2006': world.entry_replies()}, "
+                                               "own_legion=") +
+                                   ownLegion + ")\n");
+}
+
+// The role's legion named in the role information on arrival.
+std::string arrivalLegion(const std::vector<Answer>& all) {
+    for (const Answer& a : all) {
+        if (a.request != "0x2006" || a.reply != "0x2101") continue;
+        std::unique_ptr<quorvel::SocketController> socket(new quorvel::SocketController());
+        nettest::PacketPtr p = nettest::reply(0x2101, a.body, uint8_t(a.flag));
+        quorvel::UserData data;
+        EXPECT_TRUE(data.readRoleInfo(p.get()));
+        return data.legionName;
+    }
+    ADD_FAILURE() << "no role information on arrival";
+    return "";
 }
 
 TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
@@ -106,6 +121,13 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
                                 "0x7903", "0xd030"}) {
         EXPECT_EQ(seen.count(request), 1u) << request;
     }
+}
+
+// With the legion's own answers on too, the role has no legion until it
+// accepts the invitation, as the legion window says, not the dungeons'.
+TEST(DungeonsStandin, TheRoleKeepsNoLegionOfItsOwnBesideTheLegionAnswers) {
+    EXPECT_EQ(arrivalLegion(answers()), "Wolves");
+    EXPECT_EQ(arrivalLegion(answers("False")), "");
 }
 
 }  // namespace
