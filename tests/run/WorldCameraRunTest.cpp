@@ -329,6 +329,7 @@ TEST(WorldCameraRunTest, ATapOnTheGuidesRowStartsThatRowsTask) {
         const Box hole = holeOnScreen(guide());
         EXPECT_NEAR(hole.y0, std::min(ra.y, rb.y), 3) << "the hole on the row";
         EXPECT_NEAR(hole.y1, std::max(ra.y, rb.y), 3);
+        ASSERT_TRUE(play->screenshot("guide-row-" + sizeName(w, h) + ".png"));
         const size_t openedBefore = quorvel::worldmessages::missionPopUps().size();
         play->tapAt(PlaySession::viewPointOf(row, 0.5f, 0.5f));
         ASSERT_TRUE(play->runUntil([] { return guide() == nullptr; }, 300)) << "the guide ended with its step";

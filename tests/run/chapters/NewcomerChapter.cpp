@@ -148,9 +148,8 @@ TEST_F(PlayThroughRunTest, TheNewcomersFirstArrival) {
         still(60);
     };
 
-    // The world's answers for what the path meets (all the road's flags
-    // together would pass the stand-in a script longer than one argument may be).
-    ASSERT_NO_FATAL_FAILURE(enterWorld("--inventory --guide --questions --hud --character --npc-shop --auction --supply"));
+    ASSERT_NO_FATAL_FAILURE(
+        enterWorld("--guide --questions --hud --character --npc-shop " + std::string(kRoadWorldFlags)));
 
     // The arrival: the team question over the game, the guide under it.
     stepName("newcomer-arrival");
