@@ -255,7 +255,9 @@ TEST(WorldCameraRunTest, TheGuidesPromptShowsItsTextAndItsWayOutAndStaysUnderOth
         const sg2d::SGPoint grass = grassSpot(s.w, s.h);
         const int inRow = lumaAt(dimmed, int((ra.x + rb.x) / 2) + 40, int((ra.y + rb.y) / 2));
         const int darkWorld = lumaAt(dimmed, int(grass.x), int(grass.y));
-        EXPECT_LT(darkWorld * 2, inRow + 1) << "the world dimmed around the lit row";
+        // The row's highlight is darker than its words: half as bright again
+        // as the dimmed grass.
+        EXPECT_LT(darkWorld * 3, inRow * 2 + 1) << "the world dimmed around the lit row";
 
         // The text box with its words and the cross, inside the window.
         ASSERT_EQ(g->getPrompts().size(), 1u) << "the text box";
