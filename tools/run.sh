@@ -70,7 +70,7 @@ wait_ready "game server (port $GAME_PORT)" "$!" "$work/game.out" "$work/game.err
 mkfifo "$work/hold"
 exec 3<>"$work/hold"
 python3 "$STANDIN/account_service.py" --port "$ACCOUNT_PORT" \
-  --script "$(cat "$work/account.json")" \
+  --script-file "$work/account.json" \
   <"$work/hold" >"$work/account.out" 2>"$work/account.err" &
 pids+=("$!")
 wait_ready "account service (port $ACCOUNT_PORT)" "$!" "$work/account.out" "$work/account.err"

@@ -111,6 +111,7 @@ void User::update(float dt) {
     Player::update(dt);
     sinceReport += dt;
     tickMarker(dt);
+    showOwnName();
     if (movement && movement->active) reportMoving();
     sendReports();
 }
@@ -164,6 +165,26 @@ void User::tickMarker(float dt) {
         markerTimer = 0;
         removeChildByTag(kMarkerTag, true);
     }
+}
+
+// The own figure carries its name in the colour the relation rule gives
+// the own player, so that it is told apart from the others on the map.
+void User::showOwnName() {
+    if (name.empty()) {
+        removeChildByTag(kOwnNameTag, true);
+        shownName.clear();
+        return;
+    }
+    sg2d::SGNode* label = getChildByTag(kOwnNameTag);
+    if (label == nullptr || shownName != name) {
+        setLabel(kOwnNameTag, name, 0, 255, 255, headBase());
+        shownName = name;
+        label = getChildByTag(kOwnNameTag);
+        if (label == nullptr) return;
+    }
+    label->setPositionY(headBase());
+    // The status label (automatic fight, auto-run) takes the name's place.
+    label->setVisible(getChildByTag(kStatusLabelTag) == nullptr);
 }
 
 void User::setPlaceMarker(sg2d::SGNode* marker, float seconds) {

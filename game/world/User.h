@@ -50,6 +50,8 @@ public:
     static constexpr int kDefaultAttackSlot = 23;
     static constexpr int kMarkerTag = 22;
     static constexpr int kStatusLabelTag = 19;
+    // The own name over the head (the status label holds the name's tag).
+    static constexpr int kOwnNameTag = 26;
     // Status flags (bit i of the server's mask).
     static constexpr int kFlagNoWalk = 0;
     static constexpr int kFlagNoSkill = 2;
@@ -232,6 +234,7 @@ protected:
     void tickQuickSlots(float dt);
     void tickGather(float dt);
     void tickMarker(float dt);
+    void showOwnName();
     void lockOtherSkills(Fast* entry);
     bool isWalkStep(uint32_t kind) const;
 
@@ -262,6 +265,7 @@ protected:
     uint32_t expMax = 0;
     sg2d::SGPoint markerPoint;
     float markerTimer = 0;
+    std::string shownName;
     uint8_t markerArmed = 0;
     uint8_t statusFlags[32] = {};
     sg2d::SGPoint reportPoint;

@@ -29,6 +29,7 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Monster.h"
+#include "game/world/UnitId.h"
 #include "game/world/User.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "tests/run/PlayDriver.h"
@@ -81,11 +82,12 @@ protected:
         play->settle();
         play->frames(30);
     }
-    // Monster 11 of the stand-in world walks to the cell.
+    // Monster 12 of the stand-in world (on the row below the gate) walks
+    // west to the cell.
     void bringMonster(int cellX, int cellY) {
         ASSERT_TRUE(play->gameServer()->act(
             R"({"do": "success", "type": "0x9101", "flag": 1, "body": [{"u16": )" + std::to_string(cellX) +
-            R"(}, {"u16": )" + std::to_string(cellY) + R"(}, {"u8": 1}, {"u16": 400}, {"hex": "0b00000000000001"}]})"));
+            R"(}, {"u16": )" + std::to_string(cellY) + R"(}, {"u8": 1}, {"u16": 400}, {"hex": "0c00000000000001"}]})"));
         play->settle();
     }
     static quorvel::GameWorld* world() {
@@ -197,8 +199,9 @@ TEST_F(HudRunTest, OnTheSampleMapTheWheelWalksAndThePadAttacksAMonsterWhosePanel
 }
 
 // The automatic fight started from the HUD's settings button and the
-// window's start switch: the server agrees, and the fight finds the monster
-// that came near and strikes it until its hit points drop.
+// window's start switch: the server agrees, and the fight finds a monster
+// near the gate (a Bonca is brought there) and strikes it until its hit
+// points drop.
 TEST_F(HudRunTest, TheAutomaticFightStartedFromTheHudStrikesANearbyMonster) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     quorvel::MainUI* hud = quorvel::MainUI::getInstance();
@@ -212,7 +215,6 @@ TEST_F(HudRunTest, TheAutomaticFightStartedFromTheHudStrikesANearbyMonster) {
         quorvel::Monster* m = nearest();
         return m != nullptr && std::fabs(m->getPositionX() - float(cellX * 32 + 16)) < 20;
     }, 1200)) << "the monster came";
-    const int full = nearest()->getHp();
 
     ui::ImageButton* settings = hud->getFunctionButton(3);
     ASSERT_NE(settings, nullptr);
@@ -242,11 +244,23 @@ TEST_F(HudRunTest, TheAutomaticFightStartedFromTheHudStrikesANearbyMonster) {
 
     ASSERT_TRUE(play->runUntil([&] { return play->packetsOf(0x9102) > attacksBefore; }, 1200))
         << "the fight struck";
+    // The fight strikes the first monster within its reach: from the gate a
+    // Pillbug may be as near as the Bonca brought. The one named by the
+    // strike loses hit points.
+    std::string struck;
+    for (const auto& f : play->gameServer()->frames()) {
+        if (f.type == 0x9102 && f.hex.size() >= 40) struck = f.hex.substr(24, 16);
+    }
+    ASSERT_EQ(struck.size(), 16u);
+    uint8_t bytes[quorvel::UnitId::kSize];
+    for (int i = 0; i < quorvel::UnitId::kSize; ++i) bytes[i] = uint8_t(std::stoi(struck.substr(size_t(i) * 2, 2), nullptr, 16));
+    const quorvel::UnitId id(bytes);
+    auto target = [&] { return dynamic_cast<quorvel::Monster*>(world()->findUnit(&id)); };
+    ASSERT_NE(target(), nullptr) << "the strike named a monster of the map: " << struck;
     ASSERT_TRUE(play->runUntil([&] {
-        play->settle();
-        quorvel::Monster* m = nearest();
-        return m == nullptr || m->getHp() < full;
-    }, 1200)) << "the monster's hit points dropped";
+        quorvel::Monster* m = target();
+        return m == nullptr || m->getHp() < m->getMaxHp();
+    }, 600)) << "the monster's hit points dropped";
     play->settle();
     play->frames(10);
     ASSERT_TRUE(play->screenshot("autofight-fighting.png"));

@@ -171,8 +171,8 @@ TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndEntersTheGame) {
     quorvel::GameWorld* world = quorvel::GameScene::getInstance()->getGameWorld();
     ASSERT_NE(world->getUser(), nullptr);
     EXPECT_EQ(quorvel::g_userData->mapId, 1);
-    EXPECT_FLOAT_EQ(world->getUser()->getPosition().x, 5 * 32 + 16);
-    EXPECT_FLOAT_EQ(world->getUser()->getPosition().y, 4 * 32 + 16);
+    EXPECT_FLOAT_EQ(world->getUser()->getPosition().x, 12 * 32 + 16);
+    EXPECT_FLOAT_EQ(world->getUser()->getPosition().y, 9 * 32 + 16);
     screenshot("game.png");
     // The sample map's grass, path and water lie where its tiles are (the
     // grass below the hero panel, right of the task panel).

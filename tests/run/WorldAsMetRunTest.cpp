@@ -338,12 +338,13 @@ TEST_F(WorldAsMetRunTest, TheHeroStopsAtThePondsShoreByTapAndByWheel) {
         still = std::fabs(p.x - last.x) + std::fabs(p.y - last.y) < 0.5f ? still + 1 : 0;
         last = p;
     }
-    EXPECT_EQ(int(last.x / 32), 15) << "on the pond's west shore";
-    EXPECT_GT(last.y, 11 * 32);
-    EXPECT_LT(last.y, 15 * 32);
+    // From the gate (12, 9) the nearest dry cell is on the north shore.
+    EXPECT_EQ(int(last.y / 32), 10) << "on the pond's north shore";
+    EXPECT_GE(last.x, 16 * 32);
+    EXPECT_LT(last.x, 20 * 32);
 
     // The wheel (drawn at the bottom left of the 1024 x 768 window, its knob
-    // at 100, 667) pushed east, into the pond.
+    // at 100, 667) pushed south, into the pond.
     const sg2d::SGPoint centre(100, 667);
     int ids[] = {1};
     float xs[] = {centre.x}, ys[] = {centre.y};
@@ -351,7 +352,7 @@ TEST_F(WorldAsMetRunTest, TheHeroStopsAtThePondsShoreByTapAndByWheel) {
     view.handleTouchesBegin(1, ids, xs, ys);
     play->frames(2);
     for (int i = 1; i <= 10; ++i) {
-        xs[0] = centre.x + 6.0f * float(i);
+        ys[0] = centre.y + 6.0f * float(i);
         view.handleTouchesMove(1, ids, xs, ys);
         play->frames(1);
     }
@@ -362,7 +363,7 @@ TEST_F(WorldAsMetRunTest, TheHeroStopsAtThePondsShoreByTapAndByWheel) {
     }
     view.handleTouchesEnd(1, ids, xs, ys);
     play->frames(5);
-    EXPECT_EQ(int(hero->getPosition().x / 32), 15) << "still on the shore";
+    EXPECT_EQ(int(hero->getPosition().y / 32), 10) << "still on the shore";
 }
 
 // The potion found on arrival: its obtained pop-up, tapped, opens the
@@ -447,8 +448,8 @@ TEST_F(WorldAsMetRunTest, TheSettingsWindowsRolesAndLogOutLeaveTheWorld) {
 class DeathRunTest : public WorldAsMetRunTest {
 protected:
     static constexpr int kPillbug = 6002;
-    // The gate: the arrival cell (5, 4), in map pixels.
-    static constexpr float kGateX = 5 * 32 + 16, kGateY = 4 * 32 + 16;
+    // The gate: the arrival cell (12, 9), in map pixels.
+    static constexpr float kGateX = 12 * 32 + 16, kGateY = 9 * 32 + 16;
 
     // Two taps on the Pillbug: the first selects it, the second attacks.
     void dieInAFight() {

@@ -166,11 +166,11 @@ TEST(WorldAsSeenRunTest, TheChosenRoleEntersByItsNameAndTheWorldSpeaksInWords) {
     EXPECT_EQ(world()->getUser()->getName(), "Aster") << "the figure's name";
     EXPECT_EQ(heroPanelName(), "Aster") << "the hero panel";
 
-    // The attack button picks the nearest, Old Tamsin: her name stands
-    // just above her head, not below her feet.
-    quorvel::RightPad* firstPad = quorvel::MainUI::getInstance()->getRightPad();
-    ASSERT_NE(firstPad, nullptr);
-    play->tapAt(PlaySession::viewPointOf(firstPad->getMainButton()));
+    // A tap on Old Tamsin chooses her: her name stands just above her head,
+    // not below her feet.
+    quorvel::Unit* tamsin = world()->findNearestByTemplate(5002);
+    ASSERT_NE(tamsin, nullptr);
+    play->tapAt(PlaySession::viewPointOf(tamsin, 0.5f, 0.5f));
     play->frames(10);
     auto* npc = dynamic_cast<quorvel::Npc*>(world()->getUser()->getTarget());
     ASSERT_NE(npc, nullptr) << "an NPC is the nearest";

@@ -109,7 +109,7 @@ TEST_F(WorldMapRunTest, OnTheSampleMapItShowsThePicturePointsMarkerAndTheGreenPa
     EXPECT_TRUE(play->screenshot("worldmap-window.png"));
 
     // The picture: grass beside the player's cell, clear of the marker.
-    const sg2d::SGPoint grass = onScreen(w, w->toMapPoint(2 * 32 + 16, 2 * 32 + 16));
+    const sg2d::SGPoint grass = onScreen(w, w->toMapPoint(14 * 32 + 16, 10 * 32 + 16));
     const sg2dtest::RGBA g = pixelAt(grass);
     EXPECT_GT(g.g, 150) << "grass " << g;
     EXPECT_LT(g.r, 110) << "grass " << g;
@@ -121,7 +121,7 @@ TEST_F(WorldMapRunTest, OnTheSampleMapItShowsThePicturePointsMarkerAndTheGreenPa
 
     // A tap on the picture six cells to the right: the stand-in answers the
     // way there and the player walks it, drawn in green.
-    const sg2d::SGPoint target = onScreen(w, w->toMapPoint(11 * 32 + 16, 4 * 32 + 16));
+    const sg2d::SGPoint target = onScreen(w, w->toMapPoint(18 * 32 + 16, 9 * 32 + 16));
     play->tapAt(target);
     ASSERT_TRUE(play->waitForPacket(0x9300));
     ASSERT_TRUE(play->waitUntil([&] { return w->getPath()->hasPath(); }, 600)) << "the walk of the 0x9301 path";

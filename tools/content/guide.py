@@ -2,7 +2,8 @@
 new_player/new_player.ini (texts of the skip box and the touch hints, the
 mission lists), the guide of the sample mission 105 "First Steps"
 (new_player/105.ini: darken the screen, point at the mission's tracker row
-with an arrow and a text box, end when the row is touched), the text box,
+with an arrow and a text box beside it, end when the row is touched or the
+box's cross skips it), the text box,
 note and skip button pictures and the arrow animation.
 
   guide.build(mc, pack_source)    called by make_content.py's build()
@@ -47,7 +48,9 @@ hint = New task! Touch it to begin.
 arrow = uieffect/uieffect_000001/output/uieffect.xml
 
 [1]
-InitAction = darken create:tasklist,take,text=@hint@|arrow,@arrow@
+; The text box beside the row (offet: none for the row, 140 right and 15
+; down for the box), its red cross the way out.
+InitAction = darken create:tasklist,take,text=@hint@|offet(0%0%140%15),@arrow@
 EndedAction = destroy
 """
 
@@ -71,6 +74,22 @@ def arrow_frame(size=36):
     return (size, size, rows)
 
 
+def cross_png(mc, size, rgb):
+    """The skip button: a white cross on a red square, so that it reads as
+    the way out."""
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            inner = 5 <= x < size - 5 and 5 <= y < size - 5
+            if inner and (abs(x - y) <= 1 or abs(x + y - (size - 1)) <= 1):
+                row.append((255, 255, 255, 255))
+            else:
+                row.append(rgb + (255,))
+        rows.append(row)
+    return mc.rgba_png(size, size, rows)
+
+
 def arrow_effect(kit, folder, file_name, sprite_name):
     """A small bounce towards the tip, looping."""
     sheet = cell_writer.Sheet()
@@ -86,7 +105,7 @@ def build(mc, pack_source):
     mc.write(os.path.join(folder, "%d.ini" % MISSION), MISSION_GUIDE.encode("utf-8"))
     mc.picture(os.path.join(folder, "rw3.png"), 220, 56, (40, 52, 80))
     mc.picture(os.path.join(folder, "text_frame.png"), 64, 64, (30, 40, 70))
-    mc.picture(os.path.join(folder, "close_normal.png"), 26, 26, (180, 50, 40))
-    mc.picture(os.path.join(folder, "close_select.png"), 26, 26, (130, 30, 25))
+    mc.write(os.path.join(folder, "close_normal.png"), cross_png(mc, 26, (180, 50, 40)))
+    mc.write(os.path.join(folder, "close_select.png"), cross_png(mc, 26, (130, 30, 25)))
     arrow_effect(mc, os.path.join(pack_source, "uieffect", "uieffect_000001", "output"), "uieffect.xml", "000001")
     arrow_effect(mc, os.path.join(pack_source, "uieffect", "uieffect_000002", "output"), "yindao.xml", "yindao")

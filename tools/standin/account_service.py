@@ -17,7 +17,8 @@ integer arithmetic.
 
 It listens on a port the kernel chooses and prints one line
 "READY <port>". Every request is recorded. Replies follow a JSON script
-(--script):
+(--script JSON, or --script-file FILE for one longer than a command-line
+argument may be):
   {"types": {"2": action}, "paths": {"/file": action}, "default": action,
    "game_host": "127.0.0.1", "game_port": 18702}
 The login (type 2) and server list (type 101) replies name that game
@@ -391,12 +392,27 @@ def main():
     global STATE
     parser = argparse.ArgumentParser()
     parser.add_argument("--script", default="{}")
+    parser.add_argument("--script-file", help="read the reply script from this file")
     parser.add_argument("--port", type=int, default=0,
                         help="loopback port to listen on (default: one the kernel chooses)")
     parser.add_argument("--tls", nargs=2, metavar=("CERT", "KEY"),
                         help="serve https with this certificate and key (PEM files)")
     args = parser.parse_args()
-    STATE = State(json.loads(args.script))
+    text = args.script
+    if args.script_file is not None:
+        try:
+            with open(args.script_file, encoding="utf-8") as f:
+                text = f.read()
+        except OSError as e:
+            print("account_service: cannot read the script %s: %s" % (args.script_file, e.strerror),
+                  file=sys.stderr)
+            return 2
+    try:
+        script = json.loads(text)
+    except ValueError as e:
+        print("account_service: bad script: not JSON: %s" % e, file=sys.stderr)
+        return 2
+    STATE = State(script)
     try:
         server = Server(("127.0.0.1", args.port), Handler)
         if args.tls:

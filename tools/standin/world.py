@@ -326,7 +326,7 @@ DAMAGE, HIT_BACK, RESPAWN_MS = 40, 8, 6000
 # cell where the player revives: the cell the map entry (world.json's 0x9001)
 # puts the player on.
 PLAYER_HP, PLAYER_MAX_HP = 1600, 2000
-GATE = (5, 4)
+GATE = (12, 9)
 # His route in map pixels (a player's entry and moves are in pixels), round
 # the meadow west of the lake.
 WALKER = (21, 2001, "Rowan", [(336, 240), (656, 240), (656, 592), (336, 592)], 100)

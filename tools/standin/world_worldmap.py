@@ -8,7 +8,7 @@ world_script):
   0x3b00 any other map       -> 0x3b01 with flag 1 and a text
   0x5004 return trip         -> 0x5005: a text
   0x9300 go to a map cell    -> 0x9301: the way from the player's start cell
-                                (5, 4) to the asked cell, the goal reached
+                                (12, 9) to the asked cell, the goal reached
 """
 
 import world
@@ -19,7 +19,7 @@ RETURN_TRIP_COST = 50
 PK_OFF = 1  # anything but 0 hides the "pk" mark
 NO_CHART = "That map is not charted in the sample world."
 RETURN_TRIP = "You are already in the home town."
-START_CELL = (5, 4)
+START_CELL = (12, 9)
 # NPC function bits: bit 26 is the shop (its icon is frame 26 of "ditu").
 SHOP = 1 << 26
 NPC, MONSTER = 0, 1

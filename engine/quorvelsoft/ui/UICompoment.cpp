@@ -315,10 +315,28 @@ void UICompoment::visit() {
             QVNode::visit();
             s->popClip();
         } else {
+            // Inside another clipping component the clip is the overlap of
+            // both, and the outer one holds again afterwards: a clipping row
+            // of a clipping list stays inside the list.
+            const bool outer = glIsEnabled(GL_SCISSOR_TEST) != GL_FALSE;
+            GLint saved[4] = {0, 0, 0, 0};
+            if (outer) glGetIntegerv(GL_SCISSOR_BOX, saved);
             glEnable(GL_SCISSOR_TEST);
             applyClipScissor();
+            if (outer) {
+                GLint own[4] = {0, 0, 0, 0};
+                glGetIntegerv(GL_SCISSOR_BOX, own);
+                const GLint x0 = std::max(own[0], saved[0]), y0 = std::max(own[1], saved[1]);
+                const GLint x1 = std::min(own[0] + own[2], saved[0] + saved[2]);
+                const GLint y1 = std::min(own[1] + own[3], saved[1] + saved[3]);
+                glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+            }
             QVNode::visit();
-            glDisable(GL_SCISSOR_TEST);
+            if (outer) {
+                glScissor(saved[0], saved[1], saved[2], saved[3]);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
         }
     } else {
         QVNode::visit();

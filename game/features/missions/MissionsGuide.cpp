@@ -3,6 +3,8 @@
 // 13) and the detail logic's accept and finish results.
 #include "game/features/missions/MissionsGuide.h"
 
+#include <algorithm>
+
 #include "game/features/missions/DailyTaskUI.h"
 #include "game/features/missions/MissionDetail.h"
 #include "game/features/missions/MissionDetailPop.h"
@@ -10,6 +12,7 @@
 #include "game/features/missions/TouchTaskTeam.h"
 #include "game/net/TaskListNotifyMission.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIScrollViewExt.h"
 #include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
@@ -51,6 +54,18 @@ void scrollToRow(sg2d::SGNode* row) {
     if (auto* r = dynamic_cast<ShowMissionNode*>(row); tracker != nullptr && r != nullptr) tracker->scrollToRow(r);
 }
 
+bool rowInView(sg2d::SGNode* row) {
+    TaskListDispatcher* tracker = TaskListDispatcher::getInstance();
+    ui::UIScrollViewExt* list = tracker != nullptr ? tracker->getList() : nullptr;
+    if (list == nullptr || row == nullptr) return false;
+    const sg2d::SGSize size = row->getContentSize();
+    const sg2d::SGPoint a = list->convertToNodeSpace(row->convertToWorldSpace(sg2d::SGPoint(0, 0)));
+    const sg2d::SGPoint b = list->convertToNodeSpace(row->convertToWorldSpace(sg2d::SGPoint(size.width, size.height)));
+    const float top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    // Half a unit of slack for the rounding of the row heights.
+    return top >= -0.5f && bottom <= list->getContentSize().height + 0.5f;
+}
+
 bool popUpHolds(ui::UESurfaceNode* surface, uint32_t missionId) {
     MissionDetail* current = MissionDetail::getCurrent();
     if (current == nullptr || current->getMission() == nullptr || current->getMission()->missionId != missionId) {
@@ -89,6 +104,7 @@ void registerMissionsGuide() {
     hooks.setHidden = &setHidden;
     hooks.findRow = &findRow;
     hooks.scrollToRow = &scrollToRow;
+    hooks.rowInView = &rowInView;
     hooks.isRow = &isRow;
     hooks.popUpHolds = &popUpHolds;
     NewPlayerHelper::setTaskTracker(hooks);
@@ -106,6 +122,14 @@ void onRowShown(sg2d::SGNode* row, const TaskListNotifyMission* mission) {
     if (mission->firstState == 1) {
         guide->notifyEvent(static_cast<sg2d::SGNode*>(nullptr), NewPlayerHelper::kEventMissionAccept,
                            int(mission->missionId));
+    }
+}
+
+void keepGuidedRowInView() {
+    NewPlayerHelper* guide = NewPlayerHelper::getInstance();
+    if (guide == nullptr) return;
+    for (sg2d::SGNode* target : guide->getTargets()) {
+        if (isRow(target) && !rowInView(target)) scrollToRow(target);
     }
 }
 

@@ -17,6 +17,9 @@ void registerMissionsGuide();
 
 namespace missions {
 void onRowShown(sg2d::SGNode* row, const TaskListNotifyMission* mission);
+// After the rows were built again (the list back at its top): the row the
+// guide lights is scrolled into the list's view.
+void keepGuidedRowInView();
 // Whether the touch on the row was the guide's target.
 bool onRowTouched(sg2d::SGNode* row);
 }  // namespace missions

@@ -278,6 +278,7 @@ void TaskListDispatcher::onTaskListUpdate(const TaskListNotifyMission* record) {
         list->updateContentBounds();
         list->scrollTo(0, 0, false);
         NewPlayerHelper::checkMissionGuides();
+        missions::keepGuidedRowInView();
         return;
     }
     if (ShowMissionNode* row = findRow(ShowMissionNode::tagOf(record))) row->update(record);

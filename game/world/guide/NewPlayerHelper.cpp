@@ -13,6 +13,8 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SimpleMessageBox.h"
 #include "game/ui/UEEditDecode.h"
@@ -339,6 +341,7 @@ void NewPlayerHelper::visit() {
     if (finished == 0) {
         upkeepPrompts();
         runStep();
+        keepUnderWindows();
     }
     qv::UICompoment::visit();
     if (finished != 0) {
@@ -347,6 +350,40 @@ void NewPlayerHelper::visit() {
         removeFromParentAndCleanup(true);
         autorelease();
     }
+}
+
+static bool isWithin(sg2d::SGNode* node, sg2d::SGNode* ancestor) {
+    for (sg2d::SGNode* n = node; n != nullptr; n = n->getParent()) {
+        if (n == ancestor) return true;
+    }
+    return false;
+}
+
+bool NewPlayerHelper::windowOverGuide() const {
+    MenuManage* stack = GameScene::currentWindows();
+    MenuController* top = stack != nullptr ? stack->getCurrentMenu() : nullptr;
+    PopUpNode* popUps = GameScene::currentPopUps();
+    const bool popUpShown = popUps != nullptr && popUps->getShownPopUp() != nullptr;
+    if (top == nullptr && !popUpShown) return false;
+    for (sg2d::SGNode* t : targets) {
+        if ((top != nullptr && isWithin(t, top)) || (popUpShown && isWithin(t, popUps))) return false;
+    }
+    return true;
+}
+
+void NewPlayerHelper::keepUnderWindows() {
+    const bool covered = windowOverGuide();
+    if (overlay != nullptr) overlay->setVisible(darken && !covered);
+    if (sg2d::SGNode* note = getChildByTag(kNoteTag)) note->setVisible(!covered);
+    for (sg2d::SGNode* e : effects) e->setVisible(!covered);
+    if (covered) {
+        for (sg2d::SGNode* p : prompts) p->setVisible(false);
+    } else if (underWindow) {
+        // The prompts' own upkeep hides those whose target is hidden.
+        for (sg2d::SGNode* p : prompts) p->setVisible(true);
+        upkeepPrompts();
+    }
+    underWindow = covered;
 }
 
 void NewPlayerHelper::draw() {

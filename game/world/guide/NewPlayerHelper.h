@@ -66,6 +66,9 @@ struct GuideTaskTracker {
     // The tracker row of a mission and its index in the list (null: none).
     sg2d::SGNode* (*findRow)(uint32_t missionId, int* index) = nullptr;
     void (*scrollToRow)(sg2d::SGNode* row) = nullptr;
+    // Whether the whole row shows inside the tracker's list (a row the list
+    // clips cannot be tapped where the guide lights it).
+    bool (*rowInView)(sg2d::SGNode* row) = nullptr;
     bool (*isRow)(sg2d::SGNode* node) = nullptr;
     // Whether the mission pop-up's surface and the last detail both hold
     // the mission.
@@ -273,6 +276,10 @@ private:
     void createSkipButton();
     void openSkipBox();
     void upkeepPrompts();
+    // A window or pop-up that the step does not point into stands over the
+    // game: the guide keeps its step but draws nothing over that window.
+    bool windowOverGuide() const;
+    void keepUnderWindows();
 
     // actions
     bool runActionList(std::vector<GuideAction>& list, bool fromFork);
@@ -377,6 +384,7 @@ private:
     bool allMissions = false;
     bool autoCloseMenu = true;
     bool foundInWindow = false;
+    bool underWindow = false;
     bool positionThroughParent = false;
     bool selfReleased = false;
     int targetKind = 0;

@@ -19,7 +19,6 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UIButtonControl.h"
-#include "game/ui/UIVisibleScreen.h"
 #include "game/ui/hud/HudControls.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainMenuUI.h"
@@ -329,11 +328,12 @@ void NewPlayerHelper::paintMaskRect(sg2d::SGNode* target, bool hole) {
     } else {
         p = target->convertToWorldSpace(sg2d::SGPoint(0, 0));
     }
-    // Window coordinates into the guide's own.
+    // Window coordinates into the guide's own: the guide sits at the visible
+    // origin, so this already counts the margin of a window taller or wider
+    // than the design screen.
     p = convertToNodeSpace(p);
-    const sg2d::SGPoint offset = ui::getVisibleOffset();
-    float x = p.x + holeOffset.x - holeMargin.width / 2 + offset.x;
-    float y = p.y + holeOffset.y - holeMargin.height / 2 + offset.y;
+    float x = p.x + holeOffset.x - holeMargin.width / 2;
+    float y = p.y + holeOffset.y - holeMargin.height / 2;
     holeOffset = sg2d::SGPoint(0, 0);
     const sg2d::SGSize size = target->getContentSize();
     x = std::max(0.0f, x);

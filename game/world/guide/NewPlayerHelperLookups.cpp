@@ -177,7 +177,8 @@ sg2d::SGNode* NewPlayerHelper::findTaskRow(const GuideAction& a) {
     int index = 0;
     sg2d::SGNode* row = tracker.findRow(uint32_t(mainId), &index);
     if (row == nullptr || !rowFits(guideMission(), a.arg(1))) return nullptr;
-    if (forcing && index > 2 && tracker.scrollToRow != nullptr) tracker.scrollToRow(row);
+    const bool clipped = tracker.rowInView != nullptr && !tracker.rowInView(row);
+    if (((forcing && index > 2) || clipped) && tracker.scrollToRow != nullptr) tracker.scrollToRow(row);
     return row;
 }
 
@@ -189,6 +190,10 @@ void NewPlayerHelper::onTaskRowShown(sg2d::SGNode* row, const TaskListNotifyMiss
     addTarget(row, !forcing);
     removePrompts();
     if (replay.args.size() > 3) showEffect(row, guide::split(replay.args[3], '|'), false);
+    // The text box (with the way out on it) goes with the old rows: the new
+    // row gets it again, or the player is left with a dimmed screen and no
+    // word on what to do.
+    showPrompt(row, guide::split(replay.arg(2), '|'));
 }
 
 sg2d::SGNode* NewPlayerHelper::findUpMenu(const GuideAction& a) {

@@ -161,9 +161,18 @@ bool NewPlayerHelper::showPrompt(sg2d::SGNode* target, const std::vector<std::st
     prompts.push_back(prompt);
     promptOf.emplace(target, prompt);
     prompt->setDestroyCallback(this, node_callback_selector(NewPlayerHelper::onMadeNodeGone));
-    const sg2d::SGPoint at = host->convertToNodeSpace(anchor);
+    sg2d::SGPoint at = host->convertToNodeSpace(anchor);
     prompt->setContentSize(host->getContentSize());
     host->addChild(prompt, kPromptZ);
+    if (prompt->getParent() != host) {
+        // A scroll list takes only its rows: the prompt hangs on the guide,
+        // or it would go with the frame that made it.
+        host = this;
+        scale = 1;
+        at = convertToNodeSpace(anchor);
+        prompt->setContentSize(getContentSize());
+        addChild(prompt, kPromptZ);
+    }
 
     if (arrow) {
         if (ui::SimpleAnimat* a = makeAnimation(kArrowEffect, kArrowSprite)) {

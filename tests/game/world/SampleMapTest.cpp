@@ -88,8 +88,8 @@ TEST_F(StandinWorldTest, EnteringTheGameGoesOnToTheSampleMap) {
     EXPECT_EQ(quorvel::g_userData->name, "Wanderer");
     EXPECT_EQ(quorvel::g_userData->mapId, 1);
     EXPECT_EQ(quorvel::g_userData->mapResourceId, 1);
-    EXPECT_EQ(quorvel::g_userData->position.x, 5);
-    EXPECT_EQ(quorvel::g_userData->position.y, 4);
+    EXPECT_EQ(quorvel::g_userData->position.x, 12);
+    EXPECT_EQ(quorvel::g_userData->position.y, 9);
     std::vector<uint16_t> types = sentTypes(6);
     EXPECT_EQ(std::vector<uint16_t>(types.begin(), types.begin() + std::min<size_t>(types.size(), 6)),
               (std::vector<uint16_t>{0x2006, 0x5908, 0x2800, 0x2500, 0x6800, 0x335d}));

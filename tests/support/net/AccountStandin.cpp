@@ -41,7 +41,8 @@ std::string AccountRequest::param(const std::string& key, bool* found) const {
 
 AccountStandin::AccountStandin(const std::string& scriptJson) {
     // The service ends when its input closes.
-    if (!m_process.start("account_service.py", {"--script", scriptJson}, true)) return;
+    const ScriptFile script(scriptJson);
+    if (script.path().empty() || !m_process.start("account_service.py", {"--script-file", script.path()}, true)) return;
     unsigned port = 0;
     if (std::sscanf(m_process.readyLine().c_str(), "READY %u", &port) == 1) m_port = uint16_t(port);
 }
@@ -49,7 +50,10 @@ AccountStandin::AccountStandin(const std::string& scriptJson) {
 AccountStandin::AccountStandin(const std::string& scriptJson, const std::string& certFile,
                                const std::string& keyFile)
     : m_tls(true) {
-    if (!m_process.start("account_service.py", {"--script", scriptJson, "--tls", certFile, keyFile}, true)) return;
+    const ScriptFile script(scriptJson);
+    if (script.path().empty() ||
+        !m_process.start("account_service.py", {"--script-file", script.path(), "--tls", certFile, keyFile}, true))
+        return;
     unsigned port = 0;
     if (std::sscanf(m_process.readyLine().c_str(), "READY %u", &port) == 1) m_port = uint16_t(port);
 }

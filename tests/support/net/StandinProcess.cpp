@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -41,6 +42,29 @@ bool readLineFrom(int fd, std::string* buffer, std::string* line, int timeoutMs)
         }
         buffer->append(chunk, size_t(n));
     }
+}
+
+ScriptFile::ScriptFile(const std::string& json) {
+    const char* dir = std::getenv("TMPDIR");
+    std::string name = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/qv-standin-script-XXXXXX";
+    int fd = ::mkstemp(&name[0]);
+    if (fd < 0) return;
+    size_t written = 0;
+    while (written < json.size()) {
+        ssize_t n = ::write(fd, json.data() + written, json.size() - written);
+        if (n <= 0) break;
+        written += size_t(n);
+    }
+    ::close(fd);
+    if (written == json.size()) {
+        m_path = name;
+    } else {
+        ::unlink(name.c_str());
+    }
+}
+
+ScriptFile::~ScriptFile() {
+    if (!m_path.empty()) ::unlink(m_path.c_str());
 }
 
 bool StandinProcess::start(const std::string& script, const std::vector<std::string>& args, bool pipeStdin,

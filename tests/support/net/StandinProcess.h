@@ -14,6 +14,24 @@ namespace qvtest {
 // follows it in buffer; false on end of input or when timeoutMs pass.
 bool readLineFrom(int fd, std::string* buffer, std::string* line, int timeoutMs);
 
+// A stand-in's reply script, written to a file of its own in the temporary
+// directory and removed with this object: a script passed on the command
+// line is bounded by the kernel's limit on one argument (128 KiB), which the
+// sample world with all its features passes.
+class ScriptFile {
+public:
+    explicit ScriptFile(const std::string& json);
+    ~ScriptFile();
+    // Empty when the file could not be written.
+    const std::string& path() const { return m_path; }
+
+    ScriptFile(const ScriptFile&) = delete;
+    ScriptFile& operator=(const ScriptFile&) = delete;
+
+private:
+    std::string m_path;
+};
+
 class StandinProcess {
 public:
     StandinProcess() = default;

@@ -36,7 +36,11 @@ bool waitFor(bool (*done)(void*), void* context, int timeoutMs) {
 }
 
 StandinServer::StandinServer(const std::string& scriptJson, uint16_t port) {
-    std::vector<std::string> args = {"--script", scriptJson};
+    // The server reads its script before it prints READY: the file can go
+    // once it has started.
+    const ScriptFile script(scriptJson);
+    if (script.path().empty()) return;
+    std::vector<std::string> args = {"--script-file", script.path()};
     if (port != 0) args.insert(args.end(), {"--port", std::to_string(port)});
     if (!m_process.start("game_server.py", args, false)) {
         return;
