@@ -64,7 +64,7 @@ std::vector<std::pair<std::string, unsigned>> typeConstants(const fs::path& file
 // The four-digit hex numbers of a line's code: comments and the insides of
 // string and character literals left out.
 std::vector<std::string> hexNumbers(const std::string& line) {
-    static const std::regex hex(R"(\b0[xX][0-9a-fA-F]{4}\b)");
+    static const qvtest::Regex hex(R"(\b0[xX][0-9a-fA-F]{4}\b)");
     std::string code;
     char quote = 0;
     for (size_t i = 0; i < line.size(); ++i) {
@@ -81,7 +81,7 @@ std::vector<std::string> hexNumbers(const std::string& line) {
     const size_t start = code.find_first_not_of(" \t");
     if (start != std::string::npos && code[start] == '*') return {};  // inside a block comment
     std::vector<std::string> out;
-    for (std::sregex_iterator it(code.begin(), code.end(), hex), end; it != end; ++it) out.push_back(it->str());
+    for (const std::vector<std::string>& match : hex.findAll(code)) out.push_back(match[0]);
     return out;
 }
 
