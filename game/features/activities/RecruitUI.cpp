@@ -145,6 +145,8 @@ void RecruitUI::buildRewardList() {
                       ? dynamic_cast<ui::UEPFileNode*>(decoder->cloneComponent(surface, kRowTemplate, int(i) + 1))
                       : nullptr;
             if (row == nullptr) break;
+            // A copy comes as the layout has the template: hidden.
+            row->setVisible(true);
             view->addContent(row);
         }
         buildRow(row, int(i), entries[i], float(int(i) * (w + kRowGap)), y0);

@@ -2,14 +2,18 @@
 // button (its pages come with the activity pages), the login days from the
 // strip's "dl" icon before and after a claim (the second claim refused),
 // and the update reward from the strip's "gxyl" icon: the download first
-// (nothing left to download in the sample tree), then its claim.
+// (nothing left to download in the sample tree), then its claim; last the
+// recruiting rewards from the friend list's recruiting button.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/features/activities/GetRewardMainUI.h"
 #include "game/features/activities/LoginRewardUI.h"
+#include "game/features/activities/RecruitUI.h"
 #include "game/features/activities/SlicedDownReward.h"
+#include "game/features/social/FriendListUI.h"
+#include "game/ui/ChildMenuUI.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
@@ -58,7 +62,7 @@ bool markShown(size_t i) {
 SlicedDownReward* updateReward() { return dynamic_cast<SlicedDownReward*>(hudWindow()); }
 
 TEST_F(PlayThroughRunTest, TheRewardsHubAndTheLoginDays) {
-    ASSERT_NO_FATAL_FAILURE(enterWorld("--rewards " + std::string(kRoadWorldFlags)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--rewards --friends " + std::string(kRoadWorldFlags)));
 
     // The HUD's rewards button (its first) opens the hub on its rewards tab.
     ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(0);
@@ -120,6 +124,23 @@ TEST_F(PlayThroughRunTest, TheRewardsHubAndTheLoginDays) {
     ASSERT_TRUE(play->tap("b1", updateReward()));
     ASSERT_TRUE(answered([] { return hudWindow() == nullptr && !iconShown("gxyl"); }, 120)) << "claimed";
     still(30);
+
+    // The friend list's recruiting button: the three recruits' rewards.
+    stepName("rewards-recruiting");
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("4"));
+    ASSERT_TRUE(answered([] { return frameWindow() != nullptr; })) << "the social frame";
+    still(10);
+    ASSERT_TRUE(play->tap("haoyou", frameWindow()));
+    ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::FriendListUI*>(framePage()) != nullptr; }))
+        << "the friend list";
+    still(20);
+    ASSERT_TRUE(play->tap("button4", framePage()));
+    ASSERT_TRUE(answered([] {
+        auto* w = dynamic_cast<quorvel::RecruitUI*>(framePage());
+        return w != nullptr && w->getEntries().size() == 3;
+    }, 120)) << "the recruiting rewards";
+    still(30);
+    shot("rewards-recruiting");
 }
 
 }  // namespace
