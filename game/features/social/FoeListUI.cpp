@@ -9,6 +9,7 @@
 #include "game/features/social/FoeNameInput.h"
 #include "game/features/social/FriendListUI.h"
 #include "game/features/social/FunctionMenu.h"
+#include "game/features/social/PlayerRows.h"
 #include "game/net/FoeListResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/Response.h"
@@ -27,6 +28,9 @@
 
 namespace quorvel {
 
+using social::inRow;
+using social::rowTemplate;
+
 namespace {
 
 constexpr int kMenuTable = 0;
@@ -34,18 +38,6 @@ constexpr int kNotHereText = 205;
 constexpr uint8_t kToMinutes = 1;
 constexpr qv::QVColor4F kWhite = {1, 1, 1, 1};
 constexpr qv::QVColor4F kGrey = {0.5f, 0.5f, 0.5f, 1};
-
-template <class T>
-T* inRow(sg2d::SGNode* row, const char* name) {
-    auto* c = dynamic_cast<qv_uiedit::UEComponent*>(row);
-    return c != nullptr ? dynamic_cast<T*>(c->findChildByName(name, true)) : nullptr;
-}
-
-ui::UEPFileNode* rowTemplate(ui::UESurfaceNode* surface) {
-    ui::UEPRoot* root = surface != nullptr ? surface->getRoot() : nullptr;
-    auto* t = root != nullptr ? dynamic_cast<ui::UEPFileNode*>(root->findChildByName("1", false)) : nullptr;
-    return t != nullptr ? t : (surface != nullptr ? surface->findFileNode("1") : nullptr);
-}
 
 qv::UIScrollView* listOf(ui::UESurfaceNode* surface) {
     ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("nrk") : nullptr;
@@ -166,31 +158,9 @@ std::vector<ui::UEPFileNode*> FoeListUI::getRows() const {
 }
 
 void FoeListUI::rebuildRows() {
-    qv::UIScrollView* view = listOf(surface);
-    ui::UEPFileNode* templ = rowTemplate(surface);
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    if (view == nullptr || templ == nullptr || decoder == nullptr) return;
-    view->removeAllContent(true);
-    templ->setVisible(false);
-    const int h = int(templ->getContentSize().height);
-    ui::UEPFileNode* last = nullptr;
-    for (size_t i = 0; i < foes.size(); ++i) {
-        auto* row = dynamic_cast<ui::UEPFileNode*>(decoder->cloneComponent(surface, "1", int(i)));
-        if (row == nullptr) break;
-        row->setPosition(sg2d::SGPoint(0, float(int(i) * h)));
-        row->setVisible(true);
-        if (auto* select = inRow<qv_uiedit::UEComponent>(row, "xuanzhong")) select->setTag(int(i));
-        fillRow(row, foes[i]);
-        view->addContent(row);
-        last = row;
-    }
-    auto* separator = last != nullptr ? inRow<ui::UEPImageBox>(last, "xian1") : nullptr;
-    if (separator == nullptr) return;
-    auto* line = new ui::UEPImageBox();
-    line->autorelease();
-    separator->copyPropertiesTo(line);
-    line->setPosition(sg2d::SGPoint(separator->getPositionX(), float(h)));
-    last->addChild(line);
+    if (ui::UEPFileNode* templ = rowTemplate(surface)) templ->setVisible(false);
+    social::buildPlayerRows(listOf(surface), surface, foes,
+                            [this](ui::UEPFileNode* row, const PlayerEntry& e) { fillRow(row, e); });
 }
 
 void FoeListUI::fillRow(ui::UEPFileNode* row, const PlayerEntry& e) {

@@ -11,6 +11,7 @@
 #include "game/features/social/FriendNameCallBack.h"
 #include "game/features/social/FriendNameInput.h"
 #include "game/features/social/FunctionMenu.h"
+#include "game/features/social/PlayerRows.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PlayerListResponse.h"
 #include "game/net/Response.h"
@@ -37,6 +38,9 @@
 
 namespace quorvel {
 
+using social::inRow;
+using social::rowTemplate;
+
 namespace {
 
 constexpr int kMenuTable = 0, kWarningTable = 6;
@@ -48,20 +52,6 @@ constexpr int kPageAxis = 2;
 constexpr qv::QVColor4F kWhite = {1, 1, 1, 1};
 constexpr qv::QVColor4F kGrey = {0.5f, 0.5f, 0.5f, 1};
 constexpr const char* kButtons[] = {"button1", "button2", "button3", "button4", "button5"};
-
-template <class T>
-T* inRow(sg2d::SGNode* row, const char* name) {
-    auto* c = dynamic_cast<qv_uiedit::UEComponent*>(row);
-    return c != nullptr ? dynamic_cast<T*>(c->findChildByName(name, true)) : nullptr;
-}
-
-// The row template: the file node "1" on the layout's top level (its own
-// labels are named "1" too).
-ui::UEPFileNode* rowTemplate(ui::UESurfaceNode* surface) {
-    ui::UEPRoot* root = surface != nullptr ? surface->getRoot() : nullptr;
-    auto* t = root != nullptr ? dynamic_cast<ui::UEPFileNode*>(root->findChildByName("1", false)) : nullptr;
-    return t != nullptr ? t : (surface != nullptr ? surface->findFileNode("1") : nullptr);
-}
 
 void show(ui::UESurfaceNode* surface, const char* name, bool visible) {
     if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) c->setVisible(visible);
@@ -226,29 +216,8 @@ std::vector<ui::UEPFileNode*> FriendListUI::getRows() const {
 }
 
 void FriendListUI::rebuildRows() {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UEPFileNode* templ = rowTemplate(surface);
-    if (listView == nullptr || templ == nullptr || decoder == nullptr) return;
-    listView->removeAllContent(true);
-    const int h = int(templ->getContentSize().height);
-    ui::UEPFileNode* last = nullptr;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        auto* row = dynamic_cast<ui::UEPFileNode*>(decoder->cloneComponent(surface, "1", int(i)));
-        if (row == nullptr) break;
-        row->setPosition(sg2d::SGPoint(0, float(int(i) * h)));
-        row->setVisible(true);
-        if (auto* select = inRow<qv_uiedit::UEComponent>(row, "xuanzhong")) select->setTag(int(i));
-        fillRow(row, entries[i]);
-        listView->addContent(row);
-        last = row;
-    }
-    auto* separator = last != nullptr ? inRow<ui::UEPImageBox>(last, "xian1") : nullptr;
-    if (separator == nullptr) return;
-    auto* line = new ui::UEPImageBox();
-    line->autorelease();
-    separator->copyPropertiesTo(line);
-    line->setPosition(sg2d::SGPoint(separator->getPositionX(), float(h)));
-    last->addChild(line);
+    social::buildPlayerRows(listView, surface, entries,
+                            [this](ui::UEPFileNode* row, const PlayerEntry& e) { fillRow(row, e); });
 }
 
 void FriendListUI::fillRow(ui::UEPFileNode* row, const PlayerEntry& e) {

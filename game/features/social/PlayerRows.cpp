@@ -1,0 +1,45 @@
+#include "game/features/social/PlayerRows.h"
+
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPImageBox.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UESurfaceNode.h"
+
+namespace quorvel::social {
+
+ui::UEPFileNode* rowTemplate(ui::UESurfaceNode* surface) {
+    ui::UEPRoot* root = surface != nullptr ? surface->getRoot() : nullptr;
+    auto* t = root != nullptr ? dynamic_cast<ui::UEPFileNode*>(root->findChildByName("1", false)) : nullptr;
+    return t != nullptr ? t : (surface != nullptr ? surface->findFileNode("1") : nullptr);
+}
+
+void buildPlayerRows(qv::UIScrollView* view, ui::UESurfaceNode* surface, const std::vector<PlayerEntry>& entries,
+                     const std::function<void(ui::UEPFileNode*, const PlayerEntry&)>& fill) {
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    ui::UEPFileNode* templ = rowTemplate(surface);
+    if (view == nullptr || templ == nullptr || decoder == nullptr) return;
+    view->removeAllContent(true);
+    const int h = int(templ->getContentSize().height);
+    ui::UEPFileNode* last = nullptr;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        auto* row = dynamic_cast<ui::UEPFileNode*>(decoder->cloneComponent(surface, "1", int(i)));
+        if (row == nullptr) break;
+        row->setPosition(sg2d::SGPoint(0, float(int(i) * h)));
+        row->setVisible(true);
+        if (auto* select = inRow<qv_uiedit::UEComponent>(row, "xuanzhong")) select->setTag(int(i));
+        fill(row, entries[i]);
+        view->addContent(row);
+        last = row;
+    }
+    auto* separator = last != nullptr ? inRow<ui::UEPImageBox>(last, "xian1") : nullptr;
+    if (separator == nullptr) return;
+    auto* line = new ui::UEPImageBox();
+    line->autorelease();
+    separator->copyPropertiesTo(line);
+    line->setPosition(sg2d::SGPoint(separator->getPositionX(), float(h)));
+    last->addChild(line);
+}
+
+}  // namespace quorvel::social

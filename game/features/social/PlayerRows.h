@@ -1,0 +1,41 @@
+// The social lists' rows of players: the row template of their layouts and
+// the rows made again from it for a new list.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "game/net/PlayerEntry.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+
+namespace qv {
+class UIScrollView;
+}
+namespace sg2d {
+class SGNode;
+}
+namespace ui {
+class UEPFileNode;
+class UESurfaceNode;
+}  // namespace ui
+
+namespace quorvel::social {
+
+// A row's part by name, or null.
+template <class T>
+T* inRow(sg2d::SGNode* row, const char* name) {
+    auto* c = dynamic_cast<qv_uiedit::UEComponent*>(row);
+    return c != nullptr ? dynamic_cast<T*>(c->findChildByName(name, true)) : nullptr;
+}
+
+// The row template: the file node "1" on the layout's top level (its own
+// labels carry names like "1" too).
+ui::UEPFileNode* rowTemplate(ui::UESurfaceNode* surface);
+
+// The list emptied and made again: a copy of the template for each entry,
+// one row height apart, its select area "xuanzhong" tagged with its index and
+// filled by `fill`; the last row is closed by a copy of its separator line.
+void buildPlayerRows(qv::UIScrollView* view, ui::UESurfaceNode* surface, const std::vector<PlayerEntry>& entries,
+                     const std::function<void(ui::UEPFileNode*, const PlayerEntry&)>& fill);
+
+}  // namespace quorvel::social
