@@ -18,7 +18,9 @@
 #include "game/ui/ShowItemLayer.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/world/GameScene.h"
+#include "game/world/BlinkSkill.h"
 #include "game/world/GameWorld.h"
+#include "game/world/SpriteExt1.h"
 
 namespace runtest {
 
@@ -228,6 +230,12 @@ bool PlayThroughRunTest::answered(const std::function<bool()>& done, int total, 
     if (!done()) return false;
     play->frames(total - used);
     return true;
+}
+
+void PlayThroughRunTest::ringAtFirstFrame(quorvel::Unit* unit) {
+    quorvel::BlinkSkill* ring = unit != nullptr ? unit->getRing() : nullptr;
+    if (ring != nullptr && ring->getPicture() != nullptr) ring->getPicture()->setFrame(0);
+    play->settle();
 }
 
 void PlayThroughRunTest::openMenuEntry(const std::string& entry) {

@@ -27,6 +27,7 @@ class GameWorld;
 class ItemObtain;
 class MenuController;
 class MenuManage;
+class Unit;
 }  // namespace quorvel
 namespace qv_uiedit {
 class UEComponent;
@@ -104,6 +105,10 @@ protected:
     // answer is drawn, then up to a fixed count, so that the screen has
     // lived the same time whenever the answer came.
     bool answered(const std::function<bool()>& done, int total = 60, int settleEvery = 10);
+    // A target ring loops on the world's tick, whose sums the compilers
+    // round apart, and a fight's waits run on real time: for a picture that
+    // must hang on neither, the unit's ring is shown at its first frame.
+    void ringAtFirstFrame(quorvel::Unit* unit);
     // The main menu from the hero panel, then its entry.
     void openMenuEntry(const std::string& entry);
     // Closes the frame over the main menu, then the menu.

@@ -362,7 +362,9 @@ static bool isWithin(sg2d::SGNode* node, sg2d::SGNode* ancestor) {
 bool NewPlayerHelper::windowOverGuide() const {
     MenuManage* stack = GameScene::currentWindows();
     MenuController* top = stack != nullptr ? stack->getCurrentMenu() : nullptr;
-    PopUpNode* popUps = GameScene::currentPopUps();
+    // Only looks: the HUD's pop-up layer is not made here, where the guide
+    // draws (it would be made again while the HUD is being taken down).
+    PopUpNode* popUps = PopUpNode::getInstance();
     const bool popUpShown = popUps != nullptr && popUps->getShownPopUp() != nullptr;
     if (top == nullptr && !popUpShown) return false;
     for (sg2d::SGNode* t : targets) {

@@ -191,6 +191,7 @@ TEST_F(PlayThroughRunTest, TheNewcomersFirstArrival) {
     ASSERT_TRUE(play->runForSeconds([] { return quorvel::KillPopup::getInstance() != nullptr; }, 30))
         << "the Pillbug's blow: " << PlaySession::noticeText();
     still(30);
+    ringAtFirstFrame(bug);
     shot("newcomer-death");
     EXPECT_EQ(world()->getUser()->getHp(), 0);
     ASSERT_TRUE(play->tap("b1", quorvel::KillPopup::getInstance())) << "Revive at gate";

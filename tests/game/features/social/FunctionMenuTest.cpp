@@ -348,7 +348,8 @@ TEST_F(FunctionMenuTest, AKickVoteNeedsATeamOfThree) {
     EXPECT_TRUE(sentLines().empty()) << "deferred";
     settle();
     EXPECT_EQ(sentLines(1).at(0), "430d:d1070000");
-    EXPECT_FALSE(stillOpen(menu));
+    // Closed and gone from the stack (its memory with it: only the pointer is compared).
+    EXPECT_NE(top(), menu);
     quorvel::g_userData->setTeam(nullptr);
 }
 
