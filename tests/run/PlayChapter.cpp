@@ -20,7 +20,6 @@
 #include "game/world/GameScene.h"
 #include "game/world/BlinkSkill.h"
 #include "game/world/GameWorld.h"
-#include "game/world/SpriteExt1.h"
 
 namespace runtest {
 
@@ -232,10 +231,13 @@ bool PlayThroughRunTest::answered(const std::function<bool()>& done, int total, 
     return true;
 }
 
-void PlayThroughRunTest::ringAtFirstFrame(quorvel::Unit* unit) {
+void PlayThroughRunTest::shotWithoutRing(const std::string& step, quorvel::Unit* unit) {
     quorvel::BlinkSkill* ring = unit != nullptr ? unit->getRing() : nullptr;
-    if (ring != nullptr && ring->getPicture() != nullptr) ring->getPicture()->setFrame(0);
+    const bool shown = ring != nullptr && ring->isVisible();
+    if (shown) ring->setVisible(false);
     play->settle();
+    shot(step);
+    if (shown) ring->setVisible(true);
 }
 
 void PlayThroughRunTest::openMenuEntry(const std::string& entry) {

@@ -106,9 +106,9 @@ protected:
     // lived the same time whenever the answer came.
     bool answered(const std::function<bool()>& done, int total = 60, int settleEvery = 10);
     // A target ring loops on the world's tick, whose sums the compilers
-    // round apart, and a fight's waits run on real time: for a picture that
-    // must hang on neither, the unit's ring is shown at its first frame.
-    void ringAtFirstFrame(quorvel::Unit* unit);
+    // round apart, and a fight's waits run on real time: a picture that must
+    // hang on neither is shot with the unit's ring hidden, then shown again.
+    void shotWithoutRing(const std::string& step, quorvel::Unit* unit);
     // The main menu from the hero panel, then its entry.
     void openMenuEntry(const std::string& entry);
     // Closes the frame over the main menu, then the menu.

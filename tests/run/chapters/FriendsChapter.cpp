@@ -56,8 +56,7 @@ TEST_F(PlayThroughRunTest, ThePlayerPopupAndTheFriendLists) {
     EXPECT_EQ(popup()->getSource(), quorvel::FunctionMenu::kFromMap);
     EXPECT_EQ(popup()->getTargetName(), "Rowan");
     still(20);
-    ringAtFirstFrame(rowan);
-    shot("friends-action-popup");
+    shotWithoutRing("friends-action-popup", rowan);
     ASSERT_TRUE(play->tap("totalcontainers", popup()));
     ASSERT_TRUE(play->runUntil([] { return popup() == nullptr; }, 60)) << "the popup closed";
 

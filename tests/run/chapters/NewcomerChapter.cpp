@@ -52,7 +52,7 @@ constexpr int kPillbug = 6002, kHale = 5001, kMoss = 5004;
 constexpr int kSettingsEntry = 10, kBuy = 18;
 
 quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::GameScene::currentPopUps();
+    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
     quorvel::PopUpUI* p = node != nullptr ? node->getShownPopUp() : nullptr;
     return p != nullptr && !p->isClosed() && p->getPopScale() >= 1.0f ? p : nullptr;
 }
@@ -191,8 +191,7 @@ TEST_F(PlayThroughRunTest, TheNewcomersFirstArrival) {
     ASSERT_TRUE(play->runForSeconds([] { return quorvel::KillPopup::getInstance() != nullptr; }, 30))
         << "the Pillbug's blow: " << PlaySession::noticeText();
     still(30);
-    ringAtFirstFrame(bug);
-    shot("newcomer-death");
+    shotWithoutRing("newcomer-death", bug);
     EXPECT_EQ(world()->getUser()->getHp(), 0);
     ASSERT_TRUE(play->tap("b1", quorvel::KillPopup::getInstance())) << "Revive at gate";
     ASSERT_TRUE(answered([] { return quorvel::KillPopup::getInstance() == nullptr; })) << "revived";
