@@ -13,10 +13,14 @@
 #include "engine/platform/SGFileUtilsIOS.h"
 #include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "support/qv/TestPackWriter.h"
+#include "game/net/SocketController.h"
 
 namespace benchstage {
 
 struct LayoutStage : benchgl::HeadlessStage {
+    // Windows send at open and close with no link up; the controller frees
+    // that queue when the stage ends.
+    quorvel::SocketController socket;
     std::string root;
 
     // files: pack path ("/ui_edit/...") to contents.

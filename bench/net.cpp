@@ -216,7 +216,7 @@ void runSender(benchmark::State& state, Send send) {
 void BM_Send_Move(benchmark::State& state) {
     float x = 1000.0f;
     runSender(state, [&] {
-        x += 1.0f;
+        x = x < 60000.0f ? x + 1.0f : 1000.0f;  // stays a cell number that fits 16 bits
         quorvel::SendHandler::sendMove(x, 2000.0f, 3);
     });
 }
@@ -247,7 +247,7 @@ void BM_Send_Move_Bare(benchmark::State& state) {
     uint8_t buf[64];
     static float x = 1000.0f;
     for (auto _ : state) {
-        x += 1.0f;
+        x = x < 60000.0f ? x + 1.0f : 1000.0f;  // stays a cell number that fits 16 bits
         size_t n = bareFrame(buf, sizeof(buf), 0x9004, 0, [](BareWriter& w) {
             w.u16(uint16_t(x / 32.0f));
             w.u16(uint16_t(2000.0f / 32.0f));

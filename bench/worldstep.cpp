@@ -257,6 +257,9 @@ int main(int argc, char** argv) {
     g_world->world->release();
     quorvel::g_userData = nullptr;
     quorvel::g_loginInfo = nullptr;
+    // The controller frees what the world queued with no link to send it on.
+    delete g_world;
+    g_world = nullptr;
     delete manager;
     target.close();
     benchmap::removeRoot(root);
