@@ -276,6 +276,8 @@
 #include "game/net/MarketCategories.h"
 #include "game/net/ExchangeListResponse.h"
 #include "game/net/GemMessages.h"
+#include "game/net/ServerClock.h"
+#include "game/net/TeamMessages.h"
 #include "game/net/GuideTagRequest.h"
 #include "game/net/ItemListResponse.h"
 #include "game/net/ItemServiceReplies.h"
