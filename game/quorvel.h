@@ -106,6 +106,7 @@
 #include "game/features/social/FriendNameCallBack.h"
 #include "game/features/social/FriendNameInput.h"
 #include "game/features/social/FunctionMenu.h"
+#include "game/features/social/PlayerNameInput.h"
 #include "game/features/social/PlayerRows.h"
 #include "game/features/social/SelectChannel.h"
 #include "game/features/social/SelectFace.h"
