@@ -166,6 +166,7 @@ bool FashionCompResponse::read(NetPackage* p) {
 }
 
 bool FashionCompResponse::readMaterials(NetPackage* p) {
+    materialsLoaded = false;
     requirementIds.clear();
     requirementCounts.clear();
     materials.clear();
@@ -188,7 +189,13 @@ bool FashionCompResponse::readMaterials(NetPackage* p) {
         m.value4 = p->readInt();
         m.ownFlag = p->readByte();
     }
-    return p->isValid();
+    materialsLoaded = p->isValid();
+    if (!materialsLoaded) {
+        requirementIds.clear();
+        requirementCounts.clear();
+        materials.clear();
+    }
+    return materialsLoaded;
 }
 
 }  // namespace quorvel

@@ -171,7 +171,9 @@ public:
     FashionCompResponse() = default;
     virtual ~FashionCompResponse() = default;
 
-    // Both false when the body ran short or held a count it cannot.
+    // Both false when the body ran short or held a count it cannot; a
+    // refused material list keeps no entries and leaves materialsLoaded
+    // false.
     [[nodiscard]] virtual bool read(NetPackage* packet);
     [[nodiscard]] virtual bool readMaterials(NetPackage* packet);
 

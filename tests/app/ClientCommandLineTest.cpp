@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/base/TestFiles.h"
 #include "tests/support/base/TestRegex.h"
 #include "tests/support/cli/CommandRun.h"
 
@@ -87,12 +88,7 @@ CommandResult client(std::vector<std::string> args, Env env = kNoDisplay) {
     return runCommand(args, env);
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using qvtest::readFile;
 
 TEST(ClientHelpTest, NamesEveryFlagAndTheEnvironmentAndExitsZero) {
     const CommandResult r = client({"--help"});

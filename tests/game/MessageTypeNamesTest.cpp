@@ -6,8 +6,9 @@
 // PropItemDetailInfoReponse::kTypeField, not 0x250a; nor does it name the
 // number again in a constant of its own (kOrders = 0xd041 where game/net
 // says PublishedOrderResponse::kTypeField). In the windows (game/features
-// and game/ui) no four-digit hex number stands at all, whatever it is
-// written into, but for the few listed below that are no message type.
+// and game/ui) and in the world and core below them (game/world,
+// game/core) no four-digit hex number stands at all, whatever it is written
+// into, but for the few listed below that are no message type.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -103,6 +104,12 @@ constexpr NotAType kNotTypes[] = {
     {"game/features/character/ChangeProMenu.cpp", "kNoWeaponType = 0xFFFF", "the no-weapon marker"},
     {"game/features/dungeons/UndercityQueryUI.cpp", "drop.icon & 0xFFFF", "the icon id's low half"},
     {"game/features/activities/RewardIcons.cpp", "iconId & 0xFFFF", "the icon id's low half"},
+    {"game/core/GameUtils.cpp", "setExtraValue(0xFFFF)", "a layout's skill has no extra value (all ones)"},
+    {"game/core/ServerEntryDrawing.h", "kPortraitTag = 0x1000", "a child's tag in the server row"},
+    {"game/core/ServerEntryDrawing.h", "kFirstLineTag = 0x1001", "a child's tag in the server row"},
+    {"game/core/ServerEntryDrawing.h", "kSecondLineTag = 0x1002", "a child's tag in the server row"},
+    {"game/world/A_Star.cpp", "kSmallMarksBelow = 0xFFFF", "the u16 step marks' ceiling"},
+    {"game/world/guide/NewPlayerHelperActions.cpp", "std::min<int64_t>(v, 0x7fff)", "the i16 exit time's ceiling"},
 };
 
 bool notAType(const std::string& relative, const std::string& line) {
@@ -171,7 +178,7 @@ TEST(MessageTypeNames, NoWindowWritesAMessageTypeAsANumber) {
     int scanned = 0;
     std::vector<const NotAType*> unused;
     for (const NotAType& n : kNotTypes) unused.push_back(&n);
-    for (const char* folder : {"game/features", "game/ui"}) {
+    for (const char* folder : {"game/features", "game/ui", "game/world", "game/core"}) {
         for (const auto& entry : fs::recursive_directory_iterator(source / folder)) {
             if (!isSource(entry)) continue;
             ++scanned;
@@ -186,7 +193,7 @@ TEST(MessageTypeNames, NoWindowWritesAMessageTypeAsANumber) {
             }
         }
     }
-    EXPECT_GT(scanned, 400);
+    EXPECT_GT(scanned, 600);
     EXPECT_TRUE(report.empty()) << "name these in game/net (or, if no message type, list them in kNotTypes):\n"
                                 << report;
     // A listed number that went away leaves its entry: drop it, so the list

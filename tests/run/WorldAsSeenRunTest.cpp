@@ -22,6 +22,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/TextShow.h"
+#include "game/features/items/ItemAction.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/missions/TaskListLayer.h"
 #include "game/features/npc_services/Shopping.h"
@@ -297,7 +298,7 @@ TEST(WorldAsSeenRunTest, TheCashShopsStarCapeShowsItsOwnDetailAndTryingItOnDress
     // Trying on has a button of its own art.
     qv_uiedit::UEComponent* tryOn = popup->getSurface()->findComponent("but4");
     ASSERT_NE(tryOn, nullptr);
-    ASSERT_TRUE(tryOn->isVisible() && tryOn->getUserTag() == 7) << "the popup offers to try it on";
+    ASSERT_TRUE(tryOn->isVisible() && tryOn->getUserTag() == int(quorvel::ItemAction::kShopTabOne)) << "the popup offers to try it on";
     play->tapAt(PlaySession::viewPointOf(tryOn));
     play->frames(10);
     EXPECT_EQ(popup->getMode(), quorvel::ShoppingItemList::kTakeOff) << "it offers to take it off again";

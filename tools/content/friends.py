@@ -7,8 +7,10 @@ Built by make_content.py, which hands over its own helpers (`mc`)."""
 import os
 
 import items
+import player_rows
 
-ROW = (640, 48)
+# The first three columns, alike in the friend and the foe row.
+COLUMNS = [("1", 10, 160), ("2", 176, 96), ("3", 278, 44)]
 MENU_ROW = (150, 40)
 MENU_FRAME = (170, 290)
 # The captions of the popup's options: "dongtai" frame -> word.
@@ -45,13 +47,7 @@ def mark(mc, name, x, word, rgb, visible=True):
 
 
 def friend_row(mc):
-    w, h = ROW
-    return mc.root("ui_haoyou_1", w, h, [
-        mc.label("1", 10, 14, 160, 20, "", textFontSize=16, focus=False),
-        mc.label("2", 176, 14, 96, 20, "", textFontSize=16, focus=False),
-        mc.label("3", 278, 14, 44, 20, "", textFontSize=16, focus=False),
-        mc.label("4", 326, 14, 90, 20, "", textFontSize=16, focus=False),
-        mc.label("5", 416, 14, 100, 20, "", textFontSize=16, focus=False),
+    return player_rows.row(mc, "ui_haoyou_1", COLUMNS + [("4", 326, 90), ("5", 416, 100)], after=[
         mark(mc, "13", 520, "Blocked", "ff6a2e2e"),
         mark(mc, "9", 520, "No bond", "ff3a3f4a"),
         mc.canvas("expimage", 520, 6, 112, 36, None, [
@@ -60,17 +56,11 @@ def friend_row(mc):
             mc.canvas("jingbg", 0, 24, 112, 8, "ff202830", focus=False),
             mc.canvas("jingyan", 0, 24, 112, 8, "ffd05a8a", focus=False),
         ], focus=False),
-        mc.button("xuanzhong", 0, 0, w, h - 2, "", "00000000"),
-        mc.image("xian1", 0, h - 2, w, 2, "ff5a6a82", focus=False),
-    ], bg="00000000")
+    ])
 
 
 def friend_page(mc):
-    w, h = ROW
-    return mc.hud_root("ui_haoyou", [
-        mc.canvas("totalcontainers", 40, 64, 720, 380, mc.PANEL, focus=False),
-        mc.scroll("nrk", 50, 74, w, 310, "ff16202e"),
-        mc.file_node("1", 50, 74, w, h, "shejiao/ui_haoyou_1.gui.xml"),
+    return player_rows.page(mc, "ui_haoyou", "shejiao/ui_haoyou_1.gui.xml", mc.PANEL, "ff16202e", 310, [
         mc.button("bt1", 702, 80, 50, 40, "Up", mc.BUTTON_ALT),
         mc.button("bt2", 702, 344, 50, 40, "Dn", mc.BUTTON_ALT),
         mc.button("button3", 50, 394, 150, 40, "Add friend", mc.ACCENT),
@@ -82,24 +72,11 @@ def friend_page(mc):
 
 
 def foe_row(mc):
-    w, h = ROW
-    return mc.root("ui_chouren_1", w, h, [
-        mc.label("1", 10, 14, 160, 20, "", textFontSize=16, focus=False),
-        mc.label("2", 176, 14, 96, 20, "", textFontSize=16, focus=False),
-        mc.label("3", 278, 14, 44, 20, "", textFontSize=16, focus=False),
-        mc.label("4", 326, 14, 110, 20, "", textFontSize=16, focus=False),
-        mc.label("5", 440, 14, 190, 20, "", textFontSize=16, focus=False),
-        mc.button("xuanzhong", 0, 0, w, h - 2, "", "00000000"),
-        mc.image("xian1", 0, h - 2, w, 2, "ff5a6a82", focus=False),
-    ], bg="00000000")
+    return player_rows.row(mc, "ui_chouren_1", COLUMNS + [("4", 326, 110), ("5", 440, 190)])
 
 
 def foe_page(mc):
-    w, h = ROW
-    return mc.hud_root("ui_chouren", [
-        mc.canvas("totalcontainers", 40, 64, 720, 380, "ff24202a", focus=False),
-        mc.scroll("nrk", 50, 74, w, 310, "ff1e1620"),
-        mc.file_node("1", 50, 74, w, h, "shejiao/ui_chouren_1.gui.xml"),
+    return player_rows.page(mc, "ui_chouren", "shejiao/ui_chouren_1.gui.xml", "ff24202a", "ff1e1620", 310, [
         mc.button("button1", 50, 394, 150, 40, "Add foe", mc.ACCENT),
         mc.button("button2", 210, 394, 150, 40, "Back", mc.BUTTON),
     ])

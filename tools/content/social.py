@@ -7,12 +7,12 @@ Built by make_content.py, which hands over its own helpers (`mc`)."""
 import os
 
 import chat
+import player_rows
 
 SHADE = "a0000000"
 CHANNELS = ["All", "World", "Private", "Legion", "Team", "Trade"]
 # The channel settings' toggles: user tag, word (tag t is mask bit 31 - t).
 MASK_TOGGLES = [(0, "Trade"), (1, "All"), (4, "World"), (2, "Legion"), (3, "Team"), (5, "Private")]
-ROW = (640, 48)
 
 
 def backdrop(mc, childs):
@@ -78,25 +78,13 @@ def voice_settings(mc):
 
 
 def nearby_row(mc):
-    w, h = ROW
-    return mc.root("ui_fujinwanjia_1", w, h, [
-        mc.canvas("a", 6, 8, 110, 32, None, focus=False),
-        mc.label("1", 120, 14, 180, 20, "", textFontSize=16, focus=False),
-        mc.label("2", 306, 14, 120, 20, "", textFontSize=16, focus=False),
-        mc.label("3", 432, 14, 70, 20, "", textFontSize=16, focus=False),
-        mc.label("4", 508, 14, 126, 20, "", textFontSize=16, focus=False),
-        mc.button("xuanzhong", 0, 0, w, h - 2, "", "00000000"),
-        mc.image("xian1", 0, h - 2, w, 2, "ff5a6a82", focus=False),
-    ], bg="00000000")
+    return player_rows.row(mc, "ui_fujinwanjia_1", [("1", 120, 180), ("2", 306, 120), ("3", 432, 70), ("4", 508, 126)],
+                           before=[mc.canvas("a", 6, 8, 110, 32, None, focus=False)])
 
 
 def nearby_page(mc):
     """The social frame's page: the list in the frame's body, under its tabs."""
-    w, h = ROW
-    return mc.hud_root("ui_fujinwanjia", [
-        mc.canvas("totalcontainers", 40, 64, 720, 380, mc.PANEL, focus=False),
-        mc.scroll("nrk", 50, 74, w, 360, "ff16202e"),
-        mc.file_node("1", 50, 74, w, h, "shejiao/ui_fujinwanjia_1.gui.xml"),
+    return player_rows.page(mc, "ui_fujinwanjia", "shejiao/ui_fujinwanjia_1.gui.xml", mc.PANEL, "ff16202e", 360, [
         mc.button("bt1", 702, 80, 50, 40, "Up", mc.BUTTON_ALT),
         mc.button("bt2", 702, 388, 50, 40, "Dn", mc.BUTTON_ALT),
     ])

@@ -120,6 +120,7 @@ import sys
 import threading
 import time
 
+import world
 import world_autofight
 
 
@@ -620,8 +621,8 @@ class Server:
             with self.cond:
                 entry = self.accounts.get(fields[0]) if fields else None
             if entry is None or entry.get("password") != fields[1]:
-                return [{"do": "success", "flag": 1, "type": LOGIN + 1,
-                         "body": [{"u8": 0}, {"str": settings.get("refusal", "Wrong account or password.")}]}]
+                return [world.success(LOGIN + 1, [{"u8": 0}, {"str": settings.get("refusal", "Wrong account or password.")}],
+                                      flag=1)]
             conn.account = fields[0]
             return None
         if msg_type == REGISTER:

@@ -6,16 +6,6 @@
 
 namespace quorvel {
 
-bool FashionRecord::readCandidates(NetPackage* packet) {
-    materialsLoaded = readMaterials(packet);
-    if (!materialsLoaded) {
-        requirementIds.clear();
-        requirementCounts.clear();
-        materials.clear();
-    }
-    return materialsLoaded;
-}
-
 namespace fashion {
 
 int levelsGained(const std::vector<uint32_t>& levelExp, int64_t selected) {

@@ -27,9 +27,9 @@ public:
     using ItemRef = Term;
     using Candidate = Material;
 
+    // The two bodies by what the windows call them; both decoded in game/net.
     [[nodiscard]] bool readInfo(NetPackage* packet) { return read(packet); }
-    // Marks the candidates loaded only when the whole body was there.
-    [[nodiscard]] bool readCandidates(NetPackage* packet);
+    [[nodiscard]] bool readCandidates(NetPackage* packet) { return readMaterials(packet); }
 
     const UnitId& uid() const { return fashionId; }
     int iconId() const { return value1; }

@@ -1,33 +1,22 @@
-// The one-line dialog of the foe page that adds a foe by name (at most 10
-// characters). The foe page closes it on success; a refusal shows the
-// server's text in its tip line and the dialog stays.
+// The foe page's name dialog (PlayerNameInput); the page closes it on success.
 //
 //   stack->addMenu(quorvel::FoeNameInput::create(), 0);
 #pragma once
 
-#include "game/ui/CommonInputComponent.h"
+#include "game/features/social/PlayerNameInput.h"
 
 namespace quorvel {
 
-class FoeNameInput : public CommonInputComponent {
+class FoeNameInput : public PlayerNameInput {
 public:
-    static constexpr int kNameLimit = 10;
-
-    static FoeNameInput* create();
-    ~FoeNameInput() override;
-
-    void close() override { requestClose(); }
-    void onReceived(NetPackage* packet) override;
-    void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
-    std::string getTitleText() override;
-    std::string getTipText() override { return std::string(); }
-    std::string getButtonText() override;
-    std::string getInputHintText() override;
-
-    std::string typedName();
+    static FoeNameInput* create() {
+        auto* dialog = new FoeNameInput(List::kFoes);
+        setUp(dialog);
+        return dialog;
+    }
 
 private:
-    FoeNameInput();
+    using PlayerNameInput::PlayerNameInput;
 };
 
 }  // namespace quorvel

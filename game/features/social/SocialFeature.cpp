@@ -54,9 +54,8 @@ public:
     sg2d::SGObject* createBotTeam() override { return new BotTeam(); }
     void addBotMate(sg2d::SGObject* botTeam, NetPackage* packet) override {
         auto* mate = new BotTeamMate();
-        mate->read(packet);
         BotTeam* bots = dynamic_cast<BotTeam*>(botTeam);
-        if (!packet->isValid() || bots == nullptr) {
+        if (!mate->read(packet) || bots == nullptr) {
             delete mate;
             return;
         }

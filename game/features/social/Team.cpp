@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/platform/SGCommon.h"
 #include "game/net/NetPackage.h"
-#include "game/net/WireCounts.h"
 
 namespace quorvel {
 
@@ -33,38 +33,26 @@ void Team::notify() {
 }
 
 void Team::createTeam(NetPackage* packet) {
-    leaderId = packet->readInt();
-    const uint32_t n = wire::readSignedCount16(packet, kLeastMateSize, "Team");
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) addTeamMate(packet);
+    TeamCreatedReply reply;
+    const bool whole = reply.decode(packet);
+    leaderId = reply.leaderId;
+    if (!whole) return;
+    for (TeamMate& m : reply.mates) add(std::move(m));
     sg2d::SGLogDebug("Team::createTeam size:%d", getMateCount());
 }
 
 void Team::addTeamMate(NetPackage* packet) {
-    TeamMate* m = readTeamMate(packet);
-    if (!packet->isValid()) {
-        delete m;
-        return;
-    }
-    mates.push_back(m);
-    sg2d::SGLogDebug("Team::addTeamMate:");
-    sg2d::SGLogDebug("name=%s id=%d online=%d leader=%d lv=%d", m->name.c_str(), int(m->roleId), int(m->isOnline),
-                     int(m->leader), int(m->level));
-    notify();
+    TeamMate m;
+    if (!m.read(packet, leaderId)) return;
+    add(std::move(m));
 }
 
-TeamMate* Team::readTeamMate(NetPackage* packet) {
-    auto* m = new TeamMate();
-    m->roleId = packet->readInt();
-    m->leader = m->roleId == leaderId;
-    m->name = packet->readString();
-    m->spare = packet->readByte();
-    m->isOnline = packet->readByte() != 0;
-    m->profession = int8_t(packet->readByte());
-    m->level = int16_t(packet->readShort());
-    m->mapName = packet->readString();
-    m->serverName = packet->readString();
-    m->limitedMenu = packet->readByte();
-    return m;
+void Team::add(TeamMate&& record) {
+    auto* m = new TeamMate(std::move(record));
+    mates.push_back(m);
+    sg2d::SGLogDebug("Team::addTeamMate: id=%d online=%d leader=%d lv=%d", int(m->roleId), int(m->isOnline),
+                     int(m->leader), int(m->level));
+    notify();
 }
 
 void Team::setLeader(uint32_t roleId) {
@@ -93,74 +81,12 @@ void Team::removeTeam() {
 }
 
 void Team::updateTeamMate(NetPackage* packet) {
-    const uint32_t roleId = packet->readInt();
-    if (!packet->isValid()) return;
+    TeamMateChanges changes;
+    if (!changes.decode(packet)) return;
+    const uint32_t roleId = changes.roleId;
     auto it = std::find_if(mates.begin(), mates.end(), [roleId](const TeamMate* m) { return m->roleId == roleId; });
     if (it == mates.end()) return;
-    TeamMate* m = *it;
-    // Each change is at least its kind byte: a count past the bytes left reads none.
-    const uint32_t count = wire::readSignedCount8(packet, 1, "Team member state");
-    bool changed = false;
-    for (uint32_t i = 0; i < count && packet->isValid(); ++i) {
-        const uint8_t kind = packet->readByte();
-        if (!packet->isValid()) break;
-        switch (kind) {
-            case 1:
-                m->hp = packet->readInt();
-                sg2d::SGLogDebug("roleId=%d teamMate->hp=%d", int(roleId), int(m->hp));
-                break;
-            case 2:
-                m->max_hp = packet->readInt();
-                sg2d::SGLogDebug("roleId=%d teamMate->max_hp=%d", int(roleId), int(m->max_hp));
-                break;
-            case 3:
-                m->mp = packet->readInt();
-                sg2d::SGLogDebug("roleId=%d teamMate->mp=%d", int(roleId), int(m->mp));
-                break;
-            case 4:
-                m->max_mp = packet->readInt();
-                sg2d::SGLogDebug("roleId=%d teamMate->max_mp=%d", int(roleId), int(m->max_mp));
-                break;
-            case 5:
-                m->isOnline = packet->readByte() != 0;
-                sg2d::SGLogDebug("roleId=%d teamMate->isOnline=%d", int(roleId), int(m->isOnline));
-                changed = true;
-                break;
-            case 6:
-                m->mapName = packet->readString();
-                sg2d::SGLogDebug("roleId=%d teamMate->mapName=%s", int(roleId), m->mapName.c_str());
-                changed = true;
-                break;
-            case 7:
-                m->serverName = packet->readString();
-                sg2d::SGLogDebug("roleId=%d teamMate->serverName=%s", int(roleId), m->serverName.c_str());
-                changed = true;
-                break;
-            case 8:
-                m->level = int16_t(packet->readShort());
-                sg2d::SGLogDebug("roleId=%d teamMate->level=%d", int(roleId), int(m->level));
-                break;
-            case 9:
-                m->name = packet->readString();
-                m->profession = int8_t(packet->readByte());
-                break;
-            default:
-                // No value follows an unknown kind: the next byte is the next kind.
-                sg2d::SGLogDebug("team errrrrrr%d  %d", int(int8_t(kind)), int(roleId));
-                break;
-        }
-    }
-    if (changed) notify();
-}
-
-void BotTeamMate::read(NetPackage* packet) {
-    packet->readUnitIdBytes(unitId.data());
-    hp = packet->readInt();
-    maxHp = packet->readInt();
-    name = packet->readString();
-    profession = packet->readByte();
-    level = int8_t(packet->readByte());
-    mapName = packet->readString();
+    if (changes.applyTo(**it)) notify();
 }
 
 BotTeam::~BotTeam() {
@@ -193,16 +119,13 @@ void BotTeam::removeMate(const uint8_t unitId[8]) {
 }
 
 void BotTeam::updateMate(NetPackage* packet) {
-    uint8_t id[8] = {};
-    if (!packet->readUnitIdBytes(id)) return;
+    BotMateHp update;
+    if (!update.decode(packet)) return;
     auto it = std::find_if(mates.begin(), mates.end(),
-                           [&id](const BotTeamMate* m) { return std::memcmp(m->unitId.data(), id, 8) == 0; });
+                           [&update](const BotTeamMate* m) { return m->unitId == update.unitId; });
     if (it == mates.end()) return;
-    const uint32_t hp = packet->readInt();
-    const uint32_t maxHp = packet->readInt();
-    if (!packet->isValid()) return;
-    (*it)->hp = hp;
-    (*it)->maxHp = maxHp;
+    (*it)->hp = update.hp;
+    (*it)->maxHp = update.maxHp;
 }
 
 }  // namespace quorvel

@@ -8,12 +8,11 @@
 // Main thread only.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/base/SGObject.h"
+#include "game/net/TeamMessages.h"
 
 namespace quorvel {
 
@@ -35,24 +34,9 @@ protected:
     ~BotTeamUpdateListener() = default;
 };
 
-struct TeamMate {
-    uint32_t roleId = 0;
-    std::string name;
-    uint8_t spare = 0;
-    int8_t profession = 0;
-    int16_t level = 0;
-    uint32_t hp = 0, max_hp = 0, mp = 0, max_mp = 0;
-    bool isOnline = false;
-    bool leader = false;
-    std::string mapName;
-    std::string serverName;
-    uint8_t limitedMenu = 0;
-};
-
 class Team : public sg2d::SGObject {
 public:
-    // Least wire size of a member record (every string empty).
-    static constexpr uint32_t kLeastMateSize = 4 + 3 + 1 + 1 + 1 + 2 + 3 + 3 + 1;
+    static constexpr uint32_t kLeastMateSize = TeamMate::kLeastWireSize;
 
     Team() = default;
     ~Team() override;
@@ -60,8 +44,6 @@ public:
     // Leader id, signed 16-bit count, then the records.
     void createTeam(NetPackage* packet);
     void addTeamMate(NetPackage* packet);
-    // A new record (the caller owns it), read after the leader id is set.
-    TeamMate* readTeamMate(NetPackage* packet);
     int getMateCount() const { return int(mates.size()); }
     std::vector<TeamMate*> getMates() const { return mates; }
     uint32_t getLeaderId() const { return leaderId; }
@@ -79,25 +61,16 @@ public:
 
 private:
     static void notify();
+    void add(TeamMate&& record);
     std::vector<TeamMate*> mates;  // owned
     uint32_t leaderId = 0;
 };
 
-class BotTeamMate {
+// Read by BotMateRecord::read (false for a short body).
+class BotTeamMate : public BotMateRecord {
 public:
-    static constexpr uint32_t kLeastWireSize = 8 + 4 + 4 + 3 + 1 + 1 + 3;
-
     BotTeamMate() = default;
     virtual ~BotTeamMate() = default;
-    void read(NetPackage* packet);
-
-    std::array<uint8_t, 8> unitId{};
-    std::string name;
-    uint8_t profession = 0;
-    int8_t level = 0;
-    uint32_t hp = 0;
-    uint32_t maxHp = 0;
-    std::string mapName;
 };
 
 class BotTeam : public sg2d::SGObject {

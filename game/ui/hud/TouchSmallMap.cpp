@@ -15,6 +15,7 @@
 #include "game/core/UserData.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
+#include "game/net/ServerClock.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/GameMenu.h"
@@ -185,22 +186,14 @@ std::string TouchSmallMap::clockText(uint32_t seconds) {
     return qv::formatPlaceholders("{0%02d} {1%02d}", int(seconds / 3600), int(seconds % 3600 / 60));
 }
 
-bool TouchSmallMap::readClock(NetPackage* packet, uint32_t* seconds) {
-    if (packet == nullptr || seconds == nullptr) return false;
-    const uint32_t value = packet->readInt();
-    if (!packet->isValid()) return false;
-    *seconds = value;
-    return true;
-}
-
 void TouchSmallMap::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != kClockType) return;
-    uint32_t seconds = 0;
-    if (!readClock(packet, &seconds)) {
+    ServerClock reply;
+    if (!reply.decode(packet)) {
         sg2d::SGLogWarning("TouchSmallMap: clock message 0x%04x is short", unsigned(kClockType));
         return;
     }
-    const std::string text = clockText(seconds);
+    const std::string text = clockText(reply.seconds);
     if (clock != nullptr) {
         clock->setString(text.c_str());
         return;

@@ -83,8 +83,6 @@ public:
 
     // "HH MM" of a clock in seconds.
     static std::string clockText(uint32_t seconds);
-    // The seconds of a clock message; false for a short body.
-    [[nodiscard]] static bool readClock(NetPackage* packet, uint32_t* seconds);
     // One map unit is eight world units; the arrow marks the own player.
     sg2d::SGPoint toMapPosition(const sg2d::SGPoint& world) const;
     bool isNear(const sg2d::SGPoint& world) const;

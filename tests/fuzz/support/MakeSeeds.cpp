@@ -344,6 +344,24 @@ int main(int argc, char** argv) {
         put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);
     }
 
+    // The clock and the team's messages, each with a whole body: a member
+    // record, the team of two, changes of every kind and one unknown, a
+    // robot mate and its hit points.
+    const std::string teamMate = u32(7) + wireString("Ann") + std::string("\x09\x01\x03\xfe\xff", 5) + wireString("f") +
+                                 wireString("s1") + "\x01";
+    const std::pair<int, std::string> team[] = {
+        {177, frame(0x2d03, u32(3725))},
+        {178, frame(0xd028, u32(7) + std::string("\x02\x00", 2) + teamMate + teamMate)},
+        {179, frame(0xd029, teamMate)},
+        {180, frame(0xd02e, u32(7) + "\x05\x01" + u32(50) + "\x05\x00\x06" + wireString("cave") + "\x0c\x09" +
+                               wireString("Bo") + "\x02")},
+        {181, frame(0x2434, std::string(8, '\x04') + u32(10) + u32(20) + wireString("bot") + "\x02\xff" + wireString("f"))},
+        {182, frame(0x2435, std::string(8, '\x04') + u32(5) + u32(30))},
+    };
+    for (const auto& [pick, bytes] : team) {
+        put("game_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);
+    }
+
     // Game data readers: the first byte picks the reader.
     put("core_files", "text_table", std::string(1, '\0') + "\xEF\xBB\xBF" "1=A\n2=B\r\n  12=a=b\n-3=\xE4\xB8\xAD\rx\n# c\n");
     put("core_files", "gameset", std::string(1, '\1') + std::string("\x01\x00\x01\x01\x50\x50\x00\x01\x00\x01\x01\x00\x00\x01\x00\x01\x01", 17));

@@ -12,6 +12,8 @@
 #include "game/features/chat/ChatData.h"
 #include "game/net/NpcReplies.h"
 #include "game/features/social/Team.h"
+#include "game/net/ServerClock.h"
+#include "game/net/TeamMessages.h"
 #include "game/net/UpdateCheckSocketReply.h"
 #include "game/features/npc_services/NpcMarketRules.h"
 #include "game/net/SupplyCategories.h"
@@ -165,7 +167,7 @@ void decodeLegion(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Picks past the last case reach the dungeon card readers below.
-    const int which = pick % 147;
+    const int which = pick % 183;
     switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
@@ -334,8 +336,8 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     }
     case 48: {
         // The minimap's clock.
-        uint32_t seconds = 0;
-        if (quorvel::TouchSmallMap::readClock(p, &seconds)) (void)quorvel::TouchSmallMap::clockText(seconds);
+        quorvel::ServerClock clock;
+        if (clock.decode(p)) (void)quorvel::TouchSmallMap::clockText(clock.seconds);
         break;
     }
     case 49: {
@@ -708,6 +710,44 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         quorvel::ReplyHolder<quorvel::QVVIPPrivilegeResponse> r(new quorvel::QVVIPPrivilegeResponse());
         (void)r->decode(p);
         if (frames.size() > 1) (void)r->decode(frames[1]);
+        break;
+    }
+    case 177: {
+        quorvel::ServerClock clock;
+        if (clock.decode(p)) (void)quorvel::TouchSmallMap::clockText(clock.seconds);
+        break;
+    }
+    case 178: {
+        // A whole team: each member's leader flag follows the leader read first.
+        quorvel::TeamCreatedReply r;
+        if (r.decode(p)) {
+            for (const quorvel::TeamMate& m : r.mates) {
+                if (m.leader != (m.roleId == r.leaderId)) __builtin_trap();
+            }
+        }
+        break;
+    }
+    case 179: {
+        quorvel::TeamMate m;
+        (void)m.read(p, 1);
+        break;
+    }
+    case 180: {
+        // Member changes, then applied to a record as the team does.
+        quorvel::TeamMateChanges c;
+        quorvel::TeamMate m;
+        if (c.decode(p)) (void)c.applyTo(m);
+        else if (!c.changes.empty()) __builtin_trap();
+        break;
+    }
+    case 181: {
+        quorvel::BotMateRecord r;
+        (void)r.read(p);
+        break;
+    }
+    case 182: {
+        quorvel::BotMateHp r;
+        (void)r.decode(p);
         break;
     }
     default:

@@ -28,6 +28,11 @@ inline Box boxOf(sg2d::SGNode* node, float w, float h) {
     return {int(std::min(a.x, b.x)), int(std::min(a.y, b.y)), int(std::abs(b.x - a.x)), int(std::abs(b.y - a.y))};
 }
 
+// A node's own rectangle, (0, 0) to its content size.
+inline Box boxOf(sg2d::SGNode* node) {
+    return boxOf(node, node->getContentSize().width, node->getContentSize().height);
+}
+
 inline int countPixels(const Box& b, bool (*test)(const RGBA&)) {
     int n = 0;
     for (const RGBA& px : readPixels(b.x, b.y, b.w, b.h)) n += test(px) ? 1 : 0;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/base/TestFiles.h"
+
 namespace sg2dtest {
 
 class TempDir {
@@ -46,16 +48,7 @@ private:
     std::string m_path;
 };
 
-inline std::string readFile(const std::string& path) {
-    std::string out;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) out.append(buf, n);
-    std::fclose(f);
-    return out;
-}
+using qvtest::readFile;
 
 inline bool fileExists(const std::string& path) {
     std::error_code ec;

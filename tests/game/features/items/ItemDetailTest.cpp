@@ -248,7 +248,7 @@ TEST_F(ItemDetailTest, ButtonsFollowTheSourceAndRebuildClean) {
     ASSERT_TRUE(first && third);
     EXPECT_GT(third->getPositionY(), first->getPositionY());
     EXPECT_TRUE(p->getSurface()->findComponent("but2")->isVisible()) << "discard has art of its own";
-    EXPECT_EQ(p->getSurface()->findComponent("but2")->getUserTag(), 3);
+    EXPECT_EQ(p->getSurface()->findComponent("but2")->getUserTag(), int(quorvel::ItemAction::kDiscard));
     detail(0x250a);
     EXPECT_EQ(p->getButtonCount(), 3);
     int generated = 0;
@@ -292,7 +292,7 @@ TEST_F(ItemDetailTest, ActionStatesFollowFlagsKindsAndModes) {
 TEST_F(ItemDetailTest, AnUnknownActionWarnsInRed) {
     ASSERT_TRUE(enter());
     ItemDetail* p = show(ItemDetail::createForItem(record(8), 2));
-    p->doAction(53);
+    p->doAction(ItemDetail::kLastAction + 1);
     EXPECT_NE(noticeText().find("t0/72"), std::string::npos);
 }
 

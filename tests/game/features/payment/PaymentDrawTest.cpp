@@ -15,6 +15,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "tests/game/features/items/ItemsTestSupport.h"
 #include "tests/game/features/payment/PaymentTestSupport.h"
+#include "tests/support/base/TestFiles.h"
 #include "tests/support/sg2d/SGReadBack.h"
 
 namespace {
@@ -29,7 +30,7 @@ protected:
         itemstest::ItemsTest::SetUp();
         ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(QV_SOURCE_DIR "/res/quorvel.pak"), 1);
         ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(layouts.roots->res("fonts/lvnum.png"),
-                                                     readFile(QV_SOURCE_DIR "/res/fonts/lvnum.png")));
+                                                     qvtest::readFile(QV_SOURCE_DIR "/res/fonts/lvnum.png")));
         quorvel::UITextLookup::set(nullptr);
         sg2d::SGUserDefault::sharedUserDefault()->setBoolForKey(quorvel::RechargeWindow::kRechargedKey, false);
         quorvel::VipLevelCache::setVipLevel(2);
@@ -39,18 +40,6 @@ protected:
     void TearDown() override {
         quorvel::VipLevelCache::reset();
         itemstest::ItemsTest::TearDown();
-    }
-    static std::string readFile(const char* path) {
-        std::string out;
-        if (FILE* f = std::fopen(path, "rb")) {
-            char buffer[4096];
-            while (size_t n = std::fread(buffer, 1, sizeof buffer, f)) out.append(buffer, n);
-            std::fclose(f);
-        }
-        return out;
-    }
-    static sg2dtest::Box boxOf(qv_uiedit::UEComponent* c) {
-        return sg2dtest::boxOf(c, c->getContentSize().width, c->getContentSize().height);
     }
 };
 
@@ -63,16 +52,16 @@ TEST_F(PaymentDrawTest, TheSampleWindowDrawsItsRowsAndTheVipLevel) {
     EXPECT_TRUE(sg2dtest::writeScreenIfAsked("PAYMENT_SHOT", "payment-cards", targetWidth(), targetHeight()));
     EXPECT_EQ(w->levelDigits(), "2");
     auto gold = [](const sg2dtest::RGBA& p) { return p.r > 220 && p.g > 170 && p.g < 230 && p.b < 120; };
-    EXPECT_GT(sg2dtest::countPixels(boxOf(w->getSurface()->findLabel("lv")), gold), 30) << "the level's digit";
+    EXPECT_GT(sg2dtest::countPixels(sg2dtest::boxOf(w->getSurface()->findLabel("lv")), gold), 30) << "the level's digit";
     auto white = [](const sg2dtest::RGBA& p) { return p.r > 200 && p.g > 200 && p.b > 200; };
-    EXPECT_GT(sg2dtest::countPixels(boxOf(w->getRows(0)[0]), white), 40) << "the first row's white text";
+    EXPECT_GT(sg2dtest::countPixels(sg2dtest::boxOf(w->getRows(0)[0]), white), 40) << "the first row's white text";
 
     // The second group's first row is red.
     w->onComponentClicked("b2", w->getSurface()->findComponent("b2"));
     for (int i = 0; i < 30; ++i) frame();
     EXPECT_TRUE(sg2dtest::writeScreenIfAsked("PAYMENT_SHOT", "payment-moon", targetWidth(), targetHeight()));
     auto red = [](const sg2dtest::RGBA& p) { return p.r > 200 && p.g < 80 && p.b < 80; };
-    EXPECT_GT(sg2dtest::countPixels(boxOf(w->getRows(1)[0]), red), 30) << "Moon 20 in its red";
+    EXPECT_GT(sg2dtest::countPixels(sg2dtest::boxOf(w->getRows(1)[0]), red), 30) << "Moon 20 in its red";
 
     // The card entry over it.
     w->onComponentClicked(w->getRows(1)[1]->getName(), w->getRows(1)[1]);

@@ -16,6 +16,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "tests/game/features/items/ItemsTestSupport.h"
 #include "tests/game/features/payment/VipTestSupport.h"
+#include "tests/support/base/TestFiles.h"
 #include "tests/support/sg2d/SGReadBack.h"
 
 namespace {
@@ -31,7 +32,7 @@ protected:
         itemstest::ItemsTest::SetUp();
         ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(QV_SOURCE_DIR "/res/quorvel.pak"), 1);
         ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(layouts.roots->res("fonts/lvnum.png"),
-                                                     readFile(QV_SOURCE_DIR "/res/fonts/lvnum.png")));
+                                                     qvtest::readFile(QV_SOURCE_DIR "/res/fonts/lvnum.png")));
         quorvel::UITextLookup::set(nullptr);
         // Pictures come out of the pack, as the game reads them.
         savedLoader = sg2d::SGResourceLoader::getDataLoader();
@@ -44,18 +45,6 @@ protected:
         quorvel::VipLevelCache::reset();
         QVVipMainScene::setOpenOnMainPage(true);
         itemstest::ItemsTest::TearDown();
-    }
-    static std::string readFile(const char* path) {
-        std::string out;
-        if (FILE* f = std::fopen(path, "rb")) {
-            char buffer[4096];
-            while (size_t n = std::fread(buffer, 1, sizeof buffer, f)) out.append(buffer, n);
-            std::fclose(f);
-        }
-        return out;
-    }
-    static sg2dtest::Box boxOf(qv_uiedit::UEComponent* c) {
-        return sg2dtest::boxOf(c, c->getContentSize().width, c->getContentSize().height);
     }
     void settle(int frames = 40) {
         for (int i = 0; i < frames; ++i) frame();
@@ -76,11 +65,11 @@ TEST_F(VipDrawTest, TheLevelPageDrawsItsDigitsAndARewardSlot) {
     EXPECT_TRUE(sg2dtest::writeScreenIfAsked("VIP_SHOT", "vip-level", targetWidth(), targetHeight()));
     EXPECT_EQ(w->levelDigits(), "8");
     auto gold = [](const sg2dtest::RGBA& p) { return p.r > 220 && p.g > 170 && p.g < 230 && p.b < 120; };
-    EXPECT_GT(sg2dtest::countPixels(boxOf(w->getSurface()->findLabel("dqdj1")), gold), 15) << "the level digit";
+    EXPECT_GT(sg2dtest::countPixels(sg2dtest::boxOf(w->getSurface()->findLabel("dqdj1")), gold), 15) << "the level digit";
     auto purple = [](const sg2dtest::RGBA& p) { return p.r > 140 && p.r < 200 && p.g < 90 && p.b > 150; };
-    EXPECT_GT(sg2dtest::countPixels(boxOf(w->getSurface()->findComponent("lvnr1")), purple), 200)
+    EXPECT_GT(sg2dtest::countPixels(sg2dtest::boxOf(w->getSurface()->findComponent("lvnr1")), purple), 200)
         << "the reward's icon in its slot";
-    EXPECT_EQ(sg2dtest::countPixels(boxOf(w->getSurface()->findComponent("lvnr2")), purple), 0) << "an empty slot";
+    EXPECT_EQ(sg2dtest::countPixels(sg2dtest::boxOf(w->getSurface()->findComponent("lvnr2")), purple), 0) << "an empty slot";
 
     // The other pages, to look at.
     w->onComponentClicked("lq", w->getSurface()->findComponent("lq"));

@@ -114,6 +114,10 @@ TEST_F(TeamTest, MemberStateChangesNotifyOnlyForOnlineMapAndServer) {
     // More changes than bytes: none is applied.
     read(0xd02e, Body().u32(1).u8(60).u8(1).u32(5), &Team::updateTeamMate);
     EXPECT_EQ(m->hp, 77u);
+    // A body cut inside its last change applies none of the changes before it.
+    read(0xd02e, Body().u32(1).u8(2).u8(1).u32(90).u8(6).u16(4), &Team::updateTeamMate);
+    EXPECT_EQ(m->hp, 77u);
+    EXPECT_EQ(m->mapName, "cave");
     // An unknown member: nothing read.
     read(0xd02e, Body().u32(5).u8(1).u8(1).u32(1), &Team::updateTeamMate);
     EXPECT_EQ(m->hp, 77u);

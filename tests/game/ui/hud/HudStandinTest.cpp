@@ -10,6 +10,7 @@
 
 #include "game/core/UserData.h"
 #include "game/net/MessageTypes.h"
+#include "game/net/ServerClock.h"
 #include "game/ui/hud/TouchSmallMap.h"
 #include "tests/game/net/StandinDecoding.h"
 
@@ -23,9 +24,9 @@ TEST(HudStandin, EveryPushDecodesToItsEnd) {
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
         switch (p->getType()) {
             case quorvel::TouchSmallMap::kClockType: {
-                uint32_t seconds = 0;
-                EXPECT_TRUE(quorvel::TouchSmallMap::readClock(p, &seconds));
-                EXPECT_EQ(quorvel::TouchSmallMap::clockText(seconds), "09 41");
+                quorvel::ServerClock clock;
+                EXPECT_TRUE(clock.decode(p));
+                EXPECT_EQ(quorvel::TouchSmallMap::clockText(clock.seconds), "09 41");
                 return true;
             }
             case quorvel::msg::kBadge3316:

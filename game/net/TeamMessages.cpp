@@ -1,0 +1,104 @@
+#include "game/net/TeamMessages.h"
+
+#include "game/net/NetPackage.h"
+#include "game/net/WireCounts.h"
+
+namespace quorvel {
+
+bool TeamMate::read(NetPackage* packet, uint32_t leaderId) {
+    if (packet == nullptr) return false;
+    roleId = packet->readInt();
+    leader = roleId == leaderId;
+    name = packet->readString();
+    spare = packet->readByte();
+    isOnline = packet->readByte() != 0;
+    profession = int8_t(packet->readByte());
+    level = int16_t(packet->readShort());
+    mapName = packet->readString();
+    serverName = packet->readString();
+    limitedMenu = packet->readByte();
+    return packet->isValid();
+}
+
+bool TeamCreatedReply::decode(NetPackage* packet) {
+    mates.clear();
+    if (packet == nullptr) return false;
+    leaderId = packet->readInt();
+    const uint32_t n = wire::readSignedCount16(packet, TeamMate::kLeastWireSize, "Team");
+    mates.resize(n);
+    for (uint32_t i = 0; i < n && packet->isValid(); ++i) (void)mates[i].read(packet, leaderId);
+    if (packet->isValid()) return true;
+    mates.clear();
+    return false;
+}
+
+bool TeamMateChanges::decode(NetPackage* packet) {
+    changes.clear();
+    if (packet == nullptr) return false;
+    roleId = packet->readInt();
+    // Each change is at least its kind byte: a count past the bytes left reads none.
+    const uint32_t count = wire::readSignedCount8(packet, 1, "Team member state");
+    changes.resize(count);
+    for (uint32_t i = 0; i < count && packet->isValid(); ++i) {
+        Change& c = changes[i];
+        c.kind = packet->readByte();
+        switch (c.kind) {
+            case kHp: case kMaxHp: case kMp: case kMaxMp: c.number = packet->readInt(); break;
+            case kOnline: c.number = packet->readByte(); break;
+            case kMap: case kServer: c.text = packet->readString(); break;
+            case kLevel: c.number = packet->readShort(); break;
+            case kRenamed:
+                c.text = packet->readString();
+                c.profession = int8_t(packet->readByte());
+                break;
+            default: break;  // no value follows: the next byte is the next kind
+        }
+    }
+    if (packet->isValid()) return true;
+    changes.clear();
+    return false;
+}
+
+bool TeamMateChanges::applyTo(TeamMate& m) const {
+    bool listed = false;
+    for (const Change& c : changes) {
+        switch (c.kind) {
+            case kHp: m.hp = c.number; break;
+            case kMaxHp: m.max_hp = c.number; break;
+            case kMp: m.mp = c.number; break;
+            case kMaxMp: m.max_mp = c.number; break;
+            case kOnline: m.isOnline = c.number != 0; listed = true; break;
+            case kMap: m.mapName = c.text; listed = true; break;
+            case kServer: m.serverName = c.text; listed = true; break;
+            case kLevel: m.level = int16_t(c.number); break;
+            case kRenamed:
+                m.name = c.text;
+                m.profession = c.profession;
+                break;
+            default: break;
+        }
+    }
+    return listed;
+}
+
+bool BotMateRecord::read(NetPackage* packet) {
+    if (packet == nullptr) return false;
+    packet->readUnitIdBytes(unitId.data());
+    hp = packet->readInt();
+    maxHp = packet->readInt();
+    name = packet->readString();
+    profession = packet->readByte();
+    level = int8_t(packet->readByte());
+    mapName = packet->readString();
+    return packet->isValid();
+}
+
+bool BotMateHp::decode(NetPackage* packet) {
+    if (packet == nullptr) return false;
+    packet->readUnitIdBytes(unitId.data());
+    hp = packet->readInt();
+    maxHp = packet->readInt();
+    return packet->isValid();
+}
+
+}  // namespace quorvel
