@@ -240,16 +240,17 @@ def server_picture_name(number):
     return "SERVER %d" % number
 
 
-def text_png(width, height, text, rgb, ink=(255, 255, 255)):
+def text_png(width, height, text, rgb, ink=(255, 255, 255), most=None):
     """A framed solid picture with `text` written across its middle, each
-    font pixel drawn as a square as large as the picture allows."""
+    font pixel drawn as a square as large as the picture allows (at most
+    `most` pixels: pictures shown side by side keep one size)."""
     text = "".join(c for c in text.upper() if c in GLYPHS)
     fill = tuple(rgb) + (255,)
     edge = darker(fill)
     pixels = [[edge if y in (0, height - 1) or x in (0, width - 1) else fill for x in range(width)]
               for y in range(height)]
     if text:
-        size = max(1, min((height - 6) // 7, (width - 6) // (6 * len(text) - 1)))
+        size = max(1, min((height - 6) // 7, (width - 6) // (6 * len(text) - 1), most or height))
         left = (width - size * (6 * len(text) - 1)) // 2
         top = (height - 7 * size) // 2
         for i, c in enumerate(text):
@@ -415,13 +416,23 @@ def label(name, x, y, w=150, h=20, text="", **a):
     return el("UELabel", name, x, y, w, h, **attrs)
 
 
+# A button's word: white with a dark edge reads on every button colour (the
+# blue, the grey and the gold accent alike); black edged in black would
+# smear into a blot.
+BUTTON_TEXT = {"unfocusTextColor": "ffffffff", "textBorderColor": "ff141c26"}
+
+
 def button(name, x, y, w=80, h=28, text="", bg=BUTTON, **a):
     a.setdefault("textFont", "Arial")
+    for key, value in BUTTON_TEXT.items():
+        a.setdefault(key, value)
     return el("UEButton", name, x, y, w, h, bg, text=text, **a)
 
 
 def toggle(name, x, y, w=80, h=28, text="", bg=BUTTON, **a):
     # A ticked box draws its pressed layout: without one it would vanish.
+    for key, value in BUTTON_TEXT.items():
+        a.setdefault(key, value)
     return el("UEToggleButton", name, x, y, w, h, bg, down=TICKED, text=text, textFont="Arial", **a)
 
 

@@ -40,7 +40,11 @@ bool SGTimer::initWithTarget(SGObject* target, SEL_SCHEDULE selector, float seco
 
 void SGTimer::updateCounted(float dt) {
     if (m_fElapsed == -1.0f) {
-        // The frame that starts the timer is not counted.
+        // The frame that starts the timer is not counted. A tick of no time
+        // (a held clock, the frame after a pause) is no such frame: were it
+        // to use up the start, the timer's phase would hang on how many of
+        // them came first.
+        if (!(dt > 0.0f)) return;
         m_fElapsed = 0.0f;
         m_uTimesExecuted = 0;
         return;

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -13,6 +15,8 @@
 #include <vector>
 
 #include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/uiedit/UEButton.h"
+#include "engine/labels/SGLabelTTF.h"
 #include "engine/quorvelsoft/io/FileData.h"
 #include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "game/core/ControllerServices.h"
@@ -635,8 +639,69 @@ TEST_F(SampleContentTest, TheStandinsUnitsHaveTheirOwnIdsAndStandOnWalkableCells
         const int cy = inPixels ? u.y / 32 : u.y;
         EXPECT_FALSE(walkable.isCellBlocked(cx, cy))
             << "unit " << u.id << (u.what == 'U' ? " stands" : " walks") << " on the blocked cell " << cx << "," << cy;
-        if (u.what == 'U') EXPECT_TRUE(ids.insert(u.id).second) << "two units share the id " << u.id;
+        if (u.what == 'U') {
+            EXPECT_TRUE(ids.insert(u.id).second) << "two units share the id " << u.id;
+        }
     }
 }
 
 }  // namespace
+
+namespace {
+
+// Every button of the layout under `node` whose word is wider than the
+// button (a word that spills over its edges onto what lies beside it).
+void collectOverflowingButtons(sg2d::SGNode* node, const std::string& layout, std::vector<std::string>* out) {
+    if (node == nullptr) return;
+    if (auto* b = dynamic_cast<qv_uiedit::UEButton*>(node)) {
+        sg2d::SGLabelTTF* label = b->getLabel();
+        if (label != nullptr && label->getString() != nullptr && *label->getString() != '\0') {
+            const float word = label->getContentSize().width * std::abs(label->getScaleX());
+            if (word > float(b->getWidth()) - 2.0f) {
+                out->push_back(layout + ": \"" + label->getString() + "\" (" + std::to_string(int(word)) +
+                               " px) on the " + std::to_string(b->getWidth()) + " px button " + b->getName());
+            }
+        }
+    }
+    sg2d::SGArray* children = node->getChildren();
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        collectOverflowingButtons(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)), layout, out);
+    }
+}
+
+}  // namespace
+
+// Every button's word, drawn in its own font and size, fits on its button,
+// in every layout of the pack.
+TEST(SampleLayoutsTest, EveryButtonsWordFitsOnItsButton) {
+    qvtest::QVTestRoots roots;
+    const std::string source = roots.res("../pack-source");
+    std::filesystem::create_directories(source);
+    ASSERT_TRUE(runtest::buildSampleTree(roots.res())) << "tools/make_content.py failed";
+    // Once more, keeping the pack's source folder: its layouts are listed there.
+    const std::string tool = std::string(QV_SOURCE_DIR) + "/tools/make_content.py";
+    ASSERT_FALSE(runtest::commandOutput("python3 " + runtest::quoted(tool) + " " + runtest::quoted(roots.res()) +
+                                        " --pack-source " + runtest::quoted(source))
+                     .empty());
+    apptest::RecordingServices services;
+    AppDelegate app{&services};
+    apptest::LaunchedApp shell(480, 320);
+    ASSERT_TRUE(shell.ok());
+    ASSERT_TRUE(shell.launch());
+    ASSERT_EQ(qv::mountPack(quorvel::ControllerServices::kPackName), 1);
+    const std::filesystem::path layouts = std::filesystem::path(source) / "ui_edit";
+    std::vector<std::string> overflowing;
+    int loaded = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(layouts)) {
+        const std::string name = std::filesystem::relative(entry.path(), layouts).string();
+        if (!entry.is_regular_file() || name.size() < 8 || name.compare(name.size() - 8, 8, ".gui.xml") != 0) continue;
+        ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface(name);
+        if (surface == nullptr) continue;  // a part of another layout, loaded through it
+        surface->retain();
+        ++loaded;
+        collectOverflowingButtons(surface, name, &overflowing);
+        surface->release();
+    }
+    EXPECT_GT(loaded, 100) << "the pack's layouts";
+    for (const std::string& o : overflowing) ADD_FAILURE() << o;
+}

@@ -6,6 +6,7 @@
 // player (pictures in build/tests/run-screens/world-*.png).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/base/SGArray.h"
+#include "engine/labels/SGLabelTTF.h"
 #include "game/core/UserData.h"
 #include "engine/platform/SGEGLView.h"
 #include "game/features/bag/BagController.h"
@@ -44,6 +46,7 @@
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
@@ -51,6 +54,7 @@
 #include "tests/run/EnterSampleWorld.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
+#include "tests/run/WorldRunSupport.h"
 
 namespace {
 
@@ -60,22 +64,16 @@ using runtest::PlaySession;
 
 using runtest::world;
 
-quorvel::MenuController* hudWindow() {
-    quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();
-    return stack != nullptr ? stack->getCurrentMenu() : nullptr;
-}
-
-quorvel::SkillMenu* skillTree() {
-    auto* frame = dynamic_cast<quorvel::ChildMenuUI*>(hudWindow());
-    quorvel::MenuController* page = frame != nullptr ? frame->getInnerManage()->getCurrentMenu() : nullptr;
-    while (page != nullptr && dynamic_cast<quorvel::SkillMenu*>(page) == nullptr) page = page->getPreviousMenu();
-    return dynamic_cast<quorvel::SkillMenu*>(page);
-}
+using runtest::hudWindow;
+using runtest::skillTree;
+using runtest::topOf;
+using runtest::withUserTag;
 
 // Every text a TextShow under the node draws, in the order met.
 void drawnTexts(sg2d::SGNode* node, std::vector<std::string>* out) {
     if (node == nullptr || !node->isVisible()) return;
     if (auto* t = dynamic_cast<quorvel::TextShow*>(node)) out->push_back(t->getPlainText());
+    if (auto* l = dynamic_cast<sg2d::SGLabelTTF*>(node); l != nullptr && l->getString() != nullptr) out->push_back(l->getString());
     sg2d::SGArray* children = node->getChildren();
     for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
         drawnTexts(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)), out);
@@ -151,25 +149,6 @@ protected:
         play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton(label)));
     }
 
-    // A finger put down at `from`, held a second (the long press that picks
-    // an item up), moved to `to` in steps, and lifted.
-    void drag(const sg2d::SGPoint& from, const sg2d::SGPoint& to) {
-        int ids[] = {1};
-        float xs[] = {from.x}, ys[] = {from.y};
-        sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
-        view.handleTouchesBegin(1, ids, xs, ys);
-        play->frames(60);
-        constexpr int kSteps = 12;
-        for (int i = 1; i <= kSteps; ++i) {
-            xs[0] = from.x + (to.x - from.x) * float(i) / kSteps;
-            ys[0] = from.y + (to.y - from.y) * float(i) / kSteps;
-            view.handleTouchesMove(1, ids, xs, ys);
-            play->frames(1);
-        }
-        view.handleTouchesEnd(1, ids, xs, ys);
-        play->frames(2);
-    }
-
     std::unique_ptr<PlaySession> play;
 };
 
@@ -213,25 +192,6 @@ TEST_F(WorldAsMetRunTest, ASkillsDetailIsTheTappedSkillsAndLearnLearnsIt) {
 
 // The item detail's Buy action.
 constexpr int kBuy = 18;
-
-sg2d::SGNode* withUserTag(sg2d::SGNode* node, int tag) {
-    if (node == nullptr || !node->isVisible()) return nullptr;
-    if (auto* c = dynamic_cast<qv_uiedit::UEComponent*>(node); c != nullptr && c->getUserTag() == tag) return node;
-    sg2d::SGArray* children = node->getChildren();
-    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
-        if (sg2d::SGNode* n = withUserTag(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)), tag)) return n;
-    }
-    return nullptr;
-}
-
-// The top window of the NPC dialog's own stack, or of the HUD's, as a W.
-template <class W>
-W* topOf() {
-    quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
-    quorvel::MenuManage* stack = menu != nullptr ? menu->getOwnStack() : nullptr;
-    W* w = stack != nullptr ? dynamic_cast<W*>(stack->getCurrentMenu()) : nullptr;
-    return w != nullptr ? w : dynamic_cast<W*>(hudWindow());
-}
 
 quorvel::ItemDetail* itemDetail() {
     auto* d = topOf<quorvel::ItemDetail>();
@@ -296,7 +256,7 @@ TEST_F(WorldAsMetRunTest, ABagItemDraggedOntoTheStoreArrivesThere) {
     ASSERT_EQ(store->getItem(kFreeStoreCell), nullptr);
     const sg2d::SGPoint firstCell = PlaySession::viewPointOf(bag->getItemShow(0));
     const int puts = play->packetsOf(0x2909);
-    drag(PlaySession::viewPointOf(bag->getItemShow(kPeltSlot)), PlaySession::viewPointOf(store->getItemShow(kFreeStoreCell)));
+    runtest::drag(*play, PlaySession::viewPointOf(bag->getItemShow(kPeltSlot)), PlaySession::viewPointOf(store->getItemShow(kFreeStoreCell)));
     ASSERT_TRUE(play->waitForPacket(0x2909, puts + 1)) << "the put-in asked: " << PlaySession::noticeText();
     // The server picks the store cell.
     auto stored = [store] {
@@ -376,6 +336,9 @@ TEST_F(WorldAsMetRunTest, TheFoundItemsPopUpOpensThatItemsDetail) {
     ASSERT_TRUE(play->runUntil([] { return runtest::obtainedPopup() != nullptr; }, 1800))
         << "the potion's obtained pop-up: " << PlaySession::noticeText();
     play->frames(30);
+    // The pop-up's middle, as drawn before the tap.
+    const sg2d::SGPoint middle = PlaySession::viewPointOf(runtest::obtainedPopup()->getSurface()->findComponent("totalcontainers"));
+    const runtest::Picture before = play->readFrame();
     const int asked = play->packetsOf(0x2510);
     ASSERT_TRUE(play->tap("totalcontainers", runtest::obtainedPopup()));
     ASSERT_TRUE(play->waitForPacket(0x2510, asked + 1)) << "the found item's detail asked";
@@ -388,13 +351,22 @@ TEST_F(WorldAsMetRunTest, TheFoundItemsPopUpOpensThatItemsDetail) {
     auto* d = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
     EXPECT_EQ(d->getDetail()->name, "Healing Potion");
     EXPECT_TRUE(drawsTextContaining(d, "Healing Potion")) << "its name drawn";
+    // The detail shows where the pop-up was: the pop-up went from over it.
+    const runtest::Picture after = play->readFrame();
+    const int x = int(middle.x) - 60, y = int(middle.y);
+    EXPECT_GT(std::abs(runtest::lumaAt(after, x, y) - runtest::lumaAt(before, x, y)), 20)
+        << "the found item's pop-up is still drawn over its detail";
+    EXPECT_TRUE(runtest::obtainedPopup() == nullptr || !runtest::obtainedPopup()->isVisible());
+    // Its count of uses, a bare number after the colon (no unit of time).
+    std::vector<std::string> texts;
+    drawnTexts(d, &texts);
+    const auto uses = std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("Uses:", 0) == 0; });
+    ASSERT_NE(uses, texts.end()) << "the uses line";
+    EXPECT_EQ(uses->find_first_not_of("0123456789", 5), std::string::npos) << *uses;
+    EXPECT_GT(uses->size(), 5u) << *uses;
 }
 
-quorvel::PopUpUI* shownBox() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    quorvel::PopUpUI* box = node != nullptr ? node->getShownPopUp() : nullptr;
-    return box != nullptr && box->getScale() >= 1 ? box : nullptr;
-}
+using runtest::shownPopUp;
 
 // The settings window's "Roles" and "Log out", confirmed: the stand-in
 // answers and the client goes back to the role selection, then to the
@@ -413,8 +385,8 @@ TEST_F(WorldAsMetRunTest, TheSettingsWindowsRolesAndLogOutLeaveTheWorld) {
     };
     ASSERT_NO_FATAL_FAILURE(openSettings());
     ASSERT_TRUE(play->tap("qh", hudWindow())) << "Roles";
-    ASSERT_TRUE(answered([] { return shownBox() != nullptr; })) << "the question";
-    ASSERT_TRUE(play->tap("but1", shownBox()));
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the question";
+    ASSERT_TRUE(play->tap("but1", shownPopUp()));
     ASSERT_TRUE(answered([] { return PlaySession::shown(LoginScene::kTagRoleSelect); }, 600))
         << "back at the roles: " << PlaySession::noticeText();
     play->frames(3);
@@ -434,8 +406,8 @@ TEST_F(WorldAsMetRunTest, TheSettingsWindowsRolesAndLogOutLeaveTheWorld) {
 
     ASSERT_NO_FATAL_FAILURE(openSettings());
     ASSERT_TRUE(play->tap("tc", hudWindow())) << "Log out";
-    ASSERT_TRUE(answered([] { return shownBox() != nullptr; })) << "the question";
-    ASSERT_TRUE(play->tap("but1", shownBox()));
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the question";
+    ASSERT_TRUE(play->tap("but1", shownPopUp()));
     ASSERT_TRUE(answered([] { return PlaySession::shown(LoginScene::kTagAccountInput); }, 300))
         << "back at the login form: " << PlaySession::noticeText();
     play->frames(30);

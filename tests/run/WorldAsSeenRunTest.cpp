@@ -48,6 +48,7 @@
 #include "tests/run/EnterSampleWorld.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
+#include "tests/run/WorldRunSupport.h"
 
 namespace {
 
@@ -57,10 +58,7 @@ using runtest::PlaySession;
 
 [[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
 
-int lumaAt(const Picture& p, int x, int y) {
-    const size_t at = (size_t(y) * size_t(p.width) + size_t(x)) * 4;
-    return (p.rgba[at] * 299 + p.rgba[at + 1] * 587 + p.rgba[at + 2] * 114) / 1000;
-}
+using runtest::lumaAt;
 
 // The darkest and the lightest pixel inside a node's box.
 std::pair<int, int> lumaRange(const Picture& p, sg2d::SGNode* node) {

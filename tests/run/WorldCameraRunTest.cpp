@@ -31,9 +31,9 @@
 #include "game/world/User.h"
 #include "game/world/WorldNotices.h"
 #include "game/world/guide/NewPlayerHelper.h"
-#include "tests/run/EnterSampleWorld.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
+#include "tests/run/WorldRunSupport.h"
 
 namespace {
 
@@ -46,29 +46,10 @@ using runtest::world;
 
 constexpr float kMapWidth = 64 * 32, kMapHeight = 48 * 32;
 
-std::string sizeName(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
+using runtest::lumaAt;
+using runtest::sizeName;
 
-int lumaAt(const Picture& p, int x, int y) {
-    const size_t at = (size_t(y) * size_t(p.width) + size_t(x)) * 4;
-    return (p.rgba[at] * 299 + p.rgba[at + 1] * 587 + p.rgba[at + 2] * 114) / 1000;
-}
-
-std::unique_ptr<PlaySession> enter(int w, int h, const std::string& flags) {
-    PlaySession::Options o;
-    o.deterministic = true;
-    o.width = w;
-    o.height = h;
-    auto play = std::make_unique<PlaySession>(o);
-    runtest::enterSampleWorld(*play, flags);
-    if (::testing::Test::HasFatalFailure()) return nullptr;
-    if (!play->runUntil([] { return world() != nullptr && world()->getUser() != nullptr; }, 1200)) {
-        ADD_FAILURE() << "the world at " << sizeName(w, h) << ": " << PlaySession::noticeText();
-        return nullptr;
-    }
-    play->settle();
-    play->frames(60);
-    return play;
-}
+using runtest::enterSampleWorldAt;
 
 quorvel::CCellWorldLayer* cameraLayer() { return world()->getGameMap()->getCellWorld()->getLayer(); }
 
@@ -114,7 +95,7 @@ void walkOut(PlaySession& play, const std::function<void()>& eachStep, int round
 // its name in its own colour.
 TEST(WorldCameraRunTest, TheCameraKeepsTheHeroInViewAndTheMapsEdgeInTheWindow) {
     constexpr int W = 1024, H = 768;
-    auto play = enter(W, H, "--inventory --hud");
+    auto play = enterSampleWorldAt(W, H, "--inventory --hud");
     ASSERT_NE(play, nullptr);
     quorvel::User* hero = world()->getUser();
     ASSERT_TRUE(play->screenshot("camera-arrival.png"));
@@ -221,6 +202,18 @@ Box holeOnScreen(NewPlayerHelper* g) {
     return b;
 }
 
+// The mean brightness of a box of the picture.
+double meanLuma(const Picture& p, const Box& b) {
+    long sum = 0, n = 0;
+    for (int y = std::max(0, int(b.y0)); y < std::min(p.height, int(b.y1)); ++y) {
+        for (int x = std::max(0, int(b.x0)); x < std::min(p.width, int(b.x1)); ++x) {
+            sum += lumaAt(p, x, y);
+            ++n;
+        }
+    }
+    return n > 0 ? double(sum) / double(n) : 0.0;
+}
+
 // A spot of the world (the pond at 800 x 600) away from the HUD and the guide's row.
 sg2d::SGPoint grassSpot(int w, int h) { return sg2d::SGPoint(w - 180.0f, h * 0.5f + 60); }
 
@@ -235,7 +228,7 @@ TEST(WorldCameraRunTest, TheGuidesPromptShowsItsTextAndItsWayOutAndStaysUnderOth
     };
     for (const Size s : {Size{800, 600, true}, Size{1280, 960, false}}) {
         SCOPED_TRACE(sizeName(s.w, s.h));
-        auto play = enter(s.w, s.h, "--inventory --hud --guide");
+        auto play = enterSampleWorldAt(s.w, s.h, "--inventory --hud --guide");
         ASSERT_NE(play, nullptr);
         ASSERT_TRUE(play->runUntil([] { return guide() != nullptr && !guide()->getTargets().empty(); }, 600))
             << "the guide on the new task's row";
@@ -253,11 +246,19 @@ TEST(WorldCameraRunTest, TheGuidesPromptShowsItsTextAndItsWayOutAndStaysUnderOth
         EXPECT_NEAR(hole.y1, std::max(ra.y, rb.y), 3) << "the hole's bottom is the row's";
         EXPECT_NEAR(hole.x0, std::min(ra.x, rb.x), 3);
         const sg2d::SGPoint grass = grassSpot(s.w, s.h);
-        const int inRow = lumaAt(dimmed, int((ra.x + rb.x) / 2) + 40, int((ra.y + rb.y) / 2));
         const int darkWorld = lumaAt(dimmed, int(grass.x), int(grass.y));
-        // The row's highlight is darker than its words: half as bright again
-        // as the dimmed grass.
-        EXPECT_LT(darkWorld * 3, inRow * 2 + 1) << "the world dimmed around the lit row";
+        // Against the same frame without the guide: the row shows through
+        // its hole as bright as ever, the world around it darkened.
+        g->setVisible(false);
+        play->settle();
+        const Picture bare = play->readFrame();
+        g->setVisible(true);
+        play->settle();
+        const Box rowBox{std::min(ra.x, rb.x) + 3, std::min(ra.y, rb.y) + 3, std::max(ra.x, rb.x) - 3,
+                         std::max(ra.y, rb.y) - 3};
+        EXPECT_NEAR(meanLuma(dimmed, rowBox), meanLuma(bare, rowBox), 4) << "the lit row drawn undimmed";
+        const Box grassBox{grass.x - 20, grass.y - 20, grass.x + 20, grass.y + 20};
+        EXPECT_LT(meanLuma(dimmed, grassBox), meanLuma(bare, grassBox) * 0.7) << "the world dimmed around the lit row";
 
         // The text box with its words and the cross, inside the window.
         ASSERT_EQ(g->getPrompts().size(), 1u) << "the text box";
@@ -312,7 +313,7 @@ TEST(WorldCameraRunTest, TheGuidesPromptShowsItsTextAndItsWayOutAndStaysUnderOth
 TEST(WorldCameraRunTest, ATapOnTheGuidesRowStartsThatRowsTask) {
     for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{800, 600}}) {
         SCOPED_TRACE(sizeName(w, h));
-        auto play = enter(w, h, "--inventory --hud --guide");
+        auto play = enterSampleWorldAt(w, h, "--inventory --hud --guide");
         ASSERT_NE(play, nullptr);
         ASSERT_TRUE(play->runUntil([] { return guide() != nullptr && !guide()->getTargets().empty(); }, 600))
             << "the guide on the new task's row";

@@ -28,9 +28,9 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
-#include "tests/run/EnterSampleWorld.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
+#include "tests/run/WorldRunSupport.h"
 
 namespace {
 
@@ -41,12 +41,8 @@ using runtest::Picture;
 
 using runtest::world;
 
-std::string sizeName(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
-
-int lumaAt(const Picture& p, int x, int y) {
-    const size_t at = (size_t(y) * size_t(p.width) + size_t(x)) * 4;
-    return (p.rgba[at] * 299 + p.rgba[at + 1] * 587 + p.rgba[at + 2] * 114) / 1000;
-}
+using runtest::lumaAt;
+using runtest::sizeName;
 
 // The share of pixels of a box that are black (what a margin shows).
 double blackShare(const Picture& p, int x0, int y0, int w, int h) {
@@ -57,37 +53,11 @@ double blackShare(const Picture& p, int x0, int y0, int w, int h) {
     return double(black) / double(w * h);
 }
 
-std::unique_ptr<PlaySession> enter(int w, int h, const std::string& flags) {
-    PlaySession::Options o;
-    o.deterministic = true;
-    o.width = w;
-    o.height = h;
-    auto play = std::make_unique<PlaySession>(o);
-    runtest::enterSampleWorld(*play, flags);
-    if (::testing::Test::HasFatalFailure()) return nullptr;
-    if (!play->runUntil([] { return world() != nullptr && world()->getUser() != nullptr; }, 1200)) {
-        ADD_FAILURE() << "the world at " << sizeName(w, h) << ": " << PlaySession::noticeText();
-        return nullptr;
-    }
-    play->settle();
-    play->frames(60);
-    return play;
-}
+using runtest::enterSampleWorldAt;
 
-// The HUD's top window.
-quorvel::MenuController* topWindow() {
-    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
-    quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
-    return hud != nullptr ? hud->getMenuManage()->getCurrentMenu() : nullptr;
-}
+using runtest::skillTree;
 
-// The skill tree of the character frame the strip's skill arrow opens.
-quorvel::SkillMenu* skillTree() {
-    auto* frame = dynamic_cast<quorvel::ChildMenuUI*>(topWindow());
-    quorvel::MenuController* page = frame != nullptr ? frame->getInnerManage()->getCurrentMenu() : nullptr;
-    while (page != nullptr && dynamic_cast<quorvel::SkillMenu*>(page) == nullptr) page = page->getPreviousMenu();
-    return dynamic_cast<quorvel::SkillMenu*>(page);
-}
+using runtest::hudWindow;
 
 // Points of the window outside the middle 800 x 480, where a cover drawn at
 // the design screen's size would leave the world undimmed; each a spot
@@ -134,7 +104,7 @@ TEST(WorldSizesRunTest, TheMapAndTheHudReachEveryEdgeOfTheWindow) {
     };
     for (const Size s : {Size{800, 600}, Size{1280, 960}}) {
         SCOPED_TRACE(sizeName(s.w, s.h));
-        auto play = enter(s.w, s.h, "--inventory --hud");
+        auto play = enterSampleWorldAt(s.w, s.h, "--inventory --hud");
         ASSERT_NE(play, nullptr);
         const Picture frame = play->readFrame();
         ASSERT_TRUE(play->screenshot("sizes-world-" + sizeName(s.w, s.h) + ".png"));
@@ -158,7 +128,7 @@ TEST(WorldSizesRunTest, AWindowsDimLayerCoversTheWholeWindow) {
     };
     for (const Size s : {Size{1024, 768}, Size{1280, 960}}) {
         SCOPED_TRACE(sizeName(s.w, s.h));
-        auto play = enter(s.w, s.h, "--inventory --chat-dialogs");
+        auto play = enterSampleWorldAt(s.w, s.h, "--inventory --chat-dialogs");
         ASSERT_NE(play, nullptr);
         const Picture before = play->readFrame();
 
@@ -183,10 +153,10 @@ TEST(WorldSizesRunTest, AWindowsDimLayerCoversTheWholeWindow) {
         expectDimmedEverywhere(before, play->readFrame(), "the skill detail");
         ASSERT_TRUE(play->tap("close", detail));
         ASSERT_TRUE(play->runUntil([] { return quorvel::SkillDetail::getInstance() == nullptr; }, 120));
-        while (topWindow() != nullptr) {
-            quorvel::MenuController* top = topWindow();
+        while (hudWindow() != nullptr) {
+            quorvel::MenuController* top = hudWindow();
             ASSERT_TRUE(play->tap("close", top)) << "the frame's close";
-            ASSERT_TRUE(play->runUntil([top] { return topWindow() != top; }, 120));
+            ASSERT_TRUE(play->runUntil([top] { return hudWindow() != top; }, 120));
         }
         play->frames(30);
 
@@ -199,12 +169,12 @@ TEST(WorldSizesRunTest, AWindowsDimLayerCoversTheWholeWindow) {
         play->frames(30);
         quorvel::ChatRoomUI* chat = quorvel::ChatRoomUI::getInstance();
         ASSERT_TRUE(play->tap("expression", chat));
-        ASSERT_TRUE(play->runUntil([chat] { return topWindow() != nullptr && topWindow() != chat; }, 120)) << "the faces";
+        ASSERT_TRUE(play->runUntil([chat] { return hudWindow() != nullptr && hudWindow() != chat; }, 120)) << "the faces";
         play->frames(30);
         ASSERT_TRUE(play->screenshot("sizes-faces-" + sizeName(s.w, s.h) + ".png"));
-        auto* faces = dynamic_cast<ui::UESurfaceNode*>(PlaySession::findNamed(topWindow(), "ui_charubiaoqing"));
+        auto* faces = dynamic_cast<ui::UESurfaceNode*>(PlaySession::findNamed(hudWindow(), "ui_charubiaoqing"));
         sg2d::SGNode* shade = faces != nullptr ? PlaySession::findNamed(faces, "totalcontainers") : nullptr;
-        if (shade == nullptr) shade = PlaySession::findNamed(topWindow(), "totalcontainers");
+        if (shade == nullptr) shade = PlaySession::findNamed(hudWindow(), "totalcontainers");
         expectSpansWindow(shade, s.w, s.h, "the faces' dim layer");
     }
 }

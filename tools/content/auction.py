@@ -12,6 +12,10 @@ import os
 
 import items
 
+# The rows under the item names: dark enough for every quality colour
+# (the blue of quality 2 reads on it too).
+LIST_ROW = "ff121a2a"
+
 W, H = 800, 480
 ROW_W, ROW_H = 740, 52
 GREY = "ff8a94a6"
@@ -36,7 +40,7 @@ def row(mc):
     """The hidden row template "li": the tap button under the icon, name and
     columns, and the mark of the tapped row."""
     return mc.el("UEFileNode", "li", 0, 0, ROW_W, ROW_H, None, [
-        mc.button("wpwk", 0, 0, ROW_W, ROW_H - 2, "", "ff1c2840"),
+        mc.button("wpwk", 0, 0, ROW_W, ROW_H - 2, "", LIST_ROW),
         mc.image("d1", 8, 4, 44, 44, "ff2a3650", focus=False),
         mc.image("i1", 8, 4, 44, 44, None, focus=False),
         mc.label("e1", 62, 6, 320, 40, "", focus=False),

@@ -33,7 +33,7 @@ def gem_comp_layout(m):
     c += [m.label("arrow1", 160, 92, 80, 24, ">>", textColor="ffd2b464", focus=False),
           m.label("arrow2", 368, 92, 80, 24, ">>", textColor="ffd2b464", focus=False)]
     c += [m.label("count_t", 60, 220, 120, 20, "HOW MANY", textColor="ffd2b464", textFontSize=12, focus=False),
-          m.button("shuru", 60, 244, 110, 32, "1", m.FIELD, textColor="ff000000"),
+          m.button("shuru", 60, 244, 110, 32, "1", m.FIELD, unfocusTextColor="ff202020", textBorderColor=m.FIELD),
           m.button("zuidazhi", 180, 244, 80, 32, "MOST", m.BUTTON_ALT)]
     c += [m.label("fee_t", 300, 220, 120, 20, "GOLD", textColor="ffd2b464", textFontSize=12, focus=False),
           m.label("feiyong1", 300, 248, 160, 24, "", focus=False)]

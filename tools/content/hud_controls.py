@@ -203,7 +203,7 @@ def hero_layout(m):
         m.canvas("tm", 0, 0, 300, 90, focus=False),
         m.canvas("nk1", 0, 0, 300, 90, focus=False, childs=[
             m.button("tuizu", 276, 22, 20, 26, "X", m.BUTTON_ALT, visible=False)]),
-        m.button("nk2", 8, 68, 44, 20, "MENU"),
+        m.button("nk2", 8, 68, 44, 20, "MENU", textFont="Arial,12,0"),
     ]
     return m.hud_root("ui_zhujiemian", [m.canvas("totalcontainers", 0, 0, 300, 90, "a01e2a3c", inner, focus=False)],
                       "TOP_LEFT")

@@ -142,7 +142,7 @@ TEXTS = {
                  217: "Not tradable", 218: "Not sellable", 1119: "Limit {0%d} a day"},
     "utilext.txt": {16: "bound", 17: "up ", 18: "down ", 21: "Potion", 22: "Material", 23: "Fashion",
                     24: "Scroll", 25: "Treasure", 31: "Classes", 41: "Limit", 53: "Level", 54: "Rating ",
-                    58: "Empty socket", 62: "Uses", 63: " times", 67: "Cannot be sold", 70: "Set bonuses",
+                    58: "Empty socket", 62: "Uses", 67: "Cannot be sold", 70: "Set bonuses",
                     74: "Time left", 93: "Pay with", 149: "Recipe", 156: "Seller: ", 157: "Price ",
                     158: "Materials", 159: " refine", 160: "Cost ", 162: "Wanted: ", 163: "Sell to fill the order",
                     164: "Buyer: ", 166: "Pays ", 167: ", ", 168: "Count: ", 186: "Rating A ", 187: "Rating B ",

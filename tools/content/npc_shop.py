@@ -115,8 +115,9 @@ def build(mc, pack_source):
         mc.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     for number, (word, rgb) in TAB_PICTURES.items():
         folder = os.path.join(pack_source, "ui_edit", "res", "npc_shop")
-        mc.write(os.path.join(folder, "%d.png" % number), mc.text_png(76, 30, word, rgb))
+        # The tabs stand side by side: one letter size for all, the longest word's.
+        mc.write(os.path.join(folder, "%d.png" % number), mc.text_png(76, 30, word, rgb, most=1))
         mc.write(os.path.join(folder, "%d_l.png" % number), mc.text_png(76, 30, word,
-                                                                        tuple(min(255, c + 70) for c in rgb)))
+                                                                        tuple(min(255, c + 70) for c in rgb), most=1))
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)

@@ -13,6 +13,10 @@ import os
 import auction
 import items
 
+# The rows under the item names: dark enough for every quality colour
+# (the blue of quality 2 reads on it too).
+LIST_ROW = "ff121a2a"
+
 W, H = 800, 480
 ROW_W, ROW_H = 740, 52
 GREY = "ff8a94a6"
@@ -96,7 +100,7 @@ def order_form(mc):
 
 def coin_row(mc):
     return mc.el("UEFileNode", "li", 0, 0, ROW_W, ROW_H, None, [
-        mc.button("wpwk", 0, 0, ROW_W, ROW_H - 2, "", "ff1c2840", childs=[
+        mc.button("wpwk", 0, 0, ROW_W, ROW_H - 2, "", LIST_ROW, childs=[
             mc.canvas("1", 60, 14, 24, 24, None, focus=False),
             mc.canvas("2", 300, 14, 24, 24, None, focus=False),
             mc.canvas("3", 520, 14, 24, 24, None, focus=False),

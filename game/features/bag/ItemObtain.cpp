@@ -195,7 +195,12 @@ void ItemObtain::onShown() {
 void ItemObtain::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
     sg2d::SGLogDebug("ItemObtain: name = %s", name.c_str());
     if (name != "totalcontainers") return;
-    if (ItemObtainTapTarget* target = tapTarget.get()) target->onItemObtainTapped(this);
+    if (ItemObtainTapTarget* target = tapTarget.get()) {
+        target->onItemObtainTapped(this);
+        // The window the tap opened shows in its place: the popup's layer
+        // lies over the windows. Its sequence still removes it.
+        setVisible(false);
+    }
     // A tap is taken once; the sequence still removes the popup.
     tapTarget.reset(nullptr);
     if (component != nullptr) component->setTouchEnabled(false);

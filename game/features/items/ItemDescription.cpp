@@ -340,7 +340,9 @@ void bodySections(Column& c, const Detail& r) {
     }
     if (r.kind != 1 && r.kind != 3 && r.kind != 7 && r.plainBlock.amount >= 1) {
         sectionStart(12, {7, 9, 11});
-        c.label(qv::formatPlaceholders("{0%s}:{1%d}{2%s}", t(1, 62), r.plainBlock.amount, t(1, 63)), 0, c.y, kWhite);
+        // A count of uses: text (1, 63) is the seconds unit of the timers,
+        // which would read "Uses:3 s".
+        c.label(qv::formatPlaceholders("{0%s}:{1%d}", t(1, 62), r.plainBlock.amount), 0, c.y, kWhite);
     }
 }
 

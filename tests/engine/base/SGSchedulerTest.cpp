@@ -107,6 +107,32 @@ TEST_F(SchedulerTest, IntervalZeroFiresEveryFrameFromTheSecond) {
     s->unscheduleAllForTarget(&p);
 }
 
+// Frames of no time (a held clock) before a timer's first timed frame do
+// not start it: it fires at the same timed frame however many came first,
+// as a looping picture keeps its phase whether or not the clock was held
+// while its answer came in.
+TEST_F(SchedulerTest, FramesOfNoTimeBeforeTheFirstTimedOneLeaveTheTimersPhase) {
+    std::vector<int> unheld;
+    for (int held : {0, 1, 5}) {
+        SCOPED_TRACE(held);
+        Probe p("p");
+        s->scheduleSelector(schedule_selector(Probe::tick), &p, 0.05f, false);
+        frames(held, 0.0f);
+        std::vector<int> firedAt;
+        for (int frame = 1; frame <= 12; ++frame) {
+            const size_t before = p.ticks.size();
+            s->update(1.0f / 60.0f);
+            if (p.ticks.size() != before) firedAt.push_back(frame);
+        }
+        // The first timed frame starts it; it fires once 0.05 s are counted.
+        ASSERT_FALSE(firedAt.empty());
+        EXPECT_GE(firedAt.front(), 4);
+        if (held == 0) unheld = firedAt;
+        EXPECT_EQ(firedAt, unheld) << "the held frames moved the timer's phase";
+        s->unscheduleAllForTarget(&p);
+    }
+}
+
 TEST_F(SchedulerTest, IntervalOfOneSecondAtThirtyFramesPerSecond) {
     Probe p("p");
     s->scheduleSelector(schedule_selector(Probe::tick), &p, 1.0f, false);

@@ -41,6 +41,7 @@
 #include "game/world/User.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "tests/run/PlayChapter.h"
+#include "tests/run/WorldRunSupport.h"
 
 namespace {
 
@@ -51,57 +52,9 @@ using quorvel::NewPlayerHelper;
 constexpr int kPillbug = 6002, kHale = 5001, kMoss = 5004;
 constexpr int kSettingsEntry = 10, kBuy = 18;
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    quorvel::PopUpUI* p = node != nullptr ? node->getShownPopUp() : nullptr;
-    return p != nullptr && !p->isClosed() && p->getPopScale() >= 1.0f ? p : nullptr;
-}
-
 NewPlayerHelper* guideOnItsRow() {
     NewPlayerHelper* g = NewPlayerHelper::getInstance();
     return g != nullptr && g->getMainGuideId() == 105 && !g->getTargets().empty() ? g : nullptr;
-}
-
-sg2d::SGNode* withUserTag(sg2d::SGNode* node, int tag) {
-    if (node == nullptr || !node->isVisible()) return nullptr;
-    if (auto* c = dynamic_cast<qv_uiedit::UEComponent*>(node); c != nullptr && c->getUserTag() == tag) return node;
-    sg2d::SGArray* children = node->getChildren();
-    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
-        if (sg2d::SGNode* n = withUserTag(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)), tag)) return n;
-    }
-    return nullptr;
-}
-
-template <class W>
-W* topOf() {
-    quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
-    quorvel::MenuManage* stack = menu != nullptr ? menu->getOwnStack() : nullptr;
-    W* w = stack != nullptr ? dynamic_cast<W*>(stack->getCurrentMenu()) : nullptr;
-    return w != nullptr ? w : dynamic_cast<W*>(hudWindow());
-}
-
-quorvel::SkillMenu* skillTree() {
-    quorvel::MenuController* page = framePage();
-    while (page != nullptr && dynamic_cast<quorvel::SkillMenu*>(page) == nullptr) page = page->getPreviousMenu();
-    return dynamic_cast<quorvel::SkillMenu*>(page);
-}
-
-// A finger held on `from` (the long press that picks an item up), moved to
-// `to` and lifted.
-void drag(PlaySession& play, const sg2d::SGPoint& from, const sg2d::SGPoint& to) {
-    int ids[] = {1};
-    float xs[] = {from.x}, ys[] = {from.y};
-    sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
-    view.handleTouchesBegin(1, ids, xs, ys);
-    play.frames(60);
-    for (int i = 1; i <= 12; ++i) {
-        xs[0] = from.x + (to.x - from.x) * float(i) / 12;
-        ys[0] = from.y + (to.y - from.y) * float(i) / 12;
-        view.handleTouchesMove(1, ids, xs, ys);
-        play.frames(1);
-    }
-    view.handleTouchesEnd(1, ids, xs, ys);
-    play.frames(2);
 }
 
 TEST_F(PlayThroughRunTest, TheNewcomersFirstArrival) {
@@ -283,7 +236,7 @@ TEST_F(PlayThroughRunTest, TheNewcomersFirstArrival) {
 
     // The same arrival in two other windows, the main menu over the guide.
     for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 960}}) {
-        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        const std::string size = sizeName(w, h);
         stepName("newcomer-" + size);
         ASSERT_NO_FATAL_FAILURE(arriveAt(w, h));
         // A second arrival's frames depend on when the questions came: the
