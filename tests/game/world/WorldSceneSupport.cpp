@@ -1,5 +1,7 @@
 #include "tests/game/world/WorldSceneSupport.h"
 
+#include <chrono>
+
 namespace worldtest {
 
 // --- WorldSceneTest ---
@@ -122,6 +124,18 @@ std::vector<uint16_t> WorldSceneTest::sentTypes(size_t atLeast) {
     std::vector<uint16_t> out;
     for (const Sent& s : sent(atLeast)) out.push_back(s.type);
     return out;
+}
+
+std::vector<Sent> WorldSceneTest::sentOf(uint16_t type, size_t atLeast) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        std::vector<Sent> out;
+        for (const Sent& s : sent()) {
+            if (s.type == type) out.push_back(s);
+        }
+        if (out.size() >= atLeast || std::chrono::steady_clock::now() >= until) return out;
+        server->waitFrames(server->frames().size() + 1, 20);
+    }
 }
 
 void WorldSceneTest::forget() {

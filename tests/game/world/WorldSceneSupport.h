@@ -85,6 +85,12 @@ protected:
     // once `atLeast` packets arrived or five seconds passed.
     std::vector<Sent> sent(size_t atLeast = 0);
     std::vector<uint16_t> sentTypes(size_t atLeast = 0);
+    // What the client sent of one type since the last forget(), once
+    // `atLeast` of that type arrived or five seconds passed. It waits for
+    // frames of the type, not of any: a frame sent just before the last
+    // forget() can still be on its way on a busy machine, and a wait on the
+    // count of all frames would end before the one looked for is in.
+    std::vector<Sent> sentOf(uint16_t type, size_t atLeast = 0);
     void forget();
 
     std::string noticeText();

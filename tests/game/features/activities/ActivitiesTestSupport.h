@@ -259,21 +259,6 @@ protected:
         ui::ActionEvent event(nullptr, &action);
         to->actionPerformed(nullptr, &event);
     }
-    // Waits for `atLeast` frames of this type, not of any: a frame sent just
-    // before the last forget() can still be on its way and would end a wait
-    // on the count of all frames before this one is in.
-    std::vector<worldtest::Sent> sentOf(uint16_t type, size_t atLeast = 0) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        std::vector<worldtest::Sent> out;
-        for (;;) {
-            out.clear();
-            for (const worldtest::Sent& s : sent()) {
-                if (s.type == type) out.push_back(s);
-            }
-            if (out.size() >= atLeast || std::chrono::steady_clock::now() >= until) return out;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
     static std::string hex32(uint32_t v) {
         char b[9];
         std::snprintf(b, sizeof b, "%02x%02x%02x%02x", v & 255, v >> 8 & 255, v >> 16 & 255, v >> 24 & 255);

@@ -262,13 +262,6 @@ protected:
         if (c != nullptr && tag >= 0) c->setTag(tag);
         w->onComponentClicked(name, c);
     }
-    std::vector<worldtest::Sent> sentOf(uint16_t type, size_t atLeast = 0) {
-        std::vector<worldtest::Sent> out;
-        for (const worldtest::Sent& s : sent(atLeast)) {
-            if (s.type == type) out.push_back(s);
-        }
-        return out;
-    }
     static std::string label(quorvel::UndercityUI* w, const char* name) {
         ui::UEPLabel* l = w->getSurface()->findLabel(name);
         return l != nullptr ? l->getText() : std::string("<none>");

@@ -164,27 +164,11 @@ quorvel::ItemMenuUI* EnhancementTest::openFrame(quorvel::PropItemDisplay* item) 
 quorvel::ItemDetail* EnhancementTest::popup() const { return popups.empty() ? nullptr : popups.back(); }
 
 std::string EnhancementTest::lastBody(uint16_t type, size_t atLeast) {
-    std::string body;
-    for (const worldtest::Sent& s : sent(atLeast)) {
-        if (s.type == type) body = s.body;
-    }
-    return body;
+    const std::vector<worldtest::Sent> of = sentOf(type, atLeast);
+    return of.empty() ? std::string() : of.back().body;
 }
 
-std::string EnhancementTest::bodyOf(uint16_t type) {
-    for (int i = 0; i < 20; ++i) {
-        const std::string body = lastBody(type, 0);
-        if (!body.empty()) return body;
-        server->waitFrames(server->frames().size() + 1, 250);
-    }
-    return "";
-}
-
-size_t EnhancementTest::countSent(uint16_t type, size_t atLeast) {
-    size_t n = 0;
-    for (const worldtest::Sent& s : sent(atLeast)) n += s.type == type;
-    return n;
-}
+size_t EnhancementTest::countSent(uint16_t type, size_t atLeast) { return sentOf(type, atLeast).size(); }
 
 void EnhancementTest::command(ui::ActionListener* listener, const std::string& name) {
     ui::Action action(name);

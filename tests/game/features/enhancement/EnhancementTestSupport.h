@@ -51,11 +51,12 @@ protected:
     // The worn item's popup, then its "enhance": the frame over it.
     quorvel::ItemMenuUI* openFrame(quorvel::PropItemDisplay* item);
     quorvel::ItemDetail* popup() const;
+    // The body of the last request of this type and how many went out, once
+    // `atLeast` of them arrived (five seconds at most): how many packets of
+    // other types go out first depends on what the test opened, so no count
+    // of all packets is waited for.
     std::string lastBody(uint16_t type, size_t atLeast = 1);
-    // The body of the last request of this type, waiting (five seconds at
-    // most) for one to arrive: how many packets go out before it depends on
-    // what the test opened first, so no count of packets is waited for.
-    std::string bodyOf(uint16_t type);
+    std::string bodyOf(uint16_t type) { return lastBody(type, 1); }
     size_t countSent(uint16_t type, size_t atLeast = 1);
     static void command(ui::ActionListener* listener, const std::string& name);
     // The plain text of the first text child of a named control.

@@ -84,13 +84,6 @@ protected:
         frame();
         return shop;
     }
-    std::vector<worldtest::Sent> sentOf(uint16_t type, size_t atLeast = 0) {
-        std::vector<worldtest::Sent> out;
-        for (const worldtest::Sent& s : sent(atLeast)) {
-            if (s.type == type) out.push_back(s);
-        }
-        return out;
-    }
     static std::string header(MysteryShop* shop) {
         return shop->getHeaderText() != nullptr ? shop->getHeaderText()->getPlainText() : "<none>";
     }

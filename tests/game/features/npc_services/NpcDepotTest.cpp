@@ -23,13 +23,6 @@ protected:
         frame();
         return depot;
     }
-    std::vector<worldtest::Sent> sentOf(uint16_t type, size_t atLeast = 0) {
-        std::vector<worldtest::Sent> out;
-        for (const worldtest::Sent& s : sent(atLeast)) {
-            if (s.type == type) out.push_back(s);
-        }
-        return out;
-    }
 };
 
 TEST_F(NpcDepotTest, FromAfarEveryRequestCarriesEightZeroBytes) {

@@ -128,13 +128,6 @@ protected:
         deliver(0x4e01, categories(tabs));
         return shop;
     }
-    std::vector<worldtest::Sent> sentOf(uint16_t type, size_t atLeast = 0) {
-        std::vector<worldtest::Sent> out;
-        for (const worldtest::Sent& s : sent(atLeast)) {
-            if (s.type == type) out.push_back(s);
-        }
-        return out;
-    }
     static std::string in(Shopping* shop, const std::string& cell, const std::string& label) {
         return labelIn(shop->getSurface(), cell, label);
     }
@@ -144,7 +137,7 @@ TEST_F(ShoppingTest, RequestsByTabAndTheCellsOfHotGoodsAndPages) {
     ASSERT_TRUE(enter());
     connect("{\"replies\": {}}");
     Shopping* shop = openShop();
-    std::vector<worldtest::Sent> asked = sentOf(0x4e02, 4);
+    std::vector<worldtest::Sent> asked = sentOf(0x4e02, 2);
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].body, "5a00") << "the hot goods first";
     EXPECT_EQ(asked[1].body, "0300");
@@ -393,7 +386,7 @@ TEST_F(ShoppingTest, OpenedFromTheActivityListItsTabIsSelected) {
     ASSERT_NE(dynamic_cast<Shopping*>(shop), nullptr);
     frame();
     deliver(0x4e01, categories({3, 14}));
-    std::vector<worldtest::Sent> asked = sentOf(0x4e02, 4);
+    std::vector<worldtest::Sent> asked = sentOf(0x4e02, 2);
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[1].body, "0e00") << "the second tab, asked plainly";
     auto* toggle = static_cast<Shopping*>(shop)->getSurface()->findToggleButton("titlebutton2");
