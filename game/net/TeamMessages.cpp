@@ -36,7 +36,7 @@ bool TeamMateChanges::decode(NetPackage* packet) {
     changes.clear();
     if (packet == nullptr) return false;
     roleId = packet->readInt();
-    // Each change is at least its kind byte: a count past the bytes left reads none.
+    // Each change is at least its kind byte: a count past the bytes left refuses the body.
     const uint32_t count = wire::readSignedCount8(packet, 1, "Team member state");
     changes.resize(count);
     for (uint32_t i = 0; i < count && packet->isValid(); ++i) {

@@ -34,9 +34,8 @@ void Team::notify() {
 
 void Team::createTeam(NetPackage* packet) {
     TeamCreatedReply reply;
-    const bool whole = reply.decode(packet);
+    if (!reply.decode(packet)) return;
     leaderId = reply.leaderId;
-    if (!whole) return;
     for (TeamMate& m : reply.mates) add(std::move(m));
     sg2d::SGLogDebug("Team::createTeam size:%d", getMateCount());
 }
