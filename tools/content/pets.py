@@ -160,15 +160,17 @@ def select(mc):
                                                                 focus=False),
             title(mc, "count_t", 16, 80, "CHOSEN", 120), mc.label("tx2", 140, 78, 110, 22, "", focus=False),
         ]),
-        mc.canvas("cswz", *info, mc.PANEL, [
+        # The sale's panel lies over "nk", which only explains the limits of
+        # the other two modes.
+        mc.canvas("nk", 516, 286, 268, 30, "ff18222e", [
+            mc.label("nk_t", 10, 6, 250, 18, "Why can't I choose more?", textFontSize=12, textColor=GREY,
+                     focus=False)]),
+        mc.canvas("cswz", 516, 56, 268, 262, mc.PANEL, [
             title(mc, "sale_t", 16, 16, "SALE VALUE", 120), mc.label("tx6", 140, 14, 110, 22, "0", textColor=GOLD,
                                                                      focus=False),
             mc.label("sale_h", 16, 60, 236, 40, "Tick the cards to sell.", textFontSize=12, textColor=GREY,
                      focus=False),
         ]),
-        mc.canvas("nk", 516, 286, 268, 30, "ff18222e", [
-            mc.label("nk_t", 10, 6, 250, 18, "Why can't I choose more?", textFontSize=12, textColor=GREY,
-                     focus=False)]),
         mc.scroll("hd", 20, 56, 490, 400, "ff18222e", ShowSlider="false",
                   childs=[mc.file_node("1", 0, 0, SELECT_CELL_W, SELECT_CELL_H, SELECT_CELL_LAYOUT)]),
         mc.button("b1", 516, 372, 268, 40, "CONFIRM", mc.ACCENT),
@@ -188,7 +190,7 @@ def upgrade(mc):
         mc.canvas("cw", 20, 20, 80, 80, "ff3a4a60", [mc.canvas("11", 4, 4, 72, 72, "ff101820")]),
         mc.label("tx1", 112, 20, 200, 24, "", textFontSize=18, focus=False),
         mc.label("xl1", 112, 48, 160, 20, "", textFontSize=12, focus=False),
-        mc.button("1", 380, 20, 90, 30, "DETAIL"),
+        mc.button("1", 376, 46, 90, 30, "DETAIL"),
         mc.label("ms", 112, 74, 40, 20, "Level", textFontSize=12, textColor=GREY, focus=False),
         mc.label("tx2", 156, 72, 160, 22, "", focus=False),
         mc.label("ms1", 112, 100, 40, 20, "Attack", textFontSize=12, textColor=GREY, focus=False),
