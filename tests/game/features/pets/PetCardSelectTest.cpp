@@ -151,6 +151,20 @@ TEST_F(PetCardSelectTest, ThePoolIsBuiltOverFramesOnceAndGrowsOnlyByTheMissingCe
     EXPECT_EQ(PetCardSelect::poolCell(55)->getPositionY() - PetCardSelect::poolCell(0)->getPositionY(), 55 * 80.0f);
     EXPECT_NE(PetCardSelect::poolCell(59)->getParent(), nullptr);
     EXPECT_EQ(larger->getCards().size(), 70u);
+    press(larger, PetCardSelect::sharedSurface(), "close");
+    frame();
+    frame();
+
+    // A smaller capacity again: the cells past it are let go with the rest.
+    deliver(0x6601, pettest::list(50, sixCards()));
+    PetCardSelect* smaller = open(nullptr, PetCardSelect::kSale, PetCardSelect::kSaleLimit);
+    deliver(0x6631, petstest::saleList(petstest::gradedCards(grades)));
+    ASSERT_TRUE(smaller->isFilled());
+    EXPECT_NE(PetCardSelect::poolCell(49)->getParent(), nullptr);
+    for (size_t i = 50; i < PetCardSelect::poolSize(); ++i) {
+        EXPECT_EQ(PetCardSelect::poolCell(i)->getParent(), nullptr) << i;
+        EXPECT_EQ(quorvel::pets::find(PetCardSelect::poolCell(i), "button1")->getUserData(), nullptr) << i;
+    }
 }
 
 TEST_F(PetCardSelectTest, UpgradeMaterialsLeaveOutTheOpenersCard) {
@@ -274,6 +288,10 @@ TEST_F(PetCardSelectTest, AValuableCardAsksBeforeTheSaleAndBothIdsGoInTickingOrd
     EXPECT_EQ(popup->getPopUpId(), PetCardSelect::kSalePopUpId);
     EXPECT_EQ(popup->getMessageText()->getPlainText(), "t6/261");
     EXPECT_TRUE(sentOf(0x6632).empty()) << "nothing sold before the answer";
+    ASSERT_TRUE(answerPopUp(false));
+    EXPECT_TRUE(sentOf(0x6632).empty()) << "cancelled";
+    frame();
+    press(w, s, "b2");
     ASSERT_TRUE(answerPopUp(true));
     std::vector<worldtest::Sent> sold = sentOf(0x6632, 1);
     ASSERT_EQ(sold.size(), 1u);
@@ -326,15 +344,20 @@ TEST_F(PetCardSelectTest, LowGradesSellAtOnceAndSellingAllMakesARefusedReloadSil
     }
 }
 
-TEST_F(PetCardSelectTest, ConfirmWithoutAnOpenerOnlyCloses) {
+TEST_F(PetCardSelectTest, ConfirmWithoutAnOpenerOnlyClosesAndTakesItsPopUpAlong) {
     ASSERT_NE(openFilledHub(50), nullptr);
     PetCardSelect* w = open(nullptr, PetCardSelect::kSale, PetCardSelect::kSaleLimit);
-    deliver(0x6631, petstest::saleList(petstest::gradedCards({2})));
+    deliver(0x6631, petstest::saleList(petstest::gradedCards({5})));
     buildSelect(w);
     tick(w, 0);
+    press(w, PetCardSelect::sharedSurface(), "b2");
+    ASSERT_EQ(popUps(), 1);
     forget();
     press(w, PetCardSelect::sharedSurface(), "b1");
     EXPECT_TRUE(w->isClosing());
+    frame();
+    frame();
+    EXPECT_EQ(popUps(), 0) << "the sale's question went with its window";
     EXPECT_TRUE(sentOf(0x6632).empty());
 }
 
