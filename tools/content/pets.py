@@ -173,8 +173,8 @@ def select(mc):
         ]),
         mc.scroll("hd", 20, 56, 490, 400, "ff18222e", ShowSlider="false",
                   childs=[mc.file_node("1", 0, 0, SELECT_CELL_W, SELECT_CELL_H, SELECT_CELL_LAYOUT)]),
-        mc.button("b1", 516, 372, 268, 40, "CONFIRM", mc.ACCENT),
-        mc.button("b2", 516, 372, 268, 40, "SELL", mc.ACCENT),
+        mc.button("b1", 516, 372, 130, 40, "OK", mc.ACCENT),
+        mc.button("b2", 654, 372, 130, 40, "SELL", mc.ACCENT),
     ])
 
 

@@ -221,7 +221,6 @@ bool PetCardSelect::init() {
     if (mode == kSale) {
         pets::show(surface, "cswz", true);
         pets::show(surface, "b2", true);
-        pets::show(surface, "b1", false);
     } else if (mode == kEvolutionMaterials) {
         pets::show(surface, "jhwz", true);
     } else {

@@ -349,6 +349,9 @@ TEST_F(PetCardSelectTest, ConfirmWithoutAnOpenerOnlyClosesAndTakesItsPopUpAlong)
     PetCardSelect* w = open(nullptr, PetCardSelect::kSale, PetCardSelect::kSaleLimit);
     deliver(0x6631, petstest::saleList(petstest::gradedCards({5})));
     buildSelect(w);
+    EXPECT_TRUE(shown(PetCardSelect::sharedSurface(), "b1") && shown(PetCardSelect::sharedSurface(), "b2"));
+    EXPECT_TRUE(shown(PetCardSelect::sharedSurface(), "cswz"));
+    EXPECT_FALSE(shown(PetCardSelect::sharedSurface(), "sjwz") || shown(PetCardSelect::sharedSurface(), "jhwz"));
     tick(w, 0);
     press(w, PetCardSelect::sharedSurface(), "b2");
     ASSERT_EQ(popUps(), 1);
