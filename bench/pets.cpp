@@ -5,6 +5,9 @@
 //    seven bare clones of the cell template, what one frame's quota is.
 //  - A 50-card list (0x6601) decoded. Peer: the same bytes read field by
 //    field into locals, nothing kept.
+//  - The selection window reopened on its kept cells and its 50-card sale
+//    list (0x6631) filled into them. Peer: the same labels and icons set
+//    on 50 bare cells.
 //
 // Prints the ratios (ours / peer) on standard error.
 //
@@ -23,7 +26,9 @@
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/platform/linux/SGPngWriter.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/pets/PetCardSelect.h"
 #include "game/features/pets/PetCardUI.h"
+#include "game/features/pets/PetCardViews.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PetCardReplies.h"
 #include "game/net/ResponseDecoding.h"
@@ -84,8 +89,42 @@ nettest::Body fiftyCards() {
     return pettest::list(kCards, cards);
 }
 
+std::string selectLayout() {
+    const std::string cell =
+        el("UEFileNode", "1", 0, 0, 460, 80,
+           el("UEToggleButton", "an", 0, 0, 400, 76) + el("UECanvas", "1", 6, 6, 64, 64) + label("tx1", 80, 30) +
+               label("tx2", 80, 4) + label("hsxl", 240, 4) + el("UEImageBox", "txxs3", 150, 30, 30, 20) +
+               el("UEImageBox", "txxs6", 150, 30, 30, 20) + label("tx3", 190, 30) + label("tx4", 260, 30) +
+               label("tx5", 80, 54) + el("UEImageBox", "dqzh", 350, 4, 40, 20) +
+               el("UEToggleButton", "button1", 410, 20, 40, 40));
+    const std::string tag = "com.z2u.studio.ui.edit.gui.";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + tag +
+           "UERoot name=\"ui_zhaohuan3\" width=\"800\" height=\"480\" visible=\"true\" enable=\"true\" "
+           "enable_childs=\"true\"><childs>" +
+           el("UECanvas", "jhwz", 520, 50, 260, 200, label("tx1", 10, 10) + label("tx2", 10, 40)) +
+           el("UECanvas", "sjwz", 520, 50, 260, 200, label("tx3", 10, 10) + label("tx4", 10, 40) + label("tx5", 10, 70)) +
+           el("UECanvas", "cswz", 520, 50, 260, 200, label("tx6", 10, 10)) + el("UEButton", "b1", 520, 380, 120, 40) +
+           el("UEButton", "b2", 650, 380, 120, 40) + el("UEScrollPan", "hd", 20, 50, 480, 400, cell) + "</childs></" +
+           tag + "UERoot>\n";
+}
+
+nettest::Body fiftyForSale() {
+    nettest::Body b;
+    b.u16(kCards);
+    for (int i = 0; i < kCards; ++i) {
+        pettest::Card c;
+        c.id = 0x5100 + uint64_t(i);
+        c.icon = uint16_t(1 + i % 6);
+        c.grade = uint8_t(1 + i % 17);
+        pettest::card(b, c);
+    }
+    return b;
+}
+
 struct Stage {
-    benchstage::LayoutStage layout{"bench_pets", {{"/ui_edit/zhaohuan/ui_zhaohuan_kuang.gui.xml", hubLayout()}}};
+    benchstage::LayoutStage layout{"bench_pets",
+                                   {{"/ui_edit/zhaohuan/ui_zhaohuan_kuang.gui.xml", hubLayout()},
+                                    {"/ui_edit/zhaohuan/ui_zhaohuan3.gui.xml", selectLayout()}}};
     bool ok = false;
     Stage() {
         if (!layout.ok) return;
@@ -198,10 +237,99 @@ void BM_BareReadsFiftyCards(benchmark::State& state) {
     }
 }
 
+// The hub (capacity 50) and a first selection window that built the pool.
+quorvel::PetCardUI* hubWithPool() {
+    quorvel::PetCardUI* hub = quorvel::PetCardUI::getInstance(false);
+    hub->retain();
+    nettest::PacketPtr list = nettest::reply(0x6601, fiftyCards());
+    quorvel::SendHandler::dispatch(list.get());
+    for (int f = 0; f < 20 && hub->isBuilding(); ++f) hub->update(1.0f / 60);
+    quorvel::PetCardSelect* first = quorvel::PetCardSelect::create(nullptr, quorvel::PetCardSelect::kSale, 50);
+    if (first == nullptr) return hub;
+    first->retain();
+    for (int f = 0; f < 20; ++f) first->update(1.0f / 60);
+    first->release();
+    return hub;
+}
+
+void BM_FillFiftyReusedCells(benchmark::State& state) {
+    Stage stage;
+    if (!stage.ok) {
+        state.SkipWithError("no headless GL or layout");
+        return;
+    }
+    quorvel::PetCardUI* hub = hubWithPool();
+    const nettest::Body sale = fiftyForSale();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        quorvel::PetCardSelect* w = quorvel::PetCardSelect::create(nullptr, quorvel::PetCardSelect::kSale, 50);
+        w->retain();
+        nettest::PacketPtr p = nettest::reply(0x6631, sale);
+        quorvel::SendHandler::dispatch(p.get());
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (!w->isFilled()) state.SkipWithError("not filled");
+        w->release();
+        sg2d::SGPoolManager::sharedPoolManager()->pop();
+        sg2d::SGPoolManager::sharedPoolManager()->push();
+    }
+    quorvel::PetCardSelect::releaseShared();
+    hub->close();
+    hub->release();
+}
+
+void BM_FiftyBareCellsSet(benchmark::State& state) {
+    Stage stage;
+    if (!stage.ok) {
+        state.SkipWithError("no headless GL or layout");
+        return;
+    }
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    ui::UESurfaceNode* surface = decoder->loadSurface("zhaohuan/ui_zhaohuan3.gui.xml");
+    if (surface == nullptr) {
+        state.SkipWithError("no layout");
+        return;
+    }
+    surface->retain();
+    std::vector<qv_uiedit::UEComponent*> cells;
+    for (int i = 0; i < kCards; ++i) {
+        qv_uiedit::UEComponent* c = decoder->cloneComponent(surface, "1", 200 + i);
+        if (c != nullptr) {
+            c->retain();
+            cells.push_back(c);
+        }
+    }
+    std::vector<quorvel::PetCardInfo> cards(kCards);
+    for (int i = 0; i < kCards; ++i) {
+        cards[size_t(i)].name = "Aster";
+        cards[size_t(i)].iconId = uint16_t(1 + i % 6);
+        cards[size_t(i)].grade = uint8_t(1 + i % 17);
+    }
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const quorvel::PetCardInfo& c = cards[i];
+            quorvel::pets::setLabel(cells[i], "tx1", "3/30");
+            quorvel::pets::setLabel(cells[i], "tx2", c.name);
+            quorvel::pets::setLabel(cells[i], "hsxl", "Wind");
+            quorvel::pets::setLabel(cells[i], "tx3", "77");
+            quorvel::pets::setLabel(cells[i], "tx4", "10-20");
+            quorvel::pets::setLabel(cells[i], "tx5", "Swift");
+            quorvel::pets::putCardIcon(quorvel::pets::find(cells[i], "1"), c, true, false);
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        sg2d::SGPoolManager::sharedPoolManager()->pop();
+        sg2d::SGPoolManager::sharedPoolManager()->push();
+    }
+    for (qv_uiedit::UEComponent* c : cells) c->release();
+    surface->release();
+}
+
 BENCHMARK(BM_WorstFrameBuildingFiftyCells)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SevenBareClones)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeFiftyCardList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareReadsFiftyCards)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillFiftyReusedCells)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FiftyBareCellsSet)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -212,6 +340,8 @@ int main(int argc, char** argv) {
     reporter.printRatio("worst hub frame of 50 cells / 7 bare clones", "BM_WorstFrameBuildingFiftyCells/manual_time",
                         "BM_SevenBareClones/manual_time");
     reporter.printRatio("50-card list decoded / bare reads", "BM_DecodeFiftyCardList", "BM_BareReadsFiftyCards");
+    reporter.printRatio("50 reused selection cells filled / 50 bare cells set", "BM_FillFiftyReusedCells/manual_time",
+                        "BM_FiftyBareCellsSet/manual_time");
     benchmark::Shutdown();
     return 0;
 }

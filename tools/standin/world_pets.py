@@ -23,6 +23,26 @@ tag text, u8 tag colour, u32 assist slot, u32 actor, u32 extra.
                           his card OTHER
   0x2214 pet link      -> 0x2215: Bryn's card OTHER in the layout of 0x6603
 
+Choosing, selling, upgrading and evolving (the card of both pages: Moss):
+  0x6612 upgrade sources -> 0x6613: u16 count, each card of UPGRADE_SOURCES
+                          (body, u32 experience, u32 cost); Moss among them
+  0x6614 upgrade preview -> 0x6615: u64 id, u8 levels 1, u32 +4, u32 +6,
+                          u32 5
+  0x6616 upgrade       -> 0x6617: Moss's body at level 13
+  0x6628 evolution preview -> 0x6629: u64 id, the two stages (u8 grade, u16
+                          icon, u16 level, u16 max, name, tag, u8 tag
+                          colour), u8 material grade, material name, u16
+                          count 2, u8 state 0
+  0x662a evolution sources -> 0x662b: u8 0, "", u16 0, u16 count, the cards
+                          of EVOLUTION_SOURCES
+  0x662c evolve        -> 0x662d: EVOLVED in the layout of 0x6603 when the
+                          last material is Tide; else refused with
+                          NOT_ENOUGH
+  0x6630 sale list     -> 0x6631: u16 count, the cards of FOR_SALE; after a
+                          sale (0x6632) only those of UNSOLD
+  0x6632 sale          -> 0x6633: SOLD; the hub's list (0x6600) then leaves
+                          the sold cards out
+
 The six cards: one called out, one locked, one with the new badge, one
 in the magic array's slot 2, one that cannot be called out and one of
 grade 16 (its unlearned skill left out, no skill or magic buttons).
@@ -47,6 +67,19 @@ OTHER = (0x7201, "Bramble", 7, 18, 40, 10, (60, 75), "Bryn's pride", 1900, 0, 1,
 CHAT_CHANNEL, BRYN_ID, BRYN = 0x40000000, 2201, "Bryn"
 SKILLS = [("Bite", 2, 5, "Bites the nearest foe.", 0), ("Guard", 1, 3, "Shields its owner.", 1),
           ("Howl", 0, 5, "Scares weak foes away.", 0), ("Roll", 3, 3, "Rolls through a line.", 0)]
+# Cards by name: experience and cost as upgrade material.
+UPGRADE_SOURCES = [("Moss", 500, 900), ("Tide", 120, 300), ("Stone", 40, 100), ("Ember", 260, 800)]
+EVOLUTION_SOURCES = ["Tide", "Stone", "Ember"]
+FOR_SALE = ["Tide", "Stone", "Nova"]
+UNSOLD = ["Tide"]
+SOLD = "Sold for 210 gold."
+NOT_ENOUGH = "Not enough material"
+UPGRADE_PREVIEW = (1, 4, 6, 5)
+UPGRADED_LEVEL = 13
+# The evolution: Moss's next stage and the material it needs.
+NEXT_STAGE = (13, 1, 1, 40, "Elder Moss", "Earth", 5)
+MATERIAL = (2, "Water card", 2)
+EVOLVED = (0x5101, "Elder Moss", 1, 1, 40, 13, (70, 90), "Old and wise", 2100, 0, 1, 0, 0, "Earth", 5, 0)
 DESCRIPTION = '<f color="ffffffff">A loyal companion.</f><p/><f color="ffe8b01a">Feeds on sunlight.</f>'
 
 
@@ -85,10 +118,61 @@ def pet_link_line():
     return [{"u32": CHAT_CHANNEL}, {"u32": BRYN_ID}, {"u8": 0}, {"str": BRYN}, {"str": text}, {"u8": 1}, {"u8": 1}]
 
 
-def replies():
-    listed = [{"u16": CAPACITY}, {"u16": len(CARDS)}]
-    for card in CARDS:
+def card_named(name):
+    return next(card for card in CARDS if card[1] == name)
+
+
+def cards_of(names, summoned=None, locked=None):
+    out = [{"u16": len(names)}]
+    for name in names:
+        out += card_body(card_named(name), summoned=summoned, locked=locked)
+    return out
+
+
+def stage(grade, icon, level, top, name, tag, colour):
+    return [{"u8": grade}, {"u16": icon}, {"u16": level}, {"u16": top}, {"str": name}, {"str": tag}, {"u8": colour}]
+
+
+def card_pages():
+    """The answers of the selection, upgrade, evolution and sale windows."""
+    moss = card_named("Moss")
+    sources = [{"u16": len(UPGRADE_SOURCES)}]
+    for name, exp, cost in UPGRADE_SOURCES:
+        sources += card_body(card_named(name), summoned=0, locked=0) + [{"u32": exp}, {"u32": cost}]
+    levels, gain_min, gain_max, extra = UPGRADE_PREVIEW
+    upgraded = list(moss)
+    upgraded[3] = UPGRADED_LEVEL
+    upgraded[6] = (moss[6][0] + gain_min, moss[6][1] + gain_max)
+    current = stage(moss[5], moss[2], moss[3], moss[4], moss[1], moss[13], moss[14])
+    grade, material, count = MATERIAL
+    preview = ([{"u64": moss[0]}] + current + stage(*NEXT_STAGE) +
+               [{"u8": grade}, {"str": material}, {"u16": count}, {"u8": 0}])
+    tide = id_hex(card_named("Tide")[0])
+    return {
+        "0x6612": [world.success("0x6613", sources)],
+        "0x6614": [world.success("0x6615", [{"u64": moss[0]}, {"u8": levels}, {"u32": gain_min}, {"u32": gain_max},
+                                           {"u32": extra}])],
+        "0x6616": [world.success("0x6617", card_body(tuple(upgraded)))],
+        "0x6628": [world.success("0x6629", preview)],
+        "0x662a": [world.success("0x662b", [{"u8": 0}, {"str": ""}, {"u16": 0}] +
+                                 cards_of(EVOLUTION_SOURCES, summoned=0, locked=0))],
+        "0x662c": [world.success("0x662d", detail_body(EVOLVED), if_body_end=tide),
+                   {"do": "failure", "type": "0x662d", "text": NOT_ENOUGH, "unless_body_end": tide}],
+        "0x6630": [world.success("0x6631", cards_of(FOR_SALE), unseen="0x6632"),
+                   world.success("0x6631", cards_of(UNSOLD), seen="0x6632")],
+        "0x6632": [world.success("0x6633", [{"str": SOLD}])],
+    }
+
+
+def hub_list(cards):
+    listed = [{"u16": CAPACITY}, {"u16": len(cards)}]
+    for card in cards:
         listed += card_body(card) + notes(card)
+    return listed
+
+
+def replies():
+    sold = [card for card in CARDS if card[1] in FOR_SALE and card[1] not in UNSOLD]
     calls = []
     for card in CARDS:
         calls.append(world.success("0x6607", [], if_body=id_hex(card[0]) + "00"))
@@ -102,9 +186,10 @@ def replies():
             prefix = id_hex(card[0]) + "%02x" % was
             locks.append(world.success("0x660f", [], if_body=prefix))
             locks.append(world.success("0x663e", card_body(card, locked=1 - was) + notes(card), if_body=prefix))
-    return {
+    answers = {
         "0x6600": [world.success("0x6601", [{"u16": CAPACITY}, {"u16": 0}], unseen="0x662f"),
-                   world.success("0x6601", listed, seen="0x662f")],
+                   world.success("0x6601", hub_list(CARDS), seen="0x662f", unseen="0x6632"),
+                   world.success("0x6601", hub_list([c for c in CARDS if c not in sold]), seen="0x6632")],
         "0x6602": [world.success("0x6603", detail_body(card), if_body=id_hex(card[0])) for card in CARDS],
         "0x6606": calls,
         "0x660e": locks,
@@ -116,6 +201,8 @@ def replies():
                    world.success("0x8004", pet_link_line(), unseen="0x6602")],
         "0x2214": [world.success("0x2215", detail_body(OTHER))],
     }
+    answers.update(card_pages())
+    return answers
 
 
 def merge(into):

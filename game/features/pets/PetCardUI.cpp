@@ -10,6 +10,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/pets/PetCardDetail.h"
 #include "game/features/pets/PetCardPages.h"
+#include "game/features/pets/PetCardSelect.h"
 #include "game/features/pets/PetCardViews.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PetCardListRequest.h"
@@ -73,6 +74,8 @@ PetCardUI::~PetCardUI() {
         if (cell.node != nullptr) cell.node->release();
     }
     cells.clear();
+    // The selection window's layout and cells live as long as the hub.
+    PetCardSelect::releaseShared();
     notice::stopWaiting();
     PetCardCleanNew clean;
     SendHandler::sendRequest(&clean);

@@ -29,6 +29,8 @@ class UESurfaceNode;
 
 namespace quorvel {
 
+class PetCardSelect;
+
 class PetCardUI : public MenuController, public ui::UECompTouchListener, public NetPackageListener {
 public:
     static constexpr const char* kLayout = "zhaohuan/ui_zhaohuan_kuang.gui.xml";
@@ -70,6 +72,9 @@ public:
     const PetCardInfo* getSummonedCard() const { return summonedCard; }
     const PetCardListResponse* getCardList() const { return cardList.get(); }
     bool isBuilding() const { return building; }
+    // The open card selection window, or null; it sets and clears itself.
+    PetCardSelect* getSelectPage() const { return selectPage; }
+    void setSelectPage(PetCardSelect* window) { selectPage = window; }
 
 private:
     struct Cell {
@@ -92,6 +97,7 @@ private:
     void openMounts();
 
     PetCardInfo* summonedCard = nullptr;
+    PetCardSelect* selectPage = nullptr;
     PetCardInfo pushedCard;
     ui::UESurfaceNode* surface = nullptr;
     ReplyHolder<PetCardListResponse> cardList;

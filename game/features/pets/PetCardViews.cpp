@@ -3,7 +3,9 @@
 #include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "engine/labels/SGLabelTTF.h"
 #include "engine/sprites/SGSprite.h"
+#include "game/ui/SimpleAnimat.h"
 #include "game/features/items/ItemShow.h"
 #include "game/net/PetCardRecords.h"
 #include "engine/quorvelsoft/uiedit/UELabel.h"
@@ -14,6 +16,10 @@
 namespace quorvel::pets {
 
 namespace {
+
+constexpr const char* kChainFont = "Default";
+constexpr float kChainFontSize = 16;
+constexpr int kChainStyle = 8;
 
 qv::QVColor4F colourOf(uint32_t rgb) {
     return qv::QVColor4F{float((rgb >> 16) & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f,
@@ -66,17 +72,58 @@ void show(sg2d::SGNode* under, const std::string& name, bool on) {
     if (qv_uiedit::UEComponent* c = find(under, name)) c->setVisible(on);
 }
 
-ItemShow* putCardIcon(qv_uiedit::UEComponent* canvas, const PetCardInfo& card, bool lock, bool badge) {
+ItemShow* putIcon(qv_uiedit::UEComponent* canvas, uint16_t iconId, uint8_t qualityClass) {
     if (canvas == nullptr) return nullptr;
     canvas->removeAllChildrenWithCleanup(true);
     const sg2d::SGSize size = canvas->getContentSize();
     ItemShow* icon = ItemShow::create(-1, 0, size, true);
     if (icon == nullptr) return nullptr;
     icon->setIconDirectory(kIconDirectory);
-    icon->setItemData(int16_t(card.iconId), 0, int8_t(card.qualityClass()), 0);
+    icon->setItemData(int16_t(iconId), 0, int8_t(qualityClass), 0);
     icon->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
     icon->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
     canvas->addChild(icon);
+    return icon;
+}
+
+void putPlus(qv_uiedit::UEComponent* canvas) {
+    if (canvas == nullptr) return;
+    canvas->removeAllChildrenWithCleanup(true);
+    ui::SimpleAnimat* plus = ui::SimpleAnimat::createFromFile(kPlusAnimation, kPlusSprite);
+    if (plus == nullptr) return;
+    plus->setLoopForever(true);
+    plus->setPosition(sg2d::SGPoint(canvas->getContentSize().width - kPlusInset, kPlusInset));
+    canvas->addChild(plus, kPlusZ);
+    plus->play(false);
+}
+
+void labelChain(qv_uiedit::UEComponent* label, const std::vector<std::pair<std::string, uint32_t>>& parts, int tag) {
+    if (label == nullptr) return;
+    while (label->getChildByTag(tag) != nullptr) label->removeChildByTag(tag, true);
+    if (auto* text = dynamic_cast<qv_uiedit::UELabel*>(label)) text->setText("");
+    sg2d::SGNode* previous = nullptr;
+    for (const auto& [words, rgb] : parts) {
+        sg2d::SGLabelTTF* part = sg2d::SGLabelTTF::createWithStringFontStyle(
+            words.c_str(), kChainFont, kChainFontSize, kChainStyle, 0xFF000000u | rgb, 0);
+        if (part == nullptr) return;
+        if (previous == nullptr) {
+            // The UI draws top-down: the first of a chain stands upright again.
+            part->setAnchorPoint(sg2d::SGPoint(0, 1));
+            part->setScaleY(-1);
+            part->setPosition(sg2d::SGPoint(0, 0));
+            label->addChild(part, 0, tag);
+        } else {
+            part->setAnchorPoint(sg2d::SGPoint(0, 0));
+            part->setPosition(sg2d::SGPoint(previous->getContentSize().width, 0));
+            previous->addChild(part, 0, tag);
+        }
+        previous = part;
+    }
+}
+
+ItemShow* putCardIcon(qv_uiedit::UEComponent* canvas, const PetCardInfo& card, bool lock, bool badge) {
+    ItemShow* icon = putIcon(canvas, card.iconId, card.qualityClass());
+    if (icon == nullptr) return nullptr;
     if (lock && card.locked != 0) addLockPicture(icon);
     if (badge && card.badge != 0) overlay(icon, kBadgePicture, kBadgeZ, kBadgeTag, false);
     return icon;

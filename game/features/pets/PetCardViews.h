@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qv_uiedit {
 class UEComponent;
@@ -28,6 +30,10 @@ inline constexpr const char* kBadgePicture = "ui_edit/res/big_picture/icon/icon1
 inline constexpr int kLockTag = 100, kBadgeTag = 101;
 inline constexpr int kLockZ = 100, kBadgeZ = 101;
 inline constexpr int kWhite = 0xFFFFFF;
+inline constexpr int kGreen = 0x00FF00;
+inline constexpr const char* kPlusAnimation = "uieffect/chongwu/jiahao/jia.xml";
+inline constexpr const char* kPlusSprite = "gif";
+inline constexpr int kPlusInset = 15, kPlusZ = 1;
 
 // The component named `name` below `under` (a surface's name table, or a
 // component's descendants), or null.
@@ -41,6 +47,14 @@ void show(sg2d::SGNode* under, const std::string& name, bool on);
 // The card's icon filling `canvas` (its children go first); the lock and
 // badge pictures when asked and set on the card. Returns the icon.
 ItemShow* putCardIcon(qv_uiedit::UEComponent* canvas, const PetCardInfo& card, bool lock, bool badge);
+// An icon of `iconId` in the frame of `qualityClass` filling `canvas`.
+ItemShow* putIcon(qv_uiedit::UEComponent* canvas, uint16_t iconId, uint8_t qualityClass);
+// The plus animation of an empty material slot, at its top right.
+void putPlus(qv_uiedit::UEComponent* canvas);
+// Texts side by side over `label` (its own text emptied): the first in the
+// label at its top left, each next one after the one before, all under
+// `tag` (the old ones of that tag go first). Colours are 0xRRGGBB.
+void labelChain(qv_uiedit::UEComponent* label, const std::vector<std::pair<std::string, uint32_t>>& parts, int tag);
 // The lock picture over an icon, once.
 void addLockPicture(sg2d::SGNode* icon);
 std::string rangeText(const PetCardInfo& card);

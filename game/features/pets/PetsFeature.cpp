@@ -2,7 +2,13 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/pets/PetCardDetail.h"
+#include "game/features/pets/PetCardEvolution.h"
+#include "game/features/pets/PetCardPages.h"
+#include "game/features/pets/PetCardSelect.h"
 #include "game/features/pets/PetCardUI.h"
+#include "game/features/pets/PetCardUpgrade.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/world/guide/NewPlayerHelper.h"
@@ -34,10 +40,28 @@ sg2d::SGNode* hubCell(int index) {
     return hub != nullptr ? hub->getCellIcon(index) : nullptr;
 }
 
+// The hub's sale list; no opener.
+MenuController* makeSale(const PetCardInfo*, MenuController*) {
+    return PetCardSelect::create(nullptr, PetCardSelect::kSale, PetCardSelect::kSaleLimit);
+}
+MenuController* makeUpgrade(const PetCardInfo* card, MenuController*) { return PetCardUpgrade::create(card); }
+MenuController* makeEvolution(const PetCardInfo* card, MenuController*) { return PetCardEvolution::create(card); }
+
+// The guide points at a tick box of the open selection window.
+sg2d::SGNode* selectToggle(int index) {
+    ui::UESurfaceNode* surface = PetCardSelect::sharedSurface();
+    if (surface == nullptr || dynamic_cast<PetCardSelect*>(surface->getParent()) == nullptr) return nullptr;
+    return PetCardSelect::findCellToggle(index);
+}
+
 }  // namespace
 
 void registerPetsFeature() {
     NewPlayerHelper::windows().petCardCell = &hubCell;
+    NewPlayerHelper::windows().petCardSelectToggle = &selectToggle;
+    pets::setPageFactory(pets::Page::kSale, &makeSale);
+    pets::setPageFactory(pets::Page::kUpgrade, &makeUpgrade);
+    pets::setPageFactory(pets::Page::kEvolution, &makeEvolution);
     MenuOpeners::add(MenuOpeners::kPetCardHub, &openHub);
     MenuOpeners::add(MenuOpeners::kPetCardHubFromNotice, &openHubFromNotice);
     MenuOpeners::add(MenuOpeners::kPetCardDetail, &openDetail);

@@ -108,6 +108,9 @@ struct GuideWindows {
     // The open pet-card hub's icon canvas of entry n (null: no hub, or no
     // such entry in its list).
     sg2d::SGNode* (*petCardCell)(int index) = nullptr;
+    // The open card selection window's tick box of entry n (null: no such
+    // window, or no such entry in its list).
+    sg2d::SGNode* (*petCardSelectToggle)(int index) = nullptr;
 };
 
 class NewPlayerHelper : public qv::UICompoment,

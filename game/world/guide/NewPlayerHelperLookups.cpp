@@ -89,6 +89,11 @@ sg2d::SGNode* NewPlayerHelper::findTarget(const GuideAction& a, bool& useParent)
         const int64_t n = guide::readNumber(a.arg(1));
         return n >= 0 && n <= INT32_MAX && w.petCardCell != nullptr ? w.petCardCell(int(n)) : nullptr;
     }
+    if (kind == "petcard_select") {
+        const GuideWindows& w = windows();
+        const int64_t n = guide::readNumber(a.arg(1));
+        return n >= 0 && n <= INT32_MAX && w.petCardSelectToggle != nullptr ? w.petCardSelectToggle(int(n)) : nullptr;
+    }
     // The blood-soul, world-map, challenge, pet-list and fashion windows:
     // not in this game yet.
     return nullptr;

@@ -1,7 +1,9 @@
 // The sample world's pet cards (tools/standin/world_pets.py, written from
 // the wire layouts, not from the client) decode with the client's own
 // readers to their end: the six cards of the list, each card's detail, the
-// lock's card change, the card-obtained notice and the chat line's pet link.
+// lock's card change, the card-obtained notice and the chat line's pet link;
+// and the selection, upgrade, evolution and sale answers with their one
+// refusal.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -21,9 +23,10 @@ using Answer = nettest::StandinAnswer;
 TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all = nettest::standinAnswers("import world_pets\ninto = world_pets.replies()\n");
     ASSERT_GE(all.size(), 30u);
-    std::set<size_t> listSizes;
+    std::set<size_t> listSizes, saleSizes;
     std::set<uint64_t> details;
-    int changes = 0, links = 0;
+    int changes = 0, links = 0, refusedEvolutions = 0;
+    std::set<int> pageReplies;
     for (const Answer& a : all) {
         SCOPED_TRACE(a.request + " -> " + a.reply);
         const int type = std::stoi(a.reply, nullptr, 16);
@@ -80,6 +83,70 @@ TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
                 ++links;
                 break;
             }
+            case 0x6613: {
+                auto r = quorvel::decodeReply<quorvel::PetCardUpSListResponse>(p.get(), 0x6613);
+                ASSERT_TRUE(r);
+                ASSERT_EQ(r->cards.size(), 4u);
+                EXPECT_EQ(r->cards[1]->expValue, 120u);
+                EXPECT_EQ(r->cards[1]->extraValueD, 300u);
+                pageReplies.insert(type);
+                break;
+            }
+            case 0x6615: {
+                auto r = quorvel::decodeReply<quorvel::PetCardUpPResponse>(p.get(), 0x6615);
+                ASSERT_TRUE(r);
+                EXPECT_EQ(r->levelsGained, 1);
+                pageReplies.insert(type);
+                break;
+            }
+            case 0x6617: {
+                auto r = quorvel::decodeReply<quorvel::PetCardUpCResponse>(p.get(), 0x6617);
+                ASSERT_TRUE(r);
+                EXPECT_EQ(r->card.level, 13);
+                pageReplies.insert(type);
+                break;
+            }
+            case 0x6629: {
+                auto r = quorvel::decodeReply<quorvel::PetCardEvoPreviewResponse>(p.get(), 0x6629);
+                ASSERT_TRUE(r);
+                EXPECT_EQ(r->next.name, "Elder Moss");
+                EXPECT_EQ(r->materialCount, 2);
+                pageReplies.insert(type);
+                break;
+            }
+            case 0x662b: {
+                auto r = quorvel::decodeReply<quorvel::PetCardEvoSListResponse>(p.get(), 0x6629);
+                ASSERT_TRUE(r);
+                EXPECT_EQ(r->cards.size(), 3u);
+                pageReplies.insert(type);
+                break;
+            }
+            case 0x662d: {
+                if (a.failure) {
+                    EXPECT_EQ(p->readString(), "Not enough material");
+                    ++refusedEvolutions;
+                    break;
+                }
+                auto r = quorvel::decodeReply<quorvel::PetCardEvoConfirmResponse>(p.get(), 0x662d);
+                ASSERT_TRUE(r);
+                EXPECT_EQ(r->card.name, "Elder Moss");
+                pageReplies.insert(type);
+                break;
+            }
+            case 0x6631: {
+                auto r = quorvel::decodeReply<quorvel::PetCardSaleListResponse>(p.get(), 0x6631);
+                ASSERT_TRUE(r);
+                saleSizes.insert(r->cards.size());
+                pageReplies.insert(type);
+                break;
+            }
+            case 0x6633: {
+                auto r = quorvel::decodeReply<quorvel::PetCardSaleConfirmResponse>(p.get(), 0x6633);
+                ASSERT_TRUE(r);
+                EXPECT_FALSE(r->text.empty());
+                pageReplies.insert(type);
+                break;
+            }
             default:
                 if (a.failure) {
                     EXPECT_FALSE(p->readString().empty()) << "a refusal says why";
@@ -90,7 +157,10 @@ TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
         }
         EXPECT_EQ(p->remaining(), 0u);
     }
-    EXPECT_EQ(listSizes, (std::set<size_t>{0, 6}));
+    EXPECT_EQ(listSizes, (std::set<size_t>{0, 4, 6})) << "none, six, and four once two were sold";
+    EXPECT_EQ(saleSizes, (std::set<size_t>{3, 1}));
+    EXPECT_EQ(pageReplies, (std::set<int>{0x6613, 0x6615, 0x6617, 0x6629, 0x662b, 0x662d, 0x6631, 0x6633}));
+    EXPECT_EQ(refusedEvolutions, 1);
     EXPECT_EQ(details.size(), 7u) << "six own cards and Bryn's";
     EXPECT_EQ(changes, 12) << "each card locked and unlocked";
     EXPECT_EQ(links, 1);

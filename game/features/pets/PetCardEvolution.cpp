@@ -1,0 +1,228 @@
+#include "game/features/pets/PetCardEvolution.h"
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/features/pets/PetCardDetail.h"
+#include "game/features/pets/PetCardSelect.h"
+#include "game/features/pets/PetCardUI.h"
+#include "game/features/pets/PetCardViews.h"
+#include "game/net/NetPackage.h"
+#include "game/net/PetCardListRequest.h"
+#include "game/net/PetCardReplies.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/Notices.h"
+#include "game/ui/UESurfaceNode.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kTexts = 1;
+constexpr const char* kSlotNames[PetCardEvolution::kSlots] = {"1", "2", "3", "4", "5"};
+
+int slotOf(const std::string& name) {
+    for (size_t i = 0; i < PetCardEvolution::kSlots; ++i) {
+        if (name == kSlotNames[i]) return int(i);
+    }
+    return -1;
+}
+
+// The stage labels and icon canvas of each side: current, next.
+struct Side {
+    const char* name;
+    const char* level;
+    const char* icon;
+};
+constexpr Side kSides[2] = {{"tx1", "tx2", "11"}, {"tx3", "tx4", "22"}};
+
+}  // namespace
+
+PetCardEvolution* PetCardEvolution::create(const PetCardInfo* card) {
+    auto* page = new PetCardEvolution();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    if (card != nullptr) {
+        page->openedWithCard = true;
+        PetCardInfo copy = *card;
+        page->onCardSelected(&copy);
+    }
+    return page;
+}
+
+PetCardEvolution::~PetCardEvolution() {
+    if (confirmReply) openEvolvedDetail();
+    else if (openedWithCard) askDetail(kDetailAgain);
+}
+
+bool PetCardEvolution::init() {
+    if (!loadPage(kLayout, "PetCardEvolution", {msg::pets::kEvoPreviewReply, msg::pets::kEvolved})) return false;
+    pets::show(surface, "b1", false);
+    pets::show(surface, "b2", true);
+    for (const char* slot : kSlotNames) pets::putPlus(surface->findComponent(slot));
+    return true;
+}
+
+std::vector<PetCardInfo*> PetCardEvolution::getSelectedCards() {
+    std::vector<PetCardInfo*> out;
+    for (const auto& m : materials) out.push_back(m.get());
+    return out;
+}
+
+// ---- The card and its materials
+
+void PetCardEvolution::drawStage(int side, const PetCardEvoStage& stage) {
+    const Side& s = kSides[side];
+    pets::setLabel(surface, s.name, stage.name, petCardColour(stage.qualityClass()));
+    pets::setLabel(surface, "xl2", stage.tagText, petCardColour(stage.tagColor));
+    ui::UESurfaceNode::setLabelText(surface, s.level,
+                                    qv::formatPlaceholders("Lv.{0%d}/{1%d}", int(stage.level), int(stage.maxLevel)));
+    pets::putIcon(surface->findComponent(s.icon), stage.iconId, stage.qualityClass());
+}
+
+void PetCardEvolution::onCardSelected(PetCardInfo* chosen) {
+    setVisible(true);
+    if (chosen == nullptr) return;
+    if (chosen != card.get()) card = std::make_unique<PetCardInfo>(*chosen);
+    onCardsSelected({});
+    pets::show(surface, "cwno", false);
+    pets::show(surface, "cw", true);
+    PetCardEvoStage now;
+    now.grade = card->grade;
+    now.iconId = card->iconId;
+    now.level = card->level;
+    now.maxLevel = card->maxLevel;
+    now.name = card->name;
+    now.tagText = card->tagText;
+    now.tagColor = card->tagColor;
+    drawStage(0, now);
+    PetCardEvoPreviewRequest ask(card->cardId);
+    SendHandler::sendRequest(&ask);
+    notice::startWaiting();
+}
+
+void PetCardEvolution::onCardsSelected(const std::vector<PetCardInfo*>& chosen) {
+    materials.clear();
+    for (size_t i = 0; i < kSlots; ++i) {
+        qv_uiedit::UEComponent* slot = surface->findComponent(kSlotNames[i]);
+        if (i >= chosen.size() || chosen[i] == nullptr) {
+            pets::putPlus(slot);
+            continue;
+        }
+        materials.push_back(std::make_unique<PetCardInfo>(*chosen[i]));
+        pets::putIcon(slot, chosen[i]->iconId, chosen[i]->qualityClass());
+    }
+    pets::show(surface, "b1", true);
+    pets::show(surface, "b2", false);
+}
+
+// ---- Touches
+
+void PetCardEvolution::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    if (isClosing()) return;
+    if (name == "close") {
+        close();
+        surface->setTouchDisabled(true);
+    } else if (name == "cwno" || name == "cw" || name == "11") {
+        askDetail(kDetailOfCard);
+    } else if (name == "22" || name == "cw1") {
+        askDetail(kDetailOfNextStage);
+    } else if (slotOf(name) >= 0) {
+        openSelection();
+    } else if (name == "b1") {
+        sendConfirm();
+    }
+}
+
+void PetCardEvolution::openSelection() {
+    if (selectionOpen()) return;
+    if (card == nullptr) {
+        notice::red(kTexts, kNoCardText);
+        return;
+    }
+    if (evolveState == kNoMaterials) {
+        notice::red(kTexts, kClosedText);
+        return;
+    }
+    PetCardSelect* window = PetCardSelect::create(this, PetCardSelect::kEvolutionMaterials, materialCount);
+    if (window != nullptr && getMenuManage() != nullptr) getMenuManage()->addMenu(window, 0);
+}
+
+void PetCardEvolution::sendConfirm() {
+    if (card == nullptr) return;
+    std::vector<uint64_t> ids;
+    for (const auto& m : materials) ids.push_back(m->cardId);
+    PetCardEvoConfirmRequest ask(std::move(ids), card->cardId);
+    SendHandler::sendRequest(&ask);
+    notice::startWaiting();
+}
+
+// ---- Replies
+
+void PetCardEvolution::onReceived(NetPackage* packet) {
+    if (packet == nullptr) return;
+    if (Response::isErrorReply(packet)) {
+        notice::stopWaiting();
+        notice::redServer(Response::readServerMessage(packet));
+        return;
+    }
+    if (packet->getType() == msg::pets::kEvoPreviewReply) onPreview(packet);
+    else if (packet->getType() == msg::pets::kEvolved) onEvolved(packet);
+}
+
+void PetCardEvolution::onPreview(NetPackage* packet) {
+    notice::stopWaiting();
+    ReplyHolder<PetCardEvoPreviewResponse> r =
+        decodeReply<PetCardEvoPreviewResponse>(packet, PetCardEvoPreviewResponse::kTypeField);
+    if (!r) {
+        sg2d::SGLogWarning("PetCardEvolution: a damaged preview");
+        return;
+    }
+    pets::show(surface, "cw1no", false);
+    pets::show(surface, "cw1", true);
+    drawStage(0, r->current);
+    drawStage(1, r->next);
+    pets::setLabel(surface, "tx5", qv::formatPlaceholders("{0%s}X{1%d}", r->materialName, int(r->materialCount)),
+                   petCardColour(r->qualityClass()));
+    evolveState = r->evolveState;
+    materialClass = r->qualityClass();
+    materialCount = r->materialCount;
+    materialName = r->materialName;
+    const bool ready = card != nullptr && materials.size() == materialCount;
+    pets::show(surface, "b1", ready);
+    pets::show(surface, "b2", !ready);
+}
+
+void PetCardEvolution::onEvolved(NetPackage* packet) {
+    notice::stopWaiting();
+    ReplyHolder<PetCardEvoConfirmResponse> r = decodeReply<PetCardEvoConfirmResponse>(packet, msg::pets::kEvolved);
+    if (!r) {
+        sg2d::SGLogWarning("PetCardEvolution: a damaged evolution result");
+        return;
+    }
+    confirmReply = std::move(r);
+    PetCardListRequest ask;
+    SendHandler::sendRequest(&ask);
+    items::playSound(kEvolvedSound);
+    close();
+}
+
+void PetCardEvolution::openEvolvedDetail() {
+    confirmReply->mode = openedWithCard ? 0 : 1;
+    PetCardDetail* detail = PetCardDetail::create(confirmReply.get(), PetCardDetail::kOwnCard);
+    if (detail == nullptr) return;
+    PetCardUI* hub = PetCardUI::getInstance(true);
+    MenuManage* stack = hub != nullptr && hub->getMenuManage() != nullptr ? hub->getMenuManage() : items::hudStack();
+    if (stack == nullptr) return;
+    stack->addMenu(detail, 0);
+    const sg2d::SGSize size = surface->getContentSize();
+    playLevelUp(detail, kLevelUpAnimation, kLevelUpSprite,
+                sg2d::SGPoint(size.width / 2, size.height / 2 - kLevelUpLift));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,60 @@
+#include "game/features/pets/PetCardPage.h"
+
+#include "game/features/pets/PetCardUI.h"
+#include "game/net/PetCardMessages.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/SimpleAnimat.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UESurfaceNode.h"
+
+namespace quorvel {
+
+PetCardPage::PetCardPage() {
+    hub = PetCardUI::getInstance(false);
+    if (hub != nullptr) hub->retain();
+}
+
+PetCardPage::~PetCardPage() {
+    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+    for (uint16_t type : replies) SendHandler::removeListener(type, this);
+    if (hub != nullptr) hub->release();
+}
+
+bool PetCardPage::loadPage(const char* layout, const char* who, std::vector<uint16_t> heard) {
+    replies = std::move(heard);
+    for (uint16_t type : replies) SendHandler::addListener(type, this);
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, layout, who);
+    return surface != nullptr;
+}
+
+void PetCardPage::close() {
+    if (closed) return;
+    closed = true;
+    // A pop-up of this page asks about this page's card only.
+    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+    requestClose();
+}
+
+void PetCardPage::askDetail(uint8_t mode) {
+    if (card == nullptr) return;
+    PetCardDetailRequest ask(card->cardId, mode);
+    SendHandler::sendRequest(&ask);
+    notice::startWaiting();
+}
+
+bool PetCardPage::selectionOpen() const { return hub != nullptr && hub->getSelectPage() != nullptr; }
+
+void PetCardPage::playLevelUp(sg2d::SGNode* parent, const char* path, const char* sprite, sg2d::SGPoint at) {
+    if (parent == nullptr) return;
+    ui::SimpleAnimat* flash = ui::SimpleAnimat::createFromFile(path, sprite);
+    if (flash == nullptr) return;
+    flash->setFrameInterval(kLevelUpFrame);
+    flash->setRemoveOnFinish(true);
+    flash->setPosition(at);
+    parent->addChild(flash, 1, kLevelUpTag);
+    flash->play(false);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,77 @@
+// What a card's own pages (upgrade, evolution) share: the page's copy of
+// its card, its layout, the replies it hears, a reference on the hub for
+// its whole life, the card-selection guard (one selection window at a
+// time), the detail asked for again when the page goes, and its
+// confirmation pop-ups closed with it.
+//
+//   class PetCardUpgrade : public quorvel::PetCardPage { ... };
+//   if (!loadPage(kLayout, "PetCardUpgrade", kReplies)) return false;
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/features/pets/PetCardSelectListener.h"
+#include "game/net/NetPackageListener.h"
+#include "game/net/PetCardRecords.h"
+#include "game/ui/ActionListener.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/UECompTouchListener.h"
+
+namespace ui {
+class UESurfaceNode;
+}
+
+namespace quorvel {
+
+class PetCardUI;
+
+class PetCardPage : public MenuController,
+                    public ui::ActionListener,
+                    public NetPackageListener,
+                    public ui::UECompTouchListener,
+                    public PetCardSelectListener {
+public:
+    // Detail modes: the card itself, the next evolution stage.
+    static constexpr uint8_t kDetailOfCard = 1, kDetailOfNextStage = 2, kDetailAgain = 0;
+    static constexpr int kLevelUpTag = 300;
+    static constexpr float kLevelUpFrame = 0.035f;
+    static constexpr float kLevelUpLift = 30;
+
+    ~PetCardPage() override;
+
+    void close() override;
+    // No pop-up command by default.
+    void actionPerformed(ui::UIComponent*, ui::ActionEvent*) override {}
+    PetCardInfo* getSelectedCard() override { return card.get(); }
+    bool isPageHidden() override { return !isVisible(); }
+    void closePage() override { close(); }
+
+    ui::UESurfaceNode* getSurface() const { return surface; }
+    bool isOpenedWithCard() const { return openedWithCard; }
+
+protected:
+    PetCardPage();
+    // The layout bound to this page and the replies heard until it goes.
+    bool loadPage(const char* layout, const char* who, std::vector<uint16_t> heard);
+    // The card's detail (0x6602) in `mode`, the wait shown; nothing without a card.
+    void askDetail(uint8_t mode);
+    // A card selection window is open: the slots do nothing then.
+    bool selectionOpen() const;
+    // A level-up animation over `parent`, gone when it ends.
+    static void playLevelUp(sg2d::SGNode* parent, const char* path, const char* sprite, sg2d::SGPoint at);
+
+    std::unique_ptr<PetCardInfo> card;
+    ui::UESurfaceNode* surface = nullptr;
+    bool openedWithCard = false;
+
+private:
+    PetCardUI* hub = nullptr;  // one reference
+    std::vector<uint16_t> replies;
+    bool closed = false;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,264 @@
+#include "game/features/pets/PetCardUpgrade.h"
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/features/pets/PetCardSelect.h"
+#include "game/features/pets/PetCardSums.h"
+#include "game/features/pets/PetCardViews.h"
+#include "game/net/NetPackage.h"
+#include "game/net/PetCardListRequest.h"
+#include "game/net/PetCardReplies.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Action.h"
+#include "game/ui/ActionEvent.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/Notices.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UESurfaceNode.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kTexts = 1;
+constexpr const char* kSlotNames[PetCardUpgrade::kSlots] = {"bt1", "bt2", "bt3", "bt4", "bt5", "bt6"};
+
+int slotOf(const std::string& name) {
+    for (size_t i = 0; i < PetCardUpgrade::kSlots; ++i) {
+        if (name == kSlotNames[i]) return int(i);
+    }
+    return -1;
+}
+
+std::string number(uint64_t n) { return std::to_string(n); }
+
+}  // namespace
+
+PetCardUpgrade* PetCardUpgrade::create(const PetCardInfo* card) {
+    auto* page = new PetCardUpgrade();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    if (card != nullptr) {
+        page->openedWithCard = true;
+        PetCardInfo copy = *card;
+        page->onCardSelected(&copy);
+    }
+    return page;
+}
+
+PetCardUpgrade::~PetCardUpgrade() {
+    if (openedWithCard) askDetail(kDetailAgain);
+}
+
+bool PetCardUpgrade::init() {
+    if (!loadPage(kLayout, "PetCardUpgrade", {msg::pets::kUpPreviewReply, msg::pets::kUpConfirmed})) return false;
+    for (const char* name : {"b3", "cw", "ms", "ms1"}) pets::show(surface, name, false);
+    return true;
+}
+
+std::vector<PetCardInfo*> PetCardUpgrade::getSelectedCards() {
+    std::vector<PetCardInfo*> out;
+    for (const auto& m : materials) out.push_back(m.get());
+    return out;
+}
+
+// ---- The card and its materials
+
+void PetCardUpgrade::onCardSelected(PetCardInfo* chosen) {
+    setVisible(true);
+    if (chosen == nullptr) {
+        card.reset();
+        pets::show(surface, "cw", false);
+        pets::show(surface, "cwno", true);
+        pets::show(surface, "ms", false);
+        pets::show(surface, "ms1", false);
+        ui::UESurfaceNode::setLabelText(surface, "m", "");
+        ui::UESurfaceNode::setLabelText(surface, "m1", "");
+        return;
+    }
+    if (chosen != card.get()) card = std::make_unique<PetCardInfo>(*chosen);
+    drawCard();
+}
+
+void PetCardUpgrade::drawCard() {
+    const uint32_t colour = petCardColour(card->qualityClass());
+    pets::show(surface, "cwno", false);
+    pets::show(surface, "cw", true);
+    pets::setLabel(surface, "tx1", card->name, colour);
+    pets::setLabel(surface, "xl1", card->tagText, colour);
+    pets::labelChain(surface->findComponent("tx2"), {}, kChainTag);
+    ui::UESurfaceNode::setLabelText(
+        surface, "tx2", qv::formatPlaceholders("Lv.{0%d}/{1%d}", int(card->level), int(card->maxLevel)));
+    pets::show(surface, "ms", true);
+    pets::show(surface, "ms1", true);
+    pets::labelChain(surface->findComponent("m"), {}, kChainTag);
+    ui::UESurfaceNode::setLabelText(surface, "m", pets::rangeText(*card));
+    ui::UESurfaceNode::setLabelText(surface, "m1", card->infoText);
+    pets::putIcon(surface->findComponent("11"), card->iconId, card->qualityClass());
+    for (const char* slot : kSlotNames) pets::putPlus(surface->findComponent(slot));
+}
+
+void PetCardUpgrade::onCardsSelected(const std::vector<PetCardInfo*>& chosen) {
+    materials.clear();
+    for (size_t i = 0; i < kSlots; ++i) {
+        qv_uiedit::UEComponent* slot = surface->findComponent(kSlotNames[i]);
+        if (i >= chosen.size() || chosen[i] == nullptr) {
+            pets::putPlus(slot);
+            continue;
+        }
+        // The records are the selection window's: the page keeps copies.
+        auto copy = std::make_unique<PetCardUpSourceInfo>();
+        if (const PetCardUpSourceInfo* source = PetCardSelect::upgradeSourceOf(chosen[i])) {
+            *copy = *source;
+        } else {
+            static_cast<PetCardInfo&>(*copy) = *chosen[i];
+        }
+        pets::putIcon(slot, copy->iconId, copy->qualityClass());
+        materials.push_back(std::move(copy));
+    }
+    if (card != nullptr) sendPreview();
+}
+
+void PetCardUpgrade::sendPreview() {
+    std::vector<const PetCardUpSourceInfo*> sources;
+    for (const auto& m : materials) sources.push_back(m.get());
+    const pets::UpgradeSums sums = pets::upgradeSums(sources, card->expBonusPercent());
+    PetCardUpPRequest ask(card->cardId, pets::toWire(sums.total()));
+    SendHandler::sendRequest(&ask);
+    notice::startWaiting();
+}
+
+// ---- Touches
+
+void PetCardUpgrade::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    if (isClosing()) return;
+    if (name == "close") {
+        close();
+        surface->setTouchDisabled(true);
+    } else if (name == "cwno" || name == "cw" || name == "1") {
+        askDetail(kDetailOfCard);
+    } else if (slotOf(name) >= 0) {
+        openSelection();
+    } else if (name == "b3") {
+        confirm();
+    }
+}
+
+void PetCardUpgrade::openSelection() {
+    if (selectionOpen()) return;
+    if (card == nullptr) {
+        notice::red(kTexts, kNoCardText);
+        return;
+    }
+    if (card->level == card->maxLevel) {
+        notice::red(kTexts, kTopLevelText);
+        return;
+    }
+    PetCardSelect* window = PetCardSelect::create(this, PetCardSelect::kUpgradeMaterials, int(kSlots));
+    if (window != nullptr && getMenuManage() != nullptr) getMenuManage()->addMenu(window, 0);
+}
+
+void PetCardUpgrade::confirm() {
+    if (card == nullptr) return;
+    for (const auto& m : materials) {
+        if (m->grade >= kAskFromGrade && m->grade <= kAskToGrade) {
+            PopUpNode::addPopUp(items::popUpNode(), kConfirmCommand, kCancelCommand, items::text(kTexts, kAskText),
+                                this, 0, kAskPopUpId, 0, 0, false, pets::kWhite);
+            return;
+        }
+    }
+    sendConfirm();
+}
+
+void PetCardUpgrade::sendConfirm() {
+    if (card == nullptr) return;
+    std::vector<uint64_t> ids;
+    for (const auto& m : materials) ids.push_back(m->cardId);
+    PetCardUpCRequest ask(std::move(ids), card->cardId);
+    SendHandler::sendRequest(&ask);
+    notice::startWaiting();
+}
+
+void PetCardUpgrade::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
+    ui::Action* action = event != nullptr ? event->getAction() : nullptr;
+    if (action != nullptr && action->getCommand() == kConfirmCommand && !isClosing()) sendConfirm();
+}
+
+// ---- Replies
+
+void PetCardUpgrade::onReceived(NetPackage* packet) {
+    if (packet == nullptr) return;
+    if (Response::isErrorReply(packet)) {
+        notice::stopWaiting();
+        notice::redServer(Response::readServerMessage(packet));
+        return;
+    }
+    if (packet->getType() == msg::pets::kUpPreviewReply) onPreview(packet);
+    else if (packet->getType() == msg::pets::kUpConfirmed) onUpgraded(packet);
+}
+
+void PetCardUpgrade::onPreview(NetPackage* packet) {
+    notice::stopWaiting();
+    ReplyHolder<PetCardUpPResponse> r = decodeReply<PetCardUpPResponse>(packet, PetCardUpPResponse::kTypeField);
+    if (!r || card == nullptr) {
+        if (!r) sg2d::SGLogWarning("PetCardUpgrade: a damaged preview");
+        return;
+    }
+    const auto gain = [](uint64_t n, const char* form) { return n == 0 ? std::string() : qv::formatPlaceholders(form, int64_t(n)); };
+    pets::labelChain(surface->findComponent("tx2"),
+                     {{qv::formatPlaceholders("Lv.{0%d}", int(card->level)), pets::kWhite},
+                      {gain(r->levelsGained, "+{0%d}"), pets::kGreen},
+                      {qv::formatPlaceholders("/{0%d}", int(card->maxLevel)), pets::kWhite}},
+                     kChainTag);
+    pets::labelChain(surface->findComponent("m"),
+                     {{number(card->rangeMin), pets::kWhite},
+                      {gain(r->resultValueA, "(+{0%d})"), pets::kGreen},
+                      {"-" + number(card->rangeMax), pets::kWhite},
+                      {gain(r->resultValueB, "(+{0%d})"), pets::kGreen}},
+                     kChainTag);
+    std::vector<const PetCardUpSourceInfo*> sources;
+    for (const auto& m : materials) sources.push_back(m.get());
+    const pets::UpgradeSums sums = pets::upgradeSums(sources, card->expBonusPercent());
+    for (const char* name : {"xhjb", "hdjy", "mjjy"}) pets::show(surface, name, true);
+    ui::UESurfaceNode::setLabelText(surface, "xhjb1", number(sums.cost));
+    ui::UESurfaceNode::setLabelText(surface, "hdjy1", number(sums.total()));
+    ui::UESurfaceNode::setLabelText(surface, "mjjy1", number(r->resultValueC));
+    pets::show(surface, "b3", !materials.empty());
+    pets::show(surface, "b4", materials.empty());
+}
+
+void PetCardUpgrade::onUpgraded(NetPackage* packet) {
+    notice::stopWaiting();
+    ReplyHolder<PetCardUpCResponse> r = decodeReply<PetCardUpCResponse>(packet, PetCardUpCResponse::kTypeField);
+    if (!r || card == nullptr) {
+        if (!r) sg2d::SGLogWarning("PetCardUpgrade: a damaged upgrade result");
+        return;
+    }
+    const uint8_t before = card->level;
+    PetCardInfo::copyUpgraded(*card, r->card);
+    PetCardListRequest ask;
+    SendHandler::sendRequest(&ask);
+    materials.clear();
+    for (const char* name : {"xhjb", "hdjy", "mjjy", "b3"}) pets::show(surface, name, false);
+    for (const char* name : {"xhjb1", "hdjy1", "mjjy1"}) ui::UESurfaceNode::setLabelText(surface, name, "");
+    pets::show(surface, "b4", true);
+    onCardSelected(card.get());
+    items::playSound(kUpgradeSound);
+    if (card->level != before) {
+        sg2d::SGNode* root = surface->getRoot();
+        if (root != nullptr) {
+            const sg2d::SGSize size = root->getContentSize();
+            playLevelUp(root, kLevelUpAnimation, kLevelUpSprite,
+                        sg2d::SGPoint(size.width * 0.5f, size.height * 0.5f - kLevelUpLift));
+        }
+    }
+}
+
+}  // namespace quorvel

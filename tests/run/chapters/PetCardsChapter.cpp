@@ -1,0 +1,206 @@
+// The play-through's chapter: the pet cards' sale, upgrade and evolution as
+// a player reaches them. The hub from the main menu (empty at first; the
+// card notice that follows opens it with six cards), its SELL list with a
+// valuable card's pop-up, then Moss's detail: UPGRADE with two materials
+// and their preview, and EVOLVE with two materials, refused once by the
+// stand-in and then done, which opens the evolved card's detail.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/base/SGArray.h"
+#include "game/features/bag/ItemObtain.h"
+#include "game/features/pets/PetCardDetail.h"
+#include "game/features/pets/PetCardEvolution.h"
+#include "game/features/pets/PetCardSelect.h"
+#include "game/features/pets/PetCardUI.h"
+#include "game/features/pets/PetCardUpgrade.h"
+#include "game/net/PetCardMessages.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/ShowItemLayer.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/world/GameScene.h"
+#include "tests/run/PlayChapter.h"
+
+namespace {
+
+using namespace runtest;
+using quorvel::PetCardDetail;
+using quorvel::PetCardEvolution;
+using quorvel::PetCardSelect;
+using quorvel::PetCardUI;
+using quorvel::PetCardUpgrade;
+
+template <class W>
+W* onTop() {
+    return dynamic_cast<W*>(hudWindow());
+}
+
+PetCardUI* hub() { return PetCardUI::getInstance(true); }
+
+bool hubFilled(size_t cards) {
+    PetCardUI* h = hub();
+    return h != nullptr && h->getCardList() != nullptr && h->getCardList()->cards.size() == cards &&
+           !h->isBuilding() && h->isVisible();
+}
+
+// The selection window on top, filled with n cards.
+bool selectFilled(size_t n) {
+    PetCardSelect* w = onTop<PetCardSelect>();
+    return w != nullptr && w->isFilled() && w->isVisible() && w->getCards().size() == n;
+}
+
+quorvel::PopUpUI* shownPopUp() {
+    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+    return node != nullptr ? node->getShownPopUp() : nullptr;
+}
+
+quorvel::ItemObtain* petNotice() {
+    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+    quorvel::GameMenu* menu = scene != nullptr ? scene->getGameMenu() : nullptr;
+    quorvel::ShowItemLayer* layer = menu != nullptr ? menu->getShowItemLayer() : nullptr;
+    sg2d::SGArray* children = layer != nullptr ? layer->getChildren() : nullptr;
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* n = dynamic_cast<quorvel::ItemObtain*>(static_cast<sg2d::SGObject*>(children->objectAtIndex(i)))) {
+            return n;
+        }
+    }
+    return nullptr;
+}
+
+bool detailOf(const std::string& name) {
+    PetCardDetail* d = onTop<PetCardDetail>();
+    return d != nullptr && d->getCard().name == name && !d->isClosing();
+}
+
+bool shownIn(ui::UESurfaceNode* surface, const char* name) {
+    qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr;
+    return c != nullptr && c->isVisible();
+}
+
+class PetCardsChapter {
+public:
+    explicit PetCardsChapter(PlaySession& play) : play(play) {}
+    // The tick box of selection cell n, tapped as the player taps it.
+    bool tick(int n) {
+        ui::UEPToggleButton* box = PetCardSelect::findCellToggle(n);
+        if (box == nullptr) return false;
+        play.tapAt(PlaySession::viewPointOf(box));
+        play.frames(2);
+        return true;
+    }
+    PlaySession& play;
+};
+
+TEST_F(PlayThroughRunTest, ThePetCardsSaleUpgradeAndEvolution) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--pets " + std::string(kRoadWorldFlags)));
+    PetCardsChapter chapter(*play);
+
+    // The hub from the main menu: empty; the card notice after it brings six.
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("3"));
+    ASSERT_TRUE(answered([] { return hubFilled(0); }, 120)) << "the empty hub";
+    ASSERT_TRUE(play->tap("close", hub()->getSurface()));
+    ASSERT_TRUE(play->runUntil([] { return hub() == nullptr && petNotice() != nullptr; }, 120)) << "the card notice";
+    still(10);
+    ASSERT_TRUE(play->tap("totalcontainers", petNotice()->getSurface()));
+    ASSERT_TRUE(answered([] { return hubFilled(6); }, 120)) << "six cards";
+    ASSERT_TRUE(play->runUntil([] { return petNotice() == nullptr; }, 600)) << "the notice gone";
+
+    // SELL: Tide and Nova ticked; Nova (grade 16) asks first.
+    stepName("pet-sale");
+    ASSERT_TRUE(play->tap("b2", hub()->getSurface()));
+    ASSERT_TRUE(answered([] { return selectFilled(3); }, 120)) << "the sale list";
+    ASSERT_TRUE(chapter.tick(0));
+    ASSERT_TRUE(chapter.tick(2));
+    ASSERT_EQ(onTop<PetCardSelect>()->getSelected().size(), 2u);
+    still(30);
+    shot("pet-sale");
+    ASSERT_TRUE(play->tap("b2", PetCardSelect::sharedSurface()));
+    ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr; }, 60)) << "the valuable card's pop-up";
+    still(20);
+    shot("pet-sale-confirm");
+    ASSERT_TRUE(play->tap("but1", shownPopUp()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::pets::kSaleConfirm)) << "the sale";
+    ASSERT_TRUE(answered([] { return selectFilled(1); }, 120)) << "the list without the sold cards";
+    ASSERT_TRUE(play->tap("close", PetCardSelect::sharedSurface()));
+    ASSERT_TRUE(answered([] { return onTop<PetCardSelect>() == nullptr && hubFilled(4); }, 120))
+        << "back on the hub, its list reloaded";
+
+    // UPGRADE from Moss's detail: Tide and Stone fed, the preview shown.
+    stepName("pet-upgrade-preview");
+    play->tapAt(PlaySession::viewPointOf(hub()->getCellIcon(0)));
+    ASSERT_TRUE(answered([] { return detailOf("Moss"); }, 120)) << "Moss's detail";
+    still(10);
+    ASSERT_TRUE(play->tap("but4", onTop<PetCardDetail>()->getSurface()));
+    ASSERT_TRUE(answered([] { return onTop<PetCardUpgrade>() != nullptr; }, 120)) << "the upgrade page";
+    ASSERT_TRUE(play->tap("bt1", onTop<PetCardUpgrade>()->getSurface()));
+    ASSERT_TRUE(answered([] { return selectFilled(3); }, 120)) << "the materials, Moss left out";
+    ASSERT_TRUE(chapter.tick(0));
+    ASSERT_TRUE(chapter.tick(1));
+    ASSERT_TRUE(play->tap("b1", PetCardSelect::sharedSurface()));
+    ASSERT_TRUE(answered([] {
+        PetCardUpgrade* page = onTop<PetCardUpgrade>();
+        return page != nullptr && page->getMaterials().size() == 2 && shownIn(page->getSurface(), "b3");
+    }, 120)) << "the preview";
+    still(30);
+    shot("pet-upgrade-preview");
+    ASSERT_TRUE(play->tap("close", onTop<PetCardUpgrade>()->getSurface()));
+    ASSERT_TRUE(answered([] { return detailOf("Moss"); }, 120)) << "the detail again";
+
+    // EVOLVE: Stone and Ember refused, then Stone and Tide.
+    stepName("pet-evolution");
+    ASSERT_TRUE(play->tap("but5", onTop<PetCardDetail>()->getSurface()));
+    ASSERT_TRUE(answered([] {
+        PetCardEvolution* page = onTop<PetCardEvolution>();
+        return page != nullptr && page->getMaterialCount() == 2;
+    }, 120)) << "the evolution preview";
+    ASSERT_TRUE(play->tap("1", onTop<PetCardEvolution>()->getSurface()));
+    ASSERT_TRUE(answered([] { return selectFilled(3); }, 120)) << "the evolution materials";
+    ASSERT_TRUE(chapter.tick(1));
+    ASSERT_TRUE(chapter.tick(2));
+    ASSERT_TRUE(shownIn(PetCardSelect::sharedSurface(), "b1"));
+    ASSERT_TRUE(play->tap("b1", PetCardSelect::sharedSurface()));
+    ASSERT_TRUE(answered([] {
+        PetCardEvolution* page = onTop<PetCardEvolution>();
+        return page != nullptr && page->getMaterials().size() == 2 && shownIn(page->getSurface(), "b1");
+    }, 120)) << "two materials";
+    still(30);
+    shot("pet-evolution");
+    stepName("pet-evolution-refused");
+    ASSERT_TRUE(play->tap("b1", onTop<PetCardEvolution>()->getSurface()));
+    ASSERT_TRUE(answered([] { return PlaySession::noticeText() == "Not enough material"; }))
+        << PlaySession::noticeText();
+    still(10);
+    shot("pet-evolution-refused");
+
+    ASSERT_TRUE(play->tap("1", onTop<PetCardEvolution>()->getSurface()));
+    ASSERT_TRUE(answered([] { return selectFilled(3); }, 120)) << "the materials again, two ticked";
+    ASSERT_EQ(onTop<PetCardSelect>()->getSelected().size(), 2u);
+    ASSERT_TRUE(chapter.tick(2));
+    ASSERT_TRUE(chapter.tick(0));
+    ASSERT_TRUE(play->tap("b1", PetCardSelect::sharedSurface()));
+    ASSERT_TRUE(answered([] {
+        PetCardEvolution* page = onTop<PetCardEvolution>();
+        return page != nullptr && page->getMaterials().size() == 2 && page->getMaterials()[1]->name == "Tide";
+    }, 120));
+    ASSERT_TRUE(play->tap("b1", onTop<PetCardEvolution>()->getSurface()));
+    ASSERT_TRUE(answered([] { return detailOf("Elder Moss"); }, 120)) << "the evolved card's detail";
+
+    // Back out: the detail, the hub, the main menu.
+    ASSERT_TRUE(play->tap("close", onTop<PetCardDetail>()->getSurface()));
+    ASSERT_TRUE(answered([] { return onTop<PetCardDetail>() == nullptr; }, 120));
+    ASSERT_TRUE(play->tap("close", hub()->getSurface()));
+    ASSERT_TRUE(answered([] { return hub() == nullptr; }, 120)) << "the hub gone";
+    if (hudWindow() != nullptr) {
+        ASSERT_TRUE(play->tap("close", hudWindow()));
+        ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
+    }
+    still(20);
+}
+
+}  // namespace
