@@ -116,7 +116,7 @@ TEST_F(PetCardPagesTest, TheUpgradePreviewAsksWithTheBonusAndShowsTheSums) {
     tick(select, 1);
     press(select, PetCardSelect::sharedSurface(), "b1");
     ASSERT_EQ(page->getMaterials().size(), 2u);
-    std::vector<worldtest::Sent> asked = sentOf(0x6614, 2);
+    std::vector<worldtest::Sent> asked = sentOf(0x6614, 1);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].body, hex(0x777, 8) + hex(23, 4)) << "(15 + 1) + (7 + 0)";
     deliver(0x6615, petstest::upPreview(0x777, 0, 3, 0, 9));

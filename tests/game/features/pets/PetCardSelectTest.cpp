@@ -302,8 +302,8 @@ TEST_F(PetCardSelectTest, AValuableCardAsksBeforeTheSaleAndBothIdsGoInTickingOrd
     forget();
     deliver(0x6633, Body().str("Sold."));
     EXPECT_EQ(notice(), "Sold.");
-    EXPECT_EQ(sentOf(0x6630, 2).size(), 1u);
-    EXPECT_EQ(sentOf(0x6600, 2).size(), 1u);
+    EXPECT_EQ(sentOf(0x6630, 1).size(), 1u);
+    EXPECT_EQ(sentOf(0x6600, 1).size(), 1u);
     EXPECT_TRUE(w->getSelected().empty());
     EXPECT_EQ(label(s, "tx6"), "0");
     EXPECT_EQ(quorvel::pets::find(PetCardSelect::poolCell(0), "1")->getUserData(), nullptr);

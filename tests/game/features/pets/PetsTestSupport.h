@@ -158,13 +158,6 @@ protected:
     void buildPool(quorvel::PetCardUI* hub, int n = 60) {
         for (int i = 0; i < n && hub->isBuilding(); ++i) frame();
     }
-    std::vector<worldtest::Sent> sentOf(uint16_t type, size_t atLeast = 0) {
-        std::vector<worldtest::Sent> out;
-        for (const worldtest::Sent& s : sent(atLeast)) {
-            if (s.type == type) out.push_back(s);
-        }
-        return out;
-    }
     static bool shown(ui::UESurfaceNode* surface, const std::string& name) {
         qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr;
         return c != nullptr && c->isVisible();
