@@ -83,8 +83,8 @@ inline std::string legionIni() {
     return legiontest::legionIni() + "4=Veteran\n5=Recruit\n"
            "107=Invited.\n108=Accepted.\n112=Promoted.\n113=Demoted.\n114=Dismissed.\n115=Handed over.\n"
            "116=Resigned.\n123=Online\n124= h\n125= d ago\n126= (now)\n201=Lead,approve,dismiss\n"
-           "202=Deputy,approve\n203=Members\n204=Previous\n205=Next\n206=Funds \n207=Prestige \n"
-           "208=Level \n209=Thank you.\n210=Merit \n211=Long ago\n";
+           "202=Deputy,approve\n203=Members\n204=Previous\n205=Next\n206=Funds:\n207=Prestige:\n"
+           "208=Level:\n209=Thank you.\n210=Merit:\n211=Long ago\n";
 }
 
 class LegionManageTest : public itemstest::ItemsTest {
