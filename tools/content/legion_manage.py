@@ -63,7 +63,9 @@ def member_row(mc):
               for i, (_, x, w) in enumerate(COLUMNS)]
     labels.append(mc.label("5", 468, 9, 128, 20, "", textFontSize=16, focus=False))
     return mc.root("ui_juntuan2_1", ROW_W, ROW_H, [
-        mc.toggle("xuanzhong", 0, 0, ROW_W, ROW_H - 2, "", "ff243246"),
+        # Selected: a lighter blue, so that grey and white names stay readable.
+        mc.el("UEToggleButton", "xuanzhong", 0, 0, ROW_W, ROW_H - 2, "ff243246", down="ff3c5a80", text="",
+              textFont="Arial"),
         mc.image("xian", 0, ROW_H - 2, ROW_W, 2, "ff5a6a82", focus=False),
     ] + labels, bg=CLEAR)
 
@@ -100,7 +102,7 @@ def member_page(mc):
 def approvals(mc):
     x, y, w = 150, 70, 500
     return mc.hud_root("ui_juntuan7", [
-        mc.canvas("bg", x, y, w, 350, "ff263448", [
+        mc.canvas("bg", x, y, w, 372, "ff263448", [
             mc.label("title", 16, 10, 300, 24, "JOIN REQUESTS", textColor=GREY, focus=False)], focus=False),
         mc.scroll("nrk", x + 16, y + 44, w - 32, 220, "ff16202e"),
         mc.canvas("nk", x + 16, y + 44, w - 32, 44, CLEAR, [
