@@ -4,9 +4,13 @@
 // skills' icons and texts. LEGION_SHOT=<folder> writes the screens.
 #include "tests/game/features/legion/manage/LegionManageTestSupport.h"
 
+#include "engine/base/SGArray.h"
+#include "game/features/legion/LegionAddMember.h"
+#include "game/features/legion/LegionCheck.h"
 #include "game/features/legion/LegionSkills.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
 #include "tests/support/sg2d/SGReadBack.h"
@@ -22,6 +26,8 @@ bool dark(const sg2dtest::RGBA& p) { return p.r < 40 && p.g < 40 && p.b < 40; }
 bool grey(const sg2dtest::RGBA& p) {
     return p.r > 100 && p.r < 150 && std::abs(int(p.r) - int(p.g)) < 12 && std::abs(int(p.g) - int(p.b)) < 12;
 }
+
+sg2d::SGObject* last(sg2d::SGNode* n) { return n->getChildren()->objectAtIndex(n->getChildrenCount() - 1); }
 
 class LegionManageDrawTest : public legionmanagetest::LegionManageTest {
 protected:
@@ -80,6 +86,47 @@ TEST_F(LegionManageDrawTest, TheSkillsPageShowsItsEntries) {
     EXPECT_GT(lit(texts, yellow), 60) << "the met requirements";
     EXPECT_GT(lit(texts, red), 60) << "the level and the unmet requirement";
     EXPECT_GT(lit(static_cast<sg2d::SGNode*>(first->findChildByName("2", true)), white), 60) << "the texts";
+}
+
+TEST_F(LegionManageDrawTest, TheSmallPanelsShowTheirTexts) {
+    quorvel::LegionGetInfo* w = openWindow(1);
+    ASSERT_NE(w, nullptr);
+    w->onComponentClicked("cy", w->getSurface()->findComponent("cy"));
+    auto* p = page<LegionMembers>(w);
+    ASSERT_NE(p, nullptr);
+    deliver(quorvel::msg::legion::kMembersReply, legionmanagetest::membersBody(1, 1, legionmanagetest::someMembers(3)));
+    // The rank rules: three texts in yellow lines.
+    tap(p->getSurface(), p, "cygl");
+    settle();
+    EXPECT_TRUE(sg2dtest::writeScreenIfAsked("LEGION_SHOT", "legion-rules", targetWidth(), targetHeight()));
+    auto* rules = dynamic_cast<quorvel::LegionAuthority*>(last(p));
+    ASSERT_NE(rules, nullptr);
+    auto yellow = [](const sg2dtest::RGBA& px) { return px.r > 200 && px.g > 200 && px.b < 80; };
+    EXPECT_GT(lit(rules->getSurface()->findComponent("nrk"), yellow), 200) << "the rules' lines";
+    tap(rules->getSurface(), rules, "close");
+    frame();
+    // The invite panel: the hint on the empty name.
+    tap(p->getSurface(), p, "tjcy");
+    settle();
+    EXPECT_TRUE(sg2dtest::writeScreenIfAsked("LEGION_SHOT", "legion-invite", targetWidth(), targetHeight()));
+    auto* invite = dynamic_cast<quorvel::LegionAddMember*>(last(p));
+    ASSERT_NE(invite, nullptr);
+    auto hint = [](const sg2dtest::RGBA& px) { return px.r > 110 && px.b > 130 && px.r < 200; };
+    EXPECT_GT(lit(invite->getHint(), hint), 20) << "the hint";
+    tap(invite->getSurface(), invite, "close");
+    frame();
+    // The approval settings over the requests.
+    tap(p->getSurface(), p, "sh");
+    auto* check = dynamic_cast<quorvel::LegionCheck*>(last(p));
+    ASSERT_NE(check, nullptr);
+    tap(check->getSurface(), check, "sqsz");
+    frame();
+    deliver(quorvel::msg::legion::kJoinSettingsReply, nettest::Body().u8(30).u32(5000).u8(1));
+    settle();
+    EXPECT_TRUE(sg2dtest::writeScreenIfAsked("LEGION_SHOT", "legion-settings", targetWidth(), targetHeight()));
+    auto* settings = dynamic_cast<quorvel::LCheckSetting*>(hudStack()->getCurrentMenu());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_GT(lit(settings->getSurface()->findComponent("textbox2"), dark), 30) << "the second limit";
 }
 
 }  // namespace
