@@ -5,6 +5,7 @@
 // route window's reduced page, and a page longer than the tags allow.
 #include "tests/game/features/legion/manage/LegionManageTestSupport.h"
 
+#include "game/ui/TopMessage.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
@@ -81,6 +82,7 @@ TEST_F(LegionMembersTest, AnotherPageComesFromTheMoreRowsAndReplacesTheRows) {
     LegionMembers* p = members(1, membersBody(2, 1, someMembers(3)));
     ASSERT_NE(p, nullptr);
     p->nextPage();
+    EXPECT_TRUE(quorvel::TopMessage::getInstance()->isWaiting()) << "a page asked for shows the wait";
     ASSERT_EQ(sent(1).size(), 1u);
     EXPECT_EQ(sent(1)[0].body, nettest::Body().u16(2).u8(50).hex());
     deliver(quorvel::msg::legion::kMembersReply, membersBody(2, 2, someMembers(2, 5000)));
@@ -199,7 +201,7 @@ TEST_F(LegionMembersTest, LegionChangesRefreshInPlaceAndSetTheManagementButtons)
         center->notify(code, -1);
         EXPECT_TRUE(p->isSilentRefresh()) << code;
         ASSERT_EQ(sentTypes(1), std::vector<uint16_t>{quorvel::msg::legion::kMembers}) << code;
-        EXPECT_EQ(noticeText(), "") << "no wait indicator";
+        EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting()) << "no wait indicator";
         forget();
         std::vector<Member> now = someMembers(code == 8 ? 2 : 4);
         now[0].name = "Renamed " + std::to_string(code);
