@@ -36,6 +36,11 @@ namespace {
 using namespace msg::legion;
 
 constexpr uint16_t kListened[] = {kMembersReply, kPromoted, kDemoted, kTransferred, kKickedOut, kResigned};
+// The popup's action replies and the legion text each shows on success.
+constexpr struct {
+    uint16_t type;
+    int successText;
+} kActionReplies[] = {{kPromoted, 112}, {kDemoted, 113}, {kTransferred, 115}, {kKickedOut, 114}, {kResigned, 116}};
 constexpr int kAttributeTable = 3, kWarnings = 6, kTextCaravanOwnRow = 288;
 constexpr int kTextPrevious = 204, kTextNext = 205;
 constexpr int kTextOnline = 123, kTextHours = 124, kTextDays = 125, kTextJustNow = 126, kTextLongAgo = 211;
@@ -43,6 +48,15 @@ constexpr int kApprovalBadge = 6;
 constexpr int kCounterEffect = 4, kZCounter = 2, kCentred = 1;
 constexpr int kHoursADay = 24, kLastHours = 743;
 constexpr int kPageAxis = 1;
+// The action popup's source (the legion member list) and the options it
+// takes by number.
+constexpr int kPopupSource = 7;
+namespace option {
+enum : int {
+    kChat = 0, kInfo = 1, kAddFriend = 3, kTeamInvite = 5, kPromote = 15, kDemote = 16, kKick = 17, kHandOver = 18,
+    kResign = 19, kQuit = 22, kPetLook = 25, kCaravanInvite = 26,
+};
+}  // namespace option
 constexpr const char* kManagement[] = {"sh", "tjcy", "cygl"};
 constexpr const char* kTitles[] = {"biaoti", "biaoti2", "biaoti1"};
 constexpr const char* kRowLabels[] = {"1", "2", "3", "4", "5"};
@@ -147,14 +161,12 @@ void LegionMembers::nextPage() { requestPage(currentPage + 1); }
 
 void LegionMembers::onReceived(NetPackage* packet) {
     if (packet == nullptr) return;
-    switch (packet->getType()) {
-        case kMembersReply: onMembers(packet); break;
-        case kPromoted: onActionReply(packet, 112); break;
-        case kDemoted: onActionReply(packet, 113); break;
-        case kTransferred: onActionReply(packet, 115); break;
-        case kKickedOut: onActionReply(packet, 114); break;
-        case kResigned: onActionReply(packet, 116); break;
-        default: break;
+    if (packet->getType() == kMembersReply) {
+        onMembers(packet);
+        return;
+    }
+    for (const auto& reply : kActionReplies) {
+        if (packet->getType() == reply.type) onActionReply(packet, reply.successText);
     }
 }
 
@@ -319,16 +331,16 @@ std::vector<int> LegionMembers::actionsFor(const LegionMemberInfo& m) const {
     std::vector<int> options;
     if (m.roleId == ownRoleId()) {
         if (caravan) notice::red(kWarnings, kTextCaravanOwnRow);
-        if (q == 1) options.push_back(19);
-        if (q != 0 && !caravan) options.push_back(22);
+        if (q == 1) options.push_back(option::kResign);
+        if (q != 0 && !caravan) options.push_back(option::kQuit);
         return options;
     }
-    if (caravan) return {26};
-    if (m.online != 0) options.insert(options.end(), {0, 1, 25, 5});
-    options.push_back(3);
+    if (caravan) return {option::kCaravanInvite};
+    if (m.online != 0) options.insert(options.end(), {option::kChat, option::kInfo, option::kPetLook, option::kTeamInvite});
+    options.push_back(option::kAddFriend);
     if (q < m.position && q < 2) {
-        options.insert(options.end(), {15, 16, 17});
-        if (q == 0) options.push_back(18);
+        options.insert(options.end(), {option::kPromote, option::kDemote, option::kKick});
+        if (q == 0) options.push_back(option::kHandOver);
     }
     return options;
 }
@@ -345,7 +357,7 @@ void LegionMembers::onRowTouched(ui::UEPToggleButton* toggle, const sg2d::SGPoin
     const std::vector<int> options = actionsFor(m);
     if (options.empty()) return;
     MenuArgs args;
-    args.numbers.push_back(7);  // the legion member list
+    args.numbers.push_back(kPopupSource);
     for (int o : options) args.numbers.push_back(o);
     args.texts = {m.name, std::to_string(m.roleId), std::to_string(int(worldPoint.x)),
                   std::to_string(int(worldPoint.y))};
