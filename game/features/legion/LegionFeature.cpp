@@ -3,6 +3,7 @@
 #include "game/core/LoginScene.h"
 #include "game/features/Features.h"
 #include "game/features/legion/LegionManager.h"
+#include "game/features/legion/LegionMembers.h"
 #include "game/ui/MenuOpeners.h"
 
 namespace quorvel {
@@ -22,6 +23,7 @@ void askLegionState() { LegionManager::getInstance()->requestLegionList(); }
 void registerLegionFeature() {
     MenuOpeners::add(MenuOpeners::kLegionInfo, &askLegionInfo);
     LoginScene::addEntryRequest(&askLegionState);
+    registerLegionManagePages();
 }
 
 }  // namespace quorvel

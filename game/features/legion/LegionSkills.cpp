@@ -1,0 +1,252 @@
+#include "game/features/legion/LegionSkills.h"
+
+#include <cstdio>
+
+#include "engine/labels/SGLabelTTF.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/core/LegionText.h"
+#include "game/features/legion/LegionGetInfo.h"
+#include "game/net/NetPackage.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIContainer.h"
+#include "game/ui/WholeScreenWindow.h"
+
+namespace quorvel {
+
+namespace {
+
+using namespace msg::legion;
+
+constexpr uint16_t kListened[] = {kSkillsReply, kSkillResearched, kSkillStudied};
+constexpr const char* kCounterLabels[] = {"mc1", "my1", "jf1", "grgx1"};
+constexpr const char* kButtons[] = {"3", "4", "5", "6", "7", "8"};
+constexpr const char* kFont = "song";
+constexpr float kFontSize = 18;
+constexpr int kZText = 2;
+constexpr sg2d::sgColor3B kWhite{255, 255, 255}, kRed{255, 0, 0}, kYellow{255, 255, 0};
+constexpr int kResearchKeys[] = {206, 207, 208};
+constexpr int kStudyKey = 210;
+
+template <class T>
+T* inItem(sg2d::SGNode* item, const char* name) {
+    auto* c = dynamic_cast<qv_uiedit::UEComponent*>(item);
+    return c != nullptr ? dynamic_cast<T*>(c->findChildByName(name, true)) : nullptr;
+}
+
+// The entry template: the file node "1" on the layout's top level (its own
+// canvases are named "1" and "2" too).
+qv_uiedit::UEComponent* itemTemplate(ui::UESurfaceNode* surface) {
+    ui::UEPRoot* root = surface != nullptr ? surface->getRoot() : nullptr;
+    return root != nullptr ? root->findChildByName("1", false) : nullptr;
+}
+
+sg2d::SGLabelTTF* text(sg2d::SGNode* place, const std::string& words, float x, float y, const sg2d::sgColor3B& c) {
+    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(words.c_str(), kFont, kFontSize);
+    if (label == nullptr) return nullptr;
+    label->setScaleY(-1);
+    label->setAnchorPoint(sg2d::SGPoint(0, 1));
+    label->setColor(c);
+    label->setPosition(sg2d::SGPoint(x, y));
+    place->addChild(label, kZText);
+    return label;
+}
+
+}  // namespace
+
+LegionSkills* LegionSkills::create(LegionGetInfo* owner, LegionNotifyCenter* center) {
+    auto* page = new LegionSkills();
+    for (uint16_t type : kListened) SendHandler::addListener(type, page);
+    page->autorelease();
+    page->notifyCenter = center;
+    page->owner = owner;
+    if (!page->init()) return nullptr;
+    if (center != nullptr) center->addHandler(page);
+    return page;
+}
+
+LegionSkills::~LegionSkills() {
+    if (notifyCenter != nullptr) notifyCenter->removeHandler(this);
+    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
+}
+
+bool LegionSkills::init() {
+    if (!ui::UIComponent::init()) return false;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "LegionSkills");
+    if (surface == nullptr) return false;
+    ui::hideWorldBehind(surface);
+    surface->setModalBackground(false);
+    surface->setSwallowTouches(false);
+    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
+    if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
+    if (qv_uiedit::UEComponent* templ = itemTemplate(surface)) templ->setVisible(false);
+    ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
+    list = pane != nullptr ? pane->getScrollView() : nullptr;
+    if (list != nullptr) list->scrollX = false;
+    requestSkills();
+    return true;
+}
+
+void LegionSkills::requestSkills() {
+    notice::startWaiting();
+    Request request(kLookSkills);
+    SendHandler::sendRequest(&request);
+}
+
+void LegionSkills::research(uint32_t skillId) {
+    notice::startWaiting();
+    LResearchSKillRequest request(skillId);
+    SendHandler::sendRequest(&request);
+}
+
+void LegionSkills::study(uint32_t skillId) {
+    notice::startWaiting();
+    LStudySKillRequest request(skillId);
+    SendHandler::sendRequest(&request);
+}
+
+void LegionSkills::onReceived(NetPackage* packet) {
+    if (packet == nullptr) return;
+    if (packet->getType() == kSkillsReply) {
+        onSkills(packet);
+    } else if (packet->getType() == kSkillResearched || packet->getType() == kSkillStudied) {
+        onDone(packet);
+    }
+}
+
+void LegionSkills::onSkills(NetPackage* packet) {
+    ReplyHolder<LLookSKillResponse> r(new LLookSKillResponse());
+    if (r->decode(packet)) {
+        if (!r->success) {
+            notice::redServer(r->message);
+        } else {
+            for (int i = 0; i < 4; ++i) counters[i] = r->counters[i];
+            researchSkills = r->research;
+            studySkills = r->study;
+            fill();
+        }
+    }
+    notice::stopWaiting();
+}
+
+void LegionSkills::onDone(NetPackage* packet) {
+    ReplyHolder<LegionPlainResponse> r(new LegionPlainResponse(packet->getType()));
+    if (r->decode(packet)) {
+        if (!r->success) {
+            notice::redServer(r->message);
+        } else {
+            requestSkills();
+        }
+    }
+    notice::stopWaiting();
+}
+
+void LegionSkills::fill() {
+    for (int i = 0; i < 4; ++i) surface->setLabelText(kCounterLabels[i], qv::intToString(int64_t(counters[i])));
+    if (list == nullptr) return;
+    if (itemCount != 0) {
+        for (int tag = kFirstTag; tag <= kFirstTag + itemCount; ++tag) {
+            if (sg2d::SGNode* item = list->getContentByTag(tag)) list->removeContent(item, true);
+        }
+    } else {
+        list->scrollTo(0, 0, false);
+    }
+    qv_uiedit::UEComponent* templ = itemTemplate(surface);
+    const float h = templ != nullptr ? templ->getContentSize().height : 0;
+    float y = 0;
+    itemCount = 0;
+    const int researchCount = int(researchSkills.size());
+    for (int i = 0; i < researchCount; ++i) {
+        if (buildItem(kFirstTag + i, y, &researchSkills[size_t(i)], nullptr, i) == nullptr) continue;
+        y += h;
+        ++itemCount;
+    }
+    for (size_t i = 0; i < studySkills.size(); ++i) {
+        if (buildItem(researchCount + kFirstTag + 1 + int(i), y, nullptr, &studySkills[i], int(i)) == nullptr) continue;
+        y += h;
+        ++itemCount;
+    }
+}
+
+qv_uiedit::UEComponent* LegionSkills::buildItem(int tag, float y, const LegionResearchSkill* r,
+                                                const LegionStudySkill* s, int index) {
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    qv_uiedit::UEComponent* item = decoder != nullptr ? decoder->cloneComponent(surface, "1", tag) : nullptr;
+    if (item == nullptr) return nullptr;
+    item->setPosition(sg2d::SGPoint(0, y));
+    item->setTag(tag);
+    item->setVisible(true);
+    const uint32_t icon = r != nullptr ? r->iconNumber : s->iconNumber;
+    const uint8_t state = r != nullptr ? r->state : s->state;
+    if (ui::UEPCanvas* place = inItem<ui::UEPCanvas>(item, "1")) {
+        char path[160];
+        std::snprintf(path, sizeof path, kIcon, int(icon));
+        if (ui::UIContainer* picture = ui::UIContainer::createWithImage(path)) {
+            picture->setScaleY(-1);
+            picture->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+            picture->setPosition(sg2d::SGPoint(float(int(place->getContentSize().width / 2)),
+                                               float(int(place->getContentSize().height / 2))));
+            place->addChild(picture, kZText);
+        }
+    }
+    for (const char* name : kButtons) {
+        if (auto* b = inItem<ui::UEPButton>(item, name)) b->setVisible(false);
+    }
+    const char* action = r != nullptr ? "3" : "4";
+    const char* inert = r != nullptr ? "5" : "6";
+    ui::UEPButton* button = inItem<ui::UEPButton>(item, action);
+    if (state == 1 && button != nullptr) button->setVisible(true);
+    if (state == 2) {
+        if (auto* b = inItem<ui::UEPButton>(item, inert)) b->setVisible(true);
+    }
+    if (button != nullptr) {
+        button->setName(r != nullptr ? kResearchButton : kStudyButton);
+        button->setTag(index);
+    }
+    if (ui::UEPCanvas* place = inItem<ui::UEPCanvas>(item, "2")) {
+        const float line = float(int(place->getContentSize().height / 3));
+        const std::string& name = r != nullptr ? r->name : s->name;
+        sg2d::SGLabelTTF* title = text(place, name, 0, 0, kWhite);
+        const float after = title != nullptr ? title->getContentSize().width + 10 : 10;
+        text(place, r != nullptr ? r->levelText : s->levelText, after, 0, kRed);
+        text(place, r != nullptr ? r->description : s->description, 0, line, kWhite);
+        const bool show = (r != nullptr ? r->showRequirements : s->showRequirements) != 0;
+        if (show) {
+            float x = 0;
+            const int parts = r != nullptr ? 3 : 1;
+            for (int i = 0; i < parts; ++i) {
+                const uint32_t value = r != nullptr ? r->requirements[i].value : s->requirement;
+                const bool met = (r != nullptr ? r->requirements[i].met : s->met) != 0;
+                const int key = r != nullptr ? kResearchKeys[i] : kStudyKey;
+                const std::string words = getLegionText(key) + qv::intToString(int64_t(value));
+                sg2d::SGLabelTTF* part = text(place, words, x, 2 * line, met ? kYellow : kRed);
+                x += (part != nullptr ? part->getContentSize().width : 0) + 10;
+            }
+        }
+    }
+    list->addContent(item);
+    return item;
+}
+
+void LegionSkills::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    if (name == "close") {
+        if (owner != nullptr) owner->closeWindow();
+    } else if (name == kResearchButton && component != nullptr) {
+        const int i = component->getTag();
+        if (i >= 0 && size_t(i) < researchSkills.size()) research(researchSkills[size_t(i)].skillId);
+    } else if (name == kStudyButton && component != nullptr) {
+        const int i = component->getTag();
+        if (i >= 0 && size_t(i) < studySkills.size()) study(studySkills[size_t(i)].skillId);
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,148 @@
+// The play-through's chapter: the role accepts Dawnwatch's invitation and
+// becomes its vice commander, opens the legion window from the main menu's
+// entry 9 and looks at the members (page 1 of 2), a member's actions, the
+// join requests, gives wood through the contribution dialog and looks at
+// the legion's skills, then closes the window.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/base/SGArray.h"
+#include "game/core/UserData.h"
+#include "game/features/legion/LegionAddContribute.h"
+#include "game/features/legion/LegionCheck.h"
+#include "game/features/legion/LegionGetInfo.h"
+#include "game/features/legion/LegionMembers.h"
+#include "game/features/legion/LegionOP.h"
+#include "game/features/legion/LegionSkills.h"
+#include "game/features/social/FunctionMenu.h"
+#include "game/net/LegionAffairsMessages.h"
+#include "game/ui/NumInput.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UESurfaceNode.h"
+#include "tests/run/PlayChapter.h"
+
+namespace {
+
+using namespace runtest;
+using quorvel::LegionGetInfo;
+
+quorvel::PopUpUI* shownPopUp() {
+    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+    return node != nullptr ? node->getShownPopUp() : nullptr;
+}
+
+LegionGetInfo* legionWindow() { return dynamic_cast<LegionGetInfo*>(hudWindow()); }
+
+template <class T>
+T* legionChild() {
+    LegionGetInfo* w = legionWindow();
+    if (w == nullptr || w->getChildren() == nullptr) return nullptr;
+    for (unsigned i = 0; i < w->getChildrenCount(); ++i) {
+        if (auto* c = dynamic_cast<T*>(static_cast<sg2d::SGNode*>(w->getChildren()->objectAtIndex(i)))) return c;
+    }
+    return nullptr;
+}
+
+quorvel::LegionMembers* membersPage() { return legionChild<quorvel::LegionMembers>(); }
+
+quorvel::LegionCheck* approvals() {
+    quorvel::LegionMembers* p = membersPage();
+    if (p == nullptr || p->getChildren() == nullptr) return nullptr;
+    for (unsigned i = 0; i < p->getChildrenCount(); ++i) {
+        if (auto* c = dynamic_cast<quorvel::LegionCheck*>(static_cast<sg2d::SGNode*>(p->getChildren()->objectAtIndex(i)))) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+quorvel::FunctionMenu* popup() { return dynamic_cast<quorvel::FunctionMenu*>(hudWindow()); }
+
+std::string rowName(quorvel::LegionMembers* p, int i) {
+    ui::UEPFileNode* row = p != nullptr ? p->rowAt(i) : nullptr;
+    auto* l = row != nullptr ? dynamic_cast<ui::UEPLabel*>(row->findChildByName("1", true)) : nullptr;
+    return l != nullptr ? l->getText() : std::string();
+}
+
+TEST_F(PlayThroughRunTest, TheLegionsMembersApprovalsContributionAndSkills) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--legion --legion-manage " + std::string(kRoadWorldFlags)));
+
+    // Dawnwatch's invitation comes a while after arrival; accepted.
+    ASSERT_TRUE(play->runForSeconds([] { return shownPopUp() != nullptr; }, 40)) << "the invitation";
+    ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr && shownPopUp()->getScale() >= 1; }, 120))
+        << "popped in";
+    ASSERT_TRUE(play->tap("but1", shownPopUp()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kInviteAnswer));
+    ASSERT_TRUE(answered([] { return quorvel::g_userData->legionPosition == 1; })) << "the vice commander";
+
+    // Entry 9: the legion window, then its members tab.
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("9"));
+    ASSERT_TRUE(answered([] { return legionWindow() != nullptr; }, 120)) << "the legion window";
+    still(20);
+    ASSERT_TRUE(play->tap("cy", legionWindow()));
+    ASSERT_TRUE(answered([] {
+        quorvel::LegionMembers* p = membersPage();
+        return p != nullptr && p->getCurrentPage() == 1 && p->rowAt(49) != nullptr;
+    })) << "page 1 of the members";
+    EXPECT_EQ(rowName(membersPage(), 0), "Wren");
+    still(30);
+    shot("legion-members");
+
+    // Another member's actions: a vice commander over an elder.
+    ASSERT_TRUE(play->tap("LegionItem", membersPage()->rowAt(2)));
+    ASSERT_TRUE(play->runUntil([] { return popup() != nullptr; }, 60)) << "the action popup";
+    EXPECT_EQ(popup()->getSource(), quorvel::FunctionMenu::kFromLegion);
+    still(20);
+    shot("legion-member-popup");
+    ASSERT_TRUE(play->tap("totalcontainers", popup()));
+    ASSERT_TRUE(play->runUntil([] { return popup() == nullptr && legionWindow() != nullptr; }, 60));
+
+    // The join requests: three.
+    ASSERT_TRUE(play->tap("sh", membersPage()));
+    ASSERT_TRUE(answered([] { return approvals() != nullptr && approvals()->getApplications().size() == 3; }))
+        << "the applications";
+    still(30);
+    shot("legion-approvals");
+    ASSERT_TRUE(play->tap("close", approvals()));
+    ASSERT_TRUE(play->runUntil([] { return approvals() == nullptr; }, 60));
+
+    // Back on the information tab: three wood given.
+    ASSERT_TRUE(play->tap("xx", legionWindow()));
+    ASSERT_TRUE(play->runUntil([] { return membersPage() == nullptr; }, 60));
+    still(10);
+    ASSERT_TRUE(play->tap("zjgx", legionWindow()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kPreContribute));
+    still(20);
+    ASSERT_TRUE(play->tap("gx", legionChild<quorvel::LegionAddContribute>()));
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::NumInput*>(hudWindow()) != nullptr; }, 60))
+        << "the keypad, the stand-in's limit 5";
+    ASSERT_TRUE(play->tap("3", hudWindow()));
+    ASSERT_TRUE(play->tap("enter", hudWindow()));
+    ASSERT_TRUE(play->runUntil([] {
+        auto* d = legionChild<quorvel::LegionAddContribute>();
+        return d != nullptr && d->getAmount(0) == 3;
+    }, 60));
+    still(20);
+    shot("legion-contribute");
+    ASSERT_TRUE(play->tap("qd", legionChild<quorvel::LegionAddContribute>()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kContribute));
+    ASSERT_TRUE(answered([] { return legionChild<quorvel::LegionAddContribute>() == nullptr; })) << "closed";
+
+    // The skills: two to research, one to study.
+    ASSERT_TRUE(play->tap("jn", legionWindow()));
+    ASSERT_TRUE(answered([] {
+        auto* s = legionChild<quorvel::LegionSkills>();
+        return s != nullptr && s->getItemCount() == 3;
+    })) << "the skills";
+    still(30);
+    shot("legion-skills");
+
+    ASSERT_TRUE(play->tap("close", legionChild<quorvel::LegionSkills>()));
+    ASSERT_TRUE(play->runUntil([] { return legionWindow() == nullptr; }, 60)) << "the legion window closed";
+}
+
+}  // namespace

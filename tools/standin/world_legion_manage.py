@@ -1,0 +1,132 @@
+"""The sample legion's management answers (--legion-manage, beside
+--legion, whose invitation makes the role Dawnwatch's vice commander).
+
+Dawnwatch has 62 members on two pages; the role (Wren, 1101) is the vice
+commander on page 1, its commander Aldric.
+
+Written from the wire layouts of the legion messages:
+  0x380a members (u16 page, u8 50) -> 0x380b: u16 last page 2, u16 page,
+                          u16 62 members, u16 online, u16 count, then per
+                          member u32 role id, name, u8 profession, u8 level,
+                          u8 position, u16 0, u8 online, u32 funds, u32
+                          merit, u32 hours offline (page 1: 50, among them
+                          24 h and 744 h offline; page 2: 12)
+  0x380e promote, 0x3810 demote, 0x3812 hand over, 0x3816 dismiss (u32 role
+  id)                  -> 0x380f, 0x3811, 0x3813, 0x3817: nothing
+  0x384a resign        -> 0x384b refused: flag 1, "Only the commander can
+                          release you."
+  0x381f applications  -> 0x3820: u16 3, per applicant u32 role id, name,
+                          u8 profession, u8 level, u8 online
+  0x3821 accept (u32)  -> 0x3822: a text
+  0x3868 accept all, 0x386a refuse all -> 0x3869, 0x386b: a text
+  0x386e settings      -> 0x386f: u8 30, u32 5000, u8 1
+  0x381d invite (name) -> 0x381e: nothing; "Nobody" refused: flag 1, a text
+  0x382a limits        -> 0x382b: u32 5, 0, 100
+  0x3846 contribute    -> 0x3847: nothing
+  0x3852 skills        -> 0x3853: u32 counters 3, 1200, 85, 40, then u16 2
+                          research entries (u32 id, u32 icon, name, level,
+                          description, u8 state, u8 shown, 3 x (u32, u8)),
+                          u16 1 study entry (u32 id, u32 icon, three texts,
+                          u8 state, u8 shown, u32, u8)
+  0x384e research, 0x3866 study (u32 id) -> 0x384f, 0x3867: nothing
+"""
+
+import game_server
+import world
+
+OWN_ROLE = 1101  # the made role, world.NEW_ROLE_ID
+PER_PAGE, TOTAL, LAST_PAGE = 50, 62, 2
+NAMES = ["Aldric", "Brenna", "Cato", "Dara", "Emric", "Fenna", "Garth", "Hilde", "Ivor", "Juna"]
+PROFESSIONS = (1, 11, 21, 2, 12)
+REFUSED_RESIGN = "Only the commander can release you."
+NOBODY = "Nobody"
+NO_PLAYER = "No player is called Nobody."
+APPLICANTS = ((2201, "Quill", 11, 18, 1), (2202, "Rook", 1, 22, 0), (2203, "Sable", 21, 15, 1))
+SETTINGS = (30, 5000, 1)
+LIMITS = (5, 0, 100)
+COUNTERS = (3, 1200, 85, 40)
+RESEARCH = (
+    (301, 1, "Iron Banner", "Lv 2", "Members gain 5% defence.", 1, 1, ((1000, 1), (80, 1), (3, 1))),
+    (302, 2, "War Drums", "Lv 1", "Members gain 3% attack.", 2, 1, ((3000, 0), (200, 0), (4, 0))),
+)
+STUDY = ((401, 3, "Field Rations", "Lv 1", "Recover health faster.", 1, 1, 20, 1),)
+
+
+def member(i, page):
+    """Member i of a page: the role itself first on page 1, the commander
+    second; the rest by number."""
+    n = (page - 1) * PER_PAGE + i
+    if n == 0:
+        return (OWN_ROLE, "Wren", 1, 24, 1, 1, 640, 12, 0)
+    if n == 1:
+        return (1001, "Aldric", 2, 40, 0, 1, 5200, 90, 0)
+    name = "%s %d" % (NAMES[n % len(NAMES)], n)
+    online = 1 if n % 4 == 0 else 0
+    hours = {3: 24, 5: 744}.get(n, (n * 7) % 700)
+    return (3000 + n, name, PROFESSIONS[n % len(PROFESSIONS)], 10 + n % 30, 2 + n % 5, online, 100 * n, n, hours)
+
+
+def member_body(page):
+    count = PER_PAGE if page == 1 else TOTAL - PER_PAGE
+    rows = [member(i, page) for i in range(count)]
+    online = sum(1 for p in (1, 2) for i in range(PER_PAGE if p == 1 else TOTAL - PER_PAGE) if member(i, p)[5])
+    body = [{"u16": LAST_PAGE}, {"u16": page}, {"u16": TOTAL}, {"u16": online}, {"u16": count}]
+    for role, name, prof, level, position, on, funds, merit, hours in rows:
+        body += [{"u32": role}, {"str": name}, {"u8": prof}, {"u8": level}, {"u8": position}, {"u16": 0},
+                 {"u8": on}, {"u32": funds}, {"u32": merit}, {"u32": hours}]
+    return body
+
+
+def applications():
+    body = [{"u16": len(APPLICANTS)}]
+    for role, name, prof, level, on in APPLICANTS:
+        body += [{"u32": role}, {"str": name}, {"u8": prof}, {"u8": level}, {"u8": on}]
+    return body
+
+
+def texts(name, level, description):
+    return [{"str": name}, {"str": level}, {"str": description}]
+
+
+def skills():
+    body = [{"u32": c} for c in COUNTERS] + [{"u16": len(RESEARCH)}]
+    for sid, icon, name, level, description, state, shown, needs in RESEARCH:
+        body += [{"u32": sid}, {"u32": icon}] + texts(name, level, description) + [{"u8": state}, {"u8": shown}]
+        for value, met in needs:
+            body += [{"u32": value}, {"u8": met}]
+    body.append({"u16": len(STUDY)})
+    for sid, icon, name, level, description, state, shown, need, met in STUDY:
+        body += [{"u32": sid}, {"u32": icon}] + texts(name, level, description)
+        body += [{"u8": state}, {"u8": shown}, {"u32": need}, {"u8": met}]
+    return body
+
+
+def name_prefix(name):
+    return game_server.encode_string(name).hex()
+
+
+def replies():
+    return {
+        "0x380a": [world.success("0x380b", member_body(page), if_body="%02x00" % page) for page in (1, 2)],
+        "0x380e": [world.success("0x380f")],
+        "0x3810": [world.success("0x3811")],
+        "0x3812": [world.success("0x3813")],
+        "0x3816": [world.success("0x3817")],
+        "0x384a": [world.success("0x384b", [{"str": REFUSED_RESIGN}], 1)],
+        "0x381f": [world.success("0x3820", applications())],
+        "0x3821": [world.success("0x3822", [{"str": "Welcome them to Dawnwatch."}])],
+        "0x3868": [world.success("0x3869", [{"str": "Every applicant joined."}])],
+        "0x386a": [world.success("0x386b", [{"str": "Every application was refused."}])],
+        "0x386e": [world.success("0x386f", [{"u8": SETTINGS[0]}, {"u32": SETTINGS[1]}, {"u8": SETTINGS[2]}])],
+        "0x381d": [world.success("0x381e", [{"str": NO_PLAYER}], 1, if_body=name_prefix(NOBODY)),
+                   world.success("0x381e", [], unless_body=name_prefix(NOBODY))],
+        "0x382a": [world.success("0x382b", [{"u32": v} for v in LIMITS])],
+        "0x3846": [world.success("0x3847")],
+        "0x3852": [world.success("0x3853", skills())],
+        "0x384e": [world.success("0x384f")],
+        "0x3866": [world.success("0x3867")],
+    }
+
+
+def merge(into):
+    return world.extend(into, replies())
