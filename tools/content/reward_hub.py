@@ -24,6 +24,8 @@ GOLD = "ffd8a830"
 GREEN = "ff3c9c5a"
 RED = "ffc83c3c"
 GREY = "ff505a68"
+# A signed day's mark: dark enough for the green weekend and white weekday digits.
+SIGNED = "ff2a5a80"
 ENTRY_ROW = "lingjiang/ui_jiangli_1.gui.xml"
 ACTIVITY_ROW = "lingjiang/ui_huoyuedu_1.gui.xml"
 SIGN_IN_ROW = "lingjiang/ui_qiandao_1.gui.xml"
@@ -33,7 +35,7 @@ GIFTS = 4
 CATEGORY_PICTURES = [(1, "GROW", (70, 120, 190)), (2, "WEALTH", (190, 150, 40)), (3, "CRAFT", (120, 90, 160))]
 
 TEXTS = {
-    "utilext.txt": {176: "Activity points: ", 217: "Reward claimed!"},
+    "utilext.txt": {176: "Points ", 217: "Reward claimed!"},
     "warning.txt": {539: "Battlefield"},
     "cdkey-exchange.txt": {1: "GIFT CODE", 2: "Type your code", 3: "Enter a gift code to receive its reward.",
                            4: "EXCHANGE"},
@@ -87,10 +89,9 @@ def entry_row(mc):
 
 def activity_page(mc):
     childs = [mc.canvas("totalcontainers", 20, 86, 760, 380, focus=False),
-              plain(mc, "cap", 30, 92, 70, 20, "Points", textColor="ffd8e0ea", textAlign="CENTER"),
               mc.image("expbg", 50, 116, 30, 300, CELL, focus=False),
               mc.image("expimage", 50, 116, 30, 300, GREEN, focus=False),
-              plain(mc, "a5", 20, 426, 200, 20, "")]
+              plain(mc, "a5", 22, 426, 88, 36, "", textAlign="CENTER", textColor="ffffe080")]
     for i in range(4):
         x = 130 + 160 * i
         childs += [mc.canvas("lw%d" % (4 - i), x, 92, 64, 64, CELL),
@@ -123,7 +124,7 @@ def sign_in_page(mc):
         for c in range(7):
             n = 10 * r + c + 1
             x, y = 44 + 48 * c, 148 + 50 * (r - 1)
-            childs += [mark(mc, "bs%d" % n, x, y, 44, 44, GREEN, ""),
+            childs += [mark(mc, "bs%d" % n, x, y, 44, 44, SIGNED, ""),
                        plain(mc, str(n), x + 12, y + 12, 30, 20, "")]
     childs.append(mc.scroll("kgd", 400, 96, 370, 360, DARK, ShowSlider="false", childs=[
         mc.file_node("1", 5, 4, 360, 70, SIGN_IN_ROW)]))

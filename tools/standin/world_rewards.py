@@ -54,8 +54,11 @@ of world.py starts its count at 3700 s):
   0x530b gift list         -> 0x530c: u16 4 (u32 item, u32 icon, u8
                               quality, u16 count, u8 kind, name, time
                               text, u8 state); after a claim the next gift
-                              is the current one
-  0x530d claim gift        -> 0x530e: empty
+                              is the current one; a later ask (before a
+                              claim) also pushes 0x5309: u8 1 (ready),
+                              u32 0, u32 0
+  0x530d claim gift        -> 0x530e: empty, then 0x5309: u8 0, u32 1800,
+                              u32 0 (the next gift counts)
 """
 
 import world
@@ -165,6 +168,8 @@ SIGN_IN_REWARDS = [
 SIGN_IN_CLAIMED = 502
 SIGN_IN_REFUSED = "Sign in on more days first."
 
+GIFT_COUNTING, GIFT_READY = 0, 1
+NEXT_GIFT_SECONDS = 1800
 # (item, icon, quality, count, kind, name, time text, state)
 ONLINE_GIFTS = [
     (8101, 8101, 1, 3, 1, "Potion", "5 minutes", 0),
@@ -223,6 +228,10 @@ def online_gifts(claimed=False):
     return body
 
 
+def gift_state(state, seconds):
+    return [{"u8": state}, {"u32": seconds}, {"u32": 0}]
+
+
 def hub_replies():
     claim = u32_hex(CATEGORIES[0][0]) + u32_hex(CLAIMABLE_ENTRY)
     signed = u32_hex(SIGN_IN_CLAIMED)
@@ -242,8 +251,9 @@ def hub_replies():
                    world.success("0x5315", [{"str": SIGN_IN_REFUSED}], 1, unless_body=signed)],
         "0x4c0c": [world.success("0x4c0d", [{"request_str": 0}])],
         "0x530b": [world.success("0x530c", online_gifts(), unseen="0x530d"),
-                   world.success("0x530c", online_gifts(claimed=True), seen="0x530d")],
-        "0x530d": [world.success("0x530e")],
+                   world.success("0x530c", online_gifts(claimed=True), seen="0x530d"),
+                   world.success("0x5309", gift_state(GIFT_READY, 0), after_first=True, unseen="0x530d")],
+        "0x530d": [world.success("0x530e"), world.success("0x5309", gift_state(GIFT_COUNTING, NEXT_GIFT_SECONDS))],
     }
 
 

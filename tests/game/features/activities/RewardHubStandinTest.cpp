@@ -71,6 +71,12 @@ TEST(RewardHubStandin, EveryAnswerDecodesToItsEnd) {
                 quorvel::OnLineBigRewardResponse r;
                 return r.decode(p) && r.gifts.size() == 4;
             }
+            case 0x5309: {
+                p->readByte();
+                p->readInt();
+                p->readInt();
+                return true;
+            }
             case 0x5305: case 0x5315: case 0x530e: return true;
             default: return false;
         }
@@ -78,7 +84,8 @@ TEST(RewardHubStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(entryStates, 0b1111) << "entries in each of the four states";
     EXPECT_EQ(refusals, 1) << "one refused sign-in claim";
     EXPECT_EQ(seen, (std::set<std::string>{"0x5301", "0x5303", "0x5305", "0x531c", "0x5318", "0x5401", "0x2820",
-                                           "0x5311", "0x5313", "0x5315", "0x4c0d", "0x530c", "0x530e"}));
+                                           "0x5311", "0x5313", "0x5315", "0x4c0d", "0x530c", "0x530e",
+                                           "0x5309"}));
 }
 
 TEST(RewardHubMessages, CountsTheBytesCannotHoldFailAndANegativeSignInCountIsNone) {
