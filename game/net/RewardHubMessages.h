@@ -34,7 +34,6 @@ inline constexpr uint16_t kClaim = 0x5304, kClaimed = 0x5305;
 inline constexpr uint16_t kResourceClaim = 0x5317, kResourceReply = 0x5318;
 inline constexpr uint16_t kPointsPush = 0x531c;
 inline constexpr uint16_t kRoleInfoReply = msg::bag::kAchievementReply;
-inline constexpr uint16_t kRankQuery = 0xd05b, kRankReply = 0xd05c;
 inline constexpr uint16_t kActivityPointsQuery = 0x5400, kActivityPoints = 0x5401;
 inline constexpr uint16_t kGoToActivity = msg::itemservices::kFindSuggestion;
 inline constexpr uint16_t kGoToPlace = msg::itemservices::kSuggestionPlace;

@@ -46,7 +46,7 @@ namespace {
 namespace mh = msg::rewardhub;
 
 constexpr uint16_t kListened[] = {mh::kCategoryList, mh::kEntryList, mh::kClaimed,   mh::kResourceReply,
-                                  mh::kRoleInfoReply, mh::kPointsPush, mh::kRankReply};
+                                  mh::kRoleInfoReply, mh::kPointsPush, AchievementResponse::kTypeField};
 constexpr const char* kCategoryTemplate = "nk1";
 constexpr const char* kEntryTemplate = "1";
 constexpr const char* kOk = "ok";
@@ -131,7 +131,7 @@ void JiangliUI::onReceived(NetPackage* packet) {
         case mh::kResourceReply: onResource(packet); return;
         case mh::kRoleInfoReply:
         case mh::kPointsPush: onPoints(packet); return;
-        case mh::kRankReply: onRanking(packet); return;
+        case AchievementResponse::kTypeField: onRanking(packet); return;
         default: return;
     }
 }
