@@ -1022,7 +1022,7 @@ def hud_texts():
             156: "Not on a battlefield.",
             253: "Leave the hall of heroes?",
             287: "Trading runs open at level 34.",
-            536: "The soul opens at level {0%d}.",
+            536: "This opens at level {0%d}.",
             540: "10",
             541: "Pet cards open at level 10.",
             543: "The dungeon is closed now.",

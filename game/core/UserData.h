@@ -196,6 +196,8 @@ public:
     std::vector<int> listLoadedParts() const;
     // Download size of the optional parts that are still missing.
     uint64_t missingOptionalPartsSize();
+    // Download size of the level packs still missing (the rewards page's pack 0).
+    uint64_t getMissingLevelPackSize() { return missingOptionalPartsSize(); }
 
     // Map entry: pushes the kept state into the new local player (which
     // takes the unit id); the auto-run task and value are then zeroed here.

@@ -4,7 +4,8 @@ day marks and the day row (lingjiang/ui_denglujiangli, its row
 lingjiang/ui_denglujiangli_lj), the update reward's six slots and two
 buttons (kuang/ui_gengxinyouli), the recruiting rewards with their status
 and reward row (mjm/ui_mjm, its row mjm/ui_mjm_1), the reward item icons
-of tools/standin/world_rewards.py and the texts the windows name. Built by
+of tools/standin/world_rewards.py and the texts the windows name, and (in
+reward_hub.py) the hub's four pages and the online-time gift bag. Built by
 make_content.py, which hands over its own helpers (`mc`).
 
   rewards.build(mc, pack_source)
@@ -13,6 +14,7 @@ make_content.py, which hands over its own helpers (`mc`).
 import os
 
 import items
+import reward_hub
 
 W, H = 800, 480
 DARK = "ff141c28"
@@ -138,3 +140,4 @@ def build(mc, pack_source):
         mc.write(os.path.join(pack_source, "item", "%d.png" % icon), mc.text_png(40, 40, word, rgb))
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)
+    reward_hub.build(mc, pack_source)

@@ -23,6 +23,42 @@ goods, name, u16 count, u8 state (0 locked, 1 claimable, 2 claimed).
   0x4c4a recruiting status -> 0x4c4b: text, u16 2, u16 5, u16 3 entries
                               (locked, claimable, claimed)
   0x4c4c claim, u32 id     -> 0x4c4d: empty
+
+The rewards hub's pages and the online-time gift bag (the strip's 0x5309
+of world.py starts its count at 3700 s):
+
+  0x5300 categories        -> 0x5301: u16 3 (u32 id, u32 picture, u8
+                              claimable, u8 done, u8 total), u32 max 500
+  0x5302 entries, u32 cat  -> 0x5303: u32 0, u8 claimable, u8 done, u8
+                              total, u16 4 entries in states 0 to 3 (u32
+                              id, u32 item, u32 icon, u8 quality, u16
+                              count, u8 kind, title, text, u32 progress,
+                              u32 goal, u8 state, u32 points); after a
+                              claim the claimable one is claimed
+  0x5304 claim, u32 u32    -> 0x5305: empty, then the push 0x531c: u32 260
+  0x5317 download reward   -> 0x5318: text, u32 pack 30 (present already)
+  0x5400 activity points   -> 0x5401: u32 70, u8 3 boxes (u32 threshold,
+                              u8 state, u32 icon, u8 0, u32 item), u32 6
+                              activities (u32 type, name, u8 total, u8
+                              done, u32 points, u8 state, u32 icon, u8
+                              quality, u32 item, u8 count, u32 extra)
+  0x2819 walk to activity  -> 0x2820: u32 map 1, u8 x 20, u8 y 12, u32 0
+  0x5310 calendar          -> 0x5311: u16 4, u32 days 1, 2, 3 and 5
+  0x5312 sign-in rewards   -> 0x5313: u16 5 (u32 id, text, u8 state, u32
+                              item, u32 icon, u8 quality, u16 count, u8
+                              kind, text); after the claim of 502 it is
+                              claimed
+  0x5314 claim, u32 id     -> 0x5315: 502 empty; others refused: flag 1,
+                              "Sign in on more days first."
+  0x4c0c gift code         -> 0x4c0d: the code as sent (an echo)
+  0x530b gift list         -> 0x530c: u16 4 (u32 item, u32 icon, u8
+                              quality, u16 count, u8 kind, name, time
+                              text, u8 state); after a claim the next gift
+                              is the current one; a later ask (before a
+                              claim) also pushes 0x5309: u8 1 (ready),
+                              u32 0, u32 0
+  0x530d claim gift        -> 0x530e: empty, then 0x5309: u8 0, u32 1800,
+                              u32 0 (the next gift counts)
 """
 
 import world
@@ -90,6 +126,137 @@ def recruiting():
     return body
 
 
+# (id, picture, claimable, done, total)
+CATEGORIES = [(1, 1, 1, 2, 4), (2, 2, 0, 4, 4), (3, 3, 0, 1, 6)]
+POINTS_MAX = 500
+POINTS_AFTER_CLAIM = 260
+# (id, item, icon, quality, count, kind, title, text, progress, goal, state, points)
+ENTRIES = [
+    (11, 8101, 8101, 1, 5, 1, "First Steps", "Reach level 10.", 7, 10, 0, 10),
+    (12, 8102, 8102, 2, 20, 1, "Gold Hoarder", "Gather 1000 gold.", 1000, 1000, 1, 20),
+    (13, 8103, 8103, 3, 2, 1, "Miner", "Mine 20 ore.", 20, 20, 2, 15),
+    (14, 8104, 8104, 4, 1, 2, "Explorer", "Download the far lands.", 0, 1, 3, 30),
+]
+CLAIMABLE_ENTRY = 12
+RESOURCE_TEXT = "The far lands are on your device already. Download them again?"
+RESOURCE_PACK = 30
+
+ACTIVITY_POINTS = 70
+# (threshold, state, icon, item)
+POINT_BOXES = [(30, 2, 8104, 8104), (60, 1, 8105, 8105), (90, 0, 8106, 8106)]
+# (type, name, total, done, points, state, icon, quality, item, count, extra)
+POINT_ACTIVITIES = [
+    (1, "Arena Hour", 1, 0, 20, 0, 8101, 1, 8101, 2, 3700),
+    (19, "Treasure Hunt", 3, 1, 10, 0, 8102, 2, 8102, 5, 1),
+    (8, "Daily Board", 5, 5, 25, 2, 8103, 3, 8103, 1, 1),
+    (17, "Say Hello", 1, 0, 5, 0, 0, 0, 0, 0, 1),
+    (2, "Boss Rush", 1, 0, 30, 4, 8105, 4, 8105, 1, 1800),
+    (23, "Lucky Wheel", 2, 0, 40, 0, 8106, 5, 8106, 1, 90),
+]
+WALK_TO = (1, 20, 12, 0)
+
+SIGNED_DAYS = 4
+SIGNED_SET = 0b10111
+# (id, text, state, item, icon, quality, count, kind)
+SIGN_IN_REWARDS = [
+    (501, "Sign in on 2 days", 2, 8101, 8101, 1, 3, 1),
+    (502, "Sign in on 4 days", 1, 8102, 8102, 2, 10, 1),
+    (503, "Sign in on 7 days", 0, 8103, 8103, 3, 2, 1),
+    (504, "Sign in on 14 days", 0, 8104, 8104, 4, 1, 2),
+    (505, "Sign in on 21 days", 1, 8105, 8105, 4, 1, 1),
+]
+SIGN_IN_CLAIMED = 502
+SIGN_IN_REFUSED = "Sign in on more days first."
+
+GIFT_COUNTING, GIFT_READY = 0, 1
+NEXT_GIFT_SECONDS = 1800
+# (item, icon, quality, count, kind, name, time text, state)
+ONLINE_GIFTS = [
+    (8101, 8101, 1, 3, 1, "Potion", "5 minutes", 0),
+    (8102, 8102, 2, 1, 1, "Gold Pouch", "15 minutes", 2),
+    (8103, 8103, 3, 2, 1, "Ore", "30 minutes", 0),
+    (8104, 8104, 4, 1, 2, "Star Chest", "1 hour", 0),
+]
+
+
+def categories():
+    body = [{"u16": len(CATEGORIES)}]
+    for cid, picture, claimable, done, total in CATEGORIES:
+        body += [{"u32": cid}, {"u32": picture}, {"u8": claimable}, {"u8": done}, {"u8": total}]
+    return body + [{"u32": POINTS_MAX}]
+
+
+def entries(claimed=False):
+    claimable = 0 if claimed else 1
+    body = [{"u32": 0}, {"u8": claimable}, {"u8": 2 + (1 if claimed else 0)}, {"u8": 4}, {"u16": len(ENTRIES)}]
+    for eid, item, icon, quality, count, kind, title, text, progress, goal, state, points in ENTRIES:
+        if claimed and eid == CLAIMABLE_ENTRY:
+            state = 2
+        body += [{"u32": eid}, {"u32": item}, {"u32": icon}, {"u8": quality}, {"u16": count}, {"u8": kind},
+                 {"str": title}, {"str": text}, {"u32": progress}, {"u32": goal}, {"u8": state}, {"u32": points}]
+    return body
+
+
+def activity_points():
+    body = [{"u32": ACTIVITY_POINTS}, {"u8": len(POINT_BOXES)}]
+    for threshold, state, icon, item in POINT_BOXES:
+        body += [{"u32": threshold}, {"u8": state}, {"u32": icon}, {"u8": 0}, {"u32": item}]
+    body.append({"u32": len(POINT_ACTIVITIES)})
+    for kind, name, total, done, points, state, icon, quality, item, count, extra in POINT_ACTIVITIES:
+        body += [{"u32": kind}, {"str": name}, {"u8": total}, {"u8": done}, {"u32": points}, {"u8": state},
+                 {"u32": icon}, {"u8": quality}, {"u32": item}, {"u8": count}, {"u32": extra}]
+    return body
+
+
+def sign_in_rewards(claimed=False):
+    body = [{"u16": len(SIGN_IN_REWARDS)}]
+    for rid, text, state, item, icon, quality, count, kind in SIGN_IN_REWARDS:
+        if claimed and rid == SIGN_IN_CLAIMED:
+            state = 2
+        body += [{"u32": rid}, {"str": text}, {"u8": state}, {"u32": item}, {"u32": icon}, {"u8": quality},
+                 {"u16": count}, {"u8": kind}, {"str": ""}]
+    return body
+
+
+def online_gifts(claimed=False):
+    body = [{"u16": len(ONLINE_GIFTS)}]
+    for i, (item, icon, quality, count, kind, name, time, state) in enumerate(ONLINE_GIFTS):
+        if claimed:
+            state = 2 if i == 2 else (1 if i < 2 else 0)
+        body += [{"u32": item}, {"u32": icon}, {"u8": quality}, {"u16": count}, {"u8": kind}, {"str": name},
+                 {"str": time}, {"u8": state}]
+    return body
+
+
+def gift_state(state, seconds):
+    return [{"u8": state}, {"u32": seconds}, {"u32": 0}]
+
+
+def hub_replies():
+    claim = u32_hex(CATEGORIES[0][0]) + u32_hex(CLAIMABLE_ENTRY)
+    signed = u32_hex(SIGN_IN_CLAIMED)
+    return {
+        "0x5300": [world.success("0x5301", categories())],
+        "0x5302": [world.success("0x5303", entries(), unseen="0x5304", unseen_body=claim),
+                   world.success("0x5303", entries(claimed=True), seen="0x5304", seen_body=claim)],
+        "0x5304": [world.success("0x5305"), world.success("0x531c", [{"u32": POINTS_AFTER_CLAIM}])],
+        "0x5317": [world.success("0x5318", [{"str": RESOURCE_TEXT}, {"u32": RESOURCE_PACK}])],
+        "0x5400": [world.success("0x5401", activity_points())],
+        "0x2819": [world.success("0x2820", [{"u32": WALK_TO[0]}, {"u8": WALK_TO[1]}, {"u8": WALK_TO[2]},
+                                            {"u32": WALK_TO[3]}])],
+        "0x5310": [world.success("0x5311", [{"u16": SIGNED_DAYS}, {"u32": SIGNED_SET}])],
+        "0x5312": [world.success("0x5313", sign_in_rewards(), unseen="0x5314", unseen_body=signed),
+                   world.success("0x5313", sign_in_rewards(claimed=True), seen="0x5314", seen_body=signed)],
+        "0x5314": [world.success("0x5315", if_body=signed),
+                   world.success("0x5315", [{"str": SIGN_IN_REFUSED}], 1, unless_body=signed)],
+        "0x4c0c": [world.success("0x4c0d", [{"request_str": 0}])],
+        "0x530b": [world.success("0x530c", online_gifts(), unseen="0x530d"),
+                   world.success("0x530c", online_gifts(claimed=True), seen="0x530d"),
+                   world.success("0x5309", gift_state(GIFT_READY, 0), after_first=True, unseen="0x530d")],
+        "0x530d": [world.success("0x530e"), world.success("0x5309", gift_state(GIFT_COUNTING, NEXT_GIFT_SECONDS))],
+    }
+
+
 PUSHES = [
     world.success("0x531e"),
     world.success("0x5317"),
@@ -109,6 +276,7 @@ def replies():
         "0x531a": [world.success("0x531b")],
         "0x4c4a": [world.success("0x4c4b", recruiting())],
         "0x4c4c": [world.success("0x4c4d")],
+        **hub_replies(),
     }
 
 

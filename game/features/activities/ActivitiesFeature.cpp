@@ -1,16 +1,23 @@
 // The activities feature's start-up part: the activity list (numbers none,
 // or the mode and a text id of table 1, or texts the target's name), the
 // quiz, the homeland hub, the rewards hub (numbers: the rewards page's two
-// values), the login days, the update reward and the recruiting rewards,
-// by name; and the hub's presence for those that close it.
+// values) and its four pages (the rewards page's numbers: the first row,
+// a reserved value), the login days, the update reward, the recruiting
+// rewards and the online-time gift bag (numbers: the strip's state and
+// seconds), by name; and the hub's presence for those that close it.
 #include "engine/platform/SGCommon.h"
 #include "game/features/Features.h"
 #include "game/features/activities/ActivityAnswer.h"
+#include "game/features/activities/CActiveUI.h"
+#include "game/features/activities/CDKeyExchange.h"
 #include "game/features/activities/CHuoDong.h"
 #include "game/features/activities/GetRewardMainUI.h"
 #include "game/features/activities/HomeLand.h"
+#include "game/features/activities/JiangliUI.h"
 #include "game/features/activities/LoginRewardUI.h"
+#include "game/features/activities/OnLineBigReward.h"
 #include "game/features/activities/RecruitUI.h"
+#include "game/features/activities/SignIn.h"
 #include "game/features/activities/SlicedDownReward.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/ui/MenuOpeners.h"
@@ -56,6 +63,22 @@ MenuController* openUpdateReward(const MenuArgs&) { return SlicedDownReward::cre
 
 MenuController* openRecruit(const MenuArgs&) { return RecruitUI::create(); }
 
+MenuController* openRewardsPage(const MenuArgs& args) {
+    return JiangliUI::create(int(args.number(0, 1)), int(args.number(1, 0)));
+}
+
+MenuController* openActivityPoints(const MenuArgs&) { return CActiveUI::create(); }
+
+MenuController* openGiftCode(const MenuArgs&) { return CDKeyExchange::create(); }
+
+MenuController* openSignIn(const MenuArgs&) { return SignIn::create(); }
+
+// One gift bag at a time.
+MenuController* openOnlineGift(const MenuArgs& args) {
+    if (OnLineBigReward::getInstance() != nullptr) return nullptr;
+    return OnLineBigReward::create(uint8_t(args.number(0, OnLineBigReward::kCounting)), int32_t(args.number(1, 0)));
+}
+
 }  // namespace
 
 void registerActivitiesFeature() {
@@ -66,6 +89,11 @@ void registerActivitiesFeature() {
     MenuOpeners::add(MenuOpeners::kLoginReward, &openLoginReward);
     MenuOpeners::add(MenuOpeners::kUpdateGift, &openUpdateReward);
     MenuOpeners::add(MenuOpeners::kRecruit, &openRecruit);
+    MenuOpeners::add(GetRewardMainUI::kRewardsPage, &openRewardsPage);
+    MenuOpeners::add(GetRewardMainUI::kActivityPage, &openActivityPoints);
+    MenuOpeners::add(GetRewardMainUI::kGiftCodePage, &openGiftCode);
+    MenuOpeners::add(GetRewardMainUI::kSignInPage, &openSignIn);
+    MenuOpeners::add(MenuOpeners::kOnlineGift, &openOnlineGift);
     RewardHubCloser::setCurrent(&currentRewardHub);
 }
 

@@ -16,6 +16,7 @@
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainMenuUI.h"
 #include "game/ui/hud/OfferCountdownListener.h"
+#include "game/ui/hud/OnlineGiftListener.h"
 
 namespace quorvel {
 
@@ -120,6 +121,7 @@ void MailRepair::setOnlineGiftState(uint8_t phase, int32_t seconds, int32_t) {
             onOnlineGiftReady();
         } else if (phase == kGiftCounting) {
             setShown("lb2", true);
+            if (OnlineGiftListener* gift = OnlineGiftListener::current()) gift->setRemainingSeconds(seconds);
             if (qv_uiedit::UEComponent* countdown = find("djs")) {
                 ui::UESurfaceNode::setLabelText(countdown, hud::clockText(seconds));
                 countdown->setVisible(true);
@@ -147,7 +149,9 @@ void MailRepair::onOnlineGiftTick(float dt) {
     if (s_giftPhase != kGiftCounting) return;
     s_giftSeconds = hud::onlineGiftAfterTick(s_giftSeconds, dt);
     if (s_giftSeconds > 0) {
-        ui::UESurfaceNode::setLabelText(find("djs"), hud::clockText(s_giftSeconds));
+        const std::string text = hud::clockText(s_giftSeconds);
+        ui::UESurfaceNode::setLabelText(find("djs"), text);
+        if (OnlineGiftListener* gift = OnlineGiftListener::current()) gift->showCountdownText(text);
         return;
     }
     onOnlineGiftReady();
@@ -161,6 +165,7 @@ void MailRepair::onOnlineGiftReady() {
         attachGlowEffectOffset(find("lb2"), kGiftHighlightTag);
     }
     ui::UESurfaceNode::setLabelText(find("djs"), "");
+    if (OnlineGiftListener* gift = OnlineGiftListener::current()) gift->showClaimable();
     unschedule(schedule_selector(MailRepair::onOnlineGiftTick));
 }
 

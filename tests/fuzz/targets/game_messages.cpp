@@ -29,6 +29,7 @@
 #include "game/net/VipMessages.h"
 #include "game/features/payment/RechargeSupport.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/net/RewardHubMessages.h"
 #include "game/features/enhancement/FashionRecord.h"
 #include "game/net/MyPublishResponse.h"
 #include "game/net/MySteryShopResponse.h"
@@ -712,6 +713,15 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         if (frames.size() > 1) (void)r->decode(frames[1]);
         break;
     }
+    // The rewards hub's pages and the online-time gift bag.
+    case 169: decodeOne<quorvel::PKRewardResponse>(p); break;
+    case 170: decodeOne<quorvel::SUBRewardResponse>(p); break;
+    case 171: decodeOne<quorvel::UpdateResResponse>(p); break;
+    case 172: decodeOne<quorvel::AchievementPointsReply>(p); break;
+    case 173: decodeOne<quorvel::ActivityPointsResponse>(p); break;
+    case 174: decodeOne<quorvel::SignInCalendarResponse>(p); break;
+    case 175: decodeOne<quorvel::SignInRewardResponse>(p); break;
+    case 176: decodeOne<quorvel::OnLineBigRewardResponse>(p); break;
     case 177: {
         quorvel::ServerClock clock;
         if (clock.decode(p)) (void)quorvel::TouchSmallMap::clockText(clock.seconds);

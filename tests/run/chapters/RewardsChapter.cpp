@@ -1,5 +1,6 @@
 // The play-through's chapter: the rewards hub from the HUD's rewards
-// button (its pages come with the activity pages), the login days from the
+// button on its rewards page (its pages have a chapter of their own,
+// RewardHubChapter.cpp), the login days from the
 // strip's "dl" icon before and after a claim (the second claim refused),
 // and the update reward from the strip's "gxyl" icon: the download first
 // (nothing left to download in the sample tree), then its claim; last the
@@ -9,12 +10,14 @@
 #include <string>
 
 #include "game/features/activities/GetRewardMainUI.h"
+#include "game/features/activities/JiangliUI.h"
 #include "game/features/activities/LoginRewardUI.h"
 #include "game/features/activities/RecruitUI.h"
 #include "game/features/activities/SlicedDownReward.h"
 #include "game/features/social/FriendListUI.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/ImageButton.h"
+#include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
@@ -69,6 +72,12 @@ TEST_F(PlayThroughRunTest, TheRewardsHubAndTheLoginDays) {
     ASSERT_NE(button, nullptr);
     play->tapAt(PlaySession::viewPointOf(button));
     ASSERT_TRUE(play->runUntil([] { return GetRewardMainUI::getCurrent() != nullptr; }, 60)) << "the hub";
+    // Its rewards page, once its entries are in.
+    ASSERT_TRUE(answered([] {
+        GetRewardMainUI* hub = GetRewardMainUI::getCurrent();
+        auto* page = hub != nullptr ? dynamic_cast<quorvel::JiangliUI*>(hub->getPages()->getCurrentMenu()) : nullptr;
+        return page != nullptr && page->getEntryRowCount() == 4;
+    }, 120)) << "the rewards page";
     still(30);
     shot("rewards-hub");
     ASSERT_TRUE(play->tap("close", GetRewardMainUI::getCurrent()));

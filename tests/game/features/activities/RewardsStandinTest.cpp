@@ -21,7 +21,8 @@ bool atEnd(nettest::PacketPtr& p) { return p->isValid() && p->remaining() == 0; 
 
 TEST(RewardsStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all =
-        nettest::standinAnswers("import world, world_rewards\ninto = world_rewards.merge({})\n");
+        nettest::standinAnswers("import world, world_rewards\ninto = world_rewards.merge({})\n"
+                                "for k in world_rewards.hub_replies(): into.pop(k)\n");
     ASSERT_EQ(all.size(), 12u);
     std::set<std::string> seen;
     int claimable = 0, refusals = 0;

@@ -1,0 +1,58 @@
+#include "game/features/activities/CDKeyExchange.h"
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/ui/SimpleTextInput.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/net/NetPackage.h"
+#include "game/net/RewardHubMessages.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UESurfaceNode.h"
+
+namespace quorvel {
+
+CDKeyExchange::CDKeyExchange() { SendHandler::addListener(msg::rewardhub::kGiftCodeAnswer, this); }
+
+CDKeyExchange::~CDKeyExchange() { SendHandler::removeListener(msg::rewardhub::kGiftCodeAnswer, this); }
+
+CDKeyExchange* CDKeyExchange::create() {
+    auto* page = new CDKeyExchange();
+    page->autorelease();
+    page->setAlternateLayout(true);
+    page->init();
+    if (ui::UESurfaceNode* surface = page->getSurface()) {
+        surface->setSwallowTouches(false);
+        if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
+        if (qv_uiedit::UEComponent* frame = surface->findComponent("totalcontainers")) frame->setTouchEnabled(false);
+    }
+    return page;
+}
+
+std::string CDKeyExchange::getTitleText() { return items::text(kTable, kTitle); }
+std::string CDKeyExchange::getTipText() { return items::text(kTable, kTip); }
+std::string CDKeyExchange::getButtonText() { return items::text(kTable, kButton); }
+std::string CDKeyExchange::getInputHintText() { return items::text(kTable, kHint); }
+
+void CDKeyExchange::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    if (name != "button1") return;
+    qv::SimpleTextInput* input = getInputField();
+    // Sent as typed, empty included: the server judges the code.
+    SendHandler::sendCdKeyExchange(input != nullptr ? input->getText() : std::string());
+    notice::startWaiting();
+}
+
+void CDKeyExchange::onReceived(NetPackage* packet) {
+    if (packet == nullptr || packet->getType() != msg::rewardhub::kGiftCodeAnswer) return;
+    // The answer is the server's wording, refusals included.
+    const std::string answer = packet->readString();
+    if (!packet->isValid()) {
+        sg2d::SGLogWarning("CDKeyExchange: a damaged answer is not shown");
+    } else if (ui::UEPLabel* tip = getTipLabel()) {
+        tip->setText(answer);
+    }
+    notice::stopWaiting();
+}
+
+}  // namespace quorvel
