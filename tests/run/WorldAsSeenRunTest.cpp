@@ -14,14 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/LoginMenuLayer.h"
 #include "game/core/LoginScene.h"
 #include "game/core/UserData.h"
-#include "game/ui/PopUpNode.h"
-#include "game/ui/PopUpUI.h"
-#include "game/ui/UEPButton.h"
-#include "game/ui/TextShow.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/missions/TaskListLayer.h"
 #include "game/features/npc_services/Shopping.h"
@@ -30,11 +27,16 @@
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/SGLabelTTFPacked.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/AchievementTip.h"
 #include "game/ui/hud/MainUI.h"
-#include "game/ui/SGLabelTTFPacked.h"
 #include "game/ui/hud/Post.h"
 #include "game/ui/hud/RightPad.h"
 #include "game/ui/hud/TouchHeroIcon.h"
@@ -378,12 +380,24 @@ TEST(WorldAsSeenRunTest, TheArrivalQuestionStandsOverTheItemBanner) {
     EXPECT_GT(g, 135) << r << "," << g << "," << b;
 }
 
+// The achievement tip the HUD shows, or null.
+quorvel::AchievementTip* shownTip() {
+    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+    sg2d::SGNode* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
+    sg2d::SGArray* children = hud != nullptr ? hud->getChildren() : nullptr;
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* t = dynamic_cast<quorvel::AchievementTip*>(children->objectAtIndex(i))) return t;
+    }
+    return nullptr;
+}
+
 // The announcement pushed on arrival shows whole in the banner: its lines,
 // read in turn, give the whole text, each line of whole words and inside
 // the bar, at 1024 x 768 and at 800 x 600.
 TEST(WorldAsSeenRunTest, TheArrivalAnnouncementShowsWholeInTheBanner) {
     const std::string announcement =
         "The spring fair opens in the square at noon; everyone is welcome to join the parade.";
+    float bannerTop = -1;
     for (const auto& size : {std::pair<int, int>{1024, 768}, std::pair<int, int>{800, 600}}) {
         SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
         PlaySession::Options o;
@@ -419,6 +433,30 @@ TEST(WorldAsSeenRunTest, TheArrivalAnnouncementShowsWholeInTheBanner) {
             EXPECT_LE(PlaySession::viewPointOf(label, 1, 0.5f).x, barRight) << lines[i];
             if (i == 0) {
                 ASSERT_TRUE(play->screenshot("met-announcement-" + std::to_string(size.first) + ".png"));
+                // The banner under the HUD's top buttons and the achievement
+                // tip on the window's top edge, apart, at every size: the
+                // same rows of the window whatever its height.
+                const float barTop = std::min(PlaySession::viewPointOf(banner, 0, 0).y,
+                                              PlaySession::viewPointOf(banner, 0, 1).y);
+                const float barBottom = std::max(PlaySession::viewPointOf(banner, 0, 0).y,
+                                                 PlaySession::viewPointOf(banner, 0, 1).y);
+                if (bannerTop < 0) bannerTop = barTop;
+                EXPECT_NEAR(barTop, bannerTop, 1) << "the banner's rows";
+                quorvel::AchievementTip* tip = shownTip();
+                ASSERT_NE(tip, nullptr) << "the achievement tip on arrival";
+                const float tipTop = std::min(PlaySession::viewPointOf(tip->getBackground(), 0, 0).y,
+                                              PlaySession::viewPointOf(tip->getBackground(), 0, 1).y);
+                const float tipBottom = std::max(PlaySession::viewPointOf(tip->getBackground(), 0, 0).y,
+                                                 PlaySession::viewPointOf(tip->getBackground(), 0, 1).y);
+                EXPECT_NEAR(tipTop, 0, 1) << "the tip on the window's top edge";
+                EXPECT_LE(tipBottom, barTop + 1) << "the tip over the banner";
+                ASSERT_NE(tip->getText(), nullptr);
+                const float wordsMiddle = PlaySession::viewPointOf(tip->getText(), 0.5f, 0.5f).y;
+                EXPECT_NEAR(wordsMiddle, (tipTop + tipBottom) / 2, 3) << "the tip's words on it";
+                // Drawn there: the bar's dark across its middle row.
+                const runtest::Picture frame = play->readFrame();
+                const int mid = int((barTop + barBottom) / 2);
+                EXPECT_LT(runtest::lumaAt(frame, int(barLeft) + 4, mid), 60) << "the bar drawn at its rows";
             }
         }
     }
