@@ -25,6 +25,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/hud/AchievementTip.h"
+#include "game/ui/UIVisibleScreen.h"
 #include "game/ui/hud/BottomMessage.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainMenuUI.h"
@@ -120,7 +121,10 @@ void GameMenu::showPost(const std::string& text) {
     Post* post = Post::getInstance(sg2d::sgColor3B{0, 0, 0}, width, kPostHeight);
     if (post == nullptr) return;
     if (post->getParent() == nullptr) {
-        post->setPosition(anchor);
+        // Under the hero panel, which stands at the window's top edge, not
+        // at the design's (they part when the window is taller).
+        const sg2d::SGPoint origin = ui::getVisibleOrigin();
+        post->setPosition(sg2d::SGPoint(anchor.x + origin.x, anchor.y + origin.y));
         addChild(post, kZPost);
     }
     post->addText(text);

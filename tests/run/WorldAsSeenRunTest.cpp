@@ -9,33 +9,41 @@
 #include <cstdio>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/base/SGArray.h"
+#include "engine/labels/SGLabelTTF.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/LoginMenuLayer.h"
 #include "game/core/LoginScene.h"
 #include "game/core/UserData.h"
-#include "game/ui/PopUpNode.h"
-#include "game/ui/PopUpUI.h"
-#include "game/ui/UEPButton.h"
-#include "game/ui/TextShow.h"
 #include "game/features/items/ItemAction.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/missions/TaskListLayer.h"
+#include "game/features/npc_services/MarketLists.h"
+#include "game/features/npc_services/NpcMarket.h"
+#include "game/features/npc_services/NpcMenu.h"
 #include "game/features/npc_services/Shopping.h"
 #include "game/features/npc_services/ShoppingItemList.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/SGLabelTTFPacked.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/AchievementTip.h"
 #include "game/ui/hud/MainUI.h"
-#include "game/ui/SGLabelTTFPacked.h"
 #include "game/ui/hud/Post.h"
 #include "game/ui/hud/RightPad.h"
 #include "game/ui/hud/TouchHeroIcon.h"
@@ -379,12 +387,24 @@ TEST(WorldAsSeenRunTest, TheArrivalQuestionStandsOverTheItemBanner) {
     EXPECT_GT(g, 135) << r << "," << g << "," << b;
 }
 
+// The achievement tip the HUD shows, or null.
+quorvel::AchievementTip* shownTip() {
+    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+    sg2d::SGNode* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
+    sg2d::SGArray* children = hud != nullptr ? hud->getChildren() : nullptr;
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* t = dynamic_cast<quorvel::AchievementTip*>(children->objectAtIndex(i))) return t;
+    }
+    return nullptr;
+}
+
 // The announcement pushed on arrival shows whole in the banner: its lines,
 // read in turn, give the whole text, each line of whole words and inside
 // the bar, at 1024 x 768 and at 800 x 600.
 TEST(WorldAsSeenRunTest, TheArrivalAnnouncementShowsWholeInTheBanner) {
     const std::string announcement =
         "The spring fair opens in the square at noon; everyone is welcome to join the parade.";
+    float bannerTop = -1;
     for (const auto& size : {std::pair<int, int>{1024, 768}, std::pair<int, int>{800, 600}}) {
         SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
         PlaySession::Options o;
@@ -420,6 +440,30 @@ TEST(WorldAsSeenRunTest, TheArrivalAnnouncementShowsWholeInTheBanner) {
             EXPECT_LE(PlaySession::viewPointOf(label, 1, 0.5f).x, barRight) << lines[i];
             if (i == 0) {
                 ASSERT_TRUE(play->screenshot("met-announcement-" + std::to_string(size.first) + ".png"));
+                // The banner under the HUD's top buttons and the achievement
+                // tip on the window's top edge, apart, at every size: the
+                // same rows of the window whatever its height.
+                const float barTop = std::min(PlaySession::viewPointOf(banner, 0, 0).y,
+                                              PlaySession::viewPointOf(banner, 0, 1).y);
+                const float barBottom = std::max(PlaySession::viewPointOf(banner, 0, 0).y,
+                                                 PlaySession::viewPointOf(banner, 0, 1).y);
+                if (bannerTop < 0) bannerTop = barTop;
+                EXPECT_NEAR(barTop, bannerTop, 1) << "the banner's rows";
+                quorvel::AchievementTip* tip = shownTip();
+                ASSERT_NE(tip, nullptr) << "the achievement tip on arrival";
+                const float tipTop = std::min(PlaySession::viewPointOf(tip->getBackground(), 0, 0).y,
+                                              PlaySession::viewPointOf(tip->getBackground(), 0, 1).y);
+                const float tipBottom = std::max(PlaySession::viewPointOf(tip->getBackground(), 0, 0).y,
+                                                 PlaySession::viewPointOf(tip->getBackground(), 0, 1).y);
+                EXPECT_NEAR(tipTop, 0, 1) << "the tip on the window's top edge";
+                EXPECT_LE(tipBottom, barTop + 1) << "the tip over the banner";
+                ASSERT_NE(tip->getText(), nullptr);
+                const float wordsMiddle = PlaySession::viewPointOf(tip->getText(), 0.5f, 0.5f).y;
+                EXPECT_NEAR(wordsMiddle, (tipTop + tipBottom) / 2, 3) << "the tip's words on it";
+                // Drawn there: the bar's dark across its middle row.
+                const runtest::Picture frame = play->readFrame();
+                const int mid = int((barTop + barBottom) / 2);
+                EXPECT_LT(runtest::lumaAt(frame, int(barLeft) + 4, mid), 60) << "the bar drawn at its rows";
             }
         }
     }
@@ -440,3 +484,96 @@ TEST(WorldAsSeenRunTest, AMadeRoleEntersByItsOwnName) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first drawn text under the node that holds `part`, or null.
+sg2d::SGNode* textHolding(sg2d::SGNode* node, const std::string& part) {
+    if (node == nullptr || !node->isVisible()) return nullptr;
+    if (auto* t = dynamic_cast<quorvel::TextShow*>(node); t != nullptr && t->getPlainText().find(part) != std::string::npos) {
+        return node;
+    }
+    if (auto* l = dynamic_cast<sg2d::SGLabelTTF*>(node);
+        l != nullptr && l->getString() != nullptr && std::string(l->getString()).find(part) != std::string::npos) {
+        return node;
+    }
+    sg2d::SGArray* children = node->getChildren();
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        if (sg2d::SGNode* n = textHolding(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)), part)) return n;
+    }
+    return nullptr;
+}
+
+double relativeLuminance(const uint8_t* px) {
+    auto channel = [](uint8_t c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(px[0]) + 0.7152 * channel(px[1]) + 0.0722 * channel(px[2]);
+}
+
+}  // namespace
+
+// An item's name in its quality colour reads on the market's rows: the blue
+// of "Plain Coat" (quality 2) stands out from its row by a contrast of at
+// least 4.5 to 1, measured on the drawn frame between the row's own colour
+// and the name's strongest pixel.
+TEST(WorldAsSeenRunTest, AQualityColouredNameReadsOnItsMarketRow) {
+    PlaySession::Options o;
+    o.deterministic = true;
+    auto play = std::make_unique<PlaySession>(o);
+    ASSERT_NO_FATAL_FAILURE(runtest::enterSampleWorld(*play, "--inventory --auction"));
+    ASSERT_TRUE(play->runUntil([] { return world() != nullptr && world()->findNearestByTemplate(5003) != nullptr; }, 1200))
+        << "Broker Ivo: " << PlaySession::noticeText();
+    play->settle();
+    quorvel::GameScene::getInstance()->openNpcMenu(dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(5003)));
+    ASSERT_TRUE(play->runUntil([] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        return menu != nullptr && menu->isWindowBuilt();
+    }, 600)) << "the broker's dialog";
+    play->settle();
+    ASSERT_TRUE(play->tap("Auction house", quorvel::NpcMenu::getInstance()));
+    sg2d::SGNode* name = nullptr;
+    ASSERT_TRUE(play->runUntil([&name] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        quorvel::MenuManage* stack = menu != nullptr ? menu->getOwnStack() : nullptr;
+        auto* market = stack != nullptr ? dynamic_cast<quorvel::NpcMarket*>(stack->getCurrentMenu()) : nullptr;
+        name = market != nullptr && market->getListingCount() == 3 ? textHolding(market->getListingScroll(), "Plain Coat")
+                                                                 : nullptr;
+        return name != nullptr;
+    }, 900)) << "the market's listing of Plain Coat";
+    play->settle();
+    play->frames(30);
+    ASSERT_TRUE(play->screenshot("met-market-row.png"));
+    const runtest::Picture frame = play->readFrame();
+    const sg2d::SGPoint a = PlaySession::viewPointOf(name, 0, 0), b = PlaySession::viewPointOf(name, 1, 1);
+    const int x0 = int(std::min(a.x, b.x)), x1 = int(std::max(a.x, b.x));
+    const int y0 = int(std::min(a.y, b.y)), y1 = int(std::max(a.y, b.y));
+    ASSERT_GT(x1 - x0, 20);
+    // The row's colour: the most common one in the name's box. The name's:
+    // its pixel nearest the quality colour it is drawn in.
+    std::map<uint32_t, int> counts;
+    const uint32_t quality = quorvel::marketQualityRgb(2);
+    const uint8_t* ink = nullptr;
+    int nearest = 1 << 30;
+    for (int y = std::max(0, y0); y < std::min(frame.height, y1); ++y) {
+        for (int x = std::max(0, x0); x < std::min(frame.width, x1); ++x) {
+            const uint8_t* p = &frame.rgba[(size_t(y) * size_t(frame.width) + size_t(x)) * 4];
+            ++counts[uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]];
+            const int d = std::abs(p[0] - int(quality >> 16)) + std::abs(p[1] - int(quality >> 8 & 0xFF)) +
+                          std::abs(p[2] - int(quality & 0xFF));
+            if (d < nearest) {
+                nearest = d;
+                ink = p;
+            }
+        }
+    }
+    ASSERT_NE(ink, nullptr);
+    EXPECT_LT(nearest, 60) << "the name drawn in its quality colour";
+    const uint32_t rowColour =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    const uint8_t row[3] = {uint8_t(rowColour >> 16), uint8_t(rowColour >> 8), uint8_t(rowColour)};
+    const double light = relativeLuminance(ink), rowLight = relativeLuminance(row);
+    EXPECT_GE((std::max(light, rowLight) + 0.05) / (std::min(light, rowLight) + 0.05), 4.5)
+        << "the name's contrast on its row";
+}

@@ -39,7 +39,11 @@ bool AchievementTip::initWith(const std::string& markup) {
         return false;
     }
     const sg2d::SGSize size = background->getContentSize();
-    background->setPosition(sg2d::SGPoint(ui::getVisibleSize().width / 2 - kLeftOfMiddle, size.height / 2));
+    // At the window's top edge, which lies above the design's when the
+    // window is taller than the design (the HUD's buttons stand there too).
+    const sg2d::SGPoint origin = ui::getVisibleOrigin();
+    background->setPosition(
+        sg2d::SGPoint(origin.x + ui::getVisibleSize().width / 2 - kLeftOfMiddle, origin.y + size.height / 2));
     background->setScaleY(-1);
     addChild(background);
     text = TextShow::create(0, 0, kBlack);
@@ -47,7 +51,7 @@ bool AchievementTip::initWith(const std::string& markup) {
         const int centred = 1;
         text->appendXml(markup.c_str(), &centred);
         text->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-        text->setPosition(sg2d::SGPoint(size.width / 2, background->getPositionY()));
+        text->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
         text->setScaleY(-1);
         background->addChild(text);
     }

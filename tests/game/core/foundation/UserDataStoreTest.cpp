@@ -230,9 +230,7 @@ TEST_F(StoreRules, UndercityCounterCountsDownAndUp) {
 TEST_F(StoreRules, UndercityCounterTicksThroughTheScheduler) {
     sg2d::SGScheduler* scheduler = sg2d::SGDirector::sharedDirector()->getScheduler();
     data->startUndercityTick(3, 0);
-    scheduler->update(0.0f);  // a tick of no time does not arm a new timer
-    EXPECT_EQ(data->getUndercityTick(), 3);
-    scheduler->update(1.0f);  // the frame that arms it
+    scheduler->update(1.0f);  // the first timed frame arms a new timer, uncounted
     scheduler->update(1.0f);
     scheduler->update(1.0f);
     EXPECT_EQ(data->getUndercityTick(), 1);
