@@ -62,6 +62,9 @@
                                     invitation from Dawnwatch 15 s after
                                     arrival, the legion window's answers
                                     once it is accepted (world_legion.py)
+  --legion-npc                      Warden Hale, the legion NPC: the legion
+                                    list, previews, joining, founding and
+                                    the declaration (world_legion_npc.py)
   --pets                            the player's pet cards, their details,
                                     lock and call-out, a card obtained and a
                                     pet link in chat (world_pets.py)
@@ -213,6 +216,7 @@ import world_cash_shop
 import world_item_services
 import world_prologue
 import world_legion
+import world_legion_npc
 import world_pets
 import world_gems
 import world_fashion
@@ -427,7 +431,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
                  auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
-                 payment=False, activities=False, friends=False, rewards=False):
+                 payment=False, activities=False, friends=False, rewards=False, legion_npc=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -508,6 +512,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_prologue.merge(replies)
     if legion:
         world_legion.merge(replies)
+    if legion_npc:
+        world_legion_npc.merge(replies)
     if dungeons:
         world_dungeons.merge(replies, own_legion=not legion)
     if payment:
@@ -600,11 +606,12 @@ def main(argv):
     activities = "--activities" in args
     friends = "--friends" in args
     rewards = "--rewards" in args
+    legion_npc = "--legion-npc" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
-                                         "--payment", "--activities", "--friends", "--rewards")]
+                                         "--payment", "--activities", "--friends", "--rewards", "--legion-npc")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
@@ -612,7 +619,7 @@ def main(argv):
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
-              " [--payment] [--activities] [--friends] [--rewards]"
+              " [--payment] [--activities] [--friends] [--rewards] [--legion-npc]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -624,7 +631,8 @@ def main(argv):
                                   enhance=enhance, guide=guide, supply=supply, cash_shop=cash_shop,
                                   gems=gems, fashion=fashion, item_services=item_services,
                                   prologue=prologue, legion=legion, pets=pets, dungeons=dungeons,
-                                  payment=payment, activities=activities, friends=friends, rewards=rewards)))
+                                  payment=payment, activities=activities, friends=friends, rewards=rewards,
+                                  legion_npc=legion_npc)))
     return 0
 
 
