@@ -66,7 +66,7 @@ LEGION = {
 
 TEXTS = {
     "warning.txt": {523: "The legion shop opens at legion level 3.", 522: "You joined {0%s}. Welcome!"},
-    "utilext.txt": {244: "Applied", 245: "Open", 246: "Approval"},
+    "utilext.txt": {244: "By approval", 245: "Open", 246: "Applied"},
 }
 
 # The legion NPC panel's entries (res://download.txt).

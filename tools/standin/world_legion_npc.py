@@ -39,7 +39,7 @@ NEW_LEGION_ID = 0x0700000000005801
 TAKEN = "Taken"
 TAKEN_TEXT = "That name is taken."
 IN_A_LEGION = "You are already in a legion."
-DECLARATION = "Dawnwatch holds the east gate. Brave hands welcome."
+DECLARATION = "We hold the east gate. Brave hands are welcome."
 INVITATION_ANSWER = "0x384c"
 
 # (id, second text, name, level, members, most, level needed, value needed, join state)
