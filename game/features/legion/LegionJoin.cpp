@@ -29,10 +29,10 @@ using namespace msg::legion;
 constexpr const char* kFont = "fonts/123.ttf";
 const float kRed[4] = {1, 0, 0, 1};
 
-// Every open preview hears every preview and join reply; each reply is
-// meant for the preview that asked, and the server answers in the order it
-// was asked. So one listener hands each reply to the oldest preview waiting
-// for that kind of reply.
+// Every open preview would hear every preview and join reply, though each
+// is meant for the preview that asked, and the server answers in the order
+// it was asked. So one listener hands each reply to the oldest request of
+// that kind still unanswered.
 class Replies : public NetPackageListener {
 public:
     void await(uint16_t type, LegionJoin* preview) {
@@ -40,12 +40,21 @@ public:
         if (q.empty()) SendHandler::addListener(type, this);
         q.push_back(preview);
     }
+    // A preview that goes before its reply keeps its place, so that reply
+    // is dropped rather than handed to the next preview; once no preview
+    // waits, nothing is kept.
     void forget(LegionJoin* preview) {
+        bool anyLeft = false;
         for (uint16_t type : {kLookReply, kJoined}) {
-            std::deque<LegionJoin*>& q = queue(type);
-            const bool had = !q.empty();
-            q.erase(std::remove(q.begin(), q.end(), preview), q.end());
-            if (had && q.empty()) SendHandler::removeListener(type, this);
+            for (LegionJoin*& waiting : queue(type)) {
+                if (waiting == preview) waiting = nullptr;
+                anyLeft = anyLeft || waiting != nullptr;
+            }
+        }
+        if (anyLeft) return;
+        for (uint16_t type : {kLookReply, kJoined}) {
+            if (!queue(type).empty()) SendHandler::removeListener(type, this);
+            queue(type).clear();
         }
     }
     void onReceived(NetPackage* packet) override {
@@ -57,7 +66,7 @@ public:
         LegionJoin* preview = q.front();
         q.pop_front();
         if (q.empty()) SendHandler::removeListener(type, this);
-        preview->onReceived(packet);
+        if (preview != nullptr) preview->onReceived(packet);
     }
 
 private:

@@ -373,6 +373,22 @@ TEST_F(LegionNpcTest, AJoinActsOnThePreviewsOwnLegion) {
     EXPECT_EQ(sentTypes(2), (std::vector<uint16_t>{0x3806, 0x3824}));
 }
 
+TEST_F(LegionNpcTest, EachPreviewShowsItsOwnLegionEvenWhenAnEarlierOneClosed) {
+    LegionTable* w = openList();
+    ASSERT_NE(w, nullptr);
+    deliver(0x3803, page(0, 1, 1, legions(3)));
+    for (int tag : {100, 101, 102}) touchRow(w, tag);
+    std::vector<LegionJoin*> previews = children<LegionJoin>(w);
+    ASSERT_EQ(previews.size(), 3u);
+    previews[0]->removeFromParentAndCleanup(true);
+    auto look = [](const char* name) { return Body().str(name).str("m").u8(1).u16(1).u16(30).str(name); };
+    deliver(0x3827, look("L0"));
+    deliver(0x3827, look("L1"));
+    deliver(0x3827, look("L2"));
+    EXPECT_EQ(previews[1]->labelText("1"), "L1") << "the closed preview's reply went nowhere";
+    EXPECT_EQ(previews[2]->labelText("1"), "L2");
+}
+
 TEST_F(LegionNpcTest, AWaitingJoinTurnsItsRowYellow) {
     LegionTable* w = openList();
     ASSERT_NE(w, nullptr);
