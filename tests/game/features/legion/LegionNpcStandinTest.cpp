@@ -62,7 +62,9 @@ TEST(LegionNpcStandin, EveryAnswerDecodesToItsEnd) {
             case 0x3807: {
                 quorvel::ReplyHolder<quorvel::LegionPlainResponse> r(new quorvel::LegionPlainResponse(0x3807));
                 EXPECT_TRUE(r->decode(p.get()));
-                if (!r->success) EXPECT_EQ(r->message, "Stonewall is full.");
+                if (!r->success) {
+                    EXPECT_EQ(r->message, "Stonewall is full.");
+                }
                 break;
             }
             case 0x3825: {
@@ -74,7 +76,9 @@ TEST(LegionNpcStandin, EveryAnswerDecodesToItsEnd) {
             case 0x38ff: {
                 quorvel::ReplyHolder<quorvel::LPreCreateResponse> r(new quorvel::LPreCreateResponse());
                 ASSERT_TRUE(r->decode(p.get()));
-                if (r->success) EXPECT_EQ(r->cost, 50000u);
+                if (r->success) {
+                    EXPECT_EQ(r->cost, 50000u);
+                }
                 break;
             }
             case 0x3801: {
