@@ -259,13 +259,17 @@ TEST_F(LegionNpcTest, APageShowsItsRowsTaggedByPageWithTheirPagingRows) {
     EXPECT_EQ(w->getCurrentPage(), 4) << "a refused page keeps what is shown";
 }
 
-TEST_F(LegionNpcTest, APageOfMoreThanAHundredLegionsIsCut) {
+TEST_F(LegionNpcTest, APageOfMoreThanAHundredLegionsIsCutAndAPageZeroDropped) {
     LegionTable* w = openList();
     ASSERT_NE(w, nullptr);
     deliver(0x3803, page(0, 2, 1, legions(120)));
     EXPECT_NE(w->findRow(199), nullptr);
     EXPECT_EQ(w->findRow(200), nullptr) << "row 100 would carry page 2's first tag";
     EXPECT_EQ(w->findRecord(199)->name, "L99");
+    // Pages count from 1: rows of a page 0 would take the paging rows' tags.
+    deliver(0x3803, page(0, 2, 0, legions(3)));
+    EXPECT_EQ(w->getCurrentPage(), 1);
+    EXPECT_EQ(w->findRecord(1), nullptr);
 }
 
 TEST_F(LegionNpcTest, TheConditionsAreColouredByWhatThePlayerMeets) {
