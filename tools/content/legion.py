@@ -1,5 +1,11 @@
 """Sample content of the legion window: its frame with the five tabs and
-the information page ("juntuan/ui_juntuan6.gui.xml"), the legion texts of
+the information page ("juntuan/ui_juntuan6.gui.xml"); the legion NPC's
+windows: the legion list ("juntuan/ui_juntuan1"), the preview
+("juntuan/ui_juntuan3"), founding ("juntuan/ui_juntuan4") and the
+declaration ("juntuan/ui_juntuan5"), their hint pictures, the founding
+sound "LegionCreate", the NPC panel's entry labels (res://download.txt
+17-24), the join states (utilext 244-246) and the joined banner (warning
+522); the legion texts of
 "legion.ini" (the position titles 0-6, the controller's and the windows'
 texts 102-126 and 201-211, kept beside the paging texts the auction wrote
 there), and the shop refusal of the warning table. Built by
@@ -28,7 +34,7 @@ LEGION = {
     107: "Join requests",
     108: "The settings were saved.",
     109: "The announcement was saved.",
-    110: "Full",
+    110: "Your application was sent. The legion's officers will answer it.",
     111: "The legion has no declaration yet.",
     112: "Members",
     113: "Online",
@@ -36,7 +42,7 @@ LEGION = {
     115: "Contribution",
     116: "Position",
     117: "You left the legion.",
-    118: "Name your legion.",
+    118: "Your legion is founded!",
     119: "The declaration was saved.",
     120: "Research",
     121: "The legion was disbanded.",
@@ -59,8 +65,20 @@ LEGION = {
 }
 
 TEXTS = {
-    "warning.txt": {523: "The legion shop opens at legion level 3."},
+    "warning.txt": {523: "The legion shop opens at legion level 3.", 522: "You joined {0%s}. Welcome!"},
+    "utilext.txt": {244: "By approval", 245: "Open", 246: "Applied"},
 }
+
+# The legion NPC panel's entries (res://download.txt).
+NPC_ENTRIES = {17: "Browse the legions", 18: "Found a legion", 19: "Legion declaration", 22: "Leave the legion",
+               24: "The legions"}
+
+LIST_COLUMNS = [("1", 12, 150, "LEGION"), ("2", 166, 110, "MOTTO"), ("3", 280, 50, "LV"), ("4", 334, 80, "MEMBERS"),
+                ("7", 418, 80, "NEEDS LV"), ("8", 502, 100, "NEEDS VALUE"), ("9", 606, 120, "JOIN")]
+ROW = "ff243247"
+DIM = "c0000000"
+HINT = (40, 52, 70)
+GREY_INK = (150, 160, 180)
 
 TABS = [("xx", "INFORMATION"), ("cy", "MEMBERS"), ("jn", "SKILLS"), ("ld", "DEMESNE"), ("rw", "MISSIONS")]
 FIELDS = ["Legion", "Position", "Level", "Members", "Funds", "Prestige", "Activity", "Territory"]
@@ -95,6 +113,83 @@ def window(mc):
     return mc.root("ui_juntuan6", W, H, childs)
 
 
+def legion_list(mc):
+    """The legion list: column captions, the list "nrk" holding the hidden
+    row template "li" (its toggle "xuanzhong" under labels "1"-"9")."""
+    captions = [mc.label("t" + name, 20 + x, 56, w, 20, word, textColor=GREY, textFontSize=13, focus=False)
+                for name, x, w, word in LIST_COLUMNS]
+    cells = [mc.label(name, x, 10, w, 24, "", textFontSize=15, focus=False) for name, x, w, _word in LIST_COLUMNS]
+    row = mc.el("UEFileNode", "li", 0, 0, 740, 44, childs=[
+        mc.el("UEToggleButton", "xuanzhong", 0, 1, 740, 42, ROW, down="ff3e5f8e", text="", textFont="Arial")]
+        + cells + [mc.label("5", 0, 0, 1, 1, "", focus=False), mc.label("6", 0, 0, 1, 1, "", focus=False)])
+    return mc.root("ui_juntuan1", W, H, [
+        mc.label("title", 20, 14, 300, 30, "LEGIONS", textFontSize=22, focus=False),
+        mc.button("close", 736, 12, 48, 40, "X", mc.BUTTON_ALT),
+        *captions,
+        mc.el("UEScrollPan", "nrk", 20, 80, 740, 330, INK, childs=[row], EnableScrollV="true", ShowSlider="true"),
+        mc.button("but1", 766, 120, 28, 100, "^", mc.BUTTON),
+        mc.button("but2", 766, 280, 28, 100, "v", mc.BUTTON),
+        mc.label("hint", 20, 420, 600, 24, "Touch a legion to read its declaration.", textColor=GREY,
+                 focus=False),
+    ])
+
+
+def legion_preview(mc):
+    """The preview over the list: the legion's figures, its declaration
+    panel "nrk" and the join button "sqjr"."""
+    rows = []
+    for i, caption in enumerate(["Legion", "Motto", "Level", "Members"]):
+        y = 60 + 34 * i
+        rows.append(mc.label("k%d" % (i + 1), 20, y, 90, 26, caption, textColor=GREY, focus=False))
+        rows.append(mc.label(str(i + 1), 112, y, 200, 26, "", textFontSize=16, focus=False))
+    panel = mc.canvas("pv", 150, 40, 500, 400, mc.PANEL, [
+        mc.label("title", 20, 14, 300, 30, "LEGION", textFontSize=20, focus=False),
+        mc.button("close", 440, 10, 48, 40, "X", mc.BUTTON_ALT),
+        *rows,
+        mc.canvas("nrk", 20, 200, 460, 130, INK, [
+            mc.label("dt", 8, 8, 200, 22, "DECLARATION", textColor=GREY, focus=False),
+            mc.text_input("srwz", 5, 40, 450, 80, INK)]),
+        mc.button("sqjr", 300, 346, 180, 42, "APPLY TO JOIN", mc.ACCENT),
+    ])
+    return mc.root("ui_juntuan3", W, H, [panel], bg=DIM)
+
+
+def legion_founding(mc):
+    """Founding: the cost, the player's gold, the name field "mingzi" with
+    its hint "tishi2", the refusal line "tishi" and "qd"."""
+    return mc.root("ui_juntuan4", W, H, [
+        mc.canvas("fd", 170, 60, 460, 340, mc.PANEL, [
+            mc.label("title", 20, 14, 300, 30, "FOUND A LEGION", textFontSize=20, focus=False),
+            mc.button("close", 400, 10, 48, 40, "X", mc.BUTTON_ALT),
+            mc.label("c1", 20, 70, 150, 26, "Founding cost", textColor=GREY, focus=False),
+            mc.label("jine", 180, 70, 200, 26, "", textFontSize=16, focus=False),
+            mc.label("c2", 20, 104, 150, 26, "Your gold", textColor=GREY, focus=False),
+            mc.label("jine1", 180, 104, 200, 26, "", textFontSize=16, focus=False),
+            mc.label("1", 20, 146, 150, 26, "Legion name", textColor=GREY, focus=False),
+            mc.text_input("mingzi", 20, 176, 420, 44, INK),
+            mc.pictured("tishi2", 20, 176, 420, 44, "big_picture/juntuan_name_hint.png"),
+            mc.label("tishi", 20, 230, 420, 26, "", textColor="ffff5050", textFontSize=15, focus=False),
+            mc.button("qd", 260, 276, 180, 46, "FOUND", mc.ACCENT),
+        ]),
+    ], bg=DIM)
+
+
+def legion_declaration(mc):
+    """The declaration: its panel "nrk" with the counter's place "2", the
+    hint "shuoming", "qd" to save."""
+    return mc.root("ui_juntuan5", W, H, [
+        mc.canvas("dc", 120, 40, 560, 400, mc.PANEL, [
+            mc.label("title", 20, 14, 300, 30, "LEGION DECLARATION", textFontSize=20, focus=False),
+            mc.button("close", 500, 10, 48, 40, "X", mc.BUTTON_ALT),
+            mc.canvas("nrk", 20, 60, 520, 250, INK, [
+                mc.text_input("srwz", 5, 5, 510, 200, INK),
+                mc.label("2", 380, 224, 130, 24, "", focus=False)]),
+            mc.pictured("shuoming", 20, 60, 520, 200, "big_picture/juntuan_declaration_hint.png"),
+            mc.button("qd", 360, 330, 180, 46, "SAVE", mc.ACCENT),
+        ]),
+    ], bg=DIM)
+
+
 def legion_ini(pack_source, mc):
     path = os.path.join(pack_source, "legion.ini")
     table = {}
@@ -113,6 +208,15 @@ def legion_ini(pack_source, mc):
 def build(mc, pack_source):
     ui = os.path.join(pack_source, "ui_edit")
     mc.write(os.path.join(ui, "juntuan", "ui_juntuan6.gui.xml"), window(mc).encode("utf-8"))
+    for name, layout in (("ui_juntuan1", legion_list), ("ui_juntuan3", legion_preview),
+                         ("ui_juntuan4", legion_founding), ("ui_juntuan5", legion_declaration)):
+        mc.write(os.path.join(ui, "juntuan", name + ".gui.xml"), layout(mc).encode("utf-8"))
+    big = os.path.join(ui, "res", "big_picture")
+    mc.write(os.path.join(big, "juntuan_name_hint.png"), mc.text_png(420, 44, "SIX LETTERS AT MOST", HINT, GREY_INK))
+    mc.write(os.path.join(big, "juntuan_declaration_hint.png"),
+             mc.text_png(520, 60, "NO DECLARATION YET", HINT, GREY_INK))
+    mc.write(os.path.join(mc.RES_DIR, "sound", "ogg", "LegionCreate.mp3"), mc.tone_wav(0.5, [523, 659, 784, 1046], 5000))
+    items.add_missing(os.path.join(mc.RES_DIR, "download.txt"), NPC_ENTRIES)
     legion_ini(pack_source, mc)
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)

@@ -65,6 +65,9 @@
   --legion-manage                   with --legion: the members, join
                                     approvals, invitations, contributions and
                                     skills (world_legion_manage.py)
+  --legion-npc                      Warden Hale, the legion NPC: the legion
+                                    list, previews, joining, founding and
+                                    the declaration (world_legion_npc.py)
   --pets                            the player's pet cards, their details,
                                     lock and call-out, a card obtained and a
                                     pet link in chat (world_pets.py)
@@ -217,6 +220,7 @@ import world_item_services
 import world_prologue
 import world_legion
 import world_legion_manage
+import world_legion_npc
 import world_pets
 import world_gems
 import world_fashion
@@ -432,7 +436,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
                  payment=False, activities=False, friends=False, rewards=False,
-                 legion_manage=False):
+                 legion_manage=False, legion_npc=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -515,6 +519,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_legion.merge(replies)
     if legion_manage:
         world_legion_manage.merge(replies)
+    if legion_npc:
+        world_legion_npc.merge(replies)
     if dungeons:
         world_dungeons.merge(replies, own_legion=not legion)
     if payment:
@@ -608,12 +614,13 @@ def main(argv):
     friends = "--friends" in args
     rewards = "--rewards" in args
     legion_manage = "--legion-manage" in args
+    legion_npc = "--legion-npc" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
                                          "--payment", "--activities", "--friends", "--rewards",
-                                         "--legion-manage")]
+                                         "--legion-manage", "--legion-npc")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
@@ -622,6 +629,7 @@ def main(argv):
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
+              " [--legion-npc]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -634,7 +642,7 @@ def main(argv):
                                   gems=gems, fashion=fashion, item_services=item_services,
                                   prologue=prologue, legion=legion, pets=pets, dungeons=dungeons,
                                   payment=payment, activities=activities, friends=friends, rewards=rewards,
-                                  legion_manage=legion_manage)))
+                                  legion_manage=legion_manage, legion_npc=legion_npc)))
     return 0
 
 

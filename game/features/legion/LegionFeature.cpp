@@ -1,10 +1,18 @@
 // The legion feature's part of the start-up list: the main menu's legion
-// entry by name, and the legion state joining the batch of entry requests.
+// entry by name, the legion state joining the batch of entry requests, the
+// windows the controller opens by name (the list, founding, the
+// declaration) and the legion NPC's panel in the NPC dialog.
 #include "game/core/LoginScene.h"
 #include "game/features/Features.h"
+#include "game/features/legion/LegionCreate.h"
+#include "game/features/legion/LegionDeclaration.h"
 #include "game/features/legion/LegionManager.h"
 #include "game/features/legion/LegionMembers.h"
+#include "game/features/legion/LegionNpcMenu.h"
+#include "game/features/legion/LegionOP.h"
+#include "game/features/legion/LegionTable.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/NpcServicePanels.h"
 
 namespace quorvel {
 
@@ -18,10 +26,40 @@ MenuController* askLegionInfo(const MenuArgs&) {
 
 void askLegionState() { LegionManager::getInstance()->requestLegionList(); }
 
+// The NPC's unit id as the controller passes it (-1: none).
+UnitId npcOf(int64_t number) {
+    const auto u = uint64_t(number);
+    return UnitId(uint32_t(u & 0xFFFFFFFFu), uint32_t(u >> 32));
+}
+
+MenuController* openList(const MenuArgs& args) {
+    const int64_t npc = args.number(0, -1);
+    const UnitId id = npcOf(npc);
+    return LegionTable::create(npc == -1 ? nullptr : &id, LegionManager::getInstance()->getNotifyCenter());
+}
+
+MenuController* openFounding(const MenuArgs& args) {
+    return LegionCreate::create(npcOf(args.number(0)), uint32_t(args.number(1)),
+                                LegionManager::getInstance()->getNotifyCenter());
+}
+
+MenuController* openDeclaration(const MenuArgs& args) {
+    return LegionDeclaration::create(uint8_t(args.number(0)), args.text(0), npcOf(args.number(1)),
+                                     LegionManager::getInstance()->getNotifyCenter());
+}
+
+sg2d::SGNode* makeNpcPanel(CloseChildListner* owner, Npc* npc) {
+    return LegionNpcMenu::create(owner, npc, LegionManager::getInstance()->getNotifyCenter());
+}
+
 }  // namespace
 
 void registerLegionFeature() {
     MenuOpeners::add(MenuOpeners::kLegionInfo, &askLegionInfo);
+    MenuOpeners::add(LegionOP::kListWindow, &openList);
+    MenuOpeners::add(LegionOP::kFoundingWindow, &openFounding);
+    MenuOpeners::add(LegionOP::kDeclarationWindow, &openDeclaration);
+    NpcServicePanels::setLegionPanel(&makeNpcPanel);
     LoginScene::addEntryRequest(&askLegionState);
     registerLegionManagePages();
 }

@@ -12,6 +12,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/legion/LegionGetInfo.h"
 #include "game/features/legion/LegionManager.h"
+#include "game/features/legion/LegionNpcMenu.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
@@ -213,6 +214,7 @@ void LegionOP::onPreCreate(NetPackage* packet) {
         openByName(kFoundingWindow, args);
         return;
     }
+    LegionNpcMenu::showCurrent();
     showRefusal(r);
 }
 
@@ -227,6 +229,7 @@ void LegionOP::onDeclaration(NetPackage* packet) {
             return;
         }
     }
+    LegionNpcMenu::showCurrent();
     notice::redOwn(getLegionText(kTextNoDeclaration));
 }
 

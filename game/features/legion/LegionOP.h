@@ -32,7 +32,7 @@ class LegionOP : public ui::UIComponent,
                  public ui::ActionListener,
                  public PopUpTimeOverListener {
 public:
-    // Windows of the legion drafts still to come, by name.
+    // The legion windows its replies open, by name.
     static constexpr const char* kListWindow = "LegionTable";             // numbers: NPC id (UnitId::toU64), -1 none
     static constexpr const char* kFoundingWindow = "LegionCreate";        // numbers: NPC id, cost
     static constexpr const char* kDeclarationWindow = "LegionDeclaration";  // numbers: edit flag, NPC id; texts: it

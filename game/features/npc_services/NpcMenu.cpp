@@ -27,6 +27,7 @@
 #include "game/ui/CloseChild.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/NpcServicePanels.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UITextLookup.h"
@@ -303,6 +304,17 @@ void NpcMenu::onCloseChild(int) {
     if (window != nullptr) window->setVisible(true);
 }
 
+void NpcMenu::openLegionPanel(Npc* npc) {
+    NpcServicePanels::Factory make = NpcServicePanels::legionPanel();
+    sg2d::SGNode* panel = make != nullptr ? make(this, npc) : nullptr;
+    if (panel == nullptr) {
+        sg2d::SGLog("NpcMenu: the legion NPC dialog is not there yet");
+        return;
+    }
+    addChild(panel, 1);
+    hideWindow();
+}
+
 void NpcMenu::hideWindow() {
     if (window != nullptr) window->setVisible(false);
 }
@@ -386,8 +398,7 @@ void NpcMenu::onComponentClicked(const std::string& name, qv_uiedit::UEComponent
     } else if (is(kBoards)) {
         openOwn(kLeaderBoards, npcArgs({0}));
     } else if (is(kLegionNpc)) {
-        // The legion NPC dialog comes with the legion.
-        sg2d::SGLog("NpcMenu: the legion NPC dialog is not there yet");
+        openLegionPanel(npc);
     } else if (is(kLegionBattle)) {
         if (openOwn(kLegionBattleNpc, npcArgs()) != nullptr) hideWindow();
     } else if (is(kShop22)) {

@@ -119,6 +119,8 @@ private:
     MenuController* openOnHud(const char* name, const MenuArgs& args);
     MenuArgs npcArgs(std::vector<int64_t> more = {}) const;
     void hideWindow();
+    // The legion feature's panel over the hidden dialog.
+    void openLegionPanel(Npc* npc);
     void leave();
     void shopRequest(const UnitId& id);
     void openLeaderBoards(int page);

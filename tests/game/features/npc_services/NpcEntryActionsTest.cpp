@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/net/NpcPackResponse.h"
+#include "game/ui/NpcServicePanels.h"
 #include "game/ui/PopUpUI.h"
 #include "tests/game/features/npc_services/NpcServicesTestSupport.h"
 
@@ -231,6 +232,39 @@ TEST_F(NpcEntryActionsTest, WorshipRebuildsTheMenuOnTheNextFrameAndOpensTheTipAb
     EXPECT_EQ(npctest::opened().back().name, "SpecilaTip");
     EXPECT_EQ(npctest::opened().back().numbers.at(0), 42);
     EXPECT_EQ(hudStack()->getCurrentMenu()->getPreviousMenu(), again) << "the tip lies above the new menu";
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<quorvel::Npc*>& panelNpcs() {
+    static std::vector<quorvel::Npc*> all;
+    return all;
+}
+
+sg2d::SGNode* legionPanel(quorvel::CloseChildListner*, quorvel::Npc* npc) {
+    panelNpcs().push_back(npc);
+    return sg2d::SGNode::create();
+}
+
+TEST_F(NpcEntryActionsTest, TheLegionEntryShowsTheLegionPanelInPlaceOfTheDialog) {
+    const quorvel::NpcServicePanels::Factory saved = quorvel::NpcServicePanels::legionPanel();
+    quorvel::NpcServicePanels::setLegionPanel(nullptr);
+    NpcMenu* menu = openBuilt(npcWith(1u << 19));
+    ASSERT_NE(menu, nullptr);
+    const unsigned before = menu->getChildrenCount();
+    tap(menu, "L10");
+    EXPECT_TRUE(menu->getWindow()->isVisible()) << "no legion feature: nothing shows";
+    EXPECT_EQ(menu->getChildrenCount(), before);
+    panelNpcs().clear();
+    quorvel::NpcServicePanels::setLegionPanel(&legionPanel);
+    tap(menu, "L10");
+    ASSERT_EQ(panelNpcs().size(), 1u);
+    EXPECT_EQ(panelNpcs()[0], menu->getNpc());
+    EXPECT_EQ(menu->getChildrenCount(), before + 1);
+    EXPECT_FALSE(menu->getWindow()->isVisible());
+    quorvel::NpcServicePanels::setLegionPanel(saved);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/features/npc_services/NpcDialogSupport.h"
+#include "game/ui/NpcDialogSupport.h"
 
 #include <algorithm>
 

@@ -1,0 +1,158 @@
+#include "game/features/legion/LegionNpcMenu.h"
+
+#include <algorithm>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/legion/LegionManager.h"
+#include "game/ui/CloseChild.h"
+#include "game/ui/NpcDialogSupport.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIVisibleScreen.h"
+#include "game/world/Npc.h"
+
+namespace quorvel {
+
+namespace {
+
+LegionNpcMenu* s_current = nullptr;
+
+constexpr const char* kDots = "...............";
+constexpr int kListTag = LegionNpcMenu::kFirstTag + LegionManager::kListEntry;
+constexpr int kCreateTag = LegionNpcMenu::kFirstTag + LegionManager::kCreateEntry;
+constexpr int kDeclarationTag = LegionNpcMenu::kFirstTag + LegionManager::kDeclarationEntry;
+constexpr int kQuitTag = LegionNpcMenu::kFirstTag + LegionManager::kQuitEntry;
+// Change codes after which the player's position may differ (state
+// updates, notice kind 0, the state replaced); the others leave it.
+constexpr int kRebuildCodes[] = {0, 1, 2, 3, 4, 6};
+
+qv::UIScrollView* entryList(ui::UESurfaceNode* surface) {
+    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("gongneng") : nullptr;
+    return pane != nullptr ? pane->getScrollView() : nullptr;
+}
+
+}  // namespace
+
+LegionNpcMenu* LegionNpcMenu::create(CloseChildListner* owner, Npc* npc, LegionNotifyCenter* center) {
+    auto* p = new LegionNpcMenu();
+    p->owner = owner;
+    p->notifyCenter = center;
+    if (!p->init() || !p->build(npc)) {
+        p->release();
+        return nullptr;
+    }
+    p->autorelease();
+    if (s_current != nullptr) sg2d::SGLogWarning("LegionNpcMenu: a second panel replaces the first as current");
+    s_current = p;
+    if (center != nullptr) center->addHandler(p);
+    return p;
+}
+
+LegionNpcMenu* LegionNpcMenu::getCurrent() { return s_current; }
+
+void LegionNpcMenu::showCurrent() {
+    if (s_current != nullptr) s_current->setVisible(true);
+}
+
+LegionNpcMenu::~LegionNpcMenu() {
+    if (notifyCenter != nullptr) notifyCenter->removeHandler(this);
+    if (s_current == this) s_current = nullptr;
+}
+
+bool LegionNpcMenu::build(Npc* npc) {
+    setContentSize(ui::getVisibleSize());
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "LegionNpcMenu");
+    if (surface == nullptr) return false;
+    npcdialog::showHead(surface, npc);
+    if (npc != nullptr && npc->getUnitId() != nullptr) LegionManager::getInstance()->setNpcId(npc->getUnitId());
+    buildEntries();
+    return true;
+}
+
+qv_uiedit::UEComponent* LegionNpcMenu::findRow(int tag) const {
+    qv::UIScrollView* view = entryList(surface);
+    return view != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(view->getContentByTag(tag)) : nullptr;
+}
+
+void LegionNpcMenu::buildEntries() {
+    if (ui::UEPCanvas* talk = surface->findCanvas("neirong")) {
+        talk->removeAllChildrenWithCleanup(true);
+        if (TextShow* dots = npcdialog::makeText(talk->getWidth(), kTextSize, kDots, npcdialog::kTalkColour, 0)) {
+            talk->addChild(dots);
+        }
+        talk->setClipChildren(true);
+    }
+    qv::UIScrollView* view = entryList(surface);
+    if (view == nullptr) {
+        sg2d::SGLogWarning("LegionNpcMenu: %s has no entry list", kLayout);
+        return;
+    }
+    for (int tag = kFirstTag; tag < kFirstTag + kEntries; ++tag) view->removeContentByTag(tag, true);
+    if (qv_uiedit::UEComponent* templ = surface->findComponent(npcdialog::kRowName)) templ->setVisible(false);
+    LegionManager* manager = LegionManager::getInstance();
+    float y = 0;
+    for (int kind = 0; kind < kEntries; ++kind) {
+        const std::string label = manager->getNpcMenuText(kind);
+        if (!label.empty()) addEntry(kind, label, y);
+    }
+    view->updateContentBounds();
+}
+
+void LegionNpcMenu::addEntry(int kind, const std::string& label, float& y) {
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    const int tag = kFirstTag + kind;
+    qv_uiedit::UEComponent* row = decoder != nullptr ? decoder->cloneComponent(surface, npcdialog::kRowName, tag)
+                                                     : nullptr;
+    if (row == nullptr) return;
+    row->setVisible(true);
+    row->setPosition(sg2d::SGPoint(0, y));
+    npcdialog::addRowPicture(row, true);
+    qv_uiedit::UEComponent* b3 = row->findChildByName("b3", true);
+    int h = row->getHeight();
+    if (b3 != nullptr) {
+        b3->setVisible(false);
+        if (TextShow* text = npcdialog::makeText(b3->getWidth(), kTextSize, label, npcdialog::kTalkColour, 0)) {
+            text->fitWidth();
+            text->setPosition(b3->getPosition());
+            row->addChild(text);
+            h = std::max(int(text->getContentSize().height) - b3->getHeight() + row->getHeight(), 0);
+        }
+    }
+    row->setSize(unsigned(row->getWidth()), unsigned(h));
+    if (qv::UIScrollView* view = entryList(surface)) view->addContent(row);
+    npcdialog::armRowButton(row, "question", tag, h);
+    y += float(h);
+}
+
+void LegionNpcMenu::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    if (name == "close") {
+        CloseChild::closeLater(this, 0, owner, true);
+        return;
+    }
+    if (name != "question" || component == nullptr) return;
+    LegionManager* manager = LegionManager::getInstance();
+    switch (component->getTag()) {
+        case kListTag: manager->openLegionList(); break;
+        case kCreateTag:
+            manager->requestPreCreate();
+            setVisible(false);
+            break;
+        case kDeclarationTag:
+            manager->requestDeclaration();
+            setVisible(false);
+            break;
+        case kQuitTag: manager->confirmQuit(); break;
+        default: break;
+    }
+}
+
+void LegionNpcMenu::onLegionChanged(int code, int) {
+    if (std::find(std::begin(kRebuildCodes), std::end(kRebuildCodes), code) != std::end(kRebuildCodes)) buildEntries();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,144 @@
+// The sample world's legion NPC answers (tools/standin/world_legion_npc.py,
+// written from the wire layouts, not from the client) decode with the
+// client's own readers to their end: both pages of legions, every preview,
+// joins and their refusal, founding with its check, the declaration, and
+// Warden Hale on the map offering the legion entry.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/features/npc_services/NpcEntries.h"
+#include "game/net/LegionMessages.h"
+#include "game/net/NetPackage.h"
+#include "game/net/ResponseDecoding.h"
+#include "tests/game/net/StandinAnswers.h"
+#include "tests/game/net/TestBody.h"
+
+namespace {
+
+using Answer = nettest::StandinAnswer;
+
+std::vector<Answer> answers() {
+    return nettest::standinAnswers(
+        "import world_legion_npc\n"
+        "into = world_legion_npc.replies()\n"
+        "into['0x2006'] = world_legion_npc.units()\n"
+        "# the request header (12 bytes), then the NPC id\n"
+        "asked = {'0x3800': bytes(20) + game_server.encode_string('Ironhold'),"
+        " '0x38f8': bytes(20) + game_server.encode_string('New words')}\n");
+}
+
+TEST(LegionNpcStandin, EveryAnswerDecodesToItsEnd) {
+    const std::vector<Answer> all = answers();
+    ASSERT_GE(all.size(), 60u);
+    std::set<std::string> replies;
+    std::map<int, size_t> pageRows;
+    std::set<std::string> names;
+    int refusals = 0;
+    for (const Answer& a : all) {
+        const int type = std::stoi(a.reply, nullptr, 16);
+        nettest::PacketPtr p = nettest::reply(uint16_t(type), a.body, uint8_t(a.flag));
+        replies.insert(a.reply);
+        if (a.flag != 0) ++refusals;
+        switch (type) {
+            case 0x3803: {
+                quorvel::ReplyHolder<quorvel::LTableResponse> r(new quorvel::LTableResponse());
+                ASSERT_TRUE(r->decode(p.get()));
+                EXPECT_EQ(r->totalPages, 2);
+                EXPECT_EQ(r->playerValue, 600u);
+                pageRows[r->page] = r->legions.size();
+                for (const quorvel::LegionRecord& l : r->legions) names.insert(l.name);
+                break;
+            }
+            case 0x3827: {
+                quorvel::ReplyHolder<quorvel::LLookResponse> r(new quorvel::LLookResponse());
+                ASSERT_TRUE(r->decode(p.get()));
+                EXPECT_FALSE(r->record.declaration.empty());
+                break;
+            }
+            case 0x3807: {
+                quorvel::ReplyHolder<quorvel::LegionPlainResponse> r(new quorvel::LegionPlainResponse(0x3807));
+                EXPECT_TRUE(r->decode(p.get()));
+                if (!r->success) {
+                    EXPECT_EQ(r->message, "Stonewall is full.");
+                }
+                break;
+            }
+            case 0x3825: {
+                quorvel::ReplyHolder<quorvel::LGetInfoResponse> r(new quorvel::LGetInfoResponse());
+                ASSERT_TRUE(r->decode(p.get()));
+                EXPECT_EQ(r->record.name, "Ironhold");
+                break;
+            }
+            case 0x38ff: {
+                quorvel::ReplyHolder<quorvel::LPreCreateResponse> r(new quorvel::LPreCreateResponse());
+                ASSERT_TRUE(r->decode(p.get()));
+                if (r->success) {
+                    EXPECT_EQ(r->cost, 50000u);
+                }
+                break;
+            }
+            case 0x3801: {
+                quorvel::ReplyHolder<quorvel::LCreateResponse> r(new quorvel::LCreateResponse());
+                ASSERT_TRUE(r->decode(p.get()));
+                if (r->success) {
+                    EXPECT_EQ(r->name, "Ironhold") << "the name as sent";
+                    EXPECT_EQ(r->position, 0);
+                } else {
+                    EXPECT_EQ(r->message, "That name is taken.");
+                }
+                break;
+            }
+            case 0x38fb: {
+                quorvel::ReplyHolder<quorvel::LDeclarResponse> r(new quorvel::LDeclarResponse());
+                ASSERT_TRUE(r->decode(p.get()));
+                EXPECT_EQ(r->editFlag, 1);
+                break;
+            }
+            case 0x38f9: {
+                quorvel::ReplyHolder<quorvel::LModifyDeclarResponse> r(new quorvel::LModifyDeclarResponse(0x38f9));
+                ASSERT_TRUE(r->decode(p.get()));
+                EXPECT_EQ(r->message, "New words");
+                break;
+            }
+            case 0x9002: {
+                p->readInt();
+                p->readShort();
+                p->readShort();
+                p->readShort();
+                EXPECT_EQ(p->readString(), "Warden Hale");
+                p->readString();
+                p->readByte();
+                const quorvel::NpcEntryPlan plan = quorvel::planNpcEntries(p->readInt());
+                bool legion = false;
+                for (const quorvel::NpcEntry& e : plan.entries) legion = legion || e.label == 10;
+                EXPECT_TRUE(legion) << "the legion entry";
+                break;
+            }
+            case 0x9006: {
+                for (int i = 0; i < 8; ++i) p->readByte();
+                p->readShort();
+                p->readShort();
+                p->readByte();
+                EXPECT_EQ(p->readInt(), 5006u);
+                p->readByte();
+                break;
+            }
+            default: ADD_FAILURE() << "an answer no reader takes: " << a.reply; break;
+        }
+        EXPECT_TRUE(p->isValid()) << a.request << " -> " << a.reply;
+        EXPECT_EQ(p->remaining(), 0u) << a.request << " -> " << a.reply;
+    }
+    EXPECT_EQ(pageRows, (std::map<int, size_t>{{1, 50}, {2, 4}}));
+    for (const char* n : {"Ironhold", "Silver Oath", "Stonewall", "Emberfall", "Wolfsbane", "Dawnwatch"}) {
+        EXPECT_EQ(names.count(n), 1u) << n;
+    }
+    EXPECT_EQ(refusals, 3) << "the full legion, a founder in a legion, a taken name";
+    EXPECT_EQ(replies, (std::set<std::string>{"0x3803", "0x3827", "0x3807", "0x3825", "0x38ff", "0x3801", "0x38fb",
+                                              "0x38f9", "0x9002", "0x9006"}));
+}
+
+}  // namespace

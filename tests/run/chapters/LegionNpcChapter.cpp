@@ -1,0 +1,154 @@
+// The play-through's chapter: Warden Hale's legion entries, the legion
+// list and a legion's preview with a join that waits for approval, a
+// founding refused for its name then one that succeeds, and the new
+// legion's declaration, each from the NPC's dialog.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/legion/LegionCreate.h"
+#include "game/features/legion/LegionDeclaration.h"
+#include "game/features/legion/LegionGetInfo.h"
+#include "game/features/legion/LegionJoin.h"
+#include "game/features/legion/LegionNpcMenu.h"
+#include "game/features/legion/LegionTable.h"
+#include "game/features/npc_services/NpcMenu.h"
+#include "game/ui/ComboxTextInputArea.h"
+#include "game/ui/TextInputUI.h"
+#include "game/ui/UEPLabel.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/Npc.h"
+#include "tests/run/PlayChapter.h"
+
+namespace {
+
+using namespace runtest;
+using quorvel::LegionNpcMenu;
+
+constexpr int kWardenTemplate = 5006;
+constexpr int kListRow = 10, kFoundRow = 11, kDeclarationRow = 12;
+constexpr int kSilverOath = 101;
+
+template <class W>
+W* top() {
+    return dynamic_cast<W*>(hudWindow());
+}
+
+sg2d::SGNode* question(int row) {
+    LegionNpcMenu* panel = LegionNpcMenu::getCurrent();
+    qv_uiedit::UEComponent* r = panel != nullptr ? panel->findRow(row) : nullptr;
+    return r != nullptr ? r->findChildByName("question", true) : nullptr;
+}
+
+std::string labelOf(quorvel::LegionCreate* w, const char* name) { return w != nullptr ? w->labelText(name) : ""; }
+
+TEST_F(PlayThroughRunTest, TheLegionNpc) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--legion-npc " + std::string(kRoadWorldFlags)));
+
+    // Warden Hale's dialog, then its legion entry: the panel in its place,
+    // the list and founding for a player without a legion.
+    {
+        auto* warden = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kWardenTemplate));
+        ASSERT_NE(warden, nullptr) << "Warden Hale";
+        quorvel::GameScene::getInstance()->openNpcMenu(warden);
+    }
+    ASSERT_TRUE(answered([] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton("Legion affairs") != nullptr;
+    })) << "the warden's dialog";
+    play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton("Legion affairs")));
+    ASSERT_TRUE(play->runUntil([] { return question(kFoundRow) != nullptr; }, 60)) << "the legion panel";
+    still(30);
+    shot("legion-npc");
+
+    // The list: page 1 of two, the full legion's members in red, the
+    // conditions the player misses in red.
+    play->tapAt(PlaySession::viewPointOf(question(kListRow)));
+    ASSERT_TRUE(answered([] {
+        auto* list = top<quorvel::LegionTable>();
+        return list != nullptr && list->getCurrentPage() == 1 && list->findRow(149) != nullptr;
+    })) << "the first page of legions";
+    still(30);
+    shot("legion-list");
+
+    // Silver Oath's preview with its declaration; applying waits for its
+    // officers, and its row says so.
+    auto* list = top<quorvel::LegionTable>();
+    play->tapAt(PlaySession::viewPointOf(list->findRow(kSilverOath)->findChildByName("LegionItem", true)));
+    ASSERT_TRUE(answered([list] {
+        for (unsigned i = 0; i < list->getChildrenCount(); ++i) {
+            auto* p = dynamic_cast<quorvel::LegionJoin*>(static_cast<sg2d::SGNode*>(list->getChildren()->objectAtIndex(i)));
+            if (p != nullptr && p->labelText("1") == "Silver Oath") return true;
+        }
+        return false;
+    })) << "the preview";
+    quorvel::LegionJoin* preview = nullptr;
+    for (unsigned i = 0; i < list->getChildrenCount(); ++i) {
+        if (auto* p = dynamic_cast<quorvel::LegionJoin*>(static_cast<sg2d::SGNode*>(list->getChildren()->objectAtIndex(i)))) {
+            preview = p;
+        }
+    }
+    ASSERT_TRUE(play->tap("sqjr", preview));
+    ASSERT_TRUE(answered([list] {
+        auto* state = dynamic_cast<ui::UEPLabel*>(list->findRow(kSilverOath)->findChildByName("9", true));
+        return state != nullptr && state->getText() == "Applied";
+    })) << "the join waits";
+    still(30);
+    shot("legion-preview");
+    ASSERT_TRUE(play->tap("close", preview));
+    ASSERT_TRUE(play->runUntil([list] {
+        for (unsigned i = 0; i < list->getChildrenCount(); ++i) {
+            if (dynamic_cast<quorvel::LegionJoin*>(static_cast<sg2d::SGNode*>(list->getChildren()->objectAtIndex(i)))) {
+                return false;
+            }
+        }
+        return true;
+    }, 60)) << "the preview closed";
+    ASSERT_TRUE(play->tap("close", list));
+    ASSERT_TRUE(play->runUntil([] { return top<quorvel::LegionTable>() == nullptr; }, 60)) << "the list closed";
+
+    // Founding: the name "Taken" is refused inside the window.
+    play->tapAt(PlaySession::viewPointOf(question(kFoundRow)));
+    ASSERT_TRUE(answered([] { return top<quorvel::LegionCreate>() != nullptr; })) << "the founding window";
+    auto* founding = top<quorvel::LegionCreate>();
+    play->tapAt(PlaySession::viewPointOf(founding->getNameInput()));
+    ASSERT_TRUE(play->type("Taken"));
+    ASSERT_TRUE(play->tap("qd", founding));
+    ASSERT_TRUE(answered([founding] { return labelOf(founding, "tishi") == "That name is taken."; })) << "refused";
+    still(30);
+    shot("legion-found");
+
+    // Another name founds the legion: its window replaces the founding
+    // window, and the panel offers the declaration to its commander.
+    play->tapAt(PlaySession::viewPointOf(founding->getNameInput()));
+    founding->getNameInput()->setText("");
+    ASSERT_TRUE(play->type("Ashford"));
+    ASSERT_TRUE(play->tap("qd", founding));
+    ASSERT_TRUE(answered([] { return top<quorvel::LegionGetInfo>() != nullptr && question(kDeclarationRow) != nullptr; }))
+        << "the legion founded";
+    ASSERT_TRUE(play->tap("close", top<quorvel::LegionGetInfo>()));
+    ASSERT_TRUE(play->runUntil([] { return top<quorvel::LegionGetInfo>() == nullptr; }, 60)) << "its window closed";
+    ASSERT_TRUE(play->runUntil([] { return LegionNpcMenu::getCurrent()->isVisible(); }, 60)) << "the panel again";
+
+    // The declaration, the commander's to change.
+    play->tapAt(PlaySession::viewPointOf(question(kDeclarationRow)));
+    ASSERT_TRUE(answered([] {
+        auto* d = top<quorvel::LegionDeclaration>();
+        return d != nullptr && !d->getTextArea()->getText().empty();
+    })) << "the declaration";
+    still(30);
+    shot("legion-declaration");
+    ASSERT_TRUE(play->tap("close", top<quorvel::LegionDeclaration>()));
+    ASSERT_TRUE(play->runUntil([] { return top<quorvel::LegionDeclaration>() == nullptr; }, 60));
+    ASSERT_TRUE(play->tap("close", LegionNpcMenu::getCurrent()));
+    ASSERT_TRUE(play->runUntil([] { return LegionNpcMenu::getCurrent() == nullptr; }, 60)) << "the panel went";
+    ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() == nullptr && hudWindow() == nullptr; }, 60))
+        << "the dialog closed";
+    still(30);
+}
+
+}  // namespace

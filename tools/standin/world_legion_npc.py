@@ -1,0 +1,145 @@
+"""The sample world's legion NPC (--legion-npc), merged into world.py's
+script (Python 3 standard library only).
+
+Warden Hale (template 5006, its unit number from world.py's allocator)
+stands by the map's NPCs and offers the legion entries (function bit 19,
+label 10). Fifty-four legions are listed, 50 on page 1 and 4 on page 2:
+Ironhold lets the player in at once (join state 0), Silver Oath waits for
+its officers (state 1), Stonewall is full (30 of 30) and refuses, Emberfall
+asks for level 40 and Wolfsbane for a value of 1000 (the player's is 600);
+Dawnwatch is the legion of world_legion.py. Written from the wire layouts
+of the legion messages:
+  0x3802 page             -> 0x3803: u32 600, u16 2 pages, u16 the page, u8 n,
+                             n x (id, second text, name, u8 level, u16
+                             members, u16 most, u8 level needed, u32 value
+                             needed, u8 join state) (by the page asked)
+  0x3826 preview          -> 0x3827: name, second text, u8 level, u16
+                             members, u16 most, the declaration (by the id)
+  0x3806 join             -> 0x3807 (nothing); Stonewall: flag 1, "Stonewall
+                             is full."
+  0x3824 own information  -> 0x3825 of Ironhold once it was joined (before
+                             the other worlds' answers)
+  0x38fe founding check   -> 0x38ff: u32 50000; after world_legion's
+                             invitation was answered: flag 1, "You are
+                             already in a legion."
+  0x3800 found            -> 0x3801: id, the name as sent, u8 0, u16 4, u8 1;
+                             the name "Taken": flag 1, "That name is taken."
+  0x38fa declaration      -> 0x38fb: the declaration, u8 1 (may edit)
+  0x38f8 new declaration  -> 0x38f9: the text as sent
+"""
+
+import world
+
+WARDEN = (world.npc_number("Warden Hale"), 5006, 301, "Warden Hale", "Legions", 10, 5, 2)
+FUNCTION_WORDS = {WARDEN[1]: 1 << 19}
+
+PLAYER_VALUE, PAGES = 600, 2
+FOUNDING_COST = 50000
+NEW_LEGION_ID = 0x0700000000005801
+TAKEN = "Taken"
+TAKEN_TEXT = "That name is taken."
+IN_A_LEGION = "You are already in a legion."
+DECLARATION = "We hold the east gate. Brave hands are welcome."
+INVITATION_ANSWER = "0x384c"
+
+# (id, second text, name, level, members, most, level needed, value needed, join state)
+NAMED = [
+    (0x0700000000005711, "Iron and oath", "Ironhold", 5, 18, 40, 10, 0, 0),
+    (0x0700000000005712, "By the river", "Silver Oath", 4, 22, 40, 10, 100, 1),
+    (0x0700000000005713, "None pass", "Stonewall", 6, 30, 30, 10, 0, 2),
+    (0x0700000000005714, "Fire first", "Emberfall", 7, 12, 40, 40, 0, 1),
+    (0x0700000000005715, "Night hunters", "Wolfsbane", 5, 9, 40, 10, 1000, 1),
+    (0x0700000000005701, "East gate", "Dawnwatch", 3, 12, 40, 1, 0, 1),
+]
+FULL = NAMED[2]
+AT_ONCE = NAMED[0]
+
+
+def legions():
+    """Every listed legion: the named ones, then plain ones to fill two pages."""
+    out = list(NAMED)
+    for i in range(54 - len(NAMED)):
+        out.append((0x0700000000005900 + i, "Motto %d" % (i + 1), "Legion %d" % (i + 1), 1 + i % 5, 5 + i % 20,
+                    30, 1, 0, 1))
+    return out
+
+
+def id_hex(legion_id):
+    return legion_id.to_bytes(8, "little").hex()
+
+
+def row(legion):
+    lid, second, name, level, members, most, need_level, need_value, state = legion
+    return [{"u64": lid}, {"str": second}, {"str": name}, {"u8": level}, {"u16": members}, {"u16": most},
+            {"u8": need_level}, {"u32": need_value}, {"u8": state}]
+
+
+def page(number):
+    listed = legions()[(number - 1) * 50:number * 50]
+    body = [{"u32": PLAYER_VALUE}, {"u16": PAGES}, {"u16": number}, {"u8": len(listed)}]
+    for legion in listed:
+        body += row(legion)
+    return body
+
+
+def preview(legion):
+    _lid, second, name, level, members, most, _l, _v, _s = legion
+    return [{"str": name}, {"str": second}, {"u8": level}, {"u16": members}, {"u16": most},
+            {"str": "%s takes players who turn up. Fight well, share the spoils." % name}]
+
+
+def joined_information():
+    lid, _second, name, level, members, most, _l, _v, _s = AT_ONCE
+    return [{"u64": lid}, {"str": name}, {"u8": level}, {"u8": 5}, {"u16": members + 1}, {"u16": most},
+            {"str": "Welcome to Ironhold."}, {"u32": 300}, {"u32": 20}, {"u32": 40}, {"u32": 1}]
+
+
+def taken_prefix():
+    name = TAKEN.encode("utf-8")
+    return unit_hex(WARDEN[0]) + (len(name).to_bytes(2, "little") + name).hex()
+
+
+def unit_hex(number):
+    return number.to_bytes(8, "little").hex()
+
+
+def units():
+    """Warden Hale's template and unit entries, after the map's own."""
+    n, template, actor, name, second, x, y, d = WARDEN
+    return [
+        world.success("0x9002", [{"u32": template}, {"u16": actor}, {"u16": 0}, {"u16": 10}, {"str": name},
+                                 {"str": second}, {"u8": 0}, {"u32": FUNCTION_WORDS[template]}]),
+        world.success("0x9006", [{"hex": unit_hex(n)}, {"u16": x}, {"u16": y}, {"u8": d}, {"u32": template},
+                                 {"u8": 1}]),
+    ]
+
+
+def replies():
+    lead = "00" * 8
+    joined_at_once = lead + id_hex(AT_ONCE[0])
+    return {
+        "0x3802": [world.success("0x3803", page(n), if_body=lead + n.to_bytes(2, "little").hex())
+                   for n in range(1, PAGES + 1)],
+        "0x3826": [world.success("0x3827", preview(legion), if_body_end=id_hex(legion[0])) for legion in legions()],
+        "0x3806": [world.success("0x3807", [{"str": "Stonewall is full."}], 1, if_body_end=id_hex(FULL[0])),
+                   world.success("0x3807", [], unless_body_end=id_hex(FULL[0]))],
+        "0x3824": [world.success("0x3825", joined_information(), seen="0x3806", seen_body=joined_at_once)],
+        "0x38fe": [world.success("0x38ff", [{"u32": FOUNDING_COST}], unseen=INVITATION_ANSWER),
+                   world.success("0x38ff", [{"str": IN_A_LEGION}], 1, seen=INVITATION_ANSWER)],
+        "0x3800": [world.success("0x3801", [{"str": TAKEN_TEXT}], 1, if_body=taken_prefix()),
+                   world.success("0x3801", [{"u64": NEW_LEGION_ID}, {"request_str": 8}, {"u8": 0}, {"u16": 4},
+                                            {"u8": 1}], unless_body=taken_prefix())],
+        "0x38fa": [world.success("0x38fb", [{"str": DECLARATION}, {"u8": 1}])],
+        "0x38f8": [world.success("0x38f9", [{"request_str": 8}])],
+    }
+
+
+def merge(into):
+    for request, actions in replies().items():
+        if request == "0x3824":
+            # Ironhold's answer comes before world_legion's "not in a legion".
+            into[request] = actions + into.get(request, [])
+        else:
+            into.setdefault(request, []).extend(actions)
+    into.setdefault("0x2006", []).extend(units())
+    return into
