@@ -92,17 +92,23 @@ def bar(width, height, colour, alpha=255):
 def digits(m):
     """fonts/itemnum.png: the digits 0-9, each 9 x 12, yellow on clear."""
     rows = [[(0, 0, 0, 0)] * 90 for _ in range(12)]
+    # The five glyph columns widened to seven pixels from the cell's second:
+    # five pixels in a nine-pixel cell left a gap that read "20" as "2 0".
+    spans = ((0, 1), (1, 2), (3, 1), (4, 2), (6, 1))
     for n in range(10):
         glyph = m.GLYPHS[str(n)]
         for gy in range(7):
             for gx in range(5):
                 if glyph[gy * 5 + gx] != "#":
                     continue
-                # Glyph pixels 1 x 1.5 with a dark shadow, inside the 9 x 12 cell.
+                # Glyph pixels 1.4 x 1.5 with a dark shadow, inside the 9 x 12 cell.
+                start, width = spans[gx]
                 for dy in (0, 1):
                     y = 1 + gy * 3 // 2 + dy
-                    x = n * 9 + 2 + gx
-                    if y < 12:
+                    if y >= 12:
+                        continue
+                    for dx in range(width):
+                        x = n * 9 + 1 + start + dx
                         rows[y][x] = (255, 230, 90, 255)
                         if x + 1 < 90 and rows[y][x + 1][3] == 0:
                             rows[y][x + 1] = (40, 30, 0, 255)
