@@ -164,7 +164,7 @@ bool PlayThroughRunTest::runInStep(const std::function<bool()>& done, int maxFra
 size_t PlayThroughRunTest::requestsSeen() {
     size_t n = 0;
     for (qvtest::StandinServer* s : {play->gameServer(), play->loginServer()}) {
-        if (s != nullptr) n += s->frames().size();
+        if (s != nullptr) n += s->frameCount();
     }
     return n;
 }
