@@ -13,7 +13,8 @@ export CCACHE_NOHASHDIR := true
 # sources at -O0, line tables for debug information, precompiled GoogleTest
 # headers, linked by lld. docs/build.md has what each costs.
 QV_CI_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-              -DQV_DEBUG_INFO=lines -DQV_TEST_OPT=-O1 -DQV_TEST_SOURCE_OPT=-O0 -DQV_PCH=ON -DQV_LLD=ON
+              -DQV_DEBUG_INFO=lines -DQV_TEST_OPT=-O1 -DQV_TEST_SOURCE_OPT=-O0 -DQV_PCH=ON -DQV_LLD=ON \
+              -DQV_TEST_PER_SUITE=ON
 ifeq ($(CI),true)
 BUILD_DIR ?= build-ci
 CMAKE_FLAGS ?= $(QV_CI_FLAGS) -DQV_FUZZ=ON
@@ -66,8 +67,13 @@ run: configure
 TEST_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# Tests at once (default: as many as build jobs). The run tests wait on
+# their stand-ins and timers most of their time, so CI runs twice as many
+# tests as it has cores.
+TEST_JOBS ?= $(JOBS)
+
 test: build
-	cd $(BUILD_DIR) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS) --timeout 600 --repeat until-pass:2
+	cd $(BUILD_DIR) && $(TEST_ENV) ctest --output-on-failure -j $(TEST_JOBS) --timeout 600 --repeat until-pass:2
 
 # The play-through's reference pictures (tests/fixtures/screens/), written
 # again on purpose from what the client draws now by every chapter (every

@@ -132,31 +132,49 @@ done
 total2=$(( $(two_cores "$ci_cpu" "$ci_longest") + $(two_cores "$tsan_cpu" "$tsan_longest") ))
 total2=$(awk -v a="$total2" -v b="$ci_configure" -v c="$tsan_configure" 'BEGIN { printf "%.0f", a + b + c }')
 if [ "$tests" = 1 ]; then
-  # Tests on 2 cores: two at a time, so half the sum of their own walls, or
-  # half their CPU when they keep more than one core busy, and never less
-  # than the longest test.
+  # Tests on 2 cores: .ci/run runs twice as many at once as there are
+  # cores (four), so a quarter of the sum of their own walls (most of a run
+  # test's wall is waiting on its stand-ins and timers), or half their CPU
+  # when that is more, and never less than the longest test.
+  at_once=$(( 2 * 2 ))
   export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  # The software GL driver starts a drawing thread per core: two, as on the
+  # machine estimated, not this one's count (more threads cost more CPU).
+  export LP_NUM_THREADS=2
   # "<seconds> <name>" of every test of the last ctest run in a tree.
   test_times() { awk '/^[0-9]+\/[0-9]+ Test: / { name = $3 } /^Test time = / { print $4, name }' \
                    "$1/Testing/Temporary/LastTest.log"; }
+  # CPU-s of a process that is not a child of the measured step (the X
+  # server of the window tests), from its /proc record.
+  process_cpu() { awk -v hz="$(getconf CLK_TCK)" '{ printf "%.1f", ($14 + $15) / hz }' "/proc/$1/stat" 2>/dev/null || echo 0; }
   run_tests() {
     local name=$1 tree=$2; shift 2
-    local m rc=0
+    local m rc=0 x0=0
+    [ -z "${xvfb_pid:-}" ] || x0=$(process_cpu "$xvfb_pid")
     m=$(measure ctest --test-dir "$tree" -j "$jobs" --timeout 1500 --output-on-failure "$@" 3>&1 >"$dir/$name.log" 2>&1) || rc=$?
+    if [ -n "${xvfb_pid:-}" ]; then
+      m=$(awk -v m="$m" -v a="$x0" -v b="$(process_cpu "$xvfb_pid")" 'BEGIN { split(m, f, " "); printf "%s %.1f", f[1], f[2] + b - a }')
+    fi
     test_times "$tree" >"$dir/$name.times"
     local sum longest count
     sum=$(awk '{ s += $1 } END { printf "%.1f", s }' "$dir/$name.times")
     longest=$(awk '$1 > m { m = $1 } END { printf "%.1f", m + 0 }' "$dir/$name.times")
     count=$(wc -l <"$dir/$name.times")
     local est
-    est=$(awk -v s="$sum" -v c="${m#* }" -v l="$longest" 'BEGIN { w = s / 2; if (c / 2 > w) w = c / 2; if (l > w) w = l; printf "%.0f", w }')
+    est=$(awk -v s="$sum" -v j="$at_once" -v c="${m#* }" -v l="$longest" 'BEGIN { w = s / j; if (c / 2 > w) w = c / 2; if (l > w) w = l; printf "%.0f", w }')
     say "$(printf '%-32s %5d tests %7.0f CPU-s, %6.0f s in all, longest %4.0f s, wall here %5.0f s  on 2 cores ~%s s%s' \
       "$name" "$count" "${m#* }" "$sum" "$longest" "${m% *}" "$est" "$([ $rc -eq 0 ] || echo "  FAILED (see $dir/$name.log)")")"
-    # The play-through's chapters among them.
+    # The play-through's chapters among them, and the other run tests (the
+    # client against its stand-ins, test_run).
     awk '$2 ~ /^PlayThroughRunTest[.]/ { n++; s += $1; if ($1 > m) { m = $1; c = $2 } }
       END { if (n) printf "  %d play-through chapters: %.0f s in all, the longest %.0f s (%s)\n", n, s, m, c }' \
       "$dir/$name.times" | tee -a "$report"
+    if [ -f "$tree/tests/test_run" ]; then
+      ctest --test-dir "$tree" -N -L '^test_run$' 2>/dev/null | awk '/Test +#/ { print $3 }' >"$dir/run-tests.txt"
+      awk 'NR == FNR { run[$1] = 1; next } ($2 in run) && $2 !~ /^PlayThroughRunTest[.]/ { n++; s += $1 }
+        END { if (n) printf "  %d other run tests: %.0f s in all\n", n, s }' "$dir/run-tests.txt" "$dir/$name.times" | tee -a "$report"
+    fi
     total2=$((total2 + est))
   }
   say ""
@@ -174,6 +192,7 @@ if [ "$tests" = 1 ]; then
   unset QV_REQUIRE_DISPLAY LD_PRELOAD
   if [ -n "$saved_display" ]; then DISPLAY=$saved_display; else unset DISPLAY; fi
   kill "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=
   run_tests "thread tests under TSan" "$dir/tsan"
   targets=$(find "$dir/ci/tests/fuzz" -maxdepth 1 -name 'fuzz_*' -type f -executable | grep -cv 'fuzz_replay_\|fuzz_make_seeds' || true)
   if [ -n "$fuzz_total" ]; then

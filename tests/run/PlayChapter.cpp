@@ -6,6 +6,7 @@
 #include "engine/base/SGDirector.h"
 #include "engine/layers_scenes/SGScene.h"
 #include "engine/platform/keyboard/QVKeyboard.h"
+#include "engine/quorvelsoft/net/NetWork.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/LoginScene.h"
@@ -164,20 +165,24 @@ bool PlayThroughRunTest::runInStep(const std::function<bool()>& done, int maxFra
 size_t PlayThroughRunTest::requestsSeen() {
     size_t n = 0;
     for (qvtest::StandinServer* s : {play->gameServer(), play->loginServer()}) {
-        if (s != nullptr) n += s->frames().size();
+        if (s != nullptr) n += s->frameCount();
     }
     return n;
 }
 
 void PlayThroughRunTest::holdUntilQuiet() {
-    // Held frames (the clock stands) until nothing new reached the stand-ins
-    // for a tenth of a second, at most three seconds.
+    // Held frames (the clock stands) until nothing new reached the stand-ins,
+    // nor the client from them, for a tenth of a second, at most three
+    // seconds.
     size_t before = requestsSeen();
+    uint32_t bytesBefore = qv::NetWork::getTotalBytesReceived();
     for (int round = 0; round < 30; ++round) {
         play->waitSeconds([] { return false; }, 0.1);
         const size_t now = requestsSeen();
-        if (now == before) return;
+        const uint32_t bytes = qv::NetWork::getTotalBytesReceived();
+        if (now == before && bytes == bytesBefore) return;
         before = now;
+        bytesBefore = bytes;
     }
 }
 
@@ -214,13 +219,20 @@ bool PlayThroughRunTest::answered(const std::function<bool()>& done, int total, 
     // The clock stands while the stand-ins take what the frames asked, so a
     // busy machine's late answer does not let the screen live longer after
     // it (a countdown shown a second short, an effect a frame on).
+    // An answer later than the quiet (a machine busy enough to keep the
+    // stand-in from answering at once) is waited for with the clock still
+    // held too: counted from a late answer, the frames below would leave
+    // the screen that much younger (seen: a countdown a second behind and
+    // an effect's frame).
     holdUntilQuiet();
+    play->waitSeconds(done, 0.25);
     size_t seen = requestsSeen();
     int used = 0;
     for (; used < total && !done(); ++used) {
         play->frames(1);
         if (requestsSeen() != seen) {
             holdUntilQuiet();
+            play->waitSeconds(done, 0.25);
             seen = requestsSeen();
         } else if (used % settleEvery == settleEvery - 1) {
             play->settle();

@@ -18,6 +18,8 @@
 #include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
 #include "engine/keypad/SGKeypadDispatcher.h"
+#include "engine/layers_scenes/SGScene.h"
+#include "engine/math/kmGLMatrixStack.h"
 #include "engine/platform/EAGLView.h"
 #include "engine/platform/SGEGLView.h"
 #include "engine/platform/SGES2Renderer.h"
@@ -81,7 +83,10 @@ public:
     explicit CapturingWindowHost(sg2d::SGSDLWindowHost* window) : m_window(window) {}
     bool isHeadless() const override { return false; }
     bool makeCurrent() override { return m_window->makeCurrent(); }
+    // A frame nobody reads (see UnreadFrames) is neither read back nor shown.
+    void setUnread(bool unread) { m_unread = unread; }
     void present() override {
+        if (m_unread) return;
         int w = 0, h = 0;
         m_window->getDrawableSize(&w, &h);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -100,6 +105,60 @@ public:
 private:
     sg2d::SGSDLWindowHost* m_window;
     Picture m_last;
+    bool m_unread = false;
+};
+
+// Most frames of a run are never looked at: they move the clock and let the
+// scene update, and only a picture read afterwards needs one drawn. Software
+// GL spends most of a run's time filling pixels, so a frame is drawn into a
+// frame buffer of one pixel; when a picture is read, the scene as the last
+// frame left it is drawn again into the real one (the scene's visit alone,
+// no update, so nothing moves). QV_DRAW_EVERY_FRAME=1 draws every frame
+// into the real frame buffer instead.
+class UnreadFrames {
+public:
+    UnreadFrames() {
+        const char* every = std::getenv("QV_DRAW_EVERY_FRAME");
+        m_on = every == nullptr || std::strcmp(every, "1") != 0;
+    }
+    ~UnreadFrames() { release(); }
+    bool on() const { return m_on; }
+    // In the context of a client just launched.
+    void create() {
+        if (!m_on) return;
+        glGenFramebuffers(1, &m_framebuffer);
+        glGenRenderbuffers(1, &m_colour);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_colour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA4, 1, 1);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colour);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) release();
+    }
+    // Before the client's context goes.
+    void release() {
+        if (m_framebuffer != 0) glDeleteFramebuffers(1, &m_framebuffer);
+        if (m_colour != 0) glDeleteRenderbuffers(1, &m_colour);
+        m_framebuffer = m_colour = 0;
+        m_stale = false;
+    }
+    // The next frame goes into the one pixel.
+    void beginFrame() {
+        if (m_framebuffer == 0) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+        m_stale = true;
+    }
+    // True once: the last frame was drawn into the one pixel.
+    bool takeStale() {
+        const bool stale = m_stale;
+        m_stale = false;
+        return stale;
+    }
+
+private:
+    bool m_on = true;
+    GLuint m_framebuffer = 0;
+    GLuint m_colour = 0;
+    bool m_stale = false;
 };
 
 // --- pictures ---------------------------------------------------------------
@@ -304,7 +363,8 @@ PlaySession::PlaySession(const Options& options, const std::function<void(const 
     : m_options(options),
       m_roots(std::make_unique<qvtest::QVTestRoots>()),
       m_downloads(std::make_unique<qvtest::StandinProcess>()),
-      m_services(std::make_unique<quorvel::ControllerServices>()) {
+      m_services(std::make_unique<quorvel::ControllerServices>()),
+      m_unread(std::make_unique<UnreadFrames>()) {
     qv::QVCredentialStore::setInMemory(true);
     if (!buildSampleTree(m_roots->res())) {
         m_error = "tools/make_content.py failed";
@@ -439,10 +499,14 @@ bool PlaySession::startClient() {
     } else {
         m_shell = std::make_unique<apptest::LaunchedApp>(m_options.width, m_options.height);
     }
-    return m_shell->ok() && m_shell->launch();
+    if (!m_shell->ok() || !m_shell->launch()) return false;
+    m_unread->create();
+    bindFrame();
+    return true;
 }
 
 void PlaySession::stopClient() {
+    if (m_shell) m_unread->release();
     stopRunClient(m_shell, m_app);
     m_window = nullptr;
     if (m_clock) {
@@ -459,6 +523,8 @@ void PlaySession::setClockSeconds(double seconds) {
 
 void PlaySession::drawFrame(bool advance) {
     if (m_clock && advance) m_clock->advance(1.0 / 60.0);
+    m_unread->beginFrame();
+    if (m_window != nullptr) m_window->setUnread(m_unread->on());
     m_shell->frame();
     // Room for the stand-ins' answers to arrive.
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -600,11 +666,26 @@ void PlaySession::bindFrame() {
     if (sg2d::SGES2Renderer* r = view != nullptr ? view->renderer() : nullptr) {
         glBindFramebuffer(GL_FRAMEBUFFER, r->defaultFramebuffer());
     }
+    if (!m_unread->takeStale()) return;
+    // The last frame went into the one pixel: the scene drawn again as that
+    // frame drew it, then shown (a window's host reads it back there).
+    sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+    if (m_window != nullptr) m_window->setUnread(false);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    kmGLMatrixMode(KM_GL_MODELVIEW);
+    kmGLPushMatrix();
+    d->applyDesignTransform();
+    if (sg2d::SGScene* scene = d->getRunningScene()) scene->visit();
+    kmGLMatrixMode(KM_GL_MODELVIEW);
+    kmGLPopMatrix();
+    if (sg2d::SGEGLView* glView = d->getOpenGLView()) glView->swapBuffers();
+    if (m_window != nullptr) bindFrame();
 }
 
 Picture PlaySession::readFrame() {
     Picture p;
     if (m_window != nullptr) {
+        bindFrame();
         p = m_window->lastFrame();
         for (size_t i = 3; i < p.rgba.size(); i += 4) p.rgba[i] = 255;
         return p;

@@ -44,6 +44,7 @@ namespace runtest {
 
 class SteppedClock;
 class CapturingWindowHost;
+class UnreadFrames;
 
 // How a screen is compared with its reference: a pixel differs when one of
 // its channels is off by more than kChannelTolerance, and the screen passes
@@ -197,6 +198,8 @@ public:
     static bool shown(int loginTag);
     static std::string noticeText();
     int packetsOf(uint16_t type);
+    // Binds the frame buffer the client draws into, the last frame drawn
+    // in it, for reading its pixels.
     void bindFrame();
     Picture readFrame();
     // The frame to build/tests/run-screens/<name>.
@@ -234,6 +237,7 @@ private:
     std::unique_ptr<qvtest::AccountStandin> m_account;
     std::unique_ptr<qvtest::StandinProcess> m_downloads;
     std::unique_ptr<quorvel::ControllerServices> m_services;
+    std::unique_ptr<UnreadFrames> m_unread;
     std::unique_ptr<AppDelegate> m_app;
     std::unique_ptr<apptest::LaunchedApp> m_shell;
 };

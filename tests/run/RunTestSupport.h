@@ -1,5 +1,5 @@
 // Shared pieces of the run tests: the project's resource tree with its
-// generated content (tools/make_content.py) rebuilt in a test's own folder,
+// generated content (tools/make_content.py) copied into a test's own folder,
 // and small file and command helpers.
 #pragma once
 
@@ -37,11 +37,19 @@ inline bool writeText(const std::string& path, const std::string& text) {
     return qvtest::QVTestTempDir::writeFile(path, text);
 }
 
-// The project's tree, with its generated content, rebuilt under `res`.
+// The project's tree, with its generated content, under `res`: a copy of
+// the one the build made (QV_SAMPLE_TREE), or made here when there is none.
 inline bool buildSampleTree(const std::string& res) {
     namespace fs = std::filesystem;
-    const fs::path source = fs::path(QV_SOURCE_DIR) / "res";
     std::error_code ec;
+#ifdef QV_SAMPLE_TREE
+    const fs::path built(QV_SAMPLE_TREE);
+    if (fs::exists(built / "quorvel.pak", ec)) {
+        fs::copy(built, res, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+        return !ec;
+    }
+#endif
+    const fs::path source = fs::path(QV_SOURCE_DIR) / "res";
     for (const char* name : {"system.ini", "account.ini", "gs.xml", "rev.txt", "download.txt", "txt"}) {
         fs::copy(source / name, fs::path(res) / name, fs::copy_options::recursive | fs::copy_options::overwrite_existing,
                  ec);

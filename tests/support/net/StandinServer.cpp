@@ -129,6 +129,19 @@ bool StandinServer::waitFrames(size_t n, int timeoutMs) {
     return readLine(&line, timeoutMs + 5000) && line.rfind("OK", 0) == 0;
 }
 
+size_t StandinServer::frameCount() {
+    // A wait for none answers at once with the count, without the frames.
+    std::string line;
+    if (!writeLine("WAIT 0 0") || !readLine(&line, 30000)) {
+        return 0;
+    }
+    std::istringstream in(line);
+    std::string status;
+    size_t count = 0;
+    in >> status >> count;
+    return count;
+}
+
 int StandinServer::connections() {
     std::string line;
     if (!writeLine("CONNS") || !readLine(&line, 30000)) {

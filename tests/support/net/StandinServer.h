@@ -31,6 +31,8 @@ public:
     uint16_t port() const { return m_port; }
 
     std::vector<StandinFrame> frames();
+    // How many frames were recorded, as frames().size() without reading them.
+    size_t frameCount();
     // True once at least n frames were recorded (all connections together).
     bool waitFrames(size_t n, int timeoutMs);
     int connections();
