@@ -113,13 +113,15 @@ private:
 // GL spends most of a run's time filling pixels, so a frame is drawn into a
 // frame buffer of one pixel; when a picture is read, the scene as the last
 // frame left it is drawn again into the real one (the scene's visit alone,
-// no update, so nothing moves). QV_DRAW_EVERY_FRAME=1 draws every frame
-// into the real frame buffer instead.
+// no update, so nothing moves). Only with QV_SKIP_UNREAD_FRAMES=1: the
+// main menu's second opening in LoginRunTest (OnTheMapTheHud...) does not
+// slide it out that way, so until that is understood every frame is drawn
+// for real.
 class UnreadFrames {
 public:
     UnreadFrames() {
-        const char* every = std::getenv("QV_DRAW_EVERY_FRAME");
-        m_on = every == nullptr || std::strcmp(every, "1") != 0;
+        const char* skip = std::getenv("QV_SKIP_UNREAD_FRAMES");
+        m_on = skip != nullptr && std::strcmp(skip, "1") == 0;
     }
     ~UnreadFrames() { release(); }
     bool on() const { return m_on; }
@@ -155,7 +157,7 @@ public:
     }
 
 private:
-    bool m_on = true;
+    bool m_on = false;
     GLuint m_framebuffer = 0;
     GLuint m_colour = 0;
     bool m_stale = false;

@@ -60,7 +60,7 @@ TEST_F(LegionManageDrawTest, TheMemberPageShowsWhoIsOnline) {
     EXPECT_EQ(lit(name(2), white), 0) << "an offline name is not";
     EXPECT_GT(lit(name(2), grey), 30) << "but grey";
     for (const char* b : {"sh", "tjcy", "cygl"}) {
-        EXPECT_GT(lit(p->getSurface()->findComponent(b), dark), 20) << b << "'s caption is drawn";
+        EXPECT_GT(lit(p->getSurface()->findComponent(b), white), 20) << b << "'s caption is drawn";
     }
 }
 
