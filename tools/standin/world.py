@@ -82,6 +82,9 @@
   --rewards                         the login days, the update reward, the
                                     recruiting rewards and their notices on
                                     arrival (world_rewards.py)
+  --rankings                        the leaderboard's rankings, their second
+                                    lists and reward tiers, and the
+                                    achievement ranking (world_rankings.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -221,6 +224,7 @@ import world_payment
 import world_activities
 import world_friends
 import world_rewards
+import world_rankings
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -427,7 +431,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
                  auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
-                 payment=False, activities=False, friends=False, rewards=False):
+                 payment=False, activities=False, friends=False, rewards=False, rankings=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -518,6 +522,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_friends.merge(replies)
     if rewards:
         world_rewards.merge(replies)
+    if rankings:
+        world_rankings.merge(replies)
     no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}
@@ -600,11 +606,12 @@ def main(argv):
     activities = "--activities" in args
     friends = "--friends" in args
     rewards = "--rewards" in args
+    rankings = "--rankings" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
-                                         "--payment", "--activities", "--friends", "--rewards")]
+                                         "--payment", "--activities", "--friends", "--rewards", "--rankings")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
@@ -612,7 +619,7 @@ def main(argv):
         print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
-              " [--payment] [--activities] [--friends] [--rewards]"
+              " [--payment] [--activities] [--friends] [--rewards] [--rankings]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -624,7 +631,8 @@ def main(argv):
                                   enhance=enhance, guide=guide, supply=supply, cash_shop=cash_shop,
                                   gems=gems, fashion=fashion, item_services=item_services,
                                   prologue=prologue, legion=legion, pets=pets, dungeons=dungeons,
-                                  payment=payment, activities=activities, friends=friends, rewards=rewards)))
+                                  payment=payment, activities=activities, friends=friends, rewards=rewards,
+                                  rankings=rankings)))
     return 0
 
 
