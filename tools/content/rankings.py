@@ -23,7 +23,7 @@ ROW_BG = "ff1e2838"
 HEAD = "ffb8c4d8"
 GOLD = "ffffd060"
 ROW_W, ROW_H = 720, 34
-LIST_X, LIST_Y, LIST_W, LIST_H = 40, 124, 720, 286
+LIST_X, LIST_Y, LIST_W, LIST_H = 40, 140, 720, 272
 FOLDER = "paihangbang"
 # The rank medals: rank, colour.
 MEDALS = [(1, (212, 170, 40)), (2, (168, 176, 190)), (3, (176, 110, 60))]
@@ -57,7 +57,7 @@ def row(mc, name, columns):
     return mc.root(name, ROW_W, ROW_H, childs, bg=ROW_BG)
 
 
-def captions(mc, columns, y=LIST_Y - 24):
+def captions(mc, columns, y=LIST_Y - 22):
     return [mc.label("cap" + n, LIST_X + x, y, w + 40, 20, word, textColor=HEAD, focus=False)
             for n, x, w, word in columns]
 
@@ -89,12 +89,12 @@ def player_page(mc):
     row_file = FOLDER + "/ui_paihangbang_row4.gui.xml"
     childs = [mc.canvas("totalcontainers", 0, 0, 4, 4, focus=False)] + captions(mc, PLAYERS)
     childs += [
-        mc.image("biaoti", 40, 86, 150, 24, "ff2e5a8c", focus=False, childs=[
-            mc.label("t", 0, 3, 150, 18, "THIS WEEK", textAlign="CENTER", focus=False)]),
-        mc.image("biaoti1", 40, 86, 150, 24, "ff6a4a8c", visible=False, focus=False, childs=[
-            mc.label("t", 0, 3, 150, 18, "LAST WEEK", textAlign="CENTER", focus=False)]),
-        mc.button("qiehuan", 480, 82, 130, 30, "SWITCH WEEK", mc.BUTTON),
-        mc.button("b1", 630, 82, 130, 30, "REWARDS", mc.ACCENT),
+        mc.image("biaoti", 40, 86, 150, 26, "ff2e5a8c", focus=False, childs=[
+            mc.label("t", 0, 4, 150, 18, "THIS WEEK", textAlign="CENTER", focus=False)]),
+        mc.image("biaoti1", 40, 86, 150, 26, "ff6a4a8c", visible=False, focus=False, childs=[
+            mc.label("t", 0, 4, 150, 18, "LAST WEEK", textAlign="CENTER", focus=False)]),
+        mc.button("qiehuan", 470, 84, 140, 28, "SWITCH WEEK", mc.BUTTON),
+        mc.button("b1", 620, 84, 140, 28, "REWARDS", mc.ACCENT),
         mc.scroll("nrk", LIST_X, LIST_Y, LIST_W, LIST_H, DARK, ShowSlider="false", childs=[
             mc.file_node("1", 0, 0, ROW_W, ROW_H, row_file, visible=False)]),
         mc.scroll("nrk1", LIST_X, LIST_Y, LIST_W, LIST_H, DARK, ShowSlider="false", visible=False, childs=[

@@ -124,6 +124,8 @@ void AwardsArticlesUI::showRules() {
         if (i > 0) {
             row = dynamic_cast<ui::UEPFileNode*>(decoder->cloneComponent(surface, kRow, int(i) + 1));
             if (row == nullptr) continue;
+            // A clone starts as the layout wrote the template: hidden.
+            row->setVisible(true);
             list->addContent(row);
         }
         if (ui::UEPLabel* range = row->findLabel("1")) {

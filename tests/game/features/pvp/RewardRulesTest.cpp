@@ -79,6 +79,9 @@ TEST_F(RewardRules, HiddenUntilTheTiersThenEachKindsRules) {
         ASSERT_NE(first, nullptr);
         EXPECT_TRUE(first->isVisible());
         EXPECT_EQ(text(first, "1"), "alt one 1");
+        const auto tierRows = rows(w->getSurface()->findScrollPan("gdk1")->getScrollView());
+        ASSERT_EQ(tierRows.size(), 2u) << "every tier shows";
+        EXPECT_EQ(text(tierRows[1], "1"), "from 4 to 10");
         ui::UEPCanvas* slot = first->findCanvas("itemshow2");
         ASSERT_NE(slot, nullptr);
         EXPECT_EQ(slot->getTag(), 8102);
