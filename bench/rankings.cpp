@@ -142,9 +142,10 @@ void BM_TenThousandClones(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_DecodeAndFillTenThousand)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Each fill clones 10,000 rows: two runs tell the ratio well enough.
+BENCHMARK(BM_DecodeAndFillTenThousand)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_DecodeAlone)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TenThousandClones)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TenThousandClones)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
@@ -152,9 +153,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("decode and fill of 10,000 rows / 10,000 clones", "BM_DecodeAndFillTenThousand",
-                        "BM_TenThousandClones");
-    reporter.printRatio("decode and fill of 10,000 rows / decode alone", "BM_DecodeAndFillTenThousand",
+    reporter.printRatio("decode and fill of 10,000 rows / 10,000 clones", "BM_DecodeAndFillTenThousand/iterations:2",
+                        "BM_TenThousandClones/iterations:2");
+    reporter.printRatio("decode and fill of 10,000 rows / decode alone", "BM_DecodeAndFillTenThousand/iterations:2",
                         "BM_DecodeAlone");
     benchmark::Shutdown();
     return 0;

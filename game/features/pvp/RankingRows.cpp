@@ -108,16 +108,16 @@ sg2d::SGNode* fillList(ui::UESurfaceNode* surface, qv::UIScrollView* list, const
         sg2d::SGLogWarning("RankingRows: the layout has no row template %s", templ.c_str());
         return nullptr;
     }
-    // Two replies in flight must not leave two sets of rows; the template
-    // may sit in the list itself and stays.
-    std::vector<sg2d::SGNode*> old;
-    if (sg2d::SGArray* content = list->getContentChildren()) {
-        for (uint32_t i = 0; i < content->count(); ++i) {
-            auto* node = static_cast<sg2d::SGNode*>(content->objectAtIndex(i));
-            if (node != source) old.push_back(node);
-        }
-    }
-    for (sg2d::SGNode* node : old) list->removeContent(node, true);
+    // Two replies in flight must not leave two sets of rows. The template
+    // may sit in the list itself: it is kept aside while the list empties
+    // at once (one removal per row would cost the square of the rows).
+    bool templateInList = false;
+    if (sg2d::SGArray* content = list->getContentChildren()) templateInList = content->containsObject(source);
+    source->retain();
+    if (templateInList) list->removeContent(source, false);
+    list->removeAllContent(true);
+    if (templateInList) list->addContent(source);
+    source->release();
     const int pitch = int(source->getContentSize().height);
     const int x = int(source->getPositionX());
     int y = int(source->getPositionY());
