@@ -24,6 +24,8 @@ inline constexpr uint16_t kLegion = 0xd056, kLegionReply = 0xd057;
 inline constexpr uint16_t kRiding = 0xd058, kRidingReply = 0xd059;
 inline constexpr uint16_t kBattle = 0x5c2e, kBattleReply = 0xd05d;
 inline constexpr uint16_t kSecondBattle = 0x5c38, kSecondBattleReply = 0xd05e;
+// The achievement ranking, asked by the rewards hub (AchievementResponse).
+inline constexpr uint16_t kAchievement = 0xd05b, kAchievementReply = 0xd05c;
 }  // namespace msg::ranking
 
 class LBCapableRequest : public Request {

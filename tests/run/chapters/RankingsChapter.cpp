@@ -17,6 +17,7 @@
 #include "game/features/pvp/RankingPages.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/QuizMessages.h"
+#include "game/net/RankingMessages.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuOpeners.h"
@@ -109,7 +110,7 @@ TEST_F(PlayThroughRunTest, TheRankings) {
 
     // The achievement ranking over the reply the rewards hub keeps.
     AchievementWait wait;
-    quorvel::Request ask(0xd05b);
+    quorvel::Request ask(quorvel::msg::ranking::kAchievement);
     quorvel::SendHandler::sendRequest(&ask);
     ASSERT_TRUE(answered([&wait] { return wait.reply != nullptr; })) << "the achievement ranking's reply";
     quorvel::MenuArgs args;
