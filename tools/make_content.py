@@ -77,6 +77,7 @@ import dungeons  # noqa: E402  (the dungeon window, its drop list and low-power 
 import payment  # noqa: E402  (the top-up windows, the card entry and the VIP digits)
 import activities  # noqa: E402  (the activity list, the quiz and the homeland hub)
 import rewards  # noqa: E402  (the rewards hub, login days, update and recruiting rewards)
+import rankings  # noqa: E402  (the leaderboard, its pages, the reward rules and the achievement ranking)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1439,6 +1440,7 @@ def build(res, pack_source):
     payment.build(mc, pack_source)
     activities.build(mc, pack_source)
     rewards.build(mc, pack_source)
+    rankings.build(mc, pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

@@ -1,5 +1,7 @@
 #include "game/features/Features.h"
 
+#include "game/features/activities/CHuoDong.h"
+#include "game/features/pvp/LeaderBoardContainer.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuOpeners.h"
 
@@ -10,6 +12,12 @@ namespace {
 // The tabbed frames: numbers group, tab; their pages come from the features.
 MenuController* openTabbedFrame(const MenuArgs& args) {
     return ChildMenuUI::create(static_cast<int>(args.number(0)), static_cast<int>(args.number(1)), nullptr);
+}
+
+// The leaderboard starts on the page the open activity list chose.
+int activityBoardPage() {
+    const CHuoDong* list = CHuoDong::getCurrent();
+    return list != nullptr ? int(list->getOpenPage()) : int(LeaderBoardContainer::kCapable);
 }
 
 }  // namespace
@@ -35,6 +43,8 @@ void registerFeatures() {
     registerDungeonsFeature();
     registerPaymentFeature();
     registerActivitiesFeature();
+    registerPvpFeature();
+    LeaderBoardContainer::setStartPageSource(&activityBoardPage);
 }
 
 }  // namespace quorvel

@@ -35,5 +35,6 @@ void registerPetsFeature();      // game/features/pets/PetsFeature.cpp
 void registerDungeonsFeature();  // game/features/dungeons/DungeonsFeature.cpp
 void registerPaymentFeature();   // game/features/payment/PaymentFeature.cpp
 void registerActivitiesFeature();  // game/features/activities/ActivitiesFeature.cpp
+void registerPvpFeature();       // game/features/pvp/PvpFeature.cpp
 
 }  // namespace quorvel

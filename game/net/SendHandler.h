@@ -617,7 +617,7 @@ public:
     static bool sendBattlefield5C0F();
     static bool sendBattlefield5C30(uint32_t v1);
     static bool sendBattlefield5C32(uint8_t v1);
-    static bool sendBattlefield5C36(uint8_t v1);
+    static bool sendAwardsArticlesQuery(uint8_t v1);
     static bool sendBattlefield5C27();
     static bool sendBattlefield5C40(uint8_t v1);
     static bool sendBattlefield5C42(uint8_t v1);

@@ -78,7 +78,7 @@ bool SendHandler::sendBattlefield5C30(uint32_t v1) { return sendfields::send(0x5
 
 bool SendHandler::sendBattlefield5C32(uint8_t v1) { return sendfields::send(0x5c32, v1); }
 
-bool SendHandler::sendBattlefield5C36(uint8_t v1) { return sendfields::send(0x5c36, v1); }
+bool SendHandler::sendAwardsArticlesQuery(uint8_t v1) { return sendfields::send(0x5c36, v1); }
 
 bool SendHandler::sendBattlefield5C27() { return sendfields::send(0x5c27); }
 

@@ -88,6 +88,9 @@
   --rewards                         the login days, the update reward, the
                                     recruiting rewards and their notices on
                                     arrival (world_rewards.py)
+  --rankings                        the leaderboard's rankings, their second
+                                    lists and reward tiers, and the
+                                    achievement ranking (world_rankings.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -229,6 +232,7 @@ import world_payment
 import world_activities
 import world_friends
 import world_rewards
+import world_rankings
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -436,7 +440,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
                  payment=False, activities=False, friends=False, rewards=False,
-                 legion_manage=False, legion_npc=False):
+                 legion_manage=False, legion_npc=False, rankings=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -531,6 +535,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_friends.merge(replies)
     if rewards:
         world_rewards.merge(replies)
+    if rankings:
+        world_rankings.merge(replies)
     no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}
@@ -615,12 +621,13 @@ def main(argv):
     rewards = "--rewards" in args
     legion_manage = "--legion-manage" in args
     legion_npc = "--legion-npc" in args
+    rankings = "--rankings" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
                                          "--payment", "--activities", "--friends", "--rewards",
-                                         "--legion-manage", "--legion-npc")]
+                                         "--legion-manage", "--legion-npc", "--rankings")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
@@ -629,7 +636,7 @@ def main(argv):
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
-              " [--legion-npc]"
+              " [--legion-npc] [--rankings]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -642,7 +649,8 @@ def main(argv):
                                   gems=gems, fashion=fashion, item_services=item_services,
                                   prologue=prologue, legion=legion, pets=pets, dungeons=dungeons,
                                   payment=payment, activities=activities, friends=friends, rewards=rewards,
-                                  legion_manage=legion_manage, legion_npc=legion_npc)))
+                                  legion_manage=legion_manage, legion_npc=legion_npc,
+                                  rankings=rankings)))
     return 0
 
 

@@ -77,6 +77,9 @@
 #include "game/net/SingleAttributeResponse.h"
 #include "game/net/SkillInfoReponse.h"
 #include "game/net/SkillListReponse.h"
+#include "game/net/ArenaMessages.h"
+#include "game/net/BattlefieldMessages.h"
+#include "game/net/RankingMessages.h"
 #include "game/net/TaskListMissionCanGetDetailResponse.h"
 #include "game/net/TaskListMissionDetailResponse.h"
 #include "game/net/TaskListNotifify.h"
@@ -168,7 +171,7 @@ void decodeLegion(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Picks past the last case reach the dungeon card readers below.
-    const int which = pick % 183;
+    const int which = pick % 193;
     switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
@@ -760,6 +763,20 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         (void)r.decode(p);
         break;
     }
+    // The arena, ranking, battlefield and award messages.
+    case 183: decodeOne<quorvel::PvpResponseToMenuInfo>(p); break;
+    case 184: decodeOne<quorvel::BattlefieldListResponse>(p); break;
+    case 185: decodeOne<quorvel::PVPNotifyToFightResult>(p); break;
+    case 186: decodeOne<quorvel::PVPResponseToCharts>(p); break;
+    case 187: decodeOne<quorvel::LBCapableResponse>(p); break;
+    case 188: decodeOne<quorvel::LBRidingResponse>(p); break;
+    case 189: decodeOne<quorvel::LBBattleResponse>(p); break;
+    case 190: decodeOne<quorvel::BattlefieldResultResponse>(p); break;
+    case 191: decodeOne<quorvel::AwardsArticlesResponse>(p); break;
+    case 192:
+        decodeOne<quorvel::PVPResponseToQueueUp>(p);
+        decodeOne<quorvel::PVPNotifyToFightState>(p);
+        break;
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

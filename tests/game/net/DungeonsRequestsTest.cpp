@@ -55,7 +55,7 @@ const std::vector<RequestRow>& rows() {
         {"sendBattlefield5C30 0x5c30", [] { SendHandler::sendBattlefield5C30(0x0a0b0131u); },
          0x5c30, 0, "31010b0a"},
         {"sendBattlefield5C32 0x5c32", [] { SendHandler::sendBattlefield5C32(0x11); }, 0x5c32, 0, "11"},
-        {"sendBattlefield5C36 0x5c36", [] { SendHandler::sendBattlefield5C36(0x11); }, 0x5c36, 0, "11"},
+        {"sendAwardsArticlesQuery 0x5c36", [] { SendHandler::sendAwardsArticlesQuery(0x11); }, 0x5c36, 0, "11"},
         {"sendBattlefield5C40 0x5c40", [] { SendHandler::sendBattlefield5C40(0x11); }, 0x5c40, 0, "11"},
         {"sendBattlefield5C42 0x5c42", [] { SendHandler::sendBattlefield5C42(0x11); }, 0x5c42, 0, "11"},
         {"sendMount6001 0x6001", [] { SendHandler::sendMount6001(); }, 0x6001, 0, ""},

@@ -1,0 +1,165 @@
+#include "game/features/pvp/AwardsArticlesUI.h"
+
+#include "engine/platform/SGCommon.h"
+#include "engine/base/SGDirector.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemShow.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/net/NetPackage.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/Notices.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UESurfaceNode.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kMenuTable = 0;
+constexpr const char* kRow = "1";
+constexpr const char* kSlot = "itemshow{0%d}";
+
+void addRuleText(ui::UEPLabel* host, const std::string& markup) {
+    if (host == nullptr) return;
+    const float black[4] = {0, 0, 0, 1};
+    TextShow* text = TextShow::create(int(host->getContentSize().width), 0, black);
+    if (text == nullptr) return;
+    text->clear();
+    const int left = 0;
+    // A table text without markup shows as it is rather than not at all.
+    if (qv::AttributedString* rich = TextShow::richTextFromXml(markup.c_str())) {
+        text->appendRichText(rich, &left, nullptr, 1);
+    } else {
+        const int white = 0xFFFFFF;
+        text->appendRuns(markup, &white, &left, nullptr);
+    }
+    host->addChild(text);
+}
+
+}  // namespace
+
+AwardsArticlesUI* AwardsArticlesUI::create(int rankingKind) {
+    auto* w = new AwardsArticlesUI();
+    if (!w->initWithKind(rankingKind)) {
+        w->release();
+        return nullptr;
+    }
+    w->autorelease();
+    return w;
+}
+
+AwardsArticlesUI::AwardsArticlesUI() { SendHandler::addListener(AwardsArticlesResponse::kTypeField, this); }
+
+AwardsArticlesUI::~AwardsArticlesUI() { SendHandler::removeListener(AwardsArticlesResponse::kTypeField, this); }
+
+bool AwardsArticlesUI::initWithKind(int kind) {
+    setupWindow(true, sg2d::SGDirector::sharedDirector()->getWinSize());
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "AwardsArticlesUI");
+    if (surface == nullptr) return false;
+    rankingKind = kind;
+    // Without a reply the window goes at the wait's end, not hidden for good.
+    notice::startWaiting(this, 0, AwardsArticlesResponse::kTypeField);
+    SendHandler::sendAwardsArticlesQuery(kind == 1 ? 1 : 0);
+    setVisible(false);
+    return true;
+}
+
+void AwardsArticlesUI::close() {
+    if (closed) return;
+    closed = true;
+    requestClose();
+}
+
+void AwardsArticlesUI::onReceived(NetPackage* packet) {
+    notice::stopWaiting();
+    if (packet == nullptr || packet->getType() != AwardsArticlesResponse::kTypeField || closed) return;
+    std::string message;
+    ReplyHolder<AwardsArticlesResponse> next =
+        decodeReply<AwardsArticlesResponse>(packet, AwardsArticlesResponse::kTypeField, &message);
+    if (!next) {
+        notice::redServer(message);
+        close();
+        return;
+    }
+    rulesReply = std::move(next);
+    setVisible(true);
+    showRules();
+}
+
+std::string AwardsArticlesUI::rangeText(const AwardsArticlesResponse::AwardsArticlesGroup& tier) {
+    const bool alt = tier.kind == 1;
+    if (tier.firstRank == tier.lastRank) {
+        return qv::formatPlaceholders(items::text(kMenuTable, alt ? kRangeOneAlt : kRangeOne), tier.firstRank);
+    }
+    if (tier.firstRank == 0) return qv::formatPlaceholders(items::text(kMenuTable, kRangeUpTo), tier.lastRank);
+    return qv::formatPlaceholders(items::text(kMenuTable, alt ? kRangeAlt : kRange), tier.firstRank, tier.lastRank);
+}
+
+void AwardsArticlesUI::showRules() {
+    addRuleText(surface->findLabel("guizesm1"),
+                "<a>" + items::text(kMenuTable, rankingKind == 1 ? kRulePvp : kRuleBattle) + "</a>");
+    addRuleText(surface->findLabel("guizesm3"), items::text(kMenuTable, kRuleSecond));
+    ui::UEPScrollPan* pane = surface->findScrollPan("gdk1");
+    qv::UIScrollView* list = pane != nullptr ? pane->getScrollView() : nullptr;
+    ui::UEPFileNode* first = surface->findFileNode(kRow);
+    if (list == nullptr || first == nullptr) {
+        sg2d::SGLogWarning("AwardsArticlesUI: the layout lacks its tier list");
+        return;
+    }
+    first->setVisible(true);
+    const int x = int(first->getPositionX());
+    int y = int(first->getPositionY());
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    const auto& tiers = rulesReply->groups;
+    for (size_t i = 0; i < tiers.size(); ++i) {
+        ui::UEPFileNode* row = first;
+        if (i > 0) {
+            row = dynamic_cast<ui::UEPFileNode*>(decoder->cloneComponent(surface, kRow, int(i) + 1));
+            if (row == nullptr) continue;
+            // A clone starts as the layout wrote the template: hidden.
+            row->setVisible(true);
+            list->addContent(row);
+        }
+        if (ui::UEPLabel* range = row->findLabel("1")) {
+            range->setText(rangeText(tiers[i]));
+            range->setTextColor(qv::QVColor4F{1, 1, 0, 1});
+        }
+        for (size_t j = 0; j < tiers[i].items.size(); ++j) {
+            ui::UEPCanvas* slot = row->findCanvas(qv::formatPlaceholders(kSlot, int(j) + 1));
+            if (slot == nullptr) continue;
+            const auto& item = tiers[i].items[j];
+            slot->removeAllChildrenWithCleanup(true);
+            slot->setTag(int(item.itemId));
+            const sg2d::SGSize size = slot->getContentSize();
+            ItemShow* show = ItemShow::create(-1, 0, size, true);
+            if (show == nullptr) continue;
+            show->setItemData(int16_t(item.iconId), int16_t(item.count), int8_t(item.quality), 0);
+            show->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+            show->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
+            slot->addChild(show);
+        }
+        row->setPosition(sg2d::SGPoint(float(x), float(y)));
+        y += int(row->getContentSize().height);
+        list->updateContentBounds();
+    }
+}
+
+void AwardsArticlesUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    if (name == "close" || name == "b3") {
+        close();
+    } else if (name.rfind("itemshow", 0) == 0 && component != nullptr) {
+        MenuManage* stack = getMenuManage() != nullptr ? getMenuManage() : items::hudStack();
+        ItemDetail* detail = ItemDetail::createWithGoodsDetail(uint32_t(component->getTag()));
+        if (detail != nullptr && stack != nullptr) stack->addMenu(detail, 0);
+    }
+}
+
+}  // namespace quorvel

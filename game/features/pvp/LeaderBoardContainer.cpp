@@ -1,0 +1,238 @@
+#include "game/features/pvp/LeaderBoardContainer.h"
+
+#include "engine/base/SGDirector.h"
+#include "engine/platform/SGCommon.h"
+#include "game/features/pvp/PlayerRankingPages.h"
+#include "game/features/pvp/RankingPages.h"
+#include "game/net/NetPackage.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/WholeScreenWindow.h"
+
+namespace quorvel {
+
+namespace {
+
+namespace r = msg::ranking;
+constexpr uint16_t kListened[] = {r::kCapableReply, r::kLegionReply, r::kRidingReply, msg::arena::kChartsReply,
+                                  r::kBattleReply};
+
+struct Tab {
+    const char* name;
+    int type;
+};
+constexpr Tab kTabs[] = {{"shili", LeaderBoardContainer::kCapable},
+                         {"juntuan", LeaderBoardContainer::kLegion},
+                         {"zuoji", LeaderBoardContainer::kRiding},
+                         {"jingji", LeaderBoardContainer::kPvpMatch},
+                         {"zhanchang", LeaderBoardContainer::kBattle}};
+
+LeaderBoardContainer::StartPageSource g_startPage = nullptr;
+
+void show(sg2d::SGNode* page, bool on) {
+    if (page != nullptr) page->setVisible(on);
+}
+
+}  // namespace
+
+void LeaderBoardContainer::setStartPageSource(StartPageSource source) { g_startPage = source; }
+
+LeaderBoardContainer* LeaderBoardContainer::create() {
+    auto* w = new LeaderBoardContainer();
+    if (!w->init()) {
+        w->release();
+        return nullptr;
+    }
+    w->autorelease();
+    return w;
+}
+
+LeaderBoardContainer::LeaderBoardContainer() {
+    for (uint16_t type : kListened) SendHandler::addListener(type, this);
+}
+
+LeaderBoardContainer::~LeaderBoardContainer() {
+    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
+}
+
+bool LeaderBoardContainer::init() {
+    setupWindow(true, sg2d::SGDirector::sharedDirector()->getWinSize());
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "LeaderBoardContainer", 0, -1);
+    if (surface == nullptr) return false;
+    ui::hideWorldBehind(surface);
+    const int start = g_startPage != nullptr ? g_startPage() : kCapable;
+    showPage(start);
+    selectTab(start);
+    return true;
+}
+
+void LeaderBoardContainer::close() {
+    if (closed) return;
+    closed = true;
+    requestClose();
+}
+
+bool LeaderBoardContainer::isLoaded(int type) const {
+    switch (type) {
+        case kCapable: return !capableRows.empty();
+        case kLegion: return !legionRows.empty();
+        case kRiding: return !ridingRows.empty();
+        case kPvpMatch: return pvpCharts != nullptr;
+        case kBattle: return !battleRows.empty();
+        default: return false;
+    }
+}
+
+template <class P>
+P* LeaderBoardContainer::addPage(P*& page) {
+    if (page == nullptr) {
+        page = P::create();
+        if (page != nullptr) addChild(page, kPageZ);
+    }
+    return page;
+}
+
+void LeaderBoardContainer::showPage(int type) {
+    switch (type) {
+        case kCapable: addPage(capablePage); break;
+        case kLegion: addPage(legionPage); break;
+        case kRiding: addPage(ridingPage); break;
+        case kPvpMatch: addPage(pvpMatchPage); break;
+        case kBattle: addPage(battlePage); break;
+        default: return;
+    }
+    if (isLoaded(type)) return;
+    switch (type) {
+        case kCapable: request(r::kCapable); break;
+        case kLegion: request(r::kLegion); break;
+        case kRiding: request(r::kRiding); break;
+        case kPvpMatch: request(msg::arena::kCharts); break;
+        default: request(r::kBattle); break;
+    }
+}
+
+void LeaderBoardContainer::selectTab(int type) {
+    for (const Tab& tab : kTabs) {
+        if (ui::UEPToggleButton* button = surface->findToggleButton(tab.name)) button->setChecked(false);
+    }
+    show(capablePage, false);
+    show(legionPage, false);
+    show(ridingPage, false);
+    show(pvpMatchPage, false);
+    show(battlePage, false);
+    sg2d::SGNode* page = nullptr;
+    switch (type) {
+        case kCapable: page = capablePage; break;
+        case kLegion: page = legionPage; break;
+        case kRiding: page = ridingPage; break;
+        case kPvpMatch:
+            page = pvpMatchPage;
+            if (pvpMatchPage != nullptr) pvpMatchPage->showPrimaryList();
+            break;
+        case kBattle:
+            page = battlePage;
+            if (battlePage != nullptr) battlePage->showPrimaryList();
+            break;
+        default: return;
+    }
+    show(page, true);
+    for (const Tab& tab : kTabs) {
+        if (tab.type != type) continue;
+        if (ui::UEPToggleButton* button = surface->findToggleButton(tab.name)) button->setChecked(true);
+    }
+}
+
+void LeaderBoardContainer::switchTab(const std::string& name) {
+    for (const Tab& tab : kTabs) {
+        if (name != tab.name) continue;
+        showPage(tab.type);
+        selectTab(tab.type);
+        return;
+    }
+}
+
+void LeaderBoardContainer::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    if (closed) return;
+    if (name == "close") {
+        close();
+        return;
+    }
+    switchTab(name);
+}
+
+void LeaderBoardContainer::request(uint16_t type) {
+    notice::startWaiting();
+    Request ask(type);
+    SendHandler::sendRequest(&ask);
+}
+
+void LeaderBoardContainer::onReceived(NetPackage* packet) {
+    if (packet == nullptr) return;
+    switch (packet->getType()) {
+        case r::kCapableReply: onCapableRanking(packet); break;
+        case r::kLegionReply: onLegionRanking(packet); break;
+        case r::kRidingReply: onRidingRanking(packet); break;
+        case msg::arena::kChartsReply: onPvpCharts(packet); break;
+        case r::kBattleReply: onBattleRanking(packet); break;
+        default: return;
+    }
+    notice::stopWaiting();
+}
+
+namespace {
+// The reply, or null after the server's text was shown.
+template <class T>
+ReplyHolder<T> decoded(NetPackage* packet) {
+    std::string message;
+    ReplyHolder<T> reply = decodeReply<T>(packet, T::kTypeField, &message);
+    if (!reply) notice::redServer(message);
+    return reply;
+}
+}  // namespace
+
+void LeaderBoardContainer::onCapableRanking(NetPackage* packet) {
+    ReplyHolder<LBCapableResponse> reply = decoded<LBCapableResponse>(packet);
+    if (!reply) return;
+    capableRows = std::move(reply->rows);
+    capableValue = reply->ownFigure;
+    capableOwnRank = reply->ownRank;
+    if (capablePage != nullptr) capablePage->fillList(capableRows, capableValue, capableOwnRank);
+}
+
+void LeaderBoardContainer::onLegionRanking(NetPackage* packet) {
+    ReplyHolder<LBLegionResponse> reply = decoded<LBLegionResponse>(packet);
+    if (!reply) return;
+    legionRows = std::move(reply->rows);
+    legionValue = reply->ownFigure;
+    legionOwnRank = reply->ownRank;
+    if (legionPage != nullptr) legionPage->fillList(legionRows, legionValue, legionOwnRank);
+}
+
+void LeaderBoardContainer::onRidingRanking(NetPackage* packet) {
+    ReplyHolder<LBRidingResponse> reply = decoded<LBRidingResponse>(packet);
+    if (!reply) return;
+    ridingRows = std::move(reply->rows);
+    ridingOwnRanks = std::move(reply->ownRanks);
+    if (ridingPage != nullptr) ridingPage->fillList(reply->ownFigure, ridingRows, ridingOwnRanks);
+}
+
+void LeaderBoardContainer::onPvpCharts(NetPackage* packet) {
+    ReplyHolder<PVPResponseToCharts> reply = decoded<PVPResponseToCharts>(packet);
+    if (!reply) return;
+    pvpCharts = std::move(reply);
+    if (pvpMatchPage != nullptr) pvpMatchPage->fillPrimaryList(pvpCharts.get());
+}
+
+void LeaderBoardContainer::onBattleRanking(NetPackage* packet) {
+    ReplyHolder<LBBattleResponse> reply = decoded<LBBattleResponse>(packet);
+    if (!reply) return;
+    battleRows = std::move(reply->rows);
+    battleValue = reply->ownFigure;
+    battleOwnRank = reply->ownRank;
+    if (battlePage != nullptr) battlePage->fillPrimaryList(battleRows, battleValue, battleOwnRank);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,85 @@
+// The drawing every ranking table shares: a row cloned from the layout's
+// row template, with a rank icon for the first three ranks and the own row
+// in orange; the list filled from the template's place and pitch; the
+// own-rank line (a link to the own row when ranked) and the own-figure
+// line below the table. The leaderboard's pages and the achievement
+// ranking draw through these.
+//
+//   pvp::RankRow row{rank, own, {name, profession, ...}};
+//   ownRow = pvp::fillList(surface, list, "1", rows);
+//   pvp::drawOwnRankLine(surface, line);
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv {
+class UICompoment;
+class UIScrollView;
+}
+namespace sg2d {
+class SGNode;
+}
+namespace ui {
+class UEPFileNode;
+class UESurfaceNode;
+}
+
+namespace quorvel::pvp {
+
+inline constexpr const char* kAtlas = "atlas_game/output/game1.xml";
+inline constexpr const char* kRankIcons = "youjian";
+// Ranks 1 to 3 take images rank + 19.
+inline constexpr int kRankIconBase = 19;
+inline constexpr int kOwnRgb = 0xF09600;
+inline constexpr int kRankRgb = 0xF5F5A0;
+inline constexpr int kTextRgb = 0xFFFFFF;
+inline constexpr int kRankedRgb = 0x00FF00;
+inline constexpr int kNotRankedRgb = 0xFFFFFF;
+// Text table 6: the own-rank line's opening words.
+inline constexpr int kOwnRankText = 535;
+inline constexpr const char* kLinkNone = "";
+
+// One table row: its rank, whether it is the player's, and the texts of
+// the labels "2", "3", ... in order.
+struct RankRow {
+    int64_t rank = 0;
+    bool own = false;
+    std::vector<std::string> columns;
+};
+
+// The icon of a rank (image index 0: an empty 32 x 32 component).
+qv::UICompoment* createRankIcon(int image);
+
+// A clone of the template tagged with index, placed at (x, y); null when
+// the template cannot be cloned.
+ui::UEPFileNode* buildRankRow(ui::UESurfaceNode* surface, const std::string& templ, int index, int x, int y,
+                              const RankRow& row);
+
+// Empties the list, then adds one row per entry below the template's place
+// at its pitch. Gives the row to link to: the row at index ownIndex when
+// there is one, else null.
+sg2d::SGNode* fillList(ui::UESurfaceNode* surface, qv::UIScrollView* list, const std::string& templ,
+                       const std::vector<RankRow>& rows, int64_t ownIndex);
+
+// The two lines below a table.
+struct OwnRankLine {
+    std::string linkName;    // the link area's name when ranked
+    std::string rankText;    // empty: not ranked (the "legion.ini" text shows)
+    int fontSize = 20;
+    int figureText = 0;      // text table 6 entry before the figure
+    int32_t figure = 0;
+};
+
+// Redraws both lines, replacing what an earlier call drew; false (nothing
+// drawn) when "legion.ini" cannot be read.
+bool drawOwnRankLine(ui::UESurfaceNode* surface, const OwnRankLine& line);
+
+// Signed and unsigned decimal, as the columns show them.
+std::string signedText(uint32_t value);
+std::string unsignedText(uint32_t value);
+
+}  // namespace quorvel::pvp

@@ -1,0 +1,126 @@
+// The play-through's chapter: the leaderboard from Trader Brisk's "Hall of
+// champions" entry, on its battlefield page, then the battle power, the
+// mounts and the arena's second list; the arena's reward rules from its
+// "b1"; last the achievement ranking over the sample world's 0xd05c reply.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/npc_services/NpcMenu.h"
+#include "game/features/pvp/AchievementRank.h"
+#include "game/features/pvp/AwardsArticlesUI.h"
+#include "game/features/pvp/LeaderBoardContainer.h"
+#include "game/features/pvp/PlayerRankingPages.h"
+#include "game/features/pvp/RankingPages.h"
+#include "game/net/NetPackageListener.h"
+#include "game/net/QuizMessages.h"
+#include "game/net/RankingMessages.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/Npc.h"
+#include "tests/run/PlayChapter.h"
+
+namespace {
+
+using namespace runtest;
+using quorvel::LeaderBoardContainer;
+
+constexpr int kTrader = 5005;
+
+LeaderBoardContainer* board() { return dynamic_cast<LeaderBoardContainer*>(npcStackTop()); }
+
+// The rows shown in a list (its hidden row template left out).
+size_t rowsOf(qv::UIScrollView* list) {
+    size_t n = 0;
+    sg2d::SGArray* content = list != nullptr ? list->getContentChildren() : nullptr;
+    for (uint32_t i = 0; content != nullptr && i < content->count(); ++i) {
+        n += static_cast<sg2d::SGNode*>(content->objectAtIndex(i))->isVisible() ? 1 : 0;
+    }
+    return n;
+}
+
+// Keeps the achievement reply the rewards hub would keep.
+struct AchievementWait : quorvel::NetPackageListener {
+    AchievementWait() { quorvel::SendHandler::addListener(quorvel::AchievementResponse::kTypeField, this); }
+    ~AchievementWait() override { quorvel::SendHandler::removeListener(quorvel::AchievementResponse::kTypeField, this); }
+    void onReceived(quorvel::NetPackage* packet) override {
+        reply = quorvel::decodeReply<quorvel::AchievementResponse>(packet, quorvel::AchievementResponse::kTypeField);
+    }
+    quorvel::ReplyHolder<quorvel::AchievementResponse> reply;
+};
+
+TEST_F(PlayThroughRunTest, TheRankings) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--rankings --npc-shop " + std::string(kRoadWorldFlags)));
+
+    auto* trader = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kTrader));
+    ASSERT_NE(trader, nullptr) << "Trader Brisk";
+    quorvel::GameScene::getInstance()->openNpcMenu(trader);
+    ASSERT_TRUE(answered([] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton("Hall of champions") != nullptr;
+    })) << "Brisk's dialog";
+    play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton("Hall of champions")));
+    ASSERT_TRUE(answered([] {
+        return board() != nullptr && board()->getBattlePage() != nullptr &&
+               rowsOf(board()->getBattlePage()->getPrimaryList()) == 120 && board()->isLoaded(LeaderBoardContainer::kCapable);
+    }, 120)) << "the battlefield page";
+    still(30);
+    shot("rankings-battlefield");
+
+    ASSERT_TRUE(play->tap("shili", board()));
+    ASSERT_TRUE(answered([] { return board()->getCapablePage()->isVisible(); })) << "battle power";
+    still(20);
+    shot("rankings-power");
+
+    ASSERT_TRUE(play->tap("zuoji", board()));
+    ASSERT_TRUE(answered([] { return board()->getRidingPage() != nullptr && rowsOf(board()->getRidingPage()->getList()) == 50; }))
+        << "the mounts";
+    board()->getRidingPage()->onComponentClicked("LBRiding", nullptr);
+    still(40);
+    shot("rankings-mounts");
+
+    ASSERT_TRUE(play->tap("jingji", board()));
+    ASSERT_TRUE(answered([] { return board()->getPvpMatchPage() != nullptr && rowsOf(board()->getPvpMatchPage()->getPrimaryList()) == 60; }))
+        << "the arena";
+    ASSERT_TRUE(play->tap("qiehuan", board()->getPvpMatchPage()));
+    ASSERT_TRUE(answered([] { return rowsOf(board()->getPvpMatchPage()->getSecondaryList()) == 30; })) << "last week";
+    still(20);
+    shot("rankings-arena-second");
+
+    ASSERT_TRUE(play->tap("b1", board()->getPvpMatchPage()));
+    ASSERT_TRUE(answered([] {
+        auto* rules = dynamic_cast<quorvel::AwardsArticlesUI*>(hudWindow());
+        return rules != nullptr && rules->isVisible() && rules->getRules() != nullptr;
+    }, 120)) << "the arena's rules";
+    still(30);
+    shot("rankings-rules");
+    ASSERT_TRUE(play->tap("b3", hudWindow()));
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::AwardsArticlesUI*>(hudWindow()) == nullptr; }, 60))
+        << "the rules closed";
+    ASSERT_TRUE(play->tap("close", board()));
+    ASSERT_TRUE(play->runUntil([] { return board() == nullptr; }, 60)) << "the leaderboard closed";
+    ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() == nullptr; }, 60));
+
+    // The achievement ranking over the reply the rewards hub keeps.
+    AchievementWait wait;
+    quorvel::Request ask(quorvel::msg::ranking::kAchievement);
+    quorvel::SendHandler::sendRequest(&ask);
+    ASSERT_TRUE(answered([&wait] { return wait.reply != nullptr; })) << "the achievement ranking's reply";
+    quorvel::MenuArgs args;
+    args.reply = quorvel::MenuArgs::holdReply(wait.reply.release());
+    ASSERT_NE(quorvel::MenuOpeners::open(quorvel::GameScene::currentWindows(), "AchievementRank", args), nullptr);
+    ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::AchievementRank*>(hudWindow()) != nullptr; }));
+    still(30);
+    shot("rankings-achievement");
+    ASSERT_TRUE(play->tap("close", hudWindow()));
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::AchievementRank*>(hudWindow()) == nullptr; }, 60));
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+"""The sample world's rankings (--rankings), merged into world.py's script:
+the leaderboard's five rankings, the two second lists, the reward tiers of
+the arena and battlefield rankings, and the achievement ranking.
+
+Written from the wire layouts. Battle-power and legion rows are u8 rank,
+name, two texts (profession and nation codes as decimal text for battle
+power; the leader's name and the nation code for legions), u32 figure;
+mount rows u8 rank, two texts, u32 figure; player rows (arena, battlefield)
+u32 rank, u32 role id, name, u8 profession, u8 nation, u32 first number,
+u32 second number; a reward tier u8 kind, u32 first rank, u32 last rank,
+u32 n items (u32 item, u32 count, u32 icon, u8 quality, name).
+
+  0xd054 battle power -> 0xd055: u32 figure, u32 own rank 2, u16 40 rows
+  0xd056 legions      -> first an error (flag 1, LEGIONS_BUSY), then
+                         0xd057: u32 figure, u32 own rank 0, u16 30 rows
+  0xd058 mounts       -> 0xd059: u32 figure, u16 own ranks 7, 3, 0,
+                         u16 50 rows
+  0x5c29 arena        -> 0xd05a: u32 figure, u32 own rank 5, u32 60 rows
+  0x5c39 arena, last  -> 0xd05f: u32 figure, u32 own rank 9, u32 30 rows
+  0x5c2e battlefield  -> 0xd05d: u32 figure, u32 own rank 12, u32 120 rows
+  0x5c38 battlefield, last -> 0xd05e: u32 figure, u32 own rank 0, u32 45 rows
+  0x5c36 rewards, u8 kind -> 0x5c37: u32 n tiers (kind 1: the arena's,
+                         kind 0: the battlefield's)
+  0xd05b achievements -> 0xd05c: u32 figure, u32 own rank 2, u32 25 rows
+"""
+
+import world
+
+# The role the sample account plays (world.ROLES[0]).
+PLAYER = "Aster"
+NAMES = ["Corin", "Dalia", "Ember", "Fenn", "Gale", "Hollis", "Ivy", "Jory", "Kestrel", "Lark", "Marlo",
+         "Nessa", "Orrin", "Perrin", "Quill", "Rowan", "Sable", "Tamsin", "Ulric", "Vesper"]
+MOUNTS = ["Grey Wolf", "Storm Hawk", "Sand Lizard", "Moon Stag", "Ash Boar"]
+LEGIONS = ["Iron Oath", "Silver Tide", "Dawn Watch", "Red Banner", "Night Owls", "Stone Keep"]
+LEGIONS_BUSY = "The legion ranking is being counted; try again in a moment."
+CAPABLE_OWN, ARENA_OWN, ARENA_LAST_OWN, BATTLE_OWN, ACHIEVEMENT_OWN = 2, 5, 9, 12, 2
+MOUNT_OWN = [7, 3, 0]
+FIGURES = {"capable": 48210, "legion": 0, "riding": 3120, "arena": 1860, "arena_last": 1725, "battle": 940,
+           "achievement": 355}
+# (kind, first rank, last rank, [(item, count, icon, quality, name)])
+ARENA_TIERS = [
+    (1, 1, 1, [(8106, 1, 8106, 5, "Crown"), (8105, 3, 8105, 4, "Moon Gem")]),
+    (1, 2, 10, [(8105, 1, 8105, 4, "Moon Gem"), (8102, 5, 8102, 2, "Gold Pouch")]),
+    (0, 0, 50, [(8102, 2, 8102, 2, "Gold Pouch")]),
+]
+BATTLE_TIERS = [
+    (0, 1, 1, [(8104, 1, 8104, 4, "Star Chest"), (8102, 10, 8102, 2, "Gold Pouch")]),
+    (0, 4, 10, [(8103, 5, 8103, 3, "Ore")]),
+    (0, 0, 100, [(8101, 10, 8101, 1, "Potion")]),
+]
+
+
+def name_of(i, own_rank):
+    return PLAYER if i + 1 == own_rank else NAMES[i % len(NAMES)] + ("" if i < len(NAMES) else " %d" % (i // len(NAMES)))
+
+
+def capable_rows(n):
+    body = []
+    for i in range(n):
+        body += [{"u8": i + 1}, {"str": name_of(i, CAPABLE_OWN)}, {"str": str(1 + i % 3)}, {"str": str(1 + i % 2)},
+                 {"u32": 52000 - 90 * i}]
+    return body
+
+
+def legion_rows(n):
+    body = []
+    for i in range(n):
+        body += [{"u8": i + 1}, {"str": LEGIONS[i % len(LEGIONS)] + ("" if i < len(LEGIONS) else " %d" % i)},
+                 {"str": NAMES[(i * 7) % len(NAMES)]}, {"str": str(1 + i % 2)}, {"u32": 900000 - 4000 * i}]
+    return body
+
+
+def mount_rows(n):
+    body = []
+    for i in range(n):
+        owner = PLAYER if i + 1 in MOUNT_OWN else NAMES[i % len(NAMES)]
+        body += [{"u8": i + 1}, {"str": MOUNTS[i % len(MOUNTS)]}, {"str": owner}, {"u32": 5200 - 40 * i}]
+    return body
+
+
+def player_rows(n, own_rank, top):
+    body = []
+    for i in range(n):
+        body += [{"u32": i + 1}, {"u32": 2000 + i}, {"str": name_of(i, own_rank)}, {"u8": 1 + i % 3},
+                 {"u8": 1 + i % 2}, {"u32": top - 12 * i}, {"u32": max(0, 60 - i)}]
+    return body
+
+
+def head(figure, own_rank, count32, n):
+    return [{"u32": figure}, {"u32": own_rank}, {"u32" if count32 else "u16": n}]
+
+
+def tiers(all_tiers):
+    body = [{"u32": len(all_tiers)}]
+    for kind, first, last, items in all_tiers:
+        body += [{"u8": kind}, {"u32": first}, {"u32": last}, {"u32": len(items)}]
+        for item, count, icon, quality, name in items:
+            body += [{"u32": item}, {"u32": count}, {"u32": icon}, {"u8": quality}, {"str": name}]
+    return body
+
+
+def achievement_rows(n):
+    body = []
+    for i in range(n):
+        body += [{"u32": i + 1}, {"u32": 3000 + i}, {"str": name_of(i, ACHIEVEMENT_OWN)}, {"u32": 1 + i % 3},
+                 {"u32": 1 + i % 2}, {"u32": 480 - 5 * i}, {"u32": 40 - i}]
+    return body
+
+
+def replies():
+    riding = [{"u32": FIGURES["riding"]}, {"u16": len(MOUNT_OWN)}] + [{"u32": r} for r in MOUNT_OWN]
+    riding += [{"u16": 50}] + mount_rows(50)
+    return {
+        "0xd054": [world.success("0xd055", head(FIGURES["capable"], CAPABLE_OWN, False, 40) + capable_rows(40))],
+        "0xd056": [world.success("0xd057", [{"str": LEGIONS_BUSY}], 1, on_first=True),
+                   world.success("0xd057", head(FIGURES["legion"], 0, False, 30) + legion_rows(30),
+                                 after_first=True)],
+        "0xd058": [world.success("0xd059", riding)],
+        "0x5c29": [world.success("0xd05a", head(FIGURES["arena"], ARENA_OWN, True, 60)
+                                 + player_rows(60, ARENA_OWN, 1900))],
+        "0x5c39": [world.success("0xd05f", head(FIGURES["arena_last"], ARENA_LAST_OWN, True, 30)
+                                 + player_rows(30, ARENA_LAST_OWN, 1800))],
+        "0x5c2e": [world.success("0xd05d", head(FIGURES["battle"], BATTLE_OWN, True, 120)
+                                 + player_rows(120, BATTLE_OWN, 1500))],
+        "0x5c38": [world.success("0xd05e", head(FIGURES["battle"], 0, True, 45) + player_rows(45, 0, 1400))],
+        "0x5c36": [world.success("0x5c37", tiers(ARENA_TIERS), if_body="01"),
+                   world.success("0x5c37", tiers(BATTLE_TIERS), if_body="00")],
+        "0xd05b": [world.success("0xd05c", head(FIGURES["achievement"], ACHIEVEMENT_OWN, True, 25)
+                                 + achievement_rows(25))],
+    }
+
+
+def merge(into):
+    return world.extend(into, replies())
