@@ -200,38 +200,13 @@ namespace {
 
 // A logo resource of one-step sprites: "xunhuan" always, "suiji" when asked.
 std::unique_ptr<qv::SpriteSet> logoSprite(int id, const std::string& name) {
-    auto sprite = std::make_unique<qv::SpriteSet>(id, name);
-    sprite->imagesName = "tiles";
-    sprite->partX = {0};
-    sprite->partY = {0};
-    sprite->partZ = {0};
-    sprite->partTile = {0};
-    sprite->partTrans = {0};
-    sprite->partAlpha = {1};
-    sprite->partRotate = {0};
-    sprite->partScaleX = {1};
-    sprite->partScaleY = {1};
-    sprite->partAnchorX = {0};
-    sprite->partAnchorY = {0};
-    sprite->frames = {{0}};
-    sprite->animateCount = 1;
-    sprite->animateNames = {"play"};
-    sprite->animateFrames = {{0}};
-    sprite->animateCdMap = {{-1}};
-    sprite->animateCdAtk = {{-1}};
-    sprite->animateCdDef = {{-1}};
-    sprite->animateCdExt = {{-1}};
-    sprite->animateAlpha = {{1}};
-    sprite->animateStepData = {{""}};
-    return sprite;
+    return qvtest::CellFixtureWriter::oneTileSprite(id, name, {{"play", 1}});
 }
 
 class LoginMenuLogoTest : public LoginMenuTest {
 protected:
     bool mountLogo(bool withVariant) {
-        qvtest::CellFixture f;
-        f.defaultOutputFile = "png";
-        f.images.push_back(qvtest::CellFixtureWriter::singleTileImages("tiles", 8, 8));
+        qvtest::CellFixture f = qvtest::CellFixtureWriter::oneTileProject();
         f.sprites.push_back(logoSprite(1, "xunhuan"));
         if (withVariant) f.sprites.push_back(logoSprite(2, "suiji"));
         std::string png;

@@ -20,33 +20,8 @@ namespace {
 
 // Sprite "star": animation 0 of 4 steps, 1 and 2 of one step each.
 qvtest::CellFixture starProject() {
-    qvtest::CellFixture f;
-    f.defaultOutputFile = "png";
-    f.images.push_back(qvtest::CellFixtureWriter::singleTileImages("tiles", 8, 8));
-    auto star = std::make_unique<qv::SpriteSet>(1, "star");
-    star->imagesName = "tiles";
-    star->partX = {0};
-    star->partY = {0};
-    star->partZ = {0};
-    star->partTile = {0};
-    star->partTrans = {0};
-    star->partAlpha = {1};
-    star->partRotate = {0};
-    star->partScaleX = {1};
-    star->partScaleY = {1};
-    star->partAnchorX = {0};
-    star->partAnchorY = {0};
-    star->frames = {{0}};
-    star->animateCount = 3;
-    star->animateNames = {"spin", "idle", "hit"};
-    star->animateFrames = {{0, 0, 0, 0}, {0}, {0}};
-    star->animateCdMap = {{-1, -1, -1, -1}, {-1}, {-1}};
-    star->animateCdAtk = {{-1, -1, -1, -1}, {-1}, {-1}};
-    star->animateCdDef = {{-1, -1, -1, -1}, {-1}, {-1}};
-    star->animateCdExt = {{-1, -1, -1, -1}, {-1}, {-1}};
-    star->animateAlpha = {{1, 1, 1, 1}, {1}, {1}};
-    star->animateStepData = {{"", "", "", ""}, {""}, {""}};
-    f.sprites.push_back(std::move(star));
+    qvtest::CellFixture f = qvtest::CellFixtureWriter::oneTileProject();
+    f.sprites.push_back(qvtest::CellFixtureWriter::oneTileSprite(1, "star", {{"spin", 4}, {"idle", 1}, {"hit", 1}}));
     return f;
 }
 

@@ -435,6 +435,43 @@ std::string CellFixtureWriter::xml(const CellFixture& f) {
     return out;
 }
 
+std::unique_ptr<qv::SpriteSet> CellFixtureWriter::oneTileSprite(
+    int id, const std::string& name, const std::vector<std::pair<std::string, int>>& animations) {
+    auto s = std::make_unique<qv::SpriteSet>(id, name);
+    s->imagesName = "tiles";
+    s->partX = {0};
+    s->partY = {0};
+    s->partZ = {0};
+    s->partTile = {0};
+    s->partTrans = {0};
+    s->partAlpha = {1};
+    s->partRotate = {0};
+    s->partScaleX = {1};
+    s->partScaleY = {1};
+    s->partAnchorX = {0};
+    s->partAnchorY = {0};
+    s->frames = {{0}};
+    s->animateCount = int(animations.size());
+    for (const auto& [animation, steps] : animations) {
+        s->animateNames.push_back(animation);
+        s->animateFrames.push_back(std::vector<int32_t>(size_t(steps), 0));
+        s->animateCdMap.push_back(std::vector<int32_t>(size_t(steps), -1));
+        s->animateCdAtk.push_back(std::vector<int32_t>(size_t(steps), -1));
+        s->animateCdDef.push_back(std::vector<int32_t>(size_t(steps), -1));
+        s->animateCdExt.push_back(std::vector<int32_t>(size_t(steps), -1));
+        s->animateAlpha.push_back(std::vector<float>(size_t(steps), 1));
+        s->animateStepData.push_back(std::vector<std::string>(size_t(steps), ""));
+    }
+    return s;
+}
+
+CellFixture CellFixtureWriter::oneTileProject() {
+    CellFixture f;
+    f.defaultOutputFile = "png";
+    f.images.push_back(singleTileImages("tiles", 8, 8));
+    return f;
+}
+
 std::unique_ptr<qv::ImagesSet> CellFixtureWriter::singleTileImages(const std::string& name, int w, int h) {
     auto tiles = std::make_unique<qv::ImagesSet>(0, name);
     tiles->outputFile = "png";

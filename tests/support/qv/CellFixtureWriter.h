@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/quorvelsoft/cell/ImagesSet.h"
@@ -50,6 +51,13 @@ public:
     static std::string xml(const CellFixture& fixture);
     // A grouped png24 image set of one w x h tile at the origin.
     static std::unique_ptr<qv::ImagesSet> singleTileImages(const std::string& name, int w, int h);
+    // A sprite that draws the one tile of the image set "tiles": one frame,
+    // and each animation (its name, its number of steps) that frame at
+    // every step.
+    static std::unique_ptr<qv::SpriteSet> oneTileSprite(int id, const std::string& name,
+                                                        const std::vector<std::pair<std::string, int>>& animations);
+    // A png project of that 8 x 8 tile ("tiles") and no sprite yet.
+    static CellFixture oneTileProject();
 
     // Pieces of the binary layout, for hand-built files.
     static void writeHeader(CellFixtureBytes& out, const CellFixture& fixture, uint32_t version);

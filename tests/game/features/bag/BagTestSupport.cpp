@@ -45,33 +45,8 @@ std::string bagLayout() {
 }
 
 qvtest::CellFixture plusProject() {
-    qvtest::CellFixture f;
-    f.defaultOutputFile = "png";
-    f.images.push_back(qvtest::CellFixtureWriter::singleTileImages("tiles", 8, 8));
-    auto gif = std::make_unique<qv::SpriteSet>(1, "gif");
-    gif->imagesName = "tiles";
-    gif->partX = {0};
-    gif->partY = {0};
-    gif->partZ = {0};
-    gif->partTile = {0};
-    gif->partTrans = {0};
-    gif->partAlpha = {1};
-    gif->partRotate = {0};
-    gif->partScaleX = {1};
-    gif->partScaleY = {1};
-    gif->partAnchorX = {0};
-    gif->partAnchorY = {0};
-    gif->frames = {{0}};
-    gif->animateCount = 1;
-    gif->animateNames = {"gif"};
-    gif->animateFrames = {{0}};
-    gif->animateCdMap = {{-1}};
-    gif->animateCdAtk = {{-1}};
-    gif->animateCdDef = {{-1}};
-    gif->animateCdExt = {{-1}};
-    gif->animateAlpha = {{1}};
-    gif->animateStepData = {{""}};
-    f.sprites.push_back(std::move(gif));
+    qvtest::CellFixture f = qvtest::CellFixtureWriter::oneTileProject();
+    f.sprites.push_back(qvtest::CellFixtureWriter::oneTileSprite(1, "gif", {{"gif", 1}}));
     return f;
 }
 

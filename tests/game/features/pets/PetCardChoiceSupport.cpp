@@ -21,33 +21,8 @@ namespace {
 
 // A one-frame effect whose sprite is `name`.
 qvtest::CellFixture effect(const char* name) {
-    qvtest::CellFixture f;
-    f.defaultOutputFile = "png";
-    f.images.push_back(qvtest::CellFixtureWriter::singleTileImages("tiles", 8, 8));
-    auto s = std::make_unique<qv::SpriteSet>(1, name);
-    s->imagesName = "tiles";
-    s->partX = {0};
-    s->partY = {0};
-    s->partZ = {0};
-    s->partTile = {0};
-    s->partTrans = {0};
-    s->partAlpha = {1};
-    s->partRotate = {0};
-    s->partScaleX = {1};
-    s->partScaleY = {1};
-    s->partAnchorX = {0};
-    s->partAnchorY = {0};
-    s->frames = {{0}};
-    s->animateCount = 1;
-    s->animateNames = {name};
-    s->animateFrames = {{0}};
-    s->animateCdMap = {{-1}};
-    s->animateCdAtk = {{-1}};
-    s->animateCdDef = {{-1}};
-    s->animateCdExt = {{-1}};
-    s->animateAlpha = {{1}};
-    s->animateStepData = {{""}};
-    f.sprites.push_back(std::move(s));
+    qvtest::CellFixture f = qvtest::CellFixtureWriter::oneTileProject();
+    f.sprites.push_back(qvtest::CellFixtureWriter::oneTileSprite(1, name, {{name, 1}}));
     return f;
 }
 

@@ -64,33 +64,8 @@ inline std::string downloadTipLayout() {
 // The progress star of the download scenes: sprite "star", one animation
 // of four steps over an 8 x 8 tile.
 inline bool writeProgressStar(qvtest::QVTestRoots& roots) {
-    qvtest::CellFixture f;
-    f.defaultOutputFile = "png";
-    f.images.push_back(qvtest::CellFixtureWriter::singleTileImages("tiles", 8, 8));
-    auto star = std::make_unique<qv::SpriteSet>(1, "star");
-    star->imagesName = "tiles";
-    star->partX = {0};
-    star->partY = {0};
-    star->partZ = {0};
-    star->partTile = {0};
-    star->partTrans = {0};
-    star->partAlpha = {1};
-    star->partRotate = {0};
-    star->partScaleX = {1};
-    star->partScaleY = {1};
-    star->partAnchorX = {0};
-    star->partAnchorY = {0};
-    star->frames = {{0}};
-    star->animateCount = 1;
-    star->animateNames = {"spin"};
-    star->animateFrames = {{0, 0, 0, 0}};
-    star->animateCdMap = {{-1, -1, -1, -1}};
-    star->animateCdAtk = {{-1, -1, -1, -1}};
-    star->animateCdDef = {{-1, -1, -1, -1}};
-    star->animateCdExt = {{-1, -1, -1, -1}};
-    star->animateAlpha = {{1, 1, 1, 1}};
-    star->animateStepData = {{"", "", "", ""}};
-    f.sprites.push_back(std::move(star));
+    qvtest::CellFixture f = qvtest::CellFixtureWriter::oneTileProject();
+    f.sprites.push_back(qvtest::CellFixtureWriter::oneTileSprite(1, "star", {{"spin", 4}}));
     std::string png;
     return qvtest::QVTestTempDir::readFile(std::string(QV_FIXTURES) + "/celltiles/grp.png", png) &&
            qvtest::QVTestTempDir::writeFile(roots.res("load/jinduxingxing/output/effect.xml"),

@@ -119,33 +119,8 @@ inline std::string menuLayout(const std::string& name) {
 // entry version).
 inline void addEffect(qvtest::TestPackWriter& w, const std::string& path, const std::string& sprite,
                       int64_t version = 1) {
-    qvtest::CellFixture f;
-    f.defaultOutputFile = "png";
-    f.images.push_back(qvtest::CellFixtureWriter::singleTileImages("tiles", 8, 8));
-    auto s = std::make_unique<qv::SpriteSet>(1, sprite);
-    s->imagesName = "tiles";
-    s->partX = {0};
-    s->partY = {0};
-    s->partZ = {0};
-    s->partTile = {0};
-    s->partTrans = {0};
-    s->partAlpha = {1};
-    s->partRotate = {0};
-    s->partScaleX = {1};
-    s->partScaleY = {1};
-    s->partAnchorX = {0};
-    s->partAnchorY = {0};
-    s->frames = {{0}};
-    s->animateCount = 1;
-    s->animateNames = {"play"};
-    s->animateFrames = {{0, 0}};
-    s->animateCdMap = {{-1, -1}};
-    s->animateCdAtk = {{-1, -1}};
-    s->animateCdDef = {{-1, -1}};
-    s->animateCdExt = {{-1, -1}};
-    s->animateAlpha = {{1, 1}};
-    s->animateStepData = {{"", ""}};
-    f.sprites.push_back(std::move(s));
+    qvtest::CellFixture f = qvtest::CellFixtureWriter::oneTileProject();
+    f.sprites.push_back(qvtest::CellFixtureWriter::oneTileSprite(1, sprite, {{"play", 2}}));
     const std::string dir = path.substr(0, path.rfind('/') + 1);
     w.add("/" + path, qvtest::CellFixtureWriter::xml(f), version);
     w.add("/" + dir + "tiles.png", unittest::solidPng(8, 8, 255, 255, 255), version);
