@@ -18,6 +18,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "tests/game/features/items/ItemsTestSupport.h"
 #include "tests/game/net/PetCardBodies.h"
+#include "tests/support/sg2d/SGReadBack.h"
 
 namespace petstest {
 
@@ -192,6 +193,33 @@ protected:
         cards[3].assistSlot = 2;
         cards[4].notSummonable = 1;
         return cards;
+    }
+};
+
+// The pets tests on the sample pack's own layouts, pictures and texts,
+// drawn at 800 x 480. PETS_SHOT=<folder> writes the screens shot.
+class PetsSampleDrawTest : public PetsTest {
+protected:
+    void SetUp() override {
+        PetsTest::SetUp();
+        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(QV_SOURCE_DIR "/res/quorvel.pak"), 1);
+        quorvel::UITextLookup::set(nullptr);
+    }
+    bool ownLayouts() const override { return false; }
+    int targetWidth() const override { return 800; }
+    int targetHeight() const override { return 480; }
+    void shoot(const char* name) {
+        EXPECT_TRUE(sg2dtest::writeScreenIfAsked("PETS_SHOT", name, targetWidth(), targetHeight()));
+    }
+    // The screen rectangle of a component.
+    static void rectOf(sg2d::SGNode* node, int& x0, int& y0, int& x1, int& y1) {
+        const sg2d::SGPoint a = node->convertToWorldSpace(sg2d::SGPoint(0, 0));
+        const sg2d::SGPoint b =
+            node->convertToWorldSpace(sg2d::SGPoint(node->getContentSize().width, node->getContentSize().height));
+        x0 = int(std::min(a.x, b.x));
+        x1 = int(std::max(a.x, b.x));
+        y0 = int(std::min(a.y, b.y));
+        y1 = int(std::max(a.y, b.y));
     }
 };
 
