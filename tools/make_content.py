@@ -942,8 +942,9 @@ def notification_strip():
     buttons (packed to the right by the client), the timed row in its frame
     below (hidden with the frame while the main menu is open) and the
     undercity panel to the left."""
-    # The timed row stands below the minimap's clock.
-    x0, y1, y2 = 400, 70, 150
+    # The first row stands below the announcement bar (the hero panel's
+    # height, 90), the timed row below the minimap's clock.
+    x0, y1, y2 = 400, 96, 150
     wear = [image(str(n), 2 + 6 * (n - 1), 4, 6, 28, focus=False) for n in range(1, 8)]
     first = [canvas("naijiu", x0, y1, 46, 36, "ff5a4632", wear)]
     for i, (kind, name, word, bg) in enumerate([

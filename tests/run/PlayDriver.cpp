@@ -113,15 +113,13 @@ private:
 // GL spends most of a run's time filling pixels, so a frame is drawn into a
 // frame buffer of one pixel; when a picture is read, the scene as the last
 // frame left it is drawn again into the real one (the scene's visit alone,
-// no update, so nothing moves). Only with QV_SKIP_UNREAD_FRAMES=1: the
-// main menu's second opening in LoginRunTest (OnTheMapTheHud...) does not
-// slide it out that way, so until that is understood every frame is drawn
+// no update, so nothing moves). QV_SKIP_UNREAD_FRAMES=0 draws every frame
 // for real.
 class UnreadFrames {
 public:
     UnreadFrames() {
         const char* skip = std::getenv("QV_SKIP_UNREAD_FRAMES");
-        m_on = skip != nullptr && std::strcmp(skip, "1") == 0;
+        m_on = skip == nullptr || std::strcmp(skip, "0") != 0;
     }
     ~UnreadFrames() { release(); }
     bool on() const { return m_on; }
@@ -525,6 +523,14 @@ void PlaySession::setClockSeconds(double seconds) {
 
 void PlaySession::drawFrame(bool advance) {
     if (m_clock && advance) m_clock->advance(1.0 / 60.0);
+    if (!m_clock) {
+        // On the real clock a frame takes its sixtieth of a second, as the
+        // game's loop does: a wait of so many frames is then so much time,
+        // however quickly an unread frame is drawn.
+        const auto now = std::chrono::steady_clock::now();
+        if (now < m_nextFrame) std::this_thread::sleep_until(m_nextFrame);
+        m_nextFrame = std::max(now, m_nextFrame) + std::chrono::microseconds(16667);
+    }
     m_unread->beginFrame();
     if (m_window != nullptr) m_window->setUnread(m_unread->on());
     m_shell->frame();

@@ -11,6 +11,7 @@
 // the stand-ins' answers arrive.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -238,6 +239,8 @@ private:
     std::unique_ptr<qvtest::StandinProcess> m_downloads;
     std::unique_ptr<quorvel::ControllerServices> m_services;
     std::unique_ptr<UnreadFrames> m_unread;
+    // On the real clock, when the next frame is due (60 a second).
+    std::chrono::steady_clock::time_point m_nextFrame{};
     std::unique_ptr<AppDelegate> m_app;
     std::unique_ptr<apptest::LaunchedApp> m_shell;
 };

@@ -22,7 +22,9 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/Post.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/quorvelsoft/uiedit/UEButton.h"
 #include "game/world/GameScene.h"
@@ -98,6 +100,19 @@ void expectSpansWindow(sg2d::SGNode* node, int w, int h, const std::string& what
     EXPECT_GE(std::max(a.y, b.y), h - 1.0f) << what;
 }
 
+// A node's box in view pixels.
+struct ViewBox {
+    float left, top, right, bottom;
+};
+ViewBox viewBoxOf(sg2d::SGNode* node) {
+    const sg2d::SGPoint a = PlaySession::viewPointOf(node, 0, 0);
+    const sg2d::SGPoint b = PlaySession::viewPointOf(node, 1, 1);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+bool overlap(const ViewBox& a, const ViewBox& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 TEST(WorldSizesRunTest, TheMapAndTheHudReachEveryEdgeOfTheWindow) {
     struct Size {
         int w, h;
@@ -119,6 +134,32 @@ TEST(WorldSizesRunTest, TheMapAndTheHudReachEveryEdgeOfTheWindow) {
         ASSERT_NE(strip, nullptr) << "the HUD's chat strip";
         const float bottom = std::max(PlaySession::viewPointOf(strip, 0.5f, 0).y, PlaySession::viewPointOf(strip, 0.5f, 1).y);
         EXPECT_NEAR(bottom, float(s.h), 2.0f) << "the chat strip's lower edge";
+    }
+}
+
+// The announcement bar runs under the hero panel across the top; the
+// strip's first row (mail, skills, ...) stands below it, so a notice
+// scrolling through never covers an icon a player may tap.
+TEST(WorldSizesRunTest, TheAnnouncementBarLeavesTheStripsIconsClear) {
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{800, 600}}) {
+        SCOPED_TRACE(sizeName(w, h));
+        auto play = enterSampleWorldAt(w, h, "--inventory --hud");
+        ASSERT_NE(play, nullptr);
+        quorvel::GameScene::getInstance()->getGameMenu()->showPost("A notice that runs the whole width of the bar");
+        play->frames(90);
+        quorvel::Post* bar = quorvel::Post::peekInstance();
+        ASSERT_TRUE(bar != nullptr && bar->isShowing());
+        const ViewBox barBox = viewBoxOf(bar);
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        ASSERT_NE(strip, nullptr);
+        int checked = 0;
+        for (const char* name : {"youjian", "jiantou", "chengshu", "zbtx", "smsd", "paoshang", "naijiu"}) {
+            qv_uiedit::UEComponent* icon = strip->find(name);
+            if (icon == nullptr || !icon->isVisible()) continue;
+            ++checked;
+            EXPECT_FALSE(overlap(barBox, viewBoxOf(icon))) << name << " lies under the announcement bar";
+        }
+        EXPECT_GT(checked, 0) << "no icon of the strip is shown";
     }
 }
 
