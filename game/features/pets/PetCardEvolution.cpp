@@ -23,13 +23,6 @@ namespace {
 constexpr int kTexts = 1;
 constexpr const char* kSlotNames[PetCardEvolution::kSlots] = {"1", "2", "3", "4", "5"};
 
-int slotOf(const std::string& name) {
-    for (size_t i = 0; i < PetCardEvolution::kSlots; ++i) {
-        if (name == kSlotNames[i]) return int(i);
-    }
-    return -1;
-}
-
 // The stage labels and icon canvas of each side: current, next.
 struct Side {
     const char* name;
@@ -40,20 +33,7 @@ constexpr Side kSides[2] = {{"tx1", "tx2", "11"}, {"tx3", "tx4", "22"}};
 
 }  // namespace
 
-PetCardEvolution* PetCardEvolution::create(const PetCardInfo* card) {
-    auto* page = new PetCardEvolution();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    if (card != nullptr) {
-        page->openedWithCard = true;
-        PetCardInfo copy = *card;
-        page->onCardSelected(&copy);
-    }
-    return page;
-}
+PetCardEvolution* PetCardEvolution::create(const PetCardInfo* card) { return createOn<PetCardEvolution>(card); }
 
 PetCardEvolution::~PetCardEvolution() {
     if (confirmReply) openEvolvedDetail();
@@ -68,11 +48,7 @@ bool PetCardEvolution::init() {
     return true;
 }
 
-std::vector<PetCardInfo*> PetCardEvolution::getSelectedCards() {
-    std::vector<PetCardInfo*> out;
-    for (const auto& m : materials) out.push_back(m.get());
-    return out;
-}
+std::vector<PetCardInfo*> PetCardEvolution::getSelectedCards() { return cardsOf(materials); }
 
 // ---- The card and its materials
 
@@ -132,7 +108,7 @@ void PetCardEvolution::onComponentClicked(const std::string& name, qv_uiedit::UE
         askDetail(kDetailOfCard);
     } else if (name == "22" || name == "cw1") {
         askDetail(kDetailOfNextStage);
-    } else if (slotOf(name) >= 0) {
+    } else if (slotIndex(name, kSlotNames, kSlots) >= 0) {
         openSelection();
     } else if (name == "b1") {
         sendConfirm();

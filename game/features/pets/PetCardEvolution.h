@@ -57,6 +57,7 @@ public:
     PetCardEvoConfirmResponse* getConfirmReply() const { return confirmReply.get(); }
 
 private:
+    friend class PetCardPage;  // makes it (createOn)
     PetCardEvolution() = default;
     void drawStage(int side, const PetCardEvoStage& stage);
     void onPreview(NetPackage* packet);

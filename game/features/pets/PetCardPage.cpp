@@ -11,6 +11,13 @@
 
 namespace quorvel {
 
+int PetCardPage::slotIndex(const std::string& name, const char* const* names, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        if (name == names[i]) return int(i);
+    }
+    return -1;
+}
+
 PetCardPage::PetCardPage() {
     hub = PetCardUI::getInstance(false);
     if (hub != nullptr) hub->retain();

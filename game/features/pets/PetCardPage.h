@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/features/pets/PetCardSelectListener.h"
@@ -55,6 +56,32 @@ public:
 
 protected:
     PetCardPage();
+    // A page made, set up and autoreleased, on a copy of `card` when given.
+    template <class Page>
+    static Page* createOn(const PetCardInfo* card) {
+        auto* page = new Page();
+        PetCardPage* base = page;
+        if (!base->init()) {
+            page->release();
+            return nullptr;
+        }
+        page->autorelease();
+        if (card != nullptr) {
+            base->openedWithCard = true;
+            PetCardInfo copy = *card;
+            page->onCardSelected(&copy);
+        }
+        return page;
+    }
+    // The index of `name` among the `count` slot names, -1 for none.
+    static int slotIndex(const std::string& name, const char* const* names, size_t count);
+    // The chosen materials as the selection window takes them.
+    template <class Material>
+    static std::vector<PetCardInfo*> cardsOf(const std::vector<std::unique_ptr<Material>>& materials) {
+        std::vector<PetCardInfo*> out;
+        for (const auto& m : materials) out.push_back(m.get());
+        return out;
+    }
     // The layout bound to this page and the replies heard until it goes.
     bool loadPage(const char* layout, const char* who, std::vector<uint16_t> heard);
     // The card's detail (0x6602) in `mode`, the wait shown; nothing without a card.

@@ -27,31 +27,11 @@ namespace {
 constexpr int kTexts = 1;
 constexpr const char* kSlotNames[PetCardUpgrade::kSlots] = {"bt1", "bt2", "bt3", "bt4", "bt5", "bt6"};
 
-int slotOf(const std::string& name) {
-    for (size_t i = 0; i < PetCardUpgrade::kSlots; ++i) {
-        if (name == kSlotNames[i]) return int(i);
-    }
-    return -1;
-}
-
 std::string number(uint64_t n) { return std::to_string(n); }
 
 }  // namespace
 
-PetCardUpgrade* PetCardUpgrade::create(const PetCardInfo* card) {
-    auto* page = new PetCardUpgrade();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    if (card != nullptr) {
-        page->openedWithCard = true;
-        PetCardInfo copy = *card;
-        page->onCardSelected(&copy);
-    }
-    return page;
-}
+PetCardUpgrade* PetCardUpgrade::create(const PetCardInfo* card) { return createOn<PetCardUpgrade>(card); }
 
 PetCardUpgrade::~PetCardUpgrade() {
     if (openedWithCard) askDetail(kDetailAgain);
@@ -63,11 +43,7 @@ bool PetCardUpgrade::init() {
     return true;
 }
 
-std::vector<PetCardInfo*> PetCardUpgrade::getSelectedCards() {
-    std::vector<PetCardInfo*> out;
-    for (const auto& m : materials) out.push_back(m.get());
-    return out;
-}
+std::vector<PetCardInfo*> PetCardUpgrade::getSelectedCards() { return cardsOf(materials); }
 
 // ---- The card and its materials
 
@@ -144,7 +120,7 @@ void PetCardUpgrade::onComponentClicked(const std::string& name, qv_uiedit::UECo
         surface->setTouchDisabled(true);
     } else if (name == "cwno" || name == "cw" || name == "1") {
         askDetail(kDetailOfCard);
-    } else if (slotOf(name) >= 0) {
+    } else if (slotIndex(name, kSlotNames, kSlots) >= 0) {
         openSelection();
     } else if (name == "b3") {
         confirm();

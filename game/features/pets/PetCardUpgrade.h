@@ -53,6 +53,7 @@ public:
     const std::vector<std::unique_ptr<PetCardUpSourceInfo>>& getMaterials() const { return materials; }
 
 private:
+    friend class PetCardPage;  // makes it (createOn)
     PetCardUpgrade() = default;
     void drawCard();
     void sendPreview();
