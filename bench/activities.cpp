@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchLayoutXml.h"
 #include "BenchAllocationCounter.h"
 #include "BenchLayoutStage.h"
 #include "BenchRatioReporter.h"
@@ -36,15 +37,8 @@ namespace {
 constexpr int kRows = 200;
 constexpr uint32_t kSeconds = 36000;
 
-std::string el(const std::string& kind, const std::string& name, int x, int y, int w, int h,
-               const std::string& childs = "", const std::string& extra = "") {
-    const std::string tag = "com.z2u.studio.ui.edit.gui." + kind;
-    std::string a = "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
-                    std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" " + extra +
-                    " visible=\"true\" enable=\"true\" enable_focus=\"true\" enable_childs=\"true\"";
-    if (childs.empty()) return "<" + tag + " " + a + "/>";
-    return "<" + tag + " " + a + "><childs>" + childs + "</childs></" + tag + ">";
-}
+using benchxml::el;
+using benchxml::root;
 
 std::string label(const std::string& name, int x, int y) {
     return el("UELabel", name, x, y, 100, 16, "",
@@ -57,15 +51,12 @@ std::string listLayout() {
            el("UEToggleButton", "huodongban", 0, 0, 318, 66) + el("UECanvas", "huodongiocn", 6, 6, 54, 54) +
                label("huodongname", 66, 4) + label("canyudengji1", 82, 26) + label("cishu1", 188, 26) +
                label("shijian1", 82, 46) + el("UECanvas", "time", 196, 44, 116, 20));
-    const std::string tag = "com.z2u.studio.ui.edit.gui.";
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + tag +
-           "UERoot name=\"ui_huodong\" width=\"800\" height=\"480\" visible=\"true\" enable=\"true\" "
-           "enable_childs=\"true\"><childs>" +
+    return root("ui_huodong", 800, 480,
            el("UEToggleButton", "keyong", 16, 10, 120, 30) + el("UEToggleButton", "quanbu", 142, 10, 120, 30) +
            el("UECanvas", "waikuang", 0, 0, 2, 2) +
            el("UEScrollPan", "xiangmu", 16, 50, 330, 414, row, "EnableScrollV=\"true\"") +
            el("UEScrollPan", "nrk", 360, 50, 424, 330, "", "EnableScrollV=\"true\"") +
-           el("UEButton", "but1", 600, 398, 140, 56) + "</childs></" + tag + "UERoot>\n";
+           el("UEButton", "but1", 600, 398, 140, 56));
 }
 
 nettest::Body rows() {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchLayoutXml.h"
 #include "bench/BenchAllocationCounter.h"
 #include "BenchLayoutStage.h"
 #include "BenchRatioReporter.h"
@@ -43,15 +44,8 @@ namespace {
 
 constexpr int kCapacity = 80, kOpened = 45;
 
-std::string el(const std::string& kind, const std::string& name, int x, int y, int w, int h,
-               const std::string& childs = "") {
-    const std::string tag = "com.z2u.studio.ui.edit.gui." + kind;
-    std::string a = "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
-                    std::to_string(w) + "\" height=\"" + std::to_string(h) +
-                    "\" visible=\"true\" enable=\"true\" enable_focus=\"true\" enable_childs=\"true\"";
-    if (childs.empty()) return "<" + tag + " " + a + "/>";
-    return "<" + tag + " " + a + "><childs>" + childs + "</childs></" + tag + ">";
-}
+using benchxml::el;
+using benchxml::root;
 
 std::string bagLayout() {
     std::string pages;
@@ -60,13 +54,9 @@ std::string bagLayout() {
         for (int n = 1; n <= 20; ++n) cells += el("UECanvas", std::to_string(n), 52 * ((n - 1) % 5), 52 * ((n - 1) / 5), 48, 48);
         pages += el("UECanvas", "uilistbaseitem" + std::to_string(p), 264 * p, 0, 264, 212, cells);
     }
-    const std::string tag = "com.z2u.studio.ui.edit.gui.";
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + tag +
-           "UERoot name=\"ui_beiba\" width=\"960\" height=\"640\" visible=\"true\" enable=\"true\" "
-           "enable_childs=\"true\"><childs>" +
+    return root("ui_beiba", 960, 640,
            el("UECanvas", "packsack", 10, 10, 264, 212, el("UEScrollPan", "wk", 0, 0, 264, 212, pages)) +
-           el("UELabel", "djs1", 10, 230, 60, 20) + el("UELabel", "djs2", 80, 230, 60, 20) + "</childs></" + tag +
-           "UERoot>\n";
+           el("UELabel", "djs1", 10, 230, 60, 20) + el("UELabel", "djs2", 80, 230, 60, 20));
 }
 
 struct Stage {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchLayoutXml.h"
 #include "bench/BenchHeadlessStage.h"
 #include "bench/BenchRatioReporter.h"
 #include "engine/base/SGArray.h"
@@ -44,15 +45,12 @@ using namespace sg2d;
 namespace {
 
 constexpr int kBuffs = 20;
-const std::string kTag = "com.z2u.studio.ui.edit.gui.";
+using benchxml::kTag;
 
+// The HUD's pieces take no focus.
 std::string el(const std::string& kind, const std::string& name, int x, int y, int w, int h,
                const std::string& childs = "") {
-    const std::string attrs = "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
-                              "\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
-                              "\" visible=\"true\" enable=\"true\" enable_focus=\"false\" enable_childs=\"true\"";
-    if (childs.empty()) return "<" + kTag + kind + " " + attrs + "/>";
-    return "<" + kTag + kind + " " + attrs + "><childs>" + childs + "</childs></" + kTag + kind + ">";
+    return benchxml::el(kind, name, x, y, w, h, childs, "", false);
 }
 
 std::string root(const std::string& name, const std::string& childs) {

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "BenchLayoutXml.h"
 #include "BenchLayoutStage.h"
 #include "BenchPackets.h"
 #include "BenchRatioReporter.h"
@@ -18,23 +19,10 @@
 namespace {
 
 constexpr int kRows = 50;
-const std::string kTag = "com.z2u.studio.ui.edit.gui.";
+using benchxml::kTag;
 
-std::string el(const std::string& kind, const std::string& name, int x, int y, int w, int h,
-               const std::string& childs = "", const std::string& extra = "") {
-    std::string a = "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
-                    std::to_string(w) + "\" height=\"" + std::to_string(h) +
-                    "\" visible=\"true\" enable=\"true\" enable_focus=\"true\" enable_childs=\"true\" " + extra;
-    if (childs.empty()) return "<" + kTag + kind + " " + a + "/>";
-    return "<" + kTag + kind + " " + a + "><childs>" + childs + "</childs></" + kTag + kind + ">";
-}
-
-std::string root(const std::string& name, int w, int h, const std::string& childs) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + kTag + "UERoot name=\"" + name + "\" width=\"" +
-           std::to_string(w) + "\" height=\"" + std::to_string(h) +
-           "\" visible=\"true\" enable=\"true\" enable_childs=\"true\"><childs>" + childs + "</childs></" + kTag +
-           "UERoot>\n";
-}
+using benchxml::el;
+using benchxml::root;
 
 std::string rowLayout() {
     std::string labels = el("UEToggleButton", "xuanzhong", 0, 0, 600, 36);

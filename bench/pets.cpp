@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchLayoutXml.h"
 #include "BenchLayoutStage.h"
 #include "BenchRatioReporter.h"
 #include "engine/base/SGAutoreleasePool.h"
@@ -41,21 +42,11 @@ namespace {
 
 constexpr int kCards = 50;
 
-std::string el(const std::string& kind, const std::string& name, int x, int y, int w, int h,
-               const std::string& childs = "") {
-    const std::string tag = "com.z2u.studio.ui.edit.gui." + kind;
-    std::string a = "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
-                    std::to_string(w) + "\" height=\"" + std::to_string(h) +
-                    "\" visible=\"true\" enable=\"true\" enable_focus=\"true\" enable_childs=\"true\"";
-    if (childs.empty()) return "<" + tag + " " + a + "/>";
-    return "<" + tag + " " + a + "><childs>" + childs + "</childs></" + tag + ">";
-}
+using benchxml::el;
+using benchxml::root;
 
 std::string label(const std::string& name, int x, int y) {
-    const std::string tag = "com.z2u.studio.ui.edit.gui.UELabel";
-    return "<" + tag + " name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
-           "\" width=\"100\" height=\"20\" text=\"\" textColor=\"ffffffff\" textFont=\"Arial\" textFontSize=\"14\" "
-           "visible=\"true\" enable=\"true\" enable_focus=\"true\" enable_childs=\"true\"/>";
+    return el("UELabel", name, x, y, 100, 20, "", "text=\"\" textColor=\"ffffffff\" textFont=\"Arial\" textFontSize=\"14\"");
 }
 
 std::string hubLayout() {
@@ -65,17 +56,14 @@ std::string hubLayout() {
                label("hsxl", 240, 4) + label("tx0", 80, 30) + label("tx2", 130, 30) + label("tx3", 240, 30) +
                label("tx4", 80, 54) + el("UEImageBox", "dqzh", 400, 4, 40, 20) +
                el("UEImageBox", "bkzh", 400, 4, 40, 20) + el("UEImageBox", "dqzz", 400, 50, 40, 20));
-    const std::string tag = "com.z2u.studio.ui.edit.gui.";
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + tag +
-           "UERoot name=\"ui_zhaohuan_kuang\" width=\"800\" height=\"480\" visible=\"true\" enable=\"true\" "
-           "enable_childs=\"true\"><childs>" +
+    return root("ui_zhaohuan_kuang", 800, 480,
            el("UEToggleButton", "button1", 20, 8, 100, 30) + el("UEToggleButton", "button2", 130, 8, 100, 30) +
            el("UECanvas", "nokasm", 20, 50, 480, 360) + el("UEScrollPan", "hd", 20, 50, 480, 360, cell) +
            label("cys1", 20, 420) +
            el("UECanvas", "nk1", 520, 50, 260, 220,
               el("UECanvas", "wpp", 10, 10, 64, 64) + label("ms0", 80, 10) + label("ms2", 80, 58) +
                   label("ms3", 10, 90) + label("ms", 10, 114) + label("ms1", 10, 138) + label("txwz1", 10, 162)) +
-           el("UECanvas", "nk2", 520, 50, 260, 220) + "</childs></" + tag + "UERoot>\n";
+           el("UECanvas", "nk2", 520, 50, 260, 220));
 }
 
 nettest::Body fiftyCards() {
@@ -97,15 +85,11 @@ std::string selectLayout() {
                el("UEImageBox", "txxs6", 150, 30, 30, 20) + label("tx3", 190, 30) + label("tx4", 260, 30) +
                label("tx5", 80, 54) + el("UEImageBox", "dqzh", 350, 4, 40, 20) +
                el("UEToggleButton", "button1", 410, 20, 40, 40));
-    const std::string tag = "com.z2u.studio.ui.edit.gui.";
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + tag +
-           "UERoot name=\"ui_zhaohuan3\" width=\"800\" height=\"480\" visible=\"true\" enable=\"true\" "
-           "enable_childs=\"true\"><childs>" +
+    return root("ui_zhaohuan3", 800, 480,
            el("UECanvas", "jhwz", 520, 50, 260, 200, label("tx1", 10, 10) + label("tx2", 10, 40)) +
            el("UECanvas", "sjwz", 520, 50, 260, 200, label("tx3", 10, 10) + label("tx4", 10, 40) + label("tx5", 10, 70)) +
            el("UECanvas", "cswz", 520, 50, 260, 200, label("tx6", 10, 10)) + el("UEButton", "b1", 520, 380, 120, 40) +
-           el("UEButton", "b2", 650, 380, 120, 40) + el("UEScrollPan", "hd", 20, 50, 480, 400, cell) + "</childs></" +
-           tag + "UERoot>\n";
+           el("UEButton", "b2", 650, 380, 120, 40) + el("UEScrollPan", "hd", 20, 50, 480, 400, cell));
 }
 
 nettest::Body fiftyForSale() {

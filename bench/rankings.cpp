@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "BenchLayoutXml.h"
 #include "BenchLayoutStage.h"
 #include "BenchRatioReporter.h"
 #include "engine/base/SGAutoreleasePool.h"
@@ -28,23 +29,8 @@ namespace {
 
 constexpr int kRows = 10000;
 
-std::string el(const std::string& kind, const std::string& name, int x, int y, int w, int h,
-               const std::string& childs = "", const std::string& extra = "") {
-    const std::string tag = "com.z2u.studio.ui.edit.gui." + kind;
-    std::string a = "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
-                    std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" " + extra +
-                    " visible=\"true\" enable=\"true\" enable_focus=\"true\" enable_childs=\"true\"";
-    if (childs.empty()) return "<" + tag + " " + a + "/>";
-    return "<" + tag + " " + a + "><childs>" + childs + "</childs></" + tag + ">";
-}
-
-std::string root(const std::string& name, int w, int h, const std::string& childs) {
-    const std::string tag = "com.z2u.studio.ui.edit.gui.";
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + tag + "UERoot name=\"" + name + "\" width=\"" +
-           std::to_string(w) + "\" height=\"" + std::to_string(h) +
-           "\" visible=\"true\" enable=\"true\" enable_childs=\"true\"><childs>" + childs + "</childs></" + tag +
-           "UERoot>\n";
-}
+using benchxml::el;
+using benchxml::root;
 
 std::string label(const std::string& name, int x) {
     return el("UELabel", name, x, 7, 100, 20, "", "text=\"\" textColor=\"ffffffff\" textFont=\"Arial\" textFontSize=\"12\"");
