@@ -19,6 +19,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -57,12 +58,6 @@ sg2d::SGNode* byTag(sg2d::SGNode* node, int tag) {
         if (sg2d::SGNode* deeper = byTag(child, tag)) return deeper;
     }
     return nullptr;
-}
-
-template <class T = qv_uiedit::UEComponent>
-T* inRow(sg2d::SGNode* row, const char* name) {
-    auto* c = dynamic_cast<qv_uiedit::UEComponent*>(row);
-    return c != nullptr ? dynamic_cast<T*>(c->findChildByName(name, true)) : nullptr;
 }
 
 qv::UIScrollView* viewOf(ui::UESurfaceNode* surface, const char* pan) {
@@ -177,7 +172,7 @@ sg2d::SGNode* CHuoDongLIST::buildRow(const ActivityRecord& r, int index, float y
     if (row == nullptr) return nullptr;
     row->setVisible(true);
     row->setPosition(sg2d::SGPoint(row->getPositionX(), y));
-    if (auto* toggle = inRow<ui::UEPToggleButton>(row, "huodongban")) {
+    if (auto* toggle = ui::inRow<ui::UEPToggleButton>(row, "huodongban")) {
         toggle->setTag(index + kToggleTag);
         bool on = false;
         if (!owner->isResetSelection() && index == owner->getSelectedIndex()) {
@@ -190,7 +185,7 @@ sg2d::SGNode* CHuoDongLIST::buildRow(const ActivityRecord& r, int index, float y
         }
         toggle->setChecked(on);
     }
-    if (auto* icon = inRow(row, "huodongiocn")) {
+    if (auto* icon = ui::inRow(row, "huodongiocn")) {
         icon->setTag(index + kIconTag);
         const std::string path = qv::formatPlaceholders(kIcon, int(r.iconId));
         if (sg2d::SGSprite* picture = ui::UIResourcesManage::createSprite(path.c_str())) {
@@ -206,7 +201,7 @@ sg2d::SGNode* CHuoDongLIST::buildRow(const ActivityRecord& r, int index, float y
     ui::UESurfaceNode::setLabelText(row, "canyudengji1", r.levelText);
     ui::UESurfaceNode::setLabelText(row, "shijian1", r.timeText);
     ui::UESurfaceNode::setLabelText(row, "cishu1", formatTimesText(r));
-    qv_uiedit::UEComponent* time = inRow(row, "time");
+    qv_uiedit::UEComponent* time = ui::inRow(row, "time");
     if (time == nullptr) return row;
     // A finished countdown asks for the list again on the next tick, not
     // here: the list that answers would ask again while it builds.

@@ -12,6 +12,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/NumInput.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -32,12 +33,6 @@ constexpr uint16_t kListened[] = {kCheckReply, kJoinApproved, kJoinAllApproved, 
 constexpr int kAttributeTable = 3, kTextApproved = 108;
 constexpr uint8_t kKeypadInStack = 1;
 constexpr qv::QVColor4F kOnline{1, 1, 1, 1}, kOffline{0.5f, 0.5f, 0.5f, 1};
-
-template <class T>
-T* inRow(sg2d::SGNode* row, const char* name) {
-    auto* c = dynamic_cast<qv_uiedit::UEComponent*>(row);
-    return c != nullptr ? dynamic_cast<T*>(c->findChildByName(name, true)) : nullptr;
-}
 
 }  // namespace
 
@@ -63,7 +58,7 @@ bool LegionCheck::init() {
     if (list != nullptr) list->scrollX = false;
     if (ui::UEPCanvas* templ = surface->findCanvas("nk")) {
         for (const char* name : {"1", "2", "3", "tg"}) {
-            if (auto* c = inRow<qv_uiedit::UEComponent>(templ, name)) c->setVisible(false);
+            if (auto* c = ui::inRow<qv_uiedit::UEComponent>(templ, name)) c->setVisible(false);
         }
         templ->setVisible(false);
     }
@@ -134,13 +129,13 @@ void LegionCheck::buildRow(int index) {
     const std::string texts[] = {a.name, UITextLookup::get(kAttributeTable, a.profession), qv::intToString(a.level)};
     const char* labels[] = {"1", "2", "3"};
     for (int i = 0; i < 3; ++i) {
-        if (auto* label = inRow<ui::UEPLabel>(row, labels[i])) {
+        if (auto* label = ui::inRow<ui::UEPLabel>(row, labels[i])) {
             label->setText(texts[i]);
             label->setTextColor(a.online != 0 ? kOnline : kOffline);
             label->setVisible(true);
         }
     }
-    if (auto* accept = inRow<ui::UEPButton>(row, "tg")) {
+    if (auto* accept = ui::inRow<ui::UEPButton>(row, "tg")) {
         accept->setTag(index);
         accept->setName("LegionItem");
         accept->setTouchEnabled(true);

@@ -14,6 +14,7 @@
 #include "game/ui/CloseChild.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -67,19 +68,6 @@ LegionMembers::CaravanQuery g_caravanQuery = nullptr;
 uint8_t ownPosition() { return g_userData != nullptr ? g_userData->legionPosition : kNoPosition; }
 uint32_t ownRoleId() { return g_loginInfo != nullptr ? g_loginInfo->roleId : 0; }
 
-template <class T>
-T* inRow(sg2d::SGNode* row, const char* name) {
-    auto* c = dynamic_cast<qv_uiedit::UEComponent*>(row);
-    return c != nullptr ? dynamic_cast<T*>(c->findChildByName(name, true)) : nullptr;
-}
-
-// The row template: the file node "xx1" on the layout's top level.
-ui::UEPFileNode* rowTemplate(ui::UESurfaceNode* surface) {
-    ui::UEPRoot* root = surface != nullptr ? surface->getRoot() : nullptr;
-    auto* t = root != nullptr ? dynamic_cast<ui::UEPFileNode*>(root->findChildByName("xx1", false)) : nullptr;
-    return t != nullptr ? t : (surface != nullptr ? surface->findFileNode("xx1") : nullptr);
-}
-
 }  // namespace
 
 void LegionMembers::setCaravanQuery(CaravanQuery query) { g_caravanQuery = query; }
@@ -116,7 +104,7 @@ bool LegionMembers::init() {
     surface->setSwallowTouches(false);
     if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
     if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
-    if (ui::UEPFileNode* templ = rowTemplate(surface)) templ->setVisible(false);
+    if (ui::UEPFileNode* templ = ui::rowTemplate(surface, "xx1")) templ->setVisible(false);
     if (ui::UEPButton* sh = surface->findButton("sh")) {
         if (BackLog* badge = BackLog::create(kApprovalBadge)) {
             badge->setPosition(sg2d::SGPoint(sh->getContentSize().width - badge->getContentSize().width + 10, -10));
@@ -206,7 +194,7 @@ void LegionMembers::onActionReply(NetPackage* packet, int successText) {
 }
 
 float LegionMembers::rowHeight() const {
-    ui::UEPFileNode* templ = rowTemplate(surface);
+    ui::UEPFileNode* templ = ui::rowTemplate(surface, "xx1");
     return templ != nullptr ? templ->getContentSize().height : 0;
 }
 
@@ -244,7 +232,7 @@ void LegionMembers::refreshInPlace(const std::vector<LegionMemberInfo>& members)
         } else if (m != nullptr) {
             buildRow(i, *m);
         } else if (row != nullptr) {
-            if (inRow<ui::UEPToggleButton>(row, "LegionItem") == selectedRow) selectedRow = nullptr;
+            if (ui::inRow<ui::UEPToggleButton>(row, "LegionItem") == selectedRow) selectedRow = nullptr;
             list->removeContent(row, true);
         } else {
             break;
@@ -262,7 +250,7 @@ void LegionMembers::buildRow(int index, const LegionMemberInfo& member) {
     row->setTag(tag);
     row->setVisible(true);
     row->setPosition(sg2d::SGPoint(0, float(index) * rowHeight()));
-    if (auto* toggle = inRow<ui::UEPToggleButton>(row, "xuanzhong")) {
+    if (auto* toggle = ui::inRow<ui::UEPToggleButton>(row, "xuanzhong")) {
         toggle->setChecked(false);
         toggle->setName("LegionItem");
         toggle->setTag(tag);
@@ -287,7 +275,7 @@ void LegionMembers::fillRow(ui::UEPFileNode* row, const LegionMemberInfo& m) con
     const std::string texts[] = {m.name, UITextLookup::get(kAttributeTable, m.profession), qv::intToString(m.level),
                                  getLegionText(m.position), columnText(m, view)};
     for (int i = 0; i < 5; ++i) {
-        if (auto* label = inRow<ui::UEPLabel>(row, kRowLabels[i])) {
+        if (auto* label = ui::inRow<ui::UEPLabel>(row, kRowLabels[i])) {
             label->setText(texts[i]);
             label->setTextColor(m.online != 0 ? kOnline : kOffline);
         }
@@ -316,7 +304,7 @@ void LegionMembers::switchView() {
     if (found != pages.end()) {
         for (size_t i = 0; i < found->second.size() && i < size_t(kPerPage); ++i) {
             ui::UEPFileNode* row = rowAt(int(i));
-            auto* label = row != nullptr ? inRow<ui::UEPLabel>(row, "5") : nullptr;
+            auto* label = row != nullptr ? ui::inRow<ui::UEPLabel>(row, "5") : nullptr;
             if (label == nullptr) continue;
             label->setText(columnText(found->second[i], view));
             label->setTextColor(found->second[i].online != 0 ? kOnline : kOffline);

@@ -15,6 +15,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
@@ -38,20 +39,6 @@ constexpr qv::QVColor4F kRed = {1, 0, 0, 1};
 // What a limited action menu accepts.
 constexpr int kLimitedOptions[] = {1, 12, 25};
 constexpr int kLegionInvite = 14;
-
-template <class T>
-T* inRow(sg2d::SGNode* row, const char* name) {
-    auto* c = dynamic_cast<qv_uiedit::UEComponent*>(row);
-    return c != nullptr ? dynamic_cast<T*>(c->findChildByName(name, true)) : nullptr;
-}
-
-// The row template: a file node on the layout's top level (its own
-// labels carry names like "1" too).
-ui::UEPFileNode* rowTemplate(ui::UESurfaceNode* surface) {
-    ui::UEPRoot* root = surface != nullptr ? surface->getRoot() : nullptr;
-    auto* t = root != nullptr ? dynamic_cast<ui::UEPFileNode*>(root->findChildByName("1", false)) : nullptr;
-    return t != nullptr ? t : (surface != nullptr ? surface->findFileNode("1") : nullptr);
-}
 
 }  // namespace
 
@@ -100,7 +87,7 @@ bool CNEAR::init() {
 void CNEAR::onReceived(NetPackage* packet) {
     notice::stopWaiting();
     if (packet == nullptr || packet->getType() != kPlayers) return;
-    ui::UEPFileNode* templ = rowTemplate(surface);
+    ui::UEPFileNode* templ = ui::rowTemplate(surface, "1");
     NearbyPlayersResponse reply;
     if (!reply.decode(packet)) {
         // A damaged list builds nothing; the template stays as the sign.
@@ -123,11 +110,11 @@ void CNEAR::buildRows(int h, qv::UIScrollView* view) {
         row->setVisible(true);
         row->setPosition(sg2d::SGPoint(0, float(int(i) * h)));
         fillRow(row, players[i]);
-        if (auto* select = inRow<qv_uiedit::UEComponent>(row, "xuanzhong")) select->setTag(int(i) + 1);
+        if (auto* select = ui::inRow<qv_uiedit::UEComponent>(row, "xuanzhong")) select->setTag(int(i) + 1);
         view->addContent(row);
         last = row;
     }
-    auto* separator = last != nullptr ? inRow<ui::UEPImageBox>(last, "xian1") : nullptr;
+    auto* separator = last != nullptr ? ui::inRow<ui::UEPImageBox>(last, "xian1") : nullptr;
     if (separator == nullptr) return;
     // A line closes the list under its last row too.
     auto* line = new ui::UEPImageBox();
@@ -139,13 +126,13 @@ void CNEAR::buildRows(int h, qv::UIScrollView* view) {
 
 void CNEAR::fillRow(ui::UEPFileNode* row, const NearbyPlayer& p) {
     const qv::QVColor4F colour = int(p.nation) == ownNation ? kWhite : kRed;
-    showBadges(inRow<ui::UEPCanvas>(row, "a"), p.badges);
+    showBadges(ui::inRow<ui::UEPCanvas>(row, "a"), p.badges);
     PublicConst* names = PublicConst::getInstance();
     const std::string texts[] = {p.name, names->getProfessionName(p.profession),
                                  qv::formatPlaceholders("{0%d}", int(p.level)), names->getNationName(p.nation)};
     const char* labels[] = {"1", "2", "3", "4"};
     for (int i = 0; i < 4; ++i) {
-        if (auto* label = inRow<ui::UEPLabel>(row, labels[i])) {
+        if (auto* label = ui::inRow<ui::UEPLabel>(row, labels[i])) {
             label->setText(texts[i]);
             label->setTextColor(colour);
         }

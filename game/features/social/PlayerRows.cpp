@@ -9,11 +9,7 @@
 
 namespace quorvel::social {
 
-ui::UEPFileNode* rowTemplate(ui::UESurfaceNode* surface) {
-    ui::UEPRoot* root = surface != nullptr ? surface->getRoot() : nullptr;
-    auto* t = root != nullptr ? dynamic_cast<ui::UEPFileNode*>(root->findChildByName("1", false)) : nullptr;
-    return t != nullptr ? t : (surface != nullptr ? surface->findFileNode("1") : nullptr);
-}
+ui::UEPFileNode* rowTemplate(ui::UESurfaceNode* surface) { return ui::rowTemplate(surface, "1"); }
 
 void buildPlayerRows(qv::UIScrollView* view, ui::UESurfaceNode* surface, const std::vector<PlayerEntry>& entries,
                      const std::function<void(ui::UEPFileNode*, const PlayerEntry&)>& fill) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/net/PlayerEntry.h"
-#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/ui/RowParts.h"
 
 namespace qv {
 class UIScrollView;
@@ -21,12 +21,7 @@ class UESurfaceNode;
 
 namespace quorvel::social {
 
-// A row's part by name, or null.
-template <class T>
-T* inRow(sg2d::SGNode* row, const char* name) {
-    auto* c = dynamic_cast<qv_uiedit::UEComponent*>(row);
-    return c != nullptr ? dynamic_cast<T*>(c->findChildByName(name, true)) : nullptr;
-}
+using ui::inRow;
 
 // The row template: the file node "1" on the layout's top level (its own
 // labels carry names like "1" too).
