@@ -4,6 +4,7 @@
 // declaration) and the legion NPC's panel in the NPC dialog.
 #include "game/core/LoginScene.h"
 #include "game/features/Features.h"
+#include "game/features/legion/LegionBattleInfo.h"
 #include "game/features/legion/LegionCreate.h"
 #include "game/features/legion/LegionDeclaration.h"
 #include "game/features/legion/LegionManager.h"
@@ -62,6 +63,7 @@ void registerLegionFeature() {
     NpcServicePanels::setLegionPanel(&makeNpcPanel);
     LoginScene::addEntryRequest(&askLegionState);
     registerLegionManagePages();
+    registerLegionBattle();
 }
 
 }  // namespace quorvel
