@@ -53,12 +53,12 @@ LEGIONS = [("1", 8, 28, "PLACE"), ("2", 90, 190, "LEGION"), ("3", 290, 130, "LEA
 
 
 def caption(mc, name, x, y, w, text):
-    return mc.label(name, x, y, w, 20, text, textColor=HEAD, focus=False)
+    return mc.label(name, x, y, w, 20, text, textColor=HEAD, text_anchor="L_C", focus=False)
 
 
 def pair(mc, name, number, x, y):
     """A row of a name and a number; the layout's own texts show until filled."""
-    return [mc.label(name, x, y, 250, 22, "-", textFontSize=16, focus=False),
+    return [mc.label(name, x, y, 250, 22, "-", textFontSize=16, text_anchor="L_C", focus=False),
             mc.label(number, x + 260, y, 120, 22, "0", textFontSize=16, textColor=GOLD, focus=False)]
 
 
@@ -78,7 +78,7 @@ def info(mc):
         mc.label("zj", 150, 10, 110, 22, "0", textFontSize=16, textColor=GOLD, focus=False),
         caption(mc, "c5", 16, 38, 120, "MY SCORE"),
         mc.label("zj1", 150, 38, 110, 22, "0", textFontSize=16, textColor=GOLD, focus=False),
-        mc.label("djs1", 16, 74, 150, 22, "ENTRY CLOSES IN", textColor=HEAD, focus=False),
+        mc.label("djs1", 16, 74, 150, 22, "ENTRY CLOSES IN", textColor=HEAD, text_anchor="L_C", focus=False),
         mc.label("djs", 170, 70, 90, 30, "", textFontSize=24, textColor="ff70e070", focus=False),
         mc.button("qcan", 16, 108, 120, 36, "WITHDRAW", mc.BUTTON_ALT),
         mc.button("jl", 146, 108, 120, 36, "REWARD", mc.ACCENT),
@@ -127,7 +127,9 @@ def row(mc):
 
 def page(mc, columns):
     childs = [mc.canvas("totalcontainers", 0, 0, 4, 4, focus=False)]
-    childs += [caption(mc, "cap" + n, LIST_X + x, LIST_Y - 22, w + 40, word) for n, x, w, word in columns]
+    # Centred over their columns, as the rows' labels are.
+    childs += [mc.label("cap" + n, LIST_X + x, LIST_Y - 22, w + 40, 20, word, textColor=HEAD, focus=False)
+               for n, x, w, word in columns]
     childs.append(mc.scroll("nrk", LIST_X, LIST_Y, LIST_W, LIST_H, DARK, ShowSlider="false", childs=[
         mc.file_node("1", 0, 0, ROW_W, ROW_H, FOLDER + "/ui_juntuanpaihangbang_row.gui.xml", visible=False)]))
     childs.append(mc.label("paihang", 40, 420, 300, 28, "", focus=False))

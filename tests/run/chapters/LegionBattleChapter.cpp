@@ -1,7 +1,8 @@
 // The play-through's chapter: Herald Brand's legion battle dialog, its
 // rankings (the fighters' list with the player's row, the legion ranking
 // refused the first time), the battle information counting down, the
-// withdrawal confirmed, the reward asked and the battle's result.
+// withdrawal confirmed, the reward asked, the battle's result and the
+// battle in the history.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/features/legion/LegionBattleNpc.h"
 #include "game/features/legion/LegionBattleResult.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/features/npc_services/NpcMenuUI.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
@@ -103,6 +105,8 @@ TEST_F(PlayThroughRunTest, TheLegionBattle) {
     auto* info = top<LegionBattleInfo>();
     ASSERT_TRUE(play->tap("qcan", info));
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr; }, 60)) << "the withdrawal's question";
+    still(30);
+    shot("legion-battle-withdraw");
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
     ASSERT_TRUE(answered([info] { return !info->isCountingDown(); })) << "withdrawn: the countdown ends";
 
@@ -113,6 +117,33 @@ TEST_F(PlayThroughRunTest, TheLegionBattle) {
     shot("legion-battle-result");
     ASSERT_TRUE(play->tap("but1", top<LegionBattleResult>()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the result closed";
+
+    // Asked again, the information lists the battle just fought.
+    auto* herald = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kHeraldTemplate));
+    ASSERT_NE(herald, nullptr);
+    quorvel::GameScene::getInstance()->openNpcMenu(herald);
+    ASSERT_TRUE(answered([] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton("Legion battle") != nullptr;
+    })) << "the herald's dialog again";
+    play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton("Legion battle")));
+    ASSERT_TRUE(play->runUntil([] { return entry(kQueryTag) != nullptr; }, 60));
+    play->tapAt(PlaySession::viewPointOf(entry(kQueryTag)));
+    ASSERT_TRUE(answered([] { return top<LegionBattleInfo>() != nullptr; })) << "the information again";
+    still(30);
+    shot("legion-battle-history");
+    ASSERT_TRUE(play->tap("close", top<LegionBattleInfo>()));
+    ASSERT_TRUE(play->runUntil([] { return top<LegionBattleInfo>() == nullptr; }, 60)) << "the information closed";
+    ASSERT_TRUE(play->tap("close", dynamic_cast<LegionBattleNpc*>(npcStackTop())));
+    ASSERT_TRUE(play->runUntil([] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        return npcStackTop() == nullptr && menu != nullptr && menu->getWindow() != nullptr &&
+               menu->getWindow()->isVisible();
+    }, 60)) << "the herald's dialog closed, the NPC's dialog again";
+    ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() == nullptr && hudWindow() == nullptr; }, 60))
+        << "the NPC's dialog closed";
+    still(30);
 }
 
 }  // namespace
