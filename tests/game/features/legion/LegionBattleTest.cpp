@@ -26,6 +26,7 @@
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/world/Npc.h"
@@ -324,6 +325,17 @@ protected:
         ui::UEPLabel* host = b->getSurface()->findLabel("paihang");
         return host != nullptr ? dynamic_cast<ui::UEPCanvas*>(host->getChildByTag(100)) : nullptr;
     }
+    // What the own line added to its label (the line and its touch area).
+    static int drawnOnLine(LegionBattleLeaderBoard* b) {
+        int n = 0;
+        sg2d::SGArray* all = b->getSurface()->findLabel("paihang")->getChildren();
+        for (uint32_t i = 0; all != nullptr && i < all->count(); ++i) {
+            auto* child = static_cast<sg2d::SGNode*>(all->objectAtIndex(i));
+            n += dynamic_cast<sg2d::SGLabelTTF*>(child) != nullptr && child->getTag() == 101;
+            n += dynamic_cast<ui::UEPCanvas*>(child) != nullptr;
+        }
+        return n;
+    }
     static uint32_t rgb(sg2d::SGLabelTTF* l) {
         const sg2d::sgColor3B c = l->getColor();
         return (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
@@ -417,6 +429,7 @@ TEST_F(LegionBattleRankingsTest, TheOwnLineLinksToTheOwnRowOnlyWhenRanked) {
         deliver(lb::kPersonListReply, ranking(c.own, c.rows));
         ASSERT_EQ(rowTags(b).size(), size_t(c.rows)) << "a second list replaces the first";
         ASSERT_NE(line(b), nullptr);
+        EXPECT_EQ(drawnOnLine(b), 2) << "one line and one touch area, whatever came before";
         EXPECT_EQ(std::string(line(b)->getString()), c.text);
         EXPECT_EQ(rgb(line(b)), c.colour);
         ASSERT_NE(link(b), nullptr);
@@ -485,6 +498,34 @@ TEST_F(LegionBattleNpcTest, EntriesStackFromTheTopAndKeepTheirTagsWhenOneIsLeftO
             ASSERT_NE(button, nullptr);
             EXPECT_EQ(button->getTag(), tag);
             y += float(entry->getHeight());
+        }
+        w->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(LegionBattleNpcTest, TheHeraldsPictureIsNeverEnlargedAndNotDrawnWithoutAFrame) {
+    struct Case {
+        int actor;
+        bool drawn;
+    } cases[] = {{302, true}, {987654, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.actor);
+        npc->setActor(c.actor, 0);
+        LegionBattleNpc* w = openHerald();
+        ASSERT_NE(w, nullptr);
+        ui::UEPImageBox* box = w->getSurface()->findImageBox("npc");
+        ASSERT_NE(box, nullptr);
+        quorvel::Npc* shown = nullptr;
+        if (sg2d::SGArray* all = box->getChildren()) {
+            for (uint32_t i = 0; i < all->count(); ++i) {
+                if (auto* n = dynamic_cast<quorvel::Npc*>(all->objectAtIndex(i))) shown = n;
+            }
+        }
+        ASSERT_EQ(shown != nullptr, c.drawn);
+        if (shown != nullptr) {
+            // The sample actor is smaller than the box: it keeps its size.
+            EXPECT_FLOAT_EQ(shown->getScale(), 1.0f);
+            EXPECT_FLOAT_EQ(shown->getPositionX(), float(box->getWidth()) * 0.5f);
         }
         w->removeFromParentAndCleanup(true);
     }
