@@ -4,12 +4,14 @@
 
 namespace quorvel {
 
-std::string getLegionText(int key) {
+std::optional<std::string> findLegionText(const std::string& section, int key) {
     qv::IniSimpleToolA ini;
-    if (ini.loadFile("legion.ini") != 0) return "------";
+    if (ini.loadFile("legion.ini") != 0) return std::nullopt;
     const std::string name = std::to_string(key);
-    const char* value = ini.GetValue("Legion", name.c_str(), nullptr);
+    const char* value = ini.GetValue(section.c_str(), name.c_str(), nullptr);
     return value != nullptr ? std::string(value) : std::string();
 }
+
+std::string getLegionText(int key) { return findLegionText("Legion", key).value_or("------"); }
 
 }  // namespace quorvel

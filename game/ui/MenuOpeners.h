@@ -128,6 +128,10 @@ public:
     // revive-item count (-1: no price here), killer mode; texts: two texts, killer
     static constexpr const char* kKillPopup = "KillPopup";
     static constexpr const char* kChangeProfession = "ChangeProMenu";  // numbers: the offered codes
+    // The legion battle: reply: its LegionBattleInfoResponse; numbers:
+    // tx1, tx22 count, tx2, tx3, tx4.
+    static constexpr const char* kLegionBattleInfo = "LegionBattleInfo";
+    static constexpr const char* kLegionBattleResult = "LegionBattleResult";
 
     // A second opener for a name replaces the first; null removes it.
     static void add(const std::string& name, Opener opener);

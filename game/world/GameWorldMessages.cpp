@@ -19,6 +19,7 @@
 #include "game/core/UserData.h"
 #include "game/net/EquipChangeNotify.h"
 #include "game/net/ItemListResponse.h"
+#include "game/net/LegionBattleMessages.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/MissionChangeNotify.h"
 #include "game/net/NetPackage.h"
@@ -185,6 +186,37 @@ NoticeRule noticeRuleOf(uint16_t type) {
     }
 }
 
+// A good battle information opens its window over whatever is open.
+void openLegionBattleInfo(NetPackage* packet) {
+    ReplyHolder<LegionBattleInfoResponse> info =
+        decodeReply<LegionBattleInfoResponse>(packet, LegionBattleInfoResponse::kTypeField);
+    if (!info) {
+        sg2d::SGLogWarning("GameWorld: legion battle information damaged, no window");
+        return;
+    }
+    MenuArgs args;
+    args.reply = MenuArgs::holdReply(info.release());
+    MenuOpeners::open(worldmessages::windows(), MenuOpeners::kLegionBattleInfo, args, 0);
+}
+
+// The battle's result enters the history, then replaces every open window.
+void openLegionBattleResult(NetPackage* packet) {
+    LegionBattleResultResponse result;
+    if (!result.decode(packet)) {
+        sg2d::SGLogWarning("GameWorld: legion battle result damaged, no window");
+        return;
+    }
+    const int32_t amount = result.historyAmount();
+    if (amount >= 1 && g_userData != nullptr) g_userData->legionBattleValues.emplace_back(result.tx22Count, amount);
+    MenuManage* stack = worldmessages::windows();
+    MenuController* window = MenuOpeners::make(
+        MenuOpeners::kLegionBattleResult,
+        MenuArgs{{result.tx1Value, result.tx22Count, result.tx2Value, result.tx3Value, result.tx4Value}});
+    if (stack == nullptr || window == nullptr) return;
+    stack->closeMenu();
+    stack->addMenu(window, 0);
+}
+
 }  // namespace
 
 bool GameWorld::isWorldMessage(uint16_t type) {
@@ -314,9 +346,19 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
         // Replies whose window is not built yet: the wait ends and a refusal
         // still tells the player why.
         case msg::kOtherPlayerInfoReply: case msg::kTradingRunSettlement:
-        case msg::kLegionBattleInfo:
             notice::stopWaiting();
             if (flag != 0 && readText(packet, body)) notice::redServer(body);
+            return;
+        case msg::kLegionBattleInfo:
+            notice::stopWaiting();
+            if (flag != 0) {
+                if (readText(packet, body)) notice::redServer(body);
+                return;
+            }
+            openLegionBattleInfo(packet);
+            return;
+        case msg::kLegionBattleResult:
+            openLegionBattleResult(packet);
             return;
         case msg::kPetCardDetailReply:
             notice::stopWaiting();

@@ -1,9 +1,11 @@
 // The legion feature's part of the start-up list: the main menu's legion
 // entry by name, the legion state joining the batch of entry requests, the
 // windows the controller opens by name (the list, founding, the
-// declaration) and the legion NPC's panel in the NPC dialog.
+// declaration), the legion NPC's panel in the NPC dialog and the legion
+// battle's windows.
 #include "game/core/LoginScene.h"
 #include "game/features/Features.h"
+#include "game/features/legion/LegionBattleInfo.h"
 #include "game/features/legion/LegionCreate.h"
 #include "game/features/legion/LegionDeclaration.h"
 #include "game/features/legion/LegionManager.h"
@@ -62,6 +64,7 @@ void registerLegionFeature() {
     NpcServicePanels::setLegionPanel(&makeNpcPanel);
     LoginScene::addEntryRequest(&askLegionState);
     registerLegionManagePages();
+    registerLegionBattle();
 }
 
 }  // namespace quorvel

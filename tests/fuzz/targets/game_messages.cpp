@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/quorvelsoft/net/NetMemNode.h"
@@ -24,6 +25,7 @@
 #include "game/net/FashionComposedReply.h"
 #include "game/net/GemMessages.h"
 #include "game/net/LegionAffairsMessages.h"
+#include "game/net/LegionBattleMessages.h"
 #include "game/net/LegionMessages.h"
 #include "game/net/RechargeMessages.h"
 #include "game/net/VipMessages.h"
@@ -171,7 +173,7 @@ void decodeLegion(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Picks past the last case reach the dungeon card readers below.
-    const int which = pick % 193;
+    const int which = pick % 256;
     switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
@@ -777,6 +779,20 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         decodeOne<quorvel::PVPResponseToQueueUp>(p);
         decodeOne<quorvel::PVPNotifyToFightState>(p);
         break;
+    // The legion battle's replies: the information, both rankings, the
+    // result and the texts of the notice and of a refused confirmation.
+    case 253: decodeOne<quorvel::LegionBattleInfoResponse>(p); break;
+    case 254: {
+        quorvel::LegionBattleLBResponse r(p->getType());
+        (void)r.decode(p);
+        break;
+    }
+    case 255: {
+        std::string text;
+        if (p->getFlag() & 1) (void)quorvel::readLegionBattleText(p, text);
+        else decodeOne<quorvel::LegionBattleResultResponse>(p);
+        break;
+    }
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

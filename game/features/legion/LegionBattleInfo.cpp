@@ -1,0 +1,247 @@
+#include "game/features/legion/LegionBattleInfo.h"
+
+#include <cmath>
+
+#include "engine/base/SGDirector.h"
+#include "engine/base/SGScheduler.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/core/UserData.h"
+#include "game/net/LegionBattleMessages.h"
+#include "game/net/NetPackage.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Action.h"
+#include "game/ui/ActionEvent.h"
+#include "game/ui/Notices.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
+#include "game/ui/WholeScreenWindow.h"
+#include "game/world/GameScene.h"
+
+namespace quorvel {
+
+namespace {
+
+using namespace msg::legionbattle;
+
+constexpr uint16_t kListened[] = {kNotice, kQcanReply};
+constexpr float kTickSeconds = 1.0f;
+constexpr const char* kOk = "ok";
+constexpr const char* kCancel = "calcel";
+constexpr float kBlack[4] = {0, 0, 0, 1};
+
+std::string text(int id) { return UITextLookup::get(LegionBattleInfo::kTextTable, id); }
+
+void setShown(ui::UESurfaceNode* surface, const char* name, bool shown) {
+    if (qv_uiedit::UEComponent* c = surface->findComponent(name)) c->setVisible(shown);
+}
+
+}  // namespace
+
+LegionBattleInfo* LegionBattleInfo::create(LegionBattleInfoResponse* response) {
+    auto* w = new LegionBattleInfo(response);
+    if (!w->init()) {
+        w->release();
+        return nullptr;
+    }
+    w->autorelease();
+    return w;
+}
+
+LegionBattleInfo::LegionBattleInfo(LegionBattleInfoResponse* reply) : response(reply) {
+    if (response != nullptr) response->retain();
+    for (uint16_t type : kListened) SendHandler::addListener(type, this);
+}
+
+LegionBattleInfo::~LegionBattleInfo() {
+    closePopUp();
+    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
+    unschedule(schedule_selector(LegionBattleInfo::tickCountdown));
+    if (response != nullptr) response->release();
+}
+
+bool LegionBattleInfo::init() {
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "LegionBattleInfo");
+    if (surface == nullptr) return false;
+    ui::hideWorldBehind(surface);
+    countdown = response != nullptr ? response->countdownSeconds : 0;
+    if (countdown >= 1) {
+        showCountdown();
+    } else {
+        showIdle();
+    }
+    fillHistory();
+    fillStandings();
+    fillRows();
+    return true;
+}
+
+bool LegionBattleInfo::isCountingDown() const {
+    sg2d::SGScheduler* scheduler = sg2d::SGDirector::sharedDirector()->getScheduler();
+    return scheduler != nullptr &&
+           scheduler->isScheduled(schedule_selector(LegionBattleInfo::tickCountdown), const_cast<LegionBattleInfo*>(this));
+}
+
+void LegionBattleInfo::showCountdown() {
+    setShown(surface, "jl1", true);
+    setShown(surface, "jl", false);
+    setShown(surface, "djs1", true);
+    setShown(surface, "djs", true);
+    surface->setLabelText("djs", qv::intToString(countdown));
+    setShown(surface, "qcan", true);
+    schedule(schedule_selector(LegionBattleInfo::tickCountdown), kTickSeconds);
+}
+
+void LegionBattleInfo::showIdle() {
+    setShown(surface, "djs1", false);
+    setShown(surface, "djs", false);
+    setShown(surface, "jl", true);
+    setShown(surface, "jl1", false);
+    setShown(surface, "qcan", false);
+    unschedule(schedule_selector(LegionBattleInfo::tickCountdown));
+}
+
+void LegionBattleInfo::tickCountdown(float dt) {
+    // Half of the frame's time per tick, cut toward zero: a tick under 2 s
+    // takes one second, a longer stall more.
+    countdown = int32_t(std::trunc(float(countdown) + dt * -0.5f));
+    if (countdown < 1) {
+        showIdle();
+    } else {
+        surface->setLabelText("djs", qv::intToString(countdown));
+    }
+}
+
+void LegionBattleInfo::fillHistory() {
+    ui::UEPScrollPan* pane = surface->findScrollPan("xnk");
+    qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
+    if (view == nullptr || g_userData == nullptr) return;
+    view->scrollX = false;
+    view->scrollY = true;
+    const int width = int(view->getContentSize().width);
+    int y = 0;
+    for (const auto& [count, amount] : g_userData->legionBattleValues) {
+        const std::string line = count < 2 ? qv::formatPlaceholders(text(kTextHistoryOne), amount)
+                                           : qv::formatPlaceholders(text(kTextHistory), count, amount);
+        TextShow* shown = TextShow::create(width, 0, kBlack);
+        if (shown == nullptr) continue;
+        shown->setText(line, kHistoryRgb, 0, nullptr);
+        shown->setPosition(sg2d::SGPoint(0, float(y)));
+        view->addContent(shown);
+        y = int(float(y) + (shown->getContentSize().height + float(kHistoryGap)));
+    }
+    view->updateContentBounds();
+}
+
+void LegionBattleInfo::fillStandings() {
+    if (response == nullptr) return;
+    const LegionBattleInfoResponse& r = *response;
+    if (r.gzj1Value < 1) {
+        setShown(surface, "xnkimg", false);
+        return;
+    }
+    surface->setLabelText("gr1", r.gr1Text);
+    surface->setLabelText("gzj1", qv::intToString(r.gzj1Value));
+    if (r.gzj2Value > 0) {
+        surface->setLabelText("gr2", r.gr2Text);
+        surface->setLabelText("gzj2", qv::intToString(r.gzj2Value));
+    }
+    if (r.gzj3Value > 0) {
+        surface->setLabelText("gr3", r.gr3Text);
+        surface->setLabelText("gzj3", qv::intToString(r.gzj3Value));
+    }
+}
+
+void LegionBattleInfo::fillRows() {
+    if (response == nullptr) return;
+    const LegionBattleInfoResponse& r = *response;
+    const struct {
+        const char* name;
+        const char* number;
+        const std::string& label;
+        int32_t value;
+    } pairs[] = {{"tx1", "t1", r.tx1Text, r.t1Value}, {"tx2", "t2", r.tx2Text, r.t2Value},
+                 {"tx3", "t3", r.tx3Text, r.t3Value}};
+    for (const auto& p : pairs) {
+        if (p.value <= 0) continue;
+        surface->setLabelText(p.name, p.label);
+        surface->setLabelText(p.number, qv::intToString(p.value));
+    }
+    if (r.zjValue > 0) surface->setLabelText("zj", qv::intToString(r.zjValue));
+    if (r.zj1Value > 0) surface->setLabelText("zj1", qv::intToString(r.zj1Value));
+    const struct {
+        const char* name;
+        const char* figure;
+        const std::string& label;
+        int32_t value;
+    } figures[] = {{"nm1", "ls1", r.nm1Text, r.ls1Value}, {"nm2", "ls2", r.nm2Text, r.ls2Value},
+                   {"nm3", "ls3", r.nm3Text, r.ls3Value}};
+    for (const auto& f : figures) {
+        if (f.value <= 0) continue;
+        surface->setLabelText(f.name, f.label);
+        surface->setLabelText(f.figure, qv::formatPlaceholders(text(kTextFigure), f.value));
+    }
+}
+
+void LegionBattleInfo::closePopUp() {
+    if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+}
+
+void LegionBattleInfo::close() {
+    if (closed) return;
+    closed = true;
+    // The confirmation would otherwise send for a window that is gone.
+    closePopUp();
+    unschedule(schedule_selector(LegionBattleInfo::tickCountdown));
+    requestClose();
+}
+
+void LegionBattleInfo::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    if (closed) return;
+    if (name == "close") {
+        close();
+    } else if (name == "jl") {
+        notice::startWaiting();
+        SendHandler::sendLegionBattlePersonRankingQuery(1);
+    } else if (name == "qcan") {
+        const int32_t value = response != nullptr ? response->qcanValue : 0;
+        PopUpNode::addPopUp(GameScene::currentPopUps(), kOk, kCancel,
+                            qv::formatPlaceholders(text(kTextQcan), value), this, 0, kQcanPopUp, 0, 0, false,
+                            0xFFFFFF);
+    }
+}
+
+void LegionBattleInfo::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
+    ui::Action* action = event != nullptr ? event->getAction() : nullptr;
+    if (closed || action == nullptr || action->getCommand() != kOk) return;
+    notice::startWaiting();
+    SendHandler::sendGeneralD097();
+}
+
+void LegionBattleInfo::onReceived(NetPackage* packet) {
+    if (packet == nullptr || closed) return;
+    std::string message;
+    switch (packet->getType()) {
+        case kQcanReply:
+            if (packet->getFlag() != 0) {
+                if (readLegionBattleText(packet, message)) notice::redServer(message);
+            } else {
+                showIdle();
+            }
+            notice::stopWaiting();
+            return;
+        case kNotice:
+            if (readLegionBattleText(packet, message)) notice::redServer(message);
+            notice::stopWaiting();
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,358 @@
+#include "game/features/legion/LegionBattleLBContainer.h"
+
+#include "engine/base/SGArray.h"
+#include "engine/labels/SGLabelTTF.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/ui/UICompoment.h"
+#include "engine/quorvelsoft/ui/UILayerRect.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/core/LegionText.h"
+#include "game/core/PublicConst.h"
+#include "game/net/NetPackage.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/WholeScreenWindow.h"
+
+namespace quorvel {
+
+namespace {
+
+using namespace msg::legionbattle;
+
+constexpr uint16_t kListened[] = {kPersonListReply, kLegionListReply};
+constexpr const char* kTemplate = "1";
+constexpr const char* kAtlas = "atlas_game/output/game1.xml";
+constexpr const char* kMedals = "youjian";
+constexpr int kMedalSize = 32;
+constexpr int kMedalStyle = 10;  // IMAGE_STYLE_BACK_4_CENTER
+constexpr int kMedalCorner = 8;
+constexpr float kMedalLift = 7;
+constexpr const char* kLineFont = "song";
+constexpr float kLineFontSize = 22;
+// What the own line puts under its label, so a second list replaces it.
+constexpr int kLinkTag = 100, kLineTag = 101;
+constexpr int kLinkZ = 1, kLineZ = 2;
+constexpr int kBoardZ = 100;
+constexpr int kScrollVertical = 2;
+constexpr const char* kTabs[] = {"shili", "juntuan"};
+
+qv::QVColor4F colour4(int rgb) {
+    return qv::QVColor4F{float((rgb >> 16) & 255) / 255.0f, float((rgb >> 8) & 255) / 255.0f, float(rgb & 255) / 255.0f,
+                         1.0f};
+}
+
+sg2d::sgColor3B colour3(int rgb) { return sg2d::sgc3((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255); }
+
+std::string professionName(const std::string& code) {
+    return PublicConst::getInstance()->getProfessionName(int8_t(qv::toInt(code)));
+}
+
+std::string nationName(const std::string& code) {
+    return PublicConst::getInstance()->getNationName(int8_t(qv::toInt(code)));
+}
+
+}  // namespace
+
+// ---- The page
+
+LegionBattleLeaderBoard* LegionBattleLeaderBoard::create(int kind) {
+    auto* p = new LegionBattleLeaderBoard(kind);
+    if (!p->init()) {
+        p->release();
+        return nullptr;
+    }
+    p->autorelease();
+    return p;
+}
+
+bool LegionBattleLeaderBoard::init() {
+    if (kind != kPersonal && kind != kLegions) {
+        sg2d::SGLogWarning("LegionBattleLeaderBoard: no page of kind %d", kind);
+        return false;
+    }
+    if (!ui::UIComponent::init()) return false;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kind == kPersonal ? kPersonalLayout : kLegionLayout,
+                                                 "LegionBattleLeaderBoard");
+    if (surface == nullptr) return false;
+    ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
+    list = pane != nullptr ? pane->getScrollView() : nullptr;
+    if (list == nullptr) {
+        sg2d::SGLogWarning("LegionBattleLeaderBoard: the layout has no list");
+        return false;
+    }
+    list->scrollX = false;
+    if (qv_uiedit::UEComponent* root = surface->findComponent("root")) root->setTouchEnabled(false);
+    if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
+    return true;
+}
+
+qv::UICompoment* LegionBattleLeaderBoard::createMedal(int frame) {
+    qv::UICompoment* medal = qv::UICompoment::create(kMedalSize, kMedalSize);
+    if (medal == nullptr || frame == 0) return medal;
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    qv::UILayerRect* layer =
+        decoder != nullptr ? decoder->makeAtlasLayerRect(kAtlas, kMedals, int16_t(frame), kMedalStyle, kMedalCorner,
+                                                         nullptr)
+                           : nullptr;
+    if (layer == nullptr) {
+        sg2d::SGLogWarning("LegionBattleLeaderBoard: no medal %d", frame);
+        return medal;
+    }
+    medal->setBackground(layer);
+    const qv::Rectangle2D clip = layer->getClipSize();
+    medal->setSize(unsigned(clip.width), unsigned(clip.height));
+    return medal;
+}
+
+ui::UEPFileNode* LegionBattleLeaderBoard::createRow(int index, float x, float y, const LegionBattleLBEntry& entry,
+                                                    bool isOwn) {
+    const int placeRgb = isOwn ? kOwnRgb : kPlaceRgb;
+    const int textRgb = isOwn ? kOwnRgb : kTextRgb;
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    auto* row = decoder != nullptr ? dynamic_cast<ui::UEPFileNode*>(decoder->cloneComponent(surface, kTemplate, index))
+                                   : nullptr;
+    if (row == nullptr) {
+        sg2d::SGLogWarning("LegionBattleLeaderBoard: the row template cannot be cloned");
+        return nullptr;
+    }
+    row->setPosition(sg2d::SGPoint(x, y));
+    row->setTag(index);
+    row->setVisible(true);
+    if (ui::UEPLabel* place = row->findLabel("1")) {
+        if (entry.position >= 1 && entry.position <= 3) {
+            if (qv::UICompoment* medal = createMedal(entry.position + kMedalBase)) {
+                const sg2d::SGSize size = place->getContentSize();
+                medal->setAnchorPoint(sg2d::SGPoint(0, 0));
+                medal->setPosition(
+                    sg2d::SGPoint(size.width, (size.height - medal->getContentSize().height) * 0.5f + kMedalLift));
+                row->addChild(medal);
+            }
+        } else {
+            place->setText(qv::intToString(entry.position));
+        }
+        place->setTextColor(colour4(placeRgb));
+    }
+    const std::string detail = kind == kLegions ? entry.detail : professionName(entry.detail);
+    const std::string columns[] = {entry.name, detail, nationName(entry.nation), std::to_string(entry.value)};
+    for (int i = 0; i < 4; ++i) {
+        if (ui::UEPLabel* label = row->findLabel(std::to_string(i + 2))) {
+            label->setText(columns[i]);
+            label->setTextColor(colour4(textRgb));
+        }
+    }
+    return row;
+}
+
+void LegionBattleLeaderBoard::clearRows() {
+    ownRow = nullptr;
+    // The template may sit in the list itself: keep it while the rest goes.
+    ui::UEPFileNode* templ = surface->findFileNode(kTemplate);
+    bool templateInList = false;
+    if (templ != nullptr) {
+        if (sg2d::SGArray* content = list->getContentChildren()) templateInList = content->containsObject(templ);
+        templ->retain();
+    }
+    if (templateInList) list->removeContent(templ, false);
+    list->removeAllContent(true);
+    if (templateInList) list->addContent(templ);
+    if (templ != nullptr) templ->release();
+}
+
+void LegionBattleLeaderBoard::fillList(const std::vector<LegionBattleLBEntry>& rows, int32_t ownRank) {
+    // A second list for the page replaces the first, rows and own line.
+    clearRows();
+    ui::UEPFileNode* templ = surface->findFileNode(kTemplate);
+    if (templ == nullptr) {
+        sg2d::SGLogWarning("LegionBattleLeaderBoard: the layout has no row template");
+        return;
+    }
+    templ->setVisible(false);
+    const int h = int(templ->getContentSize().height);
+    const int x = int(templ->getPositionX());
+    int y = int(templ->getPositionY());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ui::UEPFileNode* row = createRow(int(i), float(x), float(y), rows[i], rows[i].position == ownRank);
+        if (row == nullptr) break;
+        if (int64_t(i) == int64_t(ownRank) - 1) ownRow = row;
+        list->addContent(row);
+        y += h;
+    }
+    list->updateContentBounds();
+    showOwnRank(ownRank);
+}
+
+void LegionBattleLeaderBoard::showOwnRank(int32_t ownRank) {
+    const std::optional<std::string> caption =
+        findLegionText(kIniSection, kind == kLegions ? kIniLegions : kIniPersonal);
+    ui::UEPLabel* host = surface->findLabel("paihang");
+    if (!caption || host == nullptr) return;
+    host->setChildrenTouchEnabled(true);
+    host->removeChildByTag(kLinkTag, true);
+    host->removeChildByTag(kLineTag, true);
+    const sg2d::SGSize size = host->getContentSize();
+    auto* link = new ui::UEPCanvas();
+    link->autorelease();
+    link->setSize(unsigned(size.width * 2), unsigned(size.height));
+    link->setUIEdit(ui::UEEditDecode::shared());
+    link->setSurfaceId(surface->getSurfaceId());
+    link->setTouchEnabled(false);
+    host->addChild(link, kLinkZ, kLinkTag);
+    sg2d::SGLabelTTF* line = sg2d::SGLabelTTF::create("", kLineFont, kLineFontSize);
+    if (line == nullptr) return;
+    line->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
+    line->setScaleY(-1);
+    line->setPosition(sg2d::SGPoint(0, (size.height - line->getContentSize().height) * 0.5f));
+    host->addChild(line, kLineZ, kLineTag);
+    std::string text = *caption;
+    if (ownRank < 1) {
+        text += findLegionText(kIniSection, kIniNotRanked).value_or("");
+        line->setUnderlineColor(colour3(kNotRankedRgb));
+        line->setColor(colour3(kNotRankedRgb));
+        line->setString(text.c_str());
+        return;
+    }
+    text += qv::intToString(ownRank);
+    line->setString(text.c_str());
+    line->setUnderlineColor(colour3(kRankedRgb));
+    line->setColor(colour3(kRankedRgb));
+    link->setName(kOwnLink);
+    link->setTouchEnabled(true);
+}
+
+void LegionBattleLeaderBoard::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    if (name == kOwnLink && ownRow != nullptr) list->scrollToNode(ownRow, kScrollVertical);
+}
+
+// ---- The window
+
+LegionBattleLBContainer* LegionBattleLBContainer::create() {
+    auto* w = new LegionBattleLBContainer();
+    if (!w->init()) {
+        w->release();
+        return nullptr;
+    }
+    w->autorelease();
+    return w;
+}
+
+LegionBattleLBContainer::LegionBattleLBContainer() {
+    for (uint16_t type : kListened) SendHandler::addListener(type, this);
+}
+
+LegionBattleLBContainer::~LegionBattleLBContainer() {
+    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
+}
+
+bool LegionBattleLBContainer::init() {
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "LegionBattleLBContainer");
+    if (surface == nullptr) return false;
+    ui::hideWorldBehind(surface);
+    openPage(LegionBattleLeaderBoard::kPersonal);
+    selectTab(LegionBattleLeaderBoard::kPersonal);
+    return true;
+}
+
+void LegionBattleLBContainer::close() {
+    if (closed) return;
+    closed = true;
+    requestClose();
+}
+
+void LegionBattleLBContainer::openPage(int page) {
+    if (page != LegionBattleLeaderBoard::kPersonal && page != LegionBattleLeaderBoard::kLegions) return;
+    const bool legions = page == LegionBattleLeaderBoard::kLegions;
+    LegionBattleLeaderBoard*& board = legions ? legionBoard : personalBoard;
+    if (board == nullptr) {
+        board = LegionBattleLeaderBoard::create(page);
+        if (board != nullptr) addChild(board, kBoardZ);
+    }
+    if (!(legions ? legionRows : personalRows).empty()) return;
+    if (legions) {
+        requestLegionList();
+    } else {
+        requestPersonList();
+    }
+}
+
+void LegionBattleLBContainer::selectTab(int page) {
+    for (const char* tab : kTabs) {
+        if (ui::UEPToggleButton* button = surface->findToggleButton(tab)) button->setChecked(false);
+    }
+    if (personalBoard != nullptr) personalBoard->setVisible(false);
+    if (legionBoard != nullptr) legionBoard->setVisible(false);
+    if (page != LegionBattleLeaderBoard::kPersonal && page != LegionBattleLeaderBoard::kLegions) return;
+    LegionBattleLeaderBoard* board = page == LegionBattleLeaderBoard::kLegions ? legionBoard : personalBoard;
+    if (board != nullptr) board->setVisible(true);
+    if (ui::UEPToggleButton* button = surface->findToggleButton(kTabs[page])) button->setChecked(true);
+}
+
+void LegionBattleLBContainer::requestPersonList() {
+    notice::startWaiting();
+    LegionBattlePersonLBRequest request;
+    SendHandler::sendRequest(&request);
+}
+
+void LegionBattleLBContainer::requestLegionList() {
+    notice::startWaiting();
+    LegionBattleLegionLBRequest request;
+    SendHandler::sendRequest(&request);
+}
+
+void LegionBattleLBContainer::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    if (closed) return;
+    if (name == "shili" || name == "juntuan") {
+        const int page = name == "juntuan" ? LegionBattleLeaderBoard::kLegions : LegionBattleLeaderBoard::kPersonal;
+        openPage(page);
+        selectTab(page);
+    } else if (name == "close") {
+        close();
+    }
+}
+
+void LegionBattleLBContainer::onReceived(NetPackage* packet) {
+    if (packet == nullptr || closed) return;
+    if (packet->getType() == kPersonListReply) {
+        onList(packet, LegionBattleLeaderBoard::kPersonal);
+    } else if (packet->getType() == kLegionListReply) {
+        onList(packet, LegionBattleLeaderBoard::kLegions);
+    }
+}
+
+void LegionBattleLBContainer::onList(NetPackage* packet, int page) {
+    notice::stopWaiting();
+    const bool legions = page == LegionBattleLeaderBoard::kLegions;
+    std::string message;
+    ReplyHolder<LegionBattleLBResponse> reply =
+        legions ? ReplyHolder<LegionBattleLBResponse>(
+                      decodeReply<LegionBattleLegionLBResponse>(packet, LegionBattleLegionLBResponse::kTypeField,
+                                                                &message)
+                          .release())
+                : ReplyHolder<LegionBattleLBResponse>(
+                      decodeReply<LegionBattlePersonLBResponse>(packet, LegionBattlePersonLBResponse::kTypeField,
+                                                                &message)
+                          .release());
+    if (!reply) {
+        if (!message.empty()) {
+            notice::redServer(message);
+        } else {
+            sg2d::SGLogWarning("LegionBattleLBContainer: a damaged ranking dropped");
+        }
+        return;
+    }
+    (legions ? legionRows : personalRows) = reply->rows;
+    (legions ? legionOwnRank : personalOwnRank) = reply->ownRank;
+    if (LegionBattleLeaderBoard* board = legions ? legionBoard : personalBoard) {
+        board->fillList(reply->rows, reply->ownRank);
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,161 @@
+#include "game/features/legion/LegionBattleNpc.h"
+
+#include <algorithm>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/legion/LegionBattleLBContainer.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/CloseChildListner.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/NpcDialogSupport.h"
+#include "game/ui/Notices.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
+#include "game/world/GameScene.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr const char* kDots = "...............";
+constexpr const char* kOk = "ok";
+
+qv::UIScrollView* entryList(ui::UESurfaceNode* surface) {
+    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("gongneng") : nullptr;
+    return pane != nullptr ? pane->getScrollView() : nullptr;
+}
+
+MenuManage* hudStack() {
+    GameScene* scene = GameScene::getInstance();
+    GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
+    return hud != nullptr ? hud->getMenuManage() : nullptr;
+}
+
+}  // namespace
+
+LegionBattleNpc* LegionBattleNpc::create(Npc* npc) {
+    auto* w = new LegionBattleNpc();
+    if (!w->init() || !w->build(npc)) {
+        w->release();
+        return nullptr;
+    }
+    w->autorelease();
+    return w;
+}
+
+LegionBattleNpc::~LegionBattleNpc() {
+    if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+}
+
+bool LegionBattleNpc::build(Npc* npc) {
+    hasNpc = npc != nullptr;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "LegionBattleNpc");
+    if (surface == nullptr) return false;
+    // No picture when the herald's first frame has no bounds (nothing to scale by).
+    npcdialog::showHead(surface, npc);
+    buildContent();
+    return true;
+}
+
+qv_uiedit::UEComponent* LegionBattleNpc::findEntry(int tag) const {
+    qv::UIScrollView* view = entryList(surface);
+    return view != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(view->getContentByTag(tag)) : nullptr;
+}
+
+void LegionBattleNpc::buildContent() {
+    if (ui::UEPCanvas* talk = surface->findCanvas("neirong")) {
+        talk->removeAllChildrenWithCleanup(true);
+        if (TextShow* dots = npcdialog::makeText(talk->getWidth(), kTextSize, kDots, npcdialog::kTalkColour, 0)) {
+            talk->addChild(dots);
+        }
+        talk->setClipChildren(true);
+    }
+    qv::UIScrollView* view = entryList(surface);
+    if (view == nullptr) {
+        sg2d::SGLogWarning("LegionBattleNpc: %s has no entry list", kLayout);
+        return;
+    }
+    for (int i = 0; i < kEntries; ++i) view->removeContentByTag(kQueryTag + i, true);
+    if (qv_uiedit::UEComponent* templ = surface->findComponent(npcdialog::kRowName)) templ->setVisible(false);
+    float y = 0;
+    for (int i = 0; i < kEntries; ++i) {
+        const std::string label = UITextLookup::get(kEntryTable, kFirstEntryText + i);
+        if (!label.empty()) addEntry(kQueryTag + i, label, y);
+    }
+    view->updateContentBounds();
+}
+
+void LegionBattleNpc::addEntry(int tag, const std::string& label, float& y) {
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    qv_uiedit::UEComponent* row = decoder != nullptr ? decoder->cloneComponent(surface, npcdialog::kRowName, tag)
+                                                     : nullptr;
+    if (row == nullptr) return;
+    row->setVisible(true);
+    row->setPosition(sg2d::SGPoint(0, y));
+    npcdialog::addRowPicture(row, true);
+    qv_uiedit::UEComponent* b3 = row->findChildByName("b3", true);
+    int h = row->getHeight();
+    if (b3 != nullptr) {
+        b3->setVisible(false);
+        if (TextShow* text = npcdialog::makeText(b3->getWidth(), kTextSize, label, npcdialog::kTalkColour, 0)) {
+            text->fitWidth();
+            text->setPosition(b3->getPosition());
+            row->addChild(text);
+            h = std::max(int(text->getContentSize().height) - b3->getHeight() + row->getHeight(), 0);
+        }
+    }
+    row->setSize(unsigned(row->getWidth()), unsigned(h));
+    if (qv::UIScrollView* view = entryList(surface)) view->addContent(row);
+    npcdialog::armRowButton(row, "question", tag, h);
+    y += float(h);
+}
+
+void LegionBattleNpc::openRankings() {
+    MenuManage* stack = hudStack();
+    LegionBattleLBContainer* rankings = LegionBattleLBContainer::create();
+    if (stack != nullptr && rankings != nullptr) stack->addMenu(rankings, 0);
+}
+
+void LegionBattleNpc::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    if (closed) return;
+    if (name == "close") {
+        close();
+        return;
+    }
+    if (name != "question" || component == nullptr) return;
+    switch (component->getTag()) {
+        case kHelpTag:
+            PopUpNode::addPopUp(GameScene::currentPopUps(), kOk, "", UITextLookup::get(kHelpTable, kHelpText), this, 0,
+                                0, 0, 0, false, 0xFFFFFF);
+            break;
+        case kRankingsTag:
+            openRankings();
+            break;
+        case kQueryTag:
+            notice::startWaiting();
+            SendHandler::sendLegionBattleInfoQuery();
+            break;
+        default:
+            break;
+    }
+}
+
+void LegionBattleNpc::close() {
+    if (closed) return;
+    closed = true;
+    requestClose();
+    // The NPC menu holding this dialog shows its own again.
+    if (hasNpc) {
+        if (auto* holder = dynamic_cast<CloseChildListner*>(getParent())) holder->onCloseChild(0);
+    }
+}
+
+}  // namespace quorvel

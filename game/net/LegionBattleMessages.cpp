@@ -1,0 +1,83 @@
+#include "game/net/LegionBattleMessages.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/net/NetPackage.h"
+#include "game/net/WireCounts.h"
+
+namespace quorvel {
+
+namespace {
+
+int32_t signedInt(NetPackage* p) { return int32_t(p->readInt()); }
+
+}  // namespace
+
+void LegionBattleInfoResponse::read(NetPackage* p) {
+    leadText = p->readString();
+    tx1Text = p->readString();
+    t1Value = signedInt(p);
+    tx2Text = p->readString();
+    t2Value = signedInt(p);
+    tx3Text = p->readString();
+    t3Value = signedInt(p);
+    gr1Text = p->readString();
+    gzj1Value = signedInt(p);
+    gr2Text = p->readString();
+    gzj2Value = signedInt(p);
+    gr3Text = p->readString();
+    gzj3Value = signedInt(p);
+    nm1Text = p->readString();
+    ls1Value = signedInt(p);
+    nm2Text = p->readString();
+    ls2Value = signedInt(p);
+    nm3Text = p->readString();
+    ls3Value = signedInt(p);
+    zjValue = signedInt(p);
+    zj1Value = signedInt(p);
+    countdownSeconds = signedInt(p);
+    qcanValue = signedInt(p);
+}
+
+void LegionBattleLBResponse::read(NetPackage* p) {
+    rows.clear();
+    ownRank = signedInt(p);
+    count = signedInt(p);
+    const uint32_t n = count <= 0 ? 0
+                                  : wire::checkCount(p, uint64_t(count), LegionBattleLBEntry::kLeastWireSize,
+                                                     uint64_t(std::numeric_limits<int32_t>::max()),
+                                                     "LegionBattleLBResponse");
+    rows.resize(n);
+    int32_t position = 1;
+    for (LegionBattleLBEntry& r : rows) {
+        r.position = position++;
+        r.name = p->readString();
+        r.detail = p->readString();
+        r.nation = p->readString();
+        r.value = p->readInt();
+    }
+}
+
+int32_t LegionBattleResultResponse::historyAmount() const {
+    const int64_t sum = int64_t(tx1Value) + int64_t(tx2Value);
+    return int32_t(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+void LegionBattleResultResponse::read(NetPackage* p) {
+    p->readString();
+    tx1Value = signedInt(p);
+    tx2Value = signedInt(p);
+    tx22Count = signedInt(p);
+    tx4Value = signedInt(p);
+    tx3Value = signedInt(p);
+}
+
+bool readLegionBattleText(NetPackage* packet, std::string& text) {
+    text.clear();
+    if (packet == nullptr) return false;
+    text = packet->readString();
+    return packet->isValid();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,109 @@
+"""The sample world's legion battle (--legion-battle), merged into world.py's
+script (Python 3 standard library only).
+
+Herald Brand (template 5007, its unit number from world.py's allocator)
+stands by the map's NPCs and offers the legion battle (function bit 15,
+label 14). Written from the wire layouts of the legion battle messages
+(integers u32, little-endian; a string u16 length, bytes, 0x45):
+  0xd090 information  -> 0xd091: lead text, then three (text, u32) legions,
+                         three (text, u32) fighters, three (text, u32)
+                         flags, u32 kills, u32 score, u32 countdown 10,
+                         u32 qcan 3
+  0xd093 fighters     -> 0xd094: u32 own place 5, u32 10, ten rows (name,
+                         profession number as text, nation number as text,
+                         u32 points)
+  0xd095 legions      -> first flag 1, "Ranking closed"; then 0xd096: u32
+                         own place 2, u32 6, six rows (legion, leader,
+                         nation number as text, u32 points)
+  0xd097 withdraw     -> 0xd098 (flag 0, no body)
+  0xd092 reward       -> 0x6b01: a notice; then 0x6b02: a text, u32 battle
+                         points 120, u32 bonus 30, u32 battles won 2, u32
+                         gold 500, u32 honour 80
+  0x6b03 result seen  -> nothing
+"""
+
+import world
+
+HERALD = (world.npc_number("Herald Brand"), 5007, 302, "Herald Brand", "Legion battle", 16, 8, 2)
+FUNCTION_WORDS = {HERALD[1]: 1 << 15}
+
+COUNTDOWN, QCAN = 10, 3
+LEAD = "The battle of the three fords"
+LEGIONS = [("Dawnwatch", 3), ("Ironhold", 2), ("Silver Oath", 1)]
+FIGHTERS = [("Corin", 14), ("Aster", 9), ("Dalia", 6)]
+FLAGS = [("North ford", 40), ("Mill ford", 25), ("Stone ford", 10)]
+KILLS, SCORE = 9, 310
+
+PLAYER = "Aster"
+PERSONAL_OWN = 5
+NAMES = ["Corin", "Dalia", "Ember", "Fenn", PLAYER, "Gale", "Hollis", "Ivy", "Jory", "Kestrel"]
+LEGION_OWN = 2
+LEGION_ROWS = [("Ironhold", "Brann"), ("Dawnwatch", "Aster"), ("Silver Oath", "Mira"), ("Stonewall", "Oren"),
+               ("Emberfall", "Tamsin"), ("Wolfsbane", "Vesper")]
+REFUSED = "Ranking closed"
+NOTICE = "The battle is over: rewards are on their way."
+# battle points, bonus points, battles won, gold, honour (the wire's order)
+RESULT = (120, 30, 2, 500, 80)
+
+
+def pairs(rows):
+    body = []
+    for text, value in rows:
+        body += [{"str": text}, {"u32": value}]
+    return body
+
+
+def information():
+    return ([{"str": LEAD}] + pairs(LEGIONS) + pairs(FIGHTERS) + pairs(FLAGS) +
+            [{"u32": KILLS}, {"u32": SCORE}, {"u32": COUNTDOWN}, {"u32": QCAN}])
+
+
+def personal():
+    body = [{"u32": PERSONAL_OWN}, {"u32": len(NAMES)}]
+    for i, name in enumerate(NAMES):
+        body += [{"str": name}, {"str": str(1 + i % 3)}, {"str": str(1 + i % 2)}, {"u32": 2000 - 150 * i}]
+    return body
+
+
+def legions():
+    body = [{"u32": LEGION_OWN}, {"u32": len(LEGION_ROWS)}]
+    for i, (name, leader) in enumerate(LEGION_ROWS):
+        body += [{"str": name}, {"str": leader}, {"str": str(1 + i % 2)}, {"u32": 9000 - 1000 * i}]
+    return body
+
+
+def result():
+    return [{"str": "Legion battle"}] + [{"u32": v} for v in RESULT]
+
+
+def unit_hex(number):
+    return number.to_bytes(8, "little").hex()
+
+
+def units():
+    """Herald Brand's template and unit entries, after the map's own."""
+    n, template, actor, name, second, x, y, d = HERALD
+    return [
+        world.success("0x9002", [{"u32": template}, {"u16": actor}, {"u16": 0}, {"u16": 10}, {"str": name},
+                                 {"str": second}, {"u8": 0}, {"u32": FUNCTION_WORDS[template]}]),
+        world.success("0x9006", [{"hex": unit_hex(n)}, {"u16": x}, {"u16": y}, {"u8": d}, {"u32": template},
+                                 {"u8": 1}]),
+    ]
+
+
+def replies():
+    return {
+        "0xd090": [world.success("0xd091", information())],
+        "0xd093": [world.success("0xd094", personal())],
+        "0xd095": [world.success("0xd096", [{"str": REFUSED}], 1, on_first=True),
+                   world.success("0xd096", legions(), after_first=True)],
+        "0xd097": [world.success("0xd098")],
+        "0xd092": [world.success("0x6b01", [{"str": NOTICE}]), {"do": "sleep", "ms": 300},
+                   world.success("0x6b02", result())],
+    }
+
+
+def merge(into):
+    world.extend(into, replies())
+    into.setdefault("0x2006", []).extend(units())
+    return into
