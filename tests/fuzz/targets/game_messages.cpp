@@ -171,7 +171,7 @@ void decodeLegion(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Picks past the last case reach the dungeon card readers below.
-    const int which = pick % 193;
+    const int which = pick % 273;
     switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
@@ -777,6 +777,21 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         decodeOne<quorvel::PVPResponseToQueueUp>(p);
         decodeOne<quorvel::PVPNotifyToFightState>(p);
         break;
+    case 263: {
+        // The assist candidates read in place, as the selection window reads them.
+        std::vector<quorvel::PetCardInfo> cards;
+        (void)quorvel::readPetAssistList(p, cards);
+        break;
+    }
+    case 264: {
+        // A second list over the first: a damaged one leaves the first whole.
+        std::vector<quorvel::PetCardInfo> cards;
+        const bool first = quorvel::readPetAssistList(p, cards);
+        const size_t kept = cards.size();
+        if (frames.size() > 1 && !quorvel::readPetAssistList(frames[1], cards) && cards.size() != kept) __builtin_trap();
+        if (!first && !cards.empty() && frames.size() < 2) __builtin_trap();
+        break;
+    }
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);
