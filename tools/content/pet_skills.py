@@ -113,8 +113,8 @@ def magic_array(mc):
         y = 60 + (n - 1) * 96
         childs += [mc.canvas("d%d" % n, 280, y, 72, 72, SLOT_BG),
                    mc.label("f%d" % n, 362, y + 2, 160, 22, "", textFontSize=16, focus=False),
-                   mc.label("c%d" % n, 362, y + 26, 80, 20, "", focus=False),
-                   mc.label("e%d" % n, 362, y + 48, 170, 20, "", textFontSize=12, focus=False)]
+                   mc.label("c%d" % n, 362, y + 26, 160, 20, "", focus=False),
+                   mc.label("e%d" % n, 362, y + 48, 160, 20, "", textFontSize=12, focus=False)]
     childs.append(title(mc, "sk_t", 556, 40, "ARRAY SKILLS", 160))
     for n in range(1, 5):
         x = 556 + (n - 1) * 58

@@ -52,8 +52,8 @@ GOLD_SKILL = 1401
 ASSIST_SLOT = 3
 ARRAY_SKILLS = [(1501, 1501, 2, 5), (1502, 1502, 0, 3)]
 ARRAY_TEXTS = ["Attack +120", "", "Defence +80"]
-MAGIC_SKILLS = [((1501, 1501, 2, 5), '<f color="ffe8b01a">Fury</f> attack +10%'),
-                ((1502, 1502, 0, 3), '<f color="ff8a94a6">Ward</f> defence +5%')]
+MAGIC_SKILLS = [((1501, 1501, 2, 5), '<f color="ffe8b01a">Fury\u00a0</f><f color="ffffffff">attack +10%</f>'),
+                ((1502, 1502, 0, 3), '<f color="ff8a94a6">Ward\u00a0</f><f color="ffffffff">defence +5% (not learned)</f>')]
 # skill id -> name, state, icon, number, extra, description, condition.
 MAGIC_DETAILS = {
     1501: ("Fury", 1, 1501, 10, 0, "The array's pets strike harder.", "Grows with the main pet's level."),

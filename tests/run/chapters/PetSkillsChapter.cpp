@@ -104,7 +104,9 @@ TEST_F(PlayThroughRunTest, ThePetSkillsAndTheMagicArray) {
     }, 120)) << "the skill page";
     ASSERT_TRUE(play->tap("b1", onTop<PetCardSkill>()->getSurface()));
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr; }, 60)) << "the reroll's pop-up";
+    still(20);
     ASSERT_TRUE(play->tap("but1", shownPopUp()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::pets::kSkillReset)) << "the reroll";
     ASSERT_TRUE(answered([] {
         PetCardSkill* page = onTop<PetCardSkill>();
         return page != nullptr && page->getSkills()->slots[4].skillId == 1405;
@@ -119,7 +121,10 @@ TEST_F(PlayThroughRunTest, ThePetSkillsAndTheMagicArray) {
     still(30);
     shot("pet-skill-detail");
     ASSERT_TRUE(play->tap("but1", onTop<PetCardSkillDetail>()->getSurface()));
-    ASSERT_TRUE(play->waitForPacket(quorvel::msg::pets::kSkillDetail, 2)) << "the detail asked again";
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::pets::kSkillLearn)) << "the learn";
+    // The learned card's reply asks for the detail again.
+    ASSERT_TRUE(answered([this] { return play->packetsOf(quorvel::msg::pets::kSkillDetail) >= 2; }, 120))
+        << "the detail asked again";
     ASSERT_TRUE(play->tap("close", onTop<PetCardSkillDetail>()->getSurface()));
     ASSERT_TRUE(answered([] { return onTop<PetCardSkill>() != nullptr; }, 120));
     stepName("pet-skill-refused");
@@ -170,7 +175,8 @@ TEST_F(PlayThroughRunTest, ThePetSkillsAndTheMagicArray) {
     shot("pet-assist-list");
     play->tapAt(PlaySession::viewPointOf(onTop<PetAssistSelect>()->getRows()[0]->findChildByName("nk", true)));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::pets::kAddAssist)) << "the choice";
-    ASSERT_TRUE(play->waitForPacket(quorvel::msg::pets::kArrayInfo, 2)) << "the array asked again";
+    ASSERT_TRUE(answered([this] { return play->packetsOf(quorvel::msg::pets::kArrayInfo) >= 2; }, 120))
+        << "the array asked again";
     ASSERT_TRUE(answered([] { return onTop<PetMagicArrayUI>() != nullptr; }, 120));
 
     // Back out: the array, the hub, the main menu.

@@ -174,7 +174,7 @@ TEST_F(PetMagicArrayTest, ChangesAskForTheArrayAgain) {
         SCOPED_TRACE(std::to_string(c.type) + " flag " + std::to_string(c.flag));
         forget();
         deliver(c.type, c.flag != 0 ? Body().str(c.refusal) : Body(), c.flag);
-        EXPECT_EQ(sentOf(0x6634).size(), c.asks ? 1u : 0u);
+        EXPECT_EQ(sentOf(0x6634, c.asks ? 1 : 0).size(), c.asks ? 1u : 0u);
         if (c.flag != 0) EXPECT_EQ(notice(), c.refusal);
     }
     deliver(0x6635, Body().str("Busy"), 1);
