@@ -174,4 +174,17 @@ void PetCardObtainedPush::read(NetPackage* p) {
     grade = p->readByte();
 }
 
+bool readPetAssistList(NetPackage* p, std::vector<PetCardInfo>& cards) {
+    if (p == nullptr || !p->isValid()) return false;
+    std::vector<PetCardInfo> read;
+    const uint32_t count = wire::readCount16(p, kLeastPetCardBody, "PetAssistList");
+    for (uint32_t i = 0; i < count && p->isValid(); ++i) {
+        read.emplace_back();
+        readPetCardInfo(read.back(), p);
+    }
+    if (!p->isValid()) return false;
+    cards = std::move(read);
+    return true;
+}
+
 }  // namespace quorvel

@@ -303,4 +303,9 @@ public:
     uint8_t grade = 0;
 };
 
+// 0x6640: the cards that may fill a magic array slot: u16 count, then card
+// bodies. Read straight from the package; `cards` is replaced only by a
+// whole list, and stays as it was when the body fails.
+[[nodiscard]] bool readPetAssistList(NetPackage* packet, std::vector<PetCardInfo>& cards);
+
 }  // namespace quorvel

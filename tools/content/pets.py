@@ -12,6 +12,7 @@ its own helpers (`mc`).
 import os
 
 import items
+import pet_skills
 
 W, H = 800, 480
 CELL_W, CELL_H = 470, 84
@@ -36,7 +37,7 @@ TEXTS = {
                     228: "No card can be used as material now.",
                     229: "No card can be used for this evolution.",
                     230: "This card is already at its top level."},
-    "warning.txt": {257: "array", 559: "15", 560: "The pet magic array opens at level 15.",
+    "warning.txt": {257: "array", 559: "12", 560: "The pet magic array opens at level 12.",
                     258: "You have chosen as many cards as you can.",
                     259: "These cards already give all the experience it needs.",
                     260: "You have chosen all the cards this evolution needs.",
@@ -261,3 +262,4 @@ def build(mc, pack_source):
     effects(mc, pack_source)
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)
+    pet_skills.build(mc, pack_source)

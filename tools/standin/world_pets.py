@@ -206,4 +206,7 @@ def replies():
 
 
 def merge(into):
+    # The card skills and the magic array (world_pet_skills.py) come with the cards.
+    import world_pet_skills
+    world_pet_skills.merge(into)
     return world.extend(into, replies())

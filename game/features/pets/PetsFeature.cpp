@@ -5,8 +5,11 @@
 #include "game/features/pets/PetCardEvolution.h"
 #include "game/features/pets/PetCardPages.h"
 #include "game/features/pets/PetCardSelect.h"
+#include "game/features/pets/PetCardSkill.h"
 #include "game/features/pets/PetCardUI.h"
 #include "game/features/pets/PetCardUpgrade.h"
+#include "game/features/pets/PetMagicArrayUI.h"
+#include "game/features/pets/PetMagicSkill.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/MenuManage.h"
@@ -46,6 +49,12 @@ MenuController* makeSale(const PetCardInfo*, MenuController*) {
 }
 MenuController* makeUpgrade(const PetCardInfo* card, MenuController*) { return PetCardUpgrade::create(card); }
 MenuController* makeEvolution(const PetCardInfo* card, MenuController*) { return PetCardEvolution::create(card); }
+MenuController* makeSkills(const PetCardInfo* card, MenuController*) { return PetCardSkill::create(card); }
+MenuController* makeMagicArray(const PetCardInfo*, MenuController*) { return PetMagicArrayUI::create(); }
+// The card detail opens it for its card and is its opener.
+MenuController* makeMagicSkills(const PetCardInfo* card, MenuController* opener) {
+    return card != nullptr ? PetMagicSkill::create(card->cardId, opener) : nullptr;
+}
 
 // The guide points at a tick box of the open selection window.
 sg2d::SGNode* selectToggle(int index) {
@@ -62,6 +71,9 @@ void registerPetsFeature() {
     pets::setPageFactory(pets::Page::kSale, &makeSale);
     pets::setPageFactory(pets::Page::kUpgrade, &makeUpgrade);
     pets::setPageFactory(pets::Page::kEvolution, &makeEvolution);
+    pets::setPageFactory(pets::Page::kSkills, &makeSkills);
+    pets::setPageFactory(pets::Page::kMagicArray, &makeMagicArray);
+    pets::setPageFactory(pets::Page::kMagicSkills, &makeMagicSkills);
     MenuOpeners::add(MenuOpeners::kPetCardHub, &openHub);
     MenuOpeners::add(MenuOpeners::kPetCardHubFromNotice, &openHubFromNotice);
     MenuOpeners::add(MenuOpeners::kPetCardDetail, &openDetail);

@@ -793,6 +793,21 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         else decodeOne<quorvel::LegionBattleResultResponse>(p);
         break;
     }
+    case 147: {
+        // The assist candidates read in place, as the selection window reads them.
+        std::vector<quorvel::PetCardInfo> cards;
+        (void)quorvel::readPetAssistList(p, cards);
+        break;
+    }
+    case 148: {
+        // A second list over the first: a damaged one leaves the first whole.
+        std::vector<quorvel::PetCardInfo> cards;
+        const bool first = quorvel::readPetAssistList(p, cards);
+        const size_t kept = cards.size();
+        if (frames.size() > 1 && !quorvel::readPetAssistList(frames[1], cards) && cards.size() != kept) __builtin_trap();
+        if (!first && !cards.empty() && frames.size() < 2) __builtin_trap();
+        break;
+    }
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

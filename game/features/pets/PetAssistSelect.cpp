@@ -1,0 +1,157 @@
+#include "game/features/pets/PetAssistSelect.h"
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/pets/PetCardViews.h"
+#include "game/net/NetPackage.h"
+#include "game/net/PetCardMessages.h"
+#include "game/net/PetCardReplies.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UESurfaceNode.h"
+
+namespace quorvel {
+
+namespace {
+
+qv::UIScrollView* listView(ui::UESurfaceNode* surface) {
+    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("huad") : nullptr;
+    return pane != nullptr ? pane->getScrollView() : nullptr;
+}
+
+}  // namespace
+
+PetAssistSelect* PetAssistSelect::create(int slot) {
+    auto* window = new PetAssistSelect(slot);
+    SendHandler::addListener(msg::pets::kAssistListReply, window);
+    if (!window->init()) {
+        window->release();
+        return nullptr;
+    }
+    window->autorelease();
+    return window;
+}
+
+PetAssistSelect::~PetAssistSelect() { SendHandler::removeListener(msg::pets::kAssistListReply, this); }
+
+bool PetAssistSelect::loadLayout() {
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "PetAssistSelect");
+    return surface != nullptr;
+}
+
+bool PetAssistSelect::init() {
+    if (!loadLayout()) return false;
+    if (qv_uiedit::UEComponent* templ = pets::findFileNode(surface, "1")) templ->setVisible(false);
+    notice::startWaiting();
+    SendHandler::sendPetAssist663F();
+    setVisible(false);
+    return true;
+}
+
+void PetAssistSelect::close() { requestClose(); }
+
+// ---- The list
+
+void PetAssistSelect::onReceived(NetPackage* packet) {
+    if (packet == nullptr || packet->getType() != msg::pets::kAssistListReply) return;
+    if (Response::isErrorReply(packet)) {
+        notice::stopWaiting();
+        notice::redServer(Response::readServerMessage(packet));
+        close();
+        return;
+    }
+    std::vector<PetCardInfo> listed;
+    if (!readPetAssistList(packet, listed)) {
+        // A damaged list is a refusal: the rows shown so far stay.
+        sg2d::SGLogWarning("PetAssistSelect: a damaged candidate list");
+        notice::stopWaiting();
+        return;
+    }
+    // The rows hold pointers into the list: they go before it is replaced.
+    clearRows();
+    chosenCard = nullptr;
+    candidates = std::move(listed);
+    buildList();
+    notice::stopWaiting();
+}
+
+void PetAssistSelect::clearRows() {
+    qv::UIScrollView* view = listView(surface);
+    for (qv_uiedit::UEComponent* row : rows) {
+        if (view != nullptr) view->removeContent(row, true);
+        else row->removeFromParentAndCleanup(true);
+    }
+    rows.clear();
+}
+
+void PetAssistSelect::buildList() {
+    setVisible(true);
+    qv::UIScrollView* view = listView(surface);
+    if (view != nullptr) view->scrollTo(0, 0, false);
+    qv_uiedit::UEComponent* templ = pets::findFileNode(surface, "1");
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    if (templ == nullptr || decoder == nullptr || view == nullptr) return;
+    const float x = templ->getPositionX(), y = templ->getPositionY(), h = templ->getContentSize().height;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        qv_uiedit::UEComponent* row = decoder->cloneComponent(surface, "1", kRowTagBase + int(i));
+        if (row == nullptr) break;
+        row->setVisible(true);
+        row->setPosition(sg2d::SGPoint(x, y + float(i) * h));
+        fillRow(&candidates[i], row);
+        view->addContent(row);
+        rows.push_back(row);
+    }
+}
+
+void PetAssistSelect::fillRow(const PetCardInfo* card, qv_uiedit::UEComponent* row) {
+    if (card == nullptr || row == nullptr) return;
+    pets::setLabel(row, "tx0", qv::intToString(card->level));
+    pets::setLabel(row, "tx1", card->name, petCardColour(card->qualityClass()));
+    pets::setLabel(row, "hsxl", card->tagText, petCardColour(card->tagColor));
+    pets::setLabel(row, "tx2", qv::uintToString(card->score));
+    pets::setLabel(row, "tx3", pets::rangeText(*card));
+    pets::setLabel(row, "tx4", card->infoText);
+    // The row's own name is "1" too: the icon is the canvas inside it.
+    qv_uiedit::UEComponent* canvas = row->findChildByName("1", true);
+    if (canvas == nullptr) return;
+    pets::putCardIcon(canvas, *card, true, true);
+    canvas->setUserData(const_cast<PetCardInfo*>(card));
+}
+
+// ---- Touches
+
+void PetAssistSelect::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    if (isClosing()) return;
+    if (name == "close") {
+        close();
+        return;
+    }
+    if (name == "1" || name == "wpp") {
+        chosenCard = component != nullptr ? static_cast<const PetCardInfo*>(component->getUserData()) : nullptr;
+    } else if (name == "nk") {
+        qv_uiedit::UEComponent* icon = component != nullptr ? component->findChildByName("1", true) : nullptr;
+        if (icon == nullptr) return;
+        chosenCard = static_cast<const PetCardInfo*>(icon->getUserData());
+    } else {
+        return;
+    }
+    if (chosenCard != nullptr) confirmSelection(chosenCard->cardId);
+    close();
+}
+
+void PetAssistSelect::confirmSelection(uint64_t cardId) {
+    notice::startWaiting();
+    if (slot == kMainSlot) {
+        PetCardCallRequest ask(cardId);
+        SendHandler::sendRequest(&ask);
+    } else {
+        PetMagicAddAssitRequest ask(uint32_t(slot), cardId);
+        SendHandler::sendRequest(&ask);
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,96 @@
+#include "game/features/pets/PetMagicSkillDetail.h"
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/features/pets/PetCardViews.h"
+#include "game/features/pets/PetSkillViews.h"
+#include "game/net/NetPackage.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UESurfaceNode.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kTexts = 1;
+constexpr int kAlignLeft = 0;
+
+void putText(ui::UESurfaceNode* surface, const char* name, const std::string& words, int tag) {
+    qv_uiedit::UEComponent* holder = surface->findComponent(name);
+    if (holder == nullptr) return;
+    holder->removeChildByTag(tag, true);
+    if (TextShow* text = pets::addTextBlock(holder, tag)) text->setText(words, pets::kWhite, kAlignLeft, nullptr);
+}
+
+}  // namespace
+
+PetMagicSkillDetail::PetMagicSkillDetail(uint64_t cardId, uint32_t skillId) : cardId(cardId), skillId(skillId) {
+    SendHandler::addListener(msg::pets::kMagicSkillDetailReply, this);
+}
+
+PetMagicSkillDetail* PetMagicSkillDetail::create(uint64_t cardId, uint32_t skillId) {
+    auto* window = new PetMagicSkillDetail(cardId, skillId);
+    if (!window->init()) {
+        window->release();
+        return nullptr;
+    }
+    window->autorelease();
+    return window;
+}
+
+PetMagicSkillDetail::~PetMagicSkillDetail() { SendHandler::removeListener(msg::pets::kMagicSkillDetailReply, this); }
+
+bool PetMagicSkillDetail::init() {
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "PetMagicSkillDetail");
+    if (surface == nullptr) return false;
+    notice::startWaiting();
+    PetMagicSkillDetailRequest ask(cardId, skillId);
+    SendHandler::sendRequest(&ask);
+    pets::show(surface, "nk3", false);
+    return true;
+}
+
+void PetMagicSkillDetail::close() { requestClose(); }
+
+void PetMagicSkillDetail::onReceived(NetPackage* packet) {
+    if (packet == nullptr || packet->getType() != msg::pets::kMagicSkillDetailReply) return;
+    std::string refusal;
+    ReplyHolder<PetMagicSkillDetailResponse> next =
+        decodeReply<PetMagicSkillDetailResponse>(packet, PetMagicSkillDetailResponse::kTypeField, &refusal);
+    if (next) {
+        skillDetail = std::move(next);
+        refresh();
+    } else if (Response::isErrorReply(packet)) {
+        // Refused like every other window's reply: the text in red.
+        notice::redServer(refusal);
+    } else {
+        sg2d::SGLogWarning("PetMagicSkillDetail: a damaged skill detail");
+    }
+    notice::stopWaiting();
+}
+
+void PetMagicSkillDetail::refresh() {
+    const PetMagicSkillDetailResponse& d = *skillDetail;
+    if (qv_uiedit::UEComponent* canvas = surface->findComponent("jineng")) {
+        canvas->removeAllChildrenWithCleanup(true);
+        // This window has no grey picture.
+        pets::putSkillIcon(canvas, pets::skillIconPath(d.iconId, true));
+    }
+    ui::UESurfaceNode::setLabelText(surface, "tx1", d.name);
+    ui::UESurfaceNode::setLabelText(surface, "tx2",
+                                    items::text(kTexts, d.state == 0 ? kStateZeroText : kStateOtherText));
+    ui::UESurfaceNode::setLabelText(surface, "tx4", qv::intToString(d.detailNumber));
+    putText(surface, "ms1", d.description, kTextTag);
+    putText(surface, "nk4", d.conditionText, kTextTag);
+}
+
+void PetMagicSkillDetail::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    if (name == "close") close();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,132 @@
+// The sample world's card skills and pet magic array
+// (tools/standin/world_pet_skills.py, written from the wire layouts) decode
+// with the client's own readers to their end: the skill pages before and
+// after a learn, each skill's detail, the reset with its echoed card, both
+// learn replies and the one refused learn, the array with its main card,
+// assist, skills and texts, the magic skills and their details, and the
+// three assist candidates.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/net/NetPackage.h"
+#include "game/net/PetCardReplies.h"
+#include "game/net/ResponseDecoding.h"
+#include "tests/game/net/StandinAnswers.h"
+#include "tests/game/net/TestBody.h"
+
+namespace {
+
+using Answer = nettest::StandinAnswer;
+using namespace quorvel;
+
+TEST(PetSkillsStandin, EveryAnswerDecodesToItsEnd) {
+    const std::vector<Answer> all = nettest::standinAnswers(
+        "import world_pet_skills\ninto = world_pet_skills.replies()\n"
+        "asked = {'0x6622': bytes(12) + (0x5101).to_bytes(8, 'little')}\n");
+    ASSERT_GE(all.size(), 20u);
+    std::set<int> seen;
+    std::set<uint32_t> detailed, magicDetailed;
+    std::set<uint64_t> skillCards;
+    int refusedLearns = 0, learned = 0, emptySlotFours = 0;
+    for (const Answer& a : all) {
+        SCOPED_TRACE(a.request + " -> " + a.reply);
+        const int type = std::stoi(a.reply, nullptr, 16);
+        nettest::PacketPtr p = nettest::reply(uint16_t(type), a.body);
+        seen.insert(type);
+        if (a.failure) {
+            EXPECT_EQ(type, 0x661f);
+            EXPECT_EQ(p->readString(), "Not enough gold");
+            ++refusedLearns;
+            EXPECT_EQ(p->remaining(), 0u);
+            continue;
+        }
+        switch (type) {
+            case 0x661b: {
+                auto r = decodeReply<PetCardSkillResponse>(p.get(), 0x661a);
+                ASSERT_TRUE(r);
+                skillCards.insert(r->cardId);
+                EXPECT_EQ(r->resetCost, 20u);
+                emptySlotFours += r->slots[3].skillId == 0 && r->slots[3].extra == 1;
+                break;
+            }
+            case 0x661d: {
+                auto r = decodeReply<PetCardSkillDetailResponse>(p.get(), 0x661d);
+                ASSERT_TRUE(r);
+                detailed.insert(r->iconId);
+                EXPECT_TRUE(r->learnState == 1 || r->learnState == 2);
+                if (r->learnState == 2) {
+                    EXPECT_NE(r->conditionText.find("<f"), std::string::npos);
+                }
+                break;
+            }
+            case 0x661f:
+            case 0x6625: {
+                auto r = decodeReply<PetCardSkillCLearnResponse>(p.get(), uint16_t(type));
+                ASSERT_TRUE(r);
+                learned += type == 0x661f;
+                break;
+            }
+            case 0x6621: {
+                auto r = decodeReply<PetCardSkillRPreviewResponse>(p.get(), 0x6621);
+                ASSERT_TRUE(r);
+                EXPECT_FALSE(r->text.empty());
+                break;
+            }
+            case 0x6623: {
+                auto r = decodeReply<PetCardSkillResetResponse>(p.get(), 0x6623);
+                ASSERT_TRUE(r);
+                EXPECT_EQ(r->cardId, 0x5101u) << "the asked card echoed";
+                EXPECT_NE(r->slot.skillId, 0u);
+                EXPECT_EQ(r->resetCost, 40u);
+                break;
+            }
+            case 0x6635: {
+                auto r = decodeReply<PetMagicArrayInfoResponse>(p.get(), 0x6635);
+                ASSERT_TRUE(r);
+                ASSERT_EQ(r->hasMainCard, 1);
+                EXPECT_EQ(r->mainCard.name, "Moss");
+                EXPECT_EQ(r->mainCard.actorId, 2301u);
+                ASSERT_EQ(r->assistCards.size(), 1u);
+                EXPECT_EQ(r->assistCards[0].assistSlot, 3u);
+                EXPECT_EQ(r->skills.size(), 2u);
+                EXPECT_EQ(r->texts, (std::vector<std::string>{"Attack +120", "", "Defence +80"}));
+                break;
+            }
+            case 0x6637: {
+                auto r = decodeReply<PetMagicSkillInfoResponse>(p.get(), 0x6637);
+                ASSERT_TRUE(r);
+                EXPECT_EQ(r->skills.size(), 2u);
+                EXPECT_EQ(r->names.size(), 2u);
+                break;
+            }
+            case 0x663d: {
+                auto r = decodeReply<PetMagicSkillDetailResponse>(p.get(), 0x663d);
+                ASSERT_TRUE(r);
+                magicDetailed.insert(r->iconId);
+                break;
+            }
+            case 0x6640: {
+                std::vector<PetCardInfo> cards;
+                ASSERT_TRUE(readPetAssistList(p.get(), cards));
+                ASSERT_EQ(cards.size(), 3u);
+                EXPECT_EQ(cards[0].name, "Ember");
+                break;
+            }
+            default: EXPECT_TRUE(a.body.empty()) << "the empty replies"; break;
+        }
+        EXPECT_EQ(p->remaining(), 0u);
+    }
+    EXPECT_EQ(seen, (std::set<int>{0x661b, 0x661d, 0x661f, 0x6621, 0x6623, 0x6625, 0x6635, 0x6637, 0x6639, 0x663d,
+                                   0x6640}));
+    EXPECT_EQ(skillCards.size(), 6u) << "every sample card";
+    EXPECT_EQ(emptySlotFours, 6) << "before the learn slot 4 is empty with its plus";
+    EXPECT_EQ(detailed, (std::set<uint32_t>{1401, 1402, 1403, 1404, 1405}));
+    EXPECT_EQ(magicDetailed, (std::set<uint32_t>{1501, 1502}));
+    EXPECT_EQ(refusedLearns, 6) << "the gold skill, for every card";
+    EXPECT_EQ(learned, 6);
+}
+
+}  // namespace
