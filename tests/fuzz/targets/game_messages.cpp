@@ -102,6 +102,8 @@
 #include "game/net/ActivityMessages.h"
 #include "game/net/QuizMessages.h"
 #include "game/net/RewardMessages.h"
+#include "game/net/SoulSkillMessages.h"
+#include "game/net/SoulStoneMessages.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {
@@ -171,7 +173,7 @@ void decodeLegion(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Picks past the last case reach the dungeon card readers below.
-    const int which = pick % 193;
+    const int which = pick % 203;
     switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
@@ -777,6 +779,27 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         decodeOne<quorvel::PVPResponseToQueueUp>(p);
         decodeOne<quorvel::PVPNotifyToFightState>(p);
         break;
+    // The soul skill, soul stone and constellation star messages.
+    case 193: decodeOne<quorvel::SoulSkillListResponse>(p); break;
+    case 194: decodeOne<quorvel::SoulSkillResponse>(p); break;
+    case 195: decodeOne<quorvel::SoulStoneListResponse>(p); break;
+    case 196: decodeOne<quorvel::SoulStoneDetailResponse>(p); break;
+    case 197: decodeOne<quorvel::SoulStoneAttrUpdate>(p); break;
+    case 198: decodeOne<quorvel::StarInfoResponse>(p); break;
+    case 199: decodeOne<quorvel::SoulStoneAttr>(p); break;
+    case 200: decodeOne<quorvel::SoulStoneMaterial>(p); break;
+    case 201: {
+        std::string text;
+        bool popUp = false;
+        (void)quorvel::SoulStoneListResponse::readRefusal(p, &text, &popUp);
+        break;
+    }
+    case 202: {
+        // The pack opening slots on a forged list: the counts stay whole.
+        quorvel::SoulSkillListResponse r;
+        if (r.decode(p)) r.onSlotsOpened(p->getFlag());
+        break;
+    }
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);
