@@ -20,6 +20,7 @@
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/platform/linux/SGPngWriter.h"
 #include "game/features/soul/SoulSkill.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SoulSkillMessages.h"
 #include "game/ui/UEEditDecode.h"

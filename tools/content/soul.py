@@ -100,10 +100,20 @@ def layouts(mc):
     }
 
 
+def level_word(mc):
+    """fonts/zi/number/lv.png: "LV" in its left 20 pixels; its right end,
+    which the client sets 8 pixels into the digits, stays clear."""
+    import skills
+    word, clear = 20, 12
+    rows = skills.png_rows(mc.text_png(word, 16, "LV", (40, 60, 90)), word, 16)
+    pixels = [[tuple(row[4 * x:4 * x + 4]) for x in range(word)] + [(0, 0, 0, 0)] * clear for row in rows]
+    return mc.rgba_png(word + clear, 16, pixels)
+
+
 def pictures(mc, pack_source):
     digits = os.path.join(pack_source, "fonts", "zi", "number")
     mc.write(os.path.join(digits, "num.png"), mc.digits_png((255, 255, 255), DIGIT_CELL))
-    mc.write(os.path.join(digits, "lv.png"), mc.text_png(24, 16, "LV", (40, 60, 90)))
+    mc.write(os.path.join(digits, "lv.png"), level_word(mc))
 
 
 def texts():
