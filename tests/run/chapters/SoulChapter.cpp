@@ -1,7 +1,7 @@
 // The play-through's chapter: the soul menu from the main menu's soul entry
 // (the stand-in raises the player to level 15 on arrival): the soul skill
 // pack with its two skills, the equipped one marked, two free and four
-// locked slots; the tree's tab below its level (16) with its pop-up; and,
+// locked slots (a locked one asks the price of opening it); the tree's tab below its level (16) with its pop-up; and,
 // after the stand-in's level 16 on the menu's second opening, the soul
 // skill tree of six nodes with its connectors and the soul experience.
 #include <gtest/gtest.h>
@@ -50,6 +50,14 @@ TEST_F(PlayThroughRunTest, TheSoulMenuItsPackAndItsTree) {
     ASSERT_TRUE(answered([] { return packShown(); })) << "the soul skill pack";
     still(30);
     shot("soul-pack");
+
+    // A locked slot asks for the price of one more slot; "back" keeps it.
+    ASSERT_TRUE(play->tap("xz5", SoulMenu::getCurrent()->getSoulPack()));
+    ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr; }, 120)) << "the slot's price";
+    still(20);
+    ASSERT_TRUE(play->tap("but2", shownPopUp()));
+    ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120)) << "back closes the price";
+    still(10);
 
     // The tree's tab below its level: the pop-up, the pack stays.
     ASSERT_TRUE(play->tap("num2", SoulMenu::getCurrent()));

@@ -199,8 +199,10 @@ TEST_F(SoulMenuTest, WithoutASoulSkillTheAreaShowsTheHintOnly) {
         int16_t channel;
         bool wide;
     };
+    quorvel::PublicConst* constants = quorvel::PublicConst::getInstance();
+    const int16_t saved = constants->getChannelId();
     for (const Case& c : {Case{1180, true}, Case{5, false}}) {
-        quorvel::PublicConst::getInstance()->setChannelId(c.channel);
+        constants->setChannelId(c.channel);
         SoulPack* pack = packWithList();
         quorvel::TextShow* hint = mingzi(pack);
         ASSERT_NE(hint, nullptr);
@@ -218,7 +220,7 @@ TEST_F(SoulMenuTest, WithoutASoulSkillTheAreaShowsTheHintOnly) {
         SoulMenu::getCurrent()->close();
         frames(2);
     }
-    quorvel::PublicConst::getInstance()->setChannelId(0);
+    constants->setChannelId(saved);
 }
 
 TEST_F(SoulMenuTest, TheEquippedSkillIsMarkedAndAskedForOnce) {
