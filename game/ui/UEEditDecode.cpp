@@ -220,8 +220,16 @@ bool UEEditDecode::loadAtlasImage(const std::string& resource, const std::string
 int UEEditDecode::beginLayerBuild(UESurfaceNode*& savedSurface) {
     savedSurface = m_pCurrentSurface;
     m_pCurrentSurface = nullptr;
+    // The lowest id no layer holds, found in one pass over the ids held (a
+    // search from 0 per id grew with the cube of the layers alive: a
+    // thousand tree connectors took seconds). Of n ids held one of 0..n is
+    // free.
+    std::vector<bool> held(m_layerIds.size() + 1, false);
+    for (int u : m_layerIds) {
+        if (u >= 0 && size_t(u) < held.size()) held[size_t(u)] = true;
+    }
     int id = 0;
-    while (std::find(m_layerIds.begin(), m_layerIds.end(), id) != m_layerIds.end()) ++id;
+    while (held[size_t(id)]) ++id;
     // Taken at once: a layer whose pictures all failed still holds its id,
     // so no later layer shares it.
     m_layerIds.push_back(id);

@@ -94,6 +94,10 @@
   --legion-battle                   Herald Brand, the legion battle's herald:
                                     its information, rankings and result
                                     (world_legion_battle.py)
+  --soul                            the soul menu's answers: the soul skill
+                                    pack with its soul skill in the quick
+                                    slot, opening a slot, the soul skill
+                                    tree and its upgrade (world_soul.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -237,6 +241,7 @@ import world_friends
 import world_rewards
 import world_rankings
 import world_legion_battle
+import world_soul
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -444,7 +449,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
                  payment=False, activities=False, friends=False, rewards=False,
-                 legion_manage=False, legion_npc=False, rankings=False, legion_battle=False):
+                 legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -543,6 +548,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_rankings.merge(replies)
     if legion_battle:
         world_legion_battle.merge(replies)
+    if soul:
+        world_soul.merge(replies)
     no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}
@@ -629,12 +636,13 @@ def main(argv):
     legion_npc = "--legion-npc" in args
     rankings = "--rankings" in args
     legion_battle = "--legion-battle" in args
+    soul = "--soul" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
                                          "--payment", "--activities", "--friends", "--rewards",
-                                         "--legion-manage", "--legion-npc", "--rankings", "--legion-battle")]
+                                         "--legion-manage", "--legion-npc", "--rankings", "--legion-battle", "--soul")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
@@ -643,7 +651,7 @@ def main(argv):
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
-              " [--legion-npc] [--rankings] [--legion-battle]"
+              " [--legion-npc] [--rankings] [--legion-battle] [--soul]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -657,7 +665,7 @@ def main(argv):
                                   prologue=prologue, legion=legion, pets=pets, dungeons=dungeons,
                                   payment=payment, activities=activities, friends=friends, rewards=rewards,
                                   legion_manage=legion_manage, legion_npc=legion_npc,
-                                  rankings=rankings, legion_battle=legion_battle)))
+                                  rankings=rankings, legion_battle=legion_battle, soul=soul)))
     return 0
 
 

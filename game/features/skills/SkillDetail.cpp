@@ -24,6 +24,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/SkillWindowHooks.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
@@ -252,9 +253,18 @@ void SkillDetail::close() { requestClose(); }
 void SkillDetail::onWaitTimeout() { close(); }
 
 bool SkillDetail::isSameMenu(MenuController* other) {
-    // The soul screens are a later feature: nothing to match yet.
-    (void)other;
-    return false;
+    // In soul-skill mode the soul menu below is this window's kin: finding
+    // it gives the soul experience the upgrade cost is held against.
+    const auto isSoulMenu = soulMenuHooks().isSoulMenu;
+    return mode == kSoulSkillMode && other != nullptr && isSoulMenu != nullptr && isSoulMenu(other);
+}
+
+bool SkillDetail::soulExpBelow(uint32_t cost) {
+    MenuManage* stack = getMenuManage();
+    MenuController* soulMenu = stack != nullptr ? stack->findMenu(this) : nullptr;
+    uint32_t exp = 0;
+    const auto soulExp = soulMenuHooks().soulExp;
+    return soulMenu != nullptr && soulExp != nullptr && soulExp(soulMenu, &exp) && exp < cost;
 }
 
 uint32_t SkillDetail::shownSkillId() const { return detail != nullptr ? detail->number14 : 0; }
@@ -480,11 +490,10 @@ void SkillDetail::fillInfoLabels(const SkillInfoReponse* reply) {
               kWhite);
     if (!v.active()) {
         fillLabel(surface, "tx2", text(kUtilTable, kTextPassive), kWhite);
-        // The soul panel's level would turn this red; the soul screens come later.
         if (v.requiredSoulLevel() != 0) {
             fillLabel(surface, "tx3",
                       qv::formatPlaceholders("{0%s}{1%d}", text(kUtilTable, kTextSoulLevel), v.requiredSoulLevel()),
-                      kSoulYellow);
+                      soulExpBelow(v.requiredSoulLevel()) ? skills::kRed : kSoulYellow);
         }
         return;
     }

@@ -107,6 +107,8 @@ private:
     void onChangeReply(NetPackage* packet);
     uint32_t shownSkillId() const;
     void listen(uint16_t type);
+    // Whether the soul menu below shows less soul experience than cost.
+    bool soulExpBelow(uint32_t cost);
 
     uint8_t ownsRecord = 0;
     int32_t requestId = 0;

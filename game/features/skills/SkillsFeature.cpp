@@ -1,7 +1,9 @@
 #include "game/features/Features.h"
 #include "game/features/skills/SkillDetail.h"
 #include "game/features/skills/SkillMenu.h"
+#include "game/net/SkillInfoReponse.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/SkillWindowHooks.h"
 
 namespace quorvel {
 
@@ -14,11 +16,39 @@ MenuController* openSkillQuery(const MenuArgs& args) {
     return SkillDetail::createForUndercity(uint32_t(args.number(0)), uint32_t(args.number(1)));
 }
 
+// numbers: skill id, mode; a record handed over is shown at once, else the
+// window asks for it.
+MenuController* openSkillDetail(const MenuArgs& args) {
+    SkillInfoReponse* record = args.reply != nullptr ? args.replyAs<SkillInfoReponse>("SkillDetail") : nullptr;
+    return SkillDetail::create(uint32_t(args.number(0)), uint8_t(args.number(1)), record);
+}
+
+MenuController* openSoulSkillDetail(const MenuArgs& args) {
+    return SkillDetail::createForSoulSkill(uint32_t(args.number(0)));
+}
+
+bool isSoulSkillDetail(MenuController* window) {
+    auto* detail = dynamic_cast<SkillDetail*>(window);
+    return detail != nullptr && detail->isSoulSkillMode();
+}
+
+void refreshSoulSkill(MenuController* window) {
+    if (auto* detail = dynamic_cast<SkillDetail*>(window)) detail->refreshSoulSkill();
+}
+
 }  // namespace
 
 void registerSkillsFeature() {
     MenuOpeners::add(MenuOpeners::kSkillMenu, &openSkillMenu);
     MenuOpeners::add(MenuOpeners::kSkillQueryDetail, &openSkillQuery);
+    MenuOpeners::add(skillwindows::kSkillDetail, &openSkillDetail);
+    MenuOpeners::add(skillwindows::kSoulSkillDetail, &openSoulSkillDetail);
+    SkillDetailHooks& hooks = skillDetailHooks();
+    hooks.drawIcon = &SkillDetail::drawSkillIcon;
+    hooks.drawTitle = &SkillDetail::drawSkillTitle;
+    hooks.fillDescription = &SkillDetail::fillDescription;
+    hooks.isSoulSkillDetail = &isSoulSkillDetail;
+    hooks.refreshSoulSkill = &refreshSoulSkill;
 }
 
 }  // namespace quorvel

@@ -21,6 +21,7 @@
 #include "game/net/TaskListNotifyMission.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/SkillWindowHooks.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UESurfaceNode.h"
@@ -133,6 +134,15 @@ sg2d::SGNode* NewPlayerHelper::findXmlTarget(const GuideAction& a, bool& usePare
     if (endsWith(kind, "ui_renwu_tanchu.gui.xml")) {
         const GuideTaskTracker& tracker = taskTracker();
         if (tracker.popUpHolds == nullptr || !tracker.popUpHolds(surface, uint32_t(mainId))) return nullptr;
+    }
+    if (endsWith(kind, "ui_huiji_zhuhun.gui.xml") && parts.size() >= 2 && parts[0] == "itemshow") {
+        const int64_t n = guide::readNumber(parts[1]);
+        const auto treeButton = soulMenuHooks().treeButton;
+        sg2d::SGNode* node = n >= 0 && n <= INT32_MAX && treeButton != nullptr ? treeButton(int(n)) : nullptr;
+        if (node != nullptr) {
+            targetKind = 2;
+            return finished != 0 ? nullptr : node;
+        }
     }
     if (endsWith(kind, "ui_zhucaidan.gui.xml")) {
         if (MainMenuUI* menu = MainMenuUI::getInstance()) {

@@ -104,6 +104,8 @@
 #include "game/net/ActivityMessages.h"
 #include "game/net/QuizMessages.h"
 #include "game/net/RewardMessages.h"
+#include "game/net/SoulSkillMessages.h"
+#include "game/net/SoulStoneMessages.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {
@@ -806,6 +808,27 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         const size_t kept = cards.size();
         if (frames.size() > 1 && !quorvel::readPetAssistList(frames[1], cards) && cards.size() != kept) __builtin_trap();
         if (!first && !cards.empty() && frames.size() < 2) __builtin_trap();
+        break;
+    }
+    // The soul skill, soul stone and constellation star messages.
+    case 193: decodeOne<quorvel::SoulSkillListResponse>(p); break;
+    case 194: decodeOne<quorvel::SoulSkillResponse>(p); break;
+    case 195: decodeOne<quorvel::SoulStoneListResponse>(p); break;
+    case 196: decodeOne<quorvel::SoulStoneDetailResponse>(p); break;
+    case 197: decodeOne<quorvel::SoulStoneAttrUpdate>(p); break;
+    case 198: decodeOne<quorvel::StarInfoResponse>(p); break;
+    case 199: decodeOne<quorvel::SoulStoneAttr>(p); break;
+    case 200: decodeOne<quorvel::SoulStoneMaterial>(p); break;
+    case 201: {
+        std::string text;
+        bool popUp = false;
+        (void)quorvel::SoulStoneListResponse::readRefusal(p, &text, &popUp);
+        break;
+    }
+    case 202: {
+        // The pack opening slots on a forged list: the counts stay whole.
+        quorvel::SoulSkillListResponse r;
+        if (r.decode(p)) r.onSlotsOpened(p->getFlag());
         break;
     }
     default:

@@ -1,0 +1,41 @@
+#include "game/features/Features.h"
+#include "game/features/soul/SoulMenu.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/soul/SoulSkill.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/SkillWindowHooks.h"
+
+namespace quorvel {
+
+namespace {
+
+// Always on the pack's tab, whoever asks.
+MenuController* openSoulMenu(const MenuArgs&) { return SoulMenu::open(SoulMenu::kPackTab); }
+
+bool isSoulMenu(MenuController* window) { return dynamic_cast<SoulMenu*>(window) != nullptr; }
+
+bool soulExpOf(MenuController* window, uint32_t* exp) {
+    auto* frame = dynamic_cast<SoulMenu*>(window);
+    SoulSkill* tree = frame != nullptr ? frame->getSoulSkill() : nullptr;
+    if (tree == nullptr) return false;
+    if (exp != nullptr) *exp = tree->getSoulExp();
+    return true;
+}
+
+sg2d::SGNode* treeNodeButton(int index) {
+    SoulMenu* frame = SoulMenu::getCurrent();
+    SoulSkill* tree = frame != nullptr ? frame->getSoulSkill() : nullptr;
+    return tree != nullptr ? tree->getTreeItemButton(index) : nullptr;
+}
+
+}  // namespace
+
+void registerSoulFeature() {
+    MenuOpeners::add(MenuOpeners::kSoulMenu, &openSoulMenu);
+    SoulMenuHooks& hooks = soulMenuHooks();
+    hooks.isSoulMenu = &isSoulMenu;
+    hooks.soulExp = &soulExpOf;
+    hooks.treeButton = &treeNodeButton;
+}
+
+}  // namespace quorvel

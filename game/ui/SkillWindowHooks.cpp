@@ -1,0 +1,15 @@
+#include "game/ui/SkillWindowHooks.h"
+
+namespace quorvel {
+
+SkillDetailHooks& skillDetailHooks() {
+    static SkillDetailHooks hooks;
+    return hooks;
+}
+
+SoulMenuHooks& soulMenuHooks() {
+    static SoulMenuHooks hooks;
+    return hooks;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,65 @@
+// What the skill detail window and the soul menu lend each other without
+// including one another: the skills feature fills SkillDetailHooks (the
+// drawing of a skill's record, spotting and refreshing an open soul-skill
+// detail window), the soul feature fills SoulMenuHooks (spotting the soul
+// menu, reading its tree page's soul experience, and the tree's node the
+// new-player guide points at). An unfilled hook answers "no such window"
+// and draws nothing. Beside them the names the windows are opened by
+// (MenuOpeners).
+//
+//   if (const auto draw = quorvel::skillDetailHooks().drawIcon) draw(canvas, record);
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+
+namespace sg2d {
+class SGNode;
+}
+
+namespace qv {
+class UIScrollView;
+}
+
+namespace quorvel {
+
+class MenuController;
+class SkillInfoReponse;
+
+namespace skillwindows {
+// numbers: skill id, mode; reply: its SkillInfoReponse when known.
+inline constexpr const char* kSkillDetail = "SkillDetail";
+inline constexpr const char* kSoulSkillDetail = "SkillDetailForSoulSkill";  // numbers: soul skill id
+// The soul menu's stone page (made as a page, not stacked).
+inline constexpr const char* kSoulStoneMenu = "SoulStoneMenu";
+}  // namespace skillwindows
+
+struct SkillDetailHooks {
+    // A record's icon into a canvas and its name (with the level) into
+    // another.
+    void (*drawIcon)(sg2d::SGNode* canvas, const SkillInfoReponse* record) = nullptr;
+    void (*drawTitle)(sg2d::SGNode* canvas, const SkillInfoReponse* record) = nullptr;
+    // A record's description lines into a scroll view from startY down;
+    // gives the y below the last line.
+    float (*fillDescription)(qv::UIScrollView* view, const SkillInfoReponse* record, float startY) = nullptr;
+    // Whether a window is the skill detail in soul-skill mode, and asking
+    // that window for its skill again.
+    bool (*isSoulSkillDetail)(MenuController* window) = nullptr;
+    void (*refreshSoulSkill)(MenuController* window) = nullptr;
+};
+
+struct SoulMenuHooks {
+    bool (*isSoulMenu)(MenuController* window) = nullptr;
+    // The soul experience the menu's skill tree shows; false while the
+    // menu has no tree page.
+    bool (*soulExp)(MenuController* soulMenu, uint32_t* exp) = nullptr;
+    // The open soul menu's skill tree: the tap target of node n (null: no
+    // menu, no tree page, or no such node).
+    sg2d::SGNode* (*treeButton)(int index) = nullptr;
+};
+
+SkillDetailHooks& skillDetailHooks();
+SoulMenuHooks& soulMenuHooks();
+
+}  // namespace quorvel

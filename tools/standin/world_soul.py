@@ -1,0 +1,133 @@
+"""The soul menu's side of the sample world, merged into world.py's script.
+
+Written from the wire layouts of the soul skill messages:
+  0x3417 map ready       -> 0x3400: u8 kind 4, u8 slot, the soul skill
+                            Emberheart (501) as the quick-slot record: the
+                            player's soul skill, as the pack's first skill;
+                            0x3502: level 15, where the main menu's soul
+                            entry opens
+  0x3350 soul skill grid -> 0x3351: u32 opened 4, u32 total 8, u32 2, then
+                            each skill u32 id, u16 icon, u16 level; from the
+                            second on, first 0x3502: level 16, where the
+                            soul tree opens
+  0x3310 skill detail    -> 0x3311: the asked soul skill's (u32 id) detail
+  0x3359 ask for a slot  -> 0x335a: the price as the server's text
+  0x335b open slots      -> 0x335c: the server's text
+  0x3380 soul skill tree -> 0x3381: u32 soul experience 120, u32 full 300,
+                            u8 last column 2, u8 last row 2, u32 6, then
+                            each node u8 column, u8 row, u32 id, name, u16
+                            icon, u8 level, u8 highest, u32 prerequisite,
+                            u8 learnable
+  0x3384 soul skill      -> 0x3385: the asked node's (u32 id) short detail:
+                            name, text, requirement, u8 value, u8 needed,
+                            u8 level, u8 highest, u32 id, u16 icon, u8 0,
+                            u32 the soul experience the next level costs
+  0x3382 upgrade         -> 0x3383: the first accepted, every later one
+                            refused (flag 1) with its text
+"""
+
+import world
+
+OPENED, TOTAL = 4, 8
+# id, name, icon, level; the first is the one in the soul-skill quick slot.
+PACK = [(501, "Emberheart", 6, 3), (502, "Stormcall", 8, 1)]
+EQUIPPED = PACK[0]
+SLOT_PRICE = "Open one more soul skill slot for 50 diamonds?"
+SLOT_OPENED = "A new soul skill slot is open."
+
+SOUL_EXP, SOUL_EXP_FULL = 120, 300
+LAST_COLUMN, LAST_ROW = 2, 2
+# column, row, id, name, icon, level, highest, prerequisite, learnable
+TREE = [
+    (0, 0, 601, "Ember", 5, 3, 3, 0, 0),
+    (1, 0, 602, "Flare", 6, 1, 5, 601, 0),
+    (2, 0, 603, "Blaze", 7, 0, 5, 602, 1),
+    (0, 1, 604, "Ward", 9, 0, 5, 601, 0),
+    (1, 1, 605, "Mend", 3, 0, 5, 606, 0),
+    (1, 2, 606, "Bolt", 8, 2, 5, 0, 0),
+]
+# The main menu's soul entry opens at 15, the tree at 16 (content/soul.py).
+MENU_LEVEL, TREE_LEVEL = 15, 16
+UPGRADED = "The soul skill grew stronger."
+NO_SOUL_EXP = "Not enough soul experience."
+QUICK_SLOT_KIND = 4
+
+
+def skill_hex(skill):
+    return skill.to_bytes(4, "little").hex()
+
+
+def quick_slot(skill):
+    """0x3400's soul skill record: the state, the id, its show (flag, name,
+    icon), four cast values, width, height, ten display values, the extra
+    value, two costs and the projectile's three fields."""
+    skill_id, name, icon, _level = skill
+    return ([{"u8": QUICK_SLOT_KIND}, {"u8": 21}, {"u8": 0}, {"u32": skill_id}, {"u8": 0}, {"str": name},
+             {"u16": icon}, {"fill": 4, "byte": 0}, {"u8": 1}, {"u8": 1}]
+            + [{"u16": 0}] * 10 + [{"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u16": 0}, {"u8": 0}])
+
+
+def grid():
+    items = [{"u32": OPENED}, {"u32": TOTAL}, {"u32": len(PACK)}]
+    for skill_id, _name, icon, level in PACK:
+        items += [{"u32": skill_id}, {"u16": icon}, {"u16": level}]
+    return items
+
+
+# What each soul skill's detail says.
+ABOUT = {501: ("Wakes the ember in the heart: fire burns the foes around.", "Damage: 150% of spirit"),
+         502: ("Calls the storm down on one foe.", "Damage: 180% of spirit")}
+
+
+def detail(skill):
+    """0x3311: the full detail of a pack skill (as the skill windows read it)."""
+    skill_id, name, icon, level = skill
+    about, effect = ABOUT[skill_id]
+    return ([{"str": name}, {"str": about}, {"str": ""}, {"u8": 0}, {"u8": 0}, {"str": ""}, {"u8": 0}, {"u8": 0},
+             {"u16": 0}, {"u16": 0}, {"u16": 0}, {"u8": 0}, {"u8": 0}, {"u8": 0}, {"u8": 0}, {"u8": 0},
+             {"u16": 1}, {"str": effect}, {"u16": 0}, {"u16": 0},
+             {"u8": 0}, {"u8": level}, {"u8": 5}, {"u8": 0}, {"u32": skill_id}, {"u16": icon}, {"u8": 1},
+             {"u8": 0}, {"u8": 0}])
+
+
+def tree():
+    items = [{"u32": SOUL_EXP}, {"u32": SOUL_EXP_FULL}, {"u8": LAST_COLUMN}, {"u8": LAST_ROW}, {"u32": len(TREE)}]
+    for column, row, node, name, icon, level, top, before, learnable in TREE:
+        items += [{"u8": column}, {"u8": row}, {"u32": node}, {"str": name}, {"u16": icon}, {"u8": level},
+                  {"u8": top}, {"u32": before}, {"u8": learnable}]
+    return items
+
+
+def node_detail(node):
+    """0x3385: a tree node's short detail; the next level costs 100 soul
+    experience per level reached."""
+    _column, _row, node_id, name, icon, level, top, _before, learnable = node
+    return [{"str": name}, {"str": "A soul skill of the tree."}, {"str": "Soul"}, {"u8": 1 if learnable or level else 0},
+            {"u8": 1}, {"u8": level}, {"u8": top}, {"u32": node_id}, {"u16": icon}, {"u8": 0},
+            {"u32": 100 * (level + 1)}]
+
+
+def level_up(level):
+    """0x3502: the level, hit points now and most, mana now and most, two
+    more values."""
+    return world.success("0x3502", [{"u8": level}, {"u32": world.PLAYER_HP}, {"u32": world.PLAYER_MAX_HP},
+                                    {"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}])
+
+
+def replies():
+    return {
+        "0x3417": [world.success("0x3400", quick_slot(EQUIPPED)), level_up(MENU_LEVEL)],
+        "0x3350": [dict(level_up(TREE_LEVEL), after_first=True), world.success("0x3351", grid())],
+        "0x3310": [world.success("0x3311", detail(s), if_body=skill_hex(s[0])) for s in PACK],
+        "0x3359": [world.success("0x335a", [{"str": SLOT_PRICE}])],
+        "0x335b": [world.success("0x335c", [{"str": SLOT_OPENED}])],
+        "0x3380": [world.success("0x3381", tree())],
+        "0x3384": [world.success("0x3385", node_detail(n), if_body=skill_hex(n[2])) for n in TREE],
+        "0x3382": [world.success("0x3383", [{"str": UPGRADED}], on_first=True),
+                   world.success("0x3383", [{"str": NO_SOUL_EXP}], 1, after_first=True)],
+    }
+
+
+def merge(into):
+    """Appends the soul menu's replies to a world script's lists."""
+    return world.extend(into, replies())
