@@ -44,6 +44,7 @@ void registerFeatures() {
     registerPaymentFeature();
     registerActivitiesFeature();
     registerPvpFeature();
+    registerAvatarFeature();
     LeaderBoardContainer::setStartPageSource(&activityBoardPage);
 }
 

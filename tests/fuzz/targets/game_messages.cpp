@@ -102,6 +102,8 @@
 #include "game/net/ActivityMessages.h"
 #include "game/net/QuizMessages.h"
 #include "game/net/RewardMessages.h"
+#include "game/net/AvatarMessages.h"
+#include "game/net/AvatarSyncMessages.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {
@@ -171,7 +173,7 @@ void decodeLegion(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Picks past the last case reach the dungeon card readers below.
-    const int which = pick % 193;
+    const int which = pick % 213;
     switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
@@ -777,6 +779,22 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         decodeOne<quorvel::PVPResponseToQueueUp>(p);
         decodeOne<quorvel::PVPNotifyToFightState>(p);
         break;
+    // The avatar's replies.
+    case 203: decodeOne<quorvel::AvatarProfChangeResponse>(p); break;
+    case 204: decodeOne<quorvel::AvatarAttributeResponse>(p); break;
+    case 205: {
+        quorvel::AvatarEquipResponse r(quorvel::msg::avatar::kEquipReply);
+        (void)r.decode(p);
+        break;
+    }
+    case 206: {
+        quorvel::AvatarEquipResponse r(quorvel::msg::avatar::kLookReply);
+        (void)r.decode(p);
+        break;
+    }
+    case 207: decodeOne<quorvel::AvatarSyncResponse>(p); break;
+    case 208: decodeOne<quorvel::AvatarProfChangeResult>(p); break;
+    case 209: decodeOne<quorvel::AvatarProfBuyResult>(p); break;
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);
