@@ -36,7 +36,7 @@ TEXTS = {
 }
 
 # The twenty values of the sheet, by label: both lists share the captions.
-CAPTIONS = ["Strength", "Agility", "Intellect", "Spirit", "Attack", "Magic", "Crit", "Magic crit", "Hit",
+CAPTIONS = ["Strength", "Agility", "Intellect", "Spirit", "Attack", "Magic", "Crit", "Magic crit", "Accuracy",
             "Dodge", "Block", "Armour", "Warding", "Pierce", "Resist", "Crit damage", "Heal bonus", "Life steal",
             "Haste", "Level"]
 SYNC_COLOURS = [(170, 70, 60), (60, 120, 170), (90, 150, 70), (170, 140, 60)]
@@ -122,15 +122,15 @@ def sync_layout(mc):
 
 def change_layout(mc):
     k = [mc.scroll("hsgdk", 10, 10, 120, 330, "ff141c28", childs=[mc.toggle("zy99", 10, 6, 100, 50, "")]),
-         mc.image("yy99", 0, 0, 22, 18, "ff3cb45a", childs=[
-             mc.label("yy99_t", 0, 2, 22, 14, "OK", textFontSize=10, focus=False)], visible=False, focus=False),
+         mc.image("yy99", 0, 0, 10, 10, "ff3cb45a", visible=False, focus=False),
          mc.image("zy", 146, 10, 96, 96, "ff141c28", focus=False, x_scaleX=100, x_scaleY=100),
          mc.canvas("zyms", 254, 10, 250, 150, "ff141c28", focus=False),
          mc.canvas("zhiye", 516, 10, 174, 260, "ff101820", focus=False),
-         mc.label("wmts1", 146, 284, 70, 20, "Price", textFontSize=13, textColor="ffb4c3d2", focus=False),
-         mc.label("1", 216, 284, 70, 20, "", textFontSize=14, focus=False),
-         mc.image("unname1", 286, 285, 18, 18, "ff7fd7ff", focus=False),
-         mc.label("wmts2", 146, 312, 110, 20, "Your diamonds", textFontSize=13, textColor="ffb4c3d2",
+         mc.label("wmts1", 146, 284, 50, 20, "Price", textFontSize=13, textColor="ffb4c3d2", focus=False),
+         mc.label("1", 196, 284, 60, 20, "", textFontSize=14, focus=False),
+         mc.image("unname1", 256, 285, 18, 18, "ff7fd7ff", focus=False),
+         mc.label("wmts2", 278, 284, 80, 20, "diamonds", textFontSize=13, textColor="ffb4c3d2", focus=False),
+         mc.label("2_c", 146, 312, 110, 20, "Your diamonds", textFontSize=13, textColor="ffb4c3d2",
                   focus=False),
          mc.label("2", 256, 312, 80, 20, "", textFontSize=14, focus=False),
          mc.button("b10", 560, 290, 130, 36, "SWITCH", mc.ACCENT, textFont="Arial,14,0"),

@@ -49,7 +49,7 @@ WORN = [
     (3, 1101, 42, 1, "Astral Vest", 1, 2, 1101),
 ]
 # part, weapon kind, look: the weapon's kind and look, then a part past the 18 looks
-PARTS = [(1, 3, 1001), (200, 0, 77)]
+PARTS = [(1, 3, 11), (200, 0, 77)]
 # key, id, name, picture, level, description, cost 1, cost 2, state
 SYNC = [
     (7, 501, "Bond of Strength", 1, 1, "Shares the hero's strength.", 120, 80, 1),

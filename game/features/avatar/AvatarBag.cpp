@@ -96,7 +96,6 @@ AvatarBag* AvatarBag::create(MenuManage* framePages) {
 }
 
 bool AvatarBag::init() {
-    setupWindow(true, ui::getVisibleSize());
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "AvatarBag");
     if (surface == nullptr) return false;
     // The frame's tabs stay tappable through the page.

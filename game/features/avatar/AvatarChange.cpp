@@ -143,7 +143,6 @@ bool AvatarChange::initSelection() {
 
 bool AvatarChange::initChange() {
     notice::stopWaiting();
-    setupWindow(true, ui::getVisibleSize());
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kChangeLayout, "AvatarChange");
     if (surface == nullptr) return false;
     surface->setSwallowTouches(false);

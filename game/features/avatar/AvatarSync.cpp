@@ -63,7 +63,6 @@ AvatarSync::~AvatarSync() {
 }
 
 bool AvatarSync::init() {
-    setupWindow(true, ui::getVisibleSize());
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "AvatarSync");
     if (surface == nullptr) return false;
     surface->setSwallowTouches(false);
@@ -132,7 +131,8 @@ void AvatarSync::onUpgraded(NetPackage* packet) {
     if (ui::SimpleAnimat* effect = ui::SimpleAnimat::createFromFile(kLevelUpFile, "lvup")) {
         effect->setFrameInterval(kEffectFrame);
         effect->setRemoveOnFinish(true);
-        const sg2d::SGSize size = getContentSize();
+        // The page is as large as the screen.
+        const sg2d::SGSize size = ui::getVisibleSize();
         effect->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2 - kEffectLift));
         addChild(effect, kEffectZ, kEffectTag);
         effect->play(false);

@@ -59,7 +59,9 @@ TEST_F(PlayThroughRunTest, TheAvatarFrameFromTheFirstProfessionToABuy) {
     shot("avatar-selection");
     ASSERT_TRUE(play->tap("hsqd", selection()));
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr; }, 60)) << "the choice's question";
+    still(30);
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::avatar::kProfSelect)) << "the choice";
 
     // The server's confirmation opens the frame on the attribute page.
     ASSERT_TRUE(answered([] {
@@ -91,6 +93,7 @@ TEST_F(PlayThroughRunTest, TheAvatarFrameFromTheFirstProfessionToABuy) {
     ASSERT_TRUE(play->runUntil([] { return changePage()->getSelectedCode() == 2; }, 60));
     ASSERT_TRUE(play->tap("b11", changePage()));
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr; }, 60)) << "the purchase's question";
+    still(30);
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::avatar::kProfBuy)) << "the purchase";
     ASSERT_TRUE(answered([] {
