@@ -45,6 +45,7 @@ void registerFeatures() {
     registerActivitiesFeature();
     registerPvpFeature();
     registerSoulFeature();
+    registerAvatarFeature();
     LeaderBoardContainer::setStartPageSource(&activityBoardPage);
 }
 

@@ -37,5 +37,6 @@ void registerPaymentFeature();   // game/features/payment/PaymentFeature.cpp
 void registerActivitiesFeature();  // game/features/activities/ActivitiesFeature.cpp
 void registerPvpFeature();       // game/features/pvp/PvpFeature.cpp
 void registerSoulFeature();      // game/features/soul/SoulFeature.cpp
+void registerAvatarFeature();    // game/features/avatar/AvatarFeature.cpp
 
 }  // namespace quorvel

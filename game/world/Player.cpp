@@ -42,6 +42,9 @@ constexpr int kTitleTag = 20;
 constexpr int kTextCTag = 21;
 constexpr int kTextDTag = 23;
 constexpr int kLabelZ = 100;
+// Body effects are numbered from here.
+constexpr int kBodyEffectBase = 4000;
+constexpr int kBodyEffectZ = 100;
 
 // Bases on foot and mounted, and the action that follows the last frame
 // (-1: the action loops).
@@ -727,6 +730,24 @@ void Player::changeProfessionWithEffect(int p) {
     if (!a) return;
     a->setRemoveOnFinish(true);
     addChild(a, 100);
+    a->play(true);
+}
+
+void Player::setBodyEffect(int n) {
+    if (n == bodyEffect) return;
+    bodyEffect = n;
+    if (getChildByTag(kBodyEffectTag) != nullptr) removeChildByTag(kBodyEffectTag, true);
+    if (n == 0) return;
+    char id[16];
+    std::snprintf(id, sizeof id, "%06d", kBodyEffectBase + n);
+    const std::string file = std::string("z2u/effect/effect_") + id + "/output/effect.xml";
+    ui::SimpleAnimat* a = ui::SimpleAnimat::create(MyResourceManager::getInstance(1), file, id);
+    if (a == nullptr) {
+        sg2d::SGLogWarning("Player: no body effect %s", id);
+        return;
+    }
+    a->setLoopForever(true);
+    addChild(a, kBodyEffectZ, kBodyEffectTag);
     a->play(true);
 }
 

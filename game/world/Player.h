@@ -41,6 +41,10 @@ public:
     static constexpr int kDeathTag = 3;
     static constexpr int kAttackEffectTag = 100;
     static constexpr int kSnowBattleScene = 16;
+    static constexpr int kBodyEffectTag = 101;
+    // Avatar states: 0 none, kInAvatarForm the avatar form, any other value
+    // has an avatar in the normal form.
+    static constexpr uint8_t kInAvatarForm = 2;
 
     Player();
     ~Player() override;
@@ -124,6 +128,11 @@ public:
     void setAppearancePart(int part, int id, int kind, int extra);
     void changeProfession(int profession);
     void changeProfessionWithEffect(int profession);
+    uint8_t getAvatarState() const { return avatarState; }
+    void setAvatarState(uint8_t v) { avatarState = v; }
+    // A looping effect on the body (effect 4000 + n); 0 removes it.
+    void setBodyEffect(int n);
+    int getBodyEffect() const { return bodyEffect; }
     void setHorse(int horseId, int rideOffset);
     void setHorseHidden(uint8_t hidden);
     uint16_t getHorseId() const { return horseId; }
@@ -260,6 +269,8 @@ protected:
     uint8_t auraFlag = 0;
     int32_t roleId = 0;
     uint8_t teamMate = 0;
+    uint8_t avatarState = 0;
+    int bodyEffect = 0;
     sg2d::SGNode* container = nullptr;
 
 private:

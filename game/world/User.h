@@ -196,8 +196,6 @@ public:
     uint16_t getMapId() const { return mapId; }
     void setWalkSpeedFactor(float v) { walkSpeedFactor = v; }
     float getWalkSpeedFactor() const { return walkSpeedFactor; }
-    void setAvatarState(uint8_t v) { avatarState = v; }
-    uint8_t getAvatarState() const { return avatarState; }
     void setWeaponValue(int8_t v) { weaponValue = v; }
     int8_t getWeaponValue() const { return weaponValue; }
 
@@ -294,7 +292,6 @@ protected:
     float gatherTotal = 0;
     std::string gatherText;
     uint32_t stateWord = 0;
-    uint8_t avatarState = 0;
     int8_t weaponValue = 0;
     UserWorldListener* worldListener = nullptr;
     uint8_t chaseFlag = 0;

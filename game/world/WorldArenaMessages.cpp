@@ -98,6 +98,17 @@ bool GameWorld::onArenaMessage(NetPackage* packet) {
             MenuOpeners::open(worldmessages::windows(), kAvatarChangeWindow, args, 0);
             return true;
         }
+        case msg::kAvatarOpened: {
+            // A refused first profession changes nothing.
+            if (packet->getFlag() != 0) return true;
+            const uint8_t state = packet->readByte();
+            const std::string text = packet->readString();
+            if (isShort(packet)) return true;
+            if (g_userData != nullptr) g_userData->setAvatarState(state);
+            notice::redServer(text);
+            MenuOpeners::open(worldmessages::windows(), MenuOpeners::kAvatar, {}, 0);
+            return true;
+        }
         case msg::kDeathWindow: {
             const uint32_t a = packet->readInt();
             const uint32_t b = packet->readInt();

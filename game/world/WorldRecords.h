@@ -49,6 +49,8 @@ struct RoleRecord {
     uint8_t nation = 0;
     uint8_t profession = 0;
     uint8_t gender = 0;
+    // 0 no avatar, 2 in avatar form, else an avatar in the normal form.
+    uint8_t avatarState = 0;
     int16_t horseId = 0;
     int16_t rideOffset = 0;
     std::string title;

@@ -458,6 +458,7 @@ void GameWorld::addPlayer(UnitId* rawId, const sg2d::SGPoint& point, int directi
         r->profession = 2;
     }
     p->setProfession(r->profession);
+    p->setAvatarState(r->avatarState);
     p->setHp(int32_t(e.hp));
     p->setMaxHp(int32_t(e.maxHp));
     p->setMp(int32_t(e.mp));

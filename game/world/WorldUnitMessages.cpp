@@ -520,16 +520,19 @@ void GameWorld::onLookMessage(NetPackage* packet) {
             const uint8_t avatar = packet->readByte();
             const uint8_t profession = packet->readByte();
             if (isShort(packet)) return;
-            if (r != nullptr) r->profession = profession;
-            // The avatar transformation and its effect come with that feature;
-            // the hero panel already marks the own player's.
-            if (own) {
-                user->setAvatarState(avatar);
-                if (MainUI* hud = MainUI::getInstance(); hud != nullptr && hud->getHeroIcon() != nullptr) {
-                    hud->getHeroIcon()->refreshTransformMark();
-                }
+            if (r != nullptr) {
+                r->avatarState = avatar;
+                r->profession = profession;
             }
-            if (p != nullptr && !own) p->showHeadInfo(showNames());
+            Player* unit = own ? user : p;
+            if (unit == nullptr) return;
+            unit->setAvatarState(avatar);
+            unit->changeProfessionWithEffect(profession);
+            if (!own) {
+                unit->showHeadInfo(showNames());
+            } else if (MainUI* hud = MainUI::getInstance(); hud != nullptr && hud->getHeroIcon() != nullptr) {
+                hud->getHeroIcon()->refreshTransformMark();
+            }
             return;
         }
         case msg::kPartnersLinked: {

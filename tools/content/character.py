@@ -151,15 +151,26 @@ def death_layout():
 
 def profession_layout():
     mc = _mc()
-    k = [mc.label("title", 20, 10, 300, 24, "CHOOSE YOUR PATH", textFontSize=18, focus=False),
-         mc.label("zy1_c", 20, 40, 120, 18, "Now", textFontSize=13, focus=False),
-         mc.image("zy1", 20, 60, 100, 100, "ff141c28", focus=False, x_scaleX=100, x_scaleY=100),
-         mc.toggle("zy2", 20, 180, 100, 50, ""),
-         mc.toggle("zy3", 20, 240, 100, 50, ""),
+    # The avatar's first choice shows the same window with its own title,
+    # list and button ("hsbt", "hszyxz", "hsqd") in place of these.
+    k = [mc.image("bt", 0, 0, 320, 36, None, childs=[
+             mc.label("title", 20, 10, 300, 24, "CHOOSE YOUR PATH", textFontSize=18, focus=False)], focus=False),
+         mc.image("hsbt", 0, 0, 320, 36, None, childs=[
+             mc.label("hstitle", 20, 10, 300, 24, "CHOOSE YOUR AVATAR", textFontSize=18, focus=False)],
+                  visible=False, focus=False),
+         mc.canvas("zyxz", 0, 0, 130, 300, None, [
+             mc.label("zy1_c", 20, 40, 120, 18, "Now", textFontSize=13, focus=False),
+             mc.image("zy1", 20, 60, 100, 100, "ff141c28", focus=False, x_scaleX=100, x_scaleY=100),
+             mc.toggle("zy2", 20, 180, 100, 50, ""),
+             mc.toggle("zy3", 20, 240, 100, 50, "")], focus=False),
+         mc.canvas("hszyxz", 10, 40, 120, 370, None, [
+             mc.scroll("hsgdk", 0, 0, 120, 370, "ff141c28", childs=[mc.toggle("zy99", 10, 6, 100, 50, "")])],
+                   visible=False, focus=False),
          mc.image("zy", 140, 60, 120, 120, "ff141c28", focus=False, x_scaleX=100, x_scaleY=100),
          mc.canvas("zyms", 140, 190, 260, 150, "ff141c28", focus=False),
          mc.canvas("zhiye", 420, 40, 240, 300, "ff101820", focus=False),
          mc.button("qd", 280, 360, 120, 36, "CHANGE", mc.ACCENT),
+         mc.button("hsqd", 280, 360, 120, 36, "CHOOSE", mc.ACCENT, visible=False),
          mc.button("close", 644, 6, 30, 26, "X", mc.BUTTON_ALT)]
     return mc.hud_root("ui_zhuanzhi", childs=[mc.canvas("totalcontainers", 0, 0, W, H, "c0000000", [
         mc.canvas("kuang", 60, 30, 680, 420, mc.PANEL, k)])])

@@ -34,6 +34,8 @@ class UESurfaceNode;
 
 namespace quorvel {
 
+class AvatarTimeListener;
+
 class MailRepair : public ui::UIComponent, public ui::UECompTouchListener {
 public:
     static constexpr const char* kLayout = "kuang/ui_zhujiemian_naijiu.gui.xml";
@@ -96,6 +98,9 @@ public:
     void setAvatarButtonVisible(bool visible);
     void setAvatarCountdown(int32_t seconds);
     void onAvatarTick(float dt);
+    // The one page that follows the countdown; cleared only by its owner.
+    static void setAvatarTimeListener(AvatarTimeListener* listener);
+    static void clearAvatarTimeListener(AvatarTimeListener* listener);
     // The first top-up offer.
     void setFirstRechargeVisible(bool show, bool highlight);
     void onFirstRechargeTick(float dt);

@@ -12,6 +12,7 @@
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/AvatarTimeListener.h"
 #include "game/ui/hud/HudRules.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainMenuUI.h"
@@ -24,6 +25,7 @@ namespace {
 
 // The online gift as the server last reported it, kept across strips.
 bool s_timedEventActive = false;
+AvatarTimeListener* s_avatarTimeListener = nullptr;
 uint8_t s_giftPhase = MailRepair::kGiftNone;
 int32_t s_giftSeconds = -1;
 
@@ -223,20 +225,26 @@ void MailRepair::setAvatarCountdown(int32_t seconds) {
     avatarCountdownActive = true;
 }
 
+void MailRepair::setAvatarTimeListener(AvatarTimeListener* listener) { s_avatarTimeListener = listener; }
+
+void MailRepair::clearAvatarTimeListener(AvatarTimeListener* listener) {
+    if (s_avatarTimeListener == listener) s_avatarTimeListener = nullptr;
+}
+
 void MailRepair::onAvatarTick(float dt) {
     avatarSeconds -= dt;
     if (avatarSeconds > 0) {
         const int whole = static_cast<int>(avatarSeconds);
-        if (avatarLabel != nullptr) {
-            char text[16];
-            std::snprintf(text, sizeof text, "%02d:%02d", (whole / 60) % 60, whole % 60);
-            avatarLabel->setText(text);
-        }
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d:%02d", (whole / 60) % 60, whole % 60);
+        if (avatarLabel != nullptr) avatarLabel->setText(text);
+        if (s_avatarTimeListener != nullptr) s_avatarTimeListener->setTimeText(text);
         return;
     }
     if (avatarCountdownActive) {
         if (avatarLabel != nullptr) avatarLabel->setText("");
         avatarCountdownActive = false;
+        if (s_avatarTimeListener != nullptr) s_avatarTimeListener->hideTime();
     }
 }
 

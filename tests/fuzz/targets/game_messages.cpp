@@ -106,6 +106,8 @@
 #include "game/net/RewardMessages.h"
 #include "game/net/SoulSkillMessages.h"
 #include "game/net/SoulStoneMessages.h"
+#include "game/net/AvatarMessages.h"
+#include "game/net/AvatarSyncMessages.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {
@@ -831,6 +833,22 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         if (r.decode(p)) r.onSlotsOpened(p->getFlag());
         break;
     }
+    // The avatar's replies.
+    case 203: decodeOne<quorvel::AvatarProfChangeResponse>(p); break;
+    case 204: decodeOne<quorvel::AvatarAttributeResponse>(p); break;
+    case 205: {
+        quorvel::AvatarEquipResponse r(quorvel::msg::avatar::kEquipReply);
+        (void)r.decode(p);
+        break;
+    }
+    case 206: {
+        quorvel::AvatarEquipResponse r(quorvel::msg::avatar::kLookReply);
+        (void)r.decode(p);
+        break;
+    }
+    case 207: decodeOne<quorvel::AvatarSyncResponse>(p); break;
+    case 208: decodeOne<quorvel::AvatarProfChangeResult>(p); break;
+    case 209: decodeOne<quorvel::AvatarProfBuyResult>(p); break;
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

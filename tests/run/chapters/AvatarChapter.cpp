@@ -1,0 +1,111 @@
+// The play-through's chapter: the avatar. The strip's avatar entry (the
+// stand-in shows it on arrival) offers a first profession; its choice opens
+// the avatar frame on the attribute page; then the synchronisation page,
+// the profession change page and a profession bought there.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/avatar/AvatarBag.h"
+#include "game/features/avatar/AvatarChange.h"
+#include "game/features/avatar/AvatarEquipShow.h"
+#include "game/features/avatar/AvatarMenuUI.h"
+#include "game/features/avatar/AvatarSync.h"
+#include "game/net/AvatarMessages.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/hud/MailRepair.h"
+#include "tests/run/PlayChapter.h"
+
+namespace {
+
+using namespace runtest;
+using quorvel::AvatarChange;
+using quorvel::AvatarMenuUI;
+
+quorvel::PopUpUI* shownPopUp() {
+    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+    return node != nullptr ? node->getShownPopUp() : nullptr;
+}
+
+AvatarChange* selection() { return dynamic_cast<AvatarChange*>(hudWindow()); }
+
+quorvel::MenuController* framePageShown() {
+    AvatarMenuUI* frame = AvatarMenuUI::getInstance();
+    return frame != nullptr ? frame->getPages()->getCurrentMenu() : nullptr;
+}
+
+AvatarChange* changePage() { return dynamic_cast<AvatarChange*>(framePageShown()); }
+
+TEST_F(PlayThroughRunTest, TheAvatarFrameFromTheFirstProfessionToABuy) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--avatar " + std::string(kRoadWorldFlags)));
+    ASSERT_TRUE(answered([] {
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        qv_uiedit::UEComponent* hs = strip != nullptr ? strip->find("hs") : nullptr;
+        return hs != nullptr && hs->isVisible();
+    })) << "the strip's avatar entry";
+
+    // No avatar yet: the entry offers the first profession.
+    ASSERT_TRUE(play->tap("hs"));
+    ASSERT_TRUE(answered([] { return selection() != nullptr && selection()->getRowCount() == 3; }))
+        << "the offered professions with a row";
+    play->tapAt(PlaySession::viewPointOf(selection()->getRow(1)));
+    ASSERT_TRUE(play->runUntil([] { return selection()->getSelectedCode() == 13; }, 60));
+    still(30);
+    shot("avatar-selection");
+    ASSERT_TRUE(play->tap("hsqd", selection()));
+    ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr; }, 60)) << "the choice's question";
+    still(30);
+    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::avatar::kProfSelect)) << "the choice";
+
+    // The server's confirmation opens the frame on the attribute page.
+    ASSERT_TRUE(answered([] {
+        quorvel::AvatarBag* bag = quorvel::AvatarBag::getInstance();
+        return AvatarMenuUI::getInstance() != nullptr && bag != nullptr && bag->getAttributes() != nullptr &&
+               bag->getEquipView() != nullptr;
+    }, 120)) << "the sheet and the look";
+    still(40);
+    shot("avatar-attributes");
+
+    // The synchronisation page: three items, one key sent twice.
+    ASSERT_TRUE(play->tap("num3", AvatarMenuUI::getInstance()));
+    ASSERT_TRUE(answered([] {
+        auto* sync = dynamic_cast<quorvel::AvatarSync*>(framePageShown());
+        return sync != nullptr && sync->getRowCount() == 3;
+    })) << "the synchronisation list";
+    still(30);
+    shot("avatar-sync");
+
+    // The change page: the owned professions marked.
+    ASSERT_TRUE(play->tap("num4", AvatarMenuUI::getInstance()));
+    ASSERT_TRUE(answered([] { return changePage() != nullptr && changePage()->getRowCount() == 4; }))
+        << "the change list";
+    still(40);
+    shot("avatar-change");
+
+    // Buying the second profession (2, not owned).
+    play->tapAt(PlaySession::viewPointOf(changePage()->getRow(1)));
+    ASSERT_TRUE(play->runUntil([] { return changePage()->getSelectedCode() == 2; }, 60));
+    ASSERT_TRUE(play->tap("b11", changePage()));
+    ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr; }, 60)) << "the purchase's question";
+    still(30);
+    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::avatar::kProfBuy)) << "the purchase";
+    ASSERT_TRUE(answered([] {
+        sg2d::SGNode* mark = changePage()->getRow(1)->getChildByTag(AvatarChange::kOwnedMarkTag);
+        return mark != nullptr && mark->isVisible();
+    })) << "the bought profession's mark";
+    still(40);
+    shot("avatar-bought");
+
+    ASSERT_TRUE(play->tap("close", AvatarMenuUI::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return AvatarMenuUI::getInstance() == nullptr; }, 60)) << "the frame closed";
+    still(20);
+}
+
+}  // namespace
