@@ -44,6 +44,7 @@ void registerFeatures() {
     registerPaymentFeature();
     registerActivitiesFeature();
     registerPvpFeature();
+    registerMountsFeature();
     LeaderBoardContainer::setStartPageSource(&activityBoardPage);
 }
 

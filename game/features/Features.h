@@ -36,5 +36,6 @@ void registerDungeonsFeature();  // game/features/dungeons/DungeonsFeature.cpp
 void registerPaymentFeature();   // game/features/payment/PaymentFeature.cpp
 void registerActivitiesFeature();  // game/features/activities/ActivitiesFeature.cpp
 void registerPvpFeature();       // game/features/pvp/PvpFeature.cpp
+void registerMountsFeature();    // game/features/mounts/MountsFeature.cpp
 
 }  // namespace quorvel

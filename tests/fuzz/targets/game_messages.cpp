@@ -34,6 +34,8 @@
 #include "game/net/MyPublishResponse.h"
 #include "game/net/MySteryShopResponse.h"
 #include "game/net/PetCardReplies.h"
+#include "game/net/MountMessages.h"
+#include "game/features/mounts/MountRules.h"
 #include "game/net/OrderListResponse.h"
 #include "game/net/PublishedOrderResponse.h"
 #include "game/net/ShoppingResponse.h"
@@ -171,7 +173,7 @@ void decodeLegion(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Picks past the last case reach the dungeon card readers below.
-    const int which = pick % 193;
+    const int which = pick % 223;
     switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
@@ -777,6 +779,25 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         decodeOne<quorvel::PVPResponseToQueueUp>(p);
         decodeOne<quorvel::PVPNotifyToFightState>(p);
         break;
+    case 213: {
+        quorvel::ReplyHolder<quorvel::MountListResponse> list(new quorvel::MountListResponse());
+        (void)list->decode(p);
+        break;
+    }
+    case 214: decodeOne<quorvel::MountListRefusal>(p); break;
+    case 215: decodeOne<quorvel::MountUpdateNotice>(p); break;
+    case 216: { quorvel::MountBoostResponse r(quorvel::msg::mounts::kBoostReply); (void)r.decode(p); break; }
+    case 217: { quorvel::MountBoostResponse r(quorvel::msg::mounts::kBoost2Reply); (void)r.decode(p); break; }
+    case 218: { quorvel::MountConfirmText r(quorvel::msg::mounts::kBoostQueryReply); (void)r.decode(p); break; }
+    case 219: { quorvel::MountConfirmText r(quorvel::msg::mounts::kBoost2QueryReply); (void)r.decode(p); break; }
+    case 220: decodeOne<quorvel::MountEvolveRefusal>(p); break;
+    case 221: (void)quorvel::decodeReply<quorvel::MountListResponse>(p, quorvel::msg::mounts::kListReply); break;
+    case 222: {
+        // A decoded list sorted as the stable sorts it.
+        quorvel::ReplyHolder<quorvel::MountListResponse> list(new quorvel::MountListResponse());
+        if (list->decode(p)) quorvel::mounts::sortMounts(list->mounts);
+        break;
+    }
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);
