@@ -172,7 +172,7 @@ def horses(mc, pack_source):
         frame = horse_frame(rgb)
         blank = (1, 1, [b"\0\0\0\0"])
         for slot in range(30):
-            body.animation("a%d" % slot, [(frame, -36, -46)])
+            body.animation("a%d" % slot, [(frame, -66, -56)])
             upper.animation("a%d" % slot, [(blank, 0, 0)])
         folder = os.path.join(pack_source, "z2u", "actor", "actor_%06d" % (horse + 8000), "output")
         mc.write_cell(folder, "actor.bin", "actor", sheet, [body, upper])
@@ -199,7 +199,9 @@ def pictures(mc, pack_source):
 
 def build(mc, pack_source):
     mc.write(os.path.join(pack_source, "ui_edit", "zuoqi_ui", "ui_zuoqi1.gui.xml"), stable(mc).encode("utf-8"))
-    mc.write(os.path.join(mc.RES_DIR, "fonts", "vip.png"), level_digits(mc))
+    # The digits lie loose in the tree and in the pack, which the game unpacks.
+    for root in (mc.RES_DIR, pack_source):
+        mc.write(os.path.join(root, "fonts", "vip.png"), level_digits(mc))
     pictures(mc, pack_source)
     horses(mc, pack_source)
     for table, entries in TEXTS.items():

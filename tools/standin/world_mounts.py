@@ -20,9 +20,14 @@ u16 attributes, four u16 bonuses, u32 power, u8 highest quality.
                            u64 id, u8 level + 1, u32 exp, u32 exp needed,
                            the attributes and bonuses, u32 power, u8 quality
   0x601f second boost   -> 0x6020 refused with flag 10: REFUSED_BOOST2
+
+With the activities (--activities) the available view (0x3c00 -> 0x3c01)
+lists the stable's visit too, so its join button (kind 2, window 5) opens
+the stable.
 """
 
 import world
+import world_activities
 
 GAIN = 120
 BOOST_TEXT = "Feed the mount for 20 diamonds?"
@@ -98,4 +103,8 @@ def replies():
 
 
 def merge(into):
-    return world.extend(into, replies())
+    world.extend(into, replies())
+    if "0x3c00" in into:
+        available = world_activities.AVAILABLE + [world_activities.STABLE]
+        into["0x3c00"] = [world.success("0x3c01", world_activities.activity_list(available))]
+    return into

@@ -107,9 +107,8 @@ void MountsList::setRidden(ui::UEPCanvas* row, int index) {
 }
 
 ui::UEPCanvas* MountsList::rowCanvas(int index) const {
-    qv::UIScrollView* view = listView(surface);
-    sg2d::SGNode* row = view != nullptr ? view->getContentByTag(index + kRowTag) : nullptr;
-    return row != nullptr ? dynamic_cast<ui::UEPCanvas*>(row->getChildByTag(index + kCanvasTag)) : nullptr;
+    if (index < 0 || size_t(index) >= rows.size()) return nullptr;
+    return dynamic_cast<ui::UEPCanvas*>(rows[size_t(index)]->getChildByTag(index + kCanvasTag));
 }
 
 void MountsList::setMounts(const std::vector<MountRecord>& records, bool selectFirst) {
@@ -135,18 +134,18 @@ void MountsList::setMounts(const std::vector<MountRecord>& records, bool selectF
     }
     qv::UIScrollView* view = listView(surface);
     // A second list replaces the rows of the first.
-    for (size_t i = 0; view != nullptr; ++i) {
-        sg2d::SGNode* old = view->getContentByTag(int(i) + kRowTag);
-        if (old == nullptr) break;
-        view->removeContent(old, true);
+    for (sg2d::SGNode* old : rows) {
+        if (view != nullptr) view->removeContent(old, true);
     }
+    rows.clear();
     selectedRow = nullptr;
     riddenRow = nullptr;
     if (t.row != nullptr && view != nullptr) {
         int y = 0;
         int chosen = 0;
         for (size_t i = 0; i < records.size(); ++i) {
-            view->addContent(createRow(y, t, records[i], int(i)));
+            rows.push_back(createRow(y, t, records[i], int(i)));
+            view->addContent(rows.back());
             y += int(t.row->getContentSize().height);
             if (records[i].riding == 1) chosen = int(i);
         }
@@ -181,6 +180,7 @@ sg2d::SGNode* MountsList::createRow(int y, const Templates& t, const MountRecord
     canvas->setTouchEnabled(true);
     canvas->setUIEdit(ui::UEEditDecode::shared());
     canvas->setSurfaceId(surface->getSurfaceId());
+    canvas->setOwningSurface(surface->getLink());
     canvas->setTag(i + kCanvasTag);
     row->addChild(canvas, kZRow);
 

@@ -84,6 +84,9 @@ private:
     ui::UEPCanvas* riddenRow = nullptr;
     int riddenIndex = 0;
     std::vector<sg2d::SGNode*> separators;  // children of "wk2"
+    // The row nodes in the scroll content, by index: their tags (index + 1)
+    // meet the template's (100) from the hundredth row on.
+    std::vector<sg2d::SGNode*> rows;
 };
 
 }  // namespace quorvel

@@ -1,5 +1,5 @@
 // The play-through's chapter: the stable from the activity list's "Stable
-// Visit" (all activities, join kind 2, window 5) with the sample's three
+// Visit" (available now, join kind 2, window 5) with the sample's three
 // mounts, the new mount chosen and ridden (the figure on the map rides it
 // too), then fed: the confirmation, the gain rising and the level up.
 #include <gtest/gtest.h>
@@ -52,13 +52,12 @@ const quorvel::MountRecord* mountNamed(const char* name) {
 TEST_F(PlayThroughRunTest, TheStableRidingAndABoost) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--mounts --activities " + std::string(kRoadWorldFlags)));
 
-    // HUD button 1, all activities, the stable's row, join.
+    // HUD button 1, the available activities, the stable's row, join.
     ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(1);
     ASSERT_NE(button, nullptr);
     play->tapAt(PlaySession::viewPointOf(button));
     ASSERT_TRUE(answered([] { return CHuoDong::getCurrent() != nullptr && CHuoDong::getCurrent()->getEntryList(); },
                          120));
-    ASSERT_TRUE(play->tap("quanbu", CHuoDong::getCurrent()));
     int row = -1;
     ASSERT_TRUE(answered(
         [&row] {
@@ -71,7 +70,7 @@ TEST_F(PlayThroughRunTest, TheStableRidingAndABoost) {
             return row >= 0 && list->getEntryList()->getRowCount() == records.size();
         },
         120))
-        << "the stable among all activities";
+        << "the stable among the available activities";
     play->tapAt(PlaySession::viewPointOf(CHuoDong::getCurrent()->getEntryList()->getRow(size_t(row)), 0.3f, 0.3f));
     ASSERT_TRUE(play->runUntil([row] { return CHuoDong::getCurrent()->getSelectedIndex() == row; }, 60));
     ASSERT_TRUE(play->tap("but1", CHuoDong::getCurrent()));
@@ -104,9 +103,9 @@ TEST_F(PlayThroughRunTest, TheStableRidingAndABoost) {
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
     ASSERT_TRUE(answered([before] {
         return stable()->getBoostGain() == 120 && mountNamed("Cinder")->level == before + 1 && shownPopUp() == nullptr;
-    }, 120))
+    }, 30))
         << "the gain and the level up";
-    still(20);
+    // Half a second on: the gain still rises over the bar.
     shot("mounts-boost");
 
     ASSERT_TRUE(play->tap("close", stable()));

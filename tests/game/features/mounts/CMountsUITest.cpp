@@ -19,6 +19,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPReport.h"
 #include "game/world/Player.h"
 #include "game/world/RoleShow.h"
 
@@ -154,7 +155,8 @@ TEST_F(CMountsUITest, ChoosingARowShowsItsMountAndMarksItSeen) {
     CMountsUI* w = stableWith(three());
     ASSERT_NE(w, nullptr);
     MountsList* list = w->getMountList();
-    tapRow(w, 1);
+    // The row's own click, as a tap ends on it.
+    ui::UEPReport::click(list->rowCanvas(1));
     EXPECT_EQ(list->getSelectedIndex(), 1);
     EXPECT_EQ(list->getSelectedRow(), list->rowCanvas(1));
     EXPECT_TRUE(rowPartShown(list, 1, MountsList::kMarkTag));
@@ -419,6 +421,20 @@ TEST_F(CMountsUITest, RowsPastTheSelectableOnesSelectNothing) {
     EXPECT_TRUE(sentOf(0x6013).empty());
     tapRow(w, 127);
     EXPECT_EQ(w->getSelectedMount().name, w->getMounts()[127].name);
+    // Row 99's node shares its tag with the row template: the row is its own.
+    ASSERT_NE(w->getMountList()->rowCanvas(99), nullptr);
+    EXPECT_EQ(w->getMountList()->rowCanvas(99)->getTag(), 199);
+    // A second list replaces every row and keeps the templates.
+    deliver(0x6002, mounttest::list(mounttest::mounts(120)));
+    frame();
+    ui::UEPCanvas* templ = w->getSurface()->findCanvas("leixing");
+    ASSERT_NE(templ, nullptr);
+    EXPECT_NE(templ->getParent(), nullptr);
+    EXPECT_EQ(w->getMountList()->rowCanvas(120), nullptr);
+    EXPECT_EQ(rowText(w->getMountList(), 119, MountsList::kNameTag, MountsList::kNameTag), "Mount119");
+    deliver(0x6002, mounttest::list(mounttest::mounts(2)));
+    EXPECT_EQ(w->getMountList()->getSeparatorCount(), 1u);
+    EXPECT_EQ(rowText(w->getMountList(), 1, MountsList::kNameTag, MountsList::kNameTag), "Mount1");
 }
 
 TEST_F(CMountsUITest, TheNoticeOpensTheStableOnlyWhenNoneIsOpen) {
