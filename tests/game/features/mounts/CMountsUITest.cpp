@@ -328,9 +328,14 @@ TEST_F(CMountsUITest, ARefusedListIsToldThenTheStableCloses) {
     }
 }
 
-TEST_F(CMountsUITest, InheritanceNeedsTwoMounts) {
-    CMountsUI* w = stableWith(mounttest::mounts(1));
+TEST_F(CMountsUITest, InheritanceNeedsTwoMountsAndANameStaysText) {
+    std::vector<Mount> one = mounttest::mounts(1);
+    one[0].name = "<f color=\"ffff0000\">Red</f>";
+    one[0].quality = 9;
+    CMountsUI* w = stableWith(one);
     ASSERT_NE(w, nullptr);
+    EXPECT_EQ(plain(w->getInfoPanel()->getNameText()), one[0].name) << "a name never opens a tag";
+    EXPECT_EQ(rowText(w->getMountList(), 0, MountsList::kNameTag, MountsList::kNameTag), one[0].name);
     EXPECT_EQ(w->getMountCount(), 1);
     EXPECT_TRUE(shown(w->getSurface(), "b5"));
     press(w, "b5");
