@@ -81,6 +81,7 @@ import rankings  # noqa: E402  (the leaderboard, its pages, the reward rules and
 import legion_battle  # noqa: E402  (the legion battle's information, rankings and result)
 import soul  # noqa: E402  (the soul menu: its frame, the soul skill pack and the soul skill tree)
 import avatar  # noqa: E402  (the avatar frame and its pages)
+import mounts  # noqa: E402  (the stable, its digits, horses and effects)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1448,6 +1449,7 @@ def build(res, pack_source):
     legion_battle.build(mc, pack_source)
     soul.build(mc, pack_source)
     avatar.build(mc, pack_source)
+    mounts.build(mc, pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

@@ -46,6 +46,7 @@ void registerFeatures() {
     registerPvpFeature();
     registerSoulFeature();
     registerAvatarFeature();
+    registerMountsFeature();
     LeaderBoardContainer::setStartPageSource(&activityBoardPage);
 }
 

@@ -38,5 +38,6 @@ void registerActivitiesFeature();  // game/features/activities/ActivitiesFeature
 void registerPvpFeature();       // game/features/pvp/PvpFeature.cpp
 void registerSoulFeature();      // game/features/soul/SoulFeature.cpp
 void registerAvatarFeature();    // game/features/avatar/AvatarFeature.cpp
+void registerMountsFeature();    // game/features/mounts/MountsFeature.cpp
 
 }  // namespace quorvel

@@ -82,6 +82,10 @@ public:
     // The card-obtained notice's tap: the hub, the HUD's chain closed first
     // unless a hub is open.
     static constexpr const char* kPetCardHubFromNotice = "PetCardUIFromNotice";
+    // The stable; the mount notice's tap opens it only when none is open,
+    // the HUD's chain closed first.
+    static constexpr const char* kMounts = "CMountsUI";
+    static constexpr const char* kMountsFromNotice = "CMountsUIFromNotice";
     static constexpr const char* kHomeLand = "HomeLand";
     static constexpr const char* kTowerOfFate = "TOFMenuUI";
     static constexpr const char* kVip = "VipUI";

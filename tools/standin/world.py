@@ -101,6 +101,9 @@
   --avatar                          the avatar entry on arrival, the first
                                     profession, the avatar frame's pages
                                     and the form change (world_avatar.py)
+  --mounts                          the stable's three mounts, riding, the
+                                    two boosts and their confirmations
+                                    (world_mounts.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -246,6 +249,7 @@ import world_rankings
 import world_legion_battle
 import world_soul
 import world_avatar
+import world_mounts
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -453,7 +457,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
                  payment=False, activities=False, friends=False, rewards=False,
-                 legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False):
+                 legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False, mounts=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -556,6 +560,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_soul.merge(replies)
     if avatar:
         world_avatar.merge(replies)
+    if mounts:
+        world_mounts.merge(replies)
     no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}
@@ -644,12 +650,13 @@ def main(argv):
     legion_battle = "--legion-battle" in args
     soul = "--soul" in args
     avatar = "--avatar" in args
+    mounts = "--mounts" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
                                          "--payment", "--activities", "--friends", "--rewards",
-                                         "--legion-manage", "--legion-npc", "--rankings", "--legion-battle", "--soul", "--avatar")]
+                                         "--legion-manage", "--legion-npc", "--rankings", "--legion-battle", "--soul", "--avatar", "--mounts")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
@@ -658,7 +665,7 @@ def main(argv):
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
-              " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar]"
+              " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar] [--mounts]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -672,7 +679,7 @@ def main(argv):
                                   prologue=prologue, legion=legion, pets=pets, dungeons=dungeons,
                                   payment=payment, activities=activities, friends=friends, rewards=rewards,
                                   legion_manage=legion_manage, legion_npc=legion_npc,
-                                  rankings=rankings, legion_battle=legion_battle, soul=soul, avatar=avatar)))
+                                  rankings=rankings, legion_battle=legion_battle, soul=soul, avatar=avatar, mounts=mounts)))
     return 0
 
 

@@ -47,6 +47,14 @@ public:
     }
 };
 
+// A tapped mount notice opens the stable unless one is open.
+class ObtainedMountOpener : public ItemObtainTapTarget {
+public:
+    void onItemObtainTapped(ItemObtain*) override {
+        MenuOpeners::open(items::hudStack(), MenuOpeners::kMountsFromNotice);
+    }
+};
+
 // A tapped reward notice opens the rewards hub with the notice's values.
 class ObtainedRewardOpener : public ItemObtainTapTarget {
 public:
@@ -58,9 +66,11 @@ public:
 ItemObtainTapTarget* tapTargetOf(int kind) {
     static ObtainedPetCardOpener petCards;
     static ObtainedRewardOpener rewards;
+    static ObtainedMountOpener mounts;
     if (kind == ItemObtain::kKindItem) return &itemOpener();
     if (kind == ItemObtain::kKindPetCard) return &petCards;
     if (kind == ItemObtain::kKindReward) return &rewards;
+    if (kind == ItemObtain::kKindMount) return &mounts;
     return nullptr;
 }
 

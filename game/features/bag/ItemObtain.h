@@ -45,7 +45,7 @@ public:
     static constexpr const char* kTitleIcon = "ui_edit/res/big_picture/chenghao.png";
     static constexpr const char* kSparkle = "uieffect/itemObtain/wupinbianji.xml";
     static constexpr float kFadeIn = 1.0f, kStay = 2.0f, kFadeOut = 0.5f;
-    static constexpr int kKindItem = 1, kKindTitle = 4, kKindReward = 5, kKindPetCard = 6;
+    static constexpr int kKindItem = 1, kKindMount = 2, kKindTitle = 4, kKindReward = 5, kKindPetCard = 6;
     static constexpr int kItemUserData = 1;
 
     static ItemObtain* create(const std::string& iconPath, int count, int kind, const std::string& text, int quality,

@@ -5,6 +5,7 @@
 
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
+#include "game/core/MountCount.h"
 #include "game/core/UserData.h"
 #include "game/core/VipLevelCache.h"
 #include "game/core/Pack.h"
@@ -168,9 +169,15 @@ bool NewPlayerHelper::evaluateCondition(const GuideAction& a, bool& decided) {
         if (answer == -1) decided = false;
         return answer == 0;
     }
-    if (startsWith(c, "hasCrop") || startsWith(c, "mountsNum") || startsWith(c, "isRunBusiness") ||
-        startsWith(c, "hasXuehun")) {
-        // The manor, mount, caravan and blood-soul windows and their data are
+    if (startsWith(c, "mountsNum")) {
+        // The open mount window's count; -1 (no window, no list yet) is never a match.
+        const int64_t n = guide::readNumber(between(c, 0));
+        const int count = MountCount::get();
+        if (count < 0) decided = false;
+        return n > 0 && count == n;
+    }
+    if (startsWith(c, "hasCrop") || startsWith(c, "isRunBusiness") || startsWith(c, "hasXuehun")) {
+        // The manor, caravan and blood-soul windows and their data are
         // not in this game: false, said once per word.
         static std::set<std::string> told;
         const std::string word = c.substr(0, c.find('{'));

@@ -36,6 +36,8 @@
 #include "game/net/MyPublishResponse.h"
 #include "game/net/MySteryShopResponse.h"
 #include "game/net/PetCardReplies.h"
+#include "game/net/MountMessages.h"
+#include "game/features/mounts/MountRules.h"
 #include "game/net/OrderListResponse.h"
 #include "game/net/PublishedOrderResponse.h"
 #include "game/net/ShoppingResponse.h"
@@ -849,6 +851,25 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     case 207: decodeOne<quorvel::AvatarSyncResponse>(p); break;
     case 208: decodeOne<quorvel::AvatarProfChangeResult>(p); break;
     case 209: decodeOne<quorvel::AvatarProfBuyResult>(p); break;
+    case 213: {
+        quorvel::ReplyHolder<quorvel::MountListResponse> list(new quorvel::MountListResponse());
+        (void)list->decode(p);
+        break;
+    }
+    case 214: decodeOne<quorvel::MountListRefusal>(p); break;
+    case 215: decodeOne<quorvel::MountUpdateNotice>(p); break;
+    case 216: { quorvel::MountBoostResponse r(quorvel::msg::mounts::kBoostReply); (void)r.decode(p); break; }
+    case 217: { quorvel::MountBoostResponse r(quorvel::msg::mounts::kBoost2Reply); (void)r.decode(p); break; }
+    case 218: { quorvel::MountConfirmText r(quorvel::msg::mounts::kBoostQueryReply); (void)r.decode(p); break; }
+    case 219: { quorvel::MountConfirmText r(quorvel::msg::mounts::kBoost2QueryReply); (void)r.decode(p); break; }
+    case 220: decodeOne<quorvel::MountEvolveRefusal>(p); break;
+    case 221: (void)quorvel::decodeReply<quorvel::MountListResponse>(p, quorvel::msg::mounts::kListReply); break;
+    case 222: {
+        // A decoded list sorted as the stable sorts it.
+        quorvel::ReplyHolder<quorvel::MountListResponse> list(new quorvel::MountListResponse());
+        if (list->decode(p)) quorvel::mounts::sortMounts(list->mounts);
+        break;
+    }
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

@@ -1,0 +1,80 @@
+#include "game/net/MountMessages.h"
+
+#include "game/net/NetPackage.h"
+#include "game/net/WireCounts.h"
+
+namespace quorvel {
+
+namespace {
+
+// The list's count is a u32; a body holds far fewer records than this.
+constexpr uint64_t kMostMounts = 0xFFFF;
+
+template <size_t N>
+void readShorts(std::array<uint16_t, N>& out, NetPackage* p) {
+    for (uint16_t& v : out) v = p->readShort();
+}
+
+}  // namespace
+
+void readMountRecord(MountRecord& m, NetPackage* p) {
+    m.id = p->readLong();
+    m.name = p->readString();
+    m.iconId = p->readShort();
+    m.horseId = p->readShort();
+    m.rideOffset = int16_t(p->readShort());
+    m.level = p->readByte();
+    m.riding = p->readByte();
+    m.seen = p->readByte();
+    m.exp = p->readInt();
+    m.expMax = p->readInt();
+    m.spare = p->readShort();
+    m.quality = p->readByte();
+    readShorts(m.attributes, p);
+    readShorts(m.attributeBonus, p);
+    m.power = p->readInt();
+    m.maxQuality = p->readByte();
+}
+
+void MountListResponse::read(NetPackage* p) {
+    unused = p->readByte();
+    const uint32_t wire = p->readInt();
+    count = wire::checkCount(p, wire, kLeastMountRecord, kMostMounts, "MountListResponse");
+    if (count != wire) {
+        // Too many for the bytes left: the decode fails as a whole.
+        p->invalidate();
+        return;
+    }
+    mounts.resize(count);
+    for (MountRecord& m : mounts) {
+        if (!p->isValid()) break;
+        readMountRecord(m, p);
+    }
+}
+
+void MountListRefusal::read(NetPackage* p) {
+    message = p->readString();
+    display = p->readByte();
+}
+
+void MountUpdateNotice::read(NetPackage* p) {
+    id = p->readLong();
+    level = p->readByte();
+    exp = p->readInt();
+    expMax = p->readInt();
+    readShorts(attributes, p);
+    readShorts(attributeBonus, p);
+    power = p->readInt();
+    quality = p->readByte();
+}
+
+void MountBoostResponse::read(NetPackage* p) { gain = p->readInt(); }
+
+void MountConfirmText::read(NetPackage* p) { text = p->readString(); }
+
+void MountEvolveRefusal::read(NetPackage* p) {
+    message = p->readString();
+    kind = p->readByte();
+}
+
+}  // namespace quorvel

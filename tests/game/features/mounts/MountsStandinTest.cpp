@@ -1,0 +1,85 @@
+// The sample world's stable (tools/standin/world_mounts.py, written from the
+// wire layouts, not from the client) decodes with the client's own readers
+// to its end: the three mounts of the list (ridden, new, level 55 below its
+// top quality), the ride answers with the map figure's horse, the viewed
+// mark, both confirmations, the boost with its update notice and the
+// refused second boost.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/net/MountMessages.h"
+#include "game/net/NetPackage.h"
+#include "game/net/ResponseDecoding.h"
+#include "tests/game/net/StandinDecoding.h"
+
+namespace {
+
+TEST(MountsStandin, EveryAnswerDecodesToItsEnd) {
+    const auto all = nettest::standinAnswers("import world_mounts\ninto = world_mounts.replies()\n");
+    std::set<uint16_t> horses;
+    int updates = 0, refused = 0;
+    const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer& a, quorvel::NetPackage* p) {
+        switch (p->getType()) {
+            case 0x6002: {
+                auto list = quorvel::decodeReply<quorvel::MountListResponse>(p, 0x6002);
+                if (!list) return false;
+                EXPECT_EQ(list->mounts.size(), 3u);
+                int ridden = 0, fresh = 0, evolvable = 0;
+                for (const quorvel::MountRecord& m : list->mounts) {
+                    ridden += m.riding == 1;
+                    fresh += m.seen == 0;
+                    evolvable += m.level >= 55 && m.quality < m.maxQuality;
+                }
+                EXPECT_EQ(ridden, 1);
+                EXPECT_EQ(fresh, 1);
+                EXPECT_EQ(evolvable, 1);
+                EXPECT_EQ(list->mounts[0].rideOffset, -10);
+                return true;
+            }
+            case 0x6006:
+            case 0x6014: return true;
+            case 0x6000:
+                p->readInt();
+                horses.insert(p->readShort());
+                p->readShort();
+                return true;
+            case 0x600e:
+            case 0x601e: {
+                quorvel::MountConfirmText confirm(p->getType());
+                EXPECT_TRUE(confirm.decode(p));
+                EXPECT_FALSE(confirm.text.empty());
+                return true;
+            }
+            case 0x6010:
+            case 0x6020: {
+                if (a.flag != 0) {
+                    EXPECT_EQ(a.flag, 10);
+                    EXPECT_FALSE(p->readString().empty());
+                    ++refused;
+                    return true;
+                }
+                quorvel::MountBoostResponse boost(p->getType());
+                EXPECT_TRUE(boost.decode(p));
+                EXPECT_EQ(boost.gain, 120u);
+                return true;
+            }
+            case 0x6011: {
+                quorvel::MountUpdateNotice n;
+                EXPECT_TRUE(n.decode(p));
+                ++updates;
+                return true;
+            }
+            default: return false;
+        }
+    });
+    EXPECT_EQ(seen, (std::set<std::string>{"0x6000", "0x6002", "0x6006", "0x600e", "0x6010", "0x6011", "0x6014",
+                                           "0x601e", "0x6020"}));
+    EXPECT_EQ(horses, (std::set<uint16_t>{0, 1, 2, 3})) << "getting off, and each horse";
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(refused, 1);
+}
+
+}  // namespace
