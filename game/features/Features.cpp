@@ -44,6 +44,8 @@ void registerFeatures() {
     registerPaymentFeature();
     registerActivitiesFeature();
     registerPvpFeature();
+    registerSnowBattleFeature();
+    registerTrialPanelsFeature();
     LeaderBoardContainer::setStartPageSource(&activityBoardPage);
 }
 

@@ -36,5 +36,7 @@ void registerDungeonsFeature();  // game/features/dungeons/DungeonsFeature.cpp
 void registerPaymentFeature();   // game/features/payment/PaymentFeature.cpp
 void registerActivitiesFeature();  // game/features/activities/ActivitiesFeature.cpp
 void registerPvpFeature();       // game/features/pvp/PvpFeature.cpp
+void registerSnowBattleFeature();  // game/features/pvp/SnowBattleFeature.cpp
+void registerTrialPanelsFeature();  // game/features/dungeons/TrialPanelsFeature.cpp
 
 }  // namespace quorvel

@@ -91,6 +91,10 @@
   --rankings                        the leaderboard's rankings, their second
                                     lists and reward tiers, and the
                                     achievement ranking (world_rankings.py)
+  --events                          the snow battle's invitation a minute
+                                    after arrival and its map, the endless
+                                    trial's and the seal battle's maps and
+                                    pushes (world_events.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -233,6 +237,7 @@ import world_activities
 import world_friends
 import world_rewards
 import world_rankings
+import world_events
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -440,7 +445,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
                  payment=False, activities=False, friends=False, rewards=False,
-                 legion_manage=False, legion_npc=False, rankings=False):
+                 legion_manage=False, legion_npc=False, rankings=False, events=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -537,6 +542,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_rewards.merge(replies)
     if rankings:
         world_rankings.merge(replies)
+    if events:
+        world_events.merge(replies)
     no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}
@@ -549,6 +556,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     if character:
         world_character.merge_offer(replies, fights)
     loops = ([] if still else unit_loops()) + (world_legion.loops() if legion else [])
+    loops += world_events.loops() if events and not still else []
     return {"replies": replies, "loops": loops, "combat": fights, "autofight": True,
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 
@@ -622,12 +630,13 @@ def main(argv):
     legion_manage = "--legion-manage" in args
     legion_npc = "--legion-npc" in args
     rankings = "--rankings" in args
+    events = "--events" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
                                          "--payment", "--activities", "--friends", "--rewards",
-                                         "--legion-manage", "--legion-npc", "--rankings")]
+                                         "--legion-manage", "--legion-npc", "--rankings", "--events")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
@@ -650,7 +659,7 @@ def main(argv):
                                   prologue=prologue, legion=legion, pets=pets, dungeons=dungeons,
                                   payment=payment, activities=activities, friends=friends, rewards=rewards,
                                   legion_manage=legion_manage, legion_npc=legion_npc,
-                                  rankings=rankings)))
+                                  rankings=rankings, events=events)))
     return 0
 
 

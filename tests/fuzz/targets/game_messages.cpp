@@ -102,6 +102,9 @@
 #include "game/net/ActivityMessages.h"
 #include "game/net/QuizMessages.h"
 #include "game/net/RewardMessages.h"
+#include "game/net/EndlessTrialMessages.h"
+#include "game/net/SealBattleMessages.h"
+#include "game/net/SnowBattleMessages.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {
@@ -171,7 +174,7 @@ void decodeLegion(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Picks past the last case reach the dungeon card readers below.
-    const int which = pick % 193;
+    const int which = pick % 233;
     switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
@@ -777,6 +780,49 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         decodeOne<quorvel::PVPResponseToQueueUp>(p);
         decodeOne<quorvel::PVPNotifyToFightState>(p);
         break;
+    // The special maps: the snow battle, the endless trial, the seal battle.
+    case 223: decodeOne<quorvel::SBResultResponse>(p); break;
+    case 224: {
+        quorvel::SnowBattleScores s;
+        (void)s.decode(p);
+        break;
+    }
+    case 225: case 226: {
+        quorvel::SnowBattleValue v;
+        (void)v.decode(p);
+        quorvel::SnowBattleText t;
+        (void)t.decode(p, which == 225);
+        break;
+    }
+    case 227: {
+        quorvel::EndlessTrialRunEnd e;
+        (void)e.decode(p);
+        quorvel::EndlessTrialNumber n;
+        (void)n.decode(p);
+        break;
+    }
+    case 228: case 229: {
+        quorvel::ETDrugResponse r;
+        r.setSuccess(which == 228);
+        (void)r.decode(p);
+        break;
+    }
+    case 230: {
+        quorvel::ETDrugUpdateResponse r;
+        r.setSuccess(p->getFlag() == 0);
+        (void)r.decode(p);
+        break;
+    }
+    case 231: {
+        quorvel::SealBattleValues v;
+        (void)v.decode(p);
+        break;
+    }
+    case 232: {
+        quorvel::TimedText t;
+        if (t.decode(p)) (void)t.split();
+        break;
+    }
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);
