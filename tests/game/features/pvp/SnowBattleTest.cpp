@@ -240,6 +240,9 @@ TEST_F(SnowBattleTest, ScoresInTheirColoursSurviveANewPanelAndFlaggedMessagesAre
 TEST_F(SnowBattleTest, TheStartCountsDownInItsCanvasAndAnnouncementsGoToTheBar) {
     SnowBattleInfoUI* panel = enterSnowMap();
     ASSERT_NE(panel, nullptr);
+    // A start already past has nothing to count down.
+    deliver(quorvel::msg::snow::kStart, Body().u32(100));
+    EXPECT_EQ(childOf<quorvel::CDCartoon>(panel->getSurface()->findComponent("daojishi")), nullptr);
     deliver(quorvel::msg::snow::kStart, Body().u32(105));
     auto* cartoon = childOf<quorvel::CDCartoon>(panel->getSurface()->findComponent("daojishi"));
     ASSERT_NE(cartoon, nullptr) << "the countdown in \"daojishi\"";
