@@ -82,6 +82,7 @@ import legion_battle  # noqa: E402  (the legion battle's information, rankings a
 import soul  # noqa: E402  (the soul menu: its frame, the soul skill pack and the soul skill tree)
 import avatar  # noqa: E402  (the avatar frame and its pages)
 import mounts  # noqa: E402  (the stable, its digits, horses and effects)
+import map_events  # noqa: E402  (the snow battle's, endless trial's and seal battle's panels and windows)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1450,6 +1451,7 @@ def build(res, pack_source):
     soul.build(mc, pack_source)
     avatar.build(mc, pack_source)
     mounts.build(mc, pack_source)
+    map_events.build(mc, pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

@@ -47,6 +47,8 @@ void registerFeatures() {
     registerSoulFeature();
     registerAvatarFeature();
     registerMountsFeature();
+    registerSnowBattleFeature();
+    registerTrialPanelsFeature();
     LeaderBoardContainer::setStartPageSource(&activityBoardPage);
 }
 

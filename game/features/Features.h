@@ -39,5 +39,7 @@ void registerPvpFeature();       // game/features/pvp/PvpFeature.cpp
 void registerSoulFeature();      // game/features/soul/SoulFeature.cpp
 void registerAvatarFeature();    // game/features/avatar/AvatarFeature.cpp
 void registerMountsFeature();    // game/features/mounts/MountsFeature.cpp
+void registerSnowBattleFeature();  // game/features/pvp/SnowBattleFeature.cpp
+void registerTrialPanelsFeature();  // game/features/dungeons/TrialPanelsFeature.cpp
 
 }  // namespace quorvel

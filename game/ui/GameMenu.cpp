@@ -47,6 +47,7 @@ void (*s_focusBagItem)(const UnitId&) = nullptr;
 // The character frame, on its first tab: the bag.
 constexpr int kBagFrameGroup = 1;
 bool (*s_onHookQuery)() = nullptr;
+GameMenu::ScenePanelFactory s_scenePanels[256] = {};
 
 constexpr int kCloseSound = 10;
 constexpr int kButtonSound = 11;
@@ -103,6 +104,8 @@ bool GameMenu::init() {
     mainUI->setScaleY(-1);
     mainUI->setPosition(sg2d::SGPoint(0, sg2d::SGDirector::sharedDirector()->getWinSize().height));
     addChild(mainUI, kZBase, kMainUITag);
+    const ScenePanelFactory panelFactory = g_userData != nullptr ? s_scenePanels[g_userData->sceneKind] : nullptr;
+    if (sg2d::SGNode* panel = panelFactory != nullptr ? panelFactory() : nullptr) addChild(panel, kZBase);
     TopMessage* top = TopMessage::create();
     if (top) {
         addChild(top, kZTopMessage);
@@ -270,6 +273,8 @@ void GameMenu::setMainMenuProbe(bool (*probe)(MenuController*)) {
 }
 
 void GameMenu::setOnHookQuery(bool (*query)()) { s_onHookQuery = query; }
+
+void GameMenu::setScenePanelFactory(uint8_t kind, ScenePanelFactory factory) { s_scenePanels[kind] = factory; }
 
 bool GameMenu::isOnHook() { return s_onHookQuery != nullptr && s_onHookQuery(); }
 

@@ -118,6 +118,11 @@ public:
     void openRoleBag(const UnitId* focus);
     static void setRoleBagHooks(MenuController* (*openBag)(), void (*focusItem)(const UnitId& item));
     static void setOnHookQuery(bool (*query)());
+    // A special map's panel comes from its feature: the maker registered
+    // for the scene kind gives the node init adds (null: none); null
+    // removes the maker.
+    using ScenePanelFactory = sg2d::SGNode* (*)();
+    static void setScenePanelFactory(uint8_t sceneKind, ScenePanelFactory factory);
     static bool isOnHook();
 
 private:

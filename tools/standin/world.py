@@ -104,6 +104,10 @@
   --mounts                          the stable's three mounts, riding, the
                                     two boosts and their confirmations
                                     (world_mounts.py)
+  --events                          the snow battle's invitation a minute
+                                    after arrival and its map, the endless
+                                    trial's and the seal battle's maps and
+                                    pushes (world_events.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -250,6 +254,7 @@ import world_legion_battle
 import world_soul
 import world_avatar
 import world_mounts
+import world_events
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -457,7 +462,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
                  payment=False, activities=False, friends=False, rewards=False,
-                 legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False, mounts=False):
+                 legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False, mounts=False, events=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -562,6 +567,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_avatar.merge(replies)
     if mounts:
         world_mounts.merge(replies)
+    if events:
+        world_events.merge(replies)
     no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}
@@ -574,6 +581,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     if character:
         world_character.merge_offer(replies, fights)
     loops = ([] if still else unit_loops()) + (world_legion.loops() if legion else [])
+    loops += world_events.loops() if events and not still else []
     return {"replies": replies, "loops": loops, "combat": fights, "autofight": True,
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 
@@ -651,12 +659,13 @@ def main(argv):
     soul = "--soul" in args
     avatar = "--avatar" in args
     mounts = "--mounts" in args
+    events = "--events" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
                                          "--payment", "--activities", "--friends", "--rewards",
-                                         "--legion-manage", "--legion-npc", "--rankings", "--legion-battle", "--soul", "--avatar", "--mounts")]
+                                         "--legion-manage", "--legion-npc", "--rankings", "--legion-battle", "--soul", "--avatar", "--mounts", "--events")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
@@ -679,7 +688,7 @@ def main(argv):
                                   prologue=prologue, legion=legion, pets=pets, dungeons=dungeons,
                                   payment=payment, activities=activities, friends=friends, rewards=rewards,
                                   legion_manage=legion_manage, legion_npc=legion_npc,
-                                  rankings=rankings, legion_battle=legion_battle, soul=soul, avatar=avatar, mounts=mounts)))
+                                  rankings=rankings, legion_battle=legion_battle, soul=soul, avatar=avatar, mounts=mounts, events=events)))
     return 0
 
 

@@ -119,6 +119,12 @@ MainUI::PartFactory s_chatStripFactory = nullptr;
 
 void MainUI::setChatStripFactory(PartFactory factory) { s_chatStripFactory = factory; }
 
+namespace {
+MainUI::SkillPadFactory s_skillPadFactories[256] = {};
+}  // namespace
+
+void MainUI::setSkillPadFactory(uint8_t kind, SkillPadFactory factory) { s_skillPadFactories[kind] = factory; }
+
 bool MainUI::init() {
     const sg2d::SGSize size = ui::getVisibleSize();
     const sg2d::SGPoint offset = ui::getVisibleOffset();
@@ -196,8 +202,9 @@ void MainUI::addControls() {
         soulButton->setVisible(g_userData != nullptr && g_userData->soulSkillEnabled != 0 &&
                                sceneKind() != kSceneKindSnowBattle);
     }
-    // The snow battle's own pad is not built: its map gets the plain one.
-    skillPad = RightPad::create();
+    const SkillPadFactory padFactory = s_skillPadFactories[sceneKind()];
+    skillPad = padFactory != nullptr ? padFactory() : nullptr;
+    if (skillPad == nullptr) skillPad = RightPad::create();
     if (skillPad != nullptr) addChild(skillPad);
     if (sg2d::SGNode* panel = s_taskPanelFactory != nullptr ? s_taskPanelFactory() : nullptr) {
         panel->setScaleY(-1);

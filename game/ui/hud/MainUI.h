@@ -15,6 +15,7 @@
 // and leaves in its destructor. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/nodes/SGNode.h"
@@ -96,6 +97,11 @@ public:
     // The chat strip comes from the chat feature (null: no strip).
     using PartFactory = sg2d::SGNode* (*)();
     static void setChatStripFactory(PartFactory factory);
+    // A special map's own skill pad comes from its feature (the snow
+    // battle's on kind 16): the maker registered for the scene kind builds
+    // it; without one, or when it gives null, the plain pad is built.
+    using SkillPadFactory = RightPad* (*)();
+    static void setSkillPadFactory(uint8_t sceneKind, SkillPadFactory factory);
     static constexpr int kChatStripTag = 12;
     // The dungeon highlight's one-second tick; public for the tests' clock.
     void onDungeonTick(float dt);

@@ -110,6 +110,9 @@
 #include "game/net/SoulStoneMessages.h"
 #include "game/net/AvatarMessages.h"
 #include "game/net/AvatarSyncMessages.h"
+#include "game/net/EndlessTrialMessages.h"
+#include "game/net/SealBattleMessages.h"
+#include "game/net/SnowBattleMessages.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {
@@ -868,6 +871,49 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         // A decoded list sorted as the stable sorts it.
         quorvel::ReplyHolder<quorvel::MountListResponse> list(new quorvel::MountListResponse());
         if (list->decode(p)) quorvel::mounts::sortMounts(list->mounts);
+        break;
+    }
+    // The special maps: the snow battle, the endless trial, the seal battle.
+    case 223: decodeOne<quorvel::SBResultResponse>(p); break;
+    case 224: {
+        quorvel::SnowBattleScores s;
+        (void)s.decode(p);
+        break;
+    }
+    case 225: case 226: {
+        quorvel::SnowBattleValue v;
+        (void)v.decode(p);
+        quorvel::SnowBattleText t;
+        (void)t.decode(p, which == 225);
+        break;
+    }
+    case 227: {
+        quorvel::EndlessTrialRunEnd e;
+        (void)e.decode(p);
+        quorvel::EndlessTrialNumber n;
+        (void)n.decode(p);
+        break;
+    }
+    case 228: case 229: {
+        quorvel::ETDrugResponse r;
+        r.setSuccess(which == 228);
+        (void)r.decode(p);
+        break;
+    }
+    case 230: {
+        quorvel::ETDrugUpdateResponse r;
+        r.setSuccess(p->getFlag() == 0);
+        (void)r.decode(p);
+        break;
+    }
+    case 231: {
+        quorvel::SealBattleValues v;
+        (void)v.decode(p);
+        break;
+    }
+    case 232: {
+        quorvel::TimedText t;
+        if (t.decode(p)) (void)t.split();
         break;
     }
     default:

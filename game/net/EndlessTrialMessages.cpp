@@ -1,0 +1,72 @@
+#include "game/net/EndlessTrialMessages.h"
+
+#include "game/net/NetPackage.h"
+#include "game/net/WireCounts.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr const char* kMarker = "<br/>";
+
+}  // namespace
+
+bool TimedText::decode(NetPackage* p) {
+    seconds = int32_t(p->readInt());
+    text = p->readString();
+    return p->isValid();
+}
+
+TimedText::Parts TimedText::split() const {
+    const size_t at = text.find(kMarker);
+    if (at == std::string::npos) return {text, ""};
+    return {text.substr(0, at), text.substr(at + std::char_traits<char>::length(kMarker))};
+}
+
+bool EndlessTrialRunEnd::decode(NetPackage* p) {
+    for (int32_t& v : values) v = int32_t(p->readInt());
+    return p->isValid();
+}
+
+bool EndlessTrialNumber::decode(NetPackage* p) {
+    number = int32_t(p->readInt());
+    announcement = p->readString();
+    return p->isValid();
+}
+
+void ETDrugRequest::write(NetPackage* p) { p->writeInt(tabKind); }
+
+void ETDrugUpdateRequest::write(NetPackage* p) { p->writeInt(potionId); }
+
+void ETDrugResponse::read(NetPackage* p) {
+    potions.clear();
+    potionCount = 0;
+    if (!success) {
+        message = p->readString();
+        return;
+    }
+    listValue = p->readInt();
+    potionCount = int32_t(p->readInt());
+    // Read as signed: zero or less is an empty list.
+    const uint32_t n = potionCount < 1 ? 0
+                                       : wire::checkCount(p, uint64_t(potionCount), Potion::kLeastWireSize,
+                                                          0x7FFFFFFF, "ETDrugResponse");
+    potions.resize(n);
+    for (Potion& d : potions) {
+        d.potionId = p->readInt();
+        d.iconNo = p->readInt();
+        d.potionName = p->readString();
+        d.grade = p->readInt();
+        d.effectText = p->readString();
+        d.textA = p->readString();
+        d.textB = p->readString();
+        d.upgradeCost = p->readInt();
+        d.upgradeState = p->readByte();
+    }
+}
+
+void ETDrugUpdateResponse::read(NetPackage* p) {
+    if (!success) message = p->readString();
+}
+
+}  // namespace quorvel

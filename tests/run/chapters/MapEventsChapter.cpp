@@ -1,0 +1,169 @@
+// The play-through's chapter: the special maps. The snow battle's
+// invitation (the stand-in's, pushed at once here rather than a minute in)
+// joined: its map with the score panel, the snowball pad and the skill
+// choice; the choice sent, the result; leaving it, home. Then the endless
+// trial's map as its join answers it (pushed: no window of the client asks
+// yet), its panel and shop, the run's end and its result joining again,
+// and the seal battle's map with its panel; home again.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <sstream>
+#include <string>
+
+#include "game/core/UserData.h"
+#include "game/features/dungeons/EndlessTrialInfoUI.h"
+#include "game/features/dungeons/EndlessTrialResult.h"
+#include "game/features/dungeons/EndlessTrialShop.h"
+#include "game/features/dungeons/SealBattleInfoUI.h"
+#include "game/features/pvp/SBRightPad.h"
+#include "game/features/pvp/SBSKillsChangUI.h"
+#include "game/features/pvp/SnowBattleInfoUI.h"
+#include "game/features/pvp/SnowBattleResultUI.h"
+#include "game/net/EndlessTrialMessages.h"
+#include "game/net/SnowBattleMessages.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/SkillButton.h"
+#include "tests/run/PlayChapter.h"
+#include "tests/run/RunTestSupport.h"
+
+namespace {
+
+using namespace runtest;
+
+// Five minutes into the login clock, whenever the chapter runs: the
+// panel's time left is the same each run.
+std::time_t fiveMinutesIn() { return std::time_t(quorvel::g_userData->enterTime) + 300; }
+
+quorvel::PopUpUI* shownPopUp() {
+    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+    return node != nullptr ? node->getShownPopUp() : nullptr;
+}
+
+uint8_t sceneKind() { return quorvel::g_userData != nullptr ? quorvel::g_userData->sceneKind : 255; }
+
+bool onMap(uint8_t kind) {
+    return sceneKind() == kind && quorvel::MainUI::getInstance() != nullptr && everyUnitArrived();
+}
+
+template <class T>
+T* top() {
+    return dynamic_cast<T*>(hudWindow());
+}
+
+// The actions world_events.py prints for a push, sent one by one.
+::testing::AssertionResult push(PlaySession& play, const std::string& which) {
+    const std::string lines = commandOutput("python3 " + quoted(std::string(QV_STANDIN_DIR) + "/world_events.py") +
+                                            " " + which);
+    std::istringstream in(lines);
+    int sent = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty()) continue;
+        if (!play.gameServer()->act(line)) return ::testing::AssertionFailure() << "the stand-in took no " << line;
+        ++sent;
+    }
+    if (sent == 0) return ::testing::AssertionFailure() << "world_events.py printed nothing for " << which;
+    return ::testing::AssertionSuccess();
+}
+
+std::string label(ui::UESurfaceNode* s, const char* name) {
+    ui::UEPLabel* l = s != nullptr ? s->findLabel(name) : nullptr;
+    return l != nullptr ? l->getText() : "";
+}
+
+// Every arrival hands over the sample's found potion: its popup rises over
+// the map (not over a window) and goes by itself; until then it would take
+// the taps meant for the windows.
+#define ASSERT_POTION_CAME_AND_WENT()                                                   \
+    do {                                                                                \
+        bool risen = false;                                                             \
+        ASSERT_TRUE(runInStep([&risen] {                                                \
+            risen = risen || obtainedPopup() != nullptr;                                \
+            return risen && obtainedPopup() == nullptr;                                 \
+        }, 900)) << "the found potion's popup";                                         \
+    } while (0)
+
+TEST_F(PlayThroughRunTest, TheSnowBattleTheEndlessTrialAndTheSealBattle) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--events " + std::string(kRoadWorldFlags)));
+    quorvel::SnowBattleInfoUI::setClock(&fiveMinutesIn);
+
+    // The invitation, joined.
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0x7002", "body": [{"u32": 30}]})"));
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the invitation";
+    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::snow::kJoin)) << "the join";
+    ASSERT_TRUE(play->runUntil([] {
+        return onMap(quorvel::hud::kSnowBattleKind) && top<quorvel::SBSKillsChangUI>() != nullptr;
+    }, 1200)) << "the snow battle's map and its skill choice";
+    ASSERT_TRUE(answered([] {
+        return dynamic_cast<quorvel::SBRightPad*>(quorvel::MainUI::getInstance()->getRightPad()) != nullptr &&
+               quorvel::SnowBattleInfoUI::getTeamBScore() == 7;
+    })) << "the snowball pad and the scores";
+    still(30);
+    shot("events-snow");
+
+    // A skill chosen: the match's result.
+    ASSERT_TRUE(play->tap("b3", top<quorvel::SBSKillsChangUI>()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::snow::kChosenSkill)) << "the choice";
+    ASSERT_TRUE(answered([] { return top<quorvel::SnowBattleResultUI>() != nullptr; })) << "the result";
+    still(30);
+    shot("events-snow-result");
+    ASSERT_TRUE(play->tap("b4", top<quorvel::SnowBattleResultUI>()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::snow::kLeave)) << "leaving";
+    ASSERT_TRUE(play->runUntil([] { return onMap(0) && hudWindow() == nullptr; }, 1200)) << "home";
+    ASSERT_POTION_CAME_AND_WENT();
+    still(30);
+    quorvel::SnowBattleInfoUI::setClock(nullptr);
+
+    // The endless trial: its panel, then its shop.
+    ASSERT_TRUE(push(*play, "trial"));
+    ASSERT_TRUE(play->runUntil([] {
+        quorvel::EndlessTrialInfoUI* p = quorvel::EndlessTrialInfoUI::getInstance();
+        return onMap(13) && p != nullptr && label(p->getSurface(), "4") == "80%";
+    }, 1200)) << "the trial's map and its panel";
+    ASSERT_POTION_CAME_AND_WENT();
+    still(30);
+    shot("events-trial");
+    ASSERT_TRUE(play->tap("slsd", quorvel::EndlessTrialInfoUI::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return top<quorvel::EndlessTrialShop>() != nullptr; }, 60)) << "the shop";
+    still(20);
+    shot("events-trial-shop");
+    ASSERT_TRUE(play->tap("close", top<quorvel::EndlessTrialShop>()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the shop closed";
+
+    // The run's end: its result joins again.
+    ASSERT_TRUE(push(*play, "end"));
+    ASSERT_TRUE(answered([] { return top<quorvel::EndlessTrialResult>() != nullptr; })) << "the trial's result";
+    still(20);
+    shot("events-trial-result");
+    ASSERT_TRUE(play->tap("b1", top<quorvel::EndlessTrialResult>()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::trial::kJoin)) << "joining again";
+    ASSERT_TRUE(play->runUntil([] {
+        return onMap(13) && hudWindow() == nullptr && quorvel::EndlessTrialInfoUI::getInstance() != nullptr;
+    }, 1200)) << "the trial again";
+    ASSERT_POTION_CAME_AND_WENT();
+    still(20);
+
+    // The seal battle: its three values.
+    ASSERT_TRUE(push(*play, "seal"));
+    ASSERT_TRUE(play->runUntil([] {
+        quorvel::SealBattleInfoUI* p = quorvel::SealBattleInfoUI::getInstance();
+        return onMap(15) && p != nullptr && label(p->getSurface(), "text1") == "12";
+    }, 1200)) << "the seal battle's map and its panel";
+    ASSERT_POTION_CAME_AND_WENT();
+    still(30);
+    shot("events-seal");
+
+    ASSERT_TRUE(push(*play, "home"));
+    ASSERT_TRUE(play->runUntil([] { return onMap(0) && quorvel::SealBattleInfoUI::getInstance() == nullptr; }, 1200))
+        << "home";
+    ASSERT_POTION_CAME_AND_WENT();
+    still(20);
+}
+
+}  // namespace
