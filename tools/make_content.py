@@ -78,6 +78,7 @@ import payment  # noqa: E402  (the top-up windows, the card entry and the VIP di
 import activities  # noqa: E402  (the activity list, the quiz and the homeland hub)
 import rewards  # noqa: E402  (the rewards hub, login days, update and recruiting rewards)
 import rankings  # noqa: E402  (the leaderboard, its pages, the reward rules and the achievement ranking)
+import caravan  # noqa: E402  (the caravan run's road, cart, route map, settlement and the coupon reminder)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1441,6 +1442,7 @@ def build(res, pack_source):
     activities.build(mc, pack_source)
     rewards.build(mc, pack_source)
     rankings.build(mc, pack_source)
+    caravan.build(mc, pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

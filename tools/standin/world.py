@@ -91,6 +91,11 @@
   --rankings                        the leaderboard's rankings, their second
                                     lists and reward tiers, and the
                                     achievement ranking (world_rankings.py)
+  --caravan                         the caravan run: the road's carts and
+                                    log, the routes, the start and its
+                                    settlement, a cart's details and a
+                                    refused rob; the strip's caravan icon
+                                    on arrival (world_caravan.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -233,6 +238,7 @@ import world_activities
 import world_friends
 import world_rewards
 import world_rankings
+import world_caravan
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -440,7 +446,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
                  payment=False, activities=False, friends=False, rewards=False,
-                 legion_manage=False, legion_npc=False, rankings=False):
+                 legion_manage=False, legion_npc=False, rankings=False, caravan=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -537,6 +543,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_rewards.merge(replies)
     if rankings:
         world_rankings.merge(replies)
+    if caravan:
+        world_caravan.merge(replies)
     no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}
@@ -622,12 +630,13 @@ def main(argv):
     legion_manage = "--legion-manage" in args
     legion_npc = "--legion-npc" in args
     rankings = "--rankings" in args
+    caravan = "--caravan" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
                                          "--payment", "--activities", "--friends", "--rewards",
-                                         "--legion-manage", "--legion-npc", "--rankings")]
+                                         "--legion-manage", "--legion-npc", "--rankings", "--caravan")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
@@ -636,7 +645,7 @@ def main(argv):
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
-              " [--legion-npc] [--rankings]"
+              " [--legion-npc] [--rankings] [--caravan]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -650,7 +659,7 @@ def main(argv):
                                   prologue=prologue, legion=legion, pets=pets, dungeons=dungeons,
                                   payment=payment, activities=activities, friends=friends, rewards=rewards,
                                   legion_manage=legion_manage, legion_npc=legion_npc,
-                                  rankings=rankings)))
+                                  rankings=rankings, caravan=caravan)))
     return 0
 
 

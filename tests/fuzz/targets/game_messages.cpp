@@ -102,6 +102,7 @@
 #include "game/net/ActivityMessages.h"
 #include "game/net/QuizMessages.h"
 #include "game/net/RewardMessages.h"
+#include "game/net/CaravanMessages.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {
@@ -171,7 +172,7 @@ void decodeLegion(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Picks past the last case reach the dungeon card readers below.
-    const int which = pick % 193;
+    const int which = pick % 253;
     switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
@@ -777,6 +778,13 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         decodeOne<quorvel::PVPResponseToQueueUp>(p);
         decodeOne<quorvel::PVPNotifyToFightState>(p);
         break;
+    // The caravan run's messages.
+    case 243: decodeOne<quorvel::RunBusinessResponse>(p); break;
+    case 244: decodeOne<quorvel::StartRunBusinessInfoResponse>(p); break;
+    case 245: decodeOne<quorvel::RunBusinessSettlement>(p); break;
+    case 246: decodeOne<quorvel::RobberyRunBusinessResponse>(p); break;
+    case 247: decodeOne<quorvel::RunBusinessNotice>(p); break;
+    case 248: decodeOne<quorvel::RunBusinessCountdown>(p); break;
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);
