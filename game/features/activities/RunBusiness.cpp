@@ -259,8 +259,13 @@ void RunBusiness::fillLog() {
     TextShow* text = TextShow::create(int(pane->getContentSize().width), 0, kBlack);
     if (text == nullptr) return;
     const int left = 0;
-    for (const std::string& line : logLines) text->appendXml(line.c_str(), &left);
-    text->setPosition(sg2d::SGPoint(0, view->getContentBounds().height + kLogGap));
+    for (size_t i = 0; i < logLines.size(); ++i) {
+        // One line of the log per line of the server's.
+        if (i > 0) text->appendRuns("\n", nullptr, &left, nullptr);
+        text->appendXml(logLines[i].c_str(), &left);
+    }
+    // The pane was emptied with the road: the log starts a gap below its top.
+    text->setPosition(sg2d::SGPoint(0, kLogGap));
     view->addContent(text);
     view->updateContentBounds();
 }

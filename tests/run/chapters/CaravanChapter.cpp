@@ -13,8 +13,10 @@
 #include "game/features/activities/RunBusinessInfo.h"
 #include "game/features/activities/RunBusinessResult.h"
 #include "game/features/activities/RunBusinessUI.h"
+#include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/TopMessage.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/world/Player.h"
@@ -46,7 +48,7 @@ quorvel::CouponWarning* reminderOn(sg2d::SGNode* window) {
 }
 
 TEST_F(PlayThroughRunTest, TheCaravanRun) {
-    ASSERT_NO_FATAL_FAILURE(enterWorld("--caravan " + std::string(kRoadWorldFlags)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--caravan --npc-shop " + std::string(kRoadWorldFlags)));
 
     // The strip's caravan icon, open from level 34 (the server's level-up).
     ASSERT_TRUE(play->gameServer()->act(
@@ -95,7 +97,12 @@ TEST_F(PlayThroughRunTest, TheCaravanRun) {
     still(30);
     shot("caravan-settlement");
     ASSERT_TRUE(play->tap("b4", top<RunBusinessResult>()));
-    ASSERT_TRUE(play->runUntil([] { return top<RunBusiness>() != nullptr; }, 60)) << "the settlement left";
+    // The leave brings the road after the run, which ends the wait.
+    ASSERT_TRUE(answered([] {
+        quorvel::TopMessage* notices = quorvel::TopMessage::getInstance();
+        return top<RunBusiness>() != nullptr && notices != nullptr && !notices->isWaiting();
+    }, 120))
+        << "the settlement left";
     ASSERT_TRUE(play->tap("close", top<RunBusiness>()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the road closed";
     still(30);
@@ -104,8 +111,11 @@ TEST_F(PlayThroughRunTest, TheCaravanRun) {
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("5"));
     ASSERT_TRUE(play->runUntil([] { return top<quorvel::HomeLand>() != nullptr; }, 60)) << "the homeland hub";
     ASSERT_TRUE(play->tap("lqsd", top<quorvel::HomeLand>()));
-    ASSERT_TRUE(answered([] { return shown(PlaySession::widget("huoquliquan", hudWindow())); }, 120))
-        << "the coupon shop";
+    ASSERT_TRUE(answered([] {
+        quorvel::TopMessage* notices = quorvel::TopMessage::getInstance();
+        return shown(PlaySession::widget("huoquliquan", hudWindow())) && notices != nullptr && !notices->isWaiting();
+    }, 120))
+        << "the coupon shop with its goods";
     quorvel::MenuController* shop = hudWindow();
     ASSERT_TRUE(play->tap("huoquliquan", shop));
     ASSERT_TRUE(play->runUntil([shop] { return reminderOn(shop) != nullptr; }, 60)) << "the reminder";

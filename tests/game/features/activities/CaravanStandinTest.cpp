@@ -65,7 +65,7 @@ TEST(CaravanStandin, EveryAnswerDecodesToItsEnd) {
             default: return false;
         }
     });
-    EXPECT_EQ(roads, 2) << "the road before and after a start";
+    EXPECT_EQ(roads, 4) << "the road before, during and after a run, and the one the leave brings";
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(details, 6) << "one detail answer per cart";
     EXPECT_EQ(seen, (std::set<std::string>{"0x6a02", "0x6a04", "0x6a0b", "0x6a05", "0xd081", "0xd084", "0xd087"}));

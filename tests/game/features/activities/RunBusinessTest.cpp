@@ -6,6 +6,9 @@
 #include "tests/game/features/activities/CaravanTestSupport.h"
 
 #include "game/core/UserData.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 
 namespace {
@@ -155,7 +158,16 @@ TEST_F(RunBusinessTest, ARefusalClosesAndACartTapIsCheckedAgainstTheCarts) {
     RunBusiness* w = openRoad();
     Cart c;
     c.owner = 4242;
-    deliver(0x6a02, caravantest::roadBody({c}, 0, 0, 0, {"<f color=\"ffffe080\">Cora</f> set out."}));
+    deliver(0x6a02, caravantest::roadBody({c}, 0, 0, 0,
+                                          {"<f color=\"ffffe080\">Cora set out.</f>",
+                                           "<f color=\"ffd8e0ea\">Dag lost a cart.</f>"}));
+    // The log: the server's lines as markup, in one text in the pane.
+    qv::UIScrollView* log = w->getSurface()->findScrollPan("xx")->getScrollView();
+    ASSERT_EQ(log->getContentCount(), 1u);
+    auto* text = dynamic_cast<quorvel::TextShow*>(static_cast<sg2d::SGNode*>(log->getContentChildren()->objectAtIndex(0)));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getPlainText(), "Cora set out.\nDag lost a cart.");
+    EXPECT_FLOAT_EQ(text->getPositionY(), 10.0f) << "at the top of the emptied pane";
     auto* copy = dynamic_cast<qv_uiedit::UEComponent*>(w->cartNode(0));
     ASSERT_NE(copy, nullptr);
     auto* name = dynamic_cast<qv_uiedit::UEComponent*>(copy->findChildByName("mss1", true));
