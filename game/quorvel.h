@@ -424,6 +424,7 @@
 #include "game/ui/PopUpTimeOverListener.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/RewardHubCloser.h"
+#include "game/ui/CaravanEscort.h"
 #include "game/ui/SGLabelDynamic.h"
 #include "game/ui/SelectedListner.h"
 #include "game/ui/SGLabelDynamicSin.h"

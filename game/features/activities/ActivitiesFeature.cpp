@@ -23,9 +23,11 @@
 #include "game/features/activities/RecruitUI.h"
 #include "game/features/activities/RunBusiness.h"
 #include "game/features/activities/RunBusinessResult.h"
+#include "game/features/activities/RunBusinessUI.h"
 #include "game/features/activities/SignIn.h"
 #include "game/features/activities/SlicedDownReward.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/ui/CaravanEscort.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/RewardHubCloser.h"
 #include "game/world/guide/NewPlayerHelper.h"
@@ -98,6 +100,14 @@ int runBusinessState() {
     return road != nullptr ? road->getRunState() : -2;
 }
 
+// The player-actions popup's accepted escort, for the open route map.
+bool takeEscort(const std::string& name) {
+    RunBusinessUI* map = RunBusinessUI::getCurrent();
+    if (map == nullptr) return false;
+    map->setEscortName(name);
+    return true;
+}
+
 sg2d::SGNode* openCouponWarning(const MenuArgs& args) { return CouponWarning::create(int(args.number(0))); }
 
 }  // namespace
@@ -119,6 +129,7 @@ void registerActivitiesFeature() {
     MenuOpeners::add(MenuOpeners::kRunBusinessResult, &openRunBusinessResult);
     MenuOpeners::addChild(items::kCouponWarning, &openCouponWarning);
     NewPlayerHelper::windows().runBusinessState = &runBusinessState;
+    CaravanEscort::setTaker(&takeEscort);
     RewardHubCloser::setCurrent(&currentRewardHub);
 }
 

@@ -5,6 +5,7 @@
 // world's settlement and countdown pushes.
 #include "tests/game/features/activities/CaravanTestSupport.h"
 
+#include "game/ui/CaravanEscort.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/TextShow.h"
 #include "game/world/GameScene.h"
@@ -197,12 +198,16 @@ TEST_F(CaravanWindowsTest, TheEscortNameReplacesTheLastAndStaysPlainText) {
     ASSERT_NE(shownName, nullptr);
     EXPECT_EQ(shownName->getPlainText(), "<f color=\"ffff0000\">Bryn</f>") << "the second name, as typed";
     EXPECT_EQ(box->getChildrenCount(), 1u);
+    // The player-actions popup's accepted escort reaches the open map.
+    EXPECT_TRUE(quorvel::CaravanEscort::offer("Ivo"));
+    EXPECT_EQ(w->getEscortName(), "Ivo");
     forget();
     w->onComponentClicked("ksps", part(w, w->getSurface(), "ksps"));
     const auto started = sentOf(0x6a07, 1);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].body.substr(0, 2), "00");
     frame();
+    EXPECT_FALSE(quorvel::CaravanEscort::offer("Ivo")) << "no map open";
     // The legion list is another feature's; absent, the button opens nothing.
     RunBusinessUI* again = openMap();
     again->onComponentClicked("yqhs", part(again, again->getSurface(), "yqhs"));
