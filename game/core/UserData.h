@@ -456,6 +456,9 @@ public:
     uint8_t displayLevelForced = 0;
     uint8_t musicSuppressed = 0;
     uint8_t mapLayerFlag = 1;
+    // Set while the player is on a caravan map (scene kind 11); the next
+    // scene entry elsewhere clears it and opens the caravan window.
+    uint8_t caravanReturn = 0;
     uint8_t sceneEnterFlagA = 0;
     uint8_t sceneEnterFlagB = 0;
     uint8_t dungeonState = 0;

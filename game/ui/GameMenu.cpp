@@ -78,6 +78,7 @@ GameMenu::~GameMenu() {
     menuManage = nullptr;
     if (PopUpNode::getInstance()) PopUpNode::removeInstance();
     unschedule(schedule_selector(GameMenu::onTimeLeftTick));
+    unschedule(schedule_selector(GameMenu::onRunBusinessTick));
 }
 
 GameMenu* GameMenu::create() {
@@ -196,6 +197,20 @@ void GameMenu::setTimeLeft(int seconds) {
         unschedule(schedule_selector(GameMenu::onTimeLeftTick));
     }
     refreshTimeLeft();
+}
+
+void GameMenu::setRunBusinessCountdown(uint32_t seconds) {
+    runBusinessSeconds = seconds;
+    if (seconds > 0) {
+        schedule(schedule_selector(GameMenu::onRunBusinessTick), 1.0f);
+    } else {
+        unschedule(schedule_selector(GameMenu::onRunBusinessTick));
+    }
+}
+
+void GameMenu::onRunBusinessTick(float) {
+    if (runBusinessSeconds > 0) --runBusinessSeconds;
+    if (runBusinessSeconds == 0) unschedule(schedule_selector(GameMenu::onRunBusinessTick));
 }
 
 void GameMenu::onTimeLeftTick(float) {

@@ -99,6 +99,10 @@ public:
     // Minutes and seconds at the top right, counting down each second.
     void setTimeLeft(int seconds);
     int getTimeLeft() const { return timeLeftSeconds; }
+    // The caravan run's countdown the server pushes: kept and ticked each
+    // second; 0 stops it.
+    void setRunBusinessCountdown(uint32_t seconds);
+    uint32_t getRunBusinessCountdown() const { return runBusinessSeconds; }
     sg2d::SGLabelTTF* getTimeLeftLabel() const { return timeLeftLabel; }
 
     void keyBackClicked() override;
@@ -127,6 +131,7 @@ public:
 
 private:
     void onTimeLeftTick(float dt);
+    void onRunBusinessTick(float dt);
     void refreshTimeLeft();
 
     MenuManage* menuManage = nullptr;
@@ -135,6 +140,7 @@ private:
     ShowItemLayer* showItemLayer = nullptr;
     sg2d::SGLabelTTF* timeLeftLabel = nullptr;
     int32_t timeLeftSeconds = 0;
+    uint32_t runBusinessSeconds = 0;
 };
 
 }  // namespace quorvel

@@ -17,6 +17,11 @@ std::map<std::string, MenuOpeners::Opener>& openers() {
     return table;
 }
 
+std::map<std::string, MenuOpeners::ChildOpener>& childOpeners() {
+    static std::map<std::string, MenuOpeners::ChildOpener> table;
+    return table;
+}
+
 }  // namespace
 
 std::shared_ptr<AbstractMessage> MenuArgs::holdReply(AbstractMessage* owned) {
@@ -34,14 +39,33 @@ void MenuOpeners::add(const std::string& name, Opener opener) {
         remove(name);
         return;
     }
+    childOpeners().erase(name);
     openers()[name] = opener;
 }
 
-void MenuOpeners::remove(const std::string& name) { openers().erase(name); }
+void MenuOpeners::addChild(const std::string& name, ChildOpener opener) {
+    remove(name);
+    if (opener != nullptr) childOpeners()[name] = opener;
+}
 
-bool MenuOpeners::has(const std::string& name) { return openers().count(name) != 0; }
+void MenuOpeners::remove(const std::string& name) {
+    openers().erase(name);
+    childOpeners().erase(name);
+}
+
+bool MenuOpeners::has(const std::string& name) { return openers().count(name) != 0 || childOpeners().count(name) != 0; }
 
 MenuController* MenuOpeners::open(MenuManage* stack, const std::string& name, const MenuArgs& args, int replace) {
+    auto child = childOpeners().find(name);
+    if (child != childOpeners().end()) {
+        MenuController* current = stack != nullptr ? stack->getCurrentMenu() : nullptr;
+        if (current == nullptr) {
+            sg2d::SGLogWarning("MenuOpeners: no window to show %s on", name.c_str());
+            return nullptr;
+        }
+        if (sg2d::SGNode* popup = child->second(args)) current->addChild(popup, kChildZ);
+        return nullptr;
+    }
     auto found = openers().find(name);
     if (found == openers().end()) {
         sg2d::SGLogWarning("MenuOpeners: no window registered as %s", name.c_str());

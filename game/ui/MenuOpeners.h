@@ -20,6 +20,10 @@
 #include <string>
 #include <vector>
 
+namespace sg2d {
+class SGNode;
+}
+
 namespace quorvel {
 
 class AbstractMessage;
@@ -98,6 +102,8 @@ public:
     static constexpr const char* kRepair = "RepairController";  // numbers: mode; opens no window
     static constexpr const char* kMysteryShop = "MysteryShop";
     static constexpr const char* kRunBusiness = "RunBusiness";
+    // The world's settlement message; numbers: result; texts: the text.
+    static constexpr const char* kRunBusinessResult = "RunBusinessResult";
     static constexpr const char* kOnlineGift = "OnLineBigReward";  // numbers: phase, seconds
     static constexpr const char* kAvatar = "AvatarMenuUI";
     static constexpr const char* kUpdateGift = "SlicedDownReward";
@@ -137,13 +143,23 @@ public:
     static constexpr const char* kLegionBattleInfo = "LegionBattleInfo";
     static constexpr const char* kLegionBattleResult = "LegionBattleResult";
 
-    // A second opener for a name replaces the first; null removes it.
+    // A popup that is no window of the stack but a child of the screen it
+    // belongs to (the coupon reminder): open() adds it to the stack's
+    // current window and gives null, as no window was opened.
+    using ChildOpener = sg2d::SGNode* (*)(const MenuArgs& args);
+    static constexpr int kChildZ = 1000;
+
+    // A second opener for a name replaces the first (of either form); null
+    // removes it.
     static void add(const std::string& name, Opener opener);
+    static void addChild(const std::string& name, ChildOpener opener);
     static void remove(const std::string& name);
     static bool has(const std::string& name);
     // Makes the window and adds it to the stack (replace as
     // MenuManage::addMenu takes it). Null when no feature registered the
-    // name, there is no stack, or the window could not be made.
+    // name, there is no stack, or the window could not be made; null also
+    // for a child popup, which goes onto the current window (nothing when
+    // the stack has none).
     static MenuController* open(MenuManage* stack, const std::string& name, const MenuArgs& args = {},
                                 int replace = 0);
     // Makes the window without placing it (a frame's page); null as above.

@@ -151,6 +151,17 @@ void GameScene::onEnter() {
     }
     sg2d::SGScene::onEnter();
     if (singleController != nullptr) singleController->onSceneEnter();
+    reopenCaravan();
+}
+
+void GameScene::reopenCaravan() {
+    if (g_userData == nullptr) return;
+    if (g_userData->sceneKind == kCaravanSceneKind) {
+        g_userData->caravanReturn = 1;
+    } else if (g_userData->caravanReturn != 0) {
+        g_userData->caravanReturn = 0;
+        if (menu != nullptr) MenuOpeners::open(menu->getMenuManage(), MenuOpeners::kRunBusiness);
+    }
 }
 
 void GameScene::openMainMenu() {

@@ -50,6 +50,9 @@ public:
     static constexpr int kReconnectWaitTag = 1000;
     static constexpr int kExitDialogTag = 99;
     static constexpr int kExitLayerZ = 99;
+    // The scene kind of a caravan map: coming back from one reopens the
+    // caravan window.
+    static constexpr int kCaravanSceneKind = 11;
 
     GameScene();
     ~GameScene() override;
@@ -118,6 +121,7 @@ public:
     GameScene& operator=(const GameScene&) = delete;
 
 private:
+    void reopenCaravan();
     void handleLostLink(int32_t code);
     void onServerAssigned(NetPackage* packet);
     void onServerLoginReply(NetPackage* packet);

@@ -17,6 +17,7 @@
 #include "game/core/MainController.h"
 #include "game/core/SoundController.h"
 #include "game/core/UserData.h"
+#include "game/net/CaravanMessages.h"
 #include "game/net/EquipChangeNotify.h"
 #include "game/net/ItemListResponse.h"
 #include "game/net/LegionBattleMessages.h"
@@ -345,7 +346,7 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
             return;
         // Replies whose window is not built yet: the wait ends and a refusal
         // still tells the player why.
-        case msg::kOtherPlayerInfoReply: case msg::kTradingRunSettlement:
+        case msg::kOtherPlayerInfoReply:
             notice::stopWaiting();
             if (flag != 0 && readText(packet, body)) notice::redServer(body);
             return;
@@ -360,6 +361,24 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
         case msg::kLegionBattleResult:
             openLegionBattleResult(packet);
             return;
+        case msg::kTradingRunSettlement: {
+            notice::stopWaiting();
+            ReplyHolder<RunBusinessSettlement> settled =
+                decodeReply<RunBusinessSettlement>(packet, RunBusinessSettlement::kTypeField, &body);
+            if (!settled) {
+                if (flag != 0) notice::redServer(body);
+                return;
+            }
+            MenuOpeners::open(worldmessages::windows(), MenuOpeners::kRunBusinessResult,
+                              MenuArgs({settled->result}, {settled->text}));
+            return;
+        }
+        case msg::kTradingRunCountdown: {
+            RunBusinessCountdown countdown;
+            if (!countdown.decode(packet)) return;
+            if (GameMenu* menu = hud()) menu->setRunBusinessCountdown(countdown.seconds);
+            return;
+        }
         case msg::kPetCardDetailReply:
             notice::stopWaiting();
             if (flag != 0) {

@@ -108,6 +108,11 @@
                                     after arrival and its map, the endless
                                     trial's and the seal battle's maps and
                                     pushes (world_events.py)
+  --caravan                         the caravan run: the road's carts and
+                                    log, the routes, the start and its
+                                    settlement, a cart's details and a
+                                    refused rob; the strip's caravan icon
+                                    on arrival (world_caravan.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -255,6 +260,7 @@ import world_soul
 import world_avatar
 import world_mounts
 import world_events
+import world_caravan
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -462,7 +468,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
                  payment=False, activities=False, friends=False, rewards=False,
-                 legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False, mounts=False, events=False):
+                 legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False, mounts=False, events=False, caravan=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -569,6 +575,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_mounts.merge(replies)
     if events:
         world_events.merge(replies)
+    if caravan:
+        world_caravan.merge(replies)
     no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}
@@ -660,12 +668,13 @@ def main(argv):
     avatar = "--avatar" in args
     mounts = "--mounts" in args
     events = "--events" in args
+    caravan = "--caravan" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
                                          "--payment", "--activities", "--friends", "--rewards",
-                                         "--legion-manage", "--legion-npc", "--rankings", "--legion-battle", "--soul", "--avatar", "--mounts", "--events")]
+                                         "--legion-manage", "--legion-npc", "--rankings", "--legion-battle", "--soul", "--avatar", "--mounts", "--events", "--caravan")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
@@ -674,7 +683,7 @@ def main(argv):
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
-              " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar] [--mounts]"
+              " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar] [--mounts] [--caravan]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -688,7 +697,7 @@ def main(argv):
                                   prologue=prologue, legion=legion, pets=pets, dungeons=dungeons,
                                   payment=payment, activities=activities, friends=friends, rewards=rewards,
                                   legion_manage=legion_manage, legion_npc=legion_npc,
-                                  rankings=rankings, legion_battle=legion_battle, soul=soul, avatar=avatar, mounts=mounts, events=events)))
+                                  rankings=rankings, legion_battle=legion_battle, soul=soul, avatar=avatar, mounts=mounts, events=events, caravan=caravan)))
     return 0
 
 

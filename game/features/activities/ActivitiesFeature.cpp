@@ -4,24 +4,33 @@
 // values) and its four pages (the rewards page's numbers: the first row,
 // a reserved value), the login days, the update reward, the recruiting
 // rewards and the online-time gift bag (numbers: the strip's state and
-// seconds), by name; and the hub's presence for those that close it.
+// seconds), the caravan window, its settlement (numbers: the result;
+// texts: the server's text) and the coupon reminder (numbers: the variant;
+// a popup on the current window), by name; and the hub's presence for
+// those that close it.
 #include "engine/platform/SGCommon.h"
 #include "game/features/Features.h"
 #include "game/features/activities/ActivityAnswer.h"
 #include "game/features/activities/CActiveUI.h"
 #include "game/features/activities/CDKeyExchange.h"
 #include "game/features/activities/CHuoDong.h"
+#include "game/features/activities/CouponWarning.h"
 #include "game/features/activities/GetRewardMainUI.h"
 #include "game/features/activities/HomeLand.h"
 #include "game/features/activities/JiangliUI.h"
 #include "game/features/activities/LoginRewardUI.h"
 #include "game/features/activities/OnLineBigReward.h"
 #include "game/features/activities/RecruitUI.h"
+#include "game/features/activities/RunBusiness.h"
+#include "game/features/activities/RunBusinessResult.h"
+#include "game/features/activities/RunBusinessUI.h"
 #include "game/features/activities/SignIn.h"
 #include "game/features/activities/SlicedDownReward.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/ui/CaravanEscort.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/RewardHubCloser.h"
+#include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
 
@@ -79,6 +88,28 @@ MenuController* openOnlineGift(const MenuArgs& args) {
     return OnLineBigReward::create(uint8_t(args.number(0, OnLineBigReward::kCounting)), int32_t(args.number(1, 0)));
 }
 
+MenuController* openRunBusiness(const MenuArgs&) { return RunBusiness::create(); }
+
+MenuController* openRunBusinessResult(const MenuArgs& args) {
+    return RunBusinessResult::create(uint8_t(args.number(0)), args.text(0));
+}
+
+// The guide's "isRunBusiness": the open caravan window's run state.
+int runBusinessState() {
+    RunBusiness* road = RunBusiness::getInstance();
+    return road != nullptr ? road->getRunState() : -2;
+}
+
+// The player-actions popup's accepted escort, for the open route map.
+bool takeEscort(const std::string& name) {
+    RunBusinessUI* map = RunBusinessUI::getCurrent();
+    if (map == nullptr) return false;
+    map->setEscortName(name);
+    return true;
+}
+
+sg2d::SGNode* openCouponWarning(const MenuArgs& args) { return CouponWarning::create(int(args.number(0))); }
+
 }  // namespace
 
 void registerActivitiesFeature() {
@@ -94,6 +125,11 @@ void registerActivitiesFeature() {
     MenuOpeners::add(GetRewardMainUI::kGiftCodePage, &openGiftCode);
     MenuOpeners::add(GetRewardMainUI::kSignInPage, &openSignIn);
     MenuOpeners::add(MenuOpeners::kOnlineGift, &openOnlineGift);
+    MenuOpeners::add(MenuOpeners::kRunBusiness, &openRunBusiness);
+    MenuOpeners::add(MenuOpeners::kRunBusinessResult, &openRunBusinessResult);
+    MenuOpeners::addChild(items::kCouponWarning, &openCouponWarning);
+    NewPlayerHelper::windows().runBusinessState = &runBusinessState;
+    CaravanEscort::setTaker(&takeEscort);
     RewardHubCloser::setCurrent(&currentRewardHub);
 }
 

@@ -20,6 +20,7 @@
 #include "game/ui/CloseChild.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/CaravanEscort.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
@@ -491,7 +492,8 @@ void FunctionMenu::onReceived(NetPackage* packet) {
         case kCaravanInviteReply:
             notice::stopWaiting();
             if (ok) {
-                // The caravan route window takes the name once it is built.
+                // The open caravan route map takes the accepted escort.
+                CaravanEscort::offer(targetName);
                 requestClose();
             } else {
                 notice::redServer(Response::readServerMessage(packet));

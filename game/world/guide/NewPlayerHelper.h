@@ -111,6 +111,9 @@ struct GuideWindows {
     // The open card selection window's tick box of entry n (null: no such
     // window, or no such entry in its list).
     sg2d::SGNode* (*petCardSelectToggle)(int index) = nullptr;
+    // The open caravan window's run state (-1 before its first reply, 0 no
+    // own run, 1 a run under way); -2 without the window.
+    int (*runBusinessState)() = nullptr;
 };
 
 class NewPlayerHelper : public qv::UICompoment,

@@ -176,8 +176,14 @@ bool NewPlayerHelper::evaluateCondition(const GuideAction& a, bool& decided) {
         if (count < 0) decided = false;
         return n > 0 && count == n;
     }
-    if (startsWith(c, "hasCrop") || startsWith(c, "isRunBusiness") || startsWith(c, "hasXuehun")) {
-        // The manor, caravan and blood-soul windows and their data are
+    if (startsWith(c, "isRunBusiness")) {
+        const GuideWindows& w = windows();
+        const int state = w.runBusinessState != nullptr ? w.runBusinessState() : -2;
+        if (state == -1) decided = false;
+        return state == 1;
+    }
+    if (startsWith(c, "hasCrop") || startsWith(c, "hasXuehun")) {
+        // The manor and blood-soul windows and their data are
         // not in this game: false, said once per word.
         static std::set<std::string> told;
         const std::string word = c.substr(0, c.find('{'));

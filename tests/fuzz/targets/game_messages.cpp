@@ -113,6 +113,7 @@
 #include "game/net/EndlessTrialMessages.h"
 #include "game/net/SealBattleMessages.h"
 #include "game/net/SnowBattleMessages.h"
+#include "game/net/CaravanMessages.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {
@@ -916,6 +917,13 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         if (t.decode(p)) (void)t.split();
         break;
     }
+    // The caravan run's messages.
+    case 243: decodeOne<quorvel::RunBusinessResponse>(p); break;
+    case 244: decodeOne<quorvel::StartRunBusinessInfoResponse>(p); break;
+    case 245: decodeOne<quorvel::RunBusinessSettlement>(p); break;
+    case 246: decodeOne<quorvel::RobberyRunBusinessResponse>(p); break;
+    case 247: decodeOne<quorvel::RunBusinessNotice>(p); break;
+    case 248: decodeOne<quorvel::RunBusinessCountdown>(p); break;
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

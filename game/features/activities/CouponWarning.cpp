@@ -1,0 +1,106 @@
+#include "game/features/activities/CouponWarning.h"
+
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/UserData.h"
+#include "game/features/activities/GetRewardMainUI.h"
+#include "game/features/activities/RunBusiness.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/Notices.h"
+#include "game/ui/RewardHubCloser.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UESurfaceNode.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kWarnings = 6;
+constexpr int kNames = 1;
+constexpr int kLevelText = 287;
+constexpr int kHubOpenText = 561;
+constexpr const char* kDailyTasks = "DailyTaskUI";
+constexpr const char* kActivityList = "CHuoDong";
+
+struct Category {
+    const char* button;
+    int nameId;
+};
+constexpr Category kCategories[] = {{"b4", 242}, {"b5", 241}, {"b6", 243}};
+
+void show(qv_uiedit::UEComponent* c, bool on) {
+    if (c != nullptr) c->setVisible(on);
+}
+
+}  // namespace
+
+CouponWarning* CouponWarning::create(int variant) {
+    auto* tip = new CouponWarning();
+    if (!tip->initWithVariant(variant)) {
+        tip->release();
+        return nullptr;
+    }
+    tip->autorelease();
+    return tip;
+}
+
+CouponWarning::~CouponWarning() = default;
+
+bool CouponWarning::initWithVariant(int variant) {
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "CouponWarning");
+    if (surface == nullptr) return false;
+    qv_uiedit::UEComponent* plain = surface->findComponent("shilit");
+    qv_uiedit::UEComponent* plainToo = surface->findComponent("shilit1");
+    qv_uiedit::UEComponent* heading = surface->findComponent("biaot");
+    if (variant != 0) {
+        show(plainToo, false);
+    } else {
+        show(plain, false);
+        show(heading, false);
+    }
+    return true;
+}
+
+void CouponWarning::onSurfaceComponentClicked(ui::UESurfaceNode*, qv_uiedit::UEComponent* component) {
+    if (component != nullptr) press(component->getName());
+}
+
+void CouponWarning::press(const std::string& name) {
+    MenuManage* hud = items::hudStack();
+    if (name == "close") {
+        removeFromParentLater(true);
+    } else if (name == "b1") {
+        if (RewardHubCloser::isOpen()) {
+            notice::red(kWarnings, kHubOpenText);
+        } else if (hud != nullptr) {
+            if (GetRewardMainUI* hub = GetRewardMainUI::createOnTab(kRewardTab)) hud->addMenu(hub, 0);
+        }
+    } else if (name == "b2") {
+        items::openWindow(hud, kDailyTasks, MenuArgs({1}));
+    } else if (name == "b3") {
+        openCaravan();
+    } else {
+        for (const Category& c : kCategories) {
+            if (name == c.button) items::openWindow(hud, kActivityList, MenuArgs({kActivityMode, c.nameId}));
+        }
+    }
+}
+
+void CouponWarning::openCaravan() {
+    if (items::playerLevel() < kCaravanLevel) {
+        notice::red(kWarnings, kLevelText);
+        return;
+    }
+    const int reason =
+        g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
+    if (reason != 0) {
+        notice::red(kWarnings, reason);
+        return;
+    }
+    MenuManage* hud = items::hudStack();
+    if (hud == nullptr) return;
+    if (RunBusiness* road = RunBusiness::create()) hud->addMenu(road, 0);
+}
+
+}  // namespace quorvel

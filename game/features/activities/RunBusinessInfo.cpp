@@ -1,0 +1,181 @@
+#include "game/features/activities/RunBusinessInfo.h"
+
+#include <cmath>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "engine/sprites/SGSprite.h"
+#include "game/features/activities/CaravanRules.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/net/CaravanMessages.h"
+#include "game/net/NetPackage.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPImageBox.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIResourcesManage.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr uint16_t kDetails = msg::caravan::kCartDetailsReply;
+constexpr uint16_t kRobbed = msg::caravan::kRobReply;
+constexpr uint16_t kListened[] = {kDetails, kRobbed};
+constexpr int kWarnings = 6;
+constexpr int kUnits = 1;
+constexpr int kMinuteText = 161;
+constexpr int kTooLowText = 285;
+constexpr int kBlockedText = 286;
+constexpr int kPortraitTag = 1;
+
+}  // namespace
+
+RunBusinessInfo* RunBusinessInfo::create(uint32_t ownerId, int cartKind) {
+    auto* w = new RunBusinessInfo(ownerId, cartKind);
+    w->autorelease();
+    w->init();
+    return w;
+}
+
+RunBusinessInfo::RunBusinessInfo(uint32_t owner, int kind) : ownerId(owner), cartKind(kind) {
+    for (uint16_t type : kListened) SendHandler::addListener(type, this);
+}
+
+RunBusinessInfo::~RunBusinessInfo() {
+    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
+    unschedule(schedule_selector(RunBusinessInfo::onTick));
+}
+
+bool RunBusinessInfo::init() {
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "RunBusinessInfo");
+    setVisible(false);
+    notice::startWaiting();
+    RobberyRunBusinessRequset ask(ownerId);
+    SendHandler::sendRequest(&ask);
+    return true;
+}
+
+void RunBusinessInfo::onReceived(NetPackage* packet) {
+    if (packet == nullptr) return;
+    switch (packet->getType()) {
+        case kDetails: onDetails(packet); return;
+        case kRobbed:
+            if (Response::isErrorReply(packet)) notice::redServer(Response::readServerMessage(packet));
+            notice::stopWaiting();
+            return;
+        default: return;
+    }
+}
+
+void RunBusinessInfo::onDetails(NetPackage* packet) {
+    std::string refusal;
+    ReplyHolder<RobberyRunBusinessResponse> reply =
+        decodeReply<RobberyRunBusinessResponse>(packet, RobberyRunBusinessResponse::kTypeField, &refusal);
+    if (!reply) {
+        close();
+        if (Response::isErrorReply(packet)) notice::redServer(refusal);
+        notice::stopWaiting();
+        return;
+    }
+    setVisible(true);
+    robBlocked = reply->robBlocked;
+    profession = reply->profession;
+    ownerName = reply->ownerName;
+    firstLine = reply->firstLine;
+    secondLine = reply->secondLine;
+    percentage = reply->percentage;
+    remainingSeconds = uint32_t(reply->remainingSeconds);
+    figure = int(reply->figure);
+    fill();
+    refreshTime();
+    notice::stopWaiting();
+}
+
+void RunBusinessInfo::fill() {
+    if (surface == nullptr) return;
+    if (ui::UEPImageBox* frame = surface->findImageBox("zytb")) {
+        frame->removeChildByTag(kPortraitTag, true);
+        const std::string path =
+            qv::formatPlaceholders(kPortraitPattern, kPortraitFolder, int(profession), ".png");
+        if (sg2d::SGSprite* portrait = ui::UIResourcesManage::createSprite(path.c_str())) {
+            portrait->setScaleY(-1);
+            portrait->setPosition(sg2d::SGPoint(float(int(frame->getContentSize().width) / 2),
+                                                float(int(frame->getContentSize().height) / 2)));
+            frame->addChild(portrait, 0, kPortraitTag);
+        }
+    }
+    const bool own = caravan::ownId() == ownerId;
+    caravan::setLabel(surface->findLabel("jsm"), ownerName, own ? caravan::kWhite : caravan::kindRgb(cartKind));
+    caravan::setLabel(surface->findLabel("1"), firstLine, caravan::kGreen);
+    caravan::setLabel(surface->findLabel("2"), secondLine, caravan::kGreen);
+    if (ui::UEPButton* rob = surface->findButton("ksps")) {
+        rob->setVisible(percentage >= caravan::kRobPercent && !own && remainingSeconds >= uint32_t(caravan::kRobSeconds) &&
+                        robBlocked != 1);
+    }
+    ui::UEPLabel* share = surface->findLabel("4");
+    if (percentage < caravan::kRobPercent) {
+        caravan::setLabel(share,
+                          qv::formatPlaceholders("{0%s}{1%d}{2%s}{3%s}", "< ", int(percentage), "%",
+                                                 items::text(kWarnings, kTooLowText)),
+                          caravan::kRed);
+    } else if (robBlocked == 1) {
+        caravan::setLabel(share,
+                          qv::formatPlaceholders("{0%d}{1%s}{2%s}", int(percentage), "%",
+                                                 items::text(kWarnings, kBlockedText)),
+                          caravan::kRed);
+    } else {
+        caravan::setLabel(share, qv::formatPlaceholders("{0%d}{1%s}", int(percentage), "%"), caravan::kGreen);
+    }
+    caravan::setLabel(surface->findLabel("5"), qv::intToString(figure), caravan::kGreen);
+    schedule(schedule_selector(RunBusinessInfo::onTick), 1.0f);
+}
+
+void RunBusinessInfo::refreshTime() {
+    ui::UEPLabel* time = surface != nullptr ? surface->findLabel("3") : nullptr;
+    if (time == nullptr) return;
+    if (remainingSeconds == 0) {
+        time->setVisible(false);
+        return;
+    }
+    time->setVisible(true);
+    if (remainingSeconds < uint32_t(caravan::kRobSeconds)) {
+        const char* below = remainingSeconds < 60 ? "< 1" : "< 5";
+        caravan::setLabel(time,
+                          qv::formatPlaceholders("{0%s}{1%s}{2%s}", below, items::text(kUnits, kMinuteText),
+                                                 items::text(kWarnings, kTooLowText)),
+                          caravan::kRed);
+    } else {
+        caravan::setLabel(time, caravan::hoursMinutes(int(remainingSeconds)), caravan::kGreen);
+    }
+}
+
+void RunBusinessInfo::onTick(float dt) {
+    if (remainingSeconds != 0) {
+        const double left = std::trunc(double(remainingSeconds) - double(dt));
+        remainingSeconds = left > 0 ? uint32_t(left) : 0;
+        if (remainingSeconds != 0) {
+            refreshTime();
+            return;
+        }
+    }
+    unschedule(schedule_selector(RunBusinessInfo::onTick));
+    refreshTime();
+}
+
+void RunBusinessInfo::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    if (name == "close") {
+        close();
+    } else if (name == "ksps") {
+        notice::startWaiting();
+        EnterRunBusinessFlagRequset rob(ownerId);
+        SendHandler::sendRequest(&rob);
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,134 @@
+// The play-through's chapter: the caravan run from the strip's icon once
+// the hero has reached its level: the road with its carts and log, a
+// cart's information, the route map with a route chosen, the start and the
+// settlement the server sends; then the coupon reminder over the
+// homeland's coupon shop.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/features/activities/CouponWarning.h"
+#include "game/features/activities/HomeLand.h"
+#include "game/features/activities/RunBusiness.h"
+#include "game/features/activities/RunBusinessInfo.h"
+#include "game/features/activities/RunBusinessResult.h"
+#include "game/features/activities/RunBusinessUI.h"
+#include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/MailRepair.h"
+#include "game/world/Player.h"
+#include "tests/run/PlayChapter.h"
+
+namespace {
+
+using namespace runtest;
+using quorvel::RunBusiness;
+using quorvel::RunBusinessInfo;
+using quorvel::RunBusinessResult;
+using quorvel::RunBusinessUI;
+
+bool shown(sg2d::SGNode* n) { return n != nullptr && n->isVisible(); }
+
+template <class T>
+T* top() {
+    return dynamic_cast<T*>(hudWindow());
+}
+
+// The reminder on the window it was opened on, or null.
+quorvel::CouponWarning* reminderOn(sg2d::SGNode* window) {
+    sg2d::SGArray* children = window != nullptr ? window->getChildren() : nullptr;
+    for (uint32_t i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* tip = dynamic_cast<quorvel::CouponWarning*>(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)));
+        if (tip != nullptr) return tip;
+    }
+    return nullptr;
+}
+
+TEST_F(PlayThroughRunTest, TheCaravanRun) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--caravan --npc-shop " + std::string(kRoadWorldFlags)));
+
+    // The strip's caravan icon, open from level 34 (the server's level-up).
+    ASSERT_TRUE(play->gameServer()->act(
+        R"({"do": "success", "type": "0x3502", "body": [{"u8": 35}, {"u32": 1600}, {"u32": 2000}, )"
+        R"({"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]})"));
+    ASSERT_TRUE(answered([] {
+        quorvel::Player* own = quorvel::Player::getLocalPlayer();
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        return own != nullptr && own->getLevel() == 35 && strip != nullptr &&
+               shown(PlaySession::widget("paoshang", strip));
+    }))
+        << "the level-up and the caravan icon";
+    still(30);
+    ASSERT_TRUE(play->tap("paoshang", quorvel::MailRepair::getInstance()));
+    ASSERT_TRUE(answered([] { return top<RunBusiness>() != nullptr && top<RunBusiness>()->getCarts().size() == 6; }, 120))
+        << "the road's six carts";
+    still(30);
+    shot("caravan-road");
+
+    // Dag's cart (the third) can be robbed.
+    RunBusiness* road = top<RunBusiness>();
+    auto* cart = dynamic_cast<qv_uiedit::UEComponent*>(road->cartNode(2));
+    ASSERT_NE(cart, nullptr);
+    play->tapAt(PlaySession::viewPointOf(cart->findChildByName("mss1", true)));
+    ASSERT_TRUE(answered([] { return top<RunBusinessInfo>() != nullptr && top<RunBusinessInfo>()->isVisible(); }, 120))
+        << "the cart's details";
+    still(30);
+    shot("caravan-cart");
+    ASSERT_TRUE(play->tap("close", top<RunBusinessInfo>()));
+    ASSERT_TRUE(play->runUntil([] { return top<RunBusiness>() != nullptr; }, 60)) << "back on the road";
+
+    // The route map, the second route chosen.
+    ASSERT_TRUE(play->tap("ksps", top<RunBusiness>()));
+    ASSERT_TRUE(answered([] { return top<RunBusinessUI>() != nullptr && top<RunBusinessUI>()->getRoutes().size() == 3; },
+                         120))
+        << "the three routes";
+    RunBusinessUI* map = top<RunBusinessUI>();
+    play->tapAt(PlaySession::viewPointOf(map->card(1)));
+    ASSERT_TRUE(play->runUntil([map] { return map->getSelectedIndex() == 1; }, 60)) << "the second route";
+    still(30);
+    shot("caravan-routes");
+
+    // Setting out: the server counts the run down and settles it.
+    ASSERT_TRUE(play->tap("ksps", map));
+    ASSERT_TRUE(answered([] { return top<RunBusinessResult>() != nullptr; }, 120)) << "the settlement";
+    still(30);
+    shot("caravan-settlement");
+    ASSERT_TRUE(play->tap("b4", top<RunBusinessResult>()));
+    // The leave brings the road after the run, which ends the wait.
+    ASSERT_TRUE(answered([] {
+        quorvel::TopMessage* notices = quorvel::TopMessage::getInstance();
+        return top<RunBusiness>() != nullptr && notices != nullptr && !notices->isWaiting();
+    }, 120))
+        << "the settlement left";
+    ASSERT_TRUE(play->tap("close", top<RunBusiness>()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the road closed";
+    still(30);
+
+    // The homeland's coupon shop: its button shows the reminder over it.
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("5"));
+    ASSERT_TRUE(play->runUntil([] { return top<quorvel::HomeLand>() != nullptr; }, 60)) << "the homeland hub";
+    ASSERT_TRUE(play->tap("lqsd", top<quorvel::HomeLand>()));
+    ASSERT_TRUE(answered([] {
+        quorvel::TopMessage* notices = quorvel::TopMessage::getInstance();
+        return shown(PlaySession::widget("huoquliquan", hudWindow())) && notices != nullptr && !notices->isWaiting();
+    }, 120))
+        << "the coupon shop with its goods";
+    quorvel::MenuController* shop = hudWindow();
+    ASSERT_TRUE(play->tap("huoquliquan", shop));
+    ASSERT_TRUE(play->runUntil([shop] { return reminderOn(shop) != nullptr; }, 60)) << "the reminder";
+    still(30);
+    shot("caravan-reminder");
+    ASSERT_TRUE(play->tap("close", reminderOn(shop)));
+    ASSERT_TRUE(play->runUntil([shop] { return reminderOn(shop) == nullptr; }, 60)) << "the reminder closed";
+    while (hudWindow() != nullptr) {
+        quorvel::MenuController* w = hudWindow();
+        ASSERT_TRUE(play->tap("close", w));
+        ASSERT_TRUE(play->runUntil([w] { return hudWindow() != w; }, 60));
+    }
+    still(30);
+}
+
+}  // namespace
