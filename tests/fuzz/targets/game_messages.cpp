@@ -86,6 +86,7 @@
 #include "game/net/TitleListResponse.h"
 #include "game/net/ChatChannelMaskResponse.h"
 #include "game/net/NearbyPlayersResponse.h"
+#include "game/net/TowerOfFateMessages.h"
 #include "game/net/UnderCityCardResponse.h"
 #include "game/net/UnderCityRewardResponse.h"
 #include "game/net/UnderCityScoreResponse.h"
@@ -171,7 +172,7 @@ void decodeLegion(NetPackage* p) {
 void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     NetPackage* p = frames[0];
     // Picks past the last case reach the dungeon card readers below.
-    const int which = pick % 193;
+    const int which = pick % 237;
     switch (which) {
     case 0: decodeOne<quorvel::PersonalAttributeResponse>(p); break;
     case 1: decodeOne<quorvel::PersonalDetailResponse>(p); break;
@@ -243,7 +244,7 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     case 32: decodeOne<quorvel::LegoinUnderCitySacrificeRespose>(p); break;
     case 33: {
         quorvel::UnderCityScoreResponse r;
-        r.shortForm = true;
+        r.towerScore = true;
         (void)r.decode(p);
         break;
     }
@@ -777,6 +778,14 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
         decodeOne<quorvel::PVPResponseToQueueUp>(p);
         decodeOne<quorvel::PVPNotifyToFightState>(p);
         break;
+    case 233: decodeOne<quorvel::TOFResponseToGlobalInfo>(p); break;
+    case 234: decodeOne<quorvel::TOFResponseToUnitFBDetail>(p); break;
+    case 235: decodeOne<quorvel::TOFResponseToOtherReward>(p); break;
+    case 236: {
+        quorvel::TOFFailure failure;
+        (void)quorvel::readTofFailure(p, (p->getFlag() & 1) != 0, failure);
+        break;
+    }
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);
