@@ -5,7 +5,9 @@ with its card back and faces (big_picture/fb1-3.png), the grade letters
 (big_picture/fbs..fbe.png) and the flip effect (uieffect/fanpai), the
 tower's page view with two pages of four floors (mingyunzhita/ui_mtzt,
 pages "1" and "2"), the floor detail (mingyunzhita/ui_mtzt1), the floors'
-pictures (dungeon/mingyunta/{N}.png) and the texts the windows name.
+pictures (dungeon/mingyunta/{N}.png), the countdown ring and digits the
+reward's clock draws (fonts/countdown.png, fonts/cdnum.png) and the texts
+the windows name.
 Built by make_content.py, which hands over its own helpers (`mc`).
 
   dungeon_results.build(mc, pack_source)
@@ -59,7 +61,8 @@ def score_sheet(mc, name, title, third_text):
                  value(mc, first, 120, y, 80, third_text if first == "tx6" else "")]
         if second is not None:
             rows.append(value(mc, second, 210, y, 80, third_text if second == "tx7" else ""))
-    return mc.hud_root(name, [mc.canvas("zjbg", 200, 20, 400, 440, mc.PANEL, [
+    # Whole-screen, as the reward that follows it.
+    return mc.root(name, W, H, [mc.canvas("zjbg", 200, 20, 400, 440, DARK, [
         mc.label("title", 20, 10, 360, 26, title, textColor="ffffd060", textFontSize=18, focus=False),
         caption(mc, "c1", 20, 44, 90, "SCORE"), value(mc, "tx", 120, 42, 90),
         caption(mc, "c2", 20, 70, 90, "KILLS"), value(mc, "tx1", 120, 68, 90),
@@ -67,12 +70,12 @@ def score_sheet(mc, name, title, third_text):
         mc.canvas("jb1", 320, 40, 56, 56, DARK, focus=False)] + rows + [
         caption(mc, "c3", 20, 334, 90, "EXPERIENCE"), value(mc, "tx16", 120, 332, 100),
         caption(mc, "c4", 20, 360, 90, "GOLD"), value(mc, "tx17", 120, 358, 100),
-        caption(mc, "c5", 20, 400, 200, "CLOSES IN"),
+        caption(mc, "c5", 20, 400, 90, "CLOSES IN"),
         mc.label("miaoshu", 120, 396, 60, 26, "", textFontSize=20, textColor="ffffd060", focus=False)])])
 
 
 def card_flip(mc):
-    return mc.hud_root("ui_fb_fanpai", [mc.canvas("fpbg", 40, 20, 720, 440, mc.PANEL, [
+    return mc.root("ui_fb_fanpai", W, H, [mc.canvas("fpbg", 40, 20, 720, 440, DARK, [
         mc.label("title", 20, 10, 300, 26, "REWARD CARDS", textColor="ffffd060", textFontSize=18, focus=False),
         mc.canvas("daojishi", 620, 8, 60, 40, None, focus=False),
         mc.canvas("fanpaikuang", 20, 56, 680, 300, None, focus=False),
@@ -141,11 +144,30 @@ def pictures(mc, pack_source):
     for name, letter, rgb in GRADES:
         mc.write(os.path.join(big, name + ".png"), mc.text_png(56, 56, letter, rgb))
     mc.write(os.path.join(big, "fb2.png"), mc.text_png(CARD_W, CARD_H, "?", (60, 80, 140)))
-    mc.write(os.path.join(big, "fb1.png"), mc.text_png(CARD_W, CARD_H, "", (200, 170, 80)))
-    mc.write(os.path.join(big, "fb3.png"), mc.text_png(CARD_W, CARD_H, "", (120, 120, 130)))
+    # Dark faces: the item's name in its quality colour reads on both.
+    mc.write(os.path.join(big, "fb1.png"), mc.text_png(CARD_W, CARD_H, "", (110, 84, 30)))
+    mc.write(os.path.join(big, "fb3.png"), mc.text_png(CARD_W, CARD_H, "", (50, 54, 66)))
     for n, (word, rgb) in FLOOR_PICTURES.items():
         mc.write(os.path.join(pack_source, "dungeon", "mingyunta", "%d.png" % n), mc.text_png(140, 100, word, rgb))
     mc.effect(os.path.join(pack_source, "uieffect", "fanpai"), "fanpai.xml", "texiao", "Effects/Stars")
+
+
+def ring_rows(size):
+    """A gold ring on a clear ground, for the radial countdown."""
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            d = ((x + 0.5 - size / 2) ** 2 + (y + 0.5 - size / 2) ** 2) ** 0.5
+            row.append((230, 180, 60, 255) if size / 2 - 6 <= d <= size / 2 - 1 else (0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def clock(mc, pack_source):
+    fonts = os.path.join(pack_source, "fonts")
+    mc.write(os.path.join(fonts, "countdown.png"), mc.rgba_png(56, 56, ring_rows(56)))
+    mc.write(os.path.join(fonts, "cdnum.png"), mc.digits_png((255, 230, 120), cell=(22, 28)))
 
 
 def build(mc, pack_source):
@@ -160,5 +182,6 @@ def build(mc, pack_source):
     for name, text in layouts.items():
         mc.write(os.path.join(ui, name), text.encode("utf-8"))
     pictures(mc, pack_source)
+    clock(mc, pack_source)
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)
