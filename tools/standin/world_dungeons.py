@@ -27,8 +27,9 @@ Written from the wire layouts of the dungeon messages:
                                u8 settable, help text, u32 picture)
   0x7903 enter legion one   -> 0x7904: empty
   0xd030 enter, u32 id, u32 mode, u8 0 -> 0x9001: the sample map again as a
-                               dungeon (scene kind 1), then its units; then
-                               the run's end: 0x4317 (u8 cleared 1, u32 score,
+                               dungeon (scene kind 1), then its units; the
+                               next arrival request (0x3417, sent on the map)
+                               also gets the run's end: 0x4317 (u8 cleared 1, u32 score,
                                u32 kills, u32 grade 5 (S), u32 grade 3 (B),
                                eight u32 bonuses, u32 experience, u32 gold)
                                and, 6.5 s later (the sheet shown), 0x430a the
@@ -51,7 +52,8 @@ Written from the wire layouts of the dungeon messages:
                                rewards (u32 item, name, u8, u32); floor 4 is
                                refused with a text
   0x4336 enter floor, u32 id -> 0x4337: empty; the sample map as a dungeon
-                               (scene kind 1), then 0x4338: u8 0 and the
+                               (scene kind 1); the next arrival request
+                               (0x3417) also gets 0x4338: u8 0 and the
                                tower's score (the bonus3 left out) and,
                                6.5 s later, the same card-flip offer
 
@@ -272,10 +274,26 @@ def merge(into, own_legion=True):
     for action in dungeon_map:
         action["body"][SCENE_KIND_AT] = {"u8": 1}
     units = [copy.deepcopy(a) for a in entry if a.get("type") in UNIT_TYPES]
-    run_end = [world.success("0x4317", score(SCORE)), {"do": "sleep", "ms": REWARD_AFTER_MS},
-               world.success("0x430a", reward_offer())]
-    into.setdefault("0xd030", []).extend(dungeon_map + units + run_end)
+    into.setdefault("0xd030", []).extend(dungeon_map + units)
     floor_map = [copy.deepcopy(a) for a in dungeon_map]
-    into.setdefault("0x4336", []).extend([world.success("0x4337", [])] + floor_map +
-                                         [world.success("0x4338", score(TOWER_SCORE, tower=True))] + run_end[1:])
+    into.setdefault("0x4336", []).extend([world.success("0x4337", [])] + floor_map)
+    into.setdefault(ARRIVAL, []).extend(run_end())
     return into
+
+
+# The request the client sends once it stands on a map: the run's end is
+# pushed with its answers, so the score reaches the map it was won on.
+ARRIVAL = "0x3417"
+
+
+def run_end():
+    """After a dungeon's entry (and no floor's) the dungeon's score, after a
+    floor's entry the floor's; then, the sheet shown, the card offer."""
+    dungeon = {"seen": "0xd030", "unseen": "0x4336"}
+    floor = {"seen": "0x4336"}
+    out = []
+    for sheet, when in ((world.success("0x4317", score(SCORE)), dungeon),
+                        (world.success("0x4338", score(TOWER_SCORE, tower=True)), floor)):
+        out += [dict(sheet, **when), dict({"do": "sleep", "ms": REWARD_AFTER_MS}, **when),
+                dict(world.success("0x430a", reward_offer()), **when)]
+    return out

@@ -14,6 +14,7 @@
 #include "game/features/dungeons/UnderCityResult.h"
 #include "game/features/dungeons/UnderCityReward.h"
 #include "game/net/TowerOfFateMessages.h"
+#include "game/ui/CDCartoon.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "tests/run/PlayChapter.h"
@@ -64,9 +65,11 @@ TEST_F(PlayThroughRunTest, TheTowerOfFateAFloorsScoreAndItsCards) {
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr; }, 120)) << "the entry question";
     ASSERT_TRUE(play->tap("but1", shownPopUp()));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::tof::kEnter)) << "the entry";
+    // The floor's map hands over the arrival's potion again: its obtained
+    // popup rises over everything and goes by itself before the sheet.
     ASSERT_TRUE(play->runForSeconds([] {
         UnderCityResult* r = top<UnderCityResult>();
-        return r != nullptr && r->isStarted();
+        return r != nullptr && r->isStarted() && obtainedPopup() == nullptr;
     }, 20)) << "the floor's score sheet";
     EXPECT_EQ(top<UnderCityResult>()->getTowerMode(), 1);
     play->frames(10);
@@ -85,7 +88,14 @@ TEST_F(PlayThroughRunTest, TheTowerOfFateAFloorsScoreAndItsCards) {
     EXPECT_TRUE(reward->getCard(0)->isMine());
     EXPECT_FALSE(reward->getCard(6)->isMine());
     play->frames(90);
+    // The reward's clock runs from the offer's arrival, which the stand-in
+    // times in real seconds: the picture is shot without it.
+    quorvel::CDCartoon* clock = reward->getDigits();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_GT(clock->getTimeLeft(), 40) << "the clock runs from 60";
+    clock->setVisible(false);
     shot("tower-cards");
+    clock->setVisible(true);
 
     // The next flip costs gold: the reward closes at once and, in the
     // floor's map, leaves the question to leave.

@@ -49,7 +49,7 @@ TEST(DungeonResultsStandin, EveryAnswerDecodesToItsEnd) {
                 quorvel::UnderCityScoreResponse r;
                 r.towerScore = type == 0x4338;
                 ASSERT_TRUE(r.decode(p.get())) << a.reply;
-                EXPECT_EQ(a.request, type == 0x4317 ? "0xd030" : "0x4336");
+                EXPECT_EQ(a.request, "0x3417") << "pushed with the map's arrival request";
                 EXPECT_EQ(r.gradeA, type == 0x4317 ? 0 : 1) << "wire grades 5 and 4";
                 break;
             }
