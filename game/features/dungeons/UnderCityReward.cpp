@@ -78,6 +78,7 @@ UnderCityReward* UnderCityReward::create(UnderCityRewardResponse* given) {
 
 bool UnderCityReward::build(UnderCityRewardResponse* given) {
     reward.reset(given);
+    if (!reward) return false;
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "UnderCityReward");
     if (surface == nullptr) return false;
     ui::hideWorldBehind(surface);
@@ -96,6 +97,7 @@ bool UnderCityReward::build(UnderCityRewardResponse* given) {
 }
 
 UnderCityReward::~UnderCityReward() {
+    // A window that never opened (no layout) leaves nothing behind.
     if (surface != nullptr) {
         const uint8_t kept = GameSetData::getInstance()->getCardFlipOption();
         const uint8_t now = checkboxChecked() ? 1 : 0;
@@ -103,8 +105,8 @@ UnderCityReward::~UnderCityReward() {
             GameSetData::getInstance()->setCardFlipOption(now);
             if (!GameSetData::getInstance()->save()) sg2d::SGLogWarning("UnderCityReward: the settings stay unsaved");
         }
+        leaveExitQuestion();
     }
-    leaveExitQuestion();
     if (PopUpNode::getInstance() != nullptr) {
         PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     }
