@@ -5,14 +5,14 @@
 namespace quorvel {
 
 void UnderCityCardResponse::read(NetPackage* packet) {
-    text = packet->readString();
-    cardIndex = uint8_t(packet->readByte() - 1);
-    firstByte = packet->readByte();
-    firstShort = packet->readShort();
-    firstNumber = packet->readInt();
-    secondShort = packet->readShort();
-    secondText = packet->readString();
-    secondNumber = packet->readInt();
+    caption = packet->readString();
+    cardNumber = uint8_t(packet->readByte() - 1);
+    quality = int8_t(packet->readByte());
+    icon = packet->readShort();
+    unused = packet->readInt();
+    count = packet->readShort();
+    itemName = packet->readString();
+    ownerId = packet->readInt();
 }
 
 }  // namespace quorvel

@@ -12,19 +12,20 @@ namespace quorvel {
 class UnderCityCardResponse : public Response {
 public:
     static constexpr uint16_t kTypeField = 0x430c;
+    static constexpr int kCards = 12;
 
     UnderCityCardResponse() : Response(kTypeField) {}
 
     void read(NetPackage* packet) override;
 
-    std::string text;
-    uint8_t cardIndex = 0;  // from 0; the wire counts from 1
-    uint8_t firstByte = 0;
-    uint16_t firstShort = 0;
-    uint32_t firstNumber = 0;
-    uint16_t secondShort = 0;
-    std::string secondText;
-    uint32_t secondNumber = 0;
+    std::string caption;
+    uint8_t cardNumber = 0;  // from 0; the wire counts from 1 (0 reads as 255)
+    int8_t quality = 0;
+    uint16_t icon = 0;
+    uint32_t unused = 0;
+    uint16_t count = 0;
+    std::string itemName;
+    uint32_t ownerId = 0;  // the role that flipped it
 };
 
 }  // namespace quorvel

@@ -6,22 +6,22 @@
 namespace quorvel {
 
 void UnderCityRewardResponse::read(NetPackage* packet) {
-    cardKinds.clear();
-    cardAmounts.clear();
-    secondValue = packet->readInt();
-    firstValue = packet->readInt();
-    thirdValue = packet->readInt();
+    slotKinds.clear();
+    slotCosts.clear();
+    firstPhaseSeconds = packet->readInt();
+    secondPhaseSeconds = packet->readInt();
+    exitDelay = packet->readInt();
     uint32_t n = wire::readSignedCount8(packet, kCardSize, "UnderCityRewardResponse");
-    cardKinds.reserve(n);
-    cardAmounts.reserve(n);
+    slotKinds.reserve(n);
+    slotCosts.reserve(n);
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        cardKinds.push_back(packet->readByte());
-        cardAmounts.push_back(packet->readInt());
+        slotKinds.push_back(packet->readByte());
+        slotCosts.push_back(packet->readInt());
     }
-    lastValue = packet->readByte();
+    maxFlips = packet->readByte();
     if (!packet->isValid()) {
-        cardKinds.clear();
-        cardAmounts.clear();
+        slotKinds.clear();
+        slotCosts.clear();
     }
 }
 

@@ -1,5 +1,6 @@
-// The reward offer at a dungeon's end (0x430a): the cards the player may
-// turn, each a kind and an amount.
+// The card-flip offer at a dungeon's end (0x430a): the two phases' lengths,
+// the extra seconds of the leave question, the price list of the player's
+// flips (a kind and a cost a slot) and the most flips allowed.
 #pragma once
 
 #include <cstdint>
@@ -13,17 +14,23 @@ class UnderCityRewardResponse : public Response {
 public:
     static constexpr uint16_t kTypeField = 0x430a;
     static constexpr uint32_t kCardSize = 1 + 4;
+    // Slot kinds.
+    static constexpr uint8_t kFree = 0;
+    static constexpr uint8_t kGold = 1;
+    static constexpr uint8_t kDiamonds = 2;
 
     UnderCityRewardResponse() : Response(kTypeField) {}
 
     void read(NetPackage* packet) override;
 
-    uint32_t firstValue = 0;   // sent second
-    uint32_t secondValue = 0;  // sent first
-    uint32_t thirdValue = 0;
-    std::vector<uint8_t> cardKinds;
-    std::vector<uint32_t> cardAmounts;
-    uint8_t lastValue = 0;
+    int slotCount() const { return int(slotKinds.size()); }
+
+    uint32_t firstPhaseSeconds = 0;   // first on the wire
+    uint32_t secondPhaseSeconds = 0;  // the free-flip phase
+    uint32_t exitDelay = 0;
+    std::vector<uint8_t> slotKinds;
+    std::vector<uint32_t> slotCosts;
+    uint8_t maxFlips = 0;  // 0: no limit
 };
 
 }  // namespace quorvel

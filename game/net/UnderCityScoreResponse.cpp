@@ -4,20 +4,30 @@
 
 namespace quorvel {
 
+namespace {
+
+int8_t grade(NetPackage* packet) { return int8_t(uint8_t(5u - (packet->readInt() & 0xFFu))); }
+
+int16_t bonus(NetPackage* packet) { return int16_t(uint16_t(packet->readInt())); }
+
+}  // namespace
+
 void UnderCityScoreResponse::read(NetPackage* packet) {
-    entryCount = 5;
-    firstCounter = packet->readInt();
-    secondCounter = packet->readInt();
-    firstGrade = uint8_t(5u - packet->readInt());
-    secondGrade = uint8_t(5u - packet->readInt());
-    scores[0] = uint16_t(packet->readInt());
-    scores[1] = uint16_t(packet->readInt());
-    scores[2] = shortForm ? 0 : uint16_t(packet->readInt());
-    for (uint16_t& v : furtherScores) {
-        v = uint16_t(packet->readInt());
-    }
-    firstValue = packet->readInt();
-    secondValue = packet->readInt();
+    seconds = kSeconds;
+    valueA = packet->readInt();
+    valueB = packet->readInt();
+    gradeA = grade(packet);
+    gradeB = grade(packet);
+    bonus1 = bonus(packet);
+    bonus2 = bonus(packet);
+    bonus3 = towerScore ? 0 : bonus(packet);
+    bonus4 = bonus(packet);
+    bonus5 = bonus(packet);
+    bonus6 = bonus(packet);
+    bonus7 = bonus(packet);
+    bonus8 = bonus(packet);
+    valueC = packet->readInt();
+    valueD = packet->readInt();
 }
 
 }  // namespace quorvel

@@ -1,5 +1,5 @@
-// A dungeon's or tower floor's score sheet (type field 0x4317). The short
-// form (set before reading) leaves out the seventh value.
+// A dungeon's or tower floor's score sheet (type field 0x4317, also for the
+// tower's 0x4338). A tower score (set before reading) leaves out bonus3.
 #pragma once
 
 #include <cstdint>
@@ -11,21 +11,30 @@ namespace quorvel {
 class UnderCityScoreResponse : public Response {
 public:
     static constexpr uint16_t kTypeField = 0x4317;
+    // What the sheet stays on screen.
+    static constexpr int kSeconds = 5;
 
     UnderCityScoreResponse() : Response(kTypeField) {}
 
     void read(NetPackage* packet) override;
 
-    bool shortForm = false;
-    uint32_t firstCounter = 0;
-    uint32_t secondCounter = 0;
-    uint8_t firstGrade = 0;   // 5 - the value sent, in 8 bits
-    uint8_t secondGrade = 0;  // likewise
-    uint16_t scores[3] = {};  // the third only in the long form
-    uint16_t furtherScores[5] = {};
-    uint32_t firstValue = 0;
-    uint32_t secondValue = 0;
-    int entryCount = 0;
+    bool towerScore = false;
+    uint32_t valueA = 0;
+    uint32_t valueB = 0;
+    int8_t gradeA = 0;  // 5 - the low byte sent, in 8 bits: 0 is the best
+    int8_t gradeB = 0;
+    // Each keeps the low 16 bits sent, signed.
+    int16_t bonus1 = 0;
+    int16_t bonus2 = 0;
+    int16_t bonus3 = 0;  // not sent in a tower score
+    int16_t bonus4 = 0;
+    int16_t bonus5 = 0;
+    int16_t bonus6 = 0;
+    int16_t bonus7 = 0;
+    int16_t bonus8 = 0;
+    uint32_t valueC = 0;
+    uint32_t valueD = 0;
+    int seconds = 0;
 };
 
 }  // namespace quorvel

@@ -134,6 +134,10 @@ public:
     static constexpr const char* kChatRoom = "ChatRoomUI";  // numbers: tab (0 all, else private)  // numbers: the NPC's unit id (UnitId::toU64), tip value
     // Pushed by the server.
     static constexpr const char* kItemList = "ItemListUI";  // numbers: ItemListResponse::toNumbers
+    // numbers: mode (0 a dungeon's, 1 a tower floor's); reply: its UnderCityScoreResponse
+    static constexpr const char* kUnderCityResult = "UnderCityResult";
+    // reply: its UnderCityRewardResponse; it takes the score sheet's place
+    static constexpr const char* kUnderCityReward = "UnderCityReward";
     // numbers: countdown, second counter, first and second level threshold,
     // revive-item count (-1: no price here), killer mode; texts: two texts, killer
     static constexpr const char* kKillPopup = "KillPopup";

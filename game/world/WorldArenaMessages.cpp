@@ -3,7 +3,8 @@
 // notice windows; and the delayed opening of the dungeon results.
 //
 // Windows of features not built yet are logged where they would open; the
-// replies meant for them are freed.
+// replies meant for them are freed. The score sheets and the card-flip
+// reward open by name with their decoded reply.
 #include <string>
 
 #include "engine/platform/SGCommon.h"
@@ -15,6 +16,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PVPNotifyToEntry.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/net/UnderCityRewardResponse.h"
 #include "game/net/UnderCityScoreResponse.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/GameMenu.h"
@@ -55,9 +57,25 @@ void enterBattlefield() {
 // A score decoded or nothing; the packet's failure is logged by the decoder.
 UnderCityScoreResponse* decodeScore(NetPackage* packet, bool shortForm) {
     ReplyHolder<UnderCityScoreResponse> score(new UnderCityScoreResponse());
-    score->shortForm = shortForm;
+    score->towerScore = shortForm;
     if (!score->decode(packet)) return nullptr;
     return score.release();
+}
+
+// Takes the score's reference; mode 0 a dungeon's, 1 a tower floor's.
+void openResult(UnderCityScoreResponse* score, int mode) {
+    MenuArgs args({mode});
+    args.reply = MenuArgs::holdReply(score);
+    MenuOpeners::open(worldmessages::windows(), MenuOpeners::kUnderCityResult, args, 0);
+}
+
+// The reward's opener puts it in place of the score sheet.
+void openReward(NetPackage* packet) {
+    ReplyHolder<UnderCityRewardResponse> offer(new UnderCityRewardResponse());
+    if (!offer->decode(packet)) return;
+    MenuArgs args;
+    args.reply = MenuArgs::holdReply(offer.release());
+    MenuOpeners::open(worldmessages::windows(), MenuOpeners::kUnderCityReward, args, 0);
 }
 
 }  // namespace
@@ -89,6 +107,7 @@ bool GameWorld::onArenaMessage(NetPackage* packet) {
         }
         case UnderCityScoreResponse::kTypeField: onDungeonScore(packet, false); return true;
         case msg::kDungeonScore4338: onDungeonScore(packet, true); return true;
+        case UnderCityRewardResponse::kTypeField: openReward(packet); return true;
         case msg::kAvatarProfessions: {
             AvatarProfResponse professions;
             if (!professions.decode(packet)) return true;
@@ -157,8 +176,7 @@ void GameWorld::onDungeonScore(NetPackage* packet, bool second) {
     if (second) {
         playEffect(kDungeonClearedEffect);
     } else if (g_userData == nullptr || g_userData->sceneKind != kDungeonMapKind) {
-        ReplyHolder<UnderCityScoreResponse> score(decodeScore(packet, false));
-        if (score) sg2d::SGLogWarning("GameWorld: dungeon result window not built yet");
+        if (UnderCityScoreResponse* score = decodeScore(packet, false)) openResult(score, 0);
         return;
     } else if (cleared == 1) {
         playEffect(kDungeonClearedEffect);
@@ -174,14 +192,15 @@ void GameWorld::onDungeonScore(NetPackage* packet, bool second) {
 }
 
 void GameWorld::stepPendingResults(float dt) {
-    for (UnderCityScoreResponse*& result : pendingResults) {
+    for (int kind = 0; kind < 2; ++kind) {
+        UnderCityScoreResponse*& result = pendingResults[kind];
         if (result == nullptr) continue;
         pendingResultTimer += dt;
         if (pendingResultTimer > kResultDelay) {
-            sg2d::SGLogWarning("GameWorld: dungeon result window not built yet");
-            result->release();
+            UnderCityScoreResponse* due = result;
             result = nullptr;
             pendingResultTimer = 0;
+            openResult(due, kind);
         }
     }
 }

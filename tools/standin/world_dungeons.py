@@ -27,7 +27,35 @@ Written from the wire layouts of the dungeon messages:
                                u8 settable, help text, u32 picture)
   0x7903 enter legion one   -> 0x7904: empty
   0xd030 enter, u32 id, u32 mode, u8 0 -> 0x9001: the sample map again as a
-                               dungeon (scene kind 1), then its units
+                               dungeon (scene kind 1), then its units; the
+                               next arrival request (0x3417, sent on the map)
+                               also gets the run's end: 0x4317 (u8 cleared 1, u32 score,
+                               u32 kills, u32 grade 5 (S), u32 grade 3 (B),
+                               eight u32 bonuses, u32 experience, u32 gold)
+                               and, 6.5 s later (the sheet shown), 0x430a the
+                               card-flip offer: u32 20 s first phase, u32
+                               20 s free phase, u32 10 s more to leave, u8 4
+                               slots (u8 kind, u32 cost: free, gold 100,
+                               diamonds 20, gold 300), u8 0 (no flip limit)
+  0x430b flip, u8 card      -> 0x430c: a lead text, caption, u8 card, u8
+                               quality, u16 icon, u32 0, u16 count, item name,
+                               u32 the flipping role (the asking role's own:
+                               one answer per sample role); card 1 also turns
+                               card 7 for another player; card 12 is refused
+                               with a text
+  0x4318 card detail, u8    -> 0x4319: the item detail of the card's item
+  0x4330 tower              -> 0x4331: u16 2 entries left, u16 3, u8 tip 0,
+                               u8 2 groups (u8 kind, name, u8 floors: u32 id,
+                               name, u32 picture, u8 state, status text)
+  0x4332 floor, u32 id      -> 0x4333: u32 id, name, u16 monsters, u32
+                               reward, extra text, note, u32 cost 30, u8
+                               rewards (u32 item, name, u8, u32); floor 4 is
+                               refused with a text
+  0x4336 enter floor, u32 id -> 0x4337: empty; the sample map as a dungeon
+                               (scene kind 1); the next arrival request
+                               (0x3417) also gets 0x4338: u8 0 and the
+                               tower's score (the bonus3 left out) and,
+                               6.5 s later, the same card-flip offer
 
 With it the role belongs to the legion "Wolves" (role information 0x2101),
 unless the legion's own answers (--legion) are on too: then the role has no
@@ -68,6 +96,26 @@ LEGION_CITIES = [
 PRICE = "Buy 5 energy for 20 diamonds?"
 BOUGHT = "Energy bought."
 CLEAR_REFUSED = "This dungeon cannot be cleared at once."
+# The run's end: score, kills, grades (5 is S), eight bonuses, experience,
+# gold.
+SCORE = (1840, 36, 5, 3, (15, 10, 5, 20, 8, 0, 12, 6), 5400, 320)
+TOWER_SCORE = (960, 12, 4, 4, (10, 5, 0, 10, 0, 5, 5), 2600, 150)
+# Seconds of the two phases and to leave; the price slots (kind, cost).
+REWARD = (20, 20, 10, [(0, 0), (1, 100), (2, 20), (1, 300)], 0)
+REWARD_AFTER_MS = 6500
+OTHER_ROLE = 2077
+# card -> caption, quality, icon, count, item name
+CARDS = {n: ("Card %d" % n, (1, 2, 3, 4, 5, 2)[n % 6], (1, 2, 3)[n % 3], (1, 2, 5)[n % 3],
+             ("Iron Sword", "Ruby", "Leather Vest", "Topaz", "Ember Blade", "Gold x50")[n % 6]) for n in range(1, 13)}
+OTHERS_CARD = (1, 7)  # Aster's first flip also turns Kestrel's card
+CARD_REFUSED = "That card is already being turned."
+REFUSED_CARD = 12
+# id, name, picture, state (0 locked, 1 open, 2 cleared), status
+TOWER = [("Floors 1-4", [(1, "Floor 1", 1, 2, "Cleared"), (2, "Floor 2", 2, 2, "Cleared"),
+                         (3, "Floor 3", 3, 1, "Open"), (4, "Floor 4", 4, 0, "Sealed")]),
+         ("Floors 5-8", [(5, "Floor 5", 5, 0, "Locked"), (6, "Floor 6", 6, 0, "Locked")])]
+TOWER_ENTRIES = (2, 3)
+FLOOR_REFUSED = "Floor 4 is sealed until the next season."
 
 
 def u32_hex(value):
@@ -117,6 +165,76 @@ def legion_list():
     return body
 
 
+def score(values, tower=False):
+    value_a, value_b, grade_a, grade_b, bonuses, value_c, value_d = values
+    body = [{"u8": 0 if tower else 1}, {"u32": value_a}, {"u32": value_b}, {"u32": grade_a}, {"u32": grade_b}]
+    return body + [{"u32": b} for b in bonuses] + [{"u32": value_c}, {"u32": value_d}]
+
+
+def reward_offer():
+    first, second, delay, slots, most = REWARD
+    body = [{"u32": first}, {"u32": second}, {"u32": delay}, {"u8": len(slots)}]
+    for kind, cost in slots:
+        body += [{"u8": kind}, {"u32": cost}]
+    return body + [{"u8": most}]
+
+
+def card(number, owner):
+    caption, quality, icon, count, name = CARDS[number]
+    return [{"str": ""}, {"str": caption}, {"u8": number}, {"u8": quality}, {"u16": icon}, {"u32": 0},
+            {"u16": count}, {"str": name}, {"u32": owner}]
+
+
+def own_roles():
+    return [role[0] for role in world.ROLES + [world.MADE_ROLE]]
+
+
+def flips():
+    out = []
+    for n in range(1, 13):
+        if n == REFUSED_CARD:
+            out.append(world.success("0x430c", [{"str": CARD_REFUSED}], 1, if_body="%02x" % n))
+            continue
+        for role in own_roles():
+            out.append(world.success("0x430c", card(n, role), if_body="%02x" % n, if_role=role))
+        if n == OTHERS_CARD[0]:
+            out.append(world.success("0x430c", card(OTHERS_CARD[1], OTHER_ROLE), if_body="%02x" % n))
+    return out
+
+
+def card_details():
+    import world_items
+    return [world.success("0x4319", world_items.detail(CARDS[n][4], 6, CARDS[n][1], icon=CARDS[n][2]),
+                          if_body="%02x" % n) for n in range(1, 13)]
+
+
+def tower():
+    left, total = TOWER_ENTRIES
+    body = [{"u16": left}, {"u16": total}, {"u8": 0}, {"u8": len(TOWER)}]
+    for kind, (name, floors) in enumerate(TOWER):
+        body += [{"u8": kind}, {"str": name}, {"u8": len(floors)}]
+        for i, floor_name, picture, state, status in floors:
+            body += [{"u32": i}, {"str": floor_name}, {"u32": picture}, {"u8": state}, {"str": status}]
+    return body
+
+
+def floor_details():
+    out = []
+    for _group, floors in TOWER:
+        for i, name, _picture, state, _status in floors:
+            if i == 4:
+                out.append(world.success("0x4333", [{"str": FLOOR_REFUSED}], 1, if_body=u32_hex(i)))
+                continue
+            rewards = [(3000 + i, "Tower Chest", 3, 1), (5001, "Ruby", 3, 2)]
+            body = [{"u32": i}, {"str": name}, {"u16": 10 + 4 * i}, {"u32": 200 * i},
+                    {"str": "Double rewards today"}, {"str": "Bosses grow stronger each floor"}, {"u32": 30},
+                    {"u8": len(rewards)}]
+            for item, item_name, kept, more in rewards:
+                body += [{"u32": item}, {"str": item_name}, {"u8": kept}, {"u32": more}]
+            out.append(world.success("0x4333", body, if_body=u32_hex(i)))
+    return out
+
+
 def replies():
     lists = []
     for tab, dungeons, mode in ((0, NORMAL, 0), (1, THIRD, 2), (2, HERO, 1), (3, FOURTH, 0)):
@@ -133,6 +251,10 @@ def replies():
         "0x4306": [world.success("0x4307", [])],
         "0x7901": [world.success("0x7902", legion_list())],
         "0x7903": [world.success("0x7904", [])],
+        "0x430b": flips(),
+        "0x4318": card_details(),
+        "0x4330": [world.success("0x4331", tower())],
+        "0x4332": floor_details(),
     }
 
 
@@ -153,4 +275,25 @@ def merge(into, own_legion=True):
         action["body"][SCENE_KIND_AT] = {"u8": 1}
     units = [copy.deepcopy(a) for a in entry if a.get("type") in UNIT_TYPES]
     into.setdefault("0xd030", []).extend(dungeon_map + units)
+    floor_map = [copy.deepcopy(a) for a in dungeon_map]
+    into.setdefault("0x4336", []).extend([world.success("0x4337", [])] + floor_map)
+    into.setdefault(ARRIVAL, []).extend(run_end())
     return into
+
+
+# The request the client sends once it stands on a map: the run's end is
+# pushed with its answers, so the score reaches the map it was won on.
+ARRIVAL = "0x3417"
+
+
+def run_end():
+    """After a dungeon's entry (and no floor's) the dungeon's score, after a
+    floor's entry the floor's; then, the sheet shown, the card offer."""
+    dungeon = {"seen": "0xd030", "unseen": "0x4336"}
+    floor = {"seen": "0x4336"}
+    out = []
+    for sheet, when in ((world.success("0x4317", score(SCORE)), dungeon),
+                        (world.success("0x4338", score(TOWER_SCORE, tower=True)), floor)):
+        out += [dict(sheet, **when), dict({"do": "sleep", "ms": REWARD_AFTER_MS}, **when),
+                dict(world.success("0x430a", reward_offer()), **when)]
+    return out

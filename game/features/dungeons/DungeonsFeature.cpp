@@ -33,6 +33,11 @@ MenuController* openUndercity(const MenuArgs& args) {
 
 }  // namespace
 
-void registerDungeonsFeature() { MenuOpeners::add(MenuOpeners::kUndercity, &openUndercity); }
+void registerDungeonResults();  // DungeonResultsFeature.cpp
+
+void registerDungeonsFeature() {
+    MenuOpeners::add(MenuOpeners::kUndercity, &openUndercity);
+    registerDungeonResults();
+}
 
 }  // namespace quorvel

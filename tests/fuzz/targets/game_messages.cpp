@@ -90,6 +90,7 @@
 #include "game/net/TitleListResponse.h"
 #include "game/net/ChatChannelMaskResponse.h"
 #include "game/net/NearbyPlayersResponse.h"
+#include "game/net/TowerOfFateMessages.h"
 #include "game/net/UnderCityCardResponse.h"
 #include "game/net/UnderCityRewardResponse.h"
 #include "game/net/UnderCityScoreResponse.h"
@@ -255,7 +256,7 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     case 32: decodeOne<quorvel::LegoinUnderCitySacrificeRespose>(p); break;
     case 33: {
         quorvel::UnderCityScoreResponse r;
-        r.shortForm = true;
+        r.towerScore = true;
         (void)r.decode(p);
         break;
     }
@@ -924,6 +925,14 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
     case 246: decodeOne<quorvel::RobberyRunBusinessResponse>(p); break;
     case 247: decodeOne<quorvel::RunBusinessNotice>(p); break;
     case 248: decodeOne<quorvel::RunBusinessCountdown>(p); break;
+    case 233: decodeOne<quorvel::TOFResponseToGlobalInfo>(p); break;
+    case 234: decodeOne<quorvel::TOFResponseToUnitFBDetail>(p); break;
+    case 235: decodeOne<quorvel::TOFResponseToOtherReward>(p); break;
+    case 236: {
+        quorvel::TOFFailure failure;
+        (void)quorvel::readTofFailure(p, (p->getFlag() & 1) != 0, failure);
+        break;
+    }
     default:
         if (p->getFlag() & 1) decodeOne<quorvel::UnderCityRewardResponse>(p);
         else decodeOne<quorvel::UnderCityCardResponse>(p);

@@ -81,8 +81,8 @@ TEST(DungeonMessages, ScoreGradesAreFiveLessTheWireValue) {
         for (int i = 0; i < 10; ++i) b.u32(0);
         UnderCityScoreResponse r;
         ASSERT_TRUE(decodes(0x4317, b, r));
-        EXPECT_EQ(r.firstGrade, 5 - a);
-        EXPECT_EQ(r.secondGrade, a);
+        EXPECT_EQ(r.gradeA, int(5 - a));
+        EXPECT_EQ(r.gradeB, int(a));
     }
 }
 

@@ -29,25 +29,25 @@ TEST(UnderCityScoreResponse, ShortFormIsThirteenValuesLongFormFourteen) {
         nettest::PacketPtr packet = nettest::reply(shortForm ? 0x4338 : 0x4317, b);
         UnderCityScoreResponse r;
         EXPECT_EQ(r.getType(), 0x4317);
-        r.shortForm = shortForm;
+        r.towerScore = shortForm;
         ASSERT_TRUE(r.decode(packet.get()));
         EXPECT_EQ(packet->remaining(), 0u);
-        EXPECT_EQ(r.entryCount, 5);
-        EXPECT_EQ(r.firstCounter, 0x10001u);
-        EXPECT_EQ(r.secondCounter, 0x10002u);
-        EXPECT_EQ(r.firstGrade, 5);     // 5 - 0
-        EXPECT_EQ(r.secondGrade, 254);  // 5 - 7, in 8 bits
-        EXPECT_EQ(r.scores[0], 5);      // 0x10005 kept in 16 bits
-        EXPECT_EQ(r.scores[1], 6);
-        EXPECT_EQ(r.scores[2], shortForm ? 0 : 7);
+        EXPECT_EQ(r.seconds, 5);
+        EXPECT_EQ(r.valueA, 0x10001u);
+        EXPECT_EQ(r.valueB, 0x10002u);
+        EXPECT_EQ(r.gradeA, 5);      // 5 - 0
+        EXPECT_EQ(r.gradeB, -2);     // 5 - 7, in 8 bits
+        EXPECT_EQ(r.bonus1, 5);      // 0x10005 kept in 16 bits
+        EXPECT_EQ(r.bonus2, 6);
+        EXPECT_EQ(r.bonus3, shortForm ? 0 : 7);
         int next = shortForm ? 7 : 8;
-        EXPECT_EQ(r.furtherScores[0], next);
-        EXPECT_EQ(r.furtherScores[4], next + 4);
-        EXPECT_EQ(r.firstValue, uint32_t(0x10000 + next + 5));
-        EXPECT_EQ(r.secondValue, uint32_t(0x10000 + next + 6));
+        EXPECT_EQ(r.bonus4, next);
+        EXPECT_EQ(r.bonus8, next + 4);
+        EXPECT_EQ(r.valueC, uint32_t(0x10000 + next + 5));
+        EXPECT_EQ(r.valueD, uint32_t(0x10000 + next + 6));
         nettest::PacketPtr cut = nettest::reply(0x4317, b.prefix(b.size() - 1));
         UnderCityScoreResponse damaged;
-        damaged.shortForm = shortForm;
+        damaged.towerScore = shortForm;
         EXPECT_FALSE(damaged.decode(cut.get()));
     }
 }
@@ -59,14 +59,14 @@ TEST(UnderCityRewardResponse, ReadsCardsIntoParallelArrays) {
     auto r = decodeReply<UnderCityRewardResponse>(packet.get(), UnderCityRewardResponse::kTypeField);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(packet->remaining(), 0u);
-    EXPECT_EQ(r->secondValue, 11u);
-    EXPECT_EQ(r->firstValue, 22u);
-    EXPECT_EQ(r->thirdValue, 33u);
-    ASSERT_EQ(r->cardKinds.size(), 2u);
-    ASSERT_EQ(r->cardAmounts.size(), 2u);
-    EXPECT_EQ(r->cardKinds[1], 2);
-    EXPECT_EQ(r->cardAmounts[1], 900u);
-    EXPECT_EQ(r->lastValue, 4);
+    EXPECT_EQ(r->firstPhaseSeconds, 11u);
+    EXPECT_EQ(r->secondPhaseSeconds, 22u);
+    EXPECT_EQ(r->exitDelay, 33u);
+    ASSERT_EQ(r->slotKinds.size(), 2u);
+    ASSERT_EQ(r->slotCosts.size(), 2u);
+    EXPECT_EQ(r->slotKinds[1], 2);
+    EXPECT_EQ(r->slotCosts[1], 900u);
+    EXPECT_EQ(r->maxFlips, 4);
 }
 
 TEST(UnderCityRewardResponse, NoCardsIsFourteenBytesAndCountsAbove127ReadNone) {
@@ -77,8 +77,8 @@ TEST(UnderCityRewardResponse, NoCardsIsFourteenBytesAndCountsAbove127ReadNone) {
         auto r = decodeReply<UnderCityRewardResponse>(packet.get(), UnderCityRewardResponse::kTypeField);
         ASSERT_NE(r, nullptr) << n;
         EXPECT_EQ(b.size() - packet->remaining(), 14u);
-        EXPECT_TRUE(r->cardKinds.empty());
-        EXPECT_EQ(r->lastValue, 9);
+        EXPECT_TRUE(r->slotKinds.empty());
+        EXPECT_EQ(r->maxFlips, 9);
     }
     Body many;
     many.u32(1).u32(2).u32(3).u8(127).u8(1).u32(5).u8(0);
@@ -102,21 +102,21 @@ TEST(UnderCityCardResponse, CardIndexCountsFromZeroAndZeroGives255) {
         UnderCityCardResponse r;
         ASSERT_TRUE(r.decode(packet.get()));
         EXPECT_EQ(packet->remaining(), 0u);
-        EXPECT_EQ(r.text, "Gold");
-        EXPECT_EQ(r.cardIndex, uint8_t(wireIndex - 1));
-        EXPECT_EQ(r.firstByte, 7);
-        EXPECT_EQ(r.firstShort, 8);
-        EXPECT_EQ(r.firstNumber, 9u);
-        EXPECT_EQ(r.secondShort, 10);
-        EXPECT_EQ(r.secondText, "x100");
-        EXPECT_EQ(r.secondNumber, 11u);
+        EXPECT_EQ(r.caption, "Gold");
+        EXPECT_EQ(r.cardNumber, uint8_t(wireIndex - 1));
+        EXPECT_EQ(r.quality, 7);
+        EXPECT_EQ(r.icon, 8);
+        EXPECT_EQ(r.unused, 9u);
+        EXPECT_EQ(r.count, 10);
+        EXPECT_EQ(r.itemName, "x100");
+        EXPECT_EQ(r.ownerId, 11u);
     }
     Body zero;
     zero.str("").u8(0).u8(0).u16(0).u32(0).u16(0).str("").u32(0);
     nettest::PacketPtr packet = nettest::reply(0x430c, zero);
     UnderCityCardResponse r;
     ASSERT_TRUE(r.decode(packet.get()));
-    EXPECT_EQ(r.cardIndex, 255);
+    EXPECT_EQ(r.cardNumber, 255);
     for (size_t n = 0; n < zero.size(); ++n) {
         nettest::PacketPtr cut = nettest::reply(0x430c, zero.prefix(n));
         UnderCityCardResponse damaged;

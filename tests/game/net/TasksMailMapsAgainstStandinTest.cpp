@@ -97,11 +97,11 @@ std::string decodeByType(NetPackage* packet) {
         case 0x4338: {
             packet->readByte();  // the dispatcher's byte
             UnderCityScoreResponse r;
-            r.shortForm = packet->getType() == 0x4338;
+            r.towerScore = packet->getType() == 0x4338;
             return plain(packet, r);
         }
         case 0x430a:
-            return outcome<UnderCityRewardResponse>(packet, 0x430a, [](auto& r) { return r.cardKinds.size(); });
+            return outcome<UnderCityRewardResponse>(packet, 0x430a, [](auto& r) { return r.slotKinds.size(); });
         case 0x430c: {
             std::string lead = Response::readServerMessage(packet);
             if (Response::isErrorReply(packet)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/UserData.h"
+#include "game/net/UnderCityRewardResponse.h"
 #include "game/net/UnderCityScoreResponse.h"
 #include "game/ui/Action.h"
 #include "game/ui/GameMenu.h"
@@ -46,7 +47,9 @@ protected:
         asked().clear();
     }
     void TearDown() override {
-        for (const char* name : {"AvatarChange", "KillPopup"}) quorvel::MenuOpeners::remove(name);
+        for (const char* name : {"AvatarChange", "KillPopup", "UnderCityResult", "UnderCityReward"}) {
+            quorvel::MenuOpeners::remove(name);
+        }
         quorvel::g_userData->sceneKind = 0;
         WorldUnitsTest::TearDown();
     }
@@ -85,24 +88,25 @@ TEST_F(WorldArenaMessagesTest, TheArenaQuestionReplacesTheWaitAndLapsesToTheWorl
 }
 
 TEST_F(WorldArenaMessagesTest, DungeonScoresWaitForTheirResultWindowAndAreReplaced) {
+    quorvel::MenuOpeners::add("UnderCityResult", &recordingOpener);
     quorvel::g_userData->sceneKind = 1;
     dispatch(0x4317, scoreSheet(1, 100, false));
     ASSERT_NE(world()->getPendingResult(0), nullptr);
-    EXPECT_EQ(world()->getPendingResult(0)->firstCounter, 100u);
-    EXPECT_EQ(world()->getPendingResult(0)->firstGrade, 0) << "a wire 5 is grade 0";
-    EXPECT_EQ(world()->getPendingResult(0)->secondGrade, 5) << "a wire 0 is grade 5";
+    EXPECT_EQ(world()->getPendingResult(0)->valueA, 100u);
+    EXPECT_EQ(world()->getPendingResult(0)->gradeA, 0) << "a wire 5 is grade 0";
+    EXPECT_EQ(world()->getPendingResult(0)->gradeB, 5) << "a wire 0 is grade 5";
     // A second sheet while the first waits takes its place (the first is freed).
     dispatch(0x4317, scoreSheet(0, 101, false));
     ASSERT_NE(world()->getPendingResult(0), nullptr);
-    EXPECT_EQ(world()->getPendingResult(0)->firstCounter, 101u);
+    EXPECT_EQ(world()->getPendingResult(0)->valueA, 101u);
     // The second kind is one u32 shorter.
     dispatch(0x4338, scoreSheet(0, 200, true));
     ASSERT_NE(world()->getPendingResult(1), nullptr);
-    EXPECT_EQ(world()->getPendingResult(1)->furtherScores[4], 16u);
-    EXPECT_EQ(world()->getPendingResult(1)->secondValue, 18u);
+    EXPECT_EQ(world()->getPendingResult(1)->bonus8, 16u);
+    EXPECT_EQ(world()->getPendingResult(1)->valueD, 18u);
     dispatchCut(0x4338, scoreSheet(0, 201, true), 20);
     ASSERT_NE(world()->getPendingResult(1), nullptr) << "a damaged sheet leaves the waiting one";
-    EXPECT_EQ(world()->getPendingResult(1)->firstCounter, 200u);
+    EXPECT_EQ(world()->getPendingResult(1)->valueA, 200u);
 
     // Both wait on one timer: the first goes after about 2 s, the other 4 s later.
     runSeconds(2.5);
@@ -115,6 +119,32 @@ TEST_F(WorldArenaMessagesTest, DungeonScoresWaitForTheirResultWindowAndAreReplac
     quorvel::g_userData->sceneKind = 0;
     dispatch(0x4317, scoreSheet(1, 300, false));
     EXPECT_EQ(world()->getPendingResult(0), nullptr);
+
+    // Each sheet was handed, whole, to the window opened by name, in order.
+    ASSERT_EQ(asked().size(), 3u);
+    const std::pair<int64_t, uint32_t> opened[] = {{0, 101}, {1, 200}, {0, 300}};
+    for (size_t i = 0; i < asked().size(); ++i) {
+        EXPECT_EQ(asked()[i].number(0), opened[i].first) << i;
+        auto* sheet = asked()[i].replyAs<quorvel::UnderCityScoreResponse>("test");
+        ASSERT_NE(sheet, nullptr) << i;
+        EXPECT_EQ(sheet->valueA, opened[i].second) << i;
+        EXPECT_EQ(sheet->towerScore, opened[i].first == 1) << i;
+    }
+}
+
+TEST_F(WorldArenaMessagesTest, TheCardOfferOpensByNameWhenWhole) {
+    quorvel::MenuOpeners::add("UnderCityReward", &recordingOpener);
+    Body offer;
+    offer.u32(20).u32(30).u32(5).u8(1).u8(1).u32(100).u8(2);
+    dispatch(0x430a, offer);
+    ASSERT_EQ(asked().size(), 1u);
+    auto* sent = asked()[0].replyAs<quorvel::UnderCityRewardResponse>("test");
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->firstPhaseSeconds, 20u);
+    EXPECT_EQ(sent->maxFlips, 2);
+    nettest::PacketPtr cut = nettest::reply(0x430a, offer.prefix(offer.size() - 1));
+    world()->dispatchMessage(cut.get());
+    EXPECT_EQ(asked().size(), 1u) << "a damaged offer opens nothing";
 }
 
 TEST_F(WorldArenaMessagesTest, TheAvatarListAsksItsWindowEvenWhenEmpty) {

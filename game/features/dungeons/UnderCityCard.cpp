@@ -1,0 +1,126 @@
+#include "game/features/dungeons/UnderCityCard.h"
+
+#include "engine/actions/SGCallFunc.h"
+#include "engine/actions/SGOrbitCamera.h"
+#include "engine/actions/SGSequence.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/sprites/SGSprite.h"
+#include "game/features/items/ItemShow.h"
+#include "game/ui/SimpleAnimat.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UIResourcesManage.h"
+#include "game/world/Player.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kQualityColours[] = {0xFFFFFF, 0xFFFFFF, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kCentred = 1;
+constexpr int kEffectZ = 1;
+
+sg2d::SGSprite* centredPicture(const char* path, const sg2d::SGSize& size) {
+    sg2d::SGSprite* s = ui::UIResourcesManage::createSprite(path);
+    if (s == nullptr) {
+        sg2d::SGLogWarning("UnderCityCard: no picture %s", path);
+        return nullptr;
+    }
+    s->setScaleY(-1);
+    s->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+    s->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
+    return s;
+}
+
+// A plain run: the server's text never reads as markup.
+TextShow* line(const sg2d::SGSize& faceSize, const std::string& text, int rgb, float atHeight) {
+    TextShow* t = TextShow::create(int(faceSize.width), 0, nullptr);
+    if (t == nullptr) return nullptr;
+    t->setScaleY(-1);
+    t->setText(text, rgb, kCentred, nullptr);
+    t->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
+    t->setPosition(sg2d::SGPoint(0, atHeight * faceSize.height));
+    return t;
+}
+
+}  // namespace
+
+UnderCityCard* UnderCityCard::create(int width, int height) {
+    auto* card = new UnderCityCard();
+    if (!card->build(width, height)) {
+        card->release();
+        return nullptr;
+    }
+    card->autorelease();
+    return card;
+}
+
+bool UnderCityCard::build(int width, int height) {
+    if (!initWithSize(width, height)) return false;
+    back = centredPicture(kBack, getContentSize());
+    if (back != nullptr) addChild(back);
+    return true;
+}
+
+int UnderCityCard::qualityColour(int quality) {
+    if (quality < 0 || quality >= int(sizeof kQualityColours / sizeof kQualityColours[0])) return kWhite;
+    return kQualityColours[quality];
+}
+
+void UnderCityCard::showContent(UnderCityCardResponse* given) {
+    if (given == nullptr) return;
+    if (content) {
+        given->release();
+        return;
+    }
+    content.reset(given);
+    const sg2d::SGSize size = getContentSize();
+    if (ui::SimpleAnimat* effect = ui::SimpleAnimat::createFromFile(kFlipEffect, "texiao")) {
+        effect->setAnimation(0);
+        effect->play(false);
+        effect->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
+        effect->setRemoveOnFinish(true);
+        addChild(effect, kEffectZ);
+    } else {
+        sg2d::SGLogWarning("UnderCityCard: no flip effect in %s", kFlipEffect);
+    }
+    if (back != nullptr) {
+        back->runAction(sg2d::SGSequence::createWithTwoActions(
+            sg2d::SGOrbitCamera::create(kQuarterTurnSeconds, 1, 0, 0, 90, 0, 0),
+            sg2d::SGCallFunc::create(this, callfunc_selector(UnderCityCard::onHalfTurn))));
+    }
+    buildFace();
+    if (back == nullptr) onHalfTurn();
+}
+
+void UnderCityCard::buildFace() {
+    Player* own = Player::getLocalPlayer();
+    mine = own != nullptr && uint32_t(own->getRoleId()) == content->ownerId;
+    face = centredPicture(mine ? kOwnFace : kOtherFace, getContentSize());
+    if (face == nullptr) return;
+    const sg2d::SGSize faceSize = face->getContentSize();
+    if (ItemShow* icon = ItemShow::create(1, 1, sg2d::SGSize(0, 0), true)) {
+        icon->setItemData(int16_t(content->icon), int16_t(content->count), content->quality, 0);
+        icon->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+        icon->setPosition(sg2d::SGPoint(faceSize.width / 2, faceSize.height / 2));
+        face->addChild(icon);
+    }
+    if (TextShow* caption = line(faceSize, content->caption, kWhite, 0.9f)) face->addChild(caption);
+    if (TextShow* name = line(faceSize, content->itemName, qualityColour(content->quality), 0.15f)) {
+        face->addChild(name);
+    }
+    face->setVisible(false);
+    addChild(face);
+}
+
+void UnderCityCard::onHalfTurn() {
+    if (back != nullptr) {
+        back->removeFromParentAndCleanup(true);
+        back = nullptr;
+    }
+    if (face == nullptr) return;
+    face->runAction(sg2d::SGOrbitCamera::create(kQuarterTurnSeconds, 1, 0, 270, 90, 0, 0));
+    face->setVisible(true);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,113 @@
+// The play-through's chapter: the tower of fate from the main menu's entry
+// 6 (the stand-in's two pages, the first with an open floor), a floor's
+// detail, its entry with the confirmation, the floor's score sheet 4 s
+// after the floor's map, and the card-flip reward that takes its place
+// with the first card turned (and another player's beside it); leaving the
+// reward in the floor's map leaves the question to leave it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/features/dungeons/TOFFBDetail.h"
+#include "game/features/dungeons/TOFMainGui.h"
+#include "game/features/dungeons/UnderCityCard.h"
+#include "game/features/dungeons/UnderCityResult.h"
+#include "game/features/dungeons/UnderCityReward.h"
+#include "game/net/TowerOfFateMessages.h"
+#include "game/ui/CDCartoon.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "tests/run/PlayChapter.h"
+
+namespace {
+
+using namespace runtest;
+using quorvel::TOFFBDetail;
+using quorvel::TOFMainGui;
+using quorvel::UnderCityResult;
+using quorvel::UnderCityReward;
+
+quorvel::PopUpUI* shownPopUp() {
+    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+    quorvel::PopUpUI* box = node != nullptr ? node->getShownPopUp() : nullptr;
+    return box != nullptr && !box->isClosed() && box->getScale() >= 1 ? box : nullptr;
+}
+
+template <class W>
+W* top() {
+    return dynamic_cast<W*>(hudWindow());
+}
+
+TEST_F(PlayThroughRunTest, TheTowerOfFateAFloorsScoreAndItsCards) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--dungeons " + std::string(kRoadWorldFlags)));
+
+    // Entry 6: the tower's first page, where its open floor lies.
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("6"));
+    ASSERT_TRUE(answered([] {
+        TOFMainGui* w = top<TOFMainGui>();
+        return w != nullptr && w->getGlobalInfo() != nullptr && w->getSurface() != nullptr;
+    })) << "the tower";
+    EXPECT_EQ(top<TOFMainGui>()->getPageIndex(), 0);
+    still(30);
+    shot("tower-pages");
+
+    // Floor 3, open: its detail.
+    ASSERT_TRUE(play->tap("kuang2", top<TOFMainGui>()));
+    ASSERT_TRUE(answered([] {
+        TOFFBDetail* d = top<TOFFBDetail>();
+        return d != nullptr && d->getDetail() != nullptr;
+    })) << "the floor's detail";
+    still(30);
+    shot("tower-floor");
+
+    // Entered after the question: the floor's map, then its score.
+    ASSERT_TRUE(play->tap("lq", top<TOFFBDetail>()));
+    ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr; }, 120)) << "the entry question";
+    ASSERT_TRUE(play->tap("but1", shownPopUp()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::tof::kEnter)) << "the entry";
+    // The floor's map hands over the arrival's potion again: its obtained
+    // popup rises over everything and goes by itself before the sheet.
+    ASSERT_TRUE(play->runForSeconds([] {
+        UnderCityResult* r = top<UnderCityResult>();
+        return r != nullptr && r->isStarted() && obtainedPopup() == nullptr;
+    }, 20)) << "the floor's score sheet";
+    EXPECT_EQ(top<UnderCityResult>()->getTowerMode(), 1);
+    play->frames(10);
+    shot("tower-result");
+
+    // The cards in the sheet's place; the first one turned, and another
+    // player's with it.
+    ASSERT_TRUE(play->runForSeconds([] { return top<UnderCityReward>() != nullptr; }, 20)) << "the cards";
+    still(20);
+    UnderCityReward* reward = top<UnderCityReward>();
+    play->tapAt(PlaySession::viewPointOf(reward->getCard(0)));
+    ASSERT_TRUE(answered([reward] {
+        return top<UnderCityReward>() == reward && reward->getCard(0)->isFlipped() &&
+               reward->getCard(6)->isFlipped();
+    }, 120)) << "two cards turned";
+    EXPECT_TRUE(reward->getCard(0)->isMine());
+    EXPECT_FALSE(reward->getCard(6)->isMine());
+    play->frames(90);
+    // The reward's clock runs from the offer's arrival, which the stand-in
+    // times in real seconds: the picture is shot without it.
+    quorvel::CDCartoon* clock = reward->getDigits();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_GT(clock->getTimeLeft(), 40) << "the clock runs from 60";
+    clock->setVisible(false);
+    shot("tower-cards");
+    clock->setVisible(true);
+
+    // The next flip costs gold: the reward closes at once and, in the
+    // floor's map, leaves the question to leave.
+    ASSERT_TRUE(play->tap("close", reward));
+    ASSERT_TRUE(play->runUntil([] {
+        return top<UnderCityReward>() == nullptr &&
+               quorvel::PopUpNode::findPopUpById(UnderCityReward::kExitPopUp) != nullptr;
+    }, 120)) << "the leave question";
+    ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr; }, 120));
+    ASSERT_TRUE(play->tap("but2", shownPopUp()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::PopUpNode::findPopUpById(UnderCityReward::kExitPopUp) == nullptr; },
+                               120));
+}
+
+}  // namespace
