@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/cellsprite/CCellSprite.h"
 #include "engine/quorvelsoft/cellsprite/CSpriteMeta.h"
 #include "engine/quorvelsoft/graphics/CCD.h"
@@ -12,6 +13,7 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
+#include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIScrollViewExt.h"
 #include "game/world/Npc.h"
@@ -107,6 +109,24 @@ void armRowButton(qv_uiedit::UEComponent* row, const std::string& name, int tag,
     if (auto* parent = dynamic_cast<qv::UICompoment*>(b1->getParent())) parent->setClipChildren(false);
     b1->setName(name);
     b1->setTag(tag);
+}
+
+qv::UIScrollView* entryList(ui::UESurfaceNode* surface) {
+    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("gongneng") : nullptr;
+    return pane != nullptr ? pane->getScrollView() : nullptr;
+}
+
+qv_uiedit::UEComponent* entryRow(ui::UESurfaceNode* surface, int tag) {
+    qv::UIScrollView* view = entryList(surface);
+    return view != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(view->getContentByTag(tag)) : nullptr;
+}
+
+void showTalkDots(ui::UESurfaceNode* surface, int size) {
+    ui::UEPCanvas* talk = surface != nullptr ? surface->findCanvas("neirong") : nullptr;
+    if (talk == nullptr) return;
+    talk->removeAllChildrenWithCleanup(true);
+    if (TextShow* dots = makeText(talk->getWidth(), size, "...............", kTalkColour, 0)) talk->addChild(dots);
+    talk->setClipChildren(true);
 }
 
 }  // namespace quorvel::npcdialog

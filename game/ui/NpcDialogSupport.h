@@ -15,6 +15,9 @@
 namespace sg2d {
 class SGNode;
 }
+namespace qv {
+class UIScrollView;
+}
 namespace qv_uiedit {
 class UEComponent;
 }
@@ -54,6 +57,13 @@ void addRowPicture(qv_uiedit::UEComponent* row, bool centred);
 // Names the row's button "b1", gives it and the row the tag, and sizes the
 // button to the row's height.
 void armRowButton(qv_uiedit::UEComponent* row, const std::string& name, int tag, int height);
+// The entry list ("gongneng") of a menu dialog's layout, and one of its
+// rows by tag; null when absent.
+qv::UIScrollView* entryList(ui::UESurfaceNode* surface);
+qv_uiedit::UEComponent* entryRow(ui::UESurfaceNode* surface, int tag);
+// The talk canvas ("neirong") emptied but for a line of dots, shown while
+// the dialog's text is on its way.
+void showTalkDots(ui::UESurfaceNode* surface, int size);
 
 }  // namespace npcdialog
 }  // namespace quorvel

@@ -22,6 +22,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEPScrollPan.h"
@@ -98,9 +99,7 @@ bool PersonalAttribute::init() {
     request->release();
     // The page lies inside the frame: touches it does not take go on to the
     // frame's tabs and close button.
-    surface->setSwallowTouches(false);
-    if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     for (const char* name : kBars) {
         if (qv_uiedit::UEComponent* bar = surface->findComponent(name)) {
             barWidths[name] = float(int(bar->getContentSize().width));

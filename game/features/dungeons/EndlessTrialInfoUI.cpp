@@ -15,6 +15,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -80,9 +81,7 @@ bool EndlessTrialInfoUI::init() {
     if (!ui::UIComponent::init()) return false;
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "EndlessTrialInfoUI");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
-    if (qv_uiedit::UEComponent* root = surface->getRoot()) root->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     shopButton = surface->findButton("slsd");
     if (shopButton != nullptr) shopButton->setTouchEnabled(true);
     showShopGlow();

@@ -11,6 +11,7 @@
 #include "game/net/SealBattleMessages.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPRoot.h"
@@ -60,9 +61,7 @@ bool SealBattleInfoUI::init() {
     if (!ui::UIComponent::init()) return false;
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "SealBattleInfoUI");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
-    if (qv_uiedit::UEComponent* root = surface->getRoot()) root->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     text1Label = surface->findLabel("text1");
     text2Label = surface->findLabel("text2");
     text4Label = surface->findLabel("text4");

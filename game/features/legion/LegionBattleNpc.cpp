@@ -25,13 +25,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr const char* kDots = "...............";
 constexpr const char* kOk = "ok";
-
-qv::UIScrollView* entryList(ui::UESurfaceNode* surface) {
-    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("gongneng") : nullptr;
-    return pane != nullptr ? pane->getScrollView() : nullptr;
-}
 
 MenuManage* hudStack() {
     GameScene* scene = GameScene::getInstance();
@@ -65,20 +59,11 @@ bool LegionBattleNpc::build(Npc* npc) {
     return true;
 }
 
-qv_uiedit::UEComponent* LegionBattleNpc::findEntry(int tag) const {
-    qv::UIScrollView* view = entryList(surface);
-    return view != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(view->getContentByTag(tag)) : nullptr;
-}
+qv_uiedit::UEComponent* LegionBattleNpc::findEntry(int tag) const { return npcdialog::entryRow(surface, tag); }
 
 void LegionBattleNpc::buildContent() {
-    if (ui::UEPCanvas* talk = surface->findCanvas("neirong")) {
-        talk->removeAllChildrenWithCleanup(true);
-        if (TextShow* dots = npcdialog::makeText(talk->getWidth(), kTextSize, kDots, npcdialog::kTalkColour, 0)) {
-            talk->addChild(dots);
-        }
-        talk->setClipChildren(true);
-    }
-    qv::UIScrollView* view = entryList(surface);
+    npcdialog::showTalkDots(surface, kTextSize);
+    qv::UIScrollView* view = npcdialog::entryList(surface);
     if (view == nullptr) {
         sg2d::SGLogWarning("LegionBattleNpc: %s has no entry list", kLayout);
         return;
@@ -113,7 +98,7 @@ void LegionBattleNpc::addEntry(int tag, const std::string& label, float& y) {
         }
     }
     row->setSize(unsigned(row->getWidth()), unsigned(h));
-    if (qv::UIScrollView* view = entryList(surface)) view->addContent(row);
+    if (qv::UIScrollView* view = npcdialog::entryList(surface)) view->addContent(row);
     npcdialog::armRowButton(row, "question", tag, h);
     y += float(h);
 }

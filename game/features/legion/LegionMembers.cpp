@@ -15,6 +15,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/RowParts.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -101,9 +102,7 @@ bool LegionMembers::init() {
     // The page lies inside the legion window: touches it does not take go
     // on to the window's tabs.
     surface->setModalBackground(false);
-    surface->setSwallowTouches(false);
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     if (ui::UEPFileNode* templ = ui::rowTemplate(surface, "xx1")) templ->setVisible(false);
     if (ui::UEPButton* sh = surface->findButton("sh")) {
         if (BackLog* badge = BackLog::create(kApprovalBadge)) {

@@ -22,7 +22,6 @@ namespace {
 
 LegionNpcMenu* s_current = nullptr;
 
-constexpr const char* kDots = "...............";
 constexpr int kListTag = LegionNpcMenu::kFirstTag + LegionManager::kListEntry;
 constexpr int kCreateTag = LegionNpcMenu::kFirstTag + LegionManager::kCreateEntry;
 constexpr int kDeclarationTag = LegionNpcMenu::kFirstTag + LegionManager::kDeclarationEntry;
@@ -30,11 +29,6 @@ constexpr int kQuitTag = LegionNpcMenu::kFirstTag + LegionManager::kQuitEntry;
 // Change codes after which the player's position may differ (state
 // updates, notice kind 0, the state replaced); the others leave it.
 constexpr int kRebuildCodes[] = {0, 1, 2, 3, 4, 6};
-
-qv::UIScrollView* entryList(ui::UESurfaceNode* surface) {
-    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("gongneng") : nullptr;
-    return pane != nullptr ? pane->getScrollView() : nullptr;
-}
 
 }  // namespace
 
@@ -74,20 +68,11 @@ bool LegionNpcMenu::build(Npc* npc) {
     return true;
 }
 
-qv_uiedit::UEComponent* LegionNpcMenu::findRow(int tag) const {
-    qv::UIScrollView* view = entryList(surface);
-    return view != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(view->getContentByTag(tag)) : nullptr;
-}
+qv_uiedit::UEComponent* LegionNpcMenu::findRow(int tag) const { return npcdialog::entryRow(surface, tag); }
 
 void LegionNpcMenu::buildEntries() {
-    if (ui::UEPCanvas* talk = surface->findCanvas("neirong")) {
-        talk->removeAllChildrenWithCleanup(true);
-        if (TextShow* dots = npcdialog::makeText(talk->getWidth(), kTextSize, kDots, npcdialog::kTalkColour, 0)) {
-            talk->addChild(dots);
-        }
-        talk->setClipChildren(true);
-    }
-    qv::UIScrollView* view = entryList(surface);
+    npcdialog::showTalkDots(surface, kTextSize);
+    qv::UIScrollView* view = npcdialog::entryList(surface);
     if (view == nullptr) {
         sg2d::SGLogWarning("LegionNpcMenu: %s has no entry list", kLayout);
         return;
@@ -124,7 +109,7 @@ void LegionNpcMenu::addEntry(int kind, const std::string& label, float& y) {
         }
     }
     row->setSize(unsigned(row->getWidth()), unsigned(h));
-    if (qv::UIScrollView* view = entryList(surface)) view->addContent(row);
+    if (qv::UIScrollView* view = npcdialog::entryList(surface)) view->addContent(row);
     npcdialog::armRowButton(row, "question", tag, h);
     y += float(h);
 }

@@ -11,6 +11,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -85,9 +86,7 @@ bool LegionSkills::init() {
     if (surface == nullptr) return false;
     ui::hideWorldBehind(surface);
     surface->setModalBackground(false);
-    surface->setSwallowTouches(false);
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     if (qv_uiedit::UEComponent* templ = itemTemplate(surface)) templ->setVisible(false);
     ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
     list = pane != nullptr ? pane->getScrollView() : nullptr;

@@ -16,6 +16,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/GameMessCountdown.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
@@ -77,9 +78,7 @@ bool SnowBattleInfoUI::init() {
     if (!ui::UIComponent::init()) return false;
     surface = ui::UEEditDecode::loadBoundSurface(this, nullptr, kLayout, "SnowBattleInfoUI");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
-    if (qv_uiedit::UEComponent* root = surface->getRoot()) root->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     teamALabel = surface->findLabel("text0");
     teamBLabel = surface->findLabel("text1");
     for (ui::UEPLabel* score : {teamALabel, teamBLabel}) {

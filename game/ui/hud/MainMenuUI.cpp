@@ -18,6 +18,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPRoot.h"
@@ -97,9 +98,7 @@ bool MainMenuUI::build() {
     const char* path = SdkChannel::isAppStore() ? kAppStoreLayout : kLayout;
     surface = ui::UEEditDecode::loadBoundSurface(this, this, path, "MainMenuUI");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
-    if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* rootComponent = surface->getRoot()) rootComponent->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
 
     qv_uiedit::UEComponent* nk1 = surface->findComponent("nk1");
     const float h = nk1 != nullptr ? nk1->getContentSize().height : 0;

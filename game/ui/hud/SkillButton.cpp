@@ -56,10 +56,17 @@ SkillButton* SkillButton::create(int slot) {
 SkillButton::~SkillButton() = default;
 
 bool SkillButton::build(int index) {
+    if (!buildWith(index, kFramePicture, kCoverPicture, kPressedPicture, kTopPicture, "SkillButton")) return false;
+    scheduleUpdate();
+    return true;
+}
+
+bool SkillButton::buildWith(int index, const char* framePicture, const char* coverPicture, const char* pressedPicture,
+                            const char* topPicture, const char* who) {
     slot = index;
-    sg2d::SGSprite* frame = ui::UIResourcesManage::createSprite(kFramePicture);
+    sg2d::SGSprite* frame = ui::UIResourcesManage::createSprite(framePicture);
     if (frame == nullptr) {
-        sg2d::SGLogError("SkillButton: no picture %s", kFramePicture);
+        sg2d::SGLogError("%s: no picture %s", who, framePicture);
         return false;
     }
     contentNode = sg2d::SGSprite::create();
@@ -67,18 +74,17 @@ bool SkillButton::build(int index) {
     contentNode->setAnchorPoint(frame->getAnchorPoint());
     centreIn(contentNode, frame);
     contentNode->addChild(frame);
-    if (sg2d::SGSprite* coverPicture = ui::UIResourcesManage::createSprite(kCoverPicture)) {
-        cooldownCover = sg2d::SGProgressTimer::create(coverPicture);
+    if (sg2d::SGSprite* cover = ui::UIResourcesManage::createSprite(coverPicture)) {
+        cooldownCover = sg2d::SGProgressTimer::create(cover);
         cooldownCover->setType(sg2d::kSGProgressTimerTypeRadial);
         cooldownCover->setPercentage(0);
         centreIn(contentNode, cooldownCover);
         contentNode->addChild(cooldownCover, 1, kCoverTag);
     }
-    if (!setImages(contentNode, ui::UIResourcesManage::createSprite(kPressedPicture))) return false;
-    if (sg2d::SGSprite* top = ui::UIResourcesManage::createSprite(kTopPicture)) addCentered(this, top);
+    if (!setImages(contentNode, ui::UIResourcesManage::createSprite(pressedPicture))) return false;
+    if (sg2d::SGSprite* top = ui::UIResourcesManage::createSprite(topPicture)) addCentered(this, top);
     setKeepNormalVisible(true);
     refresh();
-    scheduleUpdate();
     return true;
 }
 

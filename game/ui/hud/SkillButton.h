@@ -63,6 +63,10 @@ public:
 protected:
     SkillButton() = default;
     bool build(int slot);
+    // The face on `frame`, the radial cooldown cover, the pressed and top
+    // pictures, refreshed for the slot; `who` names the button in the log.
+    bool buildWith(int slot, const char* frame, const char* cover, const char* pressed, const char* top,
+                   const char* who);
     bool showsCount(Fast* entry) const;
     void refreshBadge();
 

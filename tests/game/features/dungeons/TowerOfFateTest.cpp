@@ -170,8 +170,15 @@ TEST_F(TowerOfOnePageTest, OnlyTheNextArrowShowsAndTheCountIsYellow) {
 
 TEST_F(TowerOfFateTest, ARefusedTowerShowsItsTextByKindAndCloses) {
     for (uint8_t kind : {uint8_t(1), uint8_t(0)}) {
-        TOFMainGui* w = open(Body().str("Tower <b>closed</b>").u8(kind), 1);
+        // The refusal closes the window and frees it: held here to look at.
+        TOFMainGui* w = TOFMainGui::create();
         ASSERT_NE(w, nullptr);
+        w->retain();
+        hudStack()->addMenu(w, 0);
+        frame();
+        forget();
+        deliver(0x4331, Body().str("Tower <b>closed</b>").u8(kind), 1);
+        frame();
         EXPECT_TRUE(w->isClosing()) << int(kind);
         EXPECT_EQ(w->getSurface(), nullptr);
         if (kind == 1) {
@@ -184,6 +191,7 @@ TEST_F(TowerOfFateTest, ARefusedTowerShowsItsTextByKindAndCloses) {
         }
         frame();
         frame();
+        w->release();
     }
 }
 
