@@ -168,4 +168,27 @@ quorvel::NetPackage* receivedPacket(uint16_t type, uint8_t flag, const uint8_t* 
     return packet;
 }
 
+std::vector<quorvel::NetPackage*> framesOf(const uint8_t* data, size_t size) {
+    using quorvel::NetPackage;
+    std::vector<NetPackage*> out;
+    const uint32_t header = NetPackage::kServerHeaderSize;
+    size_t at = 0;
+    while (size - at >= header && out.size() < 4) {
+        const uint32_t length = NetPackage::readPacketLength(data + at);
+        if (length < header || length > NetPackage::kMaxLength || length > size - at) break;
+        qv::NetMemNode* view = qv::NetMemNode::create(length);
+        if (!view) break;
+        std::memcpy(view->reserve(length), data + at, length);
+        view->setHeaderLength(static_cast<int16_t>(header));
+        NetPackage* packet = NetPackage::fromReceived(view);
+        if (!packet) {
+            view->release();
+            break;
+        }
+        out.push_back(packet);
+        at += length;
+    }
+    return out;
+}
+
 }  // namespace fuzzsupport

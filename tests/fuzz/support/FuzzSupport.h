@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quorvel {
 class NetPackage;
@@ -58,5 +59,29 @@ int fuzzTextureContainer(const char* ending, const uint8_t* data, size_t size);
 // type, flag) put in front of the body; null when the body is too long.
 // The caller deletes it.
 quorvel::NetPackage* receivedPacket(uint16_t type, uint8_t flag, const uint8_t* body, size_t size);
+
+// The frames of the bytes (at most four), split by their length fields as
+// the transport does, each made a received packet; the caller deletes them.
+std::vector<quorvel::NetPackage*> framesOf(const uint8_t* data, size_t size);
+
+// One decoder over one packet, its result dropped.
+template <class T>
+void decodeOne(quorvel::NetPackage* p) {
+    T r;
+    (void)r.decode(p);
+}
+
+// What a message target does with an input: the first byte picks the
+// decoder, the rest are the frames; pick(byte, frames) runs when there is
+// at least one frame, and the frames are deleted after it.
+template <class Pick>
+int decodePicked(const uint8_t* data, size_t size, Pick pick) {
+    Iteration it;
+    if (size < 1) return 0;
+    std::vector<quorvel::NetPackage*> frames = framesOf(data + 1, size - 1);
+    if (!frames.empty()) pick(data[0], frames);
+    for (quorvel::NetPackage* p : frames) delete p;
+    return 0;
+}
 
 }  // namespace fuzzsupport

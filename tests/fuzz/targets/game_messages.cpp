@@ -121,34 +121,8 @@ namespace {
 
 using quorvel::NetPackage;
 
-// The frames of the bytes as received packets (owned by the caller).
-std::vector<NetPackage*> framesOf(const uint8_t* data, size_t size) {
-    std::vector<NetPackage*> out;
-    const uint32_t header = NetPackage::kServerHeaderSize;
-    size_t at = 0;
-    while (size - at >= header && out.size() < 4) {
-        const uint32_t length = NetPackage::readPacketLength(data + at);
-        if (length < header || length > NetPackage::kMaxLength || length > size - at) break;
-        qv::NetMemNode* view = qv::NetMemNode::create(length);
-        if (!view) break;
-        std::memcpy(view->reserve(length), data + at, length);
-        view->setHeaderLength(static_cast<int16_t>(header));
-        NetPackage* packet = NetPackage::fromReceived(view);
-        if (!packet) {
-            view->release();
-            break;
-        }
-        out.push_back(packet);
-        at += length;
-    }
-    return out;
-}
+using fuzzsupport::decodeOne;
 
-template <class T>
-void decodeOne(NetPackage* p) {
-    T r;
-    (void)r.decode(p);
-}
 
 // The legion replies, by the frame's own type.
 void decodeLegion(NetPackage* p) {
@@ -943,10 +917,5 @@ void decodeWith(uint8_t pick, const std::vector<NetPackage*>& frames) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzsupport::Iteration it;
-    if (size < 1) return 0;
-    std::vector<NetPackage*> frames = framesOf(data + 1, size - 1);
-    if (!frames.empty()) decodeWith(data[0], frames);
-    for (NetPackage* p : frames) delete p;
-    return 0;
+    return fuzzsupport::decodePicked(data, size, decodeWith);
 }
