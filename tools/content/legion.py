@@ -248,8 +248,8 @@ def missions_page(mc):
         mc.canvas("totalcontainers", 10, 60, 780, 412, mc.PANEL, [
             mc.scroll("libiao", 20, 10, w + 10, 380, "ff101820", childs=[row], ShowSlider="false"),
             inner,
-            mc.button("fq", 450, 330, 130, 44, "GIVE UP", mc.BUTTON_ALT),
-            mc.button("js", 610, 330, 130, 44, "", mc.ACCENT),
+            mc.button("fq", 470, 330, 110, 40, "GIVE UP", mc.BUTTON_ALT),
+            mc.button("js", 620, 330, 110, 40, "", mc.ACCENT),
         ], focus=False),
         mc.button("close", 736, 12, 48, 40, "X", mc.BUTTON_ALT),
     ])

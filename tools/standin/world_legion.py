@@ -92,7 +92,7 @@ MISSIONS = (
     (603, 2, 5, 1, 0, "Raise the Banner"),
     (604, 0, 4, 90, 0, "Storm the Fortress"),
 )
-# id: (name, short line, description, gold, exp, reward item, may be given up)
+# id: (name, its condition, description, gold, exp, reward item, may be given up)
 MISSION_DETAIL = {
     601: ("Hold the East Gate", "Guard the gate", "Keep the gate till dawn.", 200, 500, True, 0),
     602: ("Clear the Old Mine", "Three bandits left", "Drive the bandits out of the mine.", 150, 400, True, 1),
@@ -123,12 +123,12 @@ def mission_details():
     offered, taken = [], []
     for number, (name, line, description, gold, exp, rewarded, give_up) in MISSION_DETAIL.items():
         id_hex = number.to_bytes(4, "little").hex()
-        conditions = [{"u8": 0}, {"u8": 0}]
+        conditions = [{"u8": 1}, {"str": line}, {"u8": 0}, {"u8": 0}]
         rewards = ([{"u8": 1}] + world_missions.reward(60 + number) if rewarded else [{"u8": 0}]) + [{"u8": 0}]
         amounts = world_missions.amounts(gold, exp)
         offered.append(world.success("0x2709", [{"u32": number}, {"str": name}, {"u16": 0}, {"str": description},
-                                                {"str": line}] + conditions + amounts + rewards, if_body=id_hex))
-        taken.append(world.success("0x2710", [{"u32": number}, {"str": name}, {"u8": 0}, {"str": line}] + conditions +
+                                                {"str": description}] + conditions + amounts + rewards, if_body=id_hex))
+        taken.append(world.success("0x2710", [{"u32": number}, {"str": name}, {"u8": 0}, {"str": description}] + conditions +
                                    [{"str": description}] + amounts + rewards + [{"u8": 0}, {"u8": give_up}],
                                    if_body=id_hex))
     return offered, taken

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/UserData.h"
 #include "game/features/dungeons/UndercityUI.h"
 #include "game/features/legion/LegionGetInfo.h"
@@ -18,6 +19,7 @@
 #include "game/net/LegionAffairsMessages.h"
 #include "game/net/LegionMessages.h"
 #include "game/net/UnderCityReplies.h"
+#include "game/ui/ImageButton.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"

@@ -160,7 +160,7 @@ TEST_F(LegionMissionTest, TheDetailFrameTheGiveUpButtonAndItsConfirmation) {
     deliver(quorvel::kMissionTakenDetailReply, legionpagestest::takenDetail(601, 0, 1));
     EXPECT_FLOAT_EQ(inner->getPositionX(), x - LegionMission::kNoRewardShift) << "no reward item";
     EXPECT_TRUE(visible(p->getSurface(), "fq")) << "it may be given up";
-    EXPECT_EQ(p->getSurface()->findLabel("miaoshu")->getText(), "Three bandits left.");
+    EXPECT_EQ(p->getSurface()->findLabel("miaoshu")->getText(), "Clear the mine") << "the first condition";
 
     // Every later report hides it again; rewards bring the frame back. Each
     // report answers a request: the row chosen again asks anew.

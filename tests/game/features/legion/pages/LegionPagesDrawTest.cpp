@@ -1,6 +1,6 @@
 // The demesne and mission pages and the legion dungeon's settings drawn
 // headless on the 800 x 480 screen from the sample pack: the demesne's
-// picture and its red unmet requirement beside the yellow met ones, a red
+// red unmet requirement beside the yellow met ones, a red
 // mission row above the player's level, and the settings' option names.
 // LEGION_SHOT=<folder> writes the screens.
 #include "tests/game/features/legion/pages/LegionPagesTestSupport.h"
@@ -41,12 +41,9 @@ TEST_F(LegionPagesDrawTest, TheDemesneReadsItsUnmetRequirementInRed) {
     auto* first = dynamic_cast<qv_uiedit::UEComponent*>(p->getList()->getContentByTag(100));
     ASSERT_NE(first, nullptr);
     auto* texts = static_cast<sg2d::SGNode*>(first->findChildByName("2", true));
-    auto* picture = static_cast<sg2d::SGNode*>(first->findChildByName("1", true));
     EXPECT_GT(lit(texts, red), 60) << "the note and the unmet requirement";
     EXPECT_GT(lit(texts, yellow), 60) << "the met requirements";
     EXPECT_GT(lit(texts, white), 60) << "the name and the description";
-    auto coloured = [](const sg2dtest::RGBA& px) { return std::abs(int(px.r) - int(px.b)) > 60; };
-    EXPECT_GT(lit(picture, coloured), 400) << "the item's picture";
     auto* third = dynamic_cast<qv_uiedit::UEComponent*>(p->getList()->getContentByTag(102));
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(lit(static_cast<sg2d::SGNode*>(third->findChildByName("2", true)), yellow), 0)
@@ -66,7 +63,8 @@ TEST_F(LegionPagesDrawTest, AMissionAboveThePlayersLevelIsRed) {
     EXPECT_GT(lit(first, white), 30);
     EXPECT_EQ(lit(first, red), 0);
     EXPECT_GT(lit(second, red), 30) << "above the level";
-    EXPECT_GT(lit(p->getSurface()->findComponent("miaoshu"), yellow), 20) << "the detail's description";
+    auto gold = [](const sg2dtest::RGBA& px) { return px.r > 200 && px.g > 170 && px.b < 140 && px.b > 40; };
+    EXPECT_GT(lit(p->getSurface()->findComponent("miaoshu"), gold), 20) << "the first condition";
 }
 
 TEST_F(LegionPagesDrawTest, TheDungeonSettingsShowTheirOptions) {

@@ -64,11 +64,12 @@ inline std::vector<Mission> someMissions(int n) {
     return out;
 }
 
-// 0x2710's body: no conditions, the amounts, `rewards` reward items, then
+// 0x2710's body: one condition, the amounts, `rewards` reward items, then
 // the byte and the give-up flag.
 inline Body takenDetail(uint32_t id, int rewards, uint8_t giveUp) {
     Body b;
-    b.u32(id).str("Clear the Mine").u8(0).str("Three bandits left.").u8(0).u8(0).str("Drive them out.");
+    b.u32(id).str("Clear the Mine").u8(0).str("Three bandits left.").u8(1).str("Clear the mine").u8(0).u8(0);
+    b.str("Drive them out.");
     b.u32(150).u32(400).u32(0).u32(0).u32(0).u32(0);
     b.u8(uint32_t(rewards));
     for (int i = 0; i < rewards; ++i) {
@@ -80,7 +81,8 @@ inline Body takenDetail(uint32_t id, int rewards, uint8_t giveUp) {
 // 0x2709's body, in its own order.
 inline Body offeredDetail(uint32_t id, int rewards) {
     Body b;
-    b.u32(id).str("Hold the Gate").u16(0).str("Keep the gate.").str("Until dawn.").u8(0).u8(0);
+    b.u32(id).str("Hold the Gate").u16(0).str("Keep the gate.").str("Until dawn.").u8(1).str("Guard the gate");
+    b.u8(0).u8(0);
     b.u32(200).u32(500).u32(0).u32(0).u32(0).u32(0);
     b.u8(uint32_t(rewards));
     for (int i = 0; i < rewards; ++i) {

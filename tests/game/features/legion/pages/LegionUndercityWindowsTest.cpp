@@ -173,11 +173,16 @@ TEST_F(LegionUndercityWindowsTest, TheRankingsMedalsColoursAndOwnPlace) {
         EXPECT_EQ(s->findLabel("paihang1")->getText(), c.ownPlace);
         qv::UIScrollView* list = w->getList();
         ASSERT_NE(list, nullptr);
-        int rows = 0;
+        // The shown rows in order (the template, hidden, sits among them).
+        std::vector<ui::UEPFileNode*> shownRows;
+        for (unsigned k = 0; k < list->getContentCount(); ++k) {
+            auto* row = dynamic_cast<ui::UEPFileNode*>(static_cast<sg2d::SGNode*>(list->getContentChildren()->objectAtIndex(k)));
+            if (row != nullptr && row->isVisible()) shownRows.push_back(row);
+        }
+        ASSERT_EQ(shownRows.size(), c.entries.size());
+        const int rows = int(shownRows.size());
         for (size_t i = 0; i < c.entries.size(); ++i) {
-            auto* row = dynamic_cast<ui::UEPFileNode*>(list->getContentByTag(int(i)));
-            ASSERT_NE(row, nullptr) << i;
-            ++rows;
+            ui::UEPFileNode* row = shownRows[i];
             const Ranked& e = c.entries[i];
             const bool medal = e.rank <= 3;
             // The medal is the row's own child beside its layout.
