@@ -161,14 +161,22 @@ void LegionManor::refresh() {
     list->scrollTo(0, 0, false);
     qv_uiedit::UEComponent* templ = rowTemplate(surface);
     const float h = templ != nullptr ? templ->getContentSize().height : 0;
+    // The captions once per list: legion.ini is read afresh on every lookup.
+    std::string captions[3];
+    bool readable = true;
+    for (int i = 0; i < 3 && readable; ++i) {
+        std::optional<std::string> text = findLegionText("Legion", kRequirementKeys[i]);
+        readable = text.has_value();
+        if (readable) captions[i] = *text;
+    }
     float y = 0;
     for (size_t i = 0; i < items.size(); ++i) {
-        buildRow(kFirstTag + int(i), y, i);
+        buildRow(kFirstTag + int(i), y, i, readable ? captions : nullptr);
         y = float(int(y + h));
     }
 }
 
-qv_uiedit::UEComponent* LegionManor::buildRow(int tag, float y, size_t index) {
+qv_uiedit::UEComponent* LegionManor::buildRow(int tag, float y, size_t index, const std::string* captions) {
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     qv_uiedit::UEComponent* row = decoder != nullptr ? decoder->cloneComponent(surface, "1", tag) : nullptr;
     if (row == nullptr) return nullptr;
@@ -207,18 +215,12 @@ qv_uiedit::UEComponent* LegionManor::buildRow(int tag, float y, size_t index) {
         sg2d::SGLabelTTF* name = addText(place, item.name, 0, 0, kWhite);
         addText(place, item.levelText, widthOf(name) + kGap, 0, kRed);
         addText(place, item.description, 0, t, kWhite);
-        if (item.showRequirements != 0) {
-            std::optional<std::string> captions[3];
-            bool readable = true;
-            for (int i = 0; i < 3 && readable; ++i) {
-                captions[i] = findLegionText("Legion", kRequirementKeys[i]);
-                readable = captions[i].has_value();
-            }
-            // Without legion.ini there are no captions: the line is left out.
+        // Without legion.ini there are no captions: the line is left out.
+        if (item.showRequirements != 0 && captions != nullptr) {
             float x = 0;
-            for (int i = 0; i < 3 && readable; ++i) {
+            for (int i = 0; i < 3; ++i) {
                 const LegionDemesneItem::Requirement& req = item.requirements[i];
-                const std::string words = *captions[i] + qv::intToString(int64_t(req.value));
+                const std::string words = captions[i] + qv::intToString(int64_t(req.value));
                 sg2d::SGLabelTTF* part = addText(place, words, x, 2 * t, req.met != 0 ? kYellow : kRed);
                 x += widthOf(part) + kGap;
             }

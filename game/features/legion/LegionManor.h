@@ -63,7 +63,8 @@ private:
     void onDemesne(NetPackage* packet);
     void onUpgraded(NetPackage* packet);
     void refresh();
-    qv_uiedit::UEComponent* buildRow(int tag, float y, size_t index);
+    // captions: the three requirement captions, or null without legion.ini.
+    qv_uiedit::UEComponent* buildRow(int tag, float y, size_t index, const std::string* captions);
 
     ui::UESurfaceNode* surface = nullptr;
     qv::UIScrollView* list = nullptr;
