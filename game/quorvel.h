@@ -632,3 +632,7 @@
 #include "game/net/EndlessTrialMessages.h"
 #include "game/net/SealBattleMessages.h"
 #include "game/net/SnowBattleMessages.h"
+#include "game/features/legion/LegionManor.h"
+#include "game/features/legion/LegionMission.h"
+#include "game/features/legion/LegionUndercitySet.h"
+#include "game/features/legion/LegionUndercityRankUI.h"

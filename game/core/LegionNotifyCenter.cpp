@@ -21,6 +21,16 @@ LegionNotifyCenter* LegionNotifyCenter::getInstance() {
 
 void LegionNotifyCenter::setAfterNotify(AfterNotify hook) { g_afterNotify = hook; }
 
+namespace {
+LegionNotifyCenter::LevelHook g_levelHook = nullptr;
+}
+
+void LegionNotifyCenter::setLevelHook(LevelHook hook) { g_levelHook = hook; }
+
+void LegionNotifyCenter::legionLevelChanged(uint8_t level) {
+    if (g_levelHook != nullptr) g_levelHook(level);
+}
+
 void LegionNotifyCenter::addHandler(ILegionUIHandler* handler) {
     if (handler != nullptr) handlers.push_back(handler);
 }

@@ -41,6 +41,12 @@ public:
     static LegionNotifyCenter* getInstance();
     static void setAfterNotify(AfterNotify hook);
 
+    // The legion's new level, for whoever the legion feature sets to hear it
+    // (its open mission page); the world and the missions tell it here.
+    using LevelHook = void (*)(uint8_t level);
+    static void setLevelHook(LevelHook hook);
+    static void legionLevelChanged(uint8_t level);
+
     // Appends (null ignored; the same handler twice is heard twice).
     void addHandler(ILegionUIHandler* handler);
     // Removes the first entry equal to the handler.

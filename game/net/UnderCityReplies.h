@@ -29,7 +29,7 @@ inline constexpr uint16_t kEnergyQuery = 0x4323, kEnergy = 0x4324;
 inline constexpr uint16_t kLegionList = 0x7901, kLegionListReply = 0x7902;
 inline constexpr uint16_t kLegionEnter = 0x7903;
 inline constexpr uint16_t kLegionSettings = 0x7907, kLegionSettingsReply = 0x7908;
-inline constexpr uint16_t kLegionSettingsSaved = 0x790a;
+inline constexpr uint16_t kLegionSettingsSave = 0x7909, kLegionSettingsSaved = 0x790a;
 inline constexpr uint16_t kEnter = 0xd030;
 inline constexpr uint16_t kLegionRanking = 0xd0a0, kLegionRankingReply = 0xd0a1;
 inline constexpr uint16_t kSkillQuery = 0x3317;

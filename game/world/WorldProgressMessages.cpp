@@ -14,6 +14,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/Fast.h"
 #include "game/core/ItemFast.h"
+#include "game/core/LegionNotifyCenter.h"
 #include "game/core/NULLFast.h"
 #include "game/core/SdkChannel.h"
 #include "game/core/SkillFast.h"
@@ -302,8 +303,8 @@ bool GameWorld::onProgressMessage(NetPackage* packet) {
         case msg::kLegionLevel: {
             const uint8_t level = packet->readByte();
             if (isShort(packet)) return true;
-            // The legion mission window is not built yet: only the store learns it.
             store->setLegionLevel(level);
+            LegionNotifyCenter::legionLevelChanged(level);
             return true;
         }
         case msg::kVipScreenData:

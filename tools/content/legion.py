@@ -8,7 +8,11 @@ sound "LegionCreate", the NPC panel's entry labels (res://download.txt
 522); the legion texts of
 "legion.ini" (the position titles 0-6, the controller's and the windows'
 texts 102-126 and 201-211, kept beside the paging texts the auction wrote
-there), and the shop refusal of the warning table. Built by
+there), and the shop refusal of the warning table; the legion window's
+mission page ("juntuan/ui_juntuan14"), the legion dungeon's settings
+("fuben/ui_juntuanfubensheding") and ranking
+("paihangbang/ui_phb_juntuanzudui" with its row) and their texts (menu
+232-235, utilext 185, tasklist 83-87). Built by
 make_content.py, which hands over its own helpers (`mc`).
 
   legion.build(mc, pack_source)
@@ -21,6 +25,7 @@ import items
 W, H = 800, 480
 GREY = "ff8a94a6"
 INK = "ff141c28"
+CLEAR = "00000000"
 
 POSITIONS = {0: "Commander", 1: "Vice commander", 2: "Elder", 3: "Captain", 4: "Veteran", 5: "Member",
              6: "Recruit"}
@@ -205,7 +210,112 @@ def legion_ini(pack_source, mc):
     mc.write(path, ("\n".join(lines) + "\n").encode("utf-8"))
 
 
+# The mission page, the legion dungeon's settings and ranking.
+PAGE_TEXTS = {
+    "tasklist.txt": {83: "[War] ", 84: "[Build] ", 85: " (published)", 87: " (too low)"},
+    "menu.txt": {232: "Legion dungeon ranking", 233: "Not ranked", 234: "Choose a difficulty first.",
+                 235: "Type an hour from 0 to 24 and a minute from 0 to 60."},
+    "utilext.txt": {185: "Level "},
+}
+MISSION_ROW = (270, 44)
+RANK_ROW = (560, 40)
+RANK_COLUMNS = [("1", 10, 34), ("2", 80, 150), ("3", 236, 100), ("4", 340, 100), ("5", 444, 100)]
+RANK_CAPTIONS = ["RANK", "NAME", "CLASS", "CLEARS", "POINTS"]
+
+
+def missions_page(mc):
+    """The legion's missions: the radio rows left, the detail frame right
+    (its reward column is the first 111 points, so a mission without
+    rewards shifts the frame left), give up and the action button below."""
+    w, h = MISSION_ROW
+    row = mc.canvas("1", 0, 0, w, h, None, [
+        mc.toggle("1", 0, 0, w, h - 4, "", bg="ff2a3a50"),
+        mc.label("2", 10, 12, w - 20, 20, "", textFontSize=14, focus=False)])
+    detail = [
+        mc.canvas("jl1", 20, 40, 60, 60), mc.canvas("jl2", 20, 120, 60, 60),
+        mc.label("miaoshu", 111, 10, 220, 20, "", textColor="ffffe060"),
+        mc.image("jl3", 111, 40, 60, 18, "ffd2a03c",
+                 childs=[mc.label("jl3_t", 4, 1, 56, 16, "Exp", textFontSize=12, focus=False)]),
+        mc.label("jl5", 180, 40, 100, 18, ""),
+        mc.image("jl4", 111, 64, 60, 18, "ff3c8cd2",
+                 childs=[mc.label("jl4_t", 4, 1, 56, 16, "Gold", textFontSize=12, focus=False)]),
+        mc.label("jl6", 180, 64, 100, 18, ""),
+        mc.canvas("miaoshu1", 111, 96, 220, 40),
+    ]
+    inner = mc.canvas("neikuang", 320, 10, 440, 300, "ff16202e", [
+        mc.scroll("liebiao1", 0, 0, 440, 300, None, childs=detail, ShowSlider="false")])
+    return mc.hud_root("ui_juntuan14", [
+        mc.canvas("totalcontainers", 10, 60, 780, 412, mc.PANEL, [
+            mc.scroll("libiao", 20, 10, w + 10, 380, "ff101820", childs=[row], ShowSlider="false"),
+            inner,
+            mc.button("fq", 470, 330, 110, 40, "GIVE UP", mc.BUTTON_ALT),
+            mc.button("js", 620, 330, 110, 40, "", mc.ACCENT),
+        ], focus=False),
+        mc.button("close", 736, 12, 48, 40, "X", mc.BUTTON_ALT),
+    ])
+
+
+def dungeon_settings(mc):
+    """Three difficulty options (a radio toggle and its name in each
+    canvas) and the opening time as two-digit hour and minute."""
+    x, y, w, h = 200, 70, 400, 340
+    options = []
+    for k in range(1, 4):
+        options.append(mc.canvas("c%d" % k, 20, 50 + 52 * (k - 1), 360, 44, "ff243246", [
+            mc.toggle("button%d" % k, 8, 6, 32, 32, ""),
+            mc.label("text%d" % k, 52, 12, 290, 22, "", textFontSize=16, focus=False)]))
+    return mc.root("ui_juntuanfubensheding", mc.HUD_W, mc.HUD_H, [
+        mc.canvas("totalcontainers", x, y, w, h, mc.PANEL, [
+            mc.label("title", 20, 12, 300, 26, "LEGION DUNGEON SETTINGS", textFontSize=16, focus=False),
+            mc.button("close", w - 52, 6, 44, 34, "X", mc.BUTTON_ALT),
+        ] + options + [
+            mc.label("ktime", 20, 222, 150, 24, "Opens at (hh:mm)", textColor=GREY, focus=False),
+            mc.text_input("input1", 180, 214, 60, 36),
+            mc.label("colon", 246, 220, 12, 24, ":", textFontSize=18, focus=False),
+            mc.text_input("input2", 262, 214, 60, 36),
+            mc.button("b2", 130, 280, 140, 44, "CONFIRM", mc.ACCENT),
+        ]),
+    ], bg="c0000000")
+
+
+def ranking_row(mc):
+    w, h = RANK_ROW
+    return mc.root("ui_phb_juntuanzudui_1", w, h, [
+        mc.image("bg", 0, 2, w, h - 4, "ff243246", focus=False),
+    ] + [mc.label(name, x, 10, cw, 22, "", textFontSize=16, focus=False) for name, x, cw in RANK_COLUMNS], bg=CLEAR)
+
+
+def dungeon_ranking(mc):
+    """The ranked players in "nrk" (the hidden row "1" at its top), the
+    caption "paihang" and the own place "paihang1" below."""
+    w, h = RANK_ROW
+    captions = [mc.label("t" + name, 40 + x, 52, cw, 20, word, textColor=GREY, textFontSize=13, focus=False)
+                for (name, x, cw), word in zip(RANK_COLUMNS, RANK_CAPTIONS)]
+    return mc.root("ui_phb_juntuanzudui", mc.HUD_W, mc.HUD_H, [
+        mc.canvas("totalcontainers", 100, 30, 600, 420, mc.PANEL, [
+            mc.label("paihang", 20, 12, 400, 26, "", textFontSize=18, focus=False),
+            mc.button("close", 548, 6, 44, 34, "X", mc.BUTTON_ALT),
+        ] + captions + [
+            mc.scroll("nrk", 20, 76, w + 10, 280, "ff16202e", childs=[
+                mc.file_node("1", 0, 0, w, h, "paihangbang/ui_phb_juntuanzudui_1.gui.xml", visible=False)]),
+            mc.label("kown", 20, 370, 120, 26, "Your place:", textColor=GREY, textFontSize=16, focus=False),
+            mc.label("paihang1", 150, 370, 200, 26, "", textFontSize=16, focus=False),
+        ]),
+    ], bg="c0000000")
+
+
+def build_pages(mc, pack_source):
+    ui = os.path.join(pack_source, "ui_edit")
+    mc.write(os.path.join(ui, "juntuan", "ui_juntuan14.gui.xml"), missions_page(mc).encode("utf-8"))
+    mc.write(os.path.join(ui, "fuben", "ui_juntuanfubensheding.gui.xml"), dungeon_settings(mc).encode("utf-8"))
+    mc.write(os.path.join(ui, "paihangbang", "ui_phb_juntuanzudui.gui.xml"), dungeon_ranking(mc).encode("utf-8"))
+    mc.write(os.path.join(ui, "paihangbang", "ui_phb_juntuanzudui_1.gui.xml"), ranking_row(mc).encode("utf-8"))
+    for table, entries in PAGE_TEXTS.items():
+        items.add_missing(os.path.join(pack_source, "txt", table), entries)
+
+
 def build(mc, pack_source):
+    build_pages(mc, pack_source)
     ui = os.path.join(pack_source, "ui_edit")
     mc.write(os.path.join(ui, "juntuan", "ui_juntuan6.gui.xml"), window(mc).encode("utf-8"))
     for name, layout in (("ui_juntuan1", legion_list), ("ui_juntuan3", legion_preview),

@@ -168,8 +168,8 @@ def skill_entry(mc):
         mc.button("4", 480, 22, 110, 40, "Study", mc.ACCENT),
         mc.button("5", 480, 22, 110, 40, "Researched", mc.BUTTON_ALT),
         mc.button("6", 480, 22, 110, 40, "Learnt", mc.BUTTON_ALT),
-        mc.button("7", 480, 22, 110, 40, "", mc.BUTTON_ALT),
-        mc.button("8", 480, 22, 110, 40, "", mc.BUTTON_ALT),
+        mc.button("7", 480, 22, 110, 40, "Upgrade", mc.ACCENT),
+        mc.button("8", 480, 22, 110, 40, "Built", mc.BUTTON_ALT),
     ], bg=CLEAR)
 
 
@@ -177,7 +177,12 @@ def skills_page(mc):
     counters = []
     for i, (name, word) in enumerate([("mc1", "Rank"), ("my1", "Funds"), ("jf1", "Points"),
                                       ("grgx1", "Your merit")]):
-        counters.append(mc.label("k" + name, 20 + 190 * i, 68, 90, 24, word, textColor=GREY, focus=False))
+        caption = mc.label("k" + name, 20 + 190 * i, 68, 90, 24, word, textColor=GREY, focus=False)
+        if name == "grgx1":
+            # The demesne page hides the merit counter with its caption "grgx".
+            caption = mc.image("grgx", 20 + 190 * i, 68, 90, 24, None, focus=False,
+                               childs=[mc.label("k" + name, 0, 0, 90, 24, word, textColor=GREY, focus=False)])
+        counters.append(caption)
         counters.append(mc.label(name, 110 + 190 * i, 68, 90, 24, "", textFontSize=16, focus=False))
     return mc.hud_root("ui_juntuan12", [
         mc.canvas("totalcontainers", 10, 60, 780, 412, mc.PANEL, focus=False),

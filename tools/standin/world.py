@@ -61,7 +61,8 @@
   --legion                          the role's legion: none at first, an
                                     invitation from Dawnwatch 15 s after
                                     arrival, the legion window's answers
-                                    once it is accepted (world_legion.py)
+                                    once it is accepted, its demesne and
+                                    missions (world_legion.py)
   --legion-manage                   with --legion: the members, join
                                     approvals, invitations, contributions and
                                     skills (world_legion_manage.py)
@@ -71,9 +72,10 @@
   --pets                            the player's pet cards, their details,
                                     lock and call-out, a card obtained and a
                                     pet link in chat (world_pets.py)
-  --dungeons                        the dungeon window's answers and a legion
-                                    for the role unless --legion gives it one
-                                    (world_dungeons.py)
+  --dungeons                        the dungeon window's answers (the legion
+                                    dungeon's settings and ranking among
+                                    them) and a legion for the role unless
+                                    --legion gives it one (world_dungeons.py)
   --payment                         the top-up window's answers (a sample
                                     card, the amount and web orders), the VIP
                                     window's (VIP 2 of 10, three gifts, nine

@@ -57,6 +57,15 @@ Written from the wire layouts of the dungeon messages:
                                tower's score (the bonus3 left out) and,
                                6.5 s later, the same card-flip offer
 
+  0x7907 legion settings    -> 0x7908: u32 current option 1, u32 0, u32 hour
+                               20, u32 minute 30, u32 2 options (u32 id, u32
+                               value, name)
+  0x7909 save settings (u32 id, value, hour, minute) -> 0x790a: empty;
+                               option 2 is refused with a text
+  0xd0a0 legion ranking     -> 0xd0a1: u32 4 entries (u32 rank, u32 player
+                               id, name, u32 profession, two u32), the
+                               role (Wren, unit 0x42) second
+
 With it the role belongs to the legion "Wolves" (role information 0x2101),
 unless the legion's own answers (--legion) are on too: then the role has no
 legion until it accepts Dawnwatch's invitation, as the legion window says.
@@ -278,6 +287,7 @@ def merge(into, own_legion=True):
     floor_map = [copy.deepcopy(a) for a in dungeon_map]
     into.setdefault("0x4336", []).extend([world.success("0x4337", [])] + floor_map)
     into.setdefault(ARRIVAL, []).extend(run_end())
+    world.extend(into, legion_window_replies())
     return into
 
 
@@ -297,3 +307,30 @@ def run_end():
         out += [dict(sheet, **when), dict({"do": "sleep", "ms": REWARD_AFTER_MS}, **when),
                 dict(world.success("0x430a", reward_offer()), **when)]
     return out
+
+
+# The legion tab's settings and ranking.
+SETTINGS_NOW = (1, 0, 20, 30)
+SETTINGS_OPTIONS = ((1, 10, "Normal: for every member"), (2, 20, "Hard: level 30 and up"))
+SETTINGS_REFUSED = "Only the commander may choose the hard dungeon."
+# The own player's unit id (its low word) in world.json's map entry.
+OWN_UNIT = 0x42
+RANKING = ((1, 2301, "Aldric", 11, 14, 5200), (2, OWN_UNIT, "Wren", 1, 12, 4700),
+           (3, 2303, "Cato", 21, 9, 3100), (4, 2304, "Dara", 2, 6, 1800))
+
+
+def legion_window_replies():
+    settings = [{"u32": v} for v in SETTINGS_NOW] + [{"u32": len(SETTINGS_OPTIONS)}]
+    for option, value, name in SETTINGS_OPTIONS:
+        settings += [{"u32": option}, {"u32": value}, {"str": name}]
+    ranking = [{"u32": len(RANKING)}]
+    for rank, player, name, profession, first, second in RANKING:
+        ranking += [{"u32": rank}, {"u32": player}, {"str": name}, {"u32": profession}, {"u32": first},
+                    {"u32": second}]
+    refused = u32_hex(SETTINGS_OPTIONS[1][0])
+    return {
+        "0x7907": [world.success("0x7908", settings)],
+        "0x7909": [world.success("0x790a", [{"str": SETTINGS_REFUSED}], 1, if_body=refused),
+                   world.success("0x790a", [], unless_body=refused)],
+        "0xd0a0": [world.success("0xd0a1", ranking)],
+    }

@@ -22,9 +22,24 @@ Written from the wire layouts of the legion messages:
                             is not allowed."
   pushed (loops)         -> 0x38f7: id, u32 value 7, the invitation text,
                             u32 30 seconds
+  0x382c demesne         -> 0x382d: u32 counters 4, 2600, 130, u16 3 items
+                            (u32 id, u32 picture, name, note, description,
+                            u8 state, u8 shown, 3 x (u32, u8 met)): state 1
+                            with its requirements (one not met), state 2,
+                            state 0
+  0x382e upgrade (u32 id) -> 0x382f: the first refused (flag 1, a text),
+                            later ones u8 level 3 (the client then asks
+                            0x382c again)
+  0x2733 legion missions -> 0x2734: u16 4 missions (the task list's record):
+                            kind 4 new, kind 4 under way, kind 5 done, kind 4
+                            above the role's level
+  0x2708, 0x270f detail (u32 id) -> 0x2709, 0x2710 of those missions (the
+                            running one may be given up; the done one has
+                            no reward item)
 """
 
 import world
+import world_missions
 
 LEGION_ID = 0x0700000000005701
 NAME = "Dawnwatch"
@@ -61,6 +76,76 @@ def forbidden_prefix():
     return (len(text).to_bytes(2, "little") + text).hex()
 
 
+DEMESNE_COUNTERS = (4, 2600, 130)
+# (id, picture, name, note, description, state, shown, requirements)
+DEMESNE = (
+    (501, 1, "Granary", "Lv 2", "Stores grain for the legion's feasts.", 1, 1, ((2000, 1), (120, 0), (3, 1))),
+    (502, 2, "Barracks", "Lv 3", "Trains the legion's recruits.", 2, 1, ((5000, 1), (300, 1), (4, 1))),
+    (503, 3, "Watchtower", "Lv 1", "Warns of raids on the demesne.", 0, 0, ((0, 0), (0, 0), (0, 0))),
+)
+UPGRADE_REFUSED = "The legion's funds are short for that upgrade."
+NEW_LEVEL = 3
+# (id, state, kind, required level, progress, name)
+MISSIONS = (
+    (601, 0, 4, 1, 0, "Hold the East Gate"),
+    (602, 1, 4, 1, 1, "Clear the Old Mine"),
+    (603, 2, 5, 1, 0, "Raise the Banner"),
+    (604, 0, 4, 90, 0, "Storm the Fortress"),
+)
+# id: (name, its condition, description, gold, exp, reward item, may be given up)
+MISSION_DETAIL = {
+    601: ("Hold the East Gate", "Guard the gate", "Keep the gate till dawn.", 200, 500, True, 0),
+    602: ("Clear the Old Mine", "Three bandits left", "Drive the bandits out of the mine.", 150, 400, True, 1),
+    603: ("Raise the Banner", "Ready to publish", "Publish it for the whole legion.", 0, 300, False, 0),
+    604: ("Storm the Fortress", "Level 90 and up", "Only the strongest may try.", 900, 2000, True, 0),
+}
+
+
+def demesne():
+    body = [{"u32": c} for c in DEMESNE_COUNTERS] + [{"u16": len(DEMESNE)}]
+    for item_id, picture, name, note, description, state, shown, needs in DEMESNE:
+        body += [{"u32": item_id}, {"u32": picture}, {"str": name}, {"str": note}, {"str": description},
+                 {"u8": state}, {"u8": shown}]
+        for value, met in needs:
+            body += [{"u32": value}, {"u8": met}]
+    return body
+
+
+def missions():
+    body = [{"u16": len(MISSIONS)}]
+    for number, state, kind, level, progress, name in MISSIONS:
+        body += world_missions.record(number, state, kind, level, progress, name, [], None, 0)
+    return body
+
+
+def mission_details():
+    """The detail replies of the legion's missions, by the asked id."""
+    offered, taken = [], []
+    for number, (name, line, description, gold, exp, rewarded, give_up) in MISSION_DETAIL.items():
+        id_hex = number.to_bytes(4, "little").hex()
+        conditions = [{"u8": 1}, {"str": line}, {"u8": 0}, {"u8": 0}]
+        rewards = ([{"u8": 1}] + world_missions.reward(60 + number) if rewarded else [{"u8": 0}]) + [{"u8": 0}]
+        amounts = world_missions.amounts(gold, exp)
+        offered.append(world.success("0x2709", [{"u32": number}, {"str": name}, {"u16": 0}, {"str": description},
+                                                {"str": description}] + conditions + amounts + rewards, if_body=id_hex))
+        taken.append(world.success("0x2710", [{"u32": number}, {"str": name}, {"u8": 0}, {"str": description}] + conditions +
+                                   [{"str": description}] + amounts + rewards + [{"u8": 0}, {"u8": give_up}],
+                                   if_body=id_hex))
+    return offered, taken
+
+
+def page_replies():
+    offered, taken = mission_details()
+    return {
+        "0x382c": [world.success("0x382d", demesne())],
+        "0x382e": [world.success("0x382f", [{"str": UPGRADE_REFUSED}], 1, on_first=True),
+                   world.success("0x382f", [{"u8": NEW_LEVEL}], after_first=True)],
+        "0x2733": [world.success("0x2734", missions())],
+        "0x2708": offered,
+        "0x270f": taken,
+    }
+
+
 def replies():
     return {
         "0x38fc": [world.success("0x38fd", [{"u64": 0}], unseen=ANSWER),
@@ -80,4 +165,5 @@ def loops():
 
 
 def merge(into):
-    return world.extend(into, replies())
+    world.extend(into, replies())
+    return world.extend(into, page_replies())

@@ -10,6 +10,7 @@
 #include "game/features/legion/LegionDeclaration.h"
 #include "game/features/legion/LegionManager.h"
 #include "game/features/legion/LegionMembers.h"
+#include "game/features/legion/LegionMission.h"
 #include "game/features/legion/LegionNpcMenu.h"
 #include "game/features/legion/LegionOP.h"
 #include "game/features/legion/LegionTable.h"
@@ -65,6 +66,7 @@ void registerLegionFeature() {
     LoginScene::addEntryRequest(&askLegionState);
     registerLegionManagePages();
     registerLegionBattle();
+    registerLegionPages();
 }
 
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/platform/SGCommon.h"
+#include "game/core/LegionNotifyCenter.h"
 #include "game/core/UserData.h"
 #include "game/features/items/ItemShow.h"
 #include "game/net/MissionRequests.h"
@@ -255,7 +256,10 @@ void MissionDetail::onReceived(NetPackage* packet) {
                 notice::redServer(message);
             } else {
                 const uint8_t v = packet->readByte();
-                if (packet->isValid() && g_userData != nullptr) g_userData->setLegionMissionFlag(v);
+                if (packet->isValid()) {
+                    if (g_userData != nullptr) g_userData->setLegionMissionFlag(v);
+                    LegionNotifyCenter::legionLevelChanged(v);
+                }
             }
             break;
         default:

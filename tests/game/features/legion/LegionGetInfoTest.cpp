@@ -47,6 +47,10 @@ protected:
         shops().clear();
         LegionGetInfo::addPage(LegionGetInfo::kMembers, &page<1>);
         LegionGetInfo::addPage(LegionGetInfo::kSkills, &page<2>);
+        // The demesne and mission pages stay absent here: the tabs' own tests
+        // (pages/) make them.
+        LegionGetInfo::removePage(LegionGetInfo::kDemesne);
+        LegionGetInfo::removePage(LegionGetInfo::kMissions);
         quorvel::MenuOpeners::add(LegionGetInfo::kShopWindow, &shop);
     }
     void TearDown() override {

@@ -1,0 +1,148 @@
+#include "game/features/legion/LegionUndercityRankUI.h"
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/ui/UICompoment.h"
+#include "engine/quorvelsoft/ui/UILayerRect.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/core/PublicConst.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/net/UnderCityReplies.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/UnitId.h"
+#include "game/world/User.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr const char* kTemplate = "1";
+constexpr int kMedalSize = 32;
+constexpr int kMedalStyle = 10;  // the frame drawn once, centred
+constexpr int kMedalCorner = 8;
+constexpr float kMedalLift = 7;
+
+qv::QVColor4F colour4(int rgb) {
+    return qv::QVColor4F{float((rgb >> 16) & 255) / 255.0f, float((rgb >> 8) & 255) / 255.0f, float(rgb & 255) / 255.0f,
+                         1.0f};
+}
+
+// The own player's id as the ranking carries it; 0 without a world.
+uint32_t ownPlayerId() {
+    GameScene* scene = GameScene::getInstance();
+    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
+    User* user = world != nullptr ? world->getUser() : nullptr;
+    UnitId* id = user != nullptr ? user->getUnitId() : nullptr;
+    return id != nullptr ? uint32_t(id->toU64() & 0xFFFFFFFFu) : 0;
+}
+
+}  // namespace
+
+LegionUndercityRankUI* LegionUndercityRankUI::create(LegionUndercityRankResponse* reply) {
+    auto* w = new LegionUndercityRankUI(reply);
+    if (!w->init()) {
+        w->release();
+        return nullptr;
+    }
+    w->autorelease();
+    return w;
+}
+
+LegionUndercityRankUI::LegionUndercityRankUI(LegionUndercityRankResponse* reply) : ranking(reply) {
+    if (ranking != nullptr) ranking->retain();
+}
+
+LegionUndercityRankUI::~LegionUndercityRankUI() {
+    if (ranking != nullptr) ranking->release();
+}
+
+bool LegionUndercityRankUI::init() {
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "LegionUndercityRankUI");
+    if (surface == nullptr) return false;
+    if (ranking == nullptr) return true;
+    ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
+    list = pane != nullptr ? pane->getScrollView() : nullptr;
+    for (const char* name : {"root", "totalcontainers"}) {
+        if (qv_uiedit::UEComponent* c = surface->findComponent(name)) c->setTouchEnabled(false);
+    }
+    surface->setLabelText("paihang", items::text(kMenuTable, kTextCaption));
+    if (qv_uiedit::UEComponent* templ = surface->findFileNode(kTemplate)) templ->setVisible(false);
+    fillRows();
+    surface->setLabelText("paihang1",
+                          ownPlace >= 0 ? qv::intToString(ownPlace) : items::text(kMenuTable, kTextNotRanked));
+    if (list != nullptr && !ranking->entries.empty()) list->scrollTo(0, 0, false);
+    return true;
+}
+
+qv::UICompoment* LegionUndercityRankUI::createMedal(int frame) {
+    qv::UICompoment* medal = qv::UICompoment::create(kMedalSize, kMedalSize);
+    if (medal == nullptr) return nullptr;
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    qv::UILayerRect* layer =
+        decoder != nullptr ? decoder->makeAtlasLayerRect(kAtlas, kMedals, int16_t(frame), kMedalStyle, kMedalCorner,
+                                                         nullptr)
+                           : nullptr;
+    if (layer == nullptr) {
+        sg2d::SGLogWarning("LegionUndercityRankUI: no medal %d", frame);
+        return medal;
+    }
+    medal->setBackground(layer);
+    const qv::Rectangle2D clip = layer->getClipSize();
+    medal->setSize(unsigned(clip.width), unsigned(clip.height));
+    return medal;
+}
+
+void LegionUndercityRankUI::fillRows() {
+    ui::UEPFileNode* templ = surface->findFileNode(kTemplate);
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    if (list == nullptr || templ == nullptr || decoder == nullptr) return;
+    const uint32_t own = ownPlayerId();
+    const float h = templ->getContentSize().height;
+    for (size_t i = 0; i < ranking->entries.size(); ++i) {
+        const LegionUndercityRankResponse::Entry& e = ranking->entries[i];
+        auto* row = dynamic_cast<ui::UEPFileNode*>(decoder->cloneComponent(surface, kTemplate, int(i)));
+        if (row == nullptr) continue;
+        const bool isOwn = own != 0 && e.second == own;
+        if (isOwn) ownPlace = int64_t(e.first);
+        const qv::QVColor4F rankColour = colour4(isOwn ? kOwnRgb : kRankRgb);
+        const qv::QVColor4F textColour = colour4(isOwn ? kOwnRgb : kTextRgb);
+        if (ui::UEPLabel* place = row->findLabel("1")) {
+            if (e.first >= 1 && e.first <= 3) {
+                if (qv::UICompoment* medal = createMedal(int(e.first) + kMedalBase)) {
+                    const sg2d::SGSize size = place->getContentSize();
+                    medal->setAnchorPoint(sg2d::SGPoint(0, 0));
+                    medal->setPosition(
+                        sg2d::SGPoint(size.width, (size.height - medal->getContentSize().height) / 2 + kMedalLift));
+                    row->addChild(medal);
+                }
+            } else {
+                place->setText(qv::uintToString(e.first));
+            }
+            place->setTextColor(rankColour);
+        }
+        const std::string columns[] = {e.text, PublicConst::getInstance()->getProfessionName(int8_t(e.third & 0xFF)),
+                                       qv::uintToString(e.fourth), qv::uintToString(e.fifth)};
+        for (int c = 0; c < 4; ++c) {
+            if (ui::UEPLabel* label = row->findLabel(std::to_string(c + 2))) {
+                label->setText(columns[c]);
+                label->setTextColor(textColour);
+            }
+        }
+        row->setVisible(true);
+        row->setPosition(sg2d::SGPoint(templ->getPositionX(), templ->getPositionY() + float(i) * h));
+        list->addContent(row);
+    }
+    list->updateContentBounds();
+}
+
+void LegionUndercityRankUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    if (name == "close") close();
+}
+
+}  // namespace quorvel
