@@ -632,3 +632,7 @@
 #include "game/net/EndlessTrialMessages.h"
 #include "game/net/SealBattleMessages.h"
 #include "game/net/SnowBattleMessages.h"
+#include "game/features/soul/CCardpack.h"
+#include "game/features/soul/CDivine.h"
+#include "game/features/soul/CLicensing.h"
+#include "game/net/BloodSoulMessages.h"

@@ -1,4 +1,5 @@
 #include "game/features/Features.h"
+#include "game/features/soul/CDivine.h"
 #include "game/features/soul/SoulMenu.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/soul/SoulSkill.h"
@@ -28,6 +29,9 @@ sg2d::SGNode* treeNodeButton(int index) {
     return tree != nullptr ? tree->getTreeItemButton(index) : nullptr;
 }
 
+// The divining window, made when there is none; null below its level.
+MenuController* openDivine(const MenuArgs&) { return CDivine::getInstance(); }
+
 }  // namespace
 
 void registerSoulFeature() {
@@ -36,6 +40,7 @@ void registerSoulFeature() {
     hooks.isSoulMenu = &isSoulMenu;
     hooks.soulExp = &soulExpOf;
     hooks.treeButton = &treeNodeButton;
+    MenuOpeners::add(MenuOpeners::kDivine, &openDivine);
 }
 
 }  // namespace quorvel
