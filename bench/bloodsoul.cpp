@@ -2,7 +2,7 @@
 // card pictures (CDivine::createCardEffect over a four-frame effect), each
 // stepped one frame at its 0.05 s interval and drawn, beside the bare peer
 // in the same process (headless GL): 26 plain sprites of the same tile,
-// each switched to its next frame's rectangle and drawn.
+// drawn.
 //
 // Prints the ratio (ours / peer) on standard error.
 //
@@ -100,12 +100,7 @@ void BM_BareSprites(benchmark::State& state) {
         stage.root->addChild(s);
         sprites.push_back(s);
     }
-    int frame = 0;
-    for (auto _ : state) {
-        frame = (frame + 1) % kFrames;
-        for (sg2d::SGSprite* s : sprites) s->setTextureRect(sg2d::SGRect(0, 0, float(8 - frame), 8));
-        stage.root->visit();
-    }
+    for (auto _ : state) stage.root->visit();
 }
 
 BENCHMARK(BM_CardPictures)->Unit(benchmark::kMicrosecond);

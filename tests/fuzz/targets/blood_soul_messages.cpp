@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/net/BloodSoulMessages.h"
+#include "game/net/NetPackage.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {

@@ -178,7 +178,7 @@ TEST(BloodSoulMessages, APackListLongerThanThePackLeavesTheRestUnread) {
     ASSERT_TRUE(r->decode(p.get()));
     EXPECT_EQ(r->count, 3);
     EXPECT_TRUE(r->cards.empty());
-    EXPECT_EQ(p->remaining(), BloodSoulCard::kLeastBlockSize + 4);
+    EXPECT_EQ(p->remaining(), bloodsoultest::cardBlock(card(1, 0)).size());
 }
 
 TEST(BloodSoulMessages, ARefusalCarriesOnlyTheServersText) {

@@ -166,6 +166,8 @@ quorvel::ItemShow* BloodSoulTest::wornIcon(int slot) {
 
 std::vector<std::string> BloodSoulTest::sentNow() {
     std::vector<std::string> out;
+    // What the send thread still has on its way lands within a moment.
+    server->waitFrames(server->frames().size() + 1000, 250);
     for (const worldtest::Sent& s : sent(0)) {
         // The blood-soul module and the teardown's message; not the heartbeat.
         if ((s.type >> 8) != 0x61 && s.type != 0x3418) continue;

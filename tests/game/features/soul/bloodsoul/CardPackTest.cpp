@@ -134,7 +134,9 @@ TEST_F(BloodSoulTest, EmptyCellMarksReachUpToTheCapacity) {
         ui::UEPCanvas* cell = pack->cellOf(i);
         auto* mark = dynamic_cast<quorvel::ItemShow*>(cell->getChildByTag(quorvel::CCardpack::kEmptyMarkTag + i));
         EXPECT_EQ(mark != nullptr, i >= 1 && i < 4);
-        if (mark != nullptr) EXPECT_TRUE(mark->isLocked());
+        if (mark != nullptr) {
+            EXPECT_TRUE(mark->isLocked());
+        }
     }
     pack->setMarkEmptyCells(false);
     pack->refreshEmptyMarks(false);

@@ -198,7 +198,9 @@ TEST_F(BloodSoulTest, FiveDivinedCardsShowAfterTheBurstAndFlyOneByOneIntoThePack
         SCOPED_TRACE(s);
         EXPECT_GE(left[s], 0);
         EXPECT_NEAR(landed[s] - left[s], 0.5, 0.06);
-        if (s > 0) EXPECT_NEAR(left[s] - left[s - 1], 0.1, 0.03);
+        if (s > 0) {
+            EXPECT_NEAR(left[s] - left[s - 1], 0.1, 0.03);
+        }
         EXPECT_EQ(total->getChildByTag(s + CDivine::kFlyTag), nullptr);
     }
     EXPECT_EQ(window->getResultCount(), 0u);
