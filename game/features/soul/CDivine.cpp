@@ -27,7 +27,9 @@
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPRoot.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIVisibleScreen.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -102,7 +104,9 @@ bool CDivine::init() {
                             nullptr, 0, 0, 0, 0, false, kWhite);
         return false;
     }
-    setupWindow(true, sg2d::SGDirector::sharedDirector()->getWinSize());
+    // A page of the character frame: taps beside its controls reach the
+    // frame's tabs and close.
+    setupWindow(false, ui::getVisibleSize());
     notice::startWaiting();
     SendHandler::sendBloodSoul6102();
     for (uint16_t type : kListened) SendHandler::addListener(type, this);
@@ -149,10 +153,8 @@ void CDivine::onInfo(NetPackage* packet) {
 void CDivine::buildLayout() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "CDivine");
     if (surface == nullptr) return;
-    surface->setSwallowTouches(false);
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     totalContainers = surface->findCanvas("totalcontainers");
-    if (totalContainers != nullptr) totalContainers->setTouchEnabled(false);
     buildFigure();
     buildAnimation();
     showNumber(uint32_t(std::max(0, g_userData != nullptr ? g_userData->getGold() : 0)), &goldText,
