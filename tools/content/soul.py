@@ -197,7 +197,7 @@ def xuehun(mc):
         mc.button("but4", 458, 334, 82, 34, "SELL JUNK", textFont=SMALL),
         mc.button("but5", 544, 334, 82, 34, "REFRESH", textFont=SMALL),
         mc.button("but6", 630, 334, 86, 34, "RESET", textFont=SMALL),
-        mc.button("close", 678, 90, 38, 28, "X", mc.BUTTON_ALT),
+        mc.button("close", 676, 8, 38, 30, "X", mc.BUTTON_ALT),
     ]
     return mc.hud_root("ui_xuehun", [mc.canvas("totalcontainers", XH_X, XH_Y, XH_W, XH_H, mc.PANEL, body)])
 
