@@ -14,6 +14,7 @@
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/world/guide/NewPlayerHelper.h"
 #include "tests/game/features/soul/bloodsoul/BloodSoulTestSupport.h"
 
 namespace bloodsoultest {
@@ -216,6 +217,19 @@ TEST_F(BloodSoulTest, DropsBetweenTheWornSlotsAndThePackPutOnAndTakeOff) {
     forget();
     window->getCardPack()->onCardDropped(wornArea, packIcon(1));
     EXPECT_TRUE(sentNow().empty()) << "junk is never worn";
+}
+
+TEST_F(BloodSoulTest, TheGuidesHooksFindThePacksFirstDraggableCardAndItemIcons) {
+    const quorvel::GuideWindows& hooks = quorvel::NewPlayerHelper::windows();
+    ASSERT_NE(hooks.bloodSoulFirstCard, nullptr);
+    ASSERT_NE(hooks.isItemIcon, nullptr);
+    bool built = false;
+    EXPECT_EQ(hooks.bloodSoulFirstCard(&built), nullptr) << "no window, no card; asking makes none";
+    EXPECT_EQ(CDivine::peekInstance(), nullptr);
+    ASSERT_NE(openWith({card(9, 0)}, {card(1, 0, BloodSoulCard::kQualityJunk), card(2, 1)}), nullptr);
+    EXPECT_EQ(hooks.bloodSoulFirstCard(&built), packIcon(1));
+    EXPECT_TRUE(hooks.isItemIcon(wornIcon(0)));
+    EXPECT_FALSE(hooks.isItemIcon(window->getSurface()->findCanvas("itemshow1")));
 }
 
 }  // namespace
