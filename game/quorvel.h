@@ -636,3 +636,7 @@
 #include "game/features/legion/LegionMission.h"
 #include "game/features/legion/LegionUndercitySet.h"
 #include "game/features/legion/LegionUndercityRankUI.h"
+#include "game/features/soul/CCardpack.h"
+#include "game/features/soul/CDivine.h"
+#include "game/features/soul/CLicensing.h"
+#include "game/net/BloodSoulMessages.h"

@@ -2,7 +2,12 @@
 soul skill pack (eight numbered slots, each a slot layout with the equipped
 marker, the icon box, the lock and the level digits, and the equipped
 skill's area), the soul skill tree (the experience bar, the scroll pane and
-the node template), the level digits and the "lv" picture, and the texts.
+the node template), the level digits and the "lv" picture, and the texts;
+then the blood-soul divining window (xuehun/ui_xuehun.gui.xml: the figure,
+the divining frame, the fifteen pack cells, the six worn slots with their
+level locks, the gold, price and strength, the buttons), the card name
+pictures, the upgrading, lock and empty-cell marks, the six quality effects
+of the card pictures, both divining bursts and the "ninghun" sound.
 
   soul.build(mc, pack_source)    called by make_content.py's build()
 
@@ -132,3 +137,176 @@ def build(mc, pack_source):
     pictures(mc, pack_source)
     for table, entries in texts().items():
         mc.merge_table(os.path.join(pack_source, "txt", table), entries)
+    blood_soul(mc, pack_source)
+
+
+# ---- The blood-soul divining window
+
+XUEHUN_LAYOUT = "xuehun/ui_xuehun.gui.xml"
+# The page inside the character frame: 720 x 380 at (40, 64) of the screen.
+XH_X, XH_Y, XH_W, XH_H = 40, 64, 720, 380
+CELL_W, CELL_H = 64, 68
+CELL_COLUMNS, CELL_ROWS = 5, 3
+WORN_SLOTS = 6
+CELL_BG = "ff101820"
+SMALL = "Arial,13,0"
+# The divining frame's middle stands at the screen's mid-height, where the
+# divined pictures appear.
+FRAME = (220, 160, 140, 160)
+# Card names by name picture (the stand-in's cards use these ids).
+CARD_NAMES = {1: "EMBER", 2: "FROST", 3: "GALE", 4: "STONE", 5: "VENOM", 6: "DUSK", 7: "DAWN", 8: "ASH", 9: "TIDE",
+              10: "THORN", 11: "SPARK", 12: "ROOT"}
+# Card pictures by picture id: the gem's colour.
+CARD_GEMS = {1: (230, 90, 60), 2: (90, 170, 240), 3: (120, 220, 120), 4: (180, 150, 110), 5: (170, 90, 220),
+             6: (240, 200, 80)}
+QUALITIES = 6
+
+
+def xuehun(mc):
+    """The divining window's page: every component the window looks up."""
+    body = [
+        mc.canvas("kang", 10, 10, 190, 230, "ff141c28", focus=False),
+        mc.label("shili_t", 10, 248, 90, 24, "STRENGTH", textFontSize=14, textColor=GOLD, focus=False),
+        mc.label("shili1", 100, 248, 100, 24, "", textFontSize=16, textColor="ffffffff", focus=False),
+        mc.canvas("kuang2", 0, 290, 210, 80, None, [
+            mc.label("gold_t", 10, 6, 70, 24, "GOLD", textFontSize=14, textColor=GOLD, focus=False),
+            mc.canvas("diamondshowed", 80, 6, 120, 24, DARK, focus=False),
+            mc.label("price_t", 10, 42, 70, 24, "5 TIMES", textFontSize=14, textColor=GOLD, focus=False),
+            mc.canvas("goldshowed", 80, 42, 120, 24, DARK, focus=False),
+        ], focus=False),
+        mc.canvas("uiitemshow", 214, 4, 446, 84, "ff18222e", focus=False),
+    ]
+    for i in range(WORN_SLOTS):
+        body.append(mc.canvas("itemshow%d" % (i + 1), 222 + 72 * i, 12, CELL_W, CELL_H, CELL_BG, focus=False))
+    for i in range(WORN_SLOTS):
+        body.append(mc.canvas("itemshow%d" % (i + 7), 222 + 72 * i, 12, CELL_W, CELL_H, "e0182030", focus=False))
+    x, y, w, h = FRAME
+    body += [
+        mc.canvas("nj", 214, 92, 446, 22, None, focus=False),
+        mc.canvas("kuang1", x, y, w, h, "ff241a30"),
+        mc.label("kuang1_t", x, y + h + 4, w, 20, "TAP TO DIVINE", textFontSize=13, textColor=GREY,
+                 textAlign="CENTER", focus=False),
+        mc.canvas("uilistbaseitem", 372, 96, 344, 228, "ff18222e", focus=False),
+    ]
+    for r in range(CELL_ROWS):
+        for c in range(CELL_COLUMNS):
+            n = r * CELL_COLUMNS + c + 1
+            body.append(mc.canvas(str(n), 376 + 68 * c, 100 + 74 * r, CELL_W, CELL_H, CELL_BG, focus=False))
+    body += [
+        mc.button("but3", 372, 334, 82, 34, "DIVINE X5", textFont=SMALL),
+        mc.button("but4", 458, 334, 82, 34, "SELL JUNK", textFont=SMALL),
+        mc.button("but5", 544, 334, 82, 34, "REFRESH", textFont=SMALL),
+        mc.button("but6", 630, 334, 86, 34, "RESET", textFont=SMALL),
+        mc.button("close", 676, 8, 38, 30, "X", mc.BUTTON_ALT),
+    ]
+    return mc.hud_root("ui_xuehun", [mc.canvas("totalcontainers", XH_X, XH_Y, XH_W, XH_H, mc.PANEL, body)])
+
+
+def word_png(mc, text, scale=2):
+    """White letters with a dark edge on a clear ground: the client tints
+    them with the card's quality colour."""
+    text = "".join(ch for ch in text.upper() if ch in mc.GLYPHS)
+    w, h = len(text) * 6 * scale + 2, 7 * scale + 2
+    pixels = [[(0, 0, 0, 0)] * w for _ in range(h)]
+    ink = set()
+    for k, ch in enumerate(text):
+        glyph = mc.GLYPHS[ch]
+        for row in range(7):
+            for col in range(5):
+                if glyph[row * 5 + col] == "#":
+                    for dy in range(scale):
+                        for dx in range(scale):
+                            ink.add((1 + (k * 6 + col) * scale + dx, 1 + row * scale + dy))
+    for px, py in ink:
+        for ox in (-1, 0, 1):
+            for oy in (-1, 0, 1):
+                if 0 <= px + ox < w and 0 <= py + oy < h and (px + ox, py + oy) not in ink:
+                    pixels[py + oy][px + ox] = (20, 16, 24, 255)
+    for px, py in ink:
+        pixels[py][px] = (255, 255, 255, 255)
+    return mc.rgba_png(w, h, pixels)
+
+
+def disc(size, rgb, radius, ring=None, alpha=255):
+    """A round picture: a filled disc, or a ring of the given width."""
+    rows = []
+    c = (size - 1) / 2.0
+    for y in range(size):
+        row = bytearray()
+        for x in range(size):
+            d = ((x - c) ** 2 + (y - c) ** 2) ** 0.5
+            inside = d <= radius and (ring is None or d >= radius - ring)
+            shade = 1.0 - 0.35 * (d / max(radius, 1)) if inside else 0
+            row += bytes((int(rgb[0] * shade), int(rgb[1] * shade), int(rgb[2] * shade), alpha if inside else 0))
+        rows.append(bytes(row))
+    return (size, size, rows)
+
+
+def gem(size, rgb, glow):
+    """A card's picture: a diamond of its colour with a pale core."""
+    rows = []
+    c = (size - 1) / 2.0
+    for y in range(size):
+        row = bytearray()
+        for x in range(size):
+            d = abs(x - c) + abs(y - c)
+            if d <= c * 0.9:
+                k = 1.0 - d / (c * 0.9)
+                lift = glow * k
+                row += bytes((min(255, int(rgb[0] + (255 - rgb[0]) * lift)),
+                              min(255, int(rgb[1] + (255 - rgb[1]) * lift)),
+                              min(255, int(rgb[2] + (255 - rgb[2]) * lift)), 255))
+            else:
+                row += bytes((0, 0, 0, 0))
+        rows.append(bytes(row))
+    return (size, size, rows)
+
+
+def centred(picture):
+    return (picture, -(picture[0] // 2), -(picture[1] // 2))
+
+
+def card_effects(mc, pack_source):
+    """uieffect/ninghun/00000q/output/scene.xml for each quality: one sprite
+    per picture id ("000001" ...), a gem that pulses over six frames."""
+    for q in range(QUALITIES):
+        sheet = mc.cell_writer.Sheet()
+        sprites = []
+        for picture_id, rgb in CARD_GEMS.items():
+            sprite = mc.cell_writer.Sprite("%06d" % picture_id, sheet)
+            frames = [centred(gem(40, rgb, 0.15 + 0.1 * (k if k < 4 else 7 - k))) for k in range(6)]
+            sprite.animation("play", frames)
+            sprites.append(sprite)
+        mc.write_cell(os.path.join(pack_source, "uieffect", "ninghun", "%06d" % q, "output"), "scene.xml", "scene",
+                      sheet, sprites)
+
+
+def burst(mc, folder, rgb):
+    """The divining effect: animation 0 a slow pulse, 1 one divining, 2 the
+    burst that ends when the cards show."""
+    sheet = mc.cell_writer.Sheet()
+    sprite = mc.cell_writer.Sprite("0", sheet)
+    sprite.animation("idle", [centred(disc(90, rgb, 30 + 3 * (k if k < 4 else 8 - k), ring=6)) for k in range(8)])
+    sprite.animation("divine", [centred(disc(110, rgb, 34 + 4 * k, ring=8)) for k in range(5)])
+    sprite.animation("burst", [centred(disc(130, (255, 240, 200), 10 + 10 * k, ring=5 + k, alpha=230))
+                               for k in range(6)])
+    mc.write_cell(folder, "ninghun.xml", "ninghun", sheet, [sprite])
+
+
+def blood_soul(mc, pack_source):
+    mc.write(os.path.join(pack_source, "ui_edit", XUEHUN_LAYOUT), xuehun(mc).encode("utf-8"))
+    names = os.path.join(pack_source, "fonts", "zi", "name")
+    for n, word in CARD_NAMES.items():
+        mc.write(os.path.join(names, "%d.png" % n), word_png(mc, word, 1))
+    mc.write(os.path.join(names, "autoUpdate.png"), mc.text_png(30, 14, "UP", (200, 120, 30)))
+    big = os.path.join(pack_source, "ui_edit", "res", "big_picture")
+    mc.write(os.path.join(big, "xh4.png"), mc.text_png(22, 14, "LOCK", (150, 40, 40)))
+    mc.write(os.path.join(big, "a53.png"), mc.text_png(40, 40, "", (40, 50, 70)))
+    card_effects(mc, pack_source)
+    burst(mc, os.path.join(pack_source, "uieffect", "ninghun", "output"), (200, 60, 80))
+    burst(mc, os.path.join(pack_source, "uieffect", "ninghun", "more"), (230, 170, 60))
+    mc.write(os.path.join(mc.RES_DIR, "sound", "ogg", "ninghun.mp3"), mc.tone_wav(0.3, [520, 660, 780], 5000))
+    mc.merge_table(os.path.join(pack_source, "txt", "warning.txt"), {
+        546: "10",
+        547: "The blood soul opens at level 10.",
+    })

@@ -37,7 +37,9 @@ with "seen_body" / "unseen_body" (hex) only packets of that type whose body
 began with those bytes count (a skill learned: the learn of that skill).
 "on_first": true runs an answer only for the connection's first request of
 its type, "after_first": true only for the later ones (a reward that can be
-claimed once it was shown).
+claimed once it was shown). "before_nth": n runs an answer only while the
+request is among the connection's first n - 1 of its type, "from_nth": n
+only from the n-th on (a purse that runs dry on the third buy).
 A body is a hex string or a list of items: {"u8": v}, {"u16": v}, {"u32": v},
 {"u64": v}, {"str": text, "count": override}, {"hex": "..."},
 {"fill": n, "byte": v} (n copies of one byte), {"repeat": n, "items": [...]}
@@ -416,6 +418,11 @@ class Connection:
         if request_type is not None and ("on_first" in action or "after_first" in action):
             later = len(self.sent_bodies.get(request_type, [])) > 1
             if (action.get("on_first") and later) or (action.get("after_first") and not later):
+                return
+        if request_type is not None and ("before_nth" in action or "from_nth" in action):
+            nth = len(self.sent_bodies.get(request_type, []))
+            if ("before_nth" in action and nth >= as_int(action["before_nth"])) or (
+                    "from_nth" in action and nth < as_int(action["from_nth"])):
                 return
         kind = action.get("do", "success")
         default_type = (request_type + 1) if request_type is not None else 0

@@ -24,6 +24,19 @@ Written from the wire layouts of the soul skill messages:
                             u32 the soul experience the next level costs
   0x3382 upgrade         -> 0x3383: the first accepted, every later one
                             refused (flag 1) with its text
+
+And the blood-soul divining window's (blood_soul_replies()), from the wire
+layouts of the blood-soul cards (a card block: u64 id, i16 slot, u32 name
+picture, name, u8 quality, u32 spare, u32 picture, u8 level, u32 exp, u8
+state):
+  0x6102 blood-soul state -> 0x3502: level 41, where three worn slots are
+                            open; 0x6103: u32 unit price 20, u8 3 worn
+                            cards, i16 capacity 12, i16 9 pack cards (two
+                            junk, one locked, one upgrading), u32 strength
+  0x6100 divine (u8 1)    -> 0x6101: u8 1, one card, an empty notice
+  0x6100 divine (u8 5)    -> 0x6101: u8 5, five cards, a notice; from the
+                            connection's third divining on refused (flag 1)
+                            with "Not enough gold."
 """
 
 import world
@@ -128,6 +141,76 @@ def replies():
     }
 
 
+# ---- The blood-soul divining window
+
+BLOOD_SOUL_LEVEL = 41
+UNIT_PRICE, CAPACITY, STRENGTH = 20, 12, 1234
+# id, slot, name picture, name, quality, spare, picture, level, exp, state
+WORN_CARDS = [
+    (1001, 0, 1, "Ember", 5, 0, 1, 12, 300, 0),
+    (1002, 1, 2, "Frost", 4, 0, 2, 9, 120, 0),
+    (1003, 2, 3, "Gale", 3, 0, 3, 6, 40, 0),
+]
+PACK_CARDS = [
+    (2001, 0, 4, "Stone", 2, 0, 4, 3, 10, 0),
+    (2002, 1, 5, "Venom", 3, 0, 5, 5, 20, 1),
+    (2003, 2, 6, "Dusk", 4, 0, 6, 7, 30, 2),
+    (2004, 3, 7, "Dawn", 1, 0, 1, 1, 0, 0),
+    (2005, 4, 8, "Ash", 1, 0, 2, 1, 0, 0),
+    (2006, 5, 9, "Tide", 2, 0, 3, 2, 5, 0),
+    (2007, 6, 10, "Thorn", 5, 0, 4, 4, 15, 0),
+    (2008, 7, 11, "Spark", 3, 0, 5, 2, 0, 0),
+    (2009, 8, 12, "Root", 2, 0, 6, 3, 8, 0),
+]
+DIVINED_ONCE = [(3001, 9, 2, "Frost", 4, 0, 2, 1, 0, 0)]
+DIVINED_FIVE = [
+    (3101, 10, 1, "Ember", 5, 0, 1, 1, 0, 0),
+    (3102, 11, 3, "Gale", 3, 0, 3, 1, 0, 0),
+    (3103, 12, 7, "Dawn", 1, 0, 5, 1, 0, 0),
+    (3104, 13, 10, "Thorn", 2, 0, 4, 1, 0, 0),
+    (3105, 14, 6, "Dusk", 4, 0, 6, 1, 0, 0),
+]
+FIVE_NOTICE = "Five cards answered the call."
+NO_GOLD = "Not enough gold."
+# The connection's divinings answered before the five-times one is refused.
+DIVININGS_GRANTED = 2
+
+
+def card_block(card):
+    card_id, slot, name_id, name, quality, spare, picture, level, exp, state = card
+    return [{"u64": card_id}, {"u16": slot & 0xFFFF}, {"u32": name_id}, {"str": name}, {"u8": quality},
+            {"u32": spare}, {"u32": picture}, {"u8": level}, {"u32": exp}, {"u8": state}]
+
+
+def blood_soul_state():
+    items = [{"u32": UNIT_PRICE}, {"u8": len(WORN_CARDS)}]
+    for card in WORN_CARDS:
+        items += card_block(card)
+    items += [{"u16": CAPACITY}, {"u16": len(PACK_CARDS)}]
+    for card in PACK_CARDS:
+        items += card_block(card)
+    return items + [{"u32": STRENGTH}]
+
+
+def divined(cards, notice):
+    items = [{"u8": len(cards)}]
+    for card in cards:
+        items += card_block(card)
+    return items + [{"str": notice}]
+
+
+def blood_soul_replies():
+    return {
+        "0x6102": [level_up(BLOOD_SOUL_LEVEL), world.success("0x6103", blood_soul_state())],
+        "0x6100": [world.success("0x6101", divined(DIVINED_ONCE, ""), if_body="01"),
+                   world.success("0x6101", divined(DIVINED_FIVE, FIVE_NOTICE), if_body="05",
+                                 before_nth=DIVININGS_GRANTED + 1),
+                   world.success("0x6101", [{"str": NO_GOLD}], 1, if_body="05", from_nth=DIVININGS_GRANTED + 1)],
+    }
+
+
 def merge(into):
-    """Appends the soul menu's replies to a world script's lists."""
-    return world.extend(into, replies())
+    """Appends the soul menu's and the divining window's replies to a world
+    script's lists."""
+    world.extend(into, replies())
+    return world.extend(into, blood_soul_replies())

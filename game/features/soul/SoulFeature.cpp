@@ -1,9 +1,13 @@
 #include "game/features/Features.h"
+#include "game/features/items/ItemShow.h"
+#include "game/features/soul/CCardpack.h"
+#include "game/features/soul/CDivine.h"
 #include "game/features/soul/SoulMenu.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/soul/SoulSkill.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/SkillWindowHooks.h"
+#include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
 
@@ -28,6 +32,18 @@ sg2d::SGNode* treeNodeButton(int index) {
     return tree != nullptr ? tree->getTreeItemButton(index) : nullptr;
 }
 
+// The divining window, made when there is none; null below its level.
+MenuController* openDivine(const MenuArgs&) { return CDivine::getInstance(); }
+
+// The guide asks the open divining window only: asking makes none.
+sg2d::SGNode* firstDraggableCard(bool* built) {
+    CDivine* window = CDivine::peekInstance();
+    CCardpack* pack = window != nullptr ? window->getCardPack() : nullptr;
+    return pack != nullptr ? pack->findFirstDraggableCell(built) : nullptr;
+}
+
+bool isItemIcon(sg2d::SGNode* node) { return dynamic_cast<ItemShow*>(node) != nullptr; }
+
 }  // namespace
 
 void registerSoulFeature() {
@@ -36,6 +52,10 @@ void registerSoulFeature() {
     hooks.isSoulMenu = &isSoulMenu;
     hooks.soulExp = &soulExpOf;
     hooks.treeButton = &treeNodeButton;
+    MenuOpeners::add(MenuOpeners::kDivine, &openDivine);
+    GuideWindows& guide = NewPlayerHelper::windows();
+    guide.bloodSoulFirstCard = &firstDraggableCard;
+    guide.isItemIcon = &isItemIcon;
 }
 
 }  // namespace quorvel

@@ -114,6 +114,12 @@ struct GuideWindows {
     // The open caravan window's run state (-1 before its first reply, 0 no
     // own run, 1 a run under way); -2 without the window.
     int (*runBusinessState)() = nullptr;
+    // The divining window's card pack: its first visible, draggable card
+    // icon (null: none, or no window); `built` turns true once the pack's
+    // cells were rebuilt.
+    sg2d::SGNode* (*bloodSoulFirstCard)(bool* built) = nullptr;
+    // Whether a node is an item icon.
+    bool (*isItemIcon)(sg2d::SGNode* node) = nullptr;
 };
 
 class NewPlayerHelper : public qv::UICompoment,
@@ -327,6 +333,8 @@ private:
     sg2d::SGNode* findTarget(const GuideAction& action, bool& useParent);
     sg2d::SGNode* findXmlTarget(const GuideAction& action, bool& useParent);
     sg2d::SGNode* findTaskRow(const GuideAction& action);
+    sg2d::SGNode* findBloodSoulCard();
+    sg2d::SGNode* findBloodSoulSlot(ui::UESurfaceNode* surface, const std::string& element);
     sg2d::SGNode* findUpMenu(const GuideAction& action);
     sg2d::SGNode* findRightPad(const GuideAction& action);
     sg2d::SGNode* findSprite(const GuideAction& action, bool& useParent);

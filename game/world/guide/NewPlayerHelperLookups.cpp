@@ -3,8 +3,10 @@
 // Windows that are not in this game yet answer "not found", so the create
 // keeps trying.
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 
+#include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
 #include "game/ui/MenuManage.h"
@@ -95,9 +97,34 @@ sg2d::SGNode* NewPlayerHelper::findTarget(const GuideAction& a, bool& useParent)
         const int64_t n = guide::readNumber(a.arg(1));
         return n >= 0 && n <= INT32_MAX && w.petCardSelectToggle != nullptr ? w.petCardSelectToggle(int(n)) : nullptr;
     }
-    // The blood-soul, world-map, challenge, pet-list and fashion windows:
-    // not in this game yet.
+    if (kind == "new_blood_soul") return findBloodSoulCard();
+    // The world-map, challenge, pet-list and fashion windows: not in this
+    // game yet.
     return nullptr;
+}
+
+sg2d::SGNode* NewPlayerHelper::findBloodSoulCard() {
+    const GuideWindows& w = windows();
+    bool built = false;
+    sg2d::SGNode* cell = w.bloodSoulFirstCard != nullptr ? w.bloodSoulFirstCard(&built) : nullptr;
+    // No card to drag once the pack stands built: the step cannot be done.
+    if (cell == nullptr && built) finish(1);
+    return cell;
+}
+
+sg2d::SGNode* NewPlayerHelper::findBloodSoulSlot(ui::UESurfaceNode* surface, const std::string& element) {
+    const std::string prefix = "itemshow";
+    if (element.size() <= prefix.size() || !std::isdigit(static_cast<unsigned char>(element[prefix.size()]))) {
+        return nullptr;
+    }
+    qv_uiedit::UEComponent* slot = surface->findComponent(element);
+    sg2d::SGArray* kids = slot != nullptr ? slot->getChildren() : nullptr;
+    sg2d::SGNode* first = kids != nullptr && kids->count() > 0 ? dynamic_cast<sg2d::SGNode*>(kids->objectAtIndex(0))
+                                                               : nullptr;
+    const GuideWindows& w = windows();
+    if (first == nullptr || !first->isVisible() || w.isItemIcon == nullptr || !w.isItemIcon(first)) return nullptr;
+    foundInWindow = true;
+    return first;
 }
 
 sg2d::SGNode* NewPlayerHelper::findXmlTarget(const GuideAction& a, bool& useParent) {
@@ -143,6 +170,9 @@ sg2d::SGNode* NewPlayerHelper::findXmlTarget(const GuideAction& a, bool& usePare
             targetKind = 2;
             return finished != 0 ? nullptr : node;
         }
+    }
+    if (endsWith(kind, "ui_xuehun.gui.xml") && startsWith(parts[0], "itemshow")) {
+        return finished != 0 ? nullptr : findBloodSoulSlot(surface, parts[0]);
     }
     if (endsWith(kind, "ui_zhucaidan.gui.xml")) {
         if (MainMenuUI* menu = MainMenuUI::getInstance()) {

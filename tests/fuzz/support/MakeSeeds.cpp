@@ -570,6 +570,34 @@ int main(int argc, char** argv) {
         put("scene_replies", "screen" + std::to_string(screen), in);
     }
 
+    // The blood-soul replies: the first byte picks the decoder; each seed a
+    // whole body with one card block (an empty name where a block stands).
+    {
+        const std::string card = std::string("\x07\x00\x00\x00\x00\x00\x00\x00\x02\x00", 10) +
+                                 std::string("\x01\x00\x00\x00", 4) + wireString("Ember") +
+                                 std::string("\x05\x00\x00\x00\x00\x03\x00\x00\x00\x0c\x2c\x01\x00\x00\x01", 15);
+        const std::string id = std::string("\x07\x00\x00\x00\x00\x00\x00\x00", 8);
+        const std::string u32 = std::string("\x14\x00\x00\x00", 4);
+        const std::string bodies[12] = {
+            std::string("\x01", 1) + card + wireString("One card."),
+            u32 + std::string("\x01", 1) + card + std::string("\x0c\x00\x01\x00", 4) + card + u32,
+            std::string("\x02", 1) + id + wireString("Strength +5") + u32,
+            std::string("\x00", 1) + card,
+            id + u32 + wireString("Attack") + u32 + u32 + u32 + wireString("Burns."),
+            id + std::string("\x01\x00", 2) + id + std::string("\x01", 1),
+            std::string("\x01", 1) + id + u32 + u32,
+            std::string("\x01\x00", 2) + card,
+            id + std::string("\x01", 1),
+            id + u32 + u32,
+            u32 + u32 + u32 + u32 + std::string("\x03", 1) + wireString("Now?"),
+            card + id + u32 + wireString("Attack") + u32 + u32 + u32 + wireString("Burns."),
+        };
+        for (int pick = 0; pick < 12; ++pick) {
+            put("blood_soul_messages", "pick" + std::to_string(pick),
+                std::string(1, static_cast<char>(pick)) + frame(uint16_t(0x6101 + 2 * pick), bodies[pick]));
+        }
+    }
+
     std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());
     return 0;
 }

@@ -1,0 +1,148 @@
+// The blood-soul divining window: the player's figure, the divining frame
+// with its animation, the gold, the price of five divinings and the
+// strength, around the card pack (CCardpack) and the worn cards
+// (CLicensing) it builds into its own layout. A touch on the frame divines
+// once, "but3" five times; the divined cards show as animated pictures over
+// the frame and fly one every 0.1 s into the pack. It alone hears the
+// blood-soul replies and keeps what the blood-soul windows share: the card
+// in focus, the pending card operation and the cards still flying.
+//
+//   quorvel::CDivine* w = quorvel::CDivine::getInstance();  // null below the level
+//   if (w != nullptr) stack->addMenu(w, 0);
+//
+// One at a time: getInstance makes it when there is none, peekInstance
+// never does. Below the level of text 6/546 it tells 6/547 and is not made.
+// Opened by the character frame's "xuehun" tab; closed by "close" or the
+// frame. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/net/BloodSoulMessages.h"
+#include "game/net/NetPackageListener.h"
+#include "game/ui/ActionListener.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/UECompTouchListener.h"
+
+namespace sg2d {
+class SGNode;
+}
+
+namespace ui {
+class UEPCanvas;
+class UESurfaceNode;
+}  // namespace ui
+
+namespace quorvel {
+
+class CCardpack;
+class CLicensing;
+class SpriteExt1;
+class TextShow;
+
+class CDivine : public MenuController,
+                public NetPackageListener,
+                public ui::UECompTouchListener,
+                public ui::ActionListener {
+public:
+    static constexpr const char* kLayout = "xuehun/ui_xuehun.gui.xml";
+    // The pending card operation.
+    static constexpr int kPutOnPending = 100, kTakeOffPending = 101, kSalePending = 102, kDevourOpen = 103,
+                         kUpgradeRunning = 104, kIdle = 105;
+    // Text table 6: the level the window opens at, and the notice below it.
+    static constexpr int kTextMinLevel = 546, kTextTooLow = 547;
+    // Tags by slot: a divined card's flying picture, the cell node, the
+    // cell's item icon, the upgrading mark.
+    static constexpr int kFlyTag = 1000, kCellNodeTag = 3000, kIconTag = 5000, kUpgradeMarkTag = 6000;
+    // Drag types: worn cards and their area, pack cards and theirs.
+    static constexpr int kWornDragType = 90, kPackDragType = 91;
+    static constexpr float kStepSeconds = 0.01f, kFlightSeconds = 0.1f, kFlyMoveSeconds = 0.5f;
+    static constexpr float kPictureStepSeconds = 0.05f;
+    static constexpr const char* kIdleEffect = "uieffect/ninghun/output/ninghun.xml";
+    static constexpr const char* kFiveEffect = "uieffect/ninghun/more/ninghun.xml";
+    static constexpr const char* kCardEffect = "uieffect/ninghun/%06u/output/scene.xml";
+    static constexpr const char* kUpgradeMark = "fonts/zi/name/autoUpdate.png";
+    static constexpr const char* kSound = "ninghun";
+
+    static CDivine* getInstance();
+    static CDivine* peekInstance();
+    static CDivine* create();
+    ~CDivine() override;
+
+    bool init() override;
+    void close() override;
+    void onReceived(NetPackage* packet) override;
+    void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
+    void onDragStop(qv::UICompoment* target, qv::UICompoment* source) override;
+    void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
+
+    // A card's animated picture, stepping itself every 0.05 s; owned by no one yet.
+    static SpriteExt1* createCardEffect(uint8_t quality, uint32_t pictureId);
+    // The card's cell node in its pack cell or worn slot; null when missing.
+    sg2d::SGNode* findCardView(const BloodSoulCard& card) const;
+    void updateUpgradeMark(const BloodSoulCard& card);
+    void setCardsDraggable(bool draggable);
+    void setStrength(int value);
+
+    CCardpack* getCardPack() const { return cardPack; }
+    CLicensing* getWornPanel() const { return wornPanel; }
+    ui::UESurfaceNode* getSurface() const { return surface; }
+    const BloodSoulCard& getCurrentCard() const { return currentCard; }
+    void setCurrentCard(const BloodSoulCard& card) { currentCard = card; }
+    int getPendingOp() const { return pendingOp; }
+    void setPendingOp(int op) { pendingOp = op; }
+    uint16_t getFlyingCount() const { return flyingCount; }
+    int16_t getCapacity() const { return capacity; }
+    int getStrength() const { return strength; }
+    uint32_t getFivePrice() const { return fivePrice; }
+    int getAnimPhase() const { return animPhase; }
+    SpriteExt1* getBurst() const { return burstAnim; }
+    size_t getResultCount() const { return results.size(); }
+    TextShow* getGoldText() const { return goldText; }
+    TextShow* getPriceText() const { return priceText; }
+    bool isBuilt() const { return surface != nullptr; }
+
+private:
+    CDivine() = default;
+    void onInfo(NetPackage* packet);
+    void onDivined(NetPackage* packet);
+    void onCardReply(NetPackage* packet);
+    void buildLayout();
+    void fill(BloodSoulInfoResponse& info);
+    void buildFigure();
+    void buildAnimation();
+    void divine(bool once);
+    void placePicture(const BloodSoulCard& card, int z);
+    void startBurst();
+    void step(float dt);
+    void fly(float dt);
+    void arrive(sg2d::SGNode* picture);
+    void showNumber(uint32_t value, TextShow** text, const char* canvas);
+    void refreshGold();
+    bool cardActionsAllowed() const;
+
+    ui::UESurfaceNode* surface = nullptr;
+    ui::UEPCanvas* totalContainers = nullptr;
+    CCardpack* cardPack = nullptr;
+    CLicensing* wornPanel = nullptr;
+    TextShow* goldText = nullptr;
+    TextShow* priceText = nullptr;
+    std::vector<BloodSoulCard> results;
+    BloodSoulCard currentCard;
+    uint16_t flyingCount = 0;
+    int16_t flyIndex = 0;
+    int16_t capacity = 0;
+    int pendingOp = kIdle;
+    SpriteExt1* idleAnim = nullptr;
+    int animPhase = 0;
+    SpriteExt1* burstAnim = nullptr;
+    bool singleDivine = false;
+    int strength = 0;
+    uint32_t fivePrice = 0;
+    bool opened = false;
+    bool closed = false;
+};
+
+}  // namespace quorvel

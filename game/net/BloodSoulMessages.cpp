@@ -1,0 +1,126 @@
+#include "game/net/BloodSoulMessages.h"
+
+#include "game/net/NetPackage.h"
+#include "game/net/WireCounts.h"
+
+namespace quorvel {
+
+namespace {
+
+// A signed 16-bit count of card blocks: 0 or below is an empty list.
+uint32_t cardCount16(NetPackage* p, int16_t n, const char* who) {
+    return n <= 0 ? 0 : wire::checkCount(p, uint64_t(n), BloodSoulCard::kLeastBlockSize, 0x7FFF, who);
+}
+
+void readCards(NetPackage* p, uint32_t n, bool worn, std::vector<BloodSoulCard>& out) {
+    out.clear();
+    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
+        BloodSoulCard card;
+        card.readBlock(p, worn);
+        out.push_back(std::move(card));
+    }
+}
+
+}  // namespace
+
+void BloodSoulCard::readBlock(NetPackage* p, bool wornCard) {
+    id = p->readLong();
+    slot = int16_t(p->readShort());
+    nameId = p->readInt();
+    name = p->readString();
+    quality = p->readByte();
+    spareValue = p->readInt();
+    pictureId = p->readInt();
+    level = p->readByte();
+    exp = p->readInt();
+    state = p->readByte();
+    worn = wornCard;
+}
+
+void BloodSoulCard::readDetail(NetPackage* p) {
+    spareValue64 = p->readLong();
+    expMax = p->readInt();
+    attrName = p->readString();
+    attrValue = int32_t(p->readInt());
+    attrValue2 = int32_t(p->readInt());
+    detailNumber = int32_t(p->readInt());
+    attrText = p->readString();
+}
+
+void DivineResultResponse::read(NetPackage* p) {
+    const uint32_t n = wire::readCount8(p, BloodSoulCard::kLeastBlockSize, "DivineResultResponse");
+    readCards(p, n, false, cards);
+    notice = p->readString();
+}
+
+void BloodSoulInfoResponse::read(NetPackage* p) {
+    unitPrice = p->readInt();
+    const uint32_t worn = wire::readCount8(p, BloodSoulCard::kLeastBlockSize, "BloodSoulInfoResponse");
+    readCards(p, worn, true, wornCards);
+    capacity = int16_t(p->readShort());
+    const uint32_t m = cardCount16(p, int16_t(p->readShort()), "BloodSoulInfoResponse");
+    readCards(p, m, false, packCards);
+    strength = p->readInt();
+}
+
+void CardWearResponse::read(NetPackage* p) {
+    kind = p->readByte();
+    cardId = p->readLong();
+    changeText = p->readString();
+    strength = p->readInt();
+}
+
+void CardPushResponse::read(NetPackage* p) {
+    p->readByte();
+    card.readBlock(p, getType() == msg::bloodsoul::kWornPush);
+}
+
+void CardDetailResponse::read(NetPackage* p) { detail.readDetail(p); }
+
+void DevourOpenResponse::read(NetPackage* p) {
+    targetId = p->readLong();
+    const uint32_t n = wire::readSignedCount16(p, 8, "DevourOpenResponse");
+    candidateIds.clear();
+    for (uint32_t i = 0; i < n && p->isValid(); ++i) candidateIds.push_back(p->readLong());
+    upgradeOffered = p->readByte() != 0;
+}
+
+void DevourResponse::read(NetPackage* p) {
+    const uint32_t n = wire::readCount8(p, 8 + 4, "DevourResponse");
+    gains.clear();
+    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
+        const uint64_t id = p->readLong();
+        gains.emplace_back(id, p->readInt());
+    }
+    strength = p->readInt();
+}
+
+void CardPackListResponse::read(NetPackage* p) {
+    count = int16_t(p->readShort());
+    cards.clear();
+    // More cards than the pack holds: the rest is not read.
+    if (count > capacity) return;
+    readCards(p, cardCount16(p, count, "CardPackListResponse"), false, cards);
+}
+
+void CardStateResponse::read(NetPackage* p) {
+    cardId = p->readLong();
+    state = p->readByte();
+}
+
+void UpgradeQuoteResponse::read(NetPackage* p) {
+    p->readLong();
+    seconds = p->readInt();
+    value = p->readInt();
+}
+
+void UpgradeStatusResponse::read(NetPackage* p) {
+    secondsLeft = p->readInt();
+    exp = p->readInt();
+    strength = p->readInt();
+    speedUpCost = p->readInt();
+    speedUpsLeft = p->readByte();
+    confirmText = p->readString();
+}
+
+}  // namespace quorvel
