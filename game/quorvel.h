@@ -632,3 +632,8 @@
 #include "game/net/EndlessTrialMessages.h"
 #include "game/net/SealBattleMessages.h"
 #include "game/net/SnowBattleMessages.h"
+#include "game/features/pets/PetCardObtain.h"
+#include "game/features/pets/PetCardObtainOne.h"
+#include "game/features/pets/PetCardObtatinTen.h"
+#include "game/features/pets/WishTen.h"
+#include "game/net/WishRewardInfo.h"
