@@ -258,7 +258,6 @@ def replies():
         "0x2214": [world.success("0x2215", detail_body(OTHER))],
     }
     answers.update(card_pages())
-    answers.update(summoning())
     return answers
 
 
@@ -266,4 +265,5 @@ def merge(into):
     # The card skills and the magic array (world_pet_skills.py) come with the cards.
     import world_pet_skills
     world_pet_skills.merge(into)
+    world.extend(into, summoning())
     return world.extend(into, replies())
