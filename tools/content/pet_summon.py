@@ -45,7 +45,8 @@ def summon(mc):
                                                                textColor=DIAMOND, focus=False),
         title(mc, "cs_t", 250, 126, "DRAWS LEFT", 100), mc.label("cs", 360, 124, 120, 22, "", focus=False),
         title(mc, "sl_t", 250, 156, "IN STOCK", 100), mc.label("sl", 360, 154, 120, 22, "", focus=False),
-        title(mc, "exp_t", 30, 334, "SUMMON EXPERIENCE", 200),
+        # The title stays left of where the "+N" rises.
+        title(mc, "exp_t", 30, 334, "EXPERIENCE", 100),
         mc.canvas("jingyan_bg", 30, 356, BAR_W, 18, "ff101820", [
             mc.canvas("jingyan", 0, 0, BAR_W, 18, "ff3cb464", focus=False)], focus=False),
         mc.label("exp", 30, 356, BAR_W, 18, "", textFontSize=12, focus=False),

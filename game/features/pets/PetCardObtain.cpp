@@ -270,7 +270,8 @@ void PetCardObtain::onTen(NetPackage* packet) {
         busy = false;
         return;
     }
-    if (PetCardObtatinTen* open = PetCardObtatinTen::getInstance()) {
+    PetCardObtatinTen* open = PetCardObtatinTen::getInstance();
+    if (open != nullptr && !open->isClosing()) {
         open->refresh(result.get());
     } else if (PetCardObtatinTen* window = PetCardObtatinTen::create(result.get(), tenDrawMode)) {
         if (MenuManage* stack = getMenuManage()) stack->addMenu(window, 0);
@@ -315,6 +316,9 @@ void PetCardObtain::startReveal() {
     const sg2d::SGSize size = at->getContentSize();
     const sg2d::SGPoint centre(size.width / 2, size.height / 2);
     if (ui::SimpleAnimat* effect = ui::SimpleAnimat::createFromFile(kFlipEffect, kFlipSprite)) {
+        // Gone when it ends: a stage left holding each draw's last frame
+        // would show a stray spark and grow with every draw.
+        effect->setRemoveOnFinish(true);
         effect->play(false);
         effect->setPosition(centre);
         at->addChild(effect, kEffectZ);
