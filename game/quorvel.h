@@ -640,3 +640,8 @@
 #include "game/features/soul/CDivine.h"
 #include "game/features/soul/CLicensing.h"
 #include "game/net/BloodSoulMessages.h"
+#include "game/features/pets/PetCardObtain.h"
+#include "game/features/pets/PetCardObtainOne.h"
+#include "game/features/pets/PetCardObtatinTen.h"
+#include "game/features/pets/WishTen.h"
+#include "game/net/WishRewardInfo.h"

@@ -13,6 +13,7 @@ import os
 
 import items
 import pet_skills
+import pet_summon
 
 W, H = 800, 480
 CELL_W, CELL_H = 470, 84
@@ -263,3 +264,4 @@ def build(mc, pack_source):
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)
     pet_skills.build(mc, pack_source)
+    pet_summon.build(mc, pack_source)

@@ -43,6 +43,19 @@ Choosing, selling, upgrading and evolving (the card of both pages: Moss):
   0x6632 sale          -> 0x6633: SOLD; the hub's list (0x6600) then leaves
                           the sold cards out
 
+Summoning (the summon window and its ten-result window):
+  0x6608 summon counters -> 0x6609: u32 cost one 120, u16 draws left 3,
+                          u32 cost ten 1000, u32 stock 7, u32 experience,
+                          u32 needed 100: 40/100 until a single draw
+                          (0x660a), 90/100 after it until a ten-card draw
+                          (0x660c), 10/100 after that
+  0x660a one card      -> cost type 1: 0x660b: DRAWN in the layout of
+                          0x6603; cost type 2: refused with NO_DIAMONDS
+  0x660c ten cards     -> cost type 1: 0x660d: u16 count 10, the briefs of
+                          TEN (u64 id, u8 level, u8 grade, u16 icon, name,
+                          tag, u8 tag colour, u32 score), one of grade 5;
+                          cost type 2: refused with NO_DIAMONDS
+
 The six cards: one called out, one locked, one with the new badge, one
 in the magic array's slot 2, one that cannot be called out and one of
 grade 16 (its unlearned skill left out, no skill or magic buttons).
@@ -81,6 +94,20 @@ NEXT_STAGE = (13, 1, 1, 40, "Elder Moss", "Earth", 5)
 MATERIAL = (2, "Water card", 2)
 EVOLVED = (0x5101, "Elder Moss", 1, 1, 40, 13, (70, 90), "Old and wise", 2100, 0, 1, 0, 0, "Earth", 5, 0)
 DESCRIPTION = '<f color="ffffffff">A loyal companion.</f><p/><f color="ffe8b01a">Feeds on sunlight.</f>'
+
+# Summoning: the counters (cost one, draws left, cost ten, stock), the
+# experience before a draw, after a single one and after ten, of NEED.
+SUMMON_COUNTERS = (120, 3, 1000, 7)
+SUMMON_EXP = (40, 90, 10)
+SUMMON_NEED = 100
+NO_DIAMONDS = "Not enough diamonds"
+DRAWN = (0x5201, "Wisp", 7, 1, 30, 9, (22, 30), "Drifts on the wind", 700, 0, 0, 0, 1, "Air", 4, 0)
+# id, level, grade, icon, name, tag, tag colour, score; one of grade 5.
+TEN = [(0x5301 + n, 1, grade, 1 + n % 7, name, tag, colour, 100 + 10 * n)
+       for n, (grade, name, tag, colour) in enumerate([
+           (1, "Pebble", "Rock", 1), (2, "Drop", "Water", 2), (1, "Twig", "Wood", 1), (2, "Spark", "Fire", 2),
+           (1, "Moth", "Wind", 1), (5, "Blaze", "Fire", 3), (2, "Reed", "Water", 2), (1, "Burr", "Wood", 1),
+           (2, "Flint", "Rock", 2), (1, "Mote", "Star", 1)])]
 
 
 def id_hex(card_id):
@@ -164,6 +191,35 @@ def card_pages():
     }
 
 
+def summon_counters(exp):
+    cost_one, draws, cost_ten, stock = SUMMON_COUNTERS
+    return [{"u32": cost_one}, {"u16": draws}, {"u32": cost_ten}, {"u32": stock}, {"u32": exp},
+            {"u32": SUMMON_NEED}]
+
+
+def ten_briefs():
+    out = [{"u16": len(TEN)}]
+    for card_id, level, grade, icon, name, tag, colour, score in TEN:
+        out += [{"u64": card_id}, {"u8": level}, {"u8": grade}, {"u16": icon}, {"str": name}, {"str": tag},
+                {"u8": colour}, {"u32": score}]
+    return out
+
+
+def summoning():
+    """The answers of the summon window and its ten-result window."""
+    before, after_one, after_ten = SUMMON_EXP
+    return {
+        "0x6608": [world.success("0x6609", summon_counters(before), unseen="0x660a", unseen_body="01"),
+                   world.success("0x6609", summon_counters(after_one), seen="0x660a", seen_body="01",
+                                 unseen="0x660c", unseen_body="01"),
+                   world.success("0x6609", summon_counters(after_ten), seen="0x660c", seen_body="01")],
+        "0x660a": [world.success("0x660b", detail_body(DRAWN), if_body="01"),
+                   {"do": "failure", "type": "0x660b", "text": NO_DIAMONDS, "if_body": "02"}],
+        "0x660c": [world.success("0x660d", ten_briefs(), if_body="01"),
+                   {"do": "failure", "type": "0x660d", "text": NO_DIAMONDS, "if_body": "02"}],
+    }
+
+
 def hub_list(cards):
     listed = [{"u16": CAPACITY}, {"u16": len(cards)}]
     for card in cards:
@@ -209,4 +265,5 @@ def merge(into):
     # The card skills and the magic array (world_pet_skills.py) come with the cards.
     import world_pet_skills
     world_pet_skills.merge(into)
+    world.extend(into, summoning())
     return world.extend(into, replies())

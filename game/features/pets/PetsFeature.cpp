@@ -3,6 +3,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/pets/PetCardDetail.h"
 #include "game/features/pets/PetCardEvolution.h"
+#include "game/features/pets/PetCardObtain.h"
 #include "game/features/pets/PetCardPages.h"
 #include "game/features/pets/PetCardSelect.h"
 #include "game/features/pets/PetCardSkill.h"
@@ -51,6 +52,7 @@ MenuController* makeUpgrade(const PetCardInfo* card, MenuController*) { return P
 MenuController* makeEvolution(const PetCardInfo* card, MenuController*) { return PetCardEvolution::create(card); }
 MenuController* makeSkills(const PetCardInfo* card, MenuController*) { return PetCardSkill::create(card); }
 MenuController* makeMagicArray(const PetCardInfo*, MenuController*) { return PetMagicArrayUI::create(); }
+MenuController* makeSummoning(const PetCardInfo*, MenuController*) { return PetCardObtain::create(); }
 // The card detail opens it for its card and is its opener.
 MenuController* makeMagicSkills(const PetCardInfo* card, MenuController* opener) {
     return card != nullptr ? PetMagicSkill::create(card->cardId, opener) : nullptr;
@@ -74,6 +76,7 @@ void registerPetsFeature() {
     pets::setPageFactory(pets::Page::kSkills, &makeSkills);
     pets::setPageFactory(pets::Page::kMagicArray, &makeMagicArray);
     pets::setPageFactory(pets::Page::kMagicSkills, &makeMagicSkills);
+    pets::setPageFactory(pets::Page::kSummoning, &makeSummoning);
     MenuOpeners::add(MenuOpeners::kPetCardHub, &openHub);
     MenuOpeners::add(MenuOpeners::kPetCardHubFromNotice, &openHubFromNotice);
     MenuOpeners::add(MenuOpeners::kPetCardDetail, &openDetail);
