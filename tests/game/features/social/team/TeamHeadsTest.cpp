@@ -114,15 +114,20 @@ TEST_F(TeamHeadsTest, TheLeadersCommandsSendForTheLastTouchedHead) {
 TEST_F(TeamHeadsTest, TheTeamTabShowsTheHeadsAndTheTaskTabHidesThem) {
     ASSERT_NO_FATAL_FAILURE(formThree());
     ASSERT_TRUE(dispatch(0xd02e, teamtest::hitPoints(8, 1000, 2000)));
+    ASSERT_TRUE(dispatch(0xd02e, teamtest::hitPoints(9, 2000, 2000)));
     ui::UESurfaceNode* s = heads()->getSurface();
     panel()->onComponentClicked("duiwu", nullptr);
     EXPECT_TRUE(s->findCanvas("nrk")->isVisible());
     for (int i = 0; i < 40; ++i) frame();
-    ui::UEPImageBox* bar = s->findImageBox("xue1");
-    // The bar's half drawn red; the track beside it dark.
-    const sg2dtest::Box full = sg2dtest::boxOf(bar, 96, bar->getContentSize().height);
-    const int red = sg2dtest::countPixels(full, [](const sg2dtest::RGBA& p) { return p.r > 180 && p.g < 80; });
-    EXPECT_NEAR(red, 48 * int(bar->getContentSize().height), 48) << "Bryn's bar half full";
+    // Bryn's bar drawn half as long as Corin's full one, over the same track.
+    auto redIn = [&](const char* name) {
+        ui::UEPImageBox* bar = s->findImageBox(name);
+        const sg2dtest::Box track = sg2dtest::boxOf(bar, TeamShow::kBarWidth, bar->getContentSize().height);
+        return sg2dtest::countPixels(track, [](const sg2dtest::RGBA& p) { return p.r > 180 && p.g < 80; });
+    };
+    const int bryn = redIn("xue1"), corin = redIn("xue2");
+    ASSERT_GT(corin, 100);
+    EXPECT_NEAR(double(bryn) / corin, 0.5, 0.1) << bryn << " of " << corin;
     EXPECT_TRUE(sg2dtest::writeScreenIfAsked("TEAM_SHOT", "team-heads", targetWidth(), targetHeight()));
     panel()->onComponentClicked("renwu", nullptr);
     EXPECT_FALSE(s->findCanvas("nrk")->isVisible());

@@ -19,7 +19,8 @@ TEST(TeamStandin, EveryAnswerDecodesToItsEnd) {
     // Asked to remove Rowan (2001) and to hand the lead to Bryn (2201).
     const auto all = nettest::standinAnswers(
         "import world_team\ninto = world_team.replies()\n"
-        "into['loop'] = [a for step in world_team.loops()[0]['steps'] for a in step]\n"
+        "# Bryn's hit points, pushed every 5 s.\n"
+        "into['0x0001'] = [a for step in world_team.loops()[0]['steps'] for a in step]\n"
         "asked = {'0xd016': bytes(12) + (2001).to_bytes(4, 'little'),\n"
         "         '0xd022': bytes(12) + (2201).to_bytes(4, 'little')}\n");
     std::vector<uint32_t> leaders;
