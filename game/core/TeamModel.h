@@ -25,6 +25,9 @@ public:
 
     // A new team read from the packet, owned by the caller (one reference).
     virtual sg2d::SGObject* createTeam(NetPackage* packet) = 0;
+    // The team just kept in the store: what was told while it was read
+    // hears of it once more.
+    virtual void teamStored(sg2d::SGObject* team) = 0;
     virtual void addTeamMate(sg2d::SGObject* team, NetPackage* packet) = 0;
     virtual void removeTeamMate(sg2d::SGObject* team, uint32_t roleId) = 0;
     // Empties the team before its owner drops it.
@@ -34,6 +37,7 @@ public:
     // The team's leader (a role id, 0 for no team) and how many mates it has.
     virtual uint32_t getLeaderId(sg2d::SGObject* team) = 0;
     virtual int getMateCount(sg2d::SGObject* team) = 0;
+    virtual bool hasMate(sg2d::SGObject* team, uint32_t roleId) = 0;
 
     // An empty robot-mate team, owned by the caller.
     virtual sg2d::SGObject* createBotTeam() = 0;

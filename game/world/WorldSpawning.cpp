@@ -11,6 +11,7 @@
 #include "engine/platform/SGCommon.h"
 #include "game/core/GameSetData.h"
 #include "game/core/PublicConst.h"
+#include "game/core/TeamModel.h"
 #include "game/core/UserData.h"
 #include "game/net/NetPackage.h"
 #include "game/ui/hud/TouchSmallMap.h"
@@ -470,7 +471,10 @@ void GameWorld::addPlayer(UnitId* rawId, const sg2d::SGPoint& point, int directi
     p->setAddSpriteListener(this);
     p->setPartnerId(r->partnerId);
     applyRoleLooks(p, *r, r->partCount);
-    // Team mates are marked once the team is kept by the social feature.
+    if (TeamModel* model = TeamModel::get(); model != nullptr && g_userData != nullptr) {
+        sg2d::SGObject* team = g_userData->getTeam();
+        if (team != nullptr && model->hasMate(team, uint32_t(e.value))) p->setTeamMate(1);
+    }
     addUnit(p, 1, 1, kUnitLayer);
     rememberPartner(int(e.value), int(r->partnerId));
     if (!singleUser() && e.speed != 0) {

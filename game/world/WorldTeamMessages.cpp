@@ -51,6 +51,7 @@ bool GameWorld::onTeamMessage(NetPackage* packet) {
                 return true;
             }
             store->setTeam(fresh);
+            if (fresh != nullptr) model->teamStored(fresh);
             return true;
         }
         case msg::kTeamMemberAdded:

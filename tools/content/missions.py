@@ -42,11 +42,14 @@ def panel_layout(kit):
     """The panel's body (its width is how far it slides) with the task and
     team tabs beside it, so a tab is there to tap while the body is out."""
     body = kit.canvas("totalcontainers", 0, 0, BODY_W, BODY_H, "901e2a3c", focus=False)
+    # The team heads lie over the body, outside it so they take touches.
+    import team
     tabs = [kit.toggle("renwu", BODY_W, 4, 28, 60, "T"),
             kit.toggle("duiwu", BODY_W, 70, 28, 60, "P", visible=False),
             kit.toggle("tiaozhan1", BODY_W, 136, 28, 60, "C", visible=False),
             kit.toggle("tiaozhan2", BODY_W, 136, 28, 60, "C", visible=False),
-            kit.canvas("nk", 0, 0, 12, 4, focus=False)]
+            kit.canvas("nk", 0, 0, 12, 4, focus=False),
+            team.heads(kit)]
     return ('<?xml version="1.0" encoding="UTF-8"?>' +
             kit.el("UERoot", "ui_zhujiemian_renwu", w=BODY_W + 28, h=BODY_H, childs=[body] + tabs,
                    uiAnchor="TOP_LEFT", focus=False))

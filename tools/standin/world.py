@@ -115,6 +115,10 @@
                                     settlement, a cart's details and a
                                     refused rob; the strip's caravan icon
                                     on arrival (world_caravan.py)
+  --team                            the accepted team invitation's team of
+                                    four and a robot mate, Bryn's hit points
+                                    every 5 s, leaving, removing and handing
+                                    over (world_team.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -263,6 +267,7 @@ import world_avatar
 import world_mounts
 import world_events
 import world_caravan
+import world_team
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -470,7 +475,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
                  payment=False, activities=False, friends=False, rewards=False,
-                 legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False, mounts=False, events=False, caravan=False):
+                 legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False, mounts=False, events=False, caravan=False,
+                 team=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -579,6 +585,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_events.merge(replies)
     if caravan:
         world_caravan.merge(replies)
+    if team:
+        world_team.merge(replies)
     no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}
@@ -592,6 +600,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_character.merge_offer(replies, fights)
     loops = ([] if still else unit_loops()) + (world_legion.loops() if legion else [])
     loops += world_events.loops() if events and not still else []
+    loops += world_team.loops() if team and not still else []
     return {"replies": replies, "loops": loops, "combat": fights, "autofight": True,
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 
@@ -671,12 +680,14 @@ def main(argv):
     mounts = "--mounts" in args
     events = "--events" in args
     caravan = "--caravan" in args
+    team = "--team" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
                                          "--payment", "--activities", "--friends", "--rewards",
-                                         "--legion-manage", "--legion-npc", "--rankings", "--legion-battle", "--soul", "--avatar", "--mounts", "--events", "--caravan")]
+                                         "--legion-manage", "--legion-npc", "--rankings", "--legion-battle", "--soul", "--avatar", "--mounts", "--events", "--caravan",
+                                         "--team")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
@@ -685,7 +696,7 @@ def main(argv):
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
-              " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar] [--mounts] [--caravan]"
+              " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar] [--mounts] [--caravan] [--team]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -699,7 +710,8 @@ def main(argv):
                                   prologue=prologue, legion=legion, pets=pets, dungeons=dungeons,
                                   payment=payment, activities=activities, friends=friends, rewards=rewards,
                                   legion_manage=legion_manage, legion_npc=legion_npc,
-                                  rankings=rankings, legion_battle=legion_battle, soul=soul, avatar=avatar, mounts=mounts, events=events, caravan=caravan)))
+                                  rankings=rankings, legion_battle=legion_battle, soul=soul, avatar=avatar, mounts=mounts, events=events, caravan=caravan,
+                                  team=team)))
     return 0
 
 

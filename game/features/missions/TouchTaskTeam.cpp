@@ -138,6 +138,8 @@ bool TouchTaskTeam::initPanel() {
     surface->setPosition(sg2d::SGPoint(0, kSurfaceY));
     surface->setSwallowTouches(false);
     body = surface->findCanvas("totalcontainers");
+    heads.reset(TeamHeads::make(surface));
+    if (heads) heads->setHeadsVisible(false);
     setToggle("renwu", true);
     setToggle("duiwu", false);
     if (ui::UEPToggleButton* team = surface->findToggleButton("duiwu")) {
@@ -188,6 +190,8 @@ void TouchTaskTeam::showTaskTab() {
     if (tracker != nullptr) tracker->setVisible(true);
     hideChallenge();
     showTaskTracker();
+    if (heads) heads->setHeadsVisible(false);
+    teamTabShown = false;
     s_rememberedTab = 0;
 }
 
@@ -196,7 +200,11 @@ void TouchTaskTeam::showTeamTab() {
     setToggle("renwu", false);
     if (tracker != nullptr) tracker->setVisible(false);
     hideChallenge();
-    // The team heads come with the team feature.
+    if (heads) {
+        heads->refresh();
+        heads->setHeadsVisible(true);
+    }
+    teamTabShown = true;
     if (ui::UEPToggleButton* b = surface->findToggleButton("duiwu")) b->setVisible(true);
     s_rememberedTab = 1;
 }
@@ -205,6 +213,8 @@ void TouchTaskTeam::showChallengeTab() {
     setToggle("duiwu", false);
     setToggle("renwu", false);
     if (tracker != nullptr) tracker->setVisible(false);
+    if (heads) heads->setHeadsVisible(false);
+    teamTabShown = false;
     // The challenge goals come with the dungeons.
     if (ui::UEPToggleButton* b = surface->findToggleButton("tiaozhan2")) b->setVisible(true);
 }
@@ -267,7 +277,12 @@ void TouchTaskTeam::onComponentClicked(const std::string& name, qv_uiedit::UECom
     } else if (name == "tiaozhan1" || name == "tiaozhan2") {
         showChallengeTab();
     } else {
-        // "nk1" to "nk3" select a team mate once the team heads exist.
+        for (int i = 0; i < 3; ++i) {
+            if (name == "nk" + std::to_string(i + 1)) {
+                if (heads) heads->onHeadTouched(i);
+                return;
+            }
+        }
         return;
     }
     if (slideState == kOut) slideIn();

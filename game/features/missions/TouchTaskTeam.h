@@ -8,15 +8,19 @@
 //   panel->setScaleY(-1);
 //   panel->setShown(store->taskTeamShown == 0);
 //
-// The team heads and the challenge goals come with their features; their
-// tabs only switch here. Main thread only.
+// The team heads come from the team feature's factory, made once on this
+// surface and shown with the team tab; the challenge goals come with the
+// dungeons, their tab only switches here. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
+#include "game/ui/hud/TeamHeads.h"
+#include "game/ui/hud/TeamPanel.h"
 
 namespace sg2d {
 class SGTouch;
@@ -58,7 +62,7 @@ private:
     sg2d::SGTouch* followed = nullptr;
 };
 
-class TouchTaskTeam : public ui::UIComponent, public ui::UECompTouchListener {
+class TouchTaskTeam : public ui::UIComponent, public ui::UECompTouchListener, public TeamPanel {
 public:
     static constexpr const char* kLayout = "kuang/ui_zhujiemian_renwu.gui.xml";
     static constexpr int kTag = 10;
@@ -71,12 +75,14 @@ public:
 
     void showTaskTracker();
     void showTaskTab();
-    void showTeamTab();
+    void showTeamTab() override;
     void showChallengeTab();
     void hideChallenge();
     void checkChallenge();
-    void showTeamButton();
-    void hideTeamButton();
+    void showTeamButton() override;
+    void hideTeamButton() override;
+    bool isTeamTabShown() const override { return teamTabShown; }
+    TeamHeads* getTeamHeads() const { return heads.get(); }
     int getSlideState() const { return slideState; }
     // hide true: out; the map may force it out whatever was asked.
     void setShown(bool hide);
@@ -110,6 +116,8 @@ private:
     int slideState = kIn;
     int slideEndState = kIn;
     TouchLayer* swipe = nullptr;
+    std::unique_ptr<TeamHeads> heads;
+    bool teamTabShown = false;
 };
 
 }  // namespace quorvel

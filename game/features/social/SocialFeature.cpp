@@ -1,6 +1,7 @@
 // The social feature's start-up part: the team models the world drives,
-// the nearby-players page of the social frame, and what the voice settings
-// reset.
+// what their changes do on the HUD and the map, the team heads the task
+// panel makes, the nearby-players and team pages of the social frame, and
+// what the voice settings reset.
 #include <cstdlib>
 #include <cstring>
 
@@ -12,10 +13,17 @@
 #include "game/features/social/FriendListUI.h"
 #include "game/features/social/FunctionMenu.h"
 #include "game/features/social/Team.h"
+#include "game/features/social/TeamHooks.h"
+#include "game/features/social/TeamListUI.h"
+#include "game/features/social/TeamShow.h"
 #include "game/features/social/VoiceChain.h"
 #include "game/features/social/VoiceSetting.h"
 #include "game/net/NetPackage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/TeamPanel.h"
+#include "game/ui/hud/TouchHeroIcon.h"
+#include "game/world/Player.h"
 
 namespace quorvel {
 
@@ -27,6 +35,11 @@ public:
         auto* team = new Team();
         team->createTeam(packet);
         return team;
+    }
+    void teamStored(sg2d::SGObject* team) override {
+        if (Team* t = dynamic_cast<Team*>(team)) t->stored();
+        // The panel's team tab shows the kept team (its heads rebuilt).
+        if (TeamPanel* panel = TeamPanel::get(); panel != nullptr && panel->isTeamTabShown()) panel->showTeamTab();
     }
     void addTeamMate(sg2d::SGObject* team, NetPackage* packet) override {
         if (Team* t = dynamic_cast<Team*>(team)) t->addTeamMate(packet);
@@ -51,6 +64,10 @@ public:
         Team* t = dynamic_cast<Team*>(team);
         return t != nullptr ? t->getMateCount() : 0;
     }
+    bool hasMate(sg2d::SGObject* team, uint32_t roleId) override {
+        Team* t = dynamic_cast<Team*>(team);
+        return t != nullptr && t->hasMate(roleId);
+    }
     sg2d::SGObject* createBotTeam() override { return new BotTeam(); }
     void addBotMate(sg2d::SGObject* botTeam, NetPackage* packet) override {
         auto* mate = new BotTeamMate();
@@ -73,7 +90,52 @@ public:
     }
 };
 
+// The HUD, the map and the heads as the team models change them.
+class SocialTeamHooks : public TeamHooks {
+public:
+    uint32_t ownRoleId() override {
+        Player* own = Player::getLocalPlayer();
+        return own != nullptr ? uint32_t(own->getRoleId()) : 0;
+    }
+    void markPlayer(uint32_t roleId, bool mate) override {
+        if (Player* p = TeamShow::findPlayerByRoleId(roleId)) p->setTeamMate(mate ? 1 : 0);
+    }
+    void showTeamButton() override {
+        if (TeamPanel* panel = TeamPanel::get()) panel->showTeamButton();
+    }
+    void hideTeamButton() override {
+        if (TeamPanel* panel = TeamPanel::get()) panel->hideTeamButton();
+    }
+    void setLeaderMark(bool shown) override {
+        MainUI* hud = MainUI::getInstance();
+        if (TouchHeroIcon* icon = hud != nullptr ? hud->getHeroIcon() : nullptr) icon->setLeaderMark(shown);
+    }
+    void mateAdded(const TeamMate& mate) override {
+        if (TeamShow* heads = TeamShow::getInstance()) heads->onMateAdded(mate);
+    }
+    void mateChanged(const TeamMate& mate) override {
+        if (TeamShow* heads = TeamShow::getInstance()) heads->onMateChanged(mate);
+    }
+    void matesChanged() override {
+        if (TeamShow* heads = TeamShow::getInstance()) heads->onMateRemoved();
+    }
+    void teamCleared() override {
+        if (TeamShow* heads = TeamShow::getInstance()) heads->clearAll();
+    }
+    void botMateAdded(const BotTeamMate& mate) override {
+        if (TeamShow* heads = TeamShow::getInstance()) heads->drawBotMate(mate, true);
+    }
+    void botMateChanged(const BotTeamMate& mate) override {
+        if (TeamShow* heads = TeamShow::getInstance()) heads->onBotMateChanged(mate);
+    }
+};
+
+TeamHeads* makeTeamHeads(ui::UESurfaceNode* surface) { return TeamShow::create(surface); }
+
 MenuController* openNearby(const MenuArgs&) { return CNEAR::create(); }
+
+// numbers: mode (the frame's -1 stands for 255).
+MenuController* openTeamList(const MenuArgs& args) { return TeamListUI::create(uint8_t(args.number(0))); }
 
 // numbers: source, then the options; texts: name, role id, x, y (a world
 // point; none leaves the layout's place) and "1" for a limited target.
@@ -108,6 +170,10 @@ void restartAutoPlayback() {
 void registerSocialFeature() {
     static SocialTeamModel model;
     TeamModel::install(&model);
+    static SocialTeamHooks hooks;
+    TeamHooks::install(&hooks);
+    TeamHeads::setFactory(&makeTeamHeads);
+    MenuOpeners::add(MenuOpeners::kTeamList, &openTeamList);
     MenuOpeners::add(MenuOpeners::kNearby, &openNearby);
     MenuOpeners::add(MenuOpeners::kFunctionMenu, &openFunctionMenu);
     MenuOpeners::add(MenuOpeners::kFriendList, &openFriendList);

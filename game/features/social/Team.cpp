@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/platform/SGCommon.h"
+#include "game/features/social/TeamHooks.h"
 #include "game/net/NetPackage.h"
 
 namespace quorvel {
@@ -18,7 +19,27 @@ void notifyBots() {
     if (g_botListener != nullptr) g_botListener->onBotTeamUpdate();
 }
 
+TeamHooks* hooks() { return TeamHooks::get(); }
+
+// The kinds whose change shows on a head.
+bool redrawsHead(uint8_t kind) {
+    using K = TeamMateChanges::Kind;
+    switch (kind) {
+        case K::kHp: case K::kMaxHp: case K::kMp: case K::kMaxMp: case K::kOnline: case K::kLevel: case K::kRenamed:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
+
+BotTeamMate* findBotMate(const std::vector<BotTeamMate*>& mates, const uint8_t unitId[8]) {
+    for (BotTeamMate* m : mates) {
+        if (std::memcmp(m->unitId.data(), unitId, 8) == 0) return m;
+    }
+    return nullptr;
+}
 
 Team::~Team() {
     for (TeamMate* m : mates) delete m;
@@ -32,12 +53,18 @@ void Team::notify() {
     if (g_teamListener != nullptr) g_teamListener->onTeamUpdate();
 }
 
+TeamMate* Team::findMate(uint32_t roleId) const {
+    auto it = std::find_if(mates.begin(), mates.end(), [roleId](const TeamMate* m) { return m->roleId == roleId; });
+    return it != mates.end() ? *it : nullptr;
+}
+
 void Team::createTeam(NetPackage* packet) {
     TeamCreatedReply reply;
     if (!reply.decode(packet)) return;
     leaderId = reply.leaderId;
     for (TeamMate& m : reply.mates) add(std::move(m));
-    sg2d::SGLogDebug("Team::createTeam size:%d", getMateCount());
+    if (TeamHooks* h = hooks()) h->showTeamButton();
+    sg2d::SGLogDebug("Team: formed with %d records", getMateCount());
 }
 
 void Team::addTeamMate(NetPackage* packet) {
@@ -48,44 +75,77 @@ void Team::addTeamMate(NetPackage* packet) {
 
 void Team::add(TeamMate&& record) {
     auto* m = new TeamMate(std::move(record));
+    TeamHooks* h = hooks();
+    if (h != nullptr) h->markPlayer(m->roleId, true);
     mates.push_back(m);
-    sg2d::SGLogDebug("Team::addTeamMate: id=%d online=%d leader=%d lv=%d", int(m->roleId), int(m->isOnline),
+    if (h != nullptr) h->mateAdded(*m);
+    sg2d::SGLogDebug("Team: mate %d joins (online %d, leader %d, level %d)", int(m->roleId), int(m->isOnline),
                      int(m->leader), int(m->level));
+    notify();
+    if (h != nullptr && h->ownRoleId() == m->roleId) h->setLeaderMark(m->leader);
+}
+
+void Team::stored() {
+    if (TeamHooks* h = hooks()) h->matesChanged();
     notify();
 }
 
 void Team::setLeader(uint32_t roleId) {
-    sg2d::SGLogDebug("Team::setLeader:%d", int(roleId));
+    sg2d::SGLogDebug("Team: the leader is now %d", int(roleId));
     leaderId = roleId;
-    for (TeamMate* m : mates) m->leader = m->roleId == roleId;
+    TeamHooks* h = hooks();
+    for (TeamMate* m : mates) {
+        m->leader = m->roleId == roleId;
+        if (h != nullptr) h->mateChanged(*m);
+    }
     notify();
+    if (h != nullptr) h->setLeaderMark(h->ownRoleId() == roleId);
 }
 
 void Team::removeTeamMate(uint32_t roleId) {
-    sg2d::SGLogDebug("Team::removeTeamMate:%d", int(roleId));
+    sg2d::SGLogDebug("Team: mate %d leaves", int(roleId));
     auto it = std::find_if(mates.begin(), mates.end(), [roleId](const TeamMate* m) { return m->roleId == roleId; });
     if (it != mates.end()) {
         TeamMate* gone = *it;
         mates.erase(it);
+        if (TeamHooks* h = hooks()) {
+            h->markPlayer(roleId, false);
+            // The heads keep ids, not records: rebuilding reads only the team left.
+            h->matesChanged();
+        }
         delete gone;
     }
     notify();
 }
 
 void Team::removeTeam() {
-    sg2d::SGLogDebug("Team::removeTeam");
-    for (TeamMate* m : mates) delete m;
+    sg2d::SGLogDebug("Team: disbanded");
+    TeamHooks* h = hooks();
+    for (TeamMate* m : mates) {
+        if (h != nullptr) h->markPlayer(m->roleId, false);
+        delete m;
+    }
     mates.clear();
+    if (h != nullptr) {
+        h->teamCleared();
+        h->hideTeamButton();
+    }
     notify();
+    if (h != nullptr) h->setLeaderMark(false);
 }
 
 void Team::updateTeamMate(NetPackage* packet) {
     TeamMateChanges changes;
     if (!changes.decode(packet)) return;
-    const uint32_t roleId = changes.roleId;
-    auto it = std::find_if(mates.begin(), mates.end(), [roleId](const TeamMate* m) { return m->roleId == roleId; });
-    if (it == mates.end()) return;
-    if (changes.applyTo(**it)) notify();
+    TeamMate* mate = findMate(changes.roleId);
+    if (mate == nullptr) return;
+    const bool listed = changes.applyTo(*mate);
+    const bool redraw = std::any_of(changes.changes.begin(), changes.changes.end(),
+                                    [](const TeamMateChanges::Change& c) { return redrawsHead(c.kind); });
+    if (redraw) {
+        if (TeamHooks* h = hooks()) h->mateChanged(*mate);
+    }
+    if (listed) notify();
 }
 
 BotTeam::~BotTeam() {
@@ -96,13 +156,12 @@ void BotTeam::setUpdateListener(BotTeamUpdateListener* l) { g_botListener = l; }
 
 void BotTeam::addMate(BotTeamMate* mate) {
     if (mate == nullptr) return;
-    for (BotTeamMate* m : mates) {
-        if (m->unitId == mate->unitId) {
-            delete mate;
-            return;
-        }
+    if (findBotMate(mates, mate->unitId.data()) != nullptr) {
+        delete mate;
+        return;
     }
     mates.push_back(mate);
+    if (TeamHooks* h = hooks()) h->botMateAdded(*mate);
     notifyBots();
 }
 
@@ -113,6 +172,7 @@ void BotTeam::removeMate(const uint8_t unitId[8]) {
         BotTeamMate* gone = *it;
         mates.erase(it);
         delete gone;
+        if (TeamHooks* h = hooks()) h->matesChanged();
     }
     notifyBots();
 }
@@ -120,11 +180,11 @@ void BotTeam::removeMate(const uint8_t unitId[8]) {
 void BotTeam::updateMate(NetPackage* packet) {
     BotMateHp update;
     if (!update.decode(packet)) return;
-    auto it = std::find_if(mates.begin(), mates.end(),
-                           [&update](const BotTeamMate* m) { return m->unitId == update.unitId; });
-    if (it == mates.end()) return;
-    (*it)->hp = update.hp;
-    (*it)->maxHp = update.maxHp;
+    BotTeamMate* mate = findBotMate(mates, update.unitId.data());
+    if (mate == nullptr) return;
+    mate->hp = update.hp;
+    mate->maxHp = update.maxHp;
+    if (TeamHooks* h = hooks()) h->botMateChanged(*mate);
 }
 
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 // changed only by server messages, through the world's dispatcher; the
 // data store owns the current objects. Each class has one process-wide
 // update listener slot (the team window), independent of the objects.
+// What a change does to the HUD and the map goes through TeamHooks.
 //
 // Main thread only.
 #pragma once
@@ -52,6 +53,11 @@ public:
     void removeTeam();
     // Role id, signed 8-bit count of changes, each a kind and its value.
     void updateTeamMate(NetPackage* packet);
+    // The dispatcher has kept this team in the store: the heads and the
+    // listener, told while it was read, learn of the kept team once more.
+    void stored();
+    bool hasMate(uint32_t roleId) const { return findMate(roleId) != nullptr; }
+    TeamMate* findMate(uint32_t roleId) const;
 
     static void setUpdateListener(TeamUpdateListener* l);
     static void clearUpdateListener();
@@ -72,6 +78,9 @@ public:
     BotTeamMate() = default;
     virtual ~BotTeamMate() = default;
 };
+
+// The robot mate whose unit id is these 8 bytes, or null.
+BotTeamMate* findBotMate(const std::vector<BotTeamMate*>& mates, const uint8_t unitId[8]);
 
 class BotTeam : public sg2d::SGObject {
 public:

@@ -598,6 +598,28 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The team's readers: the first byte picks the reader, then the frames.
+    {
+        auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+        auto mate = [&](uint32_t id, const std::string& name, char online) {
+            return u32(id) + wireString(name) + std::string{'\0', online, '\x01', '\x0a', '\0'} + wireString("Meadow") +
+                   wireString("s1") + '\0';
+        };
+        const std::string team = frame(0xd028, u32(7) + std::string("\x02\x00", 2) + mate(7, "Aster", 1) + mate(8, "Bryn", 0));
+        const std::string changes = frame(0xd02e, u32(8) + std::string("\x04\x01", 2) + u32(500) + '\x05' + '\x01' +
+                                                      '\x0c' + '\x09' + wireString("Brynn") + '\x02');
+        const std::string robotId("\x01\0\0\0\0\0\0\x09", 8);
+        const std::string robot = frame(0x2434, robotId + u32(100) + u32(200) + wireString("Iron") + "\x02\x1e" +
+                                                    wireString("Meadow"));
+        const std::string robotHp = frame(0x2435, robotId + u32(150) + u32(200));
+        put("team_messages", "team", std::string(1, '\0') + team);
+        put("team_messages", "changes", std::string(1, '\1') + changes);
+        put("team_messages", "robot_hp", std::string(1, '\2') + robotHp);
+        put("team_messages", "robot", std::string(1, '\3') + robot);
+        put("team_messages", "team_driven", std::string(1, '\4') + team + changes + frame(0xd029, mate(9, "Corin", 1)));
+        put("team_messages", "robots_driven", std::string(1, '\5') + robot + robotHp + robot);
+    }
+
     std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());
     return 0;
 }

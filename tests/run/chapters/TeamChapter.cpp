@@ -1,0 +1,89 @@
+// The play-through's chapter: Bryn's team invitation on arrival accepted,
+// the team of four (the player leading, Dara offline) and a robot mate on
+// the HUD panel's team tab; Bryn's head touched, opening his popup with the
+// leader's options; and the social frame's team page listing everyone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/core/UserData.h"
+#include "game/features/missions/TouchTaskTeam.h"
+#include "game/features/social/FunctionMenu.h"
+#include "game/features/social/Team.h"
+#include "game/features/social/TeamListUI.h"
+#include "game/features/social/TeamShow.h"
+#include "game/ui/ChildMenuUI.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/world/GameWorld.h"
+#include "tests/run/PlayChapter.h"
+#include "tests/run/WorldRunSupport.h"
+
+namespace {
+
+using namespace runtest;
+
+quorvel::TeamListUI* teamPage() { return dynamic_cast<quorvel::TeamListUI*>(framePage()); }
+
+quorvel::FunctionMenu* popup() {
+    if (auto* m = dynamic_cast<quorvel::FunctionMenu*>(hudWindow())) return m;
+    return dynamic_cast<quorvel::FunctionMenu*>(framePage());
+}
+
+bool teamKept() {
+    auto* team = dynamic_cast<quorvel::Team*>(quorvel::g_userData->getTeam());
+    return team != nullptr && team->getMateCount() == 4 && quorvel::g_userData->getTeamExtra() != nullptr;
+}
+
+TEST_F(PlayThroughRunTest, TheTeamItsHeadsAndItsPage) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--questions --team " + std::string(kRoadWorldFlags)));
+
+    // Bryn's invitation, then his friend request: both accepted.
+    stepName("team-heads");
+    for (int question : {quorvel::GameWorld::kTeamPopUp, quorvel::GameWorld::kFriendPopUp}) {
+        ASSERT_TRUE(runInStep([question] { return shownPopUp() != nullptr && shownPopUp()->getPopUpId() == question; },
+                              1500)) << "question " << question;
+        play->frames(10);
+        ASSERT_NE(shownPopUp()->getOkButton(), nullptr);
+        play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+        ASSERT_TRUE(runInStep([] { return shownPopUp() == nullptr; }, 600)) << "question " << question << " answered";
+    }
+    ASSERT_TRUE(answered([] { return teamKept(); })) << "the team of four and the robot mate";
+
+    // The panel's team tab: Bryn, Rowan and Dara (offline) on the heads.
+    quorvel::TouchTaskTeam* panel = quorvel::TouchTaskTeam::getInstance();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(play->tap("duiwu", panel));
+    ASSERT_TRUE(answered([] {
+        quorvel::TeamShow* heads = quorvel::TeamShow::getInstance();
+        return heads != nullptr && heads->head(2).inUse() && heads->getSurface()->findCanvas("nrk")->isVisible();
+    })) << "three heads";
+    still(30);
+    shot("team-heads");
+
+    // Bryn's head: his popup with the leader's options.
+    ASSERT_TRUE(play->tap("nk1", panel));
+    ASSERT_TRUE(answered([] { return popup() != nullptr; })) << "Bryn's popup";
+    EXPECT_EQ(popup()->getSource(), quorvel::FunctionMenu::kFromTeam);
+    EXPECT_EQ(popup()->getTargetName(), "Bryn");
+    still(20);
+    shot("team-head-popup");
+    ASSERT_TRUE(play->tap("totalcontainers", popup()));
+    ASSERT_TRUE(play->runUntil([] { return popup() == nullptr; }, 60)) << "the popup closed";
+
+    // The social frame's team page: the four, then the robot mate.
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("4"));
+    ASSERT_TRUE(answered([] { return frameWindow() != nullptr; })) << "the social frame";
+    still(10);
+    ASSERT_TRUE(play->tap("duiwu", frameWindow()));
+    ASSERT_TRUE(answered([] { return teamPage() != nullptr && teamPage()->getRows().size() == 5; }))
+        << "five rows";
+    still(20);
+    shot("team-window");
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the social frame"));
+    still(30);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+"""The sample world's team, with --team (and --questions, whose team
+invitation it answers): the accepted invitation forms a team of four led
+by the player (Aster, or Wren for the role "newcomer" made), with Bryn and
+Rowan on the map and Dara offline, and a robot mate joins; Bryn's hit
+points change every 5 s. Leaving disbands the team; the leader's removal
+and hand-over are answered, except that Dara, offline, cannot be removed.
+
+Requests and replies (see game_server.py for the framing):
+  0xd01a team accepted   -> 0xd028: u32 leader, i16 4, 4 x (u32 role, name,
+                                    u8 spare, u8 online, u8 profession,
+                                    i16 level, map, server, u8 limited)
+                            0xd02e x 4: u32 role, i8 changes, (u8 kind, value)...
+                            0x900e, 0x9006: Bryn's role record and entry
+                            0x2434: unit id, u32 hp, u32 max hp, name,
+                                    u8 profession, i8 level, map
+  0xd020 leave           -> 0xd021: "" ; 0xd02b (empty)
+  0xd016 remove (u32)    -> 0xd017: "" ; 0xd02a: u32 the removed role
+                            Dara: 0xd017 flag 1 "Dara is offline: ..."
+  0xd022 hand over (u32) -> 0xd023: "" ; 0xd02c: u32 the new leader
+  loop after 0xd01a, 5 s -> 0xd02e: Bryn's hp (kind 1)
+"""
+
+import world
+
+ASTER, WREN = 1001, 1101
+BRYN, ROWAN, DARA = 2201, 2001, 3103
+MAP, SERVER = "Meadow", "Sample server"
+# (role, name, online, profession, level, hp, max hp)
+MATES = [(BRYN, "Bryn", 1, 11, 14, 1500, 2000), (ROWAN, "Rowan", 1, 2, 10, 500, 500),
+         (DARA, "Dara", 0, 3, 7, 0, 1200)]
+OWN = {ASTER: ("Aster", 1, 12), WREN: ("Wren", 1, 1)}
+ROBOT = {"hex": "1f00000000000009"}
+ROBOT_MATE = ("Iron Warden", 4, 20, 1800, 2400)
+BRYN_HP = [1500, 1200, 900, 1300, 1800, 2000]
+BRYN_UNIT = 22
+BRYN_AT = (560, 330)
+REFUSED_KICK = "Dara is offline: she can leave the team once she is back."
+PERIOD_MS = 5000
+
+
+def member(role, name, online, profession, level):
+    return [{"u32": role}, {"str": name}, {"u8": 0}, {"u8": online}, {"u8": profession}, {"u16": level},
+            {"str": MAP}, {"str": SERVER}, {"u8": 0}]
+
+
+def team(own):
+    name, profession, level = OWN[own]
+    body = [{"u32": own}, {"u16": 1 + len(MATES)}] + member(own, name, 1, profession, level)
+    for role, mate, online, prof, lv, _hp, _max in MATES:
+        body += member(role, mate, online, prof, lv)
+    return body
+
+
+def hit_points(role, hp, max_hp):
+    return [{"u32": role}, {"u8": 2}, {"u8": 1}, {"u32": hp}, {"u8": 2}, {"u32": max_hp}]
+
+
+def bryn_on_map():
+    x, y = BRYN_AT
+    return [world.success("0x900e", [{"u32": BRYN}, {"str": "Bryn"}, {"u8": 1}, {"u8": 11}, {"u8": 0}, {"u8": 0},
+                                     {"u8": 0}, {"str": ""}]),
+            world.success("0x9006", [world.unit_id(BRYN_UNIT, world.UNIT_PLAYER), {"u16": x}, {"u16": y}, {"u8": 2},
+                                     {"u32": BRYN}, {"u8": 14}, {"u16": 0}, {"u32": 1500}, {"u32": 2000},
+                                     {"u32": 100}, {"u32": 100}, {"u16": 0}, {"u8": 1}, {"u16": 0}, {"u8": 0}])]
+
+
+def robot_mate():
+    name, profession, level, hp, max_hp = ROBOT_MATE
+    return world.success("0x2434", [ROBOT, {"u32": hp}, {"u32": max_hp}, {"str": name}, {"u8": profession},
+                                    {"u8": level}, {"str": MAP}])
+
+
+def echoed_role():
+    # The request's u32 role id, as two halves.
+    return [{"request_u16": 0}, {"request_u16": 2}]
+
+
+def accepted():
+    out = bryn_on_map()
+    for own in OWN:
+        out.append(world.success("0xd028", team(own), if_role=own))
+    out.append(world.success("0xd028", team(WREN), unless_role=list(OWN)))
+    out += [world.success("0xd02e", hit_points(role, hp, max_hp)) for role, _n, _o, _p, _l, hp, max_hp in MATES]
+    out.append(robot_mate())
+    return out
+
+
+def replies():
+    """The replies by request type, to be appended to the world's lists."""
+    dara = DARA.to_bytes(4, "little").hex()
+    return {
+        "0xd01a": accepted(),
+        "0xd020": [world.success("0xd021", [{"str": ""}]), world.success("0xd02b")],
+        "0xd016": [{"do": "failure", "type": "0xd017", "text": REFUSED_KICK, "if_body": dara},
+                   world.success("0xd017", [{"str": ""}], unless_body=dara),
+                   world.success("0xd02a", echoed_role(), unless_body=dara)],
+        "0xd022": [world.success("0xd023", [{"str": ""}]), world.success("0xd02c", echoed_role())],
+    }
+
+
+def loops():
+    """Bryn's hit points once the team is formed."""
+    steps = [[world.success("0xd02e", [{"u32": BRYN}, {"u8": 1}, {"u8": 1}, {"u32": hp}])] for hp in BRYN_HP]
+    return [{"after": "0xd01a", "period_ms": PERIOD_MS, "steps": steps}]
+
+
+def merge(into):
+    return world.extend(into, replies())
