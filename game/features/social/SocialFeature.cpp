@@ -11,6 +11,7 @@
 #include "game/features/social/ChatVoice.h"
 #include "game/features/social/FriendListUI.h"
 #include "game/features/social/FunctionMenu.h"
+#include "game/features/social/MailMenuUI.h"
 #include "game/features/social/Team.h"
 #include "game/features/social/VoiceChain.h"
 #include "game/features/social/VoiceSetting.h"
@@ -112,6 +113,7 @@ void registerSocialFeature() {
     MenuOpeners::add(MenuOpeners::kFunctionMenu, &openFunctionMenu);
     MenuOpeners::add(MenuOpeners::kFriendList, &openFriendList);
     VoiceSetting::setPlaybackReset(&restartAutoPlayback);
+    registerMailFeature();
 }
 
 }  // namespace quorvel
