@@ -118,7 +118,7 @@ TEST_F(MailComposeTest, ADraggedIconStaysOnTheLetterOrNowhereAndGoesBackElsewher
 }
 
 TEST_F(MailComposeTest, TheRecipientTakesTenCharactersAndTheTextAHundred) {
-    quorvel::UEPTextInput* to = page->getSurface()->findTextInput("column1");
+    ui::UEPTextInput* to = page->getSurface()->findTextInput("column1");
     ASSERT_NE(to, nullptr);
     EXPECT_EQ(to->getTextInput()->getMaxLength(), MailInputUI::kRecipientLimit);
     quorvel::TextInputAreaUI* area = page->getTextArea();

@@ -13,6 +13,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/UEPLabel.h"
 #include "game/ui/UIScrollList.h"
 #include "game/ui/hud/MailRepair.h"
 #include "tests/game/features/social/mail/MailTestSupport.h"
