@@ -62,7 +62,7 @@ int bagCellCount(int cell) {
 int selectMail(int kind, const std::string& name) {
     MailMenuUI* window = MailMenuUI::getInstance();
     MailListUI* inbox = window != nullptr ? window->getInboxPage() : nullptr;
-    return inbox != nullptr ? inbox->selectMail(kind, name) : 0;
+    return inbox != nullptr ? inbox->selectMail(kind, name) : GuideMailHook::kNoInbox;
 }
 
 }  // namespace

@@ -179,7 +179,8 @@ void OtherPlayerInfo::showFigure() {
         if (worn.item == nullptr || worn.position >= Player::kPartCount) continue;
         figure->setAppearancePart(worn.position, worn.item->carried11, 0, 0);
     }
-    figure->setHorse(int(info->horse & 0xffff), 0);
+    // The horse is the low half of its field.
+    figure->setHorse(int(uint16_t(info->horse)), 0);
     figure->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
     const sg2d::SGSize size = stage->getContentSize();
     figure->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2 + kFigureLift));

@@ -140,13 +140,14 @@ bool NewPlayerHelper::executeAction(GuideAction& a, bool fromFork, bool& conditi
         }
         case GuideAction::kSelectMail: {
             GuideMailHook::SelectMail select = GuideMailHook::selectMail();
-            const int found = select != nullptr ? select(int(guide::readNumber(a.arg(0))), a.arg(1)) : 0;
+            const int found = select != nullptr ? select(int(guide::readNumber(a.arg(0))), a.arg(1))
+                                                : GuideMailHook::kNoInbox;
             if (found == -1) {
                 sg2d::SGLogWarning("NewPlayerHelper: no mail to select, the guide ends");
                 finish(1);
                 return false;
             }
-            return found == 1;
+            return found == 1 || found == GuideMailHook::kNoInbox;
         }
         case GuideAction::kGoto: {
             const int64_t target = guide::readNumber(a.arg(0));

@@ -65,7 +65,8 @@ quorvel::ItemDetail* mailPopup() {
 
 qv_uiedit::UEComponent* mailPopupAction(int userTag) {
     quorvel::ItemDetail* popup = mailPopup();
-    qv_uiedit::UEComponent* panel = popup != nullptr ? popup->getSurface()->findComponent("tz1") : nullptr;
+    ui::UESurfaceNode* surface = popup != nullptr ? popup->getSurface() : nullptr;
+    qv_uiedit::UEComponent* panel = surface != nullptr ? surface->findComponent("tz1") : nullptr;
     for (int i = 0; panel != nullptr && i < 16; ++i) {
         auto* c = dynamic_cast<qv_uiedit::UEComponent*>(panel->getChildByTag(quorvel::ItemDetail::kButtonTagBase + i));
         if (c != nullptr && c->getUserTag() == userTag) return c;
@@ -76,7 +77,7 @@ qv_uiedit::UEComponent* mailPopupAction(int userTag) {
 quorvel::OtherPlayerInfo* playerView() { return dynamic_cast<quorvel::OtherPlayerInfo*>(hudWindow()); }
 
 TEST_F(PlayThroughRunTest, TheMailWindowAndAnotherPlayersView) {
-    ASSERT_NO_FATAL_FAILURE(enterWorld("--mail " + std::string(kRoadWorldFlags)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--mail --bag " + std::string(kRoadWorldFlags)));
 
     // The strip's mail icon opens the inbox; the first mail opens with it.
     stepName("mail-inbox");

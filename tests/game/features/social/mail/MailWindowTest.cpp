@@ -13,6 +13,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/PopUpNode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UIScrollList.h"
 #include "game/ui/hud/MailRepair.h"
@@ -25,6 +26,12 @@ using quorvel::MListItem;
 
 MListItem* row(quorvel::MailListUI* page, int i) {
     return dynamic_cast<MListItem*>(page->getList()->getItemAt(i));
+}
+
+// The shown confirmation goes, as its "back" would take it.
+void closePopUps() {
+    quorvel::PopUpNode::closePopUpsOfListener(
+        static_cast<ui::ActionListener*>(quorvel::MailMenuUI::getInstance()->getInboxPage()));
 }
 
 void confirm(ui::ActionListener* l, const std::string& command) {
@@ -137,7 +144,8 @@ TEST_F(MailTest, DeleteAsksWithTheItemsWarningAndSendsTheOpenMail) {
         deliver(0x4807, content(m));
         inbox()->onComponentClicked("delete", nullptr);
         EXPECT_EQ(popUpText(), c.text);
-        confirm(inbox(), "back");
+        closePopUps();
+        settle();
     }
     forget();
     inbox()->onComponentClicked("delete", nullptr);
@@ -164,7 +172,8 @@ TEST_F(MailTest, TakingWithAnEmptyNoteOffersTheDeleteAndMarksTheMail) {
     EXPECT_EQ(open->secondNumber, 0u);
     EXPECT_TRUE(shown("biaoshi"));
     EXPECT_FALSE(shown("nk2"));
-    confirm(inbox(), "back");
+    closePopUps();
+    settle();
     deliver(0x4809, nettest::Body().id(0x101).str("In your bag. "));
     EXPECT_EQ(popUpText(), "In your bag. t6/23");
 }
