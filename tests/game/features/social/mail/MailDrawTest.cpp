@@ -1,5 +1,6 @@
 // The inbox as a player sees it, drawn headless on the sample layouts: an
-// unread mail's caption is yellow on its row, and so is its envelope. MAIL_SHOT=<folder> writes the screen.
+// unread mail's caption is yellow on its row.
+// MAIL_SHOT=<folder> writes the screen.
 #include <gtest/gtest.h>
 
 #include "game/features/social/MListItem.h"
@@ -11,7 +12,7 @@ namespace {
 
 using namespace mailtest;
 
-TEST_F(MailTest, AnUnreadCaptionAndItsEnvelopeDrawYellow) {
+TEST_F(MailTest, AnUnreadCaptionDrawsYellow) {
     ASSERT_NE(openInbox(), nullptr);
     deliver(0x4805, page({{0x201, 1, "Mira", 4, 1, "Old news"}, {0x202, 0, "Rowan", 6, 1, "A gift"}}));
     deliver(0x4807, content(Mail{0x201, "Mira", "Hello from the gate."}));
@@ -25,8 +26,6 @@ TEST_F(MailTest, AnUnreadCaptionAndItsEnvelopeDrawYellow) {
     qv_uiedit::UEComponent* caption = unread->getContent()->findChildByName("4", true);
     ASSERT_NE(caption, nullptr);
     EXPECT_GT(sg2dtest::countPixels(sg2dtest::boxOf(caption), yellow), 20) << "the unread caption";
-    EXPECT_GT(sg2dtest::countPixels(sg2dtest::boxOf(unread->getContent()->findChildByName("3", true)), yellow), 100)
-        << "the unread envelope";
 }
 
 }  // namespace

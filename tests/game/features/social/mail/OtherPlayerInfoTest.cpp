@@ -132,15 +132,16 @@ TEST_F(OtherPlayerInfoTest, APositionPastTheFiguresPartsDressesNothing) {
 }
 
 TEST_F(OtherPlayerInfoTest, WritingAMailReusesTheMailWindow) {
-    ASSERT_NE(openView(quorvel::g_userData->nation, 0), nullptr);
-    view()->onComponentClicked("xiexin", nullptr);
+    OtherPlayerInfo* rowan = openView(quorvel::g_userData->nation, 0);
+    ASSERT_NE(rowan, nullptr);
+    rowan->onComponentClicked("xiexin", nullptr);
     frame();
     quorvel::MailMenuUI* mail = quorvel::MailMenuUI::getInstance();
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->getCurrentTab(), quorvel::MailMenuUI::kComposeTab);
     EXPECT_EQ(mail->getComposePage()->getRecipient(), "Rowan");
     mail->getComposePage()->setRecipient("Someone");
-    view()->onComponentClicked("xiexin", nullptr);
+    rowan->onComponentClicked("xiexin", nullptr);
     EXPECT_EQ(quorvel::MailMenuUI::getInstance(), mail) << "the open window again";
     EXPECT_EQ(mail->getComposePage()->getRecipient(), "Rowan");
 }
