@@ -21,6 +21,8 @@ public:
     virtual void read(NetPackage* packet);
 
     const std::vector<PropItemDisplay*>& getAttachments() const { return m_attachments; }
+    // Releases the attached items (once they have been taken).
+    void clearAttachments();
 
     std::unique_ptr<UnitId> mailId;
     uint8_t firstByte = 0;
@@ -39,8 +41,6 @@ public:
     MailRecord& operator=(const MailRecord&) = delete;
 
 private:
-    void clearAttachments();
-
     std::vector<PropItemDisplay*> m_attachments;  // each retained
 };
 

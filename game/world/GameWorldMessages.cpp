@@ -26,6 +26,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PetCardReplies.h"
+#include "game/net/PlayerInfoResponse.h"
 #include "game/net/ProfessionOfferResponse.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
@@ -130,6 +131,28 @@ constexpr int kFeedbackTaskDone = 3;
 constexpr const char* kActivityList = "CHuoDong";
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
+
+// The other player's view (the social feature's), with the decoded reply.
+constexpr const char* kOtherPlayerInfo = "OtherPlayerInfo";
+
+// Another player's view, on the HUD's stack; a refusal tells the player why.
+void openOtherPlayerInfo(NetPackage* packet) {
+    std::string refusal;
+    ReplyHolder<PlayerInfoResponse> info =
+        decodeReply<PlayerInfoResponse>(packet, PlayerInfoResponse::kTypeField, &refusal);
+    if (!info) {
+        if (packet->getFlag() != 0) {
+            notice::redServer(refusal);
+        } else {
+            sg2d::SGLogWarning("GameWorld: another player's description arrived damaged, no window");
+        }
+        return;
+    }
+    MenuArgs args;
+    args.reply = MenuArgs::holdReply(info.release());
+    MenuOpeners::open(worldmessages::windows(), kOtherPlayerInfo, args, 0);
+}
+
 
 GameMenu* hud() {
     GameScene* scene = GameScene::getInstance();
@@ -344,11 +367,9 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
                 sg2d::SGLogDebug("DT_RP_WEIBO_CONFIRM = %s", body.c_str());
             }
             return;
-        // Replies whose window is not built yet: the wait ends and a refusal
-        // still tells the player why.
         case msg::kOtherPlayerInfoReply:
             notice::stopWaiting();
-            if (flag != 0 && readText(packet, body)) notice::redServer(body);
+            openOtherPlayerInfo(packet);
             return;
         case msg::kLegionBattleInfo:
             notice::stopWaiting();

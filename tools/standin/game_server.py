@@ -35,6 +35,8 @@ sent a packet of that type) or "unseen" (only while it has not), so that a
 world answers a query one way before a request and another way after it;
 with "seen_body" / "unseen_body" (hex) only packets of that type whose body
 began with those bytes count (a skill learned: the learn of that skill).
+"seen_all" / "unseen_all": [[type, body hex], ...] ask the same of every
+pair at once (a list once some of its entries were deleted).
 "on_first": true runs an answer only for the connection's first request of
 its type, "after_first": true only for the later ones (a reward that can be
 claimed once it was shown). "before_nth": n runs an answer only while the
@@ -413,6 +415,12 @@ class Connection:
             return
         if "unseen" in action and self.has_sent(as_int(action["unseen"]), action.get("unseen_body")):
             return
+        for pair_type, pair_body in action.get("seen_all", []):
+            if not self.has_sent(as_int(pair_type), pair_body):
+                return
+        for pair_type, pair_body in action.get("unseen_all", []):
+            if self.has_sent(as_int(pair_type), pair_body):
+                return
         if not body_matches(action, request) or not role_matches(action, request):
             return
         if request_type is not None and ("on_first" in action or "after_first" in action):

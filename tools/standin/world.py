@@ -119,6 +119,11 @@
                                     four and a robot mate, Bryn's hit points
                                     every 5 s, leaving, removing and handing
                                     over (world_team.py)
+  --mail                            the inbox of three mails, their contents,
+                                    taking, deleting and sending (refused to
+                                    "Nobody"), the strip's mail icon on
+                                    arrival, and Rowan's description for the
+                                    other player's view (world_mail.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -268,6 +273,7 @@ import world_mounts
 import world_events
 import world_caravan
 import world_team
+import world_mail
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -476,7 +482,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
                  payment=False, activities=False, friends=False, rewards=False,
                  legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False, mounts=False, events=False, caravan=False,
-                 team=False):
+                 team=False, mail=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -587,6 +593,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_caravan.merge(replies)
     if team:
         world_team.merge(replies)
+    if mail:
+        world_mail.merge(replies)
     no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}
@@ -681,13 +689,14 @@ def main(argv):
     events = "--events" in args
     caravan = "--caravan" in args
     team = "--team" in args
+    mail = "--mail" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
                                          "--payment", "--activities", "--friends", "--rewards",
                                          "--legion-manage", "--legion-npc", "--rankings", "--legion-battle", "--soul", "--avatar", "--mounts", "--events", "--caravan",
-                                         "--team")]
+                                         "--team", "--mail")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
@@ -696,7 +705,7 @@ def main(argv):
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
-              " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar] [--mounts] [--caravan] [--team]"
+              " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar] [--mounts] [--caravan] [--team] [--mail]"
               " --game-port N",
               file=sys.stderr)
         return 2
@@ -711,7 +720,7 @@ def main(argv):
                                   payment=payment, activities=activities, friends=friends, rewards=rewards,
                                   legion_manage=legion_manage, legion_npc=legion_npc,
                                   rankings=rankings, legion_battle=legion_battle, soul=soul, avatar=avatar, mounts=mounts, events=events, caravan=caravan,
-                                  team=team)))
+                                  team=team, mail=mail)))
     return 0
 
 

@@ -8,6 +8,7 @@
 #include "game/core/SdkChannel.h"
 #include "game/core/UserData.h"
 #include "game/features/items/ItemDetail.h"
+#include "game/features/items/MailAttachHook.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/ItemDetailMessages.h"
 #include "game/net/ItemRequests.h"
@@ -203,9 +204,29 @@ void ItemDetail::act<ItemAction::kGift>(const ActionInputs&) {
 
 template <>
 void ItemDetail::act<ItemAction::kMailAttach>(const ActionInputs&) {
-    // The mail window below does the attaching; it is not there.
-    sg2d::SGLogWarning("ItemDetail: no mail window to take the item");
-    if (!isPopup) close();
+    // The mail window does the attaching; the popup only asks how many.
+    MailAttachHook& hook = MailAttachHook::get();
+    const int shown = hook.bagCellCount != nullptr && item != nullptr ? hook.bagCellCount(item->slot) : -1;
+    if (hook.attach == nullptr || item == nullptr || shown < 0) {
+        sg2d::SGLogWarning("ItemDetail: no mail window to take the item");
+        if (!isPopup) close();
+        return;
+    }
+    if (shown > 1) {
+        openKeypad(int(ItemAction::kMailAttach), shown, shown);
+        return;
+    }
+    if (!hook.attach(item, 1)) sg2d::SGLogWarning("ItemDetail: no mail window to take the item");
+    close();
+}
+
+template <>
+void ItemDetail::act<ItemAction::kMailDetach>(const ActionInputs&) {
+    MailAttachHook& hook = MailAttachHook::get();
+    if (hook.detach == nullptr || item == nullptr || !hook.detach(item)) {
+        sg2d::SGLogWarning("ItemDetail: no mail window to take the item back");
+    }
+    close();
 }
 
 template <>
@@ -696,7 +717,7 @@ const ItemDetail::ActionEntry* ItemDetail::actionEntry(int id) {
         {ItemAction::kBuy, &ItemDetail::act<ItemAction::kBuy>, &ItemDetail::alwaysOffered, 1, ""},
         {ItemAction::kGift, &ItemDetail::act<ItemAction::kGift>, &ItemDetail::stateOf<ItemAction::kGift>, 92, ""},
         {ItemAction::kMailAttach, &ItemDetail::act<ItemAction::kMailAttach>, &ItemDetail::stateOf<ItemAction::kMailAttach>, 54, ""},
-        {ItemAction::kMailDetach, &ItemDetail::act<ItemAction::kMailAttach>, &ItemDetail::alwaysOffered, 55, ""},
+        {ItemAction::kMailDetach, &ItemDetail::act<ItemAction::kMailDetach>, &ItemDetail::alwaysOffered, 55, ""},
         {ItemAction::kMarketWithdraw, &ItemDetail::act<ItemAction::kMarketWithdraw>, &ItemDetail::alwaysOffered, 1, ""},
         {ItemAction::kSellToNpc, &ItemDetail::act<ItemAction::kSellToNpc>, &ItemDetail::stateOf<ItemAction::kSellToNpc>, 40, ""},
         {ItemAction::kClose, &ItemDetail::act<ItemAction::kClose>, &ItemDetail::alwaysOffered, 0, ""},
@@ -1018,9 +1039,14 @@ void ItemDetail::onNumInput(int value, int tag) {
         case 2:
             if (tag == 3) confirmDiscard(value);
             break;
-        case 4:
-            sg2d::SGLogWarning("ItemDetail: no mail window to take the item");
+        case 4: {
+            MailAttachHook& hook = MailAttachHook::get();
+            if (hook.attach == nullptr || item == nullptr || !hook.attach(item, value)) {
+                sg2d::SGLogWarning("ItemDetail: no mail window to take the item");
+            }
+            close();
             break;
+        }
         case 6:
             if ((detail != nullptr && detail->priceKind != 0) ||
                 !SdkChannel::isTwGroupB()) {

@@ -8,6 +8,7 @@
 #include "game/core/LegionNotifyCenter.h"
 #include "game/core/LegionText.h"
 #include "game/core/TeamModel.h"
+#include "game/features/social/MailMenuUI.h"
 #include "game/core/UserData.h"
 #include "game/net/LegionMessages.h"
 #include "game/net/NetPackage.h"
@@ -37,6 +38,21 @@
 namespace quorvel {
 
 namespace {
+
+// A social frame on the HUD shows a new mail window on its mail tab; else a
+// new frame takes the popup's place. An open mail window is reused.
+void writeMailFrom(FunctionMenu* menu, int mailTab) {
+    MenuManage* hud = GameScene::currentWindows();
+    auto* frameWindow = hud != nullptr ? dynamic_cast<ChildMenuUI*>(hud->findMenu(menu)) : nullptr;
+    if (frameWindow != nullptr && MailMenuUI::getInstance() == nullptr) {
+        frameWindow->showTab(mailTab, MailMenuUI::create(MailMenuUI::kComposeTab));
+    }
+    MenuManage* stack = menu->getMenuManage();
+    const bool onTop = stack != nullptr && stack->getCurrentMenu() == menu;
+    MailMenuUI::openComposeTo(stack, menu->getTargetName(), onTop ? 1 : 0);
+    menu->requestClose();
+}
+
 
 constexpr int kWarningTable = 6;
 constexpr int kBlackListAsk = 346, kNoTeamForKick = 98, kLeaveAsk = 93, kFriendCalled = 101;
@@ -366,9 +382,7 @@ void FunctionMenu::onCloseChild(int id) {
             openPrivateChat();
             return;
         case kMail:
-            // The mail window is not built yet: the social frame opens on its tab.
-            sg2d::SGLogWarning("FunctionMenu: the mail window is not built yet");
-            openSocialTab(kMailTabTag);
+            writeMailFrom(this, kMailTabTag);
             return;
         case kFriendListTab:
             openSocialTab(kFriendTabTag);

@@ -12,6 +12,7 @@
 #include "game/features/social/ChatVoice.h"
 #include "game/features/social/FriendListUI.h"
 #include "game/features/social/FunctionMenu.h"
+#include "game/features/social/MailMenuUI.h"
 #include "game/features/social/Team.h"
 #include "game/features/social/TeamHooks.h"
 #include "game/features/social/TeamListUI.h"
@@ -178,6 +179,7 @@ void registerSocialFeature() {
     MenuOpeners::add(MenuOpeners::kFunctionMenu, &openFunctionMenu);
     MenuOpeners::add(MenuOpeners::kFriendList, &openFriendList);
     VoiceSetting::setPlaybackReset(&restartAutoPlayback);
+    registerMailFeature();
 }
 
 }  // namespace quorvel

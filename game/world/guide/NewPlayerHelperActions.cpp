@@ -27,6 +27,7 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
+#include "game/world/guide/GuideMailHook.h"
 #include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
@@ -137,9 +138,17 @@ bool NewPlayerHelper::executeAction(GuideAction& a, bool fromFork, bool& conditi
             if (v > 0) setExitTime(int16_t(std::min<int64_t>(v, 0x7fff)));
             return true;
         }
-        case GuideAction::kSelectMail:
-            // The mail window is not reachable from here; the action passes.
-            return true;
+        case GuideAction::kSelectMail: {
+            GuideMailHook::SelectMail select = GuideMailHook::selectMail();
+            const int found = select != nullptr ? select(int(guide::readNumber(a.arg(0))), a.arg(1))
+                                                : GuideMailHook::kNoInbox;
+            if (found == -1) {
+                sg2d::SGLogWarning("NewPlayerHelper: no mail to select, the guide ends");
+                finish(1);
+                return false;
+            }
+            return found == 1 || found == GuideMailHook::kNoInbox;
+        }
         case GuideAction::kGoto: {
             const int64_t target = guide::readNumber(a.arg(0));
             gotoStep(int16_t(target));

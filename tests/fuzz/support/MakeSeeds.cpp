@@ -620,6 +620,27 @@ int main(int argc, char** argv) {
         put("team_messages", "robots_driven", std::string(1, '\5') + robot + robotHp + robot);
     }
 
+    // The mail and player-view replies: another player with two worn
+    // items, a page of one mail, a mail with one attachment.
+    {
+        const auto u16 = [](uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; };
+        const std::string item = std::string("\xe9\x03\x00\x00", 4) + std::string(8, '\1') + u16(1) + wireString("i") +
+                                 std::string(3, '\1') + std::string(6, '\0') + std::string(8, '\0') +
+                                 std::string(2, '\0') + std::string(4, '\0') + std::string(2, '\0') + "\x01";
+        const std::string player = std::string("\xd1\x07\x00\x00", 4) + wireString("Rowan") + "\x00\x02\x01" +
+                                   std::string(12, '\0') + u16(2) + u16(1) + item + u16(22) + item + u16(14) +
+                                   std::string(4, '\0') + "\x00";
+        put("mail_messages", "player", std::string(1, '\0') + frame(0x2207, player));
+        const std::string page = u16(1) + u16(0) + u16(1) + std::string(8, '\2') + "\x00\x00" + std::string(4, '\0') +
+                                 wireString("Mira") + std::string("\x03\x00\x00\x00\x01", 5) + wireString("hi");
+        put("mail_messages", "page", std::string(1, '\1') + frame(0x4805, page) +
+                                         frame(0x4805, u16(1) + u16(0) + u16(0) + wireString("none")));
+        const std::string mail = std::string(8, '\2') + "\x00\x00" + wireString("") + std::string(4, '\0') +
+                                 wireString("Mira") + wireString("text") + u16(1) + item + std::string(8, '\0') +
+                                 "\x01\x00" + std::string(4, '\0');
+        put("mail_messages", "mail", std::string(1, '\2') + frame(0x4807, mail));
+    }
+
     std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());
     return 0;
 }

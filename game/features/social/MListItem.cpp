@@ -1,0 +1,112 @@
+#include "game/features/social/MListItem.h"
+
+#include "engine/platform/SGCommon.h"
+#include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/ui/UILayerRect.h"
+#include "engine/quorvelsoft/uiedit/UELabel.h"
+#include "game/features/items/ItemShow.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Notices.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
+#include "game/world/UnitId.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kMenuTable = 0, kCaptionTemplate = 196;
+constexpr int kIconStyle = 10, kIconCorner = 8;
+constexpr int kKindMail = 1;
+
+qv::QVColor4F colour4(uint32_t rgb) {
+    return qv::QVColor4F{float((rgb >> 16) & 255) / 255.0f, float((rgb >> 8) & 255) / 255.0f,
+                         float(rgb & 255) / 255.0f, 1.0f};
+}
+
+// The row's controls take no touch: the row itself is what is tapped.
+void untouchable(qv_uiedit::UEComponent* c) {
+    if (c == nullptr) return;
+    c->setTouchEnabled(false);
+    sg2d::SGArray* kids = c->getContentChildren();
+    for (uint32_t i = 0; kids != nullptr && i < kids->count(); ++i) {
+        untouchable(dynamic_cast<qv_uiedit::UEComponent*>(kids->objectAtIndex(i)));
+    }
+}
+
+}  // namespace
+
+int MListItem::iconOf(const MailListReponse::Entry& e) {
+    if (e.thirdByte != kKindMail) return kOtherIcon;
+    return e.secondByte == 0 ? kUnreadIcon : kReadIcon;
+}
+
+uint32_t MListItem::colourOf(const MailListReponse::Entry& e) {
+    if (e.thirdByte != kKindMail) return kOtherRgb;
+    return e.secondByte == 0 ? kUnreadRgb : kReadRgb;
+}
+
+MListItem* MListItem::create(MailListReponse::Entry* entry, ui::UESurfaceNode* surface) {
+    auto* row = new MListItem(entry);
+    row->autorelease();
+    return row->build(surface) ? row : nullptr;
+}
+
+bool MListItem::build(ui::UESurfaceNode* surface) {
+    if (!init() || entry == nullptr || surface == nullptr) return false;
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    content = decoder != nullptr ? decoder->cloneComponent(surface, kTemplate, 0) : nullptr;
+    if (content == nullptr) {
+        sg2d::SGLogWarning("MListItem: no row template %s", kTemplate);
+        return false;
+    }
+    content->setVisible(true);
+    untouchable(content);
+    toggle = dynamic_cast<ui::UEPToggleButton*>(content->findChildByName("1", true));
+    icon = content->findChildByName("3", true);
+    caption = content->findChildByName("4", true);
+    redraw();
+    content->setPosition(sg2d::SGPoint(0, 0));
+    addChild(content);
+    setContentSize(content->getContentSize());
+    return true;
+}
+
+void MListItem::setItemSize(const sg2d::SGSize& size) { setContentSize(size); }
+
+void MListItem::redraw() {
+    shownIcon = iconOf(*entry);
+    shownColour = colourOf(*entry);
+    if (icon != nullptr) {
+        ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+        qv::UILayerRect* layer = decoder != nullptr
+                                     ? decoder->makeAtlasLayerRect(ItemShow::kAtlas, kIconImage, shownIcon, kIconStyle,
+                                                                   kIconCorner, nullptr)
+                                     : nullptr;
+        if (layer != nullptr) {
+            icon->setBackground(layer);
+        } else {
+            sg2d::SGLogWarning("MListItem: no mail icon %d", shownIcon);
+        }
+    }
+    if (auto* label = dynamic_cast<qv_uiedit::UELabel*>(caption); label != nullptr && !entry->secondText.empty()) {
+        label->setText(qv::formatPlaceholders(UITextLookup::get(kMenuTable, kCaptionTemplate), entry->secondText));
+        label->setTextColor(colour4(shownColour));
+    }
+}
+
+void MListItem::setSelected(bool on, bool quiet) {
+    if (on && !selected) {
+        entry->secondByte = 1;
+        if (entry->mailId) SendHandler::sendMail4806(*entry->mailId);
+        notice::startWaiting();
+        redraw();
+    }
+    UIListBaseItem::setSelected(on, quiet);
+    if (toggle != nullptr) toggle->setChecked(on);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,62 @@
+// One row of the inbox: a copy of the layout's row template "xinjian0"
+// showing a mail's icon ("youjian" 7 unread, 10 read, 6 another kind) and
+// its caption in the matching colour. The first selection marks the mail
+// read and asks for its content (0x4806); later ones ask nothing.
+//
+//   list->addItem(quorvel::MListItem::create(&page->mails[i], surface));
+//
+// The entry belongs to the inbox's held page, which outlives the rows.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "game/net/MailListReponse.h"
+#include "game/ui/UIListBaseItem.h"
+
+namespace qv_uiedit {
+class UEComponent;
+}
+namespace ui {
+class UEPToggleButton;
+class UESurfaceNode;
+}  // namespace ui
+
+namespace quorvel {
+
+class MListItem : public ui::UIListBaseItem {
+public:
+    static constexpr const char* kTemplate = "xinjian0";
+    static constexpr const char* kIconImage = "youjian";
+    static constexpr int kUnreadIcon = 7, kReadIcon = 10, kOtherIcon = 6;
+    static constexpr uint32_t kUnreadRgb = 0xffff00, kReadRgb = 0x999999, kOtherRgb = 0x0afcfd;
+
+    static MListItem* create(MailListReponse::Entry* entry, ui::UESurfaceNode* surface);
+
+    void setSelected(bool selected, bool quiet = false) override;
+    void setItemSize(const sg2d::SGSize& size) override;
+
+    // The icon number and caption colour of an entry.
+    static int iconOf(const MailListReponse::Entry& e);
+    static uint32_t colourOf(const MailListReponse::Entry& e);
+
+    MailListReponse::Entry* getEntry() const { return entry; }
+    int getShownIcon() const { return shownIcon; }
+    uint32_t getShownColour() const { return shownColour; }
+    qv_uiedit::UEComponent* getContent() const { return content; }
+
+private:
+    explicit MListItem(MailListReponse::Entry* entry) : entry(entry) {}
+    bool build(ui::UESurfaceNode* surface);
+    void redraw();
+
+    MailListReponse::Entry* entry;
+    qv_uiedit::UEComponent* content = nullptr;
+    ui::UEPToggleButton* toggle = nullptr;
+    qv_uiedit::UEComponent* icon = nullptr;
+    qv_uiedit::UEComponent* caption = nullptr;
+    int shownIcon = 0;
+    uint32_t shownColour = 0;
+};
+
+}  // namespace quorvel

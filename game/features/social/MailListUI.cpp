@@ -1,0 +1,358 @@
+#include "game/features/social/MailListUI.h"
+
+#include <cctype>
+
+#include "engine/base/SGArray.h"
+#include "engine/labels/SGLabelTTF.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/platform/linux/SGUrlOpener.h"
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/ui/TextLayer.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemShow.h"
+#include "game/features/social/MListItem.h"
+#include "game/features/social/MailInputUI.h"
+#include "game/features/social/MailMenuUI.h"
+#include "game/net/MailInfoReponse.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Action.h"
+#include "game/ui/ActionEvent.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/Notices.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIScrollList.h"
+#include "game/ui/UITextLookup.h"
+#include "game/world/GameScene.h"
+#include "game/world/UnitId.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kMenuTable = 0, kNpcTable = 2, kWarningTable = 6;
+constexpr int kPageBack = 33, kPageForward = 34, kDaysBefore = 75, kDaysAfter = 76;
+constexpr int kDeleteWithItems = 4, kDeleteAsk = 5, kTakenText = 23;
+constexpr int kPopUpWhite = 0xffffff;
+constexpr int kLineSpacing = 4;
+constexpr uint32_t kPageButtonRgb = 0x00ff00;
+constexpr const char* kPageFont = "fonts/123.ttf";
+constexpr float kPageFontSize = 30;
+constexpr const char* kAttachmentCells[] = {"fj1", "fj2"};
+constexpr const char* kAmountLabels[] = {"shuliang", "shuliang1", "shuliang2"};
+
+void show(ui::UESurfaceNode* surface, const char* name, bool visible) {
+    if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) c->setVisible(visible);
+}
+
+void removeChildrenOf(ui::UESurfaceNode* surface, const char* name) {
+    if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) {
+        c->removeAllChildrenWithCleanup(true);
+    }
+}
+
+bool hasAmounts(const MailRecord& m) {
+    return int32_t(m.secondNumber) > 0 || int32_t(m.thirdNumber) > 0 || int32_t(m.fourthNumber) > 0;
+}
+
+bool anyAmount(const MailRecord& m) { return m.secondNumber != 0 || m.thirdNumber != 0 || m.fourthNumber != 0; }
+
+// A page button: a copy of the row template with a green underlined word.
+sg2d::SGNode* pageButton(ui::UESurfaceNode* surface, int textId) {
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    qv_uiedit::UEComponent* clone =
+        decoder != nullptr ? decoder->cloneComponent(surface, MListItem::kTemplate, 0) : nullptr;
+    if (clone == nullptr) return nullptr;
+    clone->setVisible(true);
+    // Its inner controls would take the tap meant for the button.
+    if (sg2d::SGArray* kids = clone->getContentChildren()) {
+        for (uint32_t i = 0; i < kids->count(); ++i) {
+            if (auto* c = dynamic_cast<qv::UICompoment*>(kids->objectAtIndex(i))) c->setTouchEnabled(false);
+        }
+    }
+    const sg2d::SGSize size = clone->getContentSize();
+    const std::string word = UITextLookup::get(kNpcTable, textId);
+    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(word.c_str(), kPageFont, kPageFontSize);
+    if (label != nullptr) {
+        const sg2d::sgColor3B green = sg2d::sgc3((kPageButtonRgb >> 16) & 255, (kPageButtonRgb >> 8) & 255,
+                                                 kPageButtonRgb & 255);
+        label->setColor(green);
+        label->setUnderlineColor(green);
+        label->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+        label->setScaleY(-1);
+        label->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
+        clone->addChild(label);
+    }
+    return clone;
+}
+
+bool isSchemeChar(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
+}  // namespace
+
+MailListUI* MailListUI::create() {
+    auto* page = new MailListUI();
+    page->autorelease();
+    return page->build() ? page : nullptr;
+}
+
+MailListUI::~MailListUI() {
+    if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+    if (page != nullptr) page->release();
+    if (openMail != nullptr) openMail->release();
+}
+
+bool MailListUI::build() {
+    if (!sg2d::SGNode::init()) return false;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "MailListUI");
+    if (surface == nullptr) return false;
+    surface->setSwallowTouches(false);
+    if (ui::UEPRoot* root = surface->getRoot()) root->setTouchEnabled(false);
+    if (qv_uiedit::UEComponent* back = surface->findComponent("totalcontainers")) back->setTouchEnabled(false);
+    show(surface, "nk2", false);
+    show(surface, MListItem::kTemplate, false);
+    showMailContent();
+    return true;
+}
+
+bool MailListUI::init() {
+    SendHandler::sendMail4804(uint8_t(kItemsPerPage), 1, 0);
+    notice::startWaiting();
+    return true;
+}
+
+void MailListUI::requestPages(int itemsPerPage, int pageCount, int firstPage) {
+    SendHandler::sendMail4804(uint8_t(itemsPerPage), uint8_t(pageCount), uint16_t(firstPage));
+    notice::startWaiting();
+}
+
+MailRecord* MailListUI::getOpenMail() const { return openMail != nullptr ? &openMail->mail : nullptr; }
+
+void MailListUI::setMailList(MailListReponse* next) {
+    if (next == nullptr) return;
+    if (page != nullptr) page->release();
+    page = next;
+    entries.clear();
+    for (MailListReponse::Entry& e : page->mails) entries.push_back(std::make_unique<MailListReponse::Entry>(std::move(e)));
+    page->mails.clear();
+    showList(page->firstHeader, page->secondHeader, int(entries.size()));
+    if (!entries.empty()) {
+        list->selectIndex(page->secondHeader * kItemsPerPage, false);
+    } else {
+        showMailContent();
+    }
+}
+
+void MailListUI::showList(int totalPages, int currentPage, int count) {
+    if (list == nullptr) {
+        ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
+        qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
+        qv_uiedit::UEComponent* templ = surface->findComponent(MListItem::kTemplate);
+        if (view == nullptr || templ == nullptr) {
+            sg2d::SGLogWarning("MailListUI: no list pane or row template");
+            return;
+        }
+        list = ui::UIScrollList::create(view);
+        list->setScrollButtons(pageButton(surface, kPageBack), pageButton(surface, kPageForward));
+        const sg2d::SGSize row = templ->getContentSize();
+        list->setPagedLayout(sg2d::SGSize(row.width, row.height * kItemsPerPage), int8_t(row.height), totalPages, 1,
+                             this);
+    } else {
+        list->removeAllItems();
+    }
+    for (const std::unique_ptr<MailListReponse::Entry>& e : entries) {
+        if (MListItem* item = MListItem::create(e.get(), surface)) list->addItem(item);
+    }
+    list->setPageData(count, currentPage, totalPages, false);
+}
+
+void MailListUI::setMailContent(MailInfoReponse* mail) {
+    if (openMail != nullptr) openMail->release();
+    openMail = mail;
+    showMailContent();
+}
+
+std::string MailListUI::contentMarkup(const std::string& sender, const std::string& text) {
+    // A web address runs from its scheme to the next space; it is a link of
+    // its own, escaped like the rest, and opens only through SGUrlOpener.
+    std::string body;
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t mark = text.find("://", i);
+        if (mark == std::string::npos) {
+            body += qv::escapeMarkup(text.substr(i));
+            break;
+        }
+        size_t start = mark;
+        while (start > i && isSchemeChar(text[start - 1])) --start;
+        size_t end = mark + 3;
+        while (end < text.size() && std::isspace(static_cast<unsigned char>(text[end])) == 0) ++end;
+        if (start == mark) {
+            body += qv::escapeMarkup(text.substr(i, end - i));
+            i = end;
+            continue;
+        }
+        const std::string address = qv::escapeMarkup(text.substr(start, end - start));
+        body += qv::escapeMarkup(text.substr(i, start - i));
+        body += "<f color=\"ff66ccff\" link=\"" + address + "\">" + address + "</f>";
+        i = end;
+    }
+    return "<f color=\"ffffffff\"><a>" + qv::escapeMarkup(sender) + ":</a><br/><p/><p/><a>" + body + "</a></f>";
+}
+
+void MailListUI::showMailContent() {
+    removeChildrenOf(surface, "innerframe2");
+    MailRecord* mail = getOpenMail();
+    ui::UEPCanvas* frame = surface->findCanvas("innerframe2");
+    if (mail != nullptr && !mail->text.empty() && frame != nullptr) {
+        TextShow* text = TextShow::create(frame->getWidth(), 0, nullptr);
+        if (text != nullptr) {
+            text->setLinkListener(this);
+            if (qv::TextLayer* layer = text->getTextLayer()) layer->setLineSpacing(kLineSpacing);
+            text->appendXml(contentMarkup(mail->title, mail->text).c_str(), nullptr);
+            frame->addChild(text);
+        }
+    }
+    std::string days;
+    if (mail != nullptr && list != nullptr && list->getSelectedItem() != nullptr) {
+        days = qv::formatPlaceholders("{0%s}{1%d}{2%s}", UITextLookup::get(kMenuTable, kDaysBefore),
+                                      selectedDaysLeft(), UITextLookup::get(kMenuTable, kDaysAfter));
+    }
+    surface->setLabelText("shxian", days);
+    showAttachments();
+}
+
+int MailListUI::selectedDaysLeft() const {
+    auto* row = dynamic_cast<MListItem*>(list != nullptr ? list->getSelectedItem() : nullptr);
+    return row != nullptr && row->getEntry() != nullptr ? int(row->getEntry()->secondNumber) : 0;
+}
+
+void MailListUI::showAttachments() {
+    for (const char* cell : kAttachmentCells) removeChildrenOf(surface, cell);
+    for (const char* label : kAmountLabels) surface->setLabelText(label, "0");
+    MailRecord* mail = getOpenMail();
+    const bool area = mail != nullptr && (!mail->getAttachments().empty() || hasAmounts(*mail));
+    show(surface, "nk2", area);
+    if (area) {
+        const std::vector<PropItemDisplay*>& items = mail->getAttachments();
+        for (size_t i = 0; i < items.size() && i < 2; ++i) {
+            ui::UEPCanvas* cell = surface->findCanvas(kAttachmentCells[i]);
+            ItemShow* icon = cell != nullptr ? ItemShow::create(-1, 1, sg2d::SGSize(0, 0), true) : nullptr;
+            if (icon == nullptr) continue;
+            icon->setItem(items[i]);
+            cell->addChild(icon);
+        }
+        const uint32_t amounts[] = {mail->secondNumber, mail->thirdNumber, mail->fourthNumber};
+        for (size_t i = 0; i < 3; ++i) {
+            surface->setLabelText(kAmountLabels[i], qv::formatPlaceholders("{0%d}", int32_t(amounts[i])));
+        }
+    }
+    show(surface, "biaoshi", mail != nullptr && mail->secondFlag);
+    show(surface, "delete", mail != nullptr);
+    show(surface, "reply", mail != nullptr && mail->secondByte == 1);
+}
+
+void MailListUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    MailRecord* mail = getOpenMail();
+    MailMenuUI* window = MailMenuUI::getInstance();
+    if (name == "xiexin") {
+        if (window != nullptr) window->switchTab(MailMenuUI::kComposeTab);
+    } else if (name == "fj1" || name == "fj2") {
+        openAttachment(name == "fj1" ? 0 : 1);
+    } else if (name == "extraction") {
+        if (mail == nullptr || !mail->mailId) return;
+        notice::startWaiting();
+        SendHandler::sendMailTakeAttachment(*mail->mailId);
+    } else if (name == "delete") {
+        if (mail == nullptr) return;
+        const bool withItems = !mail->getAttachments().empty() || anyAmount(*mail);
+        askDelete(withItems ? UITextLookup::get(kWarningTable, kDeleteWithItems) +
+                                  UITextLookup::get(kWarningTable, kDeleteAsk)
+                            : UITextLookup::get(kWarningTable, kDeleteAsk));
+    } else if (name == "reply") {
+        if (mail == nullptr || window == nullptr) return;
+        const std::string to = mail->title;
+        window->switchTab(MailMenuUI::kComposeTab);
+        if (MailInputUI* compose = window->getComposePage()) compose->setRecipient(to);
+    } else if (list != nullptr) {
+        list->onScrollButton(name);
+    }
+}
+
+void MailListUI::openAttachment(size_t index) {
+    MailRecord* mail = getOpenMail();
+    if (mail == nullptr || !mail->mailId || index >= mail->getAttachments().size()) return;
+    PropItemDisplay* item = mail->getAttachments()[index];
+    if (item == nullptr || !item->unitId) return;
+    MailMenuUI* window = MailMenuUI::getInstance();
+    MenuManage* stack = window != nullptr ? window->getMenuManage() : nullptr;
+    if (stack == nullptr) return;
+    if (ItemDetail* popup = ItemDetail::createForMailItem(*mail->mailId, *item->unitId, 0)) stack->addMenu(popup, 0);
+}
+
+void MailListUI::askDelete(const std::string& text) {
+    MailRecord* mail = getOpenMail();
+    if (mail == nullptr || !mail->mailId) return;
+    pendingDelete = std::make_unique<UnitId>(*mail->mailId);
+    PopUpNode::addPopUp(GameScene::currentPopUps(), kDeleteCommand, kBackCommand, text, this, 0, 0, 0, 0, false,
+                        kPopUpWhite);
+}
+
+void MailListUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
+    ui::Action* action = event != nullptr ? event->getAction() : nullptr;
+    if (action == nullptr || action->getCommand() != kDeleteCommand || !pendingDelete) return;
+    notice::startWaiting();
+    SendHandler::sendMailDelete(*pendingDelete);
+    pendingDelete.reset();
+}
+
+void MailListUI::onAttachmentsTaken(const std::string& note) {
+    MailRecord* mail = getOpenMail();
+    if (mail == nullptr) return;
+    notice::stopWaiting();
+    const std::string taken = UITextLookup::get(kWarningTable, kTakenText);
+    askDelete(note.empty() ? taken : note + taken);
+    mail->clearAttachments();
+    mail->secondNumber = mail->thirdNumber = mail->fourthNumber = 0;
+    mail->secondFlag = true;
+    showAttachments();
+}
+
+void MailListUI::removeMail(const UnitId& id) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i]->mailId || !entries[i]->mailId->equals(&id)) continue;
+        MailRecord* mail = getOpenMail();
+        const bool wasOpen = mail != nullptr && mail->mailId && mail->mailId->equals(&id);
+        const int row = (list != nullptr ? list->getWindowFirstPage() : 0) * kItemsPerPage + int(i);
+        entries.erase(entries.begin() + long(i));
+        // The deleted mail's take and delete buttons must not stay on.
+        if (entries.empty() || wasOpen) setMailContent(nullptr);
+        if (list != nullptr) list->removeItem(row);
+        return;
+    }
+}
+
+int MailListUI::selectMail(int kind, const std::string& name) {
+    if (page == nullptr) return 0;
+    if (entries.empty()) return -1;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i]->thirdByte != kind || entries[i]->firstText != name) continue;
+        if (list != nullptr) list->selectIndex(list->getWindowFirstPage() * kItemsPerPage + int(i), false);
+        return 1;
+    }
+    return -1;
+}
+
+void MailListUI::onTextLinkClicked(const std::string& link, const sg2d::SGPoint&) {
+    if (!sg2d::SGUrlOpener::openURL(link)) sg2d::SGLogWarning("MailListUI: a link that does not open was refused");
+}
+
+}  // namespace quorvel

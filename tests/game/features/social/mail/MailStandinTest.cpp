@@ -1,0 +1,105 @@
+// The sample world's mail and player view (tools/standin/world_mail.py,
+// written from the wire layouts, not from the client) decode with the
+// client's own readers to their end, with what the play-through counts on.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/net/MailInfoReponse.h"
+#include "game/net/MailListReponse.h"
+#include "game/net/MailMessages.h"
+#include "game/net/NetPackage.h"
+#include "game/net/PlayerInfoResponse.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/world/UnitId.h"
+#include "tests/game/net/StandinAnswers.h"
+#include "tests/game/net/TestBody.h"
+
+namespace {
+
+using Answer = nettest::StandinAnswer;
+using namespace quorvel;
+
+nettest::PacketPtr packetOf(const Answer& a) {
+    return nettest::reply(uint16_t(std::stoi(a.reply, nullptr, 16)), a.body, uint8_t(a.flag));
+}
+
+TEST(MailStandin, EveryAnswerDecodesToItsEnd) {
+    const std::vector<Answer> all = nettest::standinAnswers(
+        "import world_mail\n"
+        "into = world_mail.replies()\n");
+    std::set<std::string> replies;
+    int fullPages = 0, emptyPages = 0, withItems = 0, withLink = 0;
+    for (const Answer& a : all) {
+        replies.insert(a.reply);
+        nettest::PacketPtr p = packetOf(a);
+        if (a.flag != 0) {
+            EXPECT_EQ(Response::readServerMessage(p.get()), "No player is called Nobody.");
+            EXPECT_EQ(p->remaining(), 0u) << a.reply;
+            continue;
+        }
+        switch (p->getType()) {
+            case msg::mail::kListReply: {
+                MailListReponse r;
+                ASSERT_TRUE(r.decode(p.get()));
+                if (r.mails.size() == 3) {
+                    ++fullPages;
+                    EXPECT_EQ(r.mails[2].secondByte, 1) << "one read";
+                    EXPECT_EQ(r.mails[1].thirdByte, 2) << "a notice";
+                }
+                if (r.mails.empty()) {
+                    ++emptyPages;
+                    EXPECT_FALSE(r.emptyMessage.empty());
+                }
+                break;
+            }
+            case msg::mail::kContentReply: {
+                MailInfoReponse r;
+                ASSERT_TRUE(r.decode(p.get()));
+                if (r.mail.getAttachments().size() == 2) {
+                    ++withItems;
+                    EXPECT_GT(int32_t(r.mail.secondNumber), 0) << "amounts beside the items";
+                }
+                if (r.mail.text.find("https://") != std::string::npos) ++withLink;
+                break;
+            }
+            case msg::mail::kTakeReply: {
+                std::unique_ptr<UnitId> id(p->readUnitId());
+                EXPECT_FALSE(p->readString().empty());
+                break;
+            }
+            case msg::mail::kDeleteReply: {
+                std::unique_ptr<UnitId> id(p->readUnitId());
+                break;
+            }
+            case msg::mail::kSendReply:
+                break;
+            case msg::mail::kPlayerLineReply:
+                EXPECT_FALSE(p->readString().empty());
+                break;
+            case PlayerInfoResponse::kTypeField: {
+                PlayerInfoResponse r;
+                ASSERT_TRUE(r.decode(p.get()));
+                EXPECT_EQ(r.name, "Rowan");
+                EXPECT_EQ(r.equipment.size(), 5u) << "five worn items";
+                break;
+            }
+            default:
+                ADD_FAILURE() << "an answer no reader takes: " << a.reply;
+                break;
+        }
+        EXPECT_TRUE(p->isValid()) << a.reply;
+        EXPECT_EQ(p->remaining(), 0u) << a.request << " -> " << a.reply;
+    }
+    EXPECT_EQ(fullPages, 1);
+    EXPECT_EQ(emptyPages, 1) << "all deleted: the empty page";
+    EXPECT_EQ(withItems, 1);
+    EXPECT_EQ(withLink, 1);
+    EXPECT_EQ(replies, (std::set<std::string>{"0x4805", "0x4807", "0x4809", "0x480b", "0x4803", "0x2207", "0xd067"}));
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+"""The sample world's mail and the view of another player (--mail), merged
+into world.py's script: an inbox of three mails (Rowan's gift with two
+items and amounts, the guild's notice with a link, an old letter already
+read), their contents, taking the gift's items, deleting (once all three
+are gone the page is empty and carries its note), sending (refused to the
+name "Nobody"), and Rowan's description with five worn items. The bag's
+answer, whichever module gave it, carries the mailable mark on its items,
+so they can be attached.
+
+Written from the wire layouts of the mail and player-view messages:
+  0x4804 page, u8 per page, u8 pages, u16 first -> 0x4805: u16 total pages,
+                          u16 current page, u16 n, n x (8-byte mail id, u8 0,
+                          u8 read, u32 0, name, u32 days left, u8 kind,
+                          caption); n 0: then the note
+  0x4806 content, 8-byte id -> 0x4807: 8-byte id, u8 0, u8 0, text, u32 0,
+                          sender, text, u16 m, m items (no slot), i32 amount
+                          1, i32 amount 2, u8 reply allowed, u8 taken, i32
+                          amount 3
+  0x4808 take, 8-byte id -> 0x4809: 8-byte id, note
+  0x480a delete, 8-byte id -> 0x480b: 8-byte id
+  0x4802 send, u32 0, name, ... -> 0x4803: no body; "Nobody": flag 1, NOBODY
+  0x2206 view, u32 role id -> 0x2207 (Rowan, 2001): u32 id, name, u8 gender,
+                          u8 profession, u8 nation, u32 power, u32 0, u32
+                          horse, u16 n, n x (u16 position, item without
+                          slot), u16 level, u32 achievements, u8 actions
+                          hidden
+  0xd066 line, u32 role id -> 0xd067: a text
+  0x2500 bag             -> 0x2501: the bag the world answers, each item
+                          marked mailable
+  0x3417 map ready       -> 0x4a04: u16 2 unread
+"""
+
+import itertools
+
+import world
+import world_inventory
+
+MAILABLE = 0x10
+MAIL_KIND, NOTICE_KIND = 1, 2
+# number, read, name, days left, kind, caption, sender, text, items, amounts,
+# reply allowed
+MAILS = [
+    (1, 0, "Rowan", 6, MAIL_KIND, "A gift for the road", "Rowan",
+     "Two things for your trip: a potion and a pelt. Safe travels!",
+     [(3001, 61, 2, "Healing Potion", 2, 1, 3001), (4001, 62, 1, "Wolf Pelt", 3, 0, 4001)], (500, 20, 0), 1),
+    (2, 0, "Guild", 3, NOTICE_KIND, "The guild's notice", "Guild",
+     "The spring fair opens at noon. Read more at https://example.org/fair before you come.", [], (0, 0, 0), 0),
+    (3, 1, "Mira", 12, MAIL_KIND, "An old letter", "Mira", "Thank you for the help at the gate.", [], (0, 0, 0),
+     1),
+]
+EMPTY_NOTE = "Your mailbox is empty."
+TAKEN_NOTE = "The items are in your bag."
+NOBODY = "No player is called Nobody."
+ROWAN = 2001
+ROWAN_LINE = "Meadow guard, fourth year"
+# position, template, unit number, name, kind, quality, icon, look
+ROWAN_WORN = [(1, 1001, 71, "Iron Sword", 1, 2, 1, 1), (3, 1101, 72, "Leather Vest", 1, 1, 2, 2),
+              (5, 1102, 73, "Field Boots", 1, 3, 2, 0), (13, 1501, 74, "Jade Ring", 1, 4, 3, 0),
+              (21, 1601, 75, "Star Charm", 1, 5, 3, 0)]
+
+
+def mail_id(number):
+    return {"hex": (0x4800 + number).to_bytes(7, "little").hex() + "48"}
+
+
+def item(template, number, count, name, kind, quality, icon, look=0, flags=0):
+    return [{"u32": template}, world_inventory.item_id(number), {"u16": count}, {"str": name},
+            {"u8": kind}, {"u8": 0}, {"u8": quality}, {"u16": icon}, {"u16": 0}, {"u16": look},
+            {"u32": 0}, {"u32": flags}, {"u16": 0}, {"u32": 10}, {"u16": 0}, {"u8": 1}]
+
+
+def page(mails):
+    if not mails:
+        return [{"u16": 1}, {"u16": 0}, {"u16": 0}, {"str": EMPTY_NOTE}]
+    body = [{"u16": 1}, {"u16": 0}, {"u16": len(mails)}]
+    for number, read, name, days, kind, caption in (m[:6] for m in mails):
+        body += [mail_id(number), {"u8": 0}, {"u8": read}, {"u32": 0}, {"str": name}, {"u32": days},
+                 {"u8": kind}, {"str": caption}]
+    return body
+
+
+def content(mail):
+    number, _read, _name, _days, _kind, _caption, sender, text, items, amounts, reply = mail
+    body = [mail_id(number), {"u8": 0}, {"u8": 0}, {"str": ""}, {"u32": 0}, {"str": sender}, {"str": text},
+            {"u16": len(items)}]
+    for template, unit, count, name, kind, quality, icon in items:
+        body += item(template, unit, count, name, kind, quality, icon)
+    return body + [{"u32": amounts[0]}, {"u32": amounts[1]}, {"u8": reply}, {"u8": 0}, {"u32": amounts[2]}]
+
+
+def page_answers():
+    """One answer per set of deleted mails: the page of those left."""
+    out = []
+    for kept in itertools.product((True, False), repeat=len(MAILS)):
+        left = [m for m, k in zip(MAILS, kept) if k]
+        deletes = [["0x480a", mail_id(m[0])["hex"]] for m in MAILS]
+        out.append(world.success("0x4805", page(left),
+                                 unseen_all=[d for d, k in zip(deletes, kept) if k],
+                                 seen_all=[d for d, k in zip(deletes, kept) if not k]))
+    return out
+
+
+def player_info():
+    body = [{"u32": ROWAN}, {"str": "Rowan"}, {"u8": 0}, {"u8": 2}, {"u8": 1}, {"u32": 5230}, {"u32": 0},
+            {"u32": 0}, {"u16": len(ROWAN_WORN)}]
+    for position, template, number, name, kind, quality, icon, look in ROWAN_WORN:
+        body += [{"u16": position}] + item(template, number, 1, name, kind, quality, icon, look)
+    return body + [{"u16": 14}, {"u32": 230}, {"u8": 0}]
+
+
+def mark_mailable(answer):
+    """The bag answer's items (world_inventory.item records after u16 cells,
+    u16 opened, u16 n) with the mailable flag set, in place."""
+    body = answer["body"]
+    record = len(world_inventory.item(world_inventory.BAG[0]))
+    flags_at = 12
+    for k in range(body[2]["u16"]):
+        field = body[3 + record * k + flags_at]
+        assert "u32" in field, "the bag's item layout changed"
+        field["u32"] |= MAILABLE
+
+
+def replies():
+    nobody = "00000000" + world_string_hex("Nobody")
+    return {
+        "0x4804": page_answers(),
+        "0x4806": [world.success("0x4807", content(m), if_body=mail_id(m[0])["hex"]) for m in MAILS],
+        "0x4808": [world.success("0x4809", [mail_id(m[0]), {"str": TAKEN_NOTE}], if_body=mail_id(m[0])["hex"])
+                   for m in MAILS],
+        "0x480a": [world.success("0x480b", [mail_id(m[0])], if_body=mail_id(m[0])["hex"]) for m in MAILS],
+        "0x4802": [world.success("0x4803", [{"str": NOBODY}], 1, if_body=nobody),
+                   world.success("0x4803", [], unless_body=nobody)],
+        "0x2206": [world.success("0x2207", player_info(), if_body=ROWAN.to_bytes(4, "little").hex())],
+        "0xd066": [world.success("0xd067", [{"str": ROWAN_LINE}], if_body=ROWAN.to_bytes(4, "little").hex())],
+    }
+
+
+def world_string_hex(text):
+    data = text.encode("utf-8")
+    return len(data).to_bytes(2, "little").hex() + data.hex() + "45"
+
+
+# The strip's mail icon on arrival: two unread.
+ARRIVAL = world.success("0x4a04", [{"u16": 2}])
+
+
+def merge(into):
+    for answer in into.get("0x2500", []):
+        mark_mailable(answer)
+    into.setdefault("0x3417", []).append(ARRIVAL)
+    return world.extend(into, replies())
