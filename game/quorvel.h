@@ -632,3 +632,7 @@
 #include "game/net/EndlessTrialMessages.h"
 #include "game/net/SealBattleMessages.h"
 #include "game/net/SnowBattleMessages.h"
+#include "game/features/mounts/CMountsEvolveUI.h"
+#include "game/features/mounts/CMountsMore.h"
+#include "game/features/mounts/MountsInherit.h"
+#include "game/net/MountTrainingMessages.h"
