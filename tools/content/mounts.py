@@ -35,10 +35,10 @@ TEXTS = {
 }
 
 # The training, evolution and inheritance pages' texts.
+# (0, 210), the diamonds short, stands in tools/content/pack/txt/menu.txt.
 ACTION_TEXTS = {
     "menu.txt": {208: "Choose the mount to pass the training on to first.",
                  209: "You have not enough gold for this.",
-                 210: "You have not enough diamonds. Top up now?",
                  216: "Some attributes of the chosen mount will drop. Pass the training on all the same?"},
     "warning.txt": {166: "Every attribute of this mount is at its maximum.",
                     172: "The training is applied.",

@@ -80,8 +80,8 @@ MATERIALS = [(3101, 3, 5, 2, 3101), (3102, 8, 6, 3, 3102), (3103, 1, 1, 1, 3103)
 EVOLVE_SHORT = "The stable master wants diamonds for the ritual."
 # Inheritance: (kind, gold, diamonds, changes, confirmation text).
 OPTIONS = [
-    (0, 2000, 0, (3, 0, -2, 1), "Pass the training on for 2000 gold?"),
-    (1, 2000, 100, (6, 4, 2, 3), "Pass all the training on for 2000 gold and 100 diamonds?"),
+    (0, 1000, 0, (3, 0, -2, 1), "Pass the training on for 1000 gold?"),
+    (1, 1000, 100, (6, 4, 2, 3), "Pass all the training on for 1000 gold and 100 diamonds?"),
 ]
 
 
