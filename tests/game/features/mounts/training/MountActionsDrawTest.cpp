@@ -36,7 +36,7 @@ protected:
     void settle(const char* name) {
         for (int i = 0; i < 5; ++i) frame();
         EXPECT_TRUE(sg2dtest::writeScreenIfAsked("MOUNTS_SHOT", name, targetWidth(), targetHeight()));
-        px = itemstest::framePixels(800, 480, nullptr);
+        px = itemstest::framePixels(800, 480, "MOUNT_ACTIONS_PNG");
     }
     int count(sg2d::SGNode* node, uint32_t rgb, int tolerance = 24) {
         if (node == nullptr) return -1;
