@@ -35,6 +35,7 @@ class CMountsEvolveUITest : public mountstest::MountActionsTest {
 protected:
     CMountsEvolveUI* pageWith(uint32_t gold, uint32_t diamonds, const std::vector<Material>& materials = kThree,
                               uint8_t now = 2, uint8_t after = 3) {
+        closeAll();
         stable = stableWith(mounttest::mounts(2));
         if (stable == nullptr) return nullptr;
         press(stable, "b8");

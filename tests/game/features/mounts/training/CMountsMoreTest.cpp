@@ -32,6 +32,7 @@ protected:
     // The stable with two mounts, its training page opened on these bars.
     CMountsMore* pageWith(const std::vector<BarValue>& bars, uint32_t maximum = 100, uint8_t unlock2 = 1,
                           uint8_t unlock3 = 0) {
+        closeAll();
         stable = stableWith(mounttest::mounts(2));
         if (stable == nullptr) return nullptr;
         press(stable, "b3");

@@ -140,6 +140,15 @@ void MountActionsTest::answer(ui::ActionListener* w, const char* command) {
     w->actionPerformed(nullptr, &event);
 }
 
+void MountActionsTest::closeAll() {
+    if (game == nullptr) return;
+    for (int i = 0; i < 4 && hudStack()->getCurrentMenu() != nullptr; ++i) {
+        hudStack()->getCurrentMenu()->close();
+        frame();
+        frame();
+    }
+}
+
 std::string MountActionsTest::commandShown(quorvel::PopUpUI* p) {
     return p != nullptr && p->getOkAction() != nullptr ? p->getOkAction()->getCommand() : std::string("<none>");
 }

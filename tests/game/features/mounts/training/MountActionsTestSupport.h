@@ -54,6 +54,8 @@ protected:
     static void press(quorvel::CMountsUI* w, const std::string& name);
     static void answer(ui::ActionListener* w, const char* command);
     static std::string commandShown(quorvel::PopUpUI* p);
+    // Whatever a step before left open on the HUD's stack closed and gone.
+    void closeAll();
 };
 
 }  // namespace mountstest

@@ -36,6 +36,7 @@ class MountsInheritTest : public mountstest::MountActionsTest {
 protected:
     MountsInherit* openWith(int mounts, int vip = 0) {
         quorvel::g_userData->vipLevel = uint8_t(vip);
+        closeAll();
         stable = stableWith(mounttest::mounts(mounts));
         if (stable == nullptr) return nullptr;
         press(stable, "b5");
