@@ -53,6 +53,7 @@ bool CMountsEvolveUI::init() {
 void CMountsEvolveUI::close() {
     if (closed) return;
     closed = true;
+    if (CMountsUI* stable = CMountsUI::getInstance(true)) stable->forgetPage(this);
     setClosing(true);
 }
 

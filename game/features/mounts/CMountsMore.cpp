@@ -88,6 +88,7 @@ void CMountsMore::close() {
     if (closed) return;
     closed = true;
     unscheduleAllSelectors();
+    if (CMountsUI* stable = CMountsUI::getInstance(true)) stable->forgetPage(this);
     requestClose();
 }
 

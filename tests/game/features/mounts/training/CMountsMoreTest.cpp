@@ -235,7 +235,9 @@ TEST_F(CMountsMoreTest, KindThreeIsAppliedAtOnceAndAWrappedTotalStepsDown) {
     // The next roll starts from what the bars show.
     rolled(page, "hui3", {{25, 2}, {4, 0}, {5, 0}, {6, 0}});
     EXPECT_EQ(page->getResult().displayed[0], 25);
-    EXPECT_EQ(sentOf(0x6009).back().body.substr(0, 2), "03");
+    const auto both = sentOf(0x6009, 2);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both.back().body.substr(0, 2), "03");
 }
 
 TEST_F(CMountsMoreTest, AllAtTheMaximumSendsNothingAndTheCheckReadsTheOpeningOnly) {
