@@ -205,6 +205,8 @@ TEST_F(CMountsMoreTest, AKeptRollPreviewsThenStepsTheBarsOneUnitAFrame) {
     EXPECT_FALSE(shown(s, "b4"));
     EXPECT_FALSE(shown(s, "jia0"));
     EXPECT_FALSE(shown(s, "shuzi0"));
+    // The scheduler starts the steps on the next frame; one unit a frame from then on.
+    frame();
     frame();
     EXPECT_EQ(page->getResult().displayed, (std::vector<int>{41, 30, 59, 21}));
     for (int i = 0; i < 4; ++i) frame();
@@ -222,6 +224,8 @@ TEST_F(CMountsMoreTest, KindThreeIsAppliedAtOnceAndAWrappedTotalStepsDown) {
     EXPECT_FALSE(shown(s, "b4")) << "nothing to keep";
     EXPECT_TRUE(told("Training applied"));
     EXPECT_EQ(s->findComponent("tsbc")->getChildrenCount(), 0u) << "no flash for kind 3";
+    frame();  // the steps start
+    EXPECT_EQ(page->getResult().displayed[0], 30);
     for (int i = 0; i < 4; ++i) frame();
     EXPECT_EQ(page->getResult().displayed[0], 26);
     frame();

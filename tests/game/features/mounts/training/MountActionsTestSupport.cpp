@@ -128,6 +128,9 @@ void MountActionsTest::SetUp() {
     const std::string pack = layouts.roots->tmp().file("mount_actions.pak");
     ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
     quorvel::UITextLookup::set(&actionTexts);
+    // The roll's flash picture lies loose, as the unpacked game has it.
+    ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(layouts.roots->res("ui_edit/res/big_picture/zj1.png"),
+                                                 itemstest::solid(60, 20, 240, 200, 40)));
 }
 
 void MountActionsTest::press(quorvel::CMountsUI* w, const std::string& name) {

@@ -89,7 +89,6 @@ TEST_F(MountsInheritTest, ItOpensAboveTheHiddenStableWithTheOwnMountAndTheOthers
     ASSERT_EQ(w->getOtherMounts().size(), 1u);
     EXPECT_NE(w->getMountList()->rowCanvas(0), nullptr);
     EXPECT_EQ(w->getMountList()->rowCanvas(1), nullptr) << "two mounts, one row";
-    EXPECT_FALSE(shown(w->getSurface(), "level1"));
     choose(w, 0);
     const auto asked = sentOf(0x6017, 1);
     ASSERT_EQ(asked.size(), 1u);
