@@ -217,7 +217,7 @@ def pictures(mc, pack_source):
 
 def bar(mc, i, y):
     """One attribute bar: the red and green layers under the yellow one, the numbers over them."""
-    return mc.el("UEFileNode", "jindu%d" % i, 170, y, 360, 24, "ff101820", [
+    return mc.el("UEFileNode", "jindu%d" % i, 170, y, 360, 24, "ff3a4860", [
         mc.canvas("hong", 0, 2, 360, 20, RED, focus=False),
         mc.canvas("lv", 0, 2, 360, 20, GREEN, focus=False),
         mc.canvas("huang", 0, 2, 360, 20, YELLOW, focus=False),

@@ -1,7 +1,7 @@
 // The play-through's chapter: the stable's three actions, from the activity
 // list's "Stable Visit" with the sample's three mounts. Ashwind (ridden) is
 // trained with gold, the roll previewed and kept; Duskmane (level 55) is
-// evolved, first refused with a top-up offer, then accepted; Duskmane's
+// evolved, first refused with a top-up offer (put away), then accepted; Duskmane's
 // training is passed on to Ashwind: the server's preview, the loss warning,
 // and the inheritance.
 #include <gtest/gtest.h>
@@ -119,10 +119,13 @@ TEST_F(PlayThroughRunTest, TheStableTrainingEvolutionAndInheritance) {
     shot("mounttrain-evolution");
     ASSERT_TRUE(play->tap("b4", stable()->getEvolvePage()));
     ASSERT_TRUE(answered([] { return popUpCommand() == "evolve_ok"; }, 120)) << "refused: the top-up offer";
-    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+    // Its one button opens the top-up window; the offer is put away unanswered here.
+    shownPopUp()->markClosed();
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 60));
-    ASSERT_NE(stable()->getEvolvePage(), nullptr) << "a refusal leaves the page";
+    ASSERT_EQ(hudWindow(), stable()->getEvolvePage()) << "a refusal leaves the page";
+    still(10);
     ASSERT_TRUE(play->tap("b4", stable()->getEvolvePage()));
+    ASSERT_TRUE(play->waitForPacket(0x601b, 2)) << "asked again";
     ASSERT_TRUE(answered([] { return stable()->getEvolvePage() == nullptr && idle(); }, 120)) << "evolved, closed";
 
     // Inheritance: Duskmane passes on to Ashwind; the preview, the warning.

@@ -60,6 +60,8 @@ TEST_F(MountActionsDrawTest, ARollShowsItsGainGreenAndItsLossRed) {
     deliver(0x600a, mountstest::roll({{40, 3}, {30, 0}, {60, -2}, {20, 1}}));
     settle("mounttrain-roll");
     EXPECT_GT(count(page->barPart(0, "huang"), kYellow), 2000) << "the yellow value";
+    ASSERT_NE(page->getSurface()->findComponent("tsbc"), nullptr);
+    EXPECT_EQ(page->getSurface()->findComponent("tsbc")->getChildrenCount(), 1u) << "the flash";
     EXPECT_GT(count(page->getSurface()->findComponent("jindu0"), kGreen), 100)
         << "a gain of 3 is ten pixels of green";
     EXPECT_EQ(count(page->getSurface()->findComponent("jindu0"), kRed), 0);
