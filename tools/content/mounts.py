@@ -217,7 +217,8 @@ def pictures(mc, pack_source):
 
 def bar(mc, i, y):
     """One attribute bar: the red and green layers under the yellow one, the numbers over them."""
-    return mc.el("UEFileNode", "jindu%d" % i, 170, y, 360, 24, "ff3a4860", [
+    return mc.el("UEFileNode", "jindu%d" % i, 170, y, 360, 24, None, [
+        mc.canvas("track", 0, 2, 360, 20, "ff3a4860", focus=False),
         mc.canvas("hong", 0, 2, 360, 20, RED, focus=False),
         mc.canvas("lv", 0, 2, 360, 20, GREEN, focus=False),
         mc.canvas("huang", 0, 2, 360, 20, YELLOW, focus=False),
@@ -349,6 +350,9 @@ def action_pictures(mc, pack_source):
         w = 40 if name.startswith("vip") else 24
         h = 20 if name.startswith("vip") else 24
         mc.write(os.path.join(folder, "zuoqi", name + ".png"), mc.text_png(w, h, word, rgb))
+    # The evolution materials of the sample world (world_mounts.MATERIALS).
+    for icon, word, rgb in ((3101, "MANE", (170, 120, 60)), (3102, "HOOF", (120, 130, 150)), (3103, "SOUL", (150, 80, 190))):
+        mc.write(os.path.join(pack_source, "item", "%d.png" % icon), mc.text_png(40, 40, word, rgb))
     # The flash box is clear: the picture comes and fades on a roll.
     mc.write(os.path.join(folder, "zuoqi", "tsbc.png"), mc.rgba_png(1, 1, [[(0, 0, 0, 0)]]))
 
