@@ -28,6 +28,10 @@ protected:
         const std::string digits = qvtest::readFile(QV_SOURCE_DIR "/res/fonts/vip.png");
         ASSERT_FALSE(digits.empty());
         ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(layouts.roots->res("fonts/vip.png"), digits));
+        // The flash picture lies loose once the game has unpacked its pack;
+        // a small one here, between the bars it would cover.
+        ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(layouts.roots->res("ui_edit/res/big_picture/zj1.png"),
+                                                     itemstest::solid(20, 8, 232, 176, 26)));
         quorvel::UITextLookup::set(nullptr);
     }
     bool ownLayout() const override { return false; }
