@@ -74,7 +74,10 @@ CMountsMore::~CMountsMore() {
 bool CMountsMore::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "CMountsMore");
     if (surface == nullptr) return false;
-    if (qv_uiedit::UEComponent* full = barPart(0, "huang")) fullWidth = int(full->getContentSize().width);
+    for (int i = 0; i < kBars; ++i) {
+        bars[size_t(i)] = {findBarPart(i, "huang"), findBarPart(i, "lv"), findBarPart(i, "hong"), findBarPart(i, "max")};
+    }
+    if (qv_uiedit::UEComponent* full = bars[0].yellow) fullWidth = int(full->getContentSize().width);
     keepButton = surface->findButton("b4");
     setKeepButtonVisible(false);
     const int gold = g_userData != nullptr ? g_userData->getGold() : 0;
@@ -92,10 +95,21 @@ void CMountsMore::close() {
     requestClose();
 }
 
-qv_uiedit::UEComponent* CMountsMore::barPart(int bar, const char* part) const {
+qv_uiedit::UEComponent* CMountsMore::findBarPart(int bar, const char* part) const {
     if (surface == nullptr) return nullptr;
     qv_uiedit::UEComponent* layout = surface->findComponent(qv::formatPlaceholders("jindu{0%d}", bar));
     return layout != nullptr ? layout->findChildByName(part, true) : nullptr;
+}
+
+qv_uiedit::UEComponent* CMountsMore::barPart(int bar, const char* part) const {
+    if (bar < 0 || bar >= kBars) return nullptr;
+    const BarParts& b = bars[size_t(bar)];
+    const std::string name = part;
+    if (name == "huang") return b.yellow;
+    if (name == "lv") return b.green;
+    if (name == "hong") return b.red;
+    if (name == "max") return b.numbers;
+    return nullptr;
 }
 
 size_t CMountsMore::barsShown() const { return std::min<size_t>(opening.size(), kBars); }
@@ -104,10 +118,16 @@ int CMountsMore::width(int value) const {
     return int(mounts::progressLength(fullWidth, uint32_t(std::max(0, value)), maximum));
 }
 
+void CMountsMore::setLayerWidth(qv_uiedit::UEComponent* layer, qv_uiedit::UEComponent* yellow, int value) {
+    if (layer == nullptr) return;
+    layer->setClipChildren(true);
+    layer->setSize(unsigned(width(value)), unsigned((yellow != nullptr ? yellow : layer)->getContentSize().height));
+}
+
 void CMountsMore::setBarLayer(int bar, const char* part, int value) {
     qv_uiedit::UEComponent* layer = barPart(bar, part);
     if (layer == nullptr) return;
-    qv_uiedit::UEComponent* yellow = barPart(bar, "huang");
+    qv_uiedit::UEComponent* yellow = bars[size_t(bar)].yellow;
     const float height = (yellow != nullptr ? yellow : layer)->getContentSize().height;
     layer->setClipChildren(true);
     layer->setSize(unsigned(width(value)), unsigned(height));
@@ -403,13 +423,14 @@ void CMountsMore::stepBar(int i) {
     }
     int& d = result.displayed[size_t(i)];
     const int t = int(uint16_t(targets[size_t(i)]));
+    const BarParts& b = bars[size_t(i)];
     if (t < d) {
         --d;
-        setBarLayer(i, "hong", d);
+        setLayerWidth(b.red, b.yellow, d);
     } else if (d < t) {
         ++d;
-        setBarLayer(i, "huang", d);
-        setBarLayer(i, "hong", d);
+        setLayerWidth(b.yellow, b.yellow, d);
+        setLayerWidth(b.red, b.yellow, d);
     }
     if (d == t) unschedule(kSteps[i]);
 }

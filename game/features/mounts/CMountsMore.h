@@ -14,6 +14,7 @@
 // reaches its target and stop themselves. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -107,13 +108,24 @@ private:
     void stepBar(int bar);
     int width(int value) const;
     void setBarLayer(int bar, const char* part, int value);
+    void setLayerWidth(qv_uiedit::UEComponent* layer, qv_uiedit::UEComponent* yellow, int value);
     void setPriceLabel(const std::string& label, uint32_t price);
     void clearChangeNumbers();
     void showBarPreview(int bar);
     void showBarNumbers(int bar, int value);
     size_t barsShown() const;
 
+    // The parts of each bar, found once: the steps run every frame.
+    struct BarParts {
+        qv_uiedit::UEComponent* yellow = nullptr;
+        qv_uiedit::UEComponent* green = nullptr;
+        qv_uiedit::UEComponent* red = nullptr;
+        qv_uiedit::UEComponent* numbers = nullptr;
+    };
+    qv_uiedit::UEComponent* findBarPart(int bar, const char* part) const;
+
     ui::UESurfaceNode* surface = nullptr;
+    std::array<BarParts, kBars> bars{};
     std::vector<std::string> names;
     std::vector<uint16_t> opening;
     uint32_t maximum = 0;
