@@ -29,7 +29,7 @@ bool told(const std::string& text) {
 bool waiting() { return quorvel::TopMessage::getInstance()->isWaiting(); }
 
 Option option(int16_t a, int16_t b, int16_t c, int16_t d, uint32_t gold = 1000, uint32_t diamonds = 50) {
-    return Option{gold, diamonds, {a, b, c, d}, "Pass it on?"};
+    return Option{gold, diamonds, {a, b, c, d}, "<b>Pass</b> it on?"};
 }
 
 class MountsInheritTest : public mountstest::MountActionsTest {
@@ -158,7 +158,7 @@ TEST_F(MountsInheritTest, NoLossSendsAtOnceALossWarnsFirstAndTheKindGoesOnTheWir
     // Perfect, no loss: sent with kind 2.
     tap(w, "bt1");
     EXPECT_EQ(popUpCommand(), "perfect_inherit_ok");
-    EXPECT_EQ(popUpText(), "Pass it on?");
+    EXPECT_EQ(popUpText(), "<b>Pass</b> it on?") << "the server's text stays text";
     closePopUp();
     answer(w, MountsInherit::kPerfectOk);
     const auto perfect = sentOf(0x6015, 1);
