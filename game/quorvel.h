@@ -660,3 +660,7 @@
 #include "game/net/MailMessages.h"
 #include "game/net/PlayerInfoResponse.h"
 #include "game/world/guide/GuideMailHook.h"
+#include "game/features/mounts/CMountsEvolveUI.h"
+#include "game/features/mounts/CMountsMore.h"
+#include "game/features/mounts/MountsInherit.h"
+#include "game/net/MountTrainingMessages.h"

@@ -110,6 +110,7 @@ constexpr NotAType kNotTypes[] = {
     {"game/core/ServerEntryDrawing.h", "kSecondLineTag = 0x1002", "a child's tag in the server row"},
     {"game/world/A_Star.cpp", "kSmallMarksBelow = 0xFFFF", "the u16 step marks' ceiling"},
     {"game/world/guide/NewPlayerHelperActions.cpp", "std::min<int64_t>(v, 0x7fff)", "the i16 exit time's ceiling"},
+    {"game/features/mounts/MountsInherit.h", "kSurfaceTag = 0xFF00", "the inheritance surface's tag"},
 };
 
 bool notAType(const std::string& relative, const std::string& line) {

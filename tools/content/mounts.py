@@ -4,7 +4,11 @@ arrows, the level digits, experience bar, name, attributes and power, and
 the ride, boost, training, evolution and inheritance buttons), the digit
 font of the level, the head icons and the horses of the sample world's
 mounts (tools/standin/world_mounts.py), the level-up and evolution effects
-and the texts the window names. Built by make_content.py, which hands over
+and the texts the window names; the training page (four bars with their
+gain and loss marks, three kinds with prices and conditions, the keep
+button, the flash picture "zj1.png"), the evolution page (two names, three
+material slots, the price) and the inheritance window (own side, the list
+of the other mounts, the preview side, the two kinds) with their texts. Built by make_content.py, which hands over
 its own helpers (`mc`).
 
   mounts.build(mc, pack_source)
@@ -30,6 +34,20 @@ TEXTS = {
     "utilext.txt": {172: "Riding"},
 }
 
+# The training, evolution and inheritance pages' texts.
+# (0, 210), the diamonds short, stands in tools/content/pack/txt/menu.txt.
+ACTION_TEXTS = {
+    "menu.txt": {208: "Choose the mount to pass the training on to first.",
+                 209: "You have not enough gold for this.",
+                 216: "Some attributes of the chosen mount will drop. Pass the training on all the same?"},
+    "warning.txt": {166: "Every attribute of this mount is at its maximum.",
+                    172: "The training is applied.",
+                    527: "Perfect inheritance needs VIP 5. Top up now?"},
+}
+GREEN, RED, YELLOW = "ff3cc850", "ffdc3c3c", "ffe8c41a"
+# The attribute of each bar, as the stable names them.
+BAR_NAMES = ("SPEED", "POWER", "STAMINA", "SPIRIT")
+
 
 def pictured(mc, name, x, y, w, h, img, visible=True):
     """An image box showing a picture of the layout tree's res/, which may start hidden."""
@@ -54,8 +72,8 @@ def row_template(mc):
     ])
 
 
-def list_frame(mc):
-    return mc.canvas("wk2", LIST_X, LIST_Y, LIST_W, LIST_H, "ff16202e", childs=[
+def list_frame(mc, x=LIST_X):
+    return mc.canvas("wk2", x, LIST_Y, LIST_W, LIST_H, "ff16202e", childs=[
         mc.scroll("k2", 4, 4, LIST_W - 8, LIST_H - 8, childs=[row_template(mc)], ShowSlider="false"),
         mc.image("xian", 14, 4 + ROW_H, LIST_W - 28, 2, "ff3a4a60", focus=False),
     ])
@@ -197,6 +215,148 @@ def pictures(mc, pack_source):
     mc.effect(effects, "jinsheng.xml", "gif", "Effects/Shiny")
 
 
+def bar(mc, i, y):
+    """One attribute bar: the red and green layers under the yellow one, the numbers over them."""
+    return mc.el("UEFileNode", "jindu%d" % i, 170, y, 360, 24, None, [
+        mc.canvas("track", 0, 2, 360, 20, "ff3a4860", focus=False),
+        mc.canvas("hong", 0, 2, 360, 20, RED, focus=False),
+        mc.canvas("lv", 0, 2, 360, 20, GREEN, focus=False),
+        mc.canvas("huang", 0, 2, 360, 20, YELLOW, focus=False),
+        mc.text_box("max", 0, 0, 360, 24),
+    ])
+
+
+def training(mc):
+    childs = [
+        mc.label("title", 24, 12, 200, 26, "TRAINING", textFontSize=20, textColor="ffffd060", focus=False),
+        caption(mc, "gold_t", 300, 16, "GOLD", 44), mc.label("shuliang", 346, 14, 110, 22, "", focus=False),
+        caption(mc, "zuan_t", 470, 16, "DIAMONDS", 74), mc.label("shuangliang1", 546, 14, 110, 22, "", focus=False),
+        mc.button("close", 740, 8, 44, 36, "X", mc.BUTTON_ALT),
+    ]
+    for i, name in enumerate(BAR_NAMES):
+        y = 70 + i * 54
+        childs += [
+            caption(mc, "bar_t%d" % i, 60, y + 2, name, 100),
+            bar(mc, i, y),
+            pictured(mc, "jia%d" % i, 540, y, 24, 24, "big_picture/zuoqi/jia.png", visible=False),
+            pictured(mc, "jiang%d" % i, 540, y, 24, 24, "big_picture/zuoqi/jiang.png", visible=False),
+            mc.text_box("shuzi%d" % i, 568, y, 60, 24),
+        ]
+    childs += [
+        pictured(mc, "tsbc", 170, 66, 360, 210, "big_picture/zuoqi/tsbc.png"),
+        mc.button("b4", 646, 140, 130, 44, "KEEP", mc.ACCENT, visible=False),
+    ]
+    kinds = [("b1", None, "GOLD", "TRAIN", None), ("b2", "hui2", "DIAMONDS", "HARD TRAIN", "tiaojian"),
+             ("b3", "hui3", "DIAMONDS", "MASTER", "tiaojian1")]
+    for k, (name, grey, money, word, condition) in enumerate(kinds):
+        x = 60 + k * 240
+        childs += [caption(mc, "price_t%d" % k, x, 300, money, 74),
+                   mc.label("p%d" % (k + 1), x + 74, 298, 110, 22, "", focus=False),
+                   mc.button(name, x, 332, 190, 44, word)]
+        if grey is not None:
+            childs += [
+                mc.button(grey, x, 332, 190, 44, word, mc.BUTTON_ALT, visible=False),
+                mc.label(condition, x, 384, 190, 20, "Unlocked at VIP %d" % (k + 1), textFontSize=13,
+                         textColor="ffff8a70", visible=False, focus=False),
+                pictured(mc, "vip%d" % (k + 1), x + 150, 300, 40, 20, "big_picture/zuoqi/vip%d.png" % (k + 1)),
+            ]
+    return mc.root("ui_zuoqi2", W, H, childs)
+
+
+def evolution(mc):
+    childs = [
+        mc.label("title", 24, 12, 200, 26, "EVOLUTION", textFontSize=20, textColor="ffffd060", focus=False),
+        mc.button("close", 740, 8, 44, 36, "X", mc.BUTTON_ALT),
+        caption(mc, "now_t", 140, 60, "NOW", 60), caption(mc, "after_t", 500, 60, "AFTER", 60),
+        mc.canvas("zqjj1", 100, 84, 240, 34, "ff24324a", focus=False),
+        mc.label("arrow", 370, 88, 60, 26, "->", textFontSize=20, textColor="ffffd060", focus=False),
+        mc.canvas("zqjj2", 460, 84, 240, 34, "ff24324a", focus=False),
+        caption(mc, "mat_t", 100, 140, "MATERIALS", 100),
+    ]
+    for n in (1, 2, 3):
+        x = 190 + (n - 1) * 160
+        childs += [mc.canvas(str(n), x, 170, 64, 64, "ff101820"),
+                   mc.label("cll%d" % n, x - 18, 240, 100, 22, "", textColor="ffe0e8f0", focus=False)]
+    childs += [
+        caption(mc, "cost_t", 190, 296, "PRICE", 60),
+        pictured(mc, "goldimage", 250, 294, 24, 24, "big_picture/zuoqi/gold.png", visible=False),
+        pictured(mc, "zuanimage", 250, 294, 24, 24, "big_picture/zuoqi/zuan.png", visible=False),
+        mc.label("goldshowed", 280, 294, 100, 24, "", focus=False),
+        caption(mc, "own_t", 420, 296, "YOU HAVE", 80),
+        pictured(mc, "goldimage1", 500, 294, 24, 24, "big_picture/zuoqi/gold.png", visible=False),
+        pictured(mc, "zuanimage1", 500, 294, 24, 24, "big_picture/zuoqi/zuan.png", visible=False),
+        mc.label("goldshowed2", 530, 294, 100, 24, "", focus=False),
+        mc.button("b4", 330, 370, 140, 46, "EVOLVE", mc.ACCENT),
+    ]
+    return mc.root("ui_zuoqi_jinsheng", W, H, childs)
+
+
+def attribute_lines(mc, x, names, labels):
+    out = []
+    for k, (word, name) in enumerate(zip(names, labels)):
+        y = 150 + k * 30
+        out += [caption(mc, name + "_t", x, y, word, 70),
+                mc.label(name, x + 72, y, 150, 22, "", focus=False)]
+    return out
+
+
+def inheritance(mc):
+    # The labels show the attributes in the stable's order: 1, 3, 2, 4.
+    words = ("SPEED", "STAMINA", "POWER", "SPIRIT")
+    childs = [
+        mc.canvas("totalcontainers", 0, 0, W, H, focus=False),
+        mc.label("title", 24, 12, 220, 26, "INHERITANCE", textFontSize=20, textColor="ffffd060", focus=False),
+        mc.button("close", 740, 8, 44, 36, "X", mc.BUTTON_ALT),
+        mc.canvas("own_bg", 16, 54, 226, 356, "ff16202e", focus=False),
+        caption(mc, "own_t", 26, 60, "PASSES ON", 100),
+        mc.label("name", 26, 84, 210, 26, "", textFontSize=17, focus=False),
+        mc.canvas("level", 26, 114, 80, 26, focus=False),
+        list_frame(mc, 250),
+        mc.canvas("chosen_bg", 558, 54, 226, 356, "ff16202e", focus=False),
+        caption(mc, "chosen_t", 568, 60, "RECEIVES", 100),
+        mc.label("name1", 568, 84, 210, 26, "", textFontSize=17, focus=False),
+        mc.canvas("level1", 568, 114, 80, 26, focus=False),
+    ]
+    childs += attribute_lines(mc, 26, words, ("s1", "s2", "s3", "s4"))
+    childs += attribute_lines(mc, 568, words, ("s5", "s6", "s7", "s8"))
+    childs += [
+        mc.toggle("checkbox5", 16, 422, 110, 44, "NORMAL"),
+        mc.toggle("checkbox4", 132, 422, 110, 44, "PERFECT"),
+        caption(mc, "number_t", 568, 380, "GOLD", 50),
+        mc.label("number", 620, 378, 150, 24, "", textColor="ffffe070", focus=False),
+        mc.button("bt1", 620, 422, 160, 44, "INHERIT", mc.ACCENT),
+    ]
+    return mc.root("ui_zuoqi_chuancheng", W, H, childs)
+
+
+def arrow(rgb, up):
+    """A 24 x 24 triangle pointing up or down."""
+    fill, clear = tuple(rgb) + (255,), (0, 0, 0, 0)
+    rows = []
+    for y in range(24):
+        k = (y - 3) if up else (20 - y)
+        rows.append([fill if 3 <= y <= 20 and abs(x - 11.5) <= k * 0.55 else clear for x in range(24)])
+    return rows
+
+
+def action_pictures(mc, pack_source):
+    folder = os.path.join(pack_source, "ui_edit", "res", "big_picture")
+    mc.write(os.path.join(folder, "zj1.png"), mc.text_png(300, 64, "TRAINED", (232, 176, 26)))
+    mc.write(os.path.join(folder, "zuoqi", "jia.png"), mc.rgba_png(24, 24, arrow((60, 200, 80), True)))
+    mc.write(os.path.join(folder, "zuoqi", "jiang.png"), mc.rgba_png(24, 24, arrow((220, 60, 60), False)))
+    marks = {"gold": ("G", (232, 176, 26)),
+             "zuan": ("D", (90, 170, 240)), "vip2": ("VIP2", (200, 120, 40)), "vip3": ("VIP3", (200, 120, 40))}
+    for name, (word, rgb) in marks.items():
+        w = 40 if name.startswith("vip") else 24
+        h = 20 if name.startswith("vip") else 24
+        mc.write(os.path.join(folder, "zuoqi", name + ".png"), mc.text_png(w, h, word, rgb))
+    # The evolution materials of the sample world (world_mounts.MATERIALS).
+    for icon, word, rgb in ((3101, "MANE", (170, 120, 60)), (3102, "HOOF", (120, 130, 150)), (3103, "SOUL", (150, 80, 190))):
+        mc.write(os.path.join(pack_source, "item", "%d.png" % icon), mc.text_png(40, 40, word, rgb))
+    # The flash box is clear: the picture comes and fades on a roll.
+    mc.write(os.path.join(folder, "zuoqi", "tsbc.png"), mc.rgba_png(1, 1, [[(0, 0, 0, 0)]]))
+
+
 def build(mc, pack_source):
     mc.write(os.path.join(pack_source, "ui_edit", "zuoqi_ui", "ui_zuoqi1.gui.xml"), stable(mc).encode("utf-8"))
     # The digits lie loose in the tree and in the pack, which the game unpacks.
@@ -205,4 +365,10 @@ def build(mc, pack_source):
     pictures(mc, pack_source)
     horses(mc, pack_source)
     for table, entries in TEXTS.items():
+        items.add_missing(os.path.join(pack_source, "txt", table), entries)
+    pages = {"ui_zuoqi2": training, "ui_zuoqi_jinsheng": evolution, "ui_zuoqi_chuancheng": inheritance}
+    for name, layout in pages.items():
+        mc.write(os.path.join(pack_source, "ui_edit", "zuoqi_ui", name + ".gui.xml"), layout(mc).encode("utf-8"))
+    action_pictures(mc, pack_source)
+    for table, entries in ACTION_TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)

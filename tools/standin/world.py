@@ -104,7 +104,8 @@
                                     profession, the avatar frame's pages
                                     and the form change (world_avatar.py)
   --mounts                          the stable's three mounts, riding, the
-                                    two boosts and their confirmations
+                                    two boosts and their confirmations,
+                                    training, evolution and inheritance
                                     (world_mounts.py)
   --events                          the snow battle's invitation a minute
                                     after arrival and its map, the endless

@@ -21,6 +21,31 @@ u16 attributes, four u16 bonuses, u32 power, u8 highest quality.
                            the attributes and bonuses, u32 power, u8 quality
   0x601f second boost   -> 0x6020 refused with flag 10: REFUSED_BOOST2
 
+The stable's three actions:
+
+  0x6007 training page  -> 0x6008: u8 4, four (name, u16 value) BARS, u32
+                           maximum 100, u32 price 1, u32 price 2, u8 kind 2
+                           open (1), u32 price 3, u8 kind 3 open (0)
+  0x6009 train (u8 kind, id)
+         kind 1         -> 0x600a: u8 4, (name, u16 base, u16 change) of
+                           ROLL_1: +3, 0, -2, +1
+         kind 2         -> 0x600a refused with flag 13: AT_MAX
+         kind 3         -> 0x600a: the bars with ROLL_3
+  0x600b keep           -> 0x600c (empty)
+  0x6019 evolution page -> 0x601a: id, u8 quality, u8 quality after, u32
+                           gold EVOLVE_GOLD, u32 diamonds 0, u32 3, three
+                           MATERIALS (u32 item, u32 owned, u32 needed, u8
+                           quality, u32 icon)
+  0x601b evolve         -> first 0x601c refused with flag 1: EVOLVE_SHORT,
+                           u8 1 (the top-up offer); later 0x601c (empty)
+                           and 0x6011 for the mount one quality up
+  0x6017 inherit preview-> 0x6018: u32 2, the normal and the perfect
+                           OPTIONS (u8 kind, u32 gold, u32 diamonds, four
+                           u16 changes, confirmation text)
+  0x6015 inherit        -> 0x6016 (empty), then 0x6011 for the chosen
+                           mount (the request's last 8 bytes) with the
+                           normal option's changes
+
 With the activities (--activities) the available view (0x3c00 -> 0x3c01)
 lists the stable's visit too, so its join button (kind 2, window 5) opens
 the stable.
@@ -40,6 +65,96 @@ MOUNTS = [
     (0x7302, "Ashwind", 9101, 1, 18, 12, 1, 1, 340, 1200, 1, (60, 42, 30, 24), (5, 3, 2, 1), 980, 4),
     (0x7303, "Cinder", 9102, 2, 20, 5, 0, 0, 0, 600, 3, (44, 30, 28, 20), (0, 0, 0, 0), 640, 5),
 ]
+
+
+# The training page: the bars' names and values, and the three prices.
+BARS = [("Speed", 40), ("Power", 30), ("Stamina", 60), ("Spirit", 20)]
+MAXIMUM = 100
+PRICES = (500, 20, 50)
+ROLL_1 = (3, 0, -2, 1)
+ROLL_3 = (2, 1, 1, 2)
+AT_MAX = "This training is spent for today."
+# The evolution page: the gold price and the materials (item, owned, needed, quality, icon).
+EVOLVE_GOLD = 5000
+MATERIALS = [(3101, 3, 5, 2, 3101), (3102, 8, 6, 3, 3102), (3103, 1, 1, 1, 3103)]
+EVOLVE_SHORT = "The stable master wants diamonds for the ritual."
+# Inheritance: (kind, gold, diamonds, changes, confirmation text).
+OPTIONS = [
+    (0, 1000, 0, (3, 0, -2, 1), "Pass the training on for 1000 gold?"),
+    (1, 1000, 100, (6, 4, 2, 3), "Pass all the training on for 1000 gold and 100 diamonds?"),
+]
+
+
+def u16(v):
+    return {"u16": v & 0xFFFF}
+
+
+def training_page():
+    body = [{"u8": len(BARS)}]
+    for name, value in BARS:
+        body += [{"str": name}, u16(value)]
+    return body + [{"u32": MAXIMUM}, {"u32": PRICES[0]}, {"u32": PRICES[1]}, {"u8": 1}, {"u32": PRICES[2]},
+                   {"u8": 0}]
+
+
+def roll(changes):
+    body = [{"u8": len(BARS)}]
+    for (name, value), change in zip(BARS, changes):
+        body += [{"str": name}, u16(value), u16(change)]
+    return body
+
+
+def evolution_page(m):
+    body = [{"u64": m[0]}, {"u8": m[10]}, {"u8": m[10] + 1}, {"u32": EVOLVE_GOLD}, {"u32": 0},
+            {"u32": len(MATERIALS)}]
+    for item, owned, needed, quality, icon in MATERIALS:
+        body += [{"u32": item}, {"u32": owned}, {"u32": needed}, {"u8": quality}, {"u32": icon}]
+    return body
+
+
+def evolved(m):
+    """0x6011 after the evolution: the same numbers, one quality up."""
+    (mount_id, _name, _icon, _horse, _offset, level, _riding, _seen, exp, top, quality, attributes, bonuses, power,
+     _highest) = m
+    out = [{"u64": mount_id}, {"u8": level}, {"u32": exp}, {"u32": top}]
+    out += [{"u16": v} for v in attributes] + [{"u16": v} for v in bonuses]
+    return out + [{"u32": power + 300}, {"u8": quality + 1}]
+
+
+def inherited(m):
+    """0x6011 for the mount that received the training: the normal option's changes."""
+    (mount_id, _name, _icon, _horse, _offset, level, _riding, _seen, exp, top, quality, attributes, bonuses, power,
+     _highest) = m
+    out = [{"u64": mount_id}, {"u8": level}, {"u32": exp}, {"u32": top}]
+    out += [{"u16": max(0, v + c)} for v, c in zip(attributes, OPTIONS[0][3])] + [{"u16": v} for v in bonuses]
+    return out + [{"u32": power + 20}, {"u8": quality}]
+
+
+def preview():
+    body = [{"u32": len(OPTIONS)}]
+    for kind, gold, diamonds, changes, text in OPTIONS:
+        body += [{"u8": kind}, {"u32": gold}, {"u32": diamonds}] + [u16(c) for c in changes] + [{"str": text}]
+    return body
+
+
+def actions():
+    """The training, evolution and inheritance answers."""
+    evolve = [world.success("0x601c", [{"str": EVOLVE_SHORT}, {"u8": 1}], flag=1, on_first=True),
+              world.success("0x601c", [], after_first=True)]
+    evolve += [world.success("0x6011", evolved(m), if_body=id_hex(m[0]), after_first=True) for m in MOUNTS]
+    inherit = [world.success("0x6016", [])]
+    inherit += [world.success("0x6011", inherited(m), if_body_end=id_hex(m[0])) for m in MOUNTS]
+    return {
+        "0x6007": [world.success("0x6008", training_page())],
+        "0x6009": [world.success("0x600a", roll(ROLL_1), if_body="01"),
+                   world.success("0x600a", [{"str": AT_MAX}], flag=13, if_body="02"),
+                   world.success("0x600a", roll(ROLL_3), if_body="03")],
+        "0x600b": [world.success("0x600c", [])],
+        "0x6019": [world.success("0x601a", evolution_page(m), if_body=id_hex(m[0])) for m in MOUNTS],
+        "0x601b": evolve,
+        "0x6017": [world.success("0x6018", preview())],
+        "0x6015": inherit,
+    }
 
 
 def id_hex(mount_id):
@@ -104,6 +219,7 @@ def replies():
 
 def merge(into):
     world.extend(into, replies())
+    world.extend(into, actions())
     if "0x3c00" in into:
         available = world_activities.AVAILABLE + [world_activities.STABLE]
         into["0x3c00"] = [world.success("0x3c01", world_activities.activity_list(available))]

@@ -6,9 +6,13 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/mounts/CMounts.h"
+#include "game/features/mounts/CMountsEvolveUI.h"
+#include "game/features/mounts/CMountsMore.h"
 #include "game/features/mounts/MountRules.h"
+#include "game/features/mounts/MountsInherit.h"
 #include "game/features/mounts/MountsList.h"
 #include "game/net/MessageTypes.h"
+#include "game/net/MountTrainingMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
@@ -89,6 +93,8 @@ CMountsUI::CMountsUI() = default;
 
 CMountsUI::~CMountsUI() {
     unschedule(schedule_selector(CMountsUI::swingArrows));
+    training = nullptr;
+    evolution = nullptr;
     if (s_instance == this) s_instance = nullptr;
     if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     if (EffectCartoon* effects = feedbackEffects()) effects->setHost(nullptr);
@@ -138,19 +144,16 @@ void CMountsUI::onReceived(NetPackage* packet) {
         case m::kUpdated: onMountUpdated(packet); return;
         case m::kViewedReply: onViewed(); return;
         case m::kEvolveReply: onEvolved(packet); return;
-        case m::kTrainQueryReply:
-        case m::kTrainReply:
-        case m::kEvolveQueryReply:
-            notice::stopWaiting();
-            // The training and evolution pages are not built: the reply stops
-            // the wait and goes no further; a refused evolution is still told.
-            if (packet->getType() == m::kEvolveQueryReply && Response::isErrorReply(packet)) {
-                notice::redServer(Response::readServerMessage(packet));
-            } else if (packet->getFlag() == 0 && packet->getType() != m::kTrainReply) {
-                sg2d::SGLog("CMountsUI: reply 0x%04x has no page to open", unsigned(packet->getType()));
-            }
+        case m::kTrainQueryReply: onTrainOpening(packet); return;
+        case m::kTrainReply: onTrainReply(packet); return;
+        case m::kTrainKeepReply:
+            if (training != nullptr && !training->isClosed()) training->onKeepReply(packet);
             return;
-        default: return;  // the keep reply and the VIP level concern the training page alone
+        case msg::kVipLevel:
+            if (training != nullptr && !training->isClosed()) training->refreshUnlocks();
+            return;
+        case m::kEvolveQueryReply: onEvolvePage(packet); return;
+        default: return;
     }
 }
 
@@ -273,10 +276,59 @@ void CMountsUI::onViewed() {
     mountList->setNewMarkVisible(mountList->getSelectedRow(), mountList->getSelectedIndex(), false);
 }
 
+void CMountsUI::forgetPage(const MenuController* page) {
+    if (page == training) training = nullptr;
+    if (page == evolution) evolution = nullptr;
+}
+
+void CMountsUI::onTrainOpening(NetPackage* packet) {
+    notice::stopWaiting();
+    if (Response::isErrorReply(packet)) return;
+    ReplyHolder<MountTrainOpening> opening = decodeReply<MountTrainOpening>(packet, MountTrainOpening::kTypeField);
+    if (!opening) {
+        sg2d::SGLogWarning("CMountsUI: a damaged training page, none opens");
+        return;
+    }
+    CMountsMore* page = CMountsMore::create();
+    MenuManage* stack = getMenuManage();
+    if (page == nullptr || stack == nullptr) return;
+    stack->addMenu(page, 0);
+    training = page;
+    page->setOpening(*opening);
+    page->showBars();
+}
+
+void CMountsUI::onTrainReply(NetPackage* packet) {
+    notice::stopWaiting();
+    if (training != nullptr && !training->isClosed()) training->onTrainReply(packet, this);
+}
+
+void CMountsUI::onEvolvePage(NetPackage* packet) {
+    notice::stopWaiting();
+    if (Response::isErrorReply(packet)) {
+        notice::redServer(Response::readServerMessage(packet));
+        return;
+    }
+    ReplyHolder<MountEvolvePage> data = decodeReply<MountEvolvePage>(packet, MountEvolvePage::kTypeField);
+    if (!data) {
+        sg2d::SGLogWarning("CMountsUI: a damaged evolution page, none opens");
+        return;
+    }
+    CMountsEvolveUI* page = CMountsEvolveUI::create();
+    MenuManage* stack = getMenuManage();
+    if (page == nullptr || stack == nullptr) return;
+    stack->addMenu(page, 0);
+    evolution = page;
+    page->setData(*data);
+    page->showEvolveInfo();
+}
+
 void CMountsUI::onEvolved(NetPackage* packet) {
     notice::stopWaiting();
     if (!Response::isErrorReply(packet)) {
         if (EffectCartoon* effects = feedbackEffects()) effects->play(kEvolvedEffect);
+        if (evolution != nullptr) evolution->close();
+        evolution = nullptr;
         return;
     }
     MountEvolveRefusal refusal;
@@ -386,7 +438,12 @@ void CMountsUI::sendForSelected(bool (*send)(uint64_t), bool wait) {
 
 void CMountsUI::openInheritance() {
     if (mounts.size() >= 2) {
-        sg2d::SGLog("CMountsUI: the inheritance window is not built");
+        MenuManage* hud = items::hudStack();
+        if (hud == nullptr) return;
+        MountsInherit* window = MountsInherit::create(getSelectedMount());
+        if (window == nullptr) return;
+        hud->setCurrentMenuVisible(false);
+        hud->addMenu(window, 0);
         return;
     }
     PopUpNode::addPopUp(items::popUpNode(), kInheritTooFew, "", items::text(kTooFewTable, kTooFewText), nullptr, 0, 0, 0, 0,

@@ -10,8 +10,10 @@
 //
 // One at a time (getInstance). It asks for the list at once and draws
 // nothing until the list arrives; a refused list closes it. It hears every
-// mount reply; the training and evolution replies stop the wait and reach no
-// page here. Its pop-ups and registrations leave with it. Main thread only.
+// mount reply: the training and evolution replies open their pages on its
+// own window stack and reach them later; the inheritance window goes on the
+// HUD's stack above it and hears its own. Its pop-ups and registrations
+// leave with it. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +34,8 @@ class UESurfaceNode;
 namespace quorvel {
 
 class CMounts;
+class CMountsEvolveUI;
+class CMountsMore;
 class MountsList;
 
 class CMountsUI : public MenuController,
@@ -81,6 +85,11 @@ public:
     CMounts* getInfoPanel() const { return infoPanel; }
     MountsList* getMountList() const { return mountList; }
     int getBoostGain() const { return boostGain; }
+    // The open training and evolution pages, or null.
+    CMountsMore* getTrainingPage() const { return training; }
+    CMountsEvolveUI* getEvolvePage() const { return evolution; }
+    // A page going tells the stable, which then forgets it.
+    void forgetPage(const MenuController* page);
 
 private:
     CMountsUI();
@@ -92,6 +101,9 @@ private:
     void onMountUpdated(NetPackage* packet);
     void onViewed();
     void onEvolved(NetPackage* packet);
+    void onTrainOpening(NetPackage* packet);
+    void onTrainReply(NetPackage* packet);
+    void onEvolvePage(NetPackage* packet);
     void buildLayout();
     void refreshRideButtons();
     void onRideChanged(int index);
@@ -110,6 +122,8 @@ private:
     ui::UEPButton* rideButton = nullptr;
     ui::UEPButton* dismountButton = nullptr;
     int boostGain = 0;
+    CMountsMore* training = nullptr;
+    CMountsEvolveUI* evolution = nullptr;
     bool arrowPhase = true;
     bool closed = false;
 };

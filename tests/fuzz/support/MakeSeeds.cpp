@@ -641,6 +641,32 @@ int main(int argc, char** argv) {
         put("mail_messages", "mail", std::string(1, '\2') + frame(0x4807, mail));
     }
 
+    // The stable's action replies, each whole: four bars, a roll with a
+    // loss, an evolution page of two materials, a preview of two options, a
+    // refusal's text.
+    {
+        auto u16 = [](uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; };
+        std::string bars = "\x04";
+        for (const char* name : {"Speed", "Power", "Stamina", "Spirit"}) bars += wireString(name) + u16(40);
+        bars += u32(100) + u32(500) + u32(20) + "\x01" + u32(50) + std::string(1, '\0');
+        std::string roll = "\x04";
+        for (uint16_t change : {3, 0, 0xFFFE, 1}) roll += wireString("a") + u16(40) + u16(change);
+        std::string page = std::string(8, '\x11') + "\x02\x03" + u32(5000) + u32(0) + u32(2);
+        for (uint32_t item : {3101u, 3102u}) page += u32(item) + u32(3) + u32(5) + "\x02" + u32(item);
+        std::string options = u32(2);
+        for (int kind = 0; kind < 2; ++kind) {
+            options += std::string(1, static_cast<char>(kind)) + u32(2000) + u32(100 * kind) + u16(3) + u16(0) +
+                       u16(0xFFFE) + u16(1) + wireString("Pass it on?");
+        }
+        const std::pair<int, std::string> actions[] = {
+            {0, frame(0x6008, bars)},    {1, frame(0x600a, roll)},  {2, frame(0x601a, page)},
+            {3, frame(0x6018, options)}, {4, frame(0x6016, wireString("<b>Busy</b>"))},
+        };
+        for (const auto& [pick, bytes] : actions) {
+            put("mount_training_messages", "pick" + std::to_string(pick), std::string(1, static_cast<char>(pick)) + bytes);
+        }
+    }
+
     std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());
     return 0;
 }
