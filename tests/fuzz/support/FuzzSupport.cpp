@@ -191,4 +191,8 @@ std::vector<quorvel::NetPackage*> framesOf(const uint8_t* data, size_t size) {
     return out;
 }
 
+void deleteFrames(const std::vector<quorvel::NetPackage*>& frames) {
+    for (quorvel::NetPackage* p : frames) delete p;
+}
+
 }  // namespace fuzzsupport

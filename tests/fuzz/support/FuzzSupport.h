@@ -63,6 +63,8 @@ quorvel::NetPackage* receivedPacket(uint16_t type, uint8_t flag, const uint8_t* 
 // The frames of the bytes (at most four), split by their length fields as
 // the transport does, each made a received packet; the caller deletes them.
 std::vector<quorvel::NetPackage*> framesOf(const uint8_t* data, size_t size);
+// Deletes the frames framesOf made (here, where the packet's type is whole).
+void deleteFrames(const std::vector<quorvel::NetPackage*>& frames);
 
 // One decoder over one packet, its result dropped.
 template <class T>
@@ -80,7 +82,7 @@ int decodePicked(const uint8_t* data, size_t size, Pick pick) {
     if (size < 1) return 0;
     std::vector<quorvel::NetPackage*> frames = framesOf(data + 1, size - 1);
     if (!frames.empty()) pick(data[0], frames);
-    for (quorvel::NetPackage* p : frames) delete p;
+    deleteFrames(frames);
     return 0;
 }
 
