@@ -8,8 +8,9 @@
 //   panel->setScaleY(-1);
 //   panel->setShown(store->taskTeamShown == 0);
 //
-// The team heads and the challenge goals come with their features; their
-// tabs only switch here. Main thread only.
+// The team heads come with their feature, the challenge goal panel through
+// ChallengeTabHost's maker (made on the first showing of the challenge
+// tab); their tabs only switch here. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
+#include "game/ui/hud/ChallengeTabHost.h"
 
 namespace sg2d {
 class SGTouch;
@@ -58,12 +60,15 @@ private:
     sg2d::SGTouch* followed = nullptr;
 };
 
-class TouchTaskTeam : public ui::UIComponent, public ui::UECompTouchListener {
+class TouchTaskTeam : public ui::UIComponent, public ui::UECompTouchListener, public ChallengeTabHost {
 public:
     static constexpr const char* kLayout = "kuang/ui_zhujiemian_renwu.gui.xml";
     static constexpr int kTag = 10;
     static constexpr float kSlideSpeed = 200;
     enum SlideState { kOut = 0, kIn = 1, kSliding = 2 };
+    static constexpr float kChallengeX = 5;
+    static constexpr float kChallengeY = 88;
+    static constexpr int kChallengeZ = 2;
 
     static TouchTaskTeam* create();
     static TouchTaskTeam* getInstance();
@@ -77,7 +82,9 @@ public:
     void checkChallenge();
     void showTeamButton();
     void hideTeamButton();
-    int getSlideState() const { return slideState; }
+    int getSlideState() const override { return slideState; }
+    void switchToChallengeTab() override;
+    sg2d::SGNode* getChallengePanel() const { return challengePanel; }
     // hide true: out; the map may force it out whatever was asked.
     void setShown(bool hide);
     void slideIn();
@@ -110,6 +117,7 @@ private:
     int slideState = kIn;
     int slideEndState = kIn;
     TouchLayer* swipe = nullptr;
+    sg2d::SGNode* challengePanel = nullptr;  // a child once made
 };
 
 }  // namespace quorvel
