@@ -124,6 +124,7 @@ TEST_F(ChallengePanelTest, AReachedGoalIsGreenWithItsWord) {
 }
 
 TEST_F(ChallengePanelTest, OnlyATouchEndingOnTheRowWhileThePanelRestsOpensTheGoalWindow) {
+    panel()->setShown(false);
     goalsArrive(goals(2));
     frame();
     ChallengeMissionNode* first = row(0);
@@ -172,7 +173,6 @@ TEST_F(ChallengePanelTest, ActionNinetyNineOpensTheGoalWindow) {
 
 TEST_F(ChallengePanelTest, WithoutTheRowPictureTheRowsStandAndNothingScrolls) {
     ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(layouts.roots->res("ui_edit/res/big_picture/a54.png"), "not a png"));
-    for (int n = 0; n < 5; ++n) quorvel::g_userData->setHasChallengeGoals(false);
     nettest::PacketPtr p = nettest::reply(0x4377, goalstest::goalsBody(goals(5)));
     ASSERT_TRUE(quorvel::g_userData->readChallengeGoals(p.get()));
     ChallengeShow* show = ChallengeShow::create();

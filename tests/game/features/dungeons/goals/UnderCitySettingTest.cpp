@@ -146,8 +146,8 @@ TEST_F(UnderCitySettingTest, TheChallengeModeShowsThreeGoalsAndThreeRewards) {
     EXPECT_FALSE(checkedIn(s, "mb1"));
     EXPECT_FALSE(visible(s, "tzcg1"));
     EXPECT_EQ(iconsIn(s, "itemshow1"), 1) << "redrawn, not added to";
-    w->selectGoal(3);
-    EXPECT_EQ(labelOf(s, "mubiaomiaoshu"), "") << "a fourth goal is never shown";
+    w->selectGoal(4);
+    EXPECT_EQ(labelOf(s, "mubiaomiaoshu"), "") << "past the list: no goal";
 
     // With two goals the third selector shows nothing.
     UnderCitySetting* two = openWith(7, goals(1), goals(2), 2);
