@@ -7,6 +7,7 @@
 #include "game/core/UserData.h"
 #include "game/features/dungeons/ChallengeGoalofUI.h"
 #include "game/features/dungeons/ChallengeMissionNode.h"
+#include "game/features/dungeons/RewardIcons.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -43,7 +44,7 @@ ChallengeShow::~ChallengeShow() {
 
 bool ChallengeShow::init() {
     if (!qv::UIStage::init()) return false;
-    rowImage = qv::IImage::createFromFile(kRowImage);
+    rowImage = dungeons::loadPicture(kRowImage);
     if (rowImage == nullptr || rowImage->getTexture() == nullptr || rowHeight() <= 0) {
         sg2d::SGLogWarning("ChallengeShow: no row picture %s, the goals list without it", kRowImage);
     }

@@ -24,7 +24,7 @@ namespace quorvel {
 
 class ChallengeShow : public qv::UIStage, public ui::ActionListener {
 public:
-    static constexpr const char* kRowImage = "res://ui_edit/res/big_picture/a54.png";
+    static constexpr const char* kRowImage = "ui_edit/res/big_picture/a54.png";
     static constexpr int kViewHeight = 223;
     // Rows that fit before the list scrolls are counted over this span.
     static constexpr int kScrollSpan = 233;

@@ -11,9 +11,13 @@
 // Main thread only.
 #pragma once
 
+#include <string>
+
 namespace qv {
+class IImage;
 class UICompoment;
-}
+class UILayerImage;
+}  // namespace qv
 namespace ui {
 class ActionEvent;
 class ActionListener;
@@ -39,6 +43,11 @@ bool isRewardDetail(const ui::ActionEvent* event, const char* command);
 // The item detail window of the tapped icon's template, above the HUD's
 // current window.
 void openRewardDetail(const ui::ActionEvent* event);
+
+// A picture of the packs, else a loose one of the resource tree; null
+// when neither has it. The caller owns it.
+qv::IImage* loadPicture(const std::string& path);
+qv::UILayerImage* loadLayerPicture(const std::string& path);
 
 }  // namespace dungeons
 }  // namespace quorvel

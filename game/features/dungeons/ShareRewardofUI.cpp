@@ -90,15 +90,19 @@ void ShareRewardofUI::onList(NetPackage* packet) {
 
 void ShareRewardofUI::buildRows() {
     if (scrollView == nullptr) return;
-    scrollView->removeAllContent(true);
     ui::UEPFileNode* row = dungeons::templateRow(surface, kRow);
     const float h = row != nullptr ? row->getContentSize().height : 0;
+    // The rows of an earlier list go; the template, content of the same
+    // view, stays.
+    for (int tag = 1; tag <= builtRows; ++tag) scrollView->removeContentByTag(tag, true);
+    builtRows = 0;
     for (size_t c = 0; c < entries.size(); ++c) {
         qv_uiedit::UEComponent* r = createRow(entries[c], int(c + 1));
         if (r == nullptr) break;
         r->setPosition(sg2d::SGPoint(0, float(c) * h));
         r->setTag(int(c + 1));
         scrollView->addContent(r);
+        builtRows = int(c + 1);
     }
     scrollView->updateContentBounds();
     scrollView->scrollTo(0, 0, false);
@@ -119,7 +123,6 @@ qv_uiedit::UEComponent* ShareRewardofUI::createRow(const ShareRewardEntry& entry
             const std::string markup = qv::formatPlaceholders(kTitleMarkup, colour, qv::escapeMarkup(entry.title));
             const int left = 0;
             text->appendXml(markup.c_str(), &left);
-            text->setScaleY(-1);
             title->addChild(text, 0, kTitleTag);
         }
     }

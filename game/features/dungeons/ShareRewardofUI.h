@@ -62,6 +62,7 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     qv::UIScrollView* scrollView = nullptr;
     std::vector<ShareRewardEntry> entries;
+    int builtRows = 0;
     bool closed = false;
 };
 

@@ -49,7 +49,7 @@ constexpr ModeLayout kModeLayout[] = {
 
 qv::UILayerImage* picture(const char* pattern, int id) {
     const std::string path = qv::formatPlaceholders(pattern, id);
-    qv::UILayerImage* image = qv::UILayerImage::create(path);
+    qv::UILayerImage* image = dungeons::loadLayerPicture(path);
     if (image == nullptr) sg2d::SGLogWarning("UnderCitySetting: no goal picture %s", path.c_str());
     return image;
 }
@@ -148,7 +148,6 @@ void UnderCitySetting::showName(const std::string& name) {
     const std::string markup = qv::formatPlaceholders(kNameMarkup, colour, qv::escapeMarkup(name));
     const int left = 0;
     text->appendXml(markup.c_str(), &left);
-    text->setScaleY(-1);
     text->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
     text->setPosition(sg2d::SGPoint(float(label->getWidth()) / 2, float(label->getHeight()) / 2));
     label->addChild(text, 0, kNameTag);

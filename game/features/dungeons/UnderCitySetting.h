@@ -41,8 +41,8 @@ class UnderCitySetting : public MenuController,
                          public ui::ActionListener {
 public:
     static constexpr const char* kLayout = "fuben/ui_fubensheding.gui.xml";
-    static constexpr const char* kPictureUp = "res://ui_edit/res/big_picture/event/{%d}a.png";
-    static constexpr const char* kPictureDown = "res://ui_edit/res/big_picture/event/{%d}b.png";
+    static constexpr const char* kPictureUp = "ui_edit/res/big_picture/event/{%d}a.png";
+    static constexpr const char* kPictureDown = "ui_edit/res/big_picture/event/{%d}b.png";
     static constexpr int kNormalMode = 0;
     static constexpr int kChallengeMode = 1;
     static constexpr int kChallengeGoals = 3;

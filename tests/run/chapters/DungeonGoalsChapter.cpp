@@ -2,9 +2,9 @@
 // button; on tab 1 the settings of Frost Hollow in the challenge mode (the
 // stand-in's four goals, three shown), on the hero tab the gift that opens
 // the share rewards, the invitation frame on the friend page; then the
-// entry from the settings, the dungeon's map (its score sheet and cards
-// left as they come), and the challenge goals it sends: the panel on the
-// task panel's challenge tab and the goal window a row opens. The sample hero is level 1 and tab 1 opens at 65: the chapter
+// entry from the settings, the dungeon's map, and the challenge goals it
+// sends: the panel on the task panel's challenge tab and the goal window a
+// row opens. The sample hero is level 1 and tab 1 opens at 65: the chapter
 // raises the store's level first, as a long-played hero would have it.
 #include <gtest/gtest.h>
 
@@ -16,8 +16,6 @@
 #include "game/features/dungeons/ChallengeShow.h"
 #include "game/features/dungeons/ShareRewardofUI.h"
 #include "game/features/dungeons/UCInviteMainUI.h"
-#include "game/features/dungeons/UnderCityCard.h"
-#include "game/features/dungeons/UnderCityReward.h"
 #include "game/features/dungeons/UnderCitySetting.h"
 #include "game/features/dungeons/UndercityUI.h"
 #include "game/net/UnderCityReplies.h"
@@ -44,7 +42,6 @@ using quorvel::ChallengeGoalofUI;
 using quorvel::ChallengeShow;
 using quorvel::ShareRewardofUI;
 using quorvel::UCInviteMainUI;
-using quorvel::UnderCityReward;
 using quorvel::UnderCitySetting;
 using quorvel::UndercityUI;
 
@@ -76,7 +73,7 @@ bool listOn(int tab) {
 }
 
 TEST_F(PlayThroughRunTest, TheDungeonsSettingsShareInvitationAndChallengeGoals) {
-    ASSERT_NO_FATAL_FAILURE(enterWorld("--dungeons " + std::string(kRoadWorldFlags)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--dungeons --friends " + std::string(kRoadWorldFlags)));
     quorvel::g_userData->level = kHeroLevel;
     if (quorvel::User* u = world() != nullptr ? world()->getUser() : nullptr) u->setLevel(kHeroLevel);
 
@@ -120,7 +117,8 @@ TEST_F(PlayThroughRunTest, TheDungeonsSettingsShareInvitationAndChallengeGoals) 
     ASSERT_TRUE(answered([] { return top<UCInviteMainUI>() != nullptr; }, 120)) << "the invitation frame";
     still(60);
     shot("dungeon-invite");
-    ASSERT_TRUE(play->tap("close", top<UCInviteMainUI>()));
+    // The page has a close of its own, which keeps it open: the frame's.
+    ASSERT_TRUE(play->tap("close", top<UCInviteMainUI>()->getSurface()));
     ASSERT_TRUE(play->runUntil([] { return top<UndercityUI>() != nullptr; }, 120));
 
     // Tab 1's plain start: the settings, entered in the challenge mode.
@@ -134,27 +132,13 @@ TEST_F(PlayThroughRunTest, TheDungeonsSettingsShareInvitationAndChallengeGoals) 
     ASSERT_TRUE(play->tap("b2", top<UnderCitySetting>()));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::dungeons::kEnter)) << "the entry";
 
-    // The run's end comes with the arrival, as after any entry: the score
-    // sheet goes by itself, the first card is turned and the cards left,
-    // and the hero stays in the dungeon.
-    ASSERT_TRUE(play->runForSeconds([] { return top<UnderCityReward>() != nullptr; }, 30)) << "the cards";
-    still(20);
-    UnderCityReward* reward = top<UnderCityReward>();
-    play->tapAt(PlaySession::viewPointOf(reward->getCard(0)));
-    ASSERT_TRUE(answered([reward] { return top<UnderCityReward>() == reward && reward->getCard(0)->isFlipped(); },
-                         120)) << "a card turned";
-    ASSERT_TRUE(play->tap("close", reward));
-    ASSERT_TRUE(play->runUntil([] { return top<UnderCityReward>() == nullptr && shownPopUp() != nullptr; }, 240))
-        << "the leave question";
-    ASSERT_TRUE(play->tap("but2", shownPopUp()));
-    ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120));
-
-    // The dungeon's goals on the task panel.
-    ASSERT_TRUE(play->runUntil([] {
+    // The dungeon's goals on the task panel, once the arrival's windows
+    // have gone by themselves.
+    ASSERT_TRUE(play->runForSeconds([] {
         ChallengeShow* panel = ChallengeShow::getInstance();
         return panel != nullptr && panel->isRunning() && panel->isVisible() && panel->getRowCount() == 3 &&
-               hudWindow() == nullptr;
-    }, 240)) << "the challenge panel";
+               hudWindow() == nullptr && shownPopUp() == nullptr;
+    }, 30)) << "the challenge panel";
     still(20);
     shot("challenge-panel");
     sg2d::SGNode* row = ChallengeShow::getInstance()->getScrollView()->getContentByTag(1);

@@ -112,6 +112,9 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
             // The run's end and the tower: DungeonResultsStandinTest.
             case 0x4317: case 0x430a: case 0x430c: case 0x4319: case 0x4331: case 0x4333: case 0x4337: case 0x4338:
                 continue;
+            // The goal windows' answers: goals/DungeonGoalsStandinTest.
+            case 0x4371: case 0x4373:
+                continue;
             default:
                 if (a.request == "0x2006" || a.request == "0xd030") continue;  // the world's own units
                 break;

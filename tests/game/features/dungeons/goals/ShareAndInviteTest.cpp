@@ -58,7 +58,8 @@ TEST_F(ShareAndInviteTest, EachEntryIsARowWithTheIconsItsCanvasesHold) {
     deliver(0x4373, goalstest::shareBody({first, second}));
     EXPECT_TRUE(w->isVisible());
     ASSERT_NE(w->getScrollView(), nullptr);
-    ASSERT_EQ(w->getScrollView()->getContentCount(), 2u);
+    EXPECT_EQ(w->getScrollView()->getContentCount(), 3u) << "the hidden template and two rows";
+    EXPECT_EQ(w->getScrollView()->getContentByTag(3), nullptr);
     auto* row = dynamic_cast<qv_uiedit::UEComponent*>(w->getScrollView()->getContentByTag(1));
     ASSERT_NE(row, nullptr);
     int icons = 0;
@@ -71,6 +72,9 @@ TEST_F(ShareAndInviteTest, EachEntryIsARowWithTheIconsItsCanvasesHold) {
     auto* second_row = dynamic_cast<qv_uiedit::UEComponent*>(w->getScrollView()->getContentByTag(2));
     ASSERT_NE(second_row, nullptr);
     EXPECT_EQ(dynamic_cast<ui::UEPLabel*>(quorvel::dungeons::findInRow(second_row, "5"))->getText(), "Share twice");
+    // A second list replaces the rows.
+    deliver(0x4373, goalstest::shareBody({second}));
+    EXPECT_EQ(w->getScrollView()->getContentCount(), 2u);
     tapIcon(w, "ShareItemDetail", 601);
     EXPECT_NE(dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu()), nullptr);
 }
