@@ -132,13 +132,20 @@ TEST_F(PlayThroughRunTest, TheDungeonsSettingsShareInvitationAndChallengeGoals) 
     ASSERT_TRUE(play->tap("b2", top<UnderCitySetting>()));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::dungeons::kEnter)) << "the entry";
 
-    // The dungeon's goals on the task panel, once the arrival's windows
-    // have gone by themselves.
+    // The dungeon's goals on the task panel; the dungeon window (and the
+    // settings hidden above it) closed by its own button.
     ASSERT_TRUE(play->runForSeconds([] {
         ChallengeShow* panel = ChallengeShow::getInstance();
-        return panel != nullptr && panel->isRunning() && panel->isVisible() && panel->getRowCount() == 3 &&
-               hudWindow() == nullptr && shownPopUp() == nullptr;
+        return panel != nullptr && panel->isRunning() && panel->isVisible() && panel->getRowCount() == 3;
     }, 30)) << "the challenge panel";
+    if (UndercityUI* d = dungeonWindow()) ASSERT_TRUE(play->tap("close", d->getSurface()));
+    // The run's end (score sheet, cards) comes with the arrival as after any
+    // entry; its own chapter plays it: here the windows are put away.
+    if (quorvel::MenuManage* stack = quorvel::GameScene::currentWindows()) stack->closeMenu();
+    play->frames(5);
+    // The dungeon's map asks about its pack on arrival; the box is answered.
+    if (quorvel::PopUpUI* box = shownPopUp()) ASSERT_TRUE(play->tap("but1", box));
+    ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120)) << "the arrival's box gone";
     still(20);
     shot("challenge-panel");
     sg2d::SGNode* row = ChallengeShow::getInstance()->getScrollView()->getContentByTag(1);
