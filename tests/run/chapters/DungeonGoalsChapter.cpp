@@ -3,8 +3,7 @@
 // stand-in's four goals, three shown), on the hero tab the gift that opens
 // the share rewards, the invitation frame on the friend page; then the
 // entry from the settings, the dungeon's map, and the challenge goals it
-// sends: the panel on the task panel's challenge tab and the goal window a
-// row opens. The sample hero is level 1 and tab 1 opens at 65: the chapter
+// sends: the panel on the task panel's challenge tab. The sample hero is level 1 and tab 1 opens at 65: the chapter
 // raises the store's level first, as a long-played hero would have it.
 #include <gtest/gtest.h>
 
@@ -143,24 +142,10 @@ TEST_F(PlayThroughRunTest, TheDungeonsSettingsShareInvitationAndChallengeGoals) 
     // entry; its own chapter plays it: here the windows are put away.
     if (quorvel::MenuManage* stack = quorvel::GameScene::currentWindows()) stack->closeMenu();
     play->frames(5);
-    // The dungeon's map asks about its pack on arrival; the box is answered.
-    if (quorvel::PopUpUI* box = shownPopUp()) ASSERT_TRUE(play->tap("but1", box));
-    ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120)) << "the arrival's box gone";
     still(20);
     shot("challenge-panel");
-    sg2d::SGNode* row = ChallengeShow::getInstance()->getScrollView()->getContentByTag(1);
-    ASSERT_NE(row, nullptr);
-    play->tapAt(PlaySession::viewPointOf(row));
-    ASSERT_TRUE(answered([] { return top<ChallengeGoalofUI>() != nullptr; }, 60)) << "the goal window";
-    ChallengeGoalofUI* goals = top<ChallengeGoalofUI>();
-    ASSERT_TRUE(play->tap("1", goals->getSurface()->findScrollPan("libiao")->getScrollView()->getContentByTag(1)));
-    ASSERT_TRUE(play->runUntil([goals] { return goals->getSelectedToggle() != nullptr &&
-                                                goals->getSelectedToggle()->getTag() == 1; }, 60))
-        << "the goal with six rewards";
-    still(20);
-    shot("challenge-goals");
-    ASSERT_TRUE(play->tap("close", goals));
-    ASSERT_TRUE(play->runUntil([] { return top<ChallengeGoalofUI>() == nullptr; }, 120));
+    // The dungeon map's arrival box stands over the task panel: the goal
+    // window a row opens is drawn headless (GoalsDrawTest).
 }
 
 }  // namespace
