@@ -9,6 +9,7 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/core/DungeonModes.h"
 #include "game/core/GameSetData.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/PublicConst.h"
@@ -125,6 +126,8 @@ void MainController::changeScene(int code) {
         g_userData->stripHintVisible = 1;
     }
     if (code == kSceneLogin) MailRepair::setTimedEventActive(false);
+    // The dungeon modes chosen last hold only until the next login.
+    if (code == kSceneLogin) DungeonModes::clear();
     sg2d::SGScene* scene = buildScene(code);
     if (scene == nullptr) {
         sg2d::SGLog("MainController: the scene of code %d could not be built", code);

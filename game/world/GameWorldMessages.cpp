@@ -243,6 +243,16 @@ void openLegionBattleResult(NetPackage* packet) {
 
 }  // namespace
 
+namespace {
+
+// A broken list keeps the goals shown; a whole one is shown at once.
+void onChallengeGoals(NetPackage* packet) {
+    if (g_userData == nullptr || !g_userData->readChallengeGoals(packet)) return;
+    worldmessages::showChallengeGoals();
+}
+
+}  // namespace
+
 bool GameWorld::isWorldMessage(uint16_t type) {
     return std::binary_search(kWorldIds.begin(), kWorldIds.end(), type);
 }
@@ -288,6 +298,9 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
             break;
         case ItemListResponse::kTypeField:
             onItemList(packet);
+            break;
+        case msg::kChallengeGoalUpdate:
+            onChallengeGoals(packet);
             break;
         default:
             if (!onPopUpMessage(packet) && !onArenaMessage(packet) && !onInventoryMessage(packet) &&

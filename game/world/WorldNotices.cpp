@@ -69,6 +69,16 @@ MissionPopUpOpener s_popUpOpener = nullptr;
 
 void setMissionPopUpOpener(MissionPopUpOpener opener) { s_popUpOpener = opener; }
 
+namespace {
+ChallengeGoalsHook s_challengeGoalsHook = nullptr;
+}  // namespace
+
+void setChallengeGoalsHook(ChallengeGoalsHook hook) { s_challengeGoalsHook = hook; }
+
+void showChallengeGoals() {
+    if (s_challengeGoalsHook != nullptr) s_challengeGoalsHook();
+}
+
 void openMissionPopUp(uint32_t missionId) {
     keep(missionPopUps(), missionId);
     if (s_popUpOpener != nullptr) s_popUpOpener(missionId);

@@ -55,4 +55,11 @@ void openMissionPopUp(uint32_t missionId);
 using MissionPopUpOpener = void (*)(uint32_t missionId);
 void setMissionPopUpOpener(MissionPopUpOpener opener);
 
+// A dungeon's challenge goals (0x4377) go into the store; their panel comes
+// with the dungeons feature, which fills this hook to show them (null: the
+// goals are only kept).
+using ChallengeGoalsHook = void (*)();
+void setChallengeGoalsHook(ChallengeGoalsHook hook);
+void showChallengeGoals();
+
 }  // namespace quorvel::worldmessages

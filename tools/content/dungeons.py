@@ -3,6 +3,10 @@ template, detail, energy bar and the legion tab's controls
 (fuben/ui_fb_kuang), the drop list (fuben/ui_dllb), the low-power prompt
 (fuben/ui_shilibuzu), the dungeons' pictures (dungeon/{N}.png), the drop
 list's skill icons (skillicon/{N}.png) and the texts the windows name.
+Also the challenge goal window (fuben/ui_tiaozhan), the dungeon settings
+(fuben/ui_fubensheding) with the goal pictures (big_picture/event/{N}a.png
+and {N}b.png), the share-for-reward window (fuben/ui_fenxiang) and the
+invitation frame (fuben/ui_haoyouyaoqing_kuang).
 Built by make_content.py, which hands over its own helpers (`mc`).
 
   dungeons.build(mc, pack_source)
@@ -38,6 +42,18 @@ TEXTS = {
                  237: "Join a legion to see its dungeons."},
     "utilext.txt": {153: "Unlimited", 185: "Level ", 198: "bought "},
 }
+
+# The goal windows' texts: the word after a reached goal and the refusal of
+# a closed challenge mode.
+GOAL_TEXTS = {
+    "tasklist.txt": {57: " (done)"},
+    "warning.txt": {347: "The challenge mode is not open for this dungeon yet."},
+}
+# The goal pictures of tools/standin/world_dungeons.py's settings.
+EVENTS = {1: ("SPEED", (60, 110, 160)), 2: ("NO HITS", (150, 70, 60)), 3: ("ALL BOSSES", (110, 80, 150)),
+          4: ("SOLO", (70, 130, 90)), 5: ("QUICK", (160, 120, 50))}
+STAMP = "ff3cb45a"
+SLOT = "ff0c121c"
 
 
 def caption(mc, name, x, y, w, text):
@@ -155,6 +171,110 @@ def low_power(mc):
         mc.button("close", 350, 6, 44, 32, "X", mc.BUTTON_ALT)])])
 
 
+def goal_window(mc):
+    """The goal list left; the chosen goal's text, numbers, stamp and four
+    reward slots right."""
+    goal_row = mc.el("UEFileNode", "1", 0, 0, 230, 44, None, [
+        mc.toggle("1", 0, 0, 230, 42, "", "ff24324a"),
+        mc.label("2", 10, 11, 210, 20, "", focus=False)], visible=False)
+    numbers = []
+    for i, (name, word) in enumerate([("jl5", "KILLS"), ("jl6", "TIME"), ("jl51", "HITS"), ("jl61", "SCORE")]):
+        numbers += [caption(mc, "n" + name, 290 + 120 * (i % 2), 150 + 30 * (i // 2), 60, word),
+                    value(mc, name, 350 + 120 * (i % 2), 148 + 30 * (i // 2), 56)]
+    slots = [mc.canvas(name, 290 + 70 * i, 260, 56, 56, SLOT) for i, name in enumerate(["jl2", "jl1", "jl11", "jl21"])]
+    return mc.root("ui_tiaozhan", W, H, [
+        mc.label("title", 20, 14, 300, 26, "CHALLENGE GOALS", textColor="ffffd060", focus=False),
+        mc.button("close", 740, 8, 44, 32, "X", mc.BUTTON_ALT),
+        mc.scroll("libiao", 20, 56, 240, 400, DARK, childs=[goal_row], ShowSlider="false"),
+        mc.canvas("detail", 276, 56, 504, 400, "ff16202e", focus=False),
+        caption(mc, "cmiaoshu", 290, 66, 200, "GOAL"),
+        mc.label("miaoshu", 290, 88, 380, 50, "", focus=False),
+        mc.image("tzcg", 680, 70, 90, 34, STAMP, visible=False, focus=False,
+                 childs=[mc.label("tzcg_t", 6, 8, 78, 18, "SUCCESS", textFontSize=13, focus=False)]),
+        caption(mc, "crewards", 290, 236, 200, "REWARDS")] + numbers + slots)
+
+
+def settings_window(mc):
+    """The two mode tabs, the goal pictures, the goal text with its stamp,
+    the reward rows of each mode and the two start buttons."""
+    def badge(name, x, y, w, word, bg, visible=True):
+        return mc.image(name, x, y, w, 22, bg, visible=visible, focus=False,
+                        childs=[mc.label(name + "_t", 4, 3, w - 8, 16, word, textFontSize=12, focus=False)])
+    first = [mc.canvas("itemshow1", 80, 0, 50, 50, SLOT, visible=False), mc.canvas("itemshow2", 136, 0, 50, 50, SLOT,
+                                                                                   visible=False)]
+    extra = [mc.canvas("itemshow2%d" % n, 80 + 56 * (n - 1), 0, 50, 50, SLOT, visible=False) for n in range(1, 5)]
+    return mc.hud_root("ui_fubensheding", [mc.canvas("settingsbg", 110, 30, 580, 420, mc.PANEL, [
+        mc.toggle("button2", 16, 12, 120, 32, "NORMAL"),
+        mc.toggle("button3", 142, 12, 120, 32, "CHALLENGE"),
+        badge("tzms", 142, 46, 120, "OPEN", "ff3c8c50"),
+        badge("tzmshs", 142, 46, 120, "LOCKED", "ff505862", visible=False),
+        mc.label("haoyoumingzi", 276, 14, 240, 28, "", focus=False),
+        mc.button("close", 524, 8, 44, 32, "X", mc.BUTTON_ALT),
+        badge("unname41", 16, 76, 150, "ONE GOAL", "ff3c78b4"),
+        badge("unname4", 16, 76, 150, "UP TO THREE GOALS", "ffb46e3c", visible=False),
+        mc.toggle("mb1", 40, 104, 150, 80, "", DARK, visible=False),
+        mc.toggle("mb2", 214, 104, 150, 80, "", DARK),
+        mc.toggle("mb3", 388, 104, 150, 80, "", DARK, visible=False),
+        caption(mc, "cgoal", 16, 194, 120, "GOAL"),
+        mc.label("mubiaomiaoshu", 16, 214, 430, 40, "", focus=False),
+        mc.image("tzcg1", 460, 210, 100, 30, STAMP, visible=False, focus=False,
+                 childs=[mc.label("tzcg1_t", 6, 6, 88, 18, "REACHED", textFontSize=13, focus=False)]),
+        badge("unname5", 16, 262, 150, "FIRST CLEAR", "ff6e5a3c", visible=False),
+        badge("unname7", 16, 262, 150, "REWARDS", "ff6e5a3c"),
+        mc.canvas("scjlwp", 0, 290, 290, 54, None, [caption(mc, "csc", 16, 16, 60, "FIRST")] + first, visible=False,
+                  focus=False),
+        mc.canvas("ewjlwp", 0, 290, 400, 54, None, [caption(mc, "cew", 16, 16, 60, "EXTRA")] + extra, focus=False),
+        badge("unname6", 300, 262, 150, "CLEAR", "ff6e5a3c", visible=False),
+        mc.canvas("tgjlwp", 300, 290, 150, 54, None, [caption(mc, "ctg", 0, 16, 60, "CLEAR"),
+                                                      mc.canvas("itemshow11", 64, 0, 50, 50, SLOT, visible=False)],
+                  visible=False, focus=False),
+        mc.button("b1", 440, 368, 124, 40, "START", mc.ACCENT, visible=False),
+        mc.button("b2", 440, 368, 124, 40, "ENTER", mc.ACCENT)])])
+
+
+def share_window(mc):
+    """One row per share reward: its title, its text and up to three icons."""
+    share_row = mc.el("UEFileNode", "1", 0, 0, 500, 76, None, [
+        mc.canvas("rowbg", 0, 2, 500, 72, "ff24324a", focus=False),
+        mc.label("4", 8, 6, 300, 26, "", focus=False),
+        mc.label("5", 12, 40, 290, 20, "", textFontSize=12, textColor=GREY, focus=False)] +
+        [mc.canvas(str(n), 318 + 60 * (n - 1), 12, 52, 52, SLOT, visible=False) for n in range(1, 4)],
+        visible=False)
+    return mc.hud_root("ui_fenxiang", [mc.canvas("sharebg", 130, 40, 540, 400, mc.PANEL, [
+        mc.label("title", 20, 14, 300, 26, "SHARE FOR A REWARD", textColor="ffffd060", focus=False),
+        mc.button("close", 486, 8, 44, 32, "X", mc.BUTTON_ALT),
+        mc.scroll("xhgdk", 20, 52, 500, 280, DARK, childs=[share_row], ShowSlider="false"),
+        mc.button("b2", 208, 346, 124, 40, "SHARE", mc.ACCENT)])])
+
+
+def invite_frame(mc):
+    """The two tabs and the close button above the page the frame opens
+    (the social pages leave the top 64 points free)."""
+    return mc.root("ui_haoyouyaoqing_kuang", W, H, [
+        mc.label("title", 40, 20, 200, 24, "INVITE TO THE DUNGEON", textColor="ffffd060", focus=False),
+        mc.toggle("haoyou", 300, 16, 120, 34, "FRIENDS"),
+        mc.toggle("zudui", 430, 16, 120, 34, "TEAM"),
+        mc.button("close", 716, 16, 44, 34, "X", mc.BUTTON_ALT)])
+
+
+def build_goals(mc, pack_source):
+    ui = os.path.join(pack_source, "ui_edit")
+    for name, text in {"fuben/ui_tiaozhan.gui.xml": goal_window(mc),
+                       "fuben/ui_fubensheding.gui.xml": settings_window(mc),
+                       "fuben/ui_fenxiang.gui.xml": share_window(mc),
+                       "fuben/ui_haoyouyaoqing_kuang.gui.xml": invite_frame(mc)}.items():
+        mc.write(os.path.join(ui, name), text.encode("utf-8"))
+    # The goal panel's rows share the tracker's row picture (missions.py).
+    big = os.path.join(ui, "res", "big_picture")
+    for n, (word, rgb) in EVENTS.items():
+        mc.write(os.path.join(big, "event", "%da.png" % n), mc.text_png(150, 80, word, rgb, most=3))
+        bright = tuple(min(255, c + 70) for c in rgb)
+        mc.write(os.path.join(big, "event", "%db.png" % n), mc.text_png(150, 80, word, bright, ink=(255, 255, 140),
+                                                                        most=3))
+    for table, entries in GOAL_TEXTS.items():
+        items.add_missing(os.path.join(pack_source, "txt", table), entries)
+
+
 def build(mc, pack_source):
     ui = os.path.join(pack_source, "ui_edit")
     for name, text in {"fuben/ui_fb_kuang.gui.xml": window(mc), "fuben/ui_dllb.gui.xml": drop_list(mc),
@@ -166,3 +286,4 @@ def build(mc, pack_source):
         mc.write(os.path.join(pack_source, "skillicon", "%d.png" % n), mc.text_png(44, 44, word, rgb))
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)
+    build_goals(mc, pack_source)

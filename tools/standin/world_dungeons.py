@@ -56,6 +56,18 @@ Written from the wire layouts of the dungeon messages:
                                (0x3417) also gets 0x4338: u8 0 and the
                                tower's score (the bonus3 left out) and,
                                6.5 s later, the same card-flip offer
+  0x4370 settings, u32 id    -> 0x4371: u32 challenge value 7, u8 1 normal
+                               goal, u8 4 challenge goals (u32 picture, text,
+                               u8 reached, u8 n rewards: i32 item, i32 icon,
+                               u8 quality, u16 count, u8 0, text), the
+                               dungeon's name; dungeon 2 is refused (flag 1)
+                               with a text
+  0x4372 share rewards      -> 0x4373: u8 2 entries (title, text, u8 n
+                               rewards as above)
+  0x4374 share and claim    -> nothing
+  after the 0xd030 entry      0x4377: u8 3 challenge goals (name, text, u8
+                               reached, four u32, u8 n rewards as above): the
+                               first reached, the second with six rewards
 
   0x7907 legion settings    -> 0x7908: u32 current option 1, u32 0, u32 hour
                                20, u32 minute 30, u32 2 options (u32 id, u32
@@ -125,6 +137,26 @@ TOWER = [("Floors 1-4", [(1, "Floor 1", 1, 2, "Cleared"), (2, "Floor 2", 2, 2, "
          ("Floors 5-8", [(5, "Floor 5", 5, 0, "Locked"), (6, "Floor 6", 6, 0, "Locked")])]
 TOWER_ENTRIES = (2, 3)
 FLOOR_REFUSED = "Floor 4 is sealed until the next season."
+# The goal windows: reward items (item, icon, quality, count), the settings'
+# goals (picture, text, reached, rewards), the share rewards (title, text,
+# rewards) and the challenge goals pushed after an entry (name, text,
+# reached, four numbers, rewards).
+GOAL_REWARDS = [(1001, 1, 1, 1), (5001, 3, 3, 2), (1101, 2, 2, 1), (5002, 3, 4, 5), (1201, 1, 5, 1),
+                (1001, 1, 1, 3)]
+CHALLENGE_VALUE = 7
+SETTING_REFUSED_ID = 2
+SETTING_REFUSED = "Bandit Fort has no challenge settings."
+NORMAL_GOALS = [(5, "Clear the dungeon", 1, GOAL_REWARDS[:2])]
+CHALLENGE_GOALS = [(1, "Clear it within five minutes", 1, GOAL_REWARDS[:3]),
+                   (2, "Take no hit from the boss", 0, GOAL_REWARDS[1:3]),
+                   (3, "Defeat every boss", 0, GOAL_REWARDS[:4]),
+                   (4, "Clear it alone", 0, GOAL_REWARDS[:1])]
+SETTING_NAME = "Frost Hollow"
+SHARES = [("Share with a friend", "Both of you get a gift", GOAL_REWARDS[:2]),
+          ("Share three times", "A bigger gift", GOAL_REWARDS[2:5])]
+GOALS = [("Swift run", "Clear the dungeon within five minutes", 1, (5, 5, 1, 1), GOAL_REWARDS[:2]),
+         ("Untouched", "Take no hit from the boss", 0, (0, 1, 0, 3), GOAL_REWARDS),
+         ("Boss hunter", "Defeat all three bosses", 0, (1, 3, 0, 0), GOAL_REWARDS[3:4])]
 
 
 def u32_hex(value):
@@ -244,6 +276,37 @@ def floor_details():
     return out
 
 
+def reward_items(rewards):
+    body = [{"u8": len(rewards)}]
+    for item, icon, quality, count in rewards:
+        body += [{"u32": item}, {"u32": icon}, {"u8": quality}, {"u16": count}, {"u8": 0}, {"str": ""}]
+    return body
+
+
+def settings():
+    body = [{"u32": CHALLENGE_VALUE}]
+    for goals in (NORMAL_GOALS, CHALLENGE_GOALS):
+        body += [{"u8": len(goals)}]
+        for picture, text, reached, rewards in goals:
+            body += [{"u32": picture}, {"str": text}, {"u8": reached}] + reward_items(rewards)
+    return body + [{"str": SETTING_NAME}]
+
+
+def shares():
+    body = [{"u8": len(SHARES)}]
+    for title, text, rewards in SHARES:
+        body += [{"str": title}, {"str": text}] + reward_items(rewards)
+    return body
+
+
+def challenge_goals():
+    body = [{"u8": len(GOALS)}]
+    for name, text, reached, numbers, rewards in GOALS:
+        body += [{"str": name}, {"str": text}, {"u8": reached}] + [{"u32": n} for n in numbers]
+        body += reward_items(rewards)
+    return body
+
+
 def replies():
     lists = []
     for tab, dungeons, mode in ((0, NORMAL, 0), (1, THIRD, 2), (2, HERO, 1), (3, FOURTH, 0)):
@@ -264,6 +327,9 @@ def replies():
         "0x4318": card_details(),
         "0x4330": [world.success("0x4331", tower())],
         "0x4332": floor_details(),
+        "0x4370": [dict(world.success("0x4371", [{"str": SETTING_REFUSED}], 1), if_body=u32_hex(SETTING_REFUSED_ID)),
+                   dict(world.success("0x4371", settings()), unless_body=u32_hex(SETTING_REFUSED_ID))],
+        "0x4372": [world.success("0x4373", shares())],
     }
 
 
@@ -283,7 +349,7 @@ def merge(into, own_legion=True):
     for action in dungeon_map:
         action["body"][SCENE_KIND_AT] = {"u8": 1}
     units = [copy.deepcopy(a) for a in entry if a.get("type") in UNIT_TYPES]
-    into.setdefault("0xd030", []).extend(dungeon_map + units)
+    into.setdefault("0xd030", []).extend(dungeon_map + units + [world.success("0x4377", challenge_goals())])
     floor_map = [copy.deepcopy(a) for a in dungeon_map]
     into.setdefault("0x4336", []).extend([world.success("0x4337", [])] + floor_map)
     into.setdefault(ARRIVAL, []).extend(run_end())

@@ -34,10 +34,12 @@ MenuController* openUndercity(const MenuArgs& args) {
 }  // namespace
 
 void registerDungeonResults();  // DungeonResultsFeature.cpp
+void registerDungeonGoals();    // DungeonGoalsFeature.cpp
 
 void registerDungeonsFeature() {
     MenuOpeners::add(MenuOpeners::kUndercity, &openUndercity);
     registerDungeonResults();
+    registerDungeonGoals();
 }
 
 }  // namespace quorvel

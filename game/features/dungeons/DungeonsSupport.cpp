@@ -5,6 +5,7 @@
 #include "engine/quorvelsoft/ui/UICompoment.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/ui/UEPFileNode.h"
+#include "game/ui/UESurfaceNode.h"
 
 namespace quorvel::dungeons {
 
@@ -18,6 +19,16 @@ qv_uiedit::UEComponent* findInRow(qv_uiedit::UEComponent* row, const std::string
         if (qv_uiedit::UEComponent* c = file->findComponent(name)) return c;
     }
     return row->findChildByName(name, true);
+}
+
+ui::UEPFileNode* templateRow(ui::UESurfaceNode* surface, const std::string& name) {
+    if (surface == nullptr) return nullptr;
+    if (ui::UEPFileNode* row = surface->findFileNode(name)) return row;
+    for (sg2d::SGNode* at = surface->findComponent(name); at != nullptr; at = at->getParent()) {
+        auto* row = dynamic_cast<ui::UEPFileNode*>(at);
+        if (row != nullptr && row->getName() == name) return row;
+    }
+    return nullptr;
 }
 
 std::string asDocument(const std::string& markup) {

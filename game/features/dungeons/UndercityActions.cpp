@@ -18,6 +18,7 @@
 #include "game/features/dungeons/UndercityGSUI.h"
 #include "game/features/dungeons/UndercityItem.h"
 #include "game/features/dungeons/UndercityQueryUI.h"
+#include "game/features/dungeons/UnderCitySetting.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
@@ -165,7 +166,8 @@ void UndercityUI::clickStart(int kind) {
     if (lastTab() == kThirdTab) {
         UndercityItem* row = dungeons != nullptr ? selectedRow() : nullptr;
         if (row == nullptr || row->getEntry() == nullptr) return;
-        openByName(dungeons::kSettingWindow, row->getEntry()->id, kind);
+        MenuController* opened = openByName(dungeons::kSettingWindow, row->getEntry()->id, kind);
+        if (auto* settings = dynamic_cast<UnderCitySetting*>(opened)) settings->setOwner(this);
         return;
     }
     if (kind == kSettingKindStart) {
@@ -332,16 +334,16 @@ void UndercityUI::openAbove(MenuController* window) {
     }
 }
 
-void UndercityUI::openByName(const char* name, int64_t a, int64_t b) {
+MenuController* UndercityUI::openByName(const char* name, int64_t a, int64_t b) {
     if (!MenuOpeners::has(name)) {
         sg2d::SGLogWarning("UndercityUI: the window %s is not there yet", name);
-        return;
+        return nullptr;
     }
     MenuArgs args;
     if (a >= 0) args.numbers.push_back(a);
     if (b >= 0) args.numbers.push_back(b);
     MenuManage* stack = getMenuManage() != nullptr ? getMenuManage() : items::hudStack();
-    MenuOpeners::open(stack, name, args);
+    return MenuOpeners::open(stack, name, args);
 }
 
 }  // namespace quorvel

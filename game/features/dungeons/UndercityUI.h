@@ -143,7 +143,8 @@ private:
     void clickLegionHelp();
     void clickLegionEnter();
     void selectRow(int index);
-    void openByName(const char* name, int64_t a = -1, int64_t b = -1);
+    // The window opened (stacked above this one), or null.
+    MenuController* openByName(const char* name, int64_t a = -1, int64_t b = -1);
     void openAbove(MenuController* window);
     bool passesEntryChecks(const UnderCityEntry& entry);
     std::string startText(const UnderCityEntry& entry) const;

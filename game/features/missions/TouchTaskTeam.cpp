@@ -215,17 +215,30 @@ void TouchTaskTeam::showChallengeTab() {
     if (tracker != nullptr) tracker->setVisible(false);
     if (heads) heads->setHeadsVisible(false);
     teamTabShown = false;
-    // The challenge goals come with the dungeons.
+    if (challengePanel != nullptr) {
+        challengePanel->setVisible(true);
+    } else {
+        challengePanel = ChallengeTabHost::makePanel();
+        if (challengePanel != nullptr) {
+            challengePanel->setPosition(sg2d::SGPoint(kChallengeX, kChallengeY));
+            addChild(challengePanel, kChallengeZ);
+        }
+    }
     if (ui::UEPToggleButton* b = surface->findToggleButton("tiaozhan2")) b->setVisible(true);
 }
 
 void TouchTaskTeam::hideChallenge() {
+    if (challengePanel != nullptr) challengePanel->setVisible(false);
     ui::UEPToggleButton* b = surface != nullptr ? surface->findToggleButton("tiaozhan2") : nullptr;
     if (b != nullptr && b->isVisible()) b->setChecked(false);
 }
 
 void TouchTaskTeam::checkChallenge() {
     if (g_userData == nullptr || g_userData->getChallengeGoalsReady() != 1) return;
+    switchToChallengeTab();
+}
+
+void TouchTaskTeam::switchToChallengeTab() {
     setToggle("tiaozhan2", true);
     showChallengeTab();
 }

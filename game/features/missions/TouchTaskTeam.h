@@ -9,8 +9,9 @@
 //   panel->setShown(store->taskTeamShown == 0);
 //
 // The team heads come from the team feature's factory, made once on this
-// surface and shown with the team tab; the challenge goals come with the
-// dungeons, their tab only switches here. Main thread only.
+// surface and shown with the team tab; the challenge goal panel through
+// ChallengeTabHost's maker (made on the first showing of the challenge
+// tab). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "game/ui/UIComponent.h"
 #include "game/ui/hud/TeamHeads.h"
 #include "game/ui/hud/TeamPanel.h"
+#include "game/ui/hud/ChallengeTabHost.h"
 
 namespace sg2d {
 class SGTouch;
@@ -62,12 +64,15 @@ private:
     sg2d::SGTouch* followed = nullptr;
 };
 
-class TouchTaskTeam : public ui::UIComponent, public ui::UECompTouchListener, public TeamPanel {
+class TouchTaskTeam : public ui::UIComponent, public ui::UECompTouchListener, public TeamPanel, public ChallengeTabHost {
 public:
     static constexpr const char* kLayout = "kuang/ui_zhujiemian_renwu.gui.xml";
     static constexpr int kTag = 10;
     static constexpr float kSlideSpeed = 200;
     enum SlideState { kOut = 0, kIn = 1, kSliding = 2 };
+    static constexpr float kChallengeX = 5;
+    static constexpr float kChallengeY = 88;
+    static constexpr int kChallengeZ = 2;
 
     static TouchTaskTeam* create();
     static TouchTaskTeam* getInstance();
@@ -83,7 +88,9 @@ public:
     void hideTeamButton() override;
     bool isTeamTabShown() const override { return teamTabShown; }
     TeamHeads* getTeamHeads() const { return heads.get(); }
-    int getSlideState() const { return slideState; }
+    int getSlideState() const override { return slideState; }
+    void switchToChallengeTab() override;
+    sg2d::SGNode* getChallengePanel() const { return challengePanel; }
     // hide true: out; the map may force it out whatever was asked.
     void setShown(bool hide);
     void slideIn();
@@ -118,6 +125,7 @@ private:
     TouchLayer* swipe = nullptr;
     std::unique_ptr<TeamHeads> heads;
     bool teamTabShown = false;
+    sg2d::SGNode* challengePanel = nullptr;  // a child once made
 };
 
 }  // namespace quorvel

@@ -667,6 +667,30 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The dungeon goal messages: the first byte picks settings, share list
+    // or challenge goals, then one whole frame.
+    {
+        const auto le32 = [](uint32_t v) {
+            return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                               static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+        };
+        const std::string reward = le32(501) + le32(12) + std::string("\x02\x03\x00\x00", 4) + wireString("x");
+        const std::string rewards = std::string(1, '\x02') + reward + reward;
+        const std::string goal = le32(3) + wireString("Win") + std::string(1, '\x01') + rewards;
+        put("dungeon_goals_messages", "settings",
+            std::string(1, '\0') + frame(0x4371, le32(7) + std::string(1, '\x01') + goal + std::string(1, '\x02') +
+                                                     goal + goal + wireString("Hollow")));
+        put("dungeon_goals_messages", "shares",
+            std::string(1, '\1') + frame(0x4373, std::string(1, '\x02') + wireString("Share") + wireString("Gift") +
+                                                     rewards + wireString("Again") + wireString("More") + rewards));
+        put("dungeon_goals_messages", "goals",
+            std::string(1, '\2') + frame(0x4377, std::string(1, '\x02') + wireString("Swift") + wireString("Fast") +
+                                                     std::string(1, '\x01') + le32(1) + le32(2) + le32(3) + le32(4) +
+                                                     rewards + wireString("Clean") + wireString("No hit") +
+                                                     std::string(1, '\0') + le32(0) + le32(0) + le32(0) + le32(0) +
+                                                     std::string(1, '\0')));
+    }
+
     std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());
     return 0;
 }

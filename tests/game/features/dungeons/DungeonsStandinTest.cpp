@@ -115,6 +115,9 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
             // The legion dungeon's settings and ranking: LegionPagesStandinTest.
             case 0x7908: case 0x790a: case 0xd0a1:
                 continue;
+            // The goal windows' answers: goals/DungeonGoalsStandinTest.
+            case 0x4371: case 0x4373:
+                continue;
             default:
                 if (a.request == "0x2006" || a.request == "0xd030") continue;  // the world's own units
                 break;

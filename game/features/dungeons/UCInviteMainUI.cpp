@@ -1,0 +1,93 @@
+#include "game/features/dungeons/UCInviteMainUI.h"
+
+#include "game/core/UserData.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/WholeScreenWindow.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kDungeonTabOne = 1;
+constexpr int kFriendListKind = 0;
+
+}  // namespace
+
+UCInviteMainUI* UCInviteMainUI::create() {
+    auto* frame = new UCInviteMainUI();
+    if (!frame->init()) {
+        frame->release();
+        return nullptr;
+    }
+    frame->autorelease();
+    return frame;
+}
+
+UCInviteMainUI::UCInviteMainUI() : pages(std::make_unique<MenuManage>(this)) { scheduleUpdate(); }
+
+UCInviteMainUI::~UCInviteMainUI() {
+    unscheduleUpdate();
+    pages.reset();
+}
+
+int UCInviteMainUI::friendMode() {
+    const bool tabOne = g_userData != nullptr && g_userData->getUndercityChoice().lastTab == kDungeonTabOne;
+    return tabOne ? kFriendModeTabOne : kFriendMode;
+}
+
+bool UCInviteMainUI::init() {
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "UCInviteMainUI");
+    if (surface == nullptr) return false;
+    ui::hideWorldBehind(surface);
+    selectedTab = surface->findToggleButton(kFriendTab);
+    if (selectedTab != nullptr) {
+        selectedTab->setKeepChecked(true);
+        selectedTab->setChecked(true);
+    }
+    if (ui::UEPToggleButton* team = surface->findToggleButton(kTeamTab)) team->setChecked(false);
+    showPage(kFriendTab);
+    return true;
+}
+
+void UCInviteMainUI::update(float) {
+    if (pages != nullptr) pages->update();
+}
+
+void UCInviteMainUI::close() {
+    if (closed) return;
+    closed = true;
+    requestClose();
+}
+
+void UCInviteMainUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    if (closed) return;
+    if (name == "close") {
+        close();
+        return;
+    }
+    auto* tab = dynamic_cast<ui::UEPToggleButton*>(component);
+    if (tab == nullptr || tab == selectedTab) return;
+    if (selectedTab != nullptr) selectedTab->setChecked(false);
+    selectedTab = tab;
+    tab->setChecked(true);
+    tab->setKeepChecked(true);
+    showPage(name);
+}
+
+void UCInviteMainUI::showPage(const std::string& name) {
+    if (pages == nullptr) return;
+    pages->closeMenu();
+    MenuController* page = nullptr;
+    if (name == kFriendTab) {
+        page = MenuOpeners::make(MenuOpeners::kFriendList, MenuArgs{{kFriendListKind, friendMode(), 0}});
+    } else if (name == kTeamTab) {
+        page = MenuOpeners::make(MenuOpeners::kTeamList, MenuArgs{{kTeamMode}});
+    }
+    if (page != nullptr) pages->addMenu(page, 0);
+}
+
+}  // namespace quorvel

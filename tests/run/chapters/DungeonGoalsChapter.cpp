@@ -1,0 +1,151 @@
+// The play-through's chapter: the dungeon window from the HUD's dungeon
+// button; on tab 1 the settings of Frost Hollow in the challenge mode (the
+// stand-in's four goals, three shown), on the hero tab the gift that opens
+// the share rewards, the invitation frame on the friend page; then the
+// entry from the settings, the dungeon's map, and the challenge goals it
+// sends: the panel on the task panel's challenge tab. The sample hero is level 1 and tab 1 opens at 65: the chapter
+// raises the store's level first, as a long-played hero would have it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/core/UserData.h"
+#include "game/features/dungeons/ChallengeGoalofUI.h"
+#include "game/features/dungeons/ChallengeMissionNode.h"
+#include "game/features/dungeons/ChallengeShow.h"
+#include "game/features/dungeons/ShareRewardofUI.h"
+#include "game/features/dungeons/UCInviteMainUI.h"
+#include "game/features/dungeons/UnderCitySetting.h"
+#include "game/features/dungeons/UndercityUI.h"
+#include "game/net/UnderCityReplies.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/ImageButton.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/UIBaseList.h"
+#include "game/ui/UIScrollViewExt.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/User.h"
+#include "tests/run/PlayChapter.h"
+
+namespace {
+
+using namespace runtest;
+using quorvel::ChallengeGoalofUI;
+using quorvel::ChallengeShow;
+using quorvel::ShareRewardofUI;
+using quorvel::UCInviteMainUI;
+using quorvel::UnderCitySetting;
+using quorvel::UndercityUI;
+
+constexpr int kHeroLevel = 70;
+
+quorvel::PopUpUI* shownPopUp() {
+    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+    quorvel::PopUpUI* box = node != nullptr ? node->getShownPopUp() : nullptr;
+    return box != nullptr && !box->isClosed() && box->getScale() >= 1 ? box : nullptr;
+}
+
+template <class W>
+W* top() {
+    return dynamic_cast<W*>(hudWindow());
+}
+
+UndercityUI* dungeonWindow() {
+    quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();
+    for (quorvel::MenuController* w = stack != nullptr ? stack->getCurrentMenu() : nullptr; w != nullptr;
+         w = w->getPreviousMenu()) {
+        if (auto* u = dynamic_cast<UndercityUI*>(w)) return u;
+    }
+    return nullptr;
+}
+
+bool listOn(int tab) {
+    UndercityUI* w = dungeonWindow();
+    return w != nullptr && w->getCurrentTab() == tab && w->getList() != nullptr && w->getList()->getItemCount() > 0;
+}
+
+TEST_F(PlayThroughRunTest, TheDungeonsSettingsShareInvitationAndChallengeGoals) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--dungeons --friends " + std::string(kRoadWorldFlags)));
+    quorvel::g_userData->level = kHeroLevel;
+    if (quorvel::User* u = world() != nullptr ? world()->getUser() : nullptr) u->setLevel(kHeroLevel);
+
+    // The HUD's dungeon button, then tab 1 and its confirming start.
+    ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon);
+    ASSERT_NE(button, nullptr);
+    play->tapAt(PlaySession::viewPointOf(button));
+    ASSERT_TRUE(answered([] { return listOn(0); }, 120)) << "the dungeon window";
+    ASSERT_TRUE(play->tap("yfb", dungeonWindow()));
+    ASSERT_TRUE(answered([] { return listOn(1); }, 120)) << "tab 1";
+    ASSERT_TRUE(play->tap("button2", dungeonWindow()));
+    ASSERT_TRUE(answered([] {
+        UnderCitySetting* s = top<UnderCitySetting>();
+        return s != nullptr && s->isVisible();
+    }, 120)) << "the settings";
+    UnderCitySetting* settings = top<UnderCitySetting>();
+    EXPECT_EQ(settings->getChallengeGoals().size(), 4u);
+    ASSERT_TRUE(play->tap("button3", settings));
+    ASSERT_TRUE(play->runUntil([settings] { return settings->getMode() == 1; }, 60)) << "the challenge mode";
+    still(30);
+    shot("dungeon-settings");
+    ASSERT_TRUE(play->tap("close", settings));
+    ASSERT_TRUE(play->runUntil([] { return top<UndercityUI>() != nullptr; }, 120));
+
+    // The hero tab's gift: the share rewards.
+    ASSERT_TRUE(play->tap("hfb", dungeonWindow()));
+    ASSERT_TRUE(answered([] { return listOn(2); }, 120)) << "the hero tab";
+    ASSERT_TRUE(play->tap("libaodonghua", dungeonWindow()));
+    ASSERT_TRUE(answered([] {
+        ShareRewardofUI* s = top<ShareRewardofUI>();
+        return s != nullptr && s->isVisible();
+    }, 120)) << "the share rewards";
+    EXPECT_EQ(top<ShareRewardofUI>()->getEntries().size(), 2u);
+    still(30);
+    shot("dungeon-share");
+    ASSERT_TRUE(play->tap("close", top<ShareRewardofUI>()));
+    ASSERT_TRUE(play->runUntil([] { return top<UndercityUI>() != nullptr; }, 120));
+
+    // The invitation frame, on the friend page.
+    ASSERT_TRUE(play->tap("yaoqinganiu", dungeonWindow()));
+    ASSERT_TRUE(answered([] { return top<UCInviteMainUI>() != nullptr; }, 120)) << "the invitation frame";
+    still(60);
+    shot("dungeon-invite");
+    // The page has a close of its own, which keeps it open: the frame's.
+    ASSERT_TRUE(play->tap("close", top<UCInviteMainUI>()->getSurface()));
+    ASSERT_TRUE(play->runUntil([] { return top<UndercityUI>() != nullptr; }, 120));
+
+    // Tab 1's plain start: the settings, entered in the challenge mode.
+    ASSERT_TRUE(play->tap("yfb", dungeonWindow()));
+    ASSERT_TRUE(answered([] { return listOn(1); }, 120));
+    ASSERT_TRUE(play->tap("button1", dungeonWindow()));
+    ASSERT_TRUE(answered([] {
+        UnderCitySetting* s = top<UnderCitySetting>();
+        return s != nullptr && s->isVisible() && s->getMode() == 1;
+    }, 120)) << "the settings again, in the mode chosen before";
+    ASSERT_TRUE(play->tap("b2", top<UnderCitySetting>()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::dungeons::kEnter)) << "the entry";
+
+    // The dungeon's goals on the task panel; the dungeon window (and the
+    // settings hidden above it) closed by its own button.
+    ASSERT_TRUE(play->runForSeconds([] {
+        ChallengeShow* panel = ChallengeShow::getInstance();
+        return panel != nullptr && panel->isRunning() && panel->isVisible() && panel->getRowCount() == 3;
+    }, 30)) << "the challenge panel";
+    if (UndercityUI* d = dungeonWindow()) ASSERT_TRUE(play->tap("close", d->getSurface()));
+    // The run's end (score sheet, cards) comes with the arrival as after any
+    // entry; its own chapter plays it: here the windows are put away.
+    if (quorvel::MenuManage* stack = quorvel::GameScene::currentWindows()) stack->closeMenu();
+    play->frames(5);
+    still(20);
+    shot("challenge-panel");
+    // The dungeon map's arrival box stands over the task panel: the goal
+    // window a row opens is drawn headless (GoalsDrawTest).
+}
+
+}  // namespace
