@@ -257,6 +257,12 @@ def invite_frame(mc):
         mc.button("close", 716, 16, 44, 34, "X", mc.BUTTON_ALT)])
 
 
+# res://download.txt: what a high map or a player from level 49 on is told
+# the high-level resources are for.
+DOWNLOAD_TEXTS = {37: "This map needs the high-level resources.",
+                  38: "At level {0%d} the high-level resources are needed."}
+
+
 def build_goals(mc, pack_source):
     ui = os.path.join(pack_source, "ui_edit")
     for name, text in {"fuben/ui_tiaozhan.gui.xml": goal_window(mc),
@@ -273,6 +279,7 @@ def build_goals(mc, pack_source):
                                                                         most=3))
     for table, entries in GOAL_TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)
+    items.add_missing(os.path.join(mc.RES_DIR, "download.txt"), DOWNLOAD_TEXTS)
 
 
 def build(mc, pack_source):
