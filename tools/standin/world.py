@@ -596,6 +596,10 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_team.merge(replies)
     if mail:
         world_mail.merge(replies)
+    else:
+        # Every server answers the inbox, on which the social frame opens:
+        # empty, without a note.
+        replies.setdefault("0x4804", [success(body=[{"u16": 1}, {"u16": 0}, {"u16": 0}, {"str": ""}])])
     no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}

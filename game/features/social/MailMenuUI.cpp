@@ -138,7 +138,7 @@ void MailMenuUI::onList(NetPackage* packet) {
         return;
     }
     if (inbox == nullptr) return;
-    if (page->mails.empty()) notice::redServer(page->emptyMessage);
+    if (page->mails.empty() && !page->emptyMessage.empty()) notice::redServer(page->emptyMessage);
     inbox->setMailList(page.release());
 }
 

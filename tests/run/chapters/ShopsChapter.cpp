@@ -65,7 +65,8 @@ TEST_F(PlayThroughRunTest, TheShopsAndThePlayersNearby) {
     // The players nearby: the main menu's social entry opens the social
     // frame, whose nearby tab lists the stand-in's three players.
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("4"));
-    ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr; }, 60)) << "the social frame";
+    // The frame opens on its mail tab, whose inbox is answered first.
+    ASSERT_TRUE(answered([] { return frameWindow() != nullptr; })) << "the social frame";
     ASSERT_TRUE(play->tap("fujin", frameWindow()));
     ASSERT_TRUE(answered([] {
         auto* page = dynamic_cast<quorvel::CNEAR*>(framePage());
