@@ -2,8 +2,10 @@
 #include "game/features/soul/SoulMenu.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/soul/SoulSkill.h"
+#include "game/features/soul/SoulStoneMenu.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/SkillWindowHooks.h"
+#include "game/ui/UESurfaceNode.h"
 
 namespace quorvel {
 
@@ -28,6 +30,14 @@ sg2d::SGNode* treeNodeButton(int index) {
     return tree != nullptr ? tree->getTreeItemButton(index) : nullptr;
 }
 
+// The soul menu's stone tab and the tower-of-fate frame's page 1.
+MenuController* makeStonePage(const MenuArgs&) { return SoulStoneMenu::create(); }
+
+sg2d::SGNode* stoneButton(ui::UESurfaceNode* surface, const std::string& canvas) {
+    auto* page = surface != nullptr ? dynamic_cast<SoulStoneMenu*>(surface->getParent()) : nullptr;
+    return page != nullptr && page->getSurface() == surface ? page->getCanvasFirstChild(canvas) : nullptr;
+}
+
 }  // namespace
 
 void registerSoulFeature() {
@@ -36,6 +46,8 @@ void registerSoulFeature() {
     hooks.isSoulMenu = &isSoulMenu;
     hooks.soulExp = &soulExpOf;
     hooks.treeButton = &treeNodeButton;
+    MenuOpeners::add(skillwindows::kSoulStoneMenu, &makeStonePage);
+    hooks.stoneButton = &stoneButton;
 }
 
 }  // namespace quorvel
