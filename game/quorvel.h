@@ -632,3 +632,8 @@
 #include "game/net/EndlessTrialMessages.h"
 #include "game/net/SealBattleMessages.h"
 #include "game/net/SnowBattleMessages.h"
+#include "game/features/soul/SoulStoneDetailMenu.h"
+#include "game/features/soul/SoulStoneDraw.h"
+#include "game/features/soul/SoulStoneEffectMenu.h"
+#include "game/features/soul/SoulStoneMenu.h"
+#include "game/features/soul/SoulStoneSaveMenu.h"

@@ -136,8 +136,6 @@ public:
     ~MaterialItemShow() override;
     void drawCount() override;
     int getRequiredCount() const { return requiredCount; }
-    // 0 draws no count of its own (a screen that shows the need elsewhere).
-    void setRequiredCount(int count) { requiredCount = count; }
 
 private:
     MaterialItemShow() = default;

@@ -247,11 +247,9 @@ void SoulStoneDetailMenu::showMaterials() {
 
 void SoulStoneDetailMenu::showMaterial(const SoulStoneMaterial& material, int i) {
     if (surface == nullptr || material.item == nullptr) return;
-    MaterialItemShow* icon =
-        MaterialItemShow::create(-1, material.value1, kMaterialFrameStyle, sg2d::SGSize(0, 0), true);
+    // Made without a need: the need is counted in "itemnum", not on the icon.
+    MaterialItemShow* icon = MaterialItemShow::create(-1, 0, kMaterialFrameStyle, sg2d::SGSize(0, 0), true);
     if (icon == nullptr) return;
-    // The need is counted in "itemnum", not on the icon.
-    icon->setRequiredCount(0);
     const PropItemDisplay& item = *material.item;
     icon->setItemData(int16_t(item.iconId), int16_t(material.value2), int8_t(item.quality), 0);
     icon->setAction(int(item.templateId), this, kMaterialShow);

@@ -107,12 +107,21 @@ void playFlash(sg2d::SGNode* node) {
     flash->play(false);
     auto* component = dynamic_cast<qv_uiedit::UEComponent*>(node);
     if (component == nullptr) return;
-    const sg2d::SGSize s = component->getContentSize();
-    const float h = component->getName() == kSqueezedFlashCanvas ? kSqueeze * s.height : s.height;
-    flash->setPosition(sg2d::SGPoint(s.width / 2, h / 2));
-    flash->setScaleX(s.width / kFlashW);
-    flash->setScaleY(h / kFlashH);
+    const FlashPlacement at = flashPlacement(component->getContentSize(), component->getName());
+    flash->setPosition(sg2d::SGPoint(at.x, at.y));
+    flash->setScaleX(at.scaleX);
+    flash->setScaleY(at.scaleY);
     component->addChild(flash);
+}
+
+FlashPlacement flashPlacement(const sg2d::SGSize& s, const std::string& componentName) {
+    const float h = componentName == kSqueezedFlashCanvas ? kSqueeze * s.height : s.height;
+    FlashPlacement at;
+    at.x = s.width / 2;
+    at.y = h / 2;
+    at.scaleX = s.width / kFlashW;
+    at.scaleY = h / kFlashH;
+    return at;
 }
 
 }  // namespace quorvel::soulstone

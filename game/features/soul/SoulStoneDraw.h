@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/SGSize.h"
+
 namespace sg2d {
 class SGNode;
 }
@@ -70,5 +72,9 @@ std::array<bool, kSlots> lockBoxesShown(int open, const std::array<bool, kSlots>
 
 // The flash over a component, sized to it (70 % of its height over "nk2").
 void playFlash(sg2d::SGNode* node);
+struct FlashPlacement {
+    float x = 0, y = 0, scaleX = 1, scaleY = 1;
+};
+FlashPlacement flashPlacement(const sg2d::SGSize& size, const std::string& componentName);
 
 }  // namespace quorvel::soulstone

@@ -70,6 +70,9 @@ TEST_F(SoulStoneDetailTest, AMissingButtonMakesNoWindow) {
                                                  soulstonetest::detailLayoutWithout(name), version++));
         EXPECT_EQ(SoulStoneDetailMenu::create(3), nullptr);
     }
+    ASSERT_TRUE(soulstonetest::replaceLayout(*this, "/ui_edit/hunji/ui_fenghun1.gui.xml",
+                                             soulstonetest::detailLayoutWithout(""), version));
+    EXPECT_NE(SoulStoneDetailMenu::create(3), nullptr) << "whole again";
 }
 
 TEST_F(SoulStoneDetailTest, TheLockBoxesRule) {
@@ -113,10 +116,15 @@ TEST_F(SoulStoneDetailTest, SealedAndOpenSlotsTheirLockBoxesAndTheirLines) {
     EXPECT_TRUE(shown(w, "hc1"));
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(w->getRefreshedFrame(i)->isVisible()) << i;
 
+    w->close();
+    frames(2);
+
     // One open slot: no box at all.
-    receive(0x6703, detail(3, {{1, "Attack", 0xD2A03C, "+1", 1, 0}}, {}, {}));
-    EXPECT_FALSE(shown(w, "checkbox0"));
-    EXPECT_FALSE(shown(w, "checkbox1"));
+    SoulStoneDetailMenu* one = openDetail(detail(3, {{1, "Attack", 0xD2A03C, "+1", 1, 0}}, {}, {}));
+    ASSERT_NE(one, nullptr);
+    EXPECT_FALSE(shown(one, "checkbox0"));
+    EXPECT_FALSE(shown(one, "checkbox1"));
+    EXPECT_FALSE(shown(one, "checkbox2"));
 }
 
 TEST_F(SoulStoneDetailTest, SlotsOffTheTableAreSkippedAndHighQualitiesAreWhite) {
@@ -131,8 +139,7 @@ TEST_F(SoulStoneDetailTest, SlotsOffTheTableAreSkippedAndHighQualitiesAreWhite) 
     EXPECT_EQ(line(w, "tx1"), "One");
     auto* value = dynamic_cast<sg2d::SGLabelTTF*>(w->getSurface()->findComponent("sz1")->getChildByTag(stone::kLineTag));
     ASSERT_NE(value, nullptr);
-    EXPECT_EQ(value->getColor().r, 255);
-    EXPECT_EQ(value->getColor().b, 255) << "quality 9 is white";
+    EXPECT_EQ(value->getTextColor() & 0xFFFFFFu, 0xFFFFFFu) << "quality 9 is white";
     receive(0x6705, soulstonetest::unsealed(3, {5, "Five", 0, "+5", 1, 0}));
     frames(1);
     receive(0x670b, soulstonetest::lockReply(4, 2, 9));
@@ -163,7 +170,7 @@ TEST_F(SoulStoneDetailTest, TheMaterialsCountTheNeedOfAllTheOwnedOfTheFirst) {
     EXPECT_EQ(shownPopUp(), nullptr) << "no text when switched off";
 }
 
-TEST_F(SoulStoneDetailTest, TheRefreshedColumnFlashesSqueezedOverNk2) {
+TEST_F(SoulStoneDetailTest, TheRefreshedColumnAndTheFlashSqueezedOverNk2) {
     SoulStoneDetailMenu* w = openDetail(detail(3, {{1, "Attack", 0, "+1", 1, 0}}, {{1, "Attack", 0, "+9", 1, 4}}, {}));
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isRefreshPending());
@@ -171,15 +178,13 @@ TEST_F(SoulStoneDetailTest, TheRefreshedColumnFlashesSqueezedOverNk2) {
     EXPECT_FALSE(shown(w, "hc1"));
     EXPECT_TRUE(w->getRefreshedFrame(0)->isVisible());
     EXPECT_EQ(line(w, "sz4"), "+9");
-    ui::UEPCanvas* nk2 = w->getSurface()->findCanvas("nk2");
-    ui::SimpleAnimat* flash = nullptr;
-    sg2d::SGArray* kids = nk2->getChildren();
-    for (uint32_t i = 0; kids != nullptr && i < kids->count(); ++i) {
-        if (auto* a = dynamic_cast<ui::SimpleAnimat*>(kids->objectAtIndex(i))) flash = a;
-    }
-    if (flash == nullptr) GTEST_SKIP() << "no flash resource in this bed";
-    EXPECT_FLOAT_EQ(flash->getScaleY(), 0.7f * nk2->getContentSize().height / 215);
-    EXPECT_FLOAT_EQ(flash->getScaleX(), nk2->getContentSize().width / 205);
+    const stone::FlashPlacement over = stone::flashPlacement(sg2d::SGSize(336, 200), "nk2");
+    EXPECT_FLOAT_EQ(over.scaleY, 0.7f * 200 / 215);
+    EXPECT_FLOAT_EQ(over.scaleX, 336.0f / 205);
+    EXPECT_FLOAT_EQ(over.y, 0.7f * 200 / 2);
+    EXPECT_FLOAT_EQ(over.x, 168);
+    const stone::FlashPlacement frame = stone::flashPlacement(sg2d::SGSize(320, 56), "sxszk1");
+    EXPECT_FLOAT_EQ(frame.scaleY, 56.0f / 215) << "the whole height elsewhere";
 }
 
 TEST_F(SoulStoneDetailTest, TheDiamondsAreWrittenOnChangeOnly) {
@@ -201,6 +206,7 @@ TEST_F(SoulStoneDetailTest, UnsealingAndTheDiamondOffer) {
     forget();
     click(w->getSurface(), w, "jf");
     EXPECT_EQ(sentBody(0x6704), "03000200");
+    forget();
     click(w->getSurface(), w, "jf1");
     EXPECT_EQ(sentBody(0x6704), "03000300");
 

@@ -116,9 +116,11 @@ TEST_F(SoulStoneMenuTest, FindNpcSwitchesAnOpenTowerFrameToItsFirstPage) {
     SoulStoneMenu* page = openStonePage(stoneList(kFour));
     ASSERT_NE(page, nullptr);
     ASSERT_NO_FATAL_FAILURE(pressStone(page, 6));
-    ASSERT_NO_FATAL_FAILURE(answerPopUp(page, true)) << "no tower frame: nothing";
     g_shownPage = -1;
+    ASSERT_NO_FATAL_FAILURE(answerPopUp(page, true)) << "no tower frame: nothing";
+    EXPECT_EQ(g_shownPage, -1);
     quorvel::towerFrameHooks().showPage = &showPage;
+    ASSERT_NO_FATAL_FAILURE(pressStone(page, 6));
     ASSERT_NO_FATAL_FAILURE(answerPopUp(page, true));
     EXPECT_EQ(g_shownPage, 0);
 }
@@ -184,6 +186,8 @@ TEST_F(SoulStoneMenuTest, WithoutItsLayoutThePageIsNullButTheListWasAsked) {
     forget();
     EXPECT_EQ(SoulStoneMenu::create(), nullptr);
     EXPECT_EQ(sentOf(0x6700, 1).size(), 1u);
+    ASSERT_TRUE(soulstonetest::replaceLayout(*this, "/ui_edit/hunji/ui_fenghun2.gui.xml",
+                                             soulstonetest::stonePageLayout(), 3));
 }
 
 TEST_F(SoulStoneMenuTest, TheEffectListGoesOnTheSoulMenusStackElseTheHuds) {

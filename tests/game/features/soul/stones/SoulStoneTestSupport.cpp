@@ -90,6 +90,7 @@ std::string effectLayout() {
 }  // namespace
 
 std::string detailLayoutWithout(const std::string& name) { return detailLayout(name); }
+std::string stonePageLayout() { return stonePage(); }
 
 Body stoneList(const std::vector<Stone>& stones, const std::string& notice) {
     Body b;
@@ -175,12 +176,11 @@ void SoulStoneTest::SetUp() {
     w.add("/ui_edit/hunji/ui_fenghun1.gui.xml", detailLayout());
     w.add("/ui_edit/hunji/ui_shuaxinqueren.gui.xml", saveLayout());
     w.add("/ui_edit/hunji/ui_fenghun.gui.xml", effectLayout());
+    for (const char* icon : {"/item/5101.png", "/item/5102.png", "/item/3.png"}) {
+        w.add(icon, unittest::solidPng(64, 64, 200, 70, 60));
+    }
     const std::string pack = layouts.roots->tmp().file("stones.pak");
     ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
-    qvtest::QVTestRoots& r = *layouts.roots;
-    for (const char* icon : {"item/5101.png", "item/5102.png", "item/3.png"}) {
-        ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(r.res(icon), unittest::solidPng(64, 64, 200, 70, 60)));
-    }
     quorvel::UITextLookup::set(&soulstonetest::texts);
     quorvel::SoulStoneMenu::s_selectedStone = 0;
 }

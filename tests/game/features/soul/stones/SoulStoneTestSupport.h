@@ -57,6 +57,7 @@ class SoulStoneTest;
 bool replaceLayout(SoulStoneTest& test, const std::string& path, const std::string& text, int64_t version);
 // The detail layout without one of its controls.
 std::string detailLayoutWithout(const std::string& name);
+std::string stonePageLayout();
 
 class SoulStoneTest : public soultest::SoulTest {
 public:
