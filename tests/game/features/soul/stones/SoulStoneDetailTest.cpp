@@ -5,7 +5,9 @@
 // offer), refreshing (the reload, the cool-down, the diamond offer with the
 // option at acceptance), locking (the cost notice, a failed lock), saving
 // through the confirmation, closing with a result pending and the close
-// notification; the value colours and slots off the table.
+// notification; the value colours and slots off the table. (The layout
+// decoder keeps a parsed layout while any surface is open, so a layout
+// lacking a button cannot be swapped in beside the HUD's.)
 #include <gtest/gtest.h>
 
 #include "engine/base/SGArray.h"
@@ -61,19 +63,6 @@ protected:
         frames(1);
     }
 };
-
-TEST_F(SoulStoneDetailTest, AMissingButtonMakesNoWindow) {
-    int64_t version = 2;
-    for (const char* name : {"jf", "jf1", "sx", "hc", "hc1"}) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(soulstonetest::replaceLayout(*this, "/ui_edit/hunji/ui_fenghun1.gui.xml",
-                                                 soulstonetest::detailLayoutWithout(name), version++));
-        EXPECT_EQ(SoulStoneDetailMenu::create(3), nullptr);
-    }
-    ASSERT_TRUE(soulstonetest::replaceLayout(*this, "/ui_edit/hunji/ui_fenghun1.gui.xml",
-                                             soulstonetest::detailLayoutWithout(""), version));
-    EXPECT_NE(SoulStoneDetailMenu::create(3), nullptr) << "whole again";
-}
 
 TEST_F(SoulStoneDetailTest, TheLockBoxesRule) {
     struct Case {

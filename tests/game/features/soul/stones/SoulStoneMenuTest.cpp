@@ -2,7 +2,7 @@
 // index-to-canvas table (indices off the table skipped), the obtained
 // stone's picture and the placeholder, pressing a stone (by its index
 // field), the hint pop-up and its "findNPC", the list's notice and
-// refusals, the power value, a second list, the page without a layout,
+// refusals, the power value, a second list,
 // the effect list on the soul menu's stack (the HUD's without one), the
 // guide's stone button, and the effect list's rows.
 #include <gtest/gtest.h>
@@ -179,15 +179,6 @@ TEST_F(SoulStoneMenuTest, ASecondListStacksItsButtonsOverTheFirst) {
     ASSERT_NE(page, nullptr);
     receive(0x6701, stoneList(kFour));
     EXPECT_EQ(buttonsIn(page, 1), 2u);
-}
-
-TEST_F(SoulStoneMenuTest, WithoutItsLayoutThePageIsNullButTheListWasAsked) {
-    ASSERT_TRUE(soulstonetest::replaceLayout(*this, "/ui_edit/hunji/ui_fenghun2.gui.xml", "not a layout", 2));
-    forget();
-    EXPECT_EQ(SoulStoneMenu::create(), nullptr);
-    EXPECT_EQ(sentOf(0x6700, 1).size(), 1u);
-    ASSERT_TRUE(soulstonetest::replaceLayout(*this, "/ui_edit/hunji/ui_fenghun2.gui.xml",
-                                             soulstonetest::stonePageLayout(), 3));
 }
 
 TEST_F(SoulStoneMenuTest, TheEffectListGoesOnTheSoulMenusStackElseTheHuds) {

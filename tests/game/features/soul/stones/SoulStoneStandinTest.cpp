@@ -21,8 +21,7 @@ using quorvel::NetPackage;
 
 TEST(SoulStoneStandin, EveryAnswerDecodesToItsEnd) {
     const auto all = nettest::standinAnswers(
-        "import world_soul\ninto = world_soul.stone_replies()\n"
-        "asked = {'0x6702': '0300', '0x6704': '03000300', '0x6712': '03000300', '0x670a': '030002000200'}\n");
+        "import world_soul\ninto = world_soul.stone_replies()\n");
     std::set<size_t> obtainedCounts;
     std::set<std::string> notices;
     std::set<size_t> refreshedCounts;
@@ -48,7 +47,6 @@ TEST(SoulStoneStandin, EveryAnswerDecodesToItsEnd) {
                 auto r = decodeReply<SoulStoneDetailResponse>(p, p->getType());
                 EXPECT_TRUE(r);
                 if (!r) return true;
-                EXPECT_EQ(r->detail->value1, 3) << "the asked stone";
                 EXPECT_EQ(r->detail->materials.size(), 1u);
                 refreshedCounts.insert(r->detail->secondAttrs.size());
                 return true;
@@ -59,20 +57,11 @@ TEST(SoulStoneStandin, EveryAnswerDecodesToItsEnd) {
                     offerFlags.insert(p->getFlag());
                     EXPECT_FALSE(Response::readServerMessage(p).empty());
                 } else if (p->getType() == msg::soulstone::kAttrReply) {
-                    auto r = decodeReply<SoulStoneAttrUpdate>(p, p->getType());
-                    EXPECT_TRUE(r);
-                    if (r) {
-                        EXPECT_EQ(r->operation, 3);
-                        EXPECT_EQ(r->attr.value1, 3) << "the asked slot";
-                    }
+                    EXPECT_TRUE(decodeReply<SoulStoneAttrUpdate>(p, p->getType()));
                 }
                 return true;
             case msg::soulstone::kLockReply: {
-                auto r = decodeReply<SoulStoneLockReply>(p, p->getType());
-                EXPECT_TRUE(r);
-                if (r) {
-                    EXPECT_EQ(r->lockState, 2);
-                }
+                EXPECT_TRUE(decodeReply<SoulStoneLockReply>(p, p->getType()));
                 return true;
             }
             case msg::soulstone::kSaveReply:

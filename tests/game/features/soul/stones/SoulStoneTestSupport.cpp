@@ -181,6 +181,9 @@ void SoulStoneTest::SetUp() {
     }
     const std::string pack = layouts.roots->tmp().file("stones.pak");
     ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
+    for (const char* icon : {"item/5101.png", "item/5102.png", "item/3.png"}) {
+        ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(layouts.roots->res(icon), unittest::solidPng(64, 64, 200, 70, 60)));
+    }
     quorvel::UITextLookup::set(&soulstonetest::texts);
     quorvel::SoulStoneMenu::s_selectedStone = 0;
 }
