@@ -140,6 +140,7 @@ def stone_detail(mc):
         mc.label("cur_t", CURRENT_X, 56, 200, 22, "ATTRIBUTES", textFontSize=14, textColor=GREY, focus=False),
         mc.label("new_t", REFRESHED_X, 56, 200, 22, "REFRESHED", textFontSize=14, textColor=GREY, focus=False),
         mc.canvas("nk2", REFRESHED_X - 8, 84 - 6, 336, 3 * 68 + 4, "ff18222e", refreshed, focus=False),
+    ] + rows + [
         mc.button("jf", CURRENT_X + 80, ROWS_Y[1] + 10, 160, 36, "UNSEAL", visible=False),
         mc.button("jf1", CURRENT_X + 80, ROWS_Y[2] + 10, 160, 36, "UNSEAL", visible=False),
         mc.label("mat_t", 40, 300, 200, 20, "REFRESH MATERIAL", textFontSize=13, textColor=GREY, focus=False),
