@@ -674,3 +674,8 @@
 #include "game/features/dungeons/ShareRewardofUI.h"
 #include "game/features/dungeons/UCInviteMainUI.h"
 #include "game/features/dungeons/UnderCitySetting.h"
+#include "game/features/soul/SoulStoneDetailMenu.h"
+#include "game/features/soul/SoulStoneDraw.h"
+#include "game/features/soul/SoulStoneEffectMenu.h"
+#include "game/features/soul/SoulStoneMenu.h"
+#include "game/features/soul/SoulStoneSaveMenu.h"

@@ -96,6 +96,15 @@ void SoulStoneAttrUpdate::read(NetPackage* p) {
     attr.read(p);
 }
 
+void SoulStoneLockReply::read(NetPackage* p) {
+    unused = p->readShort();
+    slot = p->readShort();
+    lockState = p->readShort();
+    lockCost = p->readInt();
+}
+
+void SoulStonePowerReply::read(NetPackage* p) { power = p->readInt(); }
+
 void StarItem::read(NetPackage* p) {
     id = p->readInt();
     kind = p->readByte();

@@ -25,6 +25,12 @@ namespace msg::soulstone {
 inline constexpr uint16_t kListReply = 0x6701, kDetailReply = 0x6703, kAttrReply = 0x6705;
 // The attribute reply whose text goes to the stone screen's own notice.
 inline constexpr uint8_t kOwnNoticeFlag = 13;
+// The detail window's other replies: a refresh, a save, a lock, a close
+// with a pending result, and the page's power value.
+inline constexpr uint16_t kRefreshReply = 0x6707, kSaveReply = 0x6709, kLockReply = 0x670b, kCloseReply = 0x670f,
+                          kPowerReply = 0x6710;
+// Refusals that offer to pay diamonds instead: an unseal, a refresh.
+inline constexpr uint8_t kUnsealForDiamondsFlag = 13, kRefreshForDiamondsFlag = 11;
 }  // namespace msg::soulstone
 
 namespace msg::star {
@@ -116,6 +122,33 @@ public:
 
     uint16_t operation = 0;
     SoulStoneAttr attr;
+};
+
+// 0x670b: a lock box's answer: the slot, its lock state (2 locked) and the
+// stone's new lock cost.
+class SoulStoneLockReply : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::soulstone::kLockReply;
+    static constexpr uint16_t kLocked = 2;
+
+    SoulStoneLockReply() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    uint16_t unused = 0;
+    uint16_t slot = 0;
+    uint16_t lockState = 0;
+    uint32_t lockCost = 0;
+};
+
+// 0x6710: the soul stones' power value.
+class SoulStonePowerReply : public Response {
+public:
+    static constexpr uint16_t kTypeField = msg::soulstone::kPowerReply;
+
+    SoulStonePowerReply() : Response(kTypeField) {}
+    void read(NetPackage* packet) override;
+
+    uint32_t power = 0;
 };
 
 // One star of the constellation; what follows its kind byte depends on it.

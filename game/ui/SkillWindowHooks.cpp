@@ -12,4 +12,9 @@ SoulMenuHooks& soulMenuHooks() {
     return hooks;
 }
 
+TowerFrameHooks& towerFrameHooks() {
+    static TowerFrameHooks hooks;
+    return hooks;
+}
+
 }  // namespace quorvel

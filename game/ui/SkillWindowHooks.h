@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace sg2d {
 class SGNode;
@@ -20,6 +21,10 @@ class SGNode;
 
 namespace qv {
 class UIScrollView;
+}
+
+namespace ui {
+class UESurfaceNode;
 }
 
 namespace quorvel {
@@ -57,9 +62,19 @@ struct SoulMenuHooks {
     // The open soul menu's skill tree: the tap target of node n (null: no
     // menu, no tree page, or no such node).
     sg2d::SGNode* (*treeButton)(int index) = nullptr;
+    // The soul stone page's button in the named canvas, when the surface
+    // is that page's (null: another surface, no such canvas or button).
+    sg2d::SGNode* (*stoneButton)(ui::UESurfaceNode* surface, const std::string& canvas) = nullptr;
+};
+
+// The tower-of-fate frame's side, filled by the feature that builds it: its
+// page switch (false while no frame is open).
+struct TowerFrameHooks {
+    bool (*showPage)(int page) = nullptr;
 };
 
 SkillDetailHooks& skillDetailHooks();
 SoulMenuHooks& soulMenuHooks();
+TowerFrameHooks& towerFrameHooks();
 
 }  // namespace quorvel

@@ -705,3 +705,25 @@ TEST(SampleLayoutsTest, EveryButtonsWordFitsOnItsButton) {
     EXPECT_GT(loaded, 100) << "the pack's layouts";
     for (const std::string& o : overflowing) ADD_FAILURE() << o;
 }
+
+// The stone detail finds its attribute frames and lock boxes by name: a
+// layout without the current column opens a window with nothing to fill.
+TEST_F(SampleContentTest, TheSoulStoneDetailHoldsBothColumnsAndItsLockBoxes) {
+    ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface("hunji/ui_fenghun1.gui.xml");
+    ASSERT_NE(surface, nullptr);
+    surface->retain();
+    for (int n = 1; n <= 6; ++n) {
+        const std::string frame = "sxszk" + std::to_string(n);
+        EXPECT_TRUE(isKind(surface, frame, kCanvas)) << "no frame " << frame;
+        for (const char* part : {"tx", "jh", "sz"}) {
+            EXPECT_TRUE(isKind(surface, part + std::to_string(n), kLabel)) << "no label " << part << n;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(isKind(surface, "checkbox" + std::to_string(i), kToggle)) << "no lock box " << i;
+    }
+    for (const char* name : {"jf", "jf1", "sx", "hc", "hc1", "close"}) {
+        EXPECT_TRUE(isKind(surface, name, kButton)) << "no button " << name;
+    }
+    surface->release();
+}

@@ -3,7 +3,14 @@ soul skill pack (eight numbered slots, each a slot layout with the equipped
 marker, the icon box, the lock and the level digits, and the equipped
 skill's area), the soul skill tree (the experience bar, the scroll pane and
 the node template), the level digits and the "lv" picture, and the texts;
-then the blood-soul divining window (xuehun/ui_xuehun.gui.xml: the figure,
+then the blood-soul divining window (xuehun/ui_xuehun;
+the soul seal stones: the stone page (ten stone canvases, the power and the
+effect list's button), a stone's detail (three attribute slots with their
+lock boxes and unseal buttons, the refreshed column, the material and the
+refresh and save buttons), the save confirmation, the effect list, the
+stones' and the material's pictures, the placeholder of a stone not yet
+obtained ("jinbi" 50 of the game atlas), the refresh button's two faces,
+the refresh flash and the stone texts.gui.xml: the figure,
 the divining frame, the fifteen pack cells, the six worn slots with their
 level locks, the gold, price and strength, the buttons), the card name
 pictures, the upgrading, lock and empty-cell marks, the six quality effects
@@ -95,6 +102,97 @@ def tree(mc):
     ], focus=False)])
 
 
+STONE = 80
+# The stone canvases "hj1" to "hj10": two rows of five.
+STONE_CANVASES = [(90 + 130 * (n % 5), 96 + 130 * (n // 5)) for n in range(10)]
+FRAME_BG = "ff27364a"
+ROW_H = 56
+CURRENT_X, REFRESHED_X = 40, 452
+ROWS_Y = [84, 152, 220]
+
+
+def stones(mc):
+    """The stone page: "hj1".."hj10" receive the stone buttons, "shili1"
+    the power, "b1" opens the effect list."""
+    canvases = [mc.canvas("hj%d" % (n + 1), x, y, STONE, STONE, DARK, focus=False)
+                for n, (x, y) in enumerate(STONE_CANVASES)]
+    return mc.hud_root("ui_fenghun2", [mc.canvas("totalcontainers", 0, 0, W, H, None, canvases + [
+        mc.label("shili_t", 90, 54, 140, 24, "STONE POWER", textFontSize=14, textColor=GOLD, focus=False),
+        mc.label("shili1", 236, 54, 160, 24, "0", textFontSize=16, focus=False),
+        mc.label("stones_t", 90, 366, 480, 20, "Tap a stone to open it; a grey one tells where it is found.",
+                 textFontSize=13, textColor=GREY, focus=False),
+        mc.button("b1", 620, 400, 130, 40, "EFFECTS"),
+    ], focus=False)])
+
+
+def attr_row(mc, frame_name, n, y, x):
+    """One attribute frame with its name, plus sign and value labels."""
+    return mc.canvas(frame_name, x, y, 320, ROW_H, FRAME_BG, [
+        mc.label("tx%s" % n, 0, 0, 168, ROW_H, "", focus=False),
+        mc.label("jh%s" % n, 168, 0, 24, ROW_H, "", focus=False),
+        mc.label("sz%s" % n, 194, 0, 124, ROW_H, "", focus=False),
+    ], visible=False, focus=False)
+
+
+def stone_detail(mc):
+    rows = []
+    for i, y in enumerate(ROWS_Y):
+        rows.append(attr_row(mc, "sxszk%d" % (i + 1), i + 1, y, CURRENT_X))
+        rows.append(mc.toggle("checkbox%d" % i, 370, y + 12, 64, 32, "LOCK", visible=False))
+    refreshed = [attr_row(mc, "sxszk%d" % (i + 4), i + 4, y - 70, 8) for i, y in enumerate(ROWS_Y)]
+    return mc.root("ui_fenghun1", W, H, [
+        mc.label("title_t", 40, 14, 300, 28, "SOUL STONE", textFontSize=20, textColor=GOLD, focus=False),
+        mc.label("cur_t", CURRENT_X, 56, 200, 22, "ATTRIBUTES", textFontSize=14, textColor=GREY, focus=False),
+        mc.label("new_t", REFRESHED_X, 56, 200, 22, "REFRESHED", textFontSize=14, textColor=GREY, focus=False),
+        mc.canvas("nk2", REFRESHED_X - 8, 84 - 6, 336, 3 * 68 + 4, "ff18222e", refreshed, focus=False),
+    ] + rows + [
+        mc.button("jf", CURRENT_X + 80, ROWS_Y[1] + 10, 160, 36, "UNSEAL", visible=False),
+        mc.button("jf1", CURRENT_X + 80, ROWS_Y[2] + 10, 160, 36, "UNSEAL", visible=False),
+        mc.label("mat_t", 40, 300, 200, 20, "REFRESH MATERIAL", textFontSize=13, textColor=GREY, focus=False),
+        mc.canvas("itemshow1", 40, 324, 56, 56, None, focus=False),
+        mc.canvas("itemshow2", 104, 324, 56, 56, None, focus=False),
+        mc.label("itemname", 172, 326, 200, 24, "", textFontSize=14, focus=False),
+        mc.label("itemnum", 172, 354, 120, 24, "", textFontSize=16, focus=False),
+        mc.toggle("button1", 300, 350, 150, 32, "BETTER ODDS"),
+        mc.label("dia_t", 540, 300, 110, 20, "DIAMONDS", textFontSize=13, textColor=GREY, focus=False),
+        mc.label("diamondshowed", 650, 300, 110, 20, "0", textFontSize=14, textColor=GOLD, focus=False),
+        mc.button("sx", 452, 400, 130, 44, "REFRESH"),
+        mc.button("hc", 610, 400, 130, 44, "SAVE", mc.ACCENT, visible=False),
+        mc.button("hc1", 610, 400, 130, 44, "SAVE", mc.BUTTON_ALT),
+        mc.button("close", 744, 8, 44, 34, "X", mc.BUTTON_ALT),
+    ])
+
+
+def save_confirmation(mc):
+    w, h = 640, 340
+    rows = []
+    for n in range(1, 4):
+        y = 60 + 64 * (n - 1)
+        for column, x in ((1, 20), (2, 330)):
+            name = "%d%d" % (n, column)
+            rows.append(mc.canvas("sxszk" + name, x, y, 290, ROW_H, FRAME_BG, [
+                mc.label("tx" + name, 0, 0, 150, ROW_H, "", focus=False),
+                mc.label("jh" + name, 150, 0, 24, ROW_H, "", focus=False),
+                mc.label("sz" + name, 176, 0, 112, ROW_H, "", focus=False),
+            ], visible=False, focus=False))
+    return mc.root("ui_shuaxinqueren", w, h, [
+        mc.label("old_t", 20, 20, 290, 24, "NOW", textFontSize=14, textColor=GREY, focus=False),
+        mc.label("new_t", 330, 20, 290, 24, "AFTER SAVING", textFontSize=14, textColor=GOLD, focus=False),
+    ] + rows + [
+        mc.label("3", 20, 254, 600, 24, "", textFontSize=15, focus=False),
+        mc.button("b1", 170, 290, 130, 38, "SAVE"),
+        mc.button("b2", 340, 290, 130, 38, "KEEP", mc.BUTTON_ALT),
+    ])
+
+
+def effect_list(mc):
+    return mc.root("ui_fenghun", 600, 380, [
+        mc.label("title_t", 20, 14, 400, 26, "SOUL STONE EFFECTS", textFontSize=18, textColor=GOLD, focus=False),
+        mc.label("nr", 20, 50, 560, 270, "", focus=False),
+        mc.button("close", 540, 8, 44, 34, "X", mc.BUTTON_ALT),
+    ])
+
+
 def layouts(mc):
     return {
         "hunji/ui_huiji_kuang.gui.xml": frame(mc),
@@ -102,6 +200,10 @@ def layouts(mc):
         "hunji/ui_huiji.gui.xml": pack(mc),
         NODE_LAYOUT: node(mc),
         "hunji/ui_huiji_zhuhun.gui.xml": tree(mc),
+        "hunji/ui_fenghun2.gui.xml": stones(mc),
+        "hunji/ui_fenghun1.gui.xml": stone_detail(mc),
+        "hunji/ui_shuaxinqueren.gui.xml": save_confirmation(mc),
+        "hunji/ui_fenghun.gui.xml": effect_list(mc),
     }
 
 
@@ -121,13 +223,79 @@ def pictures(mc, pack_source):
     mc.write(os.path.join(digits, "lv.png"), level_word(mc))
 
 
+# The stones' pictures (item icons 5101 to 5104), the material's (5201).
+STONE_ICONS = {5101: (200, 70, 60), 5102: (70, 150, 220), 5103: (150, 90, 200), 5104: (230, 180, 50)}
+MATERIAL_ICON = 5201
+EFFECTS = [("Ember stone", "Attack", "+120"), ("Tide stone", "Defence", "+90"),
+           ("Storm stone", "Critical hit", "+3%"), ("Sun stone", "Hit points", "+800"),
+           ("Moon stone", "Mana", "+400")]
+
+
+def stone_rows(mc, size, rgb):
+    """A cut gem: a diamond of the colour with a light edge."""
+    light = tuple(min(255, c + 70) for c in rgb)
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            d = abs(x + 0.5 - size / 2) + abs(y + 0.5 - size / 2)
+            if d < size / 2 - 6:
+                row.append(rgb + (255,))
+            elif d < size / 2 - 3:
+                row.append(light + (255,))
+            else:
+                row.append((0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def flash_frames():
+    """A white glow that swells and fades, the same upside down."""
+    w, h = 205, 215
+    frames = []
+    for i, glow in enumerate((0.3, 0.7, 1.0, 0.6, 0.2)):
+        rows = []
+        for y in range(h):
+            row = bytearray()
+            for x in range(w):
+                dx, dy = (x + 0.5 - w / 2) / (w / 2), (y + 0.5 - h / 2) / (h / 2)
+                a = max(0.0, 1.0 - (dx * dx + dy * dy))
+                row += bytes((255, 250, 210, int(120 * a * glow)))
+            rows.append(bytes(row))
+        frames.append((w, h, rows))
+    return frames
+
+
+def stone_pictures(mc, pack_source):
+    import cell_writer
+    for icon, rgb in STONE_ICONS.items():
+        mc.write(os.path.join(pack_source, "item", "%d.png" % icon), mc.rgba_png(64, 64, stone_rows(mc, 64, rgb)))
+    mc.write(os.path.join(pack_source, "item", "%d.png" % MATERIAL_ICON), mc.text_png(40, 40, "DUST", (120, 100, 160)))
+    grey = stone_rows(mc, 64, (90, 96, 104))
+    mc.GAME_ATLAS.put("jinbi", 50, (64, 64, [b"".join(bytes(p) for p in row) for row in grey]))
+    big = os.path.join(pack_source, "ui_edit", "res", "big_picture")
+    mc.write(os.path.join(big, "a60.png"), mc.shaded_png(130, 44, (60, 150, 90)))
+    mc.write(os.path.join(big, "a19.png"), mc.shaded_png(130, 44, (96, 100, 108)))
+    sheet = cell_writer.Sheet()
+    sprite = cell_writer.Sprite("gif", sheet)
+    sprite.animation("play", [(f, -(f[0] // 2), -(f[1] // 2)) for f in flash_frames()])
+    mc.write_cell(os.path.join(pack_source, "uieffect", "fenghun", "output"), "flash1.xml", "effect", sheet, [sprite])
+
+
 def texts():
-    """Entries of table 6 (warning.txt) the soul menu shows."""
+    """Entries of table 6 (warning.txt) and table 0 (menu.txt) the soul
+    menu and the stone windows show."""
+    menu = {998: "{0%d} attributes change when you save.",
+            999: "The refreshed attributes are not saved. Close and lose them?",
+            1000: str(len(EFFECTS))}
+    for r, (a, b, c) in enumerate(EFFECTS):
+        menu[1001 + 3 * r], menu[1002 + 3 * r], menu[1003 + 3 * r] = a, b, c
     return {"warning.txt": {
         69: "No soul skill in use: open a skill and equip it.",
         550: "16",
         551: "The soul tree opens at level 16.",
-    }}
+        509: "With the locked attributes a refresh takes {0%d} soul dust.",
+    }, "menu.txt": menu}
 
 
 def build(mc, pack_source):
@@ -135,6 +303,7 @@ def build(mc, pack_source):
     for name, text in layouts(mc).items():
         mc.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     pictures(mc, pack_source)
+    stone_pictures(mc, pack_source)
     for table, entries in texts().items():
         mc.merge_table(os.path.join(pack_source, "txt", table), entries)
     blood_soul(mc, pack_source)

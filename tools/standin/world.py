@@ -99,7 +99,9 @@
   --soul                            the soul menu's answers: the soul skill
                                     pack with its soul skill in the quick
                                     slot, opening a slot, the soul skill
-                                    tree and its upgrade (world_soul.py)
+                                    tree and its upgrade; the soul stones,
+                                    a stone's detail, unsealing, locking,
+                                    refreshing and saving (world_soul.py)
   --avatar                          the avatar entry on arrival, the first
                                     profession, the avatar frame's pages
                                     and the form change (world_avatar.py)

@@ -37,6 +37,35 @@ state):
   0x6100 divine (u8 5)    -> 0x6101: u8 5, five cards, a notice; from the
                             connection's third divining on refused (flag 1)
                             with "Not enough gold."
+
+The soul seal stones:
+  0x6700 stone list      -> 0x6701: u32 0, u32 0, u8 0, u8 0, notice (on the
+                            first list only), u32 10, then each stone u16
+                            index, u16 icon, u16 state (1 obtained), a
+                            string, the hint; four obtained; then pushes
+                            0x6710: u32 the stones' power
+  0x6702 stone detail    -> 0x6703: u16 the asked index, u32 lock cost, the
+                            option's text, u32 option cost, u32 n current
+                            attributes, u32 n refreshed, u32 n materials;
+                            an attribute u16 slot, name, u32 colour, value,
+                            u16 state (0 sealed, 1 open, 2 locked), u16
+                            quality; a material u16 need, u16 owned, the
+                            item record. Before a refresh paid with
+                            diamonds: slots 1 and 2 open, 3 sealed, nothing
+                            refreshed; after it (until a save): all open,
+                            three refreshed lines; after a save: the
+                            refreshed lines are the current ones
+  0x6704 unseal          -> the first refused (flag 13) offering diamonds;
+                            later 0x6705: u16 index, the slot opened
+  0x6712 unseal, paid    -> 0x6705 as above
+  0x6706 refresh         -> refused (flag 11) offering diamonds, until a
+                            refresh was paid once; then 0x6707 (empty)
+  0x6711 refresh, paid   -> 0x6707 (empty)
+  0x670a lock            -> 0x670b: u16 0, u16 the slot, u16 the asked
+                            state, u32 the new lock cost
+  0x6708 save            -> 0x6709 (empty)
+  0x670e close, unsaved  -> 0x670f (empty)
+  0x670c material        -> 0x670d: the material's item detail
 """
 
 import world
@@ -209,8 +238,88 @@ def blood_soul_replies():
     }
 
 
+# index, icon, obtained, hint
+STONES = [(1, 5101, 1, ""), (2, 5102, 1, ""), (3, 5103, 1, ""), (4, 5104, 1, "")] + [
+    (n, 5100 + n, 0, "The soul stone %d is found on floor %d of the tower of fate." % (n, 5 * n)) for n in range(5, 11)]
+STONE_NOTICE = "Soul stones wake one attribute slot; unseal the others and refresh them."
+STONE_POWER = 1260
+LOCK_COST, OPTION_COST = 5, 3
+OPTION_TEXT = "Better odds: a refresh takes 3 more soul dust."
+MATERIAL = (5201, "Soul dust", 6, 12)   # item id, name, need, owned
+# slot, name, colour, value, quality
+CURRENT = [(1, "Attack", 0xFFD2A03C, "+120", 1), (2, "Defence", 0xFF8CC8FF, "+80", 0),
+           (3, "Hit points", 0xFF78DC8C, "+600", 2)]
+REFRESHED = [(1, "Attack", 0xFFD2A03C, "+160", 3), (2, "Critical hit", 0xFFFF8C8C, "+3%", 4),
+             (3, "Hit points", 0xFF78DC8C, "+720", 2)]
+UNSEAL_FOR_DIAMONDS = "Too little soul dust: unseal this slot for 20 diamonds?"
+REFRESH_FOR_DIAMONDS = "Too little soul dust: refresh for 10 diamonds?"
+
+
+def stone_list(notice):
+    items = [{"u32": 0}, {"u32": 0}, {"u8": 0}, {"u8": 0}, {"str": notice}, {"u32": len(STONES)}]
+    for index, icon, state, hint in STONES:
+        items += [{"u16": index}, {"u16": icon}, {"u16": state}, {"str": ""}, {"str": hint}]
+    return items
+
+
+def attribute(line, state):
+    slot, name, colour, value, quality = line
+    return [{"u16": slot}, {"str": name}, {"u32": colour}, {"str": value}, {"u16": state}, {"u16": quality}]
+
+
+def material_item():
+    """The item record of the material, without the leading slot."""
+    item_id, name, _need, owned = MATERIAL
+    return [{"u32": item_id}, {"fill": 8, "byte": 0}, {"u16": owned}, {"str": name}, {"u8": 2}, {"u8": 0}, {"u8": 2},
+            {"u16": item_id}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 0}, {"u16": 0},
+            {"u8": 1}]
+
+
+def stone_detail(current, refreshed, third_open):
+    items = [{"request_u16": 0}, {"u32": LOCK_COST}, {"str": OPTION_TEXT}, {"u32": OPTION_COST}, {"u32": len(current)}]
+    for line in current:
+        items += attribute(line, 1 if line[0] < 3 or third_open else 0)
+    items.append({"u32": len(refreshed)})
+    for line in refreshed:
+        items += attribute(line, 1)
+    _item, _name, need, owned = MATERIAL
+    return items + [{"u32": 1}, {"u16": need}, {"u16": owned}] + material_item()
+
+
+def unsealed():
+    """0x6705: the asked stone, its slot open."""
+    return [{"request_u16": 0}, {"request_u16": 2}, {"str": "Mana"}, {"u32": 0xFFB4A0FF}, {"str": "+300"},
+            {"u16": 1}, {"u16": 1}]
+
+
+def stone_replies():
+    import world_items
+    saved = [(slot, name, colour, value, quality) for slot, name, colour, value, quality in REFRESHED]
+    return {
+        "0x6700": [world.success("0x6701", stone_list(STONE_NOTICE), on_first=True),
+                   world.success("0x6701", stone_list(""), after_first=True),
+                   world.success("0x6710", [{"u32": STONE_POWER}])],
+        "0x6702": [world.success("0x6703", stone_detail(CURRENT, [], False), unseen="0x6711"),
+                   dict(world.success("0x6703", stone_detail(CURRENT, REFRESHED, True), seen="0x6711"),
+                        unseen="0x6708"),
+                   world.success("0x6703", stone_detail(saved, [], True), seen="0x6708")],
+        "0x6704": [world.success("0x6705", [{"str": UNSEAL_FOR_DIAMONDS}], 13, on_first=True),
+                   world.success("0x6705", unsealed(), after_first=True)],
+        "0x6712": [world.success("0x6705", unsealed())],
+        "0x6706": [world.success("0x6707", [{"str": REFRESH_FOR_DIAMONDS}], 11, unseen="0x6711"),
+                   world.success("0x6707", [], seen="0x6711")],
+        "0x6711": [world.success("0x6707", [])],
+        "0x670a": [world.success("0x670b", [{"u16": 0}, {"request_u16": 2}, {"request_u16": 4}, {"u32": LOCK_COST}])],
+        "0x6708": [world.success("0x6709", [])],
+        "0x670e": [world.success("0x670f", [])],
+        "0x670c": [world.success("0x670d", world_items.detail(MATERIAL[1], 2, 2, icon=MATERIAL[0], level=-1,
+                                                              text="Ground from spent soul stones."))],
+    }
+
+
 def merge(into):
-    """Appends the soul menu's and the divining window's replies to a world
-    script's lists."""
+    """Appends the soul menu's, the soul stones' and the divining window's
+    replies to a world script's lists."""
     world.extend(into, replies())
+    world.extend(into, stone_replies())
     return world.extend(into, blood_soul_replies())

@@ -5,9 +5,11 @@
 #include "game/features/soul/SoulMenu.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/soul/SoulSkill.h"
+#include "game/features/soul/SoulStoneMenu.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/SkillWindowHooks.h"
 #include "game/world/guide/NewPlayerHelper.h"
+#include "game/ui/UESurfaceNode.h"
 
 namespace quorvel {
 
@@ -44,6 +46,14 @@ sg2d::SGNode* firstDraggableCard(bool* built) {
 
 bool isItemIcon(sg2d::SGNode* node) { return dynamic_cast<ItemShow*>(node) != nullptr; }
 
+// The soul menu's stone tab and the tower-of-fate frame's page 1.
+MenuController* makeStonePage(const MenuArgs&) { return SoulStoneMenu::create(); }
+
+sg2d::SGNode* stoneButton(ui::UESurfaceNode* surface, const std::string& canvas) {
+    auto* page = surface != nullptr ? dynamic_cast<SoulStoneMenu*>(surface->getParent()) : nullptr;
+    return page != nullptr && page->getSurface() == surface ? page->getCanvasFirstChild(canvas) : nullptr;
+}
+
 }  // namespace
 
 void registerSoulFeature() {
@@ -56,6 +66,8 @@ void registerSoulFeature() {
     GuideWindows& guide = NewPlayerHelper::windows();
     guide.bloodSoulFirstCard = &firstDraggableCard;
     guide.isItemIcon = &isItemIcon;
+    MenuOpeners::add(skillwindows::kSoulStoneMenu, &makeStonePage);
+    hooks.stoneButton = &stoneButton;
 }
 
 }  // namespace quorvel

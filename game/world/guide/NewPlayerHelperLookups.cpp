@@ -174,6 +174,14 @@ sg2d::SGNode* NewPlayerHelper::findXmlTarget(const GuideAction& a, bool& usePare
     if (endsWith(kind, "ui_xuehun.gui.xml") && startsWith(parts[0], "itemshow")) {
         return finished != 0 ? nullptr : findBloodSoulSlot(surface, parts[0]);
     }
+    if (endsWith(kind, "ui_fenghun2.gui.xml")) {
+        // Only the soul stone page's own surface; no button yet: not ready.
+        const auto stoneButton = soulMenuHooks().stoneButton;
+        sg2d::SGNode* node = stoneButton != nullptr ? stoneButton(surface, parts[0]) : nullptr;
+        if (node == nullptr) return nullptr;
+        foundInWindow = true;
+        return finished != 0 ? nullptr : node;
+    }
     if (endsWith(kind, "ui_zhucaidan.gui.xml")) {
         if (MainMenuUI* menu = MainMenuUI::getInstance()) {
             targetKind = 1;

@@ -691,6 +691,18 @@ int main(int argc, char** argv) {
                                                      std::string(1, '\0')));
     }
 
+    // The soul stone windows' own replies: an unsealed attribute, a lock
+    // box's answer, the power value.
+    {
+        const std::string attr = std::string("\x03\x00\x02\x00", 4) + wireString("Mana") +
+                                 std::string("\xff\xa0\xb4\xff", 4) + wireString("+300") +
+                                 std::string("\x01\x00\x04\x00", 4);
+        put("soul_stones_messages", "unsealed", std::string(1, '\0') + frame(0x6705, attr));
+        put("soul_stones_messages", "lock",
+            std::string(1, '\1') + frame(0x670b, std::string("\x00\x00\x02\x00\x02\x00\x05\x00\x00\x00", 10)));
+        put("soul_stones_messages", "power", std::string(1, '\2') + frame(0x6710, std::string("\xec\x04\x00\x00", 4)));
+    }
+
     std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());
     return 0;
 }

@@ -118,7 +118,7 @@ TEST_F(SoulMenuTest, TheTreeTabAsksForItsLevelAndFetchesOnEveryVisit) {
     press(menu->getSurface(), "num2", menu);
     const std::vector<worldtest::Sent> trees = sentOf(0x3380, 3);
     EXPECT_EQ(trees.size(), 3u) << "every visit of the tree's tab asks again";
-    EXPECT_EQ(sentOf(0x6700, 1).size(), 1u) << "the stone tab asks for the stones";
+    EXPECT_EQ(sentOf(0x6700, 2).size(), 2u) << "the stone tab and the stone page it makes each ask for the stones";
     EXPECT_EQ(sentOf(0x3350).size(), 0u) << "the pack is made once";
 }
 
