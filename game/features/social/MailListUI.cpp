@@ -169,7 +169,10 @@ void MailListUI::showList(int totalPages, int currentPage, int count) {
         list->removeAllItems();
     }
     for (const std::unique_ptr<MailListReponse::Entry>& e : entries) {
-        if (MListItem* item = MListItem::create(e.get(), surface)) list->addItem(item);
+        if (MListItem* item = MListItem::create(e.get(), surface)) {
+            item->retain();  // the list takes a reference of its own
+            list->addItem(item);
+        }
     }
     list->setPageData(count, currentPage, totalPages, false);
 }

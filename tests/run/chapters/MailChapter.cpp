@@ -144,10 +144,17 @@ TEST_F(PlayThroughRunTest, TheMailWindowAndAnotherPlayersView) {
     play->tapAt(PlaySession::viewPointOf(quorvel::MainUI::getInstance()->getRightPad()->getMainButton()));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::social::kPlayerInfo)) << "the view asked";
     ASSERT_TRUE(answered([] {
-        return playerView() != nullptr && playerView()->getInfo() != nullptr && playerView()->getFigure() != nullptr;
-    })) << "Rowan's view";
+        return playerView() != nullptr && playerView()->getInfo() != nullptr && playerView()->getFigure() != nullptr &&
+               playerView()->getFigure()->isAvatarReady() == 1;
+    })) << "Rowan's view and its dressed figure";
     still(40);
+    // The figure steps its idle frames on the world's tick, whose sums the
+    // compilers round apart: the picture is shot without it (it was seen
+    // dressed above), as a target's ring is.
+    quorvel::Player* figure = playerView()->getFigure();
+    figure->setVisible(false);
     shot("other-player");
+    figure->setVisible(true);
     ASSERT_TRUE(play->tap("close", playerView()));
     ASSERT_TRUE(play->runUntil([] { return playerView() == nullptr; }, 60)) << "the view closed";
     still(20);

@@ -18,6 +18,7 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/world/GameWorld.h"
+#include "game/world/User.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/WorldRunSupport.h"
 
@@ -69,7 +70,9 @@ TEST_F(PlayThroughRunTest, TheTeamItsHeadsAndItsPage) {
     EXPECT_EQ(popup()->getSource(), quorvel::FunctionMenu::kFromTeam);
     EXPECT_EQ(popup()->getTargetName(), "Bryn");
     still(20);
-    shot("team-head-popup");
+    quorvel::Unit* bryn = world()->getUser()->getTarget();
+    ASSERT_NE(bryn, nullptr) << "Bryn targeted";
+    shotWithoutRing("team-head-popup", bryn);
     ASSERT_TRUE(play->tap("totalcontainers", popup()));
     ASSERT_TRUE(play->runUntil([] { return popup() == nullptr; }, 60)) << "the popup closed";
 
