@@ -116,6 +116,7 @@
 #include "game/features/legion/LegionTable.h"
 #include "game/features/legion/LegionBattleInfo.h"
 #include "game/features/legion/LegionBattleLBContainer.h"
+#include "game/features/legion/LegionMedal.h"
 #include "game/features/legion/LegionBattleNpc.h"
 #include "game/features/legion/LegionBattleResult.h"
 #include "game/features/chat/ChatData.h"

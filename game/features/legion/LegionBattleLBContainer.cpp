@@ -9,6 +9,7 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/LegionText.h"
 #include "game/core/PublicConst.h"
+#include "game/features/legion/LegionMedal.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
@@ -30,11 +31,6 @@ using namespace msg::legionbattle;
 
 constexpr uint16_t kListened[] = {kPersonListReply, kLegionListReply};
 constexpr const char* kTemplate = "1";
-constexpr const char* kAtlas = "atlas_game/output/game1.xml";
-constexpr const char* kMedals = "youjian";
-constexpr int kMedalSize = 32;
-constexpr int kMedalStyle = 10;  // IMAGE_STYLE_BACK_4_CENTER
-constexpr int kMedalCorner = 8;
 constexpr float kMedalLift = 7;
 constexpr const char* kLineFont = "song";
 constexpr float kLineFontSize = 22;
@@ -95,23 +91,7 @@ bool LegionBattleLeaderBoard::init() {
     return true;
 }
 
-qv::UICompoment* LegionBattleLeaderBoard::createMedal(int frame) {
-    qv::UICompoment* medal = qv::UICompoment::create(kMedalSize, kMedalSize);
-    if (medal == nullptr || frame == 0) return medal;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    qv::UILayerRect* layer =
-        decoder != nullptr ? decoder->makeAtlasLayerRect(kAtlas, kMedals, int16_t(frame), kMedalStyle, kMedalCorner,
-                                                         nullptr)
-                           : nullptr;
-    if (layer == nullptr) {
-        sg2d::SGLogWarning("LegionBattleLeaderBoard: no medal %d", frame);
-        return medal;
-    }
-    medal->setBackground(layer);
-    const qv::Rectangle2D clip = layer->getClipSize();
-    medal->setSize(unsigned(clip.width), unsigned(clip.height));
-    return medal;
-}
+qv::UICompoment* LegionBattleLeaderBoard::createMedal(int frame) { return legionMedal(frame, "LegionBattleLeaderBoard"); }
 
 ui::UEPFileNode* LegionBattleLeaderBoard::createRow(int index, float x, float y, const LegionBattleLBEntry& entry,
                                                     bool isOwn) {

@@ -7,6 +7,7 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/PublicConst.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/features/legion/LegionMedal.h"
 #include "game/net/UnderCityReplies.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
@@ -23,9 +24,6 @@ namespace quorvel {
 namespace {
 
 constexpr const char* kTemplate = "1";
-constexpr int kMedalSize = 32;
-constexpr int kMedalStyle = 10;  // the frame drawn once, centred
-constexpr int kMedalCorner = 8;
 constexpr float kMedalLift = 7;
 
 qv::QVColor4F colour4(int rgb) {
@@ -80,23 +78,7 @@ bool LegionUndercityRankUI::init() {
     return true;
 }
 
-qv::UICompoment* LegionUndercityRankUI::createMedal(int frame) {
-    qv::UICompoment* medal = qv::UICompoment::create(kMedalSize, kMedalSize);
-    if (medal == nullptr) return nullptr;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    qv::UILayerRect* layer =
-        decoder != nullptr ? decoder->makeAtlasLayerRect(kAtlas, kMedals, int16_t(frame), kMedalStyle, kMedalCorner,
-                                                         nullptr)
-                           : nullptr;
-    if (layer == nullptr) {
-        sg2d::SGLogWarning("LegionUndercityRankUI: no medal %d", frame);
-        return medal;
-    }
-    medal->setBackground(layer);
-    const qv::Rectangle2D clip = layer->getClipSize();
-    medal->setSize(unsigned(clip.width), unsigned(clip.height));
-    return medal;
-}
+qv::UICompoment* LegionUndercityRankUI::createMedal(int frame) { return legionMedal(frame, "LegionUndercityRankUI"); }
 
 void LegionUndercityRankUI::fillRows() {
     ui::UEPFileNode* templ = surface->findFileNode(kTemplate);

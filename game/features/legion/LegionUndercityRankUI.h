@@ -29,8 +29,6 @@ class LegionUndercityRankResponse;
 class LegionUndercityRankUI : public MenuController, public ui::UECompTouchListener {
 public:
     static constexpr const char* kLayout = "paihangbang/ui_phb_juntuanzudui.gui.xml";
-    static constexpr const char* kAtlas = "atlas_game/output/game1.xml";
-    static constexpr const char* kMedals = "youjian";
     // Ranks 1-3 show frames 20-22.
     static constexpr int kMedalBase = 19;
     static constexpr int kOwnRgb = 0xF09600, kRankRgb = 0xF5F5A0, kTextRgb = 0xFFFFFF;
