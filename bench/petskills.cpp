@@ -7,7 +7,6 @@
 // Prints the ratio (ours / peer) on standard error.
 //
 //   bench_petskills
-#include <png.h>
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -16,6 +15,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/BenchPng.h"
 #include "BenchLayoutStage.h"
 #include "BenchRatioReporter.h"
 #include "engine/base/SGAutoreleasePool.h"
@@ -59,21 +59,7 @@ std::string actor() {
 }
 
 // The tile: 8 x 8 white.
-std::string tilesPng() {
-    std::vector<uint8_t> rgba(8 * 8 * 4, 255);
-    png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
-    image.width = 8;
-    image.height = 8;
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr);
-    std::string out(size, '\0');
-    png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr);
-    out.resize(size);
-    return out;
-}
+std::string tilesPng() { return benchbase::flatPng(8, 8, 255); }
 
 std::string texts(int table, int id) {
     if (table == 1 && id == 262) return "<f color=\"ffffffff\">{0%s} </f><f color=\"{1%s}\">{2%s}</f>";

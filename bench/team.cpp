@@ -10,7 +10,6 @@
 //
 //   bench_team
 #include <benchmark/benchmark.h>
-#include <png.h>
 
 #include <cstdio>
 #include <cstring>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchPng.h"
 #include "BenchLayoutStage.h"
 #include "BenchRatioReporter.h"
 #include "engine/base/SGAutoreleasePool.h"
@@ -66,21 +66,7 @@ std::string panelLayout() {
            "</childs></" + tag + "UERoot>\n";
 }
 
-std::string png(int w, int h) {
-    std::vector<uint8_t> rgba(size_t(w * h * 4), 200);
-    png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
-    image.width = uint32_t(w);
-    image.height = uint32_t(h);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr);
-    std::string out(size, '\0');
-    png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr);
-    out.resize(size);
-    return out;
-}
+std::string png(int w, int h) { return benchbase::flatPng(w, h, 200); }
 
 nettest::Body mate(uint32_t id, const std::string& name) {
     return nettest::Body().u32(id).str(name).u8(0).u8(1).u8(1).u16(10).str("Meadow").str("s1").u8(0);

@@ -12,7 +12,6 @@
 // object), to see which one costs what.
 //
 // Allocations are counted at malloc (operator new under the sanitizers).
-#include <png.h>
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
@@ -26,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchPng.h"
 #include "bench/BenchOffscreenTarget.h"
 #include "bench/BenchRatioReporter.h"
 #include "engine/base/SGAutoreleasePool.h"
@@ -65,21 +65,7 @@ std::string six(int v) {
     return b;
 }
 
-std::string tilesPng() {
-    std::vector<uint8_t> rgba(16 * 16 * 4, 255);
-    png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
-    image.width = 16;
-    image.height = 16;
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr);
-    std::string out(size, '\0');
-    png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr);
-    out.resize(size);
-    return out;
-}
+std::string tilesPng() { return benchbase::flatPng(16, 16, 255); }
 
 std::unique_ptr<qv::SpriteSet> sprite(int index, const std::string& name, int animations, int frames) {
     auto s = std::make_unique<qv::SpriteSet>(index, name);
