@@ -103,7 +103,7 @@ def texts():
             # The line tags, by tag: 0 45, 1 35, 2 38, 3 36, 4 37, 5 46, 6 39.
             45: "All", 35: "World", 38: "Private", 36: "Legion", 37: "Team", 46: "Trade", 39: "System",
             # A received private line reads "Mira said to you:", an own one "you said to Mira:".
-            42: "you", 43: " said to ", 44: "", 76: "o", 99: "[", 100: "]",
+            42: "you", 43: " said to ", 44: "", 76: "d", 99: "[", 100: "]",
             191: "[All] ", 192: "[World] ", 193: "[To {0%s}] ", 194: "[Legion] ", 195: "[Team] ", 197: "[Trade] ",
         },
         "utilext.txt": {183: "North", 184: "South"},

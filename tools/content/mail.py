@@ -24,7 +24,7 @@ ICON = 32
 # "youjian" frames: envelope colour and whether it is open.
 ENVELOPES = {7: ((236, 206, 60), False), 10: ((150, 150, 150), True), 6: ((40, 200, 210), False)}
 TEXTS = {
-    "menu.txt": {75: "Days left: ", 76: "", 196: "{0%s}"},
+    "menu.txt": {75: "Days left: ", 76: "d", 196: "{0%s}"},
     "npcmenu.txt": {33: "Previous page", 34: "Next page"},
     "warning.txt": {2: "Write to whom?", 3: "Write a text or attach an item first.",
                     4: "It still holds items or money. ", 5: "Delete this mail?",

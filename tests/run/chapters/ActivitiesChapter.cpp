@@ -44,7 +44,10 @@ TEST_F(PlayThroughRunTest, TheActivitiesTheQuizAndTheHomeland) {
     ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(1);
     ASSERT_NE(button, nullptr);
     play->tapAt(PlaySession::viewPointOf(button));
-    ASSERT_TRUE(answered([] { return rowsShown(4); }, 120)) << "the four available activities";
+    // Shot a fixed time after the list came: the rows' countdowns and the
+    // badge's effect start with it, and a late answer would leave them
+    // younger (a second on the countdown, a frame of the effect).
+    ASSERT_TRUE(play->runUntil([] { return rowsShown(4); }, 240)) << "the four available activities";
     still(30);
     shot("activities-available");
 

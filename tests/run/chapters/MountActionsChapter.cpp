@@ -11,6 +11,7 @@
 #include "game/features/activities/CHuoDong.h"
 #include "game/features/activities/CHuoDongLIST.h"
 #include "game/features/mounts/CMountsEvolveUI.h"
+#include "game/features/payment/CardRecharge.h"
 #include "game/features/mounts/CMountsMore.h"
 #include "game/features/mounts/CMountsUI.h"
 #include "game/features/mounts/MountsInherit.h"
@@ -82,7 +83,7 @@ void openStable(PlaySession& play, const std::function<bool(const std::function<
 }
 
 TEST_F(PlayThroughRunTest, TheStableTrainingEvolutionAndInheritance) {
-    ASSERT_NO_FATAL_FAILURE(enterWorld("--mounts --activities " + std::string(kRoadWorldFlags)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--mounts --activities --payment " + std::string(kRoadWorldFlags)));
     auto wait = [this](const std::function<bool()>& done, int total) { return answered(done, total); };
     ASSERT_NO_FATAL_FAILURE(openStable(*play, wait));
     ASSERT_EQ(stable()->getSelectedMount().name, "Ashwind");
@@ -119,10 +120,13 @@ TEST_F(PlayThroughRunTest, TheStableTrainingEvolutionAndInheritance) {
     shot("mounttrain-evolution");
     ASSERT_TRUE(play->tap("b4", stable()->getEvolvePage()));
     ASSERT_TRUE(answered([] { return popUpCommand() == "evolve_ok"; }, 120)) << "refused: the top-up offer";
-    // Its one button opens the top-up window; the offer is put away unanswered here.
-    shownPopUp()->markClosed();
-    ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 60));
-    ASSERT_EQ(hudWindow(), stable()->getEvolvePage()) << "a refusal leaves the page";
+    // Its one button opens the top-up window over the page; closing it shows the page again.
+    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::CardRecharge*>(hudWindow()) != nullptr && idle(); }, 120))
+        << "the top-up window";
+    still(10);
+    ASSERT_TRUE(play->tap("close", hudWindow()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == stable()->getEvolvePage(); }, 60)) << "closed, the page again";
     still(10);
     ASSERT_TRUE(play->tap("b4", stable()->getEvolvePage()));
     ASSERT_TRUE(play->waitForPacket(0x601b, 2)) << "asked again";
