@@ -1,7 +1,8 @@
 // The play-through's chapter: the stable's three actions, from the activity
 // list's "Stable Visit" with the sample's three mounts. Ashwind (ridden) is
 // trained with gold, the roll previewed and kept; Duskmane (level 55) is
-// evolved, first refused with a top-up offer (put away), then accepted; Duskmane's
+// evolved, first refused with a top-up offer (the top-up window opened and
+// closed again), then accepted; Duskmane's
 // training is passed on to Ashwind: the server's preview, the loss warning,
 // and the inheritance.
 #include <gtest/gtest.h>
