@@ -2,7 +2,7 @@
 // written from the wire layouts, not from the client) decode with the
 // client's own readers to their end: the snow battle's invitation, map,
 // pushes and result, the trial's and the seal battle's maps and pushes,
-// the trial's run end, the potion refusals and the way home.
+// the trial's run end, the potion lists and their refusals and the way home.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -98,13 +98,18 @@ TEST(MapEventsStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_EQ(v.balance, -3);
                 break;
             }
-            case quorvel::msg::trial::kPotionsReply:
-            case quorvel::msg::trial::kUpgradeReply: {
-                EXPECT_NE(a.flag, 0) << "refused";
+            case quorvel::msg::trial::kPotionsReply: {
                 quorvel::ETDrugResponse r;
                 r.setSuccess(a.flag == 0);
                 EXPECT_TRUE(r.decode(p.get()));
-                EXPECT_FALSE(r.getMessage().empty());
+                EXPECT_EQ(a.flag != 0, !r.getMessage().empty()) << "a refusal says why";
+                break;
+            }
+            case quorvel::msg::trial::kUpgradeReply: {
+                quorvel::ETDrugUpdateResponse r;
+                r.setSuccess(a.flag == 0);
+                EXPECT_TRUE(r.decode(p.get()));
+                EXPECT_EQ(a.flag != 0, !r.getMessage().empty()) << "a refusal says why";
                 break;
             }
             default:
