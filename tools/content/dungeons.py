@@ -306,7 +306,7 @@ def build(mc, pack_source):
 # (fengyinzhijian/ui_sjbossi) and their texts. Built after every other
 # module (make_content.py calls build_events last): the quiz layout is the
 # activity quiz's, extended.
-EVENT_TEXTS = {"utilext.txt": {234: "{0%d}. {1%s}  {2%d}", 247: "Rejoin for {0%d} gold"}}
+EVENT_TEXTS = {"utilext.txt": {234: "{0%d}. {1%s}: {2%d}", 247: "Rejoin for {0%d} gold"}}
 # The potions of tools/standin/world_events.py: icon number -> word, colour.
 POTION_ICONS = {1: ("HP", (170, 50, 50)), 2: ("MP", (50, 90, 180)), 3: ("ATK", (170, 110, 40)),
                 4: ("DEF", (70, 130, 80))}

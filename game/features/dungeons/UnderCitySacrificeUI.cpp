@@ -187,6 +187,8 @@ void UnderCitySacrificeUI::onComponentClicked(const std::string& name, qv_uiedit
 void UnderCitySacrificeUI::pick(qv_uiedit::UEComponent* component) {
     ui::UEPFileNode* layout = ui::findParentFileNode(component);
     if (layout == nullptr) return;
+    // Locked, the answer that went keeps its mark: the verdict marks it.
+    if (result != kNone || answered) return;
     selection = -1;
     const char* answer = nullptr;
     for (int k = 0; k < 4; ++k) {
@@ -195,7 +197,7 @@ void UnderCitySacrificeUI::pick(qv_uiedit::UEComponent* component) {
             answer = kChoices[k].answer;
         }
     }
-    if (selection == -1 || result != kNone || answered) return;
+    if (selection == -1) return;
     showSelection();
     notice::startWaiting();
     send(answer);

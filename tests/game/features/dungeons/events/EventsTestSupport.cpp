@@ -4,7 +4,7 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
-#include "engine/nodes/SGScene.h"
+#include "engine/layers_scenes/SGScene.h"
 #include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/ui/GameMessCountdown.h"

@@ -2,7 +2,7 @@
 // by its state and activity, the upgrade and its refreshed list at the
 // same scroll, an empty list, refusals) and the world boss's panel (the
 // ranking rewritten row by row, the countdown notices split at "<br/>",
-// flagged messages, the placement switch, the HUD on a world-boss map).
+// flagged messages, the placement switch).
 #include <gtest/gtest.h>
 
 #include "engine/quorvelsoft/ui/UIScrollView.h"
@@ -172,23 +172,23 @@ TEST_F(PotionsAndBossTest, TheRankingRewritesItsRowsAndNeverLosesOne) {
     EXPECT_TRUE(visible(panel->getSurface(), "test1"));
     EXPECT_FALSE(visible(panel->getSurface(), "test2"));
     deliver(0x6906, eventstest::rankingBody({{"<b>Aldric</b>", 1, 52000, 0xFFD040}, {"Wren", 2, 47000}, {"Cato", 3, 31000}}));
-    EXPECT_EQ(rowText(panel, 0), "1. <b>Aldric</b>  52000") << "the name is text";
-    EXPECT_EQ(rowText(panel, 2), "3. Cato  31000");
+    EXPECT_EQ(rowText(panel, 0), "1. <b>Aldric</b>: 52000") << "the name is text";
+    EXPECT_EQ(rowText(panel, 2), "3. Cato: 31000");
     auto* firstRow = panel->getListView()->getContentByTag(WorldBossInfoUI::kFirstRowTag);
     const float secondY = panel->getListView()->getContentByTag(WorldBossInfoUI::kFirstRowTag + 1)->getPositionY();
     EXPECT_GT(secondY, 0);
 
     deliver(0x6906, eventstest::rankingBody({{"Wren", 1, 61000}, {"Aldric", 2, 58000}}));
-    EXPECT_EQ(rowText(panel, 0), "1. Wren  61000");
-    EXPECT_EQ(rowText(panel, 1), "2. Aldric  58000");
-    EXPECT_EQ(rowText(panel, 2), "3. Cato  31000") << "a shorter list leaves the later rows";
+    EXPECT_EQ(rowText(panel, 0), "1. Wren: 61000");
+    EXPECT_EQ(rowText(panel, 1), "2. Aldric: 58000");
+    EXPECT_EQ(rowText(panel, 2), "3. Cato: 31000") << "a shorter list leaves the later rows";
     EXPECT_EQ(panel->getListView()->getContentByTag(WorldBossInfoUI::kFirstRowTag), firstRow) << "reused by tag";
     EXPECT_FLOAT_EQ(panel->getListView()->getContentByTag(WorldBossInfoUI::kFirstRowTag + 1)->getPositionY(), secondY);
 
     deliver(0x6906, eventstest::rankingBody({}));
     deliver(0x6906, eventstest::rankingBody({{"Mallory", 1, 1}}), 1);
     deliver(0x6906, Body().u32(40000).str("x"));
-    EXPECT_EQ(rowText(panel, 0), "1. Wren  61000") << "empty, flagged and damaged lists change nothing";
+    EXPECT_EQ(rowText(panel, 0), "1. Wren: 61000") << "empty, flagged and damaged lists change nothing";
     EXPECT_EQ(panel->getListView()->getContentCount(), 3u);
     panel->release();
 }
@@ -225,7 +225,10 @@ TEST_F(PotionsAndBossTest, EachCountdownNoticeIsANewOneSplitAtItsFirstBreak) {
     panel->release();
 }
 
-TEST_F(PotionsAndBossTest, ThePlacementSwitchMovesTheListAndTheHudAddsThePanelOnTheBossMap) {
+// The HUD's adding it on a world-boss map is played by the chapter
+// (DungeonEventsChapter): a second HUD here would take the first one's
+// singletons.
+TEST_F(PotionsAndBossTest, ThePlacementSwitchMovesTheList) {
     quorvel::g_userData->setAvatarState(1);
     {
         WorldBossInfoUI* panel = WorldBossInfoUI::getInstance();
@@ -236,16 +239,6 @@ TEST_F(PotionsAndBossTest, ThePlacementSwitchMovesTheListAndTheHudAddsThePanelOn
     frame();
     EXPECT_EQ(WorldBossInfoUI::current(), nullptr) << "unowned, it went";
     quorvel::g_userData->setAvatarState(0);
-    quorvel::g_userData->sceneKind = 14;
-    quorvel::GameMenu* hud = quorvel::GameMenu::create();
-    ASSERT_NE(hud, nullptr);
-    hud->retain();
-    WorldBossInfoUI* panel = WorldBossInfoUI::current();
-    ASSERT_NE(panel, nullptr) << "the HUD adds it on a world-boss map";
-    EXPECT_EQ(panel->getParent(), hud);
-    EXPECT_EQ(quorvel::g_userData->getWorldBossFlag(), 1);
-    hud->release();
-    quorvel::g_userData->sceneKind = 0;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // effect, and 0xd0a2.
 #include <gtest/gtest.h>
 
+#include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/dungeons/UnderCitySacrificeUI.h"
 #include "game/features/dungeons/DungeonsSupport.h"
