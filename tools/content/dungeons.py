@@ -361,7 +361,7 @@ def star_board(mc):
         places.append(pictured_box(mc, "k%d" % (i + 1), x, 56, 60, 60, "dungeonstar/dim.png"))
         places.append(pictured_box(mc, "tz%d" % (i + 1), x, 56, 60, 60, "dungeonstar/gold.png"))
     return mc.hud_root("ui_fb_jieshuxingxing", [mc.canvas("totalcontainers", 0, 0, W, H, None, [
-        mc.canvas("bg", 0, 0, W, H, "a0000000"),
+        mc.canvas("bg", 0, 0, W, H, None),
         mc.canvas("tztg", 250, 170, 300, 140, BOARD, [
             mc.label("title", 20, 12, 260, 26, "DUNGEON CLEARED", textColor="ffffd060", textFontSize=18,
                      focus=False)] + places, visible=False, focus=False)], focus=False)])
@@ -394,7 +394,9 @@ def quiz_parts(mc, activity_quiz):
     text = text.replace('name="btn"', 'name="dati"')
     assert text.count('name="title"') == 1
     text = text.replace('name="title"', 'name="dabiaoti"')
-    segment = mc.canvas("jdt1", 110, 108, 30, 14, "ff38465c", [
+    # The template lies inside the strip: the segments' places are the
+    # strip's own (the layout's centring moves only its top level).
+    segment = mc.canvas("jdt1", 0, 2, 30, 14, "ff38465c", [
         mc.image("t2", 3, 3, 24, 8, "ff40c060", visible=False, focus=False)], visible=False, focus=False)
     parts = [
         mc.canvas("tongji", 0, 0, W, H, None, tally, focus=False),
@@ -403,8 +405,7 @@ def quiz_parts(mc, activity_quiz):
         mc.image("jdbt", 30, 104, 72, 22, "ff3c5078", visible=False, focus=False,
                  childs=[mc.label("jdbt_t", 4, 3, 64, 16, "PROGRESS", textFontSize=11, focus=False)]),
         mc.image("umn1", 30, 40, 60, 30, "ff3c5078", visible=False, focus=False),
-        segment,
-        mc.canvas("xjjdk", 0, 0, W, H, None, visible=False, focus=False)]
+        mc.canvas("xjjdk", 110, 102, 400, 18, None, [segment], visible=False, focus=False)]
     end = text.rindex("</childs>")
     return text[:end] + "".join(parts) + text[end:]
 

@@ -23,6 +23,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TextShow.h"
+#include "game/ui/UEPButton.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MainUI.h"
@@ -127,9 +128,10 @@ TEST_F(PlayThroughRunTest, TheDungeonStarsSacrificeQuizEndlessTrialOfferAndWorld
     })) << "the second question";
     ASSERT_TRUE(play->tap("dati", answerBlock("b")));
     ASSERT_TRUE(play->waitForPacket(0x790d, 2)) << "the second answer";
-    ASSERT_TRUE(answered([] { return quiz() != nullptr && quiz()->getResult() == quorvel::UnderCitySacrificeUI::kOver; }))
-        << "the verdict";
-    play->frames(4);
+    // Shot while the verdict's effect plays: after it the quiz closes.
+    ASSERT_TRUE(play->runUntil([] { return quiz() != nullptr && quiz()->getResult() == quorvel::UnderCitySacrificeUI::kOver; },
+                               600)) << "the verdict";
+    play->frames(10);
     shot("sacrifice-verdict");
     ASSERT_TRUE(play->runForSeconds([] { return quiz() == nullptr; }, 6)) << "the quiz closed after the effect";
 
