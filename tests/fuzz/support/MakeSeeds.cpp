@@ -516,7 +516,8 @@ int main(int argc, char** argv) {
         // 16-bit mono PCM at 8000 Hz, 64 frames.
         std::string wav = "RIFF";
         auto u32 = [](uint32_t v) {
-            return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
+            return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                               static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
         };
         auto u16 = [](uint32_t v) { return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)}; };
         const std::string samples(128, '\x10');
@@ -706,6 +707,10 @@ int main(int argc, char** argv) {
     // The dungeon events: a run's stars, the join offer, a verdict, the
     // world boss's countdown notice and its ranking.
     {
+        const auto le32 = [](uint32_t v) {
+            return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                               static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+        };
         put("dungeon_events_messages", "stars", std::string(1, '\0') + frame(0x4379, std::string(1, '\x02')));
         put("dungeon_events_messages", "join", std::string(1, '\1') + frame(0x6c60, le32(3) + le32(50) + le32(20)));
         put("dungeon_events_messages", "verdict", std::string(1, '\2') + frame(0x790e, std::string(1, '\0') + le32(2)));
