@@ -53,7 +53,9 @@ TEST(DungeonEventsStandin, EveryEventAnswerDecodesToItsEnd) {
                 std::string refusal;
                 auto v = quorvel::decodeReply<quorvel::SacrificeVerdict>(p.get(), 0x790e, &refusal);
                 EXPECT_EQ(!v, a.flag != 0);
-                if (a.flag != 0) EXPECT_EQ(refusal, "Too late.");
+                if (a.flag != 0) {
+                    EXPECT_EQ(refusal, "Too late.");
+                }
                 break;
             }
             case 0x6c60: {
