@@ -21,9 +21,11 @@ Written from the wire layouts of their messages:
                                (scene kind 13), its units; 0x6c5a (i32 trial
                                3, announcement), 0x6c62 (i32 80 percent),
                                0x6c5b (i32 30, "message<br/>title")
-  0x6c61 u8 the seal battle -> 0x9001: the sample map as the seal battle
-                               (scene kind 15), its units; 0x6502 (i32 12,
-                               i32 4, i32 -3), 0x6506 (i32 40, "message<br/>title")
+  0x6c61 u8 the join offer's answer -> as 0x6c53: the trial's map and pushes
+  the seal battle (pushed only, as below): the sample map as the seal
+                               battle (scene kind 15), its units; 0x6502
+                               (i32 12, i32 4, i32 -3), 0x6506 (i32 40,
+                               "message<br/>title")
   0x6c56 u32 potion tab     -> 0x6c57: u32 points 340, u32 n potions (u32
                                id, u32 icon, name, u32 active, text, two
                                effect texts, u32 cost, u8 state: 0
@@ -36,8 +38,8 @@ Written from the wire layouts of their messages:
 
 Run as a script it prints, one action a line, the pushes the play-through
 sends where no window of the client asks yet: "trial" (the trial's map
-entry and pushes, as 0x6c53 answers), "seal" (the seal battle's, as 0x6c61
-answers), "end" (the trial's run end 0x6c52: i32 12, 340, 5, 2) and "home"
+entry and pushes, as 0x6c53 answers), "seal" (the seal battle's map and
+pushes), "end" (the trial's run end 0x6c52: i32 12, 340, 5, 2) and "home"
 (the sample map as on arrival):
   python3 world_events.py trial
 """
@@ -185,7 +187,7 @@ def replies():
         "0x7008": [snow_result()],
         "0x7009": home(),
         "0x6c53": map_entry(TRIAL_KIND) + trial_pushes(),
-        "0x6c61": map_entry(SEAL_KIND) + seal_pushes(),
+        "0x6c61": map_entry(TRIAL_KIND) + trial_pushes(),
         "0x6c56": potion_lists(),
         "0x6c58": [world.success("0x6c59", [_s(UPGRADE_REFUSED)], 1, if_body=_u32_hex(UPGRADE_REFUSED_ID)),
                    world.success("0x6c59", [], unless_body=_u32_hex(UPGRADE_REFUSED_ID))],

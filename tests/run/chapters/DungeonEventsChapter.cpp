@@ -3,8 +3,8 @@
 // run's end or a minute. The star board of a run with two stars; the
 // sacrifice offer taken, its first question answered right, the second
 // wrong, with its verdict; the endless trial's join offer answered with
-// its second button; on the trial's map the shop's potion list, a potion
-// upgraded; the world boss's map with its ranking rewritten and its
+// its second button, which leads to the trial's map; there the shop's
+// potion list, a potion upgraded; the world boss's map with its ranking rewritten and its
 // countdown notice; home.
 #include <gtest/gtest.h>
 
@@ -142,14 +142,12 @@ TEST_F(PlayThroughRunTest, TheDungeonStarsSacrificeQuizEndlessTrialOfferAndWorld
     shot("endless-join");
     ASSERT_TRUE(play->tap("b2", top<quorvel::EndLessJoin>()));
     ASSERT_TRUE(play->waitForPacket(0x6c61)) << "the answer";
-    ASSERT_TRUE(play->runUntil([] { return onMap(15) && hudWindow() == nullptr; }, 1200)) << "the map it leads to";
+    ASSERT_TRUE(play->runUntil([] {
+        return onMap(13) && hudWindow() == nullptr && quorvel::EndlessTrialInfoUI::getInstance() != nullptr;
+    }, 1200)) << "the trial's map, as the answer leads there";
     ASSERT_POTION_CAME_AND_WENT();
 
     // On the trial's map: the shop's potions; one upgraded.
-    ASSERT_TRUE(push(*play, "world_events.py", "trial"));
-    ASSERT_TRUE(play->runUntil([] { return onMap(13) && quorvel::EndlessTrialInfoUI::getInstance() != nullptr; }, 1200))
-        << "the trial's map";
-    ASSERT_POTION_CAME_AND_WENT();
     still(20);
     ASSERT_TRUE(play->tap("slsd", quorvel::EndlessTrialInfoUI::getInstance()));
     ASSERT_TRUE(answered([] { return potions() != nullptr && potions()->getRowCount() == 4; })) << "the potions";

@@ -27,7 +27,9 @@ std::vector<Answer> answers() {
         "import world_events\n"
         "into = world_events.replies()\n"
         "into['0x7002'] = world_events.loops()[0]['steps'][0]\n"
-        "into['0x6c52'] = [world_events.run_end()]\n");
+        "into['0x6c52'] = [world_events.run_end()]\n"
+        // The seal battle is only pushed: under a request no one sends.
+        "into['0x0001'] = world_events.PUSHES['seal']()\n");
 }
 
 TEST(MapEventsStandin, EveryAnswerDecodesToItsEnd) {
@@ -118,7 +120,7 @@ TEST(MapEventsStandin, EveryAnswerDecodesToItsEnd) {
         EXPECT_TRUE(p->isValid());
         EXPECT_EQ(p->remaining(), 0u);
     }
-    EXPECT_EQ(mapKinds, (std::map<std::string, int>{{"0x7003", 16}, {"0x7009", 0}, {"0x6c53", 13}, {"0x6c61", 15}}));
+    EXPECT_EQ(mapKinds, (std::map<std::string, int>{{"0x7003", 16}, {"0x7009", 0}, {"0x6c53", 13}, {"0x6c61", 13}, {"0x0001", 15}}));
     for (const char* reply : {"0x7002", "0x7005", "0x7006", "0x7007", "0x7011", "0x7012", "0x7013", "0x7014",
                               "0x6c52", "0x6c57", "0x6c59", "0x6c5a", "0x6c5b", "0x6c62", "0x6502", "0x6506"}) {
         EXPECT_EQ(seen.count(reply), 1u) << reply;
