@@ -1460,6 +1460,7 @@ def build(res, pack_source):
     caravan.build(mc, pack_source)
     team.build(mc, pack_source)
     mail.build(mc, pack_source)
+    dungeons.build_events(mc, pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

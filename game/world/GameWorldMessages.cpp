@@ -18,6 +18,7 @@
 #include "game/core/SoundController.h"
 #include "game/core/UserData.h"
 #include "game/net/CaravanMessages.h"
+#include "game/net/DungeonEventMessages.h"
 #include "game/net/EquipChangeNotify.h"
 #include "game/net/ItemListResponse.h"
 #include "game/net/LegionBattleMessages.h"
@@ -134,6 +135,10 @@ std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
 // The other player's view (the social feature's), with the decoded reply.
 constexpr const char* kOtherPlayerInfo = "OtherPlayerInfo";
+// The dungeons feature's: numbers: the stars of a run's end; the three
+// numbers of the endless trial's join offer.
+constexpr const char* kDungeonStarsWindow = "UnderCityStarUI";
+constexpr const char* kEndlessJoinWindow = "EndLessJoin";
 
 // Another player's view, on the HUD's stack; a refusal tells the player why.
 void openOtherPlayerInfo(NetPackage* packet) {
@@ -430,9 +435,24 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
             }
             MenuOpeners::open(worldmessages::windows(), kActivityList);
             return;
-        case msg::kRobotChallengeResult: case msg::kEndlessTrialEntry:
+        case msg::kRobotChallengeResult:
             notice::stopWaiting();
             return;
+        case msg::kEndlessTrialEntry: {
+            notice::stopWaiting();
+            EndlessJoinOffer offer;
+            if (flag != 0 || !offer.decode(packet)) return;
+            MenuOpeners::open(worldmessages::windows(), kEndlessJoinWindow,
+                              MenuArgs({offer.first, offer.second, offer.third}));
+            return;
+        }
+        case msg::kDungeonStars: {
+            // A flagged count is no run's end.
+            DungeonStars stars;
+            if (flag != 0 || !stars.decode(packet)) return;
+            MenuOpeners::open(worldmessages::windows(), kDungeonStarsWindow, MenuArgs({stars.count}));
+            return;
+        }
         case msg::kProfessionChangeReply:
             if (flag != 0) {
                 if (readText(packet, body)) notice::redServer(body);

@@ -42,6 +42,8 @@ constexpr uint8_t kDungeonMapKind = 1;
 constexpr float kResultDelay = 4.0f;
 // Numbers: the professions offered.
 constexpr const char* kAvatarChangeWindow = "AvatarChange";
+// Reply: its LegoinUnderCitySacrificeRespose.
+constexpr const char* kSacrificeWindow = "UnderCitySacrificeUI";
 
 void playEffect(int kind) {
     if (GameMenu* menu = hud(); menu != nullptr && menu->getEffectCartoon() != nullptr) {
@@ -102,7 +104,10 @@ bool GameWorld::onArenaMessage(NetPackage* packet) {
                 if (!message.empty()) notice::redServer(message);
                 return true;
             }
-            sg2d::SGLogWarning("GameWorld: dungeon sacrifice window not built yet");
+            // The open quiz takes the question; else a new one opens.
+            MenuArgs args;
+            args.reply = MenuArgs::holdReply(question.release());
+            MenuOpeners::open(worldmessages::windows(), kSacrificeWindow, args, 0);
             return true;
         }
         case UnderCityScoreResponse::kTypeField: onDungeonScore(packet, false); return true;

@@ -294,3 +294,184 @@ def build(mc, pack_source):
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)
     build_goals(mc, pack_source)
+
+
+# The dungeon events: the star board at a run's end
+# (fuben/ui_fb_jieshuxingxing) with its star pictures, the sacrifice quiz's
+# parts of the quiz layout (dati/ui_dati, shared with the activity quiz:
+# its answer buttons become "dati" and the quiz's progress, titles and
+# counter come in hidden), the endless trial's potion panel
+# (shilian/ui_shilian1) with the potion icons (big_picture/icon/sl{N}.png)
+# and join offer (shilian/ui_shilian4), the world boss's ranking panel
+# (fengyinzhijian/ui_sjbossi) and their texts. Built after every other
+# module (make_content.py calls build_events last): the quiz layout is the
+# activity quiz's, extended.
+EVENT_TEXTS = {"utilext.txt": {234: "{0%d}. {1%s}: {2%d}", 247: "Rejoin for {0%d} gold"}}
+# The potions of tools/standin/world_events.py: icon number -> word, colour.
+POTION_ICONS = {1: ("HP", (170, 50, 50)), 2: ("MP", (50, 90, 180)), 3: ("ATK", (170, 110, 40)),
+                4: ("DEF", (70, 130, 80))}
+STAR_GOLD = (255, 208, 64)
+STAR_DIM = (70, 78, 96)
+BOARD = "ff1a2436"
+
+
+def star_png(mc, size, rgb):
+    """A five-pointed star, filled, on clear pixels."""
+    import math
+    points = []
+    for k in range(10):
+        r = size * (0.48 if k % 2 == 0 else 0.2)
+        a = -math.pi / 2 + k * math.pi / 5
+        points.append((size / 2 + r * math.cos(a), size / 2 + r * math.sin(a)))
+
+    def inside(x, y):
+        hit = False
+        for i in range(10):
+            (x1, y1), (x2, y2) = points[i], points[(i + 1) % 10]
+            if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+                hit = not hit
+        return hit
+    edge = tuple(max(0, c - 90) for c in rgb)
+    rows = []
+    for y in range(size):
+        row = bytearray()
+        for x in range(size):
+            if inside(x + 0.5, y + 0.5):
+                near = any(not inside(x + 0.5 + dx, y + 0.5 + dy) for dx, dy in ((2, 0), (-2, 0), (0, 2), (0, -2)))
+                row += bytes((edge if near else rgb) + (255,))
+            else:
+                row += bytes((0, 0, 0, 0))
+        rows.append(bytes(row))
+    return mc.cell_writer.png_rgba(size, size, rows)
+
+
+def pictured_box(mc, name, x, y, w, h, img, visible=True):
+    """An image box showing a picture of the layout tree's res/."""
+    attrs = mc.image(name, x, y, w, h, focus=False, visible=visible)[len(mc.PREFIX) + 12:-2]
+    return ('<%sUEImageBox %s><layout style="IMAGE_STYLE_BACK_4_CENTER" img="%s" clip="0" bgc="00000000"/>'
+            '</%sUEImageBox>' % (mc.PREFIX, attrs, mc.xml_attr(img), mc.PREFIX))
+
+
+def star_board(mc):
+    """A dim backdrop that takes the closing tap, and the hidden board: a
+    title, three dim places and the three stars over them."""
+    places = []
+    for i in range(3):
+        x = 40 + 80 * i
+        places.append(pictured_box(mc, "k%d" % (i + 1), x, 56, 60, 60, "dungeonstar/dim.png"))
+        places.append(pictured_box(mc, "tz%d" % (i + 1), x, 56, 60, 60, "dungeonstar/gold.png"))
+    return mc.hud_root("ui_fb_jieshuxingxing", [mc.canvas("totalcontainers", 0, 0, W, H, None, [
+        mc.canvas("bg", 0, 0, W, H, None),
+        mc.canvas("tztg", 250, 170, 300, 140, BOARD, [
+            mc.label("title", 20, 12, 260, 26, "DUNGEON CLEARED", textColor="ffffd060", textFontSize=18,
+                     focus=False)] + places, visible=False, focus=False)], focus=False)])
+
+
+def quiz_parts(mc, activity_quiz):
+    """The activity quiz's layout with the sacrifice quiz's parts: its tally
+    (the four counters and the question number) inside canvas "tongji",
+    which the sacrifice quiz hides; a progress strip (its segment template
+    "jdt1" with the answered mark "t2"); its title as "dabiaoti" beside the
+    sacrifice quiz's "dabiaoti1"; the answer buttons named "dati" (the
+    activity quiz takes any button of a block). The new parts start hidden:
+    the activity quiz looks as before."""
+    import activities
+
+    def caption(x, y, word):
+        return mc.label("c" + word, x, y, 120, 20, word, textFontSize=12, textColor=activities.GREY, focus=False)
+
+    def value(name, x, y):
+        return mc.label(name, x, y, 80, 20, "", textColor="ffffe080", focus=False)
+    tally = [mc.canvas("tihao", 30, 140, 50, 40, "ff3c5078", focus=False),
+             caption(30, 40, "EXPERIENCE"), value("bentijingyan", 150, 40),
+             caption(30, 64, "GATHERED"), value("leijijingyan", 150, 64),
+             caption(560, 40, "RIGHT"), value("daduitishu", 680, 40),
+             caption(560, 64, "LEFT"), value("shengyutishu", 680, 64)]
+    text = activity_quiz
+    for piece in tally:
+        assert piece in text, "the activity quiz's layout changed: " + piece[:60]
+        text = text.replace(piece, "", 1)
+    text = text.replace('name="btn"', 'name="dati"')
+    assert text.count('name="title"') == 1
+    text = text.replace('name="title"', 'name="dabiaoti"')
+    # The template lies inside the strip: the segments' places are the
+    # strip's own (the layout's centring moves only its top level).
+    segment = mc.canvas("jdt1", 0, 2, 30, 14, "ff38465c", [
+        mc.image("t2", 3, 3, 24, 8, "ff40c060", visible=False, focus=False)], visible=False, focus=False)
+    parts = [
+        mc.canvas("tongji", 0, 0, W, H, None, tally, focus=False),
+        mc.label("dabiaoti1", 260, 12, 280, 24, "SACRIFICE QUIZ", textColor="ffffd060", visible=False,
+                 focus=False),
+        mc.image("jdbt", 30, 104, 72, 22, "ff3c5078", visible=False, focus=False,
+                 childs=[mc.label("jdbt_t", 4, 3, 64, 16, "PROGRESS", textFontSize=11, focus=False)]),
+        mc.image("umn1", 30, 40, 60, 30, "ff3c5078", visible=False, focus=False),
+        mc.canvas("xjjdk", 110, 102, 400, 18, None, [segment], visible=False, focus=False)]
+    end = text.rindex("</childs>")
+    return text[:end] + "".join(parts) + text[end:]
+
+
+def potion_panel(mc):
+    """The shop's content: the category hints, the points and the list of
+    potion rows."""
+    potion_row = mc.el("UEFileNode", "1", 0, 0, 720, 74, None, [
+        mc.canvas("rowbg", 0, 2, 720, 70, "ff24324a", focus=False),
+        mc.canvas("0", 8, 8, 58, 58, SLOT, focus=False),
+        mc.label("3", 78, 8, 200, 22, "", focus=False),
+        mc.label("4", 78, 40, 200, 20, "", textFontSize=12, focus=False),
+        mc.label("5", 290, 10, 220, 50, "", textFontSize=12, focus=False),
+        mc.label("6", 520, 10, 60, 20, "COST", textFontSize=12, textColor=GREY, focus=False),
+        mc.image("9", 520, 38, 18, 18, GOLD, focus=False),
+        mc.label("10", 544, 36, 60, 22, "", focus=False),
+        mc.button("7", 610, 18, 100, 38, "UPGRADE", mc.ACCENT),
+        mc.button("8", 610, 18, 100, 38, "UPGRADE", mc.BUTTON_ALT, visible=False),
+        mc.image("manji", 610, 18, 100, 38, "ff3c8c50", visible=False, focus=False,
+                 childs=[mc.label("manji_t", 8, 10, 84, 18, "MAX LEVEL", textFontSize=13, focus=False)])],
+        visible=False)
+    return mc.hud_root("ui_shilian1", [mc.canvas("totalcontainers", 0, 0, W, H, None, [
+        mc.label("ts1", 40, 64, 420, 22, "Scrolls last until the trial ends.", textColor=GREY, visible=False,
+                 focus=False),
+        mc.label("ts2", 40, 64, 420, 22, "Spirits fight beside you for one floor.", textColor=GREY,
+                 visible=False, focus=False),
+        caption(mc, "csl1", 560, 66, 80, "POINTS"),
+        mc.label("sl1", 640, 64, 120, 22, "", textColor="ffffe080", focus=False),
+        mc.scroll("nrk", 40, 96, 720, 352, DARK, childs=[potion_row], ShowSlider="false")], focus=False)])
+
+
+def join_offer(mc):
+    """The offer's two numbers and the two answers."""
+    return mc.root("ui_shilian4", 420, 240, [
+        mc.label("title", 20, 14, 300, 26, "THE ENDLESS TRIAL", textColor="ffffd060", focus=False),
+        mc.button("close", 366, 8, 44, 32, "X", mc.BUTTON_ALT),
+        caption(mc, "c1", 30, 66, 160, "FLOORS CLEARED"),
+        mc.label("1", 200, 64, 120, 22, "", textColor="ffffe080", focus=False),
+        caption(mc, "c2", 30, 100, 160, "ENTRIES LEFT"),
+        mc.label("2", 200, 98, 120, 22, "", textColor="ffffe080", focus=False),
+        mc.button("b1", 30, 170, 160, 44, "ENTER", mc.ACCENT),
+        mc.button("b2", 220, 170, 170, 44, "", mc.BUTTON, textFont="Arial,13,0")])
+
+
+def boss_panel(mc):
+    """The ranking on the right (the switch off) or the left (on)."""
+    return mc.hud_root("ui_sjbossi", [mc.canvas("totalcontainers", 0, 0, W, H, None, [
+        mc.scroll("test1", 556, 150, 236, 150, "c0141c28", ShowSlider="false"),
+        mc.scroll("test2", 8, 150, 236, 150, "c0141c28", ShowSlider="false", visible=False)], focus=False)])
+
+
+def build_events(mc, pack_source):
+    import activities
+    ui = os.path.join(pack_source, "ui_edit")
+    for name, text in {"fuben/ui_fb_jieshuxingxing.gui.xml": star_board(mc),
+                       "dati/ui_dati.gui.xml": quiz_parts(mc, activities.quiz(mc)),
+                       "shilian/ui_shilian1.gui.xml": potion_panel(mc),
+                       "shilian/ui_shilian4.gui.xml": join_offer(mc),
+                       "fengyinzhijian/ui_sjbossi.gui.xml": boss_panel(mc)}.items():
+        mc.write(os.path.join(ui, name), text.encode("utf-8"))
+    res = os.path.join(ui, "res")
+    mc.write(os.path.join(res, "dungeonstar", "gold.png"), star_png(mc, 60, STAR_GOLD))
+    mc.write(os.path.join(res, "dungeonstar", "dim.png"), star_png(mc, 60, STAR_DIM))
+    for n, (word, rgb) in POTION_ICONS.items():
+        mc.write(os.path.join(res, "big_picture", "icon", "sl%d.png" % n), mc.text_png(54, 54, word, rgb))
+    # The quiz's effect (uieffect_000003: animation 0 right, 1 wrong) is the
+    # activity quiz's (activities.py).
+    for table, entries in EVENT_TEXTS.items():
+        items.add_missing(os.path.join(pack_source, "txt", table), entries)

@@ -616,6 +616,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     loops = ([] if still else unit_loops()) + (world_legion.loops() if legion else [])
     loops += world_events.loops() if events and not still else []
     loops += world_team.loops() if team and not still else []
+    loops += world_dungeons.loops() if dungeons and not still else []
     return {"replies": replies, "loops": loops, "combat": fights, "autofight": True,
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 

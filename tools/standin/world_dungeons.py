@@ -78,12 +78,44 @@ Written from the wire layouts of the dungeon messages:
                                id, name, u32 profession, two u32), the
                                role (Wren, unit 0x42) second
 
+The dungeon events:
+  after the 0xd030 entry, with the card-flip offer: 0x4379 u8 2 stars
+  0x7903 enter legion one   -> 0x7904 (above), then 0x7921 the sacrifice
+                               offer (unit id 0x11000000000000a1, u32 1
+                               asks first, text)
+  0x790b sacrifice, unit id -> 0x790c question 1 of 3 (unit ids, u32
+                               answered, u32 3 questions, u32 20 s, u32
+                               question id, question, four answers)
+  0x790d answer             -> the first: 0x790e flag 0 (u8 0 right, u32 1
+                               left), then question 2; the second: 0x790e
+                               flag 0 (u8 1 wrong, u32 1); later ones:
+                               0x790e flag 1 "Too late."
+  a minute after arrival (not with --still), once an hour:
+    0x6c60 the endless trial's join offer: u32 7 floors, u32 2 entries,
+                               u32 50 gold (world_events.py answers 0x6c61)
+  0x6900 the world boss     -> 0x9001: the sample map as the world boss's
+                               (scene kind 14), its units; 0x6906 the
+                               ranking 2 s later (u32 3 rows: name, u32
+                               rank, u32 damage, u32 colour 0xRRGGBB), and
+                               4 s after it 0x6904 (u32 120,
+                               "message<br/>title") and 0x6906 with two
+                               rows
+
+Run as a script it prints, one action a line, the pushes the play-through
+sends where the sample world would wait for a dungeon's end or a minute:
+"stars" (0x4379), "offer" (0x7921), "join" (0x6c60), "boss" (the world
+boss's map entry, as 0x6900 answers), "ranking" (its first ranking) and
+"bossnext" (the notice and the second ranking):
+  python3 world_dungeons.py stars
+
 With it the role belongs to the legion "Wolves" (role information 0x2101),
 unless the legion's own answers (--legion) are on too: then the role has no
 legion until it accepts Dawnwatch's invitation, as the legion window says.
 """
 
 import copy
+import json
+import sys
 
 import world
 
@@ -354,6 +386,7 @@ def merge(into, own_legion=True):
     into.setdefault("0x4336", []).extend([world.success("0x4337", [])] + floor_map)
     into.setdefault(ARRIVAL, []).extend(run_end())
     world.extend(into, legion_window_replies())
+    world.extend(into, event_replies())
     return into
 
 
@@ -372,6 +405,8 @@ def run_end():
                         (world.success("0x4338", score(TOWER_SCORE, tower=True)), floor)):
         out += [dict(sheet, **when), dict({"do": "sleep", "ms": REWARD_AFTER_MS}, **when),
                 dict(world.success("0x430a", reward_offer()), **when)]
+    # The dungeon's stars come with its card offer.
+    out.append(dict(stars(), **dungeon))
     return out
 
 
@@ -400,3 +435,117 @@ def legion_window_replies():
                    world.success("0x790a", [], unless_body=refused)],
         "0xd0a0": [world.success("0xd0a1", ranking)],
     }
+
+
+# The dungeon events: the stars of a run, the sacrifice quiz, the endless
+# trial's join offer and the world boss's map.
+STARS = 2
+SACRIFICE_UNIT = 0x11000000000000A1
+SACRIFICE_OFFER = "Offer a sacrifice at the altar of the Wolf Den?"
+QUIZ_UNIT = 0x11000000000000A2
+QUIZ_SECONDS = 20
+# question id, question, four answers
+QUESTIONS = [(901, "Which beast guards the Wolf Den?", ("A wolf", "A bear", "A crow", "A boar")),
+             (902, "How many altars burn in the Moon Altar?", ("One", "Two", "Three", "Four"))]
+TOO_LATE = "Too late."
+JOIN_OFFER = (7, 2, 50)
+JOIN_PERIOD_MS = 60000
+JOIN_EVERY = 60
+BOSS_KIND = 14
+# name, rank, damage, colour
+BOSS_RANKING = [("Aldric", 1, 52000, 0xFFD040), ("Wren", 2, 47000, 0x40E0FF), ("Cato", 3, 31000, 0xFFFFFF)]
+BOSS_LATER = [("Wren", 1, 61000, 0x40E0FF), ("Aldric", 2, 58000, 0xFFD040)]
+BOSS_COUNTDOWN = (120, "The boss rages in {0%s}<br/>World Boss")
+BOSS_FIRST_MS = 2000
+BOSS_LATER_MS = 4000
+
+
+def stars():
+    return world.success("0x4379", [{"u8": STARS}])
+
+
+def sacrifice_offer():
+    return world.success("0x7921", [{"u64": SACRIFICE_UNIT}, {"u32": 1}, {"str": SACRIFICE_OFFER}])
+
+
+def question(n):
+    qid, text, answers = QUESTIONS[n]
+    body = [{"u64": SACRIFICE_UNIT}, {"u32": n}, {"u32": len(QUESTIONS) + 1}, {"u32": QUIZ_SECONDS},
+            {"u64": QUIZ_UNIT}, {"u32": qid}, {"str": text}] + [{"str": a} for a in answers]
+    return world.success("0x790c", body)
+
+
+def join_offer():
+    return world.success("0x6c60", [{"u32": n} for n in JOIN_OFFER])
+
+
+def ranking(rows):
+    body = [{"u32": len(rows)}]
+    for name, rank, damage, colour in rows:
+        body += [{"str": name}, {"u32": rank}, {"u32": damage}, {"u32": colour}]
+    return world.success("0x6906", body)
+
+
+def boss_map():
+    entry = world.entry_replies()
+    maps = [copy.deepcopy(a) for a in entry if a.get("type") == "0x9001"]
+    for action in maps:
+        action["body"][SCENE_KIND_AT] = {"u8": BOSS_KIND}
+    return maps + [copy.deepcopy(a) for a in entry if a.get("type") in UNIT_TYPES]
+
+
+def boss_first():
+    return [ranking(BOSS_RANKING)]
+
+
+def boss_next():
+    seconds, text = BOSS_COUNTDOWN
+    return [world.success("0x6904", [{"u32": seconds}, {"str": text}]), ranking(BOSS_LATER)]
+
+
+def boss_pushes():
+    """Once the map stands, the ranking; a while later the notice and the
+    ranking again."""
+    return ([{"do": "sleep", "ms": BOSS_FIRST_MS}] + boss_first() + [{"do": "sleep", "ms": BOSS_LATER_MS}] +
+            boss_next())
+
+
+def event_replies():
+    return {
+        "0x7903": [sacrifice_offer()],
+        "0x790b": [question(0)],
+        "0x790d": [dict(world.success("0x790e", [{"u8": 0}, {"u32": 1}]), before_nth=2),
+                   dict(question(1), before_nth=2),
+                   dict(world.success("0x790e", [{"u8": 1}, {"u32": 1}]), from_nth=2, before_nth=3),
+                   dict(world.success("0x790e", [{"str": TOO_LATE}], 1), from_nth=3)],
+        "0x6900": boss_map() + boss_pushes(),
+    }
+
+
+def loops():
+    """The join offer a minute after arrival, then once an hour."""
+    return [{"after": "0x2006", "period_ms": JOIN_PERIOD_MS,
+             "steps": [[join_offer()]] + [[] for _ in range(JOIN_EVERY - 1)]}]
+
+
+PUSHES = {
+    "stars": lambda: [stars()],
+    "offer": lambda: [sacrifice_offer()],
+    "join": lambda: [join_offer()],
+    "boss": boss_map,
+    "ranking": boss_first,
+    "bossnext": boss_next,
+}
+
+
+def main(argv):
+    if len(argv) != 2 or argv[1] not in PUSHES:
+        sys.stderr.write("usage: world_dungeons.py stars|offer|join|boss|ranking|bossnext\n")
+        return 2
+    for action in PUSHES[argv[1]]():
+        print(json.dumps(action))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

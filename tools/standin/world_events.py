@@ -21,16 +21,25 @@ Written from the wire layouts of their messages:
                                (scene kind 13), its units; 0x6c5a (i32 trial
                                3, announcement), 0x6c62 (i32 80 percent),
                                0x6c5b (i32 30, "message<br/>title")
-  0x6c61 u8 the seal battle -> 0x9001: the sample map as the seal battle
-                               (scene kind 15), its units; 0x6502 (i32 12,
-                               i32 4, i32 -3), 0x6506 (i32 40, "message<br/>title")
-  0x6c56 u32 potion tab     -> 0x6c57 refused (flag 1): a text
-  0x6c58 u32 potion         -> 0x6c59 refused (flag 1): a text
+  0x6c61 u8 the join offer's answer -> as 0x6c53: the trial's map and pushes
+  the seal battle (pushed only, as below): the sample map as the seal
+                               battle (scene kind 15), its units; 0x6502
+                               (i32 12, i32 4, i32 -3), 0x6506 (i32 40,
+                               "message<br/>title")
+  0x6c56 u32 potion tab     -> 0x6c57: u32 points 340, u32 n potions (u32
+                               id, u32 icon, name, u32 active, text, two
+                               effect texts, u32 cost, u8 state: 0
+                               upgradable, 1 not now, 2 highest); tabs 2
+                               and 3 hold four and two, tab 1 none, tab 4
+                               is refused (flag 1) with a text; once
+                               potion 201 was upgraded it stands a level up
+  0x6c58 u32 potion         -> 0x6c59: empty; potion 203 is refused (flag 1)
+                               with a text
 
 Run as a script it prints, one action a line, the pushes the play-through
 sends where no window of the client asks yet: "trial" (the trial's map
-entry and pushes, as 0x6c53 answers), "seal" (the seal battle's, as 0x6c61
-answers), "end" (the trial's run end 0x6c52: i32 12, 340, 5, 2) and "home"
+entry and pushes, as 0x6c53 answers), "seal" (the seal battle's map and
+pushes), "end" (the trial's run end 0x6c52: i32 12, 340, 5, 2) and "home"
 (the sample map as on arrival):
   python3 world_events.py trial
 """
@@ -67,6 +76,20 @@ SEAL_COUNTDOWN = (40, "Seal breaks in {0%s}<br/>Seal Battle")
 
 POTIONS_REFUSED = "The potion shop opens with the next trial."
 UPGRADE_REFUSED = "That potion cannot grow yet."
+POTION_POINTS = 340
+# tab -> potions: id, icon, name, active, text, two effect texts, cost, state
+POTIONS = {
+    2: [(201, 1, "Healing Draught", 1, "Level 2", "HP +200", "for 60 s", 40, 0),
+        (202, 2, "Mana Tonic", 1, "Level 5", "MP +150", "for 60 s", 0, 2),
+        (203, 3, "Rage Elixir", 1, "Level 1", "ATK +30", "for 30 s", 80, 1),
+        (204, 4, "Iron Skin", 0, "Not yet found", "DEF +40", "for 30 s", 60, 0)],
+    3: [(301, 3, "Wolf Spirit", 1, "Level 1", "Fights with you", "for a floor", 120, 0),
+        (302, 4, "Stone Spirit", 0, "Not yet found", "Guards you", "for a floor", 150, 1)],
+    1: [],
+}
+UPGRADED = (201, 1, "Healing Draught", 1, "Level 3", "HP +300", "for 60 s", 55, 0)
+UPGRADE_REFUSED_ID = 203
+REFUSED_TAB = 4
 
 
 def _s(text):
@@ -133,15 +156,41 @@ def home():
     return map_entry(0)
 
 
+def _u32_hex(value):
+    return value.to_bytes(4, "little").hex()
+
+
+def potion_list(potions):
+    body = [{"u32": POTION_POINTS}, {"u32": len(potions)}]
+    for pid, icon, name, active, text, one, two, cost, state in potions:
+        body += [{"u32": pid}, {"u32": icon}, _s(name), {"u32": active}, _s(text), _s(one), _s(two),
+                 {"u32": cost}, {"u8": state}]
+    return body
+
+
+def potion_lists():
+    """Each tab's list; the first tab's once its first potion was upgraded."""
+    upgraded = [UPGRADED] + POTIONS[2][1:]
+    first = _u32_hex(2)
+    out = [world.success("0x6c57", potion_list(POTIONS[2]), if_body=first, unseen="0x6c58",
+                         unseen_body=_u32_hex(201)),
+           world.success("0x6c57", potion_list(upgraded), if_body=first, seen="0x6c58", seen_body=_u32_hex(201))]
+    for tab in (1, 3):
+        out.append(world.success("0x6c57", potion_list(POTIONS[tab]), if_body=_u32_hex(tab)))
+    out.append(world.success("0x6c57", [_s(POTIONS_REFUSED)], 1, if_body=_u32_hex(REFUSED_TAB)))
+    return out
+
+
 def replies():
     return {
         "0x7003": [dict(a, if_body="01") for a in map_entry(SNOW_KIND) + snow_pushes()],
         "0x7008": [snow_result()],
         "0x7009": home(),
         "0x6c53": map_entry(TRIAL_KIND) + trial_pushes(),
-        "0x6c61": map_entry(SEAL_KIND) + seal_pushes(),
-        "0x6c56": [world.success("0x6c57", [_s(POTIONS_REFUSED)], 1)],
-        "0x6c58": [world.success("0x6c59", [_s(UPGRADE_REFUSED)], 1)],
+        "0x6c61": map_entry(TRIAL_KIND) + trial_pushes(),
+        "0x6c56": potion_lists(),
+        "0x6c58": [world.success("0x6c59", [_s(UPGRADE_REFUSED)], 1, if_body=_u32_hex(UPGRADE_REFUSED_ID)),
+                   world.success("0x6c59", [], unless_body=_u32_hex(UPGRADE_REFUSED_ID))],
     }
 
 

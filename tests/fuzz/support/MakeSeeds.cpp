@@ -516,7 +516,8 @@ int main(int argc, char** argv) {
         // 16-bit mono PCM at 8000 Hz, 64 frames.
         std::string wav = "RIFF";
         auto u32 = [](uint32_t v) {
-            return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
+            return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                               static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
         };
         auto u16 = [](uint32_t v) { return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)}; };
         const std::string samples(128, '\x10');
@@ -701,6 +702,22 @@ int main(int argc, char** argv) {
         put("soul_stones_messages", "lock",
             std::string(1, '\1') + frame(0x670b, std::string("\x00\x00\x02\x00\x02\x00\x05\x00\x00\x00", 10)));
         put("soul_stones_messages", "power", std::string(1, '\2') + frame(0x6710, std::string("\xec\x04\x00\x00", 4)));
+    }
+
+    // The dungeon events: a run's stars, the join offer, a verdict, the
+    // world boss's countdown notice and its ranking.
+    {
+        const auto le32 = [](uint32_t v) {
+            return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                               static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+        };
+        put("dungeon_events_messages", "stars", std::string(1, '\0') + frame(0x4379, std::string(1, '\x02')));
+        put("dungeon_events_messages", "join", std::string(1, '\1') + frame(0x6c60, le32(3) + le32(50) + le32(20)));
+        put("dungeon_events_messages", "verdict", std::string(1, '\2') + frame(0x790e, std::string(1, '\0') + le32(2)));
+        put("dungeon_events_messages", "countdown",
+            std::string(1, '\3') + frame(0x6904, le32(90) + wireString("Boss in {0%s}<br/>World boss")));
+        const std::string rank = wireString("Aster") + le32(1) + le32(5200) + le32(0xffd040);
+        put("dungeon_events_messages", "ranking", std::string(1, '\4') + frame(0x6906, le32(2) + rank + rank));
     }
 
     std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());

@@ -118,8 +118,12 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
             // The goal windows' answers: goals/DungeonGoalsStandinTest.
             case 0x4371: case 0x4373:
                 continue;
+            // The dungeon events: events/DungeonEventsStandinTest.
+            case 0x4379: case 0x7921: case 0x790c: case 0x790e: case 0x6904: case 0x6906:
+                continue;
             default:
-                if (a.request == "0x2006" || a.request == "0xd030") continue;  // the world's own units
+                // The world's own units, also on the world boss's map.
+                if (a.request == "0x2006" || a.request == "0xd030" || a.request == "0x6900") continue;
                 break;
         }
         EXPECT_EQ(p->remaining(), 0u) << a.request << " -> " << a.reply;

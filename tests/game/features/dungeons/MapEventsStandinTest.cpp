@@ -2,7 +2,7 @@
 // written from the wire layouts, not from the client) decode with the
 // client's own readers to their end: the snow battle's invitation, map,
 // pushes and result, the trial's and the seal battle's maps and pushes,
-// the trial's run end, the potion refusals and the way home.
+// the trial's run end, the potion lists and their refusals and the way home.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -27,7 +27,9 @@ std::vector<Answer> answers() {
         "import world_events\n"
         "into = world_events.replies()\n"
         "into['0x7002'] = world_events.loops()[0]['steps'][0]\n"
-        "into['0x6c52'] = [world_events.run_end()]\n");
+        "into['0x6c52'] = [world_events.run_end()]\n"
+        // The seal battle is only pushed: under a request no one sends.
+        "into['0x0001'] = world_events.PUSHES['seal']()\n");
 }
 
 TEST(MapEventsStandin, EveryAnswerDecodesToItsEnd) {
@@ -98,13 +100,18 @@ TEST(MapEventsStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_EQ(v.balance, -3);
                 break;
             }
-            case quorvel::msg::trial::kPotionsReply:
-            case quorvel::msg::trial::kUpgradeReply: {
-                EXPECT_NE(a.flag, 0) << "refused";
+            case quorvel::msg::trial::kPotionsReply: {
                 quorvel::ETDrugResponse r;
                 r.setSuccess(a.flag == 0);
                 EXPECT_TRUE(r.decode(p.get()));
-                EXPECT_FALSE(r.getMessage().empty());
+                EXPECT_EQ(a.flag != 0, !r.getMessage().empty()) << "a refusal says why";
+                break;
+            }
+            case quorvel::msg::trial::kUpgradeReply: {
+                quorvel::ETDrugUpdateResponse r;
+                r.setSuccess(a.flag == 0);
+                EXPECT_TRUE(r.decode(p.get()));
+                EXPECT_EQ(a.flag != 0, !r.getMessage().empty()) << "a refusal says why";
                 break;
             }
             default:
@@ -113,7 +120,7 @@ TEST(MapEventsStandin, EveryAnswerDecodesToItsEnd) {
         EXPECT_TRUE(p->isValid());
         EXPECT_EQ(p->remaining(), 0u);
     }
-    EXPECT_EQ(mapKinds, (std::map<std::string, int>{{"0x7003", 16}, {"0x7009", 0}, {"0x6c53", 13}, {"0x6c61", 15}}));
+    EXPECT_EQ(mapKinds, (std::map<std::string, int>{{"0x7003", 16}, {"0x7009", 0}, {"0x6c53", 13}, {"0x6c61", 13}, {"0x0001", 15}}));
     for (const char* reply : {"0x7002", "0x7005", "0x7006", "0x7007", "0x7011", "0x7012", "0x7013", "0x7014",
                               "0x6c52", "0x6c57", "0x6c59", "0x6c5a", "0x6c5b", "0x6c62", "0x6502", "0x6506"}) {
         EXPECT_EQ(seen.count(reply), 1u) << reply;

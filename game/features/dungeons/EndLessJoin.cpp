@@ -1,0 +1,60 @@
+#include "game/features/dungeons/EndLessJoin.h"
+
+#include "engine/quorvelsoft/text/Format.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
+
+namespace quorvel {
+
+EndLessJoin* EndLessJoin::create(int first, int second, int third) {
+    auto* window = new EndLessJoin(first, second, third);
+    if (!window->init()) {
+        window->release();
+        return nullptr;
+    }
+    window->autorelease();
+    return window;
+}
+
+EndLessJoin::EndLessJoin(int first, int second, int third) : first(first), second(second), third(third) {}
+
+EndLessJoin::~EndLessJoin() = default;
+
+bool EndLessJoin::init() {
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "EndLessJoin");
+    if (surface == nullptr) return false;
+    surface->setLabelText("1", std::to_string(first));
+    surface->setLabelText("2", std::to_string(second));
+    if (ui::UEPButton* b2 = surface->findButton("b2")) {
+        b2->setText(qv::formatPlaceholders(UITextLookup::get(kCaptionTable, kCaptionText), third));
+    }
+    return true;
+}
+
+void EndLessJoin::answer(Answer choice) {
+    SendHandler::sendEndlessTrial6C61(choice);
+    close();
+}
+
+void EndLessJoin::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    if (closed) return;
+    if (name == "b1") {
+        answer(kFirst);
+    } else if (name == "b2") {
+        answer(kSecond);
+    } else if (name == "close") {
+        close();
+    }
+}
+
+void EndLessJoin::close() {
+    if (closed) return;
+    closed = true;
+    requestClose();
+}
+
+}  // namespace quorvel

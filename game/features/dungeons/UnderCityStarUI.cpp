@@ -1,0 +1,104 @@
+#include "game/features/dungeons/UnderCityStarUI.h"
+
+#include <algorithm>
+
+#include "engine/actions/SGCallFunc.h"
+#include "engine/actions/SGDelayTime.h"
+#include "engine/actions/SGMoveTo.h"
+#include "engine/actions/SGScaleTo.h"
+#include "engine/actions/SGSequence.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/dungeons/DungeonsSupport.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIVisibleScreen.h"
+
+namespace quorvel {
+
+namespace {
+
+const char* const kPlaceNames[UnderCityStarUI::kPlaces] = {"tz1", "tz2", "tz3"};
+
+}  // namespace
+
+UnderCityStarUI* UnderCityStarUI::create(int stars) {
+    auto* window = new UnderCityStarUI(stars);
+    if (!window->init()) {
+        window->release();
+        return nullptr;
+    }
+    window->autorelease();
+    return window;
+}
+
+UnderCityStarUI::UnderCityStarUI(int stars) : starCount(std::clamp(stars, 0, kPlaces)) {}
+
+UnderCityStarUI::~UnderCityStarUI() = default;
+
+bool UnderCityStarUI::init() {
+    const float width = ui::getVisibleSize().width;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "UnderCityStarUI");
+    if (surface == nullptr) return false;
+    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
+    if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    board = decoder != nullptr ? decoder->cloneComponent(surface, "tztg", kBoardTag) : nullptr;
+    if (board == nullptr) {
+        // Nothing to show: the window still rests and closes.
+        sg2d::SGLogWarning("UnderCityStarUI: the layout has no star board \"tztg\"");
+        runAction(sg2d::SGSequence::create(sg2d::SGDelayTime::create(kRest),
+                                           sg2d::SGCallFunc::create(this, callfunc_selector(UnderCityStarUI::close)),
+                                           nullptr));
+        return true;
+    }
+    for (int i = 0; i < kPlaces; ++i) {
+        places[i] = board->findChildByName(kPlaceNames[i], true);
+        dungeons::show(places[i], false);
+    }
+    const float y = board->getPosition().y;
+    board->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+    board->setPosition(sg2d::SGPoint(width / 2, kStartY));
+    board->setScale(kStartScale);
+    board->setVisible(true);
+    board->setOpacityModified(true);
+    board->setTag(kBoardTag);
+    addChild(board);
+    board->runAction(sg2d::SGSequence::create(
+        sg2d::SGMoveTo::create(kFlyIn, sg2d::SGPoint(width / 2, y)), sg2d::SGScaleTo::create(kShrink, 1.0f),
+        sg2d::SGCallFunc::create(this, callfunc_selector(UnderCityStarUI::showNextStar)), nullptr));
+    return true;
+}
+
+void UnderCityStarUI::showNextStar() {
+    if (closed) return;
+    if (nextStar >= starCount) {
+        runAction(sg2d::SGSequence::create(sg2d::SGDelayTime::create(kRest),
+                                           sg2d::SGCallFunc::create(this, callfunc_selector(UnderCityStarUI::close)),
+                                           nullptr));
+        return;
+    }
+    qv_uiedit::UEComponent* place = places[nextStar];
+    ++nextStar;
+    if (place == nullptr) {
+        // A missing place takes its turn without a pop.
+        showNextStar();
+        return;
+    }
+    place->setVisible(true);
+    place->setOpacityModified(true);
+    place->runAction(sg2d::SGSequence::create(
+        sg2d::SGScaleTo::create(kPopGrow, kPopScale), sg2d::SGScaleTo::create(kPopShrink, 1.0f),
+        sg2d::SGCallFunc::create(this, callfunc_selector(UnderCityStarUI::showNextStar)), nullptr));
+}
+
+void UnderCityStarUI::close() {
+    if (closed) return;
+    closed = true;
+    requestClose();
+}
+
+void UnderCityStarUI::onComponentClicked(const std::string&, qv_uiedit::UEComponent*) { close(); }
+
+}  // namespace quorvel
