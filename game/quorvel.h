@@ -680,3 +680,8 @@
 #include "game/features/soul/SoulStoneEffectMenu.h"
 #include "game/features/soul/SoulStoneMenu.h"
 #include "game/features/soul/SoulStoneSaveMenu.h"
+#include "game/features/soul/CCardMegBox.h"
+#include "game/features/soul/CCardRECIBox.h"
+#include "game/features/soul/CQuickenUpgradeUI.h"
+#include "game/features/soul/CSwallowUI.h"
+#include "game/features/soul/CardViews.h"

@@ -98,6 +98,10 @@ sg2d::SGNode* NewPlayerHelper::findTarget(const GuideAction& a, bool& useParent)
         return n >= 0 && n <= INT32_MAX && w.petCardSelectToggle != nullptr ? w.petCardSelectToggle(int(n)) : nullptr;
     }
     if (kind == "new_blood_soul") return findBloodSoulCard();
+    if (kind == "blood_soul_swallow") {
+        const GuideWindows& w = windows();
+        return w.bloodSoulSwallowCard != nullptr ? w.bloodSoulSwallowCard() : nullptr;
+    }
     // The world-map, challenge, pet-list and fashion windows: not in this
     // game yet.
     return nullptr;
