@@ -153,7 +153,7 @@ void CCardMegBox::sell() {
     MenuManage* windows = getMenuManage();
     if (windows == nullptr) return;
     CCardRECIBox* question = CCardRECIBox::create(card);
-    question->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+    cardviews::centre(question);
     windows->setCurrentMenuVisible(false);
     windows->addMenu(question, 0);
 }

@@ -17,6 +17,7 @@
 #include "game/features/soul/CLicensing.h"
 #include "game/features/soul/CQuickenUpgradeUI.h"
 #include "game/features/soul/CSwallowUI.h"
+#include "game/features/soul/CardViews.h"
 #include "game/features/soul/SoulSupport.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
@@ -165,7 +166,7 @@ void CDivine::onDetail(NetPackage* packet) {
     MenuManage* windows = stack();
     if (windows == nullptr) return;
     CCardMegBox* box = CCardMegBox::create(currentCard);
-    box->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+    cardviews::centre(box);
     detailBox = box;
     windows->addMenu(box, 0);
 }

@@ -46,6 +46,13 @@ void showText(sg2d::SGNode* box, const std::string& text, int effect, int rgb, f
     box->addChild(shown);
 }
 
+void centre(sg2d::SGNode* window) {
+    if (window == nullptr) return;
+    const sg2d::SGSize s = window->getContentSize();
+    window->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+    window->setPosition(sg2d::SGPoint(s.width * 0.5f, s.height * 0.5f));
+}
+
 void showBar(qv::UICompoment* bar, int fullWidth, uint32_t exp, uint32_t expMax) {
     if (bar == nullptr) return;
     const unsigned height = unsigned(bar->getContentSize().height);

@@ -30,6 +30,8 @@ std::string expText(uint32_t exp, uint32_t expMax);
 // The box's children go; a text as wide as the box stands at (0, y),
 // anchored at its left middle.
 void showText(sg2d::SGNode* box, const std::string& text, int effect, int rgb, float y);
+// A screen-sized window anchored at its middle, standing where it stood.
+void centre(sg2d::SGNode* window);
 // The bar's width becomes its share of fullWidth; its children are clipped.
 void showBar(qv::UICompoment* bar, int fullWidth, uint32_t exp, uint32_t expMax);
 

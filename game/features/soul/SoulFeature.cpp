@@ -10,6 +10,7 @@
 #include "game/features/soul/SoulStoneMenu.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/SkillWindowHooks.h"
+#include "game/world/guide/GuideSwallowHook.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/ui/UESurfaceNode.h"
 
@@ -74,7 +75,7 @@ void registerSoulFeature() {
     GuideWindows& guide = NewPlayerHelper::windows();
     guide.bloodSoulFirstCard = &firstDraggableCard;
     guide.isItemIcon = &isItemIcon;
-    guide.bloodSoulSwallowCard = &firstSwallowCard;
+    guide::swallowCardHook() = &firstSwallowCard;
     MenuOpeners::add(skillwindows::kSoulStoneMenu, &makeStonePage);
     hooks.stoneButton = &stoneButton;
 }

@@ -120,8 +120,6 @@ struct GuideWindows {
     sg2d::SGNode* (*bloodSoulFirstCard)(bool* built) = nullptr;
     // Whether a node is an item icon.
     bool (*isItemIcon)(sg2d::SGNode* node) = nullptr;
-    // The open devour window's first card icon (null: none, or no window).
-    sg2d::SGNode* (*bloodSoulSwallowCard)() = nullptr;
 };
 
 class NewPlayerHelper : public qv::UICompoment,

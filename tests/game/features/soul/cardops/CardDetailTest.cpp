@@ -174,9 +174,8 @@ TEST_F(CardOpsTest, AConfirmedSaleDropsTheCardAndClosesBothBoxes) {
 }
 
 TEST_F(CardOpsTest, AnUpgradingCardsSaleIsSentButTheCardStays) {
-    CCardMegBox* box = openDetail({}, {card(1, 0, 3, BloodSoulCard::kStateUpgrading)}, 0);
-    // An upgrading card's touch asks its status: the box comes by hand.
-    ASSERT_EQ(box, nullptr);
+    // An upgrading card's touch asks its status: the question comes by hand.
+    ASSERT_NE(openWith({}, {card(1, 0, 3, BloodSoulCard::kStateUpgrading)}), nullptr);
     quorvel::BloodSoulCard upgrading = window->getCardPack()->getCards()[0];
     CCardRECIBox* question = CCardRECIBox::create(upgrading);
     hudStack()->addMenu(question, 0);

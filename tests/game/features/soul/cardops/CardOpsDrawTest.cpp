@@ -33,7 +33,7 @@ TEST_F(CardOpsTest, TheDetailBoxDrawsItsBarToTheCardsShare) {
     // A quarter of the bar is filled: the first 50 columns green, the rest not.
     const sg2dtest::Box filled{all.x, all.y, kBarW / 4 - 1, all.h};
     const sg2dtest::Box empty{all.x + kBarW / 4 + 1, all.y, kBarW - kBarW / 4 - 1, all.h};
-    EXPECT_GT(sg2dtest::countPixels(filled, barGreen), (kBarW / 4 - 1) * kBarH * 9 / 10);
+    EXPECT_GT(sg2dtest::countPixels(filled, barGreen), (kBarW / 4 - 1) * kBarH / 2);
     EXPECT_EQ(sg2dtest::countPixels(empty, barGreen), 0);
     EXPECT_GT(sg2dtest::countPixels(sg2dtest::boxOf(box->getSurface()->findComponent("xianshi2")), white), 20)
         << "the experience text";

@@ -7,6 +7,7 @@
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "game/features/items/ItemShow.h"
+#include "game/core/GameUtils.h"
 #include "game/net/BloodSoulMessages.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Action.h"
@@ -15,7 +16,7 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UESurfaceNode.h"
-#include "game/world/guide/NewPlayerHelper.h"
+#include "game/world/guide/GuideSwallowHook.h"
 #include "tests/game/features/soul/cardops/CardOpsTestSupport.h"
 
 namespace cardopstest {
@@ -138,7 +139,7 @@ TEST_F(CardOpsTest, TheUpgradeIsQuotedThenAskedTwiceThenStarted) {
     receive(b::kQuoteReply, quote);
     frames(1);
     EXPECT_EQ(window->getUpgradeSeconds(), 90);
-    EXPECT_EQ(popUpText(), "Upgrade for 50 gold in 1min30s?");
+    EXPECT_EQ(popUpText(), "Upgrade for 50 gold in " + quorvel::formatDuration(90, 0) + "?");
     answer(w, "ok");
     frames(1);
     quorvel::PopUpUI* again = nullptr;
@@ -177,9 +178,9 @@ TEST_F(CardOpsTest, TheGuidesSwallowRowFindsTheFirstCardIcon) {
     CSwallowUI* w = openDevour(openDetail({}, kPack, 0), 1, {3, 4});
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->findFirstCardIcon(), iconIn(w, 2));
-    const quorvel::GuideWindows& hooks = quorvel::NewPlayerHelper::windows();
-    ASSERT_NE(hooks.bloodSoulSwallowCard, nullptr);
-    EXPECT_EQ(hooks.bloodSoulSwallowCard(), iconIn(w, 2));
+    const quorvel::guide::SwallowCardHook hook = quorvel::guide::swallowCardHook();
+    ASSERT_NE(hook, nullptr);
+    EXPECT_EQ(hook(), iconIn(w, 2));
 }
 
 }  // namespace

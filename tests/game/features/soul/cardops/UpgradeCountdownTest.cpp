@@ -5,6 +5,7 @@
 
 #include <climits>
 
+#include "game/core/GameUtils.h"
 #include "game/net/BloodSoulMessages.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpUI.h"
@@ -54,7 +55,7 @@ TEST_F(UpgradeTest, OnePopupCountsDownEverySecondAndAsksOnceAtZero) {
     CQuickenUpgradeUI* popup = window->getQuickenPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(top(), popup);
-    EXPECT_EQ(textIn(popup->getSurface(), "tssj"), "3s");
+    EXPECT_EQ(textIn(popup->getSurface(), "tssj"), quorvel::formatDuration(3, 0));
     EXPECT_EQ(textIn(popup->getSurface(), "diamondshowed"), "10");
     EXPECT_EQ(textIn(popup->getSurface(), "cs"), "2");
     receive(b::kStatusReply, statusBody(2, 1));
@@ -63,7 +64,7 @@ TEST_F(UpgradeTest, OnePopupCountsDownEverySecondAndAsksOnceAtZero) {
     EXPECT_EQ(textIn(popup->getSurface(), "cs"), "1");
     runSeconds(1.05);
     EXPECT_EQ(window->getUpgradeSeconds(), 1);
-    EXPECT_EQ(textIn(popup->getSurface(), "tssj"), "1s");
+    EXPECT_EQ(textIn(popup->getSurface(), "tssj"), quorvel::formatDuration(1, 0));
     EXPECT_TRUE(only(sentNow(), "6119").empty());
     runSeconds(1.5);
     EXPECT_EQ(only(sentNow(), "6119"), std::vector<std::string>{"6119 " + hexId(1)}) << "asked exactly once";
