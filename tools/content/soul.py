@@ -526,11 +526,11 @@ def card_detail(mc):
         mc.label("title", 20, 10, 200, 24, "BLOOD SOUL CARD", textFontSize=15, textColor=GOLD, focus=False),
         mc.label("num_t", 20, 206, 60, 22, "POWER", textFontSize=13, textColor=GOLD, focus=False),
         mc.text_input("xianshi5", 80, 206, 192, 22, DARK, focus=False),
-        mc.button("but0", 14, 240, 64, 32, "PUT ON", textFont=SMALL),
-        mc.button("but1", 82, 240, 64, 32, "DEVOUR", textFont=SMALL),
-        mc.button("but2", 150, 240, 64, 32, "TAKE OFF", textFont=SMALL),
-        mc.button("chushou", 150, 240, 64, 32, "SELL", textFont=SMALL),
-        mc.toggle("suoding", 218, 240, 68, 32, "LOCK"),
+        mc.button("but0", 8, 240, 68, 32, "PUT ON", textFont=SMALL),
+        mc.button("but1", 80, 240, 68, 32, "DEVOUR", textFont=SMALL),
+        mc.button("but2", 152, 240, 74, 32, "TAKE OFF", textFont=SMALL),
+        mc.button("chushou", 152, 240, 74, 32, "SELL", textFont=SMALL),
+        mc.toggle("suoding", 230, 240, 62, 32, "LOCK"),
         mc.button("close", w - 40, 6, 34, 28, "X", mc.BUTTON_ALT),
     ]
     return mc.hud_root("ui_xuehun1", [mc.canvas("box", x, y, w, h, BOX_BG, body)])
