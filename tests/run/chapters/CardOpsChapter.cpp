@@ -109,8 +109,11 @@ TEST_F(PlayThroughRunTest, TheBloodSoulCardsDetailSaleDevourAndUpgrade) {
     play->tapAt(PlaySession::viewPointOf(devour->cellOf(7)));
     ASSERT_TRUE(answered([] {
         quorvel::CSwallowUI* w = divining()->getSwallowWindow();
-        return w != nullptr && w->getCards().size() == 7 && w->getCard().exp == 40 && w->getGainedExp() == 30;
-    })) << "the Spark devoured, the Stone's experience grown";
+        ui::UEPCanvas* sum = w != nullptr ? w->getSurface()->findCanvas("expimage") : nullptr;
+        // The fresh detail floats the sum: the picture waits for it.
+        return w != nullptr && w->getCards().size() == 7 && w->getCard().exp == 40 && w->getGainedExp() == 30 &&
+               sum != nullptr && sum->getChildrenCount() > 0;
+    })) << "the Spark devoured, the Stone's experience grown, its detail asked again";
     still(20);
     shot("card-devour-fed");
 
