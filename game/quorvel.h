@@ -686,3 +686,8 @@
 #include "game/features/dungeons/UnderCitySacrificeUI.h"
 #include "game/features/dungeons/UnderCityStarUI.h"
 #include "game/features/dungeons/WorldBossInfoUI.h"
+#include "game/features/soul/CCardMegBox.h"
+#include "game/features/soul/CCardRECIBox.h"
+#include "game/features/soul/CQuickenUpgradeUI.h"
+#include "game/features/soul/CSwallowUI.h"
+#include "game/features/soul/CardViews.h"

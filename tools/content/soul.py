@@ -14,7 +14,11 @@ the refresh flash and the stone texts.gui.xml: the figure,
 the divining frame, the fifteen pack cells, the six worn slots with their
 level locks, the gold, price and strength, the buttons), the card name
 pictures, the upgrading, lock and empty-cell marks, the six quality effects
-of the card pictures, both divining bursts and the "ninghun" sound.
+of the card pictures, both divining bursts and the "ninghun" sound; then
+the card operations: the card detail box (xuehun/ui_xuehun1), the sale
+question (ui_xuehun2), the devour window (ui_xuehun_tunshi) with the
+"yijiants" sound, the upgrade's speed-up popup (ui_xuehun_tanchu) and the
+upgrade's texts (warning 237, 239, 248).
 
   soul.build(mc, pack_source)    called by make_content.py's build()
 
@@ -307,6 +311,7 @@ def build(mc, pack_source):
     for table, entries in texts().items():
         mc.merge_table(os.path.join(pack_source, "txt", table), entries)
     blood_soul(mc, pack_source)
+    card_operations(mc, pack_source)
 
 
 # ---- The blood-soul divining window
@@ -478,4 +483,124 @@ def blood_soul(mc, pack_source):
     mc.merge_table(os.path.join(pack_source, "txt", "warning.txt"), {
         546: "10",
         547: "The blood soul opens at level 10.",
+    })
+
+
+# ---- The blood-soul card operations: the detail box, the sale question,
+# the devour window and the upgrade's speed-up popup
+
+DETAIL_LAYOUT = "xuehun/ui_xuehun1.gui.xml"
+SALE_LAYOUT = "xuehun/ui_xuehun2.gui.xml"
+DEVOUR_LAYOUT = "xuehun/ui_xuehun_tunshi.gui.xml"
+SPEED_UP_LAYOUT = "xuehun/ui_xuehun_tanchu.gui.xml"
+BAR_BG = "ff0c1218"
+BAR_FILL = "ff3cb45a"
+BOX_BG = "ff223046"
+
+
+def card_side(mc, x, y):
+    """The card's picture, name, level, experience with its bar and the two
+    attribute lines, from (x, y): shared by the detail box and the devour
+    window."""
+    return [
+        mc.canvas("skill21", x, y, 80, 80, DARK, focus=False),
+        mc.text_box("mingzi", x + 92, y, 160, 20),
+        mc.label("lv_t", x + 92, y + 26, 70, 22, "LEVEL", textFontSize=13, textColor=GOLD, focus=False),
+        mc.text_input("xianshi1", x + 162, y + 26, 90, 22, DARK, focus=False),
+        mc.label("exp_t", x + 92, y + 52, 70, 22, "EXP", textFontSize=13, textColor=GOLD, focus=False),
+        mc.text_input("xianshi2", x + 162, y + 52, 90, 22, DARK, focus=False),
+        mc.canvas("jingyan_k", x, y + 90, 252, 12, BAR_BG, [
+            mc.image("jingyan", 0, 0, 252, 12, BAR_FILL, focus=False),
+        ], focus=False),
+        mc.label("now_t", x, y + 110, 60, 22, "NOW", textFontSize=13, textColor=GOLD, focus=False),
+        mc.text_input("xianshi3", x + 60, y + 110, 192, 22, DARK, focus=False),
+        mc.label("next_t", x, y + 136, 60, 22, "NEXT", textFontSize=13, textColor=GOLD, focus=False),
+        mc.text_input("xianshi4", x + 60, y + 136, 192, 22, DARK, focus=False),
+    ]
+
+
+def card_detail(mc):
+    """The detail box: the card, its further number and the five buttons."""
+    x, y, w, h = 250, 96, 300, 288
+    body = card_side(mc, 20, 44) + [
+        mc.label("title", 20, 10, 200, 24, "BLOOD SOUL CARD", textFontSize=15, textColor=GOLD, focus=False),
+        mc.label("num_t", 20, 206, 60, 22, "POWER", textFontSize=13, textColor=GOLD, focus=False),
+        mc.text_input("xianshi5", 80, 206, 192, 22, DARK, focus=False),
+        mc.button("but0", 8, 240, 68, 32, "PUT ON", textFont=SMALL),
+        mc.button("but1", 80, 240, 68, 32, "DEVOUR", textFont=SMALL),
+        mc.button("but2", 152, 240, 74, 32, "TAKE OFF", textFont=SMALL),
+        mc.button("chushou", 152, 240, 74, 32, "SELL", textFont=SMALL),
+        mc.toggle("suoding", 230, 240, 62, 32, "LOCK"),
+        mc.button("close", w - 40, 6, 34, 28, "X", mc.BUTTON_ALT),
+    ]
+    return mc.hud_root("ui_xuehun1", [mc.canvas("box", x, y, w, h, BOX_BG, body)])
+
+
+def card_sale(mc):
+    """The sale question: the card's name picture, level and experience."""
+    x, y, w, h = 260, 150, 280, 180
+    body = [
+        mc.label("title", 16, 10, 220, 24, "SELL THIS CARD?", textFontSize=15, textColor=GOLD, focus=False),
+        mc.text_input("jc", 16, 44, 150, 24, DARK, focus=False),
+        mc.text_input("dj", 176, 40, 88, 32, DARK, focus=False),
+        mc.label("exp_t", 16, 84, 60, 22, "EXP", textFontSize=13, textColor=GOLD, focus=False),
+        mc.text_input("xianshi2", 76, 84, 188, 22, DARK, focus=False),
+        mc.button("but0", 30, 128, 100, 34, "SELL", textFont=SMALL),
+        mc.button("but1", 150, 128, 100, 34, "KEEP", mc.BUTTON_ALT, textFont=SMALL),
+        mc.button("close", w - 40, 6, 34, 28, "X", mc.BUTTON_ALT),
+    ]
+    return mc.hud_root("ui_xuehun2", [mc.canvas("box", x, y, w, h, BOX_BG, body)])
+
+
+def card_devour(mc):
+    """The devour window: the fed card on the left, the pack's fifteen cells
+    on the right, devour all and the upgrade."""
+    body = card_side(mc, 16, 44) + [
+        mc.label("title", 16, 10, 260, 24, "DEVOUR CARDS", textFontSize=15, textColor=GOLD, focus=False),
+        mc.canvas("expimage", 16, 210, 252, 30, None, focus=False),
+        mc.canvas("uilistbaseitem", 372, 44, 344, 228, "ff18222e", focus=False),
+        mc.button("but6", 16, 300, 120, 36, "DEVOUR ALL", textFont=SMALL),
+        mc.button("but7", 148, 300, 120, 36, "UPGRADE", mc.ACCENT, textFont=SMALL),
+        mc.button("close", 676, 8, 38, 30, "X", mc.BUTTON_ALT),
+    ]
+    for r in range(CELL_ROWS):
+        for c in range(CELL_COLUMNS):
+            n = r * CELL_COLUMNS + c + 1
+            body.append(mc.canvas(str(n), 376 + 68 * c, 48 + 74 * r, CELL_W, CELL_H, CELL_BG, focus=False))
+    return mc.hud_root("ui_xuehun_tunshi", [mc.canvas("totalcontainers", XH_X, XH_Y, XH_W, XH_H, mc.PANEL, body)])
+
+
+def card_speed_up(mc):
+    """The upgrade's popup: the time left, the speed-up's cost and count."""
+    x, y, w, h = 260, 140, 280, 200
+    body = [
+        mc.label("title", 16, 10, 220, 24, "CARD UPGRADING", textFontSize=15, textColor=GOLD, focus=False),
+        mc.label("time_t", 16, 44, 90, 24, "TIME LEFT", textFontSize=13, textColor=GOLD, focus=False),
+        mc.label("tssj", 110, 44, 150, 24, "", focus=False),
+        mc.label("cost_t", 16, 76, 90, 24, "DIAMONDS", textFontSize=13, textColor=GOLD, focus=False),
+        mc.label("diamondshowed", 110, 76, 150, 24, "", focus=False),
+        mc.el("UEImageBox", "csms", 16, 108, 160, 24, None, [
+            mc.label("csms_t", 0, 2, 160, 20, "SPEED-UPS LEFT", textFontSize=13, textColor=GREY, focus=False),
+        ], focus=False),
+        mc.label("cs", 180, 108, 80, 24, "", focus=False),
+        mc.el("UEImageBox", "csms1", 16, 108, 244, 24, None, [
+            mc.label("csms1_t", 0, 2, 244, 20, "NO SPEED-UP LEFT TODAY", textFontSize=13, textColor=GREY,
+                     focus=False),
+        ], focus=False),
+        mc.button("but1", 80, 146, 120, 36, "SPEED UP", mc.ACCENT, textFont=SMALL),
+        mc.button("but2", 80, 146, 120, 36, "SPEED UP", mc.BUTTON_ALT, textFont=SMALL),
+        mc.button("close", w - 40, 6, 34, 28, "X", mc.BUTTON_ALT),
+    ]
+    return mc.hud_root("ui_xuehun_tanchu", [mc.canvas("box", x, y, w, h, BOX_BG, body)])
+
+
+def card_operations(mc, pack_source):
+    for path, layout in ((DETAIL_LAYOUT, card_detail), (SALE_LAYOUT, card_sale), (DEVOUR_LAYOUT, card_devour),
+                         (SPEED_UP_LAYOUT, card_speed_up)):
+        mc.write(os.path.join(pack_source, "ui_edit", path), layout(mc).encode("utf-8"))
+    mc.write(os.path.join(mc.RES_DIR, "sound", "ogg", "yijiants.mp3"), mc.tone_wav(0.25, [440, 550], 4000))
+    mc.merge_table(os.path.join(pack_source, "txt", "warning.txt"), {
+        237: "Upgrade the card for {0%d} gold? It takes {1%s}.",
+        239: "The upgrade is done: the card gained {0%d} experience.",
+        248: "The upgrade starts at once and cannot be stopped. Start it?",
     })

@@ -37,6 +37,31 @@ state):
   0x6100 divine (u8 5)    -> 0x6101: u8 5, five cards, a notice; from the
                             connection's third divining on refused (flag 1)
                             with "Not enough gold."
+And the card operations (card_op_replies()):
+  0x610a card detail (u64) -> 0x610b: u64 0, u32 needed 50 x level, the
+                            attribute's name, i32 now, i32 next (0 and the
+                            free text for junk), i32 power, free text
+  0x6104 put on (u8 1, u64) -> 0x6105: u8 1, the id, "Attack +12", u32
+                            strength; 0x6106: u8 0, the card worn in slot 3
+  0x6104 take off (u8 2)  -> 0x6105: u8 2, the id, "Attack -12", strength;
+                            0x6107: u8 0, the card back in pack cell 10
+  0x6108 sell (u64)       -> 0x6109 (empty), then (not for the junk, id 0)
+                            0x6107 with a sold card; the locked Venom
+                            (2002) refused (flag 1) with "Unlock the card
+                            first."
+  0x6113 lock (u64, u8)   -> 0x6114: the id, u8 the asked lock state
+  0x610c devour window    -> 0x610d: the asked id, i16 3 candidates (Thorn,
+                            Spark, Root), u8 1: the upgrade is offered
+  0x610e devour (u64, u64) -> 0x610f: u8 n, each devoured id with u32 30
+                            experience (every candidate for id 0), u32
+                            strength; 0x6107: Stone (2001) with the gained
+                            experience
+  0x6115 upgrade quote    -> 0x6116: u64 the id, u32 90 seconds, u32 50 gold
+  0x6117 upgrade start    -> 0x6118 (empty); 0x6107: Stone upgrading
+  0x6119 upgrade status   -> 0x611a: u32 90 seconds left, u32 experience 60,
+                            strength, u32 10 diamonds, u8 2 speed-ups, the
+                            question; once sped up: 0 seconds left
+  0x611b speed up         -> 0x611c (empty)
 
 The soul seal stones:
   0x6700 stone list      -> 0x6701: u32 0, u32 0, u8 0, u8 0, notice (on the
@@ -317,9 +342,93 @@ def stone_replies():
     }
 
 
+# ---- The card operations of the divining window
+
+WORN_SLOT_FREE, PACK_CELL_FREE = 3, 9
+PUT_ON_TEXT, TAKE_OFF_TEXT = "Attack +12", "Attack -12"
+LOCKED_REFUSAL = "Unlock the card first."
+FED_CARD = PACK_CARDS[0]
+CANDIDATES = [PACK_CARDS[6], PACK_CARDS[7], PACK_CARDS[8]]
+DEVOUR_EXP = 30
+UPGRADE_SECONDS, UPGRADE_GOLD = 90, 50
+STATUS_EXP, SPEED_UP_COST, SPEED_UPS = 60, 10, 2
+SPEED_UP_QUESTION = "Finish the upgrade now for 10 diamonds?"
+
+
+def id_hex(card_id):
+    return card_id.to_bytes(8, "little").hex()
+
+
+def echo_id(offset):
+    """The request's u64 id at `offset`, as its four 16-bit pieces."""
+    return [{"request_u16": offset + 2 * k} for k in range(4)]
+
+
+def card_detail(card):
+    card_id, _slot, name_id, _name, quality, _spare, _picture, level, _exp, _state = card
+    if quality == 1:
+        attr, now, nxt, text = "Gold +", 10 * level, 0, "Junk: sell it for gold."
+    elif name_id < 8:
+        attr, now, nxt, text = "Attack +", 120 * level, 120 * (level + 1), ""
+    else:
+        attr, now, nxt, text = "Critical hit +", 25 * level, 25 * (level + 1), ""
+    return [{"u64": 0}, {"u32": 50 * level}, {"str": attr}, {"u32": now & 0xFFFFFFFF},
+            {"u32": nxt & 0xFFFFFFFF}, {"u32": 100 * level + quality}, {"str": text}]
+
+
+def moved(card, slot=None, exp=None, state=None):
+    card_id, old_slot, name_id, name, quality, spare, picture, level, old_exp, old_state = card
+    return (card_id, old_slot if slot is None else slot, name_id, name, quality, spare, picture, level,
+            old_exp if exp is None else exp, old_state if state is None else state)
+
+
+def pushed(kind, card):
+    return world.success(kind, [{"u8": 0}] + card_block(card))
+
+
+def card_op_replies():
+    every = WORN_CARDS + PACK_CARDS + DIVINED_ONCE + DIVINED_FIVE
+    gained = moved(FED_CARD, exp=FED_CARD[8] + DEVOUR_EXP)
+    devour_all = [{"u8": len(CANDIDATES)}]
+    for card in CANDIDATES:
+        devour_all += [{"u64": card[0]}, {"u32": DEVOUR_EXP}]
+    return {
+        "0x610a": [world.success("0x610b", card_detail(c), if_body=id_hex(c[0])) for c in every],
+        "0x6104": ([a for c in every for a in (
+                       world.success("0x6105", [{"u8": 1}, {"u64": c[0]}, {"str": PUT_ON_TEXT}, {"u32": STRENGTH + 12}],
+                                     if_body="01" + id_hex(c[0])),
+                       dict(pushed("0x6106", moved(c, slot=WORN_SLOT_FREE)), if_body="01" + id_hex(c[0])))]
+                   + [a for c in every for a in (
+                       world.success("0x6105", [{"u8": 2}, {"u64": c[0]}, {"str": TAKE_OFF_TEXT}, {"u32": STRENGTH - 12}],
+                                     if_body="02" + id_hex(c[0])),
+                       dict(pushed("0x6107", moved(c, slot=PACK_CELL_FREE)), if_body="02" + id_hex(c[0])))]),
+        "0x6108": [world.success("0x6109", [{"str": LOCKED_REFUSAL}], 1, if_body=id_hex(PACK_CARDS[1][0])),
+                   world.success("0x6109", [], unless_body=id_hex(PACK_CARDS[1][0])),
+                   dict(pushed("0x6107", moved(PACK_CARDS[5])), unless_body=[id_hex(PACK_CARDS[1][0]), "00" * 8])],
+        "0x6113": [world.success("0x6114", echo_id(0) + [{"u8": lock}], if_body_end="%02x" % lock)
+                   for lock in (0, 1)],
+        "0x610c": [world.success("0x610d", echo_id(0) + [{"u16": len(CANDIDATES)}]
+                                 + [{"u64": c[0]} for c in CANDIDATES] + [{"u8": 1}])],
+        "0x610e": [world.success("0x610f", devour_all + [{"u32": STRENGTH + 30}], if_body_end="00" * 8),
+                   world.success("0x610f", [{"u8": 1}] + echo_id(8) + [{"u32": DEVOUR_EXP}, {"u32": STRENGTH + 10}],
+                                 unless_body_end="00" * 8),
+                   pushed("0x6107", gained)],
+        "0x6115": [world.success("0x6116", echo_id(0) + [{"u32": UPGRADE_SECONDS}, {"u32": UPGRADE_GOLD}])],
+        "0x6117": [world.success("0x6118", []), pushed("0x6107", moved(gained, state=2))],
+        "0x6119": [world.success("0x611a", [{"u32": UPGRADE_SECONDS}, {"u32": STATUS_EXP}, {"u32": STRENGTH},
+                                            {"u32": SPEED_UP_COST}, {"u8": SPEED_UPS}, {"str": SPEED_UP_QUESTION}],
+                                 unseen="0x611b"),
+                   world.success("0x611a", [{"u32": 0}, {"u32": STATUS_EXP}, {"u32": STRENGTH + 40},
+                                            {"u32": SPEED_UP_COST}, {"u8": SPEED_UPS - 1},
+                                            {"str": SPEED_UP_QUESTION}], seen="0x611b")],
+        "0x611b": [world.success("0x611c", [])],
+    }
+
+
 def merge(into):
     """Appends the soul menu's, the soul stones' and the divining window's
     replies to a world script's lists."""
     world.extend(into, replies())
     world.extend(into, stone_replies())
-    return world.extend(into, blood_soul_replies())
+    world.extend(into, blood_soul_replies())
+    return world.extend(into, card_op_replies())

@@ -7,6 +7,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/soul/CDivine.h"
+#include "game/features/soul/CSwallowUI.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -193,6 +194,9 @@ void CCardpack::updateCard(const BloodSoulCard& card) {
             cell->removeAllChildrenWithCleanup(true);
             buildCell(card, true, card.slot);
         }
+        CDivine* window = divining();
+        CSwallowUI* devour = window != nullptr ? window->getSwallowWindow() : nullptr;
+        if (devour != nullptr && window->getPendingOp() != CDivine::kUpgradeRunning) devour->setCard(card, 1);
         return;
     }
 }
@@ -320,6 +324,10 @@ void CCardpack::actionPerformed(ui::UIComponent* source, ui::ActionEvent* event)
     const int op = window != nullptr ? window->getPendingOp() : CDivine::kIdle;
     if (op == CDivine::kSalePending) return;
     if (op == CDivine::kDevourOpen) {
+        // The devour window knows which card eats; without it nothing is fed.
+        CSwallowUI* devour = window != nullptr ? window->getSwallowWindow() : nullptr;
+        if (devour == nullptr) return;
+        devourTargetId = devour->getTargetId();
         SendHandler::sendBloodSoul610E(devourTargetId, selected.id);
         return;
     }

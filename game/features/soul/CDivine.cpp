@@ -128,7 +128,20 @@ void CDivine::onReceived(NetPackage* packet) {
     switch (packet->getType()) {
         case b::kInfoReply: onInfo(packet); return;
         case b::kDivineReply: onDivined(packet); return;
-        default: onCardReply(packet); return;
+        case b::kWearReply: onWear(packet); return;
+        case b::kWornPush: onWornPush(packet); return;
+        case b::kPackPush: onPackPush(packet); return;
+        case b::kSellReply: onSold(packet); return;
+        case b::kDetailReply: onDetail(packet); return;
+        case b::kDevourOpenReply: onDevourOpen(packet); return;
+        case b::kDevourReply: onDevoured(packet); return;
+        case b::kPackListReply: onPackList(packet); return;
+        case b::kStateReply: onStateChanged(packet); return;
+        case b::kQuoteReply: onQuote(packet); return;
+        case b::kUpgradeStartReply: onUpgradeStarted(packet); return;
+        case b::kStatusReply: onStatus(packet); return;
+        case b::kSpeedUpReply: onSpeedUp(packet); return;
+        default: return;
     }
 }
 
@@ -259,16 +272,6 @@ void CDivine::onDivined(NetPackage* packet) {
         startBurst();
     }
     if (!result->notice.empty()) notice::redServer(result->notice);
-}
-
-void CDivine::onCardReply(NetPackage* packet) {
-    // Each card operation answers one request the window waited on.
-    notice::stopWaiting();
-    const uint16_t type = packet->getType();
-    const bool ok = packet->getFlag() == 0;
-    if (ok && (type == b::kSellReply || type == b::kUpgradeStartReply)) refreshGold();
-    sg2d::SGLogDebug("CDivine: reply 0x%04x (flag %u) has no card operation yet", unsigned(type),
-                     unsigned(packet->getFlag()));
 }
 
 // ---- Divining
@@ -443,8 +446,6 @@ void CDivine::onDragStop(qv::UICompoment* target, qv::UICompoment* source) {
         default: return;
     }
 }
-
-void CDivine::actionPerformed(ui::UIComponent*, ui::ActionEvent*) {}
 
 // ---- Card views
 

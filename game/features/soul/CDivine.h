@@ -37,8 +37,12 @@ class UESurfaceNode;
 
 namespace quorvel {
 
+class CCardMegBox;
+class MenuManage;
 class CCardpack;
 class CLicensing;
+class CQuickenUpgradeUI;
+class CSwallowUI;
 class SpriteExt1;
 class TextShow;
 
@@ -65,6 +69,11 @@ public:
     static constexpr const char* kCardEffect = "uieffect/ninghun/%06u/output/scene.xml";
     static constexpr const char* kUpgradeMark = "fonts/zi/name/autoUpdate.png";
     static constexpr const char* kSound = "ninghun";
+    // Text table 6: the upgrade's quote, its end, and the second question.
+    static constexpr int kTextUpgradeQuote = 237, kTextUpgradeDone = 239, kTextUpgradeAgain = 248;
+    // The speed-up question's pop-up id, closed with the speed-up popup.
+    static constexpr int kSpeedUpPopUpId = 14;
+    static constexpr float kCountdownSeconds = 1.0f, kFloatSeconds = 1.5f;
 
     static CDivine* getInstance();
     static CDivine* peekInstance();
@@ -85,6 +94,11 @@ public:
     void updateUpgradeMark(const BloodSoulCard& card);
     void setCardsDraggable(bool draggable);
     void setStrength(int value);
+    // The change text of a card put on (kind 1, rising green) or taken off
+    // (falling red) over canvas "nj".
+    void showFloatingText(int kind, const std::string& text);
+    void tickUpgradeCountdown(float dt);
+    void stopUpgradeCountdown();
 
     CCardpack* getCardPack() const { return cardPack; }
     CLicensing* getWornPanel() const { return wornPanel; }
@@ -103,12 +117,37 @@ public:
     TextShow* getGoldText() const { return goldText; }
     TextShow* getPriceText() const { return priceText; }
     bool isBuilt() const { return surface != nullptr; }
+    // The open child windows; each forgets itself here when it goes.
+    CSwallowUI* getSwallowWindow() const { return swallowWindow; }
+    void clearSwallowWindow(const CSwallowUI* window);
+    CCardMegBox* getDetailBox() const { return detailBox; }
+    void clearDetailBox(const CCardMegBox* box);
+    CQuickenUpgradeUI* getQuickenPopup() const { return quickenPopup; }
+    void clearQuickenPopup(const CQuickenUpgradeUI* popup);
+    int getUpgradeSeconds() const { return upgradeSeconds; }
+    uint32_t getUpgradeValue() const { return upgradeValue; }
+    bool isCountingDown() const { return countingDown; }
 
 private:
     CDivine() = default;
     void onInfo(NetPackage* packet);
     void onDivined(NetPackage* packet);
-    void onCardReply(NetPackage* packet);
+    void onWear(NetPackage* packet);
+    void onWornPush(NetPackage* packet);
+    void onPackPush(NetPackage* packet);
+    void onSold(NetPackage* packet);
+    void onDetail(NetPackage* packet);
+    void onDevourOpen(NetPackage* packet);
+    void onDevoured(NetPackage* packet);
+    void onPackList(NetPackage* packet);
+    void onStateChanged(NetPackage* packet);
+    void onQuote(NetPackage* packet);
+    void onUpgradeStarted(NetPackage* packet);
+    void onStatus(NetPackage* packet);
+    void onSpeedUp(NetPackage* packet);
+    void showStatus(int seconds, const UpgradeStatusResponse& status);
+    // The stack this window stands on, where its child windows go.
+    MenuManage* stack() const;
     void buildLayout();
     void fill(BloodSoulInfoResponse& info);
     void buildFigure();
@@ -141,6 +180,13 @@ private:
     bool singleDivine = false;
     int strength = 0;
     uint32_t fivePrice = 0;
+    CSwallowUI* swallowWindow = nullptr;
+    CCardMegBox* detailBox = nullptr;
+    CQuickenUpgradeUI* quickenPopup = nullptr;
+    int upgradeSeconds = 0;
+    // Sent with the upgrade's start; no reply sets it.
+    uint32_t upgradeValue = 0;
+    bool countingDown = false;
     bool opened = false;
     bool closed = false;
 };

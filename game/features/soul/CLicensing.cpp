@@ -4,6 +4,7 @@
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/soul/CCardpack.h"
+#include "game/features/soul/CSwallowUI.h"
 #include "game/features/soul/CDivine.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
@@ -143,6 +144,8 @@ void CLicensing::updateCard(const BloodSoulCard& card) {
         if (node != nullptr && window != nullptr && window->getCardPack() != nullptr) {
             window->getCardPack()->setLevelText(node, card.level);
         }
+        CSwallowUI* devour = window != nullptr ? window->getSwallowWindow() : nullptr;
+        if (devour != nullptr && window->getPendingOp() != CDivine::kUpgradeRunning) devour->setCard(card, 1);
         return;
     }
 }

@@ -2,12 +2,15 @@
 #include "game/features/items/ItemShow.h"
 #include "game/features/soul/CCardpack.h"
 #include "game/features/soul/CDivine.h"
+#include "game/features/soul/CLicensing.h"
+#include "game/features/soul/CSwallowUI.h"
 #include "game/features/soul/SoulMenu.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/soul/SoulSkill.h"
 #include "game/features/soul/SoulStoneMenu.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/SkillWindowHooks.h"
+#include "game/world/guide/GuideSwallowHook.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/ui/UESurfaceNode.h"
 
@@ -44,6 +47,12 @@ sg2d::SGNode* firstDraggableCard(bool* built) {
     return pack != nullptr ? pack->findFirstDraggableCell(built) : nullptr;
 }
 
+sg2d::SGNode* firstSwallowCard() {
+    CDivine* window = CDivine::peekInstance();
+    CSwallowUI* devour = window != nullptr ? window->getSwallowWindow() : nullptr;
+    return devour != nullptr ? devour->findFirstCardIcon() : nullptr;
+}
+
 bool isItemIcon(sg2d::SGNode* node) { return dynamic_cast<ItemShow*>(node) != nullptr; }
 
 // The soul menu's stone tab and the tower-of-fate frame's page 1.
@@ -66,6 +75,7 @@ void registerSoulFeature() {
     GuideWindows& guide = NewPlayerHelper::windows();
     guide.bloodSoulFirstCard = &firstDraggableCard;
     guide.isItemIcon = &isItemIcon;
+    guide::swallowCardHook() = &firstSwallowCard;
     MenuOpeners::add(skillwindows::kSoulStoneMenu, &makeStonePage);
     hooks.stoneButton = &stoneButton;
 }

@@ -38,6 +38,7 @@
 #include "game/world/GameWorld.h"
 #include "game/world/Unit.h"
 #include "game/world/User.h"
+#include "game/world/guide/GuideSwallowHook.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/world/Monster.h"
 #include "game/world/single/SingleController.h"
@@ -98,6 +99,10 @@ sg2d::SGNode* NewPlayerHelper::findTarget(const GuideAction& a, bool& useParent)
         return n >= 0 && n <= INT32_MAX && w.petCardSelectToggle != nullptr ? w.petCardSelectToggle(int(n)) : nullptr;
     }
     if (kind == "new_blood_soul") return findBloodSoulCard();
+    if (kind == "blood_soul_swallow") {
+        const guide::SwallowCardHook hook = guide::swallowCardHook();
+        return hook != nullptr ? hook() : nullptr;
+    }
     // The world-map, challenge, pet-list and fashion windows: not in this
     // game yet.
     return nullptr;
@@ -447,3 +452,12 @@ void NewPlayerHelper::onReceived(NetPackage* packet) {
 }
 
 }  // namespace quorvel
+
+namespace quorvel::guide {
+
+SwallowCardHook& swallowCardHook() {
+    static SwallowCardHook hook = nullptr;
+    return hook;
+}
+
+}  // namespace quorvel::guide

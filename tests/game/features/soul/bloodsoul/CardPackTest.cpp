@@ -66,7 +66,7 @@ TEST_F(BloodSoulTest, APackTouchAsksByTheCardsStateAndThePendingOperation) {
     window->setPendingOp(CDivine::kDevourOpen);
     window->getCardPack()->setDevourTargetId(9);
     tapPack(0);
-    EXPECT_EQ(only(sentNow(), "610e"), std::vector<std::string>{"610e " + hexId(9) + hexId(1)});
+    EXPECT_TRUE(only(sentNow(), "610e").empty()) << "no devour window, no card to feed";
 }
 
 TEST_F(BloodSoulTest, ATouchWhileCardsFlyOnlySelectsAndOneOnNoCardDoesNothing) {

@@ -1,0 +1,76 @@
+// The sample world's card operations (tools/standin/world_soul.py, written
+// from the wire layouts, not from the client) decode with the client's own
+// readers to their end: details, put on and take off with their pushes,
+// the sale and the locked card's refusal, the lock, the devour window with
+// three candidates and the upgrade offered, the devours, the upgrade's
+// quote, start, status and speed-up.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "game/net/BloodSoulMessages.h"
+#include "game/net/ResponseDecoding.h"
+#include "tests/game/net/StandinDecoding.h"
+
+namespace {
+
+using quorvel::NetPackage;
+
+template <class T>
+bool decodes(NetPackage* p, std::set<std::string>* refusals = nullptr) {
+    std::string text;
+    auto r = quorvel::decodeReply<T>(p, p->getType(), &text);
+    if (!r && refusals != nullptr && p->getFlag() != 0) refusals->insert(text);
+    EXPECT_TRUE(r || p->getFlag() != 0) << std::hex << p->getType();
+    return true;
+}
+
+TEST(CardOpsStandin, EveryAnswerDecodesToItsEnd) {
+    const auto all = nettest::standinAnswers("import world_soul\ninto = world_soul.card_op_replies()\n");
+    std::set<std::string> refusals;
+    size_t candidates = 0;
+    bool offered = false;
+    std::set<uint32_t> statusSeconds;
+    const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
+        using namespace quorvel;
+        namespace b = msg::bloodsoul;
+        switch (p->getType()) {
+            case b::kDetailReply: return decodes<CardDetailResponse>(p);
+            case b::kWearReply: return decodes<CardWearResponse>(p);
+            case b::kWornPush:
+            case b::kPackPush: return decodes<CardPushResponse>(p);
+            case b::kStateReply: return decodes<CardStateResponse>(p);
+            case b::kDevourReply: return decodes<DevourResponse>(p);
+            case b::kQuoteReply: return decodes<UpgradeQuoteResponse>(p);
+            case b::kSellReply:
+            case b::kUpgradeStartReply:
+            case b::kSpeedUpReply:
+                if (p->getFlag() != 0) refusals.insert(Response::readServerMessage(p));
+                return true;
+            case b::kDevourOpenReply: {
+                auto r = decodeReply<DevourOpenResponse>(p, p->getType());
+                EXPECT_TRUE(r);
+                if (r) {
+                    candidates = r->candidateIds.size();
+                    offered = r->upgradeOffered;
+                }
+                return true;
+            }
+            case b::kStatusReply: {
+                auto r = decodeReply<UpgradeStatusResponse>(p, p->getType());
+                EXPECT_TRUE(r);
+                if (r) statusSeconds.insert(r->secondsLeft);
+                return true;
+            }
+            default: return false;
+        }
+    });
+    EXPECT_GE(seen.size(), 10u);
+    EXPECT_EQ(refusals, (std::set<std::string>{"Unlock the card first."}));
+    EXPECT_EQ(candidates, 3u);
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(statusSeconds, (std::set<uint32_t>{0, 90}));
+}
+
+}  // namespace

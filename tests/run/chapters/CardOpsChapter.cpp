@@ -1,0 +1,154 @@
+// The play-through's chapter: the blood-soul cards' operations in the
+// divining window (the character frame's "xuehun" tab, the --soul world):
+// a card's detail box, selling a card after the question, the devour
+// window feeding the Stone card one of its three candidates, and the
+// Stone's timed upgrade quoted, started, counted down in its popup and
+// sped up to its end.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/features/soul/CCardMegBox.h"
+#include "game/features/soul/CCardRECIBox.h"
+#include "game/features/soul/CCardpack.h"
+#include "game/features/soul/CDivine.h"
+#include "game/features/soul/CQuickenUpgradeUI.h"
+#include "game/features/soul/CSwallowUI.h"
+#include "game/ui/Action.h"
+#include "game/ui/ChildMenuUI.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UESurfaceNode.h"
+#include "tests/run/PlayChapter.h"
+
+namespace {
+
+using namespace runtest;
+using quorvel::CDivine;
+
+CDivine* divining() { return CDivine::peekInstance(); }
+
+size_t packCards() {
+    CDivine* w = divining();
+    return w != nullptr && w->getCardPack() != nullptr ? w->getCardPack()->getCards().size() : 0;
+}
+
+quorvel::PopUpUI* shownPopUp() {
+    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+    return node != nullptr ? node->getShownPopUp() : nullptr;
+}
+
+std::string shownOk() {
+    quorvel::PopUpUI* p = shownPopUp();
+    return p != nullptr && p->getOkAction() != nullptr ? p->getOkAction()->getCommand() : "";
+}
+
+TEST_F(PlayThroughRunTest, TheBloodSoulCardsDetailSaleDevourAndUpgrade) {
+    // A tap on the pack's cell of a slot, on a pop-up's OK; the detail box a
+    // cell's tap opens.
+    auto tapCell = [this](int slot) {
+        ui::UEPCanvas* cell = divining()->getCardPack()->cellOf(slot);
+        if (cell != nullptr) play->tapAt(PlaySession::viewPointOf(cell));
+    };
+    auto tapOk = [this] {
+        if (quorvel::PopUpUI* p = shownPopUp()) play->tapAt(PlaySession::viewPointOf(p->getOkButton()));
+    };
+    auto openDetail = [&](int slot) {
+        tapCell(slot);
+        EXPECT_TRUE(answered([] { return divining()->getDetailBox() != nullptr; })) << "the detail box";
+        return divining()->getDetailBox();
+    };
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--soul " + std::string(kRoadWorldFlags)));
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
+    ASSERT_TRUE(answered([] { return frameWindow() != nullptr; })) << "the character frame";
+    still(20);
+    ASSERT_TRUE(play->tap("xuehun", frameWindow()));
+    ASSERT_TRUE(answered([] { return divining() != nullptr && divining()->isBuilt() && packCards() == 9; }));
+    still(30);
+
+    // The Stone's detail box: put on, devour, sell and lock.
+    stepName("card-detail");
+    quorvel::CCardMegBox* box = openDetail(0);
+    ASSERT_NE(box, nullptr);
+    still(30);
+    shot("card-detail");
+    ASSERT_TRUE(play->tap("close", box));
+    ASSERT_TRUE(answered([] { return divining()->getDetailBox() == nullptr; }));
+
+    // The Tide sold after the question; the box goes with it.
+    stepName("card-sale");
+    box = openDetail(5);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(play->tap("chushou", box));
+    ASSERT_TRUE(answered([] {
+        quorvel::MenuManage* stack = divining()->getMenuManage();
+        return stack != nullptr && dynamic_cast<quorvel::CCardRECIBox*>(stack->getCurrentMenu()) != nullptr;
+    })) << "the sale's question";
+    still(30);
+    shot("card-sale");
+    quorvel::MenuController* question = divining()->getMenuManage()->getCurrentMenu();
+    ASSERT_NE(dynamic_cast<quorvel::CCardRECIBox*>(question), nullptr);
+    ASSERT_TRUE(play->tap("but0", question));
+    ASSERT_TRUE(answered([] { return packCards() == 8 && divining()->getDetailBox() == nullptr &&
+                                     divining()->getPendingOp() == CDivine::kIdle; }))
+        << "sold: the box closed, the push settled the sale";
+
+    // The Stone feeds on the Spark in the devour window.
+    stepName("card-devour");
+    box = openDetail(0);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(play->tap("but1", box));
+    ASSERT_TRUE(answered([] { return divining()->getSwallowWindow() != nullptr; })) << "the devour window";
+    still(30);
+    shot("card-devour");
+    quorvel::CSwallowUI* devour = divining()->getSwallowWindow();
+    ASSERT_NE(devour->cellOf(7), nullptr);
+    play->tapAt(PlaySession::viewPointOf(devour->cellOf(7)));
+    ASSERT_TRUE(answered([] {
+        quorvel::CSwallowUI* w = divining()->getSwallowWindow();
+        ui::UEPCanvas* sum = w != nullptr ? w->getSurface()->findCanvas("expimage") : nullptr;
+        // The fresh detail floats the sum: the picture waits for it.
+        return w != nullptr && w->getCards().size() == 7 && w->getCard().exp == 40 && w->getGainedExp() == 30 &&
+               sum != nullptr && sum->getChildrenCount() > 0;
+    })) << "the Spark devoured, the Stone's experience grown, its detail asked again";
+    still(20);
+    shot("card-devour-fed");
+
+    // The upgrade: quoted, asked twice, started; then its popup.
+    stepName("card-upgrade");
+    ASSERT_TRUE(play->tap("but7", devour));
+    ASSERT_TRUE(answered([] { return shownOk() == "ok"; })) << "the quote";
+    still(20);
+    shot("card-upgrade-quote");
+    tapOk();
+    ASSERT_TRUE(answered([] { return shownOk() == "erci"; })) << "the second question";
+    tapOk();
+    ASSERT_TRUE(answered([] { return divining()->getSwallowWindow() == nullptr && packCards() == 7; }))
+        << "the devour window closed";
+    ASSERT_TRUE(answered([] {
+        const auto& cards = divining()->getCardPack()->getCards();
+        return !cards.empty() && cards.front().state == quorvel::BloodSoulCard::kStateUpgrading;
+    })) << "the Stone upgrading";
+    tapCell(0);
+    ASSERT_TRUE(answered([] { return divining()->getQuickenPopup() != nullptr; })) << "the countdown popup";
+    still(30);
+    shot("card-upgrade");
+    quorvel::CQuickenUpgradeUI* popup = divining()->getQuickenPopup();
+    ASSERT_TRUE(play->tap("but1", popup));
+    ASSERT_TRUE(answered([] { return shownOk() == "QuickenConfirm"; })) << "the speed-up's question";
+    tapOk();
+    ASSERT_TRUE(answered([] { return shownOk() == "finish"; }, 120)) << "sped up to its end";
+    EXPECT_EQ(divining()->getQuickenPopup(), nullptr);
+    still(20);
+    shot("card-upgrade-done");
+    tapOk();
+    ASSERT_TRUE(answered([] { return shownPopUp() == nullptr; }));
+
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the character frame"));
+    EXPECT_EQ(CDivine::peekInstance(), nullptr);
+}
+
+}  // namespace
