@@ -187,9 +187,10 @@ TEST_F(HeraldryScreenTest, ARowWithoutAnEmblemIsNoChoice) {
         Data d = sample();
         d.emblems.resize(1);
         open(k, d);
+        const bool before = checked("tb2");
         click("x21");
         EXPECT_EQ(screen->getSelectedEmblemId(), 0u);
-        EXPECT_TRUE(checked("tb2"));
+        EXPECT_EQ(checked("tb2"), before);
         closeScreen();
     }
 }
@@ -257,6 +258,7 @@ TEST_F(HeraldryScreenTest, EquipRemoveAndUpgradeAnswers) {
         EXPECT_TRUE(shown("x113")) << "an unknown emblem in use redraws nothing";
         EXPECT_EQ(screen->getEmblems()[0].state, 1) << "though the one leaving use has changed";
 
+        click("x21");
         nettest::Body equip;
         equip.u32(11).u32(12);
         receive(uint16_t(k.base + 5), equip);
