@@ -16,8 +16,9 @@ ROW_Y = [150, 236, 322]
 ROW_H = 80
 SMALL = "Arial,13,0"
 
-# Emblem picture n: (word, colour); both stand-ins use 1 to 3.
-EMBLEMS = {1: ("FANG", (190, 90, 60)), 2: ("WING", (70, 140, 200)), 3: ("EYE", (150, 110, 200))}
+# Emblem picture n: (word, colour); both stand-ins use 2 to 4 (the skills
+# module's 1 is the detail window's large one).
+EMBLEMS = {2: ("FANG", (190, 90, 60)), 3: ("WING", (70, 140, 200)), 4: ("EYE", (150, 110, 200))}
 # Tab picture n: (word, colour).
 TABS = {1: ("I", (200, 120, 60)), 2: ("II", (80, 150, 110)), 3: ("III", (120, 100, 190)),
         4: ("IV", (180, 80, 120)), 5: ("V", (90, 130, 170))}
@@ -32,7 +33,8 @@ def row(mc, n, y):
     row), the tap target over it, and its pictures and labels."""
     s = str(n)
     return [
-        mc.el("UEToggleButton", "tb" + s, 20, y, 560, ROW_H - 6, "ff3a5a80", down="ff222c3c", focus=False),
+        mc.el("UEToggleButton", "tb" + s, 20, y, 560, ROW_H - 6, "ff3a5a80", down="ff222c3c", focus=False,
+              isChecked="true"),
         mc.canvas("x%s1" % s, 20, y, 560, ROW_H - 6, None, [
             mc.canvas(s + "2", 8, 6, 62, 62, "ff101820", focus=False),
             mc.image("x%s3" % s, 8, 6, 62, 62, "a0000000", childs=[

@@ -181,14 +181,14 @@ RESET_REFUSED = 17
 AVATAR_TABS = [(7101, 1), (7102, 2)]
 NORMAL_TABS = [(101, 3), (201, 4)]
 EMBLEMS = [
-    (11, "Fang", 1, 2, 0, "Bites <f color=\"ff70e070\">+12%</f> deeper.", 2, 5, 120, 3600),
-    (12, "Wing", 2, 1, 0, "Moves a little faster.", 1, 5, 80, 1800),
-    (13, "Eye", 3, 0, 30, "Sees through hiding foes.", 0, 5, 0, 0),
+    (11, "Fang", 2, 2, 0, "Bites <f color=\"ff70e070\">+12%</f> deeper.", 2, 5, 120, 3600),
+    (12, "Wing", 3, 1, 0, "Moves a little faster.", 1, 5, 80, 1800),
+    (13, "Eye", 4, 0, 30, "Sees through hiding foes.", 0, 5, 0, 0),
 ]
 EMBLEM_COOLDOWN = 65
 EMBLEM_CAPTION = "Emblem power"
 EMBLEM_TIP = ("Roar of the Pack", 7, "Every emblem fitted adds to the roar's reach.")
-UPGRADED = (12, "Wing", 2, 1, 0, "Moves faster still.", 2, 5, 95, 2400)
+UPGRADED = (12, "Wing", 3, 1, 0, "Moves faster still.", 2, 5, 95, 2400)
 UPGRADE_TOTALS = (3, 7200)
 
 

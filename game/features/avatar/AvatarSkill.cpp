@@ -1,11 +1,14 @@
 #include "game/features/avatar/AvatarSkill.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/graphics/GraphicsDefs.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/UserData.h"
+#include "game/features/avatar/AvatarMenuUI.h"
 #include "game/features/avatar/AvatarSkillDetail.h"
 #include "game/net/AvatarMessages.h"
 #include "game/net/HeraldryData.h"
@@ -25,6 +28,7 @@
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
+#include "game/ui/UEPToggleButton.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
@@ -51,6 +55,15 @@ constexpr int kWhite = 0xffffff;
 constexpr const char* kSelected = "skillSelected";
 constexpr float kBadgeX = 50;
 constexpr float kBadgeY = -3;
+constexpr float kTabGap = 4;
+
+// The lowest and highest world y of a node's box.
+std::pair<float, float> worldSpan(sg2d::SGNode* node) {
+    const sg2d::SGSize size = node->getContentSize();
+    const float a = node->convertToWorldSpace(sg2d::SGPoint(0, 0)).y;
+    const float b = node->convertToWorldSpace(sg2d::SGPoint(0, size.height)).y;
+    return {std::min(a, b), std::max(a, b)};
+}
 
 std::string slotName(const char* stem, int n) { return stem + std::to_string(n); }
 
@@ -178,6 +191,7 @@ bool AvatarSkill::loadLayout() {
     if (ui::UEPCanvas* body = surface->findCanvas("totalcontainers")) {
         body->setTouchEnabled(false);
     }
+    keepFrameTabsClear();
     if (ui::UEPButton* emblems = surface->findButton("wenzhang")) {
         if (BackLog* badge = BackLog::create(msg::avatar::kEmblemBadgeKind)) {
             badge->setPosition(sg2d::SGPoint(kBadgeX, kBadgeY));
@@ -185,6 +199,30 @@ bool AvatarSkill::loadLayout() {
         }
     }
     return true;
+}
+
+void AvatarSkill::keepFrameTabsClear() {
+    // The tree's layout is the skill window's, drawn for the character
+    // frame, whose tabs stand above it; in the avatar frame it would cover
+    // the tab strip, so it moves down below it.
+    AvatarMenuUI* frame = AvatarMenuUI::getInstance();
+    ui::UEPToggleButton* tab =
+        frame != nullptr && frame->getSurface() != nullptr ? frame->getSurface()->findToggleButton(AvatarMenuUI::kSkillsTab)
+                                                           : nullptr;
+    qv_uiedit::UEComponent* body = surface->findComponent("totalcontainers");
+    if (tab == nullptr || body == nullptr) {
+        return;
+    }
+    const float tabBottom = worldSpan(tab).first;
+    const float bodyTop = worldSpan(body).second;
+    sg2d::SGNode* parent = surface->getParent();
+    if (parent == nullptr || bodyTop <= tabBottom - kTabGap) {
+        return;
+    }
+    // Down in world space, whichever way the page's own axes run.
+    const sg2d::SGPoint here = parent->convertToWorldSpace(surface->getPosition());
+    surface->setPosition(
+        parent->convertToNodeSpace(sg2d::SGPoint(here.x, here.y - (bodyTop - tabBottom + kTabGap))));
 }
 
 void AvatarSkill::refreshSkillTree() {

@@ -59,6 +59,7 @@ public:
 private:
     AvatarSkill();
     bool loadLayout();
+    void keepFrameTabsClear();
     void hideSlots();
     void drawSkill(const Skill& skill, size_t index);
     void confirmReset();

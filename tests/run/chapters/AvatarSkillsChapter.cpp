@@ -22,6 +22,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/hud/MailRepair.h"
@@ -65,8 +66,10 @@ TEST_F(PlayThroughRunTest, TheAvatarSkillsAndTheEmblems) {
     ASSERT_TRUE(answered([] { return selection() != nullptr && selection()->getRowCount() == 3; }));
     play->tapAt(PlaySession::viewPointOf(selection()->getRow(1)));
     ASSERT_TRUE(play->runUntil([] { return selection()->getSelectedCode() == 13; }, 60));
+    still(30);
     ASSERT_TRUE(play->tap("hsqd", selection()));
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr; }, 60));
+    still(30);
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::avatar::kProfSelect));
     ASSERT_TRUE(answered([] { return AvatarMenuUI::getInstance() != nullptr; }, 120)) << "the frame";
@@ -109,6 +112,7 @@ TEST_F(PlayThroughRunTest, TheAvatarSkillsAndTheEmblems) {
     ASSERT_TRUE(play->tap("close", quorvel::AvatarSkillHeraldry::getInstance()));
     ASSERT_TRUE(play->waitForPacket(0x7410)) << "the detail asked again";
     ASSERT_TRUE(play->runUntil([] { return quorvel::AvatarSkillHeraldry::getInstance() == nullptr; }, 60));
+    ASSERT_TRUE(answered([] { return !quorvel::TopMessage::getInstance()->isWaiting(); })) << "Roar's record again";
     still(10);
     ASSERT_TRUE(play->tap("close", quorvel::AvatarSkillDetail::getInstance()));
     ASSERT_TRUE(play->runUntil([] { return quorvel::AvatarSkillDetail::getInstance() == nullptr; }, 60));
@@ -116,8 +120,11 @@ TEST_F(PlayThroughRunTest, TheAvatarSkillsAndTheEmblems) {
     ASSERT_TRUE(play->runUntil([] { return AvatarMenuUI::getInstance() == nullptr; }, 60)) << "the frame closed";
     still(20);
 
-    // The normal skills' emblems from the skill window.
-    ASSERT_TRUE(play->tap("jiantou"));
+    // The normal skills' emblems from the character frame's skill tab.
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
+    ASSERT_TRUE(answered([] { return frameWindow() != nullptr; })) << "the character frame";
+    still(20);
+    ASSERT_TRUE(play->tap("skillbutton", frameWindow()));
     ASSERT_TRUE(answered([] { return skillTree() != nullptr && skillTree()->getSurface() != nullptr; }));
     still(20);
     ASSERT_TRUE(play->tap("wenzhang", skillTree()));
@@ -126,7 +133,7 @@ TEST_F(PlayThroughRunTest, TheAvatarSkillsAndTheEmblems) {
     shot("avatarskills-normal-emblems");
     ASSERT_TRUE(play->tap("close", quorvel::SkillHeraldry::getInstance()));
     ASSERT_TRUE(play->runUntil([] { return quorvel::SkillHeraldry::getInstance() == nullptr; }, 60));
-    ASSERT_TRUE(play->tap("close", frameWindow()));
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the character frame"));
     still(20);
 }
 
