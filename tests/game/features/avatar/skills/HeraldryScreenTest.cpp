@@ -11,6 +11,7 @@
 #include "game/features/avatar/AvatarSkillDetail.h"
 #include "game/features/skills/SkillDetail.h"
 #include "game/features/skills/SkillHeraldryInfo.h"
+#include "game/features/skills/SkillMenu.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
@@ -371,6 +372,40 @@ TEST_F(HeraldryScreenTest, TheTipShowsTheOpenersIconAndTheNumberInDecimal) {
         }
         closeScreen();
     }
+}
+
+TEST_F(HeraldryScreenTest, TheSkillWindowsAnswerOpensTheNormalScreenOnceAndRefreshesIt) {
+    auto* page = quorvel::SkillMenu::create();
+    hudStack()->addMenu(page, 0);
+    frames(1);
+    receive(0x3301, skillstest::listBody(1, {{skillstest::TreeSkill{}}}));
+    frames(1);
+    page->onComponentClicked("wenzhang", nullptr);
+    Data d = sample();
+    d.tabs = {{101, 1}, {201, 2}};
+    d.current = 101;
+    receive(0x3321, avatarskillstest::dataBody(d));
+    frames(1);
+    quorvel::SkillHeraldry* opened = quorvel::SkillHeraldry::getInstance();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(hudStack()->getCurrentMenu(), opened);
+    EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
+    d.current = 201;
+    receive(0x3321, avatarskillstest::dataBody(d));
+    frames(1);
+    EXPECT_EQ(quorvel::SkillHeraldry::getInstance(), opened);
+    EXPECT_EQ(opened->getCurrentSkillId(), 201u);
+    EXPECT_EQ(opened->getPreviousMenu(), page) << "one screen over the skill window";
+    EXPECT_EQ(quorvel::AvatarSkillHeraldry::getInstance(), nullptr);
+    // A damaged answer opens nothing and ends the wait.
+    opened->close();
+    frames(2);
+    quorvel::notice::startWaiting(nullptr);
+    nettest::PacketPtr cut = nettest::reply(0x3321, avatarskillstest::dataBody(d).prefix(9));
+    quorvel::SendHandler::dispatch(cut.get());
+    frames(1);
+    EXPECT_EQ(quorvel::SkillHeraldry::getInstance(), nullptr);
+    EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
 }
 
 }  // namespace
