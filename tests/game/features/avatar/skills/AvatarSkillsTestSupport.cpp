@@ -1,5 +1,10 @@
 #include "tests/game/features/avatar/skills/AvatarSkillsTestSupport.h"
 
+#include "game/features/skills/SkillHeraldry.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/ui/SkillWindowHooks.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UEPToggleButton.h"
 #include "tests/game/ui/hud/HudTestSupport.h"
 #include "tests/support/qv/TestPackWriter.h"
 
@@ -111,6 +116,63 @@ void AvatarSkillsTest::SetUp() {
                                                      unittest::solidPng(64, 40, 40, 40, 40)));
     }
     quorvel::UITextLookup::set(&texts);
+}
+
+quorvel::HeraldryScreen* HeraldryScreenTest::instance(const Kind& k) {
+    return k.avatar ? static_cast<quorvel::HeraldryScreen*>(quorvel::AvatarSkillHeraldry::getInstance())
+                    : static_cast<quorvel::HeraldryScreen*>(quorvel::SkillHeraldry::getInstance());
+}
+
+quorvel::HeraldryScreen* HeraldryScreenTest::open(const Kind& k, const Data& d) {
+    deliver(k, d);
+    frames(1);
+    screen = instance(k);
+    forget();
+    return screen;
+}
+
+void HeraldryScreenTest::deliver(const Kind& k, const Data& d) {
+    nettest::PacketPtr p = nettest::reply(uint16_t(k.base + 1), dataBody(d));
+    quorvel::ReplyHolder<quorvel::HeraldryData> data =
+        quorvel::decodeReply<quorvel::HeraldryData>(p.get(), uint16_t(k.base + 1));
+    ASSERT_TRUE(data);
+    quorvel::MenuArgs args;
+    args.reply = quorvel::MenuArgs::holdReply(data.release());
+    quorvel::MenuOpeners::open(hudStack(),
+                               k.avatar ? quorvel::skillwindows::kAvatarSkillEmblem : quorvel::MenuOpeners::kSkillEmblem,
+                               args);
+}
+
+void HeraldryScreenTest::closeScreen() {
+    if (screen != nullptr) screen->close();
+    frames(2);
+    screen = nullptr;
+}
+
+ui::UESurfaceNode* HeraldryScreenTest::s() { return screen->getSurface(); }
+
+bool HeraldryScreenTest::shown(const std::string& name) {
+    qv_uiedit::UEComponent* c = s()->findComponent(name);
+    return c != nullptr && c->isVisible();
+}
+
+std::string HeraldryScreenTest::text(const std::string& name) { return s()->findLabel(name)->getText(); }
+
+void HeraldryScreenTest::click(const std::string& name) { screen->onComponentClicked(name, s()->findComponent(name)); }
+
+void HeraldryScreenTest::tapToggle(const std::string& name) {
+    ui::UEPToggleButton* t = s()->findToggleButton(name);
+    t->setChecked(!t->isChecked());
+    screen->onComponentClicked(name, t);
+}
+
+bool HeraldryScreenTest::checked(const std::string& name) { return s()->findToggleButton(name)->isChecked(); }
+
+Data HeraldryScreenTest::sample(uint32_t cooldown) {
+    Data d;
+    d.cooldown = cooldown;
+    d.emblems = threeEmblems();
+    return d;
 }
 
 }  // namespace avatarskillstest

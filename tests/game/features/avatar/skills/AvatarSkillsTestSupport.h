@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "game/net/HeraldryData.h"
+
+namespace quorvel {
+class HeraldryScreen;
+}
 #include "tests/game/features/skills/SkillsTestSupport.h"
 
 namespace avatarskillstest {
@@ -51,6 +55,32 @@ std::string texts(int table, int id);
 class AvatarSkillsTest : public skillstest::SkillsTest {
 protected:
     void SetUp() override;
+};
+
+// The emblem screens' cases run on both classes.
+struct Kind {
+    bool avatar;
+    uint16_t base;  // 0x3320 or 0x7420
+};
+inline constexpr Kind kKinds[] = {{false, 0x3320}, {true, 0x7420}};
+
+class HeraldryScreenTest : public AvatarSkillsTest {
+protected:
+    quorvel::HeraldryScreen* instance(const Kind& k);
+    // Through the opener, as the skill window and the avatar tree hand it.
+    quorvel::HeraldryScreen* open(const Kind& k, const Data& d);
+    void deliver(const Kind& k, const Data& d);
+    void closeScreen();
+    ui::UESurfaceNode* s();
+    bool shown(const std::string& name);
+    std::string text(const std::string& name);
+    void click(const std::string& name);
+    // A tap flips a toggle before the click reaches the screen.
+    void tapToggle(const std::string& name);
+    bool checked(const std::string& name);
+    static Data sample(uint32_t cooldown = 0);
+
+    quorvel::HeraldryScreen* screen = nullptr;
 };
 
 }  // namespace avatarskillstest
