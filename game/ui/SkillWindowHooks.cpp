@@ -7,6 +7,11 @@ SkillDetailHooks& skillDetailHooks() {
     return hooks;
 }
 
+SkillTreeHooks& skillTreeHooks() {
+    static SkillTreeHooks hooks;
+    return hooks;
+}
+
 SoulMenuHooks& soulMenuHooks() {
     static SoulMenuHooks hooks;
     return hooks;

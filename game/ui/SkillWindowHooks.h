@@ -12,8 +12,11 @@
 // Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "game/net/SkillListReponse.h"
 
 namespace sg2d {
 class SGNode;
@@ -25,6 +28,7 @@ class UIScrollView;
 
 namespace ui {
 class UESurfaceNode;
+class UEPCanvas;
 }
 
 namespace quorvel {
@@ -38,6 +42,14 @@ inline constexpr const char* kSkillDetail = "SkillDetail";
 inline constexpr const char* kSoulSkillDetail = "SkillDetailForSoulSkill";  // numbers: soul skill id
 // The soul menu's stone page (made as a page, not stacked).
 inline constexpr const char* kSoulStoneMenu = "SoulStoneMenu";
+// The avatar skill emblems; reply: the HeraldryData of 0x7421 (an open
+// screen reads it instead of a second one opening).
+inline constexpr const char* kAvatarSkillEmblem = "AvatarSkillHeraldry";
+// The prerequisite lines in a tree's "background".
+inline constexpr int kTreeLineTag = 10002;
+// The action buttons of a detail window: upgrade, the confirmed operation
+// (reset), learn, shortcut and the soul kinds.
+inline constexpr int kActionKinds = 8;
 }  // namespace skillwindows
 
 struct SkillDetailHooks {
@@ -52,6 +64,29 @@ struct SkillDetailHooks {
     // that window for its skill again.
     bool (*isSoulSkillDetail)(MenuController* window) = nullptr;
     void (*refreshSoulSkill)(MenuController* window) = nullptr;
+    // The offered kinds' buttons into the canvas "wk" of a detail layout,
+    // after removing the previous build's; gives how many were cloned.
+    int (*placeActionButtons)(ui::UESurfaceNode* surface, int previousCount,
+                              const bool offered[skillwindows::kActionKinds]) = nullptr;
+    // A record's emblem box ("wz2" to "wz7").
+    void (*drawEmblem)(ui::UESurfaceNode* surface, const SkillInfoReponse* record) = nullptr;
+    // Whether the avatar skill detail window is open (filled by the avatar
+    // feature, for the avatar emblem screen's close).
+    bool (*avatarDetailOpen)() = nullptr;
+};
+
+// The skill tree's drawing, lent to the avatar skill tree by the skills
+// feature.
+struct SkillTreeHooks {
+    // The prerequisite line from before's slot to skill's, in "background"
+    // (tag skillwindows::kTreeLineTag); nothing unless both share a row or
+    // a column.
+    void (*drawConnector)(ui::UESurfaceNode* surface, const SkillListReponse::Skill& skill,
+                          const SkillListReponse::Skill& before) = nullptr;
+    // The covers over the rows not open yet and their notices, by the last
+    // group's size.
+    void (*drawLocks)(ui::UESurfaceNode* surface, size_t lastGroupSize, uint16_t secondRowValue,
+                      uint16_t thirdRowValue) = nullptr;
 };
 
 struct SoulMenuHooks {
@@ -74,6 +109,7 @@ struct TowerFrameHooks {
 };
 
 SkillDetailHooks& skillDetailHooks();
+SkillTreeHooks& skillTreeHooks();
 SoulMenuHooks& soulMenuHooks();
 TowerFrameHooks& towerFrameHooks();
 

@@ -29,6 +29,31 @@ Written from the wire layouts of the avatar messages:
                            an owned code, 0 for another
   0x7306 change form    -> 0x7307: u8 2; 0x7338: the role, u8 2, u8 13;
                            0x7329: u32 FORM_SECONDS
+
+The avatar skill tree, its detail and the emblem screens:
+  0x7400 skill list     -> 0x7401: u16 counter, u8 2 groups (u8 id, name,
+                           u16 counter, u8, u8, u8 n, n x (u8 row, u8 column,
+                           u32 id, name, u16 icon, u8 level, u8 highest, u8
+                           available, u8 marked, u32 prerequisite, u8
+                           levelled)), u16 tier 2, u16 tier 3: the last group
+                           of six skills leaves the third row covered
+  0x7410 u32 skill      -> 0x7411: that skill's record (the full skill
+                           record), 7101 with its emblem set
+  0x7402 learn          -> 0x7403: accepted the first time, result 3 after
+  0x740e reset all      -> 0x740f: refused with result 17
+  0x7420 u32 skill      -> 0x7421: the emblem data: u16 2 tabs (u32 skill,
+                           u16 picture), u32 current skill (the asked tab's,
+                           else the first), name, u16 icon, caption, u16
+                           value, text, u32 cooldown 65, u16 3 emblems (u32
+                           id, name, u32 picture, u8 state 2, 1, 0, u32
+                           unlock, description, u8 level, u8 highest, u32
+                           value, u32 seconds)
+  0x3320 u32 skill      -> 0x3321: the same for the normal skills 101, 201
+  0x7422 u32 skill      -> 0x7423: title, u8 number, text
+  0x7424 skill, emblem  -> 0x7425: u32 11 leaves use, u32 12 now in use
+  0x7428 skill, emblem  -> 0x7429: emblem 12 at level 2, u32 cooldown 65,
+                           u32 0, u8 value, text, u32 total, u32 seconds
+  0x742a finish         -> 0x742b: empty
 """
 
 import world
@@ -129,6 +154,121 @@ def form_answers():
             world.success("0x7329", [{"u32": FORM_SECONDS}])]
 
 
+# (group id, name, counter, [skills]); a skill is (row, column, id, name,
+# icon, level, highest, available, marked, prerequisite, levelled).
+AVATAR_GROUPS = [
+    (1, "Beast", 9, [
+        (0, 0, 7101, "Roar", 21, 2, 3, 1, 0, 0, 1),
+        (0, 2, 7102, "Claw", 22, 0, 3, 1, 1, 0, 1),
+        (0, 1, 7103, "Hide", 23, 0, 3, 0, 0, 7101, 1),
+    ]),
+    (2, "Moon", 4, [
+        (1, 0, 7201, "Howl", 24, 3, 3, 0, 0, 0, 1),
+        (1, 2, 7202, "Fury", 25, 0, 3, 0, 0, 0, 1),
+        (1, 1, 7203, "Lunge", 26, 1, 3, 1, 0, 7201, 1),
+        (0, 4, 7204, "Stalk", 22, 0, 5, 1, 0, 0, 1),
+        (1, 4, 7205, "Pounce", 23, 0, 5, 0, 0, 7204, 1),
+        (0, 5, 7206, "Wild", 24, 0, 1, 0, 0, 0, 0),
+    ]),
+]
+AVATAR_COUNTER = 5
+AVATAR_TIERS = (20, 30)
+AVATAR_SKILLS = {s[2]: s for _g, _n, _c, skills in AVATAR_GROUPS for s in skills}
+AVATAR_ABOUT = "The avatar's beast strength, shaped into one art."
+RESET_REFUSED = 17
+# The emblem screens: the tabs (skill, picture) and the emblems (id, name,
+# picture, state, unlock value, description, level, highest, value, seconds).
+AVATAR_TABS = [(7101, 1), (7102, 2)]
+NORMAL_TABS = [(101, 3), (201, 4)]
+EMBLEMS = [
+    (11, "Fang", 2, 2, 0, "Bites <f color=\"ff70e070\">+12%</f> deeper.", 2, 5, 120, 3600),
+    (12, "Wing", 3, 1, 0, "Moves a little faster.", 1, 5, 80, 1800),
+    (13, "Eye", 4, 0, 30, "Sees through hiding foes.", 0, 5, 0, 0),
+]
+EMBLEM_COOLDOWN = 65
+EMBLEM_CAPTION = "Emblem power"
+EMBLEM_TIP = ("Roar of the Pack", 7, "Every emblem fitted adds to the roar's reach.")
+UPGRADED = (12, "Wing", 3, 1, 0, "Moves faster still.", 2, 5, 95, 2400)
+UPGRADE_TOTALS = (3, 7200)
+
+
+def avatar_tree():
+    body = [{"u16": AVATAR_COUNTER}, {"u8": len(AVATAR_GROUPS)}]
+    for gid, name, counter, skills in AVATAR_GROUPS:
+        body += [{"u8": gid}, {"str": name}, {"u16": counter}, {"u8": 0}, {"u8": 0}, {"u8": len(skills)}]
+        for row, col, sid, sname, icon, level, top, avail, mark, before, levelled in skills:
+            body += [{"u8": row}, {"u8": col}, {"u32": sid}, {"str": sname}, {"u16": icon}, {"u8": level},
+                     {"u8": top}, {"u8": avail}, {"u8": mark}, {"u32": before}, {"u8": levelled}]
+    return body + [{"u16": AVATAR_TIERS[0]}, {"u16": AVATAR_TIERS[1]}]
+
+
+def avatar_record(skill):
+    """A skill's full record; 7101 carries its emblem set."""
+    _r, _c, sid, name, icon, level, top, avail, _m, before, levelled = AVATAR_SKILLS[skill]
+    before_name = AVATAR_SKILLS[before][3] if before else ""
+    emblem = ([{"u8": 1}, {"str": "Emblem"}, {"u8": 1}, {"u8": 1}, {"u32": 1}, {"str": "Fang"}, {"u8": 2}]
+              if skill == 7101 else [{"u8": 0}])
+    return ([{"str": name}, {"str": AVATAR_ABOUT}, {"str": before_name}, {"u8": 1}, {"u8": 2 if before else 0},
+             {"str": ""}, {"u8": 0}, {"u8": 0}, {"u16": 15}, {"u16": 25}, {"u16": 0},
+             {"u8": 6}, {"u8": 0}, {"u8": 3}, {"u8": 0}, {"u8": 0},
+             {"u16": 1}, {"str": "Damage: 130% of attack"}, {"u16": 1}, {"str": "Strikes the nearest foe"},
+             {"u16": 1}, {"str": "Next level: 150% of attack"},
+             {"u8": 0}, {"u8": level}, {"u8": top}, {"u8": 1 if levelled else 0}, {"u32": sid}, {"u16": icon},
+             {"u8": levelled}, {"u8": 1}] + emblem)
+
+
+def emblem_fields(e):
+    eid, name, picture, state, unlock, text, level, top, value, seconds = e
+    return [{"u32": eid}, {"str": name}, {"u32": picture}, {"u8": state}, {"u32": unlock}, {"str": text},
+            {"u8": level}, {"u8": top}, {"u32": value}, {"u32": seconds}]
+
+
+def emblem_data(tabs, current, name, icon):
+    body = [{"u16": len(tabs)}]
+    for sid, picture in tabs:
+        body += [{"u32": sid}, {"u16": picture}]
+    body += [{"u32": current}, {"str": name}, {"u16": icon}, {"str": EMBLEM_CAPTION}, {"u16": 40},
+             {"str": name + " grows with every emblem."}, {"u32": EMBLEM_COOLDOWN}, {"u16": len(EMBLEMS)}]
+    for e in EMBLEMS:
+        body += emblem_fields(e)
+    return body
+
+
+def emblem_answers(kind, tabs, names):
+    """The data for the asked tab's skill, else (0 or another id) the
+    first tab's."""
+    asked = [sid.to_bytes(4, "little").hex() for sid, _p in tabs]
+    out = [world.success(kind, emblem_data(tabs, sid, *names[sid]), if_body=h) for (sid, _p), h in zip(tabs, asked)]
+    first = tabs[0][0]
+    out.append(world.success(kind, emblem_data(tabs, first, *names[first]), unless_body=asked))
+    return out
+
+
+def normal_emblems():
+    """The normal skills' emblems (0x3321), for world_skills."""
+    return emblem_answers("0x3321", NORMAL_TABS, {101: ("Slash", 1), 201: ("Spark", 5)})
+
+
+def avatar_skill_replies():
+    names = {sid: (AVATAR_SKILLS[sid][3], AVATAR_SKILLS[sid][4]) for sid, _p in AVATAR_TABS}
+    upgraded = emblem_fields(UPGRADED) + [{"u32": EMBLEM_COOLDOWN}, {"u32": 0}, {"u8": 44},
+                                          {"str": "Roar grows with every emblem."},
+                                          {"u32": UPGRADE_TOTALS[0]}, {"u32": UPGRADE_TOTALS[1]}]
+    return {
+        "0x7400": [world.success("0x7401", avatar_tree())],
+        "0x7410": [world.success("0x7411", avatar_record(sid), if_body=sid.to_bytes(4, "little").hex())
+                   for sid in AVATAR_SKILLS],
+        "0x7402": [world.success("0x7403", on_first=True),
+                   world.success("0x7403", [{"str": "Already learned."}], 3, after_first=True)],
+        "0x740e": [world.success("0x740f", [], RESET_REFUSED)],
+        "0x7420": emblem_answers("0x7421", AVATAR_TABS, names),
+        "0x7422": [world.success("0x7423", [{"str": EMBLEM_TIP[0]}, {"u8": EMBLEM_TIP[1]}, {"str": EMBLEM_TIP[2]}])],
+        "0x7424": [world.success("0x7425", [{"u32": 11}, {"u32": 12}])],
+        "0x7428": [world.success("0x7429", upgraded)],
+        "0x742a": [world.success("0x742b")],
+    }
+
+
 def replies():
     return {
         "0x3417": [world.success("0x7337", [{"u8": ENTRY}])],
@@ -147,4 +287,5 @@ def replies():
 
 
 def merge(into):
-    return world.extend(into, replies())
+    world.extend(into, replies())
+    return world.extend(into, avatar_skill_replies())

@@ -12,10 +12,12 @@ world_script).
   0x330e reset all       -> 0x330f (accepted)
   0x3312 put on a slot   -> 0x3313 (accepted)
   0x340e move a slot     -> 0x340f (accepted)
-  0x3320 emblems         -> 0x3321 refused: no emblems in this world
+  0x3320 emblems         -> 0x3321: two tabs and three emblems
+                            (world_avatar.normal_emblems)
 """
 
 import world
+import world_avatar
 
 POINTS = 3
 # (group id, name, value shown as "spent", [skills]); a skill is (row,
@@ -110,7 +112,7 @@ def skill_replies():
         "0x330e": [dict(ok, type="0x330f")],
         "0x3312": [dict(ok, type="0x3313")],
         "0x340e": [dict(ok, type="0x340f")],
-        "0x3320": [{"do": "failure", "type": "0x3321", "text": "No emblems in this world yet."}],
+        "0x3320": world_avatar.normal_emblems(),
     }
 
 

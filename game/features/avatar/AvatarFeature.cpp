@@ -4,7 +4,10 @@
 #include "game/features/Features.h"
 #include "game/features/avatar/AvatarChange.h"
 #include "game/features/avatar/AvatarMenuUI.h"
+#include "game/features/avatar/AvatarSkill.h"
+#include "game/features/avatar/AvatarSkillDetail.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/SkillWindowHooks.h"
 
 namespace quorvel {
 
@@ -24,11 +27,17 @@ MenuController* openSelection(const MenuArgs& args) {
     return AvatarChange::createForSelection(codes);
 }
 
+MenuController* openSkillPage(const MenuArgs&) { return AvatarSkill::create(); }
+
+bool avatarDetailOpen() { return AvatarSkillDetail::getInstance() != nullptr; }
+
 }  // namespace
 
 void registerAvatarFeature() {
     MenuOpeners::add(MenuOpeners::kAvatar, &openFrame);
     MenuOpeners::add(AvatarChange::kSelectionOpener, &openSelection);
+    MenuOpeners::add(AvatarMenuUI::kSkillPage, &openSkillPage);
+    skillDetailHooks().avatarDetailOpen = &avatarDetailOpen;
 }
 
 }  // namespace quorvel

@@ -343,15 +343,18 @@ void SkillDetail::build() {
         emblem->setVisible(View(*detail).emblemButton() == 1);
     }
     if (View(*detail).emblemSection() == 1) {
-        drawEmblem();
+        drawEmblem(surface, detail);
         fillDescription(view, detail, kEmblemDescriptionY);
     } else {
         fillDescription(view, detail, 0);
     }
 }
 
-void SkillDetail::drawEmblem() {
-    const View v(*detail);
+void SkillDetail::drawEmblem(ui::UESurfaceNode* surface, const SkillInfoReponse* reply) {
+    if (surface == nullptr || reply == nullptr) {
+        return;
+    }
+    const View v(*reply);
     fillLabel(surface, "wz2", qv::formatPlaceholders("{0%s}:{1%d}", v.emblemName(), v.emblemLevel()), kWhite);
     if (v.emblemPresent() != 1) {
         fillLabel(surface, "wz7", text(kWarningTable, kTextNoEmblem), skills::kRed);
@@ -376,7 +379,20 @@ void SkillDetail::buildActionButtons(ui::UEPCanvas* canvas) {
     if (canvas == nullptr || surface == nullptr) {
         return;
     }
-    for (int k = 0; k < buttonCount; ++k) {
+    bool offered[kKinds];
+    for (int kind = 0; kind < kKinds; ++kind) {
+        offered[kind] = !isActionHidden(kind);
+    }
+    buttonCount = static_cast<uint8_t>(placeActionButtons(surface, buttonCount, offered, mode == kSoulSkillMode));
+}
+
+int SkillDetail::placeActionButtons(ui::UESurfaceNode* surface, int previousCount, const bool offered[kKinds],
+                                    bool centreSingle) {
+    ui::UEPCanvas* canvas = surface != nullptr ? surface->findCanvas("wk") : nullptr;
+    if (canvas == nullptr) {
+        return 0;
+    }
+    for (int k = 0; k < previousCount; ++k) {
         canvas->removeChildByTag(kButtonTag + k, true);
     }
     const float w = static_cast<float>(canvas->getWidth());
@@ -386,7 +402,7 @@ void SkillDetail::buildActionButtons(ui::UEPCanvas* canvas) {
     qv_uiedit::UEComponent* templateButton = surface->findComponent("but1");
     int copies = 0;
     for (int kind = 0; kind < kKinds; ++kind) {
-        if (isActionHidden(kind)) {
+        if (!offered[kind]) {
             continue;
         }
         if (kind == kShortcut) {
@@ -418,17 +434,16 @@ void SkillDetail::buildActionButtons(ui::UEPCanvas* canvas) {
         copy->setPosition(sg2d::SGPoint(x, kButtonY));
         x = rightX;
     }
-    buttonCount = static_cast<uint8_t>(copies);
     if (copies != 1) {
-        return;
+        return copies;
     }
     sg2d::SGNode* only = canvas->getChildByTag(kButtonTag);
     auto* single = dynamic_cast<qv_uiedit::UEComponent*>(only);
     if (single == nullptr) {
-        return;
+        return copies;
     }
     float singleX;
-    if (mode == kSoulSkillMode) {
+    if (centreSingle) {
         singleX = static_cast<float>(static_cast<int>(w / 2));
     } else if (single->getUserTag() == kConfirmed || single->getUserTag() == kRemove) {
         singleX = rightX;
@@ -440,6 +455,7 @@ void SkillDetail::buildActionButtons(ui::UEPCanvas* canvas) {
     }
     single->setAnchorPoint(sg2d::SGPoint(0.5f, 0));
     single->setPosition(sg2d::SGPoint(singleX, kButtonY));
+    return copies;
 }
 
 void SkillDetail::drawSkillIcon(sg2d::SGNode* canvas, const SkillInfoReponse* reply) {

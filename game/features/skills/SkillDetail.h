@@ -87,6 +87,12 @@ public:
 
     // The drawing of a record, used here and by the soul screens.
     static void drawSkillIcon(sg2d::SGNode* canvas, const SkillInfoReponse* reply);
+    static void drawEmblem(ui::UESurfaceNode* surface, const SkillInfoReponse* reply);
+    // Clones "but1" into "wk" for every offered kind but the shortcut,
+    // which shows the layout's own "but2"; gives the clone count. A single
+    // clone stands at W/2 when centred, else by its kind.
+    static int placeActionButtons(ui::UESurfaceNode* surface, int previousCount, const bool offered[kKinds],
+                                  bool centreSingle);
     static void drawSkillTitle(sg2d::SGNode* canvas, const SkillInfoReponse* reply);
     void fillInfoLabels(const SkillInfoReponse* reply);
     static float fillDescription(qv::UIScrollView* view, const SkillInfoReponse* reply, float startY);
@@ -101,7 +107,6 @@ private:
     SkillDetail(uint32_t requestId, uint8_t mode);
     static SkillDetail* make(uint32_t requestId, uint8_t mode);
     void takeRecord(SkillInfoReponse* record);
-    void drawEmblem();
     void confirm(const std::string& okCommand, int textId, bool clearFirst);
     void onDetailReply(NetPackage* packet, bool soulForm);
     void onChangeReply(NetPackage* packet);

@@ -8,6 +8,7 @@
 #include "game/core/UserData.h"
 #include "game/features/skills/SkillDetail.h"
 #include "game/features/skills/SkillsSupport.h"
+#include "game/net/HeraldryData.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
@@ -176,11 +177,15 @@ void SkillMenu::onReceived(NetPackage* packet) {
 }
 
 void SkillMenu::onEmblemReply(NetPackage* packet) {
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-    } else {
-        // The emblem window reads the reply itself once it is built.
-        MenuOpeners::open(skills::hudStack(), MenuOpeners::kSkillEmblem);
+    std::string message;
+    ReplyHolder<HeraldryData> data = decodeReply<HeraldryData>(packet, kEmblemReply, &message);
+    if (data) {
+        // An open emblem screen takes the data; else one opens with it.
+        MenuArgs args;
+        args.reply = MenuArgs::holdReply(data.release());
+        MenuOpeners::open(skills::hudStack(), MenuOpeners::kSkillEmblem, args);
+    } else if (!message.empty()) {
+        notice::redServer(message);
     }
     notice::stopWaiting();
 }
@@ -215,7 +220,7 @@ void SkillMenu::refresh() {
     if (ui::UEPLabel* l = surface->findLabel("tx1")) {
         l->setText(" " + std::to_string(skillList->groups.front().carried3));
     }
-    drawCovers(skillList->groups.back().skills.size());
+    drawCovers(surface, skillList->groups.back().skills.size(), skillList->closingFirst, skillList->closingSecond);
 }
 
 void SkillMenu::resetSlots() {
@@ -274,7 +279,7 @@ void SkillMenu::drawSkill(const Skill& skill, size_t index, uint16_t points) {
         if (before == nullptr) {
             return;
         }
-        drawPrerequisiteLine(skill, *before);
+        drawPrerequisiteLine(surface, skill, *before);
     }
     if (skill.carried9 != 0) {
         if (ui::UEPCanvas* mark = surface->findCanvas(slotName("zd", n))) {
@@ -320,7 +325,10 @@ void SkillMenu::drawSkill(const Skill& skill, size_t index, uint16_t points) {
     }
 }
 
-void SkillMenu::drawPrerequisiteLine(const Skill& skill, const Skill& before) {
+void SkillMenu::drawPrerequisiteLine(ui::UESurfaceNode* surface, const Skill& skill, const Skill& before) {
+    if (surface == nullptr) {
+        return;
+    }
     ui::UEPCanvas* background = surface->findCanvas("background");
     ui::UEPCanvas* from = surface->findCanvas(slotName("skillicon", slotNumber(before.carried1, before.carried2)));
     if (background == nullptr || from == nullptr) {
@@ -369,17 +377,21 @@ void SkillMenu::drawPrerequisiteLine(const Skill& skill, const Skill& before) {
     background->addChild(line, -1, kLineTag);
 }
 
-void SkillMenu::drawCovers(size_t lastGroupSize) {
+void SkillMenu::drawCovers(ui::UESurfaceNode* surface, size_t lastGroupSize, uint16_t secondRowValue,
+                           uint16_t thirdRowValue) {
+    if (surface == nullptr) {
+        return;
+    }
     qv_uiedit::UEComponent* ms = surface->findComponent("ms");
     qv_uiedit::UEComponent* ms1 = surface->findComponent("ms1");
     if (lastGroupSize <= kOneRowOpen) {
-        coverRow("panel2");
-        coverRow("panel3");
-        fillNotice("ms", skillList->closingSecond);
-        fillNotice("ms1", skillList->closingFirst);
+        coverRow(surface, "panel2");
+        coverRow(surface, "panel3");
+        fillNotice(surface, "ms", thirdRowValue);
+        fillNotice(surface, "ms1", secondRowValue);
     } else if (lastGroupSize <= kTwoRowsOpen) {
-        coverRow("panel3");
-        fillNotice("ms", skillList->closingSecond);
+        coverRow(surface, "panel3");
+        fillNotice(surface, "ms", thirdRowValue);
         if (ms1 != nullptr) {
             ms1->setVisible(false);
         }
@@ -393,7 +405,7 @@ void SkillMenu::drawCovers(size_t lastGroupSize) {
     }
 }
 
-void SkillMenu::coverRow(const char* panel) {
+void SkillMenu::coverRow(ui::UESurfaceNode* surface, const char* panel) {
     ui::UEPCanvas* canvas = surface->findCanvas(panel);
     if (canvas == nullptr) {
         return;
@@ -409,7 +421,7 @@ void SkillMenu::coverRow(const char* panel) {
     canvas->addChild(cover, 0, kCoverTag);
 }
 
-void SkillMenu::fillNotice(const char* name, uint16_t value) {
+void SkillMenu::fillNotice(ui::UESurfaceNode* surface, const char* name, uint16_t value) {
     qv_uiedit::UEComponent* notice = surface->findComponent(name);
     if (notice == nullptr) {
         return;

@@ -19,6 +19,7 @@
 #include "game/net/SkillListReponse.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/SkillWindowHooks.h"
 #include "game/ui/UECompTouchListener.h"
 
 namespace ui {
@@ -43,7 +44,7 @@ public:
     static constexpr int kMarkerTag = 10000;
     static constexpr int kPictureTag = 10001;
     // Children of "background" and of the covered rows.
-    static constexpr int kLineTag = 10002;
+    static constexpr int kLineTag = skillwindows::kTreeLineTag;
     static constexpr int kCoverTag = 100;
 
     using Skill = SkillListReponse::Skill;
@@ -65,6 +66,10 @@ public:
 
     // Slot number of a grid place; 0 outside the grid.
     static int slotNumber(int row, int column);
+    // The tree's rules, shared with the avatar skill tree (SkillTreeHooks).
+    static void drawPrerequisiteLine(ui::UESurfaceNode* surface, const Skill& skill, const Skill& before);
+    static void drawCovers(ui::UESurfaceNode* surface, size_t lastGroupSize, uint16_t secondRowValue,
+                           uint16_t thirdRowValue);
     ui::UESurfaceNode* getSurface() const { return surface; }
     const SkillListReponse* getSkillList() const { return skillList; }
 
@@ -72,10 +77,8 @@ private:
     SkillMenu();
     void resetSlots();
     void drawSkill(const Skill& skill, size_t index, uint16_t points);
-    void drawPrerequisiteLine(const Skill& skill, const Skill& before);
-    void drawCovers(size_t lastGroupSize);
-    void coverRow(const char* panel);
-    void fillNotice(const char* name, uint16_t value);
+    static void coverRow(ui::UESurfaceNode* surface, const char* panel);
+    static void fillNotice(ui::UESurfaceNode* surface, const char* name, uint16_t value);
     void confirmReset();
     void onEmblemReply(NetPackage* packet);
 

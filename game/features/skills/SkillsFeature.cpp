@@ -1,6 +1,8 @@
 #include "game/features/Features.h"
 #include "game/features/skills/SkillDetail.h"
+#include "game/features/skills/SkillHeraldry.h"
 #include "game/features/skills/SkillMenu.h"
+#include "game/net/HeraldryData.h"
 #include "game/net/SkillInfoReponse.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/SkillWindowHooks.h"
@@ -36,6 +38,25 @@ void refreshSoulSkill(MenuController* window) {
     if (auto* detail = dynamic_cast<SkillDetail*>(window)) detail->refreshSoulSkill();
 }
 
+// reply: the HeraldryData; an open screen of the class reads it instead.
+template <class Screen>
+MenuController* openEmblems(const MenuArgs& args) {
+    const HeraldryData* data = args.replyAs<HeraldryData>(Screen::kKind.who);
+    if (data == nullptr) {
+        return nullptr;
+    }
+    if (Screen* open = Screen::getInstance()) {
+        open->readHeraldryData(*data);
+        return nullptr;
+    }
+    return Screen::create(*data);
+}
+
+// The avatar detail's buttons follow the normal detail's placing.
+int placeActionButtons(ui::UESurfaceNode* surface, int previousCount, const bool offered[skillwindows::kActionKinds]) {
+    return SkillDetail::placeActionButtons(surface, previousCount, offered, false);
+}
+
 }  // namespace
 
 void registerSkillsFeature() {
@@ -43,12 +64,19 @@ void registerSkillsFeature() {
     MenuOpeners::add(MenuOpeners::kSkillQueryDetail, &openSkillQuery);
     MenuOpeners::add(skillwindows::kSkillDetail, &openSkillDetail);
     MenuOpeners::add(skillwindows::kSoulSkillDetail, &openSoulSkillDetail);
+    MenuOpeners::add(MenuOpeners::kSkillEmblem, &openEmblems<SkillHeraldry>);
+    MenuOpeners::add(skillwindows::kAvatarSkillEmblem, &openEmblems<AvatarSkillHeraldry>);
     SkillDetailHooks& hooks = skillDetailHooks();
     hooks.drawIcon = &SkillDetail::drawSkillIcon;
     hooks.drawTitle = &SkillDetail::drawSkillTitle;
     hooks.fillDescription = &SkillDetail::fillDescription;
     hooks.isSoulSkillDetail = &isSoulSkillDetail;
     hooks.refreshSoulSkill = &refreshSoulSkill;
+    hooks.placeActionButtons = &placeActionButtons;
+    hooks.drawEmblem = &SkillDetail::drawEmblem;
+    SkillTreeHooks& tree = skillTreeHooks();
+    tree.drawConnector = &SkillMenu::drawPrerequisiteLine;
+    tree.drawLocks = &SkillMenu::drawCovers;
 }
 
 }  // namespace quorvel

@@ -720,6 +720,30 @@ int main(int argc, char** argv) {
         put("dungeon_events_messages", "ranking", std::string(1, '\4') + frame(0x6906, le32(2) + rank + rank));
     }
 
+    // The emblem screens' replies: the data, the tip, equip, remove and
+    // the upgrade in its normal and avatar forms.
+    {
+        const auto le32 = [](uint32_t v) {
+            return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                               static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+        };
+        const std::string emblem = le32(11) + wireString("Fang") + le32(1) + std::string(1, '\x02') + le32(0) +
+                                   wireString("Bites") + std::string("\x02\x05", 2) + le32(120) + le32(3600);
+        const std::string data = std::string("\x02\x00", 2) + le32(7101) + std::string("\x01\x00", 2) + le32(7102) +
+                                 std::string("\x02\x00", 2) + le32(7101) + wireString("Roar") +
+                                 std::string("\x15\x00", 2) + wireString("Power") + std::string("\x28\x00", 2) +
+                                 wireString("Grows") + le32(65) + std::string("\x02\x00", 2) + emblem + emblem;
+        const std::string upgrade = emblem + le32(65) + le32(0) + std::string(1, '\x2c') + wireString("Grows");
+        put("avatar_skills_messages", "data", std::string(1, '\0') + frame(0x3321, data));
+        put("avatar_skills_messages", "tip",
+            std::string(1, '\1') + frame(0x3323, wireString("Roar") + std::string(1, '\x07') + wireString("Reach")));
+        put("avatar_skills_messages", "equip", std::string(1, '\2') + frame(0x3325, le32(11) + le32(12)));
+        put("avatar_skills_messages", "remove", std::string(1, '\3') + frame(0x3327, le32(12)));
+        put("avatar_skills_messages", "upgrade", std::string(1, '\4') + frame(0x3329, upgrade));
+        put("avatar_skills_messages", "avatar_upgrade",
+            std::string(1, '\5') + frame(0x7429, upgrade + le32(3) + le32(7200)));
+    }
+
     std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "game/features/avatar/AvatarBag.h"
 #include "game/features/avatar/AvatarChange.h"
+#include "game/features/avatar/AvatarSkill.h"
 #include "game/features/avatar/AvatarSync.h"
 #include "game/net/AvatarSyncMessages.h"
 #include "game/net/MessageTypes.h"
@@ -60,8 +61,10 @@ TEST_F(AvatarFrameTest, TheCheckedTabSendsNothingAndEachTabShowsItsPage) {
     EXPECT_TRUE(frame->getSurface()->findToggleButton("num3")->isChecked());
     EXPECT_FALSE(frame->getSurface()->findToggleButton("num1")->isChecked());
     EXPECT_EQ(sentTypes(1), (std::vector<uint16_t>{m::kSyncList}));
+    forget();
     tab("num2");
-    EXPECT_EQ(page(), nullptr) << "the skill tree is another feature's: no page until it registers";
+    EXPECT_NE(dynamic_cast<quorvel::AvatarSkill*>(page()), nullptr) << "the skill tree, made by its opener";
+    EXPECT_EQ(sentTypes(1), (std::vector<uint16_t>{0x7400}));
 }
 
 TEST_F(AvatarFrameTest, TheChangeTabWaitsForItsAnswerAndARefusalClosesTheFrame) {

@@ -1,13 +1,14 @@
 // The sample world's skill answers (tools/standin/world_skills.py, written
 // from the wire layouts, not from the client) decode with the client's own
 // readers to their end: the list before and after each learn, every skill's
-// detail, the accepted changes and the refused emblems.
+// detail, the accepted changes and the emblem data.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "game/features/skills/SkillMenu.h"
+#include "game/net/HeraldryData.h"
 #include "game/net/ItemDetailMessages.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SkillInfoReponse.h"
@@ -45,6 +46,12 @@ TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
             case 0x3303: case 0x3305: case 0x3307: case 0x3313:
             case quorvel::SkillMenu::kResetReply:
             case quorvel::msg::items::kQuickSlotMoved: return true;
+            case quorvel::HeraldryData::kTypeField: {
+                auto r = quorvel::decodeReply<quorvel::HeraldryData>(p, p->getType());
+                EXPECT_TRUE(r);
+                if (r) { EXPECT_EQ(r->emblems.size(), 3u); }
+                return true;
+            }
             default: return false;
         }
     });

@@ -1,0 +1,369 @@
+#include "game/features/avatar/AvatarSkill.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/graphics/GraphicsDefs.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/core/UserData.h"
+#include "game/features/avatar/AvatarMenuUI.h"
+#include "game/features/avatar/AvatarSkillDetail.h"
+#include "game/net/AvatarMessages.h"
+#include "game/net/HeraldryData.h"
+#include "game/net/NetPackage.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/Action.h"
+#include "game/ui/ActionEvent.h"
+#include "game/ui/ImageButton.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/Notices.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/SkillWindowHooks.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
+#include "game/ui/hud/BackLog.h"
+#include "game/ui/hud/MailRepair.h"
+#include "game/world/GameScene.h"
+
+namespace quorvel {
+
+namespace {
+
+namespace ma = msg::avatarskills;
+
+constexpr uint16_t kListReply = AvatarSkillListReponse::kTypeField;
+constexpr uint16_t kListened[] = {kListReply, ma::kResetAllReply, msg::heraldry::kAvatarData};
+
+constexpr int kWarningTable = 6;
+constexpr int kTextResetConfirm = 144;
+constexpr int kTextResetLocked = 55;
+constexpr int kTextResetFailed = 56;
+constexpr int kTextNotHere = 320;
+constexpr uint8_t kResetLockedResult = 17;
+constexpr int kWhite = 0xffffff;
+constexpr const char* kSelected = "skillSelected";
+constexpr float kBadgeX = 50;
+constexpr float kBadgeY = -3;
+constexpr float kTabGap = 4;
+
+// The lowest and highest world y of a node's box.
+std::pair<float, float> worldSpan(sg2d::SGNode* node) {
+    const sg2d::SGSize size = node->getContentSize();
+    const float a = node->convertToWorldSpace(sg2d::SGPoint(0, 0)).y;
+    const float b = node->convertToWorldSpace(sg2d::SGPoint(0, size.height)).y;
+    return {std::min(a, b), std::max(a, b)};
+}
+
+std::string slotName(const char* stem, int n) { return stem + std::to_string(n); }
+
+}  // namespace
+
+AvatarSkill* AvatarSkill::create() {
+    auto* page = new AvatarSkill();
+    page->autorelease();
+    return page;
+}
+
+AvatarSkill::AvatarSkill() {
+    if (g_userData != nullptr) {
+        g_userData->skillArrowVisible = 0;
+    }
+    for (uint16_t type : kListened) {
+        SendHandler::addListener(type, this);
+    }
+    SendHandler::sendAvatarSkill7400();
+    if (MailRepair* strip = MailRepair::getInstance()) {
+        strip->setSkillArrowVisible(false);
+    }
+}
+
+AvatarSkill::~AvatarSkill() {
+    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+    for (uint16_t type : kListened) {
+        SendHandler::removeListener(type, this);
+    }
+    if (list != nullptr) {
+        list->release();
+        list = nullptr;
+    }
+}
+
+int AvatarSkill::slotNumber(int row, int column) {
+    if (row < 0 || row >= kRows || column < 0 || column >= kColumns) {
+        return 0;
+    }
+    return row * 10 + column + 11;
+}
+
+const AvatarSkill::Skill* AvatarSkill::findSkill(uint32_t skillId) const {
+    if (list == nullptr) {
+        return nullptr;
+    }
+    for (const SkillListReponse::Group& g : list->groups) {
+        for (const Skill& s : g.skills) {
+            if (s.skillId == skillId) {
+                return &s;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void AvatarSkill::onReceived(NetPackage* packet) {
+    if (packet == nullptr) {
+        return;
+    }
+    switch (packet->getType()) {
+        case kListReply:
+            onList(packet);
+            break;
+        case ma::kResetAllReply:
+            onResetAll(packet);
+            break;
+        case msg::heraldry::kAvatarData:
+            onEmblems(packet);
+            break;
+        default:
+            break;
+    }
+}
+
+void AvatarSkill::onList(NetPackage* packet) {
+    ReplyHolder<AvatarSkillListReponse> next = decodeReply<AvatarSkillListReponse>(packet, kListReply);
+    if (next) {
+        if (list != nullptr) {
+            list->release();
+        }
+        list = next.release();
+        refreshSkillTree();
+    } else {
+        sg2d::SGLogWarning("AvatarSkill: skill list refused or damaged, the tree stays as it was");
+    }
+    notice::stopWaiting();
+}
+
+void AvatarSkill::onResetAll(NetPackage* packet) {
+    const uint8_t result = packet->getFlag();
+    if (result == 0) {
+        SendHandler::sendAvatarSkill7400();
+    } else {
+        notice::red(kWarningTable, result == kResetLockedResult ? kTextResetLocked : kTextResetFailed);
+    }
+    notice::stopWaiting();
+}
+
+void AvatarSkill::onEmblems(NetPackage* packet) {
+    std::string message;
+    ReplyHolder<HeraldryData> data = decodeReply<HeraldryData>(packet, msg::heraldry::kAvatarData, &message);
+    if (data) {
+        // The opener hands the data to an open screen instead of a second.
+        MenuArgs args;
+        args.reply = MenuArgs::holdReply(data.release());
+        MenuOpeners::open(GameScene::currentWindows(), skillwindows::kAvatarSkillEmblem, args);
+    } else if (!message.empty()) {
+        notice::redServer(message);
+    } else {
+        sg2d::SGLogWarning("AvatarSkill: a damaged emblem reply");
+    }
+    notice::stopWaiting();
+}
+
+bool AvatarSkill::loadLayout() {
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "AvatarSkill");
+    if (surface == nullptr) {
+        return false;
+    }
+    surface->setSwallowTouches(false);
+    if (surface->getRoot() != nullptr) {
+        surface->getRoot()->setTouchEnabled(false);
+    }
+    if (ui::UEPCanvas* body = surface->findCanvas("totalcontainers")) {
+        body->setTouchEnabled(false);
+    }
+    keepFrameTabsClear();
+    if (ui::UEPButton* emblems = surface->findButton("wenzhang")) {
+        if (BackLog* badge = BackLog::create(msg::avatar::kEmblemBadgeKind)) {
+            badge->setPosition(sg2d::SGPoint(kBadgeX, kBadgeY));
+            emblems->addChild(badge);
+        }
+    }
+    return true;
+}
+
+void AvatarSkill::keepFrameTabsClear() {
+    // The tree's layout is the skill window's, drawn for the character
+    // frame, whose tabs stand above it; in the avatar frame it would cover
+    // the tab strip, so it moves down below it.
+    AvatarMenuUI* frame = AvatarMenuUI::getInstance();
+    ui::UEPToggleButton* tab =
+        frame != nullptr && frame->getSurface() != nullptr ? frame->getSurface()->findToggleButton(AvatarMenuUI::kSkillsTab)
+                                                           : nullptr;
+    qv_uiedit::UEComponent* body = surface->findComponent("totalcontainers");
+    if (tab == nullptr || body == nullptr) {
+        return;
+    }
+    const float tabBottom = worldSpan(tab).first;
+    const float bodyTop = worldSpan(body).second;
+    sg2d::SGNode* parent = surface->getParent();
+    if (parent == nullptr || bodyTop <= tabBottom - kTabGap) {
+        return;
+    }
+    // Down in world space, whichever way the page's own axes run.
+    const sg2d::SGPoint here = parent->convertToWorldSpace(surface->getPosition());
+    surface->setPosition(
+        parent->convertToNodeSpace(sg2d::SGPoint(here.x, here.y - (bodyTop - tabBottom + kTabGap))));
+}
+
+void AvatarSkill::refreshSkillTree() {
+    if (surface == nullptr && !loadLayout()) {
+        return;
+    }
+    if (list == nullptr || list->groups.empty()) {
+        return;
+    }
+    hideSlots();
+    for (const SkillListReponse::Group& g : list->groups) {
+        for (size_t j = 0; j < g.skills.size(); ++j) {
+            drawSkill(g.skills[j], j);
+        }
+    }
+    surface->setLabelText("tx2", " " + std::to_string(list->headerNumber));
+    surface->setLabelText("tx1", " " + std::to_string(list->groups.front().carried3));
+    if (const auto drawLocks = skillTreeHooks().drawLocks) {
+        drawLocks(surface, list->groups.back().skills.size(), list->closingFirst, list->closingSecond);
+    }
+}
+
+void AvatarSkill::hideSlots() {
+    // A rebuild starts from an empty tree: the last build's lines and icon
+    // buttons go, so they do not pile up.
+    if (ui::UEPCanvas* background = surface->findCanvas("background")) {
+        while (background->getChildByTag(skillwindows::kTreeLineTag) != nullptr) {
+            background->removeChildByTag(skillwindows::kTreeLineTag, true);
+        }
+    }
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const int n = slotNumber(row, column);
+            if (ui::UEPCanvas* icon = surface->findCanvas(slotName("skillicon", n))) {
+                icon->setVisible(false);
+                while (icon->getChildByTag(kPictureTag) != nullptr) {
+                    icon->removeChildByTag(kPictureTag, true);
+                }
+            }
+            if (ui::UEPLabel* level = surface->findLabel(slotName("skilllevel", n))) {
+                level->setVisible(false);
+            }
+        }
+    }
+}
+
+void AvatarSkill::drawSkill(const Skill& skill, size_t index) {
+    const int n = slotNumber(skill.carried1, skill.carried2);
+    ui::UEPCanvas* icon = n != 0 ? surface->findCanvas(slotName("skillicon", n)) : nullptr;
+    if (icon == nullptr) {
+        return;
+    }
+    const uint8_t level = skill.carried6;
+    const uint8_t maxLevel = skill.carried7;
+    const bool available = skill.carried8 != 0;
+    const bool marked = skill.carried9 != 0;
+    const uint32_t prerequisite = skill.carried10;
+    const bool levelled = skill.carried11 != 0;
+    icon->setVisible(true);
+    ui::UEPLabel* levelLabel = surface->findLabel(slotName("skilllevel", n));
+    if (levelled && levelLabel != nullptr) {
+        levelLabel->setVisible(true);
+    }
+    // The first two skills of a group start its branches: no line to them.
+    if (prerequisite != 0 && index >= 2) {
+        const Skill* before = findSkill(prerequisite);
+        if (before == nullptr) {
+            return;
+        }
+        if (const auto drawConnector = skillTreeHooks().drawConnector) {
+            drawConnector(surface, skill, *before);
+        }
+    }
+    if (marked) {
+        if (ui::UEPCanvas* mark = surface->findCanvas(slotName("zd", n))) {
+            mark->setVisible(true);
+        }
+    }
+    const bool grey = levelled && level == 0 && !available;
+    const std::string path = qv::formatPlaceholders(grey ? "skillicongray/{0%d}.png" : "skillicon/{0%d}.png",
+                                                    int(skill.carried5));
+    if (ui::ImageButton* picture = ui::ImageButton::createWithImage(path.c_str())) {
+        picture->setAction(static_cast<int>(skill.skillId), this, kSelected);
+        picture->setSize(sg2d::SGSize(static_cast<float>(icon->getWidth()), static_cast<float>(icon->getHeight())));
+        icon->addChild(picture, 0, kPictureTag);
+    } else {
+        sg2d::SGLogWarning("AvatarSkill: no icon %s", path.c_str());
+    }
+    if (!levelled) {
+        return;
+    }
+    if (levelLabel != nullptr) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "%d/%d", level, maxLevel);
+        levelLabel->setText(buffer);
+        levelLabel->setTextColor(level == maxLevel               ? qv::kColorYellow
+                                 : (available || level != 0)     ? qv::kColorGreen
+                                                                 : qv::kColorWhite);
+    }
+    icon->setTag(maxLevel != 0 && level == maxLevel ? 1 : 0);
+}
+
+void AvatarSkill::confirmReset() {
+    PopUpUI* popUp = PopUpNode::addPopUp(GameScene::currentPopUps(), "confirm", "back",
+                                         qv::formatPlaceholders(UITextLookup::get(kWarningTable, kTextResetConfirm)),
+                                         this, 0, 0, 0, 0, false, kWhite);
+    if (popUp != nullptr) {
+        popUp->setOwnerKey(reinterpret_cast<intptr_t>(this));
+    }
+}
+
+void AvatarSkill::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
+    ui::Action* action = event != nullptr ? event->getAction() : nullptr;
+    if (action == nullptr) {
+        return;
+    }
+    const std::string& command = action->getCommand();
+    if (command == kSelected) {
+        MenuManage* stack = getMenuManage();
+        AvatarSkillDetail* detail = AvatarSkillDetail::create(static_cast<uint32_t>(action->getValue()));
+        if (stack != nullptr && detail != nullptr) {
+            stack->addMenu(detail, 0);
+        }
+    } else if (command == "confirm") {
+        SendHandler::sendAvatarSkill740E();
+    } else if (command == "resetbutton") {
+        confirmReset();
+    }
+}
+
+void AvatarSkill::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    if (name == "resetbutton") {
+        if (g_userData != nullptr && g_userData->sceneKind == kScenePlayOnly) {
+            notice::red(kWarningTable, kTextNotHere);
+            return;
+        }
+        confirmReset();
+    } else if (name == "wenzhang") {
+        notice::startWaiting(nullptr);
+        SendHandler::sendAvatarSkill7420(0);
+    }
+}
+
+}  // namespace quorvel
