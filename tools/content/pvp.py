@@ -52,11 +52,12 @@ def pictures(mc):
 
 
 def heads(mc, y):
-    return [caption(mc, "h%d_%d" % (y, i), 58 + 86 * i, y, 84, text) for i, text in enumerate(HEADS)]
+    return [caption(mc, "h%d_%d" % (y, i), 88 + 84 * i, y, 80, text) for i, text in enumerate(HEADS)]
 
 
 def fighter_row(mc):
-    cells = [mc.label(str(k), 18 + 86 * (k - 1), 4, 84, 20, "", textFontSize=13, focus=False) for k in range(1, 9)]
+    # The MVP mark sparkles at x 30, before the name.
+    cells = [mc.label(str(k), 48 + 84 * (k - 1), 4, 80, 20, "", textFontSize=13, focus=False) for k in range(1, 9)]
     return mc.el("UEFileNode", "3", 0, 0, 700, 28, childs=[mc.image("9", 2, 6, 12, 16, CYAN, focus=False)] + cells)
 
 

@@ -72,7 +72,24 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
             quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
             return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton(entry) != nullptr;
         })) << "the herald's dialog";
-        play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton(entry)));
+        // An entry low in the herald's list is scrolled into view first.
+        qv_uiedit::UEComponent* button = quorvel::NpcMenu::getInstance()->findEntryButton(entry);
+        for (sg2d::SGNode* n = button; n != nullptr; n = n->getParent()) {
+            if (auto* view = dynamic_cast<qv::UIScrollView*>(n)) {
+                view->scrollToNode(button, 2);
+                break;
+            }
+        }
+        play->frames(2);
+        play->tapAt(PlaySession::viewPointOf(button));
+    };
+    // Home again, the potion found on arrival rises in its obtained popup
+    // and goes by itself; until then it would take the taps meant for the
+    // dialog.
+    const auto settleHome = [this] {
+        play->runUntil([] { return obtainedPopup() != nullptr; }, 120);
+        ASSERT_TRUE(play->runUntil([] { return obtainedPopup() == nullptr; }, 900)) << "the obtained popup went";
+        still(30);
     };
     // Taps the shown pop-up's OK and waits until it is gone.
     const auto confirm = [this](const char* what) {
@@ -120,9 +137,10 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     ASSERT_TRUE(play->tap("b4", BattlefieldResult::getInstance()));
     ASSERT_TRUE(answered([] {
         return BattlefieldResult::getInstance() == nullptr && quorvel::g_userData->sceneKind == 0 &&
-               world()->findNearestByTemplate(kHeraldTemplate) != nullptr;
+               world() != nullptr && world()->findNearestByTemplate(kHeraldTemplate) != nullptr &&
+               hudWindow() == nullptr;
     }, 240)) << "home again";
-    still(30);
+    ASSERT_NO_FATAL_FAILURE(settleHome());
 
     // The arena menu: help and the herald's own duel; queueing is refused
     // once, then forms a fight.
@@ -165,7 +183,7 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 240)) << "the sparring question";
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getCancelButton()));
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 60));
-    still(30);
+    ASSERT_NO_FATAL_FAILURE(settleHome());
 
     // Worship: the dialog again, with the tip over it.
     stepName("arena-tip");
