@@ -23,6 +23,7 @@
 #include "game/ui/NpcDialogSupport.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
@@ -132,6 +133,20 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
         BattlefieldResult* r = BattlefieldResult::getInstance();
         return r != nullptr && r->getSurface()->isVisible();
     }, 600)) << "the result";
+    // The MVP mark loops from the result's arrival, which real time sets:
+    // started again here, it shows the same frame in every run.
+    for (qv::UIScrollView* list : {BattlefieldResult::getInstance()->getFirstList(),
+                                   BattlefieldResult::getInstance()->getSecondList()}) {
+        sg2d::SGArray* rows = list != nullptr ? list->getContentChildren() : nullptr;
+        for (uint32_t i = 0; rows != nullptr && i < rows->count(); ++i) {
+            sg2d::SGArray* parts = static_cast<sg2d::SGNode*>(rows->objectAtIndex(i))->getChildren();
+            for (uint32_t k = 0; parts != nullptr && k < parts->count(); ++k) {
+                if (auto* mark = dynamic_cast<ui::SimpleAnimat*>(static_cast<sg2d::SGNode*>(parts->objectAtIndex(k)))) {
+                    mark->play(true);
+                }
+            }
+        }
+    }
     still(30);
     shot("battlefield-result");
     ASSERT_TRUE(play->tap("b4", BattlefieldResult::getInstance()));
@@ -164,10 +179,12 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     ASSERT_NO_FATAL_FAILURE(confirm("the entry question"));
 
     stepName("arena-countdown");
-    ASSERT_TRUE(answered([] {
+    // Shot a fixed time after the countdown came: it counts on the frame clock.
+    ASSERT_TRUE(play->runUntil([] {
         PvpArenaStateFollow* p = PvpArenaStateFollow::getInstance();
         return p != nullptr && p->getChildByTag(PvpArenaStateFollow::kCountdownTag) != nullptr;
-    }, 240)) << "the countdown";
+    }, 2400)) << "the countdown";
+    still(30);
     shot("arena-countdown");
 
     stepName("arena-board");

@@ -166,15 +166,13 @@ void BattlefieldTest::SetUp() {
     pvptest::PvpTest::SetUp();
     if (HasFatalFailure()) return;
     qvtest::TestPackWriter w;
-    constexpr int64_t kNewer = 3;
-    w.add("/ui_edit/shangdian/ui_npc.gui.xml", frameLayout(), kNewer);
-    w.add("/ui_edit/zhanchang/ui_zhanchang_xinxi.gui.xml", panelLayout(), kNewer);
-    w.add("/ui_edit/zhanchang/ui_zhanchang_jieshu.gui.xml", resultLayout(), kNewer);
-    w.add("/ui_edit/zhanchang/ui_jingjichang_jieshu.gui.xml", boardLayout(), kNewer);
-    w.add("/ui_edit/jingjichang/ui_qiecuo1.gui.xml", sparringLayout(), kNewer);
-    w.add("/ui_edit/jingjichang/ui_mobai.gui.xml", worshipLayout(), kNewer);
-    w.add("/txt/pvp_arena.txt", "[text]\njoinQueue=Queued.\nexitQueue=Left the queue.\nhelpItem=Arena help\nexit=Leave queue\n",
-          kNewer);
+    w.add("/ui_edit/shangdian/ui_npc.gui.xml", frameLayout());
+    w.add("/ui_edit/zhanchang/ui_zhanchang_xinxi.gui.xml", panelLayout());
+    w.add("/ui_edit/zhanchang/ui_zhanchang_jieshu.gui.xml", resultLayout());
+    w.add("/ui_edit/zhanchang/ui_jingjichang_jieshu.gui.xml", boardLayout());
+    w.add("/ui_edit/jingjichang/ui_qiecuo1.gui.xml", sparringLayout());
+    w.add("/ui_edit/jingjichang/ui_mobai.gui.xml", worshipLayout());
+    w.add("/txt/pvp_arena.txt", "[text]\njoinQueue=Queued.\nexitQueue=Left the queue.\nhelpItem=Arena help\nexit=Leave queue\n");
     hudtest::addEffect(w, "uieffect/mvp/output/mvp.xml", "mvp");
     hudtest::addEffect(w, "uieffect/pvp/effect_004068/effect.xml", "effect_004068");
     hudtest::addEffect(w, "uieffect/pvp/effect_004069/effect.xml", "effect_004069");
