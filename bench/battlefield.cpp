@@ -4,7 +4,8 @@
 //    panel in state 2 with 600 s, both ticked once a frame at 60 frames a
 //    second; each works out its time line every frame, and its label
 //    renders again only when the text changes, once a second.
-//  - Peer: two bare labels given the same texts, set only when they change.
+//  - Peer: two bare labels (the arena's outlined as its own) given the same
+//    texts, set only when they change.
 //
 // Prints the ratio (ours / peer) on standard error.
 //
@@ -94,7 +95,10 @@ void BM_BothPanels600Frames(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
+        // Both clocks wound back to 600 s; not the frames' cost.
+        state.PauseTiming();
         armPanels(field, arena);
+        state.ResumeTiming();
         for (int frame = 0; frame < kFrames; ++frame) {
             field->update(kFrame);
             arena->update(kFrame);
@@ -110,7 +114,10 @@ void BM_BareLabelsSameTexts(benchmark::State& state) {
         state.SkipWithError("no headless GL");
         return;
     }
-    sg2d::SGLabelTTF* labels[2] = {sg2d::SGLabelTTF::create("", "Arial", 16), sg2d::SGLabelTTF::create("", "Arial", 16)};
+    // The arena's line in its own outlined style, the battlefield's plain.
+    sg2d::SGLabelTTF* labels[2] = {
+        sg2d::SGLabelTTF::create("", "Arial", 16),
+        sg2d::SGLabelTTF::createWithStringFontStyle("", "Arial", 16, 8, 0xFFFF0000u, 0xFF000000u)};
     for (sg2d::SGLabelTTF* l : labels) l->retain();
     for (auto _ : state) {
         float left = kSeconds;

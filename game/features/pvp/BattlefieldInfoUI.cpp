@@ -118,7 +118,10 @@ void BattlefieldInfoUI::update(float dt) {
     const int32_t s = int32_t(countdown);
     if (s == lastShownSeconds) return;
     lastShownSeconds = s;
-    if (phase == BattlefieldState::kFighting && timeLabel != nullptr) timeLabel->setText(timeLeftText(countdown));
+    if (phase != BattlefieldState::kFighting || timeLabel == nullptr) return;
+    // Minutes read the same for a minute: the label renders again only on a new text.
+    const std::string line = timeLeftText(countdown);
+    if (line != timeLabel->getText()) timeLabel->setText(line);
 }
 
 void BattlefieldInfoUI::onReceived(NetPackage* packet) {

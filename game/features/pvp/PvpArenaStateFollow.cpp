@@ -141,6 +141,10 @@ void PvpArenaStateFollow::update(float dt) {
 
 void PvpArenaStateFollow::refreshTimeLabel() {
     const int n = int(timeLeft);
+    // Every frame asks; the text changes once a second.
+    const int shown = n < 1 ? 0 : n;
+    if (timeLabel != nullptr && shown == lastShownSeconds) return;
+    lastShownSeconds = shown;
     const std::string text = n < 1 ? UITextLookup::get(kMenuTable, kLastSecondText)
                                    : qv::formatPlaceholders("{0%d}{1%s}", n, UITextLookup::get(kMenuTable, kSecondsUnit));
     if (timeLabel != nullptr) {

@@ -79,6 +79,8 @@ private:
     // The last fight state (0x5c25): 0 before any.
     uint8_t fightState = 0;
     float timeLeft = 0;
+    // The whole seconds the label shows (0: the last word).
+    int lastShownSeconds = -1;
 };
 
 }  // namespace quorvel
