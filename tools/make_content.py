@@ -88,6 +88,7 @@ import caravan  # noqa: E402  (the caravan run's road, cart, route map, settleme
 import team  # noqa: E402  (the team heads, the team page and their pictures)
 import mail  # noqa: E402  (the mail window's inbox and compose pages, the other player's view)
 import emblems  # noqa: E402  (the skill emblem screens, the emblem tip and their pictures)
+import pvp  # noqa: E402  (the battlefield's result, the arena's board, sparring and worship)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1463,6 +1464,7 @@ def build(res, pack_source):
     mail.build(mc, pack_source)
     dungeons.build_events(mc, pack_source)
     emblems.build(mc, pack_source)
+    pvp.build(mc, pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

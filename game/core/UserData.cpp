@@ -8,6 +8,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/ItemFast.h"
 #include "game/core/NULLFast.h"
+#include "game/core/PvpHooks.h"
 #include "game/core/SkillFast.h"
 #include "game/core/TextTable.h"
 #include "game/core/UndercityTickCount.h"
@@ -443,6 +444,7 @@ bool UserData::readMapInfo(NetPackage* p) {
     }
     if (sceneKind != 2) {
         inBattlefield = 0;
+        PvpHooks::purgeBattlefield();
     }
     mapId = nMapId;
     mapResourceId = nResourceId;

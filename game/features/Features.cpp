@@ -1,6 +1,7 @@
 #include "game/features/Features.h"
 
 #include "game/features/activities/CHuoDong.h"
+#include "game/features/pvp/BattlefieldFeature.h"
 #include "game/features/pvp/LeaderBoardContainer.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuOpeners.h"
@@ -49,6 +50,7 @@ void registerFeatures() {
     registerMountsFeature();
     registerSnowBattleFeature();
     registerTrialPanelsFeature();
+    registerBattlefieldFeature();
     LeaderBoardContainer::setStartPageSource(&activityBoardPage);
 }
 

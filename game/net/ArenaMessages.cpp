@@ -78,6 +78,11 @@ void PVPNotifyToFightResult::read(NetPackage* p) {
     second.value2 = p->readInt();
 }
 
+bool PvpLearnOutcome::decode(NetPackage* p) {
+    outcome = p->readByte();
+    return p->isValid();
+}
+
 void PVPResponseToCharts::read(NetPackage* p) {
     rows.clear();
     ownFigure = int32_t(p->readInt());

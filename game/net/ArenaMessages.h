@@ -159,6 +159,12 @@ public:
     Side second;
 };
 
+// 0x5c34: the sparring's outcome (0, 1, else the third picture).
+struct PvpLearnOutcome {
+    uint8_t outcome = 0;
+    [[nodiscard]] bool decode(NetPackage* packet);
+};
+
 // The PvP match charts (0xd05a, and 0xd05f for the second list): rows
 // shaped like the battlefield ranking's.
 using PvpChartsRow = LBBattleRow;

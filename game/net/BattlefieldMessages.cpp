@@ -33,6 +33,35 @@ void BattlefieldResultResponse::read(NetPackage* p) {
     readCamp(p, secondCamp);
 }
 
+bool BattlefieldJoinReply::decode(NetPackage* p) {
+    refused = p->getFlag() != 0;
+    if (refused) {
+        text = p->readString();
+    } else {
+        waitSeconds = int32_t(p->readInt());
+    }
+    return p->isValid();
+}
+
+bool BattlefieldState::decode(NetPackage* p) {
+    stateByte = p->readByte();
+    phase = p->readByte();
+    seconds = p->readInt();
+    side = p->readByte();
+    return p->isValid();
+}
+
+bool BattlefieldScore::decode(NetPackage* p) {
+    side = p->readByte();
+    score = p->readShort();
+    return p->isValid();
+}
+
+bool BattlefieldNumber::decode(NetPackage* p, bool wide) {
+    value = wide ? p->readInt() : p->readShort();
+    return p->isValid();
+}
+
 void AwardsArticlesResponse::read(NetPackage* p) {
     groups.clear();
     const uint32_t n = signedCount32(p, AwardsArticlesGroup::kLeastWireSize, "AwardsArticlesResponse");

@@ -17,6 +17,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/PvpPanels.h"
 #include "game/ui/ShowItemLayer.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
@@ -113,8 +114,10 @@ bool GameMenu::init() {
         top->setMessageTop(kNoticeLineTop);
     }
     addChild(BottomMessage::create(), kZBottomMessage);
+    pvppanels::showKept(this);
     return true;
 }
+
 
 BottomMessage* GameMenu::getBottomMessage() { return BottomMessage::getInstance(); }
 

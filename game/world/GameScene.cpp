@@ -10,6 +10,7 @@
 #include "game/core/LoginInfo.h"
 #include "game/core/MainController.h"
 #include "game/core/MyResourceManager.h"
+#include "game/core/PvpHooks.h"
 #include "game/core/PublicConst.h"
 #include "game/core/SdkChannel.h"
 #include "game/core/UserData.h"
@@ -268,6 +269,8 @@ void GameScene::update(float dt) {
     autofight::sceneTick(dt);
     const int32_t code = SocketController::getLastError();
     if (code > 0 && !(g_userData != nullptr && g_userData->isSingleMode())) {
+        // A queue asked for before the link broke is not asked again.
+        if (auto disarm = PvpHooks::get().battleAgainDisarm) disarm();
         handleLostLink(code);
     }
     closeExitLayerWhenDone();

@@ -197,7 +197,6 @@ NoticeRule noticeRuleOf(uint16_t type) {
         case msg::kSocialRefusalD013: case msg::kSocialRefusalD017: case msg::kSocialRefusalD019:
         case msg::kSocialRefusalD01b:
         case msg::kSocialRefusalD021: case msg::kSocialRefusalD023:
-        case msg::kArenaLearningResult:
             return NoticeRule::OnError;
         case msg::kSkillNotice: case msg::kDungeonNotice4316: case msg::kDungeonNotice4325:
         case msg::kDungeonNotice434e: case msg::kDungeonNotice4380: case msg::kPvpNotice5c33:

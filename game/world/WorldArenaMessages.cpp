@@ -4,12 +4,15 @@
 //
 // Windows of features not built yet are logged where they would open; the
 // replies meant for them are freed. The score sheets and the card-flip
-// reward open by name with their decoded reply.
+// reward open by name with their decoded reply; the battlefield and arena
+// panels are reached through the PvP feature's hooks.
 #include <string>
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "game/core/PvpHooks.h"
 #include "game/core/UserData.h"
+#include "game/net/ArenaMessages.h"
 #include "game/net/AvatarProfResponse.h"
 #include "game/net/LegoinUnderCitySacrificeRespose.h"
 #include "game/net/MessageTypes.h"
@@ -25,6 +28,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/PvpPanels.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/WorldMessageHelpers.h"
@@ -51,9 +55,35 @@ void playEffect(int kind) {
     }
 }
 
+constexpr const char* kSparringResult = "PvpLearnResult";  // numbers: the outcome
+
+// The panel is made (and listens) before the listeners hear the same 0x5c05.
 void enterBattlefield() {
-    if (g_userData != nullptr) g_userData->inBattlefield = 1;
-    sg2d::SGLogWarning("GameWorld: battlefield panel not built yet");
+    if (g_userData != nullptr) g_userData->setInBattlefield(1);
+    pvppanels::showBattlefieldInfo(hud());
+}
+
+// The result window replaces the panel and hears the same 0x5c04 next.
+void endBattlefield() {
+    if (auto purge = PvpHooks::get().purgeBattlefieldInfo) purge();
+    pvppanels::showBattlefieldResult(hud());
+}
+
+void pass(void (*hook)(NetPackage*), NetPackage* packet) {
+    if (hook != nullptr) hook(packet);
+}
+
+void openSparringResult(NetPackage* packet) {
+    if (packet->getFlag() != 0) {
+        notice::redServer(Response::readServerMessage(packet));
+        return;
+    }
+    PvpLearnOutcome result;
+    if (!result.decode(packet)) {
+        sg2d::SGLogWarning("GameWorld: a damaged sparring result dropped");
+        return;
+    }
+    MenuOpeners::open(worldmessages::windows(), kSparringResult, MenuArgs({int64_t(result.outcome)}), 0);
 }
 
 // A score decoded or nothing; the packet's failure is logged by the decoder.
@@ -87,6 +117,13 @@ bool GameWorld::onArenaMessage(NetPackage* packet) {
     switch (type) {
         case msg::kArenaEntryNotice: onArenaEntry(packet); return true;
         case msg::kBattlefieldEntered: enterBattlefield(); return true;
+        case msg::kBattlefieldOver: endBattlefield(); return true;
+        case msg::kArenaFightState: pass(PvpHooks::get().arenaFightState, packet); return true;
+        case msg::kArenaFightResult: pass(PvpHooks::get().arenaFightResult, packet); return true;
+        case msg::kArenaBattleAgain:
+            if (auto gone = PvpHooks::get().arenaPanelGone) gone();
+            return true;
+        case msg::kArenaLearningResult: openSparringResult(packet); return true;
         case msg::kAnnouncement: {
             const std::string text = packet->readString();
             if (isShort(packet) || text.empty()) return true;
@@ -161,7 +198,8 @@ bool GameWorld::onArenaMessage(NetPackage* packet) {
 
 void GameWorld::onArenaEntry(NetPackage* packet) {
     if (packet->getFlag() != 0) {
-        enterBattlefield();
+        // Only the flag, as before: no battlefield panel for an arena refusal.
+        if (g_userData != nullptr) g_userData->setInBattlefield(1);
         return;
     }
     PVPNotifyToEntry notice;

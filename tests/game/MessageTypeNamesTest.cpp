@@ -111,6 +111,7 @@ constexpr NotAType kNotTypes[] = {
     {"game/world/A_Star.cpp", "kSmallMarksBelow = 0xFFFF", "the u16 step marks' ceiling"},
     {"game/world/guide/NewPlayerHelperActions.cpp", "std::min<int64_t>(v, 0x7fff)", "the i16 exit time's ceiling"},
     {"game/features/mounts/MountsInherit.h", "kSurfaceTag = 0xFF00", "the inheritance surface's tag"},
+    {"game/features/pvp/PvpArenaStateFollow.h", "kHudTag = 0xABCD", "the arena panel's tag on the HUD"},
 };
 
 bool notAType(const std::string& relative, const std::string& line) {

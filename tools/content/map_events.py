@@ -38,10 +38,15 @@ def caption(mc, name, x, y, w, text):
 def snow_panel(mc):
     """The battlefield's panel layout: three lines and the start countdown."""
     return mc.hud_root("ui_zhanchang_xinxi", [mc.canvas("totalcontainers", 0, 0, W, H, None, [
-        mc.canvas("board", 300, BOARD_Y, 200, 76, BOARD, [
+        mc.canvas("1", 300, BOARD_Y, 200, 76, BOARD, [
             mc.label("text0", 12, 4, 180, 22, "", focus=False),
             mc.label("text1", 12, 27, 180, 22, "", focus=False),
             mc.label("text2", 12, 50, 180, 22, "", focus=False)], focus=False),
+        # The battlefield's lines while the player is transformed.
+        mc.canvas("2", 300, BOARD_Y, 200, 76, BOARD, [
+            mc.label("text01", 12, 4, 180, 22, "", focus=False),
+            mc.label("text11", 12, 27, 180, 22, "", focus=False),
+            mc.label("text21", 12, 50, 180, 22, "", focus=False)], focus=False, visible=False),
         mc.canvas("daojishi", 370, BOARD_Y + 90, 60, 60, None, focus=False)], focus=False)], anchor=TOP)
 
 

@@ -71,6 +71,14 @@ def layouts(mc):
             mc.label("x1", 0, 2, 90, 20, "Offerings"), mc.label("x2", 92, 2, 110, 20),
             mc.label("x3", 210, 2, 90, 20, "Worshippers"), mc.label("x4", 302, 2, 110, 20),
         ]),
+        # The battlefield list's and the arena menu's figures without an NPC.
+        mc.canvas("pvpneirong", 165, 12, 400, 88, DARK, visible=False, childs=[
+            mc.label("p1", 8, 6, 180, 20, "Arena figures", textFontSize=14),
+            mc.label("p7", 8, 6, 180, 20, "Battlefield figures", textFontSize=14),
+            mc.label("x5", 8, 34, 90, 20, "Points"), mc.label("p2", 100, 34, 90, 20),
+            mc.label("x6", 200, 34, 90, 20, "Wins"), mc.label("p4", 292, 34, 90, 20),
+            mc.label("x7", 8, 60, 90, 20, "Rank"), mc.label("p6", 100, 60, 90, 20),
+        ]),
         mc.el("UEScrollPan", "gongneng", 165, 106, 440, 180, DARK, childs=[row], EnableScrollV="true",
               EnableElasticity="true", ShowSlider="false"),
     ])

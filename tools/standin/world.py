@@ -127,6 +127,10 @@
                                     "Nobody"), the strip's mail icon on
                                     arrival, and Rowan's description for the
                                     other player's view (world_mail.py)
+  --pvp                             Herald Varro: the battlefield list, its
+                                    queue, fight and result; the arena menu,
+                                    its queue, fight, board and sparring;
+                                    worship (world_pvp.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -277,6 +281,7 @@ import world_events
 import world_caravan
 import world_team
 import world_mail
+import world_pvp
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -485,7 +490,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
                  payment=False, activities=False, friends=False, rewards=False,
                  legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False, mounts=False, events=False, caravan=False,
-                 team=False, mail=False):
+                 team=False, mail=False, pvp=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -596,6 +601,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_caravan.merge(replies)
     if team:
         world_team.merge(replies)
+    if pvp:
+        world_pvp.merge(replies)
     if mail:
         world_mail.merge(replies)
     else:
@@ -698,13 +705,14 @@ def main(argv):
     caravan = "--caravan" in args
     team = "--team" in args
     mail = "--mail" in args
+    pvp = "--pvp" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
                                          "--payment", "--activities", "--friends", "--rewards",
                                          "--legion-manage", "--legion-npc", "--rankings", "--legion-battle", "--soul", "--avatar", "--mounts", "--events", "--caravan",
-                                         "--team", "--mail")]
+                                         "--team", "--mail", "--pvp")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
@@ -714,7 +722,7 @@ def main(argv):
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
               " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar] [--mounts] [--caravan] [--team] [--mail]"
-              " --game-port N",
+              " [--pvp] --game-port N",
               file=sys.stderr)
         return 2
     port = int(args[1])
@@ -728,7 +736,7 @@ def main(argv):
                                   payment=payment, activities=activities, friends=friends, rewards=rewards,
                                   legion_manage=legion_manage, legion_npc=legion_npc,
                                   rankings=rankings, legion_battle=legion_battle, soul=soul, avatar=avatar, mounts=mounts, events=events, caravan=caravan,
-                                  team=team, mail=mail)))
+                                  team=team, mail=mail, pvp=pvp)))
     return 0
 
 

@@ -14,6 +14,7 @@
 #include "game/features/npc_services/NpcTransfer.h"
 #include "game/net/ActivityMessages.h"
 #include "game/net/AllQuestions.h"
+#include "game/net/BattlefieldMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/NpcMissionList.h"
 #include "game/net/NpcPackRequest.h"
@@ -645,8 +646,17 @@ void NpcMenu::onServiceList(NetPackage* packet, const char* opener) {
         notice::redServer(Response::readServerMessage(packet));
         return;
     }
+    // The record travels whole to the window opened by name.
+    ReplyHolder<PvpMenuRecord> record(std::string(opener) == kBattlefieldList ? static_cast<PvpMenuRecord*>(new BattlefieldListResponse())
+                                                                 : new PvpResponseToMenuInfo());
+    if (!record->decode(packet)) {
+        sg2d::SGLogWarning("NpcMenu: a damaged %s record dropped", opener);
+        return;
+    }
     ownStack->closeMenu();
-    if (openOwn(opener, npcArgs()) != nullptr) hideWindow();
+    MenuArgs args = npcArgs();
+    args.reply = record->toArgs();
+    if (openOwn(opener, args) != nullptr) hideWindow();
 }
 
 void NpcMenu::onWorshipped(NetPackage* packet) {

@@ -8,6 +8,7 @@
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/features/npc_services/NpcTrade.h"
 #include "game/features/npc_services/NpcTradeUI.h"
+#include "game/net/NpcPackResponse.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/world/UnitId.h"
 
@@ -25,9 +26,17 @@ UnitId unitFrom(int64_t number) {
     return UnitId(bytes);
 }
 
-// numbers: the NPC's unit id, the shop kind; the goods are the menu's last
-// goods reply. The keypad and item pop-ups open on the shop window's stack.
+// numbers: the NPC's unit id, the shop kind; the goods are the handed
+// reply (an NpcPackResponse) or else the menu's last goods reply. The keypad
+// and item pop-ups open on the shop window's stack.
 MenuController* openShop(const MenuArgs& args) {
+    if (args.reply != nullptr) {
+        NpcPackResponse* given = args.replyAs<NpcPackResponse>("NpcTrade");
+        if (given == nullptr) return nullptr;
+        // The shop keeps a reference of its own.
+        given->retain();
+        return NpcTrade::create(unitFrom(args.number(0)), given, nullptr, int(args.number(1)));
+    }
     NpcMenu* menu = NpcMenu::getInstance();
     NpcPackResponse* goods = menu != nullptr ? menu->takeShopGoods() : nullptr;
     return NpcTrade::create(unitFrom(args.number(0)), goods, nullptr, int(args.number(1)));

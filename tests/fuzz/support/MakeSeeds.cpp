@@ -668,6 +668,31 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The battlefield's replies, each whole: a wait, a refusal's text (flag
+    // 1), a state, a score, a target, the time left, a countdown message
+    // and a sparring outcome.
+    {
+        const auto le32 = [](uint32_t v) {
+            return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                               static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+        };
+        const auto flagged = [](std::string f) {
+            f[4] = '\1';
+            return f;
+        };
+        const std::pair<const char*, std::string> seeds[] = {
+            {"wait", std::string(1, '\0') + frame(0x5c01, le32(59))},
+            {"refused", std::string(1, '\0') + flagged(frame(0x5c01, wireString("Full <b>now</b>")))},
+            {"state", std::string(1, '\1') + frame(0x5c05, std::string("\x00\x01", 2) + le32(14) + "\x01")},
+            {"score", std::string(1, '\2') + frame(0x5c06, std::string("\x02\x28\x00", 3))},
+            {"target", std::string(1, '\3') + frame(0x5c07, std::string("\xf4\x01", 2))},
+            {"time_left", std::string(1, '\4') + frame(0x5c08, le32(300))},
+            {"countdown", std::string(1, '\4') + frame(0x3706, le32(20))},
+            {"sparring", std::string(1, '\5') + frame(0x5c34, std::string(1, '\x01'))},
+        };
+        for (const auto& [name, bytes] : seeds) put("battlefield_messages", name, bytes);
+    }
+
     // The dungeon goal messages: the first byte picks settings, share list
     // or challenge goals, then one whole frame.
     {

@@ -159,12 +159,15 @@ TEST_F(NpcEntryActionsTest, BattlefieldAndArenaListsTakeFlagTwoAsSuccess) {
         uint8_t flag;
         const char* opens;
     };
+    // The record travels whole to the window: an empty one (a title, no
+    // entries, three figures).
+    const Body record = Body().str("").u8(0).u8(0).u8(0).u32(0);
     for (const Case& c : {Case{0x5c0c, 2, "BattlefieldList"}, Case{0x5c28, 2, "PvpMenuList"},
                           Case{0x5c0c, 0, "BattlefieldList"}, Case{0x5c28, 1, ""}}) {
         NpcMenu* menu = openBuilt(npcWith(1u << 21));
         ASSERT_NE(menu, nullptr);
         npctest::opened().clear();
-        reply(c.type, c.flag == 1 ? errorText("No field") : Body(), c.flag);
+        reply(c.type, c.flag == 1 ? errorText("No field") : record, c.flag);
         if (*c.opens != 0) {
             ASSERT_EQ(npctest::opened().size(), 1u) << std::hex << c.type << " flag " << int(c.flag);
             EXPECT_EQ(npctest::opened()[0].name, c.opens);
@@ -175,6 +178,13 @@ TEST_F(NpcEntryActionsTest, BattlefieldAndArenaListsTakeFlagTwoAsSuccess) {
             EXPECT_NE(noticeText().find("No field"), std::string::npos);
         }
     }
+    // A damaged record opens nothing and leaves the dialog.
+    NpcMenu* menu = openBuilt(npcWith(1u << 21));
+    ASSERT_NE(menu, nullptr);
+    npctest::opened().clear();
+    reply(0x5c0c, Body().str("Cut"), 0);
+    EXPECT_TRUE(npctest::opened().empty());
+    EXPECT_TRUE(menu->getWindow()->isVisible());
 }
 
 TEST_F(NpcEntryActionsTest, TheDivorceQuestionsEscapeTheServersTexts) {

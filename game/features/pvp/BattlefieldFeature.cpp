@@ -1,0 +1,89 @@
+// The battlefield's and the arena's start-up part: the battlefield list and
+// the arena menu by name (numbers: the NPC's unit id, 0 for none, then for
+// a list without an NPC 1 when the activity list opened it; reply: the
+// decoded list or menu record), the sparring result (numbers: the outcome)
+// and the worship tip (numbers: the number shown); and the hooks through
+// which the HUD, the world, the map information and the game scene reach
+// the battlefield and arena panels.
+#include "engine/platform/SGCommon.h"
+#include "game/core/PvpHooks.h"
+#include "game/features/pvp/BattlefieldFeature.h"
+#include "game/features/pvp/BattlefieldInfoUI.h"
+#include "game/features/pvp/BattlefieldList.h"
+#include "game/features/pvp/BattlefieldResult.h"
+#include "game/features/pvp/PvpArenaBattleAgain.h"
+#include "game/features/pvp/PvpArenaStateFollow.h"
+#include "game/features/pvp/PvpLearnResult.h"
+#include "game/features/pvp/PvpMenuList.h"
+#include "game/features/pvp/SpecilaTip.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/world/UnitId.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr const char* kBattlefieldList = "BattlefieldList";
+constexpr const char* kArenaMenu = "PvpMenuList";
+constexpr const char* kSparringResult = "PvpLearnResult";
+constexpr const char* kWorshipTip = "SpecilaTip";
+constexpr int64_t kFromActivities = 1;
+
+UnitId unitFrom(int64_t number) {
+    const uint64_t id = uint64_t(number);
+    return UnitId(uint32_t(id & 0xFFFFFFFFu), uint32_t(id >> 32));
+}
+
+MenuController* openBattlefieldList(const MenuArgs& args) {
+    const PvpMenuRecord* list = args.replyAs<PvpMenuRecord>(kBattlefieldList);
+    if (list == nullptr) return nullptr;
+    const int64_t npc = args.number(0);
+    const BattlefieldList::Source source = npc != 0                               ? BattlefieldList::Source::kNpc
+                                           : args.number(1) == kFromActivities ? BattlefieldList::Source::kActivities
+                                                                               : BattlefieldList::Source::kVip;
+    // The window stack the list goes on is the opener's; the list keeps it
+    // for the shop and the ranking it opens there.
+    return BattlefieldList::create(unitFrom(npc), source, *list, nullptr);
+}
+
+MenuController* openArenaMenu(const MenuArgs& args) {
+    const PvpMenuRecord* menu = args.replyAs<PvpMenuRecord>(kArenaMenu);
+    if (menu == nullptr) return nullptr;
+    const int64_t npc = args.number(0);
+    return PvpMenuList::create(unitFrom(npc), npc != 0, *menu);
+}
+
+MenuController* openSparringResult(const MenuArgs& args) { return PvpLearnResult::create(uint8_t(args.number(0))); }
+
+MenuController* openWorshipTip(const MenuArgs& args) { return SpecilaTip::create(uint32_t(args.number(0))); }
+
+sg2d::SGNode* battlefieldInfo(bool make) {
+    return make ? BattlefieldInfoUI::sharedInstance() : BattlefieldInfoUI::getInstance();
+}
+
+sg2d::SGNode* battlefieldResult(bool make) {
+    return make ? BattlefieldResult::sharedInstance() : BattlefieldResult::getInstance();
+}
+
+void disarmBattleAgain() { PvpArenaBattleAgain::setBattleAgainState(0); }
+
+}  // namespace
+
+void registerBattlefieldFeature() {
+    MenuOpeners::add(kBattlefieldList, &openBattlefieldList);
+    MenuOpeners::add(kArenaMenu, &openArenaMenu);
+    MenuOpeners::add(kSparringResult, &openSparringResult);
+    MenuOpeners::add(kWorshipTip, &openWorshipTip);
+    PvpHooks& hooks = PvpHooks::get();
+    hooks.battlefieldInfo = &battlefieldInfo;
+    hooks.battlefieldResult = &battlefieldResult;
+    hooks.purgeBattlefieldInfo = &BattlefieldInfoUI::purgeInstance;
+    hooks.purgeBattlefieldResult = &BattlefieldResult::purgeInstance;
+    hooks.arenaFightState = &PvpArenaStateFollow::onFightState;
+    hooks.arenaFightResult = &PvpArenaStateFollow::onFightResult;
+    hooks.arenaPanelGone = &PvpArenaStateFollow::purgeInstance;
+    hooks.battleAgainOnHud = &PvpArenaBattleAgain::onHudBuilt;
+    hooks.battleAgainDisarm = &disarmBattleAgain;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,230 @@
+#include "game/features/pvp/BattlefieldResult.h"
+
+#include "engine/base/SGArray.h"
+#include "engine/base/SGDirector.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/PublicConst.h"
+#include "game/features/pvp/PvpQueue.h"
+#include "game/net/NetPackage.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/SimpleAnimat.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/world/User.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr const char* kRowTemplate = "3";
+constexpr const char* kHiddenTemplate = "6";
+constexpr float kFrameSeconds = 0.1f;
+const qv::QVColor4F kOwnColour{23 / 255.0f, 232 / 255.0f, 251 / 255.0f, 1};
+const qv::QVColor4F kRed{1, 0, 0, 1};
+const qv::QVColor4F kGreen{0, 1, 0, 1};
+
+// The outcome's picture, effect file and sprite, for results 1 to 3.
+struct Outcome {
+    const char* picture;
+    const char* effect;
+    const char* sprite;
+};
+constexpr Outcome kOutcomes[] = {
+    {"zhankuang", "uieffect/pvp/effect_004068/effect.xml", "effect_004068"},
+    {"zhankuang1", "uieffect/pvp/effect_004069/effect.xml", "effect_004069"},
+    {"zhankuang2", "uieffect/pvp/effect_004070/effect.xml", "effect"},
+};
+constexpr const char* kMvpEffect = "uieffect/mvp/output/mvp.xml";
+constexpr float kMvpX = 30;
+
+BattlefieldResult* s_instance = nullptr;
+
+// A row's value as the wire has it: profession, five counters, the change.
+enum RowValue { kProfession = 0, kFirstCounter = 1, kChange = 6 };
+
+// The rows' labels share the panes' names ("2", "5"): the pane is looked
+// for by its kind too.
+ui::UEPScrollPan* findPane(sg2d::SGNode* node, const std::string& name) {
+    sg2d::SGArray* children = node != nullptr ? node->getChildren() : nullptr;
+    for (uint32_t i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* child = static_cast<sg2d::SGNode*>(children->objectAtIndex(i));
+        auto* pane = dynamic_cast<ui::UEPScrollPan*>(child);
+        if (pane != nullptr && pane->getName() == name) return pane;
+        if (ui::UEPScrollPan* deeper = findPane(child, name)) return deeper;
+    }
+    return nullptr;
+}
+
+qv::UIScrollView* paneList(ui::UESurfaceNode* surface, const char* name) {
+    ui::UEPScrollPan* pane = surface->findScrollPan(name);
+    if (pane == nullptr) pane = findPane(surface, name);
+    qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
+    if (view != nullptr) view->scrollX = false;
+    return view;
+}
+
+void setRowLabel(qv_uiedit::UEComponent* row, const std::string& name, const std::string& text,
+                 const qv::QVColor4F* colour) {
+    auto* label = dynamic_cast<ui::UEPLabel*>(row->findChildByName(name, true));
+    if (label == nullptr) return;
+    if (colour != nullptr) label->setTextColor(*colour);
+    label->setText(text);
+}
+
+}  // namespace
+
+BattlefieldResult::BattlefieldResult() { SendHandler::addListener(msg::battlefield::kResult, this); }
+
+BattlefieldResult::~BattlefieldResult() {
+    SendHandler::removeListener(msg::battlefield::kResult, this);
+    if (s_instance == this) s_instance = nullptr;
+}
+
+BattlefieldResult* BattlefieldResult::getInstance() { return s_instance; }
+
+BattlefieldResult* BattlefieldResult::sharedInstance() {
+    if (s_instance != nullptr) return s_instance;
+    auto* window = new BattlefieldResult();
+    if (!window->init()) {
+        delete window;
+        return nullptr;
+    }
+    s_instance = window;
+    return window;
+}
+
+void BattlefieldResult::purgeInstance() {
+    BattlefieldResult* kept = s_instance;
+    s_instance = nullptr;
+    if (kept != nullptr) kept->release();
+}
+
+bool BattlefieldResult::init() {
+    if (!ui::UIComponent::init()) return false;
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "BattlefieldResult");
+    if (surface == nullptr) return false;
+    // Hidden until the outcome's effect has played.
+    surface->setTag(kBoardTag);
+    surface->setVisible(false);
+    return true;
+}
+
+void BattlefieldResult::onReceived(NetPackage* packet) {
+    GameMenu::stopWaiting();
+    if (packet->getType() != msg::battlefield::kResult) return;
+    ReplyHolder<BattlefieldResultResponse> result =
+        decodeReply<BattlefieldResultResponse>(packet, BattlefieldResultResponse::kTypeField);
+    if (!result) {
+        sg2d::SGLogWarning("BattlefieldResult: a damaged result dropped");
+        return;
+    }
+    showResult(*result);
+}
+
+void BattlefieldResult::playEffect(uint8_t result) {
+    if (result < 1 || result > 3) {
+        // Nothing to wait for: the board shows at once, so the player can leave.
+        sg2d::SGLogWarning("BattlefieldResult: no outcome %d", int(result));
+        surface->setVisible(true);
+        return;
+    }
+    const Outcome& shown = kOutcomes[result - 1];
+    for (const Outcome& o : kOutcomes) {
+        if (qv_uiedit::UEComponent* c = surface->findComponent(o.picture)) c->setVisible(&o == &shown);
+    }
+    ui::SimpleAnimat* effect = ui::SimpleAnimat::createFromFile(shown.effect, shown.sprite);
+    if (effect == nullptr) {
+        // Without its effect the board shows at once: the player must be able to leave.
+        surface->setVisible(true);
+        return;
+    }
+    effect->setLoopForever(false);
+    effect->setLoopCallback(this, simpleanimat_selector(BattlefieldResult::onEffectEnd));
+    effect->setFrameInterval(kFrameSeconds);
+    effect->play(true);
+    const sg2d::SGSize win = sg2d::SGDirector::sharedDirector()->getWinSize();
+    effect->setPosition(sg2d::SGPoint(win.width / 2, win.height / 2));
+    removeChildByTag(kEffectTag, true);
+    addChild(effect, 1, kEffectTag);
+}
+
+void BattlefieldResult::showResult(const BattlefieldResultResponse& response) {
+    for (const char* name : {kRowTemplate, kHiddenTemplate}) {
+        if (qv_uiedit::UEComponent* t = surface->findComponent(name)) t->setVisible(false);
+    }
+    firstList = paneList(surface, "2");
+    secondList = paneList(surface, "5");
+    fillSide(response.firstCamp, firstList, kFirstRowTag, response.outcome == 1);
+    fillSide(response.secondCamp, secondList, kSecondRowTag, response.outcome == 2);
+    playEffect(response.outcome);
+}
+
+void BattlefieldResult::fillSide(const std::vector<BattlefieldResultResponse::BattlefieldResultRow>& side,
+                                 qv::UIScrollView* list, int firstTag, bool mvpFirst) {
+    if (list == nullptr) return;
+    qv_uiedit::UEComponent* templ = surface->findComponent(kRowTemplate);
+    const float h = templ != nullptr ? float(templ->getHeight()) : 0;
+    const float x = templ != nullptr ? templ->getPositionX() : 0;
+    float y = 0;
+    for (size_t i = 0; i < side.size(); ++i) {
+        qv_uiedit::UEComponent* row = addFighterRow(side[i], firstTag + int(i), mvpFirst && i == 0);
+        if (row == nullptr) continue;
+        row->setPosition(sg2d::SGPoint(x, y));
+        list->addContent(row);
+        y += h;
+    }
+    list->updateContentBounds();
+}
+
+qv_uiedit::UEComponent* BattlefieldResult::addFighterRow(const BattlefieldResultResponse::BattlefieldResultRow& f,
+                                                         int tag, bool isMvp) {
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    qv_uiedit::UEComponent* row = decoder != nullptr ? decoder->cloneComponent(surface, kRowTemplate, tag) : nullptr;
+    if (row == nullptr) return nullptr;
+    row->setVisible(true);
+    User* own = pvp::ownUser();
+    const bool mine = own != nullptr && own->getName() == f.name;
+    const qv::QVColor4F* colour = mine ? &kOwnColour : nullptr;
+    if (qv_uiedit::UEComponent* mark = row->findChildByName("9", true)) mark->setVisible(mine);
+    setRowLabel(row, "1", f.name, colour);
+    setRowLabel(row, "2", PublicConst::getInstance()->getProfessionName(int8_t(f.values[kProfession] & 0xFF)), colour);
+    for (int k = 0; k < 5; ++k) {
+        setRowLabel(row, std::to_string(3 + k), qv::formatPlaceholders("{0%d}", int(f.values[kFirstCounter + k])),
+                    colour);
+    }
+    const int32_t change = int32_t(f.values[kChange]);
+    if (change == 0) {
+        setRowLabel(row, "8", "", nullptr);
+    } else {
+        setRowLabel(row, "8", qv::formatPlaceholders(change < 0 ? "{0%d}" : "+{0%d}", int(change)),
+                    change < 0 ? &kRed : &kGreen);
+    }
+    if (isMvp) {
+        if (ui::SimpleAnimat* mvp = ui::SimpleAnimat::createFromFile(kMvpEffect, "mvp")) {
+            mvp->setLoopForever(true);
+            mvp->setFrameInterval(kFrameSeconds);
+            mvp->play(true);
+            mvp->setPosition(sg2d::SGPoint(kMvpX, float(row->getHeight()) * 0.5f));
+            row->addChild(mvp);
+        }
+    }
+    return row;
+}
+
+void BattlefieldResult::onEffectEnd(ui::SimpleAnimat*) {
+    if (sg2d::SGNode* board = getChildByTag(kBoardTag)) board->setVisible(true);
+    removeChildByTag(kEffectTag, true);
+}
+
+void BattlefieldResult::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    if (name == "close" || name == "b4") SendHandler::sendBattlefield5C0F();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,223 @@
+"""The sample world's battlefield and arena, merged into world.py's script
+with --pvp: Herald Varro by the lake (the battlefields, the leaderboards,
+the arena, worship) and the answers of the queues, fights and results.
+
+Written from the wire layouts of the module 0x5c messages. A list or menu
+record is: title, i8 count, count x (u8 id or mode, name, u8 team size,
+u16 lowest level, u16 highest level, u8 map icon), u8 p4, u8 p6, u32 p2.
+
+  0x5c0b battlefield list  -> 0x5c0c: TITLE, the three BATTLEFIELDS, 2, 0, 1500
+  0x5c09 battlefield help  -> 0x5c0a: BF_HELP
+  0x5c00 join (u8 id, id)  -> 0x5c01: u32 WAIT seconds; a moment later the
+                              ready prompt 0x5c02: READY, u32 20 s
+  0x5c03 u8 1 (enter)      -> 0x9001: the sample map as a battlefield (scene
+                              kind 2), its units; 0x5c05 (u8 0, phase 2,
+                              u32 304, side 1), 0x5c07 (u16 TARGET), 0x5c06
+                              for both sides (SCORES), 0x5c08 (u32 300 s);
+                              RESULT_PAUSE_MS later 0x5c04, the result
+                              (outcome 1, five u32, both sides' FIGHTERS:
+                              name, u32 profession, five u32, i32 change)
+  0x5c0d leave the queue   -> 0x5c0e: u8 1
+  0x5c0f leave the field   -> 0x9001: the sample map as on arrival, its units
+                              and the herald
+  0x5c27 arena menu        -> 0x5c28: ARENA_TITLE, the four ARENA_ENTRIES, 0, 5, 2400
+  0x5c17 u8 mode help      -> 0x5c18: ARENA_HELP
+  0x5c19 id, u8 mode       -> first 0x5c20 refused (flag 1): QUEUE_REFUSED;
+                              later 0x5c20: u32 ARENA_WAIT, then the entry
+                              question 0x5c23: ENTRY, u32 15 s, u8 1
+  0x5c21 u8 mode           -> 0x5c22 refused (flag 1): NOT_QUEUED
+  0x5c24 u8 1 (enter)      -> 0x9001: the sample map again, its units; 0x5c25
+                              (state 1, u32 COUNTDOWN); COUNTDOWN s later
+                              0x5c25 (state 2, u32 FIGHT); a moment later
+                              0x5c26, the fight's result (ARENA_RESULT)
+  0x5c2b leave the arena   -> 0x5c2c, the sample map as on arrival; a moment
+                              later Rowan's sparring question 0x5c31: SPAR,
+                              u32 20 s
+  0x5c32 u8 0 (accept)     -> 0x5c34: u8 SPAR_OUTCOME
+  0x5c40 u8 worship        -> 0x5c41: u32 1, u32 WORSHIPPED
+
+Run as a script it prints, one action a line, the pushes a play-through
+sends itself: "arena" (the arena map, its countdown), "fight" (state 2),
+"result" (0x5c26), "home":
+  python3 world_pvp.py arena
+"""
+
+import json
+import sys
+
+import world
+import world_events
+
+# Herald Varro: the battlefields (bit 21: label 8), the leaderboards (bit
+# 14: 15), the arena (bit 11: 18, 48, 49) and worship (bit 3: 50, 51, 52).
+HERALD = (world.npc_number("Herald Varro"), 5008, 302, "Herald Varro", "Battlefields", 18, 7, 2)
+FUNCTION_WORDS = {HERALD[1]: (1 << 21) | (1 << 14) | (1 << 11) | (1 << 3)}
+BATTLEFIELD_KIND = 2
+
+TITLE = "<f color=\"ffffd700\">Brave souls gather in the Valley of Ash.</f>"
+# id, name, team size, lowest and highest level, map icon
+BATTLEFIELDS = [(1, "Valley of Ash", 3, 10, 80, 20), (2, "Battlefield shop", 3, 1, 99, 0),
+                (3, "Battlefield ranking", 3, 1, 99, 0)]
+FIGURES = (2, 0, 1500)
+BF_HELP = "Two sides fight for the valley. The first to the target score wins."
+WAIT = 45
+READY = "The Valley of Ash is ready. Enter the battlefield?"
+READY_SECONDS = 20
+READY_PAUSE_MS = 1500
+TARGET = 500
+SCORES = ((1, 120), (2, 95))
+TIME_LEFT = 300
+RESULT_PAUSE_MS = 6000
+# name, profession, five counters, change
+FIGHTERS = ([("Wren", 1, (12, 3, 2, 900, 40), 25), ("Borin", 2, (9, 5, 1, 700, 30), 10),
+             ("Ysolde", 3, (4, 7, 0, 300, 10), 5)],
+            [("Kael", 2, (8, 6, 3, 650, 25), -5), ("Mira", 1, (5, 8, 2, 400, 15), -8),
+             ("Tor", 3, (2, 9, 4, 200, 5), 0)])
+
+ARENA_TITLE = "<f color=\"ffff8060\">Only the bold step into the arena.</f>"
+ARENA_ENTRIES = [(1, "Single duel", 0, 0, 0, 20), (2, "Arena shop", 0, 0, 0, 0), (3, "Arena ranking", 0, 0, 0, 0),
+                 (4, "Team duel", 0, 0, 0, 20)]
+ARENA_FIGURES = (0, 5, 2400)
+ARENA_HELP = "Win duels to climb the arena ranking."
+QUEUE_REFUSED = "The arena opens at eight; try again."
+NOT_QUEUED = "You are not in the arena queue."
+ARENA_WAIT = 20
+ENTRY = "An opponent is found. Enter the arena?"
+COUNTDOWN = 5
+FIGHT = 60
+FIGHT_PAUSE_MS = 3000
+# result, first (value 6, change), second (value 6, change), second's name,
+# values 5, 4, 3 of each, duration, first's name, profession, value 2, then the second's
+ARENA_RESULT = (1, (16, 12), (26, -12), "Kael", ((15, 25), (14, 24), (13, 23)), 125, "Wren", 1, 12, 2, 22)
+SPAR = "Rowan challenges you to a friendly bout."
+SPAR_SECONDS = 20
+SPAR_PAUSE_MS = 2000
+SPAR_OUTCOME = 0
+WORSHIPPED = 128
+
+
+def _s(text):
+    return {"str": text}
+
+
+def record(title, entries, figures):
+    body = [_s(title), {"u8": len(entries)}]
+    for ident, name, mates, low, high, icon in entries:
+        body += [{"u8": ident}, _s(name), {"u8": mates}, {"u16": low}, {"u16": high}, {"u8": icon}]
+    p4, p6, p2 = figures
+    return body + [{"u8": p4}, {"u8": p6}, {"u32": p2}]
+
+
+def fighters(side):
+    body = [{"u32": len(side)}]
+    for name, profession, counters, change in side:
+        body += [_s(name), {"u32": profession}] + [{"u32": v} for v in counters] + [{"u32": change & 0xFFFFFFFF}]
+    return body
+
+
+def battlefield_result():
+    body = [{"u8": 1}] + [{"u32": v} for v in (1, 2, 3, 4, 5)]
+    return world.success("0x5c04", body + fighters(FIGHTERS[0]) + fighters(FIGHTERS[1]))
+
+
+def battlefield_pushes():
+    pushes = [world.success("0x5c05", [{"u8": 0}, {"u8": 2}, {"u32": TIME_LEFT + 4}, {"u8": 1}]),
+              world.success("0x5c07", [{"u16": TARGET}])]
+    pushes += [world.success("0x5c06", [{"u8": side}, {"u16": score}]) for side, score in SCORES]
+    return pushes + [world.success("0x5c08", [{"u32": TIME_LEFT}])]
+
+
+def arena_result():
+    result, first, second, second_name, values, seconds, first_name, prof1, v2a, prof2, v2b = ARENA_RESULT
+    body = [{"u8": result}, {"u32": first[0]}, {"u32": first[1] & 0xFFFFFFFF}, {"u32": second[0]},
+            {"u32": second[1] & 0xFFFFFFFF}, _s(second_name)]
+    for a, b in values:
+        body += [{"u32": a}, {"u32": b}]
+    body += [{"u32": seconds}, _s(first_name), {"u32": prof1}, {"u32": v2a}, {"u32": prof2}, {"u32": v2b}]
+    return world.success("0x5c26", body)
+
+
+def arena_countdown():
+    return world_events.map_entry(0) + [world.success("0x5c25", [{"u8": 1}, {"u32": COUNTDOWN}])]
+
+
+def arena_fight():
+    return [world.success("0x5c25", [{"u8": 2}, {"u32": FIGHT}])]
+
+
+def sleep(ms):
+    return {"do": "sleep", "ms": ms}
+
+
+def replies():
+    bf_entries = BATTLEFIELDS
+    return {
+        "0x5c0b": [world.success("0x5c0c", record(TITLE, bf_entries, FIGURES))],
+        "0x5c09": [world.success("0x5c0a", [_s(BF_HELP)])],
+        "0x5c00": [world.success("0x5c01", [{"u32": WAIT}]), sleep(READY_PAUSE_MS),
+                   world.success("0x5c02", [_s(READY), {"u32": READY_SECONDS}])],
+        "0x5c03": [dict(a, if_body="01") for a in world_events.map_entry(BATTLEFIELD_KIND) + battlefield_pushes()
+                   + [sleep(RESULT_PAUSE_MS), battlefield_result()]],
+        "0x5c0d": [world.success("0x5c0e", [{"u8": 1}])],
+        "0x5c0f": home(),
+        "0x5c27": [world.success("0x5c28", record(ARENA_TITLE, ARENA_ENTRIES, ARENA_FIGURES))],
+        "0x5c17": [world.success("0x5c18", [_s(ARENA_HELP)])],
+        "0x5c19": [world.success("0x5c20", [_s(QUEUE_REFUSED)], 1, on_first=True),
+                   world.success("0x5c20", [{"u32": ARENA_WAIT}], after_first=True),
+                   dict(sleep(READY_PAUSE_MS), after_first=True),
+                   world.success("0x5c23", [_s(ENTRY), {"u32": 15}, {"u8": 1}], after_first=True)],
+        "0x5c21": [world.success("0x5c22", [_s(NOT_QUEUED)], 1)],
+        "0x5c24": [dict(a, if_body="01") for a in arena_countdown() + [sleep(COUNTDOWN * 1000)] + arena_fight()
+                   + [sleep(FIGHT_PAUSE_MS), arena_result()]],
+        "0x5c2b": [world.success("0x5c2c", [])] + home()
+                  + [sleep(SPAR_PAUSE_MS), world.success("0x5c31", [_s(SPAR), {"u32": SPAR_SECONDS}])],
+        "0x5c32": [world.success("0x5c34", [{"u8": SPAR_OUTCOME}], if_body="00")],
+        "0x5c40": [world.success("0x5c41", [{"u32": 1}, {"u32": WORSHIPPED}])],
+    }
+
+
+def unit_hex(number):
+    return number.to_bytes(8, "little").hex()
+
+
+def units():
+    """Herald Varro's template and unit entries, after the map's own."""
+    n, template, actor, name, second, x, y, d = HERALD
+    return [
+        world.success("0x9002", [{"u32": template}, {"u16": actor}, {"u16": 0}, {"u16": 10}, _s(name), _s(second),
+                                 {"u8": 0}, {"u32": FUNCTION_WORDS[template]}]),
+        world.success("0x9006", [{"hex": unit_hex(n)}, {"u16": x}, {"u16": y}, {"u8": d}, {"u32": template},
+                                 {"u8": 1}]),
+    ]
+
+
+def home():
+    """The sample map as on arrival, the herald with its units."""
+    return world_events.home() + units()
+
+
+def merge(into):
+    world.extend(into, replies())
+    into.setdefault("0x2006", []).extend(units())
+    return into
+
+
+PUSHES = {
+    "arena": arena_countdown,
+    "fight": arena_fight,
+    "result": lambda: [arena_result()],
+    "home": home,
+}
+
+
+def main(argv):
+    if len(argv) != 2 or argv[1] not in PUSHES:
+        sys.stderr.write("usage: world_pvp.py arena|fight|result|home\n")
+        return 2
+    for action in PUSHES[argv[1]]():
+        print(json.dumps(action))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
