@@ -72,7 +72,7 @@ def halls(mc):
         mc.canvas("kuang", 100, 70, 600, 340, mc.PANEL, focus=False),
         mc.label("title", 120, 82, 300, 24, "Wedding halls", textFontSize=18, focus=False),
         close(mc, 650, 76),
-        mc.scroll("gdk1", 110, 140, 580, h + 10, "ff16202e", h_scroll=True),
+        mc.scroll("gdk1", 110, 140, 580, h + 10, "ff16202e", h_scroll=True, ShowSlider="false"),
         mc.file_node("1111", 110, 140, w, h, "jiehun/ui_jiehun2_1.gui.xml", visible=False),
     ], bg="c0000000")
 

@@ -53,7 +53,7 @@ HALLS = [
     (0x63, "Moon Hall", "Mira & Borin", "21:00", "22:00"),
 ]
 # (slot, template, unit number, count, name, kind, quality, icon)
-ROSE = (12, 8801, 48, 5, "Red rose", 3, 2, 3)
+ROSE = (5, 8801, 48, 5, "Red rose", 3, 2, 3)
 ROSE_INTIMACY = 5
 CAPACITY = 30
 # As world_pets's cards: id, name, icon, level, top, grade, range, info,

@@ -53,7 +53,7 @@ MarryAppUI::MarryAppUI() {
 
 MarryAppUI::~MarryAppUI() {
     for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-    unscheduleAllSelectors();
+    unscheduleUpdate();
     releaseAll(cells);
     releaseAll(leaving);
 }
@@ -182,7 +182,7 @@ void MarryAppUI::showOption(int position) {
     // The cells shown so far go next frame, so a tap in flight still finds them.
     for (sg2d::SGNode* cell : cells) leaving.push_back(cell);
     cells.clear();
-    if (!leaving.empty()) scheduleOnce(schedule_selector(MarryAppUI::dropLeavingCells), 0);
+    if (!leaving.empty()) scheduleUpdate();
 
     const size_t k = option.items.size();
     const float w = holder->getContentSize().width;
@@ -209,7 +209,9 @@ void MarryAppUI::showOption(int position) {
     }
 }
 
-void MarryAppUI::dropLeavingCells(float) {
+// The frame after a change of option: the cells that left go.
+void MarryAppUI::update(float) {
+    unscheduleUpdate();
     for (sg2d::SGNode* cell : leaving) cell->removeFromParentAndCleanup(true);
     releaseAll(leaving);
 }

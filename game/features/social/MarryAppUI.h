@@ -44,6 +44,7 @@ public:
 
     bool init() override;
     void close() override;
+    void update(float dt) override;
     void onReceived(NetPackage* packet) override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
 
@@ -65,7 +66,6 @@ private:
     void buildScreen();
     void buildOptionList();
     void showOption(int position);
-    void dropLeavingCells(float dt);
     void toggleList();
 
     ui::UESurfaceNode* surface = nullptr;

@@ -40,7 +40,7 @@ namespace {
 using namespace runtest;
 
 constexpr int kMatronTemplate = 5004;
-constexpr int kRoseSlot = 12;
+constexpr int kRoseSlot = 5;
 
 template <class W>
 W* top() {
@@ -108,8 +108,20 @@ TEST_F(PlayThroughRunTest, TheMarriageNpcTheIntimacyGiftAndTheChatsPetCards) {
     shotWithoutRing("wedding-halls", matron());
     ASSERT_TRUE(play->tap("close", hudWindow()));
     ASSERT_TRUE(play->runUntil([] { return top<quorvel::MarryHallUI>() == nullptr; }, 60)) << "the halls closed";
+    ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() == nullptr && hudWindow() == nullptr; }, 60))
+        << "the Matron's dialog closed";
 
-    // The rose from the bag: its popup's give action opens the gift window.
+    // The rose from the bag (the world's rose pushed in, as the bag shows
+    // what the pushes bring): its popup's give action opens the gift window.
+    const auto rose = [](int op) {
+        return R"({"do": "success", "type": "0x2504", "body": [{"u8": )" + std::to_string(op) +
+               R"(}, {"u8": 0}, {"u16": 1}, {"u16": 5},)"
+               R"( {"u32": 8801}, {"hex": "3000000000000007"}, {"u16": 5}, {"str": "Red rose"}, {"u8": 3}, {"u8": 0},)"
+               R"( {"u8": 2}, {"u16": 3}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 4194304}, {"u16": 0}, {"u32": 10},)"
+               R"( {"u16": 0}, {"u8": 1}]})";
+    };
+    ASSERT_TRUE(play->gameServer()->act(rose(0)));
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
     ASSERT_TRUE(answered([] {
         quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
@@ -135,6 +147,7 @@ TEST_F(PlayThroughRunTest, TheMarriageNpcTheIntimacyGiftAndTheChatsPetCards) {
         ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::ItemDetail*>(hudWindow()) == nullptr; }, 60));
     }
     ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+    ASSERT_TRUE(play->gameServer()->act(rose(1))) << "the rose goes again, so the bag is as before";
 
     // The chat's picker on its pet page: three cards, the later active one
     // on top.

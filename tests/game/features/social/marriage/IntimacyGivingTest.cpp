@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/labels/SGLabelTTF.h"
+#include "game/core/TextTable.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/social/FriendListUI.h"
 #include "game/features/social/FriendNameCallBack.h"
@@ -45,7 +46,7 @@ TEST_F(IntimacyGivingTest, TheItemShowsWithItsGainForOne) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->getItem().itemId, 8801u);
     EXPECT_EQ(w->getSurface()->findLabel("wpmz")->getText(), "Red rose");
-    EXPECT_EQ(gain(w), "t6/556+5");
+    EXPECT_EQ(gain(w), quorvel::TextTable::getString(6, 556) + "+5");
     EXPECT_EQ(w->getQuantityText(), "1");
     EXPECT_EQ(quorvel::MenuOpeners::open(hudStack(), quorvel::items::kIntimacyWindow, {}), nullptr)
         << "no window without its item";
@@ -59,10 +60,10 @@ TEST_F(IntimacyGivingTest, TheKeypadSetsTheQuantityAndTheGainAndACancelChangesNo
     ASSERT_NE(dynamic_cast<quorvel::NumInput*>(top()), nullptr) << "the keypad is over the window";
     w->onNumInput(3, 0);
     EXPECT_EQ(w->getQuantityText(), "3");
-    EXPECT_EQ(gain(w), "t6/556+15");
+    EXPECT_EQ(gain(w), quorvel::TextTable::getString(6, 556) + "+15");
     w->onNumInputCancel();
     EXPECT_EQ(w->getQuantityText(), "3");
-    EXPECT_EQ(gain(w), "t6/556+15");
+    EXPECT_EQ(gain(w), quorvel::TextTable::getString(6, 556) + "+15");
 }
 
 TEST_F(IntimacyGivingTest, APickedFriendIsGivenTheChosenQuantity) {

@@ -8,6 +8,7 @@
 #include "engine/quorvelsoft/uiedit/UEButton.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/quorvelsoft/uiedit/UELabel.h"
+#include "game/core/TextTable.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/social/Intimacy.h"
 #include "game/features/social/MarryAppUI.h"
@@ -78,7 +79,7 @@ TEST_F(MarryAppTest, AsksOnceThenListsThreeTitledOptionsWithTheHintShown) {
     const auto list = rows(w);
     ASSERT_EQ(list.size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(rowTitle(list[size_t(i)]), "t7/" + std::to_string(6 + i));
+        EXPECT_EQ(rowTitle(list[size_t(i)]), quorvel::TextTable::getString(7, 6 + i));
         EXPECT_FLOAT_EQ(list[size_t(i)]->getPositionY(), float(i) * list[0]->getContentSize().height);
     }
     EXPECT_TRUE(shown(w->getSurface(), "13"));
@@ -99,7 +100,7 @@ TEST_F(MarryAppTest, AnOptionOfFourItemsLaysFourCellsWithFiveEqualGaps) {
     frame();
     choose(w, 0);  // four cells again, the first option's
     EXPECT_FALSE(shown(w->getSurface(), "13"));
-    EXPECT_EQ(w->getSurface()->findButton("titleshow")->getText(), "t7/6");
+    EXPECT_EQ(w->getSurface()->findButton("titleshow")->getText(), quorvel::TextTable::getString(7, 6));
     EXPECT_EQ(w->getSurface()->findLabel("2")->getText(), "10");
     const auto& cells = w->getCells();
     ASSERT_EQ(cells.size(), 4u);
