@@ -139,7 +139,7 @@ TEST_F(PlayThroughRunTest, TheMarriageNpcTheIntimacyGiftAndTheChatsPetCards) {
     play->tapAt(PlaySession::viewPointOf(give));
     ASSERT_TRUE(answered([] { return top<quorvel::IntimacyToolsUsed>() != nullptr; })) << "the gift window";
     still(30);
-    shot("intimacy-give");
+    shotWithoutRing("intimacy-give", matron());
     ASSERT_TRUE(play->tap("bt4", hudWindow()));
     ASSERT_TRUE(answered([] { return top<quorvel::IntimacyToolsUsed>() == nullptr; })) << "given, the window closed";
     if (hudWindow() != nullptr && dynamic_cast<quorvel::ItemDetail*>(hudWindow()) != nullptr) {
