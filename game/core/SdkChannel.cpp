@@ -1,4 +1,5 @@
 #include "game/core/SdkChannel.h"
+#include "game/core/SdkMicroblog.h"
 
 #include <initializer_list>
 
@@ -366,6 +367,26 @@ int exitWithSdk() {
     }
     return 0;
 }
+
+namespace {
+MicroblogShare s_lastShare;
+}
+
+void shareToMicroblog(const std::string* text, const std::string& appKey, const std::string& appSecret,
+                      const std::string& address, int service) {
+    if (hasMicroblogSdk() == 0 || text == nullptr) return;
+    // What the outside service needs is there or not; its value stays out of the log.
+    sg2d::SGLog("SdkChannel: microblog share to service %d, %zu bytes of text, key %s, secret %s", service,
+                text->size(), appKey.empty() ? "absent" : "set", appSecret.empty() ? "absent" : "set");
+    s_lastShare.service = service;
+    s_lastShare.text = *text;
+    s_lastShare.address = address;
+    ++s_lastShare.shares;
+}
+
+const MicroblogShare& lastMicroblogShare() { return s_lastShare; }
+
+void forgetMicroblogShares() { s_lastShare = MicroblogShare(); }
 
 }  // namespace SdkChannel
 

@@ -26,6 +26,8 @@
 #include "game/net/MissionChangeNotify.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PacksackResponse.h"
+#include "game/core/SdkChannel.h"
+#include "game/net/MicroblogMessages.h"
 #include "game/net/PetCardReplies.h"
 #include "game/net/PlayerInfoResponse.h"
 #include "game/net/ProfessionOfferResponse.h"
@@ -40,6 +42,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/MicroblogHook.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UITextLookup.h"
@@ -382,6 +385,15 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
             if (flag == 0 && readText(packet, body)) {
                 notice::redServer(body);
                 sg2d::SGLogDebug("DT_RP_WEIBO_CONFIRM = %s", body.c_str());
+                MicroblogHook::confirmed();
+            }
+            return;
+        case msg::kMicroblogShareOffer:
+            if (flag == 0 && SdkChannel::hasMicroblogSdk() != 0) {
+                MicroblogShareOffer offer;
+                if (!offer.decode(packet)) return;
+                MenuOpeners::open(worldmessages::windows(), MicroblogHook::kWindow,
+                                  MenuArgs{{int64_t(offer.services)}, {offer.text}}, 0);
             }
             return;
         case msg::kOtherPlayerInfoReply:

@@ -131,6 +131,13 @@
                                     queue, fight and result; the arena menu,
                                     its queue, fight, board and sparring;
                                     worship (world_pvp.py)
+  --marriage                        Matron Ysolde with the wedding options,
+                                    the application (option 0 refused), the
+                                    three wedding halls and the explanation;
+                                    a rose in the bag to give to a friend;
+                                    three pet cards for the chat picker; the
+                                    microblog offer by the control port
+                                    (world_marriage.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -282,6 +289,7 @@ import world_caravan
 import world_team
 import world_mail
 import world_pvp
+import world_marriage
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -490,7 +498,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
                  payment=False, activities=False, friends=False, rewards=False,
                  legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False, mounts=False, events=False, caravan=False,
-                 team=False, mail=False, pvp=False):
+                 team=False, mail=False, pvp=False, marriage=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -546,8 +554,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_gems.merge(replies)
     if fashion:
         world_fashion.merge(replies)
-    if auction or supply:
-        # The market's broker joins the map's NPCs.
+    if auction or supply or marriage:
+        # The market's broker (and the marriage matron) join the map's NPCs.
         npcs, words = list(NPCS), dict(world_npc.FUNCTION_WORDS)
         if auction:
             world_auction.merge(replies)
@@ -555,6 +563,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         if supply:
             world_supply.merge(replies)
             world_supply.place_broker(npcs, words)
+        if marriage:
+            world_marriage.place_matron(npcs, words)
         replies["0x2006"] = entry_replies(npcs, words)
     if npc_shop:
         world_npc_shop.merge(replies)
@@ -609,6 +619,9 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         # Every server answers the inbox, on which the social frame opens:
         # empty, without a note.
         replies.setdefault("0x4804", [success(body=[{"u16": 1}, {"u16": 0}, {"u16": 0}, {"str": ""}])])
+    if marriage:
+        world_marriage.merge(replies)
+        world_marriage.add_rose(replies)
     no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}
@@ -706,13 +719,14 @@ def main(argv):
     team = "--team" in args
     mail = "--mail" in args
     pvp = "--pvp" in args
+    marriage = "--marriage" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
                                          "--payment", "--activities", "--friends", "--rewards",
                                          "--legion-manage", "--legion-npc", "--rankings", "--legion-battle", "--soul", "--avatar", "--mounts", "--events", "--caravan",
-                                         "--team", "--mail", "--pvp")]
+                                         "--team", "--mail", "--pvp", "--marriage")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
@@ -722,7 +736,7 @@ def main(argv):
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
               " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar] [--mounts] [--caravan] [--team] [--mail]"
-              " [--pvp] --game-port N",
+              " [--pvp] [--marriage] --game-port N",
               file=sys.stderr)
         return 2
     port = int(args[1])
@@ -736,7 +750,7 @@ def main(argv):
                                   payment=payment, activities=activities, friends=friends, rewards=rewards,
                                   legion_manage=legion_manage, legion_npc=legion_npc,
                                   rankings=rankings, legion_battle=legion_battle, soul=soul, avatar=avatar, mounts=mounts, events=events, caravan=caravan,
-                                  team=team, mail=mail, pvp=pvp)))
+                                  team=team, mail=mail, pvp=pvp, marriage=marriage)))
     return 0
 
 

@@ -20,6 +20,7 @@
 #include "game/net/NpcShopMessages.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/net/QuizMessages.h"
 #include "game/net/Response.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
@@ -374,8 +375,13 @@ void ItemDetail::onRenewReply(NetPackage* packet) {
 
 void ItemDetail::onIntimacyReply(NetPackage* packet) {
     if (failed(packet, true)) return;
+    ReplyHolder<IntimacyResponse> item = decodeReply<IntimacyResponse>(packet, IntimacyResponse::kTypeField);
+    if (!item) {
+        sg2d::SGLogWarning("ItemDetail: the intimacy item's description did not decode");
+        return;
+    }
     MenuArgs args;
-    args.numbers = {goodsValue, extraValue};
+    args.reply = MenuArgs::holdReply(item.release());
     items::openWindow(items::hudStack(), items::kIntimacyWindow, args);
 }
 

@@ -40,7 +40,7 @@ inline constexpr const char* kFashionComposition = "FashionComp";  // numbers: i
 inline constexpr const char* kEngraving = "ItemLettering";  // numbers: unit id, location; texts: name markup
 inline constexpr const char* kGemConversion = "ItemChange";
 inline constexpr const char* kGemExchange = "ItemExchange";
-inline constexpr const char* kIntimacyWindow = "IntimacyToolsUsed";  // numbers: goods value, extra value
+inline constexpr const char* kIntimacyWindow = "IntimacyToolsUsed";  // reply: its IntimacyResponse
 inline constexpr const char* kCouponWarning = "CouponWarning";
 inline constexpr const char* kRoleBag = "RoleBag";
 

@@ -9,6 +9,7 @@
 #include "game/core/UserData.h"
 #include "game/features/social/FoeListUI.h"
 #include "game/features/social/FriendNameCallBack.h"
+#include "game/features/social/Intimacy.h"
 #include "game/features/social/FriendNameInput.h"
 #include "game/features/social/FunctionMenu.h"
 #include "game/features/social/PlayerRows.h"
@@ -264,7 +265,9 @@ void FriendListUI::onComponentClicked(const std::string& name, qv_uiedit::UEComp
     } else if (name == "button4") {
         MenuOpeners::open(getMenuManage(), MenuOpeners::kRecruit);
     } else if (name == "button5") {
-        sg2d::SGLogWarning("FriendListUI: the intimacy explanation window is not built yet");
+        if (Intimacy* help = Intimacy::create(); help != nullptr && getMenuManage() != nullptr) {
+            getMenuManage()->addMenu(help, 0);
+        }
     } else if (name == "button2") {
         showFoeList();
     } else if (name == "xuanzhong" && component != nullptr) {

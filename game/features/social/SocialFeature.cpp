@@ -8,19 +8,29 @@
 #include "game/core/TeamModel.h"
 #include "game/features/Features.h"
 #include "game/features/chat/ChatRoomUI.h"
+#include "game/features/items/ItemsSupport.h"
 #include "game/features/social/CNEAR.h"
+#include "game/features/social/ChatSelectPetUI.h"
 #include "game/features/social/ChatVoice.h"
 #include "game/features/social/FriendListUI.h"
 #include "game/features/social/FunctionMenu.h"
+#include "game/features/social/IntimacyToolsUsed.h"
 #include "game/features/social/MailMenuUI.h"
+#include "game/features/social/MarryAppUI.h"
+#include "game/features/social/MarryHallUI.h"
+#include "game/features/social/MarryMessageUI.h"
+#include "game/features/social/SelectItem.h"
 #include "game/features/social/Team.h"
 #include "game/features/social/TeamHooks.h"
 #include "game/features/social/TeamListUI.h"
 #include "game/features/social/TeamShow.h"
 #include "game/features/social/VoiceChain.h"
 #include "game/features/social/VoiceSetting.h"
+#include "game/features/social/WeiboUI.h"
 #include "game/net/NetPackage.h"
+#include "game/net/QuizMessages.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/MicroblogHook.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/TeamPanel.h"
 #include "game/ui/hud/TouchHeroIcon.h"
@@ -159,6 +169,29 @@ MenuController* openFriendList(const MenuArgs& args) {
     return FriendListUI::create(uint8_t(args.number(0)), uint8_t(args.number(1)), args.number(2) != 0);
 }
 
+MenuController* openMarryApp(const MenuArgs&) { return MarryAppUI::create(); }
+MenuController* openMarryHall(const MenuArgs&) { return MarryHallUI::create(); }
+MenuController* openMarryMessage(const MenuArgs&) { return MarryMessageUI::create(); }
+
+// reply: the item's IntimacyResponse.
+MenuController* openIntimacyTools(const MenuArgs& args) {
+    auto* item = args.replyAs<IntimacyResponse>("IntimacyToolsUsed");
+    return item != nullptr ? IntimacyToolsUsed::create(*item) : nullptr;
+}
+
+// numbers: services; texts: the text.
+MenuController* openMicroblogShare(const MenuArgs& args) {
+    WeiboUI* window = WeiboUI::create();
+    if (window == nullptr) return nullptr;
+    window->setShareText(args.text(0), uint8_t(args.number(0)));
+    window->updateButtons();
+    return window;
+}
+
+void markMicroblogShared() {
+    if (WeiboUI* window = WeiboUI::getInstance()) window->markShared();
+}
+
 void restartAutoPlayback() {
     ChatRoomUI* window = ChatRoomUI::getInstance();
     if (ChatVoice* voice = window != nullptr ? window->getVoice() : nullptr) voice->clearAutoVoice();
@@ -180,6 +213,13 @@ void registerSocialFeature() {
     MenuOpeners::add(MenuOpeners::kFriendList, &openFriendList);
     VoiceSetting::setPlaybackReset(&restartAutoPlayback);
     registerMailFeature();
+    MenuOpeners::add(MarryAppUI::kOpenerName, &openMarryApp);
+    MenuOpeners::add(MarryHallUI::kOpenerName, &openMarryHall);
+    MenuOpeners::add(MarryMessageUI::kOpenerName, &openMarryMessage);
+    MenuOpeners::add(items::kIntimacyWindow, &openIntimacyTools);
+    MenuOpeners::add(MicroblogHook::kWindow, &openMicroblogShare);
+    MicroblogHook::setConfirmed(&markMicroblogShared);
+    SelectItem::setPetPageFactory(&ChatSelectPetUI::makePage);
 }
 
 }  // namespace quorvel

@@ -769,6 +769,26 @@ int main(int argc, char** argv) {
             std::string(1, '\5') + frame(0x7429, upgrade + le32(3) + le32(7200)));
     }
 
+    // The wedding options (two options, of two items and none), the halls
+    // (one), an intimacy item and a microblog offer, each one whole frame.
+    {
+        const auto le32 = [](uint32_t v) {
+            return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                               static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+        };
+        const std::string item = le32(3001) + le32(3001) + le32(2) + std::string(1, '\x01');
+        const std::string options = le32(2) + std::string(1, '\0') + le32(20) + le32(2) + item + item +
+                                    std::string(1, '\x01') + le32(60) + le32(0);
+        put("marriage_messages", "options", std::string(1, '\0') + frame(0x7201, options));
+        put("marriage_messages", "halls",
+            std::string(1, '\1') + frame(0x7226, le32(1) + std::string(8, '\x61') + wireString("Rose Hall") +
+                                                     wireString("Aster") + wireString("18:00") + wireString("19:00")));
+        put("marriage_messages", "intimacy",
+            std::string(1, '\2') + frame(0x7101, le32(8801) + wireString("Red rose") +
+                                                     std::string("\x03\x00\x02\x05\x00", 5) + le32(5)));
+        put("marriage_messages", "share", std::string(1, '\3') + frame(0x4a0a, std::string(1, '\x03') + wireString("Hi")));
+    }
+
     std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());
     return 0;
 }

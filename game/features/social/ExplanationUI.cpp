@@ -1,0 +1,17 @@
+#include "game/features/social/ExplanationUI.h"
+
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UESurfaceNode.h"
+
+namespace quorvel {
+
+bool ExplanationUI::init() {
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, layout, who);
+    return surface != nullptr;
+}
+
+void ExplanationUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
+    if (name == "close") close();
+}
+
+}  // namespace quorvel
