@@ -49,6 +49,7 @@ void registerFeatures() {
     registerMountsFeature();
     registerSnowBattleFeature();
     registerTrialPanelsFeature();
+    registerHeroesFeature();
     LeaderBoardContainer::setStartPageSource(&activityBoardPage);
 }
 

@@ -43,6 +43,7 @@ bool isMainMenuPanel(MenuController* window) { return window != nullptr && windo
 
 bool (*s_mainMenuProbe)(MenuController*) = &isMainMenuPanel;
 MenuController* (*s_openBag)() = nullptr;
+bool (*s_resultWindowOpen)() = nullptr;
 void (*s_focusBagItem)(const UnitId&) = nullptr;
 // The character frame, on its first tab: the bag.
 constexpr int kBagFrameGroup = 1;
@@ -275,13 +276,19 @@ void GameMenu::openRoleBag(const UnitId* focus) {
         bag->closeNext();
         if (auto* frame = dynamic_cast<ChildMenuUI*>(menuManage->findMenu(bag))) frame->closeNext();
     } else {
-        menuManage->closeMenu();
+        if (s_resultWindowOpen != nullptr && s_resultWindowOpen()) {
+            menuManage->setCurrentMenuVisible(false);
+        } else {
+            menuManage->closeMenu();
+        }
         MenuArgs args;
         args.numbers = {kBagFrameGroup, 0};
         MenuOpeners::open(menuManage, MenuOpeners::kTabbedFrame, args);
     }
     if (focus != nullptr && s_focusBagItem != nullptr) s_focusBagItem(*focus);
 }
+
+void GameMenu::setResultWindowProbe(bool (*probe)()) { s_resultWindowOpen = probe; }
 
 void GameMenu::setMainMenuProbe(bool (*probe)(MenuController*)) {
     s_mainMenuProbe = probe != nullptr ? probe : &isMainMenuPanel;

@@ -42,6 +42,9 @@ namespace quorvel {
 namespace {
 
 constexpr uint8_t kLegionBattleMap = 12;
+constexpr uint8_t kHallOfHeroesFight = 10;
+constexpr const char* kHallOfHeroes = "PKRobotManage";
+constexpr int64_t kHallOfHeroesStartTab = 1;
 
 GameScene* s_current = nullptr;
 
@@ -164,6 +167,18 @@ void GameScene::reopenCaravan() {
     }
 }
 
+void GameScene::reopenHallOfHeroes() {
+    if (g_userData == nullptr) return;
+    if (g_userData->sceneKind == kHallOfHeroesFight) {
+        g_userData->heroesFightMark = 1;
+    } else if (g_userData->heroesFightMark != 0) {
+        g_userData->heroesFightMark = 0;
+        if (menu != nullptr) {
+            MenuOpeners::open(menu->getMenuManage(), kHallOfHeroes, MenuArgs{{kHallOfHeroesStartTab}});
+        }
+    }
+}
+
 void GameScene::openMainMenu() {
     MenuManage* stack = menu != nullptr ? menu->getMenuManage() : nullptr;
     if (stack == nullptr) return;
@@ -225,6 +240,7 @@ void GameScene::onEnterTransitionDidFinish() {
     if (g_userData->worldMapOpen != 0 && menu != nullptr) {
         MenuOpeners::open(menu->getMenuManage(), MenuOpeners::kWorldMap);
     }
+    reopenHallOfHeroes();
     if (g_userData->sceneKind == kLegionBattleMap) {
         g_userData->kind12Entered = 1;
     } else if (g_userData->kind12Entered != 0) {
