@@ -688,3 +688,4 @@
 #include "game/features/pvp/PKRobotRankingList.h"
 #include "game/features/pvp/PKRobotResult.h"
 #include "game/features/pvp/PKRobotRows.h"
+#include "game/ui/ResultWindowProbe.h"

@@ -459,9 +459,6 @@ public:
     // Set while the player is on a caravan map (scene kind 11); the next
     // scene entry elsewhere clears it and opens the caravan window.
     uint8_t caravanReturn = 0;
-    // Set while the player fights in the hall of heroes (scene kind 10);
-    // the next scene entry elsewhere clears it and opens the hall again.
-    uint8_t heroesFightMark = 0;
     uint8_t sceneEnterFlagA = 0;
     uint8_t sceneEnterFlagB = 0;
     uint8_t dungeonState = 0;

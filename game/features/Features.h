@@ -41,6 +41,5 @@ void registerAvatarFeature();    // game/features/avatar/AvatarFeature.cpp
 void registerMountsFeature();    // game/features/mounts/MountsFeature.cpp
 void registerSnowBattleFeature();  // game/features/pvp/SnowBattleFeature.cpp
 void registerTrialPanelsFeature();  // game/features/dungeons/TrialPanelsFeature.cpp
-void registerHeroesFeature();    // game/features/pvp/HeroesFeature.cpp
 
 }  // namespace quorvel

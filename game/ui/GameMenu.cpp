@@ -15,6 +15,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/ResultWindowProbe.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/ShowItemLayer.h"
@@ -43,7 +44,6 @@ bool isMainMenuPanel(MenuController* window) { return window != nullptr && windo
 
 bool (*s_mainMenuProbe)(MenuController*) = &isMainMenuPanel;
 MenuController* (*s_openBag)() = nullptr;
-bool (*s_resultWindowOpen)() = nullptr;
 void (*s_focusBagItem)(const UnitId&) = nullptr;
 // The character frame, on its first tab: the bag.
 constexpr int kBagFrameGroup = 1;
@@ -276,7 +276,7 @@ void GameMenu::openRoleBag(const UnitId* focus) {
         bag->closeNext();
         if (auto* frame = dynamic_cast<ChildMenuUI*>(menuManage->findMenu(bag))) frame->closeNext();
     } else {
-        if (s_resultWindowOpen != nullptr && s_resultWindowOpen()) {
+        if (resultWindowOpen()) {
             menuManage->setCurrentMenuVisible(false);
         } else {
             menuManage->closeMenu();
@@ -287,8 +287,6 @@ void GameMenu::openRoleBag(const UnitId* focus) {
     }
     if (focus != nullptr && s_focusBagItem != nullptr) s_focusBagItem(*focus);
 }
-
-void GameMenu::setResultWindowProbe(bool (*probe)()) { s_resultWindowOpen = probe; }
 
 void GameMenu::setMainMenuProbe(bool (*probe)(MenuController*)) {
     s_mainMenuProbe = probe != nullptr ? probe : &isMainMenuPanel;

@@ -121,10 +121,6 @@ public:
     // find its open screen and how to scroll to an item.
     void openRoleBag(const UnitId* focus);
     static void setRoleBagHooks(MenuController* (*openBag)(), void (*focusItem)(const UnitId& item));
-    // Whether a fight's result window is open (the hall of heroes fills
-    // it): then the bag hides the current window instead of closing the
-    // chain, so the result stays. Null: never.
-    static void setResultWindowProbe(bool (*probe)());
     static void setOnHookQuery(bool (*query)());
     // A special map's panel comes from its feature: the maker registered
     // for the scene kind gives the node init adds (null: none); null

@@ -122,8 +122,6 @@ public:
 
 private:
     void reopenCaravan();
-    // Back from a hall-of-heroes fight the hall opens again.
-    void reopenHallOfHeroes();
     void handleLostLink(int32_t code);
     void onServerAssigned(NetPackage* packet);
     void onServerLoginReply(NetPackage* packet);

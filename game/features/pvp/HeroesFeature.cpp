@@ -4,12 +4,11 @@
 // (the HUD's hall-of-heroes entry, which opens no window of its own), and
 // the bag's probe for an open result window.
 #include "engine/platform/SGCommon.h"
-#include "game/features/Features.h"
 #include "game/features/pvp/PKRobotManage.h"
 #include "game/features/pvp/PKRobotResult.h"
 #include "game/net/PKRobotMessages.h"
-#include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/ResultWindowProbe.h"
 #include "game/ui/hud/MailRepair.h"
 
 namespace quorvel {
@@ -42,7 +41,7 @@ void registerHeroesFeature() {
     MenuOpeners::add(PKRobotManage::kName, &openFrame);
     MenuOpeners::add(PKRobotResult::kName, &openResult);
     MenuOpeners::add(kPrompt, &openPrompt);
-    GameMenu::setResultWindowProbe(&resultOpen);
+    setResultWindowProbe(&resultOpen);
 }
 
 }  // namespace quorvel
