@@ -216,9 +216,10 @@ void HeroesTest::SetUp() {
     auto put = [&r](const std::string& path, const std::string& bytes) {
         ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(r.res(path), bytes)) << path;
     };
-    for (int code : {0, 1, 11, 12, 21, 31}) {
-        put("ui_edit/res/big_picture/bui/pro/" + std::to_string(code) + ".png", solidRgb(40, 40, kPortrait));
-        put("ui_edit/res/big_picture/yld/yld" + std::to_string(code) + ".png", solidRgb(48, 48, kRobotPicture));
+    const std::string portrait = solidRgb(40, 40, kPortrait), robotPicture = solidRgb(48, 48, kRobotPicture);
+    for (int code = 0; code < 40; ++code) {
+        put("ui_edit/res/big_picture/bui/pro/" + std::to_string(code) + ".png", portrait);
+        put("ui_edit/res/big_picture/yld/yld" + std::to_string(code) + ".png", robotPicture);
     }
     for (int n = 56; n <= 59; ++n) put("ui_edit/res/big_picture/yld/tx" + std::to_string(n) + ".png", solidRgb(56, 56, 0x808080));
     quorvel::UITextLookup::set(&texts);
