@@ -19,6 +19,8 @@
 #include "game/features/pvp/PKRobotManage.h"
 #include "game/features/pvp/PKRobotRankingList.h"
 #include "game/features/pvp/PKRobotResult.h"
+#include "game/ui/Action.h"
+#include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
@@ -64,6 +66,11 @@ ui::UEPFileNode* rankingRow(quorvel::PKRobotRankingList* page, size_t index) {
 }
 
 bool idle() { return !quorvel::TopMessage::getInstance()->isWaiting(); }
+
+quorvel::PopUpUI* shownPopUp() {
+    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+    return node != nullptr ? node->getShownPopUp() : nullptr;
+}
 
 std::string popUpCommand() {
     quorvel::PopUpUI* p = shownPopUp();

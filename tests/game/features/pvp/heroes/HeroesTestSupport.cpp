@@ -1,5 +1,6 @@
 #include "tests/game/features/pvp/heroes/HeroesTestSupport.h"
 
+#include "engine/base/SGArray.h"
 #include "engine/platform/native_font/SGLabelNativeFont.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"

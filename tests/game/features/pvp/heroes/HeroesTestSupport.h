@@ -17,6 +17,7 @@
 #include "game/features/pvp/PKRobotRankingList.h"
 #include "game/features/pvp/PKRobotResult.h"
 #include "game/ui/UEPFileNode.h"
+#include "game/ui/UESurfaceNode.h"
 #include "tests/game/features/items/ItemsTestSupport.h"
 
 namespace heroestest {

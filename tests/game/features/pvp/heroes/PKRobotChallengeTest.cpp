@@ -12,6 +12,7 @@
 
 namespace {
 
+using heroestest::Body;
 using heroestest::ChallengeBody;
 using heroestest::Robot;
 using quorvel::PKRobotChallenge;
@@ -153,7 +154,9 @@ TEST_F(PKRobotChallengeTest, TheExperienceBarAndTheLadderText) {
         ui::UEPImageBox* bar = s->findImageBox("jingyan1");
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->getTag(), 220);
-        if (c.bar) EXPECT_FLOAT_EQ(bar->getContentSize().width, 220 * c.ratio);
+        if (c.bar) {
+            EXPECT_FLOAT_EQ(bar->getContentSize().width, 220 * c.ratio);
+        }
         EXPECT_EQ(labelText(s, "yldwz1"), c.bar ? "" : "Top of the ladder");
         EXPECT_EQ(labelText(s, "junxian"), "Knight");
         EXPECT_EQ(labelText(s, "junxian1"), "Bronze");

@@ -12,6 +12,7 @@
 
 namespace {
 
+using heroestest::Body;
 using heroestest::Robot;
 using heroestest::Self;
 using quorvel::PKRobotDefend;

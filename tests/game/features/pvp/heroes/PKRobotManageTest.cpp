@@ -8,6 +8,9 @@
 
 #include "game/core/UserData.h"
 #include "game/ui/GameMenu.h"
+#include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/MailRepair.h"
@@ -85,8 +88,15 @@ TEST_F(PKRobotManageTest, APageOutsideAFrameOpensNothing) {
     game->getGameMenu()->addChild(page);
     deliver(0x4343, heroestest::defenceBody(heroestest::robots(2)));
     ASSERT_NE(page->getList(), nullptr);
-    ui::UEPFileNode* row = dynamic_cast<ui::UEPFileNode*>(page->getSurface()->findScrollPan("nrk") != nullptr
-        ? page->getSurface()->findScrollPan("nrk")->getScrollView()->getContentChildren()->lastObject() : nullptr);
+    ui::UEPScrollPan* pan = page->getSurface()->findScrollPan("nrk");
+    ASSERT_NE(pan, nullptr);
+    sg2d::SGArray* kids = pan->getScrollView()->getContentChildren();
+    ASSERT_NE(kids, nullptr);
+    ui::UEPFileNode* row = nullptr;
+    for (unsigned i = 0; i < kids->count(); ++i) {
+        auto* r = dynamic_cast<ui::UEPFileNode*>(static_cast<sg2d::SGObject*>(kids->objectAtIndex(i)));
+        if (r != nullptr && r->isVisible()) row = r;
+    }
     ASSERT_NE(row, nullptr);
     pressIn(page, row, "qd");
     frame();
