@@ -222,7 +222,10 @@ void HeroesTest::SetUp() {
         put("ui_edit/res/big_picture/bui/pro/" + std::to_string(code) + ".png", portrait);
         put("ui_edit/res/big_picture/yld/yld" + std::to_string(code) + ".png", robotPicture);
     }
-    for (int n = 56; n <= 59; ++n) put("ui_edit/res/big_picture/yld/tx" + std::to_string(n) + ".png", solidRgb(56, 56, 0x808080));
+    // The portrait frames clear, so that the portrait below shows whole.
+    for (int n = 56; n <= 59; ++n) {
+        put("ui_edit/res/big_picture/yld/tx" + std::to_string(n) + ".png", itemstest::solid(56, 56, 128, 128, 128, 0));
+    }
     quorvel::UITextLookup::set(&texts);
 }
 

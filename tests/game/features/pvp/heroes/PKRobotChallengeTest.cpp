@@ -7,6 +7,7 @@
 
 #include "engine/base/SGArray.h"
 #include "game/features/items/ItemShow.h"
+#include "game/ui/PopUpNode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPImageBox.h"
 
@@ -218,6 +219,9 @@ TEST_F(PKRobotChallengeTest, TheRefreshAsksFirstWhileAChestIsClaimable) {
     EXPECT_TRUE(sentOf(0x4346).empty());
     answer(p, "sendrefreshinfo");
     EXPECT_EQ(sentOf(0x4346, 1).size(), 1u);
+    // The warning's button would have closed it.
+    quorvel::PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(p));
+    frame();
     // The server's question, its markup shown as text; "refresh" confirms.
     deliver(0x4347, Body().str("Refresh for <b>10</b>?"));
     frame();
