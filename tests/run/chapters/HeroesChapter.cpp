@@ -1,6 +1,7 @@
 // The play-through's chapter: the hall of heroes from the tracker's mission
 // "Hall of Heroes" (the --heroes world's twelve robots, a claimable chest);
-// a robot's info window and the challenge's fee question, put away; the
+// a robot's info window beside the player and the challenge's fee
+// question, put away; the
 // defence records and the ranking with the player's own row; then a
 // challenge of the ranking's Arlen accepted, the fight's map and its
 // result; "LEAVE" takes the player home, where the hall opens again.
@@ -26,6 +27,7 @@
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/world/Player.h"
 #include "tests/run/PlayChapter.h"
 
 namespace {
@@ -85,7 +87,10 @@ TEST_F(PlayThroughRunTest, TheHallOfHeroesChallengesDefenceRankingAndAFight) {
     quorvel::TaskListDispatcher* tracker = quorvel::TaskListDispatcher::getInstance();
     ASSERT_NE(tracker, nullptr);
     ASSERT_TRUE(answered([tracker] { return tracker->findRow(kHallMission) != nullptr; })) << "the hall's mission";
-    ASSERT_TRUE(answered([] { return quorvel::g_userData->level >= 30; })) << "the hall's level";
+    ASSERT_TRUE(answered([] {
+        quorvel::Player* own = quorvel::Player::getLocalPlayer();
+        return own != nullptr && own->getLevel() >= 30;
+    })) << "the hall's level";
     play->tapAt(PlaySession::viewPointOf(tracker->findRow(kHallMission), 0.5f, 0.5f));
     ASSERT_TRUE(answered([] { return challengePage() != nullptr && idle(); })) << "the twelve robots";
     still(30);
@@ -93,8 +98,11 @@ TEST_F(PlayThroughRunTest, TheHallOfHeroesChallengesDefenceRankingAndAFight) {
 
     // A robot's info window; its challenge asks the fee first.
     stepName("heroes-fee");
+    stepName("heroes-info");
     ASSERT_TRUE(play->tap("zy", challengePage()->panel(0)));
     ASSERT_TRUE(answered([] { return info() != nullptr; })) << "Arlen's info window";
+    still(30);
+    shot("heroes-info");
     ASSERT_TRUE(play->tap("qd", info()));
     ASSERT_TRUE(answered([] { return popUpCommand() == quorvel::PKRobotInfoUI::kFeeCommand; })) << "the fee question";
     still(30);
