@@ -95,7 +95,11 @@ void PKRobotChallenge::onReceived(NetPackage* packet) {
     switch (packet->getType()) {
         case h::kChallengeListReply: onList(packet); break;
         case h::kRefreshQuestion: onRefreshQuestion(packet); break;
-        case h::kRefreshNotice: notice::redServer(packet->readString()); break;
+        case h::kRefreshNotice: {
+            const std::string said = packet->readString();
+            if (packet->isValid()) notice::redServer(said);
+            break;
+        }
         case h::kChestClaimed: onChestClaimed(packet); break;
         default: break;
     }
@@ -273,6 +277,8 @@ void PKRobotChallenge::onComponentClicked(const std::string& name, qv_uiedit::UE
     ui::UEPFileNode* row = heroes::rowOf(component);
     if (row == nullptr) return;
     const int8_t group = int8_t(row->getTag() - kPanelTagBase);
+    // Only the three panels stand for a group.
+    if (group < 0 || group >= kGroups) return;
     if (name == "lj") {
         notice::startWaiting();
         SendHandler::sendDungeon434B(uint8_t(group));
