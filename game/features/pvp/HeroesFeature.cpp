@@ -2,14 +2,18 @@
 // tab, 1 when missing), the result window (reply: its
 // PKRobotResultResponse), the tracker's function target "PkRobotPrompt"
 // (the HUD's hall-of-heroes entry, which opens no window of its own), and
-// the bag's probe for an open result window.
+// the bag's probe for an open result window and the guide's robot buttons.
 #include "engine/platform/SGCommon.h"
+#include "game/features/pvp/PKRobotChallenge.h"
 #include "game/features/pvp/PKRobotManage.h"
 #include "game/features/pvp/PKRobotResult.h"
 #include "game/net/PKRobotMessages.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/ResultWindowProbe.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MailRepair.h"
+#include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
 
@@ -35,6 +39,12 @@ MenuController* openPrompt(const MenuArgs&) {
 
 bool resultOpen() { return PKRobotResult::getInstance() != nullptr; }
 
+// The guide names a robot's button on the challenge page's surface.
+sg2d::SGNode* robotButton(ui::UESurfaceNode* surface, int group, int n) {
+    auto* page = surface != nullptr ? dynamic_cast<PKRobotChallenge*>(surface->getParent()) : nullptr;
+    return page != nullptr && page->getSurface() == surface ? page->getRobotButton(group, n) : nullptr;
+}
+
 }  // namespace
 
 void registerHeroesFeature() {
@@ -42,6 +52,7 @@ void registerHeroesFeature() {
     MenuOpeners::add(PKRobotResult::kName, &openResult);
     MenuOpeners::add(kPrompt, &openPrompt);
     setResultWindowProbe(&resultOpen);
+    NewPlayerHelper::windows().robotButton = &robotButton;
 }
 
 }  // namespace quorvel

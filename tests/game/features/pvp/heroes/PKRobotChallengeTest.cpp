@@ -10,6 +10,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPImageBox.h"
+#include "game/world/guide/NewPlayerHelper.h"
 
 namespace {
 
@@ -249,6 +250,11 @@ TEST_F(PKRobotChallengeTest, TheGuidesTargetIsTheSecondButtonOfItsPanel) {
     EXPECT_EQ(b, p->panel(0)->findButton("zy1"));
     EXPECT_EQ(p->getRobotButton(2, 3), p->panel(2)->findButton("zy4"));
     EXPECT_EQ(p->getRobotButton(3, 0), nullptr);
+    // The guide reaches it through its hook, by the page's surface.
+    const auto hook = quorvel::NewPlayerHelper::windows().robotButton;
+    ASSERT_NE(hook, nullptr);
+    EXPECT_EQ(hook(p->getSurface(), 0, 0), b);
+    EXPECT_EQ(hook(nullptr, 0, 0), nullptr);
 }
 
 }  // namespace
