@@ -23,6 +23,10 @@ int activityBoardPage() {
 
 }  // namespace
 
+// The hall of heroes (game/features/pvp/HeroesFeature.cpp), declared here
+// so that adding it rebuilt no file that includes the list's header.
+void registerHeroesFeature();
+
 void registerFeatures() {
     MenuOpeners::add(MenuOpeners::kTabbedFrame, &openTabbedFrame);
     registerSettingsFeature();
@@ -51,6 +55,7 @@ void registerFeatures() {
     registerSnowBattleFeature();
     registerTrialPanelsFeature();
     registerBattlefieldFeature();
+    registerHeroesFeature();
     LeaderBoardContainer::setStartPageSource(&activityBoardPage);
 }
 

@@ -15,6 +15,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/ResultWindowProbe.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PvpPanels.h"
@@ -278,7 +279,11 @@ void GameMenu::openRoleBag(const UnitId* focus) {
         bag->closeNext();
         if (auto* frame = dynamic_cast<ChildMenuUI*>(menuManage->findMenu(bag))) frame->closeNext();
     } else {
-        menuManage->closeMenu();
+        if (resultWindowOpen()) {
+            menuManage->setCurrentMenuVisible(false);
+        } else {
+            menuManage->closeMenu();
+        }
         MenuArgs args;
         args.numbers = {kBagFrameGroup, 0};
         MenuOpeners::open(menuManage, MenuOpeners::kTabbedFrame, args);

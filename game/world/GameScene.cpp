@@ -43,6 +43,25 @@ namespace quorvel {
 namespace {
 
 constexpr uint8_t kLegionBattleMap = 12;
+constexpr uint8_t kHallOfHeroesFight = 10;
+constexpr const char* kHallOfHeroes = "PKRobotManage";
+constexpr int64_t kHallOfHeroesStartTab = 1;
+// Set while the player fights in the hall of heroes; kept for the run, as
+// the scene is made again on every map change.
+bool s_inHeroesFight = false;
+
+// Back from a hall-of-heroes fight the hall opens again.
+void reopenHallOfHeroes(GameMenu* menu) {
+    if (g_userData == nullptr) return;
+    if (g_userData->sceneKind == kHallOfHeroesFight) {
+        s_inHeroesFight = true;
+    } else if (s_inHeroesFight) {
+        s_inHeroesFight = false;
+        if (menu != nullptr) {
+            MenuOpeners::open(menu->getMenuManage(), kHallOfHeroes, MenuArgs{{kHallOfHeroesStartTab}});
+        }
+    }
+}
 
 GameScene* s_current = nullptr;
 
@@ -226,6 +245,7 @@ void GameScene::onEnterTransitionDidFinish() {
     if (g_userData->worldMapOpen != 0 && menu != nullptr) {
         MenuOpeners::open(menu->getMenuManage(), MenuOpeners::kWorldMap);
     }
+    reopenHallOfHeroes(menu);
     if (g_userData->sceneKind == kLegionBattleMap) {
         g_userData->kind12Entered = 1;
     } else if (g_userData->kind12Entered != 0) {

@@ -28,6 +28,7 @@
 #include "game/net/PacksackResponse.h"
 #include "game/core/SdkChannel.h"
 #include "game/net/MicroblogMessages.h"
+#include "game/net/PKRobotMessages.h"
 #include "game/net/PetCardReplies.h"
 #include "game/net/PlayerInfoResponse.h"
 #include "game/net/ProfessionOfferResponse.h"
@@ -133,6 +134,7 @@ static_assert(sortedIds(), "the world's ids are kept sorted and unique");
 constexpr int kFeedbackTaskDone = 3;
 // Opens nothing while a list shows.
 constexpr const char* kActivityList = "CHuoDong";
+constexpr const char* kHeroesResultWindow = "PKRobotResult";  // reply: its PKRobotResultResponse
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
@@ -246,6 +248,19 @@ void openLegionBattleResult(NetPackage* packet) {
     if (stack == nullptr || window == nullptr) return;
     stack->closeMenu();
     stack->addMenu(window, 0);
+}
+
+// A hall-of-heroes fight's result, above what is open.
+void openRobotChallengeResult(NetPackage* packet) {
+    ReplyHolder<PKRobotResultResponse> result =
+        decodeReply<PKRobotResultResponse>(packet, PKRobotResultResponse::kTypeField);
+    if (!result) {
+        sg2d::SGLogWarning("GameWorld: hall-of-heroes result damaged, no window");
+        return;
+    }
+    MenuArgs args;
+    args.reply = result->toArgs();
+    MenuOpeners::open(worldmessages::windows(), kHeroesResultWindow, args);
 }
 
 }  // namespace
@@ -448,6 +463,7 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
             return;
         case msg::kRobotChallengeResult:
             notice::stopWaiting();
+            openRobotChallengeResult(packet);
             return;
         case msg::kEndlessTrialEntry: {
             notice::stopWaiting();

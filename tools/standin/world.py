@@ -138,6 +138,13 @@
                                     three pet cards for the chat picker; the
                                     microblog offer by the control port
                                     (world_marriage.py)
+  --heroes                          the hall of heroes: twelve robots in three
+                                    groups with a claimable chest, the defence
+                                    records, the ranking, the two-step
+                                    refresh, a claimed chest and its contents,
+                                    a challenge with its fee question, the
+                                    fight's map and its result; the tracker's
+                                    mission to the hall (world_heroes.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -290,6 +297,7 @@ import world_team
 import world_mail
 import world_pvp
 import world_marriage
+import world_heroes
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -498,7 +506,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
                  payment=False, activities=False, friends=False, rewards=False,
                  legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False, mounts=False, events=False, caravan=False,
-                 team=False, mail=False, pvp=False, marriage=False):
+                 team=False, mail=False, pvp=False, marriage=False, heroes=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -622,6 +630,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     if marriage:
         world_marriage.merge(replies)
         world_marriage.add_rose(replies)
+    if heroes:
+        world_heroes.merge(replies)
     no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}
@@ -720,13 +730,14 @@ def main(argv):
     mail = "--mail" in args
     pvp = "--pvp" in args
     marriage = "--marriage" in args
+    heroes = "--heroes" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
                                          "--payment", "--activities", "--friends", "--rewards",
                                          "--legion-manage", "--legion-npc", "--rankings", "--legion-battle", "--soul", "--avatar", "--mounts", "--events", "--caravan",
-                                         "--team", "--mail", "--pvp", "--marriage")]
+                                         "--team", "--mail", "--pvp", "--marriage", "--heroes")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
@@ -735,7 +746,7 @@ def main(argv):
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
-              " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar] [--mounts] [--caravan] [--team] [--mail]"
+              " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar] [--mounts] [--caravan] [--team] [--mail] [--heroes]"
               " [--pvp] [--marriage] --game-port N",
               file=sys.stderr)
         return 2
@@ -750,7 +761,7 @@ def main(argv):
                                   payment=payment, activities=activities, friends=friends, rewards=rewards,
                                   legion_manage=legion_manage, legion_npc=legion_npc,
                                   rankings=rankings, legion_battle=legion_battle, soul=soul, avatar=avatar, mounts=mounts, events=events, caravan=caravan,
-                                  team=team, mail=mail, pvp=pvp, marriage=marriage)))
+                                  team=team, mail=mail, pvp=pvp, marriage=marriage, heroes=heroes)))
     return 0
 
 

@@ -48,6 +48,8 @@ constexpr int kTextPkRobotTooLow = 549;
 constexpr int kRepairEverywhere = 2;
 constexpr int kWhite = 0xFFFFFF;
 constexpr uint8_t kHallOfHeroesKind = 10;
+constexpr const char* kHallOfHeroes = "PKRobotManage";
+constexpr int64_t kHallOfHeroesStartTab = 1;
 // Groups and tabs of the tabbed frames the strip opens.
 constexpr int kSocialGroup = 4;
 constexpr int kMailTab = 25;
@@ -394,8 +396,8 @@ void MailRepair::showPkRobotPrompt() {
                             0, 0, 0, 0, false, kWhite);
         return;
     }
-    // The hall of heroes is a later feature.
-    sg2d::SGLogDebug("MailRepair: hall of heroes asked, not built yet");
+    GameMenu* menu = hud();
+    if (menu != nullptr) MenuOpeners::open(menu->getMenuManage(), kHallOfHeroes, MenuArgs{{kHallOfHeroesStartTab}});
 }
 
 }  // namespace quorvel

@@ -120,6 +120,9 @@ struct GuideWindows {
     sg2d::SGNode* (*bloodSoulFirstCard)(bool* built) = nullptr;
     // Whether a node is an item icon.
     bool (*isItemIcon)(sg2d::SGNode* node) = nullptr;
+    // The hall of heroes' challenge page that owns a surface: its group
+    // panel's button n (null: no such page or button).
+    sg2d::SGNode* (*robotButton)(ui::UESurfaceNode* surface, int group, int n) = nullptr;
 };
 
 class NewPlayerHelper : public qv::UICompoment,

@@ -153,6 +153,16 @@ sg2d::SGNode* NewPlayerHelper::findXmlTarget(const GuideAction& a, bool& usePare
             return button;
         }
     }
+    if (endsWith(kind, "ui_yinglingdian3.gui.xml") && parts.size() == 2) {
+        // "group|n": the hall of heroes' robot buttons.
+        const int64_t group = guide::readNumber(parts[0]);
+        const int64_t n = guide::readNumber(parts[1]);
+        const GuideWindows& w = windows();
+        if (group < 0 || group > INT32_MAX || n < 0 || n > INT32_MAX || w.robotButton == nullptr) return nullptr;
+        sg2d::SGNode* button = w.robotButton(surface, int(group), int(n));
+        if (button != nullptr) foundInWindow = true;
+        return button;
+    }
     if (endsWith(kind, "ui_tanchu.gui.xml")) {
         qv_uiedit::UEComponent* c = surface->findComponent(parts[0]);
         if (c == nullptr) return nullptr;

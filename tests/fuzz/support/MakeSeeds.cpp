@@ -789,6 +789,34 @@ int main(int argc, char** argv) {
         put("marriage_messages", "share", std::string(1, '\3') + frame(0x4a0a, std::string(1, '\x03') + wireString("Hi")));
     }
 
+    // The hall of heroes' lists and result: a challenge list of seven
+    // robots, two defence records, a ranking of one, a result.
+    {
+        const auto le32 = [](uint32_t v) {
+            return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                               static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+        };
+        const auto robot = [&](uint32_t id) {
+            return le32(id) + wireString("R") + std::string("\x0b\x1e", 2) + le32(1000) + wireString("Squire") +
+                   le32(id) + le32(2);
+        };
+        const std::string self = le32(1240) + wireString("Knight") + le32(4) + le32(7);
+        std::string challenge = le32(1240) + wireString("Knight") + wireString("Bronze") +
+                                std::string("\x32\x00\xc8\x00", 4) + le32(4) + std::string(1, '\x03') + le32(3725) +
+                                std::string("\x01\x00\x02\x0c\x00\x0d\x00\x0e\x00", 9) + le32(7) +
+                                std::string(1, '\x07');
+        for (uint32_t i = 0; i < 7; ++i) challenge += robot(i) + std::string("\x00\x01\x00", 3);
+        challenge += wireString("Top");
+        put("heroes_messages", "challenge", std::string(1, '\0') + frame(0x4341, challenge));
+        put("heroes_messages", "defence",
+            std::string(1, '\1') + frame(0x4343, le32(2) + robot(1) + std::string("\x00\x05", 2) + le32(3) +
+                                                     robot(2) + std::string("\x01\xfd", 2) + le32(90) + self));
+        put("heroes_messages", "ranking", std::string(1, '\2') + frame(0xd033, std::string(1, '\x01') + robot(0) + self));
+        put("heroes_messages", "result",
+            std::string(1, '\3') + frame(0x4348, std::string(1, '\0') + le32(1252) + le32(12) + wireString("Arlen") +
+                                                     le32(1188) + le32(0xFFFFFFF4u) + wireString("Hero")));
+    }
+
     std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());
     return 0;
 }

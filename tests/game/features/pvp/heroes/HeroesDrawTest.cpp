@@ -1,0 +1,95 @@
+// The hall of heroes drawn headless and read back: the robots' portraits in
+// their slots (and none in a hidden slot), the ranking's medals, the
+// defence verdicts in green and red, and the info window with both
+// profession pictures. HEROES_SHOT=<folder> writes the screens.
+#include "tests/game/features/pvp/heroes/HeroesTestSupport.h"
+
+#include <algorithm>
+
+#include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/ui/UEPScrollPan.h"
+#include "tests/support/sg2d/SGReadBack.h"
+
+namespace {
+
+using heroestest::kMedal;
+using heroestest::kPortrait;
+using heroestest::kRobotPicture;
+
+class HeroesDrawTest : public heroestest::HeroesTest {
+protected:
+    int targetWidth() const override { return 800; }
+    int targetHeight() const override { return 480; }
+    void settle(const char* name) {
+        for (int i = 0; i < 5; ++i) frame();
+        EXPECT_TRUE(sg2dtest::writeScreenIfAsked("HEROES_SHOT", name, targetWidth(), targetHeight()));
+        px = itemstest::framePixels(800, 480, "HEROES_PNG");
+    }
+    int count(sg2d::SGNode* node, uint32_t rgb, int tolerance = 24) {
+        if (node == nullptr) return -1;
+        const sg2d::SGPoint a = node->convertToWorldSpace(sg2d::SGPoint(0, 0));
+        const sg2d::SGPoint b =
+            node->convertToWorldSpace(sg2d::SGPoint(node->getContentSize().width, node->getContentSize().height));
+        return itemstest::countColour(px, 800, rgb, tolerance, int(std::min(a.x, b.x)), int(std::min(a.y, b.y)),
+                                      int(std::max(a.x, b.x)), int(std::max(a.y, b.y)));
+    }
+    ui::UEPFileNode* row(ui::UESurfaceNode* s, int tag) {
+        sg2d::SGArray* kids = s->findScrollPan("nrk")->getScrollView()->getContentChildren();
+        for (unsigned i = 0; kids != nullptr && i < kids->count(); ++i) {
+            auto* r = dynamic_cast<ui::UEPFileNode*>(static_cast<sg2d::SGObject*>(kids->objectAtIndex(i)));
+            if (r != nullptr && r->isVisible() && r->getTag() == tag) return r;
+        }
+        return nullptr;
+    }
+    std::vector<sg2dtest::RGBA> px;
+};
+
+TEST_F(HeroesDrawTest, RobotsShowTheirPortraitsAndAnEmptySlotNone) {
+    heroestest::ChallengeBody b;
+    b.list = heroestest::robots(6);
+    quorvel::PKRobotChallenge* p = challengeWith(b);
+    ASSERT_NE(p, nullptr);
+    settle("heroes-challenge");
+    // The frame picture (grey, 56 x 56) covers the portrait's edge; its middle shows.
+    EXPECT_GT(count(p->panel(0)->findComponent("zyxs"), kRobotPicture), 500);
+    EXPECT_GT(count(p->panel(1)->findComponent("zyxs"), kRobotPicture), 500);
+    EXPECT_EQ(count(p->panel(1)->findComponent("wj1"), kRobotPicture), 0) << "slot 1 of group 1 is empty";
+}
+
+TEST_F(HeroesDrawTest, TheRankingsMedalsAndTheDefenceVerdicts) {
+    quorvel::PKRobotManage* f = openFrame(2);
+    ASSERT_NE(f, nullptr);
+    deliver(0xd033, heroestest::rankingBody(heroestest::robots(4)));
+    settle("heroes-ranking");
+    ui::UESurfaceNode* s = f->getRankingPage()->getSurface();
+    EXPECT_GT(count(row(s, 0)->findComponent("1"), kMedal), 300);
+    EXPECT_GT(count(row(s, 2)->findComponent("1"), kMedal), 300);
+    EXPECT_EQ(count(row(s, 3)->findComponent("1"), kMedal), 0);
+    f->onComponentClicked("fangshou", f->getSurface()->findComponent("fangshou"));
+    std::vector<heroestest::Robot> records = heroestest::robots(2);
+    records[0].moved = 5;
+    records[1].moved = -3;
+    deliver(0x4343, heroestest::defenceBody(records));
+    settle("heroes-defence");
+    s = f->getDefendPage()->getSurface();
+    EXPECT_GT(count(row(s, 0)->findComponent("6"), 0x00ff00, 60), 10);
+    EXPECT_EQ(count(row(s, 0)->findComponent("6"), 0xff0000, 60), 0);
+    EXPECT_GT(count(row(s, 1)->findComponent("6"), 0xff0000, 60), 10);
+}
+
+TEST_F(HeroesDrawTest, TheInfoWindowShowsBothProfessionPictures) {
+    quorvel::PKRobotManage* f = openFrame(2);
+    ASSERT_NE(f, nullptr);
+    deliver(0xd033, heroestest::rankingBody(heroestest::robots(2)));
+    ui::UESurfaceNode* s = f->getRankingPage()->getSurface();
+    pressIn(f->getRankingPage(), row(s, 1), "qd");
+    frame();
+    quorvel::PKRobotInfoUI* info = infoWindow();
+    ASSERT_NE(info, nullptr);
+    settle("heroes-info");
+    EXPECT_GT(count(info->getSurface()->findComponent("zy1"), kPortrait), 1000) << "the robot's, read back";
+    EXPECT_GT(count(info->getSurface()->findComponent("zy"), kPortrait), 1000) << "the player's";
+}
+
+}  // namespace

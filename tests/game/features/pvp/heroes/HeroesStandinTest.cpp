@@ -1,0 +1,86 @@
+// The sample world's hall of heroes (tools/standin/world_heroes.py, written
+// from the wire layouts) decodes with the client's own readers to its end:
+// twelve robots in three groups with a claimable chest, the second set
+// after a refresh, the defence records, the ranking with the player fifth,
+// the refresh texts, the claimed chests, the chest's contents, the fee
+// question, the fight's countdown and its result.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "game/net/NetPackage.h"
+#include "game/net/PKRobotMessages.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/ResponseDecoding.h"
+#include "tests/game/net/StandinDecoding.h"
+
+namespace {
+
+using namespace quorvel;
+
+TEST(HeroesStandin, EveryAnswerDecodesToItsEnd) {
+    // The fight's map entry and its units belong to the map's own tests.
+    const auto all = nettest::standinAnswers(
+        "import world_heroes\n"
+        "into = {k: [a for a in v if a.get('type') not in ('0x9001',) and not a.get('type', '').startswith('0x90')]"
+        " for k, v in world_heroes.replies().items()}\n");
+    int lists = 0, claims = 0;
+    const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
+        switch (p->getType()) {
+            case 0x4341: {
+                auto list = decodeReply<PKRobotChallengeResponse>(p, 0x4341);
+                if (!list) return false;
+                EXPECT_EQ(list->groups[0].robots.size(), 5u);
+                EXPECT_EQ(list->groups[1].robots.size(), 5u);
+                EXPECT_EQ(list->groups[2].robots.size(), 2u);
+                EXPECT_EQ(list->groups[0].chestState, PKRobotGroup::kChestClaimable);
+                EXPECT_EQ(list->experienceMax, 200);
+                EXPECT_EQ(list->countdown, 3725);
+                ++lists;
+                return true;
+            }
+            case 0x4343: {
+                auto list = decodeReply<PKRobotDefendResponse>(p, 0x4343);
+                if (!list) return false;
+                EXPECT_EQ(list->records.size(), 3u);
+                EXPECT_GT(list->records[0].pointsChange, 0);
+                EXPECT_EQ(list->records[1].secondsAgo, 5400);
+                return true;
+            }
+            case 0xd033: {
+                auto list = decodeReply<PKRobotRankingListResponse>(p, 0xd033);
+                if (!list) return false;
+                EXPECT_EQ(list->entries.size(), 6u);
+                EXPECT_EQ(list->entries[4].rank, list->selfInfo.rank) << "the player's own row";
+                return true;
+            }
+            case 0x4348: {
+                auto result = decodeReply<PKRobotResultResponse>(p, 0x4348);
+                if (!result) return false;
+                EXPECT_EQ(result->outcome, 0);
+                EXPECT_FALSE(result->newTitle.empty());
+                return true;
+            }
+            case 0x434c:
+                EXPECT_LT(p->readByte(), 3);
+                ++claims;
+                return true;
+            case 0x4344: p->readByte(); return true;
+            case 0x670d: {
+                PropItemDetailInfoReponse d;
+                return d.decode(p);
+            }
+            case 0x4347: case 0x434a: case 0xd035:
+                EXPECT_FALSE(p->readString().empty());
+                return true;
+            default: return false;
+        }
+    });
+    EXPECT_EQ(seen, (std::set<std::string>{"0x4341", "0x4343", "0x4344", "0x4347", "0x4348", "0x434a", "0x434c",
+                                           "0x670d", "0xd033", "0xd035"}));
+    EXPECT_EQ(lists, 2) << "the list and the refreshed one";
+    EXPECT_EQ(claims, 3);
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+"""The sample world's hall of heroes, merged into world.py's script
+(--heroes).
+
+Written from the wire layouts of the hall-of-heroes messages (modules 0x43
+and 0xd0). A robot record is u32 id, name, u8 profession, u8 level, u32
+points, title, i32 rank (from 0), u32 "sl"; the challenge list adds u8
+challenged and two u8 frame flags, the defence records u8 challenged, i8
+points moved and u32 minutes ago. The own standing is u32 points, title,
+i32 rank, u32 "sl".
+
+  0x4340 challenge list -> 0x4341: own points and title, the ladder title,
+                           u16 experience 50 of 200, the rank, u8 3
+                           challenges, i32 countdown 3725, chest states
+                           (1 claimable, 0, 2 claimed) and icons, own "sl",
+                           the twelve ROBOTS (five, five, two), the ladder
+                           text
+  0x4342 defence list   -> 0x4343: i32 3, the DEFENCES, the own standing
+  0xd032 ranking        -> 0xd033: u8 6, the RANKING (the player fifth),
+                           the own standing
+  0x4346 refresh asked  -> 0x4347: REFRESH_QUESTION
+  0x4349 refresh        -> 0x434a: REFRESHED, then 0x4341 with the robots
+                           of the second set
+  0x434b claim (u8 g)   -> 0x434c: u8 g
+  0x434f chest contents -> 0x670d: the chest's item detail
+  0xd031 challenge (u8 kind, u32 index, u8 confirm)
+         confirm 0      -> 0xd035: FEE_QUESTION
+         confirm 1      -> 0x4344: u8 5 seconds; the sample map as the
+                           fight (scene kind 10) with its units; 0x4348:
+                           outcome 0, own points 1252 (+12), the opponent,
+                           1188 (-12), the new title
+  0x434d leave the fight-> the sample map as on arrival, with its units
+
+With --heroes the tracker also lists the mission "Hall of Heroes", whose
+function target 13 is the HUD's hall-of-heroes entry (merge_task).
+"""
+
+import sys
+
+import world
+import world_events
+import world_soul
+
+FIGHT_KIND = 10
+# (points, title, rank from 0, sl)
+SELF = (1240, "Knight", 4, 7)
+LADDER_TITLE = "Bronze ladder"
+LADDER_TEXT = "Top of the ladder"
+EXPERIENCE = (50, 200)
+CHALLENGES = 3
+COUNTDOWN = 3725
+CHESTS = ((1, 5101), (0, 5102), (2, 5103))
+# (id, name, profession, level, points, title, rank, sl, challenged, frame flag 1, frame flag 2)
+ROBOTS = [
+    (9001, "Arlen[S1]", 1, 31, 1320, "Knight", 3, 5, 0, 0, 1),
+    (9002, "Brisa", 11, 30, 1290, "Knight", 5, 4, 1, 1, 1),
+    (9003, "Corvin", 21, 32, 1270, "Squire", 6, 6, 0, 0, 0),
+    (9004, "Dalla", 31, 29, 1250, "Squire", 7, 2, 0, 1, 0),
+    (9005, "Edric", 2, 33, 1210, "Squire", 8, 3, 0, 0, 0),
+    (9006, "Fenna", 12, 34, 1190, "Squire", 9, 1, 0, 0, 0),
+    (9007, "Garrin", 22, 28, 1170, "Squire", 10, 1, 0, 1, 1),
+    (9008, "Hollis", 32, 30, 1150, "Page", 11, 0, 0, 0, 0),
+    (9009, "Ilsa", 1, 27, 1130, "Page", 12, 0, 0, 0, 0),
+    (9010, "Jorah", 11, 26, 1110, "Page", 13, 0, 0, 1, 0),
+    (9011, "Kael", 21, 35, 1090, "Page", 14, 0, 0, 0, 0),
+    (9012, "Lira", 31, 25, 1070, "Page", 15, 0, 0, 0, 0),
+]
+SECOND_SET = [(9100 + i,) + r[1:8] + (0,) + r[9:] for i, r in enumerate(ROBOTS[6:] + ROBOTS[:6])]
+# (id, name, profession, level, points, title, rank, sl, challenged, points moved, minutes ago)
+DEFENCES = [
+    (9201, "Mordan", 21, 33, 1300, "Knight", 2, 4, 0, 5, 12),
+    (9202, "Nessa", 11, 31, 1260, "Squire", 6, 3, 0, -3, 90),
+    (9203, "Orrin", 1, 30, 1180, "Squire", 9, 2, 1, -4, 300),
+]
+# (id, name, profession, level, points, title, rank, sl)
+RANKING = [
+    (9301, "Valen", 31, 40, 1640, "Champion", 0, 9),
+    (9302, "Wilda", 21, 39, 1580, "Champion", 1, 8),
+    (9303, "Xander", 11, 38, 1500, "Hero", 2, 8),
+    (9001, "Arlen", 1, 31, 1320, "Knight", 3, 5),
+    (1001, "Newcomer", 1, 30, 1240, "Knight", 4, 7),
+    (9002, "Brisa", 11, 30, 1290, "Knight", 5, 4),
+]
+REFRESH_QUESTION = "Call a new set of robots for 10 diamonds?"
+REFRESHED = "A new set of robots stands ready."
+FEE_QUESTION = "This challenge costs 20 gold. Fight?"
+COUNTDOWN_SECONDS = 5
+# outcome, own points, own change, opponent, opponent points, opponent change, new title
+RESULT = (0, 1252, 12, "Arlen", 1308, 12, "Knight of the Hall")
+CHEST_ITEM = ("Hero's Chest", 6)
+# The tracker's mission: id, name, condition.
+TASK = (106, "Hall of Heroes", "Challenge a hero's robot")
+HALL_FUNCTION = 13
+HALL_LEVEL = 32
+
+
+def _s(text):
+    return {"str": text}
+
+
+def robot(r, challenged=None, defence=None, frames=None):
+    rid, name, profession, level, points, title, rank, sl = r[:8]
+    out = [{"u32": rid}, _s(name), {"u8": profession}, {"u8": level}, {"u32": points}, _s(title),
+           {"u32": rank & 0xFFFFFFFF}, {"u32": sl}]
+    if challenged is not None:
+        out.append({"u8": challenged})
+    if defence is not None:
+        moved, minutes = defence
+        out += [{"u8": moved & 0xFF}, {"u32": minutes}]
+    if frames is not None:
+        out += [{"u8": frames[0]}, {"u8": frames[1]}]
+    return out
+
+
+def own():
+    points, title, rank, sl = SELF
+    return [{"u32": points}, _s(title), {"u32": rank & 0xFFFFFFFF}, {"u32": sl}]
+
+
+def challenge_list(robots=ROBOTS):
+    points, title, rank, sl = SELF
+    body = [{"u32": points}, _s(title), _s(LADDER_TITLE), {"u16": EXPERIENCE[0]}, {"u16": EXPERIENCE[1]},
+            {"u32": rank}, {"u8": CHALLENGES}, {"u32": COUNTDOWN}]
+    body += [{"u8": state} for state, _icon in CHESTS] + [{"u16": icon} for _state, icon in CHESTS]
+    body += [{"u32": sl}, {"u8": len(robots)}]
+    for r in robots:
+        body += robot(r, challenged=r[8], frames=(r[9], r[10]))
+    return body + [_s(LADDER_TEXT)]
+
+
+def defence_list():
+    body = [{"u32": len(DEFENCES)}]
+    for r in DEFENCES:
+        body += robot(r, challenged=r[8], defence=(r[9], r[10]))
+    return body + own()
+
+
+def ranking():
+    body = [{"u8": len(RANKING)}]
+    for r in RANKING:
+        body += robot(r)
+    return body + own()
+
+
+def result():
+    outcome, points, change, name, other, other_change, title = RESULT
+    return [{"u8": outcome}, {"u32": points}, {"u32": change & 0xFFFFFFFF}, _s(name), {"u32": other},
+            {"u32": other_change & 0xFFFFFFFF}, _s(title)]
+
+
+def chest_detail():
+    import world_items
+    name, icon = CHEST_ITEM
+    return world_items.detail(name, 0, 3, icon=icon, level=-1, text="Opens into gold and a potion.")
+
+
+def fight():
+    """The accepted challenge: the countdown, the fight's map, its result."""
+    return ([world.success("0x4344", [{"u8": COUNTDOWN_SECONDS}], if_body_end="01")] +
+            [dict(a, if_body_end="01") for a in world_events.map_entry(FIGHT_KIND)] +
+            [world.success("0x4348", result(), if_body_end="01")])
+
+
+def replies():
+    return {
+        "0x4340": [world.success("0x4341", challenge_list())],
+        "0x4342": [world.success("0x4343", defence_list())],
+        "0xd032": [world.success("0xd033", ranking())],
+        "0x4346": [world.success("0x4347", [_s(REFRESH_QUESTION)])],
+        "0x4349": [world.success("0x434a", [_s(REFRESHED)]), world.success("0x4341", challenge_list(SECOND_SET))],
+        "0x434b": [world.success("0x434c", [{"u8": g}], if_body="%02x" % g) for g in range(3)],
+        "0x434f": [world.success("0x670d", chest_detail())],
+        "0xd031": [world.success("0xd035", [_s(FEE_QUESTION)], if_body_end="00")] + fight(),
+        "0x434d": world_events.home(),
+    }
+
+
+def task_record():
+    number, name, condition = TASK
+    return [{"u32": number}, {"u8": 1}, {"u8": 1}, {"u8": 5}, {"u8": 1}, _s(name), {"u8": 1}, _s(condition),
+            {"u8": 0}, {"u8": 0}, {"u8": 0}, {"u8": 0}, {"u16": HALL_FUNCTION}]
+
+
+def merge_task(into):
+    """The tracker's task list (0x271b) gains the hall's mission, and the
+    player the level the hall asks (text 6/548 of the sample: 30)."""
+    for action in into.get("0x271a", []):
+        if action.get("type") == "0x271b" and action.get("body"):
+            action["body"][0] = {"u16": action["body"][0]["u16"] + 1}
+            action["body"] += task_record()
+    into.setdefault("0x271a", []).append(world_soul.level_up(HALL_LEVEL))
+    return into
+
+
+def merge(into):
+    world.extend(into, replies())
+    return merge_task(into)
+
+
+def main(argv):
+    import json
+    json.dump(replies(), sys.stdout, indent=1)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
