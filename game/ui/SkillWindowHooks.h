@@ -38,6 +38,8 @@ inline constexpr const char* kSkillDetail = "SkillDetail";
 inline constexpr const char* kSoulSkillDetail = "SkillDetailForSoulSkill";  // numbers: soul skill id
 // The soul menu's stone page (made as a page, not stacked).
 inline constexpr const char* kSoulStoneMenu = "SoulStoneMenu";
+// The tower-of-fate frame's constellation page (made as a page).
+inline constexpr const char* kStarMainUI = "StarMainUI";
 }  // namespace skillwindows
 
 struct SkillDetailHooks {

@@ -30,6 +30,7 @@
 #include "game/ui/UEPButton.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/TowerWindows.h"
 #include "game/ui/hud/MainMenuUI.h"
 #include "game/world/AutoFightTicks.h"
 #include "game/world/GameWorld.h"
@@ -224,6 +225,10 @@ void GameScene::onEnterTransitionDidFinish() {
     // The world map stays open across map changes until it is closed.
     if (g_userData->worldMapOpen != 0 && menu != nullptr) {
         MenuOpeners::open(menu->getMenuManage(), MenuOpeners::kWorldMap);
+    }
+    // Tips of the tower of fate wait for an ordinary map.
+    if (g_userData->sceneKind == 0 && !g_userData->pendingTips.empty() && menu != nullptr) {
+        MenuOpeners::open(menu->getMenuManage(), towerwindows::kTip);
     }
     if (g_userData->sceneKind == kLegionBattleMap) {
         g_userData->kind12Entered = 1;

@@ -35,11 +35,13 @@ MenuController* openUndercity(const MenuArgs& args) {
 
 void registerDungeonResults();  // DungeonResultsFeature.cpp
 void registerDungeonGoals();    // DungeonGoalsFeature.cpp
+void registerTowerOfFate();     // TOFFeature.cpp
 
 void registerDungeonsFeature() {
     MenuOpeners::add(MenuOpeners::kUndercity, &openUndercity);
     registerDungeonResults();
     registerDungeonGoals();
+    registerTowerOfFate();
 }
 
 }  // namespace quorvel

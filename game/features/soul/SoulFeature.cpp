@@ -6,6 +6,7 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/soul/SoulSkill.h"
 #include "game/features/soul/SoulStoneMenu.h"
+#include "game/features/soul/StarMainUI.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/SkillWindowHooks.h"
 #include "game/world/guide/NewPlayerHelper.h"
@@ -54,6 +55,9 @@ sg2d::SGNode* stoneButton(ui::UESurfaceNode* surface, const std::string& canvas)
     return page != nullptr && page->getSurface() == surface ? page->getCanvasFirstChild(canvas) : nullptr;
 }
 
+// The tower-of-fate frame's page 2.
+MenuController* makeStarPage(const MenuArgs&) { return StarMainUI::create(); }
+
 }  // namespace
 
 void registerSoulFeature() {
@@ -68,6 +72,7 @@ void registerSoulFeature() {
     guide.isItemIcon = &isItemIcon;
     MenuOpeners::add(skillwindows::kSoulStoneMenu, &makeStonePage);
     hooks.stoneButton = &stoneButton;
+    MenuOpeners::add(skillwindows::kStarMainUI, &makeStarPage);
 }
 
 }  // namespace quorvel
