@@ -40,8 +40,9 @@ FONT_SOURCES = ["/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
 
 TEXTS = {
     "warning.txt": {
-        517: "<a color=\"ff00ff00\"><br/>The bonus is active.</a>",
-        518: "<a color=\"ffa0aab8\"><br/>Light every star for the bonus.</a>",
+        # No-break spaces: a run's plain spaces at its edge are dropped.
+        517: "<a color=\"ff00ff00\">\u00a0\u00a0The bonus is active.</a>",
+        518: "<a color=\"ffa0aab8\">\u00a0\u00a0Light every star for the bonus.</a>",
         521: "<a color=\"ffffd060\">Open the tower of fate to see them.</a>",
         554: "Highest level"},
 }

@@ -91,8 +91,8 @@ The tower of fate's frame, its constellations and rewards:
   0x3417 map ready       -> first only: the notices 0x6717 (a soul seal
                             stone tip) and 0x7a09 (a constellation tip),
                             each one string, which the tower's tip shows at
-                            the next map entry. `python3 world_soul.py tips`
-                            prints them with the home map's entry, for a
+                            the next map entry. `python3 world_soul.py
+                            reenter` prints the home map's entry, for a
                             test that wants that entry now.
 """
 
@@ -459,11 +459,11 @@ def merge(into):
 
 
 def main(argv):
-    if len(argv) != 2 or argv[1] != "tips":
-        sys.stderr.write("usage: world_soul.py tips\n")
+    if len(argv) != 2 or argv[1] != "reenter":
+        sys.stderr.write("usage: world_soul.py reenter\n")
         return 2
     import world_events
-    for action in tips() + world_events.map_entry(0):
+    for action in world_events.map_entry(0):
         print(json.dumps(action))
     return 0
 

@@ -19,6 +19,8 @@
 #include "game/features/soul/StarDetail.h"
 #include "game/features/soul/StarMainUI.h"
 #include "game/net/SoulStoneMessages.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UESurfaceNode.h"
@@ -32,6 +34,11 @@ using namespace runtest;
 using quorvel::StarDetail;
 using quorvel::StarMainUI;
 using quorvel::TOFMenuUI;
+
+quorvel::PopUpUI* shownPopUp() {
+    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+    return node != nullptr ? node->getShownPopUp() : nullptr;
+}
 
 template <class W>
 W* top() {
@@ -60,10 +67,10 @@ uint32_t levelOf(uint32_t starId) {
     return 0;
 }
 
-// The lines world_soul.py prints for the tips and the next map entry.
-::testing::AssertionResult pushTipsAndReenter(PlaySession& play) {
+// The lines world_soul.py prints for the home map's entry again.
+::testing::AssertionResult reenter(PlaySession& play) {
     const std::string lines =
-        commandOutput("python3 " + quoted(std::string(QV_STANDIN_DIR) + "/world_soul.py") + " tips");
+        commandOutput("python3 " + quoted(std::string(QV_STANDIN_DIR) + "/world_soul.py") + " reenter");
     std::istringstream in(lines);
     int sent = 0;
     for (std::string line; std::getline(in, line);) {
@@ -89,8 +96,12 @@ TEST_F(PlayThroughRunTest, TheTowerOfFatesFrameItsConstellationsRewardAndTip) {
     ASSERT_TRUE(play->tap("num2", TOFMenuUI::getInstance()));
     ASSERT_TRUE(answered([] {
         quorvel::SoulStoneMenu* stones = page<quorvel::SoulStoneMenu>();
-        return stones != nullptr && stones->getStoneList() != nullptr && stones->getSurface() != nullptr;
-    })) << "the stone page";
+        return stones != nullptr && stones->getStoneList() != nullptr && stones->getSurface() != nullptr &&
+               shownPopUp() != nullptr;
+    })) << "the stone page and its notice";
+    still(20);
+    ASSERT_TRUE(play->tap("but1", shownPopUp()));
+    ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120)) << "the notice taken";
     still(30);
     shot("tower-stones");
 
@@ -150,8 +161,9 @@ TEST_F(PlayThroughRunTest, TheTowerOfFatesFrameItsConstellationsRewardAndTip) {
     ASSERT_TRUE(play->tap("close", hudWindow()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
 
-    // The arrival's notices wait for the next map entry: the tip.
-    ASSERT_TRUE(pushTipsAndReenter(*play));
+    // The arrival's two notices waited for the next map entry: the tip.
+    EXPECT_EQ(quorvel::g_userData->pendingTips.size(), 2u);
+    ASSERT_TRUE(reenter(*play));
     ASSERT_TRUE(play->runUntil([] {
         return quorvel::TOFContentTip::getInstance() != nullptr && quorvel::MainUI::getInstance() != nullptr &&
                everyUnitArrived() && obtainedPopup() == nullptr;
