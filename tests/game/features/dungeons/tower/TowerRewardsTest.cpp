@@ -105,9 +105,11 @@ TEST_F(TowerRewardsTest, ARefusedClaimKeepsTheButton) {
 }
 
 TEST_F(TowerRewardsTest, ARefusedOrDamagedAnswerClosesTheWindowUnbuilt) {
-    TOFReward* refused = openReward(Body().str("Closed today"), 1);
+    TOFReward* refused = onStack(TOFReward::create());
     ASSERT_NE(refused, nullptr);
+    deliver(0x433c, Body().str("Closed today"), 1);
     EXPECT_EQ(noticeText(), "Closed today");
+    EXPECT_TRUE(refused->isClosing());
     EXPECT_EQ(refused->getSurface(), nullptr);
     frame();
     EXPECT_EQ(hudStack()->getCurrentMenu(), nullptr);

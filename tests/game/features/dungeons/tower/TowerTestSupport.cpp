@@ -7,6 +7,11 @@
 #include "game/ui/UESurfaceNode.h"
 #include "tests/support/qv/TestPackWriter.h"
 
+namespace soulstonetest {
+// The stone page's layout (SoulStoneTestSupport.cpp): the frame's page 1.
+std::string stonePageLayout();
+}  // namespace soulstonetest
+
 namespace towertest {
 
 using dungeontest::lbl;
@@ -140,6 +145,7 @@ void TowerTest::SetUp() {
     w.add("/ui_edit/mingyunzhita/ui_zhaohuijiangli.gui.xml", recallLayout());
     w.add("/ui_edit/mingyunzhita/ui_shengjixingxing.gui.xml", detailLayout());
     w.add("/ui_edit/shierxingzuo/ui_12xingzuo.gui.xml", screenLayout());
+    w.add("/ui_edit/hunji/ui_fenghun2.gui.xml", soulstonetest::stonePageLayout());
     // Constellation 1 lacks its fourth star's node; 3 has three stars.
     w.add("/ui_edit/shierxingzuo/ui_12xingzuo1.gui.xml", starsLayout(1, 6, 4));
     w.add("/ui_edit/shierxingzuo/ui_12xingzuo3.gui.xml", starsLayout(3, 3, 0));
