@@ -55,7 +55,7 @@ void TOFResponseToUnitFBDetail::read(NetPackage* packet) {
     extraEntryCost = packet->readInt();
     const uint32_t n = wire::readCount8(packet, kLeastReward, "TOFResponseToUnitFBDetail");
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        TOFReward r;
+        TOFFloorReward r;
         r.templateId = packet->readInt();
         r.name = packet->readString();
         r.kept1 = packet->readByte();

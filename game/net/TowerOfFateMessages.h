@@ -81,7 +81,8 @@ public:
     std::vector<TOFGroup> groups;
 };
 
-struct TOFReward {
+// One reward of a floor's detail.
+struct TOFFloorReward {
     uint32_t templateId = 0;
     std::string name;
     uint8_t kept1 = 0;
@@ -101,7 +102,7 @@ public:
     std::string extraText;
     std::string noteText;
     uint32_t extraEntryCost = 0;
-    std::vector<TOFReward> rewards;
+    std::vector<TOFFloorReward> rewards;
 };
 
 class TOFResponseToOtherReward : public Response {

@@ -50,6 +50,8 @@ inline constexpr int kTreeLineTag = 10002;
 // The action buttons of a detail window: upgrade, the confirmed operation
 // (reset), learn, shortcut and the soul kinds.
 inline constexpr int kActionKinds = 8;
+// The tower-of-fate frame's constellation page (made as a page).
+inline constexpr const char* kStarMainUI = "StarMainUI";
 }  // namespace skillwindows
 
 struct SkillDetailHooks {

@@ -31,6 +31,7 @@
 #include "game/ui/UEPButton.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/TowerWindows.h"
 #include "game/ui/hud/MainMenuUI.h"
 #include "game/world/AutoFightTicks.h"
 #include "game/world/GameWorld.h"
@@ -246,6 +247,10 @@ void GameScene::onEnterTransitionDidFinish() {
         MenuOpeners::open(menu->getMenuManage(), MenuOpeners::kWorldMap);
     }
     reopenHallOfHeroes(menu);
+    // Tips of the tower of fate wait for an ordinary map.
+    if (g_userData->sceneKind == 0 && !g_userData->pendingTips.empty() && menu != nullptr) {
+        MenuOpeners::open(menu->getMenuManage(), towerwindows::kTip);
+    }
     if (g_userData->sceneKind == kLegionBattleMap) {
         g_userData->kind12Entered = 1;
     } else if (g_userData->kind12Entered != 0) {

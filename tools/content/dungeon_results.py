@@ -104,7 +104,9 @@ def floor_page(mc, number):
 
 def tower(mc):
     marks = [mc.toggle("but", 24 * i, 0, 18, 18, "", userTag=i + 1) for i in range(2)]
-    return mc.root("ui_mtzt", W, H, [
+    # A page of the tower's frame (tower.py): clear, so the frame's panel,
+    # tabs and "close" show around it.
+    return mc.hud_root("ui_mtzt", [
         mc.label("name", 300, 14, 200, 26, "", textColor="ffffd060", textFontSize=18, focus=False),
         mc.canvas("total", 20, 50, 760, 320, DARK, [
             mc.scroll("huad", 52, 40, 656, 180, None, h_scroll=True, ShowSlider="false",
@@ -118,8 +120,7 @@ def tower(mc):
         mc.image("wlqjl", 560, 384, 20, 20, GOLD, visible=False, focus=False),
         mc.image("ylqjl", 560, 384, 20, 20, GREY, visible=False, focus=False),
         mc.button("b1", 590, 380, 90, 32, "COUNTS"),
-        mc.button("jdjlk", 590, 420, 90, 32, "REWARDS"),
-        mc.button("close", 740, 8, 44, 32, "X", mc.BUTTON_ALT)])
+        mc.button("jdjlk", 590, 420, 90, 32, "REWARDS")])
 
 
 def floor_detail(mc):

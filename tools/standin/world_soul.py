@@ -91,7 +91,38 @@ The soul seal stones:
   0x6708 save            -> 0x6709 (empty)
   0x670e close, unsaved  -> 0x670f (empty)
   0x670c material        -> 0x670d: the material's item detail
+
+The tower of fate's frame, its constellations and rewards:
+  0x7a00 star count      -> 0x7a01: u32 3
+  0x7a03 star information -> 0x7a04: for constellation 1 (or 0, the
+                            server's choice): u32 1, u32 opened 1, u32 6
+                            stars, each u32 id, u8 state (0 locked with a
+                            jump text, 1 opened with its u32 level, 2
+                            locked with a notice, each with its string),
+                            u32 highest level 5, u16 3 attribute lines, the
+                            description, u8 bonus 0; after an upgrade star
+                            102 stands one level higher. Any other: that
+                            constellation, not opened, with the server's
+                            text, every star locked with a notice
+  0x7a05 star detail     -> 0x7a06: name, u32 level, u32 highest, the
+                            description (empty for star 101), the next
+                            level's text, u32 gold, u32 diamonds
+  0x7a07 upgrade         -> 0x7a08 (empty) the first time; then refused
+                            (flag 1) with "The star is at its peak."
+  0x433b progress reward -> 0x433c: text, u8 claimable (0 after a claim),
+                            u32 item id, u32 count, u16 icon, u32 quality
+  0x433d claim           -> 0x433e (empty)
+  0x4363 recall reward   -> 0x4364: three strings
+  0x3417 map ready       -> first only: the notices 0x6717 (a soul seal
+                            stone tip) and 0x7a09 (a constellation tip),
+                            each one string, which the tower's tip shows at
+                            the next map entry. `python3 world_soul.py
+                            reenter` prints the home map's entry, for a
+                            test that wants that entry now.
 """
+
+import json
+import sys
 
 import world
 
@@ -425,10 +456,126 @@ def card_op_replies():
     }
 
 
+# ---- The tower of fate's frame: the constellations and the rewards
+
+STAR_COUNT = 3
+STAR_MAX = 5
+# id, state, text (state 0 and 2) or level (state 1).
+ARIES_STARS = [(101, 1, 0), (102, 1, 3), (103, 1, STAR_MAX),
+               (104, 0, "Clear floor 5 of the tower of fate to open this star."),
+               (105, 2, "Light the stars before it first."), (106, 2, "Light the stars before it first.")]
+UPGRADED_STAR = 102
+ARIES_LINES = ["Attack +30", "Defence +20", "Life +150"]
+ARIES_TEXT = "Aries, the ram: its stars sharpen the blade."
+NOT_OPENED = "This constellation opens when Aries is lit."
+# id -> name, description, next level's text, gold, diamonds.
+STAR_DETAILS = {101: ("Horn", "", "Attack +5", 200, 0), 102: ("Fleece", "Warm wool turns the blows.", "Defence +4", 400, 2),
+                103: ("Hoof", "The ram's stamp shakes the ground.", "", 0, 0)}
+PEAK = "The star is at its peak."
+PROGRESS_TEXT = "Clear the tenth floor of the tower for its progress reward."
+PROGRESS_ITEM = (3001, 5, 21, 2)   # item id, count, icon, quality
+RECALL_LINES = ["Friends you call back climb with you.", "Each recalled friend: 50 diamonds.",
+                "Rewards come by mail."]
+STONE_TIP = "A soul seal stone is waiting in the tower of fate."
+STAR_TIP = "A new star of Aries can be lit."
+
+
+def _u32_hex(value):
+    return value.to_bytes(4, "little").hex()
+
+
+def star_entries(stars, upgraded):
+    out = [{"u32": len(stars)}]
+    for star_id, state, value in stars:
+        out += [{"u32": star_id}, {"u8": state}]
+        if state == 1:
+            out.append({"u32": value + (1 if upgraded and star_id == UPGRADED_STAR else 0)})
+        else:
+            out.append({"str": value})
+    return out
+
+
+def aries(upgraded):
+    body = [{"u32": 1}, {"u32": 1}] + star_entries(ARIES_STARS, upgraded) + [{"u32": STAR_MAX},
+                                                                              {"u16": len(ARIES_LINES)}]
+    body += [{"str": line} for line in ARIES_LINES]
+    return body + [{"str": ARIES_TEXT}, {"u8": 0}]
+
+
+def not_opened():
+    """The asked constellation, not opened: every star waits behind Aries."""
+    stars = [(id_, 2, "Light Aries first.") for id_ in range(1, 4)]
+    return ([{"request_u16": 0}, {"u16": 0}, {"u32": 0}, {"str": NOT_OPENED}] + star_entries(stars, False) +
+            [{"u32": STAR_MAX}, {"u16": 0}, {"str": ""}, {"u8": 0}])
+
+
+def star_detail(star_id, upgraded):
+    name, text, next_text, gold, diamonds = STAR_DETAILS[star_id]
+    level = {101: 0, 102: 3, 103: STAR_MAX}[star_id] + (1 if upgraded and star_id == UPGRADED_STAR else 0)
+    return [{"str": name}, {"u32": level}, {"u32": STAR_MAX}, {"str": text}, {"str": next_text}, {"u32": gold},
+            {"u32": diamonds}]
+
+
+def progress(claimable):
+    item_id, count, icon, quality = PROGRESS_ITEM
+    return [{"str": PROGRESS_TEXT}, {"u8": claimable}, {"u32": item_id}, {"u32": count}, {"u16": icon},
+            {"u32": quality}]
+
+
+def tower_replies():
+    aries_asked = [_u32_hex(0), _u32_hex(1)]
+    info = []
+    for asked in aries_asked:
+        info += [world.success("0x7a04", aries(False), if_body=asked, unseen="0x7a07"),
+                 world.success("0x7a04", aries(True), if_body=asked, seen="0x7a07")]
+    info.append(world.success("0x7a04", not_opened(), unless_body=aries_asked))
+    details = []
+    for star_id in STAR_DETAILS:
+        asked = _u32_hex(1) + _u32_hex(star_id)
+        details += [world.success("0x7a06", star_detail(star_id, False), if_body=asked, unseen="0x7a07"),
+                    world.success("0x7a06", star_detail(star_id, True), if_body=asked, seen="0x7a07")]
+    return {
+        "0x7a00": [world.success("0x7a01", [{"u32": STAR_COUNT}])],
+        "0x7a03": info,
+        "0x7a05": details,
+        "0x7a07": [world.success("0x7a08", [], on_first=True),
+                   world.success("0x7a08", [{"str": PEAK}], 1, after_first=True)],
+        "0x433b": [world.success("0x433c", progress(1), unseen="0x433d"),
+                   world.success("0x433c", progress(0), seen="0x433d")],
+        "0x433d": [world.success("0x433e", [])],
+        "0x4363": [world.success("0x4364", [{"str": line} for line in RECALL_LINES])],
+    }
+
+
+def tips():
+    """The two notices the tower's tip lists."""
+    return [world.success("0x6717", [{"str": STONE_TIP}]), world.success("0x7a09", [{"str": STAR_TIP}])]
+
+
+def tip_replies():
+    return {"0x3417": [dict(action, on_first=True) for action in tips()]}
+
+
 def merge(into):
-    """Appends the soul menu's, the soul stones' and the divining window's
-    replies to a world script's lists."""
+    """Appends the soul menu's, the soul stones', the divining window's and
+    the tower frame's replies to a world script's lists."""
     world.extend(into, replies())
     world.extend(into, stone_replies())
+    world.extend(into, tower_replies())
+    world.extend(into, tip_replies())
     world.extend(into, blood_soul_replies())
     return world.extend(into, card_op_replies())
+
+
+def main(argv):
+    if len(argv) != 2 or argv[1] != "reenter":
+        sys.stderr.write("usage: world_soul.py reenter\n")
+        return 2
+    import world_events
+    for action in world_events.map_entry(0):
+        print(json.dumps(action))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

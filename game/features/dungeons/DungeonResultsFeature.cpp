@@ -1,6 +1,6 @@
 // The dungeons feature's result windows by name: the score sheet, the
-// card-flip reward in its place, and the tower of fate's page view, which
-// until the tower's frame is built also answers for the frame.
+// card-flip reward in its place, and the tower of fate's page view (the
+// first page of the tower's frame, TOFFeature.cpp).
 #include "game/features/dungeons/TOFMainGui.h"
 #include "game/features/dungeons/UnderCityResult.h"
 #include "game/features/dungeons/UnderCityReward.h"
@@ -44,7 +44,6 @@ void registerDungeonResults() {
     MenuOpeners::add(MenuOpeners::kUnderCityResult, &openResult);
     MenuOpeners::add(MenuOpeners::kUnderCityReward, &openReward);
     MenuOpeners::add(TOFMainGui::kName, &openTower);
-    MenuOpeners::add(MenuOpeners::kTowerOfFate, &openTower);
 }
 
 }  // namespace quorvel

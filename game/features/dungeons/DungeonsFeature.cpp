@@ -36,12 +36,14 @@ MenuController* openUndercity(const MenuArgs& args) {
 void registerDungeonResults();  // DungeonResultsFeature.cpp
 void registerDungeonGoals();    // DungeonGoalsFeature.cpp
 void registerDungeonEvents();   // DungeonEventsFeature.cpp
+void registerTowerOfFate();     // TOFFeature.cpp
 
 void registerDungeonsFeature() {
     MenuOpeners::add(MenuOpeners::kUndercity, &openUndercity);
     registerDungeonResults();
     registerDungeonGoals();
     registerDungeonEvents();
+    registerTowerOfFate();
 }
 
 }  // namespace quorvel

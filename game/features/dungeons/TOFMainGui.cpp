@@ -15,6 +15,8 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/TowerWindows.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UEEditDecode.h"
@@ -279,9 +281,11 @@ void TOFMainGui::onComponentClicked(const std::string& name, qv_uiedit::UECompon
         pages->nextPage(kHorizontal, true);
     } else if (name == "close") {
         close();
-    } else if (name == "b1" || name == "jdjlk") {
-        // The tower's two reward windows are not built yet.
-        sg2d::SGLogWarning("TOFMainGui: the tower reward window is not built yet");
+    } else if (name == "jdjlk" || name == "b1") {
+        GameMenu* menu = hud();
+        if (menu == nullptr) return;
+        MenuOpeners::open(menu->getMenuManage(),
+                          name == "jdjlk" ? towerwindows::kProgressReward : towerwindows::kRecallReward);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/soul/SoulSkill.h"
 #include "game/features/soul/SoulStoneMenu.h"
+#include "game/features/soul/StarMainUI.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/SkillWindowHooks.h"
 #include "game/world/guide/GuideSwallowHook.h"
@@ -63,6 +64,9 @@ sg2d::SGNode* stoneButton(ui::UESurfaceNode* surface, const std::string& canvas)
     return page != nullptr && page->getSurface() == surface ? page->getCanvasFirstChild(canvas) : nullptr;
 }
 
+// The tower-of-fate frame's page 2.
+MenuController* makeStarPage(const MenuArgs&) { return StarMainUI::create(); }
+
 }  // namespace
 
 void registerSoulFeature() {
@@ -78,6 +82,7 @@ void registerSoulFeature() {
     guide::swallowCardHook() = &firstSwallowCard;
     MenuOpeners::add(skillwindows::kSoulStoneMenu, &makeStonePage);
     hooks.stoneButton = &stoneButton;
+    MenuOpeners::add(skillwindows::kStarMainUI, &makeStarPage);
 }
 
 }  // namespace quorvel

@@ -817,6 +817,24 @@ int main(int argc, char** argv) {
                                                      le32(1188) + le32(0xFFFFFFF4u) + wireString("Hero")));
     }
 
+    // The tower windows' replies: the progress reward, a star's detail, the
+    // star count and a refused star information with its mode.
+    {
+        const auto le32 = [](uint32_t v) {
+            return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                               static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+        };
+        put("tower_messages", "progress",
+            std::string(1, '\0') + frame(0x433c, wireString("Floor 10") + std::string(1, '\x01') + le32(3001) +
+                                                     le32(5) + std::string("\x15\x00", 2) + le32(2)));
+        put("tower_messages", "star_detail",
+            std::string(1, '\1') + frame(0x7a06, wireString("Horn") + le32(2) + le32(5) + wireString("Sharp") +
+                                                     wireString("Attack +5") + le32(200) + le32(3)));
+        put("tower_messages", "star_count", std::string(1, '\2') + frame(0x7a01, le32(3)));
+        put("tower_messages", "star_refusal",
+            std::string(1, '\3') + frame(0x7a04, wireString("Sealed") + std::string(1, '\x01')));
+    }
+
     std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());
     return 0;
 }

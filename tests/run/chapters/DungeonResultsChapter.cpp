@@ -41,18 +41,19 @@ W* top() {
 TEST_F(PlayThroughRunTest, TheTowerOfFateAFloorsScoreAndItsCards) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--dungeons " + std::string(kRoadWorldFlags)));
 
-    // Entry 6: the tower's first page, where its open floor lies.
+    // Entry 6: the tower's frame on its first page, where the open floor
+    // lies.
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("6"));
     ASSERT_TRUE(answered([] {
-        TOFMainGui* w = top<TOFMainGui>();
+        TOFMainGui* w = TOFMainGui::getInstance();
         return w != nullptr && w->getGlobalInfo() != nullptr && w->getSurface() != nullptr;
     })) << "the tower";
-    EXPECT_EQ(top<TOFMainGui>()->getPageIndex(), 0);
+    EXPECT_EQ(TOFMainGui::getInstance()->getPageIndex(), 0);
     still(30);
     shot("tower-pages");
 
     // Floor 3, open: its detail.
-    ASSERT_TRUE(play->tap("kuang2", top<TOFMainGui>()));
+    ASSERT_TRUE(play->tap("kuang2", TOFMainGui::getInstance()));
     ASSERT_TRUE(answered([] {
         TOFFBDetail* d = top<TOFFBDetail>();
         return d != nullptr && d->getDetail() != nullptr;

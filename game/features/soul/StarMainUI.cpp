@@ -1,0 +1,198 @@
+#include "game/features/soul/StarMainUI.h"
+
+#include <cmath>
+
+#include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/features/soul/StarDescInfo.h"
+#include "game/net/NetPackage.h"
+#include "game/net/SendHandler.h"
+#include "game/net/StarMessages.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/Notices.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/world/guide/NewPlayerHelper.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr uint16_t kListened[] = {msg::star::kCountReply, msg::star::kCountPush, msg::star::kInfoReply};
+// The server picks the constellation to open on.
+constexpr uint32_t kServersChoice = 0;
+constexpr int kVertical = 2;
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kLeft = 0;
+constexpr float kBlack[4] = {0, 0, 0, 1};
+
+bool isConstellation(int n) { return n >= 1 && n <= StarMainUI::kConstellations; }
+
+}  // namespace
+
+StarMainUI::StarMainUI() : panels(std::make_unique<MenuManage>(this)) {
+    for (uint16_t type : kListened) SendHandler::addListener(type, this);
+}
+
+StarMainUI* StarMainUI::create() {
+    auto* screen = new StarMainUI();
+    if (!screen->init()) {
+        screen->release();
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+StarMainUI::~StarMainUI() {
+    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
+    // The panel reads the kept reply: it goes first.
+    panels->closeMenu();
+    panels.reset();
+}
+
+bool StarMainUI::init() {
+    notice::startWaiting();
+    SendHandler::sendStar7A00();
+    notice::startWaiting();
+    SendHandler::sendStar7A03(kServersChoice);
+    return true;
+}
+
+StarDescInfo* StarMainUI::getPanel() const {
+    return panels ? dynamic_cast<StarDescInfo*>(panels->getCurrentMenu()) : nullptr;
+}
+
+void StarMainUI::onReceived(NetPackage* packet) {
+    notice::stopWaiting();
+    if (packet == nullptr) return;
+    switch (packet->getType()) {
+        case msg::star::kInfoReply: onInfo(packet); break;
+        case msg::star::kCountPush: onCount(packet, true); break;
+        case msg::star::kCountReply: onCount(packet, false); break;
+        default: break;
+    }
+}
+
+void StarMainUI::onCount(NetPackage* packet, bool redraw) {
+    std::string message;
+    ReplyHolder<StarCountResponse> reply =
+        decodeReply<StarCountResponse>(packet, packet->getType(), &message);
+    if (!reply) {
+        if (!message.empty()) notice::redServer(message);
+        return;
+    }
+    count = int32_t(reply->count);
+    // An answer to the count query shows with the next drawing only.
+    if (redraw) showCount();
+}
+
+void StarMainUI::onInfo(NetPackage* packet) {
+    if (Response::isErrorReply(packet)) {
+        StarInfoRefusal refusal;
+        if (!readStarInfoRefusal(packet, refusal)) sg2d::SGLogWarning("StarMainUI: a damaged refusal");
+        if (refusal.mode == msg::star::kRefusalInPopUp) {
+            PopUpNode::addPopUp(items::popUpNode(), kRefusalOk, "", qv::escapeMarkup(refusal.message), nullptr, 0, 0,
+                                0, 0, false, kWhite);
+        } else if (!refusal.message.empty()) {
+            notice::redServer(refusal.message);
+        }
+        close();
+        return;
+    }
+    ReplyHolder<StarInfoResponse> next = decodeReply<StarInfoResponse>(packet, StarInfoResponse::kTypeField);
+    if (!next) {
+        sg2d::SGLogWarning("StarMainUI: a damaged star information, the last one kept");
+        return;
+    }
+    // The old panel reads the old reply: replaced before it goes.
+    panels->closeMenu();
+    info = std::move(next);
+    refresh();
+    if (NewPlayerHelper::getInstance() == nullptr) NewPlayerHelper::triggerSecondGuide(kSecondaryGuide);
+}
+
+void StarMainUI::buildLayout() {
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "StarMainUI");
+    if (surface == nullptr) return;
+    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
+    if (qv_uiedit::UEComponent* total = surface->findComponent("totalcontainers")) total->setTouchEnabled(false);
+    for (int n = 1; n <= kConstellations; ++n) {
+        toggles[n - 1] = surface->findToggleButton(qv::formatPlaceholders("i{0%d}", n));
+        if (toggles[n - 1] != nullptr) toggles[n - 1]->setKeepChecked(true);
+    }
+    scrollPending = true;
+}
+
+void StarMainUI::refresh() {
+    if (surface == nullptr) buildLayout();
+    showCount();
+    selected = int32_t(info->value1);
+    for (int n = 1; n <= kConstellations; ++n) {
+        if (toggles[n - 1] != nullptr) toggles[n - 1]->setChecked(n == selected);
+    }
+    showPanel();
+    scrollToSelection();
+}
+
+void StarMainUI::showCount() { ui::UESurfaceNode::setLabelText(surface, "myzsnum", std::to_string(count)); }
+
+void StarMainUI::showPanel() {
+    if (info->result == 0 && !info->text.empty()) notice::redServer(info->text);
+    panels->closeMenu();
+    if (StarDescInfo* panel = StarDescInfo::create(selected, info.get())) panels->addMenu(panel, 0);
+    showLines();
+}
+
+void StarMainUI::showLines() {
+    ui::UEPLabel* label = surface != nullptr ? surface->findLabel("xzsxjc") : nullptr;
+    if (label == nullptr) return;
+    label->removeAllChildrenWithCleanup(true);
+    const int width = int(label->getContentSize().width);
+    float y = 0;
+    for (const std::string& line : info->strings) {
+        TextShow* text = TextShow::create(width, 0, kBlack);
+        if (text == nullptr) continue;
+        text->appendXml(("<a>" + qv::escapeMarkup(line) + "</a>").c_str(), &kLeft);
+        text->setPosition(sg2d::SGPoint(0, y));
+        label->addChild(text);
+        y = std::floor(y + text->getContentSize().height);
+    }
+}
+
+void StarMainUI::scrollToSelection() {
+    if (!scrollPending || !isConstellation(selected) || toggles[selected - 1] == nullptr) return;
+    ui::UEPScrollPan* pan = surface != nullptr ? surface->findScrollPan("zuogd") : nullptr;
+    if (qv::UIScrollView* view = pan != nullptr ? pan->getScrollView() : nullptr) {
+        view->scrollToNode(toggles[selected - 1], kVertical);
+    }
+    scrollPending = false;
+}
+
+void StarMainUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    if (name == "close") {
+        close();
+        return;
+    }
+    if (component == nullptr) return;
+    for (int n = 1; n <= kConstellations; ++n) {
+        if (name != qv::formatPlaceholders("i{0%d}", n)) continue;
+        const int tag = component->getUserTag();
+        if (tag < 1) return;
+        selected = tag;
+        notice::startWaiting();
+        SendHandler::sendStar7A03(uint32_t(tag));
+        return;
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,183 @@
+// The play-through's chapter: the tower of fate's frame from the main
+// menu's entry 6, its stone page and its constellations, a star raised a
+// level in its upgrade detail, the tower's progress reward claimed, and
+// the tip the arrival's notices open at the next map entry, which leads
+// into the frame again.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "game/core/UserData.h"
+#include "game/features/dungeons/DungeonsSupport.h"
+#include "game/features/dungeons/TOFContentTip.h"
+#include "game/features/dungeons/TOFMainGui.h"
+#include "game/features/dungeons/TOFMenuUI.h"
+#include "game/features/dungeons/TOFReward.h"
+#include "game/features/soul/SoulStoneMenu.h"
+#include "game/features/soul/StarDescInfo.h"
+#include "game/features/soul/StarDetail.h"
+#include "game/features/soul/StarMainUI.h"
+#include "game/net/SoulStoneMessages.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/MainUI.h"
+#include "tests/run/PlayChapter.h"
+#include "tests/run/RunTestSupport.h"
+
+namespace {
+
+using namespace runtest;
+using quorvel::StarDetail;
+using quorvel::StarMainUI;
+using quorvel::TOFMenuUI;
+
+quorvel::PopUpUI* shownPopUp() {
+    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+    return node != nullptr ? node->getShownPopUp() : nullptr;
+}
+
+template <class W>
+W* top() {
+    return dynamic_cast<W*>(hudWindow());
+}
+
+template <class P>
+P* page() {
+    TOFMenuUI* frame = TOFMenuUI::getInstance();
+    return frame != nullptr ? dynamic_cast<P*>(frame->getShownPage()) : nullptr;
+}
+
+quorvel::StarDescInfo* stars() {
+    StarMainUI* screen = page<StarMainUI>();
+    return screen != nullptr ? screen->getPanel() : nullptr;
+}
+
+// Aries' star with its level, as the sample world answers it.
+uint32_t levelOf(uint32_t starId) {
+    StarMainUI* screen = page<StarMainUI>();
+    const quorvel::StarInfoResponse* info = screen != nullptr ? screen->getInfo() : nullptr;
+    if (info == nullptr) return 0;
+    for (const auto& star : info->items) {
+        if (star->id == starId) return star->number;
+    }
+    return 0;
+}
+
+// The lines world_soul.py prints for the home map's entry again.
+::testing::AssertionResult reenter(PlaySession& play) {
+    const std::string lines =
+        commandOutput("python3 " + quoted(std::string(QV_STANDIN_DIR) + "/world_soul.py") + " reenter");
+    std::istringstream in(lines);
+    int sent = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty()) continue;
+        if (!play.gameServer()->act(line)) return ::testing::AssertionFailure() << "the stand-in took no " << line;
+        ++sent;
+    }
+    if (sent == 0) return ::testing::AssertionFailure() << "world_soul.py printed nothing";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(PlayThroughRunTest, TheTowerOfFatesFrameItsConstellationsRewardAndTip) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--soul --dungeons " + std::string(kRoadWorldFlags)));
+
+    // Entry 6: the frame on the tower's page.
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("6"));
+    ASSERT_TRUE(answered([] {
+        quorvel::TOFMainGui* tower = page<quorvel::TOFMainGui>();
+        return tower != nullptr && tower->getSurface() != nullptr;
+    })) << "the frame's tower page";
+
+    // Its stone page.
+    ASSERT_TRUE(play->tap("num2", TOFMenuUI::getInstance()));
+    ASSERT_TRUE(answered([] {
+        quorvel::SoulStoneMenu* stones = page<quorvel::SoulStoneMenu>();
+        return stones != nullptr && stones->getStoneList() != nullptr && stones->getSurface() != nullptr &&
+               shownPopUp() != nullptr;
+    })) << "the stone page and its notice";
+    still(20);
+    ASSERT_TRUE(play->tap("but1", shownPopUp()));
+    ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120)) << "the notice taken";
+    still(30);
+    shot("tower-stones");
+
+    // The constellations, Aries chosen by the server.
+    ASSERT_TRUE(play->tap("num3", TOFMenuUI::getInstance()));
+    ASSERT_TRUE(answered([] {
+        StarMainUI* screen = page<StarMainUI>();
+        return screen != nullptr && screen->getInfo() != nullptr && screen->getCount() == 3 && stars() != nullptr &&
+               stars()->getSurface() != nullptr;
+    })) << "Aries and its stars";
+    still(30);
+    shot("constellations");
+
+    // The second star, level 3 of 5: raised once in its detail.
+    ui::UEPFileNode* second = stars()->getSurface()->findFileNode("xz1xx2");
+    ASSERT_NE(second, nullptr);
+    play->tapAt(PlaySession::viewPointOf(quorvel::dungeons::findInRow(second, "3")));
+    ASSERT_TRUE(answered([] {
+        StarDetail* d = top<StarDetail>();
+        return d != nullptr && d->getDetail() != nullptr && d->getSurface() != nullptr;
+    })) << "the star's detail";
+    still(30);
+    shot("star-detail");
+    ASSERT_TRUE(play->tap("b1", top<StarDetail>()));
+    ASSERT_TRUE(answered([] {
+        StarDetail* d = top<StarDetail>();
+        return d != nullptr && d->hasUpgraded() && d->getDetail() != nullptr && d->getDetail()->level == 4;
+    })) << "the star one level higher";
+    ASSERT_TRUE(play->tap("close", top<StarDetail>()));
+    ASSERT_TRUE(answered([] { return top<StarDetail>() == nullptr && levelOf(102) == 4; }))
+        << "the constellation redrawn with the new level";
+
+    // The tower's page again: its progress reward, claimed.
+    ASSERT_TRUE(play->tap("num1", TOFMenuUI::getInstance()));
+    ASSERT_TRUE(answered([] {
+        quorvel::TOFMainGui* tower = page<quorvel::TOFMainGui>();
+        return tower != nullptr && tower->getSurface() != nullptr;
+    })) << "the tower page";
+    ASSERT_TRUE(play->tap("jdjlk", page<quorvel::TOFMainGui>()));
+    ASSERT_TRUE(answered([] {
+        quorvel::TOFReward* r = top<quorvel::TOFReward>();
+        return r != nullptr && r->getSurface() != nullptr;
+    })) << "the progress reward";
+    still(30);
+    shot("tower-reward");
+    ASSERT_TRUE(play->tap("b1", top<quorvel::TOFReward>()));
+    ASSERT_TRUE(answered([] {
+        quorvel::TOFReward* r = top<quorvel::TOFReward>();
+        qv_uiedit::UEComponent* claimed = r != nullptr ? r->getSurface()->findComponent("4") : nullptr;
+        return claimed != nullptr && claimed->isVisible();
+    })) << "claimed";
+    ASSERT_TRUE(play->tap("close", top<quorvel::TOFReward>()));
+    ASSERT_TRUE(answered([] { return top<quorvel::TOFReward>() == nullptr; }));
+    ASSERT_TRUE(play->tap("close", TOFMenuUI::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return TOFMenuUI::getInstance() == nullptr && hudWindow() != nullptr; }, 60))
+        << "the frame closed, back on the main menu";
+    ASSERT_TRUE(play->tap("close", hudWindow()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
+
+    // The arrival's two notices waited for the next map entry: the tip.
+    EXPECT_EQ(quorvel::g_userData->pendingTips.size(), 2u);
+    ASSERT_TRUE(reenter(*play));
+    ASSERT_TRUE(play->runUntil([] {
+        return quorvel::TOFContentTip::getInstance() != nullptr && quorvel::MainUI::getInstance() != nullptr &&
+               everyUnitArrived() && obtainedPopup() == nullptr;
+    }, 1200)) << "the tip on arrival";
+    still(30);
+    shot("tower-tip");
+    EXPECT_EQ(quorvel::TOFContentTip::getInstance()->getTargetPage(), TOFMenuUI::kStonePage);
+    ASSERT_TRUE(play->tap("b1", quorvel::TOFContentTip::getInstance()));
+    ASSERT_TRUE(answered([] { return page<quorvel::SoulStoneMenu>() != nullptr; })) << "the frame on the stones";
+    ASSERT_TRUE(play->tap("close", TOFMenuUI::getInstance()));
+    ASSERT_TRUE(answered([] {
+        return TOFMenuUI::getInstance() == nullptr && quorvel::TOFContentTip::getInstance() == nullptr;
+    })) << "the frame and the tip below it gone";
+    EXPECT_TRUE(quorvel::g_userData->pendingTips.empty());
+}
+
+}  // namespace
