@@ -87,6 +87,7 @@ import map_events  # noqa: E402  (the snow battle's, endless trial's and seal ba
 import caravan  # noqa: E402  (the caravan run's road, cart, route map, settlement and the coupon reminder)
 import team  # noqa: E402  (the team heads, the team page and their pictures)
 import mail  # noqa: E402  (the mail window's inbox and compose pages, the other player's view)
+import events  # noqa: E402  (the lottery wheel, the wishing well, the quiz map's panel and its result)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1460,6 +1461,7 @@ def build(res, pack_source):
     caravan.build(mc, pack_source)
     team.build(mc, pack_source)
     mail.build(mc, pack_source)
+    events.build(mc, pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

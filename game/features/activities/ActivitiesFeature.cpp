@@ -11,6 +11,8 @@
 #include "engine/platform/SGCommon.h"
 #include "game/features/Features.h"
 #include "game/features/activities/ActivityAnswer.h"
+#include "game/features/activities/AnswerResult.h"
+#include "game/features/activities/AnswerUI.h"
 #include "game/features/activities/CActiveUI.h"
 #include "game/features/activities/CDKeyExchange.h"
 #include "game/features/activities/CHuoDong.h"
@@ -23,10 +25,14 @@
 #include "game/features/activities/RecruitUI.h"
 #include "game/features/activities/RunBusiness.h"
 #include "game/features/activities/RunBusinessResult.h"
+#include "game/features/activities/RouletteUI.h"
 #include "game/features/activities/RunBusinessUI.h"
 #include "game/features/activities/SignIn.h"
 #include "game/features/activities/SlicedDownReward.h"
+#include "game/features/activities/TreviFountain.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/net/QuizEventMessages.h"
+#include "game/ui/GameMenu.h"
 #include "game/ui/CaravanEscort.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/RewardHubCloser.h"
@@ -110,6 +116,32 @@ bool takeEscort(const std::string& name) {
 
 sg2d::SGNode* openCouponWarning(const MenuArgs& args) { return CouponWarning::create(int(args.number(0))); }
 
+// The lottery wheel (numbers: the activity), the wishing well, the quiz
+// map's panel and the quiz's result (reply: its QuizFinalResult).
+constexpr const char* kWheel = "RouletteUI";
+constexpr const char* kWishingWell = "TreviFountain";
+constexpr const char* kQuizResult = "AnswerResult";
+constexpr uint8_t kQuizMapKind = 18;
+
+MenuController* openWheel(const MenuArgs& args) { return RouletteUI::create(int(args.number(0))); }
+
+MenuController* openWishingWell(const MenuArgs&) { return TreviFountain::create(); }
+
+MenuController* openQuizResult(const MenuArgs& args) {
+    const auto* result = args.replyAs<QuizFinalResult>(kQuizResult);
+    return result != nullptr ? AnswerResult::create(*result) : nullptr;
+}
+
+// The panel may still hang on the HUD being replaced: it moves over.
+sg2d::SGNode* makeQuizPanel() {
+    sg2d::SGNode* panel = AnswerUI::getInstance();
+    if (panel == nullptr || panel->getParent() == nullptr) return panel;
+    panel->retain();
+    panel->removeFromParentAndCleanup(false);
+    panel->autorelease();
+    return panel;
+}
+
 }  // namespace
 
 void registerActivitiesFeature() {
@@ -131,6 +163,10 @@ void registerActivitiesFeature() {
     NewPlayerHelper::windows().runBusinessState = &runBusinessState;
     CaravanEscort::setTaker(&takeEscort);
     RewardHubCloser::setCurrent(&currentRewardHub);
+    MenuOpeners::add(kWheel, &openWheel);
+    MenuOpeners::add(kWishingWell, &openWishingWell);
+    MenuOpeners::add(kQuizResult, &openQuizResult);
+    GameMenu::setScenePanelFactory(kQuizMapKind, &makeQuizPanel);
 }
 
 }  // namespace quorvel
