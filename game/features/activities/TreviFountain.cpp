@@ -204,8 +204,12 @@ void TreviFountain::showInfoLine() {
     ui::UEPLabel* label = surface->findLabel("cishudi");
     if (label == nullptr) return;
     label->removeAllChildrenWithCleanup(true);
-    const std::string line = qv::formatPlaceholders(items::text(kWarnings, kInfoText), qv::escapeMarkup(counts.infoText),
-                                                    int(counts.infoA), int(counts.infoB));
+    // One element round the table's text: the markup reader takes a document.
+    const std::string line = "<f color=\"ffffffff\">" +
+                             qv::formatPlaceholders(items::text(kWarnings, kInfoText),
+                                                    qv::escapeMarkup(counts.infoText), int(counts.infoA),
+                                                    int(counts.infoB)) +
+                             "</f>";
     const sg2d::SGSize size = label->getContentSize();
     TextShow* text = TextShow::create(int(size.width), kNoTextEffect, nullptr);
     if (text == nullptr) return;

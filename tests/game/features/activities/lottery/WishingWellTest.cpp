@@ -115,7 +115,8 @@ TEST_F(WishingWellTest, TheOpenReplyBuildsCardsBarAndMilestones) {
     EXPECT_TRUE(shown(s, "f2")) << "30 is reached";
     EXPECT_FALSE(shown(s, "f3")) << "60 is not";
     auto* info = dynamic_cast<quorvel::TextShow*>(lotterytest::lastChild(s->findLabel("cishudi")));
-    EXPECT_NE(info, nullptr);
+    ASSERT_NE(info, nullptr);
+    EXPECT_GT(info->getContentSize().height, 0.0f) << "the info line holds its text";
     // A card's tap asks for its item.
     forget();
     press(w, s, "c2");
