@@ -10,7 +10,7 @@ frames and flip card (big_picture/xyc2, xycl, xycj, fb1), and the texts the
 windows name. The card flip (uieffect/fanpai), the quiz's result effect
 (uieffect/uieffect_000003), the digits num/3, num/4 and fonts/hydd, hydu
 come from dungeon_results.py, activities.py, make_content.py and
-reward_hub.py. Built by make_content.py, which hands over its own helpers
+reward_hub.py; the prizes' icons (item/7501 to 7520) are drawn here. Built by make_content.py, which hands over its own helpers
 (`mc`).
 
   events.build(mc, pack_source)
@@ -133,13 +133,13 @@ def quiz_result(mc):
     return mc.root("ui_datijieguo", 480, 250, childs)
 
 
-def ring_rows(w, h, rgb, glow):
+def ring_rows(w, h, rgb, glow, thickness=5.0):
     rows = []
     for y in range(h):
         row = bytearray()
         for x in range(w):
             edge = min(x, y, w - 1 - x, h - 1 - y)
-            a = max(0.0, 1.0 - edge / 5.0)
+            a = max(0.0, min(1.0, 1.4 - edge / thickness))
             row += bytes((rgb[0], rgb[1], rgb[2], int(255 * a * glow)))
         rows.append(bytes(row))
     return rows
@@ -150,7 +150,7 @@ def light_effect(mc, pack_source):
     sheet = mc.cell_writer.Sheet()
     sprite = mc.cell_writer.Sprite("000247", sheet)
     side = SLOT_SIZE + 12
-    frames = [(side, side, ring_rows(side, side, (255, 220, 80), 0.7 + 0.3 * math.sin(math.pi * i / 6)))
+    frames = [(side, side, ring_rows(side, side, (255, 230, 90), 0.8 + 0.2 * math.sin(math.pi * i / 6), 8.0))
               for i in range(6)]
     sprite.animation("play", [(f, -(side // 2), -(side // 2)) for f in frames])
     mc.write_cell(os.path.join(pack_source, "uieffect", "lunpan", "effect_000247"), "effect.xml", "effect", sheet,
@@ -211,7 +211,14 @@ def bar_png(mc, w, h):
     return mc.rgba_png(w, h, pixels)
 
 
+# The prizes' icons of tools/standin/world_events.py (7501 to 7520).
+PRIZE_ICONS = [(7500 + n, "P%d" % n) for n in range(1, 21)]
+ICON_COLOURS = [(200, 90, 40), (70, 120, 200), (170, 60, 180), (60, 160, 90), (200, 170, 50)]
+
+
 def pictures(mc, pack_source):
+    for i, (n, word) in enumerate(PRIZE_ICONS):
+        mc.write(os.path.join(pack_source, "item", "%d.png" % n), mc.text_png(40, 40, word, ICON_COLOURS[i % 5]))
     big = os.path.join(pack_source, BIG)
     mc.write(os.path.join(big, "xyc2.png"), bar_png(mc, BAR_W, BAR_H))
     mc.write(os.path.join(big, "xycl.png"), thick_frame(mc, 72, 92, (120, 150, 190, 255)))

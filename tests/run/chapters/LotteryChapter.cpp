@@ -4,7 +4,7 @@
 // a question counting down with its reward rolling; the result, the
 // removal and the final result window, whose button leads home. Then the
 // wheel from the homeland hub once the hero is level 45: its ring, a spin
-// stopped on the drawn slot with the prize announced.
+// stopped on the drawn slot, the prize announced, then the wheel alone.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -16,7 +16,10 @@
 #include "game/features/activities/HomeLand.h"
 #include "game/features/activities/RouletteUI.h"
 #include "game/ui/PopUpNode.h"
+#include "engine/base/SGArray.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/SimpleAnimat.h"
+#include "game/world/GameWorld.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MainUI.h"
@@ -46,6 +49,18 @@ bool onMap(uint8_t kind) {
 template <class T>
 T* top() {
     return dynamic_cast<T*>(hudWindow());
+}
+
+// The right answer's mark on the map: an animation at the cell's centre.
+bool markedAt(sg2d::SGNode* node, float x, float y) {
+    if (node == nullptr) return false;
+    if (dynamic_cast<ui::SimpleAnimat*>(node) != nullptr && node->getPosition().x == x && node->getPosition().y == y) {
+        return true;
+    }
+    for (unsigned i = 0; i < node->getChildrenCount(); ++i) {
+        if (markedAt(static_cast<sg2d::SGNode*>(node->getChildren()->objectAtIndex(i)), x, y)) return true;
+    }
+    return false;
 }
 
 // The actions world_events.py prints for a push, sent one by one.
@@ -104,6 +119,8 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     // Its result, the removal and the final result.
     ASSERT_TRUE(play->runUntil([] { return !AnswerUI::getCurrent()->isTicking(); }, 1200)) << "the time is up";
     ASSERT_TRUE(push(*play, "quiz-result"));
+    // The stand-in's right cell is (12, 9).
+    ASSERT_TRUE(answered([] { return markedAt(world(), 12 * 32 + 16, 9 * 32 + 16); }, 30)) << "the right cell marked";
     ASSERT_TRUE(push(*play, "quiz-kickout"));
     ASSERT_TRUE(answered([] { return quorvel::PopUpNode::findPopUpById(AnswerUI::kPopUpId) != nullptr; }))
         << "the removal's pop-up";
@@ -139,6 +156,11 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     ASSERT_TRUE(answered([wheel] { return wheel->getSpin().isSpinning(); }, 120)) << "the spin";
     ASSERT_TRUE(play->runUntil([wheel] { return !wheel->getSpin().isSpinning(); }, 3000)) << "the light stops";
     ASSERT_EQ(wheel->getSpin().getSlot(), 7);
+    // The prize's notice grows in over the wheel, stays and goes.
+    ASSERT_TRUE(play->runUntil([] { return obtainedPopup() != nullptr; }, 60)) << "the prize announced";
+    still(70);
+    shot("lottery-wheel-won");
+    ASSERT_TRUE(play->runUntil([] { return obtainedPopup() == nullptr; }, 600)) << "the notice gone";
     still(30);
     shot("lottery-wheel-stopped");
     ASSERT_TRUE(play->tap("close", wheel));
