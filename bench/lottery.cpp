@@ -94,16 +94,21 @@ struct Stage {
     }
 };
 
-// The frames of one spin to slot 7 from where the light stands.
+// The frames of one spin to slot 7 from slot 7, where the last one left
+// the light (the window's spins take a random slowing row; this one the
+// first).
 int framesOfASpin() {
     quorvel::RouletteSpin spin;
-    spin.start(kTarget, 0);
-    int n = 0;
-    while (spin.isSpinning()) {
-        spin.frame();
-        ++n;
+    for (int round = 0; round < 2; ++round) {
+        spin.start(kTarget, 0);
+        int n = 0;
+        while (spin.isSpinning()) {
+            spin.frame();
+            ++n;
+        }
+        if (round == 1) return n;
     }
-    return n;
+    return 0;
 }
 
 void BM_SpinToItsStop(benchmark::State& state) {
@@ -135,6 +140,7 @@ void BM_BareNodeMovedAFrame(benchmark::State& state) {
     }
     sg2d::SGNode* light = stage.wheel->getHighlight();
     const int frames = framesOfASpin();
+    state.counters["frames_per_spin"] = frames;
     const sg2d::SGPoint spots[2] = {sg2d::SGPoint(10, 20), sg2d::SGPoint(30, 40)};
     for (auto _ : state) {
         for (int f = 0; f < frames; ++f) light->setPosition(spots[f & 1]);

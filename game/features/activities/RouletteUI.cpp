@@ -124,6 +124,7 @@ bool RouletteUI::loadLayout() {
     if (surface == nullptr) return false;
     ui::hideWorldBehind(surface);
     setSpinCover(false);
+    for (int n = 1; n <= RouletteSpin::kSlots; ++n) slots[size_t(n - 1)] = surface->findCanvas(slotName(n));
     ui::UEPCanvas* parent = surface->findCanvas(kLightParent);
     if (parent != nullptr && parent->getChildByTag(kLightTag) == nullptr) {
         highlight = ui::SimpleAnimat::createFromFile(kLightFile, kLightSprite);
@@ -141,7 +142,7 @@ bool RouletteUI::loadLayout() {
 }
 
 void RouletteUI::placeHighlight(int slot) {
-    ui::UEPCanvas* canvas = surface != nullptr ? surface->findCanvas(slotName(slot)) : nullptr;
+    ui::UEPCanvas* canvas = RouletteSpin::isSlot(slot) ? slots[size_t(slot - 1)] : nullptr;
     sg2d::SGNode* parent = highlight != nullptr ? highlight->getParent() : nullptr;
     if (canvas == nullptr || parent == nullptr) return;
     // The slot's centre in the light's parent, wherever the layout nests them.
@@ -158,7 +159,7 @@ void RouletteUI::fillSlot(ui::UEPCanvas* slot, const RouletteReward& reward) {
 
 void RouletteUI::fillRing() {
     if (surface == nullptr) return;
-    for (size_t i = 0; i < wheel.size(); ++i) fillSlot(surface->findCanvas(slotName(int(i) + 1)), wheel[i]);
+    for (size_t i = 0; i < wheel.size(); ++i) fillSlot(slots[i], wheel[i]);
 }
 
 void RouletteUI::fillRecent() {

@@ -13,6 +13,7 @@
 // rewards hub. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -75,6 +76,8 @@ private:
     int activity = 0;
     ui::UESurfaceNode* surface = nullptr;
     ui::SimpleAnimat* highlight = nullptr;
+    // The ring's canvases by slot, found once: the light steps every few frames.
+    std::array<ui::UEPCanvas*, RouletteSpin::kSlots> slots{};
     RouletteSpin spin;
     std::vector<RouletteReward> wheel;
     std::vector<RouletteReward> recent;
