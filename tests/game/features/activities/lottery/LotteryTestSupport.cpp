@@ -235,6 +235,8 @@ void writePack(qvtest::QVTestRoots& roots, int sparkleSteps) {
     w.add("/ui_edit/dati/ui_datijieguo.gui.xml", quizResultLayout());
     w.add("/ui_edit/wupin/ui_wupinhuode.gui.xml", obtainedLayout());
     w.add("/ui_edit/jiayuan/liquantixing.gui.xml", reminderLayout());
+    w.add("/ui_edit/zhaohuan/ui_zhaohuan4.gui.xml",
+          widgettest::layout("ui_zhaohuan4", 600, 400, box("UEButton", "close", 540, 8, 44, 32)));
     w.add("/ui_edit/lingjiang/ui_lingjiang_kuang.gui.xml", hubLayout());
     // The packs of earlier tests stay mounted: each test's effects are newer.
     static int64_t version = 1;

@@ -8,6 +8,7 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/activities/WishRules.h"
 #include "game/features/bag/ItemObtain.h"
+#include "game/features/pets/WishTen.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
@@ -224,6 +225,19 @@ TEST_F(WishingWellTest, SeveralPrizesGoToTheTenDrawAndOneToTheCard) {
     deliver(0x7804, wishBody(wishes(1, 7400), milestones({10}, 56)));
     EXPECT_EQ(tenDrawCount(), 0u);
     EXPECT_NE(w->getWishEffect(), nullptr);
+}
+
+TEST_F(WishingWellTest, TheTenDrawWindowTakesEveryPrize) {
+    TreviFountain* w = openSample();
+    ASSERT_NE(w, nullptr);
+    press(w, w->getSurface(), "b2");
+    deliver(0x7804, wishBody(wishes(10, 7300), milestones({10}, 55)));
+    auto* ten = dynamic_cast<quorvel::WishTen*>(lotterytest::lastChild(w));
+    ASSERT_NE(ten, nullptr);
+    ASSERT_EQ(ten->getItems().size(), 10u);
+    EXPECT_EQ(ten->getItems()[3].detailId, 7303u);
+    EXPECT_EQ(ten->getItems()[3].name, "Wish 4");
+    EXPECT_EQ(ten->getZOrder(), 2);
 }
 
 TEST_F(WishingWellTest, ARefusedOrEmptyWishChangesNothing) {
