@@ -70,6 +70,7 @@ TEST_F(QuizEventTest, TheStartCountsDownUnderItsPopUp) {
     quorvel::PopUpUI* popUp = quorvel::PopUpNode::findPopUpById(AnswerUI::kPopUpId);
     ASSERT_NE(popUp, nullptr);
     EXPECT_GT(popUp->getCountdownLeft(), 0.0f);
+    EXPECT_EQ(popUpText(), "Quiz <soon>") << "the server's text, never markup";
     panel->onTick(1.0f);
     EXPECT_EQ(digits("1", AnswerUI::kCountdownTag), "4");
     panel->onTick(4.5f);
@@ -180,6 +181,7 @@ TEST_F(QuizEventTest, TheKickOutPopUpClosesOnItsOwnCommand) {
     ASSERT_NE(popUp, nullptr) << "read whatever its flag";
     EXPECT_GT(popUp->getCountdownLeft(), 0.0f);
     EXPECT_TRUE(shown(panel->getSurface(), "6")) << "markers of state 0";
+    EXPECT_EQ(popUpText(), "You leave <now>");
     for (int i = 0; i < 30; ++i) frame();
     popUp->onComponentClicked("but1", nullptr);
     frame();

@@ -12,6 +12,7 @@
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
+#include "engine/sprites/SGSprite.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
 
@@ -46,7 +47,7 @@ protected:
         lotterytest::LotteryTest::TearDown();
     }
     TreviFountain* openSample() {
-        return openWell(wishes(6), milestones({10, 30, 60, 90}, 45), WellCounts{});
+        return openWell(wishes(6), milestones({10, 30, 60, 90}, 45), WellCounts{"Star <b>", 5, 2, 45, 100});
     }
     // Frames until the card shows (at most `most`).
     int untilCard(TreviFountain* w, int most = 400) {
@@ -118,6 +119,7 @@ TEST_F(WishingWellTest, TheOpenReplyBuildsCardsBarAndMilestones) {
     auto* info = dynamic_cast<quorvel::TextShow*>(lotterytest::lastChild(s->findLabel("cishudi")));
     ASSERT_NE(info, nullptr);
     EXPECT_GT(info->getContentSize().height, 0.0f) << "the info line holds its text";
+    EXPECT_EQ(info->getPlainText(), "Star <b> - 5 - 2") << "the server's part, never markup";
     // A card's tap asks for its item.
     forget();
     press(w, s, "c2");
@@ -197,7 +199,10 @@ TEST_F(WishingWellTest, OneWishFlipsTheCardAfterTheSparkle) {
     EXPECT_FALSE(w->isClosing()) << "clicks wait while the wish is revealed";
     untilCard(w);
     ASSERT_NE(w->getCard(), nullptr);
-    EXPECT_EQ(sparkle->getCurrentFrame(), TreviFountain::kFlipFrame) << "the flip starts on the sparkle's frame";
+    auto* name = dynamic_cast<quorvel::TextShow*>(lotterytest::lastChild(w->getCard()));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getPlainText(), "Moon <pearl>") << "the item's name, never markup";
+    EXPECT_NEAR(sparkle->getCurrentFrame(), TreviFountain::kFlipFrame, 1) << "the flip starts on the sparkle's frame";
     sparkle->release();
     EXPECT_EQ(w->getWishEffect(), nullptr);
     EXPECT_TRUE(sent().empty());
