@@ -17,6 +17,8 @@
 #include "game/features/activities/RouletteUI.h"
 #include "game/ui/PopUpNode.h"
 #include "engine/base/SGArray.h"
+#include "engine/base/SGDirector.h"
+#include "engine/base/SGScheduler.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/world/GameWorld.h"
@@ -111,10 +113,17 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
 
     // A question: the count-down runs and the reward rolls.
     ASSERT_TRUE(push(*play, "quiz-question"));
-    ASSERT_TRUE(answered([] { return AnswerUI::getCurrent()->getAnswerTime() > 0; })) << "the question";
-    ASSERT_TRUE(play->runUntil([] { return AnswerUI::getCurrent()->getShownReward() > 0; }, 600)) << "rolling";
+    ASSERT_TRUE(play->runUntil([] { return AnswerUI::getCurrent()->getAnswerTime() > 0; }, 600)) << "the question";
+    // Held on its second step: the digits then hang on the ticks counted,
+    // not on when the frames' sums reached them.
+    ASSERT_TRUE(play->runUntil([] {
+        return AnswerUI::getCurrent()->getShownReward() >= 2 * AnswerUI::getStepEarly();
+    }, 600)) << "rolling";
+    sg2d::SGScheduler* scheduler = sg2d::SGDirector::sharedDirector()->getScheduler();
+    scheduler->pauseTarget(AnswerUI::getCurrent());
     still(30);
     shotWithoutRing("lottery-quiz", quorvel::Player::getLocalPlayer());
+    scheduler->resumeTarget(AnswerUI::getCurrent());
 
     // Its result, the removal and the final result.
     ASSERT_TRUE(play->runUntil([] { return !AnswerUI::getCurrent()->isTicking(); }, 1200)) << "the time is up";
