@@ -132,14 +132,12 @@ MenuController* openQuizResult(const MenuArgs& args) {
     return result != nullptr ? AnswerResult::create(*result) : nullptr;
 }
 
-// The panel may still hang on the HUD being replaced: it moves over.
+// Each quiz map's HUD has a panel of its own: one still on the HUD being
+// replaced leaves with its scene (and is forgotten), then a new one is made.
 sg2d::SGNode* makeQuizPanel() {
-    sg2d::SGNode* panel = AnswerUI::getInstance();
-    if (panel == nullptr || panel->getParent() == nullptr) return panel;
-    panel->retain();
-    panel->removeFromParentAndCleanup(false);
-    panel->autorelease();
-    return panel;
+    AnswerUI* old = AnswerUI::getCurrent();
+    if (old != nullptr && old->getParent() != nullptr) old->removeFromParentAndCleanup(true);
+    return AnswerUI::getInstance();
 }
 
 }  // namespace
