@@ -85,7 +85,10 @@ def well(mc):
               mc.pictured("btxy", 250, 10, 300, 36, "big_picture/xyc_btxy.png"),
               mc.button("close", 740, 8, 44, 32, "X", mc.BUTTON_ALT),
               mc.image("jdtbg", BAR_X - 2, BAR_Y - 2, BAR_W + 4, BAR_H + 4, DARK, focus=False),
-              mc.image("jdt", BAR_X, BAR_Y, BAR_W, BAR_H, None, focus=False),
+              # The bar goes behind its place's parent: a clear canvas here,
+              # not the panel, whose backdrop would hide it.
+              mc.canvas("jdtk", BAR_X, BAR_Y, BAR_W, BAR_H, None,
+                        [mc.image("jdt", 0, 0, BAR_W, BAR_H, None, focus=False)], focus=False),
               caption(mc, "cnum", 20, 424, "WISHES", w=70),
               mc.label("dqcsnum", 90, 422, 60, 24, "", textColor=GOLD, focus=False),
               mc.label("cishudi", 200, 424, 560, 24, "", focus=False)]
