@@ -92,6 +92,7 @@ import pvp  # noqa: E402  (the battlefield's result, the arena's board, sparring
 import marriage  # noqa: E402  (the wedding windows, the intimacy windows, the chat's pet-card page, the share window)
 import heroes  # noqa: E402  (the hall of heroes' frame, pages, robot info and result)
 import tower  # noqa: E402  (the tower of fate's frame, tip and rewards, the constellations and star detail)
+import events  # noqa: E402  (the lottery wheel, the wishing well, the quiz map's panel and its result)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1471,6 +1472,7 @@ def build(res, pack_source):
     marriage.build(mc, pack_source)
     heroes.build(mc, pack_source)
     tower.build(mc, pack_source)
+    events.build(mc, pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

@@ -22,6 +22,8 @@
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PurchaseOffer.h"
+#include "game/net/QuizEventMessages.h"
+#include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/GameMessCountdown.h"
@@ -112,6 +114,17 @@ std::string marriageKindText(uint8_t kind) {
 int32_t ownRoleId(User* user) {
     if (user != nullptr) return user->getRoleId();
     return g_loginInfo != nullptr ? int32_t(g_loginInfo->roleId) : 0;
+}
+
+// The quiz's final result travels whole to its window.
+constexpr const char* kQuizResultWindow = "AnswerResult";
+
+void openQuizResult(NetPackage* packet) {
+    ReplyHolder<QuizFinalResult> result(new QuizFinalResult());
+    if (!result->decode(packet)) return;
+    MenuArgs args;
+    args.reply = MenuArgs::holdReply(result.release());
+    MenuOpeners::open(worldmessages::windows(), kQuizResultWindow, args, 0);
 }
 
 }  // namespace
@@ -339,7 +352,7 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
         case msg::kQuizResult: {
             if (flag == 0) {
                 if (g_userData != nullptr) g_userData->setQuizFlag(0);
-                sg2d::SGLogWarning("GameWorld: quiz result window not built yet");
+                openQuizResult(packet);
                 return true;
             }
             const std::string t = packet->readString();

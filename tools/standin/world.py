@@ -112,7 +112,10 @@
   --events                          the snow battle's invitation a minute
                                     after arrival and its map, the endless
                                     trial's and the seal battle's maps and
-                                    pushes (world_events.py)
+                                    pushes, the quiz's invitation two
+                                    minutes in with its map and pushes, the
+                                    lottery wheel and the wishing well
+                                    (world_events.py)
   --caravan                         the caravan run: the road's carts and
                                     log, the routes, the start and its
                                     settlement, a cart's details and a

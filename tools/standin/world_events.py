@@ -36,11 +36,44 @@ Written from the wire layouts of their messages:
   0x6c58 u32 potion         -> 0x6c59: empty; potion 203 is refused (flag 1)
                                with a text
 
+The quiz event, the lottery wheel and the wishing well:
+  two minutes after arrival (not with --still), once an hour:
+    0x6f02 the quiz's invitation: text, u8 30 s to answer
+  0x6f03 u8 1 join          -> 0x9001: the sample map as the quiz map (scene
+                               kind 18), its units; 0x6f05 the start (u8 5 s,
+                               u8 5 s pop-up, text); then, a second a step
+                               (only after that join, not once 0x6f08 went):
+                               0x6f06 a question (u8 markers 0, u8 10 s,
+                               u32 reward 300, text) at 6 s, 0x6f07 its
+                               result (u8 kind 0 right, u8 markers 1, u16
+                               cell 12, u16 cell 9, u32 120 gained, text) at
+                               17 s, 0x6f0a the removal (text, u8 5 s) at
+                               20 s and 0x6f0c the result (u8 1 won, u8 3,
+                               u8 1, u32 1200, u32 300) at 26 s
+  0x6f08 leave the quiz     -> 0x9001: the sample map as on arrival, its units
+  0x6d00 u8 activity        -> 0x6d01: u8 20 prizes (u32 id, u16 icon, u8
+                               quality, u16 count, name), u8 3 recent prizes,
+                               u16 5, u8 2, u32 1200
+  0x6d02 u8 activity        -> 0x6d03: the first spin u8 slot 7, u8 4 recent
+                               prizes, u16 6, u8 1, u32 1100; later spins
+                               refused with flag 3 (no coupons): a text
+  0x7801 open the well      -> 0x7802: u8 6 cards (u32 record, u32 item, u16
+                               icon, u8 quality, u16 count, name, u8 special),
+                               u8 4 milestones (..., name, u8 reached, u16
+                               threshold), text, u16 5, u16 2, u16 45 wishes,
+                               u16 100 most; then 0x7807 a broadcast (text)
+  0x7803 u8 0 one wish      -> 0x7804: u8 1 prize (u32 record, u32 item, u16
+                               icon, u8 quality, u16 count, name), the 4
+                               milestones, text, u16 4, u16 2, u16 46, u16 100
+  0x7803 u8 1 ten wishes    -> 0x7804: ten prizes, the milestones, u16 55
+
 Run as a script it prints, one action a line, the pushes the play-through
 sends where no window of the client asks yet: "trial" (the trial's map
 entry and pushes, as 0x6c53 answers), "seal" (the seal battle's map and
-pushes), "end" (the trial's run end 0x6c52: i32 12, 340, 5, 2) and "home"
-(the sample map as on arrival):
+pushes), "end" (the trial's run end 0x6c52: i32 12, 340, 5, 2), "home"
+(the sample map as on arrival), and the quiz's "quiz-invite" (0x6f02),
+"quiz-question" (0x6f06), "quiz-result" (0x6f07), "quiz-kickout" (0x6f0a)
+and "quiz-end" (0x6f0c) as the join's loop sends them:
   python3 world_events.py trial
 """
 
@@ -202,11 +235,146 @@ def loops():
     """The invitation a minute after arrival, then once an hour."""
     invite = world.success("0x7002", [{"u32": INVITE_SECONDS}])
     return [{"after": "0x2006", "period_ms": INVITE_PERIOD_MS,
-             "steps": [[invite]] + [[] for _ in range(INVITE_EVERY - 1)]}]
+             "steps": [[invite]] + [[] for _ in range(INVITE_EVERY - 1)]}] + quiz_loops()
+
+
+QUIZ_KIND = 18
+QUIZ_INVITE = ("The quiz of the realm begins! Join in?", 30)
+QUIZ_START = (5, 5, "The quiz starts in five seconds.")
+QUIZ_QUESTION = (0, 10, 300, "Which river runs past the capital? Left: Amber, right: Silver.")
+QUIZ_RESULT = (0, 1, 12, 9, 120, "Round one: the Amber river was right!")
+QUIZ_KICKOUT = ("Three wrong answers: you leave the quiz.", 5)
+QUIZ_END = (1, 3, 1, 1200, 300)
+QUIZ_STEPS = {6: "quiz-question", 17: "quiz-result", 20: "quiz-kickout", 26: "quiz-end"}
+QUIZ_LOOP_STEPS = 3600
+QUIZ_INVITE_AT = 2
+
+# id, icon, quality, count, name: the wheel's ring in running order.
+WHEEL = [(7500 + n, 7500 + n, n % 6, 1 + n % 3, "Prize %d" % n) for n in range(1, 21)]
+WHEEL_RECENT_OPEN = [2, 9, 15]
+WHEEL_RECENT_SPIN = [7, 2, 9, 15]
+WHEEL_TARGET = 7
+WHEEL_COUNTERS_OPEN = (5, 2, 1200)
+WHEEL_COUNTERS_SPIN = (6, 1, 1100)
+WHEEL_REFUSED = "Not enough coupons for another spin."
+
+# record, item, icon, quality, count, name, special
+WELL_CARDS = [(100 + n, 7500 + n, 7500 + n, n % 6, 1, "Wish %d" % n, 1 if n == 3 else 0) for n in range(1, 7)]
+# record, item, icon, quality, count, name, reached, threshold
+WELL_MILESTONES = [(200 + k, 7510 + k, 7510 + k, 3, 1, "Milestone %d" % k, 1 if 10 * k * k < 45 else 0, 10 * k * k)
+                   for k in range(1, 5)]
+WELL_INFO = ("Lucky star", 5, 2)
+WELL_COUNTS = (45, 100)
+WELL_BROADCAST = "Aster wished for a Moon Pearl and got it!"
+WISH_ONE = [(301, 7504, 7504, 4, 1, "Moon Pearl")]
+WISH_TEN = [(310 + n, 7500 + n, 7500 + n, n % 6, 1, "Wish %d" % n) for n in range(1, 11)]
+
+
+def _prize(p):
+    rid, icon, quality, count, name = p
+    return [{"u32": rid}, {"u16": icon}, {"u8": quality}, {"u16": count}, _s(name)]
+
+
+def _wheel_tail(recent, counters):
+    body = [{"u8": len(recent)}]
+    for n in recent:
+        body += _prize(WHEEL[n - 1])
+    a, b, c = counters
+    return body + [{"u16": a}, {"u8": b}, {"u32": c}]
+
+
+def wheel_open():
+    body = [{"u8": len(WHEEL)}]
+    for p in WHEEL:
+        body += _prize(p)
+    return world.success("0x6d01", body + _wheel_tail(WHEEL_RECENT_OPEN, WHEEL_COUNTERS_OPEN))
+
+
+def wheel_spin():
+    body = [{"u8": WHEEL_TARGET}] + _wheel_tail(WHEEL_RECENT_SPIN, WHEEL_COUNTERS_SPIN)
+    return world.success("0x6d03", body, on_first=True)
+
+
+def _wish_common(w):
+    record, item, icon, quality, count, name = w[:6]
+    return [{"u32": record}, {"u32": item}, {"u16": icon}, {"u8": quality}, {"u16": count}, _s(name)]
+
+
+def _milestones():
+    body = [{"u8": len(WELL_MILESTONES)}]
+    for m in WELL_MILESTONES:
+        body += _wish_common(m) + [{"u8": m[6]}, {"u16": m[7]}]
+    return body
+
+
+def _counts(current, info=WELL_INFO):
+    text, a, b = info
+    return [_s(text), {"u16": a}, {"u16": b}, {"u16": current}, {"u16": WELL_COUNTS[1]}]
+
+
+def well_open():
+    body = [{"u8": len(WELL_CARDS)}]
+    for c in WELL_CARDS:
+        body += _wish_common(c) + [{"u8": c[6]}]
+    return world.success("0x7802", body + _milestones() + _counts(WELL_COUNTS[0]))
+
+
+def wish_reply(prizes, current):
+    body = [{"u8": len(prizes)}]
+    for p in prizes:
+        body += _wish_common(p)
+    return world.success("0x7804", body + _milestones() + _counts(current, (WELL_INFO[0], 4, 2)))
+
+
+def quiz_pushes():
+    question = QUIZ_QUESTION
+    kind, markers, x, y, gained, text = QUIZ_RESULT
+    outcome, first, second, total_a, total_b = QUIZ_END
+    return {
+        "quiz-invite": [world.success("0x6f02", [_s(QUIZ_INVITE[0]), {"u8": QUIZ_INVITE[1]}])],
+        "quiz-question": [world.success("0x6f06", [{"u8": question[0]}, {"u8": question[1]}, {"u32": question[2]},
+                                                   _s(question[3])])],
+        "quiz-result": [world.success("0x6f07", [{"u8": kind}, {"u8": markers}, {"u16": x}, {"u16": y},
+                                                 {"u32": gained}, _s(text)])],
+        "quiz-kickout": [world.success("0x6f0a", [_s(QUIZ_KICKOUT[0]), {"u8": QUIZ_KICKOUT[1]}])],
+        "quiz-end": [world.success("0x6f0c", [{"u8": outcome}, {"u8": first}, {"u8": second}, {"u32": total_a},
+                                              {"u32": total_b}])],
+    }
+
+
+def quiz_start():
+    seconds, popup, text = QUIZ_START
+    return world.success("0x6f05", [{"u8": seconds}, {"u8": popup}, _s(text)])
+
+
+def event_replies():
+    return {
+        "0x6f03": [dict(a, if_body="01") for a in map_entry(QUIZ_KIND) + [quiz_start()]],
+        "0x6f08": home(),
+        "0x6d00": [wheel_open()],
+        "0x6d02": [wheel_spin(), world.success("0x6d03", [_s(WHEEL_REFUSED)], 3, after_first=True)],
+        "0x7801": [well_open(), world.success("0x7807", [_s(WELL_BROADCAST)])],
+        "0x7803": [dict(wish_reply(WISH_ONE, 46), if_body="00"), dict(wish_reply(WISH_TEN, 55), if_body="01")],
+    }
+
+
+def quiz_loops():
+    """The invitation two minutes after arrival, once an hour; a join's
+    questions, result, removal and end a second apart."""
+    invite = quiz_pushes()["quiz-invite"]
+    invitation = {"after": "0x2006", "period_ms": INVITE_PERIOD_MS,
+                  "steps": [[] for _ in range(QUIZ_INVITE_AT - 1)] + [invite] +
+                  [[] for _ in range(INVITE_EVERY - QUIZ_INVITE_AT)]}
+    pushes = quiz_pushes()
+    steps = [[] for _ in range(QUIZ_LOOP_STEPS)]
+    for at, name in QUIZ_STEPS.items():
+        steps[at - 1] = [dict(a, seen="0x6f03", seen_body="01", unseen="0x6f08") for a in pushes[name]]
+    return [invitation, {"after": "0x6f03", "period_ms": 1000, "steps": steps}]
 
 
 def merge(into):
-    return world.extend(into, replies())
+    world.extend(into, replies())
+    return world.extend(into, event_replies())
 
 
 PUSHES = {
@@ -215,11 +383,12 @@ PUSHES = {
     "end": lambda: [run_end()],
     "home": home,
 }
+PUSHES.update({name: (lambda n=name: quiz_pushes()[n]) for name in quiz_pushes()})
 
 
 def main(argv):
     if len(argv) != 2 or argv[1] not in PUSHES:
-        sys.stderr.write("usage: world_events.py trial|seal|end|home\n")
+        sys.stderr.write("usage: world_events.py %s\n" % "|".join(PUSHES))
         return 2
     for action in PUSHES[argv[1]]():
         print(json.dumps(action))

@@ -11,6 +11,8 @@
 #include "engine/platform/SGCommon.h"
 #include "game/features/Features.h"
 #include "game/features/activities/ActivityAnswer.h"
+#include "game/features/activities/AnswerResult.h"
+#include "game/features/activities/AnswerUI.h"
 #include "game/features/activities/CActiveUI.h"
 #include "game/features/activities/CDKeyExchange.h"
 #include "game/features/activities/CHuoDong.h"
@@ -23,10 +25,14 @@
 #include "game/features/activities/RecruitUI.h"
 #include "game/features/activities/RunBusiness.h"
 #include "game/features/activities/RunBusinessResult.h"
+#include "game/features/activities/RouletteUI.h"
 #include "game/features/activities/RunBusinessUI.h"
 #include "game/features/activities/SignIn.h"
 #include "game/features/activities/SlicedDownReward.h"
+#include "game/features/activities/TreviFountain.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/net/QuizEventMessages.h"
+#include "game/ui/GameMenu.h"
 #include "game/ui/CaravanEscort.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/RewardHubCloser.h"
@@ -110,6 +116,30 @@ bool takeEscort(const std::string& name) {
 
 sg2d::SGNode* openCouponWarning(const MenuArgs& args) { return CouponWarning::create(int(args.number(0))); }
 
+// The lottery wheel (numbers: the activity), the wishing well, the quiz
+// map's panel and the quiz's result (reply: its QuizFinalResult).
+constexpr const char* kWheel = "RouletteUI";
+constexpr const char* kWishingWell = "TreviFountain";
+constexpr const char* kQuizResult = "AnswerResult";
+constexpr uint8_t kQuizMapKind = 18;
+
+MenuController* openWheel(const MenuArgs& args) { return RouletteUI::create(int(args.number(0))); }
+
+MenuController* openWishingWell(const MenuArgs&) { return TreviFountain::create(); }
+
+MenuController* openQuizResult(const MenuArgs& args) {
+    const auto* result = args.replyAs<QuizFinalResult>(kQuizResult);
+    return result != nullptr ? AnswerResult::create(*result) : nullptr;
+}
+
+// Each quiz map's HUD has a panel of its own: one still on the HUD being
+// replaced leaves with its scene (and is forgotten), then a new one is made.
+sg2d::SGNode* makeQuizPanel() {
+    AnswerUI* old = AnswerUI::getCurrent();
+    if (old != nullptr && old->getParent() != nullptr) old->removeFromParentAndCleanup(true);
+    return AnswerUI::getInstance();
+}
+
 }  // namespace
 
 void registerActivitiesFeature() {
@@ -131,6 +161,10 @@ void registerActivitiesFeature() {
     NewPlayerHelper::windows().runBusinessState = &runBusinessState;
     CaravanEscort::setTaker(&takeEscort);
     RewardHubCloser::setCurrent(&currentRewardHub);
+    MenuOpeners::add(kWheel, &openWheel);
+    MenuOpeners::add(kWishingWell, &openWishingWell);
+    MenuOpeners::add(kQuizResult, &openQuizResult);
+    GameMenu::setScenePanelFactory(kQuizMapKind, &makeQuizPanel);
 }
 
 }  // namespace quorvel

@@ -11,6 +11,8 @@
 #include "game/features/pets/PetCardUpgrade.h"
 #include "game/features/pets/PetMagicArrayUI.h"
 #include "game/features/pets/PetMagicSkill.h"
+#include "game/features/pets/WishTen.h"
+#include "game/net/WishMessages.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/MenuManage.h"
@@ -65,6 +67,26 @@ sg2d::SGNode* selectToggle(int index) {
     return PetCardSelect::findCellToggle(index);
 }
 
+// The wishing well's several prizes; reply: its WishReply.
+constexpr const char* kWishTen = "WishTen";
+
+MenuController* openWishTen(const MenuArgs& args) {
+    const auto* wish = args.replyAs<WishReply>(kWishTen);
+    if (wish == nullptr) return nullptr;
+    std::vector<WishRewardInfo> rewards;
+    for (const WishItem& w : wish->results) {
+        WishRewardInfo r;
+        r.firstField = w.recordId;
+        r.detailId = w.itemId;
+        r.iconId = int16_t(w.icon);
+        r.quality = w.quality;
+        r.count = int16_t(w.count);
+        r.name = w.name;
+        rewards.push_back(std::move(r));
+    }
+    return WishTen::create(rewards);
+}
+
 }  // namespace
 
 void registerPetsFeature() {
@@ -80,6 +102,7 @@ void registerPetsFeature() {
     MenuOpeners::add(MenuOpeners::kPetCardHub, &openHub);
     MenuOpeners::add(MenuOpeners::kPetCardHubFromNotice, &openHubFromNotice);
     MenuOpeners::add(MenuOpeners::kPetCardDetail, &openDetail);
+    MenuOpeners::add(kWishTen, &openWishTen);
 }
 
 }  // namespace quorvel

@@ -835,6 +835,34 @@ int main(int argc, char** argv) {
             std::string(1, '\3') + frame(0x7a04, wireString("Sealed") + std::string(1, '\x01')));
     }
 
+    // The lottery wheel's, the wishing well's and the quiz event's replies.
+    {
+        const std::string prize = std::string("\x84\x03\x00\x00\x0c\x00\x02\x01\x00", 9) + wireString("Pearl");
+        const std::string tail = std::string(1, '\1') + prize + std::string("\x05\x00\x02\xb0\x04\x00\x00", 7);
+        put("lottery_messages", "wheel", std::string(1, '\0') + frame(0x6d01, std::string(1, '\2') + prize + prize + tail));
+        put("lottery_messages", "spin", std::string(1, '\1') + frame(0x6d03, std::string(1, '\7') + tail));
+        put("lottery_messages", "spin_long_list", std::string(1, '\1') + frame(0x6d03, std::string("\x07\x0b", 2)));
+        const std::string wish = std::string("\x01\x00\x00\x00\x59\x1b\x00\x00\x0c\x00\x03\x01\x00", 13) +
+                                 wireString("Moon");
+        const std::string stone = wish + std::string("\x01\x0a\x00", 3);
+        const std::string counts = wireString("Lucky") + std::string("\x05\x00\x02\x00\x2d\x00\x64\x00", 8);
+        put("lottery_messages", "well",
+            std::string(1, '\2') + frame(0x7802, std::string(1, '\1') + wish + std::string(1, '\1') +
+                                                     std::string(1, '\1') + stone + counts));
+        put("lottery_messages", "wish",
+            std::string(1, '\3') + frame(0x7804, std::string(1, '\1') + wish + std::string(1, '\1') + stone + counts));
+        put("lottery_messages", "broadcast", std::string(1, '\4') + frame(0x7807, wireString("Aster won")));
+        put("lottery_messages", "start", std::string(1, '\5') + frame(0x6f05, std::string("\x05\x03", 2) + wireString("Soon")));
+        put("lottery_messages", "question",
+            std::string(1, '\6') + frame(0x6f06, std::string("\x00\x0a\xb8\x0b\x00\x00", 6) + wireString("Which?")));
+        put("lottery_messages", "result",
+            std::string(1, '\7') + frame(0x6f07, std::string("\x00\x01\x0c\x00\x09\x00\x78\x00\x00\x00", 10) +
+                                                     wireString("Right")));
+        put("lottery_messages", "kickout", std::string(1, '\x08') + frame(0x6f0a, wireString("Out") + std::string(1, '\5')));
+        put("lottery_messages", "final",
+            std::string(1, '\x09') + frame(0x6f0c, std::string("\x01\x03\x01\xb0\x04\x00\x00\x2c\x01\x00\x00", 11)));
+    }
+
     std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());
     return 0;
 }

@@ -1,0 +1,186 @@
+// The play-through's chapter: the quiz event and the lottery wheel. The
+// quiz's invitation (the stand-in's, pushed at once here rather than two
+// minutes in) joined: the quiz map with its panel and the start's pop-up;
+// a question counting down with its reward rolling; the result, the
+// removal and the final result window, whose button leads home. Then the
+// wheel from the homeland hub once the hero is level 45: its ring, a spin
+// stopped on the drawn slot, the prize announced, then the wheel alone.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "game/core/UserData.h"
+#include "game/features/activities/AnswerResult.h"
+#include "game/features/activities/AnswerUI.h"
+#include "game/features/activities/HomeLand.h"
+#include "game/features/activities/RouletteUI.h"
+#include "game/ui/PopUpNode.h"
+#include "engine/base/SGArray.h"
+#include "engine/base/SGDirector.h"
+#include "engine/base/SGScheduler.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/SimpleAnimat.h"
+#include "game/world/GameWorld.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/world/Player.h"
+#include "tests/run/PlayChapter.h"
+#include "tests/run/RunTestSupport.h"
+
+namespace {
+
+using namespace runtest;
+using quorvel::AnswerUI;
+using quorvel::RouletteUI;
+
+constexpr uint8_t kQuizKind = 18;
+
+quorvel::PopUpUI* shownPopUp() {
+    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+    return node != nullptr ? node->getShownPopUp() : nullptr;
+}
+
+uint8_t sceneKind() { return quorvel::g_userData != nullptr ? quorvel::g_userData->sceneKind : 255; }
+
+bool onMap(uint8_t kind) {
+    return sceneKind() == kind && quorvel::MainUI::getInstance() != nullptr && everyUnitArrived();
+}
+
+template <class T>
+T* top() {
+    return dynamic_cast<T*>(hudWindow());
+}
+
+// The right answer's mark on the map: an animation at the cell's centre.
+bool markedAt(sg2d::SGNode* node, float x, float y) {
+    if (node == nullptr) return false;
+    if (dynamic_cast<ui::SimpleAnimat*>(node) != nullptr && node->getPosition().x == x && node->getPosition().y == y) {
+        return true;
+    }
+    for (unsigned i = 0; i < node->getChildrenCount(); ++i) {
+        if (markedAt(static_cast<sg2d::SGNode*>(node->getChildren()->objectAtIndex(i)), x, y)) return true;
+    }
+    return false;
+}
+
+// The actions world_events.py prints for a push, sent one by one.
+::testing::AssertionResult push(PlaySession& play, const std::string& which) {
+    const std::string lines = commandOutput("python3 " + quoted(std::string(QV_STANDIN_DIR) + "/world_events.py") +
+                                            " " + which);
+    std::istringstream in(lines);
+    int sent = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty()) continue;
+        if (!play.gameServer()->act(line)) return ::testing::AssertionFailure() << "the stand-in took no " << line;
+        ++sent;
+    }
+    if (sent == 0) return ::testing::AssertionFailure() << "world_events.py printed nothing for " << which;
+    return ::testing::AssertionSuccess();
+}
+
+// Every arrival hands over the sample's found potion: its popup rises over
+// the map and goes by itself; until then it would take the taps.
+#define ASSERT_POTION_CAME_AND_WENT()                                                   \
+    do {                                                                                \
+        bool risen = false;                                                             \
+        ASSERT_TRUE(runInStep([&risen] {                                                \
+            risen = risen || obtainedPopup() != nullptr;                                \
+            return risen && obtainedPopup() == nullptr;                                 \
+        }, 900)) << "the found potion's popup";                                         \
+    } while (0)
+
+TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--events " + std::string(kRoadWorldFlags)));
+
+    // The invitation, joined: the quiz map and its panel.
+    ASSERT_TRUE(push(*play, "quiz-invite"));
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the invitation";
+    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+    ASSERT_TRUE(play->waitForPacket(0x6f03)) << "the join";
+    ASSERT_TRUE(play->runUntil([] {
+        return onMap(kQuizKind) && AnswerUI::getCurrent() != nullptr && AnswerUI::getCurrent()->getStartTime() > 0;
+    }, 1200)) << "the quiz map, its panel and the start";
+    ASSERT_POTION_CAME_AND_WENT();
+    ASSERT_TRUE(answered([] {
+        quorvel::PopUpUI* p = shownPopUp();
+        return p != nullptr && p == quorvel::PopUpNode::findPopUpById(AnswerUI::kPopUpId);
+    })) << "the start's pop-up";
+    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::PopUpNode::findPopUpById(AnswerUI::kPopUpId) == nullptr; }, 60))
+        << "the start's pop-up closed by its button";
+
+    // A question: the count-down runs and the reward rolls.
+    ASSERT_TRUE(push(*play, "quiz-question"));
+    ASSERT_TRUE(play->runUntil([] { return AnswerUI::getCurrent()->getAnswerTime() > 0; }, 600)) << "the question";
+    // Held on its second step: the digits then hang on the ticks counted,
+    // not on when the frames' sums reached them.
+    ASSERT_TRUE(play->runUntil([] {
+        return AnswerUI::getCurrent()->getShownReward() >= 2 * AnswerUI::getStepEarly();
+    }, 600)) << "rolling";
+    sg2d::SGScheduler* scheduler = sg2d::SGDirector::sharedDirector()->getScheduler();
+    scheduler->pauseTarget(AnswerUI::getCurrent());
+    still(30);
+    shotWithoutRing("lottery-quiz", quorvel::Player::getLocalPlayer());
+    scheduler->resumeTarget(AnswerUI::getCurrent());
+
+    // Its result, the removal and the final result.
+    ASSERT_TRUE(play->runUntil([] { return !AnswerUI::getCurrent()->isTicking(); }, 1200)) << "the time is up";
+    ASSERT_TRUE(push(*play, "quiz-result"));
+    // The stand-in's right cell is (12, 9).
+    ASSERT_TRUE(answered([] { return markedAt(world(), 12 * 32 + 16, 9 * 32 + 16); }, 30)) << "the right cell marked";
+    ASSERT_TRUE(push(*play, "quiz-kickout"));
+    ASSERT_TRUE(answered([] { return quorvel::PopUpNode::findPopUpById(AnswerUI::kPopUpId) != nullptr; }))
+        << "the removal's pop-up";
+    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::PopUpNode::findPopUpById(AnswerUI::kPopUpId) == nullptr; }, 60))
+        << "the removal's pop-up closed";
+    ASSERT_TRUE(push(*play, "quiz-end"));
+    ASSERT_TRUE(answered([] { return top<quorvel::AnswerResult>() != nullptr; })) << "the result window";
+    still(30);
+    shotWithoutRing("lottery-quiz-result", quorvel::Player::getLocalPlayer());
+    ASSERT_TRUE(play->tap("hc", top<quorvel::AnswerResult>()));
+    ASSERT_TRUE(play->waitForPacket(0x6f08)) << "the way back";
+    ASSERT_TRUE(play->runUntil([] { return onMap(0) && hudWindow() == nullptr; }, 1200)) << "home";
+    ASSERT_POTION_CAME_AND_WENT();
+    still(30);
+
+    // The wheel from the homeland hub, open from level 41.
+    ASSERT_TRUE(play->gameServer()->act(
+        R"({"do": "success", "type": "0x3502", "body": [{"u8": 45}, {"u32": 1600}, {"u32": 2000}, )"
+        R"({"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]})"));
+    ASSERT_TRUE(answered([] {
+        quorvel::Player* own = quorvel::Player::getLocalPlayer();
+        return own != nullptr && own->getLevel() == 45;
+    })) << "the level-up";
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("5"));
+    ASSERT_TRUE(play->runUntil([] { return top<quorvel::HomeLand>() != nullptr; }, 60)) << "the homeland hub";
+    ASSERT_TRUE(play->tap("zp", top<quorvel::HomeLand>()));
+    ASSERT_TRUE(answered([] { return top<RouletteUI>() != nullptr && top<RouletteUI>()->getWheel().size() == 20; },
+                         120))
+        << "the ring of twenty";
+    RouletteUI* wheel = top<RouletteUI>();
+    ASSERT_TRUE(play->tap("anniu", wheel));
+    ASSERT_TRUE(answered([wheel] { return wheel->getSpin().isSpinning(); }, 120)) << "the spin";
+    ASSERT_TRUE(play->runUntil([wheel] { return !wheel->getSpin().isSpinning(); }, 3000)) << "the light stops";
+    ASSERT_EQ(wheel->getSpin().getSlot(), 7);
+    // The prize's notice grows in over the wheel, stays and goes.
+    ASSERT_TRUE(play->runUntil([] { return obtainedPopup() != nullptr; }, 60)) << "the prize announced";
+    still(70);
+    shot("lottery-wheel-won");
+    ASSERT_TRUE(play->runUntil([] { return obtainedPopup() == nullptr; }, 600)) << "the notice gone";
+    still(30);
+    shot("lottery-wheel-stopped");
+    ASSERT_TRUE(play->tap("close", wheel));
+    ASSERT_TRUE(play->runUntil([] { return top<quorvel::HomeLand>() != nullptr; }, 60)) << "back at the hub";
+    ASSERT_TRUE(play->tap("close", top<quorvel::HomeLand>()));
+    while (hudWindow() != nullptr) {
+        quorvel::MenuController* w = hudWindow();
+        ASSERT_TRUE(play->tap("close", w));
+        ASSERT_TRUE(play->runUntil([w] { return hudWindow() != w; }, 60));
+    }
+    still(30);
+}
+
+}  // namespace
