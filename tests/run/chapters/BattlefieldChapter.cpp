@@ -118,9 +118,10 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr && npcStackTop() == nullptr; })) << "the wait";
     ASSERT_NO_FATAL_FAILURE(confirm("the wait"));
     // The stand-in pushes the questions and the result after pauses of real
-    // time: they are waited for in seconds, not in frames (a sanitized
-    // client on a busy machine draws fewer frames in the pause).
-    ASSERT_TRUE(play->waitSeconds([] { return shownPopUp() != nullptr; }, 30)) << "the ready prompt";
+    // time: the waits leave frames enough for a sanitized client on a busy
+    // machine, which draws fewer of them in a pause (a wait runs all its
+    // frames, so the world's clock stands where it did on every machine).
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 600)) << "the ready prompt";
     ASSERT_NO_FATAL_FAILURE(confirm("the ready prompt"));
     ASSERT_TRUE(answered([] {
         BattlefieldInfoUI* panel = BattlefieldInfoUI::getInstance();
@@ -132,10 +133,10 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
 
     // The result: the effect, then both tables; leaving goes home.
     stepName("battlefield-result");
-    ASSERT_TRUE(play->runForSeconds([] {
+    ASSERT_TRUE(answered([] {
         BattlefieldResult* r = BattlefieldResult::getInstance();
         return r != nullptr && r->getSurface()->isVisible();
-    }, 60)) << "the result";
+    }, 1200)) << "the result";
     // The MVP mark loops from the result's arrival, which real time sets:
     // started again here, it shows the same frame in every run.
     for (qv::UIScrollView* list : {BattlefieldResult::getInstance()->getFirstList(),
@@ -178,7 +179,7 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     play->tapAt(PlaySession::viewPointOf(rowButton(menu->getSurface(), 0)));
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr && npcStackTop() == nullptr; })) << "the wait";
     ASSERT_NO_FATAL_FAILURE(confirm("the wait"));
-    ASSERT_TRUE(play->waitSeconds([] { return shownPopUp() != nullptr; }, 30)) << "the entry question";
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 600)) << "the entry question";
     ASSERT_NO_FATAL_FAILURE(confirm("the entry question"));
 
     stepName("arena-countdown");
@@ -200,7 +201,7 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     ASSERT_TRUE(play->tap("b1", PvpArenaStateFollow::getInstance()->getBoard()));
     ASSERT_TRUE(answered([] { return PvpArenaStateFollow::getInstance() == nullptr; }, 240)) << "out of the arena";
     // Rowan's sparring question comes on the way home; declined.
-    ASSERT_TRUE(play->waitSeconds([] { return shownPopUp() != nullptr; }, 30)) << "the sparring question";
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 600)) << "the sparring question";
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getCancelButton()));
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 60));
     ASSERT_NO_FATAL_FAILURE(settleHome());
