@@ -750,3 +750,4 @@
 #include "game/features/pvp/PvpQueue.h"
 #include "game/features/pvp/SpecilaTip.h"
 #include "game/world/guide/GuideSwallowHook.h"
+#include "game/ui/SkillTreeSlots.h"
