@@ -121,13 +121,13 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     // time: the waits leave frames enough for a sanitized client on a busy
     // machine, which draws fewer of them in a pause (a wait runs all its
     // frames, so the world's clock stands where it did on every machine).
-    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 600)) << "the ready prompt";
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 1200)) << "the ready prompt";
     ASSERT_NO_FATAL_FAILURE(confirm("the ready prompt"));
     ASSERT_TRUE(answered([] {
         BattlefieldInfoUI* panel = BattlefieldInfoUI::getInstance();
         return panel != nullptr && panel->getParent() != nullptr && panel->getPhase() == 2 &&
                panel->getOwnLabel() != nullptr && panel->getOwnLabel()->getText().find("120") != std::string::npos;
-    }, 240)) << "the battlefield's panel";
+    }, 600)) << "the battlefield's panel";
     still(30);
     shot("battlefield-fight");
 
@@ -136,7 +136,7 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     ASSERT_TRUE(answered([] {
         BattlefieldResult* r = BattlefieldResult::getInstance();
         return r != nullptr && r->getSurface()->isVisible();
-    }, 1200)) << "the result";
+    }, 2400)) << "the result";
     // The MVP mark loops from the result's arrival, which real time sets:
     // started again here, it shows the same frame in every run.
     for (qv::UIScrollView* list : {BattlefieldResult::getInstance()->getFirstList(),
@@ -179,7 +179,7 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     play->tapAt(PlaySession::viewPointOf(rowButton(menu->getSurface(), 0)));
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr && npcStackTop() == nullptr; })) << "the wait";
     ASSERT_NO_FATAL_FAILURE(confirm("the wait"));
-    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 600)) << "the entry question";
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 1200)) << "the entry question";
     ASSERT_NO_FATAL_FAILURE(confirm("the entry question"));
 
     stepName("arena-countdown");
