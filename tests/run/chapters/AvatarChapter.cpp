@@ -70,7 +70,13 @@ TEST_F(PlayThroughRunTest, TheAvatarFrameFromTheFirstProfessionToABuy) {
                bag->getEquipView() != nullptr;
     }, 120)) << "the sheet and the look";
     still(40);
-    shot("avatar-attributes");
+    {
+        // The figure's idle pose hangs on the world's tick, whose sums the
+        // compilers round apart: left out of the check.
+        Picture screen = play->readFrame();
+        screen.mask(232, 250, 146, 316);
+        check("avatar-attributes", screen);
+    }
 
     // The synchronisation page: three items, one key sent twice.
     ASSERT_TRUE(play->tap("num3", AvatarMenuUI::getInstance()));
