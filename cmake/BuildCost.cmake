@@ -34,7 +34,10 @@ set(QV_TEST_SOURCE_OPT "" CACHE STRING "Optimisation flag of the tests' own sour
 
 # GoogleTest's and gmock's headers are a second of parsing in every test
 # source; precompiled once per test binary they are read in a few ms.
-option(QV_PCH "Precompile the GoogleTest headers of the test binaries" OFF)
+# The libraries' sources read the same standard and engine headers (about
+# 2 MB of text each, half of a library source's build): precompiled once
+# per library they cost it 40 % less.
+option(QV_PCH "Precompile the GoogleTest headers of the test binaries and the libraries' common headers" OFF)
 
 # lld links the large sanitizer executables several times faster than ld.bfd.
 option(QV_LLD "Link with lld" OFF)
@@ -62,5 +65,22 @@ function(qv_test_code target)
     if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
       target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
     endif()
+  endif()
+endfunction()
+
+# Precompiles the headers most of a library's sources include (QV_PCH).
+# A source with compile options of its own keeps its plain compile: give it
+# with SKIP.
+function(qv_library_pch target)
+  cmake_parse_arguments(ARG "" "" "HEADERS;SKIP" ${ARGN})
+  if(NOT QV_PCH)
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${ARG_HEADERS})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+  if(ARG_SKIP)
+    set_source_files_properties(${ARG_SKIP} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
 endfunction()
