@@ -751,3 +751,4 @@
 #include "game/features/pvp/SpecilaTip.h"
 #include "game/world/guide/GuideSwallowHook.h"
 #include "game/ui/SkillTreeSlots.h"
+#include "game/features/pvp/PvpOutcome.h"
