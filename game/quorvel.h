@@ -752,3 +752,4 @@
 #include "game/world/guide/GuideSwallowHook.h"
 #include "game/ui/SkillTreeSlots.h"
 #include "game/features/pvp/PvpOutcome.h"
+#include "game/features/legion/LegionEntryPage.h"
