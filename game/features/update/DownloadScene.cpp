@@ -181,22 +181,10 @@ void DownloadScene::startDownload() {
         pictures[i]->setScaleY(-1);
     }
     playIntro();
-    makeNetworkText(networkKind);
+    UpdateScreens::showNetworkLine(this, networkText, networkKind);
     showProgress(0);
     sg2d::SGLogDebug("----------------------------------------------------------------------00000>");
     scheduleUpdate();
-}
-
-void DownloadScene::makeNetworkText(int kind) {
-    const std::string line = UpdateScreens::networkLine(kind);
-    if (networkText == nullptr) {
-        const sg2d::SGSize size = getContentSize();
-        networkText = TextShow::create(static_cast<int>(size.width / 2), 0, kBlack);
-        if (networkText == nullptr) return;
-        networkText->setPosition(sg2d::SGPoint(size.width / 2 - 320, size.height - 65));
-        addChild(networkText);
-    }
-    fill(networkText, line);
 }
 
 void DownloadScene::showProgress(float fraction) {
@@ -204,20 +192,8 @@ void DownloadScene::showProgress(float fraction) {
     const uint64_t done = updater != nullptr ? updater->getDownloadedBytes() : 0;
     if (sizeLabel != nullptr) sizeLabel->setString(UpdateScreens::sizeText(done, total).c_str());
     if (timeText != nullptr && updater != nullptr) fill(timeText, UpdateScreens::timeLeftMarkup(updater->getRemainingSeconds(), currentSpeed()));
-    const int kind = UpdateScreens::networkType();
     if (speedText != nullptr) fill(speedText, UpdateScreens::speedLine(currentSpeed()));
-    if (mobileWarning != nullptr) {
-        if (kind == PlatformHelper::kNetworkMobile) {
-            mobileWarning->setVisible(true);
-            mobileWarning->setString(text(15, 28).c_str());
-        } else {
-            mobileWarning->setVisible(false);
-        }
-    }
-    if (kind != networkKind) {
-        makeNetworkText(kind);
-        networkKind = kind;
-    }
+    UpdateScreens::followNetwork(this, networkText, mobileWarning, networkKind);
     if (percentageLabel == nullptr) {
         buildProgressElements();
         return;

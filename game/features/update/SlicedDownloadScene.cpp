@@ -169,7 +169,7 @@ bool SlicedDownloadScene::init() {
         addChild(timeText);
     }
     networkKind = UpdateScreens::networkType();
-    makeNetworkText(networkKind);
+    UpdateScreens::showNetworkLine(this, networkText, networkKind);
     speedText = TextShow::create(static_cast<int>(w / 2), 0, kBlack);
     if (speedText != nullptr) {
         speedText->setPosition(sg2d::SGPoint(w / 2 - 80, h - 65));
@@ -186,18 +186,6 @@ bool SlicedDownloadScene::init() {
     playIntro();
     scheduleUpdate();
     return true;
-}
-
-void SlicedDownloadScene::makeNetworkText(int kind) {
-    const std::string line = UpdateScreens::networkLine(kind);
-    if (networkText == nullptr) {
-        const sg2d::SGSize size = getContentSize();
-        networkText = TextShow::create(static_cast<int>(size.width / 2), 0, kBlack);
-        if (networkText == nullptr) return;
-        networkText->setPosition(sg2d::SGPoint(size.width / 2 - 320, size.height - 65));
-        addChild(networkText);
-    }
-    fill(networkText, line);
 }
 
 void SlicedDownloadScene::update(float dt) {
@@ -242,19 +230,7 @@ void SlicedDownloadScene::showDownloading(float dt) {
     }
     fill(timeText, UpdateScreens::timeLeftMarkup(downloader->getRemainingSeconds(), currentSpeed()));
     fill(speedText, UpdateScreens::speedLine(currentSpeed()));
-    const int kind = UpdateScreens::networkType();
-    if (mobileWarning != nullptr) {
-        if (kind == PlatformHelper::kNetworkMobile) {
-            mobileWarning->setVisible(true);
-            mobileWarning->setString(text(15, 28).c_str());
-        } else {
-            mobileWarning->setVisible(false);
-        }
-    }
-    if (kind != networkKind) {
-        makeNetworkText(kind);
-        networkKind = kind;
-    }
+    UpdateScreens::followNetwork(this, networkText, mobileWarning, networkKind);
 }
 
 void SlicedDownloadScene::setProgressShown(bool shown) {

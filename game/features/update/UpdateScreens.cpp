@@ -5,6 +5,7 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
+#include "engine/labels/SGLabelTTF.h"
 #include "engine/nodes/SGNode.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/net/NHttpClient.h"
@@ -132,6 +133,34 @@ std::string UpdateScreens::speedLine(double bytesPerSecond) {
 std::string UpdateScreens::networkLine(int kind) {
     if (kind == PlatformHelper::kNetworkMobile) return colouredLine(text(15, 21), kRed, text(15, 27));
     return colouredLine(text(15, 21), kGreen, text(15, 26));
+}
+
+void UpdateScreens::showNetworkLine(sg2d::SGNode* scene, TextShow*& line, int kind) {
+    static const float kBlack[4] = {0, 0, 0, 1};
+    if (line == nullptr) {
+        const sg2d::SGSize size = scene->getContentSize();
+        line = TextShow::create(static_cast<int>(size.width / 2), 0, kBlack);
+        if (line == nullptr) return;
+        line->setPosition(sg2d::SGPoint(size.width / 2 - 320, size.height - 65));
+        scene->addChild(line);
+    }
+    fill(line, networkLine(kind));
+}
+
+void UpdateScreens::followNetwork(sg2d::SGNode* scene, TextShow*& line, sg2d::SGLabelTTF* warning, int& shownKind) {
+    const int kind = networkType();
+    if (warning != nullptr) {
+        if (kind == PlatformHelper::kNetworkMobile) {
+            warning->setVisible(true);
+            warning->setString(text(15, 28).c_str());
+        } else {
+            warning->setVisible(false);
+        }
+    }
+    if (kind != shownKind) {
+        showNetworkLine(scene, line, kind);
+        shownKind = kind;
+    }
 }
 
 std::string UpdateScreens::sizeText(uint64_t downloaded, uint64_t total) {

@@ -14,6 +14,7 @@
 #include <string>
 
 namespace sg2d {
+class SGLabelTTF;
 class SGNode;
 class SGSprite;
 }
@@ -72,6 +73,13 @@ public:
     static std::string speedLine(double bytesPerSecond);
     // Mobile network (2): text 15/27 in red; any other kind 15/26 in green.
     static std::string networkLine(int kind);
+    // The download scenes' network line, made in `scene` the first time (half
+    // the scene wide, at its top): networkLine(kind).
+    static void showNetworkLine(sg2d::SGNode* scene, TextShow*& line, int kind);
+    // Both kept to the network now: the warning (text 15/28) shown on a
+    // mobile network, hidden on any other; the line written again when the
+    // kind has changed from `shownKind`, which follows it.
+    static void followNetwork(sg2d::SGNode* scene, TextShow*& line, sg2d::SGLabelTTF* warning, int& shownKind);
     // "3M/10M" of the byte counts; kilobytes, rounded up ("293K/293K"),
     // while the total is below one megabyte.
     static std::string sizeText(uint64_t downloaded, uint64_t total);
