@@ -214,24 +214,11 @@ void DownloadScene::buildProgressElements() {
     background->setPosition(sg2d::SGPoint(w / 2, h - 25));
     addChild(background, kZOver);
     background->setScaleY(-1);
-    progressBar = sg2d::SGProgressTimer::create(sprite("res://fonts/21.png"));
-    if (progressBar != nullptr) {
-        progressBar->setType(sg2d::kSGProgressTimerTypeBarFromLeft);
-        progressBar->setMidpoint(sg2d::SGPoint(0, 1));
-        progressBar->setBarChangeRate(sg2d::SGPoint(1, 0));
-        progressBar->setPercentage(0);
-        background->addChild(progressBar);
-        barWidth = progressBar->getContentSize().width;
-    }
+    progressBar = UpdateScreens::addProgressBar(background, "DownloadScene");
+    if (progressBar != nullptr) barWidth = progressBar->getContentSize().width;
     starStartX = w / 2 - barWidth / 2;
     starY = h - 20;
-    progressStar = ui::SimpleAnimat::createFromFile("res://load/jinduxingxing/output/effect.xml", "star");
-    if (progressStar != nullptr) {
-        progressStar->setLoopForever(true);
-        progressStar->play(false);
-        progressStar->setPosition(sg2d::SGPoint(starStartX, starY));
-        addChild(progressStar, kZOver);
-    }
+    progressStar = UpdateScreens::addProgressStar(this, starStartX, starY, kZOver);
     if (progressBar != nullptr) {
         progressBar->setAnchorPoint(sg2d::SGPoint(0, 0));
         progressBar->setPosition(sg2d::SGPoint(0, 0));

@@ -131,25 +131,14 @@ bool SlicedDownloadScene::init() {
     addChild(background, kZOver);
     background->setScaleY(-1);
     const sg2d::SGSize back = background->getContentSize();
-    progressBar = sg2d::SGProgressTimer::create(sprite("res://fonts/21.png"));
+    progressBar = UpdateScreens::addProgressBar(background, "SlicedDownloadScene");
     if (progressBar != nullptr) {
-        progressBar->setType(sg2d::kSGProgressTimerTypeBarFromLeft);
-        progressBar->setMidpoint(sg2d::SGPoint(0, 1));
-        progressBar->setBarChangeRate(sg2d::SGPoint(1, 0));
-        progressBar->setPercentage(0);
-        background->addChild(progressBar);
         progressBar->setPosition(sg2d::SGPoint(back.width / 2, back.height / 2));
         barWidth = progressBar->getContentSize().width;
     }
     starStartX = w / 2 - barWidth / 2;
     starY = h - 20;
-    progressStar = ui::SimpleAnimat::createFromFile("res://load/jinduxingxing/output/effect.xml", "star");
-    if (progressStar != nullptr) {
-        progressStar->setLoopForever(true);
-        progressStar->play(false);
-        progressStar->setPosition(sg2d::SGPoint(starStartX, starY));
-        addChild(progressStar, kZOver);
-    }
+    progressStar = UpdateScreens::addProgressStar(this, starStartX, starY, kZOver);
     sg2d::SGSprite* foreground = sprite("res://fonts/22.png");
     foreground->setPosition(sg2d::SGPoint(back.width / 2, back.height / 2));
     background->addChild(foreground);

@@ -16,12 +16,14 @@
 namespace sg2d {
 class SGLabelTTF;
 class SGNode;
+class SGProgressTimer;
 class SGSprite;
 }
 namespace qv_uiedit {
 class UEComponent;
 }
 namespace ui {
+class SimpleAnimat;
 class UECompTouchListener;
 class UESurfaceNode;
 }  // namespace ui
@@ -73,6 +75,12 @@ public:
     static std::string speedLine(double bytesPerSecond);
     // Mobile network (2): text 15/27 in red; any other kind 15/26 in green.
     static std::string networkLine(int kind);
+    // The download scenes' progress bar in its background picture, empty: it
+    // fills from the left. A missing picture is logged under `scene`.
+    static sg2d::SGProgressTimer* addProgressBar(sg2d::SGSprite* background, const char* scene);
+    // The star that runs along the bar, at `at` in `scene` (at z); null
+    // without its effect.
+    static ui::SimpleAnimat* addProgressStar(sg2d::SGNode* scene, float x, float y, int z);
     // The download scenes' network line, made in `scene` the first time (half
     // the scene wide, at its top): networkLine(kind).
     static void showNetworkLine(sg2d::SGNode* scene, TextShow*& line, int kind);
