@@ -15,6 +15,7 @@
 #include <string>
 
 #include "BenchLayoutStage.h"
+#include "BenchLayoutXml.h"
 #include "BenchRatioReporter.h"
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/labels/SGLabelTTF.h"
@@ -32,26 +33,15 @@ constexpr int kFrames = 600;
 constexpr float kFrame = 1.0f / 60;
 constexpr uint32_t kSeconds = 600;
 
-std::string el(const std::string& kind, const std::string& name, int x, int y, int w, int h,
-               const std::string& childs = "") {
-    const std::string tag = "com.z2u.studio.ui.edit.gui." + kind;
-    std::string a = "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
-                    std::to_string(w) + "\" height=\"" + std::to_string(h) +
-                    "\" visible=\"true\" enable=\"true\" enable_focus=\"true\" enable_childs=\"true\"";
-    if (childs.empty()) return "<" + tag + " " + a + "/>";
-    return "<" + tag + " " + a + "><childs>" + childs + "</childs></" + tag + ">";
-}
+using benchxml::el;
 
 std::string panelLayout() {
-    const std::string tag = "com.z2u.studio.ui.edit.gui.";
     const std::string lines = el("UELabel", "text0", 10, 0, 180, 22) + el("UELabel", "text1", 10, 24, 180, 22) +
                               el("UELabel", "text2", 10, 48, 180, 22);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + tag +
-           "UERoot name=\"ui_zhanchang_xinxi\" width=\"800\" height=\"480\" visible=\"true\" enable=\"true\" "
-           "enable_childs=\"true\"><childs>" +
-           el("UECanvas", "totalcontainers", 0, 0, 800, 480,
-              el("UECanvas", "1", 300, 96, 200, 76, lines) + el("UECanvas", "daojishi", 370, 186, 60, 60)) +
-           "</childs></" + tag + "UERoot>\n";
+    return benchxml::root("ui_zhanchang_xinxi", 800, 480,
+                          el("UECanvas", "totalcontainers", 0, 0, 800, 480,
+                             el("UECanvas", "1", 300, 96, 200, 76, lines) +
+                                 el("UECanvas", "daojishi", 370, 186, 60, 60)));
 }
 
 struct Stage {

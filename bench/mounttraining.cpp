@@ -15,6 +15,7 @@
 #include <string>
 
 #include "BenchLayoutStage.h"
+#include "BenchLayoutXml.h"
 #include "BenchRatioReporter.h"
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
@@ -29,15 +30,7 @@ constexpr int kChange = 60000;
 constexpr uint32_t kMaximum = 60000;
 constexpr int kFullWidth = 360;
 
-std::string el(const std::string& kind, const std::string& name, int x, int y, int w, int h,
-               const std::string& childs = "") {
-    const std::string tag = "com.z2u.studio.ui.edit.gui." + kind;
-    std::string a = "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
-                    std::to_string(w) + "\" height=\"" + std::to_string(h) +
-                    "\" visible=\"true\" enable=\"true\" enable_focus=\"true\" enable_childs=\"true\"";
-    if (childs.empty()) return "<" + tag + " " + a + "/>";
-    return "<" + tag + " " + a + "><childs>" + childs + "</childs></" + tag + ">";
-}
+using benchxml::el;
 
 std::string trainingLayout() {
     std::string bars;
@@ -46,11 +39,7 @@ std::string trainingLayout() {
                    el("UECanvas", "hong", 0, 2, kFullWidth, 20) + el("UECanvas", "lv", 0, 2, kFullWidth, 20) +
                        el("UECanvas", "huang", 0, 2, kFullWidth, 20) + el("UETextBox", "max", 0, 0, kFullWidth, 24));
     }
-    const std::string tag = "com.z2u.studio.ui.edit.gui.";
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + tag +
-           "UERoot name=\"ui_zuoqi2\" width=\"800\" height=\"480\" visible=\"true\" enable=\"true\" "
-           "enable_childs=\"true\"><childs>" +
-           bars + el("UEButton", "b4", 646, 140, 130, 44) + "</childs></" + tag + "UERoot>\n";
+    return benchxml::root("ui_zuoqi2", 800, 480, bars + el("UEButton", "b4", 646, 140, 130, 44));
 }
 
 nettest::Body rollBody(uint16_t base, int change) {

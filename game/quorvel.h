@@ -751,3 +751,5 @@
 #include "game/features/pvp/SpecilaTip.h"
 #include "game/world/guide/GuideSwallowHook.h"
 #include "game/ui/SkillTreeSlots.h"
+#include "game/features/pvp/PvpOutcome.h"
+#include "game/features/legion/LegionEntryPage.h"

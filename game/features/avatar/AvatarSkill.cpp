@@ -1,7 +1,6 @@
 #include "game/features/avatar/AvatarSkill.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "engine/platform/SGCommon.h"
@@ -17,7 +16,6 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
-#include "game/ui/ImageButton.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
@@ -76,17 +74,12 @@ AvatarSkill* AvatarSkill::create() {
 
 AvatarSkill::AvatarSkill() {
     skilltree::clearSkillArrow();
-    for (uint16_t type : kListened) {
-        SendHandler::addListener(type, this);
-    }
+    skilltree::listen(this, kListened);
     SendHandler::sendAvatarSkill7400();
 }
 
 AvatarSkill::~AvatarSkill() {
-    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    for (uint16_t type : kListened) {
-        SendHandler::removeListener(type, this);
-    }
+    skilltree::stopListening(this, this, kListened);
     if (list != nullptr) {
         list->release();
         list = nullptr;
@@ -209,7 +202,7 @@ void AvatarSkill::refreshSkillTree() {
     if (list == nullptr || list->groups.empty()) {
         return;
     }
-    hideSlots();
+    skilltree::resetSlots(surface);
     for (const SkillListReponse::Group& g : list->groups) {
         for (size_t j = 0; j < g.skills.size(); ++j) {
             drawSkill(g.skills[j], j);
@@ -219,26 +212,6 @@ void AvatarSkill::refreshSkillTree() {
     surface->setLabelText("tx1", " " + std::to_string(list->groups.front().carried3));
     if (const auto drawLocks = skillTreeHooks().drawLocks) {
         drawLocks(surface, list->groups.back().skills.size(), list->closingFirst, list->closingSecond);
-    }
-}
-
-void AvatarSkill::hideSlots() {
-    // A rebuild starts from an empty tree: the last build's lines and icon
-    // buttons go, so they do not pile up.
-    skilltree::clearLines(surface);
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const int n = slotNumber(row, column);
-            if (ui::UEPCanvas* icon = surface->findCanvas(slotName("skillicon", n))) {
-                icon->setVisible(false);
-                while (icon->getChildByTag(kPictureTag) != nullptr) {
-                    icon->removeChildByTag(kPictureTag, true);
-                }
-            }
-            if (ui::UEPLabel* level = surface->findLabel(slotName("skilllevel", n))) {
-                level->setVisible(false);
-            }
-        }
     }
 }
 
@@ -277,20 +250,12 @@ void AvatarSkill::drawSkill(const Skill& skill, size_t index) {
     const bool grey = levelled && level == 0 && !available;
     const std::string path = qv::formatPlaceholders(grey ? "skillicongray/{0%d}.png" : "skillicon/{0%d}.png",
                                                     int(skill.carried5));
-    if (ui::ImageButton* picture = ui::ImageButton::createWithImage(path.c_str())) {
-        picture->setAction(static_cast<int>(skill.skillId), this, kSelected);
-        picture->setSize(sg2d::SGSize(static_cast<float>(icon->getWidth()), static_cast<float>(icon->getHeight())));
-        icon->addChild(picture, 0, kPictureTag);
-    } else {
-        sg2d::SGLogWarning("AvatarSkill: no icon %s", path.c_str());
-    }
+    skilltree::addIconButton(icon, path, skill.skillId, this, kSelected, "AvatarSkill");
     if (!levelled) {
         return;
     }
     if (levelLabel != nullptr) {
-        char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "%d/%d", level, maxLevel);
-        levelLabel->setText(buffer);
+        levelLabel->setText(skilltree::levelText(level, maxLevel));
         levelLabel->setTextColor(level == maxLevel               ? qv::kColorYellow
                                  : (available || level != 0)     ? qv::kColorGreen
                                                                  : qv::kColorWhite);

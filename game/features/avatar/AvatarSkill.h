@@ -61,7 +61,6 @@ private:
     AvatarSkill();
     bool loadLayout();
     void keepFrameTabsClear();
-    void hideSlots();
     void drawSkill(const Skill& skill, size_t index);
     void confirmReset();
     void onList(NetPackage* packet);

@@ -31,7 +31,6 @@ using namespace msg::legionbattle;
 
 constexpr uint16_t kListened[] = {kPersonListReply, kLegionListReply};
 constexpr const char* kTemplate = "1";
-constexpr float kMedalLift = 7;
 constexpr const char* kLineFont = "song";
 constexpr float kLineFontSize = 22;
 // What the own line puts under its label, so a second list replaces it.
@@ -40,11 +39,6 @@ constexpr int kLinkZ = 1, kLineZ = 2;
 constexpr int kBoardZ = 100;
 constexpr int kScrollVertical = 2;
 constexpr const char* kTabs[] = {"shili", "juntuan"};
-
-qv::QVColor4F colour4(int rgb) {
-    return qv::QVColor4F{float((rgb >> 16) & 255) / 255.0f, float((rgb >> 8) & 255) / 255.0f, float(rgb & 255) / 255.0f,
-                         1.0f};
-}
 
 sg2d::sgColor3B colour3(int rgb) { return sg2d::sgc3((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255); }
 
@@ -91,8 +85,6 @@ bool LegionBattleLeaderBoard::init() {
     return true;
 }
 
-qv::UICompoment* LegionBattleLeaderBoard::createMedal(int frame) { return legionMedal(frame, "LegionBattleLeaderBoard"); }
-
 ui::UEPFileNode* LegionBattleLeaderBoard::createRow(int index, float x, float y, const LegionBattleLBEntry& entry,
                                                     bool isOwn) {
     const int placeRgb = isOwn ? kOwnRgb : kPlaceRgb;
@@ -107,28 +99,10 @@ ui::UEPFileNode* LegionBattleLeaderBoard::createRow(int index, float x, float y,
     row->setPosition(sg2d::SGPoint(x, y));
     row->setTag(index);
     row->setVisible(true);
-    if (ui::UEPLabel* place = row->findLabel("1")) {
-        if (entry.position >= 1 && entry.position <= 3) {
-            if (qv::UICompoment* medal = createMedal(entry.position + kMedalBase)) {
-                const sg2d::SGSize size = place->getContentSize();
-                medal->setAnchorPoint(sg2d::SGPoint(0, 0));
-                medal->setPosition(
-                    sg2d::SGPoint(size.width, (size.height - medal->getContentSize().height) * 0.5f + kMedalLift));
-                row->addChild(medal);
-            }
-        } else {
-            place->setText(qv::intToString(entry.position));
-        }
-        place->setTextColor(colour4(placeRgb));
-    }
+    showRankPlace(row, entry.position, rankColour(placeRgb), "LegionBattleLeaderBoard");
     const std::string detail = kind == kLegions ? entry.detail : professionName(entry.detail);
     const std::string columns[] = {entry.name, detail, nationName(entry.nation), std::to_string(entry.value)};
-    for (int i = 0; i < 4; ++i) {
-        if (ui::UEPLabel* label = row->findLabel(std::to_string(i + 2))) {
-            label->setText(columns[i]);
-            label->setTextColor(colour4(textRgb));
-        }
-    }
+    showRankColumns(row, columns, rankColour(textRgb));
     return row;
 }
 

@@ -49,8 +49,6 @@ public:
     // page and the words after it when not ranked.
     static constexpr const char* kIniSection = "LeaderBoard";
     static constexpr int kIniPersonal = 9, kIniLegions = 10, kIniNotRanked = 6;
-    // Places 1 to 3 show the game atlas's "youjian" images place + 19.
-    static constexpr int kMedalBase = 19;
 
     // Autoreleased; null for another kind or without its layout.
     static LegionBattleLeaderBoard* create(int kind);
@@ -68,7 +66,6 @@ private:
     explicit LegionBattleLeaderBoard(int kind) : kind(kind) {}
     bool init() override;
     ui::UEPFileNode* createRow(int index, float x, float y, const LegionBattleLBEntry& entry, bool isOwn);
-    static qv::UICompoment* createMedal(int frame);
     void clearRows();
     void showOwnRank(int32_t ownRank);
 

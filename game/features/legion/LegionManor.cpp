@@ -1,6 +1,5 @@
 #include "game/features/legion/LegionManor.h"
 
-#include <cstdio>
 #include <optional>
 
 #include "engine/labels/SGLabelTTF.h"
@@ -8,24 +7,20 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/LegionText.h"
 #include "game/core/UserData.h"
+#include "game/features/legion/LegionEntryPage.h"
 #include "game/features/legion/LegionGetInfo.h"
 #include "game/features/legion/LegionMission.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
-#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
-#include "game/ui/UEPRoot.h"
-#include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
-#include "game/ui/UIContainer.h"
-#include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
 
@@ -34,37 +29,12 @@ namespace {
 using namespace msg::legion;
 
 constexpr uint16_t kListened[] = {kDemesneReply, kDemesneUpgraded};
-constexpr const char* kButtons[] = {"3", "4", "5", "6", "7", "8"};
-constexpr const char* kFont = "song";
-constexpr float kFontSize = 18;
-constexpr int kZPart = 2;
 constexpr float kGap = 10;
 constexpr sg2d::sgColor3B kWhite{255, 255, 255}, kRed{255, 0, 0}, kYellow{255, 255, 0};
 constexpr uint8_t kUpgradable = 1, kUpgraded = 2;
 
-template <class T>
-T* inRow(qv_uiedit::UEComponent* row, const char* name) {
-    return row != nullptr ? dynamic_cast<T*>(row->findChildByName(name, true)) : nullptr;
-}
-
-// The row template: the file node "1" on the layout's top level (its own
-// canvases are named "1" and "2" too).
-qv_uiedit::UEComponent* rowTemplate(ui::UESurfaceNode* surface) {
-    ui::UEPRoot* root = surface != nullptr ? surface->getRoot() : nullptr;
-    return root != nullptr ? root->findChildByName("1", false) : nullptr;
-}
-
-sg2d::SGLabelTTF* addText(sg2d::SGNode* place, const std::string& words, float x, float y,
-                          const sg2d::sgColor3B& c) {
-    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(words.c_str(), kFont, kFontSize);
-    if (label == nullptr) return nullptr;
-    label->setScaleY(-1);
-    label->setAnchorPoint(sg2d::SGPoint(0, 1));
-    label->setColor(c);
-    label->setPosition(sg2d::SGPoint(x, y));
-    place->addChild(label, kZPart);
-    return label;
-}
+using legionpage::addText;
+using legionpage::inEntry;
 
 float widthOf(sg2d::SGLabelTTF* label) { return label != nullptr ? label->getContentSize().width : 0; }
 
@@ -85,17 +55,11 @@ LegionManor::~LegionManor() {
 
 bool LegionManor::init() {
     if (!ui::UIComponent::init()) return false;
-    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "LegionManor");
+    surface = legionpage::load(this, this, kLayout, "LegionManor", list);
     if (surface == nullptr) return false;
-    ui::hideWorldBehind(surface);
-    surface->setModalBackground(false);
-    ui::passTouchesThrough(surface);
+    // The skills page's fourth counter: the demesne has three.
     if (ui::UEPImageBox* b = surface->findImageBox("grgx")) b->setVisible(false);
     if (ui::UEPLabel* l = surface->findLabel("grgx1")) l->setVisible(false);
-    if (qv_uiedit::UEComponent* templ = rowTemplate(surface)) templ->setVisible(false);
-    ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
-    list = pane != nullptr ? pane->getScrollView() : nullptr;
-    if (list != nullptr) list->scrollX = false;
     requestDemesneInfo();
     return true;
 }
@@ -159,7 +123,7 @@ void LegionManor::refresh() {
     if (list == nullptr) return;
     for (int tag = kFirstTag; tag < kFirstTag + shownRows; ++tag) list->removeContentByTag(tag, true);
     list->scrollTo(0, 0, false);
-    qv_uiedit::UEComponent* templ = rowTemplate(surface);
+    qv_uiedit::UEComponent* templ = legionpage::entryTemplate(surface);
     const float h = templ != nullptr ? templ->getContentSize().height : 0;
     // The captions once per list: legion.ini is read afresh on every lookup.
     std::string captions[3];
@@ -184,33 +148,19 @@ qv_uiedit::UEComponent* LegionManor::buildRow(int tag, float y, size_t index, co
     row->setPosition(sg2d::SGPoint(0, y));
     row->setTag(tag);
     row->setVisible(true);
-    if (ui::UEPCanvas* place = inRow<ui::UEPCanvas>(row, "1")) {
-        char path[160];
-        std::snprintf(path, sizeof path, kPicture, int(item.iconNumber));
-        if (ui::UIContainer* picture = ui::UIContainer::createWithImage(path)) {
-            // Centred in its canvas, as on the skills page: a container
-            // anchored at its corner and flipped would sit above the canvas.
-            picture->setScaleY(-1);
-            picture->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-            picture->setPosition(sg2d::SGPoint(float(int(place->getContentSize().width / 2)),
-                                               float(int(place->getContentSize().height / 2))));
-            place->addChild(picture, kZPart);
-        }
-    }
-    for (const char* name : kButtons) {
-        if (auto* b = inRow<ui::UEPButton>(row, name)) b->setVisible(false);
-    }
-    ui::UEPButton* upgrade = inRow<ui::UEPButton>(row, "7");
+    legionpage::addPicture(inEntry<ui::UEPCanvas>(row, "1"), kPicture, int(item.iconNumber));
+    legionpage::hideButtons(row);
+    ui::UEPButton* upgrade = inEntry<ui::UEPButton>(row, "7");
     if (item.state == kUpgradable && upgrade != nullptr) upgrade->setVisible(true);
     if (item.state == kUpgraded) {
-        if (auto* b = inRow<ui::UEPButton>(row, "8")) b->setVisible(true);
+        if (auto* b = inEntry<ui::UEPButton>(row, "8")) b->setVisible(true);
     }
     if (upgrade != nullptr) {
         // The index, not the item's address: the next reply replaces the list.
         upgrade->setName(kUpgradeButton);
         upgrade->setTag(int(index));
     }
-    if (ui::UEPCanvas* place = inRow<ui::UEPCanvas>(row, "2")) {
+    if (ui::UEPCanvas* place = inEntry<ui::UEPCanvas>(row, "2")) {
         const float t = float(int(place->getContentSize().height) / 3);
         sg2d::SGLabelTTF* name = addText(place, item.name, 0, 0, kWhite);
         addText(place, item.levelText, widthOf(name) + kGap, 0, kRed);

@@ -1,26 +1,20 @@
 #include "game/features/legion/LegionSkills.h"
 
-#include <cstdio>
-
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/LegionText.h"
+#include "game/features/legion/LegionEntryPage.h"
 #include "game/features/legion/LegionGetInfo.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
-#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
-#include "game/ui/UEPRoot.h"
-#include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
-#include "game/ui/UIContainer.h"
-#include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
 
@@ -30,37 +24,12 @@ using namespace msg::legion;
 
 constexpr uint16_t kListened[] = {kSkillsReply, kSkillResearched, kSkillStudied};
 constexpr const char* kCounterLabels[] = {"mc1", "my1", "jf1", "grgx1"};
-constexpr const char* kButtons[] = {"3", "4", "5", "6", "7", "8"};
-constexpr const char* kFont = "song";
-constexpr float kFontSize = 18;
-constexpr int kZText = 2;
 constexpr sg2d::sgColor3B kWhite{255, 255, 255}, kRed{255, 0, 0}, kYellow{255, 255, 0};
 constexpr int kResearchKeys[] = {206, 207, 208};
 constexpr int kStudyKey = 210;
 
-template <class T>
-T* inItem(sg2d::SGNode* item, const char* name) {
-    auto* c = dynamic_cast<qv_uiedit::UEComponent*>(item);
-    return c != nullptr ? dynamic_cast<T*>(c->findChildByName(name, true)) : nullptr;
-}
-
-// The entry template: the file node "1" on the layout's top level (its own
-// canvases are named "1" and "2" too).
-qv_uiedit::UEComponent* itemTemplate(ui::UESurfaceNode* surface) {
-    ui::UEPRoot* root = surface != nullptr ? surface->getRoot() : nullptr;
-    return root != nullptr ? root->findChildByName("1", false) : nullptr;
-}
-
-sg2d::SGLabelTTF* text(sg2d::SGNode* place, const std::string& words, float x, float y, const sg2d::sgColor3B& c) {
-    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(words.c_str(), kFont, kFontSize);
-    if (label == nullptr) return nullptr;
-    label->setScaleY(-1);
-    label->setAnchorPoint(sg2d::SGPoint(0, 1));
-    label->setColor(c);
-    label->setPosition(sg2d::SGPoint(x, y));
-    place->addChild(label, kZText);
-    return label;
-}
+using legionpage::addText;
+using legionpage::inEntry;
 
 }  // namespace
 
@@ -82,15 +51,8 @@ LegionSkills::~LegionSkills() {
 
 bool LegionSkills::init() {
     if (!ui::UIComponent::init()) return false;
-    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "LegionSkills");
+    surface = legionpage::load(this, this, kLayout, "LegionSkills", list);
     if (surface == nullptr) return false;
-    ui::hideWorldBehind(surface);
-    surface->setModalBackground(false);
-    ui::passTouchesThrough(surface);
-    if (qv_uiedit::UEComponent* templ = itemTemplate(surface)) templ->setVisible(false);
-    ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
-    list = pane != nullptr ? pane->getScrollView() : nullptr;
-    if (list != nullptr) list->scrollX = false;
     requestSkills();
     return true;
 }
@@ -159,7 +121,7 @@ void LegionSkills::fill() {
     } else {
         list->scrollTo(0, 0, false);
     }
-    qv_uiedit::UEComponent* templ = itemTemplate(surface);
+    qv_uiedit::UEComponent* templ = legionpage::entryTemplate(surface);
     const float h = templ != nullptr ? templ->getContentSize().height : 0;
     float y = 0;
     itemCount = 0;
@@ -186,38 +148,26 @@ qv_uiedit::UEComponent* LegionSkills::buildItem(int tag, float y, const LegionRe
     item->setVisible(true);
     const uint32_t icon = r != nullptr ? r->iconNumber : s->iconNumber;
     const uint8_t state = r != nullptr ? r->state : s->state;
-    if (ui::UEPCanvas* place = inItem<ui::UEPCanvas>(item, "1")) {
-        char path[160];
-        std::snprintf(path, sizeof path, kIcon, int(icon));
-        if (ui::UIContainer* picture = ui::UIContainer::createWithImage(path)) {
-            picture->setScaleY(-1);
-            picture->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-            picture->setPosition(sg2d::SGPoint(float(int(place->getContentSize().width / 2)),
-                                               float(int(place->getContentSize().height / 2))));
-            place->addChild(picture, kZText);
-        }
-    }
-    for (const char* name : kButtons) {
-        if (auto* b = inItem<ui::UEPButton>(item, name)) b->setVisible(false);
-    }
+    legionpage::addPicture(inEntry<ui::UEPCanvas>(item, "1"), kIcon, int(icon));
+    legionpage::hideButtons(item);
     const char* action = r != nullptr ? "3" : "4";
     const char* inert = r != nullptr ? "5" : "6";
-    ui::UEPButton* button = inItem<ui::UEPButton>(item, action);
+    ui::UEPButton* button = inEntry<ui::UEPButton>(item, action);
     if (state == 1 && button != nullptr) button->setVisible(true);
     if (state == 2) {
-        if (auto* b = inItem<ui::UEPButton>(item, inert)) b->setVisible(true);
+        if (auto* b = inEntry<ui::UEPButton>(item, inert)) b->setVisible(true);
     }
     if (button != nullptr) {
         button->setName(r != nullptr ? kResearchButton : kStudyButton);
         button->setTag(index);
     }
-    if (ui::UEPCanvas* place = inItem<ui::UEPCanvas>(item, "2")) {
+    if (ui::UEPCanvas* place = inEntry<ui::UEPCanvas>(item, "2")) {
         const float line = float(int(place->getContentSize().height / 3));
         const std::string& name = r != nullptr ? r->name : s->name;
-        sg2d::SGLabelTTF* title = text(place, name, 0, 0, kWhite);
+        sg2d::SGLabelTTF* title = addText(place, name, 0, 0, kWhite);
         const float after = title != nullptr ? title->getContentSize().width + 10 : 10;
-        text(place, r != nullptr ? r->levelText : s->levelText, after, 0, kRed);
-        text(place, r != nullptr ? r->description : s->description, 0, line, kWhite);
+        addText(place, r != nullptr ? r->levelText : s->levelText, after, 0, kRed);
+        addText(place, r != nullptr ? r->description : s->description, 0, line, kWhite);
         const bool show = (r != nullptr ? r->showRequirements : s->showRequirements) != 0;
         if (show) {
             float x = 0;
@@ -227,7 +177,7 @@ qv_uiedit::UEComponent* LegionSkills::buildItem(int tag, float y, const LegionRe
                 const bool met = (r != nullptr ? r->requirements[i].met : s->met) != 0;
                 const int key = r != nullptr ? kResearchKeys[i] : kStudyKey;
                 const std::string words = getLegionText(key) + qv::intToString(int64_t(value));
-                sg2d::SGLabelTTF* part = text(place, words, x, 2 * line, met ? kYellow : kRed);
+                sg2d::SGLabelTTF* part = addText(place, words, x, 2 * line, met ? kYellow : kRed);
                 x += (part != nullptr ? part->getContentSize().width : 0) + 10;
             }
         }

@@ -24,12 +24,6 @@ namespace quorvel {
 namespace {
 
 constexpr const char* kTemplate = "1";
-constexpr float kMedalLift = 7;
-
-qv::QVColor4F colour4(int rgb) {
-    return qv::QVColor4F{float((rgb >> 16) & 255) / 255.0f, float((rgb >> 8) & 255) / 255.0f, float(rgb & 255) / 255.0f,
-                         1.0f};
-}
 
 // The own player's id as the ranking carries it; 0 without a world.
 uint32_t ownPlayerId() {
@@ -78,8 +72,6 @@ bool LegionUndercityRankUI::init() {
     return true;
 }
 
-qv::UICompoment* LegionUndercityRankUI::createMedal(int frame) { return legionMedal(frame, "LegionUndercityRankUI"); }
-
 void LegionUndercityRankUI::fillRows() {
     ui::UEPFileNode* templ = surface->findFileNode(kTemplate);
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
@@ -92,30 +84,10 @@ void LegionUndercityRankUI::fillRows() {
         if (row == nullptr) continue;
         const bool isOwn = own != 0 && e.second == own;
         if (isOwn) ownPlace = int64_t(e.first);
-        const qv::QVColor4F rankColour = colour4(isOwn ? kOwnRgb : kRankRgb);
-        const qv::QVColor4F textColour = colour4(isOwn ? kOwnRgb : kTextRgb);
-        if (ui::UEPLabel* place = row->findLabel("1")) {
-            if (e.first >= 1 && e.first <= 3) {
-                if (qv::UICompoment* medal = createMedal(int(e.first) + kMedalBase)) {
-                    const sg2d::SGSize size = place->getContentSize();
-                    medal->setAnchorPoint(sg2d::SGPoint(0, 0));
-                    medal->setPosition(
-                        sg2d::SGPoint(size.width, (size.height - medal->getContentSize().height) / 2 + kMedalLift));
-                    row->addChild(medal);
-                }
-            } else {
-                place->setText(qv::uintToString(e.first));
-            }
-            place->setTextColor(rankColour);
-        }
+        showRankPlace(row, int64_t(e.first), rankColour(isOwn ? kOwnRgb : kRankRgb), "LegionUndercityRankUI");
         const std::string columns[] = {e.text, PublicConst::getInstance()->getProfessionName(int8_t(e.third & 0xFF)),
                                        qv::uintToString(e.fourth), qv::uintToString(e.fifth)};
-        for (int c = 0; c < 4; ++c) {
-            if (ui::UEPLabel* label = row->findLabel(std::to_string(c + 2))) {
-                label->setText(columns[c]);
-                label->setTextColor(textColour);
-            }
-        }
+        showRankColumns(row, columns, rankColour(isOwn ? kOwnRgb : kTextRgb));
         row->setVisible(true);
         row->setPosition(sg2d::SGPoint(templ->getPositionX(), templ->getPositionY() + float(i) * h));
         list->addContent(row);

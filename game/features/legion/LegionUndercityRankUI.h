@@ -29,8 +29,6 @@ class LegionUndercityRankResponse;
 class LegionUndercityRankUI : public MenuController, public ui::UECompTouchListener {
 public:
     static constexpr const char* kLayout = "paihangbang/ui_phb_juntuanzudui.gui.xml";
-    // Ranks 1-3 show frames 20-22.
-    static constexpr int kMedalBase = 19;
     static constexpr int kOwnRgb = 0xF09600, kRankRgb = 0xF5F5A0, kTextRgb = 0xFFFFFF;
     // Table 0: the list's caption, and the own place when not ranked.
     static constexpr int kMenuTable = 0, kTextCaption = 232, kTextNotRanked = 233;
@@ -51,7 +49,6 @@ private:
     explicit LegionUndercityRankUI(LegionUndercityRankResponse* ranking);
     bool init() override;
     void fillRows();
-    qv::UICompoment* createMedal(int frame);
 
     LegionUndercityRankResponse* ranking = nullptr;
     ui::UESurfaceNode* surface = nullptr;

@@ -1,12 +1,12 @@
 #include "game/features/pvp/BattlefieldResult.h"
 
 #include "engine/base/SGArray.h"
-#include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/PublicConst.h"
+#include "game/features/pvp/PvpOutcome.h"
 #include "game/features/pvp/PvpQueue.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
@@ -27,20 +27,6 @@ constexpr const char* kRowTemplate = "3";
 constexpr const char* kHiddenTemplate = "6";
 constexpr float kFrameSeconds = 0.1f;
 const qv::QVColor4F kOwnColour{23 / 255.0f, 232 / 255.0f, 251 / 255.0f, 1};
-const qv::QVColor4F kRed{1, 0, 0, 1};
-const qv::QVColor4F kGreen{0, 1, 0, 1};
-
-// The outcome's picture, effect file and sprite, for results 1 to 3.
-struct Outcome {
-    const char* picture;
-    const char* effect;
-    const char* sprite;
-};
-constexpr Outcome kOutcomes[] = {
-    {"zhankuang", "uieffect/pvp/effect_004068/effect.xml", "effect_004068"},
-    {"zhankuang1", "uieffect/pvp/effect_004069/effect.xml", "effect_004069"},
-    {"zhankuang2", "uieffect/pvp/effect_004070/effect.xml", "effect"},
-};
 constexpr const char* kMvpEffect = "uieffect/mvp/output/mvp.xml";
 constexpr float kMvpX = 30;
 
@@ -129,30 +115,19 @@ void BattlefieldResult::onReceived(NetPackage* packet) {
 }
 
 void BattlefieldResult::playEffect(uint8_t result) {
-    if (result < 1 || result > 3) {
+    const pvp::Outcome* shown = pvp::outcome(result);
+    if (shown == nullptr) {
         // Nothing to wait for: the board shows at once, so the player can leave.
         sg2d::SGLogWarning("BattlefieldResult: no outcome %d", int(result));
         surface->setVisible(true);
         return;
     }
-    const Outcome& shown = kOutcomes[result - 1];
-    for (const Outcome& o : kOutcomes) {
-        if (qv_uiedit::UEComponent* c = surface->findComponent(o.picture)) c->setVisible(&o == &shown);
-    }
-    ui::SimpleAnimat* effect = ui::SimpleAnimat::createFromFile(shown.effect, shown.sprite);
-    if (effect == nullptr) {
+    pvp::showOutcomePicture(surface, shown);
+    if (pvp::playOutcomeEffect(this, *shown, kEffectTag, 1, this,
+                               simpleanimat_selector(BattlefieldResult::onEffectEnd)) == nullptr) {
         // Without its effect the board shows at once: the player must be able to leave.
         surface->setVisible(true);
-        return;
     }
-    effect->setLoopForever(false);
-    effect->setLoopCallback(this, simpleanimat_selector(BattlefieldResult::onEffectEnd));
-    effect->setFrameInterval(kFrameSeconds);
-    effect->play(true);
-    const sg2d::SGSize win = sg2d::SGDirector::sharedDirector()->getWinSize();
-    effect->setPosition(sg2d::SGPoint(win.width / 2, win.height / 2));
-    removeChildByTag(kEffectTag, true);
-    addChild(effect, 1, kEffectTag);
 }
 
 void BattlefieldResult::showResult(const BattlefieldResultResponse& response) {
@@ -199,13 +174,7 @@ qv_uiedit::UEComponent* BattlefieldResult::addFighterRow(const BattlefieldResult
         setRowLabel(row, std::to_string(3 + k), qv::formatPlaceholders("{0%d}", int(f.values[kFirstCounter + k])),
                     colour);
     }
-    const int32_t change = int32_t(f.values[kChange]);
-    if (change == 0) {
-        setRowLabel(row, "8", "", nullptr);
-    } else {
-        setRowLabel(row, "8", qv::formatPlaceholders(change < 0 ? "{0%d}" : "+{0%d}", int(change)),
-                    change < 0 ? &kRed : &kGreen);
-    }
+    pvp::showChange(dynamic_cast<ui::UEPLabel*>(row->findChildByName("8", true)), int32_t(f.values[kChange]));
     if (isMvp) {
         if (ui::SimpleAnimat* mvp = ui::SimpleAnimat::createFromFile(kMvpEffect, "mvp")) {
             mvp->setLoopForever(true);

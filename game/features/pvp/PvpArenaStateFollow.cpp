@@ -8,6 +8,7 @@
 #include "game/core/PublicConst.h"
 #include "game/core/UserData.h"
 #include "game/features/pvp/PvpArenaBattleAgain.h"
+#include "game/features/pvp/PvpOutcome.h"
 #include "game/net/ArenaMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
@@ -25,22 +26,9 @@ namespace quorvel {
 namespace {
 
 constexpr int kMenuTable = 0, kUtilTable = 1;
-constexpr float kFrameSeconds = 0.1f;
 constexpr float kTimeRight = 200, kTimeTop = 100;
-const qv::QVColor4F kRed{1, 0, 0, 1};
-const qv::QVColor4F kGreen{0, 1, 0, 1};
-
-struct Outcome {
-    const char* picture;
-    const char* effect;
-    const char* sprite;
-};
-// Results 1 to 3; any other result plays the third effect and shows no picture.
-constexpr Outcome kOutcomes[] = {
-    {"zhankuang", "uieffect/pvp/effect_004068/effect.xml", "effect_004068"},
-    {"zhankuang1", "uieffect/pvp/effect_004069/effect.xml", "effect_004069"},
-    {"zhankuang2", "uieffect/pvp/effect_004070/effect.xml", "effect"},
-};
+// Any result past the three plays the third effect and shows no picture.
+constexpr int kOtherOutcome = 3;
 
 PvpArenaStateFollow* s_instance = nullptr;
 PvpArenaStateFollow::Clock s_clock = nullptr;
@@ -171,9 +159,7 @@ ui::UESurfaceNode* PvpArenaStateFollow::getBoard() {
 }
 
 void PvpArenaStateFollow::fillBoard(ui::UESurfaceNode* board, const PVPNotifyToFightResult& result) {
-    for (int i = 0; i < 3; ++i) {
-        if (qv_uiedit::UEComponent* c = board->findComponent(kOutcomes[i].picture)) c->setVisible(result.result == i + 1);
-    }
+    pvp::showOutcomePicture(board, pvp::outcome(result.result));
     setLabel(board, "zdhsnum", durationText(result.fightSeconds));
     const struct {
         char prefix;
@@ -185,15 +171,7 @@ void PvpArenaStateFollow::fillBoard(ui::UESurfaceNode* board, const PVPNotifyToF
         setLabel(board, p + "1", PublicConst::getInstance()->getProfessionName(int8_t(s.side->profession & 0xFF)));
         const uint32_t values[] = {s.side->value2, s.side->value3, s.side->value4, s.side->value5, s.side->value6};
         for (int k = 0; k < 5; ++k) setLabel(board, p + std::to_string(2 + k), number(values[k]));
-        ui::UEPLabel* change = board->findLabel(p + "7");
-        if (change == nullptr) continue;
-        const int32_t c = s.side->change;
-        if (c == 0) {
-            change->setText("");
-            continue;
-        }
-        change->setTextColor(c < 0 ? kRed : kGreen);
-        change->setText(qv::formatPlaceholders(c < 0 ? "{0%d}" : "+{0%d}", int(c)));
+        pvp::showChange(board->findLabel(p + "7"), s.side->change);
     }
 }
 
@@ -217,21 +195,13 @@ void PvpArenaStateFollow::showFightResult(NetPackage* packet) {
     }
     const int r = result->result;
     result->release();
-    const Outcome& o = kOutcomes[r >= 1 && r <= 3 ? r - 1 : 2];
-    ui::SimpleAnimat* effect = ui::SimpleAnimat::createFromFile(o.effect, o.sprite);
-    if (effect == nullptr) {
+    const pvp::Outcome* shown = pvp::outcome(r);
+    if (shown == nullptr) shown = pvp::outcome(kOtherOutcome);
+    if (pvp::playOutcomeEffect(this, *shown, kEffectTag, 2, this,
+                               simpleanimat_selector(PvpArenaStateFollow::onResultEffectLoop), false) == nullptr) {
         // Nothing to wait for: the board shows at once, so the player can leave.
         if (board != nullptr) board->setVisible(true);
-        return;
     }
-    effect->setLoopForever(false);
-    effect->setLoopCallback(this, simpleanimat_selector(PvpArenaStateFollow::onResultEffectLoop));
-    effect->setFrameInterval(kFrameSeconds);
-    effect->play(false);
-    const sg2d::SGSize win = sg2d::SGDirector::sharedDirector()->getWinSize();
-    effect->setPosition(sg2d::SGPoint(win.width / 2, win.height / 2));
-    removeChildByTag(kEffectTag, true);
-    addChild(effect, 2, kEffectTag);
 }
 
 void PvpArenaStateFollow::onResultEffectLoop(ui::SimpleAnimat*) {

@@ -1,7 +1,5 @@
 #include "game/features/skills/SkillMenu.h"
 
-#include <cstdio>
-
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/graphics/GraphicsDefs.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
@@ -14,7 +12,6 @@
 #include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
-#include "game/ui/ImageButton.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
@@ -87,16 +84,11 @@ SkillMenu* SkillMenu::create() {
 SkillMenu::SkillMenu() {
     skilltree::clearSkillArrow();
     SendHandler::sendSkill3300();
-    for (uint16_t type : kListenedTypes) {
-        SendHandler::addListener(type, this);
-    }
+    skilltree::listen(this, kListenedTypes);
 }
 
 SkillMenu::~SkillMenu() {
-    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    for (uint16_t type : kListenedTypes) {
-        SendHandler::removeListener(type, this);
-    }
+    skilltree::stopListening(this, this, kListenedTypes);
     if (skillList != nullptr) {
         skillList->release();
         skillList = nullptr;
@@ -182,7 +174,7 @@ void SkillMenu::refresh() {
     if (skillList == nullptr || skillList->groups.empty()) {
         return;
     }
-    resetSlots();
+    skilltree::resetSlots(surface, &SkillMenu::keepMarker);
     const uint16_t points = skillList->headerNumber;
     for (const SkillListReponse::Group& g : skillList->groups) {
         for (size_t j = 0; j < g.skills.size(); ++j) {
@@ -199,34 +191,18 @@ void SkillMenu::refresh() {
     drawCovers(surface, skillList->groups.back().skills.size(), skillList->closingFirst, skillList->closingSecond);
 }
 
-void SkillMenu::resetSlots() {
-    skilltree::clearLines(surface);
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const int n = slotNumber(row, column);
-            if (ui::UEPCanvas* icon = surface->findCanvas(slotName("skillicon", n))) {
-                icon->setVisible(false);
-                // One picture per slot, whatever the refreshes; the marker is
-                // kept across them, so its pulse runs on from the page's
-                // opening instead of starting again whenever a list arrives.
-                while (icon->getChildByTag(kPictureTag) != nullptr) {
-                    icon->removeChildByTag(kPictureTag, true);
-                }
-                if (sg2d::SGNode* kept = icon->getChildByTag(kMarkerTag)) {
-                    kept->setVisible(false);
-                } else if (ui::SimpleAnimat* marker = ui::SimpleAnimat::createFromFile(kMarkerEffect, kMarkerSprite)) {
-                    marker->setAnimation(0);
-                    marker->setLoopForever(true);
-                    marker->play(true);
-                    marker->setVisible(false);
-                    marker->setPosition(sg2d::SGPoint(icon->getWidth() * 4.0f / 5.0f, icon->getHeight() / 6.0f));
-                    icon->addChild(marker, 9999, kMarkerTag);
-                }
-            }
-            if (ui::UEPLabel* level = surface->findLabel(slotName("skilllevel", n))) {
-                level->setVisible(false);
-            }
-        }
+void SkillMenu::keepMarker(ui::UEPCanvas* icon) {
+    // The marker is kept across rebuilds, so its pulse runs on from the
+    // page's opening instead of starting again whenever a list arrives.
+    if (sg2d::SGNode* kept = icon->getChildByTag(kMarkerTag)) {
+        kept->setVisible(false);
+    } else if (ui::SimpleAnimat* marker = ui::SimpleAnimat::createFromFile(kMarkerEffect, kMarkerSprite)) {
+        marker->setAnimation(0);
+        marker->setLoopForever(true);
+        marker->play(true);
+        marker->setVisible(false);
+        marker->setPosition(sg2d::SGPoint(icon->getWidth() * 4.0f / 5.0f, icon->getHeight() / 6.0f));
+        icon->addChild(marker, 9999, kMarkerTag);
     }
 }
 
@@ -263,20 +239,12 @@ void SkillMenu::drawSkill(const Skill& skill, size_t index, uint16_t points) {
     const bool canRaise = skill.carried8 != 0;
     const bool coloured = levelled || level != 0 || canRaise;
     const std::string path = iconPath(coloured ? "skillicon" : "skillicongray", skill.carried5);
-    if (ui::ImageButton* picture = ui::ImageButton::createWithImage(path.c_str())) {
-        picture->setAction(static_cast<int>(skill.skillId), this, kSelected);
-        picture->setSize(sg2d::SGSize(static_cast<float>(icon->getWidth()), static_cast<float>(icon->getHeight())));
-        icon->addChild(picture, 0, kPictureTag);
-    } else {
-        sg2d::SGLogWarning("SkillMenu: no icon %s", path.c_str());
-    }
+    skilltree::addIconButton(icon, path, skill.skillId, this, kSelected, "SkillMenu");
     if (!levelled) {
         return;
     }
     if (levelLabel != nullptr) {
-        char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "%d/%d", level, maxLevel);
-        levelLabel->setText(buffer);
+        levelLabel->setText(skilltree::levelText(level, maxLevel));
     }
     sg2d::SGNode* marker = icon->getChildByTag(kMarkerTag);
     if (maxLevel == 0 || level != maxLevel) {

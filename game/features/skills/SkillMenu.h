@@ -76,7 +76,8 @@ public:
 
 private:
     SkillMenu();
-    void resetSlots();
+    // The raise marker of a slot, made once and hidden at each rebuild.
+    static void keepMarker(ui::UEPCanvas* icon);
     void drawSkill(const Skill& skill, size_t index, uint16_t points);
     static void coverRow(ui::UESurfaceNode* surface, const char* panel);
     static void fillNotice(ui::UESurfaceNode* surface, const char* name, uint16_t value);

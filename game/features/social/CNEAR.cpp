@@ -10,6 +10,7 @@
 #include "engine/sprites/SGSprite.h"
 #include "game/core/PublicConst.h"
 #include "game/core/UserData.h"
+#include "game/features/social/PlayerRows.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
@@ -19,7 +20,6 @@
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
-#include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEEditDecode.h"
@@ -114,14 +114,7 @@ void CNEAR::buildRows(int h, qv::UIScrollView* view) {
         view->addContent(row);
         last = row;
     }
-    auto* separator = last != nullptr ? ui::inRow<ui::UEPImageBox>(last, "xian1") : nullptr;
-    if (separator == nullptr) return;
-    // A line closes the list under its last row too.
-    auto* line = new ui::UEPImageBox();
-    line->autorelease();
-    separator->copyPropertiesTo(line);
-    line->setPosition(sg2d::SGPoint(separator->getPositionX(), float(int(last->getContentSize().height))));
-    last->addChild(line);
+    social::closeRows(last);
 }
 
 void CNEAR::fillRow(ui::UEPFileNode* row, const NearbyPlayer& p) {

@@ -1,6 +1,5 @@
 #include "game/features/social/FoeListUI.h"
 
-#include "engine/base/SGArray.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
@@ -19,7 +18,6 @@
 #include "game/ui/Notices.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
-#include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEPScrollPan.h"
@@ -148,13 +146,7 @@ void FoeListUI::onDeleted(NetPackage* packet) {
 }
 
 std::vector<ui::UEPFileNode*> FoeListUI::getRows() const {
-    std::vector<ui::UEPFileNode*> out;
-    qv::UIScrollView* view = listOf(surface);
-    sg2d::SGArray* children = view != nullptr ? view->getContentChildren() : nullptr;
-    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
-        if (auto* r = dynamic_cast<ui::UEPFileNode*>(children->objectAtIndex(i))) out.push_back(r);
-    }
-    return out;
+    return social::listedRows(listOf(surface));
 }
 
 void FoeListUI::rebuildRows() {

@@ -1,6 +1,5 @@
 #include "game/features/social/FriendListUI.h"
 
-#include "engine/base/SGArray.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
@@ -28,7 +27,6 @@
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
-#include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEPScrollPan.h"
@@ -208,12 +206,7 @@ void FriendListUI::onChanged(NetPackage* packet) {
 }
 
 std::vector<ui::UEPFileNode*> FriendListUI::getRows() const {
-    std::vector<ui::UEPFileNode*> out;
-    sg2d::SGArray* children = listView != nullptr ? listView->getContentChildren() : nullptr;
-    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
-        if (auto* r = dynamic_cast<ui::UEPFileNode*>(children->objectAtIndex(i))) out.push_back(r);
-    }
-    return out;
+    return social::listedRows(listView);
 }
 
 void FriendListUI::rebuildRows() {

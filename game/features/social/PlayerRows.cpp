@@ -1,5 +1,6 @@
 #include "game/features/social/PlayerRows.h"
 
+#include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
@@ -29,13 +30,26 @@ void buildPlayerRows(qv::UIScrollView* view, ui::UESurfaceNode* surface, const s
         view->addContent(row);
         last = row;
     }
+    closeRows(last);
+}
+
+void closeRows(ui::UEPFileNode* last) {
     auto* separator = last != nullptr ? inRow<ui::UEPImageBox>(last, "xian1") : nullptr;
     if (separator == nullptr) return;
     auto* line = new ui::UEPImageBox();
     line->autorelease();
     separator->copyPropertiesTo(line);
-    line->setPosition(sg2d::SGPoint(separator->getPositionX(), float(h)));
+    line->setPosition(sg2d::SGPoint(separator->getPositionX(), float(int(last->getContentSize().height))));
     last->addChild(line);
+}
+
+std::vector<ui::UEPFileNode*> listedRows(qv::UIScrollView* view) {
+    std::vector<ui::UEPFileNode*> out;
+    sg2d::SGArray* children = view != nullptr ? view->getContentChildren() : nullptr;
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* r = dynamic_cast<ui::UEPFileNode*>(children->objectAtIndex(i))) out.push_back(r);
+    }
+    return out;
 }
 
 }  // namespace quorvel::social

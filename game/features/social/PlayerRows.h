@@ -1,5 +1,6 @@
-// The social lists' rows of players: the row template of their layouts and
-// the rows made again from it for a new list.
+// The social lists' rows of players: the row template of their layouts,
+// the rows made again from it for a new list, the line that closes a list
+// under its last row, and the rows a list shows.
 #pragma once
 
 #include <functional>
@@ -32,5 +33,12 @@ ui::UEPFileNode* rowTemplate(ui::UESurfaceNode* surface);
 // filled by `fill`; the last row is closed by a copy of its separator line.
 void buildPlayerRows(qv::UIScrollView* view, ui::UESurfaceNode* surface, const std::vector<PlayerEntry>& entries,
                      const std::function<void(ui::UEPFileNode*, const PlayerEntry&)>& fill);
+
+// A copy of the last row's separator line "xian1" under it, so that the
+// list is closed by a line too; nothing without a row or its separator.
+void closeRows(ui::UEPFileNode* last);
+
+// The rows in the list's content, in order.
+std::vector<ui::UEPFileNode*> listedRows(qv::UIScrollView* view);
 
 }  // namespace quorvel::social

@@ -1,12 +1,12 @@
 #include "game/features/social/TeamListUI.h"
 
-#include "engine/base/SGArray.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/PublicConst.h"
 #include "game/core/UserData.h"
 #include "game/features/social/FunctionMenu.h"
+#include "game/features/social/PlayerRows.h"
 #include "game/features/social/TeamMenu.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
@@ -15,7 +15,6 @@
 #include "game/ui/RowParts.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
-#include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEPScrollPan.h"
@@ -116,7 +115,8 @@ void TeamListUI::rebuild() {
             if (auto* select = ui::inRow<qv_uiedit::UEComponent>(row, "xuanzhong")) select->setTag(int(i));
             last = row;
         }
-        closeGroup(last);
+        // A line under the group's last row too.
+        social::closeRows(last);
     }
     if (BotTeam* bots = storedBots()) {
         ui::UEPFileNode* last = nullptr;
@@ -128,19 +128,8 @@ void TeamListUI::rebuild() {
             if (auto* select = ui::inRow<qv_uiedit::UEComponent>(row, "xuanzhong")) select->setTag(kRobotTag);
             last = row;
         }
-        closeGroup(last);
+        social::closeRows(last);
     }
-}
-
-void TeamListUI::closeGroup(ui::UEPFileNode* last) {
-    auto* separator = last != nullptr ? ui::inRow<ui::UEPImageBox>(last, "xian1") : nullptr;
-    if (separator == nullptr) return;
-    // A line under the group's last row too.
-    auto* line = new ui::UEPImageBox();
-    line->autorelease();
-    separator->copyPropertiesTo(line);
-    line->setPosition(sg2d::SGPoint(separator->getPositionX(), float(int(last->getContentSize().height))));
-    last->addChild(line);
 }
 
 void TeamListUI::fillMate(ui::UEPFileNode* row, const TeamMate& m) {
@@ -156,12 +145,7 @@ void TeamListUI::fillBot(ui::UEPFileNode* row, const BotTeamMate& b) {
 }
 
 std::vector<ui::UEPFileNode*> TeamListUI::getRows() const {
-    std::vector<ui::UEPFileNode*> out;
-    sg2d::SGArray* children = listView != nullptr ? listView->getContentChildren() : nullptr;
-    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
-        if (auto* r = dynamic_cast<ui::UEPFileNode*>(children->objectAtIndex(i))) out.push_back(r);
-    }
-    return out;
+    return social::listedRows(listView);
 }
 
 void TeamListUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {

@@ -64,7 +64,6 @@ private:
     ui::UEPFileNode* addRow(int tag, float y);
     void fillMate(ui::UEPFileNode* row, const TeamMate& m);
     void fillBot(ui::UEPFileNode* row, const BotTeamMate& b);
-    static void closeGroup(ui::UEPFileNode* last);
     void openMateMenu(const TeamMate& m, const sg2d::SGPoint& at);
     // The record at the selected position of the team in the store, or null.
     const TeamMate* selectedMate() const;

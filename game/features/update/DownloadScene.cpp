@@ -181,22 +181,10 @@ void DownloadScene::startDownload() {
         pictures[i]->setScaleY(-1);
     }
     playIntro();
-    makeNetworkText(networkKind);
+    UpdateScreens::showNetworkLine(this, networkText, networkKind);
     showProgress(0);
     sg2d::SGLogDebug("----------------------------------------------------------------------00000>");
     scheduleUpdate();
-}
-
-void DownloadScene::makeNetworkText(int kind) {
-    const std::string line = UpdateScreens::networkLine(kind);
-    if (networkText == nullptr) {
-        const sg2d::SGSize size = getContentSize();
-        networkText = TextShow::create(static_cast<int>(size.width / 2), 0, kBlack);
-        if (networkText == nullptr) return;
-        networkText->setPosition(sg2d::SGPoint(size.width / 2 - 320, size.height - 65));
-        addChild(networkText);
-    }
-    fill(networkText, line);
 }
 
 void DownloadScene::showProgress(float fraction) {
@@ -204,20 +192,8 @@ void DownloadScene::showProgress(float fraction) {
     const uint64_t done = updater != nullptr ? updater->getDownloadedBytes() : 0;
     if (sizeLabel != nullptr) sizeLabel->setString(UpdateScreens::sizeText(done, total).c_str());
     if (timeText != nullptr && updater != nullptr) fill(timeText, UpdateScreens::timeLeftMarkup(updater->getRemainingSeconds(), currentSpeed()));
-    const int kind = UpdateScreens::networkType();
     if (speedText != nullptr) fill(speedText, UpdateScreens::speedLine(currentSpeed()));
-    if (mobileWarning != nullptr) {
-        if (kind == PlatformHelper::kNetworkMobile) {
-            mobileWarning->setVisible(true);
-            mobileWarning->setString(text(15, 28).c_str());
-        } else {
-            mobileWarning->setVisible(false);
-        }
-    }
-    if (kind != networkKind) {
-        makeNetworkText(kind);
-        networkKind = kind;
-    }
+    UpdateScreens::followNetwork(this, networkText, mobileWarning, networkKind);
     if (percentageLabel == nullptr) {
         buildProgressElements();
         return;
@@ -238,24 +214,11 @@ void DownloadScene::buildProgressElements() {
     background->setPosition(sg2d::SGPoint(w / 2, h - 25));
     addChild(background, kZOver);
     background->setScaleY(-1);
-    progressBar = sg2d::SGProgressTimer::create(sprite("res://fonts/21.png"));
-    if (progressBar != nullptr) {
-        progressBar->setType(sg2d::kSGProgressTimerTypeBarFromLeft);
-        progressBar->setMidpoint(sg2d::SGPoint(0, 1));
-        progressBar->setBarChangeRate(sg2d::SGPoint(1, 0));
-        progressBar->setPercentage(0);
-        background->addChild(progressBar);
-        barWidth = progressBar->getContentSize().width;
-    }
+    progressBar = UpdateScreens::addProgressBar(background, "DownloadScene");
+    if (progressBar != nullptr) barWidth = progressBar->getContentSize().width;
     starStartX = w / 2 - barWidth / 2;
     starY = h - 20;
-    progressStar = ui::SimpleAnimat::createFromFile("res://load/jinduxingxing/output/effect.xml", "star");
-    if (progressStar != nullptr) {
-        progressStar->setLoopForever(true);
-        progressStar->play(false);
-        progressStar->setPosition(sg2d::SGPoint(starStartX, starY));
-        addChild(progressStar, kZOver);
-    }
+    progressStar = UpdateScreens::addProgressStar(this, starStartX, starY, kZOver);
     if (progressBar != nullptr) {
         progressBar->setAnchorPoint(sg2d::SGPoint(0, 0));
         progressBar->setPosition(sg2d::SGPoint(0, 0));

@@ -93,7 +93,6 @@ public:
 private:
     // The end of the intro when there is no loading animation to wait for.
     void onIntroPaused();
-    void makeNetworkText(int kind);
     void buildProgressElements();
     void showWaitingOverlay();
     void setProgressShown(bool shown);

@@ -131,25 +131,14 @@ bool SlicedDownloadScene::init() {
     addChild(background, kZOver);
     background->setScaleY(-1);
     const sg2d::SGSize back = background->getContentSize();
-    progressBar = sg2d::SGProgressTimer::create(sprite("res://fonts/21.png"));
+    progressBar = UpdateScreens::addProgressBar(background, "SlicedDownloadScene");
     if (progressBar != nullptr) {
-        progressBar->setType(sg2d::kSGProgressTimerTypeBarFromLeft);
-        progressBar->setMidpoint(sg2d::SGPoint(0, 1));
-        progressBar->setBarChangeRate(sg2d::SGPoint(1, 0));
-        progressBar->setPercentage(0);
-        background->addChild(progressBar);
         progressBar->setPosition(sg2d::SGPoint(back.width / 2, back.height / 2));
         barWidth = progressBar->getContentSize().width;
     }
     starStartX = w / 2 - barWidth / 2;
     starY = h - 20;
-    progressStar = ui::SimpleAnimat::createFromFile("res://load/jinduxingxing/output/effect.xml", "star");
-    if (progressStar != nullptr) {
-        progressStar->setLoopForever(true);
-        progressStar->play(false);
-        progressStar->setPosition(sg2d::SGPoint(starStartX, starY));
-        addChild(progressStar, kZOver);
-    }
+    progressStar = UpdateScreens::addProgressStar(this, starStartX, starY, kZOver);
     sg2d::SGSprite* foreground = sprite("res://fonts/22.png");
     foreground->setPosition(sg2d::SGPoint(back.width / 2, back.height / 2));
     background->addChild(foreground);
@@ -169,7 +158,7 @@ bool SlicedDownloadScene::init() {
         addChild(timeText);
     }
     networkKind = UpdateScreens::networkType();
-    makeNetworkText(networkKind);
+    UpdateScreens::showNetworkLine(this, networkText, networkKind);
     speedText = TextShow::create(static_cast<int>(w / 2), 0, kBlack);
     if (speedText != nullptr) {
         speedText->setPosition(sg2d::SGPoint(w / 2 - 80, h - 65));
@@ -186,18 +175,6 @@ bool SlicedDownloadScene::init() {
     playIntro();
     scheduleUpdate();
     return true;
-}
-
-void SlicedDownloadScene::makeNetworkText(int kind) {
-    const std::string line = UpdateScreens::networkLine(kind);
-    if (networkText == nullptr) {
-        const sg2d::SGSize size = getContentSize();
-        networkText = TextShow::create(static_cast<int>(size.width / 2), 0, kBlack);
-        if (networkText == nullptr) return;
-        networkText->setPosition(sg2d::SGPoint(size.width / 2 - 320, size.height - 65));
-        addChild(networkText);
-    }
-    fill(networkText, line);
 }
 
 void SlicedDownloadScene::update(float dt) {
@@ -242,19 +219,7 @@ void SlicedDownloadScene::showDownloading(float dt) {
     }
     fill(timeText, UpdateScreens::timeLeftMarkup(downloader->getRemainingSeconds(), currentSpeed()));
     fill(speedText, UpdateScreens::speedLine(currentSpeed()));
-    const int kind = UpdateScreens::networkType();
-    if (mobileWarning != nullptr) {
-        if (kind == PlatformHelper::kNetworkMobile) {
-            mobileWarning->setVisible(true);
-            mobileWarning->setString(text(15, 28).c_str());
-        } else {
-            mobileWarning->setVisible(false);
-        }
-    }
-    if (kind != networkKind) {
-        makeNetworkText(kind);
-        networkKind = kind;
-    }
+    UpdateScreens::followNetwork(this, networkText, mobileWarning, networkKind);
 }
 
 void SlicedDownloadScene::setProgressShown(bool shown) {

@@ -83,7 +83,6 @@ private:
     // The end of the intro when there is no loading animation to wait for.
     void onIntroPaused();
     void makeDownloader();
-    void makeNetworkText(int kind);
     void setProgressShown(bool shown);
 
     ui::SimpleAnimat* progressStar = nullptr;

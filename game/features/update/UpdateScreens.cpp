@@ -5,6 +5,8 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
+#include "engine/labels/SGLabelTTF.h"
+#include "engine/misc_nodes/SGProgressTimer.h"
 #include "engine/nodes/SGNode.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/net/NHttpClient.h"
@@ -13,6 +15,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/MainController.h"
+#include "game/ui/SimpleAnimat.h"
 #include "game/ui/SimpleMessageBox.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UIResourcesManage.h"
@@ -132,6 +135,55 @@ std::string UpdateScreens::speedLine(double bytesPerSecond) {
 std::string UpdateScreens::networkLine(int kind) {
     if (kind == PlatformHelper::kNetworkMobile) return colouredLine(text(15, 21), kRed, text(15, 27));
     return colouredLine(text(15, 21), kGreen, text(15, 26));
+}
+
+sg2d::SGProgressTimer* UpdateScreens::addProgressBar(sg2d::SGSprite* background, const char* scene) {
+    sg2d::SGProgressTimer* bar = sg2d::SGProgressTimer::create(sprite(scene, "res://fonts/21.png"));
+    if (bar == nullptr) return nullptr;
+    bar->setType(sg2d::kSGProgressTimerTypeBarFromLeft);
+    bar->setMidpoint(sg2d::SGPoint(0, 1));
+    bar->setBarChangeRate(sg2d::SGPoint(1, 0));
+    bar->setPercentage(0);
+    background->addChild(bar);
+    return bar;
+}
+
+ui::SimpleAnimat* UpdateScreens::addProgressStar(sg2d::SGNode* scene, float x, float y, int z) {
+    ui::SimpleAnimat* star = ui::SimpleAnimat::createFromFile("res://load/jinduxingxing/output/effect.xml", "star");
+    if (star == nullptr) return nullptr;
+    star->setLoopForever(true);
+    star->play(false);
+    star->setPosition(sg2d::SGPoint(x, y));
+    scene->addChild(star, z);
+    return star;
+}
+
+void UpdateScreens::showNetworkLine(sg2d::SGNode* scene, TextShow*& line, int kind) {
+    static const float kBlack[4] = {0, 0, 0, 1};
+    if (line == nullptr) {
+        const sg2d::SGSize size = scene->getContentSize();
+        line = TextShow::create(static_cast<int>(size.width / 2), 0, kBlack);
+        if (line == nullptr) return;
+        line->setPosition(sg2d::SGPoint(size.width / 2 - 320, size.height - 65));
+        scene->addChild(line);
+    }
+    fill(line, networkLine(kind));
+}
+
+void UpdateScreens::followNetwork(sg2d::SGNode* scene, TextShow*& line, sg2d::SGLabelTTF* warning, int& shownKind) {
+    const int kind = networkType();
+    if (warning != nullptr) {
+        if (kind == PlatformHelper::kNetworkMobile) {
+            warning->setVisible(true);
+            warning->setString(text(15, 28).c_str());
+        } else {
+            warning->setVisible(false);
+        }
+    }
+    if (kind != shownKind) {
+        showNetworkLine(scene, line, kind);
+        shownKind = kind;
+    }
 }
 
 std::string UpdateScreens::sizeText(uint64_t downloaded, uint64_t total) {

@@ -14,13 +14,16 @@
 #include <string>
 
 namespace sg2d {
+class SGLabelTTF;
 class SGNode;
+class SGProgressTimer;
 class SGSprite;
 }
 namespace qv_uiedit {
 class UEComponent;
 }
 namespace ui {
+class SimpleAnimat;
 class UECompTouchListener;
 class UESurfaceNode;
 }  // namespace ui
@@ -72,6 +75,19 @@ public:
     static std::string speedLine(double bytesPerSecond);
     // Mobile network (2): text 15/27 in red; any other kind 15/26 in green.
     static std::string networkLine(int kind);
+    // The download scenes' progress bar in its background picture, empty: it
+    // fills from the left. A missing picture is logged under `scene`.
+    static sg2d::SGProgressTimer* addProgressBar(sg2d::SGSprite* background, const char* scene);
+    // The star that runs along the bar, at `at` in `scene` (at z); null
+    // without its effect.
+    static ui::SimpleAnimat* addProgressStar(sg2d::SGNode* scene, float x, float y, int z);
+    // The download scenes' network line, made in `scene` the first time (half
+    // the scene wide, at its top): networkLine(kind).
+    static void showNetworkLine(sg2d::SGNode* scene, TextShow*& line, int kind);
+    // Both kept to the network now: the warning (text 15/28) shown on a
+    // mobile network, hidden on any other; the line written again when the
+    // kind has changed from `shownKind`, which follows it.
+    static void followNetwork(sg2d::SGNode* scene, TextShow*& line, sg2d::SGLabelTTF* warning, int& shownKind);
     // "3M/10M" of the byte counts; kilobytes, rounded up ("293K/293K"),
     // while the total is below one megabyte.
     static std::string sizeText(uint64_t downloaded, uint64_t total);

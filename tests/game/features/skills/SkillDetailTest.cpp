@@ -316,35 +316,15 @@ TEST_F(SkillDetailTest, TheShortcutButtonOpensTheSlotWindowOverTheDetail) {
 }
 
 TEST_F(SkillDetailTest, TheInformationLabels) {
-    struct Case {
-        const char* what;
-        bool active;
-        uint16_t primaryTime, secondaryTime;
-        uint8_t a, b, c;
-        std::string tx2, tx4, tx5;
-    };
-    const Case cases[] = {
+    const skillstest::LabelCase cases[] = {
         {"passive", false, 15, 15, 3, 9, 5, "t1/104", "(none)", "(none)"},
         {"instant", true, 0, 0, 0, 0, 0, "Cast t1/256", "(none)", "(none)"},
         {"timed", true, 15, 25, 3, 9, 5, "Cast 1.5t1/63", "Again 2.5t1/63", "Power 9"},
         {"only A", true, 15, 0, 4, 0, 0, "Cast 1.5t1/63", "(none)", "Power 4"},
     };
-    for (const Case& c : cases) {
-        DetailFields f;
-        f.active = c.active;
-        f.primaryTime = c.primaryTime;
-        f.secondaryTime = c.secondaryTime;
-        f.values[0] = c.a;
-        f.values[2] = c.b;
-        f.values[3] = c.c;
-        f.level = 2;
-        f.lines2 = {"Range 5"};
-        shown(f);
-        EXPECT_EQ(label("tx1"), "Fire 2/5") << c.what;
-        EXPECT_EQ(label("tx2"), c.tx2) << c.what;
-        EXPECT_EQ(label("tx3"), c.active ? "Range 5" : "(none)") << c.what;
-        EXPECT_EQ(label("tx4"), c.tx4) << c.what;
-        EXPECT_EQ(label("tx5"), c.tx5) << c.what;
+    for (const skillstest::LabelCase& c : cases) {
+        shown(skillstest::labelFields(c, 2, 5, "Range 5"));
+        skillstest::expectLabels(c, "Fire 2/5", "Range 5", [this](const char* name) { return label(name); });
         window->close();
         frames(1);
     }

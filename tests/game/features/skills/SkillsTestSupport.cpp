@@ -77,6 +77,29 @@ void SkillsTest::TearDown() {
     worldtest::WorldSceneTest::TearDown();
 }
 
+DetailFields labelFields(const LabelCase& c, uint8_t level, uint8_t maxLevel, const std::string& range) {
+    DetailFields f;
+    f.active = c.active;
+    f.primaryTime = c.primaryTime;
+    f.secondaryTime = c.secondaryTime;
+    f.values[0] = c.a;
+    f.values[2] = c.b;
+    f.values[3] = c.c;
+    f.level = level;
+    f.maxLevel = maxLevel;
+    f.lines2 = {range};
+    return f;
+}
+
+void expectLabels(const LabelCase& c, const std::string& tx1, const std::string& range,
+                  const std::function<std::string(const char*)>& label) {
+    EXPECT_EQ(label("tx1"), tx1) << c.what;
+    EXPECT_EQ(label("tx2"), c.tx2) << c.what;
+    EXPECT_EQ(label("tx3"), c.active ? range : "(none)") << c.what;
+    EXPECT_EQ(label("tx4"), c.tx4) << c.what;
+    EXPECT_EQ(label("tx5"), c.tx5) << c.what;
+}
+
 std::vector<ui::UIComponent*> treeLines(ui::UESurfaceNode* surface) {
     std::vector<ui::UIComponent*> out;
     ui::UEPCanvas* background = surface != nullptr ? surface->findCanvas("background") : nullptr;

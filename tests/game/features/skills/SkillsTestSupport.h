@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,22 @@ struct DetailFields {
     std::string emblemText = "Hot";
     uint8_t emblemValue = 0;
 };
+
+// A case of the detail windows' information labels: the record's times
+// and values A, B and C, and what "tx2", "tx4" and "tx5" then show.
+struct LabelCase {
+    const char* what;
+    bool active;
+    uint16_t primaryTime, secondaryTime;
+    uint8_t a, b, c;
+    std::string tx2, tx4, tx5;
+};
+// The record of a label case at `level` of `maxLevel`, with one range line.
+DetailFields labelFields(const LabelCase& c, uint8_t level, uint8_t maxLevel, const std::string& range);
+// The shown labels against the case, "tx1" against `tx1` and "tx3" against
+// the range line (active skills only); `label` reads a label's text.
+void expectLabels(const LabelCase& c, const std::string& tx1, const std::string& range,
+                  const std::function<std::string(const char*)>& label);
 
 inline nettest::Body detailBody(const DetailFields& f) {
     nettest::Body b;

@@ -114,36 +114,16 @@ TEST_F(AvatarSkillDetailTest, TheButtonsByTheirTable) {
 }
 
 TEST_F(AvatarSkillDetailTest, TheLabelsOfPassiveAndActiveSkills) {
-    struct Case {
-        const char* what;
-        bool active;
-        uint16_t cooldown, cast;
-        uint8_t a, b, c;
-        std::string tx2, tx4, tx5;
-    };
-    const Case cases[] = {
+    // Times: the cooldown, then the cast.
+    const skillstest::LabelCase cases[] = {
         {"passive", false, 25, 15, 3, 9, 5, "t1/104", "(none)", "(none)"},
         {"cooldown 0", true, 0, 0, 0, 0, 0, "Cast instant", "(none)", "(none)"},
         {"cooldown 25", true, 25, 15, 3, 9, 5, "Cast 2.5s", "Power 9", "Again 1.5s"},
         {"only value 1", true, 10, 0, 4, 0, 0, "Cast 1.0s", "Power 4", "(none)"},
     };
-    for (const Case& c : cases) {
-        DetailFields f;
-        f.active = c.active;
-        f.primaryTime = c.cooldown;
-        f.secondaryTime = c.cast;
-        f.values[0] = c.a;
-        f.values[2] = c.b;
-        f.values[3] = c.c;
-        f.lines2 = {"Hits one"};
-        f.level = 1;
-        f.maxLevel = 3;
-        shown(f);
-        EXPECT_EQ(label("tx1"), "Fire 1/3") << c.what;
-        EXPECT_EQ(label("tx2"), c.tx2) << c.what;
-        EXPECT_EQ(label("tx3"), c.active ? "Hits one" : "(none)") << c.what;
-        EXPECT_EQ(label("tx4"), c.tx4) << c.what;
-        EXPECT_EQ(label("tx5"), c.tx5) << c.what;
+    for (const skillstest::LabelCase& c : cases) {
+        shown(skillstest::labelFields(c, 1, 3, "Hits one"));
+        skillstest::expectLabels(c, "Fire 1/3", "Hits one", [this](const char* name) { return label(name); });
         closeWindow();
     }
 }

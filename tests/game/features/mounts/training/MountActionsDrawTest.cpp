@@ -6,13 +6,11 @@
 // MOUNTS_SHOT=<folder> writes the screens.
 #include "tests/game/features/mounts/training/MountActionsTestSupport.h"
 
-#include <algorithm>
-
 #include "game/features/mounts/CMountsEvolveUI.h"
 #include "game/features/mounts/CMountsMore.h"
 #include "game/features/mounts/MountsInherit.h"
+#include "tests/game/features/items/ItemsPixels.h"
 #include "tests/support/base/TestFiles.h"
-#include "tests/support/sg2d/SGReadBack.h"
 
 namespace {
 
@@ -39,16 +37,10 @@ protected:
     int targetHeight() const override { return 480; }
     void settle(const char* name) {
         for (int i = 0; i < 5; ++i) frame();
-        EXPECT_TRUE(sg2dtest::writeScreenIfAsked("MOUNTS_SHOT", name, targetWidth(), targetHeight()));
-        px = itemstest::framePixels(800, 480, "MOUNT_ACTIONS_PNG");
+        px = itemstest::shotPixels("MOUNTS_SHOT", name, "MOUNT_ACTIONS_PNG", targetWidth(), targetHeight());
     }
     int count(sg2d::SGNode* node, uint32_t rgb, int tolerance = 24) {
-        if (node == nullptr) return -1;
-        const sg2d::SGPoint a = node->convertToWorldSpace(sg2d::SGPoint(0, 0));
-        const sg2d::SGPoint b =
-            node->convertToWorldSpace(sg2d::SGPoint(node->getContentSize().width, node->getContentSize().height));
-        return itemstest::countColour(px, 800, rgb, tolerance, int(std::min(a.x, b.x)), int(std::min(a.y, b.y)),
-                                      int(std::max(a.x, b.x)), int(std::max(a.y, b.y)));
+        return itemstest::countColourIn(px, targetWidth(), node, rgb, tolerance);
     }
     CMountsUI* stable = nullptr;
     std::vector<sg2dtest::RGBA> px;

@@ -4,12 +4,10 @@
 // profession pictures. HEROES_SHOT=<folder> writes the screens.
 #include "tests/game/features/pvp/heroes/HeroesTestSupport.h"
 
-#include <algorithm>
-
 #include "engine/base/SGArray.h"
+#include "tests/game/features/items/ItemsPixels.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/ui/UEPScrollPan.h"
-#include "tests/support/sg2d/SGReadBack.h"
 
 namespace {
 
@@ -23,16 +21,10 @@ protected:
     int targetHeight() const override { return 480; }
     void settle(const char* name) {
         for (int i = 0; i < 5; ++i) frame();
-        EXPECT_TRUE(sg2dtest::writeScreenIfAsked("HEROES_SHOT", name, targetWidth(), targetHeight()));
-        px = itemstest::framePixels(800, 480, "HEROES_PNG");
+        px = itemstest::shotPixels("HEROES_SHOT", name, "HEROES_PNG", targetWidth(), targetHeight());
     }
     int count(sg2d::SGNode* node, uint32_t rgb, int tolerance = 24) {
-        if (node == nullptr) return -1;
-        const sg2d::SGPoint a = node->convertToWorldSpace(sg2d::SGPoint(0, 0));
-        const sg2d::SGPoint b =
-            node->convertToWorldSpace(sg2d::SGPoint(node->getContentSize().width, node->getContentSize().height));
-        return itemstest::countColour(px, 800, rgb, tolerance, int(std::min(a.x, b.x)), int(std::min(a.y, b.y)),
-                                      int(std::max(a.x, b.x)), int(std::max(a.y, b.y)));
+        return itemstest::countColourIn(px, targetWidth(), node, rgb, tolerance);
     }
     ui::UEPFileNode* row(ui::UESurfaceNode* s, int tag) {
         sg2d::SGArray* kids = s->findScrollPan("nrk")->getScrollView()->getContentChildren();
