@@ -47,18 +47,18 @@ TEST_F(PlayThroughRunTest, TheActivitiesTheQuizAndTheHomeland) {
     // Shot a fixed time after the list came: the rows' countdowns and the
     // badge's effect start with it, and a late answer would leave them
     // younger (a second on the countdown, a frame of the effect).
-    ASSERT_TRUE(play->runUntil([] { return rowsShown(4); }, 240)) << "the four available activities";
+    ASSERT_TRUE(play->runUntil([] { return rowsShown(6); }, 240)) << "the six available activities";
     still(30);
     shot("activities-available");
 
     ASSERT_TRUE(play->tap("quanbu", CHuoDong::getCurrent()));
-    ASSERT_TRUE(answered([] { return rowsShown(6); }, 120)) << "all six activities";
+    ASSERT_TRUE(answered([] { return rowsShown(8); }, 120)) << "all eight activities";
     still(30);
     shot("activities-all");
 
     // Back in the available view, the boss hunt is refused.
     ASSERT_TRUE(play->tap("keyong", CHuoDong::getCurrent()));
-    ASSERT_TRUE(answered([] { return rowsShown(4); }, 120));
+    ASSERT_TRUE(answered([] { return rowsShown(6); }, 120));
     auto selectRow = [this](int index) {
         CHuoDong* w = CHuoDong::getCurrent();
         play->tapAt(PlaySession::viewPointOf(w->getEntryList()->getRow(size_t(index)), 0.3f, 0.3f));
