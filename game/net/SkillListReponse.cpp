@@ -5,6 +5,17 @@
 
 namespace quorvel {
 
+const SkillListReponse::Skill* SkillListReponse::findSkill(uint32_t skillId) const {
+    for (const Group& g : groups) {
+        for (const Skill& s : g.skills) {
+            if (s.skillId == skillId) {
+                return &s;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void SkillListReponse::read(NetPackage* packet) {
     groups.clear();
     headerNumber = packet->readShort();

@@ -51,6 +51,9 @@ public:
 
     void read(NetPackage* packet) override;
 
+    // The first skill with that id, groups in order; null when none.
+    const Skill* findSkill(uint32_t skillId) const;
+
     uint16_t headerNumber = 0;
     std::vector<Group> groups;
     uint16_t closingFirst = 0;

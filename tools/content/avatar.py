@@ -43,12 +43,15 @@ SYNC_COLOURS = [(170, 70, 60), (60, 120, 170), (90, 150, 70), (170, 140, 60)]
 
 
 def frame_layout(mc):
-    tabs = [mc.toggle("num%d" % (i + 1), 20 + 130 * i, 40, 120, 30, word)
+    # The skill page is the skill window's own layout (380 high from y 64):
+    # it moves down below the tabs, and the frame reaches far enough down
+    # to hold it.
+    tabs = [mc.toggle("num%d" % (i + 1), 20 + 130 * i, 30, 120, 30, word)
             for i, word in enumerate(("ATTRIBUTES", "SKILLS", "SYNC", "PROFESSION"))]
-    k = [mc.label("title", 20, 8, 300, 24, "AVATAR", textFontSize=18, focus=False)] + tabs + [
-        mc.button("close", 700, 6, 30, 26, "X", mc.BUTTON_ALT)]
+    k = [mc.label("title", 20, 4, 300, 24, "AVATAR", textFontSize=18, focus=False)] + tabs + [
+        mc.button("close", 700, 4, 30, 26, "X", mc.BUTTON_ALT)]
     return mc.hud_root("ui_hs_kuang", childs=[mc.canvas("totalcontainers", 0, 0, W, H, "c0000000", [
-        mc.canvas("kuang", 30, 20, 740, 440, mc.PANEL, k)])])
+        mc.canvas("kuang", 30, 10, 740, 460, mc.PANEL, k)])])
 
 
 def page_root(mc, name, childs):

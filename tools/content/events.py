@@ -226,7 +226,8 @@ def pictures(mc, pack_source):
     mc.write(os.path.join(big, "xyc2.png"), bar_png(mc, BAR_W, BAR_H))
     mc.write(os.path.join(big, "xycl.png"), thick_frame(mc, 72, 92, (120, 150, 190, 255)))
     mc.write(os.path.join(big, "xycj.png"), thick_frame(mc, 72, 92, (240, 200, 80, 255)))
-    mc.write(os.path.join(big, "fb1.png"), mc.text_png(120, 160, "", (60, 70, 110)))
+    # The well's card back is the tower reward cards' own face
+    # (big_picture/fb1.png, tools/content/dungeon_results.py): one picture.
     mc.write(os.path.join(big, "xyc_bt.png"), mc.text_png(300, 36, "WELL", (60, 70, 110)))
     mc.write(os.path.join(big, "xyc_btxy.png"), mc.text_png(300, 36, "WISHING WELL", (50, 90, 140)))
     mc.write(os.path.join(big, "dati_win.png"), mc.text_png(180, 44, "YOU WON", (60, 150, 80)))

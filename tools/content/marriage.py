@@ -113,7 +113,8 @@ def pet_row(mc):
             mc.label("tx2", 280, 8, 80, 20, "", textFontSize=13, focus=False),
             mc.label("tx3", 72, 38, 100, 20, "", textFontSize=13, focus=False),
             mc.label("tx4", 180, 38, 260, 20, "", textFontSize=13, focus=False),
-            mc.toggle("an", 470, 18, 40, 32, "", "ff3a4658"),
+            # Takes no touches: a tap on it reaches the row, which opens the card.
+            mc.toggle("an", 452, 18, 60, 32, "VIEW", mc.BUTTON),
             mc.image("dqzh", 520, 8, 60, 24, "ff3cb45a", focus=False, visible=False, childs=[
                 mc.label("dqzh_t", 4, 3, 52, 18, "OUT", textFontSize=12, focus=False)]),
             mc.image("bkzh", 520, 38, 60, 24, "ff6a2e2e", focus=False, visible=False, childs=[

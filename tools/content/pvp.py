@@ -52,7 +52,11 @@ def pictures(mc):
 
 
 def heads(mc, y):
-    return [caption(mc, "h%d_%d" % (y, i), 88 + 84 * i, y, 80, text) for i, text in enumerate(HEADS)]
+    # A label's text is centred on half its width: "NAME" is an odd number
+    # of pixels wide, so in an even width it would start between two
+    # pixels and lose the first stem of its N.
+    return [caption(mc, "h%d_%d" % (y, i), 88 + 84 * i, y, 81 if text == "NAME" else 80, text)
+            for i, text in enumerate(HEADS)]
 
 
 def fighter_row(mc):

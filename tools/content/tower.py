@@ -33,7 +33,7 @@ STARS_A_SIGN = 6
 STAR_PLACES = [(40, 60), (120, 30), (200, 80), (150, 160), (250, 190), (60, 200)]
 NODE = 56
 # Text table 1 entry 123, the empty description's stand-in, is the pack's
-# own already.
+# own already ("None", which the item kind lines read for part 0 too).
 # Fonts the tip's face is copied from: the first installed one.
 FONT_SOURCES = ["/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                 "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"]

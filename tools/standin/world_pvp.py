@@ -62,12 +62,12 @@ FIGURES = (2, 0, 1500)
 BF_HELP = "Two sides fight for the valley. The first to the target score wins."
 WAIT = 45
 READY = "The Valley of Ash is ready. Enter the battlefield?"
-READY_SECONDS = 20
-READY_PAUSE_MS = 1500
+READY_SECONDS = 60
+READY_PAUSE_MS = 4000
 TARGET = 500
 SCORES = ((1, 120), (2, 95))
 TIME_LEFT = 300
-RESULT_PAUSE_MS = 6000
+RESULT_PAUSE_MS = 15000
 # name, profession, five counters, change
 FIGHTERS = ([("Wren", 1, (12, 3, 2, 900, 40), 25), ("Borin", 2, (9, 5, 1, 700, 30), 10),
              ("Ysolde", 3, (4, 7, 0, 300, 10), 5)],
@@ -165,7 +165,7 @@ def replies():
         "0x5c19": [world.success("0x5c20", [_s(QUEUE_REFUSED)], 1, on_first=True),
                    world.success("0x5c20", [{"u32": ARENA_WAIT}], after_first=True),
                    dict(sleep(READY_PAUSE_MS), after_first=True),
-                   world.success("0x5c23", [_s(ENTRY), {"u32": 15}, {"u8": 1}], after_first=True)],
+                   world.success("0x5c23", [_s(ENTRY), {"u32": 60}, {"u8": 1}], after_first=True)],
         "0x5c21": [world.success("0x5c22", [_s(NOT_QUEUED)], 1)],
         "0x5c24": [dict(a, if_body="01") for a in arena_countdown() + [sleep(COUNTDOWN * 1000)] + arena_fight()
                    + [sleep(FIGHT_PAUSE_MS), arena_result()]],

@@ -33,7 +33,6 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/hud/BackLog.h"
-#include "game/ui/hud/MailRepair.h"
 #include "game/world/GameScene.h"
 
 namespace quorvel {
@@ -65,7 +64,7 @@ std::pair<float, float> worldSpan(sg2d::SGNode* node) {
     return {std::min(a, b), std::max(a, b)};
 }
 
-std::string slotName(const char* stem, int n) { return stem + std::to_string(n); }
+using skilltree::slotName;
 
 }  // namespace
 
@@ -76,16 +75,11 @@ AvatarSkill* AvatarSkill::create() {
 }
 
 AvatarSkill::AvatarSkill() {
-    if (g_userData != nullptr) {
-        g_userData->skillArrowVisible = 0;
-    }
+    skilltree::clearSkillArrow();
     for (uint16_t type : kListened) {
         SendHandler::addListener(type, this);
     }
     SendHandler::sendAvatarSkill7400();
-    if (MailRepair* strip = MailRepair::getInstance()) {
-        strip->setSkillArrowVisible(false);
-    }
 }
 
 AvatarSkill::~AvatarSkill() {
@@ -99,25 +93,8 @@ AvatarSkill::~AvatarSkill() {
     }
 }
 
-int AvatarSkill::slotNumber(int row, int column) {
-    if (row < 0 || row >= kRows || column < 0 || column >= kColumns) {
-        return 0;
-    }
-    return row * 10 + column + 11;
-}
-
 const AvatarSkill::Skill* AvatarSkill::findSkill(uint32_t skillId) const {
-    if (list == nullptr) {
-        return nullptr;
-    }
-    for (const SkillListReponse::Group& g : list->groups) {
-        for (const Skill& s : g.skills) {
-            if (s.skillId == skillId) {
-                return &s;
-            }
-        }
-    }
-    return nullptr;
+    return list != nullptr ? list->findSkill(skillId) : nullptr;
 }
 
 void AvatarSkill::onReceived(NetPackage* packet) {
@@ -248,11 +225,7 @@ void AvatarSkill::refreshSkillTree() {
 void AvatarSkill::hideSlots() {
     // A rebuild starts from an empty tree: the last build's lines and icon
     // buttons go, so they do not pile up.
-    if (ui::UEPCanvas* background = surface->findCanvas("background")) {
-        while (background->getChildByTag(skillwindows::kTreeLineTag) != nullptr) {
-            background->removeChildByTag(skillwindows::kTreeLineTag, true);
-        }
-    }
+    skilltree::clearLines(surface);
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const int n = slotNumber(row, column);

@@ -19,6 +19,7 @@
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/SkillTreeSlots.h"
 #include "game/ui/UECompTouchListener.h"
 
 namespace ui {
@@ -33,9 +34,9 @@ class AvatarSkill : public MenuController,
                     public ui::UECompTouchListener {
 public:
     static constexpr const char* kLayout = "jineng/ui_jineng.gui.xml";
-    static constexpr int kRows = 3;
-    static constexpr int kColumns = 6;
-    static constexpr int kPictureTag = 10001;  // the icon button in its canvas
+    static constexpr int kRows = skilltree::kRows;
+    static constexpr int kColumns = skilltree::kColumns;
+    static constexpr int kPictureTag = skilltree::kPictureTag;  // the icon button in its canvas
     static constexpr int kScenePlayOnly = 16;
     using Skill = SkillListReponse::Skill;
 
@@ -51,7 +52,7 @@ public:
     const Skill* findSkill(uint32_t skillId) const;
     void refreshSkillTree();
     // Slot number of a grid place (row·10 + column + 11); 0 outside it.
-    static int slotNumber(int row, int column);
+    static int slotNumber(int row, int column) { return skilltree::slotNumber(row, column); }
 
     ui::UESurfaceNode* getSurface() const { return surface; }
     const AvatarSkillListReponse* getList() const { return list; }

@@ -106,17 +106,7 @@ void PKRobotChallenge::onReceived(NetPackage* packet) {
 }
 
 void PKRobotChallenge::onList(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<PKRobotChallengeResponse> list =
-        decodeReply<PKRobotChallengeResponse>(packet, PKRobotChallengeResponse::kTypeField, &message);
-    if (!list) {
-        // The list on screen stays.
-        notice::redServer(message);
-    } else {
-        response = std::move(list);
-        refreshView();
-    }
-    notice::stopWaiting();
+    heroes::takeList(packet, response, [this] { refreshView(); });
 }
 
 void PKRobotChallenge::onRefreshQuestion(NetPackage* packet) {

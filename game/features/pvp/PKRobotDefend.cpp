@@ -4,7 +4,6 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/GameUtils.h"
-#include "game/core/PublicConst.h"
 #include "game/features/pvp/PKRobotManage.h"
 #include "game/features/pvp/PKRobotRows.h"
 #include "game/net/NetPackage.h"
@@ -20,11 +19,6 @@ namespace {
 
 constexpr uint8_t kMinutes = 1;
 constexpr int kCentred = 1;
-
-std::string professionName(uint8_t code) {
-    PublicConst* consts = PublicConst::getInstance();
-    return consts != nullptr ? consts->getProfessionName(code) : std::string();
-}
 
 }  // namespace
 
@@ -49,17 +43,7 @@ void PKRobotDefend::sendQuery() {
 
 void PKRobotDefend::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != msg::heroes::kDefendListReply) return;
-    std::string message;
-    ReplyHolder<PKRobotDefendResponse> list =
-        decodeReply<PKRobotDefendResponse>(packet, PKRobotDefendResponse::kTypeField, &message);
-    if (!list) {
-        // A refusal or a damaged list: what is on screen stays.
-        notice::redServer(message);
-    } else {
-        response = std::move(list);
-        refreshView();
-    }
-    notice::stopWaiting();
+    heroes::takeList(packet, response, [this] { refreshView(); });
 }
 
 void PKRobotDefend::refreshView() {
@@ -80,7 +64,7 @@ std::string PKRobotDefend::verdictMarkup(int8_t pointsChange) {
 void PKRobotDefend::drawRow(const PKRbotData* record, ui::UEPFileNode* row) {
     if (record == nullptr || row == nullptr) return;
     ui::UESurfaceNode::setLabelText(row, "2", record->name);
-    ui::UESurfaceNode::setLabelText(row, "3", professionName(record->profession));
+    ui::UESurfaceNode::setLabelText(row, "3", heroes::professionName(record->profession));
     ui::UESurfaceNode::setLabelText(row, "4", record->title);
     ui::UESurfaceNode::setLabelText(
         row, "5", formatDuration(record->secondsAgo, kMinutes) + heroes::text(heroes::kUtilText, kAgoText));
@@ -99,11 +83,10 @@ void PKRobotDefend::drawRow(const PKRbotData* record, ui::UEPFileNode* row) {
 }
 
 void PKRobotDefend::onComponentClicked(const std::string&, qv_uiedit::UEComponent* component) {
-    ui::UEPFileNode* row = heroes::rowOf(component);
-    if (row == nullptr || !response || row->getTag() < 0) return;
-    const size_t index = size_t(row->getTag());
+    if (!response) return;
+    const long index = heroes::rowIndexOf(component, response->records.size());
     PKRobotManage* frame = heroes::frameOf(this);
-    if (index >= response->records.size() || frame == nullptr) return;
+    if (index < 0 || frame == nullptr) return;
     frame->openRobotInfo(PKRobotManage::kDefendList, uint32_t(index), response->selfInfo, response->records[index]);
 }
 

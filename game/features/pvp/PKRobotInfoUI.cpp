@@ -3,7 +3,6 @@
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-#include "game/core/PublicConst.h"
 #include "game/features/pvp/PKRobotRows.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PKRobotMessages.h"
@@ -25,11 +24,6 @@ namespace h = msg::heroes;
 constexpr uint16_t kListened[] = {h::kChallengeRefused, h::kChallengeFee};
 constexpr int kCentred = 1;
 constexpr const char* kPortrait = "ui_edit/res/big_picture/bui/pro/{0%d}.png";
-
-std::string professionName(uint8_t code) {
-    PublicConst* consts = PublicConst::getInstance();
-    return consts != nullptr ? consts->getProfessionName(code) : std::string();
-}
 
 void addLevelLine(ui::UESurfaceNode* surface, const char* host, int level, uint8_t profession) {
     qv_uiedit::UEComponent* box = surface->findComponent(host);
@@ -68,7 +62,7 @@ std::string PKRobotInfoUI::levelMarkup(int level, uint8_t profession) {
     // The profession's name is our own table's text; escaped all the same,
     // as the template is markup.
     return qv::formatPlaceholders("<f><a color=\"ffffff00\">LV.{0%d}</a><p/><a>{1%s}</a></f>", int64_t(level),
-                                  qv::escapeMarkup(professionName(profession)));
+                                  qv::escapeMarkup(heroes::professionName(profession)));
 }
 
 bool PKRobotInfoUI::fillInfo(const PKRobotSelfInfo& self, const PKRbotData& robot) {

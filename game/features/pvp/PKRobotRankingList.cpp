@@ -2,7 +2,6 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/ui/UILayerRect.h"
-#include "game/core/PublicConst.h"
 #include "game/features/pvp/PKRobotManage.h"
 #include "game/features/pvp/PKRobotRows.h"
 #include "game/net/NetPackage.h"
@@ -20,11 +19,6 @@ namespace {
 constexpr int kMedalStyle = 10;  // the frame drawn once, centred
 constexpr int kMedalCorner = 8;
 constexpr const char* kRowLabels[] = {"1", "2", "3", "4", "5"};
-
-std::string professionName(uint8_t code) {
-    PublicConst* consts = PublicConst::getInstance();
-    return consts != nullptr ? consts->getProfessionName(code) : std::string();
-}
 
 // The medal of a place as a plain component its picture's size, or null.
 ui::UIComponent* medal(int image) {
@@ -67,17 +61,7 @@ void PKRobotRankingList::sendQuery() {
 
 void PKRobotRankingList::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != msg::heroes::kRankingListReply) return;
-    std::string message;
-    ReplyHolder<PKRobotRankingListResponse> list =
-        decodeReply<PKRobotRankingListResponse>(packet, PKRobotRankingListResponse::kTypeField, &message);
-    if (!list) {
-        // A refusal or a damaged list: what is on screen stays.
-        notice::redServer(message);
-    } else {
-        response = std::move(list);
-        refreshView();
-    }
-    notice::stopWaiting();
+    heroes::takeList(packet, response, [this] { refreshView(); });
 }
 
 void PKRobotRankingList::refreshView() {
@@ -104,7 +88,7 @@ void PKRobotRankingList::drawRow(const PKRbotData* entry, ui::UEPFileNode* row) 
         ui::UESurfaceNode::setLabelText(row, "1", heroes::placeText(entry->rank));
     }
     ui::UESurfaceNode::setLabelText(row, "2", entry->name);
-    ui::UESurfaceNode::setLabelText(row, "3", professionName(entry->profession));
+    ui::UESurfaceNode::setLabelText(row, "3", heroes::professionName(entry->profession));
     ui::UESurfaceNode::setLabelText(row, "4", entry->title);
     ui::UESurfaceNode::setLabelText(row, "5", std::to_string(entry->points));
     // An unranked player has no row of his own.
@@ -116,11 +100,10 @@ void PKRobotRankingList::drawRow(const PKRbotData* entry, ui::UEPFileNode* row) 
 
 void PKRobotRankingList::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
     if (name != "qd") return;
-    ui::UEPFileNode* row = heroes::rowOf(component);
-    if (row == nullptr || !response || row->getTag() < 0) return;
-    const size_t index = size_t(row->getTag());
+    if (!response) return;
+    const long index = heroes::rowIndexOf(component, response->entries.size());
     PKRobotManage* frame = heroes::frameOf(this);
-    if (index >= response->entries.size() || frame == nullptr) return;
+    if (index < 0 || frame == nullptr) return;
     frame->openRobotInfo(PKRobotManage::kRankingList, uint32_t(index), response->selfInfo, response->entries[index]);
 }
 

@@ -6,9 +6,11 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UELabel.h"
 #include "engine/sprites/SGSprite.h"
+#include "game/core/PublicConst.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/pvp/PKRobotManage.h"
 #include "game/net/PKRobotMessages.h"
+#include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
@@ -41,6 +43,21 @@ ui::UESurfaceNode* loadPage(sg2d::SGNode* owner, ui::UECompTouchListener* listen
     ui::UESurfaceNode* surface = ui::UEEditDecode::loadBoundSurface(owner, listener, layout, who);
     if (surface != nullptr) ui::passTouchesThrough(surface);
     return surface;
+}
+
+void listRefused(const std::string& serverText) { notice::redServer(serverText); }
+
+void listTaken() { notice::stopWaiting(); }
+
+long rowIndexOf(sg2d::SGNode* control, size_t count) {
+    ui::UEPFileNode* row = rowOf(control);
+    if (row == nullptr || row->getTag() < 0 || size_t(row->getTag()) >= count) return -1;
+    return long(row->getTag());
+}
+
+std::string professionName(uint8_t code) {
+    PublicConst* consts = PublicConst::getInstance();
+    return consts != nullptr ? consts->getProfessionName(code) : std::string();
 }
 
 std::string placeText(int32_t rank) { return rank < 0 ? std::string() : std::to_string(int64_t(rank) + 1); }

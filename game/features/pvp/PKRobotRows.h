@@ -15,6 +15,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+
+#include "game/net/ResponseDecoding.h"
 
 namespace sg2d {
 class SGNode;
@@ -48,6 +51,31 @@ inline constexpr int kOrange = 0xF09600;
 // touches its controls take. Null (logged under who) without the layout.
 ui::UESurfaceNode* loadPage(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const char* layout,
                             const char* who);
+
+// A list reply taken whole: a refusal or a damaged list shows the server's
+// text and leaves what is on screen; a good one replaces held and is drawn.
+// The wait for the reply ends either way.
+void listRefused(const std::string& serverText);
+void listTaken();
+template <class Response, class Refresh>
+void takeList(NetPackage* packet, ReplyHolder<Response>& held, Refresh&& refresh) {
+    std::string message;
+    ReplyHolder<Response> list = decodeReply<Response>(packet, Response::kTypeField, &message);
+    if (!list) {
+        listRefused(message);
+    } else {
+        held = std::move(list);
+        refresh();
+    }
+    listTaken();
+}
+
+// The index of the row (tagged by buildRows) a tapped control lies in, when
+// it is one of count rows; else -1.
+long rowIndexOf(sg2d::SGNode* control, size_t count);
+
+// A profession's name, empty without the constants.
+std::string professionName(uint8_t code);
 
 // The ranking place as the pages show it: rank + 1, empty when not ranked.
 std::string placeText(int32_t rank);

@@ -5,7 +5,6 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/graphics/GraphicsDefs.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
-#include "game/core/UserData.h"
 #include "game/features/skills/SkillDetail.h"
 #include "game/features/skills/SkillsSupport.h"
 #include "game/net/HeraldryData.h"
@@ -30,7 +29,6 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIComponent.h"
 #include "game/ui/UIContainer.h"
-#include "game/ui/hud/MailRepair.h"
 
 namespace quorvel {
 
@@ -72,7 +70,7 @@ constexpr size_t kTwoRowsOpen = 10;
 
 const float kBlack[4] = {0, 0, 0, 1};
 
-std::string slotName(const char* stem, int n) { return stem + std::to_string(n); }
+using skilltree::slotName;
 
 std::string iconPath(const char* folder, uint16_t iconId) {
     return std::string(folder) + "/" + std::to_string(iconId) + ".png";
@@ -87,15 +85,10 @@ SkillMenu* SkillMenu::create() {
 }
 
 SkillMenu::SkillMenu() {
-    if (g_userData != nullptr) {
-        g_userData->skillArrowVisible = 0;
-    }
+    skilltree::clearSkillArrow();
     SendHandler::sendSkill3300();
     for (uint16_t type : kListenedTypes) {
         SendHandler::addListener(type, this);
-    }
-    if (MailRepair* strip = MailRepair::getInstance()) {
-        strip->setSkillArrowVisible(false);
     }
 }
 
@@ -110,25 +103,8 @@ SkillMenu::~SkillMenu() {
     }
 }
 
-int SkillMenu::slotNumber(int row, int column) {
-    if (row < 0 || row >= kRows || column < 0 || column >= kColumns) {
-        return 0;
-    }
-    return column + 10 * row + 11;
-}
-
 const SkillMenu::Skill* SkillMenu::findSkill(uint32_t skillId) const {
-    if (skillList == nullptr) {
-        return nullptr;
-    }
-    for (const SkillListReponse::Group& g : skillList->groups) {
-        for (const Skill& s : g.skills) {
-            if (s.skillId == skillId) {
-                return &s;
-            }
-        }
-    }
-    return nullptr;
+    return skillList != nullptr ? skillList->findSkill(skillId) : nullptr;
 }
 
 void SkillMenu::openSkillDetail(uint32_t skillId) {
@@ -224,11 +200,7 @@ void SkillMenu::refresh() {
 }
 
 void SkillMenu::resetSlots() {
-    if (ui::UEPCanvas* background = surface->findCanvas("background")) {
-        while (background->getChildByTag(kLineTag) != nullptr) {
-            background->removeChildByTag(kLineTag, true);
-        }
-    }
+    skilltree::clearLines(surface);
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const int n = slotNumber(row, column);

@@ -19,6 +19,7 @@
 #include "game/net/SkillListReponse.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/SkillTreeSlots.h"
 #include "game/ui/SkillWindowHooks.h"
 #include "game/ui/UECompTouchListener.h"
 
@@ -38,11 +39,11 @@ public:
     static constexpr uint16_t kListReply = SkillListReponse::kTypeField;
     static constexpr uint16_t kResetReply = msg::skills::kResetReply;
     static constexpr uint16_t kEmblemReply = msg::skills::kEmblemReply;
-    static constexpr int kRows = 3;
-    static constexpr int kColumns = 6;
+    static constexpr int kRows = skilltree::kRows;
+    static constexpr int kColumns = skilltree::kColumns;
     // Children of an icon canvas.
     static constexpr int kMarkerTag = 10000;
-    static constexpr int kPictureTag = 10001;
+    static constexpr int kPictureTag = skilltree::kPictureTag;
     // Children of "background" and of the covered rows.
     static constexpr int kLineTag = skillwindows::kTreeLineTag;
     static constexpr int kCoverTag = 100;
@@ -65,7 +66,7 @@ public:
     void refresh();
 
     // Slot number of a grid place; 0 outside the grid.
-    static int slotNumber(int row, int column);
+    static int slotNumber(int row, int column) { return skilltree::slotNumber(row, column); }
     // The tree's rules, shared with the avatar skill tree (SkillTreeHooks).
     static void drawPrerequisiteLine(ui::UESurfaceNode* surface, const Skill& skill, const Skill& before);
     static void drawCovers(ui::UESurfaceNode* surface, size_t lastGroupSize, uint16_t secondRowValue,

@@ -21,6 +21,7 @@
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPTextInput.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
 
@@ -58,6 +59,7 @@ std::string IntimacyToolsUsed::gainText(int64_t gain) {
 bool IntimacyToolsUsed::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "IntimacyToolsUsed");
     if (surface == nullptr) return false;
+    ui::hideWorldBehind(surface);
     if (qv_uiedit::UEComponent* icon = surface->findComponent("d1")) {
         icon->removeAllChildrenWithCleanup(true);
         const sg2d::SGSize size = icon->getContentSize();

@@ -18,6 +18,7 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WholeScreenWindow.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 
 namespace quorvel {
@@ -124,6 +125,7 @@ void MarryAppUI::buildScreen() {
             close();
             return;
         }
+        ui::hideWorldBehind(surface);
     }
     show(surface, "13", true);
     if (ui::UEPButton* title = surface->findButton("titleshow")) title->setTag(kListClosed);

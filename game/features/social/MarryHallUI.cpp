@@ -12,6 +12,7 @@
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WholeScreenWindow.h"
 #include "game/world/UnitId.h"
 
 namespace quorvel {
@@ -84,6 +85,7 @@ void MarryHallUI::onHalls(NetPackage* packet) {
             close();
             return;
         }
+        ui::hideWorldBehind(surface);
     }
     const size_t from = halls.size();
     for (WeddingHallsResponse::Hall& h : list->halls) halls.push_back(std::move(h));

@@ -82,6 +82,24 @@ TEST(AvatarSkillListReponse, SharesTheLayoutUnderItsOwnType) {
     EXPECT_EQ(r->closingSecond, 3);
 }
 
+TEST(SkillListReponse, FindSkillTakesTheFirstWithTheIdAcrossTheGroups) {
+    SkillListReponse list;
+    list.groups.resize(2);
+    list.groups[0].skills.resize(1);
+    list.groups[0].skills[0].skillId = 7;
+    list.groups[1].skills.resize(2);
+    list.groups[1].skills[0].skillId = 9;
+    list.groups[1].skills[0].carried5 = 1;
+    list.groups[1].skills[1].skillId = 9;
+    list.groups[1].skills[1].carried5 = 2;
+    ASSERT_NE(list.findSkill(7), nullptr);
+    EXPECT_EQ(list.findSkill(7), &list.groups[0].skills[0]);
+    ASSERT_NE(list.findSkill(9), nullptr);
+    EXPECT_EQ(list.findSkill(9)->carried5, 1) << "the first of two with one id";
+    EXPECT_EQ(list.findSkill(8), nullptr);
+    EXPECT_EQ(SkillListReponse().findSkill(7), nullptr) << "no groups";
+}
+
 // The full form up to and including the hasNextLevel byte.
 Body fullHead(uint32_t firstTexts, uint8_t hasNext) {
     Body b;

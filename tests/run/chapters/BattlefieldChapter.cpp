@@ -117,13 +117,17 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     play->tapAt(PlaySession::viewPointOf(rowButton(list->getSurface(), 0)));
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr && npcStackTop() == nullptr; })) << "the wait";
     ASSERT_NO_FATAL_FAILURE(confirm("the wait"));
-    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 240)) << "the ready prompt";
+    // The stand-in pushes the questions and the result after pauses of real
+    // time: the waits leave frames enough for a sanitized client on a busy
+    // machine, which draws fewer of them in a pause (a wait runs all its
+    // frames, so the world's clock stands where it did on every machine).
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 1200)) << "the ready prompt";
     ASSERT_NO_FATAL_FAILURE(confirm("the ready prompt"));
     ASSERT_TRUE(answered([] {
         BattlefieldInfoUI* panel = BattlefieldInfoUI::getInstance();
         return panel != nullptr && panel->getParent() != nullptr && panel->getPhase() == 2 &&
                panel->getOwnLabel() != nullptr && panel->getOwnLabel()->getText().find("120") != std::string::npos;
-    }, 240)) << "the battlefield's panel";
+    }, 600)) << "the battlefield's panel";
     still(30);
     shot("battlefield-fight");
 
@@ -132,7 +136,7 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     ASSERT_TRUE(answered([] {
         BattlefieldResult* r = BattlefieldResult::getInstance();
         return r != nullptr && r->getSurface()->isVisible();
-    }, 600)) << "the result";
+    }, 2400)) << "the result";
     // The MVP mark loops from the result's arrival, which real time sets:
     // started again here, it shows the same frame in every run.
     for (qv::UIScrollView* list : {BattlefieldResult::getInstance()->getFirstList(),
@@ -175,7 +179,7 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     play->tapAt(PlaySession::viewPointOf(rowButton(menu->getSurface(), 0)));
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr && npcStackTop() == nullptr; })) << "the wait";
     ASSERT_NO_FATAL_FAILURE(confirm("the wait"));
-    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 240)) << "the entry question";
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 1200)) << "the entry question";
     ASSERT_NO_FATAL_FAILURE(confirm("the entry question"));
 
     stepName("arena-countdown");
@@ -197,7 +201,7 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     ASSERT_TRUE(play->tap("b1", PvpArenaStateFollow::getInstance()->getBoard()));
     ASSERT_TRUE(answered([] { return PvpArenaStateFollow::getInstance() == nullptr; }, 240)) << "out of the arena";
     // Rowan's sparring question comes on the way home; declined.
-    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 240)) << "the sparring question";
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 600)) << "the sparring question";
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getCancelButton()));
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 60));
     ASSERT_NO_FATAL_FAILURE(settleHome());

@@ -108,7 +108,8 @@ TEST_F(PlayThroughRunTest, TheDungeonStarsSacrificeQuizEndlessTrialOfferAndWorld
     })) << "the star board and its two stars";
     still(30);
     shot("dungeon-stars");
-    ASSERT_TRUE(play->runForSeconds([] { return top<quorvel::UnderCityStarUI>() == nullptr; }, 6)) << "closed";
+    // It closes on the frame clock: waited for in frames (ten seconds' worth).
+    ASSERT_TRUE(play->runUntil([] { return top<quorvel::UnderCityStarUI>() == nullptr; }, 600)) << "closed";
 
     // The sacrifice: its offer taken, the first question.
     ASSERT_TRUE(push(*play, "world_dungeons.py", "offer"));

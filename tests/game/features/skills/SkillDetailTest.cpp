@@ -66,21 +66,11 @@ protected:
         qv_uiedit::UEComponent* b = window->getSurface()->findComponent("but2");
         return b != nullptr && b->isVisible();
     }
-    static std::string textIn(sg2d::SGNode* n) {
-        sg2d::SGArray* kids = n != nullptr ? n->getChildren() : nullptr;
-        for (uint32_t i = 0; kids != nullptr && i < kids->count(); ++i) {
-            if (auto* t = dynamic_cast<quorvel::TextShow*>(kids->objectAtIndex(i))) return t->getPlainText();
-        }
-        return "(none)";
-    }
-    std::string label(const char* name) { return textIn(window->getSurface()->findComponent(name)); }
+    std::string label(const char* name) { return skillstest::shownText(window->getSurface()->findComponent(name)); }
     qv::UIScrollView* description() { return window->getSurface()->findScrollPan("nk1")->getScrollView(); }
     std::vector<std::string> descriptionLines() {
         std::vector<std::string> out;
-        sg2d::SGArray* kids = description()->getContentChildren();
-        for (uint32_t i = 0; kids != nullptr && i < kids->count(); ++i) {
-            if (auto* t = dynamic_cast<quorvel::TextShow*>(kids->objectAtIndex(i))) out.push_back(t->getPlainText());
-        }
+        for (quorvel::TextShow* t : skillstest::shownLines(description())) out.push_back(t->getPlainText());
         return out;
     }
 

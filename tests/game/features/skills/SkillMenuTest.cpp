@@ -22,6 +22,8 @@ namespace {
 
 using quorvel::SkillMenu;
 using skillstest::TreeSkill;
+using skillstest::countNodes;
+using skillstest::lineFrame;
 
 class SkillMenuTest : public skillstest::SkillsTest {
 protected:
@@ -40,28 +42,8 @@ protected:
     ui::UEPLabel* levelLabel(int n) { return page->getSurface()->findLabel("skilllevel" + std::to_string(n)); }
     sg2d::SGNode* marker(int n) { return icon(n)->getChildByTag(SkillMenu::kMarkerTag); }
     bool drawn(int n) { return icon(n)->isVisible() && icon(n)->getChildByTag(SkillMenu::kPictureTag) != nullptr; }
-    std::vector<ui::UIComponent*> lines() {
-        std::vector<ui::UIComponent*> out;
-        sg2d::SGArray* all = page->getSurface()->findCanvas("background")->getChildren();
-        for (uint32_t k = 0; all != nullptr && k < all->count(); ++k) {
-            auto* c = dynamic_cast<ui::UIComponent*>(all->objectAtIndex(k));
-            if (c != nullptr && c->getTag() == SkillMenu::kLineTag) out.push_back(c);
-        }
-        return out;
-    }
-    static std::string frameOf(ui::UIComponent* line) {
-        const std::string path = line->getBackground() != nullptr ? line->getBackground()->getPath() : "";
-        return path.substr(path.rfind('|') + 1);
-    }
+    std::vector<ui::UIComponent*> lines() { return skillstest::treeLines(page->getSurface()); }
     std::string labelText(const char* name) { return page->getSurface()->findLabel(name)->getText(); }
-    static int countNodes(sg2d::SGNode* n) {
-        int count = 1;
-        sg2d::SGArray* kids = n->getChildren();
-        for (uint32_t k = 0; kids != nullptr && k < kids->count(); ++k) {
-            count += countNodes(static_cast<sg2d::SGNode*>(kids->objectAtIndex(k)));
-        }
-        return count;
-    }
     std::string noticeLine(const char* canvas, int k) {
         sg2d::SGArray* kids = page->getSurface()->findComponent(canvas)->getChildren();
         auto* t = kids != nullptr && uint32_t(k) < kids->count()
@@ -148,11 +130,11 @@ TEST_F(SkillMenuTest, PrerequisiteLinesByPlaceAndLearning) {
     std::vector<ui::UIComponent*> drawnLines = lines();
     ASSERT_EQ(drawnLines.size(), 3u);
     EXPECT_EQ(drawnLines[0]->getContentSize().width, 48);
-    EXPECT_EQ(frameOf(drawnLines[0]), "19");
+    EXPECT_EQ(lineFrame(drawnLines[0]), "19");
     EXPECT_EQ(drawnLines[1]->getContentSize().width, 48);
-    EXPECT_EQ(frameOf(drawnLines[1]), "23");
+    EXPECT_EQ(lineFrame(drawnLines[1]), "23");
     EXPECT_EQ(drawnLines[2]->getContentSize().width, 44) << "34 per row and 10";
-    EXPECT_EQ(frameOf(drawnLines[2]), "17");
+    EXPECT_EQ(lineFrame(drawnLines[2]), "17");
     for (ui::UIComponent* l : drawnLines) EXPECT_EQ(l->getUserFlag(), 1);
     EXPECT_TRUE(icon(36)->isVisible());
     EXPECT_EQ(icon(36)->getChildByTag(SkillMenu::kPictureTag), nullptr);

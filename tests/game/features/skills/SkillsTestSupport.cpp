@@ -1,5 +1,12 @@
 #include "tests/game/features/skills/SkillsTestSupport.h"
 
+#include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/ui/UILayerRect.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/ui/SkillWindowHooks.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UIComponent.h"
 #include "tests/game/ui/hud/HudTestSupport.h"
 #include "tests/support/qv/TestPackWriter.h"
 
@@ -68,6 +75,48 @@ void SkillsTest::SetUp() {
 
 void SkillsTest::TearDown() {
     worldtest::WorldSceneTest::TearDown();
+}
+
+std::vector<ui::UIComponent*> treeLines(ui::UESurfaceNode* surface) {
+    std::vector<ui::UIComponent*> out;
+    ui::UEPCanvas* background = surface != nullptr ? surface->findCanvas("background") : nullptr;
+    sg2d::SGArray* all = background != nullptr ? background->getChildren() : nullptr;
+    for (uint32_t k = 0; all != nullptr && k < all->count(); ++k) {
+        auto* c = dynamic_cast<ui::UIComponent*>(all->objectAtIndex(k));
+        if (c != nullptr && c->getTag() == quorvel::skillwindows::kTreeLineTag) out.push_back(c);
+    }
+    return out;
+}
+
+std::string lineFrame(ui::UIComponent* line) {
+    const std::string path = line->getBackground() != nullptr ? line->getBackground()->getPath() : "";
+    return path.substr(path.rfind('|') + 1);
+}
+
+int countNodes(sg2d::SGNode* node) {
+    int count = 1;
+    sg2d::SGArray* kids = node->getChildren();
+    for (uint32_t k = 0; kids != nullptr && k < kids->count(); ++k) {
+        count += countNodes(static_cast<sg2d::SGNode*>(kids->objectAtIndex(k)));
+    }
+    return count;
+}
+
+std::string shownText(sg2d::SGNode* node) {
+    sg2d::SGArray* kids = node != nullptr ? node->getChildren() : nullptr;
+    for (uint32_t i = 0; kids != nullptr && i < kids->count(); ++i) {
+        if (auto* t = dynamic_cast<quorvel::TextShow*>(kids->objectAtIndex(i))) return t->getPlainText();
+    }
+    return "(none)";
+}
+
+std::vector<quorvel::TextShow*> shownLines(qv::UIScrollView* view) {
+    std::vector<quorvel::TextShow*> out;
+    sg2d::SGArray* kids = view->getContentChildren();
+    for (uint32_t i = 0; kids != nullptr && i < kids->count(); ++i) {
+        if (auto* t = dynamic_cast<quorvel::TextShow*>(kids->objectAtIndex(i))) out.push_back(t);
+    }
+    return out;
 }
 
 }  // namespace skillstest

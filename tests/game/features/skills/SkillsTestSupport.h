@@ -24,6 +24,16 @@
 #include "tests/game/world/UnitTestSupport.h"
 #include "tests/game/world/WorldSceneSupport.h"
 
+namespace qv {
+class UIScrollView;
+}
+namespace quorvel {
+class TextShow;
+}
+namespace ui {
+class UIComponent;
+}
+
 namespace skillstest {
 
 using hudtest::el;
@@ -235,6 +245,19 @@ inline std::string cellXml(const std::string& imagesName, const std::vector<std:
 
 // The atlas sheet: frame f at (0, 34 f), 80 x 34.
 std::string atlasPng();
+
+// What the skill windows' tests read back, the same for the skill and the
+// avatar skill windows.
+// A tree's prerequisite lines: the children of "background" tagged as lines.
+std::vector<ui::UIComponent*> treeLines(ui::UESurfaceNode* surface);
+// The atlas frame a line shows (its picture's path after the last '|').
+std::string lineFrame(ui::UIComponent* line);
+// The node with all below it.
+int countNodes(sg2d::SGNode* node);
+// The first TextShow child's plain text; "(none)" without one.
+std::string shownText(sg2d::SGNode* node);
+// The TextShow lines of a scroll view's content, in order.
+std::vector<quorvel::TextShow*> shownLines(qv::UIScrollView* view);
 
 class SkillsTest : public worldtest::WorldSceneTest {
 protected:

@@ -54,23 +54,9 @@ protected:
         ui::UEPCanvas* row = window->getSurface()->findCanvas("wk");
         return dynamic_cast<qv_uiedit::UEComponent*>(row->getChildByTag(AvatarSkillDetail::kButtonTag + k));
     }
-    static std::string textIn(sg2d::SGNode* n) {
-        sg2d::SGArray* kids = n != nullptr ? n->getChildren() : nullptr;
-        for (uint32_t i = 0; kids != nullptr && i < kids->count(); ++i) {
-            if (auto* t = dynamic_cast<quorvel::TextShow*>(kids->objectAtIndex(i))) return t->getPlainText();
-        }
-        return "(none)";
-    }
-    std::string label(const char* name) { return textIn(window->getSurface()->findComponent(name)); }
+    std::string label(const char* name) { return skillstest::shownText(window->getSurface()->findComponent(name)); }
     qv::UIScrollView* description() { return window->getSurface()->findScrollPan("nk1")->getScrollView(); }
-    std::vector<quorvel::TextShow*> lines() {
-        std::vector<quorvel::TextShow*> out;
-        sg2d::SGArray* kids = description()->getContentChildren();
-        for (uint32_t i = 0; kids != nullptr && i < kids->count(); ++i) {
-            if (auto* t = dynamic_cast<quorvel::TextShow*>(kids->objectAtIndex(i))) out.push_back(t);
-        }
-        return out;
-    }
+    std::vector<quorvel::TextShow*> lines() { return skillstest::shownLines(description()); }
     void TearDown() override {
         quorvel::g_userData->sceneKind = 0;
         avatarskillstest::AvatarSkillsTest::TearDown();

@@ -27,6 +27,8 @@ namespace {
 
 using quorvel::AvatarSkill;
 using skillstest::TreeSkill;
+using skillstest::countNodes;
+using skillstest::lineFrame;
 
 class AvatarSkillTreeTest : public avatarskillstest::AvatarSkillsTest {
 protected:
@@ -51,27 +53,7 @@ protected:
     ui::ImageButton* picture(int n) {
         return dynamic_cast<ui::ImageButton*>(icon(n)->getChildByTag(AvatarSkill::kPictureTag));
     }
-    std::vector<ui::UIComponent*> lines() {
-        std::vector<ui::UIComponent*> out;
-        sg2d::SGArray* all = page->getSurface()->findCanvas("background")->getChildren();
-        for (uint32_t k = 0; all != nullptr && k < all->count(); ++k) {
-            auto* c = dynamic_cast<ui::UIComponent*>(all->objectAtIndex(k));
-            if (c != nullptr && c->getTag() == quorvel::skillwindows::kTreeLineTag) out.push_back(c);
-        }
-        return out;
-    }
-    static std::string frameOf(ui::UIComponent* line) {
-        const std::string path = line->getBackground() != nullptr ? line->getBackground()->getPath() : "";
-        return path.substr(path.rfind('|') + 1);
-    }
-    static int countNodes(sg2d::SGNode* n) {
-        int count = 1;
-        sg2d::SGArray* kids = n->getChildren();
-        for (uint32_t k = 0; kids != nullptr && k < kids->count(); ++k) {
-            count += countNodes(static_cast<sg2d::SGNode*>(kids->objectAtIndex(k)));
-        }
-        return count;
-    }
+    std::vector<ui::UIComponent*> lines() { return skillstest::treeLines(page->getSurface()); }
     void act(const std::string& command, int value = 0) {
         ui::Action action(command);
         action.setValue(value);
@@ -157,10 +139,10 @@ TEST_F(AvatarSkillTreeTest, LinesFollowThePrerequisitesLevelAndSkipStartersAndUn
     list({{a, b, c, d, e, f, g, h}});
     std::vector<ui::UIComponent*> drawn = lines();
     ASSERT_EQ(drawn.size(), 3u);
-    EXPECT_EQ(frameOf(drawn[0]), "19");
+    EXPECT_EQ(lineFrame(drawn[0]), "19");
     EXPECT_EQ(drawn[0]->getContentSize().width, 48);
-    EXPECT_EQ(frameOf(drawn[1]), "23");
-    EXPECT_EQ(frameOf(drawn[2]), "21");
+    EXPECT_EQ(lineFrame(drawn[1]), "23");
+    EXPECT_EQ(lineFrame(drawn[2]), "21");
     EXPECT_EQ(drawn[2]->getContentSize().width, 44);
     EXPECT_TRUE(icon(36)->isVisible());
     EXPECT_EQ(picture(36), nullptr) << "no icon for an unknown prerequisite";

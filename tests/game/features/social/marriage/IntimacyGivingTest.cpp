@@ -19,6 +19,8 @@
 #include "game/ui/NumInput.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPLabel.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/WholeScreenWindow.h"
 #include "tests/game/features/social/marriage/MarriageTestSupport.h"
 
 namespace {
@@ -123,6 +125,13 @@ TEST_F(IntimacyGivingTest, ASuccessPlaysTheEffectAndClosesEvenWithoutTextARefusa
     settle();
     EXPECT_NE(top(), w);
     EXPECT_EQ(quorvel::FriendNameCallBack::getReceiver(), nullptr);
+}
+
+TEST_F(IntimacyGivingTest, OnTheDesignScreenTheWindowCoversWhatLiesBehind) {
+    ASSERT_TRUE(ui::coversWholeScreen());
+    IntimacyToolsUsed* w = openWith(intimacyItem(5, 5));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->getSurface()->hasModalBackground());
 }
 
 }  // namespace

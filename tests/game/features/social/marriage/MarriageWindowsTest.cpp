@@ -22,6 +22,8 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPFileNode.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/WholeScreenWindow.h"
 #include "tests/game/features/social/marriage/MarriageTestSupport.h"
 
 namespace {
@@ -294,6 +296,28 @@ TEST_F(MarriageTest, TheExplanationsCloseOnlyByTheirCloseButtonOnTheNextUpdate) 
         settle();
         EXPECT_NE(top(), w) << name;
     }
+}
+
+// Their layouts are whole-screen ones: on the design screen they cover what
+// lies behind, as the other whole-screen windows do.
+TEST_F(MarriageTest, TheWholeScreenWindowsCoverWhatLiesBehind) {
+    ASSERT_TRUE(ui::coversWholeScreen()) << "the bed is the design screen";
+    auto* app = dynamic_cast<MarryAppUI*>(open(MarryAppUI::kOpenerName));
+    ASSERT_NE(app, nullptr);
+    deliver(0x7201, sampleOptions());
+    frame();
+    ASSERT_NE(app->getSurface(), nullptr);
+    EXPECT_TRUE(app->getSurface()->hasModalBackground()) << "the application";
+    auto* halls = dynamic_cast<MarryHallUI*>(open(MarryHallUI::kOpenerName));
+    ASSERT_NE(halls, nullptr);
+    deliver(0x7226, marriagetest::halls(threeHalls()));
+    frame();
+    ASSERT_NE(halls->getSurface(), nullptr);
+    EXPECT_TRUE(halls->getSurface()->hasModalBackground()) << "the halls";
+    auto* page = dynamic_cast<quorvel::ExplanationUI*>(open(quorvel::MarryMessageUI::kOpenerName));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->getSurface(), nullptr);
+    EXPECT_TRUE(page->getSurface()->hasModalBackground()) << "the explanation";
 }
 
 }  // namespace
