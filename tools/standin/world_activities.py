@@ -21,18 +21,25 @@ seconds left, u32 threshold.
                             pop-up); the counting one (kind 1) refused: flag
                             1, "The boss has not woken yet."; the wishing
                             well (kind 2) u8 window 14, u8 page 0: the
-                            well opens and asks 0x7801 (answered with
-                            --events); the world boss (kind 8) empty: the
-                            client asks for the boss's map (0x6900,
-                            answered with --dungeons)
+                            well opens and asks 0x7801; the world boss
+                            (kind 8) empty: the client asks for the boss's
+                            map (0x6900)
   0x6200 questions       -> 0x6201: u8 0, u8 0, u8 start at once 0, the
                             confirmation, a second text, u8 countdown 3, u8
                             10 s a question, u32 50, u32 5, u8 3 questions
                             (text, u8 n, n answers: text, u8 mark)
   0x6202 result          -> 0x6203: empty
+
+Where those two joins lead, the well's open and wishes (0x7801, 0x7803:
+world_events.py's answers) and the boss's map (0x6900: world_dungeons.py's)
+are answered by `complete` in a world that has no --events or --dungeons:
+until its open reply the well draws nothing, so a join left unanswered
+there looks like a join the server never answered.
 """
 
 import world
+import world_dungeons
+import world_events
 
 WALK, QUIZ, STABLE, SIGN_IN, TEXT, COUNTING = 101, 102, 103, 104, 105, 106
 WELL, WORLD_BOSS = 107, 108
@@ -135,4 +142,21 @@ def replies():
 def merge(into):
     for request, actions in replies().items():
         into.setdefault(request, []).extend(actions)
+    return into
+
+
+def follow_ups():
+    """The answers of the requests the well's and the world boss's joins
+    lead to, as their own modules give them."""
+    events = world_events.event_replies()
+    return {"0x7801": events["0x7801"], "0x7803": events["0x7803"],
+            "0x6900": world_dungeons.event_replies()["0x6900"]}
+
+
+def complete(into):
+    """Once every module of the world is merged: the follow-ups no module
+    answered, so that each row of the list leads somewhere."""
+    for request, actions in follow_ups().items():
+        if not into.get(request):
+            into[request] = actions
     return into

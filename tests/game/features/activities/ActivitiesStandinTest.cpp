@@ -12,6 +12,8 @@
 #include "game/net/ActivityMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/QuizMessages.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/WishMessages.h"
 #include "tests/game/net/StandinAnswers.h"
 #include "tests/game/net/TestBody.h"
 
@@ -62,8 +64,12 @@ TEST(ActivitiesStandin, EveryAnswerDecodesToItsEnd) {
                 if (join == 7) {
                     EXPECT_TRUE(a.body.empty() && a.flag == 0) << "the world boss";
                 }
-                if (join == 6) EXPECT_FALSE(r.text.empty());
-                if (join == 5) EXPECT_EQ(r.asPopUp, 1u);
+                if (join == 6) {
+                    EXPECT_FALSE(r.text.empty());
+                }
+                if (join == 5) {
+                    EXPECT_EQ(r.asPopUp, 1u);
+                }
                 if (join == 4) {
                     EXPECT_EQ(r.windowCode, 14u) << "the wishing well";
                 }
@@ -83,6 +89,38 @@ TEST(ActivitiesStandin, EveryAnswerDecodesToItsEnd) {
     }
     EXPECT_EQ(join, 8u);
     EXPECT_EQ(seen, (std::set<std::string>{"0x3c05", "0x3c01", "0x3c03", "0x3c07", "0x6201", "0x6203"}));
+}
+
+// Until its open reply the well draws nothing and the boss's join only
+// asks for the map: a world whose list offers them but leaves where they
+// lead unanswered looks as if the joins went unanswered. Whatever modules
+// the world has, each of those requests is answered, and once.
+TEST(ActivitiesStandin, TheWellsAndTheWorldBosssJoinsLeadSomewhereInEveryWorld) {
+    struct Case {
+        const char* flags;
+    } cases[] = {{"activities=True"}, {"activities=True, events=True"}, {"activities=True, dungeons=True"},
+                 {"activities=True, events=True, dungeons=True, mounts=True"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        const std::vector<Answer> all = nettest::standinAnswers(
+            std::string("import world\nfull = world.world_script(1, still=True, ") + c.flags +
+            ")['replies']\ninto = {k: full.get(k, []) for k in ('0x7801', '0x7803', '0x6900')}\n");
+        int opens = 0, wishes = 0, maps = 0;
+        for (const Answer& a : all) {
+            if (a.request == "0x7801" && a.reply == "0x7802") {
+                ++opens;
+                nettest::PacketPtr p = nettest::reply(0x7802, a.body, uint8_t(a.flag));
+                auto open = quorvel::decodeReply<quorvel::WishOpenReply>(p.get(), quorvel::WishOpenReply::kTypeField);
+                ASSERT_TRUE(open);
+                EXPECT_FALSE(open->cards.empty());
+            }
+            wishes += a.request == "0x7803" && a.reply == "0x7804";
+            maps += a.request == "0x6900" && a.reply == "0x9001";
+        }
+        EXPECT_EQ(opens, 1);
+        EXPECT_EQ(wishes, 2) << "one wish and ten";
+        EXPECT_EQ(maps, 1) << "the boss's map";
+    }
 }
 
 TEST(QuizMessages, EdgesOfTheQuizRankingAndIntimacyReaders) {
