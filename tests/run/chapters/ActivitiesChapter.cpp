@@ -38,6 +38,9 @@ constexpr uint16_t kWorldBossMap = 0x6900;
 // tools/standin/world_dungeons.py pushes the boss's later notice 4 s after
 // its first ranking.
 constexpr double kLongestPushPause = 5.0;
+// The summary's frames after the rows are built again: its pop-up has long
+// grown in.
+constexpr int kAfterRebuild = 60;
 
 bool rowsShown(size_t n) {
     CHuoDong* w = CHuoDong::getCurrent();
@@ -82,6 +85,12 @@ void holdUntilSilent(PlaySession& play, double quiet) {
             last = std::chrono::steady_clock::now();
         }
     }
+}
+
+// The clock held until more than `before` bytes came from the stand-ins, at
+// most 20 s: an answer however late, in before the frames run on.
+void heldUntilMoreThan(PlaySession& play, uint32_t before) {
+    play.waitSeconds([before] { return qv::NetWork::getTotalBytesReceived() > before; }, 20.0);
 }
 
 quorvel::PopUpUI* shownPopUp() {
@@ -146,20 +155,32 @@ TEST_F(PlayThroughRunTest, TheActivitiesTheQuizAndTheHomeland) {
     ASSERT_TRUE(play->tap("close", quiz));
     const std::string ok = ui::SimpleMessageBox::shared()->getOkButtonName();
     ASSERT_TRUE(play->runUntil([ok] { return PlaySession::widget(ok) != nullptr; }, 60)) << "the quit question";
-    // The quiz window asks the list again as it goes: the summary is shot a
-    // fixed time after that answer too, or a late one would rebuild the rows
-    // (and start their effects again) while the frames run. The list shown
-    // now is kept alive, so the rebuilt one is another object.
+    // The quiz window asks the list again as it goes, and its answer builds
+    // the rows anew (their effects start again): the summary is shot a fixed
+    // time after that answer. The list shown now is kept alive, so the
+    // rebuilt one is another object.
+    // Both answers are waited for with the clock held, so that nothing on
+    // the world's clock (its figures, the later steps) hangs on them either.
     quorvel::CHuoDongLIST* shownList = CHuoDong::getCurrent()->getEntryList();
+    uint32_t before = qv::NetWork::getTotalBytesReceived();
     ASSERT_TRUE(play->tap(ok));
     shownList->retain();
-    const bool summary = answered([shownList] {
+    heldUntilMoreThan(*play, before);
+    bool quizGone = false;
+    for (int i = 0; i < 600 && !quizGone; ++i) {
+        before = qv::NetWork::getTotalBytesReceived();
+        play->frames(1);
+        quizGone = ActivityAnswer::getInstance(0) == nullptr;
+    }
+    heldUntilMoreThan(*play, before);
+    const bool summary = quizGone && play->runUntil([shownList] {
         CHuoDong* list = CHuoDong::getCurrent();
-        return ActivityAnswer::getInstance(0) == nullptr && shownPopUp() != nullptr && list != nullptr &&
-               list->getEntryList() != shownList && list->getEntryList()->getRowCount() == 6;
-    }, 200);
+        return shownPopUp() != nullptr && list != nullptr && list->getEntryList() != shownList &&
+               list->getEntryList()->getRowCount() == 6;
+    }, 600);
     shownList->release();
     ASSERT_TRUE(summary) << "the summary and the list asked again";
+    play->frames(kAfterRebuild);
     still(30);
     shot("activities-summary");
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
