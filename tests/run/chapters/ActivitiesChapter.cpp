@@ -87,12 +87,6 @@ void holdUntilSilent(PlaySession& play, double quiet) {
     }
 }
 
-// The clock held until more than `before` bytes came from the stand-ins, at
-// most 20 s: an answer however late, in before the frames run on.
-void heldUntilMoreThan(PlaySession& play, uint32_t before) {
-    play.waitSeconds([before] { return qv::NetWork::getTotalBytesReceived() > before; }, 20.0);
-}
-
 quorvel::PopUpUI* shownPopUp() {
     quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
     return node != nullptr ? node->getShownPopUp() : nullptr;
@@ -162,17 +156,17 @@ TEST_F(PlayThroughRunTest, TheActivitiesTheQuizAndTheHomeland) {
     // Both answers are waited for with the clock held, so that nothing on
     // the world's clock (its figures, the later steps) hangs on them either.
     quorvel::CHuoDongLIST* shownList = CHuoDong::getCurrent()->getEntryList();
-    uint32_t before = qv::NetWork::getTotalBytesReceived();
+    uint32_t before = bytesReceived();
     ASSERT_TRUE(play->tap(ok));
     shownList->retain();
-    heldUntilMoreThan(*play, before);
+    holdUntilMoreThan(before);
     bool quizGone = false;
     for (int i = 0; i < 600 && !quizGone; ++i) {
-        before = qv::NetWork::getTotalBytesReceived();
+        before = bytesReceived();
         play->frames(1);
         quizGone = ActivityAnswer::getInstance(0) == nullptr;
     }
-    heldUntilMoreThan(*play, before);
+    holdUntilMoreThan(before);
     const bool summary = quizGone && play->runUntil([shownList] {
         CHuoDong* list = CHuoDong::getCurrent();
         return shownPopUp() != nullptr && list != nullptr && list->getEntryList() != shownList &&

@@ -48,7 +48,6 @@ constexpr uint8_t kQuizKind = 18;
 // The well's cards hop at random (the engine's generator): one seed before
 // it opens, the same hops every run.
 constexpr unsigned kWellSeed = 7;
-constexpr int kNoSettling = 1000;
 
 quorvel::PopUpUI* shownPopUp() {
     quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
@@ -216,14 +215,26 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     play->tapAt(PlaySession::viewPointOf(CHuoDong::getCurrent()->getEntryList()->getRow(size_t(wellRow)), 0.3f, 0.3f));
     ASSERT_TRUE(play->runUntil([wellRow] { return CHuoDong::getCurrent()->getSelectedIndex() == wellRow; }, 60))
         << "the well's row";
-    // The cards hop once a frame, held frames too: from the open on only
-    // frames of the clock run (no settling), so they hop alike every run.
-    std::srand(kWellSeed);
+    // The cards hop once a frame at random, held frames too. The join's and
+    // the well's answers are waited for with the clock held, then the
+    // generator is seeded and from the open on only frames of the clock run
+    // (no settling): the cards hop alike every run.
+    uint32_t before = bytesReceived();
     ASSERT_TRUE(play->tap("but1", CHuoDong::getCurrent()));
-    ASSERT_TRUE(answered([] {
+    holdUntilMoreThan(before);
+    bool asked = false;
+    for (int i = 0; i < 600 && !asked; ++i) {
+        before = bytesReceived();
+        play->frames(1);
+        asked = top<TreviFountain>() != nullptr;
+    }
+    ASSERT_TRUE(asked) << "the well asked to open";
+    holdUntilMoreThan(before);
+    std::srand(kWellSeed);
+    ASSERT_TRUE(play->runUntil([] {
         TreviFountain* w = top<TreviFountain>();
         return w != nullptr && w->getSurface() != nullptr && w->getCards().size() == 6;
-    }, 120, kNoSettling)) << "the well open";
+    }, 600)) << "the well open";
     TreviFountain* well = top<TreviFountain>();
     EXPECT_EQ(well->getMilestones().size(), 4u);
     EXPECT_EQ(well->getCounts().currentCount, 45u);
