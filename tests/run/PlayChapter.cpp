@@ -186,6 +186,14 @@ void PlayThroughRunTest::holdUntilQuiet() {
     }
 }
 
+uint32_t PlayThroughRunTest::bytesReceived() { return qv::NetWork::getTotalBytesReceived(); }
+
+void PlayThroughRunTest::holdUntilMoreThan(uint32_t bytesBefore) {
+    play->waitSeconds([bytesBefore] { return bytesReceived() > bytesBefore; }, 20.0);
+    // What the stand-in sends with it, as one answer of several packets.
+    holdUntilQuiet();
+}
+
 void PlayThroughRunTest::shot(const std::string& step) {
     stepName(step);
     check(step, play->readFrame());

@@ -113,6 +113,13 @@ protected:
     void openMenuEntry(const std::string& entry);
     // Closes the frame over the main menu, then the menu.
     void closeFrameAndMenu(const std::string& frame);
+    // For a step that must not hang on how late an answer comes, even past
+    // answered()'s quiet: the bytes the client has received so far, and the
+    // clock held until more than those came (at most 20 s) and the link has
+    // been quiet a tenth of a second. Take the count before the frame or
+    // tap that sends the request.
+    static uint32_t bytesReceived();
+    void holdUntilMoreThan(uint32_t bytesBefore);
 
     ScreenBook book;
     std::unique_ptr<PlaySession> play;

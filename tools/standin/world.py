@@ -83,7 +83,9 @@
                                     whose icon shows on arrival
                                     (world_payment.py)
   --activities                      the activity list, joining and the quiz
-                                    (world_activities.py)
+                                    (world_activities.py), and where joining
+                                    the wishing well and the world boss
+                                    leads even without --events, --dungeons
   --friends                         the friend, black and foe lists and the
                                     answers of the player action popup
                                     (world_friends.py)
@@ -635,6 +637,9 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_marriage.add_rose(replies)
     if heroes:
         world_heroes.merge(replies)
+    if activities:
+        # Last: the list's joins lead on to answers other modules own.
+        world_activities.complete(replies)
     no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}

@@ -9,28 +9,42 @@ item, u32 icon, u16 count, u8 quality), u8 badge, u8 time mode, u32
 seconds left, u32 threshold.
 
   0x3c04 activity button -> 0x3c05: empty (the list opens)
-  0x3c00 available view  -> 0x3c01: u16 4, the walk, the quiz, the text and
-                            the counting activities
-  0x3c02 all view        -> 0x3c03: u16 6, those and the stable and the
-                            sign-in
+  0x3c00 available view  -> 0x3c01: u16 6, the walk, the quiz, the text,
+                            the counting activities, the wishing well and
+                            the world boss
+  0x3c02 all view        -> 0x3c03: u16 8, the first four, the stable and
+                            the sign-in, then the well and the world boss
   0x3c06 join, u32 id    -> 0x3c07 by the activity's kind: the walk (kind 1)
                             u8 map 1, u16 10, u16 8; the quiz, stable and
                             sign-in (kind 2) u8 window 3, 5 or 12, u8 page 0;
                             the text (kind 3) the elder's word, u8 1 (a
                             pop-up); the counting one (kind 1) refused: flag
-                            1, "The boss has not woken yet."
+                            1, "The boss has not woken yet."; the wishing
+                            well (kind 2) u8 window 14, u8 page 0: the
+                            well opens and asks 0x7801; the world boss
+                            (kind 8) empty: the client asks for the boss's
+                            map (0x6900)
   0x6200 questions       -> 0x6201: u8 0, u8 0, u8 start at once 0, the
                             confirmation, a second text, u8 countdown 3, u8
                             10 s a question, u32 50, u32 5, u8 3 questions
                             (text, u8 n, n answers: text, u8 mark)
   0x6202 result          -> 0x6203: empty
+
+Where those two joins lead, the well's open and wishes (0x7801, 0x7803:
+world_events.py's answers) and the boss's map (0x6900: world_dungeons.py's)
+are answered by `complete` in a world that has no --events or --dungeons:
+until its open reply the well draws nothing, so a join left unanswered
+there looks like a join the server never answered.
 """
 
 import world
+import world_dungeons
+import world_events
 
 WALK, QUIZ, STABLE, SIGN_IN, TEXT, COUNTING = 101, 102, 103, 104, 105, 106
+WELL, WORLD_BOSS = 107, 108
 WALK_TARGET = (1, 10, 8)
-WINDOWS = {QUIZ: 3, STABLE: 5, SIGN_IN: 12}
+WINDOWS = {QUIZ: 3, STABLE: 5, SIGN_IN: 12, WELL: 14}
 ELDER = "The elder says: come back at dusk, the moon festival begins."
 REFUSED = "The boss has not woken yet."
 # id, icon, name, description, extra, level, kind, time, max, done, button,
@@ -49,9 +63,15 @@ ACTIVITIES = {
              1, "Mount food", 0, 0, [(5002, 3, 3, 2)], 0, 3, 86400, 0),
     SIGN_IN: (SIGN_IN, 4, "Daily Sign-in", "Sign in every day for a gift.", "Seven days make a chest.", "Lv 1+",
               2, "All day", 1, 1, 2, "A daily gift", 0, 0, [], 0, 2, 86400, 0),
+    WELL: (WELL, 7, "Wishing Well", "Toss a coin and wish: the cards turn up prizes.",
+           "Every wish fills the milestone bar.", "Lv 1+", 2, "All day", 0, 0, 1, "A prize card a wish", 0, 0,
+           [(5001, 3, 1, 3)], 0, 2, 86400, 0),
+    WORLD_BOSS: (WORLD_BOSS, 8, "World Boss", "The world boss rages: fight it with every hero.",
+                 "The ranking shows who hit hardest.", "Lv 1+", 8, "All day", 1, 0, 2, "Gold by damage", 0, 2000,
+                 [(1201, 1, 1, 5)], 0, 2, 86400, 0),
 }
-AVAILABLE = [WALK, QUIZ, TEXT, COUNTING]
-ALL = [WALK, QUIZ, STABLE, SIGN_IN, TEXT, COUNTING]
+AVAILABLE = [WALK, QUIZ, TEXT, COUNTING, WELL, WORLD_BOSS]
+ALL = [WALK, QUIZ, STABLE, SIGN_IN, TEXT, COUNTING, WELL, WORLD_BOSS]
 
 CONFIRM = "The quiz starts now: three questions, ten seconds each. Ready?"
 COUNTDOWN, SECONDS, RIGHT_EXP, MISS_EXP = 3, 10, 50, 5
@@ -103,6 +123,8 @@ def joins():
         out.append(world.success("0x3c07", [{"u8": code}, {"u8": 0}], if_body=u32_hex(i)))
     out.append(world.success("0x3c07", [{"str": ELDER}, {"u8": 1}], if_body=u32_hex(TEXT)))
     out.append(world.success("0x3c07", [{"str": REFUSED}], 1, if_body=u32_hex(COUNTING)))
+    # A world boss's join reads nothing: the client then asks for its map.
+    out.append(world.success("0x3c07", if_body=u32_hex(WORLD_BOSS)))
     return out
 
 
@@ -120,4 +142,21 @@ def replies():
 def merge(into):
     for request, actions in replies().items():
         into.setdefault(request, []).extend(actions)
+    return into
+
+
+def follow_ups():
+    """The answers of the requests the well's and the world boss's joins
+    lead to, as their own modules give them."""
+    events = world_events.event_replies()
+    return {"0x7801": events["0x7801"], "0x7803": events["0x7803"],
+            "0x6900": world_dungeons.event_replies()["0x6900"]}
+
+
+def complete(into):
+    """Once every module of the world is merged: the follow-ups no module
+    answered, so that each row of the list leads somewhere."""
+    for request, actions in follow_ups().items():
+        if not into.get(request):
+            into[request] = actions
     return into

@@ -221,6 +221,8 @@ def merge(into):
     world.extend(into, replies())
     world.extend(into, actions())
     if "0x3c00" in into:
-        available = world_activities.AVAILABLE + [world_activities.STABLE]
+        available = list(world_activities.AVAILABLE)
+        # Before the wishing well, among the rows the list shows unscrolled.
+        available.insert(available.index(world_activities.WELL), world_activities.STABLE)
         into["0x3c00"] = [world.success("0x3c01", world_activities.activity_list(available))]
     return into

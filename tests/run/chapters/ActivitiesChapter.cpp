@@ -1,15 +1,21 @@
 // The play-through's chapter: the activity list from HUD button 1 in both
 // views, a join the server refuses, the quiz joined from the list (its
 // confirmation, a question, an answer, quitting and the summary), and the
-// homeland hub from the main menu's entry 5.
+// homeland hub from the main menu's entry 5; last the list's world boss,
+// scrolled into view and joined: the boss's map with its ranking.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
+#include "engine/platform/SGEGLView.h"
+#include "engine/quorvelsoft/net/NetWork.h"
+#include "game/core/UserData.h"
 #include "game/features/activities/ActivityAnswer.h"
 #include "game/features/activities/CHuoDong.h"
 #include "game/features/activities/CHuoDongLIST.h"
 #include "game/features/activities/HomeLand.h"
+#include "game/features/dungeons/WorldBossInfoUI.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
@@ -27,9 +33,58 @@ using namespace runtest;
 using quorvel::ActivityAnswer;
 using quorvel::CHuoDong;
 
+constexpr uint8_t kWorldBossKind = 14;
+constexpr uint16_t kWorldBossMap = 0x6900;
+// tools/standin/world_dungeons.py pushes the boss's later notice 4 s after
+// its first ranking.
+constexpr double kLongestPushPause = 5.0;
+// The summary's frames after the rows are built again: its pop-up has long
+// grown in.
+constexpr int kAfterRebuild = 60;
+
 bool rowsShown(size_t n) {
     CHuoDong* w = CHuoDong::getCurrent();
     return w != nullptr && w->getEntryList() != nullptr && w->getEntryList()->getRowCount() == n;
+}
+
+bool onBossMap() {
+    return quorvel::g_userData != nullptr && quorvel::g_userData->sceneKind == kWorldBossKind &&
+           quorvel::MainUI::getInstance() != nullptr && quorvel::WorldBossInfoUI::current() != nullptr;
+}
+
+// A finger drawn across the list, held a frame at each step: the pan
+// scrolls by the distance.
+void swipe(PlaySession& play, const sg2d::SGPoint& from, const sg2d::SGPoint& to) {
+    int ids[] = {1};
+    float xs[] = {from.x}, ys[] = {from.y};
+    sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+    view.handleTouchesBegin(1, ids, xs, ys);
+    play.frames(1);
+    constexpr int kSteps = 12;
+    for (int i = 1; i <= kSteps; ++i) {
+        xs[0] = from.x + (to.x - from.x) * float(i) / kSteps;
+        ys[0] = from.y + (to.y - from.y) * float(i) / kSteps;
+        view.handleTouchesMove(1, ids, xs, ys);
+        play.frames(1);
+    }
+    view.handleTouchesEnd(1, ids, xs, ys);
+    play.frames(30);
+}
+
+// The clock held until nothing more came from the stand-ins for `quiet`
+// seconds (at most a minute).
+void holdUntilSilent(PlaySession& play, double quiet) {
+    const auto start = std::chrono::steady_clock::now();
+    auto last = start;
+    uint32_t bytes = qv::NetWork::getTotalBytesReceived();
+    while (std::chrono::steady_clock::now() - last < std::chrono::duration<double>(quiet) &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+        play.waitSeconds([] { return false; }, 0.1);
+        if (qv::NetWork::getTotalBytesReceived() != bytes) {
+            bytes = qv::NetWork::getTotalBytesReceived();
+            last = std::chrono::steady_clock::now();
+        }
+    }
 }
 
 quorvel::PopUpUI* shownPopUp() {
@@ -47,18 +102,18 @@ TEST_F(PlayThroughRunTest, TheActivitiesTheQuizAndTheHomeland) {
     // Shot a fixed time after the list came: the rows' countdowns and the
     // badge's effect start with it, and a late answer would leave them
     // younger (a second on the countdown, a frame of the effect).
-    ASSERT_TRUE(play->runUntil([] { return rowsShown(4); }, 240)) << "the four available activities";
+    ASSERT_TRUE(play->runUntil([] { return rowsShown(6); }, 240)) << "the six available activities";
     still(30);
     shot("activities-available");
 
     ASSERT_TRUE(play->tap("quanbu", CHuoDong::getCurrent()));
-    ASSERT_TRUE(answered([] { return rowsShown(6); }, 120)) << "all six activities";
+    ASSERT_TRUE(answered([] { return rowsShown(8); }, 120)) << "all eight activities";
     still(30);
     shot("activities-all");
 
     // Back in the available view, the boss hunt is refused.
     ASSERT_TRUE(play->tap("keyong", CHuoDong::getCurrent()));
-    ASSERT_TRUE(answered([] { return rowsShown(4); }, 120));
+    ASSERT_TRUE(answered([] { return rowsShown(6); }, 120));
     auto selectRow = [this](int index) {
         CHuoDong* w = CHuoDong::getCurrent();
         play->tapAt(PlaySession::viewPointOf(w->getEntryList()->getRow(size_t(index)), 0.3f, 0.3f));
@@ -94,9 +149,32 @@ TEST_F(PlayThroughRunTest, TheActivitiesTheQuizAndTheHomeland) {
     ASSERT_TRUE(play->tap("close", quiz));
     const std::string ok = ui::SimpleMessageBox::shared()->getOkButtonName();
     ASSERT_TRUE(play->runUntil([ok] { return PlaySession::widget(ok) != nullptr; }, 60)) << "the quit question";
+    // The quiz window asks the list again as it goes, and its answer builds
+    // the rows anew (their effects start again): the summary is shot a fixed
+    // time after that answer. The list shown now is kept alive, so the
+    // rebuilt one is another object.
+    // Both answers are waited for with the clock held, so that nothing on
+    // the world's clock (its figures, the later steps) hangs on them either.
+    quorvel::CHuoDongLIST* shownList = CHuoDong::getCurrent()->getEntryList();
+    uint32_t before = bytesReceived();
     ASSERT_TRUE(play->tap(ok));
-    ASSERT_TRUE(answered([] { return ActivityAnswer::getInstance(0) == nullptr && shownPopUp() != nullptr; }, 200))
-        << "the summary";
+    shownList->retain();
+    holdUntilMoreThan(before);
+    bool quizGone = false;
+    for (int i = 0; i < 600 && !quizGone; ++i) {
+        before = bytesReceived();
+        play->frames(1);
+        quizGone = ActivityAnswer::getInstance(0) == nullptr;
+    }
+    holdUntilMoreThan(before);
+    const bool summary = quizGone && play->runUntil([shownList] {
+        CHuoDong* list = CHuoDong::getCurrent();
+        return shownPopUp() != nullptr && list != nullptr && list->getEntryList() != shownList &&
+               list->getEntryList()->getRowCount() == 6;
+    }, 600);
+    shownList->release();
+    ASSERT_TRUE(summary) << "the summary and the list asked again";
+    play->frames(kAfterRebuild);
     still(30);
     shot("activities-summary");
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
@@ -129,6 +207,31 @@ TEST_F(PlayThroughRunTest, TheActivitiesTheQuizAndTheHomeland) {
         ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
     }
     still(30);
+
+    // The world boss from the list's last row, scrolled up into view: its
+    // join leads to the boss's map.
+    play->tapAt(PlaySession::viewPointOf(button));
+    ASSERT_TRUE(answered([] { return rowsShown(6); }, 120)) << "the list again";
+    const size_t boss = CHuoDong::getCurrent()->getRecords().size() - 1;
+    ASSERT_EQ(CHuoDong::getCurrent()->getRecords()[boss].name, "World Boss");
+    sg2d::SGNode* first = CHuoDong::getCurrent()->getEntryList()->getRow(0);
+    swipe(*play, PlaySession::viewPointOf(CHuoDong::getCurrent()->getEntryList()->getRow(3), 0.5f, 0.5f),
+          PlaySession::viewPointOf(first, 0.5f, 0.5f));
+    ASSERT_TRUE(selectRow(int(boss))) << "the world boss's row";
+    ASSERT_TRUE(play->tap("but1", CHuoDong::getCurrent()));
+    ASSERT_TRUE(play->runUntil([this] { return play->packetsOf(kWorldBossMap) == 1; }, 120)) << "the boss's map asked";
+    // The map comes with the boss's ranking, and its notice and a second
+    // ranking seconds later (the stand-in's pauses): all are in before the
+    // clock moves on, so the map's screen does not hang on the pauses.
+    holdUntilSilent(*play, kLongestPushPause);
+    ASSERT_TRUE(runInStep([] { return onBossMap() && everyUnitArrived(); }, 1200)) << "the world boss's map";
+    bool risen = false;
+    ASSERT_TRUE(runInStep([&risen] {
+        risen = risen || obtainedPopup() != nullptr;
+        return risen && obtainedPopup() == nullptr;
+    }, 900)) << "the found potion's popup";
+    still(30);
+    shotWithoutRing("activities-world-boss", quorvel::Player::getLocalPlayer());
 }
 
 }  // namespace

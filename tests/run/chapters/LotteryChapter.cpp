@@ -5,16 +5,22 @@
 // removal and the final result window, whose button leads home. Then the
 // wheel from the homeland hub once the hero is level 45: its ring, a spin
 // stopped on the drawn slot, the prize announced, then the wheel alone.
+// Last the wishing well, joined from the activity list: its bobbing cards
+// and milestone bar, then one wish and its card turned.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "game/core/UserData.h"
 #include "game/features/activities/AnswerResult.h"
 #include "game/features/activities/AnswerUI.h"
+#include "game/features/activities/CHuoDong.h"
+#include "game/features/activities/CHuoDongLIST.h"
 #include "game/features/activities/HomeLand.h"
 #include "game/features/activities/RouletteUI.h"
+#include "game/features/activities/TreviFountain.h"
 #include "game/ui/PopUpNode.h"
 #include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
@@ -22,6 +28,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/world/GameWorld.h"
+#include "game/ui/ImageButton.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MainUI.h"
@@ -33,9 +40,14 @@ namespace {
 
 using namespace runtest;
 using quorvel::AnswerUI;
+using quorvel::CHuoDong;
 using quorvel::RouletteUI;
+using quorvel::TreviFountain;
 
 constexpr uint8_t kQuizKind = 18;
+// The well's cards hop at random (the engine's generator): one seed before
+// it opens, the same hops every run.
+constexpr unsigned kWellSeed = 7;
 
 quorvel::PopUpUI* shownPopUp() {
     quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
@@ -65,6 +77,18 @@ bool markedAt(sg2d::SGNode* node, float x, float y) {
     return false;
 }
 
+// The activity list's row of the named activity, or -1.
+int activityRow(const std::string& name) {
+    CHuoDong* list = CHuoDong::getCurrent();
+    if (list == nullptr || list->getEntryList() == nullptr) return -1;
+    const auto& records = list->getRecords();
+    if (list->getEntryList()->getRowCount() != records.size()) return -1;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (records[i].name == name) return int(i);
+    }
+    return -1;
+}
+
 // The actions world_events.py prints for a push, sent one by one.
 ::testing::AssertionResult push(PlaySession& play, const std::string& which) {
     const std::string lines = commandOutput("python3 " + quoted(std::string(QV_STANDIN_DIR) + "/world_events.py") +
@@ -92,7 +116,7 @@ bool markedAt(sg2d::SGNode* node, float x, float y) {
     } while (0)
 
 TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
-    ASSERT_NO_FATAL_FAILURE(enterWorld("--events " + std::string(kRoadWorldFlags)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--events --activities " + std::string(kRoadWorldFlags)));
 
     // The invitation, joined: the quiz map and its panel.
     ASSERT_TRUE(push(*play, "quiz-invite"));
@@ -180,6 +204,63 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
         ASSERT_TRUE(play->tap("close", w));
         ASSERT_TRUE(play->runUntil([w] { return hudWindow() != w; }, 60));
     }
+    still(30);
+
+    // The wishing well, joined from the activity list of HUD button 1.
+    ui::ImageButton* events = quorvel::MainUI::getInstance()->getFunctionButton(1);
+    ASSERT_NE(events, nullptr);
+    play->tapAt(PlaySession::viewPointOf(events));
+    ASSERT_TRUE(answered([] { return activityRow("Wishing Well") >= 0; }, 120)) << "the activity list";
+    const int wellRow = activityRow("Wishing Well");
+    play->tapAt(PlaySession::viewPointOf(CHuoDong::getCurrent()->getEntryList()->getRow(size_t(wellRow)), 0.3f, 0.3f));
+    ASSERT_TRUE(play->runUntil([wellRow] { return CHuoDong::getCurrent()->getSelectedIndex() == wellRow; }, 60))
+        << "the well's row";
+    // The cards hop once a frame at random, held frames too. The join's and
+    // the well's answers are waited for with the clock held, then the
+    // generator is seeded and from the open on only frames of the clock run
+    // (no settling): the cards hop alike every run.
+    uint32_t before = bytesReceived();
+    ASSERT_TRUE(play->tap("but1", CHuoDong::getCurrent()));
+    holdUntilMoreThan(before);
+    bool asked = false;
+    for (int i = 0; i < 600 && !asked; ++i) {
+        before = bytesReceived();
+        play->frames(1);
+        asked = top<TreviFountain>() != nullptr;
+    }
+    ASSERT_TRUE(asked) << "the well asked to open";
+    holdUntilMoreThan(before);
+    std::srand(kWellSeed);
+    ASSERT_TRUE(play->runUntil([] {
+        TreviFountain* w = top<TreviFountain>();
+        return w != nullptr && w->getSurface() != nullptr && w->getCards().size() == 6;
+    }, 600)) << "the well open";
+    TreviFountain* well = top<TreviFountain>();
+    EXPECT_EQ(well->getMilestones().size(), 4u);
+    EXPECT_EQ(well->getCounts().currentCount, 45u);
+    play->frames(30);
+    shot("lottery-well");
+
+    // One wish: the sparkle, then the prize's card turns up and grows in.
+    // The cards wait for the answer (however late it comes), then hop on
+    // from a seed again.
+    scheduler->pauseTarget(well);
+    ASSERT_TRUE(play->tap("b1", well));
+    const bool wished = play->runUntil([well] { return well->getResults().size() == 1; }, 600);
+    scheduler->resumeTarget(well);
+    ASSERT_TRUE(wished) << "the wish";
+    std::srand(kWellSeed);
+    EXPECT_EQ(well->getCounts().currentCount, 46u);
+    ASSERT_TRUE(play->runUntil([well] { return well->getCard() != nullptr; }, 240)) << "the card turned";
+    // Grown in, well inside its three seconds.
+    play->frames(90);
+    shot("lottery-well-wish");
+    ASSERT_TRUE(play->runUntil([well] { return !well->isRevealing(); }, 400)) << "the card put away";
+    ASSERT_TRUE(play->tap("close", well));
+    ASSERT_TRUE(play->runUntil([] { return top<TreviFountain>() == nullptr; }, 60)) << "the well closed";
+    ASSERT_TRUE(play->tap("close", CHuoDong::getCurrent()));
+    ASSERT_TRUE(play->runUntil([] { return CHuoDong::getCurrent() == nullptr && hudWindow() == nullptr; }, 60))
+        << "the list closed";
     still(30);
 }
 

@@ -12,6 +12,8 @@
 #include "game/net/ActivityMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/QuizMessages.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/WishMessages.h"
 #include "tests/game/net/StandinAnswers.h"
 #include "tests/game/net/TestBody.h"
 
@@ -27,10 +29,11 @@ bool atEnd(nettest::PacketPtr& p) { return p->isValid() && p->remaining() == 0; 
 
 TEST(ActivitiesStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all = answers();
-    ASSERT_EQ(all.size(), 11u);
+    ASSERT_EQ(all.size(), 13u);
     std::set<std::string> seen;
-    // The joins in the module's order: walk, three windows, the text, the refusal.
-    const uint8_t joinKinds[] = {1, 2, 2, 2, 3, 1};
+    // The joins in the module's order: walk, four windows (the last the
+    // wishing well), the text, the refusal and the world boss.
+    const uint8_t joinKinds[] = {1, 2, 2, 2, 2, 3, 1, 8};
     size_t join = 0;
     for (const Answer& a : all) {
         const int type = std::stoi(a.reply, nullptr, 16);
@@ -41,8 +44,16 @@ TEST(ActivitiesStandin, EveryAnswerDecodesToItsEnd) {
             case 0x3c01: case 0x3c03: {
                 quorvel::ActivityListResponse list{uint16_t(type)};
                 ASSERT_TRUE(list.decode(p.get()));
-                EXPECT_EQ(list.records.size(), type == 0x3c01 ? 4u : 6u);
+                ASSERT_EQ(list.records.size(), type == 0x3c01 ? 6u : 8u);
                 EXPECT_TRUE(atEnd(p));
+                // Both views end on the well and the world boss, joined by
+                // the kinds that open the well and ask for the boss's map.
+                const size_t n = list.records.size();
+                EXPECT_EQ(list.records[n - 2].name, "Wishing Well");
+                EXPECT_EQ(list.records[n - 2].joinKind, quorvel::kJoinWindow);
+                EXPECT_EQ(list.records[n - 1].name, "World Boss");
+                EXPECT_EQ(list.records[n - 1].joinKind, quorvel::kJoinWorldBoss);
+                for (size_t i = n - 2; i < n; ++i) EXPECT_NE(list.records[i].joinButtonStyle, 0u) << i;
                 break;
             }
             case 0x3c07: {
@@ -50,8 +61,18 @@ TEST(ActivitiesStandin, EveryAnswerDecodesToItsEnd) {
                 quorvel::ActivityJoinReply r;
                 ASSERT_TRUE(r.decode(p.get(), joinKinds[join]));
                 EXPECT_TRUE(atEnd(p)) << "join " << join;
-                if (join == 5) EXPECT_FALSE(r.text.empty());
-                if (join == 4) EXPECT_EQ(r.asPopUp, 1u);
+                if (join == 7) {
+                    EXPECT_TRUE(a.body.empty() && a.flag == 0) << "the world boss";
+                }
+                if (join == 6) {
+                    EXPECT_FALSE(r.text.empty());
+                }
+                if (join == 5) {
+                    EXPECT_EQ(r.asPopUp, 1u);
+                }
+                if (join == 4) {
+                    EXPECT_EQ(r.windowCode, 14u) << "the wishing well";
+                }
                 ++join;
                 break;
             }
@@ -66,8 +87,40 @@ TEST(ActivitiesStandin, EveryAnswerDecodesToItsEnd) {
             default: ADD_FAILURE() << a.reply;
         }
     }
-    EXPECT_EQ(join, 6u);
+    EXPECT_EQ(join, 8u);
     EXPECT_EQ(seen, (std::set<std::string>{"0x3c05", "0x3c01", "0x3c03", "0x3c07", "0x6201", "0x6203"}));
+}
+
+// Until its open reply the well draws nothing and the boss's join only
+// asks for the map: a world whose list offers them but leaves where they
+// lead unanswered looks as if the joins went unanswered. Whatever modules
+// the world has, each of those requests is answered, and once.
+TEST(ActivitiesStandin, TheWellsAndTheWorldBosssJoinsLeadSomewhereInEveryWorld) {
+    struct Case {
+        const char* flags;
+    } cases[] = {{"activities=True"}, {"activities=True, events=True"}, {"activities=True, dungeons=True"},
+                 {"activities=True, events=True, dungeons=True, mounts=True"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        const std::vector<Answer> all = nettest::standinAnswers(
+            std::string("import world\nfull = world.world_script(1, still=True, ") + c.flags +
+            ")['replies']\ninto = {k: full.get(k, []) for k in ('0x7801', '0x7803', '0x6900')}\n");
+        int opens = 0, wishes = 0, maps = 0;
+        for (const Answer& a : all) {
+            if (a.request == "0x7801" && a.reply == "0x7802") {
+                ++opens;
+                nettest::PacketPtr p = nettest::reply(0x7802, a.body, uint8_t(a.flag));
+                auto open = quorvel::decodeReply<quorvel::WishOpenReply>(p.get(), quorvel::WishOpenReply::kTypeField);
+                ASSERT_TRUE(open);
+                EXPECT_FALSE(open->cards.empty());
+            }
+            wishes += a.request == "0x7803" && a.reply == "0x7804";
+            maps += a.request == "0x6900" && a.reply == "0x9001";
+        }
+        EXPECT_EQ(opens, 1);
+        EXPECT_EQ(wishes, 2) << "one wish and ten";
+        EXPECT_EQ(maps, 1) << "the boss's map";
+    }
 }
 
 TEST(QuizMessages, EdgesOfTheQuizRankingAndIntimacyReaders) {
