@@ -3,8 +3,8 @@
 "11", the countdown "djs" and the five level bars "4"-"8"), the HUD
 hold-to-talk button's six pictures (team, legion and private, each normal
 and pressed), the chat bubble's picture ("liaotian" 110 of the game atlas),
-the bubble's speaker animation (sprite "004059" of
-uieffect/liaotian/effect.xml) and the texts they cite. Built by
+the bubble's speaker (sprite "004059" of uieffect/liaotian/effect.xml, three
+frames of growing sound arcs) and the texts they cite. Built by
 make_content.py, which hands over its own helpers (`mc`)."""
 
 import os
@@ -91,6 +91,33 @@ def bubble_rows():
     return rows
 
 
+def speaker_frame(arcs):
+    """A 26 x 24 loudspeaker with `arcs` sound arcs (0-3) beside it."""
+    w, h = 26, 24
+    ink = (40, 60, 40, 255)
+    clear = (0, 0, 0, 0)
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            body = 1 <= x <= 4 and 8 <= y <= 15
+            cone = 5 <= x <= 9 and abs(y - 11.5) <= 3.5 + (x - 5)
+            d = ((x - 6) ** 2 + (y - 11.5) ** 2) ** 0.5
+            arc = x > 10 and any(abs(d - r) <= 1.0 for r in (8, 12, 16)[:arcs])
+            row.append(ink if body or cone or arc else clear)
+        rows.append(b"".join(bytes(p) for p in row))
+    return (w, h, rows)
+
+
+def speaker(mc, folder):
+    """uieffect/liaotian/effect.xml, sprite "004059": the speaker with one,
+    two and three arcs; standing still it shows the last, all three."""
+    sheet = mc.cell_writer.Sheet()
+    sprite = mc.cell_writer.Sprite("004059", sheet)
+    sprite.animation("play", [(speaker_frame(n), 0, -12) for n in (1, 2, 3)])
+    mc.write_cell(folder, "effect.xml", "effect", sheet, [sprite])
+
+
 def build(mc, pack_source):
     """Writes the layout, the pictures, the animation and the texts into the pack source."""
     mc.write(os.path.join(pack_source, "ui_edit", "liaotian", "ui_liaotian_yysr.gui.xml"),
@@ -105,7 +132,7 @@ def build(mc, pack_source):
                                                               most=2))
     w, h = BUBBLE
     mc.GAME_ATLAS.put("liaotian", 110, (w, h, bubble_rows()))
-    mc.effect(os.path.join(pack_source, "uieffect", "liaotian"), "effect.xml", "004059", "Effects/Circles", 1)
+    speaker(mc, os.path.join(pack_source, "uieffect", "liaotian"))
     for table, entries in texts().items():
         mc.merge_table(os.path.join(pack_source, "txt", table), entries)
 

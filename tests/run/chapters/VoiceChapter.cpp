@@ -15,6 +15,7 @@
 #include "engine/quorvelsoft/platform/ChatVoiceRecorderVC.h"
 #include "engine/quorvelsoft/platform/QVVoicePcmSource.h"
 #include "game/core/UserData.h"
+#include "game/features/chat/ChatData.h"
 #include "game/features/chat/ChatRoomUI.h"
 #include "game/features/chat/TouchChat.h"
 #include "game/features/social/ChatRecordingUI.h"
@@ -66,6 +67,13 @@ void touch(int phase, const sg2d::SGPoint& p) {
     } else {
         view.handleTouchesEnd(1, ids, xs, ys);
     }
+}
+
+// Voice lines the chat store holds.
+int storedVoiceLines() {
+    int n = 0;
+    for (const quorvel::ChatMessage* m : quorvel::ChatData::getInstance()->getMessages()) n += m->isVoice() ? 1 : 0;
+    return n;
 }
 
 int voiceBubbles() {
@@ -137,6 +145,8 @@ TEST_F(PlayThroughRunTest, TheHudTalkButtonARecordingAndTheVoiceBubbles) {
     // The upload, the team line and its echo, and Bryn's voice answer.
     stepName("voice-bubble");
     ASSERT_TRUE(play->runForSeconds([this] { return play->packetsOf(0x8002) >= 1; }, 20)) << "the team's voice line";
+    // Both lines are in before the window opens, so none starts to play in it.
+    ASSERT_TRUE(play->runForSeconds([] { return storedVoiceLines() >= 2; }, 20)) << "the echo and Bryn's answer";
     play->tapAt(PlaySession::viewPointOf(strip->getChatButton()));
     ASSERT_TRUE(play->runUntil([] { return quorvel::ChatRoomUI::getInstance() != nullptr; }, 60)) << "the chat window";
     ASSERT_TRUE(answered([] { return voiceBubbles() >= 2; }, 120)) << "the own line and Bryn's, as bubbles";
