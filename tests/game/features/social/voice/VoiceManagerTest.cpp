@@ -9,6 +9,8 @@
 
 #include "game/features/chat/ChatData.h"
 #include "game/features/chat/ChatMarkup.h"
+#include "engine/platform/SGCommon.h"
+#include "game/core/LoginInfo.h"
 #include "game/ui/TopMessage.h"
 #include "tests/game/features/social/voice/VoiceTestSupport.h"
 
@@ -49,6 +51,22 @@ TEST_F(VoiceManagerTest, AStoredUploadGoesOutOnItsChannelAndTheWorkingFileTakesT
     EXPECT_TRUE(isCached("v1.amr")) << "the sender's own line plays from the cache";
     EXPECT_EQ(readCached("v1.amr").substr(0, 6), "#!AMR\n");
     EXPECT_FALSE(isCached("qvdv2test-1.amr"));
+}
+
+TEST_F(VoiceManagerTest, TheAccountGoesUpWithTheRecordingButNeverIntoTheLog) {
+    ASSERT_NE(quorvel::g_loginInfo, nullptr);
+    quorvel::g_loginInfo->account = "secret-account-7";
+    const sg2d::SGLogLevel level = sg2d::SGGetLogLevel();
+    sg2d::SGSetLogLevel(sg2d::kSGLogDebug);
+    testing::internal::CaptureStdout();
+    record(quorvel::VoiceCallBackManager::kNoChannel);
+    const bool delivered = deliverOne();
+    const std::string log = testing::internal::GetCapturedStdout();
+    sg2d::SGSetLogLevel(level);
+    ASSERT_TRUE(delivered);
+    EXPECT_EQ(log.find("secret-account-7"), std::string::npos) << log;
+    ASSERT_EQ(store.log().size(), 1u);
+    EXPECT_NE(store.log()[0].find(R"("account_length": 16)"), std::string::npos) << "it was sent";
 }
 
 TEST_F(VoiceManagerTest, PrivateGoesToThePartnerAndWithoutOneNothingGoes) {
