@@ -6,7 +6,9 @@
 # the same world (QV_ACCOUNT_PORT, default 18702, the address res/system.ini
 # names) and the stand-in download service (QV_DOWNLOAD_PORT, default 18703)
 # serving the sample pack as the update tree of tools/make_updates.py, at
-# QV_DOWNLOAD_RATE KB/s when set (to watch the download scene), runs
+# QV_DOWNLOAD_RATE KB/s when set (to watch the download scene), the
+# stand-in voice store (QV_VOICE_PORT, default 8088, the "Voice" section of
+# res/system.ini) holding Bryn's voice line, runs
 # the client, and stops them when it exits, however it ends. A port that is
 # taken stops the run with a clear error.
 set -u
@@ -16,6 +18,7 @@ STANDIN="$HERE/standin"
 GAME_PORT="${QV_GAME_PORT:-18701}"
 ACCOUNT_PORT="${QV_ACCOUNT_PORT:-18702}"
 DOWNLOAD_PORT="${QV_DOWNLOAD_PORT:-18703}"
+VOICE_PORT="${QV_VOICE_PORT:-8088}"
 RES="$(cd "$HERE/../res" && pwd)"
 
 if [ "$#" -lt 1 ]; then
@@ -56,7 +59,7 @@ wait_ready() {
   exit 1
 }
 
-if ! python3 "$STANDIN/world.py" --questions --inventory --gift-pack --hud --character --bag --chat-dialogs --npc-shop --auction --enhance --guide --supply --cash-shop --gems --fashion --item-services --prologue --legion --legion-npc --pets --dungeons --payment --activities --friends --rewards --legion-manage --rankings --legion-battle --soul --avatar --mounts --events --caravan --team --mail --pvp --marriage --heroes --game-port "$GAME_PORT" >"$work/world.json" ||
+if ! python3 "$STANDIN/world.py" --questions --inventory --gift-pack --hud --character --bag --chat-dialogs --npc-shop --auction --enhance --guide --supply --cash-shop --gems --fashion --item-services --prologue --legion --legion-npc --pets --dungeons --payment --activities --friends --rewards --legion-manage --rankings --legion-battle --soul --avatar --mounts --events --caravan --team --mail --pvp --marriage --heroes --voice --game-port "$GAME_PORT" >"$work/world.json" ||
    ! python3 "$STANDIN/world.py" --account --game-port "$GAME_PORT" >"$work/account.json"; then
   echo "run: bad QV_GAME_PORT $GAME_PORT" >&2
   exit 2
@@ -85,7 +88,13 @@ python3 "$STANDIN/download_service.py" --root "$work/updates" --port "$DOWNLOAD_
 pids+=("$!")
 wait_ready "download service (port $DOWNLOAD_PORT)" "$!" "$work/download.out" "$work/download.err"
 
-echo "run: stand-ins on 127.0.0.1: game server $GAME_PORT, account service $ACCOUNT_PORT, download service $DOWNLOAD_PORT"
+# Recorded voice lines go up to and come down from here.
+python3 "$STANDIN/voice_store.py" --root "$work/voice" --port "$VOICE_PORT" --sample bryn1.amr \
+  --log "$work/voice.log" >"$work/voice.out" 2>"$work/voice.err" &
+pids+=("$!")
+wait_ready "voice store (port $VOICE_PORT)" "$!" "$work/voice.out" "$work/voice.err"
+
+echo "run: stand-ins on 127.0.0.1: game server $GAME_PORT, account service $ACCOUNT_PORT, download service $DOWNLOAD_PORT, voice store $VOICE_PORT"
 "$@"
 status=$?
 exit "$status"

@@ -1,4 +1,5 @@
 #include "game/world/GameScene.h"
+#include "game/world/ScenePump.h"
 
 
 #include "engine/base/SGDirector.h"
@@ -291,6 +292,7 @@ void GameScene::visit() {
 
 void GameScene::update(float dt) {
     process();
+    if (ScenePump::Step voice = ScenePump::getVoiceStep()) voice();
     autofight::sceneTick(dt);
     const int32_t code = SocketController::getLastError();
     if (code > 0 && !(g_userData != nullptr && g_userData->isSingleMode())) {

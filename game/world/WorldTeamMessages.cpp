@@ -8,6 +8,7 @@
 #include "game/core/UserData.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
+#include "game/ui/hud/VoiceHud.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
 #include "game/world/WorldMessageHelpers.h"
@@ -19,7 +20,7 @@ namespace {
 void disband(UserData* store, TeamModel* model) {
     if (sg2d::SGObject* team = store->getTeam()) model->removeTeam(team);
     store->setTeam(nullptr);
-    // The voice button picks its channel again once it exists.
+    VoiceHud::refresh();
 }
 
 }  // namespace
@@ -52,6 +53,7 @@ bool GameWorld::onTeamMessage(NetPackage* packet) {
             }
             store->setTeam(fresh);
             if (fresh != nullptr) model->teamStored(fresh);
+            VoiceHud::refresh();
             return true;
         }
         case msg::kTeamMemberAdded:

@@ -150,6 +150,11 @@
                                     a challenge with its fee question, the
                                     fight's map and its result; the tracker's
                                     mission to the hall (world_heroes.py)
+  --voice                           voice lines: a voice start is allowed
+                                    (with --chat-dialogs), and Bryn answers a
+                                    voice line with one of his own on the
+                                    team channel, "bryn1.amr" of the voice
+                                    store (world_chat.py, voice_store.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -511,7 +516,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
                  payment=False, activities=False, friends=False, rewards=False,
                  legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False, mounts=False, events=False, caravan=False,
-                 team=False, mail=False, pvp=False, marriage=False, heroes=False):
+                 team=False, mail=False, pvp=False, marriage=False, heroes=False, voice=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -555,9 +560,9 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
             world_guide.merge(replies)
     if hud:
         world_hud.merge(replies)
-    world_chat.merge(replies)
+    world_chat.merge(replies, voice=voice)
     if chat_dialogs:
-        world_chat.merge_dialogs(replies)
+        world_chat.merge_dialogs(replies, voice=voice)
     # The bag screen's world: on its own, or over the plain inventory when asked.
     if bag or not inventory:
         world_bag.merge(replies)
@@ -739,7 +744,8 @@ def main(argv):
     pvp = "--pvp" in args
     marriage = "--marriage" in args
     heroes = "--heroes" in args
-    args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
+    voice = "--voice" in args
+    args = [a for a in args if a not in ("--voice", "--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
@@ -755,7 +761,7 @@ def main(argv):
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
               " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar] [--mounts] [--caravan] [--team] [--mail] [--heroes]"
-              " [--pvp] [--marriage] --game-port N",
+              " [--pvp] [--marriage] [--voice] --game-port N",
               file=sys.stderr)
         return 2
     port = int(args[1])
@@ -769,7 +775,8 @@ def main(argv):
                                   payment=payment, activities=activities, friends=friends, rewards=rewards,
                                   legion_manage=legion_manage, legion_npc=legion_npc,
                                   rankings=rankings, legion_battle=legion_battle, soul=soul, avatar=avatar, mounts=mounts, events=events, caravan=caravan,
-                                  team=team, mail=mail, pvp=pvp, marriage=marriage, heroes=heroes)))
+                                  team=team, mail=mail, pvp=pvp, marriage=marriage, heroes=heroes,
+                                  voice=voice)))
     return 0
 
 

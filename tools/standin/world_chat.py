@@ -22,7 +22,16 @@ keeps a channel mask, lists three players nearby and refuses voice:
                                     the sample role's 2 (its name shows
                                     red), badges 0b0101, 0b1010 and 0
   0x8006 voice start     -> 0x8007: flag 8, "Voice messages are off on this
-                                    server."
+                                    server." (flag 0, allowed, with --voice)
+
+With --voice (merge(into, voice=True)) a voice line the player sends on a
+channel (its text ends in the voice markup's "*/>") is echoed as any line,
+and Bryn answers it on the team channel with a voice line of his own in
+place of his private hello:
+  0x8002 voice line      -> 0x8004: as above (the echo)
+                            0x8004: u32 0x10000000, u32 2201, u8 0, "Bryn",
+                                    "<voice FileName=*_vbryn1.amr* TimeSeconds=*_13*/>",
+                                    u8 1, u8 1
 """
 
 import world
@@ -32,6 +41,12 @@ PARTNER_ID, PARTNER = 2201, "Bryn"
 PRIVATE = 0x04000000
 WELCOME = "Welcome to the sample world. Tap the chat strip to talk."
 HELLO = "Hello! Write back to me: /00"
+TEAM = 0x10000000
+# Bryn's voice line: a file the voice store holds (voice_store.py --sample).
+BRYN_VOICE = "<voice FileName=*_vbryn1.amr* TimeSeconds=*_13*/>"
+# A voice line's 0x8002 body ends with its markup's end, the string's end
+# byte, no extra strings and the flag 0.
+VOICE_LINE_END = "*/>".encode("ascii").hex() + "45" + "00" + "00"
 
 
 def _str_hex(text):
@@ -39,7 +54,7 @@ def _str_hex(text):
     return "%02x%02x" % (len(data) & 0xff, len(data) >> 8) + data.hex() + "45"
 
 
-def replies():
+def replies(voice=False):
     """The replies by request type, to be appended to the world's lists."""
     # 0x8000's body: u32 0, the partner's name, then the text.
     to_partner = "00000000" + _str_hex(PARTNER)
@@ -50,8 +65,10 @@ def replies():
             world.success("0x8004", [{"u16": 0}, {"request_u16": 2}, {"u32": OWN_ID}, {"u8": 0}, {"str": OWN_NAME},
                       {"request_str": 4}, {"u8": 1}, {"u8": 1}]),
             world.success("0x8004", [{"u32": PRIVATE}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER}, {"str": HELLO},
-                      {"u8": 1}, {"u8": 1}]),
-        ],
+                      {"u8": 1}, {"u8": 1}], **({"unless_body_end": VOICE_LINE_END} if voice else {})),
+        ] + ([world.success("0x8004", [{"u32": TEAM}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER},
+                                        {"str": BRYN_VOICE}, {"u8": 1}, {"u8": 1}], if_body_end=VOICE_LINE_END)]
+             if voice else []),
         "0x8000": [
             world.success("0x8001", [{"u32": PARTNER_ID}, {"u8": 1}, {"str": PARTNER}, {"request_str": text_at}, {"u8": 0}], if_body=to_partner),
             world.success("0x8001", flag=2, unless_body=to_partner),
@@ -75,21 +92,21 @@ def nearby_body():
     return body
 
 
-def dialog_replies():
+def dialog_replies(voice=False):
     """The chat dialogs' and the nearby page's replies, by request type."""
     return {
         "0x4402": [world.success("0x4403", [{"u32": MASK}])],
         "0x4400": [world.success("0x4401")],
         "0x220a": [world.success("0x220b", nearby_body())],
-        "0x8006": [world.success("0x8007", [{"str": VOICE_OFF}], 8)],
+        "0x8006": [world.success("0x8007") if voice else world.success("0x8007", [{"str": VOICE_OFF}], 8)],
     }
 
 
-def merge_dialogs(into):
+def merge_dialogs(into, voice=False):
     """Appends the dialogs' replies to a world script's reply lists."""
-    return world.extend(into, dialog_replies())
+    return world.extend(into, dialog_replies(voice))
 
 
-def merge(into):
+def merge(into, voice=False):
     """Appends the chat's replies to a world script's reply lists."""
-    return world.extend(into, replies())
+    return world.extend(into, replies(voice))

@@ -41,6 +41,7 @@ ChatData::PostHandler s_post = nullptr;
 ChatData::WindowOpen s_windowOpen = nullptr;
 ChatData::SoundPlayer s_sound = nullptr;
 ChatData::VoicePermission s_voicePermission = nullptr;
+ChatData::AutoPlaySink s_autoPlay = nullptr;
 
 void playSound(int kind) {
     if (s_sound != nullptr) {
@@ -103,6 +104,7 @@ void ChatData::setPostHandler(PostHandler handler) { s_post = handler; }
 void ChatData::setWindowOpenCheck(WindowOpen check) { s_windowOpen = check; }
 void ChatData::setSoundPlayer(SoundPlayer player) { s_sound = player; }
 void ChatData::setVoicePermissionSink(VoicePermission sink) { s_voicePermission = sink; }
+void ChatData::setAutoPlaySink(AutoPlaySink sink) { s_autoPlay = sink; }
 
 ChatData::ChatData() {
     limit.fill(kGroupLimit);
@@ -213,9 +215,7 @@ void ChatData::queueVoice(const ChatMessage& m, int group) {
         sg2d::SGLogWarning("ChatData: voice file name refused, not queued");
         return;
     }
-    if (std::find(autoPlayQueue.begin(), autoPlayQueue.end(), path) == autoPlayQueue.end()) {
-        autoPlayQueue.push_back(path);
-    }
+    if (s_autoPlay != nullptr) s_autoPlay(m.voiceFile);
 }
 
 void ChatData::store(std::unique_ptr<ChatMessage> owned) {

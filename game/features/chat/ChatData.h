@@ -42,7 +42,8 @@ public:
     static constexpr int kGroups = 5;
     static constexpr int16_t kGroupLimit = 10;
     static constexpr int kSoundPrivateChat = 6;
-    static constexpr const char* kVoiceFolder = "save://voice/";
+    // The voice cache of the save area, where voice names are joined.
+    static constexpr const char* kVoiceFolder = "save://res/cache/v/";
 
     static ChatData* getInstance();
     // Null until the first getInstance.
@@ -63,6 +64,11 @@ public:
     // window, which stops a refused recording unsent.
     using VoicePermission = void (*)(bool allowed);
     static void setVoicePermissionSink(VoicePermission sink);
+    // Who keeps the voice lines waiting for automatic playback while the
+    // chat window is closed (the voice manager's auto-play names); null
+    // drops them.
+    using AutoPlaySink = void (*)(const std::string& fileName);
+    static void setAutoPlaySink(AutoPlaySink sink);
 
     ~ChatData() override;
 
@@ -91,8 +97,6 @@ public:
     int16_t getLimit(int group) const { return group >= 0 && group < kGroups ? limit[size_t(group)] : 0; }
     int16_t getCount(int group) const { return group >= 0 && group < kGroups ? count[size_t(group)] : 0; }
     int16_t getCapacity() const { return capacity; }
-    // Voice files waiting for automatic playback (joined under kVoiceFolder).
-    const std::vector<std::string>& getAutoPlayQueue() const { return autoPlayQueue; }
 
     ChatData(const ChatData&) = delete;
     ChatData& operator=(const ChatData&) = delete;
@@ -119,7 +123,6 @@ private:
     std::string parsedVoiceFile, parsedVoiceSeconds;
     std::string privateTarget;
     int sendChannel = 1;
-    std::vector<std::string> autoPlayQueue;
     // The senders answered in this auto-fight run, and the run they belong to.
     std::set<int32_t> repliedTo;
     const void* replyRun = nullptr;

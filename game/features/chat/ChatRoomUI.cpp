@@ -39,6 +39,7 @@
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/WholeScreenWindow.h"
+#include "game/ui/hud/VoiceHud.h"
 #include "game/ui/RewardHubCloser.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -117,6 +118,8 @@ ChatRoomUI::~ChatRoomUI() {
     if (s_window == this) s_window = nullptr;
     RewardHubCloser::closeIfOpen();
     if (TouchChat* strip = TouchChat::current()) strip->setPrivateEffect(false);
+    // The private partner may have changed: the HUD's talk button looks again.
+    VoiceHud::refresh();
 }
 
 bool ChatRoomUI::init() {
@@ -242,6 +245,17 @@ TextShow* ChatRoomUI::makeRow(const ChatMessage& m) {
     TextShow* row = view != nullptr ? TextShow::create(int(view->getWidth()), 0, kBlack) : nullptr;
     if (row == nullptr) return nullptr;
     row->setLinkListener(this);
+    if (m.isVoice()) {
+        // The line's name and a bubble that plays it, not its markup.
+        ChatMessage line = m;
+        line.text.clear();
+        formatMessage(line, row, tab != 0 ? 1 : 0, kListFontSize);
+        if (!ChatVoice::attachBubble(row, m)) {
+            row->clear();
+            formatMessage(m, row, tab != 0 ? 1 : 0, kListFontSize);
+        }
+        return row;
+    }
     formatMessage(m, row, tab != 0 ? 1 : 0, kListFontSize);
     return row;
 }

@@ -15,6 +15,9 @@
 #include "game/features/chat/ChatMarkup.h"
 #include "game/features/chat/ChatMessage.h"
 #include "game/features/social/VoiceChain.h"
+#include "game/features/social/VoiceRequest.h"
+#include "game/features/social/VoiceRoomShow.h"
+#include "game/ui/TextShow.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/MenuController.h"
@@ -37,6 +40,8 @@ double monotonicSeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+ChatVoice* s_current = nullptr;
+
 const std::string& ownName() {
     static const std::string none;
     Player* own = Player::getLocalPlayer();
@@ -45,7 +50,24 @@ const std::string& ownName() {
 
 }  // namespace
 
+ChatVoice* ChatVoice::current() { return s_current; }
+
+bool ChatVoice::attachBubble(TextShow* row, const ChatMessage& m) {
+    if (row == nullptr || !m.isVoice() || !isVoiceFileName(m.voiceFile)) return false;
+    VoiceRoomShow* bubble = VoiceRoomShow::create(m.voiceFile, m.voiceSeconds);
+    if (bubble == nullptr) return false;
+    const sg2d::SGSize size = row->getContentSize();
+    // Rows run downwards: the bubble sits under the speaker's name.
+    bubble->setPosition(sg2d::SGPoint(kBubbleIndent, size.height + kBubbleGap));
+    row->addChild(bubble);
+    row->setContentSize(sg2d::SGSize(size.width, size.height + kBubbleGap + bubble->getContentSize().height));
+    return true;
+}
+
+bool ChatVoice::isWindowVisible() const { return window != nullptr && window->isVisible(); }
+
 ChatVoice::ChatVoice(ui::UESurfaceNode* s, MenuController* w) : surface(s), window(w) {
+    s_current = this;
     talkButton = find("anzhusongkai");
     if (talkButton != nullptr) {
         talkButton->setVisible(false);
@@ -59,6 +81,7 @@ ChatVoice::ChatVoice(ui::UESurfaceNode* s, MenuController* w) : surface(s), wind
 }
 
 ChatVoice::~ChatVoice() {
+    if (s_current == this) s_current = nullptr;
     if (recording) {
         VoiceChain* chain = VoiceChain::get();
         chain->closeRecordingScreen();
@@ -200,7 +223,11 @@ void ChatVoice::addAutoVoice(const std::string& file) {
 
 void ChatVoice::removeAutoVoice(const std::string& file) {
     if (file.empty()) return;
-    autoVoiceQueue.erase(std::remove(autoVoiceQueue.begin(), autoVoiceQueue.end(), file), autoVoiceQueue.end());
+    // The player reports a file by its base name; lines may name a folder.
+    const auto base = [](const std::string& name) { return name.substr(name.find_last_of('/') + 1); };
+    auto it = std::find_if(autoVoiceQueue.begin(), autoVoiceQueue.end(),
+                           [&](const std::string& queued) { return base(queued) == base(file); });
+    if (it != autoVoiceQueue.end()) autoVoiceQueue.erase(it);
 }
 
 void ChatVoice::resetPlayback() {

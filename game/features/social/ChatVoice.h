@@ -27,6 +27,7 @@ class UESurfaceNode;
 namespace quorvel {
 
 class MenuController;
+class TextShow;
 struct ChatMessage;
 
 class ChatVoice : public qv::ITouchListener {
@@ -40,6 +41,14 @@ public:
     static constexpr long kShortestSeconds = 2, kLongestSeconds = 1000;
 
     ChatVoice(ui::UESurfaceNode* surface, MenuController* window);
+    // The open chat window's voice part, or null: the voice manager asks it
+    // for the window's own auto-play queue.
+    static ChatVoice* current();
+    // Puts the voice line's bubble under the row's text and makes the row
+    // that much taller; false for a line without a playable name.
+    static bool attachBubble(TextShow* row, const ChatMessage& m);
+    static constexpr float kBubbleIndent = 12, kBubbleGap = 4;
+    bool isWindowVisible() const;
     // Stops a running recording unsent, stops playback and forgets the
     // pending files.
     ~ChatVoice() override;

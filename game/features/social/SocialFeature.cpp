@@ -24,6 +24,7 @@
 #include "game/features/social/TeamHooks.h"
 #include "game/features/social/TeamListUI.h"
 #include "game/features/social/TeamShow.h"
+#include "game/features/social/VoiceCallBackManager.h"
 #include "game/features/social/VoiceChain.h"
 #include "game/features/social/VoiceSetting.h"
 #include "game/features/social/WeiboUI.h"
@@ -220,6 +221,7 @@ void registerSocialFeature() {
     MenuOpeners::add(MicroblogHook::kWindow, &openMicroblogShare);
     MicroblogHook::setConfirmed(&markMicroblogShared);
     SelectItem::setPetPageFactory(&ChatSelectPetUI::makePage);
+    registerVoiceFeature();
 }
 
 }  // namespace quorvel

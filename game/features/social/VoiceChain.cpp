@@ -1,40 +1,54 @@
 #include "game/features/social/VoiceChain.h"
 
-#include "engine/platform/SGCommon.h"
+#include "game/features/social/ChatRecordingUI.h"
+#include "game/features/social/VoiceCallBackManager.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/Notices.h"
 
 namespace quorvel {
 
 namespace {
 
-// Keeps the recording screen's state so the window's gestures read back
-// what they set; records and plays nothing.
-class QuietVoiceChain : public VoiceChain {
+constexpr int kWarningTable = 6, kTextNoMicrophone = 905;
+
+// The chat window's voice through the voice manager and the indicator.
+class ManagerVoiceChain : public VoiceChain {
 public:
     void startRecording(const std::string&) override {
-        sg2d::SGLog("VoiceChain: voice recording is not available in this build");
+        if (!VoiceCallBackManager::getInstance()->startRecording()) notice::red(kWarningTable, kTextNoMicrophone);
     }
-    void stopRecording(bool) override {}
-    int getRecordingLevel() override { return 0; }
-    void setRecordingChannel(int) override {}
-    void openRecordingScreen(MenuManage*) override {
-        screen = true;
-        cancel = false;
+    void stopRecording(bool send) override { VoiceCallBackManager::getInstance()->stopRecording(send); }
+    int getRecordingLevel() override { return VoiceCallBackManager::getInstance()->getRecordingLevel(); }
+    void setRecordingChannel(int channel) override { voiceChatChannel = channel; }
+    void openRecordingScreen(MenuManage* stack) override {
+        closeRecordingScreen();
+        screen = ChatRecordingUI::create();
+        if (screen == nullptr) return;
+        screen->retain();
+        if (stack != nullptr) stack->addMenu(screen, 0);
     }
     void closeRecordingScreen() override {
-        screen = false;
-        cancel = false;
+        if (screen == nullptr) return;
+        screen->close();
+        screen->release();
+        screen = nullptr;
     }
-    bool hasRecordingScreen() override { return screen; }
-    void setCancelState(bool c) override { cancel = screen && c; }
-    bool isCancelState() override { return cancel; }
-    void setCountdownText(const std::string&) override {}
-    void setLevel(int) override {}
-    void stopAndClearQueue() override {}
-    void clearPendingFiles() override {}
+    bool hasRecordingScreen() override { return screen != nullptr; }
+    void setCancelState(bool cancel) override {
+        if (screen != nullptr) screen->setCancelHint(cancel);
+    }
+    bool isCancelState() override { return screen != nullptr && screen->isCancelHintShown(); }
+    void setCountdownText(const std::string& text) override {
+        if (screen != nullptr) screen->setCountdownText(text);
+    }
+    void setLevel(int level) override {
+        if (screen != nullptr) screen->setLevel(level);
+    }
+    void stopAndClearQueue() override { VoiceCallBackManager::getInstance()->stopAll(); }
+    void clearPendingFiles() override { VoiceCallBackManager::getInstance()->clearAutoPlay(); }
 
 private:
-    bool screen = false;
-    bool cancel = false;
+    ChatRecordingUI* screen = nullptr;
 };
 
 VoiceChain* s_chain = nullptr;
@@ -42,8 +56,8 @@ VoiceChain* s_chain = nullptr;
 }  // namespace
 
 VoiceChain* VoiceChain::get() {
-    static QuietVoiceChain quiet;
-    return s_chain != nullptr ? s_chain : &quiet;
+    static ManagerVoiceChain manager;
+    return s_chain != nullptr ? s_chain : &manager;
 }
 
 void VoiceChain::install(VoiceChain* chain) { s_chain = chain; }

@@ -2,16 +2,14 @@
 // with or without sending, its input level, the channel an upload is sent
 // on), the recording screen (cancel picture, countdown, level meter) and
 // the player (stop everything, forget the files waiting to play). The
-// chain itself (capture, encoding, upload, download, playback) is not
-// built yet: until one is installed a quiet stand-in keeps the screen's
-// state and records nothing, so the chat window's side works on its own.
+// chain is the voice manager (VoiceCallBackManager) with the recording
+// indicator (ChatRecordingUI); tests may install their own.
 //
-//   quorvel::VoiceChain::install(&chain);   // null puts the stand-in back
+//   quorvel::VoiceChain::install(&chain);   // null puts the voice manager back
 //   quorvel::VoiceChain::get()->startRecording("");
 //
-// When an upload has finished the chain calls
-// quorvel::ChatRoomUI::doSendVoiceChat (file, seconds) on the open chat
-// window. Main thread only.
+// A finished upload is sent on the channel and to the partner the
+// recording stopped with. Main thread only.
 #pragma once
 
 #include <string>
@@ -48,9 +46,9 @@ public:
     // Forgets the files waiting to be fetched for automatic playback.
     virtual void clearPendingFiles() = 0;
 
-    // The installed chain, or the stand-in.
+    // The installed chain, or the voice manager's.
     static VoiceChain* get();
-    // Not owned; null restores the stand-in.
+    // Not owned; null restores the voice manager's.
     static void install(VoiceChain* chain);
 };
 

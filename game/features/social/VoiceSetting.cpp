@@ -7,6 +7,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/hud/VoiceHud.h"
 
 namespace quorvel {
 
@@ -75,6 +76,7 @@ void VoiceSetting::applySettings() {
     }
     if (!changed) return;
     notice::red(kMenuTable, kTextChanged);
+    VoiceHud::refresh();
     if (playbackChanged && s_reset != nullptr) s_reset();
 }
 

@@ -29,6 +29,7 @@
 #include "game/ui/hud/TouchHeroIcon.h"
 #include "game/ui/hud/TouchSmallMap.h"
 #include "game/ui/hud/TouchWheel.h"
+#include "game/ui/hud/VoiceHud.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
@@ -53,6 +54,7 @@ constexpr uint8_t kSceneKindHome = 1;
 constexpr uint8_t kSceneKindCamp = 19;
 constexpr uint8_t kSceneKindSnowBattle = 16;
 constexpr int kAutoFightFreeLevel = 30;
+constexpr int kVoiceButtonTag = 13;
 
 struct ButtonSpec {
     int value;
@@ -170,6 +172,8 @@ bool MainUI::init() {
         }
     }
     addPeriphery(size, offset);
+    // The hold-to-talk button; the HUD keeps it as a child (VoiceHud::current).
+    if (sg2d::SGNode* button = VoiceHud::make()) addChild(button, 1, kVoiceButtonTag);
     return true;
 }
 

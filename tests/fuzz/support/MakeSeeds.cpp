@@ -863,6 +863,15 @@ int main(int argc, char** argv) {
             std::string(1, '\x09') + frame(0x6f0c, std::string("\x01\x03\x01\xb0\x04\x00\x00\x2c\x01\x00\x00", 11)));
     }
 
+    {
+        put("voice_reply", "stored", std::string(1, '\0') + R"({"status":"1","message":"","filename":"x1.amr"})");
+        put("voice_reply", "refused", std::string(1, '\0') + R"({"status":"0","message":"Voice is off.","filename":""})");
+        put("voice_reply", "bare_status", std::string(1, '\0') + R"({"status":1,"filename":"../up.amr"})");
+        put("voice_reply", "name", std::string(1, '\1') + "abc/def.amr");
+        put("voice_reply", "rooted", std::string(1, '\1') + "/def.amr");
+        put("voice_reply", "climbing", std::string(1, '\1') + "a/../../up.amr");
+    }
+
     std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/platform/SGCommon.h"
 #include "game/core/UserData.h"
+#include "game/features/social/VoiceCallBackManager.h"
 #include "game/net/OnHookSetResponse.h"
 #include "game/world/ProtectionAI.h"
 #include "tests/game/features/chat/ChatTestSupport.h"
@@ -15,6 +16,11 @@ namespace {
 
 using chattest::ChatTest;
 namespace chat = quorvel::chat;
+
+// The store hands its voice lines to the voice manager's auto-play names.
+const std::vector<std::string>& autoPlayNames() {
+    return quorvel::VoiceCallBackManager::getInstance()->getAutoPlayNames();
+}
 
 std::vector<std::string> texts() {
     std::vector<std::string> out;
@@ -151,22 +157,24 @@ TEST_F(ChatTest, ClearAllDropsTheStoreAndANewOneStartsOnChannelOne) {
 }
 
 TEST_F(ChatTest, VoiceLinesAreQueuedOnlyFromOthersWithSafeNames) {
+    quorvel::VoiceCallBackManager::getInstance()->reset();
     ASSERT_TRUE(openHud("Aster"));
     quorvel::voiceSettings()[3] = true;
     const std::string voice = chat::buildVoiceContent("v1.amr", "4");
     add(chat::kTeam, 5, "Aster", voice);
-    EXPECT_TRUE(store()->getAutoPlayQueue().empty()) << "the player's own line";
+    EXPECT_TRUE(autoPlayNames().empty()) << "the player's own line";
     add(chat::kTeam, 6, "Bryn", chat::buildVoiceContent("../../x.amr", "4"));
-    EXPECT_TRUE(store()->getAutoPlayQueue().empty()) << "a name leaving the voice folder";
+    EXPECT_TRUE(autoPlayNames().empty()) << "a name leaving the voice folder";
     add(chat::kLegion, 6, "Bryn", voice);
-    EXPECT_TRUE(store()->getAutoPlayQueue().empty()) << "legion voice is off";
+    EXPECT_TRUE(autoPlayNames().empty()) << "legion voice is off";
     add(chat::kTeam, 6, "Bryn", voice);
     add(chat::kTeam, 6, "Bryn", voice);
-    EXPECT_EQ(store()->getAutoPlayQueue(), std::vector<std::string>{"save://voice/v1.amr"}) << "queued once";
+    EXPECT_EQ(autoPlayNames(), std::vector<std::string>{"v1.amr"}) << "queued once";
     EXPECT_TRUE(store()->getMessages().back()->isVoice());
 }
 
 TEST_F(ChatTest, AVoiceNameLeavingTheVoiceFolderMakesATextLine) {
+    quorvel::VoiceCallBackManager::getInstance()->reset();
     quorvel::voiceSettings()[1] = quorvel::voiceSettings()[3] = true;
     for (const char* name : {"../up.amr", "/up.amr", "a/../../up.amr", "..\\up.amr"}) {
         SCOPED_TRACE(name);
@@ -181,7 +189,7 @@ TEST_F(ChatTest, AVoiceNameLeavingTheVoiceFolderMakesATextLine) {
             EXPECT_TRUE(m->voiceFile.empty());
             EXPECT_FALSE(m->text.empty()) << "the line is kept as text";
         }
-        EXPECT_TRUE(store()->getAutoPlayQueue().empty());
+        EXPECT_TRUE(autoPlayNames().empty());
     }
 }
 
