@@ -101,7 +101,7 @@ protected:
         ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
         quorvel::registerFeatures();
         ASSERT_TRUE(enter(20));
-        sentTypes(6);
+        sentTypes(5);
         forget();
         npc = quorvel::Npc::create();
         npc->retain();

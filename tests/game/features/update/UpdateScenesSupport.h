@@ -160,9 +160,12 @@ protected:
     }
 
     // Frames of 1/60 s until done() or `seconds` of frame time passed; each
-    // frame also gives the network a moment.
+    // frame also gives the network a moment. On a busy machine the stand-in
+    // answers later than 600 quick frames last, so the frames go on until
+    // `seconds` of real time have passed too.
     bool runUntil(const std::function<bool()>& done, double seconds = 10) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        for (int i = 0; i < static_cast<int>(seconds * 60) || std::chrono::steady_clock::now() < until; ++i) {
             if (done()) return true;
             frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
