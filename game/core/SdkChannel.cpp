@@ -9,7 +9,9 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/PublicConst.h"
+#include "game/core/Sdk2GameBridge_Login.h"
 #include "game/core/Sdk2GameBridge_TW.h"
+#include "game/core/SdkStoreAdapter.h"
 
 namespace quorvel {
 
@@ -39,7 +41,9 @@ bool in(int value, std::initializer_list<int> set) {
     return false;
 }
 
-int flag(const char* name) {
+// The names are made once: a predicate is asked many times a frame and
+// allocates nothing.
+int flag(const std::string& name) {
     return PublicConst::getInstance()->hasPlatformFlag(name) ? 1 : 0;
 }
 
@@ -94,6 +98,11 @@ void Sdk_tw::modifyPassword(const std::string& account, const std::string& oldPa
                             const std::string& newPassword, ResultCallback callback) {
     (void)callback;
     observe("modifyPassword", {account, oldPassword, newPassword});
+}
+
+void Sdk_tw::openRechargePage(const std::string& product, const std::string& note, CloseCallback callback) {
+    (void)callback;
+    observe("openRechargePage", {product, note});
 }
 
 void Sdk_tw::setCallObserver(CallObserver observer) { s_callObserver = observer; }
@@ -187,31 +196,106 @@ int isAppId23() {
 }
 
 // Off unless the channel configuration names them (PublicConst::hasPlatformFlag).
-int isTokenLoginChannel() { return flag("token_login"); }
-int isBaidu() { return flag("baidu"); }
-int isAmazonStore() { return flag("amazon_store"); }
-int isAmazonStoreAlt() { return flag("amazon_store_alt"); }
-int isAltTitleChannel() { return flag("alt_title"); }
-int isXiaomi() { return flag("xiaomi"); }
-int isMobage() { return flag("mobage"); }
-int isWandoujia() { return flag("wandoujia"); }
-int isSina() { return flag("sina"); }
-int is4399() { return flag("4399"); }
-int isSohu() { return flag("sohu"); }
-int isE7wan() { return flag("e7wan"); }
-int isOppo() { return flag("oppo"); }
-int isSamsung() { return flag("samsung"); }
-int isChangwan() { return flag("changwan"); }
-int isPpw() { return flag("ppw"); }
-int isAmountChannelA() { return flag("amount_a"); }
-int isAmountChannelB() { return flag("amount_b"); }
-int isAmountChannelC() { return flag("amount_c"); }
-int isAmountChannelD() { return flag("amount_d"); }
-int isAmountChannelE() { return flag("amount_e"); }
-int isNoteHandoffChannelA() { return flag("note_handoff_a"); }
-int isNoteHandoffChannelB() { return flag("note_handoff_b"); }
-int hasMicroblogSdk() { return flag("microblog_sdk"); }
-int hasPushTool() { return flag("push_tool"); }
+int isTokenLoginChannel() {
+    static const std::string kName("token_login");
+    return flag(kName);
+}
+int isBaidu() {
+    static const std::string kName("baidu");
+    return flag(kName);
+}
+int isAmazonStore() {
+    static const std::string kName("amazon_store");
+    return flag(kName);
+}
+int isAmazonStoreAlt() {
+    static const std::string kName("amazon_store_alt");
+    return flag(kName);
+}
+int isAltTitleChannel() {
+    static const std::string kName("alt_title");
+    return flag(kName);
+}
+int isXiaomi() {
+    static const std::string kName("xiaomi");
+    return flag(kName);
+}
+int isMobage() {
+    static const std::string kName("mobage");
+    return flag(kName);
+}
+int isWandoujia() {
+    static const std::string kName("wandoujia");
+    return flag(kName);
+}
+int isSina() {
+    static const std::string kName("sina");
+    return flag(kName);
+}
+int is4399() {
+    static const std::string kName("4399");
+    return flag(kName);
+}
+int isSohu() {
+    static const std::string kName("sohu");
+    return flag(kName);
+}
+int isE7wan() {
+    static const std::string kName("e7wan");
+    return flag(kName);
+}
+int isOppo() {
+    static const std::string kName("oppo");
+    return flag(kName);
+}
+int isSamsung() {
+    static const std::string kName("samsung");
+    return flag(kName);
+}
+int isChangwan() {
+    static const std::string kName("changwan");
+    return flag(kName);
+}
+int isPpw() {
+    static const std::string kName("ppw");
+    return flag(kName);
+}
+int isAmountChannelA() {
+    static const std::string kName("amount_a");
+    return flag(kName);
+}
+int isAmountChannelB() {
+    static const std::string kName("amount_b");
+    return flag(kName);
+}
+int isAmountChannelC() {
+    static const std::string kName("amount_c");
+    return flag(kName);
+}
+int isAmountChannelD() {
+    static const std::string kName("amount_d");
+    return flag(kName);
+}
+int isAmountChannelE() {
+    static const std::string kName("amount_e");
+    return flag(kName);
+}
+int isNoteHandoffChannelA() {
+    static const std::string kName("note_handoff_a");
+    return flag(kName);
+}
+int isNoteHandoffChannelB() {
+    static const std::string kName("note_handoff_b");
+    return flag(kName);
+}
+int hasMicroblogSdk() {
+    static const std::string kName("microblog_sdk");
+    return flag(kName);
+}
+int hasPushTool() {
+    static const std::string kName("push_tool");
+    return flag(kName);
+}
 
 int usesPayHandoff() {
     return channel() == 1620 || channel() == 175 || isTw();
@@ -242,12 +326,86 @@ int hasSdkExit() {
     return isChannel91() || isUc();
 }
 
+namespace {
+PlatformBridgeHooks s_bridgeHooks;
+PayHookObserver s_payObserver = nullptr;
+}  // namespace
+
+void setPlatformBridgeHooks(const PlatformBridgeHooks* hooks) {
+    s_bridgeHooks = hooks != nullptr ? *hooks : PlatformBridgeHooks();
+}
+
 void ucInit() {
-    adapterHook();
+    if (s_bridgeHooks.init != nullptr) s_bridgeHooks.init();
 }
 
 void ucLogin() {
-    adapterHook();
+    if (s_bridgeHooks.login != nullptr) s_bridgeHooks.login();
+}
+
+void ucOnLoginOk(const char* sid) {
+    if (Sdk2GameBridge_Login* bridge = Sdk2GameBridge_Login::getBridge()) {
+        bridge->onSdkLoginResult(2, sid != nullptr ? std::string(sid) : std::string(), std::string(), "1.0");
+    }
+}
+
+void ucOnLogout() {
+    if (Sdk2GameBridge_Login* bridge = Sdk2GameBridge_Login::getBridge()) {
+        bridge->onSdkLogout();
+    }
+}
+
+void ucPay(const std::string& note) {
+    if (s_bridgeHooks.pay != nullptr) s_bridgeHooks.pay(note);
+}
+
+void ucUserCenter() {
+    if (s_bridgeHooks.userCenter != nullptr) s_bridgeHooks.userCenter();
+}
+
+void onTwCloseWaiting() {
+    if (Sdk2GameBridge_TW* bridge = Sdk2GameBridge_TW::getBridge()) {
+        bridge->closeWaiting();
+    }
+}
+
+void appStoreBuy(void* storeHandle, const std::string& productId, void (*done)(const char* receipt),
+                 void (*failed)()) {
+    SdkStoreAdapter::get()->buy(storeHandle, productId, done, failed);
+}
+
+void appStoreSetPurchaseCallback(void (*done)(const char* receipt)) {
+    SdkStoreAdapter::get()->setPurchaseDoneCallback(done);
+}
+
+void appStoreStart() { SdkStoreAdapter::get()->start(); }
+
+void appStoreFinishTransaction(const std::string& transactionId) {
+    SdkStoreAdapter::get()->finishTransaction(transactionId);
+}
+
+void appStoreEvent(int code) { SdkStoreAdapter::get()->onEvent(code); }
+
+void amazonStoreBuy(const std::string& itemId) { SdkStoreAdapter::get()->buyItem(itemId); }
+
+void amazonStorePayOrder(const std::string& itemId, const std::string& order) {
+    SdkStoreAdapter::get()->payOrder(itemId, order);
+}
+
+void openCenterPageD() { adapterHook(); }
+
+namespace {
+std::string (*s_qqParamsHook)() = nullptr;
+}
+
+std::string qqOrderParams() { return s_qqParamsHook != nullptr ? s_qqParamsHook() : std::string(); }
+
+void setQqOrderParamsHook(std::string (*hook)()) { s_qqParamsHook = hook; }
+
+void setPayHookObserver(PayHookObserver observer) { s_payObserver = observer; }
+
+void adapterPay(const char* adapter, const std::vector<std::string>& args) {
+    if (s_payObserver != nullptr) s_payObserver(adapter, args);
 }
 
 int initSdk(int channelCode) {
@@ -337,7 +495,15 @@ void onAppScreenShown(int screen) { adapterHook(screen); }
 void onAppScreenHidden(int screen) { adapterHook(screen); }
 
 int openUserCenter() {
-    if (isChannel91() || isUc() || isChannelGroupC() || isChannelGroupD() || logChannelIsBntc()) {
+    if (isChannel91()) {
+        adapterHook();
+        return 1;
+    }
+    if (isUc()) {
+        ucUserCenter();
+        return 1;
+    }
+    if (isChannelGroupC() || isChannelGroupD() || logChannelIsBntc()) {
         adapterHook();
         return 1;
     }

@@ -467,6 +467,7 @@ void GameScene::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
         if (!SdkChannel::isChannel91() && !SdkChannel::isTokenLoginChannel()) {
             SendHandler::sendLogout();
         }
+        SdkChannel::appStoreEvent(SdkChannel::kAppStoreEventQuit);
         MainController::getInstance()->quitGame();
     } else if (command == "reconnect") {
         reconnect();
@@ -478,6 +479,7 @@ void GameScene::reconnect() {
         return;
     }
     notice::startWaiting(this, kReconnectSeconds, kReconnectWaitTag);
+    SdkChannel::appStoreEvent(SdkChannel::kAppStoreEventReconnect);
     SocketController::reconnect(g_loginInfo->serverHost, uint16_t(g_loginInfo->serverPort), 0);
     PublicConst* constants = PublicConst::getInstance();
     SendHandler::sendReconnectLogin(accountName(), g_loginInfo->serverNumber, g_loginInfo->serverId,
