@@ -41,7 +41,9 @@ qv::IImage* ManorFieldGame::insectImage(uint32_t imageId) {
     auto found = p.images.find(imageId);
     if (found != p.images.end()) return found->second;
     ++p.loads;
-    qv::IImage* image = qv::IImage::createFromFile(qv::formatPlaceholders(kInsectPicture, int64_t(imageId)));
+    const std::string path = qv::formatPlaceholders(kInsectPicture, int64_t(imageId));
+    qv::IImage* image = qv::IImage::createFromFile(path);
+    if (image == nullptr) image = qv::IImage::createFromFile("res://" + path);
     if (image == nullptr) sg2d::SGLogWarning("ManorFieldGame: no picture for insect %u", imageId);
     p.images[imageId] = image;
     return image;

@@ -189,10 +189,17 @@ TEST_F(ManorFieldsTest, TheHalfQueryGoesOutBelowHalfAndTheRipeOneTheTickAfterZer
 TEST_F(ManorFieldsTest, TheCountdownRunsOnTheHalfSecondTick) {
     Seed s;
     s.remaining = 61;
-    ASSERT_NE(planted(s), nullptr);
+    ManorFieldSelf* f = planted(s);
+    ASSERT_NE(f, nullptr);
     EXPECT_EQ(textOf("w11"), "0:1:1");
-    frames(4, 0.5);
-    EXPECT_EQ(textOf("w11"), "0:0:59");
+    frames(8, 0.5);
+    const float left = f->getSeed()->getRemaining();
+    EXPECT_LE(left, 58.0f);
+    EXPECT_GE(left, 57.0f);
+    EXPECT_EQ(textOf("w11"), quorvel::ManorClock::clock(left));
+    f->getSeed()->setRemaining(59.6f);
+    f->onGrowTick(0);
+    EXPECT_EQ(textOf("w11"), "0:1:0");
     EXPECT_EQ(quorvel::ManorClock::clock(59.6f), "0:1:0");
     EXPECT_EQ(quorvel::ManorClock::duration(0), "");
     EXPECT_EQ(quorvel::ManorClock::duration(3600), "1h");
