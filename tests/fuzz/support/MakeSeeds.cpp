@@ -863,6 +863,39 @@ int main(int argc, char** argv) {
             std::string(1, '\x09') + frame(0x6f0c, std::string("\x01\x03\x01\xb0\x04\x00\x00\x2c\x01\x00\x00", 11)));
     }
 
+    // The manor fields' and mini-game's replies.
+    {
+        auto le = [](uint64_t v, int width) {
+            std::string out;
+            for (int i = 0; i < width; ++i) out += char(v >> (8 * i) & 0xFF);
+            return out;
+        };
+        const std::string seed = le(3, 1) + le(501, 4) + wireString("Wheat") + le(90, 4) + le(11, 4) + le(0, 4) +
+                                 le(2, 1) + le(100, 4);
+        const std::string rule = le(10, 2) + le(3, 4) + le(20, 2);
+        const std::string insect = le(1, 1) + le(1, 4) + le(35, 1) + le(10, 2);
+        const std::string bonus = le(2, 1) + le(2, 4) + le(5, 1) + le(50, 2);
+        const std::string formation = le(30, 2) + le(5, 2) + le(15, 2);
+        put("manor_game_messages", "plays", std::string(1, '\0') + frame(0xd071, le(2, 1) + le(60, 4)));
+        put("manor_game_messages", "game",
+            std::string(1, '\1') + frame(0xd072, le(2, 1) + le(60, 4) + le(21, 4) + le(1, 1) + wireString("<t>Tap</t>") +
+                                                     le(1, 1) + rule + le(2, 1) + insect + bonus + le(3, 1) + le(1, 1) +
+                                                     formation + le(1500, 2) + le(500, 2)));
+        put("manor_game_messages", "game_long_rules", std::string(1, '\1') + frame(0xd072, le(0, 13) + wireString("") + le(200, 1)));
+        put("manor_game_messages", "reductions",
+            std::string(1, '\2') + frame(0xd073, le(2, 1) + le(1, 1) + le(60, 4) + le(3, 1) + le(0, 4)));
+        put("manor_game_messages", "seeds",
+            std::string(1, '\3') + frame(0x6317, le(1, 1) + le(0, 2) + le(601, 4) + le(0x2200000000000259ull, 8) +
+                                                     le(7, 2) + wireString("Seed") + le(0, 3) + le(12, 2) + le(0, 20) +
+                                                     le(1, 1)));
+        put("manor_game_messages", "own_fields",
+            std::string(1, '\4') + frame(0xd046, le(3, 1) + le(1, 1) + seed + le(2, 1) + le(0, 1) + wireString("Lv 20")));
+        put("manor_game_messages", "plant", std::string(1, '\5') + frame(0x6308, seed + seed));
+        put("manor_game_messages", "friend_fields",
+            std::string(1, '\6') + frame(0xd048, le(1, 1) + le(2, 1) + le(30, 4) + le(1, 1) + le(2, 1) + le(0, 1) +
+                                                     le(0, 4) + le(0, 1)));
+    }
+
     std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());
     return 0;
 }
