@@ -93,6 +93,7 @@ import marriage  # noqa: E402  (the wedding windows, the intimacy windows, the c
 import heroes  # noqa: E402  (the hall of heroes' frame, pages, robot info and result)
 import tower  # noqa: E402  (the tower of fate's frame, tip and rewards, the constellations and star detail)
 import events  # noqa: E402  (the lottery wheel, the wishing well, the quiz map's panel and its result)
+import manor  # noqa: E402  (the manor window, its fields' widgets and effects, the insects and the manor texts)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1473,6 +1474,7 @@ def build(res, pack_source):
     heroes.build(mc, pack_source)
     tower.build(mc, pack_source)
     events.build(mc, pack_source)
+    manor.build(mc, pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

@@ -148,6 +148,12 @@
                                     a challenge with its fee question, the
                                     fight's map and its result; the tracker's
                                     mission to the hall (world_heroes.py)
+  --manor                           the manor: the ripe-crops notice on
+                                    arrival, ten fields (locked, growing, ripe,
+                                    empty), two pages of friends and their
+                                    manors, seeds, the kill-insects game with
+                                    its rules and a formation, and the
+                                    refusals 30, 8 and 37 (world_manor.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -301,6 +307,7 @@ import world_mail
 import world_pvp
 import world_marriage
 import world_heroes
+import world_manor
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -509,7 +516,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
                  payment=False, activities=False, friends=False, rewards=False,
                  legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False, mounts=False, events=False, caravan=False,
-                 team=False, mail=False, pvp=False, marriage=False, heroes=False):
+                 team=False, mail=False, pvp=False, marriage=False, heroes=False, manor=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -635,6 +642,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_marriage.add_rose(replies)
     if heroes:
         world_heroes.merge(replies)
+    if manor:
+        world_manor.merge(replies)
     no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}
@@ -734,13 +743,15 @@ def main(argv):
     pvp = "--pvp" in args
     marriage = "--marriage" in args
     heroes = "--heroes" in args
+    manor = "--manor" in args
     args = [a for a in args if a not in ("--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
                                          "--payment", "--activities", "--friends", "--rewards",
                                          "--legion-manage", "--legion-npc", "--rankings", "--legion-battle", "--soul", "--avatar", "--mounts", "--events", "--caravan",
-                                         "--team", "--mail", "--pvp", "--marriage", "--heroes")]
+                                         "--team", "--mail", "--pvp", "--marriage", "--heroes",
+                                         "--manor")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
@@ -750,7 +761,7 @@ def main(argv):
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
               " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar] [--mounts] [--caravan] [--team] [--mail] [--heroes]"
-              " [--pvp] [--marriage] --game-port N",
+              " [--pvp] [--marriage] [--manor] --game-port N",
               file=sys.stderr)
         return 2
     port = int(args[1])
@@ -764,7 +775,8 @@ def main(argv):
                                   payment=payment, activities=activities, friends=friends, rewards=rewards,
                                   legion_manage=legion_manage, legion_npc=legion_npc,
                                   rankings=rankings, legion_battle=legion_battle, soul=soul, avatar=avatar, mounts=mounts, events=events, caravan=caravan,
-                                  team=team, mail=mail, pvp=pvp, marriage=marriage, heroes=heroes)))
+                                  team=team, mail=mail, pvp=pvp, marriage=marriage, heroes=heroes,
+                                  manor=manor)))
     return 0
 
 
