@@ -770,3 +770,4 @@
 #include "game/features/manor/ManorSeed.h"
 #include "game/features/manor/ManorSeedSelect.h"
 #include "game/features/manor/TouchFieldListener.h"
+#include "game/features/manor/ManorGame.h"
