@@ -770,3 +770,5 @@
 #include "game/features/manor/ManorSeed.h"
 #include "game/features/manor/ManorSeedSelect.h"
 #include "game/features/manor/TouchFieldListener.h"
+#include "game/net/ManorViewReplies.h"
+#include "game/features/manor/ManorUI.h"
