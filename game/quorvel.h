@@ -771,3 +771,5 @@
 #include "game/features/manor/ManorSeedSelect.h"
 #include "game/features/manor/TouchFieldListener.h"
 #include "game/features/manor/ManorGame.h"
+#include "game/net/ManorViewReplies.h"
+#include "game/features/manor/ManorUI.h"

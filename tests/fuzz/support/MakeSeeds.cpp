@@ -896,6 +896,44 @@ int main(int argc, char** argv) {
                                                      le(0, 4) + le(0, 1)));
     }
 
+    // The manor window's replies.
+    {
+        const std::string plant = std::string("\x02\x51\x14\x00\x00", 5) + wireString("Wheat") +
+                                  std::string("\x8d\x0e\x00\x00\x15\x00\x00\x00\x00\x00\x00\x00\x03\x20\x1c\x00\x00", 17);
+        const std::string progress = std::string("\x03\x00\x78\x00\x00\x00\x90\x01\x00\x00\x0f\x00", 12);
+        const std::string own = std::string("\x01\x00", 2) + wireString("") + std::string("\x02\x01", 2) + plant +
+                                std::string("\x07\x00", 2) + wireString("Lv.12");
+        put("manor_messages", "manor",
+            std::string(1, '\0') + frame(0xd046, wireString("Meadow") + progress + std::string(1, '\3') + own +
+                                                      std::string("\x02\x03\x58\x02\x00\x00", 6)));
+        put("manor_messages", "friends",
+            std::string(1, '\1') + frame(0xd047, std::string("\x02\x01\x02\x59\x1b\x00\x00", 7) + wireString("Rowan") +
+                                                      std::string("\x01\x5a\x1b\x00\x00", 5) + wireString("Cora") +
+                                                      std::string(1, '\0')));
+        put("manor_messages", "friends_empty",
+            std::string(1, '\1') + frame(0xd047, std::string("\x01\x01\x00", 3) + wireString("No friends yet")));
+        put("manor_messages", "visit",
+            std::string(1, '\2') + frame(0xd048, std::string("\x59\x1b\x00\x00", 4) + wireString("Rowan") +
+                                                      std::string("\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02"
+                                                                  "\x01\x02\x15\x00\x00\x00\x01\x02\x00\x00\x00\x00\x00\x00",
+                                                                  25)));
+        put("manor_messages", "opened", std::string(1, '\3') + frame(0x6306, std::string(1, '\7')));
+        put("manor_messages", "sown", std::string(1, '\4') + frame(0x6308, std::string(1, '\1') + plant));
+        put("manor_messages", "update",
+            std::string(1, '\5') + frame(0xd049, std::string("\x02\x02\x15\x00\x00\x00\x00\x00\x00\x00", 10)));
+        put("manor_messages", "harvest",
+            std::string(1, '\6') + frame(0x630c, std::string("\x8c\x00\x00\x00\x01\x01\x00\x14\x00\x00\x00", 11) +
+                                                      wireString("Wheat x3")));
+        put("manor_messages", "progress", std::string(1, '\7') + frame(0x630d, progress));
+        put("manor_messages", "watering",
+            std::string(1, '\x08') + frame(0xd04a, std::string("\x59\x1b\x00\x00\x05\x00\x00\x00", 8) + wireString("") +
+                                                        std::string("\x01\x01\x2c\x01\x00\x00\x15\x00\x00\x00\x01", 11) +
+                                                        progress + std::string(1, '\0')));
+        put("manor_messages", "price",
+            std::string(1, '\x09') + frame(0xd04d, std::string(1, '\7') + wireString("Open for 500 gold?")));
+        put("manor_messages", "renewal", std::string(1, '\x0a') + frame(0x6315, std::string(1, '\x1e')));
+    }
+
     std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());
     return 0;
 }

@@ -79,7 +79,9 @@ TEST_F(ManorPanelsTest, TheOwnPanelWritesTheRecordIntoTheSharedLabels) {
     // Whole seconds: 59.9 s still reads 0:0:59.
     EXPECT_EQ(textOf(surface, "jtsj"), "0:0:59");
     // The panel takes the fields' canvas's place.
-    EXPECT_EQ(own->getPosition().x, 20);
+    qv_uiedit::UEComponent* fields = surface->findComponent("zhuangyuan ");
+    ASSERT_NE(fields, nullptr);
+    EXPECT_EQ(own->getPosition().x, fields->getPosition().x);
     EXPECT_EQ(own->getContentSize().width, 520);
 }
 

@@ -1,6 +1,8 @@
 #include "tests/game/features/manor/ManorTestSupport.h"
 
 #include "game/core/MyResourceManager.h"
+#include "game/features/manor/ManorUI.h"
+#include "game/net/ManorMessages.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/UECompTouchListener.h"
@@ -196,6 +198,25 @@ void ManorTest::command(ui::ActionListener* to, const std::string& name, int val
     action.setValue(value);
     ui::ActionEvent event(nullptr, &action);
     to->actionPerformed(nullptr, &event);
+}
+
+quorvel::ManorUI* ManorTest::openWindow() {
+    forget();
+    quorvel::ManorUI* w = quorvel::ManorUI::getInstance();
+    if (w == nullptr) return nullptr;
+    hudStack()->addMenu(w, 0);
+    frame();
+    if (sentOf(quorvel::msg::manor::kInfo, 1).empty()) return nullptr;
+    forget();
+    return w;
+}
+
+quorvel::ManorUI* ManorTest::openManor(const Info& info) {
+    quorvel::ManorUI* w = quorvel::ManorUI::getCurrent() != nullptr ? quorvel::ManorUI::getCurrent() : openWindow();
+    if (w == nullptr) return nullptr;
+    deliver(quorvel::msg::manor::kInfoReply, infoBody(info));
+    frame();
+    return w->getSurface() != nullptr ? w : nullptr;
 }
 
 }  // namespace manortest
