@@ -128,7 +128,8 @@ def window(mc):
         mc.canvas("zhuangyuan ", FIELDS_X, FIELDS_Y, FIELDS_W, FIELDS_H, "ff2c4a2a", fields, focus=False),
     ] + [touch_area(mc, n) for n in range(1, 11)] + [
         friends_box(mc),
-        mc.canvas("gzztsk", 556, 88, 228, 306, DARK, visible=False, focus=False),
+        # The game's rule text, under the friends' box (empty outside the game).
+        mc.canvas("gzztsk", 556, 398, 228, 76, None, focus=False),
         row_template(mc),
         mc.button("button1", 20, 404, 124, 40, "SOW ALL", mc.ACCENT),
         mc.button("button2", 152, 404, 136, 40, "HARVEST ALL"),

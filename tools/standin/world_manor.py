@@ -57,7 +57,7 @@ AFTER_WATERING = (3, 135, 400, 15)
 PLAYS = (2, 3, 600)
 # (index, seed id, name, remaining, total, look, quality) of the planted fields.
 PLANTS = {
-    1: (5201, "Sunwheat", 0, 3600, 11, 2),
+    1: (5201, "Sunwheat", 0, 3600, 12, 2),
     2: (5202, "Moonberry", 3725, 7200, 21, 3),
     3: (5203, "Emberroot", 1800, 2400, 31, 4),
     6: (5201, "Sunwheat", 90, 3600, 12, 1),

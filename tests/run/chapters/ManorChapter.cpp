@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/manor/Manor.h"
 #include "game/features/manor/ManorFieldGame.h"
 #include "game/features/manor/ManorFriendList.h"
@@ -17,6 +18,7 @@
 #include "game/features/manor/ManorUI.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/UEPButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIScrollList.h"
 #include "game/ui/hud/MailRepair.h"
@@ -114,8 +116,10 @@ TEST_F(PlayThroughRunTest, TheManorItsSeedsAFriendsManorAndTheInsectGame) {
     still(30);
     shot("manor-result");
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+    // The own manor comes back first; its reply sends the score.
+    ASSERT_TRUE(answered([] { return viewWithFields(ManorUI::kOwnView, 10) && manor()->getPendingScore() < 0; }, 120))
+        << "the own manor";
     ASSERT_TRUE(play->waitForPacket(0x6313)) << "the score reported";
-    ASSERT_TRUE(answered([] { return viewWithFields(ManorUI::kOwnView, 10); })) << "the own manor";
     ASSERT_TRUE(play->tap("close", manor()));
     ASSERT_TRUE(play->runUntil([] { return manor() == nullptr; }, 60)) << "the manor closed";
     still(30);
