@@ -94,6 +94,7 @@ import heroes  # noqa: E402  (the hall of heroes' frame, pages, robot info and r
 import tower  # noqa: E402  (the tower of fate's frame, tip and rewards, the constellations and star detail)
 import events  # noqa: E402  (the lottery wheel, the wishing well, the quiz map's panel and its result)
 import voice  # noqa: E402  (the recording indicator, the HUD talk button's pictures, the voice bubble)
+import manor  # noqa: E402  (the manor window, its fields' widgets and effects, the insects and the manor texts)
 
 PACK_NAME = "quorvel.pak"
 STATIC_PACK_SOURCE = os.path.join(HERE, "content", "pack")
@@ -1475,6 +1476,7 @@ def build(res, pack_source):
     tower.build(mc, pack_source)
     events.build(mc, pack_source)
     voice.build(mc, pack_source)
+    manor.build(mc, pack_source)
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.

@@ -59,7 +59,7 @@ wait_ready() {
   exit 1
 }
 
-if ! python3 "$STANDIN/world.py" --questions --inventory --gift-pack --hud --character --bag --chat-dialogs --npc-shop --auction --enhance --guide --supply --cash-shop --gems --fashion --item-services --prologue --legion --legion-npc --pets --dungeons --payment --activities --friends --rewards --legion-manage --rankings --legion-battle --soul --avatar --mounts --events --caravan --team --mail --pvp --marriage --heroes --voice --game-port "$GAME_PORT" >"$work/world.json" ||
+if ! python3 "$STANDIN/world.py" --questions --inventory --gift-pack --hud --character --bag --chat-dialogs --npc-shop --auction --enhance --guide --supply --cash-shop --gems --fashion --item-services --prologue --legion --legion-npc --pets --dungeons --payment --activities --friends --rewards --legion-manage --rankings --legion-battle --soul --avatar --mounts --events --caravan --team --mail --pvp --marriage --heroes --voice --manor --game-port "$GAME_PORT" >"$work/world.json" ||
    ! python3 "$STANDIN/world.py" --account --game-port "$GAME_PORT" >"$work/account.json"; then
   echo "run: bad QV_GAME_PORT $GAME_PORT" >&2
   exit 2

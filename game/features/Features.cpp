@@ -26,6 +26,8 @@ int activityBoardPage() {
 // The hall of heroes (game/features/pvp/HeroesFeature.cpp), declared here
 // so that adding it rebuilt no file that includes the list's header.
 void registerHeroesFeature();
+// The manor (game/features/manor/ManorFeature.cpp).
+void registerManorFeature();
 
 void registerFeatures() {
     MenuOpeners::add(MenuOpeners::kTabbedFrame, &openTabbedFrame);
@@ -56,6 +58,7 @@ void registerFeatures() {
     registerTrialPanelsFeature();
     registerBattlefieldFeature();
     registerHeroesFeature();
+    registerManorFeature();
     LeaderBoardContainer::setStartPageSource(&activityBoardPage);
 }
 

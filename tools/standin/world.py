@@ -155,6 +155,12 @@
                                     voice line with one of his own on the
                                     team channel, "bryn1.amr" of the voice
                                     store (world_chat.py, voice_store.py)
+  --manor                           the manor: the ripe-crops notice on
+                                    arrival, ten fields (locked, growing, ripe,
+                                    empty), two pages of friends and their
+                                    manors, seeds, the kill-insects game with
+                                    its rules and a formation, and the
+                                    refusals 30, 8 and 37 (world_manor.py)
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -308,6 +314,7 @@ import world_mail
 import world_pvp
 import world_marriage
 import world_heroes
+import world_manor
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -516,7 +523,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
                  payment=False, activities=False, friends=False, rewards=False,
                  legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False, mounts=False, events=False, caravan=False,
-                 team=False, mail=False, pvp=False, marriage=False, heroes=False, voice=False):
+                 team=False, mail=False, pvp=False, marriage=False, heroes=False, voice=False, manor=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -642,6 +649,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_marriage.add_rose(replies)
     if heroes:
         world_heroes.merge(replies)
+    if manor:
+        world_manor.merge(replies)
     if activities:
         # Last: the list's joins lead on to answers other modules own.
         world_activities.complete(replies)
@@ -745,13 +754,15 @@ def main(argv):
     marriage = "--marriage" in args
     heroes = "--heroes" in args
     voice = "--voice" in args
+    manor = "--manor" in args
     args = [a for a in args if a not in ("--voice", "--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
                                          "--payment", "--activities", "--friends", "--rewards",
                                          "--legion-manage", "--legion-npc", "--rankings", "--legion-battle", "--soul", "--avatar", "--mounts", "--events", "--caravan",
-                                         "--team", "--mail", "--pvp", "--marriage", "--heroes")]
+                                         "--team", "--mail", "--pvp", "--marriage", "--heroes",
+                                         "--manor")]
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
@@ -761,7 +772,7 @@ def main(argv):
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
               " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar] [--mounts] [--caravan] [--team] [--mail] [--heroes]"
-              " [--pvp] [--marriage] [--voice] --game-port N",
+              " [--pvp] [--marriage] [--voice] [--manor] --game-port N",
               file=sys.stderr)
         return 2
     port = int(args[1])
@@ -776,7 +787,8 @@ def main(argv):
                                   legion_manage=legion_manage, legion_npc=legion_npc,
                                   rankings=rankings, legion_battle=legion_battle, soul=soul, avatar=avatar, mounts=mounts, events=events, caravan=caravan,
                                   team=team, mail=mail, pvp=pvp, marriage=marriage, heroes=heroes,
-                                  voice=voice)))
+                                  voice=voice,
+                                  manor=manor)))
     return 0
 
 

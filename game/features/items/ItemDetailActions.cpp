@@ -9,6 +9,7 @@
 #include "game/core/UserData.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/MailAttachHook.h"
+#include "game/features/items/SeedPlantHook.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/ItemDetailMessages.h"
 #include "game/net/ItemRequests.h"
@@ -410,7 +411,13 @@ void ItemDetail::act<ItemAction::kCompose>(const ActionInputs&) {
 template <>
 void ItemDetail::act<ItemAction::kSeedPlant>(const ActionInputs& in) {
     const int id = in.id;
-    sg2d::SGLogWarning("ItemDetail: no seed chooser below for action %d", id);
+    const SeedPlantHook& hook = SeedPlantHook::get();
+    void (*plant)() = id == int(ItemAction::kSeedSecond) ? hook.plantEverywhere : hook.plantHere;
+    if (plant == nullptr) {
+        sg2d::SGLogWarning("ItemDetail: no seed chooser for action %d", id);
+        return;
+    }
+    plant();
 }
 
 template <>

@@ -123,6 +123,10 @@ struct GuideWindows {
     // The hall of heroes' challenge page that owns a surface: its group
     // panel's button n (null: no such page or button).
     sg2d::SGNode* (*robotButton)(ui::UESurfaceNode* surface, int group, int n) = nullptr;
+    // The open manor window's answer for a field text ("t3": own field 3):
+    // 1 planted, 0 not (or another view), -1 no field data yet; -2 without
+    // the window.
+    int (*manorCrop)(const std::string& field) = nullptr;
 };
 
 class NewPlayerHelper : public qv::UICompoment,

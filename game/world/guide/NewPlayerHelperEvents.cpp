@@ -182,6 +182,11 @@ bool NewPlayerHelper::evaluateCondition(const GuideAction& a, bool& decided) {
         if (state == -1) decided = false;
         return state == 1;
     }
+    if (startsWith(c, "hasCrop") && windows().manorCrop != nullptr) {
+        const int answer = windows().manorCrop(between(c, 0));
+        if (answer == -1) decided = false;
+        return answer == 1;
+    }
     if (startsWith(c, "hasCrop") || startsWith(c, "hasXuehun")) {
         // The manor and blood-soul windows and their data are
         // not in this game: false, said once per word.

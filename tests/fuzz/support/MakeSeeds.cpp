@@ -890,6 +890,77 @@ int main(int argc, char** argv) {
         put("platform_messages", "cut", std::string(1, '\2') + frame(0x4c21, std::string("\x05\x00OR", 4)));
     }
 
+    // The manor fields' and mini-game's replies.
+    {
+        auto le = [](uint64_t v, int width) {
+            std::string out;
+            for (int i = 0; i < width; ++i) out += char(v >> (8 * i) & 0xFF);
+            return out;
+        };
+        const std::string seed = le(3, 1) + le(501, 4) + wireString("Wheat") + le(90, 4) + le(11, 4) + le(0, 4) +
+                                 le(2, 1) + le(100, 4);
+        const std::string rule = le(10, 2) + le(3, 4) + le(20, 2);
+        const std::string insect = le(1, 1) + le(1, 4) + le(35, 1) + le(10, 2);
+        const std::string bonus = le(2, 1) + le(2, 4) + le(5, 1) + le(50, 2);
+        const std::string formation = le(30, 2) + le(5, 2) + le(15, 2);
+        put("manor_game_messages", "plays", std::string(1, '\0') + frame(0xd071, le(2, 1) + le(60, 4)));
+        put("manor_game_messages", "game",
+            std::string(1, '\1') + frame(0xd072, le(2, 1) + le(60, 4) + le(21, 4) + le(1, 1) + wireString("<t>Tap</t>") +
+                                                     le(1, 1) + rule + le(2, 1) + insect + bonus + le(3, 1) + le(1, 1) +
+                                                     formation + le(1500, 2) + le(500, 2)));
+        put("manor_game_messages", "game_long_rules", std::string(1, '\1') + frame(0xd072, le(0, 13) + wireString("") + le(200, 1)));
+        put("manor_game_messages", "reductions",
+            std::string(1, '\2') + frame(0xd073, le(2, 1) + le(1, 1) + le(60, 4) + le(3, 1) + le(0, 4)));
+        put("manor_game_messages", "seeds",
+            std::string(1, '\3') + frame(0x6317, le(1, 1) + le(0, 2) + le(601, 4) + le(0x2200000000000259ull, 8) +
+                                                     le(7, 2) + wireString("Seed") + le(0, 3) + le(12, 2) + le(0, 20) +
+                                                     le(1, 1)));
+        put("manor_game_messages", "own_fields",
+            std::string(1, '\4') + frame(0xd046, le(3, 1) + le(1, 1) + seed + le(2, 1) + le(0, 1) + wireString("Lv 20")));
+        put("manor_game_messages", "plant", std::string(1, '\5') + frame(0x6308, seed + seed));
+        put("manor_game_messages", "friend_fields",
+            std::string(1, '\6') + frame(0xd048, le(1, 1) + le(2, 1) + le(30, 4) + le(1, 1) + le(2, 1) + le(0, 1) +
+                                                     le(0, 4) + le(0, 1)));
+    }
+
+    // The manor window's replies.
+    {
+        const std::string plant = std::string("\x02\x51\x14\x00\x00", 5) + wireString("Wheat") +
+                                  std::string("\x8d\x0e\x00\x00\x15\x00\x00\x00\x00\x00\x00\x00\x03\x20\x1c\x00\x00", 17);
+        const std::string progress = std::string("\x03\x00\x78\x00\x00\x00\x90\x01\x00\x00\x0f\x00", 12);
+        const std::string own = std::string("\x01\x00", 2) + wireString("") + std::string("\x02\x01", 2) + plant +
+                                std::string("\x07\x00", 2) + wireString("Lv.12");
+        put("manor_messages", "manor",
+            std::string(1, '\0') + frame(0xd046, wireString("Meadow") + progress + std::string(1, '\3') + own +
+                                                      std::string("\x02\x03\x58\x02\x00\x00", 6)));
+        put("manor_messages", "friends",
+            std::string(1, '\1') + frame(0xd047, std::string("\x02\x01\x02\x59\x1b\x00\x00", 7) + wireString("Rowan") +
+                                                      std::string("\x01\x5a\x1b\x00\x00", 5) + wireString("Cora") +
+                                                      std::string(1, '\0')));
+        put("manor_messages", "friends_empty",
+            std::string(1, '\1') + frame(0xd047, std::string("\x01\x01\x00", 3) + wireString("No friends yet")));
+        put("manor_messages", "visit",
+            std::string(1, '\2') + frame(0xd048, std::string("\x59\x1b\x00\x00", 4) + wireString("Rowan") +
+                                                      std::string("\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02"
+                                                                  "\x01\x02\x15\x00\x00\x00\x01\x02\x00\x00\x00\x00\x00\x00",
+                                                                  25)));
+        put("manor_messages", "opened", std::string(1, '\3') + frame(0x6306, std::string(1, '\7')));
+        put("manor_messages", "sown", std::string(1, '\4') + frame(0x6308, std::string(1, '\1') + plant));
+        put("manor_messages", "update",
+            std::string(1, '\5') + frame(0xd049, std::string("\x02\x02\x15\x00\x00\x00\x00\x00\x00\x00", 10)));
+        put("manor_messages", "harvest",
+            std::string(1, '\6') + frame(0x630c, std::string("\x8c\x00\x00\x00\x01\x01\x00\x14\x00\x00\x00", 11) +
+                                                      wireString("Wheat x3")));
+        put("manor_messages", "progress", std::string(1, '\7') + frame(0x630d, progress));
+        put("manor_messages", "watering",
+            std::string(1, '\x08') + frame(0xd04a, std::string("\x59\x1b\x00\x00\x05\x00\x00\x00", 8) + wireString("") +
+                                                        std::string("\x01\x01\x2c\x01\x00\x00\x15\x00\x00\x00\x01", 11) +
+                                                        progress + std::string(1, '\0')));
+        put("manor_messages", "price",
+            std::string(1, '\x09') + frame(0xd04d, std::string(1, '\7') + wireString("Open for 500 gold?")));
+        put("manor_messages", "renewal", std::string(1, '\x0a') + frame(0x6315, std::string(1, '\x1e')));
+    }
+
     std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());
     return 0;
 }

@@ -1,0 +1,85 @@
+// The sample world's manor answers and its ripe-crops push
+// (tools/standin/world_manor.py, written from the wire layouts) decode with
+// the client's own readers to their end.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "game/net/ItemDetailMessages.h"
+#include "game/net/ManorGameMessages.h"
+#include "game/net/ManorMessages.h"
+#include "game/net/ManorSeedListReply.h"
+#include "game/net/ManorViewReplies.h"
+#include "game/net/MessageTypes.h"
+#include "game/net/NetPackage.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "tests/game/net/StandinDecoding.h"
+
+namespace {
+
+using nettest::StandinAnswer;
+using quorvel::NetPackage;
+namespace mm = quorvel::msg::manor;
+
+template <class T>
+bool whole(NetPackage* p) {
+    T reply;
+    return reply.decode(p);
+}
+
+TEST(ManorStandin, EveryAnswerAndThePushDecodeToTheirEnd) {
+    const auto all = nettest::standinAnswers(
+        "import world, world_manor\n"
+        "into = world_manor.replies()\n"
+        "into['0xff00'] = [world_manor.ripe_notice()]\n");
+    int tenFields = 0, games = 0, refusals = 0;
+    const auto seen = nettest::decodeEveryAnswer(all, [&](const StandinAnswer& a, NetPackage* p) {
+        if (a.flag != 0) {
+            // The questions the manor turns into pop-ups: a flag and a text.
+            refusals += a.flag;
+            return !p->readString().empty();
+        }
+        switch (p->getType()) {
+            case mm::kInfoReply: {
+                quorvel::ManorInfoReply r;
+                tenFields += r.decode(p) && r.fields.size() == 10;
+                return true;
+            }
+            case mm::kFriendPageReply: {
+                quorvel::ManorFriendPageReply r;
+                return r.decode(p) && !r.entries.empty() && r.pages == 2;
+            }
+            case mm::kVisitReply: return whole<quorvel::ManorFriendManorReply>(p);
+            case mm::kOpenFieldReply: return whole<quorvel::ManorFieldOpenedReply>(p);
+            case mm::kPlantReply: return whole<quorvel::ManorPlantedReply>(p);
+            case mm::kFieldUpdate: return whole<quorvel::ManorFieldUpdateReply>(p);
+            case mm::kHarvestReply: return whole<quorvel::ManorHarvestReply>(p);
+            case mm::kWaterReply: return whole<quorvel::ManorWateringReply>(p);
+            case mm::kHarvestPriceReply:
+            case mm::kFieldPriceReply: return whole<quorvel::ManorPriceReply>(p);
+            case mm::kPlaysReply: return whole<quorvel::ManorPlaysReply>(p);
+            case mm::kGameReply: {
+                quorvel::ManorGameReply r;
+                games += r.decode(p) && r.showRules && !r.formations.empty();
+                return true;
+            }
+            case mm::kTimeReductionReply: return whole<quorvel::ManorTimeReductionReply>(p);
+            case mm::kFriendRefreshReply: return whole<quorvel::ManorFriendRefreshReply>(p);
+            case quorvel::ManorSeedListReply::kTypeField: return whole<quorvel::ManorSeedListReply>(p);
+            case quorvel::msg::items::kSeedDetailReply: return whole<quorvel::PropItemDetailInfoReponse>(p);
+            case quorvel::msg::kManorHarvestReady: return true;
+            default: return false;
+        }
+    });
+    EXPECT_EQ(tenFields, 1);
+    EXPECT_EQ(games, 1);
+    // The harvest-all question, the VIP fields (three) and the paid play.
+    EXPECT_EQ(refusals, 30 + 3 * 8 + 37);
+    const std::set<std::string> expected = {"0xd046", "0xd047", "0xd048", "0x6306", "0x6308", "0xd049",
+                                            "0x630c", "0xd04a", "0xd04c", "0xd04d", "0xd071", "0xd072",
+                                            "0xd073", "0x6315", "0x6317", "0x6319", "0xd04e"};
+    EXPECT_EQ(seen, expected);
+}
+
+}  // namespace

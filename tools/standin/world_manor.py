@@ -1,0 +1,275 @@
+"""The sample world's manor, merged into world.py's script (--manor).
+
+Written from the wire layouts of the manor messages (module 0x63 and
+0xd046-0xd04e, 0xd071-0xd073). A plant record is u8 field, u32 seed item,
+name, u32 seconds to ripeness, u32 picture code, u32 aux, u8 quality, u32
+whole growth; an own field is u8 index, u8 planted (1) and the plant, or
+the lock text ("" = open); a friend's field u8 index, u8 state (0 locked, 1
+empty, 2 planted), u32 picture code, u8 can water (1). A seed is an item
+record with its bag slot (i16 slot, u32 template, 8-byte unit id, u16
+count, name, u8 kind, u8, u8 quality, u16 icon, u16, u16, u32, u32 flags,
+u16, u32 price, u16 refine, u8 tradable).
+
+  arrival (0x2006)       -> 0xd04e: the ripe-crops notice (the strip's icon)
+  0x6302 manor           -> 0xd046: NAME, level 3, 120 of 400, income 15,
+                            the ten OWN_FIELDS (1 ripe, 2, 3 and 6 growing,
+                            4 and 5 empty, 7 to 10 locked), 2 plays of 3,
+                            600 s to the next play
+  0x6303 friends (50, p) -> 0xd047: page p of two: FRIENDS[0:7], FRIENDS[7:]
+  0x6304 visit (u32 id)  -> 0xd048: that friend's manor, FRIEND_FIELDS
+  0x630e water (id, 0)   -> 0xd04a: the friend's waterable fields watered
+                            (5 experience each, 300 s off), the own
+                            manor's progress, nothing left to water
+  0x6305 open (u8 7)     -> 0x6306: u8 7
+  0x6307 plant (u8 f, u32 seed)
+         f 0             -> 0x6308: fields 4 and 5 sown
+         f 4 or 5        -> 0x6308: that field sown
+  0x6309 field query     -> 0xd049: u8 field, kind 1, the same plant
+  0x630b harvest (u8 a, u8 f)
+         a 2 (all)       -> refused 30: HARVEST_ALL_QUESTION
+         a 4 (confirmed), a 1 (field 1), a 3 (field f now)
+                         -> 0x630c: 140 experience, field 1 (or f) harvested
+                            for 20 with its item text
+  0x630f harvest price   -> 0xd04c: u8 f, HARVEST_NOW_QUESTION
+  0x6310 field price     -> 0xd04d: field 7 FIELD_PRICE; 8 to 10 refused 8
+                            (VIP_QUESTION)
+  0x6311 plays           -> 0xd071: 2 plays, 600 s
+  0x6312 enter (u8 paid)
+         0               -> refused 37: PAY_QUESTION
+         1               -> 0xd072: the GAME with its rules pop-up, three
+                            rules, three insects, a formation
+  0x6313 score (u32)     -> 0xd073: fields 2 and 3 grow 60 s sooner
+  0x6314 renew friends   -> 0x6315: u8 30 s cooldown
+  0x6316 seeds           -> 0x6317: the three SEEDS
+  0x6318 seed (u32 id)   -> 0x6319: that seed's item detail
+"""
+
+import struct
+import sys
+
+import world
+
+NAME = "Wren's Meadow"
+# level, experience, of the next level, income bonus %
+PROGRESS = (3, 120, 400, 15)
+AFTER_HARVEST_EXP = 140
+AFTER_WATERING = (3, 135, 400, 15)
+PLAYS = (2, 3, 600)
+# (index, seed id, name, remaining, total, look, quality) of the planted fields.
+PLANTS = {
+    1: (5201, "Sunwheat", 0, 3600, 12, 2),
+    2: (5202, "Moonberry", 3725, 7200, 21, 3),
+    3: (5203, "Emberroot", 1800, 2400, 31, 4),
+    6: (5201, "Sunwheat", 90, 3600, 12, 1),
+}
+EMPTY = (4, 5)
+# Field 7 opens for gold; 8 to 10 with the VIP level (their lock is a picture).
+LOCKS = {7: "Lv.12", 8: "VIP 2", 9: "VIP 3", 10: "VIP 4"}
+SOWN = (5204, "Dewmelon", 5400, 5400, 41, 5)
+HARVEST_ITEM = "Sunwheat x3"
+HARVEST_EXP = 20
+HARVEST_ALL_QUESTION = "Harvest every ripe field for 5 gold?"
+HARVEST_NOW_QUESTION = "Ripen and harvest this field now for 10 diamonds?"
+FIELD_PRICE = "Open field 7 for 500 gold?"
+VIP_QUESTION = "Fields 8 to 10 open at VIP 2. See the VIP privileges?"
+PAY_QUESTION = "No free play is left today. Play for 5 diamonds?"
+REFRESH_COOLDOWN = 30
+# (id, name, flag: 1 has fields to water)
+FRIENDS = [(7001, "Rowan", 1), (7002, "Cora", 0), (7003, "Dag", 2), (7004, "Ilsa", 1), (7005, "Brisa", 0),
+           (7006, "Edric", 0), (7007, "Fenna", 1), (7008, "Garrin", 0), (7009, "Hollis", 1), (7010, "Jorah", 0)]
+FRIEND_PAGE = 7
+FRIEND_LEVEL = 5
+# (index, state, look, can water)
+FRIEND_FIELDS = [(1, 2, 21, 1), (2, 2, 11, 0), (3, 2, 31, 1), (4, 1, 0, 0), (5, 1, 0, 0), (6, 2, 12, 1),
+                 (7, 0, 0, 0), (8, 0, 0, 0), (9, 0, 0, 0), (10, 0, 0, 0)]
+WATER_EXP = 5
+WATER_SECONDS = 300
+# The game: plays left, restore seconds, plant look, rules pop-up, rule text,
+# rules (interval x 10, count, lifetime x 10), insects (kind, picture,
+# chance x 100, score), forced kind-2 after, formations (threshold, mask,
+# lifetime x 10), reward exponent x 1000, reward cap.
+GAME_RULES = [(10, 4, 20), (6, 6, 15), (4, 8, 12)]
+GAME_INSECTS = [(0, 1, 100, 10), (1, 2, 60, 20), (2, 3, 30, 50)]
+GAME_FORCED = 6
+GAME_FORMATIONS = [(60, 0x155, 20)]
+GAME_REWARD = (1500, 500)
+GAME_LOOK = 21
+RULE_TEXT = ('<t><f color="ffffe080">Tap the insects before they fly off.</f><br/>'
+             '<f color="ffffffff">Every kill scores; golden beetles score most.</f></t>')
+REDUCED = [(2, 60), (3, 60)]
+# (slot, template, unit number, count, name, quality, icon)
+SEEDS = [(0, 5204, 0xB01, 4, "Dewmelon Seed", 5, 41), (1, 5201, 0xB02, 12, "Sunwheat Seed", 1, 11),
+         (2, 5202, 0xB03, 2, "Moonberry Seed", 3, 21)]
+
+
+def _s(text):
+    return {"str": text}
+
+
+def u8hex(v):
+    return "%02x" % v
+
+
+def u32hex(v):
+    return struct.pack("<I", v).hex()
+
+
+def plant(index, p):
+    seed, name, remaining, total, look, quality = p
+    return [{"u8": index}, {"u32": seed}, _s(name), {"u32": remaining}, {"u32": look}, {"u32": 0},
+            {"u8": quality}, {"u32": total}]
+
+
+def own_field(index):
+    if index in PLANTS:
+        return [{"u8": index}, {"u8": 1}] + plant(index, PLANTS[index])
+    return [{"u8": index}, {"u8": 0}, _s(LOCKS.get(index, ""))]
+
+
+def progress(p):
+    level, exp, exp_max, income = p
+    return [{"u16": level}, {"u32": exp}, {"u32": exp_max}, {"u16": income}]
+
+
+def manor():
+    body = [_s(NAME)] + progress(PROGRESS) + [{"u8": 10}]
+    for index in range(1, 11):
+        body += own_field(index)
+    left, most, seconds = PLAYS
+    return body + [{"u8": left}, {"u8": most}, {"u32": seconds}]
+
+
+def friend_page(page):
+    rows = FRIENDS[:FRIEND_PAGE] if page == 1 else FRIENDS[FRIEND_PAGE:]
+    body = [{"u8": 2}, {"u8": page}, {"u8": len(rows)}]
+    for fid, name, flag in rows:
+        body += [{"u32": fid}, _s(name), {"u8": flag}]
+    return body
+
+
+def friend_manor(fid, name):
+    body = [{"u32": fid}, _s(name + "'s Meadow"), {"u16": FRIEND_LEVEL}, {"u32": 0}, {"u32": 0},
+            {"u8": len(FRIEND_FIELDS)}]
+    for index, state, look, water in FRIEND_FIELDS:
+        body += [{"u8": index}, {"u8": state}, {"u32": look}, {"u8": water}]
+    return body
+
+
+def watering(fid):
+    watered = [(index, look) for index, _state, look, water in FRIEND_FIELDS if water == 1]
+    body = [{"u32": fid}, {"u32": WATER_EXP}, _s(""), {"u8": len(watered)}]
+    for index, look in watered:
+        body += [{"u8": index}, {"u32": WATER_SECONDS}, {"u32": look}, {"u8": 1}]
+    return body + progress(AFTER_WATERING) + [{"u8": 0}]
+
+
+def sown(fields):
+    body = [{"u8": len(fields)}]
+    for index in fields:
+        body += plant(index, SOWN)
+    return body
+
+
+def harvest(index):
+    return [{"u32": AFTER_HARVEST_EXP}, {"u8": 1}, {"u8": index}, {"u8": 0}, {"u32": HARVEST_EXP},
+            _s(HARVEST_ITEM)]
+
+
+def game():
+    left, _most, seconds = PLAYS
+    body = [{"u8": left - 1}, {"u32": seconds}, {"u32": GAME_LOOK}, {"u8": 1}, _s(RULE_TEXT),
+            {"u8": len(GAME_RULES)}]
+    for interval, count, life in GAME_RULES:
+        body += [{"u16": interval}, {"u32": count}, {"u16": life}]
+    body.append({"u8": len(GAME_INSECTS)})
+    for kind, picture, chance, score in GAME_INSECTS:
+        body += [{"u8": kind}, {"u32": picture}, {"u8": chance}, {"u16": score}]
+    body += [{"u8": GAME_FORCED}, {"u8": len(GAME_FORMATIONS)}]
+    for threshold, mask, life in GAME_FORMATIONS:
+        body += [{"u16": threshold}, {"u16": mask}, {"u16": life}]
+    exponent, cap = GAME_REWARD
+    return body + [{"u16": exponent}, {"u16": cap}]
+
+
+def reduced():
+    body = [{"u8": len(REDUCED)}]
+    for index, seconds in REDUCED:
+        body += [{"u8": index}, {"u32": seconds}]
+    return body
+
+
+def seed_record(s):
+    slot, template, unit, count, name, quality, icon = s
+    return [{"u16": slot}, {"u32": template}, {"u32": unit}, {"u32": 0}, {"u16": count}, _s(name), {"u8": 6},
+            {"u8": 0}, {"u8": quality}, {"u16": icon}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0},
+            {"u16": 0}, {"u32": 20}, {"u16": 0}, {"u8": 1}]
+
+
+def seeds():
+    body = [{"u8": len(SEEDS)}]
+    for s in SEEDS:
+        body += seed_record(s)
+    return body
+
+
+def seed_detail(s):
+    import world_items
+    _slot, template, _unit, _count, name, quality, icon = s
+    fields = world_items.detail(name, 6, quality, icon=icon, level=-1, text="Sow it on an open field.")
+    fields[0] = {"u32": template}
+    return fields
+
+
+def refused(reply_type, text, code, **extra):
+    return world.success(reply_type, [_s(text)], code, **extra)
+
+
+def replies():
+    left, _most, seconds = PLAYS
+    out = {
+        "0x6302": [world.success("0xd046", manor())],
+        "0x6303": [world.success("0xd047", friend_page(p), if_body=u8hex(50) + u8hex(p)) for p in (1, 2)],
+        "0x6304": [world.success("0xd048", friend_manor(fid, name), if_body=u32hex(fid)) for fid, name, _ in FRIENDS],
+        "0x630e": [world.success("0xd04a", watering(fid), if_body=u32hex(fid)) for fid, _name, _ in FRIENDS],
+        "0x6305": [world.success("0x6306", [{"u8": 7}], if_body=u8hex(7))],
+        "0x6307": ([world.success("0x6308", sown(EMPTY), if_body=u8hex(0))] +
+                   [world.success("0x6308", sown([f]), if_body=u8hex(f)) for f in EMPTY]),
+        "0x6309": [world.success("0xd049", [{"u8": i}, {"u8": 1}, {"u32": p[4]}, {"u32": 0}], if_body=u8hex(i))
+                   for i, p in PLANTS.items()],
+        "0x630b": ([refused("0x630c", HARVEST_ALL_QUESTION, 30, if_body=u8hex(2))] +
+                   [world.success("0x630c", harvest(1), if_body=u8hex(4)),
+                    world.success("0x630c", harvest(1), if_body=u8hex(1) + u8hex(1))] +
+                   [world.success("0x630c", harvest(i), if_body=u8hex(3) + u8hex(i)) for i in PLANTS]),
+        "0x630f": [world.success("0xd04c", [{"u8": i}, _s(HARVEST_NOW_QUESTION)], if_body=u8hex(i)) for i in PLANTS],
+        "0x6310": ([world.success("0xd04d", [{"u8": 7}, _s(FIELD_PRICE)], if_body=u8hex(7))] +
+                   [refused("0xd04d", VIP_QUESTION, 8, if_body=u8hex(i)) for i in (8, 9, 10)]),
+        "0x6311": [world.success("0xd071", [{"u8": left}, {"u32": seconds}])],
+        "0x6312": [refused("0xd072", PAY_QUESTION, 37, if_body=u8hex(0)),
+                   world.success("0xd072", game(), if_body=u8hex(1))],
+        "0x6313": [world.success("0xd073", reduced())],
+        "0x6314": [world.success("0x6315", [{"u8": REFRESH_COOLDOWN}])],
+        "0x6316": [world.success("0x6317", seeds())],
+        "0x6318": [world.success("0x6319", seed_detail(s), if_body=u32hex(s[1])) for s in SEEDS],
+    }
+    return out
+
+
+def ripe_notice():
+    """The server's notice that crops are ripe: it raises the strip's icon."""
+    return world.success("0xd04e", [])
+
+
+def merge(into):
+    world.extend(into, replies())
+    into.setdefault("0x2006", []).append(ripe_notice())
+    return into
+
+
+def main(argv):
+    import json
+    json.dump(replies(), sys.stdout, indent=1)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
