@@ -1028,9 +1028,12 @@ def hud_pictures(src):
 
 
 def hud_effects(src):
-    """The button glow and the skill arrow's sparkle."""
+    """The button glow and the skill arrow's sparkle. The sparkle sits at
+    the foot of the strip's 36-pixel skill icon: small enough to leave the
+    icon's word and the mail icon beside it clear."""
     effect(os.path.join(src, "uieffect", "effect_000245", "output"), "effect.xml", "000245", "Effects/Stars", 1)
-    effect(os.path.join(src, "uieffect", "mainui", "levelup"), "jineng.xml", "unamed_Sprite", "Effects/Stars", 2)
+    effect(os.path.join(src, "uieffect", "mainui", "levelup"), "jineng.xml", "unamed_Sprite", "Effects/Stars", 2,
+           scale=0.28)
 
 
 def hud_texts():
@@ -1171,12 +1174,38 @@ def write_cell(folder, file_name, images_name, sheet, sprites):
               cell_writer.cell_xml(images_name, sheet, sprites).encode("utf-8"))
 
 
-def effect(folder, file_name, sprite_name, art, facing=None, scale_lift=0):
-    """A one-animation effect from one freedink-data folder, centred."""
+def shrunk_frame(frame, scale):
+    """A frame (width, height, rows of RGBA bytes) made smaller: each pixel
+    the average of the source pixels it covers, weighted by their alpha."""
+    w, h, rows = frame
+    nw, nh = max(1, round(w * scale)), max(1, round(h * scale))
+    out = []
+    for y in range(nh):
+        y0, y1 = y * h // nh, max(y * h // nh + 1, (y + 1) * h // nh)
+        row = bytearray()
+        for x in range(nw):
+            x0, x1 = x * w // nw, max(x * w // nw + 1, (x + 1) * w // nw)
+            r = g = b = a = 0
+            for sy in range(y0, y1):
+                src = rows[sy]
+                for sx in range(x0, x1):
+                    pr, pg, pb, pa = src[4 * sx:4 * sx + 4]
+                    r, g, b, a = r + pr * pa, g + pg * pa, b + pb * pa, a + pa
+            n = (y1 - y0) * (x1 - x0)
+            row += bytes((r // a, g // a, b // a, a // n) if a else (0, 0, 0, 0))
+        out.append(bytes(row))
+    return nw, nh, out
+
+
+def effect(folder, file_name, sprite_name, art, facing=None, scale_lift=0, scale=1):
+    """A one-animation effect from one freedink-data folder, centred; with a
+    scale below 1 its frames are made that much smaller."""
     sheet = cell_writer.Sheet()
     sprite = cell_writer.Sprite(sprite_name, sheet)
     anim = dink_art.animation(art)
     frames = anim.get(facing) or anim[sorted(anim)[0]]
+    if scale != 1:
+        frames = [shrunk_frame(f, scale) for f in frames]
     sprite.animation("play", [(f, -(f[0] // 2), -(f[1] // 2) - scale_lift) for f in frames])
     write_cell(folder, file_name, "effect", sheet, [sprite])
 

@@ -106,6 +106,8 @@ struct PvpMenuEntry {
 class PvpMenuRecord : public Response {
 public:
     explicit PvpMenuRecord(uint16_t type) : Response(type) {}
+    // Flag 0 and flag 2 carry the record; any other flag the error text.
+    static bool isSuccessFlag(uint8_t flag) { return flag == 0 || flag == msg::arena::kMenuFlagAlsoGood; }
     void read(NetPackage* packet) override;
     // The record whole for a window opened by name (MenuArgs::reply): one
     // reference of its own, released by the last holder.
@@ -126,8 +128,6 @@ class PvpResponseToMenuInfo : public PvpMenuRecord {
 public:
     static constexpr uint16_t kTypeField = msg::arena::kMenuReply;
     PvpResponseToMenuInfo() : PvpMenuRecord(kTypeField) {}
-    // Flag 0 and flag 2 carry the menu; any other flag the error text.
-    static bool isSuccessFlag(uint8_t flag) { return flag == 0 || flag == msg::arena::kMenuFlagAlsoGood; }
 };
 
 // 0x5c25.

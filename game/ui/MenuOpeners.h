@@ -146,6 +146,13 @@ public:
     // tx1, tx22 count, tx2, tx3, tx4.
     static constexpr const char* kLegionBattleInfo = "LegionBattleInfo";
     static constexpr const char* kLegionBattleResult = "LegionBattleResult";
+    // The battlefield list and the arena menu; numbers: the NPC's unit id
+    // (UnitId::toU64, 0 for none), then for a list without an NPC where it
+    // was opened (kListFromVip, kListFromActivities); reply: the decoded
+    // list (BattlefieldListResponse) or menu (PvpResponseToMenuInfo).
+    static constexpr const char* kBattlefieldList = "BattlefieldList";
+    static constexpr const char* kArenaMenu = "PvpMenuList";
+    static constexpr int64_t kListFromVip = 0, kListFromActivities = 1;
 
     // A popup that is no window of the stack but a child of the screen it
     // belongs to (the coupon reminder): open() adds it to the stack's

@@ -227,9 +227,10 @@ def pictures(mc, pack_source):
     mc.write(os.path.join(digits, "lv.png"), level_word(mc))
 
 
-# The stones' pictures (item icons 5101 to 5104), the material's (5201).
+# The stones' pictures (item icons 5101 to 5104), the materials' (5201,
+# 5202).
 STONE_ICONS = {5101: (200, 70, 60), 5102: (70, 150, 220), 5103: (150, 90, 200), 5104: (230, 180, 50)}
-MATERIAL_ICON = 5201
+MATERIAL_ICONS = {5201: ("DUST", (120, 100, 160)), 5202: ("ASH", (140, 136, 120))}
 EFFECTS = [("Ember stone", "Attack", "+120"), ("Tide stone", "Defence", "+90"),
            ("Storm stone", "Critical hit", "+3%"), ("Sun stone", "Hit points", "+800"),
            ("Moon stone", "Mana", "+400")]
@@ -274,7 +275,8 @@ def stone_pictures(mc, pack_source):
     import cell_writer
     for icon, rgb in STONE_ICONS.items():
         mc.write(os.path.join(pack_source, "item", "%d.png" % icon), mc.rgba_png(64, 64, stone_rows(mc, 64, rgb)))
-    mc.write(os.path.join(pack_source, "item", "%d.png" % MATERIAL_ICON), mc.text_png(40, 40, "DUST", (120, 100, 160)))
+    for icon, (word, rgb) in MATERIAL_ICONS.items():
+        mc.write(os.path.join(pack_source, "item", "%d.png" % icon), mc.text_png(40, 40, word, rgb))
     grey = stone_rows(mc, 64, (90, 96, 104))
     mc.GAME_ATLAS.put("jinbi", 50, (64, 64, [b"".join(bytes(p) for p in row) for row in grey]))
     big = os.path.join(pack_source, "ui_edit", "res", "big_picture")

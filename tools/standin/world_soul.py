@@ -74,8 +74,9 @@ The soul seal stones:
                             attributes, u32 n refreshed, u32 n materials;
                             an attribute u16 slot, name, u32 colour, value,
                             u16 state (0 sealed, 1 open, 2 locked), u16
-                            quality; a material u16 need, u16 owned, the
-                            item record. Before a refresh paid with
+                            quality; two materials (soul dust, spirit ash),
+                            each u16 need, u16 owned, the item record.
+                            Before a refresh paid with
                             diamonds: slots 1 and 2 open, 3 sealed, nothing
                             refreshed; after it (until a save): all open,
                             three refreshed lines; after a save: the
@@ -90,7 +91,7 @@ The soul seal stones:
                             state, u32 the new lock cost
   0x6708 save            -> 0x6709 (empty)
   0x670e close, unsaved  -> 0x670f (empty)
-  0x670c material        -> 0x670d: the material's item detail
+  0x670c material, u32   -> 0x670d: that material's item detail
 
 The tower of fate's frame, its constellations and rewards:
   0x7a00 star count      -> 0x7a01: u32 3
@@ -301,7 +302,9 @@ STONE_NOTICE = "Soul stones wake one attribute slot; unseal the others and refre
 STONE_POWER = 1260
 LOCK_COST, OPTION_COST = 5, 3
 OPTION_TEXT = "Better odds: a refresh takes 3 more soul dust."
-MATERIAL = (5201, "Soul dust", 6, 12)   # item id, name, need, owned
+# item id, name, need, owned, the detail's text
+MATERIALS = [(5201, "Soul dust", 6, 12, "Ground from spent soul stones."),
+             (5202, "Spirit ash", 1, 4, "What is left when a spirit fades.")]
 # slot, name, colour, value, quality
 CURRENT = [(1, "Attack", 0xFFD2A03C, "+120", 1), (2, "Defence", 0xFF8CC8FF, "+80", 0),
            (3, "Hit points", 0xFF78DC8C, "+600", 2)]
@@ -323,9 +326,9 @@ def attribute(line, state):
     return [{"u16": slot}, {"str": name}, {"u32": colour}, {"str": value}, {"u16": state}, {"u16": quality}]
 
 
-def material_item():
-    """The item record of the material, without the leading slot."""
-    item_id, name, _need, owned = MATERIAL
+def material_item(material):
+    """The item record of a material, without the leading slot."""
+    item_id, name, _need, owned, _text = material
     return [{"u32": item_id}, {"fill": 8, "byte": 0}, {"u16": owned}, {"str": name}, {"u8": 2}, {"u8": 0}, {"u8": 2},
             {"u16": item_id}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 0}, {"u16": 0},
             {"u8": 1}]
@@ -338,8 +341,18 @@ def stone_detail(current, refreshed, third_open):
     items.append({"u32": len(refreshed)})
     for line in refreshed:
         items += attribute(line, 1)
-    _item, _name, need, owned = MATERIAL
-    return items + [{"u32": 1}, {"u16": need}, {"u16": owned}] + material_item()
+    items.append({"u32": len(MATERIALS)})
+    for material in MATERIALS:
+        items += [{"u16": material[2]}, {"u16": material[3]}] + material_item(material)
+    return items
+
+
+def material_details():
+    """0x670d by the asked item id (u32): the material's item detail."""
+    import world_items
+    return [world.success("0x670d", world_items.detail(name, 2, 2, icon=item_id, level=-1, text=text),
+                          if_body=item_id.to_bytes(4, "little").hex())
+            for item_id, name, _need, _owned, text in MATERIALS]
 
 
 def unsealed():
@@ -349,7 +362,6 @@ def unsealed():
 
 
 def stone_replies():
-    import world_items
     saved = [(slot, name, colour, value, quality) for slot, name, colour, value, quality in REFRESHED]
     return {
         "0x6700": [world.success("0x6701", stone_list(STONE_NOTICE), on_first=True),
@@ -368,8 +380,7 @@ def stone_replies():
         "0x670a": [world.success("0x670b", [{"u16": 0}, {"request_u16": 2}, {"request_u16": 4}, {"u32": LOCK_COST}])],
         "0x6708": [world.success("0x6709", [])],
         "0x670e": [world.success("0x670f", [])],
-        "0x670c": [world.success("0x670d", world_items.detail(MATERIAL[1], 2, 2, icon=MATERIAL[0], level=-1,
-                                                              text="Ground from spent soul stones."))],
+        "0x670c": material_details(),
     }
 
 

@@ -8,8 +8,11 @@
 #include "game/core/UserData.h"
 #include "game/features/activities/CHuoDongLIST.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/net/ArenaMessages.h"
+#include "game/net/BattlefieldMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/Response.h"
+#include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
@@ -33,7 +36,8 @@ namespace {
 
 namespace am = msg::activities;
 
-constexpr uint16_t kListened[] = {am::kAvailableListReply, am::kAllListReply, am::kJoinReply, am::kEventReply};
+constexpr uint16_t kListened[] = {am::kAvailableListReply, am::kAllListReply,         am::kJoinReply,
+                                  am::kEventReply,          am::kBattlefieldListReply, am::kArenaMenuReply};
 constexpr int kWarnings = 6;
 constexpr int kTextEmpty = 157;
 constexpr int kActivityButton = 1;
@@ -170,6 +174,8 @@ void CHuoDong::onReceived(NetPackage* packet) {
     switch (packet->getType()) {
         case am::kAvailableListReply: case am::kAllListReply: onList(packet); return;
         case am::kJoinReply: onJoin(packet); return;
+        case am::kBattlefieldListReply: onPvpList(packet, battlefieldsAsked, MenuOpeners::kBattlefieldList); return;
+        case am::kArenaMenuReply: onPvpList(packet, arenaAsked, MenuOpeners::kArenaMenu); return;
         case am::kEventReply: {
             notice::stopWaiting();
             const std::string text = packet->readString();
@@ -331,10 +337,14 @@ void CHuoDong::openActivityWindow(const ActivityRecord& r) {
             if (g_userData != nullptr && g_userData->sceneKind == kMapKindNoMounts) return;
             break;
         case 10:
-            sg2d::SGLog("CHuoDong: the battlefield list is not built, nothing opens");
+            battlefieldsAsked = true;
+            notice::startWaiting();
+            SendHandler::sendBattlefieldListQuery();
             return;
         case 11:
-            sg2d::SGLog("CHuoDong: the arena menu is not built, nothing opens");
+            arenaAsked = true;
+            notice::startWaiting();
+            SendHandler::sendBattlefield5C27();
             return;
         case 13:
             notice::startWaiting();
@@ -353,6 +363,30 @@ void CHuoDong::openActivityWindow(const ActivityRecord& r) {
         return;
     }
     sg2d::SGLog("CHuoDong: window code %d opens nothing", int(r.windowCode));
+}
+
+void CHuoDong::onPvpList(NetPackage* packet, bool& asked, const char* opener) {
+    // The VIP panel, which this list opens, asks for the same list: only a
+    // reply to this window's own question opens one here.
+    if (!asked) return;
+    asked = false;
+    notice::stopWaiting();
+    const uint8_t flag = packet->getFlag();
+    if (!PvpMenuRecord::isSuccessFlag(flag)) {
+        notice::redServer(Response::readServerMessage(packet));
+        return;
+    }
+    const bool battlefields = std::string(opener) == MenuOpeners::kBattlefieldList;
+    ReplyHolder<PvpMenuRecord> record(battlefields ? static_cast<PvpMenuRecord*>(new BattlefieldListResponse())
+                                                   : new PvpResponseToMenuInfo());
+    if (!record->decode(packet)) {
+        sg2d::SGLogWarning("CHuoDong: a damaged %s record dropped", opener);
+        return;
+    }
+    // The record travels whole to the window opened by name.
+    MenuArgs args(battlefields ? std::vector<int64_t>{0, MenuOpeners::kListFromActivities} : std::vector<int64_t>{0});
+    args.reply = record->toArgs();
+    open(opener, args);
 }
 
 void CHuoDong::releaseHudNotice() {

@@ -84,6 +84,8 @@ private:
     void selectRow(int index);
     void performJoin(const ActivityRecord& r, const ActivityJoinReply& reply);
     void openActivityWindow(const ActivityRecord& r);
+    // The battlefield list's or the arena menu's reply, opening `opener`.
+    void onPvpList(NetPackage* packet, bool& asked, const char* opener);
     void releaseHudNotice();
     void listen();
 
@@ -100,6 +102,9 @@ private:
     bool resetSelection = true;
     bool listening = false;
     bool closed = false;
+    // A battlefield list or arena menu was asked for and not answered yet.
+    bool battlefieldsAsked = false;
+    bool arenaAsked = false;
     // The activity a join was sent for, as it was then.
     std::optional<ActivityRecord> pendingJoin;
 };

@@ -12,7 +12,9 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/payment/QVVipMainScene.h"
 #include "game/net/ActivityMessages.h"
+#include "game/net/BattlefieldMessages.h"
 #include "game/net/NetPackage.h"
+#include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/CloseChild.h"
 #include "game/ui/MenuOpeners.h"
@@ -34,7 +36,6 @@ namespace {
 QVVipPrivilege* s_instance = nullptr;
 
 constexpr uint16_t kListened[] = {msg::vip::kPrivileges, msg::activities::kBattlefieldListReply};
-constexpr uint8_t kBattlefieldListShown = 2;
 constexpr int kWhite = 0xFFFFFF;
 constexpr const char* kFirstCell = "gnwk";
 constexpr const char* kSecondCell = "gnwk1";
@@ -143,14 +144,25 @@ void QVVipPrivilege::onList(NetPackage* packet) {
 }
 
 void QVVipPrivilege::onBattlefieldList(NetPackage* packet) {
+    // The activity list under the VIP window asks for the same list: only a
+    // reply to this panel's own question opens one here.
+    if (!battlefieldsAsked) return;
+    battlefieldsAsked = false;
     notice::stopWaiting();
-    const uint8_t flag = packet->getFlag();
-    if (flag == 0 || flag == kBattlefieldListShown) {
-        // The list window is the battlefield feature's; nothing opens here yet.
-        sg2d::SGLog("QVVipPrivilege: the battlefield list came; no list window to open");
-    } else {
+    if (!PvpMenuRecord::isSuccessFlag(packet->getFlag())) {
         notice::redServer(Response::readServerMessage(packet));
+        return;
     }
+    ReplyHolder<BattlefieldListResponse> list(new BattlefieldListResponse());
+    if (!list->decode(packet)) {
+        sg2d::SGLogWarning("QVVipPrivilege: a damaged battlefield list dropped");
+        return;
+    }
+    // The record travels whole to the list opened by name, on the HUD's
+    // stack.
+    MenuArgs args({0, MenuOpeners::kListFromVip});
+    args.reply = list->toArgs();
+    MenuOpeners::open(items::hudStack(), MenuOpeners::kBattlefieldList, args);
 }
 
 // ---- The grid
@@ -314,6 +326,7 @@ void QVVipPrivilege::openService(uint16_t functionId) {
     MenuManage* hud = items::hudStack();
     switch (functionId) {
         case kBattlefield:
+            battlefieldsAsked = true;
             SendHandler::sendBattlefieldListQuery();
             notice::startWaiting();
             return;

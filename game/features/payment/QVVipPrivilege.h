@@ -11,7 +11,8 @@
 // VIP opener; "vip" goes back to the level page, "close" closes the whole
 // VIP window (which then reopens here). It hears 0x5605 (the grid, kept; a
 // new one replaces the cells of the last) and 0x5c0c (the battlefield
-// list's answer, which only ends the wait here). Main thread only.
+// list's answer to its own question, which opens the battlefield list on
+// the HUD's stack). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -112,6 +113,8 @@ private:
     std::vector<qv_uiedit::UEComponent*> cells;
     qv_uiedit::UEComponent* firstCell = nullptr;
     qv_uiedit::UEComponent* secondCell = nullptr;
+    // The battlefield list was asked for and not answered yet.
+    bool battlefieldsAsked = false;
 };
 
 }  // namespace quorvel

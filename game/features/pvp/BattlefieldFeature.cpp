@@ -23,11 +23,10 @@ namespace quorvel {
 
 namespace {
 
-constexpr const char* kBattlefieldList = "BattlefieldList";
-constexpr const char* kArenaMenu = "PvpMenuList";
+constexpr const char* kBattlefieldList = MenuOpeners::kBattlefieldList;
+constexpr const char* kArenaMenu = MenuOpeners::kArenaMenu;
 constexpr const char* kSparringResult = "PvpLearnResult";
 constexpr const char* kWorshipTip = "SpecilaTip";
-constexpr int64_t kFromActivities = 1;
 
 UnitId unitFrom(int64_t number) {
     const uint64_t id = uint64_t(number);
@@ -38,9 +37,10 @@ MenuController* openBattlefieldList(const MenuArgs& args) {
     const PvpMenuRecord* list = args.replyAs<PvpMenuRecord>(kBattlefieldList);
     if (list == nullptr) return nullptr;
     const int64_t npc = args.number(0);
-    const BattlefieldList::Source source = npc != 0                               ? BattlefieldList::Source::kNpc
-                                           : args.number(1) == kFromActivities ? BattlefieldList::Source::kActivities
-                                                                               : BattlefieldList::Source::kVip;
+    const BattlefieldList::Source source = npc != 0 ? BattlefieldList::Source::kNpc
+                                           : args.number(1) == MenuOpeners::kListFromActivities
+                                               ? BattlefieldList::Source::kActivities
+                                               : BattlefieldList::Source::kVip;
     // The window stack the list goes on is the opener's; the list keeps it
     // for the shop and the ranking it opens there.
     return BattlefieldList::create(unitFrom(npc), source, *list, nullptr);

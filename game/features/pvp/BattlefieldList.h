@@ -6,9 +6,9 @@
 // closes the list, a refusal leaves it open. Opened by name with the
 // decoded list (0x5c0c):
 //
-//   MenuArgs args({npcId.toU64(), pvp::kFromActivities});
+//   MenuArgs args({0, MenuOpeners::kListFromActivities});
 //   args.reply = list->toArgs();
-//   MenuOpeners::open(stack, "BattlefieldList", args);
+//   MenuOpeners::open(stack, MenuOpeners::kBattlefieldList, args);
 //
 // The NPC is held by its unit id, so the list works on after the NPC left
 // the map. Closing an NPC's list shows the NPC dialog again. Main thread only.

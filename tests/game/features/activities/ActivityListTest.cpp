@@ -10,9 +10,13 @@
 #include "game/core/UserData.h"
 #include <functional>
 
+#include "game/features/pvp/BattlefieldList.h"
+#include "game/features/pvp/PvpMenuList.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPLabel.h"
+#include "tests/game/features/pvp/battlefield/BattlefieldFrame.h"
 
 namespace {
 
@@ -405,6 +409,68 @@ TEST_F(ActivityListTest, TheButtonsAnswerOpensOneListAndTellsARefusal) {
     dispatch(0x3c05);
     EXPECT_EQ(CHuoDong::getCurrent(), first) << "one list at a time";
     EXPECT_EQ(hudStack()->getCurrentMenu(), first);
+}
+
+// Codes 10 and 11 ask for the battlefield list and the arena menu; the
+// answer to the list's own question opens the window over it with the
+// record whole, a refusal is the server's text, and an answer to another
+// window's question (the VIP panel's) opens nothing here.
+TEST_F(ActivityListTest, TheBattlefieldAndArenaCodesOpenTheirWindowsOnTheAnswer) {
+    ASSERT_TRUE(bftest::mountListFrame(layouts.roots->tmp().file("battlefield-frame.pak")));
+    std::vector<Activity> all = activitiestest::activities(1);
+    all[0].kind = 2;
+    CHuoDong* w = listOf(all);
+    ASSERT_NE(w, nullptr);
+    const auto join = [&](int code) -> int {
+        press(w, "but1");
+        sent(1);
+        forget();
+        deliver(0x3c07, Body().u8(uint32_t(code)).u8(0));
+        std::vector<worldtest::Sent> asked = sent(1);
+        forget();
+        return asked.size() == 1 ? asked[0].type : -1;
+    };
+    const auto record = [](int entries, uint8_t p4, uint32_t p2) {
+        Body b;
+        b.str("Fields").u8(uint32_t(entries));
+        for (int i = 0; i < entries; ++i) {
+            b.u8(uint32_t(7 + i)).str("Field " + std::to_string(i)).u8(3).u16(10).u16(60).u8(0);
+        }
+        b.u8(p4).u8(0).u32(p2);
+        return b;
+    };
+    auto* waiting = quorvel::TopMessage::getInstance();
+
+    EXPECT_EQ(join(10), 0x5c0b);
+    EXPECT_TRUE(waiting->isWaiting());
+    deliver(0x5c0c, Body().str("No battlefield today"), 1);
+    EXPECT_FALSE(waiting->isWaiting());
+    EXPECT_EQ(noticeText(), "No battlefield today");
+    EXPECT_EQ(hudStack()->getCurrentMenu(), w);
+
+    EXPECT_EQ(join(10), 0x5c0b);
+    deliver(0x5c0c, record(3, 2, 1500), 2);  // flag 2 also carries the list
+    EXPECT_FALSE(waiting->isWaiting());
+    auto* list = dynamic_cast<quorvel::BattlefieldList*>(hudStack()->getCurrentMenu());
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->hasNpc());
+    EXPECT_EQ(list->getEntries().size(), 3u);
+    EXPECT_EQ(list->getSurface()->findLabel("p2")->getText(), "1500") << "the activity list's figures";
+    EXPECT_EQ(list->getSurface()->findLabel("p4")->getText(), "2");
+    deliver(0x5c0c, record(1, 0, 0));
+    EXPECT_EQ(hudStack()->getCurrentMenu(), list) << "an answer nobody here asked for";
+    list->close();
+    frame();
+    ASSERT_EQ(hudStack()->getCurrentMenu(), w);
+
+    EXPECT_EQ(join(11), 0x5c27);
+    EXPECT_TRUE(waiting->isWaiting());
+    deliver(0x5c28, record(2, 0, 2400));
+    EXPECT_FALSE(waiting->isWaiting());
+    auto* arena = dynamic_cast<quorvel::PvpMenuList*>(hudStack()->getCurrentMenu());
+    ASSERT_NE(arena, nullptr);
+    EXPECT_FALSE(arena->hasNpc());
+    EXPECT_EQ(arena->getSurface()->findLabel("p2")->getText(), "2400");
 }
 
 }  // namespace

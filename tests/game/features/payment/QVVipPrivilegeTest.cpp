@@ -10,11 +10,13 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/PublicConst.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/features/pvp/BattlefieldList.h"
 #include "game/net/ActivityMessages.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/world/GameWorld.h"
+#include "tests/game/features/pvp/battlefield/BattlefieldFrame.h"
 
 namespace {
 
@@ -194,7 +196,8 @@ TEST_F(QVVipPrivilegeTest, TheServicesByFunctionId) {
         }
         EXPECT_EQ(quorvel::TopMessage::getInstance()->isWaiting(), c.id == 5 || c.id == 6);
     }
-    // The battlefield list's answer only ends the wait here.
+    // A damaged battlefield list ends the wait and opens nothing; a refusal
+    // is the server's text.
     page->openService(5);
     deliver(quorvel::msg::activities::kBattlefieldListReply, Body().u8(0));
     EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
@@ -202,6 +205,33 @@ TEST_F(QVVipPrivilegeTest, TheServicesByFunctionId) {
     deliver(quorvel::msg::activities::kBattlefieldListReply, Body().str("Closed"), 3);
     EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
     EXPECT_EQ(noticeText(), "Closed");
+}
+
+// The battlefield entry's answer opens the list on the HUD's stack, with
+// zeros for the figures; an answer to another window's question opens
+// nothing here.
+TEST_F(QVVipPrivilegeTest, TheBattlefieldEntryOpensTheListOnItsOwnAnswer) {
+    ASSERT_TRUE(bftest::mountListFrame(layouts.roots->tmp().file("battlefield-frame.pak")));
+    QVVipPrivilege* page = openPage();
+    ASSERT_NE(page, nullptr);
+    Body record;
+    record.str("Fields").u8(2);
+    for (uint32_t id : {7u, 8u}) record.u8(id).str("Field " + std::to_string(id)).u8(3).u16(10).u16(60).u8(0);
+    record.u8(2).u8(3).u32(1500);
+    quorvel::MenuController* below = hudStack()->getCurrentMenu();
+    deliver(quorvel::msg::activities::kBattlefieldListReply, record);
+    EXPECT_EQ(hudStack()->getCurrentMenu(), below) << "an answer the panel did not ask for";
+
+    forget();
+    page->openService(5);
+    ASSERT_EQ(sentTypes(1), std::vector<uint16_t>{0x5c0b});
+    deliver(quorvel::msg::activities::kBattlefieldListReply, record);
+    EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
+    auto* list = dynamic_cast<quorvel::BattlefieldList*>(hudStack()->getCurrentMenu());
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->hasNpc());
+    EXPECT_EQ(list->getEntries().size(), 2u);
+    EXPECT_EQ(list->getSurface()->findLabel("p2")->getText(), "0") << "the VIP panel's list shows zeros";
 }
 
 TEST_F(QVVipPrivilegeTest, TheDepotAtVipZeroIsRefusedThoughAvailable) {

@@ -1,4 +1,5 @@
 #include "tests/game/features/pvp/battlefield/BattlefieldTestSupport.h"
+#include "tests/game/features/pvp/battlefield/BattlefieldFrame.h"
 
 #include <algorithm>
 
@@ -29,25 +30,14 @@ std::string lbl(const std::string& name, int x, int y, int w = 120, int h = 20, 
     return box("UELabel", name, x, y, w, h, "", "", "text=\"" + text + "\" textColor=\"ffffffff\" textFontSize=\"14\"");
 }
 
+constexpr const char* kArenaTexts =
+    "[text]\njoinQueue=Queued.\nexitQueue=Left the queue.\nhelpItem=Arena help\nexit=Leave queue\n";
+
 std::string hidden(std::string element) {
     const std::string on = "visible=\"true\"";
     const size_t at = element.find(on);
     if (at != std::string::npos) element.replace(at, on.size(), "visible=\"false\"");
     return element;
-}
-
-std::string frameLayout() {
-    const std::string row = box("UEFileNode", "1", 0, 0, 300, 40, "",
-                                widgettest::button("b1", 0, 0, 300, 40) + box("UECanvas", "b2", 4, 4, 32, 32));
-    std::string figures;
-    for (int k = 1; k <= 7; ++k) figures += lbl("p" + std::to_string(k), 10, 4 + 22 * (k - 1) / 2, 90);
-    return widgettest::layout(
-        "ui_npc", 480, 320,
-        lbl("npcname", 10, 10, 200, 24) + box("UEImageBox", "npc", 10, 40, 100, 120) +
-            box("UECanvas", "neirong", 120, 40, 340, 80) +
-            hidden(box("UECanvas", "pvpneirong", 120, 40, 340, 100, "", figures)) +
-            widgettest::button("close", 420, 5, 40, 30) +
-            box("UEScrollPan", "gongneng", 120, 150, 300, 160, "", row, "EnableScrollV=\"true\""));
 }
 
 std::string panelLayout() {
@@ -103,6 +93,27 @@ std::string worshipLayout() {
 }
 
 }  // namespace
+
+std::string frameLayout() {
+    const std::string row = box("UEFileNode", "1", 0, 0, 300, 40, "",
+                                widgettest::button("b1", 0, 0, 300, 40) + box("UECanvas", "b2", 4, 4, 32, 32));
+    std::string figures;
+    for (int k = 1; k <= 7; ++k) figures += lbl("p" + std::to_string(k), 10, 4 + 22 * (k - 1) / 2, 90);
+    return widgettest::layout(
+        "ui_npc", 480, 320,
+        lbl("npcname", 10, 10, 200, 24) + box("UEImageBox", "npc", 10, 40, 100, 120) +
+            box("UECanvas", "neirong", 120, 40, 340, 80) +
+            hidden(box("UECanvas", "pvpneirong", 120, 40, 340, 100, "", figures)) +
+            widgettest::button("close", 420, 5, 40, 30) +
+            box("UEScrollPan", "gongneng", 120, 150, 300, 160, "", row, "EnableScrollV=\"true\""));
+}
+
+bool mountListFrame(const std::string& packPath) {
+    qvtest::TestPackWriter w;
+    w.add("/ui_edit/shangdian/ui_npc.gui.xml", frameLayout());
+    w.add("/txt/pvp_arena.txt", kArenaTexts);
+    return w.writeTo(packPath) && qv::FileSystemReader::getInstance()->mount(packPath.c_str()) == 1;
+}
 
 Body listBody(const std::string& title, const std::vector<Entry>& entries, uint8_t p4, uint8_t p6, uint32_t p2,
               int8_t count) {
@@ -172,7 +183,7 @@ void BattlefieldTest::SetUp() {
     w.add("/ui_edit/zhanchang/ui_jingjichang_jieshu.gui.xml", boardLayout());
     w.add("/ui_edit/jingjichang/ui_qiecuo1.gui.xml", sparringLayout());
     w.add("/ui_edit/jingjichang/ui_mobai.gui.xml", worshipLayout());
-    w.add("/txt/pvp_arena.txt", "[text]\njoinQueue=Queued.\nexitQueue=Left the queue.\nhelpItem=Arena help\nexit=Leave queue\n");
+    w.add("/txt/pvp_arena.txt", kArenaTexts);
     hudtest::addEffect(w, "uieffect/mvp/output/mvp.xml", "mvp");
     hudtest::addEffect(w, "uieffect/pvp/effect_004068/effect.xml", "effect_004068");
     hudtest::addEffect(w, "uieffect/pvp/effect_004069/effect.xml", "effect_004069");

@@ -1,16 +1,19 @@
 // The sample world's soul stones (tools/standin/world_soul.py, written from
 // the wire layouts) decode with the client's readers to their end: the
 // list of ten stones (four obtained) with its notice once, the power, the
-// three details (two open slots; the refreshed lines; after a save), the
-// unseal and refresh offers of diamonds and their successes, the lock
-// answer, the save, the close and the material's item detail.
+// three details (two open slots and two materials; the refreshed lines;
+// after a save), the unseal and refresh offers of diamonds and their
+// successes, the lock answer, the save, the close and each material's item
+// detail.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/net/ItemDetailMessages.h"
 #include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SoulStoneMessages.h"
 #include "tests/game/net/StandinDecoding.h"
@@ -26,6 +29,7 @@ TEST(SoulStoneStandin, EveryAnswerDecodesToItsEnd) {
     std::set<std::string> notices;
     std::set<size_t> refreshedCounts;
     std::set<int> offerFlags;
+    int materialDetails = 0;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
         using namespace quorvel;
         switch (p->getType()) {
@@ -47,7 +51,11 @@ TEST(SoulStoneStandin, EveryAnswerDecodesToItsEnd) {
                 auto r = decodeReply<SoulStoneDetailResponse>(p, p->getType());
                 EXPECT_TRUE(r);
                 if (!r) return true;
-                EXPECT_EQ(r->detail->materials.size(), 1u);
+                // Two materials: the need of both counts, the second's name shows.
+                EXPECT_EQ(r->detail->materials.size(), 2u);
+                std::vector<std::string> names;
+                for (const auto& m : r->detail->materials) names.push_back(m->item != nullptr ? m->item->name : "");
+                EXPECT_EQ(names, (std::vector<std::string>{"Soul dust", "Spirit ash"}));
                 refreshedCounts.insert(r->detail->secondAttrs.size());
                 return true;
             }
@@ -70,6 +78,7 @@ TEST(SoulStoneStandin, EveryAnswerDecodesToItsEnd) {
             case msg::items::kSoulStoneDetailReply: {
                 ReplyHolder<PropItemDetailInfoReponse> r(new PropItemDetailInfoReponse());
                 EXPECT_TRUE(r->decode(p));
+                ++materialDetails;
                 return true;
             }
             default:
@@ -81,6 +90,7 @@ TEST(SoulStoneStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(notices.size(), 2u) << "the notice on the first list only";
     EXPECT_EQ(refreshedCounts, (std::set<size_t>{0, 3}));
     EXPECT_EQ(offerFlags, (std::set<int>{11, 13}));
+    EXPECT_EQ(materialDetails, 2) << "one item detail for each material";
 }
 
 }  // namespace
