@@ -1,11 +1,14 @@
 // The payment feature's part of the start-up list: the top-up window of
 // the player's channel, which every top-up button opens by name, the VIP
-// window (on the page it was last closed on) and the first top-up offer.
+// window (on the page it was last closed on) and the first top-up offer;
+// and who finishes the store transactions the world's receipt answers name.
 #include "game/features/Features.h"
+#include "game/features/payment/APPRecharge.h"
 #include "game/features/payment/CardRecharge.h"
 #include "game/features/payment/FirstRecharge.h"
 #include "game/features/payment/QVVipMainScene.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/world/PurchaseReceiptHook.h"
 
 namespace quorvel {
 
@@ -34,6 +37,7 @@ void registerPaymentFeature() {
     MenuOpeners::add(MenuOpeners::kTopUp, &openTopUp);
     MenuOpeners::add(MenuOpeners::kVip, &openVip);
     MenuOpeners::add(MenuOpeners::kFirstRecharge, &openFirstRecharge);
+    setPurchaseReceiptHook(&APPRecharge::onReceiptAnswered);
 }
 
 }  // namespace quorvel

@@ -863,6 +863,21 @@ int main(int argc, char** argv) {
             std::string(1, '\x09') + frame(0x6f0c, std::string("\x01\x03\x01\xb0\x04\x00\x00\x2c\x01\x00\x00", 11)));
     }
 
+    // The store editions' top-up replies: a receipt's answer with and
+    // without a transaction to finish, a store order and its refusal.
+    {
+        const auto flagged = [](uint16_t type, uint8_t flag, const std::string& body) {
+            std::string f = frame(type, body);
+            f[4] = static_cast<char>(flag);
+            return f;
+        };
+        put("topup_messages", "receipt_finish",
+            std::string(1, '\0') + flagged(0x4c1e, 1, wireString("Checked") + wireString(" tx-1 ")));
+        put("topup_messages", "receipt_nothing", std::string(1, '\0') + frame(0x4c1e, ""));
+        put("topup_messages", "store_order", std::string(1, '\1') + frame(0x4c45, wireString("order-7")));
+        put("topup_messages", "store_refusal", std::string(1, '\1') + flagged(0x4c45, 1, wireString("Refused")));
+    }
+
     std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());
     return 0;
 }
