@@ -32,6 +32,12 @@
 
 namespace quorvel {
 
+namespace {
+RoleSelectScene::CentreMenuFactory s_centreMenuFactory = nullptr;
+}  // namespace
+
+void RoleSelectScene::setCentreMenuFactory(CentreMenuFactory factory) { s_centreMenuFactory = factory; }
+
 RoleSelectScene::RoleSelectScene() = default;
 
 RoleSelectScene::~RoleSelectScene() { PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this)); }
@@ -219,7 +225,12 @@ void RoleSelectScene::onComponentClicked(const std::string& name, qv_uiedit::UEC
             notice::red(6, 137);
         }
     } else if (name == "sdk") {
-        sg2d::SGLog("RoleSelectScene: the platform user centre is not available yet");
+        sg2d::SGNode* centre = s_centreMenuFactory != nullptr ? s_centreMenuFactory() : nullptr;
+        if (centre != nullptr) {
+            addChild(centre, kCentreMenuZ);
+        } else {
+            sg2d::SGLog("RoleSelectScene: no platform centre to show");
+        }
     } else if (name == "button") {
         if (selectedIndex >= 1) {
             --selectedIndex;

@@ -60,6 +60,13 @@ public:
     // The card picture of the shown role, empty when none shows.
     const std::string& getCardPath() const { return cardPath; }
 
+    // The platform centre menu that "sdk" shows as the scene's own child:
+    // made by the payment feature, which sets the hook at start-up (none
+    // set: the tap is logged and shows nothing).
+    using CentreMenuFactory = sg2d::SGNode* (*)();
+    static void setCentreMenuFactory(CentreMenuFactory factory);
+    static constexpr int kCentreMenuZ = 30;
+
     void onReceived(NetPackage*) override {}
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
     void onScrollTouchBegan(ui::UIScrollViewExt*) override {}

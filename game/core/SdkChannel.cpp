@@ -10,7 +10,9 @@
 #include "game/core/LoginInfo.h"
 #include "game/core/PublicConst.h"
 #include "game/core/RegionalPayNote.h"
+#include "game/core/Sdk2GameBridge_Login.h"
 #include "game/core/Sdk2GameBridge_TW.h"
+#include "game/core/SdkStoreAdapter.h"
 
 namespace quorvel {
 
@@ -95,6 +97,11 @@ void Sdk_tw::modifyPassword(const std::string& account, const std::string& oldPa
                             const std::string& newPassword, ResultCallback callback) {
     (void)callback;
     observe("modifyPassword", {account, oldPassword, newPassword});
+}
+
+void Sdk_tw::openRechargePage(const std::string& product, const std::string& note, CloseCallback callback) {
+    (void)callback;
+    observe("openRechargePage", {product, note});
 }
 
 void Sdk_tw::setCallObserver(CallObserver observer) { s_callObserver = observer; }
@@ -243,12 +250,86 @@ int hasSdkExit() {
     return isChannel91() || isUc();
 }
 
+namespace {
+PlatformBridgeHooks s_bridgeHooks;
+PayHookObserver s_payObserver = nullptr;
+}  // namespace
+
+void setPlatformBridgeHooks(const PlatformBridgeHooks* hooks) {
+    s_bridgeHooks = hooks != nullptr ? *hooks : PlatformBridgeHooks();
+}
+
 void ucInit() {
-    adapterHook();
+    if (s_bridgeHooks.init != nullptr) s_bridgeHooks.init();
 }
 
 void ucLogin() {
-    adapterHook();
+    if (s_bridgeHooks.login != nullptr) s_bridgeHooks.login();
+}
+
+void ucOnLoginOk(const char* sid) {
+    if (Sdk2GameBridge_Login* bridge = Sdk2GameBridge_Login::getBridge()) {
+        bridge->onSdkLoginResult(2, sid != nullptr ? std::string(sid) : std::string(), std::string(), "1.0");
+    }
+}
+
+void ucOnLogout() {
+    if (Sdk2GameBridge_Login* bridge = Sdk2GameBridge_Login::getBridge()) {
+        bridge->onSdkLogout();
+    }
+}
+
+void ucPay(const std::string& note) {
+    if (s_bridgeHooks.pay != nullptr) s_bridgeHooks.pay(note);
+}
+
+void ucUserCenter() {
+    if (s_bridgeHooks.userCenter != nullptr) s_bridgeHooks.userCenter();
+}
+
+void onTwCloseWaiting() {
+    if (Sdk2GameBridge_TW* bridge = Sdk2GameBridge_TW::getBridge()) {
+        bridge->closeWaiting();
+    }
+}
+
+void appStoreBuy(void* storeHandle, const std::string& productId, void (*done)(const char* receipt),
+                 void (*failed)()) {
+    SdkStoreAdapter::get()->buy(storeHandle, productId, done, failed);
+}
+
+void appStoreSetPurchaseCallback(void (*done)(const char* receipt)) {
+    SdkStoreAdapter::get()->setPurchaseDoneCallback(done);
+}
+
+void appStoreStart() { SdkStoreAdapter::get()->start(); }
+
+void appStoreFinishTransaction(const std::string& transactionId) {
+    SdkStoreAdapter::get()->finishTransaction(transactionId);
+}
+
+void appStoreEvent(int code) { SdkStoreAdapter::get()->onEvent(code); }
+
+void amazonStoreBuy(const std::string& itemId) { SdkStoreAdapter::get()->buyItem(itemId); }
+
+void amazonStorePayOrder(const std::string& itemId, const std::string& order) {
+    SdkStoreAdapter::get()->payOrder(itemId, order);
+}
+
+void openCenterPageD() { adapterHook(); }
+
+namespace {
+std::string (*s_qqParamsHook)() = nullptr;
+}
+
+std::string qqOrderParams() { return s_qqParamsHook != nullptr ? s_qqParamsHook() : std::string(); }
+
+void setQqOrderParamsHook(std::string (*hook)()) { s_qqParamsHook = hook; }
+
+void setPayHookObserver(PayHookObserver observer) { s_payObserver = observer; }
+
+void adapterPay(const char* adapter, const std::vector<std::string>& args) {
+    if (s_payObserver != nullptr) s_payObserver(adapter, args);
 }
 
 int initSdk(int channelCode) {
@@ -338,7 +419,15 @@ void onAppScreenShown(int screen) { adapterHook(screen); }
 void onAppScreenHidden(int screen) { adapterHook(screen); }
 
 int openUserCenter() {
-    if (isChannel91() || isUc() || isChannelGroupC() || isChannelGroupD() || logChannelIsBntc()) {
+    if (isChannel91()) {
+        adapterHook();
+        return 1;
+    }
+    if (isUc()) {
+        ucUserCenter();
+        return 1;
+    }
+    if (isChannelGroupC() || isChannelGroupD() || logChannelIsBntc()) {
         adapterHook();
         return 1;
     }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quorvel {
 
@@ -35,6 +36,11 @@ public:
                                           ResultCallback callback, const std::string& label);
     virtual void modifyPassword(const std::string& account, const std::string& oldPassword,
                                 const std::string& newPassword, ResultCallback callback);
+    // The regional payment page for a product, with the pay note; the page
+    // ends its wait through the callback. Empty here: the call is only
+    // watched ("openRechargePage": product, note).
+    using CloseCallback = void (*)();
+    virtual void openRechargePage(const std::string& product, const std::string& note, CloseCallback callback);
 
     // Tests watch what was asked of the platform: the operation's name and
     // its text arguments, in order. Null (the default) watches nothing.
@@ -125,9 +131,62 @@ int exitWithSdk();
 void onTwRegisterResult(int failed, const std::string& message);
 void onTwModifyPasswordResult(int failed, const std::string& message);
 
-// The outside platform bridge's entry points (empty on this platform).
+// The outside platform bridge's entry points. The bridge itself belongs to
+// the payment feature, which fills these hooks at start-up; without them
+// the entry points do nothing.
+struct PlatformBridgeHooks {
+    void (*init)() = nullptr;
+    void (*login)() = nullptr;
+    void (*pay)(const std::string& note) = nullptr;
+    void (*userCenter)() = nullptr;
+};
+// Null clears them.
+void setPlatformBridgeHooks(const PlatformBridgeHooks* hooks);
 void ucInit();
 void ucLogin();
+// The bridge's login and logout callbacks: handed on to the login bridge
+// (Sdk2GameBridge_Login) as a platform login of kind 2 with the session id
+// as user id, no token and version "1.0"; nothing without a login bridge.
+void ucOnLoginOk(const char* sid);
+void ucOnLogout();
+// Starts the platform payment with the server's note as its custom text.
+void ucPay(const std::string& note);
+void ucUserCenter();
+
+// The regional SDK's callback that ends a payment page's wait: handed on to
+// Sdk2GameBridge_TW::closeWaiting.
+void onTwCloseWaiting();
+
+// The App Store and Amazon store hooks, handed to the installed store
+// adapter (SdkStoreAdapter; the null form here).
+void appStoreBuy(void* storeHandle, const std::string& productId, void (*done)(const char* receipt),
+                 void (*failed)());
+void appStoreSetPurchaseCallback(void (*done)(const char* receipt));
+void appStoreStart();
+void appStoreFinishTransaction(const std::string& transactionId);
+// The events the game scene reports to the store.
+inline constexpr int kAppStoreEventQuit = 15;
+inline constexpr int kAppStoreEventReconnect = 21;
+void appStoreEvent(int code);
+void amazonStoreBuy(const std::string& itemId);
+void amazonStorePayOrder(const std::string& itemId, const std::string& order);
+
+// The QQ adapter's order parameters ("userid[...]accesstoken[...]..."):
+// empty on this platform unless a hook gives them (tests).
+std::string qqOrderParams();
+void setQqOrderParamsHook(std::string (*hook)());
+
+// The channel 91 adapter's fourth centre page (the platform centre menu
+// calls it directly).
+void openCenterPageD();
+
+// The channels' pay hooks, gathered into one: the adapter's name ("groupC",
+// "groupD", "91", "pps", ...) and the fields the order reply hands it, in
+// the hook's order. Empty on this platform; an observer (tests) sees each
+// call. Tokens and receipts never reach it.
+using PayHookObserver = void (*)(const char* adapter, const std::vector<std::string>& args);
+void setPayHookObserver(PayHookObserver observer);
+void adapterPay(const char* adapter, const std::vector<std::string>& args);
 
 }  // namespace SdkChannel
 

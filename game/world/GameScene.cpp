@@ -50,10 +50,6 @@ constexpr int64_t kHallOfHeroesStartTab = 1;
 // Set while the player fights in the hall of heroes; kept for the run, as
 // the scene is made again on every map change.
 bool s_inHeroesFight = false;
-// What the App Store adapter is told when the game ends or links again.
-constexpr int kStoreEventQuit = 15, kStoreEventReconnected = 21;
-
-bool storeEdition() { return SdkChannel::isAppStore() != 0 || SdkChannel::isChannel1614() != 0; }
 
 // Back from a hall-of-heroes fight the hall opens again.
 void reopenHallOfHeroes(GameMenu* menu) {
@@ -469,8 +465,8 @@ void GameScene::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
         if (!SdkChannel::isChannel91() && !SdkChannel::isTokenLoginChannel()) {
             SendHandler::sendLogout();
         }
+        SdkChannel::appStoreEvent(SdkChannel::kAppStoreEventQuit);
         MainController::getInstance()->quitGame();
-        if (storeEdition()) SdkChannel::appStoreEvent(kStoreEventQuit);
     } else if (command == "reconnect") {
         reconnect();
     }
@@ -481,7 +477,7 @@ void GameScene::reconnect() {
         return;
     }
     notice::startWaiting(this, kReconnectSeconds, kReconnectWaitTag);
-    if (storeEdition()) SdkChannel::appStoreEvent(kStoreEventReconnected);
+    SdkChannel::appStoreEvent(SdkChannel::kAppStoreEventReconnect);
     SocketController::reconnect(g_loginInfo->serverHost, uint16_t(g_loginInfo->serverPort), 0);
     PublicConst* constants = PublicConst::getInstance();
     SendHandler::sendReconnectLogin(accountName(), g_loginInfo->serverNumber, g_loginInfo->serverId,

@@ -320,6 +320,7 @@ def build(mc, pack_source):
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)
     store_windows(mc, pack_source)
+    platform_content(mc, pack_source)
 
 
 # --- The store editions' top-up windows ---------------------------------
@@ -402,3 +403,46 @@ def store_windows(mc, pack_source):
     mc.write(os.path.join(ui, "chongzhi", "ui_chongzhi.gui.xml"), channel_app_window(mc).encode("utf-8"))
     for name in REGIONAL_PRODUCTS:
         mc.write(os.path.join(ui, "chongzhi", name + ".gui.xml"), regional_window(mc, name).encode("utf-8"))
+
+
+# --- The platform pieces: the store list of the Amazon store editions
+# ("chongzhi/ui_sdk_chongzhi", its second channel's "ui_sdk_chongzhi1":
+# products named "drevakii.recharge.item..." whose user data is the store
+# item id) and the platform centre menu ("xitongshezhi/ui_shequ": "bt1" to
+# "bt6" and "close") with its button pictures (big_picture/sdk1-5.png).
+
+# store item id, caption
+STORE_ITEMS = [("qv.gold.60", "60 GOLD"), ("qv.gold.300", "300 GOLD"), ("qv.gold.980", "980 GOLD")]
+# picture number: word, colour (sdk2 the user centre, sdk3-5 the 91 pages)
+CENTRE_PICTURES = {1: ("HOME", (90, 110, 140)), 2: ("USER CENTRE", (40, 120, 190)),
+                   3: ("FORUM", (60, 150, 110)), 4: ("GIFTS", (190, 120, 40)), 5: ("NEWS", (150, 70, 150))}
+CENTRE_W, CENTRE_H = 400, 250
+
+
+def store_list(mc, name, title):
+    childs = [mc.label("title", 20, 16, 500, 28, title, textFontSize=18, focus=False),
+              mc.button("close", 736, 420, 48, 40, "X", mc.BUTTON_ALT)]
+    for i, (item, caption) in enumerate(STORE_ITEMS):
+        childs.append(mc.button("drevakii.recharge.item%d" % (i + 1), 60 + 240 * i, 180, 200, 80, caption,
+                                mc.ACCENT, userData=item))
+    return mc.root(name, W, H, childs)
+
+
+def centre_menu(mc):
+    childs = [mc.label("title", 20, 14, 300, 26, "Platform centre", textFontSize=18, focus=False),
+              mc.button("close", CENTRE_W - 52, 8, 44, 36, "X", mc.BUTTON_ALT)]
+    for n in range(1, 7):
+        col, row = (n - 1) % 2, (n - 1) // 2
+        childs.append(mc.button("bt%d" % n, 30 + 180 * col, 56 + 64 * row, 160, 56, "", mc.BUTTON))
+    return mc.root("ui_shequ", CENTRE_W, CENTRE_H, childs)
+
+
+def platform_content(mc, pack_source):
+    ui = os.path.join(pack_source, "ui_edit")
+    mc.write(os.path.join(ui, "chongzhi", "ui_sdk_chongzhi.gui.xml"),
+             store_list(mc, "ui_sdk_chongzhi", "Buy gold in the store").encode("utf-8"))
+    mc.write(os.path.join(ui, "chongzhi", "ui_sdk_chongzhi1.gui.xml"),
+             store_list(mc, "ui_sdk_chongzhi1", "Order gold from the store").encode("utf-8"))
+    mc.write(os.path.join(ui, "xitongshezhi", "ui_shequ.gui.xml"), centre_menu(mc).encode("utf-8"))
+    for n, (word, rgb) in CENTRE_PICTURES.items():
+        mc.write(os.path.join(ui, "res", "big_picture", "sdk%d.png" % n), mc.text_png(160, 56, word, rgb))

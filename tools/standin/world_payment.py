@@ -209,7 +209,9 @@ def replies():
 
 
 def merge(into):
-    return world.extend(world.extend(into, replies()), store_replies())
+    world.extend(into, replies())
+    world.extend(into, sdk_order_replies())
+    return world.extend(into, store_replies())
 
 
 # --- The store editions' answers ----------------------------------------
@@ -237,3 +239,49 @@ def store_replies():
         "0x4c1d": receipt_answers(),
         "0x4c44": [world.success("0x4c45", [{"str": STORE_ORDER}])],
     }
+
+
+# --- The orders of the platform SDK channels (the SDK top-up). Each order
+# is answered with the server's own order text and the server's own sample
+# money, whatever amount the client typed: nothing is credited from a
+# client's amount. One order (the fifth amount channel's, 0x4c5c) is
+# refused, so a run can see a refusal.
+#   0x4c54 platform order, u16 channel, text   -> 0x4c55: the platform's pay
+#                                                 note
+#   0x4c2a, 0x4c1b u16 channel, text;
+#   0x4c50 u16 channel;
+#   0x4c2c Mobage, 0x4c3e Samsung, 0x4c52 91, 0x4c5e QQ (texts)
+#                                              -> +1: the order text
+#   0x4c34 OPPO, u32 0, u16 channel            -> 0x4c35: order, address,
+#                                                 u32 money
+#   the amount orders (u32 amount, u16 channel) -> +1: the order text, and
+#     for 0x4c20 0x4c22 0x4c26 0x4c28 0x4c32 0x4c36 0x4c38 0x4c3a 0x4c40
+#     0x4c42 0x4c48 0x4c56 0x4c58 0x4c5a 0x4c60 a u32 money
+#   0x4c5c                                     -> 0x4c5d: flag 1, ORDER_REFUSED
+#   0x4c30 receipt, u32 amount, u32 channel, receipt, account -> 0x4c31:
+#                                                 flag 0, no body
+SDK_ORDER = "sdk-order-sample"
+SDK_NOTE = "standin-pay-note"
+SDK_ADDRESS = "http://127.0.0.1/oppo/sample"
+SDK_MONEY = 10
+ORDER_REFUSED = "This order cannot be placed on this server."
+ORDER_ONLY = ["0x4c1b", "0x4c2a", "0x4c2c", "0x4c3e", "0x4c50", "0x4c52", "0x4c5e"]
+ORDER_MONEY = ["0x4c20", "0x4c22", "0x4c26", "0x4c28", "0x4c32", "0x4c36", "0x4c38", "0x4c3a", "0x4c40",
+               "0x4c42", "0x4c48", "0x4c56", "0x4c58", "0x4c5a", "0x4c60"]
+REFUSED_ORDER = "0x4c5c"
+
+
+def reply_of(request):
+    return "0x%04x" % (int(request, 16) + 1)
+
+
+def sdk_order_replies():
+    out = {"0x4c54": [world.success("0x4c55", [{"str": SDK_NOTE}])],
+           "0x4c34": [world.success("0x4c35", [{"str": SDK_ORDER}, {"str": SDK_ADDRESS}, {"u32": SDK_MONEY}])],
+           REFUSED_ORDER: [world.success(reply_of(REFUSED_ORDER), [{"str": ORDER_REFUSED}], 1)],
+           "0x4c30": [world.success("0x4c31", [])]}
+    for request in ORDER_ONLY:
+        out[request] = [world.success(reply_of(request), [{"str": SDK_ORDER}])]
+    for request in ORDER_MONEY:
+        out[request] = [world.success(reply_of(request), [{"str": SDK_ORDER}, {"u32": SDK_MONEY}])]
+    return out

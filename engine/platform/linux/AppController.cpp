@@ -23,6 +23,11 @@ std::function<void()>& memoryWarningHandler() {
     return handler;
 }
 
+std::function<bool(const char*)>& openURLHandler() {
+    static std::function<bool(const char*)> handler;
+    return handler;
+}
+
 }  // namespace
 
 AppController::AppController() : m_view(nullptr), m_active(false), m_background(false) {}
@@ -134,9 +139,17 @@ void AppController::applicationDidReceiveMemoryWarning() {
     }
 }
 
-bool AppController::handleOpenURL(const char* /*url*/) {
-    // No outside platform listens for URLs handed to this build.
-    return true;
+bool AppController::handleOpenURL(const char* url) {
+    const std::function<bool(const char*)>& handler = openURLHandler();
+    if (!handler) {
+        SGLogWarning("AppController: a URL with no handler, refused");
+        return false;
+    }
+    return handler(url);
+}
+
+void AppController::setOpenURLHandler(std::function<bool(const char*)> handler) {
+    openURLHandler() = std::move(handler);
 }
 
 void AppController::windowFocusChanged(bool gained) {

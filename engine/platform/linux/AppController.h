@@ -60,8 +60,11 @@ public:
     void applicationWillEnterForeground();
     void applicationWillTerminate();
     void applicationDidReceiveMemoryWarning();
-    // A URL handed to the program; always accepted.
+    // A URL handed to the program: passed to the handler set from above
+    // (the outside platform's payment results), whose answer it returns;
+    // refused while no handler is set.
     bool handleOpenURL(const char* url);
+    static void setOpenURLHandler(std::function<bool(const char*)> handler);
 
     // The window's events, mapped onto the calls above in their order
     // (a repeated or out-of-order event calls nothing twice).

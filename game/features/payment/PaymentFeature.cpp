@@ -7,6 +7,9 @@
 #include "game/features/payment/CardRecharge.h"
 #include "game/features/payment/FirstRecharge.h"
 #include "game/features/payment/QVVipMainScene.h"
+#include "game/features/payment/platform/UCSdkBridge.h"
+#include "game/features/payment/SdkCenterMenu.h"
+#include "game/core/RoleSelectScene.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/world/PurchaseReceiptHook.h"
 
@@ -31,12 +34,22 @@ MenuController* openFirstRecharge(const MenuArgs&) {
     return FirstRecharge::create();
 }
 
+MenuController* openSdkCenter(const MenuArgs& args) { return SdkCenterMenu::create(int(args.number(0))); }
+
+// The role selection scene's "sdk": the menu as the scene's own child.
+sg2d::SGNode* makeSceneCentre() { return SdkCenterMenu::create(1); }
+
 }  // namespace
 
 void registerPaymentFeature() {
     MenuOpeners::add(MenuOpeners::kTopUp, &openTopUp);
     MenuOpeners::add(MenuOpeners::kVip, &openVip);
     MenuOpeners::add(MenuOpeners::kFirstRecharge, &openFirstRecharge);
+
+    // The outside platform's bridge behind the facade's platform channels.
+    registerPlatformBridge();
+    MenuOpeners::add(MenuOpeners::kSdkCenter, &openSdkCenter);
+    RoleSelectScene::setCentreMenuFactory(&makeSceneCentre);
     setPurchaseReceiptHook(&APPRecharge::onReceiptAnswered);
 }
 

@@ -9,7 +9,6 @@
 #include "game/core/UserData.h"
 #include "game/features/settings/AppExtendUI.h"
 #include "game/features/settings/CContact.h"
-#include "game/features/settings/SdkCenterMenu.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
@@ -17,6 +16,7 @@
 #include "game/ui/CloseChild.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
@@ -196,7 +196,8 @@ void CSystem::onComponentClicked(const std::string& name, qv_uiedit::UEComponent
         } else if (SdkChannel::isTwGroupA()) {
             Sdk_tw::getInstance(true)->openCommunityPage(text(kContactTable, kTextCommunityAddress));
         } else {
-            addToHud(SdkCenterMenu::create(0));
+            GameMenu* menu = hud();
+            MenuOpeners::open(menu != nullptr ? menu->getMenuManage() : nullptr, MenuOpeners::kSdkCenter);
         }
     } else if (name.compare(0, 8, "checkbox") == 0) {
         if (auto* c = dynamic_cast<qv::UICompoment*>(component)) {

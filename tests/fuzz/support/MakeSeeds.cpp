@@ -878,6 +878,24 @@ int main(int argc, char** argv) {
         put("topup_messages", "store_refusal", std::string(1, '\1') + flagged(0x4c45, 1, wireString("Refused")));
     }
 
+    // The SDK top-up's order replies: an order (0x4c1c, pick 0), a note
+    // (0x4c55, pick 1), an order with money (0x4c21, pick 2), a receipt's
+    // answer (0x4c31, pick 9), the OPPO order with its address (0x4c35,
+    // pick 11) and a cut one.
+    {
+        const auto le32 = [](uint32_t v) {
+            return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                               static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+        };
+        put("platform_messages", "order", std::string(1, '\0') + frame(0x4c1c, wireString("ORD-1")));
+        put("platform_messages", "note", std::string(1, '\1') + frame(0x4c55, wireString("pay note")));
+        put("platform_messages", "money", std::string(1, '\2') + frame(0x4c21, wireString("ORD-2") + le32(60)));
+        put("platform_messages", "receipt", std::string(1, '\x09') + frame(0x4c31, std::string()));
+        put("platform_messages", "oppo",
+            std::string(1, '\x0b') + frame(0x4c35, wireString("ORD-3") + wireString("http://a") + le32(6)));
+        put("platform_messages", "cut", std::string(1, '\2') + frame(0x4c21, std::string("\x05\x00OR", 4)));
+    }
+
     std::fprintf(stderr, "make_seeds: %d seeds written to %s\n", g_written, g_root.c_str());
     return 0;
 }

@@ -166,7 +166,7 @@ TEST_F(AppControllerTest, OtherEventsAreNotLifecycleEvents) {
     EXPECT_FALSE(sg2d::SGSDLWindowHost::dispatchLifecycleEvent(e, shell.controller()));
     EXPECT_FALSE(sg2d::SGSDLWindowHost::dispatchLifecycleEvent(lowMemoryEvent(), nullptr));
     EXPECT_FALSE(director()->isPaused());
-    EXPECT_TRUE(shell.controller()->handleOpenURL("anything:at all"));
+    EXPECT_FALSE(shell.controller()->handleOpenURL("anything:at all")) << "no handler takes it";
 }
 
 TEST(AppControllerLaunchTest, FailsWithoutAnApplicationOrWhenTheLaunchFails) {

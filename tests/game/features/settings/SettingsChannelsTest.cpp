@@ -11,7 +11,7 @@
 #include "game/core/UserData.h"
 #include "game/features/settings/AppExtendUI.h"
 #include "game/features/settings/CContact.h"
-#include "game/features/settings/SdkCenterMenu.h"
+#include "game/features/payment/SdkCenterMenu.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPCanvas.h"
 #include "tests/game/features/settings/SettingsTestSupport.h"
@@ -111,7 +111,7 @@ TEST_F(SettingsChannelsTest, TheCommunityButtonOpensThePanelOfTheChannel) {
     click("sq");
     frame();
     ASSERT_NE(current<quorvel::SdkCenterMenu>(), nullptr);
-    EXPECT_EQ(current<quorvel::SdkCenterMenu>()->getPage(), 0);
+    EXPECT_EQ(current<quorvel::SdkCenterMenu>()->getOutsideFlag(), 0) << "a window of the stack";
 
     // Group A hands its address to the platform's community page instead.
     quorvel::SdkCenterMenu* centre = current<quorvel::SdkCenterMenu>();

@@ -60,6 +60,13 @@ inline std::string guideLinkLayout() {
                                   widgettest::button("bt2", 110, 10));
 }
 
+// The platform centre menu: "bt1" to "bt5" and "close" (no "bt6").
+inline std::string centreLayout() {
+    std::string childs = widgettest::button("close", 10, 10);
+    for (int n = 1; n <= 5; ++n) childs += widgettest::button("bt" + std::to_string(n), 10 + 50 * n, 60);
+    return widgettest::layout("ui_shequ", 320, 120, childs);
+}
+
 // Text 6/190 is the confirmations' template.
 inline std::string texts(int table, int id) {
     return table == 6 && id == 190 ? std::string("Leave: {0%s}?") : widgettest::fixedText(table, id);
@@ -75,6 +82,7 @@ protected:
         w.add("/ui_edit/ui_app/ui_app_xitongshezhi.gui.xml", systemLayout("ui_app_xitongshezhi"));
         w.add("/ui_edit/xitongshezhi/ui_lianxifangshi.gui.xml", contactLayout());
         w.add("/ui_edit/ui_app/ui_app_gonglueluntan.gui.xml", guideLinkLayout());
+        w.add("/ui_edit/xitongshezhi/ui_shequ.gui.xml", centreLayout());
         w.add("/ui_edit/denglu_ui/ui_denglu3.gui.xml", logintest::accountInputLayout("ui_denglu3"));
         w.add("/ui_edit/denglu_ui/ui_denglu2.gui.xml", logintest::accountInputLayout("ui_denglu2"));
         w.add("/ui_edit/denglu_ui/ui_juesexuanze.gui.xml", logintest::roleSelectLayout());
