@@ -211,7 +211,7 @@ int32_t PublicConst::getUsedMemoryMB() const {
     return static_cast<int32_t>(static_cast<int64_t>(budgetMB) + memoryCorrection - (headroomBytes >> 20));
 }
 
-bool PublicConst::hasPlatformFlag(std::string_view name) const { return platformFlags.find(name) != platformFlags.end(); }
+bool PublicConst::hasPlatformFlag(const std::string& name) const { return platformFlags.count(name) != 0; }
 
 void PublicConst::setPlatformFlag(const std::string& name, bool on) {
     if (on) {

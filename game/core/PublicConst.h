@@ -12,9 +12,7 @@
 
 #include <cstdint>
 #include <set>
-#include <functional>
 #include <string>
-#include <string_view>
 
 namespace quorvel {
 
@@ -56,9 +54,7 @@ public:
     // The platform flags of the channel facade that gs.xml turns on
     // (<platform_flags>baidu</platform_flags>, names apart by spaces or
     // commas); every flag is off unless named.
-    // Looked up without making a string: the channel predicates ask it on
-    // every call.
-    bool hasPlatformFlag(std::string_view name) const;
+    bool hasPlatformFlag(const std::string& name) const;
     void setPlatformFlag(const std::string& name, bool on);
     void clearPlatformFlags() { platformFlags.clear(); }
     // The card password's scramble shared with the server (gs.xml
@@ -132,7 +128,7 @@ private:
     int32_t svn = 0;
     int32_t loginType = 0;
     std::string rkLabel;
-    std::set<std::string, std::less<>> platformFlags;
+    std::set<std::string> platformFlags;
     int cardAddend = 0;
     int cardModulus = 0;
 };

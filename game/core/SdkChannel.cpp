@@ -42,7 +42,9 @@ bool in(int value, std::initializer_list<int> set) {
     return false;
 }
 
-int flag(const char* name) {
+// The names are made once: a predicate is asked many times a frame and
+// allocates nothing.
+int flag(const std::string& name) {
     return PublicConst::getInstance()->hasPlatformFlag(name) ? 1 : 0;
 }
 
@@ -195,31 +197,106 @@ int isAppId23() {
 }
 
 // Off unless the channel configuration names them (PublicConst::hasPlatformFlag).
-int isTokenLoginChannel() { return flag("token_login"); }
-int isBaidu() { return flag("baidu"); }
-int isAmazonStore() { return flag("amazon_store"); }
-int isAmazonStoreAlt() { return flag("amazon_store_alt"); }
-int isAltTitleChannel() { return flag("alt_title"); }
-int isXiaomi() { return flag("xiaomi"); }
-int isMobage() { return flag("mobage"); }
-int isWandoujia() { return flag("wandoujia"); }
-int isSina() { return flag("sina"); }
-int is4399() { return flag("4399"); }
-int isSohu() { return flag("sohu"); }
-int isE7wan() { return flag("e7wan"); }
-int isOppo() { return flag("oppo"); }
-int isSamsung() { return flag("samsung"); }
-int isChangwan() { return flag("changwan"); }
-int isPpw() { return flag("ppw"); }
-int isAmountChannelA() { return flag("amount_a"); }
-int isAmountChannelB() { return flag("amount_b"); }
-int isAmountChannelC() { return flag("amount_c"); }
-int isAmountChannelD() { return flag("amount_d"); }
-int isAmountChannelE() { return flag("amount_e"); }
-int isNoteHandoffChannelA() { return flag("note_handoff_a"); }
-int isNoteHandoffChannelB() { return flag("note_handoff_b"); }
-int hasMicroblogSdk() { return flag("microblog_sdk"); }
-int hasPushTool() { return flag("push_tool"); }
+int isTokenLoginChannel() {
+    static const std::string kName("token_login");
+    return flag(kName);
+}
+int isBaidu() {
+    static const std::string kName("baidu");
+    return flag(kName);
+}
+int isAmazonStore() {
+    static const std::string kName("amazon_store");
+    return flag(kName);
+}
+int isAmazonStoreAlt() {
+    static const std::string kName("amazon_store_alt");
+    return flag(kName);
+}
+int isAltTitleChannel() {
+    static const std::string kName("alt_title");
+    return flag(kName);
+}
+int isXiaomi() {
+    static const std::string kName("xiaomi");
+    return flag(kName);
+}
+int isMobage() {
+    static const std::string kName("mobage");
+    return flag(kName);
+}
+int isWandoujia() {
+    static const std::string kName("wandoujia");
+    return flag(kName);
+}
+int isSina() {
+    static const std::string kName("sina");
+    return flag(kName);
+}
+int is4399() {
+    static const std::string kName("4399");
+    return flag(kName);
+}
+int isSohu() {
+    static const std::string kName("sohu");
+    return flag(kName);
+}
+int isE7wan() {
+    static const std::string kName("e7wan");
+    return flag(kName);
+}
+int isOppo() {
+    static const std::string kName("oppo");
+    return flag(kName);
+}
+int isSamsung() {
+    static const std::string kName("samsung");
+    return flag(kName);
+}
+int isChangwan() {
+    static const std::string kName("changwan");
+    return flag(kName);
+}
+int isPpw() {
+    static const std::string kName("ppw");
+    return flag(kName);
+}
+int isAmountChannelA() {
+    static const std::string kName("amount_a");
+    return flag(kName);
+}
+int isAmountChannelB() {
+    static const std::string kName("amount_b");
+    return flag(kName);
+}
+int isAmountChannelC() {
+    static const std::string kName("amount_c");
+    return flag(kName);
+}
+int isAmountChannelD() {
+    static const std::string kName("amount_d");
+    return flag(kName);
+}
+int isAmountChannelE() {
+    static const std::string kName("amount_e");
+    return flag(kName);
+}
+int isNoteHandoffChannelA() {
+    static const std::string kName("note_handoff_a");
+    return flag(kName);
+}
+int isNoteHandoffChannelB() {
+    static const std::string kName("note_handoff_b");
+    return flag(kName);
+}
+int hasMicroblogSdk() {
+    static const std::string kName("microblog_sdk");
+    return flag(kName);
+}
+int hasPushTool() {
+    static const std::string kName("push_tool");
+    return flag(kName);
+}
 
 int usesPayHandoff() {
     return channel() == 1620 || channel() == 175 || isTw();

@@ -176,6 +176,10 @@ void amazonStorePayOrder(const std::string& itemId, const std::string& order);
 std::string qqOrderParams();
 void setQqOrderParamsHook(std::string (*hook)());
 
+// The name the payment feature registers the platform centre menu under
+// (MenuOpeners); numbers: 1 when a scene owns it, not a stack.
+inline constexpr const char* kCenterMenuOpener = "SdkCenterMenu";
+
 // The channel 91 adapter's fourth centre page (the platform centre menu
 // calls it directly).
 void openCenterPageD();

@@ -146,8 +146,6 @@ public:
     // tx1, tx22 count, tx2, tx3, tx4.
     static constexpr const char* kLegionBattleInfo = "LegionBattleInfo";
     static constexpr const char* kLegionBattleResult = "LegionBattleResult";
-    // The platform centre menu; numbers: 1 when a scene owns it, not a stack.
-    static constexpr const char* kSdkCenter = "SdkCenterMenu";
 
     // A popup that is no window of the stack but a child of the screen it
     // belongs to (the coupon reminder): open() adds it to the stack's

@@ -10,6 +10,7 @@
 #include "game/features/payment/platform/UCSdkBridge.h"
 #include "game/features/payment/SdkCenterMenu.h"
 #include "game/core/RoleSelectScene.h"
+#include "game/core/SdkChannel.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/world/PurchaseReceiptHook.h"
 
@@ -48,7 +49,7 @@ void registerPaymentFeature() {
 
     // The outside platform's bridge behind the facade's platform channels.
     registerPlatformBridge();
-    MenuOpeners::add(MenuOpeners::kSdkCenter, &openSdkCenter);
+    MenuOpeners::add(SdkChannel::kCenterMenuOpener, &openSdkCenter);
     RoleSelectScene::setCentreMenuFactory(&makeSceneCentre);
     setPurchaseReceiptHook(&APPRecharge::onReceiptAnswered);
 }

@@ -2,12 +2,12 @@
 // outside platform's user centre and community, as the channel has them
 // ("bt1" the user centre where SdkChannel::hasSdkCenter; "bt2" to "bt4"
 // the channel 91 pages where SdkChannel::hasExtendedCenter). The settings
-// window opens it on its stack by name (MenuOpeners::kSdkCenter); the role
+// window opens it on its stack by name (SdkChannel::kCenterMenuOpener); the role
 // selection scene adds it as a child through its centre hook. It stays
 // open after a page opened; "close" closes it (a scene's child leaves its
 // parent on the next frame).
 //
-//   quorvel::MenuOpeners::open(hud->getMenuManage(), quorvel::MenuOpeners::kSdkCenter);
+//   quorvel::MenuOpeners::open(hud->getMenuManage(), quorvel::SdkChannel::kCenterMenuOpener);
 //
 // Main thread only.
 #pragma once

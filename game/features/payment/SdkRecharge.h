@@ -69,6 +69,10 @@ public:
     // follows.
     static std::array<std::string, kQqKeyCount> parseQqOrderParams(const std::string& text);
 
+    // The QQ platform's order from the parameters its adapter gives: false,
+    // and nothing sent, when it gives none.
+    bool sendQqOrder();
+
     int getMaxAmount() const { return maxAmount; }
     int getAmount() const { return amount; }
     // The reply type it waits for, 0 when none.
@@ -81,7 +85,6 @@ private:
     SdkRecharge();
     bool init() override;
     void sendFirstOrder();
-    bool sendQqOrder();
     void await(uint16_t reply, int waitTag);
     void pay(uint16_t type, const SdkOrderReply& reply);
 

@@ -197,7 +197,7 @@ void CSystem::onComponentClicked(const std::string& name, qv_uiedit::UEComponent
             Sdk_tw::getInstance(true)->openCommunityPage(text(kContactTable, kTextCommunityAddress));
         } else {
             GameMenu* menu = hud();
-            MenuOpeners::open(menu != nullptr ? menu->getMenuManage() : nullptr, MenuOpeners::kSdkCenter);
+            MenuOpeners::open(menu != nullptr ? menu->getMenuManage() : nullptr, SdkChannel::kCenterMenuOpener);
         }
     } else if (name.compare(0, 8, "checkbox") == 0) {
         if (auto* c = dynamic_cast<qv::UICompoment*>(component)) {

@@ -82,7 +82,8 @@ protected:
         w.add("/ui_edit/ui_app/ui_app_xitongshezhi.gui.xml", systemLayout("ui_app_xitongshezhi"));
         w.add("/ui_edit/xitongshezhi/ui_lianxifangshi.gui.xml", contactLayout());
         w.add("/ui_edit/ui_app/ui_app_gonglueluntan.gui.xml", guideLinkLayout());
-        w.add("/ui_edit/xitongshezhi/ui_shequ.gui.xml", centreLayout());
+        // Over the sample pack's, which a draw test may have mounted.
+        w.add("/ui_edit/xitongshezhi/ui_shequ.gui.xml", centreLayout(), 3);
         w.add("/ui_edit/denglu_ui/ui_denglu3.gui.xml", logintest::accountInputLayout("ui_denglu3"));
         w.add("/ui_edit/denglu_ui/ui_denglu2.gui.xml", logintest::accountInputLayout("ui_denglu2"));
         w.add("/ui_edit/denglu_ui/ui_juesexuanze.gui.xml", logintest::roleSelectLayout());

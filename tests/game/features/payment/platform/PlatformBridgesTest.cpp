@@ -20,6 +20,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "tests/game/world/WorldSceneSupport.h"
+#include "tests/support/qv/QVTestRoots.h"
 #include "tests/support/qv/QVTestTempDir.h"
 
 namespace {
@@ -133,17 +134,17 @@ TEST(PlatformBridgeSlots, TheLastAnswererHoldsTheSlotAndADeadOneClearsIt) {
 }
 
 TEST(PlatformSettingsFile, TheIdsAreSettingsWithTheirIssuedValuesAsDefaults) {
-    qvtest::QVTestTempDir dir;
-    const quorvel::PlatformSettings none = quorvel::PlatformSettings::loadFrom(dir.file("missing.ini"));
+    qvtest::QVTestRoots roots;
+    const quorvel::PlatformSettings none = quorvel::PlatformSettings::loadFrom("res://missing.ini");
     EXPECT_EQ(none.developerId, "005");
     EXPECT_EQ(none.gameId, 634537);
     EXPECT_EQ(none.serverId, 6371);
     EXPECT_EQ(none.sdk, "");
 
-    const std::string path = dir.file("system.ini");
     ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(
-        path, "[Platform]\ndeveloper_id = 042\ngame_id = 1234\nserver_id = twelve\nurl_scheme = qvpay\n"));
-    const quorvel::PlatformSettings s = quorvel::PlatformSettings::loadFrom(path);
+        roots.res("platform.ini"),
+        "[Platform]\ndeveloper_id = 042\ngame_id = 1234\nserver_id = twelve\nurl_scheme = qvpay\n"));
+    const quorvel::PlatformSettings s = quorvel::PlatformSettings::loadFrom("res://platform.ini");
     EXPECT_EQ(s.developerId, "042") << "leading zeros kept";
     EXPECT_EQ(s.gameId, 1234);
     EXPECT_EQ(s.serverId, 6371) << "a value that is no number keeps the default";
@@ -170,7 +171,7 @@ TEST_F(PlatformBridgesTest, InitOnAPlatformChannelConfiguresThePlatformFromTheSe
     EXPECT_FALSE(c.allowSwitchAccount);
     EXPECT_EQ(c.orientation, 4);
     EXPECT_TRUE(bridgeObject()->isObservingInit()) << "the answer comes later, from the scheduler";
-    frame(0.1);
+    run(0.2);
     EXPECT_FALSE(bridgeObject()->isObservingInit());
     EXPECT_EQ(quorvel::PopUpNode::getInstance(), nullptr) << "a good start shows nothing";
 

@@ -8,6 +8,7 @@
 #include "game/core/PublicConst.h"
 #include "game/features/payment/SdkCenterMenu.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/game/features/items/ItemsTestSupport.h"
@@ -29,6 +30,9 @@ protected:
     void TearDown() override {
         quorvel::PublicConst::getInstance()->setChannelId(0);
         itemstest::ItemsTest::TearDown();
+        // The sample layout parsed here must not stand in for another
+        // test's own.
+        (void)ui::UEEditDecode::shared()->clearDocumentCache();
     }
 };
 

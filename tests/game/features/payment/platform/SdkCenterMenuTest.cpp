@@ -9,9 +9,11 @@
 
 #include "engine/base/SGArray.h"
 #include "game/core/RoleSelectScene.h"
+#include "game/core/SdkChannel.h"
 #include "game/features/payment/SdkCenterMenu.h"
 #include "game/features/payment/platform/ScriptedPlatformSdk.h"
 #include "game/features/payment/platform/UCSdkBridge.h"
+#include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "tests/game/features/settings/SettingsTestSupport.h"
 
@@ -23,6 +25,8 @@ class SdkCenterMenuTest : public settingstest::SettingsTest {
 protected:
     void SetUp() override {
         settingstest::SettingsTest::SetUp();
+        // The test's own layout, not one parsed before from another pack.
+        (void)ui::UEEditDecode::shared()->clearDocumentCache();
         quorvel::UCSdkBridge::releaseInstance();
         quorvel::UCSdkBridge::setPlatform(&platform);
     }
@@ -67,7 +71,7 @@ TEST_F(SdkCenterMenuTest, TheUserCentreOpensAndTheMenuStays) {
     setChannel(7, 503);
     ASSERT_NE(openGame(), nullptr);
     quorvel::SdkChannel::initSdk(503);
-    auto* menu = dynamic_cast<SdkCenterMenu*>(quorvel::MenuOpeners::open(hudStack(), quorvel::MenuOpeners::kSdkCenter));
+    auto* menu = dynamic_cast<SdkCenterMenu*>(quorvel::MenuOpeners::open(hudStack(), quorvel::SdkChannel::kCenterMenuOpener));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getOutsideFlag(), 0);
     menu->onComponentClicked("bt1", nullptr);

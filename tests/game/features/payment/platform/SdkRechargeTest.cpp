@@ -241,25 +241,25 @@ TEST_F(SdkRechargeTest, NoReplyInThirtySecondsClosesAndTheHandOffClosesOnEnterin
 }
 
 TEST_F(SdkRechargeTest, TheQqOrderSendsItsTwelveKeysAndNothingWithoutParameters) {
+    // On channel 91 its own order comes first; the QQ order is the one of
+    // its adapter's parameters.
     SdkRecharge* w = openOn(499, {"alt_title"});
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(opening.empty()) << "no parameters: nothing sent";
-    EXPECT_EQ(w->getAwaitedReply(), 0);
-    w->close();
-    ASSERT_TRUE(gone(w));
+    ASSERT_EQ(opening.size(), 1u);
+    EXPECT_EQ(opening[0].type, m::k91Order);
+    EXPECT_FALSE(w->sendQqOrder()) << "no parameters: nothing sent";
+    EXPECT_TRUE(sent(0).empty());
 
     g_qqParams = "userid[u-1]accesstoken[TOKEN-SECRET]appid[55]pf[open";
     testing::internal::CaptureStdout();
-    w = openOn(499, {"alt_title"});
+    EXPECT_TRUE(w->sendQqOrder());
     const std::string log = testing::internal::GetCapturedStdout();
-    ASSERT_NE(w, nullptr);
-    ASSERT_EQ(opening.size(), 1u);
-    EXPECT_EQ(opening[0].type, m::kQqOrder);
+    std::vector<worldtest::Sent> out = sentOf(m::kQqOrder, 1);
+    ASSERT_EQ(out.size(), 1u);
     Body b;
     b.u16(499).str("u-1").str("TOKEN-SECRET").str("").str("55");
     for (int i = 4; i < 12; ++i) b.str("");
-    EXPECT_EQ(opening[0].body, b.hex()) << "missing keys and a key without \"]\" are empty";
-    EXPECT_EQ(w->getWaitTag(), 0x4c5f);
+    EXPECT_EQ(out[0].body, b.hex()) << "missing keys and a key without \"]\" are empty";
     EXPECT_EQ(log.find("TOKEN-SECRET"), std::string::npos) << "values never logged";
     EXPECT_NE(log.find("accesstoken["), std::string::npos) << "names and lengths are";
 
