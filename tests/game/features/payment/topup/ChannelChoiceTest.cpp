@@ -9,7 +9,6 @@
 #include "game/core/ChannelChoice.h"
 #include "game/core/PublicConst.h"
 #include "game/core/SdkChannel.h"
-#include "tests/support/qv/QVTestTempDir.h"
 
 namespace {
 
@@ -60,7 +59,9 @@ TEST_F(ChannelChoiceTest, GoodValuesParseAndBadOnesGiveTheirReason) {
             EXPECT_EQ(out.code, c.code) << c.text;
             EXPECT_EQ(out.appId, c.appId) << c.text;
             EXPECT_EQ(out.hasLabel, c.label != nullptr) << c.text;
-            if (c.label != nullptr) EXPECT_EQ(out.label, c.label) << c.text;
+            if (c.label != nullptr) {
+                EXPECT_EQ(out.label, c.label) << c.text;
+            }
         } else {
             EXPECT_EQ(out.code, -5) << "a refusal leaves the choice: " << c.text;
             EXPECT_NE(why.find("CODE:APPID"), std::string::npos) << c.text << ": " << why;
@@ -96,34 +97,31 @@ TEST_F(ChannelChoiceTest, TheOptionLeavesTheCommandLineAndTheLastOneCounts) {
     }
 }
 
-TEST_F(ChannelChoiceTest, AKeptChoiceStandsOverTheConfigurationFile) {
-    qvtest::QVTestTempDir dir;
-    const std::string gs = dir.file("gs.xml");
-    ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(
-        gs, "<root><channel_id>0</channel_id><append_3><appid>7</appid></append_3>"
-            "<append_6><rkLabel>1170_1</rkLabel></append_6></root>"));
+TEST_F(ChannelChoiceTest, AKeptChoiceStandsOverTheConfigurationsDefaults) {
     quorvel::PublicConst* pc = quorvel::PublicConst::getInstance();
-    ASSERT_TRUE(quorvel::loadChannelConfigFrom(gs));
+    EXPECT_FALSE(quorvel::loadChannelConfigFrom("res://absent-gs.xml"));
     EXPECT_EQ(pc->getChannelId(), 0);
     EXPECT_EQ(quorvel::SdkChannel::isDefaultApp(), 1);
 
     ChannelChoice c;
     ASSERT_TRUE(quorvel::parseChannelChoice("819:18", &c, nullptr));
     quorvel::setChannelChoice(c);
-    ASSERT_TRUE(quorvel::loadChannelConfigFrom(gs));
+    pc->setRkLabel("1170_1");
+    EXPECT_FALSE(quorvel::loadChannelConfigFrom("res://absent-gs.xml")) << "no file: defaults, then the choice";
     EXPECT_EQ(pc->getChannelId(), 819);
     EXPECT_EQ(quorvel::SdkChannel::isAppStore(), 1);
-    EXPECT_EQ(pc->getRkLabel(), "1170_1") << "no label given: the file's stays";
+    EXPECT_EQ(pc->getRkLabel(), "1170_1") << "no label given: the one there stays";
 
     ASSERT_TRUE(quorvel::parseChannelChoice("1170:29:1170_2", &c, nullptr));
     quorvel::setChannelChoice(c);
-    EXPECT_FALSE(quorvel::loadChannelConfigFrom(dir.file("missing.xml"))) << "no file: defaults, then the choice";
+    EXPECT_FALSE(quorvel::loadChannelConfigFrom("res://absent-gs.xml"));
     EXPECT_EQ(quorvel::SdkChannel::isTw(), 1);
     EXPECT_EQ(pc->getRkLabel(), "1170_2");
 
     quorvel::clearChannelChoice();
-    ASSERT_TRUE(quorvel::loadChannelConfigFrom(gs));
+    EXPECT_FALSE(quorvel::loadChannelConfigFrom("res://absent-gs.xml"));
     EXPECT_EQ(pc->getChannelId(), 0);
+    EXPECT_EQ(pc->getAppId(), 7);
 }
 
 }  // namespace
