@@ -9,6 +9,7 @@
 #include "engine/quorvelsoft/text/IniSimpleToolA.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
+#include "game/core/ChannelChoice.h"
 #include "game/core/MyResourceManager.h"
 #include "game/core/SdkChannel.h"
 #include "game/core/TextTable.h"
@@ -277,6 +278,7 @@ bool loadChannelConfigFrom(const std::string& path) {
     std::unique_ptr<qv::XMLNode> root(qv::XMLNode::loadFromFile(path));
     if (!root) {
         sg2d::SGLog("PublicConst: no channel configuration in %s, defaults kept", path.c_str());
+        applyChannelChoice();
         return false;
     }
     if (qv::XMLNode* n = root->findChild("channel_id")) {
@@ -305,6 +307,8 @@ bool loadChannelConfigFrom(const std::string& path) {
     }
     if (qv::XMLNode* n = root->findChild("platform_flags")) readPlatformFlags(pc, n->getText());
     readCardScramble(pc, root->findChild("card_scramble"));
+    // A run's --channel stands over the file.
+    applyChannelChoice();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/PublicConst.h"
+#include "game/core/RegionalPayNote.h"
 #include "game/core/Sdk2GameBridge_Login.h"
 #include "game/core/Sdk2GameBridge_TW.h"
 #include "game/core/SdkStoreAdapter.h"
@@ -474,8 +475,8 @@ int payWithNote() {
         return 1;
     }
     if (isTw()) {
-        // The regional recharge window's note is the server id.
-        const std::string note = qv::formatPlaceholders("{0%d}", serverId);
+        // The same note the regional top-up window's payment page takes.
+        const std::string note = regionalPayNote(serverId);
         Sdk_tw::getInstance(true)->pay(note.c_str());
         return 1;
     }

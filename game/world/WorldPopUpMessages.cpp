@@ -18,6 +18,7 @@
 #include "game/core/GameSetData.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/QuizRecord.h"
+#include "game/core/SdkChannel.h"
 #include "game/core/UserData.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
@@ -25,6 +26,7 @@
 #include "game/net/QuizEventMessages.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/net/StoreRechargeMessages.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/GameMessCountdown.h"
 #include "game/ui/MenuManage.h"
@@ -37,6 +39,7 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/ProtectionAI.h"
+#include "game/world/PurchaseReceiptHook.h"
 #include "game/world/UnitId.h"
 #include "game/world/User.h"
 #include "game/world/WorldMessageHelpers.h"
@@ -53,6 +56,16 @@ constexpr int kWhite = 0xFFFFFF;
 constexpr const char* kLineBreak = "<br/>";
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
+
+PurchaseReceiptHook s_receiptHook = nullptr;
+
+// Only the store editions buy through a store.
+void finishPurchaseReceipt(NetPackage* packet) {
+    if (SdkChannel::isAppStore() == 0 && SdkChannel::isChannel1614() == 0) return;
+    AppReceiptReply answer;
+    if (!answer.decode(packet) || !answer.finishes()) return;
+    if (s_receiptHook != nullptr) s_receiptHook(answer.transactionId);
+}
 
 void closePopUp(int id) {
     if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpById(id);
@@ -227,6 +240,7 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
             ask(this, a);
             return true;
         }
+        case msg::kPurchaseReceipt: finishPurchaseReceipt(packet); return true;
         case msg::kBattlefieldInvitation: case msg::kDuelInvitation: {
             if (flag != 0) {
                 if (type == msg::kDuelInvitation) {
@@ -383,6 +397,8 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
             return false;
     }
 }
+
+void setPurchaseReceiptHook(PurchaseReceiptHook hook) { s_receiptHook = hook; }
 
 void GameWorld::onPurchaseOffer(NetPackage* packet) {
     notice::stopWaiting();

@@ -319,7 +319,90 @@ def build(mc, pack_source):
     mc.write(os.path.join(mc.RES_DIR, "fonts", "lvnum.png"), mc.rgba_png(160, 22, level_digits()))
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)
+    store_windows(mc, pack_source)
     platform_content(mc, pack_source)
+
+
+# --- The store editions' top-up windows ---------------------------------
+# The App Store window's layouts ("ui_app/ui_chongzhi_app" for channel 819,
+# "ui_app/ui_ipad_chongzhi_app" for 1573, "chongzhi/ui_chongzhi" for 1614
+# and the regional channel 1591) offer the fixed-price products
+# "drevakii<price>"; the regional window's ("chongzhi/ui_chongzhi_android",
+# "_android1", "_android2" by regional label, "chongzhi/ui_chongzhi_app"
+# for 1619 and 1623) the regional payment page's products, named by their
+# code. Words only: no picture of their own.
+
+# price (the amount the receipt carries), diamonds
+APP_PRODUCTS = [(6, 60), (30, 300), (60, 600), (128, 1280), (328, 3280), (648, 6480)]
+# regional layout: products (code, diamonds, price in NT$)
+REGIONAL_PRODUCTS = {
+    "ui_chongzhi_android": [("5291", 60, 30), ("5292", 300, 150), ("5293", 600, 300), ("5294", 1280, 590)],
+    "ui_chongzhi_android1": [("6091", 60, 30), ("6092", 300, 150), ("6093", 600, 300), ("6094", 1280, 590),
+                             ("6095", 3280, 1490), ("6096", 6480, 2990)],
+    "ui_chongzhi_android2": [("6511", 60, 30), ("6512", 300, 150), ("6513", 600, 300)],
+    "ui_chongzhi_app": [("6101", 60, 30), ("6102", 300, 150), ("6103", 600, 300), ("6104", 1280, 590)],
+}
+GOLD = "ffffd040"
+STORE_NOTE = "Purchases are simulated on this server: nothing is charged."
+
+
+def product_tile(mc, name, x, y, diamonds, price, w=236, h=132):
+    return mc.canvas("tile_" + name, x, y, w, h, ROW, [
+        mc.label("d_" + name, 12, 12, w - 24, 28, "%d DIAMONDS" % diamonds, textColor=GOLD, textFontSize=20,
+                 focus=False),
+        mc.label("p_" + name, 12, 46, w - 24, 22, price, textColor="ffd8e0ec", focus=False),
+        mc.button(name, 12, h - 52, w - 24, 40, "BUY", mc.ACCENT),
+    ])
+
+
+def store_frame(mc, name, w, h, title, tiles):
+    childs = [
+        mc.label("title", 24, 14, 500, 32, title, textColor=GOLD, textFontSize=22, focus=False),
+        mc.label("note", 24, 50, 560, 22, STORE_NOTE, textColor=GREY, focus=False),
+        mc.button("close", w - 64, 14, 48, 40, "X", mc.BUTTON_ALT),
+    ] + tiles
+    return mc.root(name, w, h, childs)
+
+
+def grid(mc, products, price_text, columns=3, left=24, top=88, gap=16, w=236, h=132):
+    tiles = []
+    for i, (name, diamonds, price) in enumerate(products):
+        x = left + (w + gap) * (i % columns)
+        y = top + (h + gap) * (i // columns)
+        tiles.append(product_tile(mc, name, x, y, diamonds, price_text % price, w, h))
+    return tiles
+
+
+def app_products():
+    return [("drevakii%d" % price, diamonds, price) for price, diamonds in APP_PRODUCTS]
+
+
+def app_window(mc):
+    return store_frame(mc, "ui_chongzhi_app", W, H, "TOP UP - APP STORE", grid(mc, app_products(), "%d CNY"))
+
+
+def tablet_app_window(mc):
+    # The tablet's sheet: two wide columns of larger tiles.
+    tiles = grid(mc, app_products(), "%d CNY", columns=2, left=40, top=84, gap=12, w=354, h=120)
+    return store_frame(mc, "ui_ipad_chongzhi_app", W, H, "TOP UP - APP STORE (TABLET)", tiles)
+
+
+def channel_app_window(mc):
+    tiles = grid(mc, app_products()[:4], "%d CNY", columns=2, left=40, top=96, gap=16, w=354, h=132)
+    return store_frame(mc, "ui_chongzhi", W, H, "TOP UP", tiles)
+
+
+def regional_window(mc, name):
+    return store_frame(mc, name, W, H, "TOP UP - REGIONAL PAYMENT", grid(mc, REGIONAL_PRODUCTS[name], "NT$ %d"))
+
+
+def store_windows(mc, pack_source):
+    ui = os.path.join(pack_source, "ui_edit")
+    mc.write(os.path.join(ui, "ui_app", "ui_chongzhi_app.gui.xml"), app_window(mc).encode("utf-8"))
+    mc.write(os.path.join(ui, "ui_app", "ui_ipad_chongzhi_app.gui.xml"), tablet_app_window(mc).encode("utf-8"))
+    mc.write(os.path.join(ui, "chongzhi", "ui_chongzhi.gui.xml"), channel_app_window(mc).encode("utf-8"))
+    for name in REGIONAL_PRODUCTS:
+        mc.write(os.path.join(ui, "chongzhi", name + ".gui.xml"), regional_window(mc, name).encode("utf-8"))
 
 
 # --- The platform pieces: the store list of the Amazon store editions

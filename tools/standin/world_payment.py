@@ -210,7 +210,35 @@ def replies():
 
 def merge(into):
     world.extend(into, replies())
-    return world.extend(into, sdk_order_replies())
+    world.extend(into, sdk_order_replies())
+    return world.extend(into, store_replies())
+
+
+# --- The store editions' answers ----------------------------------------
+# 0x4c1d App Store receipt, u32 amount, u16 channel, receipt -> 0x4c1e: for
+#                         the sample store's receipt, flag 1 with the text
+#                         and the transaction the client finishes; any
+#                         other receipt: flag 0 (nothing to finish). No
+#                         amount is credited, the client's least of all.
+# 0x4c44 store order, u32 0, u16 channel -> 0x4c45: the sample order
+
+STORE_RECEIPT = "sample-store-receipt"
+STORE_TRANSACTION = "sample-transaction-1"
+RECEIPT_TEXT = "Receipt checked. Nothing is credited on this server."
+STORE_ORDER = "store-order-sample"
+
+
+def receipt_answers():
+    mine = encode(STORE_RECEIPT.encode("utf-8")).hex()
+    return [world.success("0x4c1e", [{"str": RECEIPT_TEXT}, {"str": STORE_TRANSACTION}], 1, if_body_end=mine),
+            world.success("0x4c1e", [], unless_body_end=mine)]
+
+
+def store_replies():
+    return {
+        "0x4c1d": receipt_answers(),
+        "0x4c44": [world.success("0x4c45", [{"str": STORE_ORDER}])],
+    }
 
 
 # --- The orders of the platform SDK channels (the SDK top-up). Each order

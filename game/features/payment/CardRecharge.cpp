@@ -2,7 +2,11 @@
 
 #include "game/core/PublicConst.h"
 #include "game/core/SdkChannel.h"
+#include "game/features/payment/APPRecharge.h"
 #include "game/features/payment/RechargeBDDK.h"
+#include "game/features/payment/RechargeCustom.h"
+#include "game/features/payment/RechargeTaiWan.h"
+#include "game/features/payment/SdkRecharge.h"
 #include "game/net/SendHandler.h"
 #include "game/net/VipMessages.h"
 
@@ -32,7 +36,15 @@ CardRecharge* CardRecharge::create() {
 }
 
 MenuController* CardRecharge::createForChannel(MenuManage*) {
+    // The first edition that holds decides; the regional one comes before
+    // its platform payment, the App Store before every later test.
+    if (SdkChannel::isTw()) return RechargeTaiWan::create();
+    if (SdkChannel::usesSdkRecharge()) return SdkRecharge::create();
+    if (SdkChannel::isAppStore()) return APPRecharge::create();
+    if (SdkChannel::isChannel1614()) return APPRecharge::create();
     if (SdkChannel::isBaidu()) return RechargeBDDK::create(nullptr);
+    if (SdkChannel::isAmazonStore()) return RechargeCustom::create();
+    if (SdkChannel::isAmazonStoreAlt()) return RechargeCustom::create();
     return create();
 }
 

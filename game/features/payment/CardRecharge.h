@@ -18,9 +18,12 @@ class CardRecharge : public RechargeWindow {
 public:
     static constexpr const char* kLayout = "chongzhi/ui_chongzhi2.gui.xml";
 
-    // The top-up window of the player's channel: the Baidu channel's
-    // (RechargeBDDK) when that platform flag is on, else this one. Null
-    // when its layout is missing.
+    // The top-up window of the player's edition, the first that holds of:
+    // the regional window (RechargeTaiWan), the platform's payment
+    // (SdkRecharge), the App Store window (APPRecharge) on the App Store
+    // edition or channel 1614, the Baidu channel's (RechargeBDDK), the
+    // Amazon store list (RechargeCustom) on either store flag, else this
+    // one. The stack is unused. Null when the chosen window cannot open.
     static MenuController* createForChannel(MenuManage* stack);
     static CardRecharge* create();
 

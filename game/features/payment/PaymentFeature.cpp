@@ -1,7 +1,9 @@
 // The payment feature's part of the start-up list: the top-up window of
 // the player's channel, which every top-up button opens by name, the VIP
-// window (on the page it was last closed on) and the first top-up offer.
+// window (on the page it was last closed on) and the first top-up offer;
+// and who finishes the store transactions the world's receipt answers name.
 #include "game/features/Features.h"
+#include "game/features/payment/APPRecharge.h"
 #include "game/features/payment/CardRecharge.h"
 #include "game/features/payment/FirstRecharge.h"
 #include "game/features/payment/QVVipMainScene.h"
@@ -10,6 +12,7 @@
 #include "game/core/RoleSelectScene.h"
 #include "game/core/SdkChannel.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/world/PurchaseReceiptHook.h"
 
 namespace quorvel {
 
@@ -48,6 +51,7 @@ void registerPaymentFeature() {
     registerPlatformBridge();
     MenuOpeners::add(SdkChannel::kCenterMenuOpener, &openSdkCenter);
     RoleSelectScene::setCentreMenuFactory(&makeSceneCentre);
+    setPurchaseReceiptHook(&APPRecharge::onReceiptAnswered);
 }
 
 }  // namespace quorvel

@@ -872,6 +872,21 @@ int main(int argc, char** argv) {
         put("voice_reply", "climbing", std::string(1, '\1') + "a/../../up.amr");
     }
 
+    // The store editions' top-up replies: a receipt's answer with and
+    // without a transaction to finish, a store order and its refusal.
+    {
+        const auto flagged = [](uint16_t type, uint8_t flag, const std::string& body) {
+            std::string f = frame(type, body);
+            f[4] = static_cast<char>(flag);
+            return f;
+        };
+        put("topup_messages", "receipt_finish",
+            std::string(1, '\0') + flagged(0x4c1e, 1, wireString("Checked") + wireString(" tx-1 ")));
+        put("topup_messages", "receipt_nothing", std::string(1, '\0') + frame(0x4c1e, ""));
+        put("topup_messages", "store_order", std::string(1, '\1') + frame(0x4c45, wireString("order-7")));
+        put("topup_messages", "store_refusal", std::string(1, '\1') + flagged(0x4c45, 1, wireString("Refused")));
+    }
+
     // The SDK top-up's order replies: an order (0x4c1c, pick 0), a note
     // (0x4c55, pick 1), an order with money (0x4c21, pick 2), a receipt's
     // answer (0x4c31, pick 9), the OPPO order with its address (0x4c35,
