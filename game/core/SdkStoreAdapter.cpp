@@ -9,7 +9,11 @@ SdkStoreAdapter s_nullStore;
 SdkStoreAdapter* s_store = nullptr;
 }  // namespace
 
-void SdkStoreAdapter::buy(void*, const std::string&, PurchaseDone, PurchaseFailed) {}
+// No store here: a purchase fails at once, as on a device without one, so
+// the sheet that waits for the store's answer takes taps again.
+void SdkStoreAdapter::buy(void*, const std::string&, PurchaseDone, PurchaseFailed failed) {
+    if (failed != nullptr) failed();
+}
 void SdkStoreAdapter::setPurchaseDoneCallback(PurchaseDone) {}
 void SdkStoreAdapter::start() {}
 void SdkStoreAdapter::finishTransaction(const std::string&) {}

@@ -3,7 +3,7 @@
 // transaction, its event codes, the app's store page, the 60 check and
 // the screen hooks) and the Amazon store's (buy an item, the second
 // channel's order pay). This platform has no store: the installed adapter
-// is the null form, whose hooks do nothing. The recording form keeps every
+// is the null form, whose hooks do nothing but fail a purchase at once. The recording form keeps every
 // call, so tests (and a run that wants to watch) see what a store would
 // have been asked, and can answer a purchase through the callbacks it was
 // handed.

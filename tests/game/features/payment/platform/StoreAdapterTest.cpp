@@ -23,12 +23,17 @@ void failed() { ++g_failures; }
 TEST(StoreAdapter, TheNullFormTakesEveryHookAndTheRecordingFormKeepsThem) {
     ASSERT_NE(SdkStoreAdapter::get(), nullptr);
     int handle = 0;
-    // The null form: nothing happens, nothing breaks.
+    // The null form: no store, so a purchase fails at once (the sheet
+    // waiting for it takes taps again); the other hooks do nothing.
+    g_failures = 0;
     sdk::appStoreBuy(&handle, "drevakii60_819", &done, &failed);
+    EXPECT_EQ(g_failures, 1);
+    sdk::appStoreBuy(&handle, "drevakii60_819", &done, nullptr);
     sdk::appStoreFinishTransaction("t1");
     sdk::appStoreEvent(15);
     sdk::amazonStoreBuy("item");
     EXPECT_TRUE(g_receipts.empty());
+    EXPECT_EQ(g_failures, 1);
 
     RecordingStoreAdapter store;
     SdkStoreAdapter::install(&store);
