@@ -68,6 +68,12 @@ protected:
         hudStack()->addMenu(w, 0);
         frame();
         opening = sent(0);
+        if (opening.empty()) {
+            // An order may reach the stand-in a moment after the frame
+            // that sent it.
+            server->waitFrames(baseline + 1, 500);
+            opening = sent(0);
+        }
         forget();
         return w;
     }
