@@ -8,7 +8,7 @@ uieffect/uieffect_000001, the plants uieffect/manor/zhiwu.xml with sprites
 zhiwu1 to zhiwu4, the ripe light txtimg/light, ploughing and watering
 uieffect/manor/zhuangyuan.xml, the smoke uieffect/manor/yan.xml, and the
 game's start, bonus and game-over effects under uieffect/manor/game/); the
-insects big_picture/chongzi_1 to 3; the seeds' icons (item/5201 to 5204)
+insects big_picture/chongzi_1 to 3; the seeds' icons (item/5301 to 5304)
 and the manor texts (txt/manor.txt, table 12). The seed chooser's strip
 (zhuanyuan/ui_zhuangyuan2) is gem_change.py's picker, which it shares.
 Built by make_content.py, which hands over its own helpers (`mc`).
@@ -267,8 +267,8 @@ def effects(mc, pack_source):
 # The insects of tools/standin/world_manor.py: number, body, spots.
 INSECTS = [(1, (200, 40, 40), (20, 20, 20)), (2, (60, 170, 60), (230, 230, 80)), (3, (240, 190, 40), (120, 70, 10))]
 # The seeds' icons: item id, word, colour.
-SEED_ICONS = [(5201, "Whet", (200, 170, 50)), (5202, "Bery", (130, 60, 170)), (5203, "Root", (210, 100, 40)),
-              (5204, "Meln", (80, 180, 90))]
+SEED_ICONS = [(5301, "Whet", (200, 170, 50)), (5302, "Bery", (130, 60, 170)), (5303, "Root", (210, 100, 40)),
+              (5304, "Meln", (80, 180, 90))]
 
 
 def pictures(mc, pack_source):

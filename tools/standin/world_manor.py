@@ -98,10 +98,10 @@ RULE_TEXT = ('<t><f color="ffffe080">Tap the insects before they fly off.</f><br
              '<f color="ffffffff">Every kill scores; golden beetles score most.</f></t>')
 REDUCED = [(2, 60), (3, 60)]
 # (slot, template, unit number, count, name, quality, icon)
-# The icons are the seeds' own pictures (item/5201 to 5204 of the sample
-# pack): low numbers are other modules' items.
-SEEDS = [(0, 5204, 0xB01, 4, "Dewmelon Seed", 5, 5204), (1, 5201, 0xB02, 12, "Sunwheat Seed", 1, 5201),
-         (2, 5202, 0xB03, 2, "Moonberry Seed", 3, 5202)]
+# The icons are the seeds' own pictures (item/5301 to 5304 of the sample
+# pack): the other numbers are other modules' items.
+SEEDS = [(0, 5204, 0xB01, 4, "Dewmelon Seed", 5, 5304), (1, 5201, 0xB02, 12, "Sunwheat Seed", 1, 5301),
+         (2, 5202, 0xB03, 2, "Moonberry Seed", 3, 5302)]
 
 
 def _s(text):
