@@ -84,6 +84,8 @@ void ManorFieldGame::attachToSurface(ui::UESurfaceNode* s) {
 }
 
 void ManorFieldGame::dropInsectPicture() {
+    // Off the layout (its canvas went with it): the boxes are gone too.
+    if (getParent() == nullptr) return;
     qv_uiedit::UEComponent* box = surface != nullptr ? surface->findComponent(insectName(index)) : nullptr;
     if (box != nullptr && insectLayer != nullptr && box->getBackground() == insectLayer) {
         insectLayer->setImage(nullptr);

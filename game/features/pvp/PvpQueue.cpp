@@ -125,7 +125,11 @@ void showFigures(ui::UESurfaceNode* surface, int activityText, bool showP1, uint
             qv::IImage* image = qv::IImage::createFromFile(kVipPicture);
             if (image == nullptr) image = qv::IImage::createFromFile(std::string("res://") + kVipPicture);
             if (image != nullptr) {
-                name->setBackground(qv::UILayerRect::createWithImage(image, qv::UILayerRect::IMAGE_STYLE_BACK_4_CENTER, 0));
+                qv::UILayerRect* layer =
+                    qv::UILayerRect::createWithImage(image, qv::UILayerRect::IMAGE_STYLE_BACK_4_CENTER, 0);
+                // The picture was made for this layer alone: it goes with it.
+                layer->setOwnsImage(true);
+                name->setBackground(layer);
             } else {
                 sg2d::SGLogWarning("BattlefieldList: no picture %s", kVipPicture);
             }

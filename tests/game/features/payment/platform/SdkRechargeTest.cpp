@@ -241,8 +241,9 @@ TEST_F(SdkRechargeTest, NoReplyInThirtySecondsClosesAndTheHandOffClosesOnEnterin
         w = openOn(channel);
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(opening.empty());
-        EXPECT_TRUE(w->isClosing()) << "closed as it entered";
-        EXPECT_TRUE(gone(w));
+        // Closed as it entered: the window may be gone already, so it is
+        // asked of the stack, not of the window.
+        EXPECT_TRUE(gone(w)) << "closed as it entered";
     }
 }
 
