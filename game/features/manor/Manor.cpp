@@ -30,6 +30,7 @@ Manor::Manor() : qv::UICompoment(0, 0), fields(sg2d::SGArray::create()) { fields
 Manor::~Manor() {
     unschedule(schedule_selector(Manor::onTick));
     if (fields != nullptr) fields->release();
+    if (surface != nullptr) surface->release();
 }
 
 void Manor::setFields(sg2d::SGArray* list) {
@@ -41,7 +42,13 @@ void Manor::setFields(sg2d::SGArray* list) {
 
 void Manor::bind(ManorBaseData* own, ui::UESurfaceNode* layout) {
     record = own;
-    surface = layout;
+    // Held: a panel that outlives its window (an autoreleased game) still
+    // reads the layout as it goes.
+    if (layout != surface) {
+        if (layout != nullptr) layout->retain();
+        if (surface != nullptr) surface->release();
+        surface = layout;
+    }
     if (qv_uiedit::UEComponent* canvas = surface != nullptr ? surface->findComponent(kFieldCanvas) : nullptr) {
         setPosition(canvas->getPosition());
         setContentSize(canvas->getContentSize());
