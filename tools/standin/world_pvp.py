@@ -67,7 +67,7 @@ READY_PAUSE_MS = 4000
 TARGET = 500
 SCORES = ((1, 120), (2, 95))
 TIME_LEFT = 300
-RESULT_PAUSE_MS = 15000
+RESULT_PAUSE_MS = 25000
 # name, profession, five counters, change
 FIGHTERS = ([("Wren", 1, (12, 3, 2, 900, 40), 25), ("Borin", 2, (9, 5, 1, 700, 30), 10),
              ("Ysolde", 3, (4, 7, 0, 300, 10), 5)],

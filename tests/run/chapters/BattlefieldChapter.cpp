@@ -130,9 +130,14 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     }, 600)) << "the battlefield's panel";
     still(30);
     shot("battlefield-fight");
+    const uint32_t beforeResult = bytesReceived();
 
     // The result: the effect, then both tables; leaving goes home.
     stepName("battlefield-result");
+    // The result comes a long pause after the panel (long enough for a
+    // sanitized client on a busy machine to shoot the fight first): the
+    // clock is held until it is in.
+    holdUntilMoreThan(beforeResult);
     ASSERT_TRUE(answered([] {
         BattlefieldResult* r = BattlefieldResult::getInstance();
         return r != nullptr && r->getSurface()->isVisible();
