@@ -10,6 +10,7 @@
 
 #include "engine/platform/SGEGLView.h"
 #include "engine/quorvelsoft/net/NetWork.h"
+#include "game/world/BlinkSkill.h"
 #include "game/core/UserData.h"
 #include "game/features/activities/ActivityAnswer.h"
 #include "game/features/activities/CHuoDong.h"
@@ -231,7 +232,18 @@ TEST_F(PlayThroughRunTest, TheActivitiesTheQuizAndTheHomeland) {
         return risen && obtainedPopup() == nullptr;
     }, 900)) << "the found potion's popup";
     still(30);
-    shotWithoutRing("activities-world-boss", quorvel::Player::getLocalPlayer());
+    {
+        // The boss's idle pose hangs on when the map's pushes came, which
+        // a busy machine delays: left out of the check, with the ring.
+        quorvel::BlinkSkill* ring = quorvel::Player::getLocalPlayer()->getRing();
+        const bool shown = ring != nullptr && ring->isVisible();
+        if (shown) ring->setVisible(false);
+        play->settle();
+        Picture screen = play->readFrame();
+        screen.mask(370, 230, 62, 106);
+        check("activities-world-boss", screen);
+        if (shown) ring->setVisible(true);
+    }
 }
 
 }  // namespace

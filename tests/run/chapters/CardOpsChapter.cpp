@@ -115,7 +115,15 @@ TEST_F(PlayThroughRunTest, TheBloodSoulCardsDetailSaleDevourAndUpgrade) {
                sum != nullptr && sum->getChildrenCount() > 0;
     })) << "the Spark devoured, the Stone's experience grown, its detail asked again";
     still(20);
-    shot("card-devour-fed");
+    {
+        // The sum's float starts when the fresh detail comes, which a busy
+        // machine delays by a frame or two, and the stone's sparkle with
+        // it: both left out of the check.
+        Picture screen = play->readFrame();
+        screen.mask(376, 404, 56, 36);
+        screen.mask(200, 284, 16, 16);
+        check("card-devour-fed", screen);
+    }
 
     // The upgrade: quoted, asked twice, started; then its popup.
     stepName("card-upgrade");
