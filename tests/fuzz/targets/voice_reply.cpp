@@ -18,8 +18,9 @@ void name(const std::string& text) {
     const std::string cached = quorvel::getVoiceCachePath(text);
     if (!ok && !cached.empty()) std::abort();
     if (cached.empty()) return;
-    if (cached.find("..") != std::string::npos || cached.rfind("res/cache/v/", 0) != 0 ||
-        cached.find('/', 12) != std::string::npos || base == "." || base.empty()) {
+    // One segment under the cache, never "." or ".." ("..name" is a name).
+    if (cached.rfind("res/cache/v/", 0) != 0 || cached.find('/', 12) != std::string::npos || base == "." ||
+        base == ".." || base.empty()) {
         std::abort();
     }
     for (char c : quorvel::voiceUrlPath(text)) {
