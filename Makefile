@@ -9,11 +9,12 @@ export CCACHE_NOHASHDIR := true
 
 # CI builds one clang tree with ASan and UBSan for the tests and the fuzz
 # targets alike (the libraries also carry libFuzzer's hooks), the libraries
-# at -O2, test support, fuzz targets and benchmarks at -O1, the tests' own
-# sources at -O0, line tables for debug information, precompiled GoogleTest
-# headers, linked by lld. docs/build.md has what each costs.
+# at -O2, test support and fuzz targets at -O1, the tests' own sources and
+# the benchmarks (built there, never run) at -O0, line tables for debug
+# information, precompiled GoogleTest headers, linked by lld. docs/build.md
+# has what each costs.
 QV_CI_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-              -DQV_DEBUG_INFO=lines -DQV_TEST_OPT=-O1 -DQV_TEST_SOURCE_OPT=-O0 -DQV_PCH=ON -DQV_LLD=ON \
+              -DQV_DEBUG_INFO=lines -DQV_TEST_OPT=-O1 -DQV_TEST_SOURCE_OPT=-O0 -DQV_BENCH_OPT=-O0 -DQV_PCH=ON -DQV_LLD=ON \
               -DQV_TEST_PER_SUITE=ON
 ifeq ($(CI),true)
 BUILD_DIR ?= build-ci

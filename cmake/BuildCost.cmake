@@ -31,6 +31,9 @@ set(QV_TEST_OPT "" CACHE STRING "Optimisation flag of test code, e.g. -O1 (empty
 # half of -O1, carry every sanitizer check as at -O1 (nothing is optimised
 # away), and the libraries they call keep the build type's optimisation.
 set(QV_TEST_SOURCE_OPT "" CACHE STRING "Optimisation flag of the tests' own sources, e.g. -O0 (empty: QV_TEST_OPT)")
+# The benchmarks of a sanitizer tree are built to prove they build, never
+# run there (a sanitized timing means nothing): at -O0 they cost a third.
+set(QV_BENCH_OPT "" CACHE STRING "Optimisation flag of the benchmarks, e.g. -O0 (empty: QV_TEST_OPT)")
 
 # GoogleTest's and gmock's headers are a second of parsing in every test
 # source; precompiled once per test binary they are read in a few ms.

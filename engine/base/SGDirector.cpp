@@ -1,4 +1,5 @@
 #include "engine/base/SGDirector.h"
+#include "engine/base/SGSceneDrawing.h"
 
 #include <GLES2/gl2.h>
 
@@ -37,6 +38,7 @@ namespace {
 
 SGDisplayLinkDirector* s_sharedDirector = nullptr;
 SGDirectorApplicationHooks* s_applicationHooks = nullptr;
+bool s_drawsRunningScene = true;
 void (*s_glCapabilityProbe)() = nullptr;
 bool s_glCapabilityProbed = false;
 
@@ -330,7 +332,7 @@ void SGDirector::drawScene() {
     kmGLMatrixMode(KM_GL_MODELVIEW);
     kmGLPushMatrix();
     applyDesignTransform();
-    if (m_pRunningScene != nullptr) {
+    if (m_pRunningScene != nullptr && s_drawsRunningScene) {
         m_pRunningScene->visit();
     }
     if (m_bDisplayStats) {
@@ -350,6 +352,10 @@ void SGDirector::drawScene() {
     }
     SGTouchCapture::sharedTouchCapture()->endFrame();
 }
+
+void setDrawsRunningScene(bool draws) { s_drawsRunningScene = draws; }
+
+bool drawsRunningScene() { return s_drawsRunningScene; }
 
 // ---- view and resolution ---------------------------------------------------
 

@@ -43,15 +43,31 @@ void MyResourceManager::forEachInfo(Fn&& fn) {
         if (auto* info = dynamic_cast<ui::MyResInfo*>(entry.second)) fn(*info);
 }
 
+// A resource handed out is in use from now: its idle time counted from its
+// last draw (or from tick zero when it was never drawn) would let the next
+// release under low memory take it before the picture that asked for it is
+// first drawn, and a low-priority resource is then not reloaded.
+namespace {
+void markHandedOut(qv::CellResource* resource, unsigned int tick) {
+    if (auto* info = dynamic_cast<ui::MyResInfo*>(resource)) info->lastUseTick = tick;
+}
+}  // namespace
+
 qv::CellResource* MyResourceManager::getResource(const std::string& path, int tag) {
     qv::CellResource* r = qv::Z2UStudio::getResource(path, tag);
-    if (r && !isOnLoadTask()) r->reload();
+    if (r && !isOnLoadTask()) {
+        r->reload();
+        markHandedOut(r, tick);
+    }
     return r;
 }
 
 qv::CellResource* MyResourceManager::findResource(const std::string& path) {
     qv::CellResource* r = qv::Z2UStudio::findResource(path);
-    if (r && !isOnLoadTask()) r->reload();
+    if (r && !isOnLoadTask()) {
+        r->reload();
+        markHandedOut(r, tick);
+    }
     return r;
 }
 

@@ -17,9 +17,12 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
+#include "engine/base/SGSceneDrawing.h"
 #include "engine/keypad/SGKeypadDispatcher.h"
 #include "engine/layers_scenes/SGScene.h"
 #include "engine/math/kmGLMatrixStack.h"
+#include "engine/nodes/SGTouchCapture.h"
+#include "engine/quorvelsoft/ui/UIScrollMotion.h"
 #include "engine/platform/EAGLView.h"
 #include "engine/platform/SGEGLView.h"
 #include "engine/platform/SGES2Renderer.h"
@@ -115,14 +118,52 @@ private:
 // frame left it is drawn again into the real one (the scene's visit alone,
 // no update, so nothing moves). QV_SKIP_UNREAD_FRAMES=0 draws every frame
 // for real.
+//
+// Even into one pixel, visiting the scene was most of a run's CPU, so only
+// every eighth unread frame visits it (QV_VISIT_UNREAD_EVERY=N, 1 for all).
+// What advances per visit rather than on the clock keeps every frame's
+// visit: a scroll view gliding, springing or fading its bars, a touch held
+// (a long press) and half a second after one, the keyboard up. A picture
+// read after a frame that did not visit is visited once more first: what
+// that visit brings back (a resource let go while nothing drew it) is then
+// drawn by the real one.
 class UnreadFrames {
 public:
     UnreadFrames() {
         const char* skip = std::getenv("QV_SKIP_UNREAD_FRAMES");
         m_on = skip == nullptr || std::strcmp(skip, "0") != 0;
+        const char* every = std::getenv("QV_VISIT_UNREAD_EVERY");
+        if (every != nullptr) m_visitEvery = std::max(1, std::atoi(every));
     }
     ~UnreadFrames() { release(); }
     bool on() const { return m_on; }
+    // Whether the coming frame visits the scene; false only for an unread
+    // frame that may skip it.
+    bool visitsNextFrame() {
+        m_visited = true;
+        if (!m_on || m_visitEvery <= 1) return true;
+        sg2d::SGTouchCapture* c = sg2d::SGTouchCapture::sharedTouchCapture();
+        const sg2d::SGPoint& at = c->getLastTouchLocation();
+        if (c->getCapturingNode() != nullptr || c->isTouchBeganThisFrame() || c->isTouchEndedThisFrame() ||
+            at.x != m_lastTouch.x || at.y != m_lastTouch.y ||
+            sg2d::SGGLViewTextInput::sharedTextInput()->getOverlay() != nullptr) {
+            m_lastTouch = at;
+            m_livelyFrames = kLivelyFrames;
+        }
+        if (qv::takeScrollMotionSeen()) m_livelyFrames = std::max(m_livelyFrames, 1);
+        if (m_livelyFrames > 0) {
+            --m_livelyFrames;
+            return true;
+        }
+        m_visited = ++m_unvisited % m_visitEvery == 0;
+        return m_visited;
+    }
+    // True once: the last frame did not visit the scene.
+    bool takeUnvisited() {
+        const bool unvisited = !m_visited;
+        m_visited = true;
+        return unvisited;
+    }
     // In the context of a client just launched.
     void create() {
         if (!m_on) return;
@@ -154,11 +195,22 @@ public:
         return stale;
     }
 
+    // Into the one pixel (for a visit whose picture nobody reads).
+    void bindOnePixel() {
+        if (m_framebuffer != 0) glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    }
+
 private:
+    static constexpr int kLivelyFrames = 30;
     bool m_on = false;
     GLuint m_framebuffer = 0;
     GLuint m_colour = 0;
     bool m_stale = false;
+    int m_visitEvery = 8;
+    unsigned m_unvisited = 0;
+    int m_livelyFrames = 0;
+    bool m_visited = true;
+    sg2d::SGPoint m_lastTouch;
 };
 
 // --- pictures ---------------------------------------------------------------
@@ -533,7 +585,9 @@ void PlaySession::drawFrame(bool advance) {
     }
     m_unread->beginFrame();
     if (m_window != nullptr) m_window->setUnread(m_unread->on());
+    sg2d::setDrawsRunningScene(m_unread->visitsNextFrame());
     m_shell->frame();
+    sg2d::setDrawsRunningScene(true);
     // Room for the stand-ins' answers to arrive.
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
@@ -669,23 +723,35 @@ int PlaySession::packetsOf(uint16_t type) {
     return n;
 }
 
-void PlaySession::bindFrame() {
+void PlaySession::bindDefaultFramebuffer() {
     sg2d::EAGLView* view = m_shell->controller()->getView();
     if (sg2d::SGES2Renderer* r = view != nullptr ? view->renderer() : nullptr) {
         glBindFramebuffer(GL_FRAMEBUFFER, r->defaultFramebuffer());
     }
+}
+
+void PlaySession::bindFrame() {
+    bindDefaultFramebuffer();
     if (!m_unread->takeStale()) return;
     // The last frame went into the one pixel: the scene drawn again as that
     // frame drew it, then shown (a window's host reads it back there).
     sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
     if (m_window != nullptr) m_window->setUnread(false);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    kmGLMatrixMode(KM_GL_MODELVIEW);
-    kmGLPushMatrix();
-    d->applyDesignTransform();
-    if (sg2d::SGScene* scene = d->getRunningScene()) scene->visit();
-    kmGLMatrixMode(KM_GL_MODELVIEW);
-    kmGLPopMatrix();
+    const auto visitScene = [d] {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        kmGLMatrixMode(KM_GL_MODELVIEW);
+        kmGLPushMatrix();
+        d->applyDesignTransform();
+        if (sg2d::SGScene* scene = d->getRunningScene()) scene->visit();
+        kmGLMatrixMode(KM_GL_MODELVIEW);
+        kmGLPopMatrix();
+    };
+    if (m_unread->takeUnvisited()) {
+        m_unread->bindOnePixel();
+        visitScene();
+        bindDefaultFramebuffer();
+    }
+    visitScene();
     if (sg2d::SGEGLView* glView = d->getOpenGLView()) glView->swapBuffers();
     if (m_window != nullptr) bindFrame();
 }

@@ -201,6 +201,7 @@ public:
     int packetsOf(uint16_t type);
     // Binds the frame buffer the client draws into, the last frame drawn
     // in it, for reading its pixels.
+    void bindDefaultFramebuffer();
     void bindFrame();
     Picture readFrame();
     // The frame to build/tests/run-screens/<name>.

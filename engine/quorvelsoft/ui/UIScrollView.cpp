@@ -1,4 +1,5 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "engine/quorvelsoft/ui/UIScrollMotion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,16 @@
 #include "engine/quorvelsoft/ui/UIStage.h"
 
 namespace qv {
+
+namespace {
+bool s_scrollMotionSeen = false;
+}  // namespace
+
+bool takeScrollMotionSeen() {
+    const bool seen = s_scrollMotionSeen;
+    s_scrollMotionSeen = false;
+    return seen;
+}
 
 namespace {
 
@@ -497,6 +508,7 @@ void UIScrollView::visit() {
     }
     if (!elastic && state != kAnimating) clampOffset();
     applyPosition();
+    if (state != kIdle || (showScrollBars && scrollBarAge < scrollBarFadeFrames)) s_scrollMotionSeen = true;
     UICompoment::visit();
 }
 
