@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/SGScheduler.h"
+#include "engine/base/SGSceneDrawing.h"
 #include "engine/draw/SGDrawingPrimitives.h"
 #include "engine/layers_scenes/SGTransitionScene.h"
 #include "engine/platform/SGDirectorCaller.h"
@@ -267,6 +268,35 @@ TEST_F(DirectorDrawTest, DesignAreaLandsCentredInTheFrame) {
     EXPECT_EQ(sg2dtest::readPixel(39, 20), (RGBA{0, 0, 0, 255}));  // the clear colour
     EXPECT_EQ(sg2dtest::readPixel(160, 79), (RGBA{0, 0, 0, 255}));
     EXPECT_EQ(view->swaps, 1);
+}
+
+// A tool that reads few of its frames turns the scene's drawing off for the
+// others: the scheduler still runs, the frame is cleared, the scene is not
+// drawn, and the next frame with drawing on draws it again.
+TEST_F(DirectorDrawTest, AFrameWithoutTheScenesVisitStillRunsTheScheduler) {
+    attachView(200, 100);
+    director->setDesignResolution(200, 100, sg2d::kSGDesignPolicyFixedScale, 1.0f);
+    director->setProjection(sg2d::kSGDirectorProjection2D);
+    sg2d::SGScene* scene = sg2d::SGScene::create();
+    RectNode* node = new RectNode();
+    node->init();
+    scene->addChild(node);
+    node->release();
+    director->runWithScene(scene);
+    UpdateCounter* target = new UpdateCounter();
+    director->getScheduler()->scheduleUpdateForTarget(target, 0, false);
+    const RGBA red{255, 0, 0, 255};
+    frame();
+    EXPECT_EQ(sg2dtest::countPixels(0, 0, 200, 100, red, 0), 100 * 50);
+    sg2d::setDrawsRunningScene(false);
+    frame();
+    sg2d::setDrawsRunningScene(true);
+    EXPECT_EQ(target->calls, 2);
+    EXPECT_EQ(sg2dtest::countPixels(0, 0, 200, 100, red, 0), 0) << "cleared, the scene not drawn";
+    frame();
+    EXPECT_EQ(sg2dtest::countPixels(0, 0, 200, 100, red, 0), 100 * 50);
+    director->getScheduler()->unscheduleUpdateForTarget(target);
+    target->release();
 }
 
 class StatsRecorder : public sg2d::SGDirectorStatsDrawer {

@@ -9,6 +9,7 @@
 
 #include "engine/quorvelsoft/graphics/GraphicsDefs.h"
 #include "engine/quorvelsoft/ui/PanelContainer.h"
+#include "engine/quorvelsoft/ui/UIScrollMotion.h"
 #include "engine/quorvelsoft/ui/UILayerRect.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "tests/engine/quorvelsoft/ui/UITestSupport.h"
@@ -268,14 +269,20 @@ TEST_F(UIScrollViewTest, BarsVanishThirtyDrawnFramesAfterTheContentStops) {
     frame();
     EXPECT_TRUE(barShown()) << "opaque while the finger scrolls";
     vup(50, 60);
-    int lastMoving = 0, frames = 0, shown = 0;
+    qv::takeScrollMotionSeen();
+    int lastMoving = 0, frames = 0, shown = 0, seen = 0;
     for (; frames < 400; ++frames) {
         const float before = offY();
         frame();
         if (offY() != before || view_->getState() != qv::UIScrollView::kIdle) lastMoving = frames;
         if (barShown()) shown = frames;
+        if (qv::takeScrollMotionSeen()) seen = frames;
     }
     EXPECT_EQ(shown - lastMoving, 29) << "drawn in 30 frames counting the last one that moved";
+    // A tool that visits only now and then hears of the glide and the fade
+    // until their last visit.
+    EXPECT_EQ(seen, shown);
+    EXPECT_FALSE(qv::takeScrollMotionSeen());
     EXPECT_FALSE(view_->isScrolling());
 }
 

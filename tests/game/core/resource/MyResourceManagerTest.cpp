@@ -250,6 +250,28 @@ TEST_F(MyResourceManagerTest, ReleaseUnusedSparesRecentKeptPinnedAndImportant) {
     EXPECT_FALSE(kept->isUnloaded());
 }
 
+// A resource is idle from its last draw, or from when it was handed out:
+// counted from tick zero, one loaded late in a session was released by the
+// next low-memory release before its picture was first drawn, and with
+// little memory free a use does not reload it (the unit drew as a black
+// box from then on).
+TEST_F(MyResourceManagerTest, AResourceHandedOutIsNotIdleUntilItIsLeftUnused) {
+    ui::MyResInfo* early = load("a");
+    frames(100);
+    ui::MyResInfo* fresh = load("b");
+    EXPECT_EQ(manager->getResource("save://cells/a.bin", 0), early);  // asked for again
+    manager->releaseUnusedResources(80);
+    EXPECT_FALSE(fresh->isUnloaded());
+    EXPECT_FALSE(early->isUnloaded());
+    frames(31);
+    manager->releaseUnusedResources(80);
+    EXPECT_TRUE(fresh->isUnloaded());
+    EXPECT_TRUE(early->isUnloaded());
+    EXPECT_EQ(manager->findResource("save://cells/b.bin"), fresh);
+    manager->releaseUnusedResources(80);
+    EXPECT_FALSE(fresh->isUnloaded());
+}
+
 TEST_F(MyResourceManagerTest, KeepRaisesAndNeverLowers) {
     ui::MyResInfo* a = load("a");
     manager->keepResource(a, false, 50, 10);
