@@ -60,12 +60,12 @@ quorvel::SkillMenu* skillTree() {
     return dynamic_cast<quorvel::SkillMenu*>(page);
 }
 
-void drag(PlaySession& play, const sg2d::SGPoint& from, const sg2d::SGPoint& to) {
+void drag(PlaySession& play, const sg2d::SGPoint& from, const sg2d::SGPoint& to, int holdFrames, int settleFrames) {
     int ids[] = {1};
     float xs[] = {from.x}, ys[] = {from.y};
     sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
     view.handleTouchesBegin(1, ids, xs, ys);
-    play.frames(60);
+    play.frames(holdFrames);
     constexpr int kSteps = 12;
     for (int i = 1; i <= kSteps; ++i) {
         xs[0] = from.x + (to.x - from.x) * float(i) / kSteps;
@@ -74,7 +74,7 @@ void drag(PlaySession& play, const sg2d::SGPoint& from, const sg2d::SGPoint& to)
         play.frames(1);
     }
     view.handleTouchesEnd(1, ids, xs, ys);
-    play.frames(2);
+    play.frames(settleFrames);
 }
 
 }  // namespace runtest

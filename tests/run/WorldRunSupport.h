@@ -50,6 +50,7 @@ W* topOf() {
 
 // A finger put down at `from`, held a second (the long press that picks
 // an item up), moved to `to` in steps, and lifted.
-void drag(PlaySession& play, const sg2d::SGPoint& from, const sg2d::SGPoint& to);
+void drag(PlaySession& play, const sg2d::SGPoint& from, const sg2d::SGPoint& to, int holdFrames = 60,
+          int settleFrames = 2);
 
 }  // namespace runtest

@@ -39,29 +39,18 @@ import sys
 import threading
 import time
 
+import request_rules
+
 ARGS = None
-COUNTS = {}
 LOCK = threading.Lock()
 
 
 def read_rules():
-    if not ARGS.rules or not os.path.exists(ARGS.rules):
-        return {}
-    try:
-        with open(ARGS.rules) as f:
-            return json.load(f)
-    except (OSError, ValueError):
-        return {}
+    return request_rules.read_rules(ARGS.rules)
 
 
 def rule_for(path):
-    rule = read_rules().get(path, {})
-    with LOCK:
-        n = COUNTS.get(path, 0)
-        COUNTS[path] = n + 1
-    if "times" in rule and n >= rule["times"]:
-        return {}
-    return rule
+    return request_rules.rule_for(ARGS.rules, path)
 
 
 class Handler(http.server.BaseHTTPRequestHandler):

@@ -44,30 +44,15 @@ import sys
 import threading
 import time
 
+import request_rules
+
 ARGS = None
-COUNTS = {}
 LOCK = threading.Lock()
 STORED = {"n": 0}
 
 
-def read_rules():
-    if not ARGS.rules or not os.path.exists(ARGS.rules):
-        return {}
-    try:
-        with open(ARGS.rules) as f:
-            return json.load(f)
-    except (OSError, ValueError):
-        return {}
-
-
 def rule_for(key):
-    rule = read_rules().get(key, {})
-    with LOCK:
-        n = COUNTS.get(key, 0)
-        COUNTS[key] = n + 1
-    if "times" in rule and n >= rule["times"]:
-        return {}
-    return rule
+    return request_rules.rule_for(ARGS.rules, key)
 
 
 def log(entry):

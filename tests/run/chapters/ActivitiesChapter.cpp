@@ -27,6 +27,7 @@
 #include "game/ui/hud/MainUI.h"
 #include "game/world/Player.h"
 #include "tests/run/PlayChapter.h"
+#include "tests/run/WorldRunSupport.h"
 
 namespace {
 
@@ -55,22 +56,7 @@ bool onBossMap() {
 
 // A finger drawn across the list, held a frame at each step: the pan
 // scrolls by the distance.
-void swipe(PlaySession& play, const sg2d::SGPoint& from, const sg2d::SGPoint& to) {
-    int ids[] = {1};
-    float xs[] = {from.x}, ys[] = {from.y};
-    sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
-    view.handleTouchesBegin(1, ids, xs, ys);
-    play.frames(1);
-    constexpr int kSteps = 12;
-    for (int i = 1; i <= kSteps; ++i) {
-        xs[0] = from.x + (to.x - from.x) * float(i) / kSteps;
-        ys[0] = from.y + (to.y - from.y) * float(i) / kSteps;
-        view.handleTouchesMove(1, ids, xs, ys);
-        play.frames(1);
-    }
-    view.handleTouchesEnd(1, ids, xs, ys);
-    play.frames(30);
-}
+void swipe(PlaySession& play, const sg2d::SGPoint& from, const sg2d::SGPoint& to) { drag(play, from, to, 1, 30); }
 
 // The clock held until nothing more came from the stand-ins for `quiet`
 // seconds (at most a minute).
