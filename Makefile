@@ -14,7 +14,7 @@ export CCACHE_NOHASHDIR := true
 # information, precompiled GoogleTest headers, linked by lld. docs/build.md
 # has what each costs.
 QV_CI_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-              -DQV_DEBUG_INFO=lines -DQV_TEST_OPT=-O1 -DQV_TEST_SOURCE_OPT=-O0 -DQV_BENCH_OPT=-O0 -DQV_PCH=ON -DQV_LLD=ON \
+              -DQV_DEBUG_INFO=lines -DQV_TEST_OPT=-O1 -DQV_TEST_SOURCE_OPT=-O0 -DQV_BENCH_OPT=-O0 -DQV_PCH=ON -DQV_LLD=ON -DQV_TEST_NO_PIE=ON \
               -DQV_TEST_PER_SUITE=ON
 ifeq ($(CI),true)
 BUILD_DIR ?= build-ci

@@ -48,6 +48,13 @@ if(QV_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# A sanitized test binary of half a gigabyte spends a tenth of a second
+# relocating itself at each start when linked position-independent, and the
+# CI tree starts about a thousand of them: linked at a fixed address they
+# start sooner (their objects are the same either way). Not for the
+# ThreadSanitizer tree, whose runtime expects a position-independent binary.
+option(QV_TEST_NO_PIE "Link the test, fuzz and benchmark executables without PIE" OFF)
+
 # Applies the test-code settings above to a test, fuzz or benchmark target.
 # GTEST: a test binary's own sources, which include GoogleTest (precompiled
 # when QV_PCH is on).
@@ -60,6 +67,12 @@ function(qv_test_code target)
     target_compile_options(${target} PRIVATE ${QV_TEST_SOURCE_OPT})
   elseif(QV_TEST_OPT)
     target_compile_options(${target} PRIVATE ${QV_TEST_OPT})
+  endif()
+  if(QV_TEST_NO_PIE AND NOT QV_TSAN)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_link_options(${target} PRIVATE -no-pie)
+    endif()
   endif()
   if(ARG_GTEST AND QV_PCH)
     target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${ARG_PCH})

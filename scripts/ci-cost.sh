@@ -142,6 +142,14 @@ if [ "$tests" = 1 ]; then
   # The software GL driver starts a drawing thread per core: two, as on the
   # machine estimated, not this one's count (more threads cost more CPU).
   export LP_NUM_THREADS=2
+  # The stand-ins are Python programs, started a few thousand times by the
+  # tests: a version manager's `python3` shim (a dozen shell scripts a start,
+  # about 0.1 CPU-s each time) would count here and not on the machine
+  # estimated, which runs the system's interpreter.
+  if [ -x /usr/bin/python3 ] && [ "$(command -v python3)" != /usr/bin/python3 ]; then
+    export PATH="/usr/bin:$PATH"
+    echo "ci-cost: the tests run /usr/bin/python3 (python3 on the PATH is $(command -v python3 2>/dev/null))"
+  fi
   # "<seconds> <name>" of every test of the last ctest run in a tree.
   test_times() { awk '/^[0-9]+\/[0-9]+ Test: / { name = $3 } /^Test time = / { print $4, name }' \
                    "$1/Testing/Temporary/LastTest.log"; }
