@@ -248,18 +248,23 @@ class DirectorDrawTest : public DirectorTest {
 protected:
     int targetWidth() const override { return 200; }
     int targetHeight() const override { return 100; }
+    // Runs a scene of one RectNode on the design resolution given.
+    sg2dtest::FrameView* runRectScene(float width, float height, float scale) {
+        sg2dtest::FrameView* view = attachView(200, 100);
+        director->setDesignResolution(width, height, sg2d::kSGDesignPolicyFixedScale, scale);
+        director->setProjection(sg2d::kSGDirectorProjection2D);
+        sg2d::SGScene* scene = sg2d::SGScene::create();
+        RectNode* node = new RectNode();
+        node->init();
+        scene->addChild(node);
+        node->release();
+        director->runWithScene(scene);
+        return view;
+    }
 };
 
 TEST_F(DirectorDrawTest, DesignAreaLandsCentredInTheFrame) {
-    sg2dtest::FrameView* view = attachView(200, 100);
-    director->setDesignResolution(100, 50, sg2d::kSGDesignPolicyFixedScale, 1.2f);
-    director->setProjection(sg2d::kSGDirectorProjection2D);
-    sg2d::SGScene* scene = sg2d::SGScene::create();
-    RectNode* node = new RectNode();
-    node->init();
-    scene->addChild(node);
-    node->release();
-    director->runWithScene(scene);
+    sg2dtest::FrameView* view = runRectScene(100, 50, 1.2f);
     frame();
     // 120 x 60 at (40, 20)
     EXPECT_EQ(sg2dtest::countPixels(0, 0, 200, 100, RGBA{255, 0, 0, 255}, 0), 120 * 60);
@@ -274,15 +279,7 @@ TEST_F(DirectorDrawTest, DesignAreaLandsCentredInTheFrame) {
 // others: the scheduler still runs, the frame is cleared, the scene is not
 // drawn, and the next frame with drawing on draws it again.
 TEST_F(DirectorDrawTest, AFrameWithoutTheScenesVisitStillRunsTheScheduler) {
-    attachView(200, 100);
-    director->setDesignResolution(200, 100, sg2d::kSGDesignPolicyFixedScale, 1.0f);
-    director->setProjection(sg2d::kSGDirectorProjection2D);
-    sg2d::SGScene* scene = sg2d::SGScene::create();
-    RectNode* node = new RectNode();
-    node->init();
-    scene->addChild(node);
-    node->release();
-    director->runWithScene(scene);
+    runRectScene(200, 100, 1.0f);
     UpdateCounter* target = new UpdateCounter();
     director->getScheduler()->scheduleUpdateForTarget(target, 0, false);
     const RGBA red{255, 0, 0, 255};
