@@ -146,9 +146,10 @@ if [ "$tests" = 1 ]; then
   # tests: a version manager's `python3` shim (a dozen shell scripts a start,
   # about 0.1 CPU-s each time) would count here and not on the machine
   # estimated, which runs the system's interpreter.
-  if [ -x /usr/bin/python3 ] && [ "$(command -v python3)" != /usr/bin/python3 ]; then
+  path_python=$(command -v python3 || true)
+  if [ -x /usr/bin/python3 ] && [ "$path_python" != /usr/bin/python3 ]; then
     export PATH="/usr/bin:$PATH"
-    echo "ci-cost: the tests run /usr/bin/python3 (python3 on the PATH is $(command -v python3 2>/dev/null))"
+    echo "ci-cost: the tests run /usr/bin/python3 (python3 on the PATH is $path_python)"
   fi
   # "<seconds> <name>" of every test of the last ctest run in a tree.
   test_times() { awk '/^[0-9]+\/[0-9]+ Test: / { name = $3 } /^Test time = / { print $4, name }' \
