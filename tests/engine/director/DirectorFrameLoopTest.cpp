@@ -307,16 +307,9 @@ public:
 };
 
 TEST_F(DirectorDrawTest, StatisticsSeeTheFramesDrawCallsAndResetThem) {
-    attachView(200, 100);
-    director->setDesignResolution(100, 50, sg2d::kSGDesignPolicyFixedScale, 1.2f);
     StatsRecorder stats;
     director->setStatsDrawer(&stats);
-    sg2d::SGScene* scene = sg2d::SGScene::create();
-    RectNode* node = new RectNode();
-    node->init();
-    scene->addChild(node);
-    node->release();
-    director->runWithScene(scene);
+    runRectScene(100, 50, 1.2f);
     sg2d::g_drawCallCounter = 0;
     for (int i = 0; i < 40; ++i) {
         frame(1.0 / 60);
