@@ -46,12 +46,6 @@ using quorvel::UndercityUI;
 
 constexpr int kHeroLevel = 70;
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    quorvel::PopUpUI* box = node != nullptr ? node->getShownPopUp() : nullptr;
-    return box != nullptr && !box->isClosed() && box->getScale() >= 1 ? box : nullptr;
-}
-
 template <class W>
 W* top() {
     return dynamic_cast<W*>(hudWindow());
@@ -137,7 +131,9 @@ TEST_F(PlayThroughRunTest, TheDungeonsSettingsShareInvitationAndChallengeGoals) 
         ChallengeShow* panel = ChallengeShow::getInstance();
         return panel != nullptr && panel->isRunning() && panel->isVisible() && panel->getRowCount() == 3;
     }, 30)) << "the challenge panel";
-    if (UndercityUI* d = dungeonWindow()) ASSERT_TRUE(play->tap("close", d->getSurface()));
+    if (UndercityUI* d = dungeonWindow()) {
+        ASSERT_TRUE(play->tap("close", d->getSurface()));
+    }
     // The run's end (score sheet, cards) comes with the arrival as after any
     // entry; its own chapter plays it: here the windows are put away.
     if (quorvel::MenuManage* stack = quorvel::GameScene::currentWindows()) stack->closeMenu();
