@@ -34,7 +34,6 @@ import http.server
 import json
 import math
 import os
-import socketserver
 import sys
 import threading
 import time
@@ -172,11 +171,6 @@ def rate(text):
     return value
 
 
-class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
-    daemon_threads = True
-    allow_reuse_address = True
-
-
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
@@ -186,16 +180,7 @@ def main():
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--rate", type=rate, default=0, help="KB/s at most (0: no limit)")
     ARGS = parser.parse_args()
-    try:
-        server = Server(("127.0.0.1", ARGS.port), Handler)
-    except OSError as e:
-        print("download_service: port %d: %s" % (ARGS.port, e), file=sys.stderr)
-        return 1
-    print("READY %d" % server.server_address[1], flush=True)
-    try:
-        server.serve_forever()
-    except KeyboardInterrupt:
-        pass
+    return request_rules.serve("download_service", Handler, ARGS.port)
 
 
 if __name__ == "__main__":

@@ -39,7 +39,6 @@ import http.server
 import json
 import os
 import random
-import socketserver
 import sys
 import threading
 import time
@@ -182,11 +181,6 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.write(data)
 
 
-class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
-    daemon_threads = True
-    allow_reuse_address = True
-
-
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
@@ -203,16 +197,7 @@ def main():
             return 2
         with open(os.path.join(ARGS.root, name), "wb") as f:
             f.write(sample_amr())
-    try:
-        server = Server(("127.0.0.1", ARGS.port), Handler)
-    except OSError as e:
-        print("voice_store: port %d: %s" % (ARGS.port, e), file=sys.stderr)
-        return 1
-    print("READY %d" % server.server_address[1], flush=True)
-    try:
-        server.serve_forever()
-    except KeyboardInterrupt:
-        pass
+    return request_rules.serve("voice_store", Handler, ARGS.port)
 
 
 if __name__ == "__main__":
