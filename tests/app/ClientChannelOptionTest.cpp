@@ -12,7 +12,7 @@ namespace {
 
 using clitest::CommandResult;
 
-CommandResult client(std::vector<std::string> args) {
+CommandResult runClient(std::vector<std::string> args) {
     args.insert(args.begin(), QV_CLIENT_EXE);
     return clitest::runCommand(args, {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}});
 }
@@ -21,7 +21,7 @@ TEST(ClientChannelOptionTest, ABadValueExitsTwoWithItsReason) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--channel"}, {"--channel", "819"},
                                                  {"--channel", "819:x"}, {"--channel", "99999:18"},
                                                  {"--channel", "1170:29:bad label"}}) {
-        const CommandResult r = client(args);
+        const CommandResult r = runClient(args);
         EXPECT_EQ(r.status, 2) << args.back() << ": " << r.output;
         EXPECT_NE(r.output.find("--channel"), std::string::npos) << r.output;
         EXPECT_NE(r.output.find("usage: quorvel"), std::string::npos) << r.output;
@@ -30,9 +30,9 @@ TEST(ClientChannelOptionTest, ABadValueExitsTwoWithItsReason) {
 
 TEST(ClientChannelOptionTest, AGoodValueLeavesTheRestToTheShell) {
     // The shell sees only --help: it answers and exits 0.
-    const CommandResult r = client({"--channel", "1170:29:1170_2", "--help"});
+    const CommandResult r = runClient({"--channel", "1170:29:1170_2", "--help"});
     EXPECT_EQ(r.status, 0) << r.output;
-    const CommandResult bad = client({"--channel", "819:18", "--bogus"});
+    const CommandResult bad = runClient({"--channel", "819:18", "--bogus"});
     EXPECT_EQ(bad.status, 2) << bad.output;
     EXPECT_NE(bad.output.find("unknown option: --bogus"), std::string::npos) << bad.output;
 }

@@ -16,7 +16,7 @@ namespace {
 
 using Items = std::vector<std::string>;
 
-std::unique_ptr<qv::XMLOutputLoader> load(const std::string& body, std::string* log = nullptr) {
+std::unique_ptr<qv::XMLOutputLoader> loadCellBody(const std::string& body, std::string* log = nullptr) {
     std::unique_ptr<qv::XMLNode> root(qv::XMLNode::parseString("<cell>" + body + "</cell>"));
     EXPECT_NE(root, nullptr) << body;
     if (!root) return nullptr;
@@ -30,7 +30,7 @@ std::unique_ptr<qv::XMLOutputLoader> load(const std::string& body, std::string* 
 std::string resource(const std::string& inner) { return "<resource>" + inner + "</resource>"; }
 
 TEST(XMLOutputLoader, PathAndDirectory) {
-    auto l = load("");
+    auto l = loadCellBody("");
     ASSERT_TRUE(l);
     EXPECT_TRUE(l->isValid());
     EXPECT_EQ(l->getPath(), "save://x/y.xml");
@@ -45,7 +45,7 @@ TEST(XMLOutputLoader, NullRootIsRefused) {
 }
 
 TEST(XMLOutputLoader, DefaultsApplyOnlyToLaterImageSets) {
-    auto l = load(resource("<images name=\"early\" size=\"0\"/>") +
+    auto l = loadCellBody(resource("<images name=\"early\" size=\"0\"/>") +
                   "<IMAGE_TYPE>jpg</IMAGE_TYPE><IMAGE_TILE>true</IMAGE_TILE><IMAGE_GROUP>True</IMAGE_GROUP>" +
                   resource("<images name=\"late\" size=\"0\"/>"));
     ASSERT_TRUE(l && l->isValid());
@@ -70,7 +70,7 @@ struct OutputTypeCase {
 class XMLOutputType : public testing::TestWithParam<OutputTypeCase> {};
 
 TEST_P(XMLOutputType, SetsTheFlags) {
-    auto l = load("<IMAGE_TILE>false</IMAGE_TILE><IMAGE_GROUP>true</IMAGE_GROUP>" +
+    auto l = loadCellBody("<IMAGE_TILE>false</IMAGE_TILE><IMAGE_GROUP>true</IMAGE_GROUP>" +
                   resource(std::string("<images name=\"i\" output_type=\"") + GetParam().type +
                            "\" size=\"0\"/>"));
     ASSERT_TRUE(l && l->isValid());
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, XMLOutputType,
                                          OutputTypeCase{"", false, true}));  // the defaults
 
 TEST(XMLOutputLoader, ImagesSizesOnlyWhenPresentAndClipsByIndex) {
-    auto l = load(resource(
+    auto l = loadCellBody(resource(
         "<images index=\"4\" name=\"i\" output_file=\"webp\" all_height=\"600\" size=\"3\">"
         "<ImageInfo>png8</ImageInfo>"
         "<clip index=\"2\" x=\"1\" y=\"2\" width=\"3\" height=\"4\" data=\"d\"/></images>"));
@@ -107,7 +107,7 @@ TEST(XMLOutputLoader, BraceRowsAndTheUnclosedLastRow) {
     const std::string head =
         "<map name=\"m\" images_name=\"i\" xcount=\"2\" ycount=\"2\" layer_count=\"2\" cd_part_count=\"1\">"
         "<cd_part index=\"0\" mask=\"3\" x1=\"1\" y1=\"2\" x2=\"3\" y2=\"4\" width=\"5\" height=\"6\"/>";
-    auto l = load(resource(head +
+    auto l = loadCellBody(resource(head +
                            "<layer index=\"1\" tile_matrix=\"{1,2},{3,4},\" flip_matrix=\"{1,2},{3,4}\" "
                            "flag_matrix=\"{0,0},&#10;{0,9},\"/></map>"));
     ASSERT_TRUE(l && l->isValid());
@@ -123,7 +123,7 @@ TEST(XMLOutputLoader, BraceRowsAndTheUnclosedLastRow) {
 }
 
 TEST(XMLOutputLoader, MapShapesWithoutLayersOrRows) {
-    auto l = load(resource("<map name=\"a\" xcount=\"3\" ycount=\"2\" layer_count=\"0\"/>"
+    auto l = loadCellBody(resource("<map name=\"a\" xcount=\"3\" ycount=\"2\" layer_count=\"0\"/>"
                            "<map name=\"b\" xcount=\"3\" ycount=\"0\" layer_count=\"2\"/>"));
     ASSERT_TRUE(l && l->isValid());
     EXPECT_TRUE(l->maps[""]["a"]->tileMatrix.empty());
@@ -135,7 +135,7 @@ TEST(XMLOutputLoader, MapShapesWithoutLayersOrRows) {
 }
 
 TEST(XMLOutputLoader, SpriteAnimationsFromCountsNamesAndRows) {
-    auto l = load(resource(
+    auto l = loadCellBody(resource(
         "<sprite name=\"s\" images_name=\"i\" scene_part_count=\"1\" scene_frame_count=\"2\" "
         "cd_part_count=\"1\" cd_frame_count=\"1\" animate_count=\"2\" complexMode=\"True\">"
         "<Append data=\"4,walk,3,r,n,\"/>"
@@ -170,14 +170,14 @@ TEST(XMLOutputLoader, SpriteAnimationsFromCountsNamesAndRows) {
 }
 
 TEST(XMLOutputLoader, ComplexModeFlagRule) {
-    auto l = load(resource("<sprite name=\"a\" complexMode=\"1\"/><sprite name=\"b\" complexMode=\"true\"/>"));
+    auto l = loadCellBody(resource("<sprite name=\"a\" complexMode=\"1\"/><sprite name=\"b\" complexMode=\"true\"/>"));
     ASSERT_TRUE(l && l->isValid());
     EXPECT_FALSE(l->sprites[""]["a"]->complexMode);
     EXPECT_TRUE(l->sprites[""]["b"]->complexMode);
 }
 
 TEST(XMLOutputLoader, WorldTerrainUnitsAndNames) {
-    auto l = load(
+    auto l = loadCellBody(
         "<level><world index=\"2\" name=\"w\" grid_x_count=\"2\" grid_y_count=\"3\" terrain=\"1,2,3,4,5,6\" "
         "data=\"txt\">"
         "<unit_image index=\"1\" img_name=\"t\" id=\"i\" tile_id=\"4\" anchor=\"C_B\" trans=\"MR_90\"/>"
@@ -202,7 +202,7 @@ TEST(XMLOutputLoader, WorldTerrainUnitsAndNames) {
 }
 
 TEST(XMLOutputLoader, WaypointLinksPointIntoTheWorld) {
-    auto l = load(
+    auto l = loadCellBody(
         "<level><world name=\"w\">"
         "<waypoint_link start=\"1\" end=\"2\"/>"
         "<waypoint index=\"1\" x=\"5\" path_data=\"p\"/><waypoint index=\"2\"/><waypoint index=\"3\"/>"
@@ -326,7 +326,7 @@ class XMLOutputLoaderBad : public testing::TestWithParam<Bad> {};
 TEST_P(XMLOutputLoaderBad, IsRefusedWithItsReason) {
     std::string log;
     // A sound image set first: it must not survive the refusal.
-    auto l = load(resource("<images name=\"ok\" size=\"1\"/>") + GetParam().body, &log);
+    auto l = loadCellBody(resource("<images name=\"ok\" size=\"1\"/>") + GetParam().body, &log);
     ASSERT_TRUE(l);
     EXPECT_FALSE(l->isValid());
     EXPECT_TRUE(l->images.empty() && l->sprites.empty() && l->maps.empty() && l->worlds.empty());

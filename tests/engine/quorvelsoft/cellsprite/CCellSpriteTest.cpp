@@ -15,12 +15,7 @@ using cellspritetest::makeStepsSet;
 
 namespace {
 
-// Nodes are made and released by hand: the tests never autorelease.
-struct NodeDeleter {
-    void operator()(qv::CCellSprite* n) const { n->release(); }
-};
-template <class T>
-using NodePtr = std::unique_ptr<T, NodeDeleter>;
+using cellspritetest::NodePtr;
 
 class CellSpriteTest : public ::testing::Test {
 protected:

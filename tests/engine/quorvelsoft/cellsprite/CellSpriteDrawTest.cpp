@@ -29,12 +29,7 @@ namespace {
 const RGBA kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255},
     kBlack{0, 0, 0, 255};
 
-template <class T>
-struct Released {
-    void operator()(T* n) const { n->release(); }
-};
-template <class T>
-using NodePtr = std::unique_ptr<T, Released<T>>;
+using cellspritetest::NodePtr;
 
 // Clip 0: 16 x 8, red left half, green right half. Clip 1: 8 x 8 blue.
 // Clip 2: 8 x 8 white. Pictures' first rows land at the smaller y.

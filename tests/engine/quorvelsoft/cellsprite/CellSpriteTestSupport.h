@@ -1,12 +1,21 @@
 // Sprite sets built in code for the cell sprite tests.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/quorvelsoft/cell/SpriteSet.h"
 
 namespace cellspritetest {
+
+// Nodes are made and released by hand: the tests never autorelease.
+template <class T>
+struct Released {
+    void operator()(T* n) const { n->release(); }
+};
+template <class T>
+using NodePtr = std::unique_ptr<T, Released<T>>;
 
 struct Part {
     float x, y;

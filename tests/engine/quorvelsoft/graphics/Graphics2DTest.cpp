@@ -18,8 +18,7 @@ using sg2dtest::RGBA;
 
 namespace {
 
-const Colour kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
-const RGBA kR{255, 0, 0, 255}, kG{0, 255, 0, 255}, kB{0, 0, 255, 255}, kClear{0, 0, 0, 0};
+using namespace qvtex::palette;
 
 class Graphics2DTest : public sg2dtest::GLTest {
 protected:

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "tests/support/sg2d/SGTestGL.h"
+
 namespace qv {
 class QVTexture2D;
 }
@@ -20,5 +22,13 @@ qv::QVTexture2D* solidTexture(int w, int h, Colour c);
 qv::QVTexture2D* quadTexture(int w, int h, Colour tl, Colour tr, Colour bl, Colour br);
 // Rows y < split of one colour, the rest of another.
 qv::QVTexture2D* bandTexture(int w, int h, int split, Colour top, Colour rest);
+
+// The colours the drawing tests paint with, as texture pixels and as the
+// pixels read back.
+namespace palette {
+inline constexpr Colour kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+inline constexpr sg2dtest::RGBA kR{255, 0, 0, 255}, kG{0, 255, 0, 255}, kB{0, 0, 255, 255}, kW{255, 255, 255, 255},
+    kClear{0, 0, 0, 0};
+}  // namespace palette
 
 }  // namespace qvtex

@@ -84,7 +84,7 @@ NetWork* makeTransport(uint16_t port) {
     return network;
 }
 
-NetMemNode* viewOf(const std::vector<uint8_t>& bytes) {
+NetMemNode* packetOf(const std::vector<uint8_t>& bytes) {
     NetMemNode* node = NetMemNode::create(uint32_t(bytes.size()));
     std::memcpy(node->reserve(uint32_t(bytes.size())), bytes.data(), bytes.size());
     return node;
@@ -144,8 +144,8 @@ TEST_F(NetWorkAgainstStandin, ViewsSentBeforeTheLinkIsUpGoOutFirstInOrder) {
     network->start();
     // Nobody listens yet: these wait in the queue.
     network->sendBytes(std::vector<uint8_t>{0, 0, 0, 0, 0, 0}.data(), 6);
-    NetMemNode* a = viewOf({12, 0, 2, 0, 0x01, 0x01, 0, 0, 0, 0, 0, 0});
-    NetMemNode* b = viewOf({12, 0, 2, 0, 0x02, 0x01, 0, 0, 0, 0, 0, 0});
+    NetMemNode* a = packetOf({12, 0, 2, 0, 0x01, 0x01, 0, 0, 0, 0, 0, 0});
+    NetMemNode* b = packetOf({12, 0, 2, 0, 0x02, 0x01, 0, 0, 0, 0, 0, 0});
     network->send(a);
     network->send(b);
     a->release();
@@ -153,7 +153,7 @@ TEST_F(NetWorkAgainstStandin, ViewsSentBeforeTheLinkIsUpGoOutFirstInOrder) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ASSERT_TRUE(server.listen());
     ASSERT_TRUE(eventually([] { return g_seen.connects.load() == 1; }, 20000));
-    NetMemNode* c = viewOf({12, 0, 2, 0, 0x03, 0x01, 0, 0, 0, 0, 0, 0});
+    NetMemNode* c = packetOf({12, 0, 2, 0, 0x03, 0x01, 0, 0, 0, 0, 0, 0});
     network->send(c);
     c->release();
     ASSERT_TRUE(server.waitFrames(4, 20000));

@@ -64,7 +64,7 @@ protected:
     qvtest::QVTestRoots roots;
 };
 
-const RGBA kGreen{0, 255, 0, 255};
+const RGBA kBoxGreen{0, 255, 0, 255};
 
 }  // namespace
 
@@ -97,22 +97,22 @@ TEST_F(SimpleTextBoxTest, DragMovesTheTextWithoutLimitAndClipsIt) {
     up(58, 10);
     EXPECT_FALSE(box->isDragging());
     frame();
-    EXPECT_EQ(at(5, 3), kGreen);
-    EXPECT_EQ(at(5, 17), kGreen);
-    EXPECT_NE(at(5, 19), kGreen);
+    EXPECT_EQ(at(5, 3), kBoxGreen);
+    EXPECT_EQ(at(5, 17), kBoxGreen);
+    EXPECT_NE(at(5, 19), kBoxGreen);
 
     down(50, 45);
     moveTo(50, -255);  // far past the end: not limited
     up(50, -255);
     EXPECT_EQ(box->getOffset().y, -330);
     frame();
-    EXPECT_NE(at(5, 5), kGreen);
+    EXPECT_NE(at(5, 5), kBoxGreen);
     // The box clips: a picture below the box does not show under it.
     box->setScrollY(0);
     box->setSize(100, 40);
     frame();
-    EXPECT_EQ(at(5, 35), kGreen);
-    EXPECT_NE(at(5, 42), kGreen) << "cut at the box's bottom edge";
+    EXPECT_EQ(at(5, 35), kBoxGreen);
+    EXPECT_NE(at(5, 42), kBoxGreen) << "cut at the box's bottom edge";
 }
 
 TEST_F(SimpleTextBoxTest, TapsOnCharactersReachTheHookAndGapsDoNot) {

@@ -67,7 +67,7 @@ protected:
     qv::Graphics2D g;
 };
 
-const RGBA kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kClear{0, 0, 0, 0};
+const RGBA kTextRed{255, 0, 0, 255}, kTextGreen{0, 255, 0, 255}, kTextClear{0, 0, 0, 0};
 
 }  // namespace
 
@@ -163,10 +163,10 @@ TEST_F(TextLayerTest, CentredLineIsDrawnHitAndMeasuredAtItsOffset) {
     FakeGlyphLayer layer(100, 1);
     layer.setText(run("abcdef", style(1, 0, 0)));
     layer.draw(&g, 0, 0);
-    EXPECT_EQ(count(20, 0, 60, 16, kRed), 60 * 16);
-    EXPECT_EQ(at(19, 8), kClear);
-    EXPECT_EQ(at(80, 8), kClear);
-    EXPECT_EQ(at(20, 16), kClear);
+    EXPECT_EQ(count(20, 0, 60, 16, kTextRed), 60 * 16);
+    EXPECT_EQ(at(19, 8), kTextClear);
+    EXPECT_EQ(at(80, 8), kTextClear);
+    EXPECT_EQ(at(20, 16), kTextClear);
 
     qv::TextLayerClickInfo hit;
     EXPECT_FALSE(layer.hitTest(15, 5, &hit));
@@ -198,9 +198,9 @@ TEST_F(TextLayerTest, LineFeedBoxAndShortGlyphsSitOnTheBottom) {
     EXPECT_EQ(none.height, 0);
 
     layer.draw(&g, 4, 2);
-    EXPECT_EQ(count(4, 2 + 8, 10, 8, kGreen), 80) << "the short glyph is bottom-aligned";
-    EXPECT_EQ(count(4, 2, 10, 8, kClear), 80);
-    EXPECT_EQ(count(14, 2, 10, 16, kRed), 160);
+    EXPECT_EQ(count(4, 2 + 8, 10, 8, kTextGreen), 80) << "the short glyph is bottom-aligned";
+    EXPECT_EQ(count(4, 2, 10, 8, kTextClear), 80);
+    EXPECT_EQ(count(14, 2, 10, 16, kTextRed), 160);
     qv::TextLayerClickInfo hit;
     EXPECT_FALSE(layer.hitTest(5, 3, &hit)) << "above the short glyph";
     EXPECT_TRUE(layer.hitTest(5, 12, &hit));
@@ -214,10 +214,10 @@ TEST_F(TextLayerTest, LinesOutsideTheClipAreNotDrawn) {
     const uint32_t before = sg2d::g_drawCallCounter;
     layer.render(&g, 0, 0, 100, 10, 0, 0);
     EXPECT_EQ(sg2d::g_drawCallCounter - before, 1u);
-    EXPECT_EQ(count(0, 16, 20, 16, kClear), 320);
+    EXPECT_EQ(count(0, 16, 20, 16, kTextClear), 320);
     clear();
     layer.render(&g, 0, -16, 100, 16, 0, 16);  // the window moved down one line
-    EXPECT_EQ(count(0, 0, 20, 16, kGreen), 320);
+    EXPECT_EQ(count(0, 0, 20, 16, kTextGreen), 320);
 }
 
 TEST_F(TextLayerTest, LineBeyondTheTextureLimitDrawsRed) {
@@ -236,8 +236,8 @@ TEST_F(TextLayerTest, LineBeyondTheTextureLimitDrawsRed) {
     ASSERT_EQ(layer.getLineCount(), 1);
     ASSERT_GT(layer.getLine(0)->width, maxSize);
     layer.draw(&g, 0, 0);
-    EXPECT_EQ(count(0, 0, 128, 16, kRed), 128 * 16);
-    EXPECT_EQ(count(0, 16, 128, 8, kClear), 128 * 8);
+    EXPECT_EQ(count(0, 0, 128, 16, kTextRed), 128 * 16);
+    EXPECT_EQ(count(0, 16, 128, 8, kTextClear), 128 * 8);
 }
 
 TEST_F(TextLayerTest, InlinePicturesAndMissingOnes) {
@@ -261,7 +261,7 @@ TEST_F(TextLayerTest, InlinePicturesAndMissingOnes) {
     EXPECT_EQ(layer.getLine(0)->height, 30) << "but its size counts";
     EXPECT_EQ(layer.getCharRect(2).width, 0);
     layer.draw(&g, 0, 0);
-    EXPECT_EQ(count(10, 10, 12, 20, kGreen), 240);
+    EXPECT_EQ(count(10, 10, 12, 20, kTextGreen), 240);
     qv::TextLayerClickInfo hit;
     ASSERT_TRUE(layer.hitTest(25, 20, &hit));
     EXPECT_EQ(hit.index, 3) << "the missing picture is never hit";

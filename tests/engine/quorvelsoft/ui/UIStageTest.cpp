@@ -28,7 +28,7 @@ std::ostream& operator<<(std::ostream& os, const Box& b) {
 
 // Records every clip the stage applies together with the scissor box GL
 // holds afterwards.
-class RecordingStage : public qv::UIStage {
+class ClipRecordingStage : public qv::UIStage {
 public:
     void applyClip(const qv::Rectangle2D& r) override {
         qv::UIStage::applyClip(r);
@@ -53,7 +53,7 @@ public:
     Log* log;
 };
 
-class UIStageTest : public uitest::UIFixtureT<RecordingStage> {};
+class UIStageTest : public uitest::UIFixtureT<ClipRecordingStage> {};
 
 TEST_F(UIStageTest, NestedClipsIntersectAndRestore) {
     // Outer: world x 10..110, y 50..110. Inner: world x 60..160, y 70..90.

@@ -15,7 +15,9 @@
 namespace {
 
 using sg2dtest::RGBA;
-const RGBA kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+using uiedittest::kBlue;
+using uiedittest::kGreen;
+using uiedittest::kRed;
 
 class UEButtonTest : public uiedittest::LayoutFixture {
 protected:

@@ -15,7 +15,8 @@ namespace {
 class UEComponentTest : public uiedittest::LayoutFixture {};
 
 using sg2dtest::RGBA;
-const RGBA kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
+using uiedittest::kGreen;
+using uiedittest::kRed;
 
 }  // namespace
 

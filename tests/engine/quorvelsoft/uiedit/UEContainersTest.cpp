@@ -19,7 +19,8 @@
 namespace {
 
 using sg2dtest::RGBA;
-const RGBA kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
+using uiedittest::kGreen;
+using uiedittest::kRed;
 
 class UEContainersTest : public uiedittest::LayoutFixture {};
 

@@ -16,10 +16,14 @@
 #include "tests/engine/quorvelsoft/ui/UITestSupport.h"
 #include "tests/support/qv/QVTestRoots.h"
 #include "tests/support/qv/QVTestTempDir.h"
+#include "tests/support/sg2d/SGTestGL.h"
 
 namespace uiedittest {
 
 inline const std::string kTag = "com.z2u.studio.ui.edit.gui.";
+
+// Colours the layouts paint with, as read back.
+inline constexpr sg2dtest::RGBA kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
 
 inline bool makeDirs(const std::string& path) {
     for (size_t k = 1; k <= path.size(); ++k) {
