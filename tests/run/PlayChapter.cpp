@@ -24,6 +24,7 @@
 #include "game/features/social/FunctionMenu.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/Action.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"

@@ -60,8 +60,6 @@ namespace {
 
 using runtest::PlaySession;
 
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
 using runtest::world;
 
 using runtest::hudWindow;
