@@ -75,6 +75,7 @@ qv_uiedit::UEComponent* popupAction(int userTag);
 bool playInWindow();
 
 // What several chapters look for, kept here once.
+
 // The HUD's top window as a W, or null.
 template <class W>
 W* top() {
@@ -88,14 +89,14 @@ quorvel::PopUpUI* settledPopUp();
 std::string popUpCommand();
 // No request of the client waits on its answer.
 bool idle();
+// A node there and visible.
 bool shown(sg2d::SGNode* n);
 // The kind of the scene the player is in (255 before the world), and the
 // player on a map of that kind with the HUD and every unit there.
 uint8_t sceneKind();
 bool onMap(uint8_t kind);
-// The lines that the stand-in script `module` (tools/standin/) prints for
-// `which`, each acted by the game server; a failure when it printed none or
-// the server took one not.
+// The actions a stand-in module (tools/standin/) prints for a push, sent
+// one by one; a failure when it printed none or the server refused one.
 ::testing::AssertionResult push(PlaySession& play, const char* module, const std::string& which);
 // A player's pop-up menu: over the HUD, or as the frame's page.
 quorvel::FunctionMenu* popup();

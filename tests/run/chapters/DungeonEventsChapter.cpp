@@ -35,8 +35,6 @@ namespace {
 
 using namespace runtest;
 
-// The actions a stand-in module prints for a push, sent one by one.
-
 quorvel::UnderCitySacrificeUI* quiz() { return quorvel::UnderCitySacrificeUI::getInstance(); }
 
 sg2d::SGNode* answerBlock(const char* name) {

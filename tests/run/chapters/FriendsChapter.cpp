@@ -28,8 +28,6 @@ using namespace runtest;
 
 quorvel::FriendListUI* friendList() { return dynamic_cast<quorvel::FriendListUI*>(framePage()); }
 
-// The popup on top of the HUD's stack or of the social frame's page stack.
-
 quorvel::FriendNameInput* nameDialog() { return dynamic_cast<quorvel::FriendNameInput*>(framePage()); }
 
 TEST_F(PlayThroughRunTest, ThePlayerPopupAndTheFriendLists) {

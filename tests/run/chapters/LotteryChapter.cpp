@@ -73,8 +73,6 @@ int activityRow(const std::string& name) {
     return -1;
 }
 
-// The actions world_events.py prints for a push, sent one by one.
-
 // Every arrival hands over the sample's found potion: its popup rises over
 // the map and goes by itself; until then it would take the taps.
 #define ASSERT_POTION_CAME_AND_WENT()                                                   \

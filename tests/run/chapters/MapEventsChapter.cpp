@@ -40,8 +40,6 @@ using namespace runtest;
 // panel's time left is the same each run.
 std::time_t fiveMinutesIn() { return std::time_t(quorvel::g_userData->enterTime) + 300; }
 
-// The actions world_events.py prints for a push, sent one by one.
-
 std::string label(ui::UESurfaceNode* s, const char* name) {
     ui::UEPLabel* l = s != nullptr ? s->findLabel(name) : nullptr;
     return l != nullptr ? l->getText() : "";

@@ -20,8 +20,6 @@ namespace {
 
 using namespace runtest;
 
-// The skill tree in the character frame, under whatever page it opened.
-
 // The detail window shows a record at that level.
 bool skillDetailAt(int level) {
     quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
