@@ -34,18 +34,13 @@ namespace {
 
 using runtest::PlaySession;
 
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
 struct Colour {
     int r, g, b;
 };
 
 using runtest::world;
 
-quorvel::MenuController* hudWindow() {
-    quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();
-    return stack != nullptr ? stack->getCurrentMenu() : nullptr;
-}
+using runtest::hudWindow;
 
 quorvel::PersonalAttribute* attributePage() {
     auto* frame = dynamic_cast<quorvel::ChildMenuUI*>(hudWindow());

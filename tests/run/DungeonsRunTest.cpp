@@ -30,6 +30,7 @@
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
 #include "tests/run/EnterSampleWorld.h"
+#include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
 
 namespace {
@@ -38,27 +39,9 @@ using quorvel::UndercityUI;
 using runtest::PlaySession;
 using runtest::ScreenBook;
 
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
-quorvel::MenuController* topWindow() {
-    quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();
-    return stack != nullptr ? stack->getCurrentMenu() : nullptr;
-}
-
-UndercityUI* dungeonWindow() {
-    quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();
-    for (quorvel::MenuController* w = stack != nullptr ? stack->getCurrentMenu() : nullptr; w != nullptr;
-         w = w->getPreviousMenu()) {
-        if (auto* u = dynamic_cast<UndercityUI*>(w)) return u;
-    }
-    return nullptr;
-}
-
-quorvel::PopUpUI* shownBox() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    quorvel::PopUpUI* box = node != nullptr ? node->getShownPopUp() : nullptr;
-    return box != nullptr && !box->isClosed() && box->getScale() >= 1 ? box : nullptr;
-}
+using runtest::dungeonWindow;
+using runtest::hudWindow;
+using runtest::settledPopUp;
 
 std::string notice() {
     quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
@@ -120,9 +103,9 @@ TEST_F(DungeonsRunTest, TheHudButtonOpensTheDungeonsAndTheirActions) {
     // Old Crypt needs more power than the hero has.
     ASSERT_NO_FATAL_FAILURE(tapRow(w, 2));
     ASSERT_TRUE(play->tap("button1", w));
-    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::UndercityGSUI*>(topWindow()) != nullptr; }, 120))
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::UndercityGSUI*>(hudWindow()) != nullptr; }, 120))
         << "the low-power prompt";
-    auto* prompt = dynamic_cast<quorvel::UndercityGSUI*>(topWindow());
+    auto* prompt = dynamic_cast<quorvel::UndercityGSUI*>(hudWindow());
     std::string message = prompt->getMessage()->getPlainText();
     for (size_t at = message.find("\xC2\xA0"); at != std::string::npos; at = message.find("\xC2\xA0", at)) {
         message.replace(at, 2, " ");
@@ -131,27 +114,27 @@ TEST_F(DungeonsRunTest, TheHudButtonOpensTheDungeonsAndTheirActions) {
     still();
     shot("dungeons-low-power");
     ASSERT_TRUE(play->tap("b1", prompt));
-    ASSERT_TRUE(play->runUntil([w] { return topWindow() == w; }, 120));
+    ASSERT_TRUE(play->runUntil([w] { return hudWindow() == w; }, 120));
 
     // What Moss Cave gives.
     ASSERT_NO_FATAL_FAILURE(tapRow(w, 0));
     ASSERT_TRUE(play->tap("diaoluo", w));
     ASSERT_TRUE(play->runUntil([] {
-        auto* drops = dynamic_cast<quorvel::UndercityQueryUI*>(topWindow());
+        auto* drops = dynamic_cast<quorvel::UndercityQueryUI*>(hudWindow());
         return drops != nullptr;
     }, 300)) << "the drop list";
-    auto* drops = dynamic_cast<quorvel::UndercityQueryUI*>(topWindow());
+    auto* drops = dynamic_cast<quorvel::UndercityQueryUI*>(hudWindow());
     EXPECT_EQ(drops->getQuery()->drops.size(), 5u);
     still();
     shot("dungeons-drops");
     ASSERT_TRUE(play->tap("close", drops));
-    ASSERT_TRUE(play->runUntil([w] { return topWindow() == w; }, 120));
+    ASSERT_TRUE(play->runUntil([w] { return hudWindow() == w; }, 120));
 
     // Bandit Fort cannot be cleared at once: the server says why.
     ASSERT_NO_FATAL_FAILURE(tapRow(w, 1));
     ASSERT_TRUE(play->tap("button", w));
-    ASSERT_TRUE(play->runUntil([] { return shownBox() != nullptr; }, 120)) << "the quick clear question";
-    ASSERT_TRUE(play->tap("but1", shownBox()));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120)) << "the quick clear question";
+    ASSERT_TRUE(play->tap("but1", settledPopUp()));
     ASSERT_TRUE(play->runUntil([] { return notice() == "This dungeon cannot be cleared at once."; }, 300))
         << "the refusal";
     play->frames(20);

@@ -21,6 +21,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/world/GameScene.h"
 #include "tests/run/EnterSampleWorld.h"
+#include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
 
 namespace {
@@ -28,12 +29,7 @@ namespace {
 using quorvel::FashionComp;
 using runtest::PlaySession;
 
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
-quorvel::MenuController* topWindow() {
-    quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();
-    return stack != nullptr ? stack->getCurrentMenu() : nullptr;
-}
+using runtest::hudWindow;
 
 quorvel::PropItemDisplay* robe() {
     const uint8_t bytes[quorvel::UnitId::kSize] = {51, 0, 0, 0, 0, 0, 0, 7};
@@ -61,7 +57,7 @@ TEST(FashionRunTest, TheRobeIsComposedFromItsPopup) {
         if (c != nullptr && c->getUserTag() == int(quorvel::ItemAction::kFashionCompose)) compose = c;
     }
     ASSERT_NE(compose, nullptr) << "the popup offers the fashion composition";
-    EXPECT_EQ(topWindow(), popup) << "the popup on top";
+    EXPECT_EQ(hudWindow(), popup) << "the popup on top";
     ASSERT_TRUE(play->screenshot("fashion-popup.png"));
     play->tapAt(PlaySession::viewPointOf(compose));
     ASSERT_TRUE(play->runUntil([] {
@@ -77,21 +73,21 @@ TEST(FashionRunTest, TheRobeIsComposedFromItsPopup) {
     play->frames(5);
     ASSERT_TRUE(play->screenshot("fashion-select.png"));
     ASSERT_TRUE(play->tap("b1", w->getSelectWindow()));
-    ASSERT_TRUE(play->runUntil([w] { return w->getSelectWindow() == nullptr && topWindow() == w; }, 120));
+    ASSERT_TRUE(play->runUntil([w] { return w->getSelectWindow() == nullptr && hudWindow() == w; }, 120));
     play->frames(10);
     ASSERT_TRUE(play->screenshot("fashion-comp.png"));
     int chosen = 0;
     for (const auto& c : w->getRecord()->candidates()) chosen += c.selected;
     EXPECT_EQ(chosen, 1);
     ASSERT_TRUE(play->tap("jl", w));
-    ASSERT_TRUE(play->runUntil([w] { return w->getTip() != nullptr && topWindow() == w->getTip(); }, 600))
+    ASSERT_TRUE(play->runUntil([w] { return w->getTip() != nullptr && hudWindow() == w->getTip(); }, 600))
         << "the result tip after the new state";
     play->frames(20);
     ASSERT_TRUE(play->screenshot("fashion-tip.png"));
     ASSERT_TRUE(play->tap("b1", w->getTip()));
-    ASSERT_TRUE(play->runUntil([w] { return topWindow() == w; }, 120));
+    ASSERT_TRUE(play->runUntil([w] { return hudWindow() == w; }, 120));
     ASSERT_TRUE(play->tap("close", w));
-    ASSERT_TRUE(play->runUntil([popup] { return FashionComp::getInstance() == nullptr && topWindow() == popup; }, 120))
+    ASSERT_TRUE(play->runUntil([popup] { return FashionComp::getInstance() == nullptr && hudWindow() == popup; }, 120))
         << "the popup again";
 }
 

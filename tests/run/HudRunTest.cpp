@@ -39,7 +39,7 @@ namespace {
 using quorvel::LoginScene;
 using runtest::PlaySession;
 
-struct Colour {
+struct HudColour {
     int r, g, b;
 };
 
@@ -95,9 +95,9 @@ protected:
         return s != nullptr ? s->getGameWorld() : nullptr;
     }
     // The frame's pixel at a view point (y down).
-    Colour pixel(const runtest::Picture& f, const sg2d::SGPoint& p) {
+    HudColour pixel(const runtest::Picture& f, const sg2d::SGPoint& p) {
         const size_t at = (size_t(int(p.y)) * size_t(f.width) + size_t(int(p.x))) * 4;
-        return Colour{f.rgba[at], f.rgba[at + 1], f.rgba[at + 2]};
+        return HudColour{f.rgba[at], f.rgba[at + 1], f.rgba[at + 2]};
     }
     static void touch(int phase, const sg2d::SGPoint& p) {
         int ids[] = {1};
@@ -128,21 +128,21 @@ TEST_F(HudRunTest, OnTheSampleMapTheWheelWalksAndThePadAttacksAMonsterWhosePanel
     play->settle();
     ASSERT_TRUE(play->screenshot("hud-controls.png"));
     const runtest::Picture frame = play->readFrame();
-    const Colour knob = pixel(frame, PlaySession::viewPointOf(wheel->getKnob(), 0.5f, 0.5f));
+    const HudColour knob = pixel(frame, PlaySession::viewPointOf(wheel->getKnob(), 0.5f, 0.5f));
     EXPECT_NEAR(knob.r, 190, 12);
     EXPECT_NEAR(knob.g, 196, 12);
     EXPECT_NEAR(knob.b, 210, 12);
-    const Colour ring = pixel(frame, PlaySession::viewPointOf(wheel->getBase(), 0.5f, 0.03f));
+    const HudColour ring = pixel(frame, PlaySession::viewPointOf(wheel->getBase(), 0.5f, 0.03f));
     EXPECT_GT(ring.b, 120) << "the wheel's light rim over the grass";
-    const Colour main = pixel(frame, PlaySession::viewPointOf(pad->getMainButton(), 0.3f, 0.3f));
+    const HudColour main = pixel(frame, PlaySession::viewPointOf(pad->getMainButton(), 0.3f, 0.3f));
     EXPECT_GT(main.r, main.g + 80) << "the main button's red";
-    const Colour slot = pixel(frame, PlaySession::viewPointOf(pad->getSlotButton(0), 0.02f, 0.5f));
+    const HudColour slot = pixel(frame, PlaySession::viewPointOf(pad->getSlotButton(0), 0.02f, 0.5f));
     EXPECT_NEAR(slot.r, 200, 12);
     EXPECT_NEAR(slot.g, 170, 12);
     EXPECT_NEAR(slot.b, 80, 12);
     qv_uiedit::UEComponent* portrait = hero->find("touxiang");
     ASSERT_NE(portrait, nullptr);
-    const Colour face = pixel(frame, PlaySession::viewPointOf(portrait, 0.5f, 0.5f));
+    const HudColour face = pixel(frame, PlaySession::viewPointOf(portrait, 0.5f, 0.5f));
     EXPECT_NEAR(face.r, 200, 12);
     EXPECT_NEAR(face.g, 150, 12);
     EXPECT_NEAR(face.b, 100, 12);

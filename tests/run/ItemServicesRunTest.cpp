@@ -35,23 +35,18 @@ namespace {
 
 using runtest::PlaySession;
 
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
 using runtest::world;
 
-quorvel::MenuController* hudWindow() {
-    quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();
-    return stack != nullptr ? stack->getCurrentMenu() : nullptr;
-}
+using runtest::hudWindow;
 
-quorvel::PopUpUI* shownBox() {
+quorvel::PopUpUI* grownBox() {
     quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
     quorvel::PopUpUI* box = node != nullptr ? node->getShownPopUp() : nullptr;
     return box != nullptr && box->getScale() >= 1 ? box : nullptr;
 }
 
 std::string boxText() {
-    quorvel::PopUpUI* box = shownBox();
+    quorvel::PopUpUI* box = grownBox();
     return box != nullptr && box->getMessageText() != nullptr ? box->getMessageText()->getPlainText() : "";
 }
 
@@ -85,18 +80,18 @@ protected:
 
 TEST_F(ItemServicesRunTest, TheWearIconRepairsAfterTheWalkToTheSmith) {
     ASSERT_TRUE(play->tap("naijiu"));
-    ASSERT_TRUE(play->runUntil([] { return shownBox() != nullptr; }, 300)) << "the go box";
+    ASSERT_TRUE(play->runUntil([] { return grownBox() != nullptr; }, 300)) << "the go box";
     EXPECT_EQ(boxText(), "Repairs are made by a smith. Walk to Merchant Hale?");
     play->frames(10);
     ASSERT_TRUE(play->screenshot("item-services-go.png"));
-    ASSERT_TRUE(play->tap("but1", shownBox()));
+    ASSERT_TRUE(play->tap("but1", grownBox()));
     ASSERT_TRUE(play->runUntil([this] { return walking(); }, 300)) << "the walk to Hale";
     EXPECT_EQ(quorvel::RepairController::peekInstance(), nullptr);
 
     ASSERT_TRUE(play->tap("naijiu"));
-    ASSERT_TRUE(play->runUntil([] { return shownBox() != nullptr; }, 300)) << "the cost box";
+    ASSERT_TRUE(play->runUntil([] { return grownBox() != nullptr; }, 300)) << "the cost box";
     EXPECT_EQ(boxText(), "Repair all worn equipment for 1500 gold?");
-    ASSERT_TRUE(play->tap("but1", shownBox()));
+    ASSERT_TRUE(play->tap("but1", grownBox()));
     ASSERT_TRUE(play->runUntil([] {
         quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
         return top != nullptr && top->getCentreLine() != nullptr &&
@@ -133,9 +128,9 @@ TEST_F(ItemServicesRunTest, TheDaggerIsEngravedAfterTheQuestionAndTheScrollRenam
     play->frames(10);
     ASSERT_TRUE(play->screenshot("item-services-engrave.png"));
     ASSERT_TRUE(play->tap("button1", engrave));
-    ASSERT_TRUE(play->runUntil([] { return shownBox() != nullptr; }, 300)) << "the server's question";
+    ASSERT_TRUE(play->runUntil([] { return grownBox() != nullptr; }, 300)) << "the server's question";
     EXPECT_EQ(boxText(), "Engrave this text? The old engraving is lost.");
-    ASSERT_TRUE(play->tap("but1", shownBox()));
+    ASSERT_TRUE(play->tap("but1", grownBox()));
     ASSERT_TRUE(play->runUntil([popup] { return hudWindow() == popup; }, 300)) << "engraved, the popup again";
 
     popup->close();

@@ -24,6 +24,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/world/GameScene.h"
 #include "tests/run/EnterSampleWorld.h"
+#include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
 
 namespace {
@@ -33,17 +34,8 @@ constexpr int kMargin = 10;
 using runtest::ScreenBook;
 using runtest::ScreenCheck;
 
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
-quorvel::MenuController* hudWindow() {
-    quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();
-    return stack != nullptr ? stack->getCurrentMenu() : nullptr;
-}
-
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
+using runtest::hudWindow;
+using runtest::shownPopUp;
 
 std::string popUpText() {
     quorvel::PopUpUI* p = shownPopUp();

@@ -30,16 +30,11 @@ namespace {
 
 using runtest::PlaySession;
 
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
 constexpr int kTrader = 5005, kKeeper = 5004;
 
 using runtest::world;
 
-quorvel::MenuController* hudWindow() {
-    quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();
-    return stack != nullptr ? stack->getCurrentMenu() : nullptr;
-}
+using runtest::hudWindow;
 
 // Pixels of the frame inside a node's box that pass the test.
 int countIn(const runtest::Picture& f, sg2d::SGNode* node, bool (*test)(int r, int g, int b)) {

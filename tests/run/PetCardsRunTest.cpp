@@ -44,14 +44,9 @@ using quorvel::PetCardUI;
 using runtest::PlaySession;
 using runtest::ScreenBook;
 
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
 using runtest::world;
 
-quorvel::MenuController* hudWindow() {
-    quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();
-    return stack != nullptr ? stack->getCurrentMenu() : nullptr;
-}
+using runtest::hudWindow;
 
 PetCardDetail* detail() { return dynamic_cast<PetCardDetail*>(hudWindow()); }
 

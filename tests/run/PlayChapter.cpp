@@ -1,6 +1,7 @@
 #include "tests/run/PlayChapter.h"
 
 #include <cstdlib>
+#include <sstream>
 
 #include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
@@ -10,17 +11,31 @@
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/LoginScene.h"
+#include "game/core/UserData.h"
+#include "game/features/avatar/AvatarChange.h"
 #include "game/features/bag/ItemObtain.h"
 #include "game/features/items/ItemDetail.h"
+#include "game/features/dungeons/UndercityUI.h"
+#include "game/features/legion/LegionGetInfo.h"
+#include "game/features/mounts/CMountsUI.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/features/pets/PetCardUI.h"
+#include "game/features/skills/SkillMenu.h"
+#include "game/features/social/FunctionMenu.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/Action.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
 #include "game/ui/ShowItemLayer.h"
+#include "game/ui/TopMessage.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/MainUI.h"
 #include "game/world/GameScene.h"
 #include "game/world/BlinkSkill.h"
 #include "game/world/GameWorld.h"
+#include "tests/run/RunTestSupport.h"
 
 namespace runtest {
 
@@ -91,6 +106,76 @@ qv_uiedit::UEComponent* popupAction(int userTag) {
 }
 
 bool playInWindow() { return std::getenv("QV_REQUIRE_DISPLAY") != nullptr && std::getenv("DISPLAY") != nullptr; }
+
+quorvel::PopUpUI* shownPopUp() {
+    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+    return node != nullptr ? node->getShownPopUp() : nullptr;
+}
+
+quorvel::PopUpUI* settledPopUp() {
+    quorvel::PopUpUI* box = shownPopUp();
+    return box != nullptr && !box->isClosed() && box->getScale() >= 1 ? box : nullptr;
+}
+
+std::string popUpCommand() {
+    quorvel::PopUpUI* p = shownPopUp();
+    return p != nullptr && p->getOkAction() != nullptr ? p->getOkAction()->getCommand() : "";
+}
+
+bool idle() { return !quorvel::TopMessage::getInstance()->isWaiting(); }
+
+bool shown(sg2d::SGNode* n) { return n != nullptr && n->isVisible(); }
+
+uint8_t sceneKind() { return quorvel::g_userData != nullptr ? quorvel::g_userData->sceneKind : 255; }
+
+bool onMap(uint8_t kind) {
+    return sceneKind() == kind && quorvel::MainUI::getInstance() != nullptr && everyUnitArrived();
+}
+
+::testing::AssertionResult push(PlaySession& play, const char* module, const std::string& which) {
+    const std::string lines = commandOutput("python3 " + quoted(std::string(QV_STANDIN_DIR) + "/" + module) + " " +
+                                            which);
+    std::istringstream in(lines);
+    int sent = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty()) continue;
+        if (!play.gameServer()->act(line)) return ::testing::AssertionFailure() << "the stand-in took no " << line;
+        ++sent;
+    }
+    if (sent == 0) return ::testing::AssertionFailure() << module << " printed nothing for " << which;
+    return ::testing::AssertionSuccess();
+}
+
+quorvel::FunctionMenu* popup() {
+    if (auto* m = dynamic_cast<quorvel::FunctionMenu*>(hudWindow())) return m;
+    return dynamic_cast<quorvel::FunctionMenu*>(framePage());
+}
+
+quorvel::SkillMenu* skillTree() {
+    quorvel::MenuController* page = framePage();
+    while (page != nullptr && dynamic_cast<quorvel::SkillMenu*>(page) == nullptr) page = page->getPreviousMenu();
+    return dynamic_cast<quorvel::SkillMenu*>(page);
+}
+
+quorvel::AvatarChange* selection() { return dynamic_cast<quorvel::AvatarChange*>(hudWindow()); }
+
+quorvel::LegionGetInfo* legionWindow() { return dynamic_cast<quorvel::LegionGetInfo*>(hudWindow()); }
+
+quorvel::UndercityUI* dungeonWindow() {
+    quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();
+    for (quorvel::MenuController* w = stack != nullptr ? stack->getCurrentMenu() : nullptr; w != nullptr;
+         w = w->getPreviousMenu()) {
+        if (auto* u = dynamic_cast<quorvel::UndercityUI*>(w)) return u;
+    }
+    return nullptr;
+}
+
+quorvel::PetCardUI* hub() { return quorvel::PetCardUI::getInstance(true); }
+
+quorvel::CMountsUI* stable() {
+    quorvel::CMountsUI* w = quorvel::CMountsUI::getInstance(true);
+    return w != nullptr && w->getSurface() != nullptr ? w : nullptr;
+}
 
 // --- the fixture ---------------------------------------------------------------
 

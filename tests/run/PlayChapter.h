@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,11 +23,19 @@ namespace sg2d {
 class SGNode;
 }
 namespace quorvel {
+class AvatarChange;
 class ChildMenuUI;
+class CMountsUI;
+class FunctionMenu;
 class GameWorld;
 class ItemObtain;
+class LegionGetInfo;
 class MenuController;
 class MenuManage;
+class PetCardUI;
+class PopUpUI;
+class SkillMenu;
+class UndercityUI;
 class Unit;
 }  // namespace quorvel
 namespace qv_uiedit {
@@ -64,6 +73,49 @@ qv_uiedit::UEComponent* popupAction(int userTag);
 // Under a display that the run must use (CI's Xvfb run) the chapters play
 // in a real window.
 bool playInWindow();
+
+// What several chapters look for, kept here once.
+
+// The HUD's top window as a W, or null.
+template <class W>
+W* top() {
+    return dynamic_cast<W*>(hudWindow());
+}
+// The pop-up shown, whatever its state, or null.
+quorvel::PopUpUI* shownPopUp();
+// The pop-up shown, not closing and grown to its size, or null.
+quorvel::PopUpUI* settledPopUp();
+// The command of the shown pop-up's OK action, or "".
+std::string popUpCommand();
+// No request of the client waits on its answer.
+bool idle();
+// A node there and visible.
+bool shown(sg2d::SGNode* n);
+// The kind of the scene the player is in (255 before the world), and the
+// player on a map of that kind with the HUD and every unit there.
+uint8_t sceneKind();
+bool onMap(uint8_t kind);
+// The actions a stand-in module (tools/standin/) prints for a push, sent
+// one by one; a failure when it printed none or the server refused one.
+::testing::AssertionResult push(PlaySession& play, const char* module, const std::string& which);
+// A player's pop-up menu: over the HUD, or as the frame's page.
+quorvel::FunctionMenu* popup();
+// The sample map's other player.
+constexpr int kRowan = 2001;
+// The skill tree under the HUD's frame, or null.
+quorvel::SkillMenu* skillTree();
+// The avatar's profession choice on top of the HUD, or null.
+quorvel::AvatarChange* selection();
+// The legion's window on top of the HUD, or null.
+quorvel::LegionGetInfo* legionWindow();
+// The dungeon window anywhere in the HUD's stack, or null.
+quorvel::UndercityUI* dungeonWindow();
+// The pet hub (made when there is none).
+quorvel::PetCardUI* hub();
+// The stable once its surface is built, or null, and the activity that
+// opens it.
+quorvel::CMountsUI* stable();
+constexpr uint32_t kStableActivity = 103;
 
 class PlayThroughRunTest : public ::testing::Test {
 protected:

@@ -50,6 +50,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Once for the whole run binary: every test's client opens the null audio
+// device, set before any test starts.
 [[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
 
 std::string replacedAll(std::string text, const std::string& from, const std::string& to) {

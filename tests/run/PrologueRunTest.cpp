@@ -25,10 +25,8 @@ using runtest::PlaySession;
 using runtest::prologueController;
 using runtest::prologueStepType;
 
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
 // The share of a picture's row that is black.
-double blackShare(const runtest::Picture& p, int y) {
+double rowBlackShare(const runtest::Picture& p, int y) {
     int black = 0;
     for (int x = 0; x < p.width; ++x) {
         const uint8_t* px = &p.rgba[size_t(4 * (y * p.width + x))];
@@ -68,9 +66,9 @@ TEST(PrologueRunTest, TheTutorialButtonPlaysThePrologueToItsEnd) {
     play->frames(30);
     ASSERT_TRUE(play->screenshot("prologue-dialogue"));
     const runtest::Picture opening = play->readFrame();
-    EXPECT_GT(blackShare(opening, 20), 0.95) << "the upper band";
-    EXPECT_GT(blackShare(opening, opening.height - 20), 0.95) << "the lower band";
-    EXPECT_LT(blackShare(opening, opening.height / 3), 0.5) << "the map between them";
+    EXPECT_GT(rowBlackShare(opening, 20), 0.95) << "the upper band";
+    EXPECT_GT(rowBlackShare(opening, opening.height - 20), 0.95) << "the lower band";
+    EXPECT_LT(rowBlackShare(opening, opening.height / 3), 0.5) << "the map between them";
 
     // The script's old man stands on the meadow, drawn: hiding him changes
     // what his box shows.

@@ -39,8 +39,6 @@
 
 namespace {
 
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
 enum Kind { kCanvas, kLabel, kButton, kToggle, kImage, kScroll, kFileNode, kTextInput, kTextBox, kAny };
 
 struct Widget {

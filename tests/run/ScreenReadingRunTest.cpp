@@ -57,14 +57,12 @@ using quorvel::LoginScene;
 using runtest::readText;
 using runtest::writeText;
 
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
+using loginrun::kHeight;
+using loginrun::kWidth;
 
 using loginrun::findNamed;
 
-qv_uiedit::UEComponent* widget(const std::string& name, sg2d::SGNode* under = nullptr) {
+qv_uiedit::UEComponent* screenWidget(const std::string& name, sg2d::SGNode* under = nullptr) {
     if (under == nullptr) under = sg2d::SGDirector::sharedDirector()->getRunningScene();
     return dynamic_cast<qv_uiedit::UEComponent*>(findNamed(under, name));
 }
@@ -182,7 +180,7 @@ const sg2dtest::RGBA kBackdrop{34, 64, 104, 255};
 const sg2dtest::RGBA kCard{180, 125, 60, 255};
 const sg2dtest::RGBA kMessagePanel{0x16, 0x20, 0x2e, 255};
 
-bool near(const sg2dtest::RGBA& a, const sg2dtest::RGBA& b, int tolerance = 6) {
+bool nearColour(const sg2dtest::RGBA& a, const sg2dtest::RGBA& b, int tolerance = 6) {
     return sg2dtest::nearColor(a, b, tolerance);
 }
 bool reddish(const sg2dtest::RGBA& c) { return c.r > 150 && c.g < 110 && c.b < 110; }
@@ -254,14 +252,14 @@ TEST_F(ScreenReadingRunTest, HelpAndNewsFitTheirButtonsAndShareOneNoticeThatName
     frames(2);
     screenshot("help-news.png");
     for (const char* name : {"button5", "button6"}) {
-        qv_uiedit::UEComponent* button = widget(name);
+        qv_uiedit::UEComponent* button = screenWidget(name);
         ASSERT_NE(button, nullptr) << name;
         const Box b = viewBox(button);
         const sg2dtest::RGBA face = pixel(b.left + 3, b.top + 3);
         int first = b.right, last = b.left;
         for (int x = b.left + 3; x < b.right - 3; ++x) {
             for (int y = b.top + 3; y < b.bottom - 3; ++y) {
-                if (!near(pixel(x, y), face, 24)) {
+                if (!nearColour(pixel(x, y), face, 24)) {
                     first = std::min(first, x);
                     last = std::max(last, x);
                 }
@@ -293,7 +291,7 @@ TEST_F(ScreenReadingRunTest, ARefusedAccountsReasonStaysClearOfThePasswordField)
     type("ab");
     frames(2);
     screenshot("account-reason.png");
-    qv_uiedit::UEComponent* reasonBox = widget("tt3");
+    qv_uiedit::UEComponent* reasonBox = screenWidget("tt3");
     ASSERT_NE(reasonBox, nullptr);
     ASSERT_NE(reasonBox->getChildrenCount(), 0u) << "the short account is refused with a reason";
     const Box reason = viewBox(reasonBox);
@@ -307,7 +305,7 @@ TEST_F(ScreenReadingRunTest, ARefusedAccountsReasonStaysClearOfThePasswordField)
         }
     }
     EXPECT_GE(redRows, 8) << "the reason is drawn in its box";
-    const Box field = viewBox(widget("input2"));
+    const Box field = viewBox(screenWidget("input2"));
     int redInField = 0;
     for (int y = field.top; y < field.bottom; ++y) {
         for (int x = field.left; x < field.right; x += 2) redInField += reddish(pixel(x, y)) ? 1 : 0;
@@ -346,7 +344,7 @@ TEST_F(ScreenReadingRunTest, ServerEntriesAndAreaTabsShowTheirNames) {
     // Beside the pictures on the tab and on the recommended button: their
     // face, no letters of a text the picture was laid over.
     for (const char* name : {"dq", "button1"}) {
-        qv_uiedit::UEComponent* c = widget(name, list);
+        qv_uiedit::UEComponent* c = screenWidget(name, list);
         ASSERT_NE(c, nullptr) << name;
         sg2d::SGNode* picture = nullptr;
         sg2d::SGArray* children = c->getChildren();
@@ -360,7 +358,7 @@ TEST_F(ScreenReadingRunTest, ServerEntriesAndAreaTabsShowTheirNames) {
         for (int y = b.top + 2; y < b.bottom - 2; ++y) {
             for (int x = b.left + 2; x < b.right - 2; ++x) {
                 const bool onPicture = x >= p.left - 1 && x <= p.right + 1 && y >= p.top - 1 && y <= p.bottom + 1;
-                if (!onPicture && near(pixel(x, y), sg2dtest::RGBA{0, 0, 0, 255}, 60)) ++letters;
+                if (!onPicture && nearColour(pixel(x, y), sg2dtest::RGBA{0, 0, 0, 255}, 60)) ++letters;
             }
         }
         EXPECT_EQ(letters, 0) << name << ": text peeks out beside its picture";
@@ -380,7 +378,7 @@ TEST_F(ScreenReadingRunTest, TheSocketRoadsServerEntryShowsItsName) {
     ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << "the server list";
     frames(3);
     screenshot("servers-socket.png");
-    qv_uiedit::UEComponent* name = widget("mingzi", LoginScene::getInstance()->getChildByTag(LoginScene::kTagServerList));
+    qv_uiedit::UEComponent* name = screenWidget("mingzi", LoginScene::getInstance()->getChildByTag(LoginScene::kTagServerList));
     ASSERT_NE(name, nullptr);
     EXPECT_GT(whitePixels(viewBox(name)), 40) << "the entry shows no name";
 }
@@ -391,14 +389,14 @@ TEST_F(ScreenReadingRunTest, TheRoleCardStandsInsideItsFrame) {
     ASSERT_NO_FATAL_FAILURE(logInToTheRecommendedPanel());
     sg2d::SGNode* single = findNamed(LoginScene::getInstance()->getChildByTag(LoginScene::kTagRecommended), "nk5");
     ASSERT_NE(single, nullptr);
-    tap(widget("fuwuqi", single));
+    tap(screenWidget("fuwuqi", single));
     ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleSelect); })) << "the role selection";
     frames(3);
     screenshot("role-card.png");
-    qv_uiedit::UEComponent* frame = widget("beijing1");
-    if (frame == nullptr) frame = widget("beijing2");
+    qv_uiedit::UEComponent* frame = screenWidget("beijing1");
+    if (frame == nullptr) frame = screenWidget("beijing2");
     ASSERT_NE(frame, nullptr);
-    qv_uiedit::UEComponent* holder = widget("jiaose");
+    qv_uiedit::UEComponent* holder = screenWidget("jiaose");
     ASSERT_NE(holder, nullptr);
     ASSERT_EQ(holder->getChildrenCount(), 1u) << "the card";
     const Box f = viewBox(frame);
@@ -408,11 +406,11 @@ TEST_F(ScreenReadingRunTest, TheRoleCardStandsInsideItsFrame) {
     EXPECT_GE(card.top, f.top);
     EXPECT_LE(card.bottom, f.bottom);
     const int middle = (card.top + card.bottom) / 2;
-    EXPECT_TRUE(near(pixel((card.left + card.right) / 2, middle), kCard)) << "the card is drawn";
-    EXPECT_FALSE(near(pixel(f.left - 3, middle), kCard)) << "the card reaches out of its frame";
+    EXPECT_TRUE(nearColour(pixel((card.left + card.right) / 2, middle), kCard)) << "the card is drawn";
+    EXPECT_FALSE(nearColour(pixel(f.left - 3, middle), kCard)) << "the card reaches out of its frame";
 
     // The chosen server's name picture: upright, in its box.
-    qv_uiedit::UEComponent* serverBox = widget("text");
+    qv_uiedit::UEComponent* serverBox = screenWidget("text");
     ASSERT_NE(serverBox, nullptr);
     ASSERT_EQ(serverBox->getChildrenCount(), 1u);
     auto* picture = static_cast<sg2d::SGNode*>(serverBox->getChildren()->objectAtIndex(0));
@@ -454,19 +452,19 @@ TEST_F(ScreenReadingRunTest, TheTimeOutBoxKeepsItsTextOffThePanelsEdge) {
     ASSERT_TRUE(play->startClient(kWidth, kHeight));
     // The version check goes unanswered: the box that says so.
     // The check waits 30 seconds of real time.
-    const bool boxShown = runUntil([&] { return widget("neikuang") != nullptr; }, 20000);
+    const bool boxShown = runUntil([&] { return screenWidget("neikuang") != nullptr; }, 20000);
     screenshot("timeout-box.png");
     ASSERT_TRUE(boxShown) << "the time-out box";
     frames(3);
     screenshot("timeout-box.png");
-    qv_uiedit::UEComponent* text = widget("neikuang");
+    qv_uiedit::UEComponent* text = screenWidget("neikuang");
     sg2d::SGNode* box = text->getParent();
     ASSERT_NE(box, nullptr);
     // The drawn panel under the text: the box's widest dark panel.
     const Box t = viewBox(text);
     const int middle = (t.top + t.bottom) / 2;
     int panelLeft = t.left;
-    while (panelLeft > 0 && near(pixel(panelLeft - 1, middle), kMessagePanel, 10)) --panelLeft;
+    while (panelLeft > 0 && nearColour(pixel(panelLeft - 1, middle), kMessagePanel, 10)) --panelLeft;
     int firstInk = -1;
     for (int x = panelLeft; x < t.right && firstInk < 0; ++x) {
         for (int y = t.top; y < t.bottom; ++y) {

@@ -60,8 +60,6 @@ namespace {
 
 using runtest::PlaySession;
 
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
 using runtest::world;
 
 using runtest::hudWindow;
@@ -366,7 +364,7 @@ TEST_F(WorldAsMetRunTest, TheFoundItemsPopUpOpensThatItemsDetail) {
     EXPECT_GT(uses->size(), 5u) << *uses;
 }
 
-using runtest::shownPopUp;
+using runtest::fullSizePopUp;
 
 // The settings window's "Roles" and "Log out", confirmed: the stand-in
 // answers and the client goes back to the role selection, then to the
@@ -385,8 +383,8 @@ TEST_F(WorldAsMetRunTest, TheSettingsWindowsRolesAndLogOutLeaveTheWorld) {
     };
     ASSERT_NO_FATAL_FAILURE(openSettings());
     ASSERT_TRUE(play->tap("qh", hudWindow())) << "Roles";
-    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the question";
-    ASSERT_TRUE(play->tap("but1", shownPopUp()));
+    ASSERT_TRUE(answered([] { return fullSizePopUp() != nullptr; })) << "the question";
+    ASSERT_TRUE(play->tap("but1", fullSizePopUp()));
     ASSERT_TRUE(answered([] { return PlaySession::shown(LoginScene::kTagRoleSelect); }, 600))
         << "back at the roles: " << PlaySession::noticeText();
     play->frames(3);
@@ -406,8 +404,8 @@ TEST_F(WorldAsMetRunTest, TheSettingsWindowsRolesAndLogOutLeaveTheWorld) {
 
     ASSERT_NO_FATAL_FAILURE(openSettings());
     ASSERT_TRUE(play->tap("tc", hudWindow())) << "Log out";
-    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the question";
-    ASSERT_TRUE(play->tap("but1", shownPopUp()));
+    ASSERT_TRUE(answered([] { return fullSizePopUp() != nullptr; })) << "the question";
+    ASSERT_TRUE(play->tap("but1", fullSizePopUp()));
     ASSERT_TRUE(answered([] { return PlaySession::shown(LoginScene::kTagAccountInput); }, 300))
         << "back at the login form: " << PlaySession::noticeText();
     play->frames(30);

@@ -64,8 +64,6 @@ using quorvel::LoginScene;
 using runtest::Picture;
 using runtest::PlaySession;
 
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
 using runtest::lumaAt;
 
 // The darkest and the lightest pixel inside a node's box.
@@ -84,16 +82,8 @@ std::pair<int, int> lumaRange(const Picture& p, sg2d::SGNode* node) {
 
 using runtest::world;
 
-// The HUD's top window and the page its frame shows.
-quorvel::MenuController* hudWindow() {
-    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
-    quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
-    return hud != nullptr ? hud->getMenuManage()->getCurrentMenu() : nullptr;
-}
-quorvel::MenuController* framePage() {
-    auto* frame = dynamic_cast<quorvel::ChildMenuUI*>(hudWindow());
-    return frame != nullptr ? frame->getInnerManage()->getCurrentMenu() : nullptr;
-}
+using runtest::framePage;
+using runtest::hudWindow;
 
 // A deterministic session in the sample world, its HUD settled.
 std::unique_ptr<PlaySession> enterWorld(const std::string& flags) {

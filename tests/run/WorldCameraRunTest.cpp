@@ -42,8 +42,6 @@ using runtest::Picture;
 using runtest::PlaySession;
 using runtest::world;
 
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
 constexpr float kMapWidth = 64 * 32, kMapHeight = 48 * 32;
 
 using runtest::lumaAt;

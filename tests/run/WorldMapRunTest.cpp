@@ -37,8 +37,6 @@ namespace {
 using quorvel::LoginScene;
 using runtest::PlaySession;
 
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
 using runtest::world;
 
 quorvel::WorldMap* shownWindow() {

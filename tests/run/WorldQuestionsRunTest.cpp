@@ -16,26 +16,21 @@
 #include "game/world/GameWorld.h"
 #include "tests/run/EnterSampleWorld.h"
 #include "tests/run/PlayDriver.h"
+#include "tests/run/WorldRunSupport.h"
 #include "tests/run/RunTestSupport.h"
 
 namespace {
 
 using runtest::PlaySession;
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
+using runtest::shownPopUp;
 
 int shownPopUpId() {
     quorvel::PopUpUI* p = shownPopUp();
     return p != nullptr && !p->isClosed() && p->getPopScale() >= 1.0f ? p->getPopUpId() : 0;
 }
 
-int luma(const runtest::Picture& pic, int x, int y) {
-    const uint8_t* px = &pic.rgba[(size_t(y) * size_t(pic.width) + size_t(x)) * 4];
-    return (px[0] * 299 + px[1] * 587 + px[2] * 114) / 1000;
-}
+using runtest::lumaAt;
 
 TEST(WorldQuestionsRunTest, TheTeamInvitationShowsOnTheSampleMapAndItsOkJoinsTheTeam) {
     PlaySession::Options options;
@@ -68,8 +63,8 @@ TEST(WorldQuestionsRunTest, TheTeamInvitationShowsOnTheSampleMapAndItsOkJoinsThe
     int lo = 255, hi = 0;
     for (int y = int(std::min(a.y, b.y)); y <= int(std::max(a.y, b.y)); ++y) {
         for (int x = int(std::min(a.x, b.x)); x <= int(std::max(a.x, b.x)); ++x) {
-            lo = std::min(lo, luma(pic, x, y));
-            hi = std::max(hi, luma(pic, x, y));
+            lo = std::min(lo, lumaAt(pic, x, y));
+            hi = std::max(hi, lumaAt(pic, x, y));
         }
     }
     EXPECT_LT(lo, 60) << "the panel is dark";

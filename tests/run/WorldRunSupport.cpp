@@ -5,7 +5,6 @@
 #include "engine/base/SGArray.h"
 #include "engine/platform/SGEGLView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-#include "game/features/skills/SkillMenu.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
@@ -38,7 +37,7 @@ std::unique_ptr<PlaySession> enterSampleWorldAt(int w, int h, const std::string&
     return play;
 }
 
-quorvel::PopUpUI* shownPopUp() {
+quorvel::PopUpUI* fullSizePopUp() {
     quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
     quorvel::PopUpUI* p = node != nullptr ? node->getShownPopUp() : nullptr;
     return p != nullptr && !p->isClosed() && p->getPopScale() >= 1.0f ? p : nullptr;
@@ -52,12 +51,6 @@ sg2d::SGNode* withUserTag(sg2d::SGNode* node, int tag) {
         if (sg2d::SGNode* n = withUserTag(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)), tag)) return n;
     }
     return nullptr;
-}
-
-quorvel::SkillMenu* skillTree() {
-    quorvel::MenuController* page = framePage();
-    while (page != nullptr && dynamic_cast<quorvel::SkillMenu*>(page) == nullptr) page = page->getPreviousMenu();
-    return dynamic_cast<quorvel::SkillMenu*>(page);
 }
 
 void drag(PlaySession& play, const sg2d::SGPoint& from, const sg2d::SGPoint& to, int holdFrames, int settleFrames) {

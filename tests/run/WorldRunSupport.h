@@ -17,7 +17,6 @@ class SGNode;
 namespace quorvel {
 class MenuController;
 class PopUpUI;
-class SkillMenu;
 }  // namespace quorvel
 
 namespace runtest {
@@ -33,13 +32,10 @@ int lumaAt(const Picture& p, int x, int y);
 std::unique_ptr<PlaySession> enterSampleWorldAt(int w, int h, const std::string& flags);
 
 // The pop-up question shown at its full size, or null.
-quorvel::PopUpUI* shownPopUp();
+quorvel::PopUpUI* fullSizePopUp();
 
 // The first visible layout component under the node with that user tag.
 sg2d::SGNode* withUserTag(sg2d::SGNode* node, int tag);
-
-// The skill tree under the HUD's frame, or null.
-quorvel::SkillMenu* skillTree();
 
 // The top window of the NPC dialog's own stack, or else the HUD's, as a W.
 template <class W>

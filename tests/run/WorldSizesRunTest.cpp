@@ -39,8 +39,6 @@ namespace {
 using runtest::PlaySession;
 using runtest::Picture;
 
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
 using runtest::world;
 
 using runtest::lumaAt;

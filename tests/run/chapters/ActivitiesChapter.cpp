@@ -74,11 +74,6 @@ void holdUntilSilent(PlaySession& play, double quiet) {
     }
 }
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
-
 TEST_F(PlayThroughRunTest, TheActivitiesTheQuizAndTheHomeland) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--activities " + std::string(kRoadWorldFlags)));
 

@@ -27,13 +27,6 @@ using namespace runtest;
 using quorvel::AvatarChange;
 using quorvel::AvatarMenuUI;
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
-
-AvatarChange* selection() { return dynamic_cast<AvatarChange*>(hudWindow()); }
-
 quorvel::MenuController* framePageShown() {
     AvatarMenuUI* frame = AvatarMenuUI::getInstance();
     return frame != nullptr ? frame->getPages()->getCurrentMenu() : nullptr;

@@ -33,24 +33,11 @@ namespace {
 using namespace runtest;
 using quorvel::AvatarMenuUI;
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
-
-quorvel::AvatarChange* selection() { return dynamic_cast<quorvel::AvatarChange*>(hudWindow()); }
-
 quorvel::AvatarSkill* skillPage() {
     AvatarMenuUI* frame = AvatarMenuUI::getInstance();
     quorvel::MenuController* page = frame != nullptr ? frame->getPages()->getCurrentMenu() : nullptr;
     while (page != nullptr && dynamic_cast<quorvel::AvatarSkill*>(page) == nullptr) page = page->getPreviousMenu();
     return dynamic_cast<quorvel::AvatarSkill*>(page);
-}
-
-quorvel::SkillMenu* skillTree() {
-    quorvel::MenuController* page = framePage();
-    while (page != nullptr && dynamic_cast<quorvel::SkillMenu*>(page) == nullptr) page = page->getPreviousMenu();
-    return dynamic_cast<quorvel::SkillMenu*>(page);
 }
 
 TEST_F(PlayThroughRunTest, TheAvatarSkillsAndTheEmblems) {

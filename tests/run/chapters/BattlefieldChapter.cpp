@@ -39,12 +39,7 @@ using quorvel::BattlefieldInfoUI;
 using quorvel::BattlefieldResult;
 using quorvel::PvpArenaStateFollow;
 
-constexpr int kHeraldTemplate = 5008;
-
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
+constexpr int kBattlefieldHerald = 5008;
 
 // The arena's countdown is measured on the system clock from the map's
 // loading: frozen at the loading's start, so the picture's digit is fixed.
@@ -66,7 +61,7 @@ sg2d::SGNode* rowButton(ui::UESurfaceNode* surface, int tag) {
 TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--pvp " + std::string(kRoadWorldFlags)));
     const auto openHerald = [this](const std::string& entry) {
-        auto* herald = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kHeraldTemplate));
+        auto* herald = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kBattlefieldHerald));
         ASSERT_NE(herald, nullptr) << "Herald Varro";
         quorvel::GameScene::getInstance()->openNpcMenu(herald);
         ASSERT_TRUE(answered([entry] {
@@ -161,7 +156,7 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     ASSERT_TRUE(play->tap("b4", BattlefieldResult::getInstance()));
     ASSERT_TRUE(answered([] {
         return BattlefieldResult::getInstance() == nullptr && quorvel::g_userData->sceneKind == 0 &&
-               world() != nullptr && world()->findNearestByTemplate(kHeraldTemplate) != nullptr &&
+               world() != nullptr && world()->findNearestByTemplate(kBattlefieldHerald) != nullptr &&
                hudWindow() == nullptr;
     }, 240)) << "home again";
     ASSERT_NO_FATAL_FAILURE(settleHome());

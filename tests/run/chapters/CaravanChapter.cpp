@@ -30,13 +30,6 @@ using quorvel::RunBusinessInfo;
 using quorvel::RunBusinessResult;
 using quorvel::RunBusinessUI;
 
-bool shown(sg2d::SGNode* n) { return n != nullptr && n->isVisible(); }
-
-template <class T>
-T* top() {
-    return dynamic_cast<T*>(hudWindow());
-}
-
 // The reminder on the window it was opened on, or null.
 quorvel::CouponWarning* reminderOn(sg2d::SGNode* window) {
     sg2d::SGArray* children = window != nullptr ? window->getChildren() : nullptr;

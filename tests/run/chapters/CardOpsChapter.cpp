@@ -31,14 +31,9 @@ using quorvel::CDivine;
 
 CDivine* divining() { return CDivine::peekInstance(); }
 
-size_t packCards() {
+size_t opsPackCards() {
     CDivine* w = divining();
     return w != nullptr && w->getCardPack() != nullptr ? w->getCardPack()->getCards().size() : 0;
-}
-
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
 }
 
 std::string shownOk() {
@@ -66,7 +61,7 @@ TEST_F(PlayThroughRunTest, TheBloodSoulCardsDetailSaleDevourAndUpgrade) {
     ASSERT_TRUE(answered([] { return frameWindow() != nullptr; })) << "the character frame";
     still(20);
     ASSERT_TRUE(play->tap("xuehun", frameWindow()));
-    ASSERT_TRUE(answered([] { return divining() != nullptr && divining()->isBuilt() && packCards() == 9; }));
+    ASSERT_TRUE(answered([] { return divining() != nullptr && divining()->isBuilt() && opsPackCards() == 9; }));
     still(30);
 
     // The Stone's detail box: put on, devour, sell and lock.
@@ -92,7 +87,7 @@ TEST_F(PlayThroughRunTest, TheBloodSoulCardsDetailSaleDevourAndUpgrade) {
     quorvel::MenuController* question = divining()->getMenuManage()->getCurrentMenu();
     ASSERT_NE(dynamic_cast<quorvel::CCardRECIBox*>(question), nullptr);
     ASSERT_TRUE(play->tap("but0", question));
-    ASSERT_TRUE(answered([] { return packCards() == 8 && divining()->getDetailBox() == nullptr &&
+    ASSERT_TRUE(answered([] { return opsPackCards() == 8 && divining()->getDetailBox() == nullptr &&
                                      divining()->getPendingOp() == CDivine::kIdle; }))
         << "sold: the box closed, the push settled the sale";
 
@@ -134,7 +129,7 @@ TEST_F(PlayThroughRunTest, TheBloodSoulCardsDetailSaleDevourAndUpgrade) {
     tapOk();
     ASSERT_TRUE(answered([] { return shownOk() == "erci"; })) << "the second question";
     tapOk();
-    ASSERT_TRUE(answered([] { return divining()->getSwallowWindow() == nullptr && packCards() == 7; }))
+    ASSERT_TRUE(answered([] { return divining()->getSwallowWindow() == nullptr && opsPackCards() == 7; }))
         << "the devour window closed";
     ASSERT_TRUE(answered([] {
         const auto& cards = divining()->getCardPack()->getCards();

@@ -22,14 +22,14 @@ namespace {
 using namespace runtest;
 using quorvel::CDivine;
 
-size_t packCards() {
+size_t divinedPackCards() {
     CDivine* w = CDivine::peekInstance();
     return w != nullptr && w->getCardPack() != nullptr ? w->getCardPack()->getCards().size() : 0;
 }
 
 bool landed(size_t cards) {
     CDivine* w = CDivine::peekInstance();
-    return w != nullptr && packCards() == cards && w->getFlyingCount() == 0 && w->getBurst() == nullptr;
+    return w != nullptr && divinedPackCards() == cards && w->getFlyingCount() == 0 && w->getBurst() == nullptr;
 }
 
 std::string notice() {
@@ -48,7 +48,7 @@ TEST_F(PlayThroughRunTest, TheDiviningWindowItsPackAndItsWornCards) {
     ASSERT_TRUE(play->tap("xuehun", frameWindow()));
     ASSERT_TRUE(answered([] {
         CDivine* w = CDivine::peekInstance();
-        return w != nullptr && w->isBuilt() && packCards() == 9 && w->getWornPanel()->getCards().size() == 3;
+        return w != nullptr && w->isBuilt() && divinedPackCards() == 9 && w->getWornPanel()->getCards().size() == 3;
     })) << "the divining window with the stand-in's cards";
     still(30);
 
@@ -67,7 +67,7 @@ TEST_F(PlayThroughRunTest, TheDiviningWindowItsPackAndItsWornCards) {
     // The third divining: refused, nothing added.
     ASSERT_TRUE(play->tap("but3", CDivine::peekInstance()));
     ASSERT_TRUE(answered([] { return notice() == "Not enough gold."; })) << "the refusal";
-    EXPECT_EQ(packCards(), 15u);
+    EXPECT_EQ(divinedPackCards(), 15u);
     still(20);
     shot("divining-refused");
 

@@ -35,37 +35,6 @@ namespace {
 
 using namespace runtest;
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    quorvel::PopUpUI* box = node != nullptr ? node->getShownPopUp() : nullptr;
-    return box != nullptr && !box->isClosed() && box->getScale() >= 1 ? box : nullptr;
-}
-
-bool onMap(uint8_t kind) {
-    return quorvel::g_userData != nullptr && quorvel::g_userData->sceneKind == kind &&
-           quorvel::MainUI::getInstance() != nullptr && everyUnitArrived();
-}
-
-template <class T>
-T* top() {
-    return dynamic_cast<T*>(hudWindow());
-}
-
-// The actions a stand-in module prints for a push, sent one by one.
-::testing::AssertionResult push(PlaySession& play, const char* module, const std::string& which) {
-    const std::string lines = commandOutput("python3 " + quoted(std::string(QV_STANDIN_DIR) + "/" + module) + " " +
-                                            which);
-    std::istringstream in(lines);
-    int sent = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty()) continue;
-        if (!play.gameServer()->act(line)) return ::testing::AssertionFailure() << "the stand-in took no " << line;
-        ++sent;
-    }
-    if (sent == 0) return ::testing::AssertionFailure() << module << " printed nothing for " << which;
-    return ::testing::AssertionSuccess();
-}
-
 quorvel::UnderCitySacrificeUI* quiz() { return quorvel::UnderCitySacrificeUI::getInstance(); }
 
 sg2d::SGNode* answerBlock(const char* name) {
@@ -113,8 +82,8 @@ TEST_F(PlayThroughRunTest, TheDungeonStarsSacrificeQuizEndlessTrialOfferAndWorld
 
     // The sacrifice: its offer taken, the first question.
     ASSERT_TRUE(push(*play, "world_dungeons.py", "offer"));
-    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the sacrifice offer";
-    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+    ASSERT_TRUE(answered([] { return settledPopUp() != nullptr; })) << "the sacrifice offer";
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
     ASSERT_TRUE(play->waitForPacket(0x790b)) << "the sacrifice asked";
     ASSERT_TRUE(answered([] { return quiz() != nullptr && quiz()->getQuestion() != nullptr; })) << "the quiz";
     still(20);

@@ -46,20 +46,6 @@ using quorvel::UndercityUI;
 
 constexpr int kHeroLevel = 70;
 
-template <class W>
-W* top() {
-    return dynamic_cast<W*>(hudWindow());
-}
-
-UndercityUI* dungeonWindow() {
-    quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();
-    for (quorvel::MenuController* w = stack != nullptr ? stack->getCurrentMenu() : nullptr; w != nullptr;
-         w = w->getPreviousMenu()) {
-        if (auto* u = dynamic_cast<UndercityUI*>(w)) return u;
-    }
-    return nullptr;
-}
-
 bool listOn(int tab) {
     UndercityUI* w = dungeonWindow();
     return w != nullptr && w->getCurrentTab() == tab && w->getList() != nullptr && w->getList()->getItemCount() > 0;

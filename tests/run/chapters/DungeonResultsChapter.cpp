@@ -27,17 +27,6 @@ using quorvel::TOFMainGui;
 using quorvel::UnderCityResult;
 using quorvel::UnderCityReward;
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    quorvel::PopUpUI* box = node != nullptr ? node->getShownPopUp() : nullptr;
-    return box != nullptr && !box->isClosed() && box->getScale() >= 1 ? box : nullptr;
-}
-
-template <class W>
-W* top() {
-    return dynamic_cast<W*>(hudWindow());
-}
-
 TEST_F(PlayThroughRunTest, TheTowerOfFateAFloorsScoreAndItsCards) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--dungeons " + std::string(kRoadWorldFlags)));
 
@@ -63,8 +52,8 @@ TEST_F(PlayThroughRunTest, TheTowerOfFateAFloorsScoreAndItsCards) {
 
     // Entered after the question: the floor's map, then its score.
     ASSERT_TRUE(play->tap("lq", top<TOFFBDetail>()));
-    ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr; }, 120)) << "the entry question";
-    ASSERT_TRUE(play->tap("but1", shownPopUp()));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120)) << "the entry question";
+    ASSERT_TRUE(play->tap("but1", settledPopUp()));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::tof::kEnter)) << "the entry";
     // The floor's map hands over the arrival's potion again: its obtained
     // popup rises over everything and goes by itself before the sheet.
@@ -105,8 +94,8 @@ TEST_F(PlayThroughRunTest, TheTowerOfFateAFloorsScoreAndItsCards) {
         return top<UnderCityReward>() == nullptr &&
                quorvel::PopUpNode::findPopUpById(UnderCityReward::kExitPopUp) != nullptr;
     }, 120)) << "the leave question";
-    ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr; }, 120));
-    ASSERT_TRUE(play->tap("but2", shownPopUp()));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120));
+    ASSERT_TRUE(play->tap("but2", settledPopUp()));
     ASSERT_TRUE(play->runUntil([] { return quorvel::PopUpNode::findPopUpById(UnderCityReward::kExitPopUp) == nullptr; },
                                120));
 }

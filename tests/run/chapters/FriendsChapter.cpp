@@ -26,15 +26,7 @@ namespace {
 
 using namespace runtest;
 
-constexpr int kRowan = 2001;
-
 quorvel::FriendListUI* friendList() { return dynamic_cast<quorvel::FriendListUI*>(framePage()); }
-
-// The popup on top of the HUD's stack or of the social frame's page stack.
-quorvel::FunctionMenu* popup() {
-    if (auto* m = dynamic_cast<quorvel::FunctionMenu*>(hudWindow())) return m;
-    return dynamic_cast<quorvel::FunctionMenu*>(framePage());
-}
 
 quorvel::FriendNameInput* nameDialog() { return dynamic_cast<quorvel::FriendNameInput*>(framePage()); }
 

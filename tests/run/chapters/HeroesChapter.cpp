@@ -67,18 +67,6 @@ ui::UEPFileNode* rankingRow(quorvel::PKRobotRankingList* page, size_t index) {
     return static_cast<ui::UEPFileNode*>(found);
 }
 
-bool idle() { return !quorvel::TopMessage::getInstance()->isWaiting(); }
-
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
-
-std::string popUpCommand() {
-    quorvel::PopUpUI* p = shownPopUp();
-    return p != nullptr && p->getOkAction() != nullptr ? p->getOkAction()->getCommand() : "";
-}
-
 TEST_F(PlayThroughRunTest, TheHallOfHeroesChallengesDefenceRankingAndAFight) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--heroes " + std::string(kRoadWorldFlags)));
 

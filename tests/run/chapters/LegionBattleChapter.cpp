@@ -32,18 +32,8 @@ using quorvel::LegionBattleLBContainer;
 using quorvel::LegionBattleNpc;
 using quorvel::LegionBattleResult;
 
-constexpr int kHeraldTemplate = 5007;
+constexpr int kLegionHerald = 5007;
 constexpr int kQueryTag = LegionBattleNpc::kQueryTag, kRankingsTag = LegionBattleNpc::kRankingsTag;
-
-template <class W>
-W* top() {
-    return dynamic_cast<W*>(hudWindow());
-}
-
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
 
 sg2d::SGNode* entry(int tag) {
     auto* herald = dynamic_cast<LegionBattleNpc*>(npcStackTop());
@@ -51,7 +41,7 @@ sg2d::SGNode* entry(int tag) {
     return row != nullptr ? row->findChildByName("question", true) : nullptr;
 }
 
-size_t rowsOf(quorvel::LegionBattleLeaderBoard* board) {
+size_t boardRows(quorvel::LegionBattleLeaderBoard* board) {
     return board != nullptr && board->getList() != nullptr ? board->getList()->getContentCount() : 0;
 }
 
@@ -60,7 +50,7 @@ TEST_F(PlayThroughRunTest, TheLegionBattle) {
 
     // Herald Brand's dialog, then its legion battle entry.
     {
-        auto* herald = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kHeraldTemplate));
+        auto* herald = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kLegionHerald));
         ASSERT_NE(herald, nullptr) << "Herald Brand";
         quorvel::GameScene::getInstance()->openNpcMenu(herald);
     }
@@ -78,7 +68,7 @@ TEST_F(PlayThroughRunTest, TheLegionBattle) {
     play->tapAt(PlaySession::viewPointOf(entry(kRankingsTag)));
     ASSERT_TRUE(answered([] {
         auto* w = top<LegionBattleLBContainer>();
-        return w != nullptr && rowsOf(w->getPersonalBoard()) >= 10 && w->getPersonalBoard()->getOwnRow() != nullptr;
+        return w != nullptr && boardRows(w->getPersonalBoard()) >= 10 && w->getPersonalBoard()->getOwnRow() != nullptr;
     })) << "the fighters' ranking";
     still(30);
     shot("legion-ranking");
@@ -119,7 +109,7 @@ TEST_F(PlayThroughRunTest, TheLegionBattle) {
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the result closed";
 
     // Asked again, the information lists the battle just fought.
-    auto* herald = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kHeraldTemplate));
+    auto* herald = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kLegionHerald));
     ASSERT_NE(herald, nullptr);
     quorvel::GameScene::getInstance()->openNpcMenu(herald);
     ASSERT_TRUE(answered([] {

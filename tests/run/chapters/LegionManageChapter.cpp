@@ -30,13 +30,6 @@ namespace {
 using namespace runtest;
 using quorvel::LegionGetInfo;
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
-
-LegionGetInfo* legionWindow() { return dynamic_cast<LegionGetInfo*>(hudWindow()); }
-
 template <class T>
 T* legionChild() {
     LegionGetInfo* w = legionWindow();
@@ -60,7 +53,7 @@ quorvel::LegionCheck* approvals() {
     return nullptr;
 }
 
-quorvel::FunctionMenu* popup() { return dynamic_cast<quorvel::FunctionMenu*>(hudWindow()); }
+quorvel::FunctionMenu* legionPopup() { return dynamic_cast<quorvel::FunctionMenu*>(hudWindow()); }
 
 std::string rowName(quorvel::LegionMembers* p, int i) {
     ui::UEPFileNode* row = p != nullptr ? p->rowAt(i) : nullptr;
@@ -97,12 +90,12 @@ TEST_F(PlayThroughRunTest, TheLegionsMembersApprovalsContributionAndSkills) {
 
     // Another member's actions: a vice commander over an elder.
     ASSERT_TRUE(play->tap("LegionItem", membersPage()->rowAt(2)));
-    ASSERT_TRUE(play->runUntil([] { return popup() != nullptr; }, 60)) << "the action popup";
-    EXPECT_EQ(popup()->getSource(), quorvel::FunctionMenu::kFromLegion);
+    ASSERT_TRUE(play->runUntil([] { return legionPopup() != nullptr; }, 60)) << "the action popup";
+    EXPECT_EQ(legionPopup()->getSource(), quorvel::FunctionMenu::kFromLegion);
     still(20);
     shot("legion-member-popup");
-    ASSERT_TRUE(play->tap("totalcontainers", popup()));
-    ASSERT_TRUE(play->runUntil([] { return popup() == nullptr && legionWindow() != nullptr; }, 60));
+    ASSERT_TRUE(play->tap("totalcontainers", legionPopup()));
+    ASSERT_TRUE(play->runUntil([] { return legionPopup() == nullptr && legionWindow() != nullptr; }, 60));
 
     // The join requests: three.
     ASSERT_TRUE(play->tap("sh", membersPage()));

@@ -32,11 +32,6 @@ constexpr int kWardenTemplate = 5006;
 constexpr int kListRow = 10, kFoundRow = 11, kDeclarationRow = 12;
 constexpr int kSilverOath = 101;
 
-template <class W>
-W* top() {
-    return dynamic_cast<W*>(hudWindow());
-}
-
 sg2d::SGNode* question(int row) {
     LegionNpcMenu* panel = LegionNpcMenu::getCurrent();
     qv_uiedit::UEComponent* r = panel != nullptr ? panel->findRow(row) : nullptr;

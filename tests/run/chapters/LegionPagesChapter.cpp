@@ -39,26 +39,10 @@ using quorvel::UndercityUI;
 // The stand-in's refusal of the first upgrade (world_legion.py).
 constexpr const char* kUpgradeRefused = "The legion's funds are short for that upgrade.";
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
-
-LegionGetInfo* legionWindow() { return dynamic_cast<LegionGetInfo*>(hudWindow()); }
-
 template <class T>
 T* legionPage() {
     LegionGetInfo* w = legionWindow();
     return w != nullptr ? dynamic_cast<T*>(w->getChildByTag(LegionGetInfo::kPageTag)) : nullptr;
-}
-
-UndercityUI* dungeonWindow() {
-    quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();
-    for (quorvel::MenuController* w = stack != nullptr ? stack->getCurrentMenu() : nullptr; w != nullptr;
-         w = w->getPreviousMenu()) {
-        if (auto* u = dynamic_cast<UndercityUI*>(w)) return u;
-    }
-    return nullptr;
 }
 
 template <class T>

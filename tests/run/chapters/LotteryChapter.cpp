@@ -49,22 +49,6 @@ constexpr uint8_t kQuizKind = 18;
 // it opens, the same hops every run.
 constexpr unsigned kWellSeed = 7;
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
-
-uint8_t sceneKind() { return quorvel::g_userData != nullptr ? quorvel::g_userData->sceneKind : 255; }
-
-bool onMap(uint8_t kind) {
-    return sceneKind() == kind && quorvel::MainUI::getInstance() != nullptr && everyUnitArrived();
-}
-
-template <class T>
-T* top() {
-    return dynamic_cast<T*>(hudWindow());
-}
-
 // The right answer's mark on the map: an animation at the cell's centre.
 bool markedAt(sg2d::SGNode* node, float x, float y) {
     if (node == nullptr) return false;
@@ -89,21 +73,6 @@ int activityRow(const std::string& name) {
     return -1;
 }
 
-// The actions world_events.py prints for a push, sent one by one.
-::testing::AssertionResult push(PlaySession& play, const std::string& which) {
-    const std::string lines = commandOutput("python3 " + quoted(std::string(QV_STANDIN_DIR) + "/world_events.py") +
-                                            " " + which);
-    std::istringstream in(lines);
-    int sent = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty()) continue;
-        if (!play.gameServer()->act(line)) return ::testing::AssertionFailure() << "the stand-in took no " << line;
-        ++sent;
-    }
-    if (sent == 0) return ::testing::AssertionFailure() << "world_events.py printed nothing for " << which;
-    return ::testing::AssertionSuccess();
-}
-
 // Every arrival hands over the sample's found potion: its popup rises over
 // the map and goes by itself; until then it would take the taps.
 #define ASSERT_POTION_CAME_AND_WENT()                                                   \
@@ -119,7 +88,7 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--events --activities " + std::string(kRoadWorldFlags)));
 
     // The invitation, joined: the quiz map and its panel.
-    ASSERT_TRUE(push(*play, "quiz-invite"));
+    ASSERT_TRUE(push(*play, "world_events.py", "quiz-invite"));
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the invitation";
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
     ASSERT_TRUE(play->waitForPacket(0x6f03)) << "the join";
@@ -136,7 +105,7 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
         << "the start's pop-up closed by its button";
 
     // A question: the count-down runs and the reward rolls.
-    ASSERT_TRUE(push(*play, "quiz-question"));
+    ASSERT_TRUE(push(*play, "world_events.py", "quiz-question"));
     ASSERT_TRUE(play->runUntil([] { return AnswerUI::getCurrent()->getAnswerTime() > 0; }, 600)) << "the question";
     // Held on its second step: the digits then hang on the ticks counted,
     // not on when the frames' sums reached them.
@@ -151,16 +120,16 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
 
     // Its result, the removal and the final result.
     ASSERT_TRUE(play->runUntil([] { return !AnswerUI::getCurrent()->isTicking(); }, 1200)) << "the time is up";
-    ASSERT_TRUE(push(*play, "quiz-result"));
+    ASSERT_TRUE(push(*play, "world_events.py", "quiz-result"));
     // The stand-in's right cell is (12, 9).
     ASSERT_TRUE(answered([] { return markedAt(world(), 12 * 32 + 16, 9 * 32 + 16); }, 30)) << "the right cell marked";
-    ASSERT_TRUE(push(*play, "quiz-kickout"));
+    ASSERT_TRUE(push(*play, "world_events.py", "quiz-kickout"));
     ASSERT_TRUE(answered([] { return quorvel::PopUpNode::findPopUpById(AnswerUI::kPopUpId) != nullptr; }))
         << "the removal's pop-up";
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
     ASSERT_TRUE(play->runUntil([] { return quorvel::PopUpNode::findPopUpById(AnswerUI::kPopUpId) == nullptr; }, 60))
         << "the removal's pop-up closed";
-    ASSERT_TRUE(push(*play, "quiz-end"));
+    ASSERT_TRUE(push(*play, "world_events.py", "quiz-end"));
     ASSERT_TRUE(answered([] { return top<quorvel::AnswerResult>() != nullptr; })) << "the result window";
     still(30);
     shotWithoutRing("lottery-quiz-result", quorvel::Player::getLocalPlayer());

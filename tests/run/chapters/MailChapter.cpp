@@ -37,7 +37,6 @@ namespace {
 
 using namespace runtest;
 
-constexpr int kRowan = 2001;
 // The sample bag's pelt and blade: one each, so no count is asked.
 constexpr int kPeltCell = 4, kBladeCell = 2;
 

@@ -29,11 +29,6 @@ namespace {
 using namespace runtest;
 using quorvel::ManorUI;
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
-
 ManorUI* manor() { return ManorUI::getCurrent(); }
 
 bool viewWithFields(int view, unsigned fields) {

@@ -40,37 +40,6 @@ using namespace runtest;
 // panel's time left is the same each run.
 std::time_t fiveMinutesIn() { return std::time_t(quorvel::g_userData->enterTime) + 300; }
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
-
-uint8_t sceneKind() { return quorvel::g_userData != nullptr ? quorvel::g_userData->sceneKind : 255; }
-
-bool onMap(uint8_t kind) {
-    return sceneKind() == kind && quorvel::MainUI::getInstance() != nullptr && everyUnitArrived();
-}
-
-template <class T>
-T* top() {
-    return dynamic_cast<T*>(hudWindow());
-}
-
-// The actions world_events.py prints for a push, sent one by one.
-::testing::AssertionResult push(PlaySession& play, const std::string& which) {
-    const std::string lines = commandOutput("python3 " + quoted(std::string(QV_STANDIN_DIR) + "/world_events.py") +
-                                            " " + which);
-    std::istringstream in(lines);
-    int sent = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty()) continue;
-        if (!play.gameServer()->act(line)) return ::testing::AssertionFailure() << "the stand-in took no " << line;
-        ++sent;
-    }
-    if (sent == 0) return ::testing::AssertionFailure() << "world_events.py printed nothing for " << which;
-    return ::testing::AssertionSuccess();
-}
-
 std::string label(ui::UESurfaceNode* s, const char* name) {
     ui::UEPLabel* l = s != nullptr ? s->findLabel(name) : nullptr;
     return l != nullptr ? l->getText() : "";
@@ -121,7 +90,7 @@ TEST_F(PlayThroughRunTest, TheSnowBattleTheEndlessTrialAndTheSealBattle) {
     quorvel::SnowBattleInfoUI::setClock(nullptr);
 
     // The endless trial: its panel, then its shop.
-    ASSERT_TRUE(push(*play, "trial"));
+    ASSERT_TRUE(push(*play, "world_events.py", "trial"));
     ASSERT_TRUE(play->runUntil([] {
         quorvel::EndlessTrialInfoUI* p = quorvel::EndlessTrialInfoUI::getInstance();
         return onMap(13) && p != nullptr && label(p->getSurface(), "4") == "80%";
@@ -137,7 +106,7 @@ TEST_F(PlayThroughRunTest, TheSnowBattleTheEndlessTrialAndTheSealBattle) {
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the shop closed";
 
     // The run's end: its result joins again.
-    ASSERT_TRUE(push(*play, "end"));
+    ASSERT_TRUE(push(*play, "world_events.py", "end"));
     ASSERT_TRUE(answered([] { return top<quorvel::EndlessTrialResult>() != nullptr; })) << "the trial's result";
     still(20);
     shot("events-trial-result");
@@ -150,7 +119,7 @@ TEST_F(PlayThroughRunTest, TheSnowBattleTheEndlessTrialAndTheSealBattle) {
     still(20);
 
     // The seal battle: its three values.
-    ASSERT_TRUE(push(*play, "seal"));
+    ASSERT_TRUE(push(*play, "world_events.py", "seal"));
     ASSERT_TRUE(play->runUntil([] {
         quorvel::SealBattleInfoUI* p = quorvel::SealBattleInfoUI::getInstance();
         return onMap(15) && p != nullptr && label(p->getSurface(), "text1") == "12";
@@ -159,7 +128,7 @@ TEST_F(PlayThroughRunTest, TheSnowBattleTheEndlessTrialAndTheSealBattle) {
     still(30);
     shot("events-seal");
 
-    ASSERT_TRUE(push(*play, "home"));
+    ASSERT_TRUE(push(*play, "world_events.py", "home"));
     ASSERT_TRUE(play->runUntil([] { return onMap(0) && quorvel::SealBattleInfoUI::getInstance() == nullptr; }, 1200))
         << "home";
     ASSERT_POTION_CAME_AND_WENT();

@@ -42,11 +42,6 @@ using namespace runtest;
 constexpr int kMatronTemplate = 5004;
 constexpr int kRoseSlot = 5;
 
-template <class W>
-W* top() {
-    return dynamic_cast<W*>(hudWindow());
-}
-
 quorvel::Npc* matron() { return dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kMatronTemplate)); }
 
 qv_uiedit::UEComponent* optionRow(quorvel::MarryAppUI* w, int tag) {

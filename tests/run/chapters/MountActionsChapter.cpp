@@ -36,26 +36,7 @@ using quorvel::CHuoDong;
 using quorvel::CMountsUI;
 using quorvel::MountsInherit;
 
-constexpr uint32_t kStableActivity = 103;
-
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
-
-std::string popUpCommand() {
-    quorvel::PopUpUI* p = shownPopUp();
-    return p != nullptr && p->getOkAction() != nullptr ? p->getOkAction()->getCommand() : "";
-}
-
-CMountsUI* stable() {
-    CMountsUI* w = CMountsUI::getInstance(true);
-    return w != nullptr && w->getSurface() != nullptr ? w : nullptr;
-}
-
 MountsInherit* inheritance() { return dynamic_cast<MountsInherit*>(hudWindow()); }
-
-bool idle() { return !quorvel::TopMessage::getInstance()->isWaiting(); }
 
 // HUD button 1, the available activities, the stable's row, join.
 void openStable(PlaySession& play, const std::function<bool(const std::function<bool()>&, int)>& answered) {

@@ -28,18 +28,6 @@ using namespace runtest;
 using quorvel::CHuoDong;
 using quorvel::CMountsUI;
 
-constexpr uint32_t kStableActivity = 103;
-
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
-
-CMountsUI* stable() {
-    CMountsUI* w = CMountsUI::getInstance(true);
-    return w != nullptr && w->getSurface() != nullptr ? w : nullptr;
-}
-
 const quorvel::MountRecord* mountNamed(const char* name) {
     CMountsUI* w = stable();
     if (w == nullptr) return nullptr;

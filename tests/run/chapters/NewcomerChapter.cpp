@@ -92,11 +92,11 @@ TEST_F(PlayThroughRunTest, TheNewcomersFirstArrival) {
         ASSERT_TRUE(runInStep([] { return guideOnItsRow() != nullptr; }, 1500)) << "the guide on its row";
         // Bryn asks again on each arrival; his questions are answered.
         for (int question : {quorvel::GameWorld::kTeamPopUp, quorvel::GameWorld::kFriendPopUp}) {
-            if (!runInStep([question] { return shownPopUp() != nullptr && shownPopUp()->getPopUpId() == question; }, 900))
+            if (!runInStep([question] { return fullSizePopUp() != nullptr && fullSizePopUp()->getPopUpId() == question; }, 900))
                 continue;
             play->frames(10);
-            play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
-            ASSERT_TRUE(runInStep([] { return shownPopUp() == nullptr; }, 600));
+            play->tapAt(PlaySession::viewPointOf(fullSizePopUp()->getOkButton()));
+            ASSERT_TRUE(runInStep([] { return fullSizePopUp() == nullptr; }, 600));
         }
         still(60);
     };
@@ -106,18 +106,18 @@ TEST_F(PlayThroughRunTest, TheNewcomersFirstArrival) {
 
     // The arrival: the team question over the game, the guide under it.
     stepName("newcomer-arrival");
-    ASSERT_TRUE(runInStep([] { return shownPopUp() != nullptr && guideOnItsRow() != nullptr; }, 900))
+    ASSERT_TRUE(runInStep([] { return fullSizePopUp() != nullptr && guideOnItsRow() != nullptr; }, 900))
         << "the team question with the guide under it";
     still(30);
     shot("newcomer-arrival");
     // Bryn's team invitation, then his friend request: both accepted.
     for (int question : {quorvel::GameWorld::kTeamPopUp, quorvel::GameWorld::kFriendPopUp}) {
-        ASSERT_TRUE(runInStep([question] { return shownPopUp() != nullptr && shownPopUp()->getPopUpId() == question; },
+        ASSERT_TRUE(runInStep([question] { return fullSizePopUp() != nullptr && fullSizePopUp()->getPopUpId() == question; },
                               1500)) << "question " << question;
         play->frames(10);
-        ASSERT_NE(shownPopUp()->getOkButton(), nullptr);
-        play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
-        ASSERT_TRUE(runInStep([] { return shownPopUp() == nullptr; }, 600)) << "question " << question << " answered";
+        ASSERT_NE(fullSizePopUp()->getOkButton(), nullptr);
+        play->tapAt(PlaySession::viewPointOf(fullSizePopUp()->getOkButton()));
+        ASSERT_TRUE(runInStep([] { return fullSizePopUp() == nullptr; }, 600)) << "question " << question << " answered";
     }
     still(30);
 
@@ -227,8 +227,8 @@ TEST_F(PlayThroughRunTest, TheNewcomersFirstArrival) {
     ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::CSystem*>(hudWindow()) != nullptr; })) << "settings";
     play->frames(10);
     ASSERT_TRUE(play->tap("tc", hudWindow())) << "Log out";
-    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the question";
-    ASSERT_TRUE(play->tap("but1", shownPopUp()));
+    ASSERT_TRUE(answered([] { return fullSizePopUp() != nullptr; })) << "the question";
+    ASSERT_TRUE(play->tap("but1", fullSizePopUp()));
     ASSERT_TRUE(answered([] { return PlaySession::shown(LoginScene::kTagAccountInput); }, 300))
         << "back at the login form: " << PlaySession::noticeText();
     still(30);

@@ -29,11 +29,6 @@ quorvel::RechargeInput* cardEntry() {
     return w != nullptr ? dynamic_cast<quorvel::RechargeInput*>(w->getChildStack()->getCurrentMenu()) : nullptr;
 }
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
-
 TEST_F(PlayThroughRunTest, TheTopUpWindowFromTheCashShop) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--payment " + std::string(kRoadWorldFlags)));
 

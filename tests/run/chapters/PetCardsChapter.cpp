@@ -36,14 +36,7 @@ using quorvel::PetCardSelect;
 using quorvel::PetCardUI;
 using quorvel::PetCardUpgrade;
 
-template <class W>
-W* onTop() {
-    return dynamic_cast<W*>(hudWindow());
-}
-
-PetCardUI* hub() { return PetCardUI::getInstance(true); }
-
-bool hubFilled(size_t cards) {
+bool cardsHubFilled(size_t cards) {
     PetCardUI* h = hub();
     return h != nullptr && h->getCardList() != nullptr && h->getCardList()->cards.size() == cards &&
            !h->isBuilding() && h->isVisible();
@@ -51,30 +44,12 @@ bool hubFilled(size_t cards) {
 
 // The selection window on top, filled with n cards.
 bool selectFilled(size_t n) {
-    PetCardSelect* w = onTop<PetCardSelect>();
+    PetCardSelect* w = top<PetCardSelect>();
     return w != nullptr && w->isFilled() && w->isVisible() && w->getCards().size() == n;
 }
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
-
-quorvel::ItemObtain* petNotice() {
-    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
-    quorvel::GameMenu* menu = scene != nullptr ? scene->getGameMenu() : nullptr;
-    quorvel::ShowItemLayer* layer = menu != nullptr ? menu->getShowItemLayer() : nullptr;
-    sg2d::SGArray* children = layer != nullptr ? layer->getChildren() : nullptr;
-    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
-        if (auto* n = dynamic_cast<quorvel::ItemObtain*>(static_cast<sg2d::SGObject*>(children->objectAtIndex(i)))) {
-            return n;
-        }
-    }
-    return nullptr;
-}
-
-bool detailOf(const std::string& name) {
-    PetCardDetail* d = onTop<PetCardDetail>();
+bool cardDetailOf(const std::string& name) {
+    PetCardDetail* d = top<PetCardDetail>();
     return d != nullptr && d->getCard().name == name && !d->isClosing();
 }
 
@@ -103,13 +78,13 @@ TEST_F(PlayThroughRunTest, ThePetCardsSaleUpgradeAndEvolution) {
 
     // The hub from the main menu: empty; the card notice after it brings six.
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("3"));
-    ASSERT_TRUE(answered([] { return hubFilled(0); }, 120)) << "the empty hub";
+    ASSERT_TRUE(answered([] { return cardsHubFilled(0); }, 120)) << "the empty hub";
     ASSERT_TRUE(play->tap("close", hub()->getSurface()));
-    ASSERT_TRUE(play->runUntil([] { return hub() == nullptr && petNotice() != nullptr; }, 120)) << "the card notice";
+    ASSERT_TRUE(play->runUntil([] { return hub() == nullptr && obtainedPopup() != nullptr; }, 120)) << "the card notice";
     still(10);
-    ASSERT_TRUE(play->tap("totalcontainers", petNotice()->getSurface()));
-    ASSERT_TRUE(answered([] { return hubFilled(6); }, 120)) << "six cards";
-    ASSERT_TRUE(play->runUntil([] { return petNotice() == nullptr; }, 600)) << "the notice gone";
+    ASSERT_TRUE(play->tap("totalcontainers", obtainedPopup()->getSurface()));
+    ASSERT_TRUE(answered([] { return cardsHubFilled(6); }, 120)) << "six cards";
+    ASSERT_TRUE(play->runUntil([] { return obtainedPopup() == nullptr; }, 600)) << "the notice gone";
 
     // SELL: Tide and Nova ticked; Nova (grade 16) asks first.
     stepName("pet-sale");
@@ -117,7 +92,7 @@ TEST_F(PlayThroughRunTest, ThePetCardsSaleUpgradeAndEvolution) {
     ASSERT_TRUE(answered([] { return selectFilled(3); }, 120)) << "the sale list";
     ASSERT_TRUE(chapter.tick(0));
     ASSERT_TRUE(chapter.tick(2));
-    ASSERT_EQ(onTop<PetCardSelect>()->getSelected().size(), 2u);
+    ASSERT_EQ(top<PetCardSelect>()->getSelected().size(), 2u);
     still(30);
     shot("pet-sale");
     ASSERT_TRUE(play->tap("b2", PetCardSelect::sharedSurface()));
@@ -128,72 +103,72 @@ TEST_F(PlayThroughRunTest, ThePetCardsSaleUpgradeAndEvolution) {
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::pets::kSaleConfirm)) << "the sale";
     ASSERT_TRUE(answered([] { return selectFilled(1); }, 120)) << "the list without the sold cards";
     ASSERT_TRUE(play->tap("close", PetCardSelect::sharedSurface()));
-    ASSERT_TRUE(answered([] { return onTop<PetCardSelect>() == nullptr && hubFilled(4); }, 120))
+    ASSERT_TRUE(answered([] { return top<PetCardSelect>() == nullptr && cardsHubFilled(4); }, 120))
         << "back on the hub, its list reloaded";
 
     // UPGRADE from Moss's detail: Tide and Stone fed, the preview shown.
     stepName("pet-upgrade-preview");
     play->tapAt(PlaySession::viewPointOf(hub()->getCellIcon(0)));
-    ASSERT_TRUE(answered([] { return detailOf("Moss"); }, 120)) << "Moss's detail";
+    ASSERT_TRUE(answered([] { return cardDetailOf("Moss"); }, 120)) << "Moss's detail";
     still(10);
-    ASSERT_TRUE(play->tap("but4", onTop<PetCardDetail>()->getSurface()));
-    ASSERT_TRUE(answered([] { return onTop<PetCardUpgrade>() != nullptr; }, 120)) << "the upgrade page";
-    ASSERT_TRUE(play->tap("bt1", onTop<PetCardUpgrade>()->getSurface()));
+    ASSERT_TRUE(play->tap("but4", top<PetCardDetail>()->getSurface()));
+    ASSERT_TRUE(answered([] { return top<PetCardUpgrade>() != nullptr; }, 120)) << "the upgrade page";
+    ASSERT_TRUE(play->tap("bt1", top<PetCardUpgrade>()->getSurface()));
     ASSERT_TRUE(answered([] { return selectFilled(3); }, 120)) << "the materials, Moss left out";
     ASSERT_TRUE(chapter.tick(0));
     ASSERT_TRUE(chapter.tick(1));
     ASSERT_TRUE(play->tap("b1", PetCardSelect::sharedSurface()));
     ASSERT_TRUE(answered([] {
-        PetCardUpgrade* page = onTop<PetCardUpgrade>();
+        PetCardUpgrade* page = top<PetCardUpgrade>();
         return page != nullptr && page->getMaterials().size() == 2 && shownIn(page->getSurface(), "b3");
     }, 120)) << "the preview";
     still(30);
     shot("pet-upgrade-preview");
-    ASSERT_TRUE(play->tap("close", onTop<PetCardUpgrade>()->getSurface()));
-    ASSERT_TRUE(answered([] { return detailOf("Moss"); }, 120)) << "the detail again";
+    ASSERT_TRUE(play->tap("close", top<PetCardUpgrade>()->getSurface()));
+    ASSERT_TRUE(answered([] { return cardDetailOf("Moss"); }, 120)) << "the detail again";
 
     // EVOLVE: Stone and Ember refused, then Stone and Tide.
     stepName("pet-evolution");
-    ASSERT_TRUE(play->tap("but5", onTop<PetCardDetail>()->getSurface()));
+    ASSERT_TRUE(play->tap("but5", top<PetCardDetail>()->getSurface()));
     ASSERT_TRUE(answered([] {
-        PetCardEvolution* page = onTop<PetCardEvolution>();
+        PetCardEvolution* page = top<PetCardEvolution>();
         return page != nullptr && page->getMaterialCount() == 2;
     }, 120)) << "the evolution preview";
-    ASSERT_TRUE(play->tap("1", onTop<PetCardEvolution>()->getSurface()));
+    ASSERT_TRUE(play->tap("1", top<PetCardEvolution>()->getSurface()));
     ASSERT_TRUE(answered([] { return selectFilled(3); }, 120)) << "the evolution materials";
     ASSERT_TRUE(chapter.tick(1));
     ASSERT_TRUE(chapter.tick(2));
     ASSERT_TRUE(shownIn(PetCardSelect::sharedSurface(), "b1"));
     ASSERT_TRUE(play->tap("b1", PetCardSelect::sharedSurface()));
     ASSERT_TRUE(answered([] {
-        PetCardEvolution* page = onTop<PetCardEvolution>();
+        PetCardEvolution* page = top<PetCardEvolution>();
         return page != nullptr && page->getMaterials().size() == 2 && shownIn(page->getSurface(), "b1");
     }, 120)) << "two materials";
     still(30);
     shot("pet-evolution");
     stepName("pet-evolution-refused");
-    ASSERT_TRUE(play->tap("b1", onTop<PetCardEvolution>()->getSurface()));
+    ASSERT_TRUE(play->tap("b1", top<PetCardEvolution>()->getSurface()));
     ASSERT_TRUE(answered([] { return PlaySession::noticeText() == "Not enough material"; }))
         << PlaySession::noticeText();
     still(10);
     shot("pet-evolution-refused");
 
-    ASSERT_TRUE(play->tap("1", onTop<PetCardEvolution>()->getSurface()));
+    ASSERT_TRUE(play->tap("1", top<PetCardEvolution>()->getSurface()));
     ASSERT_TRUE(answered([] { return selectFilled(3); }, 120)) << "the materials again, two ticked";
-    ASSERT_EQ(onTop<PetCardSelect>()->getSelected().size(), 2u);
+    ASSERT_EQ(top<PetCardSelect>()->getSelected().size(), 2u);
     ASSERT_TRUE(chapter.tick(2));
     ASSERT_TRUE(chapter.tick(0));
     ASSERT_TRUE(play->tap("b1", PetCardSelect::sharedSurface()));
     ASSERT_TRUE(answered([] {
-        PetCardEvolution* page = onTop<PetCardEvolution>();
+        PetCardEvolution* page = top<PetCardEvolution>();
         return page != nullptr && page->getMaterials().size() == 2 && page->getMaterials()[1]->name == "Tide";
     }, 120));
-    ASSERT_TRUE(play->tap("b1", onTop<PetCardEvolution>()->getSurface()));
-    ASSERT_TRUE(answered([] { return detailOf("Elder Moss"); }, 120)) << "the evolved card's detail";
+    ASSERT_TRUE(play->tap("b1", top<PetCardEvolution>()->getSurface()));
+    ASSERT_TRUE(answered([] { return cardDetailOf("Elder Moss"); }, 120)) << "the evolved card's detail";
 
     // Back out: the detail, the hub, the main menu.
-    ASSERT_TRUE(play->tap("close", onTop<PetCardDetail>()->getSurface()));
-    ASSERT_TRUE(answered([] { return onTop<PetCardDetail>() == nullptr; }, 120));
+    ASSERT_TRUE(play->tap("close", top<PetCardDetail>()->getSurface()));
+    ASSERT_TRUE(answered([] { return top<PetCardDetail>() == nullptr; }, 120));
     ASSERT_TRUE(play->tap("close", hub()->getSurface()));
     ASSERT_TRUE(answered([] { return hub() == nullptr; }, 120)) << "the hub gone";
     if (hudWindow() != nullptr) {

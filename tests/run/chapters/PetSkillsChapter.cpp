@@ -39,44 +39,19 @@ using quorvel::PetCardUI;
 using quorvel::PetMagicArrayUI;
 using quorvel::PetMagicSkill;
 
-template <class W>
-W* onTop() {
-    return dynamic_cast<W*>(hudWindow());
-}
-
-PetCardUI* hub() { return PetCardUI::getInstance(true); }
-
-bool hubFilled() {
+bool skillsHubFilled() {
     PetCardUI* h = hub();
     return h != nullptr && h->getCardList() != nullptr && h->getCardList()->cards.size() == 6 && !h->isBuilding() &&
            h->isVisible();
 }
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
-
-quorvel::ItemObtain* petNotice() {
-    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
-    quorvel::GameMenu* menu = scene != nullptr ? scene->getGameMenu() : nullptr;
-    quorvel::ShowItemLayer* layer = menu != nullptr ? menu->getShowItemLayer() : nullptr;
-    sg2d::SGArray* children = layer != nullptr ? layer->getChildren() : nullptr;
-    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
-        if (auto* n = dynamic_cast<quorvel::ItemObtain*>(static_cast<sg2d::SGObject*>(children->objectAtIndex(i)))) {
-            return n;
-        }
-    }
-    return nullptr;
-}
-
-bool detailOf(const std::string& name) {
-    PetCardDetail* d = onTop<PetCardDetail>();
+bool shownCardDetailOf(const std::string& name) {
+    PetCardDetail* d = top<PetCardDetail>();
     return d != nullptr && d->getCard().name == name && !d->isClosing() && d->isVisible();
 }
 
 bool skillDetailOf(const std::string& name) {
-    PetCardSkillDetail* d = onTop<PetCardSkillDetail>();
+    PetCardSkillDetail* d = top<PetCardSkillDetail>();
     return d != nullptr && d->getDetail() != nullptr && d->getDetail()->name == name;
 }
 
@@ -87,28 +62,28 @@ TEST_F(PlayThroughRunTest, ThePetSkillsAndTheMagicArray) {
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("3"));
     ASSERT_TRUE(answered([] { return hub() != nullptr && hub()->getCardList() != nullptr; }, 120)) << "the hub";
     ASSERT_TRUE(play->tap("close", hub()->getSurface()));
-    ASSERT_TRUE(play->runUntil([] { return hub() == nullptr && petNotice() != nullptr; }, 120)) << "the card notice";
+    ASSERT_TRUE(play->runUntil([] { return hub() == nullptr && obtainedPopup() != nullptr; }, 120)) << "the card notice";
     still(10);
-    ASSERT_TRUE(play->tap("totalcontainers", petNotice()->getSurface()));
-    ASSERT_TRUE(answered(hubFilled, 120)) << "six cards";
-    ASSERT_TRUE(play->runUntil([] { return petNotice() == nullptr; }, 600)) << "the notice gone";
+    ASSERT_TRUE(play->tap("totalcontainers", obtainedPopup()->getSurface()));
+    ASSERT_TRUE(answered(skillsHubFilled, 120)) << "six cards";
+    ASSERT_TRUE(play->runUntil([] { return obtainedPopup() == nullptr; }, 600)) << "the notice gone";
 
     // SKILLS from Moss's detail.
     stepName("pet-skills");
     play->tapAt(PlaySession::viewPointOf(hub()->getCellIcon(0)));
-    ASSERT_TRUE(answered([] { return detailOf("Moss"); }, 120)) << "Moss's detail";
-    ASSERT_TRUE(play->tap("but2", onTop<PetCardDetail>()->getSurface()));
+    ASSERT_TRUE(answered([] { return shownCardDetailOf("Moss"); }, 120)) << "Moss's detail";
+    ASSERT_TRUE(play->tap("but2", top<PetCardDetail>()->getSurface()));
     ASSERT_TRUE(answered([] {
-        PetCardSkill* page = onTop<PetCardSkill>();
+        PetCardSkill* page = top<PetCardSkill>();
         return page != nullptr && page->getSkills() != nullptr;
     }, 120)) << "the skill page";
-    ASSERT_TRUE(play->tap("b1", onTop<PetCardSkill>()->getSurface()));
+    ASSERT_TRUE(play->tap("b1", top<PetCardSkill>()->getSurface()));
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr; }, 60)) << "the reroll's pop-up";
     still(20);
     ASSERT_TRUE(play->tap("but1", shownPopUp()));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::pets::kSkillReset)) << "the reroll";
     ASSERT_TRUE(answered([] {
-        PetCardSkill* page = onTop<PetCardSkill>();
+        PetCardSkill* page = top<PetCardSkill>();
         return page != nullptr && page->getSkills()->slots[4].skillId == 1405;
     }, 120)) << "the rerolled candidate";
     still(30);
@@ -116,43 +91,43 @@ TEST_F(PlayThroughRunTest, ThePetSkillsAndTheMagicArray) {
 
     // A skill's detail: Guard learned with diamonds, Bite refused for gold.
     stepName("pet-skill-detail");
-    ASSERT_TRUE(play->tap("skillicon2", onTop<PetCardSkill>()->getSurface()));
+    ASSERT_TRUE(play->tap("skillicon2", top<PetCardSkill>()->getSurface()));
     ASSERT_TRUE(answered([] { return skillDetailOf("Guard"); }, 120)) << "Guard's detail";
     still(30);
     shot("pet-skill-detail");
-    ASSERT_TRUE(play->tap("but1", onTop<PetCardSkillDetail>()->getSurface()));
+    ASSERT_TRUE(play->tap("but1", top<PetCardSkillDetail>()->getSurface()));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::pets::kSkillLearn)) << "the learn";
     // The learned card's reply asks for the detail again.
     ASSERT_TRUE(answered([this] { return play->packetsOf(quorvel::msg::pets::kSkillDetail) >= 2; }, 120))
         << "the detail asked again";
-    ASSERT_TRUE(play->tap("close", onTop<PetCardSkillDetail>()->getSurface()));
-    ASSERT_TRUE(answered([] { return onTop<PetCardSkill>() != nullptr; }, 120));
+    ASSERT_TRUE(play->tap("close", top<PetCardSkillDetail>()->getSurface()));
+    ASSERT_TRUE(answered([] { return top<PetCardSkill>() != nullptr; }, 120));
     stepName("pet-skill-refused");
-    ASSERT_TRUE(play->tap("skillicon1", onTop<PetCardSkill>()->getSurface()));
+    ASSERT_TRUE(play->tap("skillicon1", top<PetCardSkill>()->getSurface()));
     ASSERT_TRUE(answered([] { return skillDetailOf("Bite"); }, 120)) << "Bite's detail";
-    ASSERT_TRUE(play->tap("but1", onTop<PetCardSkillDetail>()->getSurface()));
+    ASSERT_TRUE(play->tap("but1", top<PetCardSkillDetail>()->getSurface()));
     ASSERT_TRUE(answered([] { return PlaySession::noticeText() == "Not enough gold"; }))
         << PlaySession::noticeText();
     still(10);
     shot("pet-skill-refused");
-    ASSERT_TRUE(play->tap("close", onTop<PetCardSkillDetail>()->getSurface()));
-    ASSERT_TRUE(answered([] { return onTop<PetCardSkill>() != nullptr; }, 120));
-    ASSERT_TRUE(play->tap("close", onTop<PetCardSkill>()->getSurface()));
-    ASSERT_TRUE(answered([] { return detailOf("Moss"); }, 120)) << "the detail again";
+    ASSERT_TRUE(play->tap("close", top<PetCardSkillDetail>()->getSurface()));
+    ASSERT_TRUE(answered([] { return top<PetCardSkill>() != nullptr; }, 120));
+    ASSERT_TRUE(play->tap("close", top<PetCardSkill>()->getSurface()));
+    ASSERT_TRUE(answered([] { return shownCardDetailOf("Moss"); }, 120)) << "the detail again";
 
     // MAGIC: the card's magic skills; closing shows the detail again.
     stepName("pet-magic-skills");
-    ASSERT_TRUE(play->tap("but8", onTop<PetCardDetail>()->getSurface()));
+    ASSERT_TRUE(play->tap("but8", top<PetCardDetail>()->getSurface()));
     ASSERT_TRUE(answered([] {
-        PetMagicSkill* w = onTop<PetMagicSkill>();
+        PetMagicSkill* w = top<PetMagicSkill>();
         return w != nullptr && w->getSkillInfo() != nullptr;
     }, 120)) << "the magic skills";
     still(30);
     shot("pet-magic-skills");
-    ASSERT_TRUE(play->tap("close", onTop<PetMagicSkill>()->getSurface()));
-    ASSERT_TRUE(answered([] { return detailOf("Moss"); }, 120)) << "the detail shown again";
-    ASSERT_TRUE(play->tap("close", onTop<PetCardDetail>()->getSurface()));
-    ASSERT_TRUE(answered([] { return onTop<PetCardDetail>() == nullptr && hubFilled(); }, 120));
+    ASSERT_TRUE(play->tap("close", top<PetMagicSkill>()->getSurface()));
+    ASSERT_TRUE(answered([] { return shownCardDetailOf("Moss"); }, 120)) << "the detail shown again";
+    ASSERT_TRUE(play->tap("close", top<PetCardDetail>()->getSurface()));
+    ASSERT_TRUE(answered([] { return top<PetCardDetail>() == nullptr && skillsHubFilled(); }, 120));
 
     // MAGIC ARRAY: Moss as the main pet, Gale in slot 3.
     stepName("pet-array");
@@ -168,16 +143,16 @@ TEST_F(PlayThroughRunTest, ThePetSkillsAndTheMagicArray) {
     stepName("pet-assist-list");
     ASSERT_TRUE(play->tap("d1", PetMagicArrayUI::getInstance()->getSurface()));
     ASSERT_TRUE(answered([] {
-        PetAssistSelect* w = onTop<PetAssistSelect>();
+        PetAssistSelect* w = top<PetAssistSelect>();
         return w != nullptr && w->getRows().size() == 3 && w->isVisible();
     }, 120)) << "the candidates";
     still(30);
     shot("pet-assist-list");
-    play->tapAt(PlaySession::viewPointOf(onTop<PetAssistSelect>()->getRows()[0]->findChildByName("nk", true)));
+    play->tapAt(PlaySession::viewPointOf(top<PetAssistSelect>()->getRows()[0]->findChildByName("nk", true)));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::pets::kAddAssist)) << "the choice";
     ASSERT_TRUE(answered([this] { return play->packetsOf(quorvel::msg::pets::kArrayInfo) >= 2; }, 120))
         << "the array asked again";
-    ASSERT_TRUE(answered([] { return onTop<PetMagicArrayUI>() != nullptr; }, 120));
+    ASSERT_TRUE(answered([] { return top<PetMagicArrayUI>() != nullptr; }, 120));
 
     // Back out: the array, the hub, the main menu.
     ASSERT_TRUE(play->tap("close", PetMagicArrayUI::getInstance()->getSurface()));

@@ -28,13 +28,6 @@ using quorvel::PetCardObtain;
 using quorvel::PetCardObtatinTen;
 using quorvel::PetCardUI;
 
-template <class W>
-W* onTop() {
-    return dynamic_cast<W*>(hudWindow());
-}
-
-PetCardUI* hub() { return PetCardUI::getInstance(true); }
-
 PetCardObtain* summon() {
     for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
         if (auto* w = dynamic_cast<PetCardObtain*>(m)) return w;
@@ -45,11 +38,6 @@ PetCardObtain* summon() {
 bool countersAt(uint32_t expNow) {
     PetCardObtain* w = summon();
     return w != nullptr && w->getSurface() != nullptr && w->getInfo() != nullptr && w->getInfo()->expNow == expNow;
-}
-
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
 }
 
 TEST_F(PlayThroughRunTest, TheSummoningOfOneAndTenPetCards) {
@@ -75,12 +63,12 @@ TEST_F(PlayThroughRunTest, TheSummoningOfOneAndTenPetCards) {
 
     // Its detail over the window; the counters rose by 50.
     stepName("pet-summon-card");
-    ASSERT_TRUE(play->runUntil([] { return onTop<PetCardDetail>() != nullptr; }, 240)) << "the card's detail";
+    ASSERT_TRUE(play->runUntil([] { return top<PetCardDetail>() != nullptr; }, 240)) << "the card's detail";
     ASSERT_TRUE(answered([] { return countersAt(90); }, 60)) << "the counters after the draw";
     still(10);
     shot("pet-summon-card");
-    ASSERT_TRUE(play->tap("close", onTop<PetCardDetail>()->getSurface()));
-    ASSERT_TRUE(play->runUntil([] { return onTop<PetCardObtain>() != nullptr && !summon()->isBusy(); }, 120))
+    ASSERT_TRUE(play->tap("close", top<PetCardDetail>()->getSurface()));
+    ASSERT_TRUE(play->runUntil([] { return top<PetCardObtain>() != nullptr && !summon()->isBusy(); }, 120))
         << "the buttons free again";
 
     // Ten cards with three draws left: asked first, then paused on the grade-5 card.

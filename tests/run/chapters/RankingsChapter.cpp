@@ -36,7 +36,7 @@ constexpr int kTrader = 5005;
 LeaderBoardContainer* board() { return dynamic_cast<LeaderBoardContainer*>(npcStackTop()); }
 
 // The rows shown in a list (its hidden row template left out).
-size_t rowsOf(qv::UIScrollView* list) {
+size_t rankingRows(qv::UIScrollView* list) {
     size_t n = 0;
     sg2d::SGArray* content = list != nullptr ? list->getContentChildren() : nullptr;
     for (uint32_t i = 0; content != nullptr && i < content->count(); ++i) {
@@ -68,7 +68,7 @@ TEST_F(PlayThroughRunTest, TheRankings) {
     play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton("Hall of champions")));
     ASSERT_TRUE(answered([] {
         return board() != nullptr && board()->getBattlePage() != nullptr &&
-               rowsOf(board()->getBattlePage()->getPrimaryList()) == 120 && board()->isLoaded(LeaderBoardContainer::kCapable);
+               rankingRows(board()->getBattlePage()->getPrimaryList()) == 120 && board()->isLoaded(LeaderBoardContainer::kCapable);
     }, 120)) << "the battlefield page";
     still(30);
     shot("rankings-battlefield");
@@ -79,17 +79,17 @@ TEST_F(PlayThroughRunTest, TheRankings) {
     shot("rankings-power");
 
     ASSERT_TRUE(play->tap("zuoji", board()));
-    ASSERT_TRUE(answered([] { return board()->getRidingPage() != nullptr && rowsOf(board()->getRidingPage()->getList()) == 50; }))
+    ASSERT_TRUE(answered([] { return board()->getRidingPage() != nullptr && rankingRows(board()->getRidingPage()->getList()) == 50; }))
         << "the mounts";
     board()->getRidingPage()->onComponentClicked("LBRiding", nullptr);
     still(40);
     shot("rankings-mounts");
 
     ASSERT_TRUE(play->tap("jingji", board()));
-    ASSERT_TRUE(answered([] { return board()->getPvpMatchPage() != nullptr && rowsOf(board()->getPvpMatchPage()->getPrimaryList()) == 60; }))
+    ASSERT_TRUE(answered([] { return board()->getPvpMatchPage() != nullptr && rankingRows(board()->getPvpMatchPage()->getPrimaryList()) == 60; }))
         << "the arena";
     ASSERT_TRUE(play->tap("qiehuan", board()->getPvpMatchPage()));
-    ASSERT_TRUE(answered([] { return rowsOf(board()->getPvpMatchPage()->getSecondaryList()) == 30; })) << "last week";
+    ASSERT_TRUE(answered([] { return rankingRows(board()->getPvpMatchPage()->getSecondaryList()) == 30; })) << "last week";
     still(20);
     shot("rankings-arena-second");
 

@@ -32,12 +32,10 @@ using quorvel::GetRewardMainUI;
 using quorvel::OnLineBigReward;
 
 template <class P>
-P* page() {
+P* rewardPage() {
     GetRewardMainUI* hub = GetRewardMainUI::getCurrent();
     return hub != nullptr ? dynamic_cast<P*>(hub->getPages()->getCurrentMenu()) : nullptr;
 }
-
-bool shown(sg2d::SGNode* n) { return n != nullptr && n->isVisible(); }
 
 qv_uiedit::UEComponent* in(sg2d::SGNode* row, const char* name) {
     auto* c = dynamic_cast<qv_uiedit::UEComponent*>(row);
@@ -45,12 +43,12 @@ qv_uiedit::UEComponent* in(sg2d::SGNode* row, const char* name) {
 }
 
 sg2d::SGNode* entryRow(int i) {
-    quorvel::JiangliUI* p = page<quorvel::JiangliUI>();
+    quorvel::JiangliUI* p = rewardPage<quorvel::JiangliUI>();
     return p != nullptr ? p->getEntryView()->getContentByTag(quorvel::JiangliUI::kEntryTag + i) : nullptr;
 }
 
 sg2d::SGNode* signInRow(int i) {
-    quorvel::SignIn* p = page<quorvel::SignIn>();
+    quorvel::SignIn* p = rewardPage<quorvel::SignIn>();
     return p != nullptr ? p->getRewardView()->getContentByTag(quorvel::SignIn::kRowTag + i) : nullptr;
 }
 
@@ -75,7 +73,7 @@ TEST_F(PlayThroughRunTest, TheRewardsHubPagesAndTheOnlineGift) {
     ASSERT_NE(button, nullptr);
     play->tapAt(PlaySession::viewPointOf(button));
     ASSERT_TRUE(answered([] {
-        quorvel::JiangliUI* p = page<quorvel::JiangliUI>();
+        quorvel::JiangliUI* p = rewardPage<quorvel::JiangliUI>();
         return p != nullptr && p->getEntryRowCount() == 4 && p->getPoints() == 17;
     }, 120)) << "the rewards page";
     still(30);
@@ -84,7 +82,7 @@ TEST_F(PlayThroughRunTest, TheRewardsHubPagesAndTheOnlineGift) {
     ASSERT_TRUE(shown(in(entryRow(1), "lq")));
     play->tapAt(PlaySession::viewPointOf(in(entryRow(1), "lq")));
     ASSERT_TRUE(answered([] {
-        quorvel::JiangliUI* p = page<quorvel::JiangliUI>();
+        quorvel::JiangliUI* p = rewardPage<quorvel::JiangliUI>();
         return p != nullptr && p->getEntryRowCount() == 4 && shown(in(entryRow(1), "bj")) && p->getPoints() == 260;
     }, 120)) << "the claim";
     still(30);
@@ -93,7 +91,7 @@ TEST_F(PlayThroughRunTest, TheRewardsHubPagesAndTheOnlineGift) {
     // The activity points.
     ASSERT_TRUE(play->tap("hyd", GetRewardMainUI::getCurrent()));
     ASSERT_TRUE(answered([] {
-        quorvel::CActiveUI* p = page<quorvel::CActiveUI>();
+        quorvel::CActiveUI* p = rewardPage<quorvel::CActiveUI>();
         return p != nullptr && p->getActivities().size() == 6;
     }, 120)) << "the activity points";
     still(30);
@@ -102,7 +100,7 @@ TEST_F(PlayThroughRunTest, TheRewardsHubPagesAndTheOnlineGift) {
     // The sign-in calendar and a claim.
     ASSERT_TRUE(play->tap("qiandao", GetRewardMainUI::getCurrent()));
     ASSERT_TRUE(answered([] {
-        quorvel::SignIn* p = page<quorvel::SignIn>();
+        quorvel::SignIn* p = rewardPage<quorvel::SignIn>();
         return p != nullptr && p->getRewardRowCount() == 5;
     }, 120)) << "the sign-in page";
     still(30);
@@ -114,12 +112,12 @@ TEST_F(PlayThroughRunTest, TheRewardsHubPagesAndTheOnlineGift) {
 
     // The gift code: the stand-in answers with the code it got.
     ASSERT_TRUE(play->tap("cdkey", GetRewardMainUI::getCurrent()));
-    ASSERT_TRUE(answered([] { return page<quorvel::CDKeyExchange>() != nullptr; }, 60)) << "the gift code page";
+    ASSERT_TRUE(answered([] { return rewardPage<quorvel::CDKeyExchange>() != nullptr; }, 60)) << "the gift code page";
     still(10);
     ASSERT_NO_FATAL_FAILURE(retype("sr", "QV-2026"));
-    ASSERT_TRUE(play->tap("button1", page<quorvel::CDKeyExchange>()));
+    ASSERT_TRUE(play->tap("button1", rewardPage<quorvel::CDKeyExchange>()));
     ASSERT_TRUE(answered([] {
-        quorvel::CDKeyExchange* p = page<quorvel::CDKeyExchange>();
+        quorvel::CDKeyExchange* p = rewardPage<quorvel::CDKeyExchange>();
         return p != nullptr && p->getTipLabel() != nullptr && p->getTipLabel()->getText() == "QV-2026";
     }, 120)) << "the answer";
     still(30);

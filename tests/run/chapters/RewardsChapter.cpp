@@ -35,13 +35,6 @@ using quorvel::GetRewardMainUI;
 using quorvel::LoginRewardUI;
 using quorvel::SlicedDownReward;
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
-
-bool shown(sg2d::SGNode* n) { return n != nullptr && n->isVisible(); }
-
 bool iconShown(const char* name) {
     quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
     return strip != nullptr && shown(PlaySession::widget(name, strip));

@@ -20,13 +20,6 @@ namespace {
 
 using namespace runtest;
 
-// The skill tree in the character frame, under whatever page it opened.
-quorvel::SkillMenu* skillTree() {
-    quorvel::MenuController* page = framePage();
-    while (page != nullptr && dynamic_cast<quorvel::SkillMenu*>(page) == nullptr) page = page->getPreviousMenu();
-    return dynamic_cast<quorvel::SkillMenu*>(page);
-}
-
 // The detail window shows a record at that level.
 bool skillDetailAt(int level) {
     quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();

@@ -23,11 +23,6 @@ namespace {
 using namespace runtest;
 using quorvel::SoulMenu;
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
-
 int playerLevel() {
     quorvel::GameWorld* w = world();
     quorvel::User* user = w != nullptr ? w->getUser() : nullptr;

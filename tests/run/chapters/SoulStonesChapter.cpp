@@ -24,11 +24,6 @@ using namespace runtest;
 using quorvel::SoulMenu;
 using quorvel::SoulStoneMenu;
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
-
 SoulStoneMenu* stonePage() {
     SoulMenu* menu = SoulMenu::getCurrent();
     return menu != nullptr ? dynamic_cast<SoulStoneMenu*>(menu->getStonePage()) : nullptr;

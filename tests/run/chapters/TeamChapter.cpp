@@ -28,11 +28,6 @@ using namespace runtest;
 
 quorvel::TeamListUI* teamPage() { return dynamic_cast<quorvel::TeamListUI*>(framePage()); }
 
-quorvel::FunctionMenu* popup() {
-    if (auto* m = dynamic_cast<quorvel::FunctionMenu*>(hudWindow())) return m;
-    return dynamic_cast<quorvel::FunctionMenu*>(framePage());
-}
-
 bool teamKept() {
     auto* team = dynamic_cast<quorvel::Team*>(quorvel::g_userData->getTeam());
     return team != nullptr && team->getMateCount() == 4 && quorvel::g_userData->getTeamExtra() != nullptr;
@@ -44,12 +39,12 @@ TEST_F(PlayThroughRunTest, TheTeamItsHeadsAndItsPage) {
     // Bryn's invitation, then his friend request: both accepted.
     stepName("team-heads");
     for (int question : {quorvel::GameWorld::kTeamPopUp, quorvel::GameWorld::kFriendPopUp}) {
-        ASSERT_TRUE(runInStep([question] { return shownPopUp() != nullptr && shownPopUp()->getPopUpId() == question; },
+        ASSERT_TRUE(runInStep([question] { return fullSizePopUp() != nullptr && fullSizePopUp()->getPopUpId() == question; },
                               1500)) << "question " << question;
         play->frames(10);
-        ASSERT_NE(shownPopUp()->getOkButton(), nullptr);
-        play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
-        ASSERT_TRUE(runInStep([] { return shownPopUp() == nullptr; }, 600)) << "question " << question << " answered";
+        ASSERT_NE(fullSizePopUp()->getOkButton(), nullptr);
+        play->tapAt(PlaySession::viewPointOf(fullSizePopUp()->getOkButton()));
+        ASSERT_TRUE(runInStep([] { return fullSizePopUp() == nullptr; }, 600)) << "question " << question << " answered";
     }
     ASSERT_TRUE(answered([] { return teamKept(); })) << "the team of four and the robot mate";
 

@@ -35,30 +35,20 @@ using quorvel::StarDetail;
 using quorvel::StarMainUI;
 using quorvel::TOFMenuUI;
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
-
-template <class W>
-W* top() {
-    return dynamic_cast<W*>(hudWindow());
-}
-
 template <class P>
-P* page() {
+P* towerPage() {
     TOFMenuUI* frame = TOFMenuUI::getInstance();
     return frame != nullptr ? dynamic_cast<P*>(frame->getShownPage()) : nullptr;
 }
 
 quorvel::StarDescInfo* stars() {
-    StarMainUI* screen = page<StarMainUI>();
+    StarMainUI* screen = towerPage<StarMainUI>();
     return screen != nullptr ? screen->getPanel() : nullptr;
 }
 
 // Aries' star with its level, as the sample world answers it.
 uint32_t levelOf(uint32_t starId) {
-    StarMainUI* screen = page<StarMainUI>();
+    StarMainUI* screen = towerPage<StarMainUI>();
     const quorvel::StarInfoResponse* info = screen != nullptr ? screen->getInfo() : nullptr;
     if (info == nullptr) return 0;
     for (const auto& star : info->items) {
@@ -88,14 +78,14 @@ TEST_F(PlayThroughRunTest, TheTowerOfFatesFrameItsConstellationsRewardAndTip) {
     // Entry 6: the frame on the tower's page.
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("6"));
     ASSERT_TRUE(answered([] {
-        quorvel::TOFMainGui* tower = page<quorvel::TOFMainGui>();
+        quorvel::TOFMainGui* tower = towerPage<quorvel::TOFMainGui>();
         return tower != nullptr && tower->getSurface() != nullptr;
     })) << "the frame's tower page";
 
     // Its stone page.
     ASSERT_TRUE(play->tap("num2", TOFMenuUI::getInstance()));
     ASSERT_TRUE(answered([] {
-        quorvel::SoulStoneMenu* stones = page<quorvel::SoulStoneMenu>();
+        quorvel::SoulStoneMenu* stones = towerPage<quorvel::SoulStoneMenu>();
         return stones != nullptr && stones->getStoneList() != nullptr && stones->getSurface() != nullptr &&
                shownPopUp() != nullptr;
     })) << "the stone page and its notice";
@@ -108,7 +98,7 @@ TEST_F(PlayThroughRunTest, TheTowerOfFatesFrameItsConstellationsRewardAndTip) {
     // The constellations, Aries chosen by the server.
     ASSERT_TRUE(play->tap("num3", TOFMenuUI::getInstance()));
     ASSERT_TRUE(answered([] {
-        StarMainUI* screen = page<StarMainUI>();
+        StarMainUI* screen = towerPage<StarMainUI>();
         return screen != nullptr && screen->getInfo() != nullptr && screen->getCount() == 3 && stars() != nullptr &&
                stars()->getSurface() != nullptr;
     })) << "Aries and its stars";
@@ -137,10 +127,10 @@ TEST_F(PlayThroughRunTest, TheTowerOfFatesFrameItsConstellationsRewardAndTip) {
     // The tower's page again: its progress reward, claimed.
     ASSERT_TRUE(play->tap("num1", TOFMenuUI::getInstance()));
     ASSERT_TRUE(answered([] {
-        quorvel::TOFMainGui* tower = page<quorvel::TOFMainGui>();
+        quorvel::TOFMainGui* tower = towerPage<quorvel::TOFMainGui>();
         return tower != nullptr && tower->getSurface() != nullptr;
     })) << "the tower page";
-    ASSERT_TRUE(play->tap("jdjlk", page<quorvel::TOFMainGui>()));
+    ASSERT_TRUE(play->tap("jdjlk", towerPage<quorvel::TOFMainGui>()));
     ASSERT_TRUE(answered([] {
         quorvel::TOFReward* r = top<quorvel::TOFReward>();
         return r != nullptr && r->getSurface() != nullptr;
@@ -172,7 +162,7 @@ TEST_F(PlayThroughRunTest, TheTowerOfFatesFrameItsConstellationsRewardAndTip) {
     shot("tower-tip");
     EXPECT_EQ(quorvel::TOFContentTip::getInstance()->getTargetPage(), TOFMenuUI::kStonePage);
     ASSERT_TRUE(play->tap("b1", quorvel::TOFContentTip::getInstance()));
-    ASSERT_TRUE(answered([] { return page<quorvel::SoulStoneMenu>() != nullptr; })) << "the frame on the stones";
+    ASSERT_TRUE(answered([] { return towerPage<quorvel::SoulStoneMenu>() != nullptr; })) << "the frame on the stones";
     ASSERT_TRUE(play->tap("close", TOFMenuUI::getInstance()));
     ASSERT_TRUE(answered([] {
         return TOFMenuUI::getInstance() == nullptr && quorvel::TOFContentTip::getInstance() == nullptr;

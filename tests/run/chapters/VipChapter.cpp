@@ -22,11 +22,6 @@ namespace {
 using namespace runtest;
 using quorvel::QVVipMainScene;
 
-quorvel::PopUpUI* shownPopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    return node != nullptr ? node->getShownPopUp() : nullptr;
-}
-
 QVVipMainScene* vipWindow() { return QVVipMainScene::getInstance(0); }
 
 TEST_F(PlayThroughRunTest, TheVipWindowAndTheFirstTopUpOffer) {
