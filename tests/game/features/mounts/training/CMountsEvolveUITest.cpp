@@ -102,7 +102,9 @@ TEST_F(CMountsEvolveUITest, TheCostKindFollowsWhichPriceIsSet) {
         EXPECT_EQ(shown(page->getSurface(), "zuanimage"), c.diamondShown);
         EXPECT_EQ(shown(page->getSurface(), "zuanimage1"), c.diamondShown);
         EXPECT_EQ(labelText(page, "goldshowed"), c.price);
-        if (c.diamondShown) EXPECT_EQ(labelText(page, "goldshowed2"), "77");
+        if (c.diamondShown) {
+            EXPECT_EQ(labelText(page, "goldshowed2"), "77");
+        }
         page->close();
         stable->close();
         frame();
