@@ -28,14 +28,14 @@ using Answer = nettest::StandinAnswer;
 // The sample world's roles: each asking role turns its own cards.
 const std::set<uint32_t> kRoles = {1001, 1002, 1101};
 
-std::vector<Answer> answers() {
+std::vector<Answer> dungeonResultAnswers() {
     return nettest::standinAnswers(
         "import world, world_dungeons\n"
         "into = world_dungeons.merge({'0x2006': world.entry_replies()})\n");
 }
 
 TEST(DungeonResultsStandin, EveryAnswerDecodesToItsEnd) {
-    const std::vector<Answer> all = answers();
+    const std::vector<Answer> all = dungeonResultAnswers();
     std::set<uint16_t> seen;
     int ownCards = 0, othersCards = 0, refusedCards = 0, refusedFloors = 0;
     std::set<uint8_t> floorStates;

@@ -22,7 +22,7 @@ namespace {
 
 using Answer = nettest::StandinAnswer;
 
-std::vector<Answer> answers(const char* ownLegion = "True") {
+std::vector<Answer> dungeonAnswers(const char* ownLegion = "True") {
     return nettest::standinAnswers(std::string("import world, world_dungeons\n"
                                                "into = world_dungeons.merge({'0x2006': world.entry_replies()}, "
                                                "own_legion=") +
@@ -44,7 +44,7 @@ std::string arrivalLegion(const std::vector<Answer>& all) {
 }
 
 TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
-    const std::vector<Answer> all = answers();
+    const std::vector<Answer> all = dungeonAnswers();
     ASSERT_GE(all.size(), 14u);
     std::set<uint32_t> modes;
     std::set<std::string> seen;
@@ -139,8 +139,8 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
 // With the legion's own answers on too, the role has no legion until it
 // accepts the invitation, as the legion window says, not the dungeons'.
 TEST(DungeonsStandin, TheRoleKeepsNoLegionOfItsOwnBesideTheLegionAnswers) {
-    EXPECT_EQ(arrivalLegion(answers()), "Wolves");
-    EXPECT_EQ(arrivalLegion(answers("False")), "");
+    EXPECT_EQ(arrivalLegion(dungeonAnswers()), "Wolves");
+    EXPECT_EQ(arrivalLegion(dungeonAnswers("False")), "");
 }
 
 }  // namespace

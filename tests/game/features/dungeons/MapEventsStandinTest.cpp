@@ -22,7 +22,7 @@ namespace {
 
 using Answer = nettest::StandinAnswer;
 
-std::vector<Answer> answers() {
+std::vector<Answer> mapEventAnswers() {
     return nettest::standinAnswers(
         "import world_events\n"
         "into = world_events.replies()\n"
@@ -33,7 +33,7 @@ std::vector<Answer> answers() {
 }
 
 TEST(MapEventsStandin, EveryAnswerDecodesToItsEnd) {
-    const std::vector<Answer> all = answers();
+    const std::vector<Answer> all = mapEventAnswers();
     std::map<std::string, int> mapKinds;
     std::set<std::string> seen;
     for (const Answer& a : all) {

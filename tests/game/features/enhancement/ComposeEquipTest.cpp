@@ -22,7 +22,7 @@ using comptest::Body;
 using quorvel::ComposeEquip;
 using quorvel::ItemDetail;
 
-struct Candidate {
+struct EquipCandidate {
     uint8_t first;  // of its unit id
     uint16_t iconId;
     bool confirmNeeded;
@@ -31,14 +31,14 @@ struct Candidate {
 };
 
 // An equipment detail whose compose block lists the candidates.
-Body composeDetail(const std::vector<Candidate>& candidates) {
+Body composeDetail(const std::vector<EquipCandidate>& candidates) {
     itemstest::DetailBody d;
     d.kind = 7;
     const Body plain = d.build();
     Body b;
     for (uint8_t byte : plain.prefix(plain.size() - 1)) b.u8(byte);  // up to the kind byte
     b.u8(1).u32(601).u16(12).u8(3).str("Iron Sword").u8(0).u16(uint32_t(candidates.size()));
-    for (const Candidate& c : candidates) {
+    for (const EquipCandidate& c : candidates) {
         const quorvel::UnitId id = quorvel::UnitId(std::array<uint8_t, 8>{c.first, 1, 2, 3, 4, 5, 6, 7}.data());
         for (int i = 0; i < 8; ++i) b.u8(id.getBytes()[i]);
         b.u32(601).u16(c.iconId).u8(2).str("Iron Sword").u8(4).u8(c.confirmNeeded ? 1 : 0).u32(c.gemFreeCost).u8(c.location);
@@ -51,7 +51,7 @@ class ComposeEquipTest : public comptest::CompositionTest {
 protected:
     // The equipment's popup in the bag with its compose block, then its
     // compose step: the strip above it.
-    ComposeEquip* open(const std::vector<Candidate>& candidates) {
+    ComposeEquip* open(const std::vector<EquipCandidate>& candidates) {
         if (!enter()) return nullptr;
         wear(4, 0, 0x61, "Iron Sword");
         auto* sword = new quorvel::PropItemDisplay();
@@ -88,8 +88,8 @@ protected:
     static void dropBoxes(ComposeEquip* w) { quorvel::PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(w)); }
 
     ItemDetail* equipment = nullptr;
-    const Candidate worn{0x61, 12, false, 0, 2};
-    const Candidate gone{0x62, 13, false, 0, 1};
+    const EquipCandidate worn{0x61, 12, false, 0, 2};
+    const EquipCandidate gone{0x62, 13, false, 0, 1};
 };
 
 TEST_F(ComposeEquipTest, CandidatesSitOneCellWidthApart) {
@@ -142,7 +142,7 @@ TEST_F(ComposeEquipTest, ChoosingAMaterialWithoutQuestionsComposesAtOnce) {
 }
 
 TEST_F(ComposeEquipTest, ConfirmationAndGemFreeingComeFirst) {
-    Candidate confirm = worn;
+    EquipCandidate confirm = worn;
     confirm.confirmNeeded = true;
     ComposeEquip* w = open({confirm, gone});
     ASSERT_NE(w, nullptr);
@@ -156,7 +156,7 @@ TEST_F(ComposeEquipTest, ConfirmationAndGemFreeingComeFirst) {
     command(w, "ok");
     EXPECT_EQ(bodyOf(0x5f06), idHex(unit(0x50)) + "01" + idHex(unit(0x61)) + "02");
 
-    Candidate costly = worn;
+    EquipCandidate costly = worn;
     costly.gemFreeCost = 250;
     costly.confirmNeeded = true;
     hudStack()->closeMenu();

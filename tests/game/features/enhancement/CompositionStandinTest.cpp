@@ -20,7 +20,7 @@ namespace {
 
 using Answer = nettest::StandinAnswer;
 
-std::vector<Answer> answers() {
+std::vector<Answer> compositionAnswers() {
     return nettest::standinAnswers(
         "import world_gems\n"
         "into = {}\n"
@@ -28,7 +28,7 @@ std::vector<Answer> answers() {
 }
 
 TEST(CompositionStandin, EveryAnswerDecodesToItsEnd) {
-    const std::vector<Answer> all = answers();
+    const std::vector<Answer> all = compositionAnswers();
     int terms = 0, recipes = 0, freed = 0, done = 0;
     for (const Answer& a : all) {
         const int type = std::stoi(a.reply, nullptr, 16);

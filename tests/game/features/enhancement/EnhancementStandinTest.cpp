@@ -20,14 +20,14 @@ namespace {
 
 using Answer = nettest::StandinAnswer;
 
-std::vector<Answer> answers() {
+std::vector<Answer> enhanceAnswers() {
     return nettest::standinAnswers(
         "import world_enhance\n"
         "into = world_enhance.replies()\n");
 }
 
 TEST(EnhancementStandin, EveryAnswerDecodesToItsEnd) {
-    const std::vector<Answer> all = answers();
+    const std::vector<Answer> all = enhanceAnswers();
     ASSERT_GE(all.size(), 20u);
     std::set<int> codes;
     std::set<int> levels;

@@ -17,7 +17,7 @@ namespace {
 
 using Answer = nettest::StandinAnswer;
 
-std::vector<Answer> answers() {
+std::vector<Answer> fashionAnswers() {
     return nettest::standinAnswers(
         "import world_fashion\n"
         "into = world_fashion.replies()\n");
@@ -26,7 +26,7 @@ std::vector<Answer> answers() {
 TEST(FashionStandin, StateMaterialsAndResultReadWhole) {
     int seen = 0;
     quorvel::FashionRecord record;
-    for (const Answer& a : answers()) {
+    for (const Answer& a : fashionAnswers()) {
         nettest::PacketPtr p = nettest::reply(uint16_t(std::stoi(a.reply, nullptr, 16)), a.body);
         if (a.reply == "0x5f11") {
             ASSERT_TRUE(record.readInfo(p.get()));

@@ -16,7 +16,7 @@ namespace {
 
 using comptest::Body;
 
-Body materials(bool inlaid) {
+Body inlayMaterials(bool inlaid) {
     Body b;
     b.u16(0).str("").u16(5).u8(4).u8(inlaid ? 1 : 0);
     nettest::ItemFields gem;
@@ -66,7 +66,7 @@ TEST_F(InlayDragTest, AGemCarriedOntoTheEquipmentIsSetAndDrawnInItsSocket) {
     frame();
     auto* page = dynamic_cast<quorvel::ItemSet*>(f->getCurrentPage());
     ASSERT_NE(page, nullptr);
-    deliver(0x580b, materials(false));
+    deliver(0x580b, inlayMaterials(false));
     frame();
     quorvel::ItemShow* gem = page->getGemPanel() != nullptr ? page->getGemPanel()->getItemShow(0) : nullptr;
     ASSERT_NE(gem, nullptr);
@@ -87,7 +87,7 @@ TEST_F(InlayDragTest, AGemCarriedOntoTheEquipmentIsSetAndDrawnInItsSocket) {
     EXPECT_EQ(bodyOf(0x5804), "02" + idHex(unit(0x60)) + idHex(quorvel::UnitId(950, 0x07000000u)));
 
     deliver(0x5805, Body());
-    deliver(0x580b, materials(true));
+    deliver(0x580b, inlayMaterials(true));
     frame();
     ui::UEPCanvas* socket = page->getSurface()->findCanvas("eq1");
     const sg2dtest::Box b = sg2dtest::boxOf(socket, socket->getContentSize().width, socket->getContentSize().height);

@@ -20,17 +20,17 @@ namespace {
 using enhancetest::Body;
 using quorvel::ItemSet;
 
-struct Gem {
+struct SetGem {
     uint8_t socket;  // 0 for a candidate
     uint32_t templateId;
     uint16_t iconId;
     uint8_t kind = 3;
 };
 
-Body materials(uint8_t openSockets, const std::vector<Gem>& inlaid, const std::vector<Gem>& candidates) {
+Body materials(uint8_t openSockets, const std::vector<SetGem>& inlaid, const std::vector<SetGem>& candidates) {
     Body b;
     b.u16(0).str("").u16(5).u8(openSockets).u8(uint32_t(inlaid.size()));
-    auto record = [&b](const Gem& g) {
+    auto record = [&b](const SetGem& g) {
         nettest::ItemFields f;
         f.templateId = g.templateId;
         f.unitId = 0x0700000000000000ull + g.templateId;
@@ -39,12 +39,12 @@ Body materials(uint8_t openSockets, const std::vector<Gem>& inlaid, const std::v
         f.name = "Gem";
         nettest::itemRecord(b, f, false);
     };
-    for (const Gem& g : inlaid) {
+    for (const SetGem& g : inlaid) {
         b.u8(g.socket);
         record(g);
     }
     b.u8(uint32_t(candidates.size()));
-    for (const Gem& g : candidates) record(g);
+    for (const SetGem& g : candidates) record(g);
     return b;
 }
 

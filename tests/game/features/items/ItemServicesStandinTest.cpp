@@ -18,7 +18,7 @@ namespace {
 
 using Answer = nettest::StandinAnswer;
 
-std::vector<Answer> answers() {
+std::vector<Answer> itemServiceAnswers() {
     return nettest::standinAnswers(
         "import world_item_services\n"
         "into = {}\n"
@@ -27,7 +27,7 @@ std::vector<Answer> answers() {
 }
 
 TEST(ItemServicesStandin, EveryAnswerReadsToItsEnd) {
-    const std::vector<Answer> all = answers();
+    const std::vector<Answer> all = itemServiceAnswers();
     ASSERT_GE(all.size(), 10u) << "the stand-in's item service answers";
     int questions = 0, costs = 0, away = 0;
     for (const Answer& a : all) {

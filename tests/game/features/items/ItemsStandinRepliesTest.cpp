@@ -21,14 +21,14 @@ namespace {
 
 using Answer = nettest::StandinAnswer;
 
-std::vector<Answer> answers() {
+std::vector<Answer> itemAnswers() {
     return nettest::standinAnswers(
         "import world_items, world_inventory\n"
         "into = world_items.item_replies(False, world_inventory.found_items())\n");
 }
 
 TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
-    const std::vector<Answer> all = answers();
+    const std::vector<Answer> all = itemAnswers();
     ASSERT_GE(all.size(), 15u) << "the stand-in's item answers";
     std::map<int, int> kinds;
     std::map<int, int> prices;

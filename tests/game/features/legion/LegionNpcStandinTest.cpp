@@ -21,7 +21,7 @@ namespace {
 
 using Answer = nettest::StandinAnswer;
 
-std::vector<Answer> answers() {
+std::vector<Answer> legionNpcAnswers() {
     return nettest::standinAnswers(
         "import world_legion_npc\n"
         "into = world_legion_npc.replies()\n"
@@ -32,7 +32,7 @@ std::vector<Answer> answers() {
 }
 
 TEST(LegionNpcStandin, EveryAnswerDecodesToItsEnd) {
-    const std::vector<Answer> all = answers();
+    const std::vector<Answer> all = legionNpcAnswers();
     ASSERT_GE(all.size(), 60u);
     std::set<std::string> replies;
     std::map<int, size_t> pageRows;

@@ -17,7 +17,7 @@ namespace {
 
 using Answer = nettest::StandinAnswer;
 
-std::vector<Answer> answers() {
+std::vector<Answer> legionAnswers() {
     return nettest::standinAnswers(
         "import world_legion\n"
         "into = world_legion.replies()\n"
@@ -26,7 +26,7 @@ std::vector<Answer> answers() {
 }
 
 TEST(LegionStandin, EveryAnswerDecodesToItsEnd) {
-    const std::vector<Answer> all = answers();
+    const std::vector<Answer> all = legionAnswers();
     ASSERT_GE(all.size(), 9u);
     std::set<std::string> replies;
     for (const Answer& a : all) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/base/SGArray.h"
 #include "game/core/UserData.h"
 #include "game/features/dungeons/EndlessTrialInfoUI.h"
 #include "game/features/pvp/SBRightPad.h"
@@ -22,26 +21,19 @@
 #include "game/ui/UITextLookup.h"
 #include "game/ui/hud/MainUI.h"
 #include "tests/game/features/items/ItemsTestSupport.h"
+#include "tests/game/features/pvp/PvpTestSupport.h"
 #include "tests/game/ui/hud/HudControlsTestSupport.h"
 #include "tests/support/sg2d/SGReadBack.h"
 
 namespace {
 
+using pvptest::childOf;
 using quorvel::SnowBattleInfoUI;
 
 bool white(const sg2dtest::RGBA& p) { return p.r > 200 && p.g > 200 && p.b > 200; }
 bool red(const sg2dtest::RGBA& p) { return p.r > 150 && p.g < 90 && p.b < 80; }
 bool green(const sg2dtest::RGBA& p) { return p.g > 180 && p.r < 90 && p.b < 90; }
 bool gold(const sg2dtest::RGBA& p) { return p.r > 180 && p.g > 130 && p.b < 100; }
-
-template <class T>
-T* childOf(sg2d::SGNode* parent) {
-    sg2d::SGArray* all = parent != nullptr ? parent->getChildren() : nullptr;
-    for (uint32_t i = 0; all != nullptr && i < all->count(); ++i) {
-        if (auto* t = dynamic_cast<T*>(static_cast<sg2d::SGNode*>(all->objectAtIndex(i)))) return t;
-    }
-    return nullptr;
-}
 
 constexpr const char* kTop = "ui_edit/res/big_picture/bui/sbbtop.png";
 constexpr const char* kCover = "ui_edit/res/big_picture/bui/sbbcd.png";

@@ -9,7 +9,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelAtlas.h"
 #include "engine/platform/native_font/SGLabelNativeFont.h"
 #include "game/core/SkillFast.h"
@@ -33,12 +32,14 @@
 #include "game/ui/hud/MainUI.h"
 #include "game/world/Monster.h"
 #include "tests/game/features/items/ItemsTestSupport.h"
+#include "tests/game/features/pvp/PvpTestSupport.h"
 #include "tests/game/ui/hud/HudControlsTestSupport.h"
 
 namespace {
 
 using itemstest::Body;
 using itemstest::box;
+using pvptest::childOf;
 using quorvel::SnowBattleInfoUI;
 
 constexpr std::time_t kLoginStart = 1000;
@@ -118,15 +119,6 @@ uint32_t rgbOf(ui::UEPLabel* l) {
     if (l == nullptr || l->getLabel() == nullptr) return 0xDEAD;
     const sg2d::sgColor3B& c = l->getLabel()->getColor();
     return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b);
-}
-
-template <class T>
-T* childOf(sg2d::SGNode* parent) {
-    sg2d::SGArray* all = parent != nullptr ? parent->getChildren() : nullptr;
-    for (uint32_t i = 0; all != nullptr && i < all->count(); ++i) {
-        if (auto* t = dynamic_cast<T*>(static_cast<sg2d::SGNode*>(all->objectAtIndex(i)))) return t;
-    }
-    return nullptr;
 }
 
 class SnowBattleTest : public itemstest::ItemsTest {

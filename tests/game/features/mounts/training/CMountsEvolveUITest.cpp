@@ -11,7 +11,6 @@
 #include "game/features/mounts/CMountsEvolveUI.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/PopUpUI.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
 
@@ -21,13 +20,6 @@ using mountstest::Body;
 using mountstest::Material;
 using quorvel::CMountsEvolveUI;
 using quorvel::CMountsUI;
-
-bool told(const std::string& text) {
-    quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
-    return top != nullptr && top->getMessageTimeLeft(text) > 0;
-}
-
-bool waiting() { return quorvel::TopMessage::getInstance()->isWaiting(); }
 
 const std::vector<Material> kThree = {{3101, 3, 5, 2, 12}, {3102, 5, 5, 3, 13}, {3103, 9, 1, 1, 12}};
 
@@ -110,7 +102,9 @@ TEST_F(CMountsEvolveUITest, TheCostKindFollowsWhichPriceIsSet) {
         EXPECT_EQ(shown(page->getSurface(), "zuanimage"), c.diamondShown);
         EXPECT_EQ(shown(page->getSurface(), "zuanimage1"), c.diamondShown);
         EXPECT_EQ(labelText(page, "goldshowed"), c.price);
-        if (c.diamondShown) EXPECT_EQ(labelText(page, "goldshowed2"), "77");
+        if (c.diamondShown) {
+            EXPECT_EQ(labelText(page, "goldshowed2"), "77");
+        }
         page->close();
         stable->close();
         frame();

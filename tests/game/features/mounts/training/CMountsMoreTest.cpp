@@ -9,7 +9,6 @@
 #include "engine/base/SGArray.h"
 #include "game/features/mounts/CMountsMore.h"
 #include "game/ui/PopUpUI.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
 
 namespace {
@@ -19,13 +18,6 @@ using mountstest::Body;
 using mountstest::RollEntry;
 using quorvel::CMountsMore;
 using quorvel::CMountsUI;
-
-bool told(const std::string& text) {
-    quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
-    return top != nullptr && top->getMessageTimeLeft(text) > 0;
-}
-
-bool waiting() { return quorvel::TopMessage::getInstance()->isWaiting(); }
 
 class CMountsMoreTest : public mountstest::MountActionsTest {
 protected:

@@ -3,6 +3,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TopMessage.h"
 
 namespace mountstest {
 
@@ -155,5 +156,12 @@ void MountActionsTest::closeAll() {
 std::string MountActionsTest::commandShown(quorvel::PopUpUI* p) {
     return p != nullptr && p->getOkAction() != nullptr ? p->getOkAction()->getCommand() : std::string("<none>");
 }
+
+bool MountActionsTest::told(const std::string& text) {
+    quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+    return top != nullptr && top->getMessageTimeLeft(text) > 0;
+}
+
+bool MountActionsTest::waiting() { return quorvel::TopMessage::getInstance()->isWaiting(); }
 
 }  // namespace mountstest

@@ -54,6 +54,9 @@ protected:
     static void press(quorvel::CMountsUI* w, const std::string& name);
     static void answer(ui::ActionListener* w, const char* command);
     static std::string commandShown(quorvel::PopUpUI* p);
+    // The top message shows this text; the wait sign is up.
+    static bool told(const std::string& text);
+    static bool waiting();
     // Whatever a step before left open on the HUD's stack closed and gone.
     void closeAll();
 };

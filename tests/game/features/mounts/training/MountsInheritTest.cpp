@@ -8,7 +8,6 @@
 #include "game/features/mounts/MountsInherit.h"
 #include "game/net/NetPackage.h"
 #include "game/ui/PopUpUI.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
 #include "engine/platform/native_font/SGLabelNativeFont.h"
@@ -20,13 +19,6 @@ using mountstest::Body;
 using mountstest::Option;
 using quorvel::CMountsUI;
 using quorvel::MountsInherit;
-
-bool told(const std::string& text) {
-    quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
-    return top != nullptr && top->getMessageTimeLeft(text) > 0;
-}
-
-bool waiting() { return quorvel::TopMessage::getInstance()->isWaiting(); }
 
 Option option(int16_t a, int16_t b, int16_t c, int16_t d, uint32_t gold = 1000, uint32_t diamonds = 50) {
     return Option{gold, diamonds, {a, b, c, d}, "<b>Pass</b> it on?"};
