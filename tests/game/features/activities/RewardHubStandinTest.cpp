@@ -19,7 +19,7 @@ using nettest::StandinAnswer;
 using quorvel::NetPackage;
 
 template <class T>
-bool whole(NetPackage* p) {
+bool hubWhole(NetPackage* p) {
     T reply;
     return reply.decode(p);
 }
@@ -49,7 +49,7 @@ TEST(RewardHubStandin, EveryAnswerDecodesToItsEnd) {
                 quorvel::UpdateResResponse r;
                 return r.decode(p) && r.packId == 30 && !r.text.empty();
             }
-            case 0x531c: return whole<quorvel::AchievementPointsReply>(p);
+            case 0x531c: return hubWhole<quorvel::AchievementPointsReply>(p);
             case 0x5401: {
                 quorvel::ActivityPointsResponse r;
                 return r.decode(p) && r.boxes.size() == 3 && r.activities.size() == 6;
@@ -97,14 +97,14 @@ TEST(RewardHubMessages, CountsTheBytesCannotHoldFailAndANegativeSignInCountIsNon
     };
     const Case cases[] = {
         {"categories", 0x5301, nettest::Body().u16(2).u32(1).u32(1).u8(0).u8(0).u8(0).u32(9),
-         &whole<quorvel::PKRewardResponse>},
-        {"entries", 0x5303, nettest::Body().u32(0).u8(0).u8(0).u8(0).u16(300), &whole<quorvel::SUBRewardResponse>},
-        {"boxes", 0x5401, nettest::Body().u32(1).u8(9).u32(1), &whole<quorvel::ActivityPointsResponse>},
-        {"activities", 0x5401, nettest::Body().u32(1).u8(0).u32(0x10000001), &whole<quorvel::ActivityPointsResponse>},
-        {"sign-in rewards", 0x5313, nettest::Body().u16(3).u32(1), &whole<quorvel::SignInRewardResponse>},
-        {"gifts", 0x530c, nettest::Body().u16(70).u32(1), &whole<quorvel::OnLineBigRewardResponse>},
-        {"a short resource answer", 0x5318, nettest::Body().str("x").u16(1), &whole<quorvel::UpdateResResponse>},
-        {"short points", 0x531c, nettest::Body().u16(1), &whole<quorvel::AchievementPointsReply>},
+         &hubWhole<quorvel::PKRewardResponse>},
+        {"entries", 0x5303, nettest::Body().u32(0).u8(0).u8(0).u8(0).u16(300), &hubWhole<quorvel::SUBRewardResponse>},
+        {"boxes", 0x5401, nettest::Body().u32(1).u8(9).u32(1), &hubWhole<quorvel::ActivityPointsResponse>},
+        {"activities", 0x5401, nettest::Body().u32(1).u8(0).u32(0x10000001), &hubWhole<quorvel::ActivityPointsResponse>},
+        {"sign-in rewards", 0x5313, nettest::Body().u16(3).u32(1), &hubWhole<quorvel::SignInRewardResponse>},
+        {"gifts", 0x530c, nettest::Body().u16(70).u32(1), &hubWhole<quorvel::OnLineBigRewardResponse>},
+        {"a short resource answer", 0x5318, nettest::Body().str("x").u16(1), &hubWhole<quorvel::UpdateResResponse>},
+        {"short points", 0x531c, nettest::Body().u16(1), &hubWhole<quorvel::AchievementPointsReply>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -17,7 +17,7 @@ namespace {
 
 using Answer = nettest::StandinAnswer;
 
-bool atEnd(nettest::PacketPtr& p) { return p->isValid() && p->remaining() == 0; }
+bool rewardsAtEnd(nettest::PacketPtr& p) { return p->isValid() && p->remaining() == 0; }
 
 TEST(RewardsStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all =
@@ -37,7 +37,7 @@ TEST(RewardsStandin, EveryAnswerDecodesToItsEnd) {
                 p->readInt();
                 p->readInt();
                 EXPECT_FALSE(p->readString().empty());
-                EXPECT_TRUE(atEnd(p));
+                EXPECT_TRUE(rewardsAtEnd(p));
                 break;
             }
             case 0x5320: {
@@ -46,7 +46,7 @@ TEST(RewardsStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_EQ(days.loginDay, 3u);
                 EXPECT_EQ(days.entries.size(), 5u);
                 for (const auto& d : days.entries) claimable += d.claimable == 1;
-                EXPECT_TRUE(atEnd(p));
+                EXPECT_TRUE(rewardsAtEnd(p));
                 break;
             }
             case 0x5319: {
@@ -54,7 +54,7 @@ TEST(RewardsStandin, EveryAnswerDecodesToItsEnd) {
                 ASSERT_TRUE(reward.decode(p.get()));
                 EXPECT_EQ(reward.items.size(), 3u);
                 EXPECT_LE(reward.state, 1);
-                EXPECT_TRUE(atEnd(p));
+                EXPECT_TRUE(rewardsAtEnd(p));
                 break;
             }
             case 0x4c4b: {
@@ -62,7 +62,7 @@ TEST(RewardsStandin, EveryAnswerDecodesToItsEnd) {
                 ASSERT_TRUE(status.decode(p.get()));
                 ASSERT_TRUE(status.success);
                 EXPECT_EQ(status.entries.size(), 3u);
-                EXPECT_TRUE(atEnd(p));
+                EXPECT_TRUE(rewardsAtEnd(p));
                 break;
             }
             case 0x5322: case 0x531b: case 0x4c4d: {
@@ -72,7 +72,7 @@ TEST(RewardsStandin, EveryAnswerDecodesToItsEnd) {
                 if (!claim.success) {
                     EXPECT_FALSE(claim.errorText.empty());
                 }
-                EXPECT_TRUE(atEnd(p));
+                EXPECT_TRUE(rewardsAtEnd(p));
                 break;
             }
             default: ADD_FAILURE() << a.reply;
@@ -101,7 +101,7 @@ TEST(RewardMessages, CountsBeyondTheBytesLeftFailTheDecode) {
     EXPECT_EQ(days.entries[0].items[0].iconId, 0x18101u);
     EXPECT_EQ(days.entries[0].items[0].detailKind, 3);
     EXPECT_EQ(days.entries[0].claimable, 1);
-    EXPECT_TRUE(atEnd(p));
+    EXPECT_TRUE(rewardsAtEnd(p));
     // More days than bytes.
     nettest::Body many;
     many.u32(2).u32(0xFFFFFFFF);

@@ -38,7 +38,7 @@ public:
 };
 
 // Counts the close callback's calls.
-class Opener : public sg2d::SGObject {
+class DetailOpener : public sg2d::SGObject {
 public:
     void onDetailClosed(sg2d::SGObject* reply) {
         ++calls;
@@ -242,8 +242,8 @@ TEST_F(PetCardDetailTest, TheCloseCallbackRunsOnceWithTheReply) {
     Card card;
     PetCardDetail* w = open(pettest::detail(0, card));
     ASSERT_NE(w, nullptr);
-    auto* opener = new Opener();
-    w->setCloseCallback(opener, static_cast<PetCardDetail::CloseCallback>(&Opener::onDetailClosed));
+    auto* opener = new DetailOpener();
+    w->setCloseCallback(opener, static_cast<PetCardDetail::CloseCallback>(&DetailOpener::onDetailClosed));
     PetCardDetailResponse* reply = w->getResponse();
     press(w, "close");
     press(w, "totalcontainers");

@@ -19,21 +19,12 @@ namespace {
 
 using petstest::Body;
 using petstest::Card;
+using petstest::hex;
 using petstest::Source;
 using quorvel::PetCardEvolution;
 using quorvel::PetCardInfo;
 using quorvel::PetCardSelect;
 using quorvel::PetCardUpgrade;
-
-std::string hex(uint64_t v, int bytes) {
-    std::string out;
-    char b[3];
-    for (int i = 0; i < bytes; ++i) {
-        std::snprintf(b, sizeof b, "%02x", unsigned((v >> (8 * i)) & 0xFF));
-        out += b;
-    }
-    return out;
-}
 
 PetCardInfo mainCard(uint8_t level = 5, uint8_t maxLevel = 20, uint16_t bonus = 10) {
     PetCardInfo c;

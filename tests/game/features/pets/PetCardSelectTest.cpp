@@ -23,7 +23,7 @@ using petstest::Source;
 using quorvel::PetCardSelect;
 
 // The page that opens the window, as the selection sees it.
-class Opener : public itemstest::Fake, public quorvel::PetCardSelectListener {
+class SelectOpener : public itemstest::Fake, public quorvel::PetCardSelectListener {
 public:
     void onCardSelected(quorvel::PetCardInfo* card) override { own = *card; }
     void onCardsSelected(const std::vector<quorvel::PetCardInfo*>& cards) override {
@@ -60,15 +60,15 @@ std::string cardHex(uint64_t id) {
 
 class PetCardSelectTest : public petstest::ChoiceTest {
 protected:
-    Opener* makeOpener(uint64_t ownId = 0x900, uint32_t needs = 1000, uint16_t bonus = 0) {
-        auto* o = new Opener();
+    SelectOpener* makeOpener(uint64_t ownId = 0x900, uint32_t needs = 1000, uint16_t bonus = 0) {
+        auto* o = new SelectOpener();
         o->autorelease();
         o->own.cardId = ownId;
         o->own.extraValueA = needs;
         o->own.setExpBonusPercent(bonus);
         return o;
     }
-    PetCardSelect* open(Opener* opener, int mode, int limit) {
+    PetCardSelect* open(SelectOpener* opener, int mode, int limit) {
         PetCardSelect* w = PetCardSelect::create(opener, mode, limit);
         if (w != nullptr) hudStack()->addMenu(w, 0);
         return w;
@@ -181,7 +181,7 @@ TEST_F(PetCardSelectTest, UpgradeMaterialsLeaveOutTheOpenersCard) {
     ASSERT_NE(openFilledHub(50), nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Opener* opener = makeOpener(0x900);
+        SelectOpener* opener = makeOpener(0x900);
         PetCardSelect* w = open(opener, PetCardSelect::kUpgradeMaterials, 6);
         ASSERT_NE(w, nullptr);
         std::vector<Source> list;
@@ -210,7 +210,7 @@ TEST_F(PetCardSelectTest, UpgradeTotalsShowTheBonusAndStopTicksPastTheNeed) {
     } cases[] = {{20, "0", false}, {23, "0", true}, {40, "17", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.needs);
-        Opener* opener = makeOpener(0x999, c.needs, 10);
+        SelectOpener* opener = makeOpener(0x999, c.needs, 10);
         PetCardSelect* w = open(opener, PetCardSelect::kUpgradeMaterials, 6);
         deliver(0x6613, petstest::upSources(sources({15, 7, 30})));
         buildSelect(w);
@@ -241,7 +241,7 @@ TEST_F(PetCardSelectTest, UpgradeTotalsShowTheBonusAndStopTicksPastTheNeed) {
 
 TEST_F(PetCardSelectTest, EvolutionMaterialsConfirmOnlyAtTheCountNeeded) {
     ASSERT_NE(openFilledHub(50), nullptr);
-    Opener* opener = makeOpener(0x999);
+    SelectOpener* opener = makeOpener(0x999);
     PetCardSelect* w = open(opener, PetCardSelect::kEvolutionMaterials, 3);
     EXPECT_EQ(sentOf(0x662a, 1).at(0).body, cardHex(0x999));
     deliver(0x662b, petstest::evoSources(petstest::gradedCards({2, 2, 2, 2})));
@@ -366,7 +366,7 @@ TEST_F(PetCardSelectTest, ConfirmWithoutAnOpenerOnlyClosesAndTakesItsPopUpAlong)
 
 TEST_F(PetCardSelectTest, ARefusalWhileCellsBuildShowsAtOnceAndClosesWhenBuilt) {
     ASSERT_NE(openFilledHub(50), nullptr);
-    Opener* opener = makeOpener();
+    SelectOpener* opener = makeOpener();
     opener->hidden = true;
     PetCardSelect* w = open(opener, PetCardSelect::kUpgradeMaterials, 6);
     ASSERT_LT(PetCardSelect::poolSize(), 50u);

@@ -15,20 +15,11 @@ namespace {
 
 using petstest::Body;
 using petstest::Card;
+using petstest::hex;
 using petstest::Slot;
 using quorvel::PetCardInfo;
 using quorvel::PetCardSkill;
 using quorvel::PetCardSkillDetail;
-
-std::string hex(uint64_t v, int bytes) {
-    std::string out;
-    char b[3];
-    for (int i = 0; i < bytes; ++i) {
-        std::snprintf(b, sizeof b, "%02x", unsigned((v >> (8 * i)) & 0xFF));
-        out += b;
-    }
-    return out;
-}
 
 constexpr uint64_t kCard = 0x5100;  // the hub's first card
 

@@ -19,21 +19,12 @@ namespace {
 
 using petstest::Body;
 using petstest::Card;
+using petstest::hex;
 using petstest::Magic;
 using quorvel::PetAssistSelect;
 using quorvel::PetMagicArrayUI;
 using quorvel::PetMagicSkill;
 using quorvel::PetMagicSkillDetail;
-
-std::string hex(uint64_t v, int bytes) {
-    std::string out;
-    char b[3];
-    for (int i = 0; i < bytes; ++i) {
-        std::snprintf(b, sizeof b, "%02x", unsigned((v >> (8 * i)) & 0xFF));
-        out += b;
-    }
-    return out;
-}
 
 // The hub's card 3 (0x5103), placed in an array slot.
 Card assistIn(uint32_t slot, uint8_t locked = 0) {
@@ -330,7 +321,7 @@ TEST_F(PetAssistSelectTest, ATouchedRowSendsTheChoiceAndCloses) {
 // ---- Magic skills and their detail
 
 // The card detail is the real opener: an action listener the weak link follows.
-struct Opener : public itemstest::Fake, public ui::ActionListener {
+struct MagicOpener : public itemstest::Fake, public ui::ActionListener {
     void actionPerformed(ui::UIComponent*, ui::ActionEvent*) override {}
 };
 
@@ -346,7 +337,7 @@ TEST_F(PetMagicSkillTest, TheListShowsAtMostFourAndItsOpenerComesBack) {
     ASSERT_NE(openFilledHub(), nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skills);
-        auto* opener = new Opener();
+        auto* opener = new MagicOpener();
         opener->autorelease();
         hudStack()->addMenu(opener, 0);
         PetMagicSkill* w = PetMagicSkill::create(0x5100, opener);
@@ -380,7 +371,7 @@ TEST_F(PetMagicSkillTest, TheListShowsAtMostFourAndItsOpenerComesBack) {
 }
 
 TEST_F(PetMagicSkillTest, AClosedOpenerIsNotTouchedAndARefusalCloses) {
-    auto* opener = new Opener();
+    auto* opener = new MagicOpener();
     PetMagicSkill* w = open<PetMagicSkill>(uint64_t(0x5100), static_cast<quorvel::MenuController*>(opener));
     ASSERT_NE(w, nullptr);
     w->retain();

@@ -4,6 +4,7 @@
 // opened on the HUD's stack as the main menu opens it.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,17 @@ namespace petstest {
 using itemstest::Body;
 using itemstest::box;
 using pettest::Card;
+
+// v's low bytes as little-endian hex, the way bodies are compared.
+inline std::string hex(uint64_t v, int bytes) {
+    std::string out;
+    char b[3];
+    for (int i = 0; i < bytes; ++i) {
+        std::snprintf(b, sizeof b, "%02x", unsigned((v >> (8 * i)) & 0xFF));
+        out += b;
+    }
+    return out;
+}
 
 // The first n bytes of a body: a reply cut short.
 inline Body cut(const Body& whole, size_t n) {

@@ -351,7 +351,7 @@ TEST_F(FriendListTest, TheFoePage) {
 bool grey(const sg2dtest::RGBA& p) {
     return p.r > 90 && p.r < 160 && std::abs(p.r - p.g) < 12 && std::abs(p.g - p.b) < 12;
 }
-bool white(const sg2dtest::RGBA& p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+using socialtest::white;
 
 TEST_F(FriendListTest, AnOfflineRowIsDrawnGrey) {
     quorvel::UITextLookup::set(nullptr);

@@ -186,7 +186,7 @@ TEST_F(NearbyTest, TheActionMenuGetsTheOptionsOfThePlayersNationAndMap) {
 }
 
 bool red(const sg2dtest::RGBA& p) { return p.r > 180 && p.g < 80 && p.b < 80; }
-bool white(const sg2dtest::RGBA& p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+using socialtest::white;
 // The sample badges fj1 (blue) and fj3 (green).
 bool badge1(const sg2dtest::RGBA& p) { return std::abs(p.r - 80) < 20 && std::abs(p.g - 170) < 20 && p.b > 200; }
 bool badge3(const sg2dtest::RGBA& p) { return std::abs(p.r - 90) < 20 && p.g > 170 && std::abs(p.b - 90) < 20; }

@@ -16,8 +16,12 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/UEPToggleButton.h"
 #include "tests/game/features/chat/ChatTestSupport.h"
+#include "tests/support/sg2d/SGReadBack.h"
 
 namespace socialtest {
+
+// A name drawn white (online, or plain).
+inline bool white(const sg2dtest::RGBA& p) { return p.r > 200 && p.g > 200 && p.b > 200; }
 
 inline std::vector<quorvel::MenuArgs>& opened() {
     static std::vector<quorvel::MenuArgs> asked;

@@ -28,14 +28,9 @@ using quorvel::ResourceData;
 
 namespace {
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using qvtest::readAll;
 
-bool waitUntil(const std::function<bool()>& done, int ms = 20000) {
+bool partWaitUntil(const std::function<bool()>& done, int ms = 20000) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
@@ -108,7 +103,7 @@ TEST_F(PartDownloader, NoWantedPartsGoesFourNineInOneUpdateThenMounts) {
     dl.update();
     EXPECT_EQ(dl.getDownLoadEvent(), DownloadState::kUnpackPending);
     dl.setDownLoadEvent(DownloadState::kUnpacking);
-    ASSERT_TRUE(waitUntil([&] { dl.update(); return dl.isMountedAll(); }));
+    ASSERT_TRUE(partWaitUntil([&] { dl.update(); return dl.isMountedAll(); }));
     EXPECT_EQ(dl.getDownLoadEvent(), DownloadState::kMounting);
     EXPECT_TRUE(standin->requests().empty());
 }
@@ -133,14 +128,14 @@ TEST_F(PartDownloader, FetchesAWantedPartAndMarksItLoaded) {
     dl.checkFreeSpace(info);
     EXPECT_EQ(info.needKB, static_cast<int64_t>((r.mpqSize + r.zipSize) / 1024));
     dl.update();
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(partWaitUntil([&] {
         const DownloadState s = dl.getDownLoadEvent();
         return s == DownloadState::kUnpackPending || s == DownloadState::kTransferFailed;
     }));
     ASSERT_EQ(dl.getDownLoadEvent(), DownloadState::kUnpackPending);
     EXPECT_EQ(dl.getDownloadedBytes(), r.zipSize);
     dl.setDownLoadEvent(DownloadState::kUnpacking);
-    ASSERT_TRUE(waitUntil([&] { dl.update(); return dl.isMountedAll(); }));
+    ASSERT_TRUE(partWaitUntil([&] { dl.update(); return dl.isMountedAll(); }));
     EXPECT_TRUE(ResourceData::getInstance()->isPartLoaded("050"));
 }
 
@@ -153,7 +148,7 @@ TEST_F(PartDownloader, UnzipPercentNeverFallsAndReads99AfterTenMegabytes) {
     dl.setDownLoadEvent(DownloadState::kUnpacking);
     int last = 0;
     bool fell = false;
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(partWaitUntil([&] {
         const int now = dl.getUnzipPercent();
         if (now < last) fell = true;
         last = now;

@@ -36,14 +36,9 @@ using quorvel::ResourceData;
 
 namespace {
 
-std::string kDir;  // the update directory of this machine, set by the fixture
+using qvtest::readAll;
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string kDir;  // the update directory of this machine, set by the fixture
 
 bool waitUntil(const std::function<bool()>& done, int ms = 15000) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);

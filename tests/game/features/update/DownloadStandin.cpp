@@ -8,6 +8,14 @@
 
 namespace qvtest {
 
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+
 DownloadStandin::DownloadStandin(const std::string& root, const std::string& workDir)
     : log_(workDir + "/requests.log"), rules_(workDir + "/rules.json") {
     std::ofstream(rules_) << "{}";

@@ -10,6 +10,9 @@
 
 namespace qvtest {
 
+// The file's bytes, empty when it cannot be read.
+std::string readAll(const std::string& path);
+
 class DownloadStandin {
 public:
     DownloadStandin(const std::string& root, const std::string& workDir);

@@ -16,11 +16,11 @@ using quorvel::PackRecord;
 
 namespace {
 
-const std::string kDir = "updates_png/";
+const std::string kPackDir = "updates_png/";
 
 std::string pair(const std::string& part, const std::string& name, int mpq, int zip) {
-    return "x:" + std::to_string(mpq) + ":" + kDir + part + "/" + name + ".mpq\n" + "x:" + std::to_string(zip) + ":" +
-           kDir + part + "/" + name + ".mpq.zip\n";
+    return "x:" + std::to_string(mpq) + ":" + kPackDir + part + "/" + name + ".mpq\n" + "x:" + std::to_string(zip) + ":" +
+           kPackDir + part + "/" + name + ".mpq.zip\n";
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -72,7 +72,7 @@ TEST_F(PackListFiles, AVersionFileSavedWithAByteOrderMarkIsComplete) {
     ASSERT_EQ(qv::loadFileLines("save://res/update_version.txt", l), 1);
     EXPECT_TRUE(PackList::isComplete(l));
     std::vector<PackRecord> out;
-    EXPECT_TRUE(PackList::parseLines(l, kDir, true, out));
+    EXPECT_TRUE(PackList::parseLines(l, kPackDir, true, out));
     EXPECT_EQ(out.size(), 1u);
 }
 
@@ -80,28 +80,28 @@ TEST_F(PackListFiles, MarkersOnlyGiveAnEmptyList) {
     std::vector<PackRecord> out;
     const auto l = lines("......Begin......!\n\n......End......!\n");
     ASSERT_TRUE(PackList::isComplete(l));
-    EXPECT_FALSE(PackList::parseLines(l, kDir, true, out));
+    EXPECT_FALSE(PackList::parseLines(l, kPackDir, true, out));
     EXPECT_TRUE(out.empty());
 }
 
 TEST_F(PackListFiles, ParsesPairsPartsAndRepairsAfterDoubleMpq) {
-    const std::string text = "junk\n" + std::string("x:5:") + kDir + "all/lone.mpq\n" + pair("all", "base", 100, 60) +
+    const std::string text = "junk\n" + std::string("x:5:") + kPackDir + "all/lone.mpq\n" + pair("all", "base", 100, 60) +
                              "\n" + pair("030", "map", 2000, 1500) + pair("050", "far", 7, 3);
     std::vector<PackRecord> out;
-    EXPECT_TRUE(PackList::parseLines(lines(text), kDir, false, out));
+    EXPECT_TRUE(PackList::parseLines(lines(text), kPackDir, false, out));
     ASSERT_EQ(out.size(), 3u);
     EXPECT_EQ(out[0].part, "all");
-    EXPECT_EQ(out[0].mpqName, kDir + "all/base.mpq");
-    EXPECT_EQ(out[0].zipName, kDir + "all/base.mpq.zip");
+    EXPECT_EQ(out[0].mpqName, kPackDir + "all/base.mpq");
+    EXPECT_EQ(out[0].zipName, kPackDir + "all/base.mpq.zip");
     EXPECT_EQ(out[0].mpqSize, 100u);
     EXPECT_EQ(out[0].zipSize, 60u);
     EXPECT_FALSE(out[0].mounted);
     EXPECT_EQ(out[1].part, "030");
     EXPECT_EQ(out[2].part, "050");
-    EXPECT_TRUE(exists("res/" + kDir + "030"));
+    EXPECT_TRUE(exists("res/" + kPackDir + "030"));
 
     std::vector<PackRecord> again;
-    PackList::parseLines(lines(text), kDir, false, again);
+    PackList::parseLines(lines(text), kPackDir, false, again);
     ASSERT_EQ(again.size(), out.size());
     for (size_t i = 0; i < out.size(); ++i) {
         EXPECT_EQ(again[i].zipName, out[i].zipName);
@@ -110,13 +110,13 @@ TEST_F(PackListFiles, ParsesPairsPartsAndRepairsAfterDoubleMpq) {
 }
 
 TEST_F(PackListFiles, ShortFieldsEndTheWalkKeepingEarlierRecords) {
-    for (const std::string& bad : {"x:" + kDir + "all/b.mpq\nx:9:" + kDir + "all/b.mpq.zip\n",
-                                  "x:4:" + kDir + "all/b.mpq\nx:" + kDir + "all/b.mpq.zip\n"}) {
+    for (const std::string& bad : {"x:" + kPackDir + "all/b.mpq\nx:9:" + kPackDir + "all/b.mpq.zip\n",
+                                  "x:4:" + kPackDir + "all/b.mpq\nx:" + kPackDir + "all/b.mpq.zip\n"}) {
         std::vector<PackRecord> out;
         const std::string text = pair("all", "a", 10, 5) + bad + pair("all", "c", 10, 5);
-        EXPECT_FALSE(PackList::parseLines(lines(text), kDir, false, out)) << bad;
+        EXPECT_FALSE(PackList::parseLines(lines(text), kPackDir, false, out)) << bad;
         ASSERT_EQ(out.size(), 1u);
-        EXPECT_EQ(out[0].mpqName, kDir + "all/a.mpq");
+        EXPECT_EQ(out[0].mpqName, kPackDir + "all/a.mpq");
     }
 }
 
@@ -142,9 +142,9 @@ TEST_F(PackListFiles, MisshapenOrEscapingPathsAreSkipped) {
     };
     for (const std::string& bad : bads) {
         std::vector<PackRecord> out;
-        EXPECT_TRUE(PackList::parseLines(lines(bad + pair("all", "ok", 1, 1)), kDir, false, out)) << bad;
+        EXPECT_TRUE(PackList::parseLines(lines(bad + pair("all", "ok", 1, 1)), kPackDir, false, out)) << bad;
         ASSERT_EQ(out.size(), 1u) << bad;
-        EXPECT_EQ(out[0].mpqName, kDir + "all/ok.mpq");
+        EXPECT_EQ(out[0].mpqName, kPackDir + "all/ok.mpq");
     }
     EXPECT_FALSE(exists("evil.mpq"));
 }
@@ -155,7 +155,7 @@ TEST(PackListDigest, Field0OfSixtyFourHexIsKept) {
     const std::string text = "x:1:updates_png/all/a.mpq\n" + hex + ":1:updates_png/all/a.mpq.zip\n" +
                              "x:1:updates_png/all/b.mpq\nnothex:1:updates_png/all/b.mpq.zip\n";
     qvtest::QVTestRoots roots;
-    PackList::parseLines(lines(text), kDir, false, out);
+    PackList::parseLines(lines(text), kPackDir, false, out);
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0].zipDigest, std::string(64, 'a'));
     EXPECT_EQ(out[1].zipDigest, "");
@@ -173,54 +173,54 @@ TEST_F(PackListFiles, SizesCountPartialsAndDropLongOrRedundantArchives) {
     const std::string text = pair("all", "present", 4, 10) + pair("all", "partial", 50, 1000) +
                              pair("all", "long", 50, 1000) + pair("030", "missing", 8, 20) +
                              pair("050", "optional", 8, 30);
-    PackList::parseLines(lines(text), kDir, false, out);
+    PackList::parseLines(lines(text), kPackDir, false, out);
     ASSERT_EQ(out.size(), 5u);
-    write("res/" + kDir + "all/present.mpq", "abcd");
-    write("res/" + kDir + "all/present.mpq.zip", "zz");
-    write("res/" + kDir + "all/partial.mpq.zip", std::string(300, 'p'));
-    write("res/" + kDir + "all/long.mpq.zip", std::string(1200, 'l'));
+    write("res/" + kPackDir + "all/present.mpq", "abcd");
+    write("res/" + kPackDir + "all/present.mpq.zip", "zz");
+    write("res/" + kPackDir + "all/partial.mpq.zip", std::string(300, 'p'));
+    write("res/" + kPackDir + "all/long.mpq.zip", std::string(1200, 'l'));
     uint64_t current = 77;
     PackList::Sizes s = PackList::initSizes(out, false, false, &current);
     EXPECT_EQ(s.totalBytes, 10u + 1000 + 1000 + 20);  // optional "050" left out
     EXPECT_EQ(s.completedBytes, 10u + 300);
     EXPECT_TRUE(s.needsWork);
-    EXPECT_FALSE(exists("res/" + kDir + "all/present.mpq.zip"));
-    EXPECT_FALSE(exists("res/" + kDir + "all/long.mpq.zip"));
-    EXPECT_TRUE(exists("res/" + kDir + "all/partial.mpq.zip"));
+    EXPECT_FALSE(exists("res/" + kPackDir + "all/present.mpq.zip"));
+    EXPECT_FALSE(exists("res/" + kPackDir + "all/long.mpq.zip"));
+    EXPECT_TRUE(exists("res/" + kPackDir + "all/partial.mpq.zip"));
 
-    write("res/" + kDir + "all/big.mpq", "123456");
-    EXPECT_FALSE(PackList::checkFile(kDir + "all/big.mpq", 4, &current));
+    write("res/" + kPackDir + "all/big.mpq", "123456");
+    EXPECT_FALSE(PackList::checkFile(kPackDir + "all/big.mpq", 4, &current));
     EXPECT_EQ(current, 0u);
-    EXPECT_FALSE(exists("res/" + kDir + "all/big.mpq"));
+    EXPECT_FALSE(exists("res/" + kPackDir + "all/big.mpq"));
     EXPECT_FALSE(PackList::checkFile("../escape", 0, nullptr));
 }
 
 TEST_F(PackListFiles, CleanUpKeepsListedAndOptionalFilesAndTheVersionFile) {
     std::vector<PackRecord> out;
-    PackList::parseLines(lines(pair("all", "a", 1, 1) + pair("050", "opt", 1, 1)), kDir, false, out);
+    PackList::parseLines(lines(pair("all", "a", 1, 1) + pair("050", "opt", 1, 1)), kPackDir, false, out);
     write("res/update_version.txt", "v");
     write("res/updates_etc_g3z/all/x.mpq", "old");
-    write("res/" + kDir + "all/a.mpq", "a");
-    write("res/" + kDir + "all/stale.mpq", "s");
-    write("res/" + kDir + "050/opt.mpq.zip", "o");
-    write("res/" + kDir + "all/a.mpq.zip.part", "resume me");
-    write("res/" + kDir + "060/gone.mpq", "g");
-    write("res/" + kDir + "loose.txt", "l");
-    PackList::cleanUnlisted(kDir, out);
+    write("res/" + kPackDir + "all/a.mpq", "a");
+    write("res/" + kPackDir + "all/stale.mpq", "s");
+    write("res/" + kPackDir + "050/opt.mpq.zip", "o");
+    write("res/" + kPackDir + "all/a.mpq.zip.part", "resume me");
+    write("res/" + kPackDir + "060/gone.mpq", "g");
+    write("res/" + kPackDir + "loose.txt", "l");
+    PackList::cleanUnlisted(kPackDir, out);
     EXPECT_TRUE(exists("res/update_version.txt"));
     EXPECT_FALSE(exists("res/updates_etc_g3z"));
-    EXPECT_TRUE(exists("res/" + kDir + "all/a.mpq"));
-    EXPECT_FALSE(exists("res/" + kDir + "all/stale.mpq"));
-    EXPECT_TRUE(exists("res/" + kDir + "050/opt.mpq.zip"));
-    EXPECT_TRUE(exists("res/" + kDir + "all/a.mpq.zip.part"));
-    EXPECT_FALSE(exists("res/" + kDir + "060"));
-    EXPECT_FALSE(exists("res/" + kDir + "loose.txt"));
+    EXPECT_TRUE(exists("res/" + kPackDir + "all/a.mpq"));
+    EXPECT_FALSE(exists("res/" + kPackDir + "all/stale.mpq"));
+    EXPECT_TRUE(exists("res/" + kPackDir + "050/opt.mpq.zip"));
+    EXPECT_TRUE(exists("res/" + kPackDir + "all/a.mpq.zip.part"));
+    EXPECT_FALSE(exists("res/" + kPackDir + "060"));
+    EXPECT_FALSE(exists("res/" + kPackDir + "loose.txt"));
 
-    write("res/" + kDir + "all/update_version.txt", "k");
-    write("res/" + kDir + "all/old.mpq", "k");
-    PackList::cleanPartDirectory(kDir, "all", out, true);
-    EXPECT_TRUE(exists("res/" + kDir + "all/update_version.txt"));
-    EXPECT_FALSE(exists("res/" + kDir + "all/old.mpq"));
+    write("res/" + kPackDir + "all/update_version.txt", "k");
+    write("res/" + kPackDir + "all/old.mpq", "k");
+    PackList::cleanPartDirectory(kPackDir, "all", out, true);
+    EXPECT_TRUE(exists("res/" + kPackDir + "all/update_version.txt"));
+    EXPECT_FALSE(exists("res/" + kPackDir + "all/old.mpq"));
 }
 
 TEST(PackListSounds, OnlyMp3LinesWithThreeFieldsAndSafePaths) {

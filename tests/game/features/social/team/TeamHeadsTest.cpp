@@ -21,13 +21,8 @@ namespace {
 
 using quorvel::FunctionMenu;
 using quorvel::TeamShow;
+using teamtest::ids;
 using teamtest::kOwn;
-
-std::vector<int> ids(const FunctionMenu* menu) {
-    std::vector<int> out;
-    for (const FunctionMenu::Entry& e : menu->getOptions()) out.push_back(e.id);
-    return out;
-}
 
 class TeamHeadsTest : public teamtest::TeamTestBed {
 protected:

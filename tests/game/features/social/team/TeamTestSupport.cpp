@@ -5,6 +5,7 @@
 #include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "game/core/UserData.h"
 #include "game/features/missions/TouchTaskTeam.h"
+#include "game/features/social/FunctionMenu.h"
 #include "game/features/social/TeamShow.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
@@ -17,6 +18,12 @@
 #include "tests/game/world/WorldUnitsSupport.h"
 
 namespace teamtest {
+
+std::vector<int> ids(const quorvel::FunctionMenu* menu) {
+    std::vector<int> out;
+    for (const quorvel::FunctionMenu::Entry& e : menu->getOptions()) out.push_back(e.id);
+    return out;
+}
 
 nettest::Body mateRecord(const Mate& m) {
     return nettest::Body().u32(m.roleId).str(m.name).u8(0).u8(m.online).u8(m.profession).u16(uint16_t(m.level))

@@ -16,6 +16,7 @@
 #include "tests/game/features/social/SocialTestSupport.h"
 
 namespace quorvel {
+class FunctionMenu;
 class Player;
 class TeamShow;
 class TouchTaskTeam;
@@ -33,6 +34,9 @@ struct Mate {
     int16_t level = 10;
     uint8_t limited = 0;
 };
+
+// The option ids of a member's popup, in order.
+std::vector<int> ids(const quorvel::FunctionMenu* menu);
 
 nettest::Body mateRecord(const Mate& m);
 // 0xd028: the leader, then the records.

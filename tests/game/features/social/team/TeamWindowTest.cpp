@@ -22,6 +22,7 @@ namespace {
 
 using quorvel::FunctionMenu;
 using quorvel::TeamListUI;
+using teamtest::ids;
 using teamtest::kOwn;
 
 class TeamWindowTest : public teamtest::TeamTestBed {
@@ -47,12 +48,6 @@ protected:
         to->actionPerformed(nullptr, &e);
     }
 };
-
-std::vector<int> ids(const FunctionMenu* menu) {
-    std::vector<int> out;
-    for (const FunctionMenu::Entry& e : menu->getOptions()) out.push_back(e.id);
-    return out;
-}
 
 TEST_F(TeamWindowTest, WithNothingThePageIsEmptyWithoutItsLeaveButton) {
     TeamListUI* page = openPage();

@@ -58,6 +58,21 @@ std::string divineLayout() {
                           el("UECanvas", "totalcontainers", kPageX, kPageY, 720, 380, "ff1e2a3c", body));
 }
 
+Card card(uint64_t id, int16_t slot, uint8_t quality, uint8_t state) {
+    Card c;
+    c.id = id;
+    c.slot = slot;
+    c.quality = quality;
+    c.state = state;
+    return c;
+}
+
+std::string hexId(uint64_t id) {
+    Body body;
+    body.u64(id);
+    return body.hex();
+}
+
 Body cardBlock(const Card& c) {
     Body b;
     b.u64(c.id).u16(uint16_t(c.slot)).u32(c.nameId).str(c.name).u8(c.quality).u32(0).u32(c.picture);

@@ -46,6 +46,11 @@ struct Card {
     uint8_t state = 0;
 };
 
+// Card id in slot, its quality and state; the rest as Card has them.
+Card card(uint64_t id, int16_t slot, uint8_t quality = 2, uint8_t state = 0);
+// A card id as the requests carry it.
+std::string hexId(uint64_t id);
+
 Body cardBlock(const Card& c);
 Body infoBody(uint32_t price, const std::vector<Card>& worn, int16_t capacity, const std::vector<Card>& pack,
               uint32_t strength, int16_t packCount = -2);

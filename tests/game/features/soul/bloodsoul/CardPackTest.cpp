@@ -25,21 +25,6 @@ using quorvel::BloodSoulCard;
 using quorvel::CDivine;
 using quorvel::CLicensing;
 
-Card card(uint64_t id, int16_t slot, uint8_t quality = 2, uint8_t state = 0) {
-    Card c;
-    c.id = id;
-    c.slot = slot;
-    c.quality = quality;
-    c.state = state;
-    return c;
-}
-
-std::string hexId(uint64_t id) {
-    nettest::Body body;
-    body.u64(id);
-    return body.hex();
-}
-
 std::vector<std::string> only(const std::vector<std::string>& sent, const std::string& prefix) {
     std::vector<std::string> out;
     for (const std::string& s : sent) {

@@ -26,21 +26,6 @@ namespace {
 using quorvel::CDivine;
 namespace b = quorvel::msg::bloodsoul;
 
-Card card(uint64_t id, int16_t slot, uint8_t quality = 2, uint8_t state = 0) {
-    Card c;
-    c.id = id;
-    c.slot = slot;
-    c.quality = quality;
-    c.state = state;
-    return c;
-}
-
-std::string hexId(uint64_t id) {
-    nettest::Body body;
-    body.u64(id);
-    return body.hex();
-}
-
 bool contains(const std::vector<std::string>& sent, const std::string& what) {
     return std::find(sent.begin(), sent.end(), what) != sent.end();
 }
