@@ -25,7 +25,7 @@ using logintest::canvas;
 using logintest::label;
 using widgettest::element;
 
-// What the tests' observer heard the channel SDK asked to do.
+// The channel SDK's calls, as the tests' observer saw them.
 struct SdkCall {
     std::string operation;
     std::vector<std::string> args;

@@ -143,8 +143,8 @@ TEST_F(SelectServerNewListSceneTest, RoleSummaryAndRecommendedButton) {
         ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(
             layouts.roots->res(std::string("ui_edit/res/small_picture/") + area + "/ss3.png"), picture()));
     }
-    SelectServerNewListScene* s =
-        make(newListEntry(1, 1, 1, 0, 3) + "||" + newListEntry(1, 2, 0, 2) + "||" + newListEntry(2, 3, 2, 2) + "||" + newListEntry(2, 4, 3, 2));
+    SelectServerNewListScene* s = make(newListEntry(1, 1, 1, 0, 3) + "||" + newListEntry(1, 2, 0, 2) + "||" +
+                                       newListEntry(2, 3, 2, 2) + "||" + newListEntry(2, 4, 3, 2));
     std::vector<ui::UEPFileNode*> e = entries(s);
     ASSERT_EQ(e.size(), 2u);
     auto summaryOf = [](ui::UEPFileNode* n) {
@@ -213,8 +213,8 @@ TEST_F(SelectServerNewListSceneTest, RefreshWhileVisibleAndRedraws) {
 
     // A changed state in the list reply redraws the entry.
     EXPECT_EQ(entries(s)[1]->getName(), "2");
-    quorvel::HttpResponseRecord changed(4, "<status>1</status><srvlist>" + newListEntry(1, 1) + "||" + newListEntry(1, 2, 0) +
-                                               "</srvlist>");
+    quorvel::HttpResponseRecord changed(
+        4, "<status>1</status><srvlist>" + newListEntry(1, 1) + "||" + newListEntry(1, 2, 0) + "</srvlist>");
     login->processHttpData(&changed);
     EXPECT_EQ(entries(s)[1]->getName(), "1");
     // 0x1024: area 1, server 2, state 2.

@@ -97,7 +97,8 @@ TEST(LegionReplies, OptionalTailsFollowThePositionAndTheFlag) {
     legionDecoded<GetLegionsResponse>(0x38FD, Body().id(0x42).str("Oak").u8(0).u16(4), 0, &whole);
     EXPECT_FALSE(whole) << "position 0 without its level";
     // 0x38F6: the same rule after the change kind.
-    auto update = legionDecoded<LGetLegionUpdateResponse>(0x38F6, Body().id(0x42).str("Oak").u8(3).u16(4).u8(2), 0, &whole);
+    auto update =
+        legionDecoded<LGetLegionUpdateResponse>(0x38F6, Body().id(0x42).str("Oak").u8(3).u16(4).u8(2), 0, &whole);
     EXPECT_TRUE(whole);
     EXPECT_EQ(update->changeKind, 2);
     EXPECT_FALSE(update->hasLevel);

@@ -73,7 +73,8 @@ TEST_F(UIScrollViewExtTest, HeaderNeedsItsCallbackAndMovesLaterContent) {
     view_->setFooterText("older");
     EXPECT_EQ(view_->getFooterItem(), nullptr);
 
-    view_->setCallbacks(&rec, scrollext_selector(ScrollRecorder::onHeader), scrollext_selector(ScrollRecorder::onFooter));
+    view_->setCallbacks(&rec, scrollext_selector(ScrollRecorder::onHeader),
+                        scrollext_selector(ScrollRecorder::onFooter));
     view_->setHeaderText("newer");
     ASSERT_NE(view_->getHeaderItem(), nullptr);
     EXPECT_EQ(view_->getHeaderItem()->getWidth(), 200);
@@ -96,7 +97,8 @@ TEST_F(UIScrollViewExtTest, HeaderNeedsItsCallbackAndMovesLaterContent) {
 
 TEST_F(UIScrollViewExtTest, TappingFooterCallsOnlyTheFooter) {
     makeView();
-    view_->setCallbacks(&rec, scrollext_selector(ScrollRecorder::onHeader), scrollext_selector(ScrollRecorder::onFooter));
+    view_->setCallbacks(&rec, scrollext_selector(ScrollRecorder::onHeader),
+                        scrollext_selector(ScrollRecorder::onFooter));
     view_->setHeaderText("newer");
     Probe* row = Probe::make("row", &log, 200, 40);
     view_->addContent(row);
@@ -118,7 +120,8 @@ TEST_F(UIScrollViewExtTest, TappingFooterCallsOnlyTheFooter) {
 
 TEST_F(UIScrollViewExtTest, RemovingAllContentForgetsTheItems) {
     makeView();
-    view_->setCallbacks(&rec, scrollext_selector(ScrollRecorder::onHeader), scrollext_selector(ScrollRecorder::onFooter));
+    view_->setCallbacks(&rec, scrollext_selector(ScrollRecorder::onHeader),
+                        scrollext_selector(ScrollRecorder::onFooter));
     view_->setHeaderText("newer");
     view_->setFooterText("older");
     view_->removeAllContent(true);
