@@ -23,13 +23,12 @@ namespace {
 
 using accounttest::AccountScreensTest;
 using quorvel::AccountRegistrationScene;
+using accounttest::g_calls;
+using accounttest::recordCall;
+using logintest::pkt;
+using logintest::str;
 using quorvel::LoginScene;
 
-std::string str(const std::string& s) {
-    return nettest::le16(unsigned(s.size())) + qvtest::toHex(reinterpret_cast<const uint8_t*>(s.data()), s.size()) +
-           "45";
-}
-std::string pkt(uint16_t type, const std::string& body) { return nettest::clientFrame(type, body, "00000000"); }
 
 const std::string kName = "newbie1";
 const std::string kPassword = "secret77";
@@ -283,14 +282,6 @@ TEST_F(RegistrationTest, FromTheAccountInputCloseGoesBackToIt) {
     EXPECT_TRUE(shown(LoginScene::kTagRegistration));
 }
 
-struct SdkCall {
-    std::string operation;
-    std::vector<std::string> args;
-};
-std::vector<SdkCall> g_calls;
-void recordCall(const char* operation, const std::string* args, int count) {
-    g_calls.push_back({operation, std::vector<std::string>(args, args + count)});
-}
 
 TEST_F(RegistrationTest, RegionalFormRepeatsThePasswordAndRegistersThroughTheSdk) {
     quorvel::PublicConst::getInstance()->setLoginType(0);

@@ -19,6 +19,8 @@
 namespace {
 
 using namespace accountsafetest;
+using accounttest::g_calls;
+using accounttest::recordCall;
 
 TEST(AccountSafeRules, CheckInputCountsBytesAndLettersAndDigits) {
     struct Case {
@@ -175,14 +177,6 @@ TEST_F(AccountSafeTest, WarningButtonFollowsTheRulesAndNeverShowsOnRegionalChann
     EXPECT_EQ(regional->getPasswordAccountInput()->getText(), kAccount);
 }
 
-struct SdkCall {
-    std::string operation;
-    std::vector<std::string> args;
-};
-std::vector<SdkCall> g_calls;
-void recordCall(const char* operation, const std::string* args, int count) {
-    g_calls.push_back({operation, std::vector<std::string>(args, args + count)});
-}
 
 TEST_F(AccountSafeTest, RegionalPasswordChangeGoesToTheSdkWithTheNewPasswordOnly) {
     quorvel::PublicConst::getInstance()->setLoginType(0);

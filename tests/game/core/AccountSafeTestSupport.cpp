@@ -9,13 +9,6 @@
 
 namespace accountsafetest {
 
-std::string str(const std::string& s) {
-    return nettest::le16(unsigned(s.size())) + qvtest::toHex(reinterpret_cast<const uint8_t*>(s.data()), s.size()) +
-           "45";
-}
-
-std::string pkt(uint16_t type, const std::string& body) { return nettest::clientFrame(type, body, "00000000"); }
-
 // --- AccountSafeTest ---
 
 void AccountSafeTest::SetUp() {

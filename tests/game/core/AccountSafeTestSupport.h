@@ -20,8 +20,8 @@ using accounttest::AccountScreensTest;
 using quorvel::AccountSafe;
 using quorvel::LoginScene;
 
-std::string str(const std::string& s);
-std::string pkt(uint16_t type, const std::string& body);
+using logintest::pkt;
+using logintest::str;
 
 inline const std::string kAccount = "abc123";
 

@@ -25,6 +25,16 @@ using logintest::canvas;
 using logintest::label;
 using widgettest::element;
 
+// The channel SDK's calls, as the tests' observer saw them.
+struct SdkCall {
+    std::string operation;
+    std::vector<std::string> args;
+};
+inline std::vector<SdkCall> g_calls;
+inline void recordCall(const char* operation, const std::string* args, int count) {
+    g_calls.push_back({operation, std::vector<std::string>(args, args + count)});
+}
+
 std::string toggle(const std::string& name, int x, int y, bool checked);
 
 std::string menuLayout();

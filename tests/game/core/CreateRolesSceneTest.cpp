@@ -25,17 +25,10 @@ namespace {
 
 using logintest::LoginSceneTest;
 using quorvel::CreateRolesScene;
+using logintest::str;
+using logintest::u32;
 using quorvel::LoginScene;
 
-std::string u32(uint32_t v) {
-    char b[12];
-    std::snprintf(b, sizeof b, "%02x%02x%02x%02x", v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF, v >> 24);
-    return b;
-}
-std::string str(const std::string& s) {
-    return nettest::le16(unsigned(s.size())) + qvtest::toHex(reinterpret_cast<const uint8_t*>(s.data()), s.size()) +
-           "45";
-}
 std::string hexByte(unsigned v) {
     char b[4];
     std::snprintf(b, sizeof b, "%02x", v & 0xFF);

@@ -31,31 +31,18 @@
 namespace {
 
 using logintest::LoginSceneTest;
+using logintest::roleJson;
+using logintest::str;
+using logintest::u32;
 using quorvel::LoginScene;
-
-std::string u32(uint32_t v) {
-    char b[12];
-    std::snprintf(b, sizeof b, "%02x%02x%02x%02x", v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF, v >> 24);
-    return b;
-}
-std::string u16(unsigned v) { return nettest::le16(v); }
-std::string str(const std::string& s) {
-    return u16(unsigned(s.size())) + qvtest::toHex(reinterpret_cast<const uint8_t*>(s.data()), s.size()) + "45";
-}
 
 constexpr uint32_t kRole = 77;
 const char* const kRoleHex = "4d000000";
 const std::string kAccount = "abcdef";
-const std::string kPassword = "pw1234";
+const std::string kRoadPassword = "pw1234";
 constexpr uint32_t kServerNumber = 3;
 constexpr uint32_t kServerId = 4;
 
-// One role entry of a role list, as the game server writes it.
-std::string roleJson(uint32_t id, const std::string& name) {
-    return R"({"u32":)" + std::to_string(id) +
-           R"(},{"u8":2},{"u8":23},{"u8":1},{"u16":30},{"str":")" + name +
-           R"("},{"str":""},{"fill":16,"byte":0},{"u8":0},{"str":""},{"fill":32,"byte":0},{"u8":0},{"str":""})";
-}
 
 // The smallest map information: no preloads, pairs or neighbours.
 const char* const kMapBody =
@@ -90,7 +77,7 @@ protected:
     void rememberLastLogin() {
         quorvel::LoginInfo last;
         last.account = kAccount;
-        last.password = kPassword;
+        last.password = kRoadPassword;
         last.serverNumber = kServerNumber;
         last.serverId = kServerId;
         last.roleId = kRole;
@@ -143,7 +130,7 @@ TEST_F(LoginRoadTest, QuickEntryRunsTheWholeRoadToTheLoadingScene) {
     ASSERT_NE(input, nullptr);
     ASSERT_FALSE(input->isAccountLayout()) << "a player who entered before gets the remembered layout";
     EXPECT_EQ(input->getAccountInput()->getText(), kAccount);
-    EXPECT_EQ(input->getPasswordInput()->getText(), kPassword);
+    EXPECT_EQ(input->getPasswordInput()->getText(), kRoadPassword);
 
     input->confirmLogin();
     EXPECT_EQ(quorvel::g_loginInfo->switchingServer, 1);
@@ -154,7 +141,7 @@ TEST_F(LoginRoadTest, QuickEntryRunsTheWholeRoadToTheLoadingScene) {
     const std::string device = str(PlatformHelper::getDeviceId());
     EXPECT_EQ(preambleOf(account), "0000" "00000000");
     const std::vector<std::string> expectedAccount = {
-        packet(0x1002, "00" + str(kAccount) + "00000000" + str(kPassword) + "01000000" "00000000" "00" "000045"
+        packet(0x1002, "00" + str(kAccount) + "00000000" + str(kRoadPassword) + "01000000" "00000000" "00" "000045"
                       "64000000" "0500" "3b00" + device),
         packet(0x1006, str(kAccount) + u32(kServerNumber) + u32(kServerId) + "00" "01"),
     };
@@ -212,7 +199,7 @@ TEST_F(LoginRoadTest, AccountInputServerListRoleSelectionAndEntry) {
     quorvel::TextInputScene* input = login->getAccountInput();
     ASSERT_TRUE(input->isAccountLayout());
     input->getAccountInput()->setText(kAccount);
-    input->getPasswordInput()->setText(kPassword);
+    input->getPasswordInput()->setText(kRoadPassword);
     input->confirmLogin();
 
     ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << noticeText();
@@ -238,7 +225,7 @@ TEST_F(LoginRoadTest, AccountInputServerListRoleSelectionAndEntry) {
 
     const std::string device = str(PlatformHelper::getDeviceId());
     const std::vector<std::string> expectedAccount = {
-        packet(0x1002, "00" + str(kAccount) + "00000000" + str(kPassword) + "01000000" "00000000" "00" "000045"
+        packet(0x1002, "00" + str(kAccount) + "00000000" + str(kRoadPassword) + "01000000" "00000000" "00" "000045"
                        "64000000" "0500" "3b00" + device),
         packet(0x1006, str(kAccount) + u32(3) + u32(4) + "00" "01"),
     };
@@ -361,7 +348,7 @@ protected:
         writeServerAddress(account.port());
         openLogin();
         quorvel::g_loginInfo->account = kAccount;
-        quorvel::g_loginInfo->password = kPassword;
+        quorvel::g_loginInfo->password = kRoadPassword;
         login->startLogin(0);
         if (!runUntil([&] { return shown(LoginScene::kTagRecommended); })) return nullptr;
         return dynamic_cast<quorvel::RecomAndLastLoginUi*>(login->getChildByTag(LoginScene::kTagRecommended));

@@ -2,6 +2,25 @@
 
 namespace logintest {
 
+std::string u32(uint32_t v) {
+    char b[12];
+    std::snprintf(b, sizeof b, "%02x%02x%02x%02x", v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF, v >> 24);
+    return b;
+}
+
+std::string str(const std::string& s) {
+    return nettest::le16(unsigned(s.size())) + qvtest::toHex(reinterpret_cast<const uint8_t*>(s.data()), s.size()) +
+           "45";
+}
+
+std::string pkt(uint16_t type, const std::string& body) { return nettest::clientFrame(type, body, "00000000"); }
+
+std::string roleJson(uint32_t id, const std::string& name) {
+    return R"({"u32":)" + std::to_string(id) +
+           R"(},{"u8":2},{"u8":23},{"u8":1},{"u16":30},{"str":")" + name +
+           R"("},{"str":""},{"fill":16,"byte":0},{"u8":0},{"str":""},{"fill":32,"byte":0},{"u8":0},{"str":""})";
+}
+
 std::string canvas(const std::string& name, int x, int y, int w, int h) {
     return element("UECanvas", "name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
                                    "\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\"");

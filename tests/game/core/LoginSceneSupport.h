@@ -37,6 +37,15 @@ namespace logintest {
 
 using widgettest::element;
 
+// Packet bodies as hex: a little-endian u32, a length-prefixed string, a
+// client frame before a role is chosen.
+std::string u32(uint32_t v);
+std::string str(const std::string& s);
+std::string pkt(uint16_t type, const std::string& body);
+
+// One role entry of a role list, as the game server writes it.
+std::string roleJson(uint32_t id, const std::string& name);
+
 std::string canvas(const std::string& name, int x, int y, int w, int h);
 
 std::string label(const std::string& name, int x, int y);

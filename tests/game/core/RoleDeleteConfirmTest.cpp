@@ -23,6 +23,7 @@
 namespace {
 
 using logintest::LoginSceneTest;
+using logintest::roleJson;
 using quorvel::LoginScene;
 using quorvel::RoleDeleteConfirm;
 
@@ -31,17 +32,11 @@ std::string promptTexts(int table, int id) {
     return widgettest::fixedText(table, id);
 }
 
-quorvel::RoleListEntry role(uint32_t id, const std::string& name) {
+quorvel::RoleListEntry listedRole(uint32_t id, const std::string& name) {
     quorvel::RoleListEntry r;
     r.roleId = id;
     r.name = name;
     return r;
-}
-
-std::string roleJson(uint32_t id, const std::string& name) {
-    return R"({"u32":)" + std::to_string(id) +
-           R"(},{"u8":2},{"u8":23},{"u8":1},{"u16":30},{"str":")" + name +
-           R"("},{"str":""},{"fill":16,"byte":0},{"u8":0},{"str":""},{"fill":32,"byte":0},{"u8":0},{"str":""})";
 }
 
 class RoleDeleteConfirmTest : public LoginSceneTest {
@@ -67,7 +62,7 @@ protected:
 
 TEST_F(RoleDeleteConfirmTest, PromptEscapesTheNameAndTheInputTakesTenCharacters) {
     openLogin();
-    quorvel::RoleSelectScene* s = selection({role(5, "<b>x")});
+    quorvel::RoleSelectScene* s = selection({listedRole(5, "<b>x")});
     s->onComponentClicked("shanchujiaose", nullptr);
     RoleDeleteConfirm* d = dialogOf(s);
     ASSERT_NE(d, nullptr);
@@ -97,7 +92,7 @@ TEST_F(RoleDeleteConfirmTest, OnlyTheExactNameDeletesAndTheNewListRebuildsTheSel
     quorvel::SocketController::connect("127.0.0.1", game.port(), 0);
     quorvel::g_loginInfo->account = "abc123";
     quorvel::g_loginInfo->serverId = 4;
-    quorvel::RoleSelectScene* s = selection({role(12, "alpha"), role(77, "mine")});
+    quorvel::RoleSelectScene* s = selection({listedRole(12, "alpha"), listedRole(77, "mine")});
     s->onComponentClicked("shanchujiaose", nullptr);
     RoleDeleteConfirm* d = dialogOf(s);
     ASSERT_NE(d, nullptr);
@@ -136,7 +131,7 @@ TEST_F(RoleDeleteConfirmTest, OnlyTheExactNameDeletesAndTheNewListRebuildsTheSel
 
 TEST_F(RoleDeleteConfirmTest, RefusalPutsTheServerTextIntoTheTip) {
     openLogin();
-    quorvel::RoleSelectScene* s = selection({role(12, "alpha")});
+    quorvel::RoleSelectScene* s = selection({listedRole(12, "alpha")});
     s->onComponentClicked("shanchujiaose", nullptr);
     RoleDeleteConfirm* d = dialogOf(s);
     nettest::PacketPtr refused(nettest::receivedPacket(0x2005, 1, {2, 0, 'n', 'o', 0x45}));

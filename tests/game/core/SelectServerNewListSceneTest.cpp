@@ -29,7 +29,7 @@ using logintest::LoginSceneTest;
 using quorvel::SelectServerNewListScene;
 
 // One list entry: area, number, id, state, mark, roles.
-std::string entry(int area, int id, int state = 1, int mark = 0, int roles = 0) {
+std::string newListEntry(int area, int id, int state = 1, int mark = 0, int roles = 0) {
     return std::to_string(area) + ",0," + std::to_string(id) + "," + std::to_string(id) + "," +
            std::to_string(state) + "," + std::to_string(mark) + ",3,0,h" + std::to_string(id) + "," +
            std::to_string(9000 + id) + ",0," + std::to_string(roles) + ",4,1,1";
@@ -40,7 +40,7 @@ std::string listOf(const std::vector<int>& counts) {
     std::string text;
     int id = 1;
     for (size_t a = 0; a < counts.size(); ++a) {
-        for (int s = 0; s < counts[a]; ++s) text += (text.empty() ? "" : "||") + entry(int(a) + 1, id++);
+        for (int s = 0; s < counts[a]; ++s) text += (text.empty() ? "" : "||") + newListEntry(int(a) + 1, id++);
     }
     return text;
 }
@@ -143,8 +143,8 @@ TEST_F(SelectServerNewListSceneTest, RoleSummaryAndRecommendedButton) {
         ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(
             layouts.roots->res(std::string("ui_edit/res/small_picture/") + area + "/ss3.png"), picture()));
     }
-    SelectServerNewListScene* s =
-        make(entry(1, 1, 1, 0, 3) + "||" + entry(1, 2, 0, 2) + "||" + entry(2, 3, 2, 2) + "||" + entry(2, 4, 3, 2));
+    SelectServerNewListScene* s = make(newListEntry(1, 1, 1, 0, 3) + "||" + newListEntry(1, 2, 0, 2) + "||" +
+                                       newListEntry(2, 3, 2, 2) + "||" + newListEntry(2, 4, 3, 2));
     std::vector<ui::UEPFileNode*> e = entries(s);
     ASSERT_EQ(e.size(), 2u);
     auto summaryOf = [](ui::UEPFileNode* n) {
@@ -175,7 +175,7 @@ TEST_F(SelectServerNewListSceneTest, RoleSummaryAndRecommendedButton) {
 
 TEST_F(SelectServerNewListSceneTest, ChoosingAMaintenanceServerIsRefused) {
     openLogin();
-    SelectServerNewListScene* s = make(entry(1, 1, 0) + "||" + entry(1, 2, 1));
+    SelectServerNewListScene* s = make(newListEntry(1, 1, 0) + "||" + newListEntry(1, 2, 1));
     std::vector<ui::UEPFileNode*> e = entries(s);
     ASSERT_EQ(e.size(), 2u);
     s->onComponentClicked("fuwuqi", e[0]->findButton("fuwuqi"));
@@ -190,7 +190,7 @@ TEST_F(SelectServerNewListSceneTest, RefreshWhileVisibleAndRedraws) {
     quorvel::PublicConst::getInstance()->setLoginType(0);
     openLogin();
     quorvel::g_loginInfo->account = "abc123";
-    quorvel::parseServerList(entry(1, 1) + "||" + entry(1, 2));
+    quorvel::parseServerList(newListEntry(1, 1) + "||" + newListEntry(1, 2));
     login->openServerList();
     auto* s = dynamic_cast<SelectServerNewListScene*>(login->getChildByTag(quorvel::LoginScene::kTagServerList));
     ASSERT_NE(s, nullptr);
@@ -213,8 +213,8 @@ TEST_F(SelectServerNewListSceneTest, RefreshWhileVisibleAndRedraws) {
 
     // A changed state in the list reply redraws the entry.
     EXPECT_EQ(entries(s)[1]->getName(), "2");
-    quorvel::HttpResponseRecord changed(4, "<status>1</status><srvlist>" + entry(1, 1) + "||" + entry(1, 2, 0) +
-                                               "</srvlist>");
+    quorvel::HttpResponseRecord changed(
+        4, "<status>1</status><srvlist>" + newListEntry(1, 1) + "||" + newListEntry(1, 2, 0) + "</srvlist>");
     login->processHttpData(&changed);
     EXPECT_EQ(entries(s)[1]->getName(), "1");
     // 0x1024: area 1, server 2, state 2.

@@ -18,22 +18,14 @@
 #include "game/net/SocketController.h"
 #include "game/net/TitleListResponse.h"
 #include "tests/game/net/NetTestSupport.h"
+#include "tests/game/net/StandinDecoding.h"
 #include "tests/support/net/StandinServer.h"
 
 using namespace quorvel;
 
 namespace {
 
-template <class T, class Size>
-std::string outcome(NetPackage* packet, uint16_t typeField, Size size) {
-    std::string message;
-    auto r = decodeReply<T>(packet, typeField, &message);
-    if (r == nullptr) {
-        return message.empty() ? "fail" : "error:" + message;
-    }
-    std::string out = "ok:" + std::to_string(size(*r));
-    return out;
-}
+using nettest::outcome;
 
 std::string decodeByType(NetPackage* packet) {
     switch (packet->getType()) {

@@ -30,7 +30,7 @@ uint32_t count(uint32_t sent, int which, int raised) {
     return sent + (raised >= 0 && which == raised ? 1 : 0);
 }
 
-Body titles(int raised) {
+Body damagedTitles(int raised) {
     Body b;
     b.u32(7).str("Titles").u32(count(2, 0, raised));
     for (int i = 0; i < 2; ++i) {
@@ -84,7 +84,7 @@ Body questions(int raised) {
     return b;
 }
 
-Body shop(int raised) {
+Body damagedShop(int raised) {
     Body b;
     b.u16(3).str("Page").u16(count(2, 0, raised));
     for (int i = 0; i < 2; ++i) {
@@ -199,7 +199,7 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"titles", TitleListResponse::kTypeField, 1, titles,
+    {"titles", TitleListResponse::kTypeField, 1, damagedTitles,
      [](NetPackage* p, bool* holds) {
          TitleListResponse r;
          bool ok = r.decode(p);
@@ -234,7 +234,7 @@ const Case kCases[] = {
          *holds = !r.questions.empty();
          return ok;
      }},
-    {"shop page", ShoppingDetailResponse::kTypeField, 3, shop,
+    {"shop page", ShoppingDetailResponse::kTypeField, 3, damagedShop,
      [](NetPackage* p, bool* holds) {
          ShoppingDetailResponse r;
          bool ok = r.decode(p);

@@ -11,7 +11,7 @@ namespace {
 
 // Bodies written out by hand from the message layouts: integers little-endian,
 // strings as count, bytes and 0x45, unit ids as their eight bytes.
-const std::vector<RequestRow>& rows() {
+const std::vector<RequestRow>& dungeonRows() {
     static const std::vector<RequestRow> table = {
         {"sendDungeon4300 0x4300", [] { SendHandler::sendDungeon4300(0x0a0b0131u); }, 0x4300, 0, "31010b0a"},
         {"sendDungeon4304 0x4304", [] { SendHandler::sendDungeon4304(0x0a0b0131u, 0x0a0b0232u); },
@@ -167,7 +167,7 @@ const std::vector<RequestRow>& rows() {
 class DungeonsRequests : public reqtest::RequestTableTest {};
 
 TEST_F(DungeonsRequests, EveryOperationEncodesExactlyOnTheWire) {
-    expectRowsOnTheWire(rows());
+    expectRowsOnTheWire(dungeonRows());
 }
 
 }  // namespace

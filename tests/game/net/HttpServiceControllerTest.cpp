@@ -28,7 +28,7 @@ using quorvel::HttpServiceController;
 
 namespace {
 
-class Recorder : public quorvel::HTTPPackageListener {
+class HttpRecorder : public quorvel::HTTPPackageListener {
 public:
     void onHttpPackage(HttpResponseRecord* record) override {
         codes.push_back(record->requestCode);
@@ -229,7 +229,7 @@ TEST_F(AccountServiceTest, StatusAndMessageReachTheListenersOfTheirCode) {
         R"({"types": {"15": {"do": "reply", "raw": "<status>1</status><message>name free</message>"}}})");
     ASSERT_TRUE(standin.ok());
     HttpServiceController* s = startService(standin);
-    Recorder names, logins;
+    HttpRecorder names, logins;
     s->addListener(HttpServiceController::kCheckUsername, &names);
     s->addListener(HttpServiceController::kLogin, &logins);
     ASSERT_TRUE(s->checkUsername(7, "hero"));
@@ -372,7 +372,7 @@ TEST_F(AccountServiceTest, LoginReplyListsTheStandInGameServer) {
     qvtest::AccountStandin standin(R"({"game_host": "127.0.0.1", "game_port": 4321})");
     ASSERT_TRUE(standin.ok());
     HttpServiceController* s = startService(standin);
-    Recorder logins;
+    HttpRecorder logins;
     s->addListener(HttpServiceController::kLogin, &logins);
     ASSERT_TRUE(s->login("hero", "pw", 7, 0, 0, 5, 240000, "", ""));
     ASSERT_EQ(pump(1, 10000).size(), 1u);
@@ -401,19 +401,19 @@ TEST_F(AccountServiceTest, RepliesComeInTheOrderTheServiceAnswered) {
 
 TEST_F(AccountServiceTest, ListenersMayLeaveDuringDispatchAndLeaveWhenDestroyed) {
     HttpServiceController* s = HttpServiceController::getInstance();
-    Recorder a;
-    auto* b = new Recorder();
-    auto* c = new Recorder();
+    HttpRecorder a;
+    auto* b = new HttpRecorder();
+    auto* c = new HttpRecorder();
     s->addListener(9, &a);
     s->addListener(9, b);
     s->addListener(9, c);
     // Whoever runs first takes the others out; neither may then be called.
     bool removed = false;
-    auto removeOthers = [&](Recorder* self) {
+    auto removeOthers = [&](HttpRecorder* self) {
         return [&, self] {
             if (removed) return;
             removed = true;
-            for (Recorder* r : {&a, b, c})
+            for (HttpRecorder* r : {&a, b, c})
                 if (r != self) s->removeListener(9, r);
         };
     };

@@ -3,20 +3,14 @@
 #include "game/net/ItemRequests.h"
 #include "tests/game/net/RequestTableSupport.h"
 
-using quorvel::SendHandler;
 using quorvel::UnitId;
 using reqtest::RequestRow;
+using reqtest::sendObject;
 using reqtest::unit;
 
 namespace {
 
-template <class R, class... A>
-void sendObject(A... args) {
-    R request(args...);
-    SendHandler::sendRequest(&request);
-}
-
-const std::vector<RequestRow>& rows() {
+const std::vector<RequestRow>& itemObjectRows() {
     static const UnitId a = unit(0xe1);
     static const UnitId b = unit(0xe2);
     static const std::vector<RequestRow> table = {
@@ -44,6 +38,6 @@ const std::vector<RequestRow>& rows() {
 
 class ItemRequestObjects : public reqtest::RequestTableTest {};
 
-TEST_F(ItemRequestObjects, EveryRequestEncodesExactlyOnTheWire) { expectRowsOnTheWire(rows()); }
+TEST_F(ItemRequestObjects, EveryRequestEncodesExactlyOnTheWire) { expectRowsOnTheWire(itemObjectRows()); }
 
 }  // namespace

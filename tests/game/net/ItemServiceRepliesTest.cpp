@@ -14,7 +14,7 @@ using nettest::Body;
 
 namespace {
 
-struct Case {
+struct ItemServiceCase {
     const char* name;
     uint16_t type;
     uint8_t flag;
@@ -34,7 +34,7 @@ std::function<bool(NetPackage*, bool)> reader(std::function<void(const R&)> expe
 }
 
 TEST(ItemServiceReplies, GoldenBodiesReadAndEveryPrefixIsRefused) {
-    const Case cases[] = {
+    const ItemServiceCase cases[] = {
         {"engraving question", 0x2b61, 0, Body().u8(1).str("Engrave <b>?"),
          reader<LetteringReply>([](const LetteringReply& r) {
              EXPECT_EQ(r.needConfirm, 1);
@@ -66,7 +66,7 @@ TEST(ItemServiceReplies, GoldenBodiesReadAndEveryPrefixIsRefused) {
         {"repair refused", 0x280d, 1, Body().str("later"),
          reader<PlainResultReply>([](const PlainResultReply& r) { EXPECT_EQ(r.message, "later"); })},
     };
-    for (const Case& c : cases) {
+    for (const ItemServiceCase& c : cases) {
         nettest::PacketPtr whole = nettest::reply(c.type, c.body, c.flag);
         EXPECT_TRUE(c.read(whole.get(), true)) << c.name;
         for (size_t n = 0; n < c.body.size(); ++n) {

@@ -11,7 +11,7 @@ namespace {
 
 // Bodies written out by hand from the message layouts: integers little-endian,
 // strings as count, bytes and 0x45, unit ids as their eight bytes.
-const std::vector<RequestRow>& rows() {
+const std::vector<RequestRow>& itemRows() {
     static const std::vector<RequestRow> table = {
         {"sendBagEntryQuery 0x2500", [] { SendHandler::sendBagEntryQuery(); }, 0x2500, 0, ""},
         {"sendBagQuery 0x2502", [] { SendHandler::sendBagQuery(); }, 0x2502, 0, ""},
@@ -239,7 +239,7 @@ const std::vector<RequestRow>& rows() {
 class ItemsRequests : public reqtest::RequestTableTest {};
 
 TEST_F(ItemsRequests, EveryOperationEncodesExactlyOnTheWire) {
-    expectRowsOnTheWire(rows());
+    expectRowsOnTheWire(itemRows());
 }
 
 }  // namespace

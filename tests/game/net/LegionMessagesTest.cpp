@@ -63,7 +63,7 @@ TEST(LegionRequests, WriteTheirBodiesByteForByte) {
 }
 
 template <class T>
-ReplyHolder<T> decoded(uint16_t type, const Body& body, uint8_t flag, bool* whole) {
+ReplyHolder<T> legionDecoded(uint16_t type, const Body& body, uint8_t flag, bool* whole) {
     nettest::PacketPtr p = nettest::reply(type, body, flag);
     ReplyHolder<T> r(new T());
     *whole = r->decode(p.get());
@@ -73,45 +73,46 @@ ReplyHolder<T> decoded(uint16_t type, const Body& body, uint8_t flag, bool* whol
 template <class T>
 bool wholeAs(uint16_t type, const Body& body) {
     bool whole = false;
-    decoded<T>(type, body, 0, &whole);
+    legionDecoded<T>(type, body, 0, &whole);
     return whole;
 }
 
 TEST(LegionReplies, OptionalTailsFollowThePositionAndTheFlag) {
     bool whole = false;
     // 0x38FD: a zero id is the whole body.
-    auto none = decoded<GetLegionsResponse>(0x38FD, Body().id(0), 0, &whole);
+    auto none = legionDecoded<GetLegionsResponse>(0x38FD, Body().id(0), 0, &whole);
     EXPECT_TRUE(whole);
     EXPECT_TRUE(none->legionId.isEmpty());
     EXPECT_EQ(none->position, 0xFF);
     EXPECT_EQ(none->flags, 0xFF);
     // Position 2: no level byte; position 0: one, and without it the body is short.
-    auto member = decoded<GetLegionsResponse>(0x38FD, Body().id(0x42).str("Oak").u8(2).u16(0x0104), 0, &whole);
+    auto member = legionDecoded<GetLegionsResponse>(0x38FD, Body().id(0x42).str("Oak").u8(2).u16(0x0104), 0, &whole);
     EXPECT_TRUE(whole);
     EXPECT_FALSE(member->hasLevel);
     EXPECT_EQ(member->flags, 0x04) << "the low byte of the flags";
-    auto leader = decoded<GetLegionsResponse>(0x38FD, Body().id(0x42).str("Oak").u8(0).u16(4).u8(7), 0, &whole);
+    auto leader = legionDecoded<GetLegionsResponse>(0x38FD, Body().id(0x42).str("Oak").u8(0).u16(4).u8(7), 0, &whole);
     EXPECT_TRUE(whole);
     EXPECT_TRUE(leader->hasLevel);
     EXPECT_EQ(leader->level, 7);
-    decoded<GetLegionsResponse>(0x38FD, Body().id(0x42).str("Oak").u8(0).u16(4), 0, &whole);
+    legionDecoded<GetLegionsResponse>(0x38FD, Body().id(0x42).str("Oak").u8(0).u16(4), 0, &whole);
     EXPECT_FALSE(whole) << "position 0 without its level";
     // 0x38F6: the same rule after the change kind.
-    auto update = decoded<LGetLegionUpdateResponse>(0x38F6, Body().id(0x42).str("Oak").u8(3).u16(4).u8(2), 0, &whole);
+    auto update =
+        legionDecoded<LGetLegionUpdateResponse>(0x38F6, Body().id(0x42).str("Oak").u8(3).u16(4).u8(2), 0, &whole);
     EXPECT_TRUE(whole);
     EXPECT_EQ(update->changeKind, 2);
     EXPECT_FALSE(update->hasLevel);
-    decoded<LGetLegionUpdateResponse>(0x38F6, Body().id(0x42).str("Oak").u8(0).u16(4).u8(2), 0, &whole);
+    legionDecoded<LGetLegionUpdateResponse>(0x38F6, Body().id(0x42).str("Oak").u8(0).u16(4).u8(2), 0, &whole);
     EXPECT_FALSE(whole);
     // 0x3825: flag 0xFF ends after its text; any other failure adds a byte.
-    auto noLegion = decoded<LGetInfoResponse>(0x3825, Body().str("No legion"), 0xFF, &whole);
+    auto noLegion = legionDecoded<LGetInfoResponse>(0x3825, Body().str("No legion"), 0xFF, &whole);
     EXPECT_TRUE(whole);
     EXPECT_FALSE(noLegion->success);
     EXPECT_EQ(noLegion->message, "No legion");
-    auto other = decoded<LGetInfoResponse>(0x3825, Body().str("Busy").u8(1), 2, &whole);
+    auto other = legionDecoded<LGetInfoResponse>(0x3825, Body().str("Busy").u8(1), 2, &whole);
     EXPECT_TRUE(whole);
     EXPECT_EQ(other->failureKind, 1);
-    decoded<LGetInfoResponse>(0x3825, Body().str("Busy"), 2, &whole);
+    legionDecoded<LGetInfoResponse>(0x3825, Body().str("Busy"), 2, &whole);
     EXPECT_FALSE(whole) << "a failure other than 0xFF without its byte";
 }
 
@@ -121,7 +122,7 @@ TEST(LegionReplies, TheInformationIsARecordWhoseIdOutlivesTheReply) {
     bool whole = false;
     LegionRecord kept;
     {
-        auto r = decoded<LGetInfoResponse>(0x3825, b, 0, &whole);
+        auto r = legionDecoded<LGetInfoResponse>(0x3825, b, 0, &whole);
         ASSERT_TRUE(whole);
         kept = r->record;
     }
@@ -149,10 +150,10 @@ TEST(LegionReplies, CountsBeyondTheBytesLeftFailAndSignedCountsMayBeEmpty) {
     };
     for (const Case& c : refused) EXPECT_FALSE(c.decode()) << c.what;
     bool whole = false;
-    auto empty = decoded<LMissionListResponse>(0x2734, Body().u16(0x8000), 0, &whole);
+    auto empty = legionDecoded<LMissionListResponse>(0x2734, Body().u16(0x8000), 0, &whole);
     EXPECT_TRUE(whole);
     EXPECT_TRUE(empty->missions.empty());
-    auto members = decoded<LMembersResponse>(0x380B, Body().u16(4).u16(2).u16(30).u16(9).u16(0), 0, &whole);
+    auto members = legionDecoded<LMembersResponse>(0x380B, Body().u16(4).u16(2).u16(30).u16(9).u16(0), 0, &whole);
     EXPECT_TRUE(whole);
     EXPECT_EQ(members->page, 2);
     EXPECT_EQ(members->total, 30);
@@ -164,7 +165,7 @@ TEST(LegionReplies, ListsReadEveryFieldInWireOrder) {
     Body skills;
     skills.u32(1).u32(2).u32(3).u32(4).u16(0).u16(2);
     for (uint32_t id : {11u, 12u}) skills.u32(id).u32(5).str("Ward").str("Lv 1").str("Guards").u8(1).u8(1).u32(100).u8(1);
-    auto s = decoded<LLookSKillResponse>(0x3853, skills, 0, &whole);
+    auto s = legionDecoded<LLookSKillResponse>(0x3853, skills, 0, &whole);
     ASSERT_TRUE(whole);
     EXPECT_TRUE(s->research.empty());
     ASSERT_EQ(s->study.size(), 2u);
@@ -173,7 +174,7 @@ TEST(LegionReplies, ListsReadEveryFieldInWireOrder) {
     Body table;
     table.u32(77).u16(3).u16(1).u8(1);
     table.id(0x99).str("North").str("Oak").u8(4).u16(10).u16(30).u8(20).u32(500).u8(2);
-    auto t = decoded<LTableResponse>(0x3803, table, 0, &whole);
+    auto t = legionDecoded<LTableResponse>(0x3803, table, 0, &whole);
     ASSERT_TRUE(whole);
     ASSERT_EQ(t->legions.size(), 1u);
     EXPECT_EQ(t->legions[0].legionId.toU64(), 0x99u);
@@ -182,13 +183,13 @@ TEST(LegionReplies, ListsReadEveryFieldInWireOrder) {
     EXPECT_EQ(t->legions[0].joinState, 2);
     Body invite;
     invite.id(0x22).u32(9).str("Join Dawnwatch?").u32(30);
-    auto i = decoded<LNotifyInviteResponse>(0x38F7, invite, 0, &whole);
+    auto i = legionDecoded<LNotifyInviteResponse>(0x38F7, invite, 0, &whole);
     ASSERT_TRUE(whole);
     EXPECT_EQ(i->invitation.kind, 1);
     EXPECT_EQ(i->invitation.seconds, 30);
     EXPECT_EQ(i->invitation.text, "Join Dawnwatch?");
     // Replies of one text whatever the flag.
-    auto saved = decoded<LModifyAnnounResponse>(0x3815, Body().str("stored"), 0, &whole);
+    auto saved = legionDecoded<LModifyAnnounResponse>(0x3815, Body().str("stored"), 0, &whole);
     EXPECT_TRUE(whole && saved->success);
     EXPECT_EQ(saved->message, "stored");
 }

@@ -24,7 +24,7 @@ struct RequestCase {
 };
 
 // Body bytes written out by hand from the message layouts.
-const std::vector<RequestCase>& cases() {
+const std::vector<RequestCase>& loginRoadCases() {
     static const std::vector<RequestCase> table = {
         {"login 0x1002", [] { SendHandler::sendLogin(0, "abc", "pw", 1, 100, 5, "dev"); }, 0x1002,
          "00" "030061626345" "00000000" "0200707745" "01000000" "00000000" "00" "000045" "64000000"
@@ -88,15 +88,15 @@ TEST_F(LoginRoadRequests, EncodeExactlyOnTheWire) {
     quorvel::g_loginInfo->serverId = 4;  // read by 0x2026 and 0xd050 themselves
     SocketController::connect("127.0.0.1", server.port(), 0);
     ASSERT_TRUE(nettest::eventually([] { return SocketController::isConnected(); }, 20000));
-    for (const RequestCase& c : cases()) {
+    for (const RequestCase& c : loginRoadCases()) {
         c.send();
     }
-    size_t want = 2 + cases().size();  // preamble and the connect heartbeat first
+    size_t want = 2 + loginRoadCases().size();  // preamble and the connect heartbeat first
     ASSERT_TRUE(server.waitFrames(want, 20000));
     std::vector<qvtest::StandinFrame> frames = server.frames();
     ASSERT_EQ(frames.size(), want);
-    for (size_t i = 0; i < cases().size(); ++i) {
-        const RequestCase& c = cases()[i];
+    for (size_t i = 0; i < loginRoadCases().size(); ++i) {
+        const RequestCase& c = loginRoadCases()[i];
         const qvtest::StandinFrame& f = frames[i + 2];
         EXPECT_EQ(f.kind, "packet") << c.name;
         EXPECT_EQ(f.type, c.type) << c.name;

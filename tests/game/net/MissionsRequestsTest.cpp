@@ -11,7 +11,7 @@ namespace {
 
 // Bodies written out by hand from the message layouts: integers little-endian,
 // strings as count, bytes and 0x45, unit ids as their eight bytes.
-const std::vector<RequestRow>& rows() {
+const std::vector<RequestRow>& missionRows() {
     static const std::vector<RequestRow> table = {
         {"sendNpcMissionListQuery 0x2700", [] { SendHandler::sendNpcMissionListQuery(unit(0xe1)); },
          0x2700, 0, "e101020304050607"},
@@ -159,7 +159,7 @@ const std::vector<RequestRow>& rows() {
 class MissionsRequests : public reqtest::RequestTableTest {};
 
 TEST_F(MissionsRequests, EveryOperationEncodesExactlyOnTheWire) {
-    expectRowsOnTheWire(rows());
+    expectRowsOnTheWire(missionRows());
 }
 
 }  // namespace

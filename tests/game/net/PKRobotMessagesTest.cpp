@@ -36,7 +36,7 @@ Body challenge(int robots) {
 }
 
 template <class T>
-ReplyHolder<T> decoded(const Body& body) {
+ReplyHolder<T> robotDecoded(const Body& body) {
     nettest::PacketPtr p = nettest::reply(T::kTypeField, body);
     return decodeReply<T>(p.get(), T::kTypeField);
 }
@@ -65,14 +65,14 @@ TEST(PKRobotChallengeResponse, RobotsFillTheGroupsFiveByFive) {
             body.u32(1240).str("Knight").str("Bronze").u16(50).u16(200).u32(4).u8(3).u32(3725);
             body.u8(1).u8(0).u8(2).u16(12).u16(13).u16(14).u32(7).u8(200).str("Top");
         }
-        ReplyHolder<PKRobotChallengeResponse> r = decoded<PKRobotChallengeResponse>(body);
+        ReplyHolder<PKRobotChallengeResponse> r = robotDecoded<PKRobotChallengeResponse>(body);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->groups[0].robots.size(), c.g0);
         EXPECT_EQ(r->groups[1].robots.size(), c.g1);
         EXPECT_EQ(r->groups[2].robots.size(), c.g2);
         EXPECT_EQ(r->ladderText, "Top") << "read past the dropped robots";
     }
-    ReplyHolder<PKRobotChallengeResponse> r = decoded<PKRobotChallengeResponse>(challenge(7));
+    ReplyHolder<PKRobotChallengeResponse> r = robotDecoded<PKRobotChallengeResponse>(challenge(7));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->groups[1].robots[1].id, 6u);
     EXPECT_EQ(r->groups[1].robots[1].name, "R6");
@@ -101,7 +101,7 @@ TEST(PKRobotDefendResponse, MinutesAreHeldAsSecondsAndCountsAreChecked) {
     robot(b, 1, true, true, false, 3);
     robot(b, 2, true, true, false, 90);
     self(b, -1);
-    ReplyHolder<PKRobotDefendResponse> r = decoded<PKRobotDefendResponse>(b);
+    ReplyHolder<PKRobotDefendResponse> r = robotDecoded<PKRobotDefendResponse>(b);
     ASSERT_TRUE(r);
     ASSERT_EQ(r->records.size(), 2u);
     EXPECT_EQ(r->records[0].secondsAgo, 180);
@@ -114,11 +114,11 @@ TEST(PKRobotDefendResponse, MinutesAreHeldAsSecondsAndCountsAreChecked) {
     forged.u32(0x7FFFFFFF);
     robot(forged, 1, true, true, false);
     self(forged, 0);
-    EXPECT_FALSE(decoded<PKRobotDefendResponse>(forged));
+    EXPECT_FALSE(robotDecoded<PKRobotDefendResponse>(forged));
     Body none;
     none.u32(0xFFFFFFFF);
     self(none, 2);
-    ReplyHolder<PKRobotDefendResponse> empty = decoded<PKRobotDefendResponse>(none);
+    ReplyHolder<PKRobotDefendResponse> empty = robotDecoded<PKRobotDefendResponse>(none);
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->records.empty());
     EXPECT_EQ(empty->selfInfo.rank, 2);
@@ -128,7 +128,7 @@ TEST(PKRobotRankingListResponse, AnEmptyRankingStillReadsTheOwnStanding) {
     Body b;
     b.u8(0);
     self(b, 9);
-    ReplyHolder<PKRobotRankingListResponse> r = decoded<PKRobotRankingListResponse>(b);
+    ReplyHolder<PKRobotRankingListResponse> r = robotDecoded<PKRobotRankingListResponse>(b);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->entries.empty());
     EXPECT_EQ(r->selfInfo.rank, 9);
@@ -138,7 +138,7 @@ TEST(PKRobotRankingListResponse, AnEmptyRankingStillReadsTheOwnStanding) {
     robot(two, 0, false, false, false);
     robot(two, 1, false, false, false);
     self(two, 1);
-    ReplyHolder<PKRobotRankingListResponse> r2 = decoded<PKRobotRankingListResponse>(two);
+    ReplyHolder<PKRobotRankingListResponse> r2 = robotDecoded<PKRobotRankingListResponse>(two);
     ASSERT_TRUE(r2);
     ASSERT_EQ(r2->entries.size(), 2u);
     EXPECT_EQ(r2->entries[1].name, "R1");
@@ -148,7 +148,7 @@ TEST(PKRobotRankingListResponse, AnEmptyRankingStillReadsTheOwnStanding) {
 TEST(PKRobotResultResponse, ReadsInWireOrderAndTravelsWhole) {
     Body b;
     b.u8(1).u32(1252).u32(uint32_t(-12)).str("Arlen").u32(1188).u32(12).str("Knight of the Hall");
-    ReplyHolder<PKRobotResultResponse> r = decoded<PKRobotResultResponse>(b);
+    ReplyHolder<PKRobotResultResponse> r = robotDecoded<PKRobotResultResponse>(b);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->outcome, 1);
     EXPECT_EQ(r->ownPoints, 1252u);

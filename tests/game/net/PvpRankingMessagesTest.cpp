@@ -21,13 +21,13 @@ using nettest::Body;
 namespace {
 
 template <class T>
-bool decodes(const Body& body, T& out, uint8_t flag = 0) {
+bool pvpDecodes(const Body& body, T& out, uint8_t flag = 0) {
     nettest::PacketPtr p = nettest::reply(out.getType(), body, flag);
     return out.decode(p.get());
 }
 
 template <class T>
-void everyPrefixRefused(const Body& body) {
+void pvpEveryPrefixRefused(const Body& body) {
     for (size_t n = 0; n < body.size(); ++n) {
         T r;
         nettest::PacketPtr p = nettest::reply(r.getType(), body.prefix(n));
@@ -59,7 +59,7 @@ TEST(PvpRankingMessages, MenuRecordCountsAndTrailer) {
         for (bool arena : {true, false}) {
             std::unique_ptr<PvpMenuRecord> r(arena ? static_cast<PvpMenuRecord*>(new PvpResponseToMenuInfo())
                                                    : new BattlefieldListResponse());
-            ASSERT_TRUE(decodes(body, *r)) << int(c.count);
+            ASSERT_TRUE(pvpDecodes(body, *r)) << int(c.count);
             EXPECT_EQ(r->title, "Arena");
             ASSERT_EQ(r->entries.size(), c.expected);
             EXPECT_EQ(r->valueP4, 4);
@@ -72,17 +72,17 @@ TEST(PvpRankingMessages, MenuRecordCountsAndTrailer) {
             }
         }
     }
-    everyPrefixRefused<PvpResponseToMenuInfo>(menu(2, 2));
-    everyPrefixRefused<BattlefieldListResponse>(menu(2, 2));
+    pvpEveryPrefixRefused<PvpResponseToMenuInfo>(menu(2, 2));
+    pvpEveryPrefixRefused<BattlefieldListResponse>(menu(2, 2));
     // A count the body cannot hold.
     BattlefieldListResponse forged;
-    EXPECT_FALSE(decodes(menu(100, 1), forged));
+    EXPECT_FALSE(pvpDecodes(menu(100, 1), forged));
     EXPECT_TRUE(forged.entries.empty());
 }
 
 TEST(PvpRankingMessages, MenuAndListTravelWholeToTheirWindows) {
     auto* list = new BattlefieldListResponse();
-    ASSERT_TRUE(decodes(menu(2, 2), *list));
+    ASSERT_TRUE(pvpDecodes(menu(2, 2), *list));
     std::shared_ptr<AbstractMessage> args = list->toArgs();
     list->release();  // the holder's reference keeps it
     const BattlefieldListResponse* back = PvpMenuRecord::fromArgs<BattlefieldListResponse>(args);
@@ -97,7 +97,7 @@ TEST(PvpRankingMessages, MenuFlagTwoIsSuccessOthersCarryText) {
     for (uint8_t flag : {0, 2}) {
         PvpResponseToMenuInfo r;
         EXPECT_TRUE(PvpResponseToMenuInfo::isSuccessFlag(flag));
-        ASSERT_TRUE(decodes(menu(1, 1), r, flag)) << int(flag);
+        ASSERT_TRUE(pvpDecodes(menu(1, 1), r, flag)) << int(flag);
         EXPECT_EQ(r.entries.size(), 1u);
     }
     for (uint8_t flag : {1, 3}) {
@@ -112,7 +112,7 @@ TEST(PvpRankingMessages, FightResultKeepsNegativeChangesAndOrder) {
     b.u8(2).u32(61).u32(uint32_t(-15)).u32(62).u32(uint32_t(-2147483647 - 1)).str("Bea");
     b.u32(51).u32(52).u32(41).u32(42).u32(31).u32(32).u32(95).str("Al").u32(0x103).u32(21).u32(2).u32(22);
     PVPNotifyToFightResult r;
-    ASSERT_TRUE(decodes(b, r));
+    ASSERT_TRUE(pvpDecodes(b, r));
     EXPECT_EQ(r.result, 2);
     EXPECT_EQ(r.first.change, -15);
     EXPECT_EQ(r.second.change, INT32_MIN);
@@ -125,18 +125,18 @@ TEST(PvpRankingMessages, FightResultKeepsNegativeChangesAndOrder) {
               (std::vector<uint32_t>{22, 32, 42, 52, 62}));
     EXPECT_EQ(r.first.profession, 0x103u);
     EXPECT_EQ(r.fightSeconds, 95);
-    everyPrefixRefused<PVPNotifyToFightResult>(b);
+    pvpEveryPrefixRefused<PVPNotifyToFightResult>(b);
 
     PVPNotifyToFightState s;
-    ASSERT_TRUE(decodes(Body().u8(1).u32(10), s));
+    ASSERT_TRUE(pvpDecodes(Body().u8(1).u32(10), s));
     EXPECT_EQ(s.state, PVPNotifyToFightState::kCountdown);
     EXPECT_EQ(s.seconds, 10u);
 
     PVPResponseToQueueUp q;
-    ASSERT_TRUE(decodes(Body().u32(45), q));
+    ASSERT_TRUE(pvpDecodes(Body().u32(45), q));
     EXPECT_EQ(q.waitSeconds, 45u);
     PVPResponseToQueueUp refused;
-    ASSERT_TRUE(decodes(Body().str(""), refused, 5));
+    ASSERT_TRUE(pvpDecodes(Body().str(""), refused, 5));
     EXPECT_TRUE(refused.refused);
     EXPECT_EQ(refused.text, "");
 }
@@ -149,7 +149,7 @@ TEST(PvpRankingMessages, RankingsDecodeInOrderAndEmptyCountsGiveNoRows) {
     capable.u8(1).str("").str("2").str("").u32(5);
     for (bool legion : {false, true}) {
         std::unique_ptr<LBCapableResponse> r(legion ? new LBLegionResponse() : new LBCapableResponse());
-        ASSERT_TRUE(decodes(capable, *r));
+        ASSERT_TRUE(pvpDecodes(capable, *r));
         EXPECT_EQ(r->getType(), legion ? 0xd057 : 0xd055);
         EXPECT_EQ(r->ownFigure, -5);
         EXPECT_EQ(r->ownRank, 2);
@@ -162,17 +162,17 @@ TEST(PvpRankingMessages, RankingsDecodeInOrderAndEmptyCountsGiveNoRows) {
         EXPECT_EQ(r->rows[1].profession, "2");
         EXPECT_EQ(r->rows[1].figure, 5u);
     }
-    everyPrefixRefused<LBCapableResponse>(capable);
+    pvpEveryPrefixRefused<LBCapableResponse>(capable);
 
     Body riding;
     riding.u32(77).u16(3).u32(7).u32(3).u32(0).u16(1).u8(3).str("Wolf").str("Al").u32(900);
     LBRidingResponse m;
-    ASSERT_TRUE(decodes(riding, m));
+    ASSERT_TRUE(pvpDecodes(riding, m));
     EXPECT_EQ(m.ownRanks, (std::vector<int32_t>{7, 3, 0}));
     ASSERT_EQ(m.rows.size(), 1u);
     EXPECT_EQ(m.rows[0].first, "Wolf");
     EXPECT_EQ(m.rows[0].figure, 900u);
-    everyPrefixRefused<LBRidingResponse>(riding);
+    pvpEveryPrefixRefused<LBRidingResponse>(riding);
 
     Body battle;
     battle.u32(300).u32(1).u32(2);
@@ -183,11 +183,11 @@ TEST(PvpRankingMessages, RankingsDecodeInOrderAndEmptyCountsGiveNoRows) {
         LBBattleResponse lb;
         PVPResponseToCharts pvp;
         if (charts) {
-            ASSERT_TRUE(decodes(battle, pvp));
+            ASSERT_TRUE(pvpDecodes(battle, pvp));
             rows = &pvp.rows;
             EXPECT_EQ(pvp.ownFigure, 300);
         } else {
-            ASSERT_TRUE(decodes(battle, lb));
+            ASSERT_TRUE(pvpDecodes(battle, lb));
             rows = &lb.rows;
             EXPECT_EQ(lb.ownRank, 1);
         }
@@ -199,8 +199,8 @@ TEST(PvpRankingMessages, RankingsDecodeInOrderAndEmptyCountsGiveNoRows) {
         EXPECT_EQ((*rows)[1].firstNumber, 0xFFFFFFFFu);
         EXPECT_EQ((*rows)[1].secondNumber, 9u);
     }
-    everyPrefixRefused<LBBattleResponse>(battle);
-    everyPrefixRefused<PVPResponseToCharts>(battle);
+    pvpEveryPrefixRefused<LBBattleResponse>(battle);
+    pvpEveryPrefixRefused<PVPResponseToCharts>(battle);
 
     // Empty lists: a count of 0, mount own ranks 0, a battlefield count with its top bit.
     struct Empty {
@@ -210,29 +210,29 @@ TEST(PvpRankingMessages, RankingsDecodeInOrderAndEmptyCountsGiveNoRows) {
     };
     const Empty empties[] = {
         {"capable 0", Body().u32(1).u32(0).u16(0),
-         [](const Body& b) { LBCapableResponse r; return decodes(b, r) && r.rows.empty(); }},
+         [](const Body& b) { LBCapableResponse r; return pvpDecodes(b, r) && r.rows.empty(); }},
         {"riding 0/0", Body().u32(1).u16(0).u16(0),
-         [](const Body& b) { LBRidingResponse r; return decodes(b, r) && r.rows.empty() && r.ownRanks.empty(); }},
+         [](const Body& b) { LBRidingResponse r; return pvpDecodes(b, r) && r.rows.empty() && r.ownRanks.empty(); }},
         {"battle top bit", Body().u32(1).u32(0).u32(0x80000001u),
-         [](const Body& b) { LBBattleResponse r; return decodes(b, r) && r.rows.empty(); }},
+         [](const Body& b) { LBBattleResponse r; return pvpDecodes(b, r) && r.rows.empty(); }},
         {"charts 0", Body().u32(1).u32(0).u32(0),
-         [](const Body& b) { PVPResponseToCharts r; return decodes(b, r) && r.rows.empty(); }},
+         [](const Body& b) { PVPResponseToCharts r; return pvpDecodes(b, r) && r.rows.empty(); }},
     };
     for (const Empty& e : empties) EXPECT_TRUE(e.decodesEmpty(e.body)) << e.what;
 }
 
 TEST(PvpRankingMessages, ForgedCountsAllocateNothing) {
     PVPResponseToCharts charts;
-    EXPECT_FALSE(decodes(Body().u32(1).u32(1).u32(0xFFFFFFFFu), charts));
+    EXPECT_FALSE(pvpDecodes(Body().u32(1).u32(1).u32(0xFFFFFFFFu), charts));
     EXPECT_TRUE(charts.rows.empty());
     LBBattleResponse battle;
-    EXPECT_FALSE(decodes(Body().u32(1).u32(1).u32(0x7FFFFFFFu), battle));
+    EXPECT_FALSE(pvpDecodes(Body().u32(1).u32(1).u32(0x7FFFFFFFu), battle));
     EXPECT_TRUE(battle.rows.empty());
     BattlefieldResultResponse result;
-    EXPECT_FALSE(decodes(Body().u8(1).fill(20).u32(0xFFFFFFFFu), result));
+    EXPECT_FALSE(pvpDecodes(Body().u8(1).fill(20).u32(0xFFFFFFFFu), result));
     EXPECT_TRUE(result.firstCamp.empty());
     AwardsArticlesResponse awards;
-    EXPECT_FALSE(decodes(Body().u32(1).u8(0).u32(1).u32(1).u32(0x7FFFFFFF), awards));
+    EXPECT_FALSE(pvpDecodes(Body().u32(1).u8(0).u32(1).u32(1).u32(0x7FFFFFFF), awards));
 }
 
 TEST(PvpRankingMessages, BattlefieldResultCampsStartAtByte21) {
@@ -243,13 +243,13 @@ TEST(PvpRankingMessages, BattlefieldResultCampsStartAtByte21) {
     for (uint32_t v = 1; v <= 7; ++v) b.u32(v);
     b.u32(0);
     BattlefieldResultResponse r;
-    ASSERT_TRUE(decodes(b, r));
+    ASSERT_TRUE(pvpDecodes(b, r));
     EXPECT_EQ(r.outcome, 3);
     ASSERT_EQ(r.firstCamp.size(), 1u);
     EXPECT_EQ(r.firstCamp[0].name, "Al");
     EXPECT_EQ(r.firstCamp[0].values[6], 7u);
     EXPECT_TRUE(r.secondCamp.empty());
-    everyPrefixRefused<BattlefieldResultResponse>(b);
+    pvpEveryPrefixRefused<BattlefieldResultResponse>(b);
 }
 
 TEST(PvpRankingMessages, AwardTiersAndItems) {
@@ -258,7 +258,7 @@ TEST(PvpRankingMessages, AwardTiersAndItems) {
     b.u8(1).u32(1).u32(1).u32(0);  // k = 0: no items
     b.u8(0).u32(4).u32(10).u32(2).u32(8101).u32(3).u32(12).u8(2).str("Potion").u32(8102).u32(1).u32(13).u8(4).str("");
     AwardsArticlesResponse r;
-    ASSERT_TRUE(decodes(b, r));
+    ASSERT_TRUE(pvpDecodes(b, r));
     ASSERT_EQ(r.groups.size(), 2u);
     EXPECT_EQ(r.groups[0].kind, 1);
     EXPECT_TRUE(r.groups[0].items.empty());
@@ -267,18 +267,14 @@ TEST(PvpRankingMessages, AwardTiersAndItems) {
     ASSERT_EQ(r.groups[1].items.size(), 2u);
     EXPECT_EQ(r.groups[1].items[0].name, "Potion");
     EXPECT_EQ(r.groups[1].items[1].quality, 4u);
-    everyPrefixRefused<AwardsArticlesResponse>(b);
+    pvpEveryPrefixRefused<AwardsArticlesResponse>(b);
     // A negative tier count: none, nothing else read.
     AwardsArticlesResponse none;
-    ASSERT_TRUE(decodes(Body().u32(0xFFFFFFFFu), none));
+    ASSERT_TRUE(pvpDecodes(Body().u32(0xFFFFFFFFu), none));
     EXPECT_TRUE(none.groups.empty());
 }
 
-template <class R, class... A>
-void sendObject(A... args) {
-    R request(args...);
-    SendHandler::sendRequest(&request);
-}
+using reqtest::sendObject;
 
 const std::vector<reqtest::RequestRow>& requestRows() {
     static const uint8_t unit[8] = {0xe1, 1, 2, 3, 4, 5, 6, 7};

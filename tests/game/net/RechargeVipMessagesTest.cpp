@@ -28,7 +28,7 @@ ReplyHolder<T> decoded(uint16_t type, const Body& body, uint8_t flag = 0) {
     return r;
 }
 
-Body cut(const Body& whole, size_t n) {
+Body vipCut(const Body& whole, size_t n) {
     Body out;
     for (uint8_t b : whole.prefix(n)) out.u8(b);
     return out;
@@ -45,7 +45,7 @@ TEST(VipMessages, ThePageWithEmptyListsIsFourteenBytes) {
     EXPECT_EQ(r->expNext, 1000u);
     EXPECT_TRUE(r->privileges.empty() && r->nextPrivileges.empty() && r->levelRewards.empty() &&
                 r->nextLevelRewards.empty());
-    EXPECT_FALSE(decoded<QVVIPLevelResponse>(msg::vip::kLevel, cut(page, 13)));
+    EXPECT_FALSE(decoded<QVVIPLevelResponse>(msg::vip::kLevel, vipCut(page, 13)));
 }
 
 TEST(VipMessages, ThePageKeepsEveryList) {
@@ -147,7 +147,7 @@ TEST(RechargeMessages, GroupCountsAndTheirOptions) {
     EXPECT_EQ(r->groups[1][1].amount, 30u);
     EXPECT_EQ(r->groups[1][1].text, "c");
     // Cut short, or a count past its bytes: a failed decode, an error reply.
-    EXPECT_FALSE(decoded<RechargeInfoResponse>(msg::recharge::kInfo, cut(cases[2].body, cases[2].body.size() - 1)));
+    EXPECT_FALSE(decoded<RechargeInfoResponse>(msg::recharge::kInfo, vipCut(cases[2].body, cases[2].body.size() - 1)));
     EXPECT_FALSE(decoded<RechargeInfoResponse>(msg::recharge::kInfo, Body().str("k").u8(100).u32(1)));
     // A refusal gives no object.
     EXPECT_FALSE(decoded<RechargeInfoResponse>(msg::recharge::kInfo, Body().str("closed"), 1));

@@ -36,6 +36,13 @@ inline quorvel::UnitId unit(uint8_t first) {
     return id;
 }
 
+// Sends a request object built from the arguments, as a sender would.
+template <class R, class... A>
+void sendObject(A... args) {
+    R request(args...);
+    quorvel::SendHandler::sendRequest(&request);
+}
+
 inline constexpr uint32_t kRoleId = 7;
 
 // The whole frame: length, mark 2, reserved 0, type, role id 7, reserved2 0,

@@ -11,7 +11,7 @@ namespace {
 
 // Bodies written out by hand from the message layouts: integers little-endian,
 // strings as count, bytes and 0x45, unit ids as their eight bytes.
-const std::vector<RequestRow>& rows() {
+const std::vector<RequestRow>& socialRows() {
     static const std::vector<RequestRow> table = {
         {"sendFriendOperationById 0x2200", [] { SendHandler::sendFriendOperationById(0x0a0b0131u, 1); },
          0x2200, 0, "00" "31010b0a" "000045" "01"},
@@ -112,7 +112,7 @@ const std::vector<RequestRow>& rows() {
 class SocialRequests : public reqtest::RequestTableTest {};
 
 TEST_F(SocialRequests, EveryOperationEncodesExactlyOnTheWire) {
-    expectRowsOnTheWire(rows());
+    expectRowsOnTheWire(socialRows());
 }
 
 }  // namespace

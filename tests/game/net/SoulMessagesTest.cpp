@@ -70,7 +70,7 @@ Body starInfo(uint32_t result, const std::vector<uint8_t>& kinds) {
 }
 
 template <class T>
-bool decodes(uint16_t type, const std::vector<uint8_t>& bytes, T* out = nullptr) {
+bool soulDecodes(uint16_t type, const std::vector<uint8_t>& bytes, T* out = nullptr) {
     nettest::PacketPtr p = nettest::reply(type, bytes);
     T local;
     T& r = out != nullptr ? *out : local;
@@ -84,13 +84,13 @@ TEST(SoulMessages, TheGridsFreeAndLockedSlotsNeverGoBelowZero) {
     const Case cases[] = {{6, 10, 4, 2, 4}, {4, 8, 2, 2, 4}, {2, 1, 4, 0, 0}, {0, 0, 0, 0, 0}, {3, 3, 3, 0, 0}};
     for (const Case& c : cases) {
         quorvel::SoulSkillListResponse r;
-        ASSERT_TRUE(decodes(0x3351, grid(c.opened, c.total, c.skills).bytes(), &r)) << c.opened << "/" << c.total;
+        ASSERT_TRUE(soulDecodes(0x3351, grid(c.opened, c.total, c.skills).bytes(), &r)) << c.opened << "/" << c.total;
         EXPECT_EQ(r.entries.size(), c.skills);
         EXPECT_EQ(r.freeSlots, c.free) << c.opened << "/" << c.total;
         EXPECT_EQ(r.lockedSlots, c.locked) << c.opened << "/" << c.total;
     }
     quorvel::SoulSkillListResponse r;
-    ASSERT_TRUE(decodes(0x3351, grid(4, 6, 2).bytes(), &r));
+    ASSERT_TRUE(soulDecodes(0x3351, grid(4, 6, 2).bytes(), &r));
     EXPECT_EQ(r.entries[1].skillId, 501u);
     EXPECT_EQ(r.entries[1].iconId, 2);
     EXPECT_EQ(r.entries[1].level, 3);
@@ -104,7 +104,7 @@ TEST(SoulMessages, TheGridsFreeAndLockedSlotsNeverGoBelowZero) {
 
 TEST(SoulMessages, TheTreeKeepsCountsOnePastTheLastIndex) {
     quorvel::SoulSkillResponse r;
-    ASSERT_TRUE(decodes(0x3381, tree(255, 255, {1, 0, 2}).bytes(), &r));
+    ASSERT_TRUE(soulDecodes(0x3381, tree(255, 255, {1, 0, 2}).bytes(), &r));
     EXPECT_EQ(r.columnCount, 256) << "a last index of 255 is 256 columns, not 0";
     EXPECT_EQ(r.rowCount, 256);
     EXPECT_EQ(r.soulExp, 120u);
@@ -120,7 +120,7 @@ TEST(SoulMessages, TheTreeKeepsCountsOnePastTheLastIndex) {
     EXPECT_EQ(r.nodes[0].iconId, 7);
 
     quorvel::SoulSkillResponse two;
-    ASSERT_TRUE(decodes(0x3381, tree(2, 1, {}).bytes(), &two));
+    ASSERT_TRUE(soulDecodes(0x3381, tree(2, 1, {}).bytes(), &two));
     EXPECT_EQ(two.columnCount, 3);
     EXPECT_EQ(two.rowCount, 2);
     EXPECT_TRUE(two.nodes.empty());
@@ -128,7 +128,7 @@ TEST(SoulMessages, TheTreeKeepsCountsOnePastTheLastIndex) {
 
 TEST(SoulMessages, StarItemsReadTheValueTheirKindNames) {
     quorvel::StarInfoResponse r;
-    ASSERT_TRUE(decodes(0x7a04, starInfo(0, {0, 1, 2}).bytes(), &r));
+    ASSERT_TRUE(soulDecodes(0x7a04, starInfo(0, {0, 1, 2}).bytes(), &r));
     EXPECT_EQ(r.text, "Stars align.");
     ASSERT_EQ(r.items.size(), 3u);
     EXPECT_EQ(r.items[0]->textA, "A");
@@ -142,14 +142,14 @@ TEST(SoulMessages, StarItemsReadTheValueTheirKindNames) {
     EXPECT_EQ(r.value10, 9);
 
     quorvel::StarInfoResponse refused;
-    ASSERT_TRUE(decodes(0x7a04, starInfo(1, {}).bytes(), &refused)) << "a result of 1 has no text after it";
+    ASSERT_TRUE(soulDecodes(0x7a04, starInfo(1, {}).bytes(), &refused)) << "a result of 1 has no text after it";
     EXPECT_TRUE(refused.text.empty());
     EXPECT_EQ(refused.secondText, "after");
 }
 
 TEST(SoulMessages, AStoneDetailHoldsItsTwoAttributeListsAndMaterials) {
     quorvel::SoulStoneDetailResponse r;
-    ASSERT_TRUE(decodes(0x6703, stoneDetail().bytes(), &r));
+    ASSERT_TRUE(soulDecodes(0x6703, stoneDetail().bytes(), &r));
     ASSERT_NE(r.detail, nullptr);
     EXPECT_EQ(r.detail->name, "Jade seal");
     ASSERT_EQ(r.detail->firstAttrs.size(), 2u);
@@ -164,7 +164,7 @@ TEST(SoulMessages, AStoneDetailHoldsItsTwoAttributeListsAndMaterials) {
     update.u16(12);
     attr(update, 4);
     quorvel::SoulStoneAttrUpdate u;
-    ASSERT_TRUE(decodes(0x6705, update.bytes(), &u));
+    ASSERT_TRUE(soulDecodes(0x6705, update.bytes(), &u));
     EXPECT_EQ(u.operation, 12);
     EXPECT_EQ(u.attr.value1, 4);
 
@@ -172,7 +172,7 @@ TEST(SoulMessages, AStoneDetailHoldsItsTwoAttributeListsAndMaterials) {
     list.u32(1).u32(2).u8(3).u8(4).str("Stones").u32(2);
     list.u16(1).u16(2).u16(3).str("a").str("b").u16(4).u16(5).u16(6).str("c").str("d");
     quorvel::SoulStoneListResponse stones;
-    ASSERT_TRUE(decodes(0x6701, list.bytes(), &stones));
+    ASSERT_TRUE(soulDecodes(0x6701, list.bytes(), &stones));
     ASSERT_EQ(stones.stones.size(), 2u);
     EXPECT_EQ(stones.stones[1].text2, "d");
 

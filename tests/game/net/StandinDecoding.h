@@ -3,6 +3,7 @@
 // then checks the reader stayed valid and read the body to its end. A
 // refusal (a failure action) is its text; an answer the decoder does not
 // know fails the test.
+// Also what a pushed reply decoded to, in the push cases' words.
 //
 //   const auto seen = nettest::decodeEveryAnswer(all, [](const nettest::StandinAnswer& a, quorvel::NetPackage* p) {
 //       switch (p->getType()) { case 0x3607: p->readString(); return true; default: return false; }
@@ -18,11 +19,25 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/net/ResponseDecoding.h"
 #include "game/net/WireCounts.h"
 #include "tests/game/net/StandinAnswers.h"
 #include "tests/game/net/TestBody.h"
 
 namespace nettest {
+
+// A pushed reply decoded as the push cases expect it: "ok:<size>", "fail",
+// or "error:<the server's message>".
+template <class T, class Size>
+std::string outcome(quorvel::NetPackage* packet, uint16_t typeField, Size size) {
+    std::string message;
+    auto r = quorvel::decodeReply<T>(packet, typeField, &message);
+    if (r == nullptr) {
+        return message.empty() ? "fail" : "error:" + message;
+    }
+    std::string out = "ok:" + std::to_string(size(*r));
+    return out;
+}
 
 // The item list of the bag's and the world's readers (GameWorld's
 // applyItems): a u16 count, then that many item records with their slot.

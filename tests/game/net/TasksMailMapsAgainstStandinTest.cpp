@@ -27,22 +27,14 @@
 #include "game/net/UnderCityRewardResponse.h"
 #include "game/net/UnderCityScoreResponse.h"
 #include "tests/game/net/NetTestSupport.h"
+#include "tests/game/net/StandinDecoding.h"
 #include "tests/support/net/StandinServer.h"
 
 using namespace quorvel;
 
 namespace {
 
-template <class T, class Size>
-std::string outcome(NetPackage* packet, uint16_t typeField, Size size) {
-    std::string message;
-    auto r = decodeReply<T>(packet, typeField, &message);
-    if (r == nullptr) {
-        return message.empty() ? "fail" : "error:" + message;
-    }
-    std::string out = "ok:" + std::to_string(size(*r));
-    return out;
-}
+using nettest::outcome;
 
 // Replies that carry their own success flag, set from the header first.
 template <class T, class Size>
@@ -60,7 +52,7 @@ std::string plain(NetPackage* packet, T& r) {
     return r.decode(packet) ? "ok" : "fail";
 }
 
-std::string decodeByType(NetPackage* packet) {
+std::string tasksMailMapsByType(NetPackage* packet) {
     switch (packet->getType()) {
         case 0x271b:
             return outcome<TaskListNotifify>(packet, 0x271b, [](auto& r) { return r.getMissions().size(); });
@@ -133,7 +125,7 @@ std::string failure(const char* type, const std::string& text) {
     return R"({"do":"failure","type":")" + std::string(type) + R"(","text":")" + text + "\"}";
 }
 
-std::vector<nettest::PushCase> cases() {
+std::vector<nettest::PushCase> tasksMailMapsCases() {
     const std::string mission =
         u32(1) + "," + u8(0) + "," + u8(0) + "," + u8(0) + "," + u8(0) + "," + str("m") + "," + u8(0) + "," + u8(0) +
         "," + u8(0) + "," + u8(0) + "," + u16(0);
@@ -233,7 +225,7 @@ std::vector<nettest::PushCase> cases() {
 class TasksMailMapsAgainstStandin : public nettest::ControllerTest {};
 
 TEST_F(TasksMailMapsAgainstStandin, DamagedAndExtremeRepliesDecodeOrFailAsErrorReplies) {
-    nettest::expectPushedRepliesDecode(cases(), decodeByType);
+    nettest::expectPushedRepliesDecode(tasksMailMapsCases(), tasksMailMapsByType);
 }
 
 }  // namespace

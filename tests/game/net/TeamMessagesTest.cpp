@@ -20,7 +20,7 @@ Body mate(uint32_t roleId) {
     return Body().u32(roleId).str("Ann").u8(9).u8(1).u8(3).u16(uint16_t(-2)).str("field").str("s1").u8(1);
 }
 
-struct Case {
+struct TeamCase {
     const char* what;
     uint16_t type;
     Body whole;
@@ -29,7 +29,7 @@ struct Case {
 };
 
 TEST(TeamMessages, WholeBodiesReadToTheEndAndEveryCutRefused) {
-    const Case cases[] = {
+    const TeamCase cases[] = {
         {"clock", 0x2d03, Body().u32(3725),
          [](NetPackage* p, bool whole) {
              quorvel::ServerClock c;
@@ -93,7 +93,7 @@ TEST(TeamMessages, WholeBodiesReadToTheEndAndEveryCutRefused) {
              return ok;
          }},
     };
-    for (const Case& c : cases) {
+    for (const TeamCase& c : cases) {
         const std::vector<uint8_t>& bytes = c.whole.bytes();
         for (size_t n = 0; n <= bytes.size(); ++n) {
             const bool whole = n == bytes.size();

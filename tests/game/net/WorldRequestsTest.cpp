@@ -11,7 +11,7 @@ namespace {
 
 // Bodies written out by hand from the message layouts: integers little-endian,
 // strings as count, bytes and 0x45, unit ids as their eight bytes.
-const std::vector<RequestRow>& rows() {
+const std::vector<RequestRow>& worldRows() {
     static const std::vector<RequestRow> table = {
         {"sendRole2A02 0x2a02", [] { SendHandler::sendRole2A02(0x11); }, 0x2a02, 0, "11"},
         {"sendRole2A05 0x2a05", [] { SendHandler::sendRole2A05(unit(0xe1), "sb"); },
@@ -149,7 +149,7 @@ const std::vector<RequestRow>& rows() {
 class WorldRequests : public reqtest::RequestTableTest {};
 
 TEST_F(WorldRequests, EveryOperationEncodesExactlyOnTheWire) {
-    expectRowsOnTheWire(rows());
+    expectRowsOnTheWire(worldRows());
 }
 
 }  // namespace

@@ -18,10 +18,11 @@
 #include "support/qv/QVTestRoots.h"
 #include "tests/engine/quorvelsoft/ui/UITestSupport.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
+#include "tests/game/ui/GameLayoutsSupport.h"
 
 namespace {
 
-std::string fixedText(int table, int id) { return "t" + std::to_string(table) + "/" + std::to_string(id); }
+using widgettest::fixedText;
 
 class FeedbackTest : public uitest::UIFixture {
 protected:

@@ -28,17 +28,18 @@
 #include "support/qv/QVTestRoots.h"
 #include "tests/engine/quorvelsoft/ui/UITestSupport.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
+#include "tests/game/ui/GameLayoutsSupport.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
 
-std::string fixedText(int table, int id) { return "t" + std::to_string(table) + "/" + std::to_string(id); }
+using widgettest::fixedText;
 
-class Window : public quorvel::MenuController {
+class GameMenuWindow : public quorvel::MenuController {
 public:
-    static Window* make(const std::string& name, Log* log) {
-        Window* w = new Window();
+    static GameMenuWindow* make(const std::string& name, Log* log) {
+        GameMenuWindow* w = new GameMenuWindow();
         w->name = name;
         w->log = log;
         w->autorelease();
@@ -62,7 +63,7 @@ public:
     bool takes = false;
 };
 
-Window* g_mainMenu = nullptr;
+GameMenuWindow* g_mainMenu = nullptr;
 bool isMainMenu(quorvel::MenuController* w) { return w == g_mainMenu; }
 bool g_onHook = false;
 bool onHook() { return g_onHook; }
@@ -98,8 +99,8 @@ protected:
         quorvel::UITextLookup::set(nullptr);
         uitest::UIFixture::TearDown();
     }
-    Window* open(const std::string& name) {
-        Window* w = Window::make(name, &log);
+    GameMenuWindow* open(const std::string& name) {
+        GameMenuWindow* w = GameMenuWindow::make(name, &log);
         hud->getMenuManage()->addMenu(w, 0);
         return w;
     }
@@ -150,8 +151,8 @@ TEST_F(GameMenuTest, SceneFlagsFollowTheSceneKindItIsBuiltIn) {
 }
 
 TEST_F(GameMenuTest, UpdateRunsTheMainStackEveryFrame) {
-    Window* a = open("a");
-    Window* b = open("b");
+    GameMenuWindow* a = open("a");
+    GameMenuWindow* b = open("b");
     EXPECT_EQ(hud, b->getParent());
     b->close();
     frame();
@@ -160,8 +161,8 @@ TEST_F(GameMenuTest, UpdateRunsTheMainStackEveryFrame) {
 }
 
 TEST_F(GameMenuTest, PackagesAreOfferedTopWindowFirst) {
-    Window* a = open("a");
-    Window* b = open("b");
+    GameMenuWindow* a = open("a");
+    GameMenuWindow* b = open("b");
     (void)a;
     hud->offerPackageToMenus(nullptr);
     ASSERT_FALSE(log.empty());

@@ -16,7 +16,7 @@ namespace {
 using quorvel::MenuArgs;
 using quorvel::MenuOpeners;
 
-class Window : public quorvel::MenuController {
+class OpenedWindow : public quorvel::MenuController {
 public:
     void close() override { requestClose(); }
     int64_t page = -1;
@@ -27,7 +27,7 @@ int g_made = 0;
 
 quorvel::MenuController* makeWindow(const MenuArgs& args) {
     ++g_made;
-    auto* w = new Window();
+    auto* w = new OpenedWindow();
     w->page = args.number(0, 7);
     w->title = args.text(1);
     w->autorelease();
@@ -66,7 +66,7 @@ protected:
 TEST_F(MenuOpenersTest, ARegisteredOpenerOpensItsWindowOnTheStackWithTheArguments) {
     MenuOpeners::add(kName, &makeWindow);
     ASSERT_TRUE(MenuOpeners::has(kName));
-    auto* first = dynamic_cast<Window*>(MenuOpeners::open(stack, kName, MenuArgs{{3}, {"", "Bag"}}));
+    auto* first = dynamic_cast<OpenedWindow*>(MenuOpeners::open(stack, kName, MenuArgs{{3}, {"", "Bag"}}));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->page, 3);
     EXPECT_EQ(first->title, "Bag");
@@ -74,7 +74,7 @@ TEST_F(MenuOpenersTest, ARegisteredOpenerOpensItsWindowOnTheStackWithTheArgument
     EXPECT_EQ(stack->getCurrentMenu(), first);
 
     // Arguments the caller left out read as the opener's fallbacks.
-    auto* second = dynamic_cast<Window*>(MenuOpeners::open(stack, kName));
+    auto* second = dynamic_cast<OpenedWindow*>(MenuOpeners::open(stack, kName));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->page, 7);
     EXPECT_EQ(second->title, "");
@@ -82,7 +82,7 @@ TEST_F(MenuOpenersTest, ARegisteredOpenerOpensItsWindowOnTheStackWithTheArgument
 
     // replace 1: the current window goes on the next update, the new one
     // takes its place.
-    auto* third = dynamic_cast<Window*>(MenuOpeners::open(stack, kName, {}, 1));
+    auto* third = dynamic_cast<OpenedWindow*>(MenuOpeners::open(stack, kName, {}, 1));
     ASSERT_NE(third, nullptr);
     stack->update();
     frame();

@@ -18,6 +18,7 @@
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/engine/quorvelsoft/ui/UITestSupport.h"
+#include "tests/game/ui/WidgetTestSupport.h"
 #include "tests/support/qv/QVTestRoots.h"
 #include "tests/support/qv/QVTestTempDir.h"
 
@@ -25,7 +26,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-const std::string kTag = "com.z2u.studio.ui.edit.gui.";
+using widgettest::kTag;
 
 std::string element(const std::string& tag, const std::string& attrs, const std::string& childs = "") {
     std::string out = "<" + kTag + tag + " " + attrs + " visible=\"true\" enable=\"true\" enable_focus=\"true\"";
@@ -37,7 +38,7 @@ std::string layout(const std::string& rootAttrs, const std::string& childs) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + element("UERoot", rootAttrs, childs) + "\n";
 }
 
-class Screen : public ui::UECompTouchListener {
+class ClickScreen : public ui::UECompTouchListener {
 public:
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) override { clicked.push_back(name); }
     Log clicked;
@@ -143,7 +144,7 @@ TEST_F(UEPFileNodeTest, ParentFileNodeWalksUpFromTheParent) {
 TEST_F(UEPFileNodeTest, TapsInsideReachTheSurfacesScreen) {
     ui::UESurfaceNode* s = show("slots.gui.xml");
     ASSERT_NE(s, nullptr);
-    Screen screen;
+    ClickScreen screen;
     decoder->bindCurrentSurface(&screen);
     tap(20, 120);  // "use" of the second slot
     EXPECT_EQ(screen.clicked, (Log{"use"}));

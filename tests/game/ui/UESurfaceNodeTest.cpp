@@ -22,13 +22,14 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UEMapNode.h"
 #include "tests/engine/quorvelsoft/ui/UITestSupport.h"
+#include "tests/game/ui/WidgetTestSupport.h"
 #include "tests/support/qv/QVTestRoots.h"
 #include "tests/support/qv/QVTestTempDir.h"
 #include "tests/support/sg2d/SGTestGL.h"
 
 namespace {
 
-const std::string kTag = "com.z2u.studio.ui.edit.gui.";
+using widgettest::kTag;
 
 std::string control(const std::string& tag, const std::string& name, int y) {
     return "<" + kTag + tag + " name=\"" + name + "\" x=\"0\" y=\"" + std::to_string(y) +

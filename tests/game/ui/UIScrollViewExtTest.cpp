@@ -14,7 +14,7 @@ using uitest::Probe;
 
 namespace {
 
-class Recorder : public sg2d::SGObject, public ui::UIScrollViewExtListener {
+class ScrollRecorder : public sg2d::SGObject, public ui::UIScrollViewExtListener {
 public:
     void onScrollTouchBegan(ui::UIScrollViewExt*) override { ++began; }
     void onScrollTouchMoved(ui::UIScrollViewExt*, const sg2d::SGPoint& d) override { moves.push_back(d); }
@@ -37,7 +37,7 @@ protected:
         return view_;
     }
     ui::UIScrollViewExt* view_ = nullptr;
-    Recorder rec;
+    ScrollRecorder rec;
 };
 
 TEST_F(UIScrollViewExtTest, DragReportsDistanceFromTheStart) {
@@ -73,7 +73,8 @@ TEST_F(UIScrollViewExtTest, HeaderNeedsItsCallbackAndMovesLaterContent) {
     view_->setFooterText("older");
     EXPECT_EQ(view_->getFooterItem(), nullptr);
 
-    view_->setCallbacks(&rec, scrollext_selector(Recorder::onHeader), scrollext_selector(Recorder::onFooter));
+    view_->setCallbacks(&rec, scrollext_selector(ScrollRecorder::onHeader),
+                        scrollext_selector(ScrollRecorder::onFooter));
     view_->setHeaderText("newer");
     ASSERT_NE(view_->getHeaderItem(), nullptr);
     EXPECT_EQ(view_->getHeaderItem()->getWidth(), 200);
@@ -96,7 +97,8 @@ TEST_F(UIScrollViewExtTest, HeaderNeedsItsCallbackAndMovesLaterContent) {
 
 TEST_F(UIScrollViewExtTest, TappingFooterCallsOnlyTheFooter) {
     makeView();
-    view_->setCallbacks(&rec, scrollext_selector(Recorder::onHeader), scrollext_selector(Recorder::onFooter));
+    view_->setCallbacks(&rec, scrollext_selector(ScrollRecorder::onHeader),
+                        scrollext_selector(ScrollRecorder::onFooter));
     view_->setHeaderText("newer");
     Probe* row = Probe::make("row", &log, 200, 40);
     view_->addContent(row);
@@ -118,7 +120,8 @@ TEST_F(UIScrollViewExtTest, TappingFooterCallsOnlyTheFooter) {
 
 TEST_F(UIScrollViewExtTest, RemovingAllContentForgetsTheItems) {
     makeView();
-    view_->setCallbacks(&rec, scrollext_selector(Recorder::onHeader), scrollext_selector(Recorder::onFooter));
+    view_->setCallbacks(&rec, scrollext_selector(ScrollRecorder::onHeader),
+                        scrollext_selector(ScrollRecorder::onFooter));
     view_->setHeaderText("newer");
     view_->setFooterText("older");
     view_->removeAllContent(true);

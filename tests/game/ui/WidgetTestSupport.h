@@ -14,6 +14,9 @@ namespace widgettest {
 
 using Log = std::vector<std::string>;
 
+// The layout files' element names start with this.
+inline const std::string kTag = "com.z2u.studio.ui.edit.gui.";
+
 inline std::string picture() { return std::string(QV_FIXTURES) + "/sprites/quadrants.png"; }
 
 // Logs "<name>:<command>:<value>" ("<name>:-" for an event without action).

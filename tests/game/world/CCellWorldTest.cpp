@@ -28,7 +28,7 @@ namespace {
 using quorvel::CCellWorld;
 using quorvel::CCellWorldLayer;
 
-void drain() { sg2d::SGPoolManager::sharedPoolManager()->pop(); }
+using worldtest::drain;
 
 // Counts its own draws; stands for any engine-layer object on the map.
 class CountingNode : public qv::QVNode {

@@ -25,7 +25,7 @@ namespace {
 
 using quorvel::GameMap;
 
-void drain() { sg2d::SGPoolManager::sharedPoolManager()->pop(); }
+using worldtest::drain;
 
 std::vector<sg2d::SGLabelTTF*> labelsOf(qv::QVNode* marker) {
     std::vector<sg2d::SGLabelTTF*> out;

@@ -13,7 +13,7 @@ namespace {
 
 using quorvel::InteractMetiral;
 
-constexpr float kTick = quorvel::Unit::kTickInterval;
+using unittest::kTick;
 
 class InteractMetiralTest : public unittest::UnitFixture {
 protected:

@@ -14,7 +14,7 @@ namespace {
 using quorvel::ActPack;
 using quorvel::Monster;
 
-constexpr float kTick = quorvel::Unit::kTickInterval;
+using unittest::kTick;
 
 ActPack* step(uint32_t kind, int cx, int cy, int dir = 3, uint16_t speed = 80) {
     auto* p = new ActPack();

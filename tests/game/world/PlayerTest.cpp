@@ -24,7 +24,7 @@ namespace {
 using quorvel::ActPack;
 using quorvel::Player;
 
-constexpr float kTick = quorvel::Unit::kTickInterval;
+using unittest::kTick;
 
 ActPack* pack(uint32_t kind, float x, float y, int dir = 3, int angle = 0, uint16_t speed = 100) {
     auto* p = new ActPack();

@@ -18,13 +18,14 @@
 #include "support/qv/QVTestRoots.h"
 #include "tests/engine/quorvelsoft/cellres/CellResTestFiles.h"
 #include "tests/game/core/resource/FakeResourceServices.h"
+#include "tests/game/world/WorldTestFixtures.h"
 #include "tests/support/sg2d/SGTestGL.h"
 
 namespace {
 
 using quorvel::SpriteExt1;
 
-void drain() { sg2d::SGPoolManager::sharedPoolManager()->pop(); }
+using worldtest::drain;
 
 class RecordingListener : public quorvel::LoadResutlListener {
 public:

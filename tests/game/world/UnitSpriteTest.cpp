@@ -24,7 +24,7 @@ using quorvel::State;
 using quorvel::UnitId;
 using unittest::TestUnit;
 
-constexpr float kTick = quorvel::Unit::kTickInterval;
+using unittest::kTick;
 
 DamagedData* hit(uint8_t kind, uint32_t value = 10) {
     auto* d = new DamagedData();

@@ -12,6 +12,7 @@
 #include "engine/base/SGPoint.h"
 #include "game/world/AddSpriteListener.h"
 #include "game/world/LineEffectHost.h"
+#include "game/world/Unit.h"
 #include "game/world/UnitSprite.h"
 #include "support/qv/CellFixtureWriter.h"
 #include "support/qv/QVTestRoots.h"
@@ -29,6 +30,9 @@ class FlySkill;
 }
 
 namespace unittest {
+
+// One step of the units' own clock.
+constexpr float kTick = quorvel::Unit::kTickInterval;
 
 // Part tiles of the effect pictures: 0 red, 1 green, 2 blue, 3 white (8 x 8 each).
 enum Tile { kRed = 0, kGreen = 1, kBlue = 2, kWhite = 3 };

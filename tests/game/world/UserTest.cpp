@@ -39,7 +39,7 @@ using quorvel::Fast;
 using quorvel::SkillFast;
 using quorvel::User;
 
-constexpr float kTick = quorvel::Unit::kTickInterval;
+using unittest::kTick;
 constexpr uint16_t kTickMark = 0x3300;
 
 struct Skill {

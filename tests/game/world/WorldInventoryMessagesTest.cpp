@@ -28,7 +28,7 @@ using nettest::Body;
 using quorvel::g_userData;
 namespace wm = quorvel::worldmessages;
 
-std::string templates(int table, int id) {
+std::string inventoryTemplates(int table, int id) {
     if (table == 6 && id == 58) return "got";
     if (table == 6 && (id == 91 || id == 107 || id == 272)) return "<f {0%s}>up</f><f {1%s}>{2%d}</f>";
     if (table == 6 && (id == 92 || id == 108 || id == 273)) return "<f {0%s}>down</f><f {1%s}>{2%d}</f>";
@@ -92,7 +92,7 @@ protected:
     void SetUp() override {
         WorldUnitsTest::SetUp();
         openOnMap(5, 5);
-        quorvel::UITextLookup::set(&templates);
+        quorvel::UITextLookup::set(&inventoryTemplates);
         quorvel::registerSocialFeature();
         wm::chatLines().clear();
         wm::itemNotices().clear();

@@ -29,7 +29,7 @@ using worldtest::unitId;
 using worldtest::WorldUnitsTest;
 
 // The fixed texts, with placeholders where the world fills names in.
-std::string templates(int table, int id) {
+std::string popUpTemplates(int table, int id) {
     if (table == 6 && id == 105) return "Join {0%s}?";
     if (table == 6 && id == 106) return "Befriend {0%s}?";
     if (table == 6 && id == 122) return "Leave for {0%s}?";
@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         WorldUnitsTest::SetUp();
         openOnMap(5, 5);
-        quorvel::UITextLookup::set(&templates);
+        quorvel::UITextLookup::set(&popUpTemplates);
     }
     void TearDown() override {
         quorvel::UITextLookup::set(&widgettest::fixedText);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/base/SGAutoreleasePool.h"
 #include "support/qv/CellFixtureWriter.h"
 
 namespace worldtest {
@@ -17,5 +18,8 @@ qvtest::CellFixture worldProject(int wallColumn, int spritePriority = 0);
 // Writes dir/<stem>.bin and dir/tiles.png; dir ends with "/".
 bool writeWorldProject(const std::string& dir, const std::string& stem, const qvtest::CellFixture& f);
 std::string worldBinary(const qvtest::CellFixture& f);
+
+// Releases what the tests' autoreleased objects left in the pool.
+inline void drain() { sg2d::SGPoolManager::sharedPoolManager()->pop(); }
 
 }  // namespace worldtest

@@ -30,17 +30,7 @@
 
 using apptest::LaunchedApp;
 using apptest::RecordingServices;
-
-namespace {
-
-// Sound plays into OpenAL-soft's null output here: no device needed.
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
-bool writeFile(const std::string& path, const std::string& bytes) {
-    return qvtest::QVTestTempDir::writeFile(path, bytes);
-}
-
-}  // namespace
+using apptest::writeFile;
 
 // ---- design resolution -----------------------------------------------------
 

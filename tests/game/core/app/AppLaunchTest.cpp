@@ -29,15 +29,9 @@
 
 using apptest::LaunchedApp;
 using apptest::RecordingServices;
+using apptest::writeFile;
 
 namespace {
-
-// Sound plays into OpenAL-soft's null output here: no device needed.
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
-bool writeFile(const std::string& path, const std::string& bytes) {
-    return qvtest::QVTestTempDir::writeFile(path, bytes);
-}
 
 sg2d::SGDisplayLinkDirector* director() {
     return static_cast<sg2d::SGDisplayLinkDirector*>(sg2d::SGDirector::sharedDirector());

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -21,10 +22,18 @@
 #include "engine/support/SGResourceLoader.h"
 #include "engine/textures/SGTexture2D.h"
 #include "game/core/AppDelegate.h"
+#include "support/qv/QVTestRoots.h"
 #include "tests/support/sg2d/SGTestGL.h"
 #include "tests/support/sg2d/SGTestLaunchedShell.h"
 
 namespace apptest {
+
+// Sound plays into OpenAL-soft's null output here: no device needed.
+[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
+
+inline bool writeFile(const std::string& path, const std::string& bytes) {
+    return qvtest::QVTestTempDir::writeFile(path, bytes);
+}
 
 class RecordingServices : public AppDelegate::GameServices {
 public:

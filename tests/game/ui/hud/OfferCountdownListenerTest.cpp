@@ -16,7 +16,7 @@ namespace {
 using quorvel::MailRepair;
 using quorvel::OfferCountdownListener;
 
-struct Recorder : OfferCountdownListener {
+struct OfferRecorder : OfferCountdownListener {
     void onOfferCountdown(const std::string& text, const qv::QVColor4F& colour) override {
         texts.push_back(text);
         greens.push_back(colour.g);
@@ -33,7 +33,7 @@ TEST_F(OfferCountdownListenerTest, TheStripFeedsTheTimeLeftAndTheEnd) {
     quorvel::g_userData->firstRechargeSeconds = 86400 + 3600 + 61;
     MailRepair* s = openHud() != nullptr ? strip() : nullptr;
     ASSERT_NE(s, nullptr);
-    Recorder offer;
+    OfferRecorder offer;
     OfferCountdownListener::set(&offer);
     s->onFirstRechargeTick(1.0f);
     quorvel::g_userData->firstRechargeSeconds = 62;
@@ -49,7 +49,7 @@ TEST_F(OfferCountdownListenerTest, TheStripFeedsTheTimeLeftAndTheEnd) {
     EXPECT_EQ(offer.overs, 1);
 
     // Gone: the slot forgets it, and another's leave does not clear a newer one.
-    Recorder other;
+    OfferRecorder other;
     OfferCountdownListener::leave(&offer);
     EXPECT_EQ(OfferCountdownListener::current(), nullptr);
     OfferCountdownListener::set(&other);

@@ -16,7 +16,7 @@ namespace {
 
 using quorvel::MailRepair;
 
-struct Recorder : quorvel::OnlineGiftListener {
+struct GiftRecorder : quorvel::OnlineGiftListener {
     std::vector<std::string> heard;
     void setRemainingSeconds(int32_t s) override { heard.push_back("seconds " + std::to_string(s)); }
     void showCountdownText(const std::string& t) override { heard.push_back("text " + t); }
@@ -28,7 +28,7 @@ class OnlineGiftListenerTest : public hudtest::HudTest {};
 TEST_F(OnlineGiftListenerTest, TheStripTellsTheOpenWindowItsCountdown) {
     MailRepair* s = openHud() != nullptr ? strip() : nullptr;
     ASSERT_NE(s, nullptr);
-    Recorder window;
+    GiftRecorder window;
     quorvel::OnlineGiftListener::set(&window);
     ASSERT_TRUE(dispatch(quorvel::msg::kTimedEventIcon, nettest::Body().u8(0).u32(3601).u32(0)));
     s->onOnlineGiftTick(1.0f);
