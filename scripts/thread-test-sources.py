@@ -54,12 +54,22 @@ def main():
         args = c.get("command", "").split()
         return os.path.join(c["directory"], args[args.index("-o") + 1]) if "-o" in args else None
 
-    # The test objects: any target's object of each wanted source.
+    # The test objects: any target's object of each wanted source, or of
+    # the batch that includes it (a unity build's sources compile in
+    # batches; the batch's references hold the source's).
     test_objects = {}
     for c in commands:
         src = os.path.realpath(os.path.join(c["directory"], c["file"]))
-        if src in wanted and src not in test_objects and "/tests/" in (output_of(c) or ""):
-            test_objects[src] = output_of(c)
+        out = output_of(c) or ""
+        if "/tests/" not in out:
+            continue
+        sources = [src]
+        if "/Unity/" in src:
+            with open(src) as f:
+                sources = [os.path.realpath(l.split('"')[1]) for l in f if l.startswith("#include \"")]
+        for s in sources:
+            if s in wanted and s not in test_objects:
+                test_objects[s] = out
     missing = [s for s in wanted if s not in test_objects]
     if missing:
         sys.exit("thread-test-sources: no object in %s for %s" % (tree, ", ".join(missing)))
@@ -75,7 +85,7 @@ def main():
 
     archives = [os.path.join(tree, a) for a in LIBRARIES.values() if os.path.exists(os.path.join(tree, a))]
     lib_defined, lib_undefined = symbols(archives)
-    obj_defined, obj_undefined = symbols(list(test_objects.values()))
+    obj_defined, obj_undefined = symbols(sorted(set(test_objects.values())))
     provider = defaultdict(list)
     for member, names in lib_defined.items():
         for n in names:
