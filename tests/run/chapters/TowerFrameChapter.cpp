@@ -5,7 +5,6 @@
 // into the frame again.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "game/core/UserData.h"
@@ -57,20 +56,6 @@ uint32_t levelOf(uint32_t starId) {
     return 0;
 }
 
-// The lines world_soul.py prints for the home map's entry again.
-::testing::AssertionResult reenter(PlaySession& play) {
-    const std::string lines =
-        commandOutput("python3 " + quoted(std::string(QV_STANDIN_DIR) + "/world_soul.py") + " reenter");
-    std::istringstream in(lines);
-    int sent = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty()) continue;
-        if (!play.gameServer()->act(line)) return ::testing::AssertionFailure() << "the stand-in took no " << line;
-        ++sent;
-    }
-    if (sent == 0) return ::testing::AssertionFailure() << "world_soul.py printed nothing";
-    return ::testing::AssertionSuccess();
-}
 
 TEST_F(PlayThroughRunTest, TheTowerOfFatesFrameItsConstellationsRewardAndTip) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--soul --dungeons " + std::string(kRoadWorldFlags)));
@@ -153,7 +138,7 @@ TEST_F(PlayThroughRunTest, TheTowerOfFatesFrameItsConstellationsRewardAndTip) {
 
     // The arrival's two notices waited for the next map entry: the tip.
     EXPECT_EQ(quorvel::g_userData->pendingTips.size(), 2u);
-    ASSERT_TRUE(reenter(*play));
+    ASSERT_TRUE(push(*play, "world_soul.py", "reenter"));
     ASSERT_TRUE(play->runUntil([] {
         return quorvel::TOFContentTip::getInstance() != nullptr && quorvel::MainUI::getInstance() != nullptr &&
                everyUnitArrived() && obtainedPopup() == nullptr;

@@ -29,11 +29,13 @@
 #include "game/ui/hud/Post.h"
 #include "tests/game/features/items/ItemsTestSupport.h"
 #include "tests/game/ui/hud/HudTestSupport.h"
+#include "tests/support/sg2d/SGChildren.h"
 
 namespace {
 
 using itemstest::Body;
 using itemstest::box;
+using sg2dtest::childOf;
 using quorvel::EndlessTrialInfoUI;
 using quorvel::SealBattleInfoUI;
 
@@ -84,14 +86,6 @@ uint32_t rgbOf(ui::UEPLabel* l) {
     return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b);
 }
 
-template <class T>
-T* childOf(sg2d::SGNode* parent) {
-    sg2d::SGArray* all = parent != nullptr ? parent->getChildren() : nullptr;
-    for (uint32_t i = 0; all != nullptr && i < all->count(); ++i) {
-        if (auto* t = dynamic_cast<T*>(static_cast<sg2d::SGNode*>(all->objectAtIndex(i)))) return t;
-    }
-    return nullptr;
-}
 
 int childrenTagged(sg2d::SGNode* parent, int tag) {
     int n = 0;

@@ -27,6 +27,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "tests/game/features/items/ItemsTestSupport.h"
+#include "tests/support/sg2d/SGChildren.h"
 
 namespace pvptest {
 
@@ -279,13 +280,6 @@ protected:
 };
 
 // The first child of parent that is a T, or null.
-template <class T>
-T* childOf(sg2d::SGNode* parent) {
-    sg2d::SGArray* all = parent != nullptr ? parent->getChildren() : nullptr;
-    for (uint32_t i = 0; all != nullptr && i < all->count(); ++i) {
-        if (auto* t = dynamic_cast<T*>(static_cast<sg2d::SGNode*>(all->objectAtIndex(i)))) return t;
-    }
-    return nullptr;
-}
+using sg2dtest::childOf;
 
 }  // namespace pvptest
