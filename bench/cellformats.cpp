@@ -32,6 +32,7 @@
 #include "tests/support/qv/CellFixtureBytes.cpp"
 #include "tests/support/qv/CellFixtureWriter.cpp"
 #include "tests/support/qv/CellFixtureSamples.cpp"
+#include "tests/support/qv/CellFixtureLarge.cpp"
 
 namespace {
 
