@@ -1,7 +1,5 @@
 #include "tests/run/LoginRunSupport.h"
 
-#include <cstdlib>
-
 #include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
 #include "engine/layers_scenes/SGScene.h"
@@ -14,12 +12,6 @@
 #include "game/world/MapTouchUnit.h"
 
 namespace loginrun {
-
-namespace {
-
-[[maybe_unused]] const bool s_nullAudio = (setenv("ALSOFT_DRIVERS", "null", 0), true);
-
-}  // namespace
 
 qv_uiedit::UEComponent* widget(const std::string& name) {
     sg2d::SGScene* scene = sg2d::SGDirector::sharedDirector()->getRunningScene();

@@ -16,8 +16,8 @@
 #include "game/world/GameWorld.h"
 #include "tests/run/EnterSampleWorld.h"
 #include "tests/run/PlayDriver.h"
-#include "tests/run/WorldRunSupport.h"
 #include "tests/run/RunTestSupport.h"
+#include "tests/run/WorldRunSupport.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "engine/platform/SGEGLView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/ui/MenuController.h"
-#include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/world/GameWorld.h"
 #include "tests/run/EnterSampleWorld.h"
+#include "tests/run/PlayChapter.h"
 
 namespace runtest {
 
@@ -38,8 +38,7 @@ std::unique_ptr<PlaySession> enterSampleWorldAt(int w, int h, const std::string&
 }
 
 quorvel::PopUpUI* fullSizePopUp() {
-    quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
-    quorvel::PopUpUI* p = node != nullptr ? node->getShownPopUp() : nullptr;
+    quorvel::PopUpUI* p = shownPopUp();
     return p != nullptr && !p->isClosed() && p->getPopScale() >= 1.0f ? p : nullptr;
 }
 
