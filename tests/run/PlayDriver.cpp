@@ -120,7 +120,7 @@ private:
 // for real.
 //
 // Even into one pixel, visiting the scene was most of a run's CPU, so only
-// every eighth unread frame visits it (QV_VISIT_UNREAD_EVERY=N, 1 for all).
+// every sixteenth unread frame visits it (QV_VISIT_UNREAD_EVERY=N, 1 for all).
 // What advances per visit rather than on the clock keeps every frame's
 // visit: a scroll view gliding, springing or fading its bars, a touch held
 // (a long press) and half a second after one, the keyboard up. A picture
@@ -206,7 +206,7 @@ private:
     GLuint m_framebuffer = 0;
     GLuint m_colour = 0;
     bool m_stale = false;
-    int m_visitEvery = 8;
+    int m_visitEvery = 16;
     unsigned m_unvisited = 0;
     int m_livelyFrames = 0;
     bool m_visited = true;

@@ -124,8 +124,9 @@ import sys
 import threading
 import time
 
-import world
-import world_autofight
+# world and world_autofight (which reads world) are imported where they are
+# used: importing the sample world reads all its feature modules, most of a
+# bare server's start, and most scripts never need them.
 
 
 def encode_string(text, count=None):
@@ -380,7 +381,10 @@ class Connection:
         # The bodies of what was sent, by type, for "seen_body".
         self.sent_bodies = {}
         # The automatic fight's saved settings (world_autofight.py).
-        self.autofight = world_autofight.AutoFight(self, server_frame) if server.script.get("autofight") else None
+        self.autofight = None
+        if server.script.get("autofight"):
+            import world_autofight
+            self.autofight = world_autofight.AutoFight(self, server_frame)
 
     def send(self, data):
         with self.lock:
@@ -636,6 +640,7 @@ class Server:
             with self.cond:
                 entry = self.accounts.get(fields[0]) if fields else None
             if entry is None or entry.get("password") != fields[1]:
+                import world
                 return [world.success(LOGIN + 1, [{"u8": 0}, {"str": settings.get("refusal", "Wrong account or password.")}],
                                       flag=1)]
             conn.account = fields[0]

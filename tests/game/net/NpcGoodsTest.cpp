@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "game/core/Pack.h"
@@ -186,9 +187,11 @@ TEST(ShoppingDetailResponse, PricesKeepTheirFullThirtyTwoBits) {
     EXPECT_EQ(g.carried18, 6);
 }
 
+// The body is built when its test runs: a case list is built at every start
+// of the test binary, whichever tests it then runs.
 struct ShopCase {
     std::string name;
-    Body body;
+    std::function<Body()> body;
     bool decodes;
     size_t goods;
 };
@@ -201,7 +204,7 @@ class ShopCounts : public ::testing::TestWithParam<ShopCase> {};
 
 TEST_P(ShopCounts, AreCheckedAgainstTheBodyAndTheEightBitIndex) {
     const ShopCase& c = GetParam();
-    nettest::PacketPtr packet = nettest::reply(0x4e03, c.body);
+    nettest::PacketPtr packet = nettest::reply(0x4e03, c.body());
     ShoppingDetailResponse r;
     EXPECT_EQ(r.decode(packet.get()), c.decodes);
     if (c.decodes) {
@@ -225,14 +228,14 @@ ShopGoods secondList(uint16_t count, int present) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShopCounts,
-    ::testing::Values(ShopCase{"NoGoods", shop(0, 0), true, 0},
-                      ShopCase{"Goods255", shop(255, 255), true, 255},
-                      ShopCase{"Goods256AreRefused", shop(256, 256), false, 0},
-                      ShopCase{"GoodsBeyondTheBody", shop(3, 2), false, 0},
-                      ShopCase{"FirstList255", shop(1, 1, firstList(255, 255)), true, 1},
-                      ShopCase{"FirstList256IsRefused", shop(1, 1, firstList(256, 256)), false, 0},
-                      ShopCase{"SecondList256IsRefused", shop(1, 1, secondList(256, 256)), false, 0},
-                      ShopCase{"SecondListBeyondTheBody", shop(1, 1, secondList(60000, 2)), false, 0}),
+    ::testing::Values(ShopCase{"NoGoods", [] { return shop(0, 0); }, true, 0},
+                      ShopCase{"Goods255", [] { return shop(255, 255); }, true, 255},
+                      ShopCase{"Goods256AreRefused", [] { return shop(256, 256); }, false, 0},
+                      ShopCase{"GoodsBeyondTheBody", [] { return shop(3, 2); }, false, 0},
+                      ShopCase{"FirstList255", [] { return shop(1, 1, firstList(255, 255)); }, true, 1},
+                      ShopCase{"FirstList256IsRefused", [] { return shop(1, 1, firstList(256, 256)); }, false, 0},
+                      ShopCase{"SecondList256IsRefused", [] { return shop(1, 1, secondList(256, 256)); }, false, 0},
+                      ShopCase{"SecondListBeyondTheBody", [] { return shop(1, 1, secondList(60000, 2)); }, false, 0}),
     nettest::CaseName());
 
 }  // namespace

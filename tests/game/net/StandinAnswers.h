@@ -26,8 +26,10 @@ struct StandinAnswer {
 
 inline std::vector<StandinAnswer> standinAnswers(const std::string& setup) {
     // `asked` may also be a dict: request -> the body its answers echo.
+    // The feature modules import one another through world, so world comes
+    // first, as when the world stand-in runs.
     const std::string program =
-        "import sys; sys.path.insert(0, '" QV_STANDIN_DIR "'); import game_server\n"
+        "import sys; sys.path.insert(0, '" QV_STANDIN_DIR "'); import game_server, world\n"
         "asked = None\n" +
         setup +
         "for req, acts in into.items():\n"

@@ -3,6 +3,7 @@
 // are open, and ends it. The three stand-in launchers build on this.
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
 
 #include <string>
@@ -35,7 +36,9 @@ private:
 class StandinProcess {
 public:
     StandinProcess() = default;
-    ~StandinProcess() { stop(); }
+    // A service without an input pipe has nothing else that tells it to
+    // leave: it is sent SIGTERM rather than waited on for the 3 s.
+    ~StandinProcess() { stop(m_stdin >= 0 ? 0 : SIGTERM); }
 
     // Runs `python3 -S tools/standin/<script> args...` and waits up to
     // readyTimeoutMs for its first output line. With pipeStdin the child reads

@@ -1,5 +1,6 @@
 #include "tests/game/features/social/voice/VoiceTestSupport.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -108,7 +109,7 @@ VoiceStore::VoiceStore() {
     if (ready.rfind("READY ", 0) == 0) port = uint16_t(std::atoi(ready.c_str() + 6));
 }
 
-VoiceStore::~VoiceStore() { process.stop(); }
+VoiceStore::~VoiceStore() { process.stop(SIGTERM); }
 
 void VoiceStore::rules(const std::string& json) { qvtest::QVTestTempDir::writeFile(dir.file("rules"), json); }
 
