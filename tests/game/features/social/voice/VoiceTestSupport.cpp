@@ -1,6 +1,5 @@
 #include "tests/game/features/social/voice/VoiceTestSupport.h"
 
-#include <signal.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -108,8 +107,6 @@ VoiceStore::VoiceStore() {
     const std::string& ready = process.readyLine();
     if (ready.rfind("READY ", 0) == 0) port = uint16_t(std::atoi(ready.c_str() + 6));
 }
-
-VoiceStore::~VoiceStore() { process.stop(SIGTERM); }
 
 void VoiceStore::rules(const std::string& json) { qvtest::QVTestTempDir::writeFile(dir.file("rules"), json); }
 

@@ -43,7 +43,6 @@ std::string recordingBytes();
 class VoiceStore {
 public:
     VoiceStore();
-    ~VoiceStore();
     bool ok() const { return port != 0; }
     uint16_t port = 0;
     // The store's folder of kept files.
@@ -55,6 +54,7 @@ public:
 
 private:
     qvtest::QVTestTempDir dir;
+    // Declared after its folder, so the store is stopped before the folder goes.
     qvtest::StandinProcess process;
 };
 

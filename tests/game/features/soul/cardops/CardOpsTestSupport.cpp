@@ -84,11 +84,7 @@ std::string texts(int table, int id) {
 }  // namespace
 
 Card card(uint64_t id, int16_t slot, uint8_t quality, uint8_t state) {
-    Card c;
-    c.id = id;
-    c.slot = slot;
-    c.quality = quality;
-    c.state = state;
+    Card c = bloodsoultest::card(id, slot, quality, state);
     c.exp = 40;
     return c;
 }
