@@ -139,9 +139,8 @@ if [ "$tests" = 1 ]; then
   at_once=$(( 2 * 2 ))
   export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  # The software GL driver starts a drawing thread per core: two, as on the
-  # machine estimated, not this one's count (more threads cost more CPU).
-  export LP_NUM_THREADS=2
+  # The software GL driver draws on each test's own thread (LP_NUM_THREADS
+  # in the tests' environment), so this machine's core count does not count.
   # The stand-ins are Python programs, started a few thousand times by the
   # tests: a version manager's `python3` shim (a dozen shell scripts a start,
   # about 0.1 CPU-s each time) would count here and not on the machine

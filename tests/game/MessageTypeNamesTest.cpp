@@ -40,7 +40,8 @@ std::vector<std::string> bareTypes(const fs::path& file) {
     for (int n = 1; std::getline(in, line); ++n) {
         const size_t comment = line.find("//");
         const std::string code = comment == std::string::npos ? line : line.substr(0, comment);
-        if (typeLiteral().search(code)) found.push_back(file.string() + ":" + std::to_string(n) + ": " + line);
+        // Every form the expression finds holds "0x": the other lines skip it.
+        if (code.find("0x") != std::string::npos && typeLiteral().search(code)) found.push_back(file.string() + ":" + std::to_string(n) + ": " + line);
     }
     return found;
 }
@@ -66,6 +67,7 @@ std::vector<std::pair<std::string, unsigned>> typeConstants(const fs::path& file
 // string and character literals left out.
 std::vector<std::string> hexNumbers(const std::string& line) {
     static const qvtest::Regex hex(R"(\b0[xX][0-9a-fA-F]{4}\b)");
+    if (line.find("0x") == std::string::npos && line.find("0X") == std::string::npos) return {};
     std::string code;
     char quote = 0;
     for (size_t i = 0; i < line.size(); ++i) {

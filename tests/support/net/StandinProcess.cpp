@@ -3,9 +3,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -67,6 +70,94 @@ ScriptFile::~ScriptFile() {
     if (!m_path.empty()) ::unlink(m_path.c_str());
 }
 
+namespace {
+
+// A connection to the run's zygote, or -1.
+int connectZygote() {
+    const char* path = std::getenv("QV_STANDIN_ZYGOTE");
+    sockaddr_un address{};
+    if (path == nullptr || *path == '\0' || std::strlen(path) >= sizeof(address.sun_path)) return -1;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path, std::strlen(path));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool sendAll(int fd, const std::string& data) {
+    size_t sent = 0;
+    while (sent < data.size()) {
+        const ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        sent += size_t(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool StandinProcess::startForked(const std::vector<std::string>& words, int childStdin, int childStdout) {
+    const int conn = connectZygote();
+    if (conn < 0) return false;
+    // The script and its arguments (the interpreter's own words left out),
+    // this process's environment and directory, each field ended by a NUL.
+    std::string request;
+    for (size_t i = 2; i < words.size(); ++i) request += "a" + words[i] + '\0';
+    for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
+        if (std::strncmp(*e, "QV_STANDIN_PARENT=", 18) != 0) request += std::string("e") + *e + '\0';
+    }
+    char cwd[4096];
+    if (::getcwd(cwd, sizeof cwd) != nullptr) request += std::string("c") + cwd + '\0';
+    request += '\0';
+    const int fds[3] = {childStdin, childStdout, STDERR_FILENO};
+    char control[CMSG_SPACE(sizeof fds)] = {};
+    iovec first{const_cast<char*>(request.data()), std::min<size_t>(request.size(), 1)};
+    msghdr message{};
+    message.msg_iov = &first;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(sizeof fds);
+    std::memcpy(CMSG_DATA(header), fds, sizeof fds);
+    std::string buffer;
+    std::string line;
+    const bool asked = ::sendmsg(conn, &message, MSG_NOSIGNAL) == 1 && sendAll(conn, request.substr(1));
+    const pid_t pid = asked && readLineFrom(conn, &buffer, &line, 10000) ? pid_t(std::atol(line.c_str())) : 0;
+    if (pid <= 0) {
+        ::close(conn);
+        return false;
+    }
+    m_pid = pid;
+    m_zygote = conn;
+    return true;
+}
+
+bool StandinProcess::waitGone(int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (true) {
+        if (m_zygote < 0) {
+            int status = 0;
+            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) return true;
+        } else {
+            // The stand-in holds the other end: its end of input is its exit.
+            pollfd p{m_zygote, POLLIN, 0};
+            if (::poll(&p, 1, 10) > 0) {
+                char chunk[64];
+                if (::read(m_zygote, chunk, sizeof chunk) <= 0) return true;
+            }
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (m_zygote < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 bool StandinProcess::start(const std::string& script, const std::vector<std::string>& args, bool pipeStdin,
                            int readyTimeoutMs) {
     stop();
@@ -110,7 +201,12 @@ bool StandinProcess::start(const std::string& script, const std::vector<std::str
     envp.push_back(const_cast<char*>(parent.c_str()));
     envp.push_back(nullptr);
     pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, "python3", &actions, nullptr, argv.data(), envp.data());
+    int rc = 0;
+    if (startForked(words, pipeStdin ? in[0] : STDIN_FILENO, out[1])) {
+        pid = m_pid;
+    } else {
+        rc = posix_spawnp(&pid, "python3", &actions, nullptr, argv.data(), envp.data());
+    }
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     if (pipeStdin) {
@@ -139,19 +235,20 @@ void StandinProcess::stop(int signal) {
         if (signal != 0) {
             ::kill(m_pid, signal);
         }
-        int status = 0;
-        bool gone = false;
-        for (int i = 0; i < 300 && !gone; ++i) {
-            gone = ::waitpid(m_pid, &status, WNOHANG) == m_pid;
-            if (!gone) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!waitGone(3000)) {
+            ::kill(m_pid, SIGKILL);
+            if (m_zygote < 0) {
+                int status = 0;
+                ::waitpid(m_pid, &status, 0);
+            } else {
+                waitGone(3000);
             }
         }
-        if (!gone) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, &status, 0);
-        }
         m_pid = -1;
+    }
+    if (m_zygote >= 0) {
+        ::close(m_zygote);
+        m_zygote = -1;
     }
     if (m_stdout >= 0) {
         ::close(m_stdout);

@@ -41,7 +41,9 @@ public:
     ~StandinProcess() { stop(m_stdin >= 0 ? 0 : SIGTERM); }
 
     // Runs `python3 -S tools/standin/<script> args...` and waits up to
-    // readyTimeoutMs for its first output line. With pipeStdin the child reads
+    // readyTimeoutMs for its first output line. Under ctest the stand-in is
+    // forked by the run's warm interpreter (tools/standin/zygote.py, named
+    // by QV_STANDIN_ZYGOTE) when one answers, else started afresh. With pipeStdin the child reads
     // from a pipe this object holds: closing it (stop) ends such a service.
     // False when it could not start or printed no line.
     bool start(const std::string& script, const std::vector<std::string>& args, bool pipeStdin,
@@ -59,7 +61,15 @@ public:
     StandinProcess& operator=(const StandinProcess&) = delete;
 
 private:
+    // The zygote's fork of the stand-in; false when no zygote took it.
+    bool startForked(const std::vector<std::string>& words, int childStdin, int childStdout);
+    // Waits up to timeoutMs for the stand-in to leave; true once it has.
+    bool waitGone(int timeoutMs);
+
     pid_t m_pid = -1;
+    // The connection to the zygote that forked the stand-in (-1: a child of
+    // this process): it reads the end of input once the stand-in is gone.
+    int m_zygote = -1;
     int m_stdin = -1;
     int m_stdout = -1;
     std::string m_ready;

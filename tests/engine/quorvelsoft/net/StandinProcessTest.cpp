@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -70,6 +71,27 @@ TEST(StandinProcessTest, TheStandinDiesWithTheProcessThatStartedIt) {
         if (outlived) ::kill(standin, SIGKILL);
         EXPECT_FALSE(outlived);
     }
+}
+
+// Under ctest the stand-ins come from the run's zygote (a fork of one warm
+// interpreter), not from a fresh python3: a zygote that stopped answering
+// would leave every test passing, only slower.
+TEST(StandinProcessTest, UnderCtestTheZygoteForksTheStandin) {
+    const char* zygote = std::getenv("QV_STANDIN_ZYGOTE");
+    if (zygote == nullptr || *zygote == '\0') GTEST_SKIP() << "not under ctest";
+    qvtest::StandinProcess standin;
+    ASSERT_TRUE(standin.start("game_server.py", {"--script", "{}"}, false));
+    EXPECT_EQ(standin.readyLine().rfind("READY ", 0), 0u) << standin.readyLine();
+    const pid_t pid = standin.pid();
+    ASSERT_GT(pid, 0);
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    ASSERT_TRUE(std::getline(stat, line));
+    const std::string after = line.substr(line.rfind(')') + 2);
+    const pid_t parent = pid_t(std::atol(after.substr(after.find(' ') + 1).c_str()));
+    EXPECT_NE(parent, ::getpid()) << "started afresh, not forked by the zygote at " << zygote;
+    standin.stop(SIGTERM);
+    EXPECT_FALSE(running(pid));
 }
 
 }  // namespace
