@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "engine/base/SGArray.h"
@@ -40,6 +41,7 @@
 #include "tests/run/RunClient.h"
 #include "tests/run/RunTestSupport.h"
 #include "tests/support/net/AccountStandin.h"
+#include "tests/support/net/StandinProcess.h"
 #include "tests/support/qv/QVTestRoots.h"
 
 namespace runtest {
@@ -342,12 +344,20 @@ bool PlaySession::startWorld(int loginType, bool still, const std::string& world
     }
     writeText(m_roots->res("system.ini"), m_shippedIni);
     writeText(m_roots->res("gs.xml"), m_shippedGs);
-    const std::string tool = quoted(std::string(QV_STANDIN_DIR) + "/world.py") + (still ? " --still" : "") +
-                             (worldFlags.empty() ? "" : " " + worldFlags);
-    m_gameScript = commandOutput("python3 " + tool + " --game-port 1");
+    std::vector<std::string> flags;
+    if (still) flags.push_back("--still");
+    std::istringstream words(worldFlags);
+    for (std::string w; words >> w;) flags.push_back(w);
+    // The world's script for the server on the given game port.
+    auto script = [&flags](const std::vector<std::string>& more) {
+        std::vector<std::string> args = flags;
+        args.insert(args.end(), more.begin(), more.end());
+        return qvtest::StandinProcess::toolLine("world.py", args);
+    };
+    m_gameScript = script({"--game-port", "1"});
     m_game = std::make_unique<qvtest::StandinServer>(m_gameScript);
     if (!m_game->ok()) return false;
-    m_loginScript = commandOutput("python3 " + tool + " --game-port " + std::to_string(m_game->port()));
+    m_loginScript = script({"--game-port", std::to_string(m_game->port())});
     m_login = std::make_unique<qvtest::StandinServer>(m_loginScript);
     if (!m_login->ok()) return false;
     m_gamePort = m_game->port();
@@ -355,7 +365,7 @@ bool PlaySession::startWorld(int loginType, bool still, const std::string& world
     uint16_t port = m_login->port();
     if (loginType == 0) {
         m_account = std::make_unique<qvtest::AccountStandin>(
-            commandOutput("python3 " + tool + " --account --game-port " + std::to_string(m_login->port())));
+            script({"--account", "--game-port", std::to_string(m_login->port())}));
         if (!m_account->ok()) return false;
         port = m_account->port();
     }

@@ -44,12 +44,15 @@ import download_service  # noqa: E402
 import game_server  # noqa: E402
 import request_rules  # noqa: E402
 import voice_store  # noqa: E402
+import world  # noqa: E402
 
 ENTRIES = {
     "game_server.py": lambda: game_server.main(sys.argv),
     "account_service.py": lambda: account_service.main(),
     "download_service.py": lambda: download_service.main(),
     "voice_store.py": lambda: voice_store.main(),
+    # The sample world's scripts, printed on one line.
+    "world.py": lambda: world.main(sys.argv),
 }
 
 

@@ -226,6 +226,15 @@ bool StandinProcess::start(const std::string& script, const std::vector<std::str
     return readLineFrom(m_stdout, &buffer, &m_ready, readyTimeoutMs);
 }
 
+std::string StandinProcess::toolLine(const std::string& script, const std::vector<std::string>& args) {
+    StandinProcess tool;
+    if (!tool.start(script, args, false)) return "";
+    std::string line = tool.readyLine();
+    // It ends by itself once it printed.
+    tool.stop();
+    return line;
+}
+
 void StandinProcess::stop(int signal) {
     if (m_stdin >= 0) {
         ::close(m_stdin);

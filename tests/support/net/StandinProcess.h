@@ -35,6 +35,10 @@ private:
 
 class StandinProcess {
 public:
+    // What a stand-in tool (tools/standin/world.py) prints on its one line
+    // before it ends, or "" when it printed none.
+    static std::string toolLine(const std::string& script, const std::vector<std::string>& args);
+
     StandinProcess() = default;
     // A service without an input pipe has nothing else that tells it to
     // leave: it is sent SIGTERM rather than waited on for the 3 s.

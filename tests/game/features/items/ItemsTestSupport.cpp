@@ -13,6 +13,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/User.h"
+#include "tests/support/net/StandinProcess.h"
 
 namespace itemstest {
 
@@ -94,13 +95,7 @@ int countColour(const std::vector<sg2dtest::RGBA>& px, int w, uint32_t rgb, int 
 
 // The sample world's script as tools/standin/world.py prints it (still).
 std::string sampleWorldScript() {
-    std::string script;
-    FILE* pipe = popen("python3 " QV_STANDIN_DIR "/world.py --still --game-port 1", "r");
-    if (pipe == nullptr) return script;
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) script.append(buffer, n);
-    pclose(pipe);
-    return script;
+    return qvtest::StandinProcess::toolLine("world.py", {"--still", "--game-port", "1"});
 }
 
 // A layout element: an optional fill colour (AARRGGBB), attributes, children.
