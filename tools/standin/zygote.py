@@ -231,6 +231,7 @@ def answering(path):
 
 
 def start(path):
+    """0 in any case: without a zygote the stand-ins start afresh."""
     if answering(path):
         return 0
     read_end, write_end = os.pipe()
@@ -255,7 +256,9 @@ def start(path):
     with os.fdopen(read_end, "rb") as ready:
         ok = ready.readline().startswith(b"ready")
     os.wait()
-    return 0 if ok else 1
+    if not ok:
+        print("zygote.py: no zygote at %s; the stand-ins start afresh" % path)
+    return 0
 
 
 def stop(path):
