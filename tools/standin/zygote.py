@@ -219,15 +219,20 @@ def serve(path, ready_fd=None):
             pass
 
 
-def answering(path):
+def ask(path, request, timeout):
+    """The zygote's answer to a request, or None when none answers."""
     try:
         with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
-            s.settimeout(2)
+            s.settimeout(timeout)
             s.connect(path)
-            s.sendall(b"\0")
-            return s.recv(16) != b""
+            s.sendall(request)
+            return s.recv(16)
     except OSError:
-        return False
+        return None
+
+
+def answering(path):
+    return bool(ask(path, b"\0", 2))
 
 
 def start(path):
@@ -262,14 +267,7 @@ def start(path):
 
 
 def stop(path):
-    try:
-        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
-            s.settimeout(5)
-            s.connect(path)
-            s.sendall(b"q\0\0")
-            s.recv(16)
-    except OSError:
-        pass
+    ask(path, b"q\0\0", 5)
     return 0
 
 
