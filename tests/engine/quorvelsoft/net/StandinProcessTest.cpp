@@ -5,11 +5,13 @@
 
 #include <signal.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -79,6 +81,9 @@ TEST(StandinProcessTest, TheStandinDiesWithTheProcessThatStartedIt) {
 TEST(StandinProcessTest, UnderCtestTheZygoteForksTheStandin) {
     const char* zygote = std::getenv("QV_STANDIN_ZYGOTE");
     if (zygote == nullptr || *zygote == '\0') GTEST_SKIP() << "not under ctest";
+    // A socket path the kernel cannot take leaves the stand-ins to start
+    // afresh, by design.
+    if (std::strlen(zygote) >= sizeof(sockaddr_un::sun_path)) GTEST_SKIP() << "the zygote's path is too long";
     qvtest::StandinProcess standin;
     ASSERT_TRUE(standin.start("game_server.py", {"--script", "{}"}, false));
     EXPECT_EQ(standin.readyLine().rfind("READY ", 0), 0u) << standin.readyLine();
