@@ -134,8 +134,8 @@ def run_child(listener, conn, fds, argv, env, cwd):
         threading.Thread(target=watch, daemon=True).start()
         entry = ENTRIES[os.path.basename(argv[0])]
         try:
-            result = entry()
-            code = result if isinstance(result, int) else (0 if result is None else 1)
+            # As the script's own `sys.exit(main(...))`.
+            sys.exit(entry())
         except SystemExit as e:
             if e.code is None:
                 code = 0

@@ -88,8 +88,9 @@ int connectZygote() {
     return fd;
 }
 
-bool sendAll(int fd, const std::string& data) {
-    size_t sent = 0;
+// Sends data from byte `from` on.
+bool sendAll(int fd, const std::string& data, size_t from) {
+    size_t sent = from;
     while (sent < data.size()) {
         const ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
         if (n <= 0) return false;
@@ -100,16 +101,15 @@ bool sendAll(int fd, const std::string& data) {
 
 }  // namespace
 
-bool StandinProcess::startForked(const std::vector<std::string>& words, int childStdin, int childStdout) {
+bool StandinProcess::startForked(const std::vector<std::string>& scriptWords, const std::vector<char*>& env,
+                                 int childStdin, int childStdout) {
     const int conn = connectZygote();
     if (conn < 0) return false;
-    // The script and its arguments (the interpreter's own words left out),
-    // this process's environment and directory, each field ended by a NUL.
+    // The script and its arguments, the environment and this process's
+    // directory, each field ended by a NUL.
     std::string request;
-    for (size_t i = 2; i < words.size(); ++i) request += "a" + words[i] + '\0';
-    for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
-        if (std::strncmp(*e, "QV_STANDIN_PARENT=", 18) != 0) request += std::string("e") + *e + '\0';
-    }
+    for (const std::string& w : scriptWords) request += "a" + w + '\0';
+    for (const char* e : env) request += std::string("e") + e + '\0';
     char cwd[4096];
     if (::getcwd(cwd, sizeof cwd) != nullptr) request += std::string("c") + cwd + '\0';
     request += '\0';
@@ -128,7 +128,7 @@ bool StandinProcess::startForked(const std::vector<std::string>& words, int chil
     std::memcpy(CMSG_DATA(header), fds, sizeof fds);
     std::string buffer;
     std::string line;
-    const bool asked = ::sendmsg(conn, &message, MSG_NOSIGNAL) == 1 && sendAll(conn, request.substr(1));
+    const bool asked = ::sendmsg(conn, &message, MSG_NOSIGNAL) == 1 && sendAll(conn, request, 1);
     const pid_t pid = asked && readLineFrom(conn, &buffer, &line, 10000) ? pid_t(std::atol(line.c_str())) : 0;
     if (pid <= 0) {
         ::close(conn);
@@ -181,8 +181,10 @@ bool StandinProcess::start(const std::string& script, const std::vector<std::str
         posix_spawn_file_actions_addclose(&actions, in[0]);
         posix_spawn_file_actions_addclose(&actions, in[1]);
     }
-    std::vector<std::string> words = {"python3", "-S", std::string(QV_STANDIN_DIR) + "/" + script};
-    words.insert(words.end(), args.begin(), args.end());
+    std::vector<std::string> scriptWords = {std::string(QV_STANDIN_DIR) + "/" + script};
+    scriptWords.insert(scriptWords.end(), args.begin(), args.end());
+    std::vector<std::string> words = {"python3", "-S"};
+    words.insert(words.end(), scriptWords.begin(), scriptWords.end());
     std::vector<char*> argv;
     for (std::string& w : words) {
         argv.push_back(&w[0]);
@@ -198,13 +200,14 @@ bool StandinProcess::start(const std::string& script, const std::vector<std::str
     for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
         if (std::strncmp(*e, "QV_STANDIN_PARENT=", 18) != 0) envp.push_back(*e);
     }
-    envp.push_back(const_cast<char*>(parent.c_str()));
-    envp.push_back(nullptr);
     pid_t pid = -1;
     int rc = 0;
-    if (startForked(words, pipeStdin ? in[0] : STDIN_FILENO, out[1])) {
+    // A forked stand-in is tied to this process by its connection instead.
+    if (startForked(scriptWords, envp, pipeStdin ? in[0] : STDIN_FILENO, out[1])) {
         pid = m_pid;
     } else {
+        envp.push_back(const_cast<char*>(parent.c_str()));
+        envp.push_back(nullptr);
         rc = posix_spawnp(&pid, "python3", &actions, nullptr, argv.data(), envp.data());
     }
     posix_spawn_file_actions_destroy(&actions);

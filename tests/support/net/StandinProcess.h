@@ -65,8 +65,10 @@ public:
     StandinProcess& operator=(const StandinProcess&) = delete;
 
 private:
-    // The zygote's fork of the stand-in; false when no zygote took it.
-    bool startForked(const std::vector<std::string>& words, int childStdin, int childStdout);
+    // The zygote's fork of `python3 -S <scriptWords...>` in env; false when no
+    // zygote took it.
+    bool startForked(const std::vector<std::string>& scriptWords, const std::vector<char*>& env, int childStdin,
+                     int childStdout);
     // Waits up to timeoutMs for the stand-in to leave; true once it has.
     bool waitGone(int timeoutMs);
 

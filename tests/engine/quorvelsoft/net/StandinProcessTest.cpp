@@ -20,13 +20,20 @@
 
 namespace {
 
-// Alive and not yet a zombie waiting for whoever inherited it.
-bool running(pid_t pid) {
+// The fields of /proc/<pid>/stat after the process's name ("S 1234 ..."),
+// or "" when there is no such process.
+std::string statAfterName(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
-    if (!std::getline(stat, line)) return false;
+    if (!std::getline(stat, line)) return "";
     const size_t close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+    return close != std::string::npos && close + 2 < line.size() ? line.substr(close + 2) : "";
+}
+
+// Alive and not yet a zombie waiting for whoever inherited it.
+bool running(pid_t pid) {
+    const std::string fields = statAfterName(pid);
+    return !fields.empty() && fields[0] != 'Z';
 }
 
 // How a test process can stop abnormally: killed outright, or halted the way
@@ -89,11 +96,9 @@ TEST(StandinProcessTest, UnderCtestTheZygoteForksTheStandin) {
     EXPECT_EQ(standin.readyLine().rfind("READY ", 0), 0u) << standin.readyLine();
     const pid_t pid = standin.pid();
     ASSERT_GT(pid, 0);
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    ASSERT_TRUE(std::getline(stat, line));
-    const std::string after = line.substr(line.rfind(')') + 2);
-    const pid_t parent = pid_t(std::atol(after.substr(after.find(' ') + 1).c_str()));
+    const std::string fields = statAfterName(pid);
+    ASSERT_FALSE(fields.empty());
+    const pid_t parent = pid_t(std::atol(fields.substr(fields.find(' ') + 1).c_str()));
     EXPECT_NE(parent, ::getpid()) << "started afresh, not forked by the zygote at " << zygote;
     standin.stop(SIGTERM);
     EXPECT_FALSE(running(pid));
