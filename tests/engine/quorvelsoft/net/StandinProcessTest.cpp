@@ -30,10 +30,20 @@ std::string statAfterName(pid_t pid) {
     return close != std::string::npos && close + 2 < line.size() ? line.substr(close + 2) : "";
 }
 
-// Alive and not yet a zombie waiting for whoever inherited it.
+// Alive: not yet a zombie waiting for whoever inherited it, nor being
+// reaped ('X', briefly, where its parent ignores SIGCHLD).
 bool running(pid_t pid) {
     const std::string fields = statAfterName(pid);
-    return !fields.empty() && fields[0] != 'Z';
+    return !fields.empty() && fields[0] != 'Z' && fields[0] != 'X';
+}
+
+// Whether the process still runs after up to `seconds`.
+bool stillRunningAfter(pid_t pid, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (running(pid) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return running(pid);
 }
 
 // How a test process can stop abnormally: killed outright, or halted the way
@@ -72,11 +82,7 @@ TEST(StandinProcessTest, TheStandinDiesWithTheProcessThatStartedIt) {
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(told);
         ASSERT_GT(standin, 0) << "the stand-in did not start";
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (running(standin) && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        const bool outlived = running(standin);
+        const bool outlived = stillRunningAfter(standin, 10);
         if (outlived) ::kill(standin, SIGKILL);
         EXPECT_FALSE(outlived);
     }
@@ -100,8 +106,10 @@ TEST(StandinProcessTest, UnderCtestTheZygoteForksTheStandin) {
     ASSERT_FALSE(fields.empty());
     const pid_t parent = pid_t(std::atol(fields.substr(fields.find(' ') + 1).c_str()));
     EXPECT_NE(parent, ::getpid()) << "started afresh, not forked by the zygote at " << zygote;
+    // The zygote's child closes its connection while it exits (which is what
+    // `stop` waits for); its last moments as a process may come just after.
     standin.stop(SIGTERM);
-    EXPECT_FALSE(running(pid));
+    EXPECT_FALSE(stillRunningAfter(pid, 3));
 }
 
 }  // namespace
