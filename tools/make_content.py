@@ -626,10 +626,11 @@ def role_select():
     ])
 
 
-def pictured(name, x, y, w, h, img):
-    """An image box showing a picture of the layout tree's res/, centred."""
+def pictured(name, x, y, w, h, img, visible=True):
+    """An image box showing a picture of the layout tree's res/, centred; it may start hidden."""
+    attrs = image(name, x, y, w, h, focus=False, visible=visible)[len(PREFIX) + 12:-2]
     return ("<%sUEImageBox %s><layout style=\"IMAGE_STYLE_BACK_4_CENTER\" img=\"%s\" clip=\"0\" bgc=\"00000000\"/>"
-            "</%sUEImageBox>" % (PREFIX, image(name, x, y, w, h, focus=False)[len(PREFIX) + 12:-2], xml_attr(img), PREFIX))
+            "</%sUEImageBox>" % (PREFIX, attrs, xml_attr(img), PREFIX))
 
 
 def role_creation():

@@ -77,7 +77,7 @@ def picker_layout(m):
     # "total" covers the screen and closes the picker; the window moves the
     # strip "fw" 100 to the right and to half the screen's height.
     strip = m.canvas("fw", 150, 0, 400, 92, m.PANEL, [
-        m.label("fw_t", 8, 4, 300, 16, "CHOOSE A GEM", textColor="ffd2b464", textFontSize=12, focus=False),
+        m.label("fw_t", 8, 4, 300, 16, "CHOOSE ONE", textColor="ffd2b464", textFontSize=12, focus=False),
         m.scroll("zz", 8, 24, 384, 62, None, h_scroll=True)], focus=False)
     return m.hud_root("ui_zhuangyuan2", [m.canvas("total", 0, 0, m.HUD_W, m.HUD_H, "80000000", [strip])])
 

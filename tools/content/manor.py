@@ -95,7 +95,7 @@ def row_template(mc):
     return mc.canvas("f1", 0, 0, ROW_W, ROW_H, "ff243246", [
         mc.toggle("xz", 4, 5, 20, 20, ""),
         mc.label("h1", 30, 5, 130, 20, "", focus=False),
-        mc.pictured("f11", 168, 5, 20, 20, "big_picture/manor_water.png")], visible=False, focus=False)
+        mc.pictured("f11", 168, 5, 20, 20, "big_picture/manor_water.png", visible=False)], visible=False, focus=False)
 
 
 def plays_group(mc):

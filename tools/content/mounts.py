@@ -49,13 +49,6 @@ GREEN, RED, YELLOW = "ff3cc850", "ffdc3c3c", "ffe8c41a"
 BAR_NAMES = ("SPEED", "POWER", "STAMINA", "SPIRIT")
 
 
-def pictured(mc, name, x, y, w, h, img, visible=True):
-    """An image box showing a picture of the layout tree's res/, which may start hidden."""
-    attrs = mc.image(name, x, y, w, h, focus=False, visible=visible)[len(mc.PREFIX) + 12:-2]
-    return ('<%sUEImageBox %s><layout style="IMAGE_STYLE_BACK_4_CENTER" img="%s" clip="0" bgc="00000000"/>'
-            '</%sUEImageBox>' % (mc.PREFIX, attrs, mc.xml_attr(img), mc.PREFIX))
-
-
 def caption(mc, name, x, y, word, w=70):
     return mc.label(name, x, y, w, 20, word, textFontSize=13, textColor=GREY, focus=False)
 
@@ -67,8 +60,8 @@ def row_template(mc):
         mc.text_box("mingzi", 72, 8, 150, 24),
         mc.text_box("dengji", 72, 38, 90, 22),
         mc.text_box("zhuangtai", 200, 38, 86, 22),
-        pictured(mc, "xin", 236, 6, 48, 22, "big_picture/zuoqi/xin.png", visible=False),
-        pictured(mc, "xuanzhong", 0, 0, ROW_W, ROW_H, "big_picture/zuoqi/xuanzhong.png", visible=False),
+        mc.pictured("xin", 236, 6, 48, 22, "big_picture/zuoqi/xin.png", visible=False),
+        mc.pictured("xuanzhong", 0, 0, ROW_W, ROW_H, "big_picture/zuoqi/xuanzhong.png", visible=False),
     ])
 
 
@@ -238,12 +231,12 @@ def training(mc):
         childs += [
             caption(mc, "bar_t%d" % i, 60, y + 2, name, 100),
             bar(mc, i, y),
-            pictured(mc, "jia%d" % i, 540, y, 24, 24, "big_picture/zuoqi/jia.png", visible=False),
-            pictured(mc, "jiang%d" % i, 540, y, 24, 24, "big_picture/zuoqi/jiang.png", visible=False),
+            mc.pictured("jia%d" % i, 540, y, 24, 24, "big_picture/zuoqi/jia.png", visible=False),
+            mc.pictured("jiang%d" % i, 540, y, 24, 24, "big_picture/zuoqi/jiang.png", visible=False),
             mc.text_box("shuzi%d" % i, 568, y, 60, 24),
         ]
     childs += [
-        pictured(mc, "tsbc", 170, 66, 360, 210, "big_picture/zuoqi/tsbc.png"),
+        mc.pictured("tsbc", 170, 66, 360, 210, "big_picture/zuoqi/tsbc.png"),
         mc.button("b4", 646, 140, 130, 44, "KEEP", mc.ACCENT, visible=False),
     ]
     kinds = [("b1", None, "GOLD", "TRAIN", None), ("b2", "hui2", "DIAMONDS", "HARD TRAIN", "tiaojian"),
@@ -258,7 +251,7 @@ def training(mc):
                 mc.button(grey, x, 332, 190, 44, word, mc.BUTTON_ALT, visible=False),
                 mc.label(condition, x, 384, 190, 20, "Unlocked at VIP %d" % (k + 1), textFontSize=13,
                          textColor="ffff8a70", visible=False, focus=False),
-                pictured(mc, "vip%d" % (k + 1), x + 150, 300, 40, 20, "big_picture/zuoqi/vip%d.png" % (k + 1)),
+                mc.pictured("vip%d" % (k + 1), x + 150, 300, 40, 20, "big_picture/zuoqi/vip%d.png" % (k + 1)),
             ]
     return mc.root("ui_zuoqi2", W, H, childs)
 
@@ -279,12 +272,12 @@ def evolution(mc):
                    mc.label("cll%d" % n, x - 18, 240, 100, 22, "", textColor="ffe0e8f0", focus=False)]
     childs += [
         caption(mc, "cost_t", 190, 296, "PRICE", 60),
-        pictured(mc, "goldimage", 250, 294, 24, 24, "big_picture/zuoqi/gold.png", visible=False),
-        pictured(mc, "zuanimage", 250, 294, 24, 24, "big_picture/zuoqi/zuan.png", visible=False),
+        mc.pictured("goldimage", 250, 294, 24, 24, "big_picture/zuoqi/gold.png", visible=False),
+        mc.pictured("zuanimage", 250, 294, 24, 24, "big_picture/zuoqi/zuan.png", visible=False),
         mc.label("goldshowed", 280, 294, 100, 24, "", focus=False),
         caption(mc, "own_t", 420, 296, "YOU HAVE", 80),
-        pictured(mc, "goldimage1", 500, 294, 24, 24, "big_picture/zuoqi/gold.png", visible=False),
-        pictured(mc, "zuanimage1", 500, 294, 24, 24, "big_picture/zuoqi/zuan.png", visible=False),
+        mc.pictured("goldimage1", 500, 294, 24, 24, "big_picture/zuoqi/gold.png", visible=False),
+        mc.pictured("zuanimage1", 500, 294, 24, 24, "big_picture/zuoqi/zuan.png", visible=False),
         mc.label("goldshowed2", 530, 294, 100, 24, "", focus=False),
         mc.button("b4", 330, 370, 140, 46, "EVOLVE", mc.ACCENT),
     ]

@@ -13,14 +13,15 @@ module so that this file does not import its caller.
 
 import os
 
-# Table 2: the labels the entries show (and dispatch on), then the ranking texts.
+# Table 2: the labels the entries show (and dispatch on), then the ranking texts;
+# 33 and 34 caption the page buttons of the paged lists (mail, manor friends).
 LABELS = {
     1: "Talk", 2: "Farewell", 3: "Repair", 4: "Shop", 5: "Warehouse", 6: "Ranking hall", 7: "Post",
     8: "Battlefields", 9: "Provisions", 10: "Legion affairs", 11: "Ask a question", 12: "Marriage",
     13: "Teleport", 14: "Legion battle", 15: "Leaderboards", 16: "Auction house", 17: "Gift codes",
     18: "Arena", 19: "Leave this place", 20: "Guild registry", 21: "Purchase orders", 22: "Armoury",
     23: "Stables", 24: "Tower of fate", 25: "Tailor", 26: "Curios", 27: "Bounties", 28: "Coin exchange",
-    29: "Rumours", 30: "Repair everything", 31: "Parcels", 32: "Archives", 33: "Lore", 34: "Tavern",
+    29: "Rumours", 30: "Repair everything", 31: "Parcels", 32: "Archives", 33: "Previous", 34: "Next",
     35: "Library", 36: "Chapel", 37: "Forge", 38: "Market square", 39: "Apply to marry",
     40: "Wedding hall", 41: "Divorce", 42: "Forced divorce", 43: "Gardens", 44: "Harbour office",
     45: "Watchtower", 46: "Granary", 47: "Hall of champions", 48: "Quartermaster", 49: "Hall of heroes",
