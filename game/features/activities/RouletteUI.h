@@ -43,6 +43,7 @@ public:
     static RouletteUI* create(int activity);
     ~RouletteUI() override;
 
+    using MenuController::init;
     bool init(int activity);
     void close() override { requestClose(); }
     void onReceived(NetPackage* packet) override;

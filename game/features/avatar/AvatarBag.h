@@ -79,7 +79,7 @@ public:
 
 private:
     explicit AvatarBag(MenuManage* framePages);
-    bool init();
+    bool init() override;
     void onEquipment(NetPackage* packet);
     void onAttributes(NetPackage* packet);
     void releaseShownData();

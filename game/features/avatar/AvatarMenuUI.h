@@ -62,7 +62,7 @@ public:
 
 private:
     AvatarMenuUI();
-    bool init();
+    bool init() override;
     void addBadges();
     void onChangeList(NetPackage* packet);
 

@@ -64,7 +64,7 @@ public:
 
 private:
     AvatarSync() = default;
-    bool init();
+    bool init() override;
     void refreshList();
     ui::UEPFileNode* buildItemRow(int tag, const AvatarSyncItem& item);
     void onUpgraded(NetPackage* packet);

@@ -112,7 +112,7 @@ public:
     void spawnFormation();
     void onGameOver();
 
-    bool isRunning() const { return running; }
+    bool isGameRunning() const { return running; }
     uint32_t getRuleCursor() const { return ruleCursor; }
     uint32_t getSpawnedInRule() const { return spawnedInRule; }
     float getEndWait() const { return endWait; }

@@ -63,7 +63,7 @@ public:
     static ManorUI* getCurrent();
     ~ManorUI() override;
 
-    bool init();
+    bool init() override;
     void close() override;
     void onChildClosed(int childType, int resultCode) override;
     // Back from the seed chooser (or any window above): the sow hint again

@@ -60,6 +60,7 @@ public:
 
 private:
     RechargeInput() = default;
+    using MenuController::init;
     bool init(int8_t kind, uint32_t amount, const std::string& title, const std::string& payKey);
     void askToPay();
     void sendOrder();

@@ -46,6 +46,7 @@ public:
 
 private:
     AchievementRank() = default;
+    using MenuController::init;
     bool init(const AchievementResponse* reply);
     void showRanking(const AchievementResponse& reply);
 

@@ -59,6 +59,7 @@ public:
 
 private:
     PKRobotManage() = default;
+    using MenuController::init;
     bool init(uint8_t startTab);
     template <class P>
     void dropPage(P*& page);

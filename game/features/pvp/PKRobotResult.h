@@ -49,6 +49,7 @@ public:
 
 private:
     PKRobotResult();
+    using MenuController::init;
     bool init(PKRobotResultResponse* result);
     void drawResult();
 

@@ -72,6 +72,7 @@ public:
 
 private:
     PvpArenaStateFollow();
+    using qv::UICompoment::init;
     bool init(NetPackage* packet);
     void fillBoard(ui::UESurfaceNode* board, const PVPNotifyToFightResult& result);
 

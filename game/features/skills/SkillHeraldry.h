@@ -92,6 +92,7 @@ public:
 
 protected:
     explicit HeraldryScreen(const HeraldryKind& kind);
+    using MenuController::init;
     bool init(const HeraldryData& data);
 
 private:

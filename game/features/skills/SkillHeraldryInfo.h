@@ -32,6 +32,7 @@ public:
 
 private:
     SkillHeraldryInfo() = default;
+    using MenuController::init;
     bool init(int number, int skillIcon, const std::string& title, const std::string& text);
 
     ui::UESurfaceNode* surface = nullptr;

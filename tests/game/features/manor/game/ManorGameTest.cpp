@@ -119,7 +119,7 @@ TEST_F(ManorGameTest, SetupReplacesTheOwnFieldsAndLaysTheGameOut) {
 TEST_F(ManorGameTest, ARuleSpawnsOnItsIntervalAndTheGameEndsAfterTheLastLifetime) {
     ASSERT_NE(play(5, {{1.0f, 3, 2.0f}}, {kPlain}), nullptr);
     game->startGame();
-    ASSERT_TRUE(game->isRunning());
+    ASSERT_TRUE(game->isGameRunning());
     // A new timer first fires a frame after it starts: times are "about".
     seconds(0.75);
     EXPECT_EQ(insectsShown(), 0);
@@ -133,9 +133,9 @@ TEST_F(ManorGameTest, ARuleSpawnsOnItsIntervalAndTheGameEndsAfterTheLastLifetime
     EXPECT_LT(game->getEndWait(), 2.0f);
     EXPECT_GT(game->getEndWait(), 1.5f);
     seconds(1.5);  // 4.75 s
-    EXPECT_TRUE(game->isRunning());
+    EXPECT_TRUE(game->isGameRunning());
     seconds(0.5);  // 5.25 s
-    EXPECT_FALSE(game->isRunning());
+    EXPECT_FALSE(game->isGameRunning());
     EXPECT_NE(game->getEndAnimation(), nullptr) << "the game-over effect";
     frames(20);
     EXPECT_EQ(game->getEndAnimation(), nullptr);
