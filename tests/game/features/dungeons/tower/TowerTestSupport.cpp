@@ -1,7 +1,6 @@
 #include "tests/game/features/dungeons/tower/TowerTestSupport.h"
 
 #include "game/core/UserData.h"
-#include "game/ui/UEEditDecode.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
@@ -171,7 +170,6 @@ bool TowerTest::mountRecallLayout(const std::string& text) {
     static int n = 0;
     const std::string pack = layouts.roots->tmp().file("recall-" + std::to_string(++n) + ".pak");
     if (!w.writeTo(pack) || qv::FileSystemReader::getInstance()->mount(pack.c_str()) != 1) return false;
-    ui::UEEditDecode::shared()->clearCache();
     return true;
 }
 

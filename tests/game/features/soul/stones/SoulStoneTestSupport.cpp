@@ -7,7 +7,6 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/SkillWindowHooks.h"
-#include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/support/qv/TestPackWriter.h"
@@ -164,7 +163,6 @@ bool replaceLayout(SoulStoneTest& test, const std::string& path, const std::stri
     w.add(path, text, version);
     const std::string pack = test.newPack();
     if (!w.writeTo(pack) || qv::FileSystemReader::getInstance()->mount(pack.c_str()) != 1) return false;
-    ui::UEEditDecode::shared()->clearCache();
     return true;
 }
 
