@@ -186,7 +186,7 @@ CHALLENGE_GOALS = [(1, "Clear it within five minutes", 1, GOAL_REWARDS[:3]),
 SETTING_NAME = "Frost Hollow"
 SHARES = [("Share with a friend", "Both of you get a gift", GOAL_REWARDS[:2]),
           ("Share three times", "A bigger gift", GOAL_REWARDS[2:5])]
-GOALS = [("Swift run", "Clear the dungeon within five minutes", 1, (5, 5, 1, 1), GOAL_REWARDS[:2]),
+GOALS = [("Swift run", "Clear it in five minutes", 1, (5, 5, 1, 1), GOAL_REWARDS[:2]),
          ("Untouched", "Take no hit from the boss", 0, (0, 1, 0, 3), GOAL_REWARDS),
          ("Boss hunter", "Defeat all three bosses", 0, (1, 3, 0, 0), GOAL_REWARDS[3:4])]
 
