@@ -99,7 +99,7 @@ public:
     static constexpr const char* kMail = "MailMenuUI";
     static constexpr const char* kManor = "ManorUI";
     static constexpr const char* kEquipChange = "EquipChangeUi";
-    static constexpr const char* kRepair = "RepairController";  // numbers: mode; opens no window
+    static constexpr const char* kRepair = "RepairController";  // numbers: mode[, repairer]; opens no window
     static constexpr const char* kMysteryShop = "MysteryShop";
     static constexpr const char* kRunBusiness = "RunBusiness";
     // The world's settlement message; numbers: result; texts: the text.

@@ -2,7 +2,8 @@
 // with --item-services: the strip's wear icon asks the repair cost, first
 // away from a smith (the go box walks the player to Merchant Hale), then
 // with its price; the gear icon opens the suggestion popup, whose button
-// walks there too. Drawn headless and read back
+// walks there too; at Hale his dialog's Repair asks the price at once.
+// Drawn headless and read back
 // (build/tests/run-screens/item-services-*.png).
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "game/features/items/ItemLettering.h"
 #include "game/features/items/ModifyName.h"
 #include "game/features/items/RepairController.h"
+#include "game/features/npc_services/NpcMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
@@ -26,6 +28,8 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/world/Npc.h"
+#include "game/world/UnitId.h"
 #include "game/world/User.h"
 #include "tests/run/EnterSampleWorld.h"
 #include "tests/run/PlayChapter.h"
@@ -91,6 +95,33 @@ TEST_F(ItemServicesRunTest, TheWearIconRepairsAfterTheWalkToTheSmith) {
     ASSERT_TRUE(play->tap("naijiu"));
     ASSERT_TRUE(play->runUntil([] { return grownBox() != nullptr; }, 300)) << "the cost box";
     EXPECT_EQ(boxText(), "Repair all worn equipment for 1500 gold?");
+    ASSERT_TRUE(play->tap("but1", grownBox()));
+    ASSERT_TRUE(play->runUntil([] {
+        quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+        return top != nullptr && top->getCentreLine() != nullptr &&
+               top->getCentreLine()->getPlainText() == "Your equipment is repaired!";
+    }, 300)) << "the repair done";
+    EXPECT_EQ(quorvel::RepairController::peekInstance(), nullptr);
+}
+
+TEST_F(ItemServicesRunTest, MerchantHalesRepairEntryAsksThePriceAndRepairs) {
+    const uint8_t haleBytes[quorvel::UnitId::kSize] = {1, 0, 0, 0, 0, 0, 0, 0};
+    const quorvel::UnitId haleId(haleBytes);
+    auto* hale = dynamic_cast<quorvel::Npc*>(world()->findUnit(&haleId));
+    ASSERT_NE(hale, nullptr) << "Merchant Hale";
+    quorvel::GameScene::getInstance()->openNpcMenu(hale);
+    ASSERT_TRUE(play->runUntil([] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton("Repair") != nullptr;
+    }, 600)) << "Hale's dialog with its repair";
+    play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton("Repair")));
+    // Asked at the smith (the request names him) the price comes without
+    // the walk.
+    ASSERT_TRUE(play->runUntil([] { return grownBox() != nullptr; }, 300)) << "the cost box";
+    EXPECT_EQ(boxText(), "Repair all worn equipment for 1500 gold?");
+    ASSERT_NE(quorvel::RepairController::peekInstance(), nullptr);
+    play->frames(10);
+    ASSERT_TRUE(play->screenshot("item-services-npc-repair.png"));
     ASSERT_TRUE(play->tap("but1", grownBox()));
     ASSERT_TRUE(play->runUntil([] {
         quorvel::TopMessage* top = quorvel::TopMessage::getInstance();

@@ -477,8 +477,9 @@ TEST_F(LoginRunTest, TouchingTheMerchantOpensHisDialogWithItsEntries) {
     screenshot("npc-dialog.png");
     quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
     EXPECT_TRUE(menu->getWindow()->isFullLayout());
-    EXPECT_EQ(menu->getEntryLabels(), (std::vector<std::string>{"Shop", "Ask a question", "Teleport"}));
-    EXPECT_EQ(menu->getWindow()->getRowCount(), 4) << "the topic and three entries";
+    EXPECT_EQ(menu->getEntryLabels(),
+              (std::vector<std::string>{"Repair", "Repair everything", "Shop", "Ask a question", "Teleport"}));
+    EXPECT_EQ(menu->getWindow()->getRowCount(), 6) << "the topic and five entries";
 
     // The shop row: its map icon (the sample atlas's green badge) and its
     // white text on the row's colour.

@@ -8,8 +8,10 @@ the wire layouts of the messages:
   0x2504 two new bag items: a name scroll that renames (flags 0x4004) and
          a dagger that may be engraved (flags 0x10000)
 
-  0x280a repair cost    -> 0x280b: flag 10 (not at a repairer) until the
-                           player asked the way (0x2816), then 1500 gold
+  0x280a repair cost    -> 0x280b: 1500 gold when asked at a repairer (the
+                           request names one); from afar flag 10 (not at a
+                           repairer) until the player asked the way
+                           (0x2816), then 1500 gold
   0x280c repair         -> 0x280d: done
   0x2816 the way        -> 0x2817: Merchant Hale's cell on map 1
   0x2819 suggestion way -> 0x2820: the same cell
@@ -66,6 +68,8 @@ PUSHES = [
 def merge(replies):
     replies.setdefault("0x3417", []).extend(PUSHES)
     replies["0x280a"] = [
+        # Asked at the repairer: the request's unit id is not the empty one.
+        world.success(body=[{"u32": REPAIR_COST}, {"u8": 1}], unless_body_end="00" * 8),
         world.success(flag=NOT_AT_REPAIRER, unseen="0x2816"),
         world.success(body=[{"u32": REPAIR_COST}, {"u8": 1}], seen="0x2816"),
     ]

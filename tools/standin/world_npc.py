@@ -11,9 +11,10 @@ Old Tamsin offers nothing but her talk: her record carries no function word.
 
 import world
 
-# Merchant Hale (template 5001): the shop (bit 25), the question topics
-# with their own entry (bits 27 and 18) and the teleport list (bit 16).
-FUNCTION_WORDS = {5001: (1 << 27) | (1 << 25) | (1 << 18) | (1 << 16)}
+# Merchant Hale (template 5001): the repair (bit 26, the repairer of
+# world_item_services.py), the shop (bit 25), the question topics with
+# their own entry (bits 27 and 18) and the teleport list (bit 16).
+FUNCTION_WORDS = {5001: (1 << 27) | (1 << 26) | (1 << 25) | (1 << 18) | (1 << 16)}
 
 TALK = "Welcome, traveller. The roads are open and my prices are fair."
 TOPIC = (301, "The old road")

@@ -17,7 +17,6 @@ namespace quorvel {
 namespace {
 
 constexpr int kWarnings = 6;
-constexpr int kNames = 1;
 constexpr int kLevelText = 287;
 constexpr int kHubOpenText = 561;
 constexpr const char* kDailyTasks = "DailyTaskUI";

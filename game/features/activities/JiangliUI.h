@@ -85,7 +85,8 @@ private:
     std::string popUpText;
     int32_t resourcePackId = -1;
     int initialRow = 0;
-    int reserved = 0;
+    // Stored as given; nothing reads it.
+    [[maybe_unused]] int reserved = 0;
     bool claimPending = false;
     bool resetScroll = false;
     ui::UESurfaceNode* surface = nullptr;

@@ -50,9 +50,16 @@ MenuController* openEngraving(const MenuArgs& args) {
 
 MenuController* openEquipChange(const MenuArgs&) { return EquipChangeUi::create(); }
 
-// Numbers: the repair mode. The repair has no window: null always.
+// Numbers: the repair mode, then the repairer's unit id when the repair is
+// asked for at one. The repair has no window: null always.
 MenuController* startRepair(const MenuArgs& args) {
-    RepairController::getInstance()->repairAll(int(args.number(0, 2)));
+    const int mode = int(args.number(0, 2));
+    if (args.numbers.size() > 1) {
+        const UnitId repairer = items::unitIdOf(args.number(1));
+        RepairController::getInstance()->repairItem(mode, &repairer);
+    } else {
+        RepairController::getInstance()->repairAll(mode);
+    }
     return nullptr;
 }
 

@@ -389,8 +389,8 @@ void NpcMenu::onComponentClicked(const std::string& name, qv_uiedit::UEComponent
         SendHandler::sendNpcQuestionTopicQuery(chosenTopicId);
         notice::startWaiting();
     } else if (is(kRepair) || is(kRepairAll)) {
-        // The repair controller comes with the equipment repair.
-        sg2d::SGLog("NpcMenu: repair (mode %d) is not there yet", is(kRepair) ? 1 : 2);
+        // The repair controller asks the cost, confirms and repairs here.
+        openOwn(MenuOpeners::kRepair, MenuArgs{{is(kRepair) ? 1 : 2, int64_t(npcId.toU64())}, {}});
     } else if (is(kBattlefields8)) {
         SendHandler::sendBattlefieldListQuery();
         notice::startWaiting();

@@ -352,7 +352,8 @@ qv_uiedit::UEComponent* PetCardUI::getCellIcon(int index) {
 void PetCardUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
     if (closed) return;
     if (name == "close") {
-        // The mounts window, which would close with the hub, is not built yet.
+        // A stable opened from here closed itself on its PETS tab before the
+        // hub showed again: none is left to close with it.
         close();
         if (surface != nullptr) surface->setTouchDisabled(true);
     } else if (name == "1" || name == "wpp" || name == "nk") {
@@ -393,7 +394,8 @@ void PetCardUI::openMagicArray() {
 void PetCardUI::openMounts() {
     if (ui::UEPToggleButton* mounts = surface->findToggleButton("button1")) mounts->setChecked(false);
     if (ui::UEPToggleButton* own = surface->findToggleButton("button2")) own->setChecked(true);
-    // The mounts window is not built yet: the name is logged and the hub stays.
+    // The stable opens above the hub; its PETS tab closes it, and the hub
+    // shows again.
     MenuOpeners::open(getMenuManage(), kMountsWindow);
 }
 

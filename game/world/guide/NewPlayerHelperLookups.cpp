@@ -103,8 +103,8 @@ sg2d::SGNode* NewPlayerHelper::findTarget(const GuideAction& a, bool& useParent)
         const guide::SwallowCardHook hook = guide::swallowCardHook();
         return hook != nullptr ? hook() : nullptr;
     }
-    // The world-map, challenge, pet-list and fashion windows: not in this
-    // game yet.
+    // Kinds no window answers (the world map's NPCs, the fashion chooser,
+    // the heroes' robots by keyword): the step waits.
     return nullptr;
 }
 

@@ -94,7 +94,7 @@ TEST(ItemServicesStandin, EveryAnswerReadsToItsEnd) {
         EXPECT_EQ(p->remaining(), 0u) << a.request << " -> " << a.reply << ": bytes left over";
     }
     EXPECT_EQ(questions, 1) << "the engraving asks once";
-    EXPECT_EQ(costs, 1);
+    EXPECT_EQ(costs, 2) << "at a repairer, and from afar once the way was asked";
     EXPECT_EQ(away, 1);
 }
 

@@ -48,7 +48,7 @@ TEST_F(NpcEntryActionsTest, EachEntrySendsItsRequestOrOpensItsWindow) {
     struct Case {
         const char* name;
         uint8_t rank;
-        std::vector<std::string> bytes;  // what goes out; "ID" stands for the NPC's id
+        std::vector<std::string> bytes;  // what goes out; a closing "ID" stands for the NPC's id
         std::vector<std::string> windows;  // what opens by name
     };
     const std::vector<Case> cases = {
@@ -68,7 +68,9 @@ TEST_F(NpcEntryActionsTest, EachEntrySendsItsRequestOrOpensItsWindow) {
         {"L47", 0, {}, {"LeaderBoardContainer"}},
         {"L51", 0, {}, {}},
         {"L51", 3, {}, {"LeaderBoardContainer"}},
-        {"L3", 0, {}, {}},
+        // The repair controller asks the cost for the NPC's repair.
+        {"L3", 0, {"280a:01ID"}, {}},
+        {"L30", 0, {"280a:02ID"}, {}},
         {"nothing", 0, {}, {}},
     };
     uint32_t n = 1;
@@ -84,7 +86,7 @@ TEST_F(NpcEntryActionsTest, EachEntrySendsItsRequestOrOpensItsWindow) {
         tap(menu, c.name);
         std::vector<std::string> bytes = c.bytes;
         for (std::string& b : bytes) {
-            if (b.size() > 5 && b.substr(5) == "ID") b = b.substr(0, 5) + idHex(n - 1);
+            if (b.size() > 5 && b.compare(b.size() - 2, 2, "ID") == 0) b = b.substr(0, b.size() - 2) + idHex(n - 1);
         }
         EXPECT_EQ(sentSince(bytes.size()), bytes) << c.name;
         EXPECT_EQ(openedNames(), c.windows) << c.name;

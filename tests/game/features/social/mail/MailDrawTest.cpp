@@ -15,7 +15,7 @@ using namespace mailtest;
 TEST_F(MailTest, AnUnreadCaptionDrawsYellow) {
     ASSERT_NE(openInbox(), nullptr);
     deliver(0x4805, page({{0x201, 1, "Mira", 4, 1, "Old news"}, {0x202, 0, "Rowan", 6, 1, "A gift"}}));
-    deliver(0x4807, content(Mail{0x201, "Mira", "Hello from the gate."}));
+    deliver(0x4807, content(Mail{0x201, "Mira", "Hello from the gate.", {}}));
     for (int i = 0; i < 30; ++i) frame();
     EXPECT_TRUE(sg2dtest::writeScreenIfAsked("MAIL_SHOT", "mail-inbox", targetWidth(), targetHeight()));
     auto* unread = dynamic_cast<quorvel::MListItem*>(inbox()->getList()->getItemAt(1));

@@ -181,7 +181,7 @@ TEST_F(MailTest, TakingWithAnEmptyNoteOffersTheDeleteAndMarksTheMail) {
 TEST_F(MailTest, DeletingTheOpenMailClearsTheContentAndTheLastOneTheList) {
     openInbox();
     deliver(0x4805, page(kThree));
-    deliver(0x4807, content(Mail{0x101, "Mira", "Hello"}));
+    deliver(0x4807, content(Mail{0x101, "Mira", "Hello", {}}));
     ASSERT_TRUE(shown("delete"));
     deliver(0x480b, nettest::Body().id(0x101));
     EXPECT_EQ(noticeText(), "t6/22");
@@ -191,7 +191,7 @@ TEST_F(MailTest, DeletingTheOpenMailClearsTheContentAndTheLastOneTheList) {
     deliver(0x480b, nettest::Body().id(0x999));
     EXPECT_EQ(inbox()->getEntryCount(), 2u) << "an unknown mail removes nothing";
     deliver(0x480b, nettest::Body().id(0x102));
-    deliver(0x4807, content(Mail{0x103, "Guild", "Notice"}));
+    deliver(0x4807, content(Mail{0x103, "Guild", "Notice", {}}));
     deliver(0x480b, nettest::Body().id(0x103));
     EXPECT_EQ(inbox()->getEntryCount(), 0u);
     EXPECT_EQ(inbox()->getOpenMail(), nullptr);
@@ -249,7 +249,7 @@ TEST_F(MailTest, TheGuidesSelectionFindsAMailByKindAndName) {
 TEST_F(MailTest, ReplyAndWriteSwitchToTheComposePageWithTheSender) {
     openInbox();
     deliver(0x4805, page(kThree));
-    deliver(0x4807, content(Mail{0x101, "Mira", "Hello"}));
+    deliver(0x4807, content(Mail{0x101, "Mira", "Hello", {}}));
     inbox()->onComponentClicked("reply", nullptr);
     quorvel::MailMenuUI* w = quorvel::MailMenuUI::getInstance();
     EXPECT_EQ(w->getCurrentTab(), quorvel::MailMenuUI::kComposeTab);
