@@ -60,7 +60,7 @@ TEST_F(PlayThroughRunTest, TheSummoningOfOneAndTenPetCards) {
     ASSERT_TRUE(play->runUntil([] { return summon()->getCardBack() != nullptr; }, 240)) << "the drawn card";
     // The counters are asked with the card: their answer (the experience's
     // rise) is waited for with the clock held, however late it comes.
-    ASSERT_TRUE(play->waitUntil([] { return countersAt(90); }, 3000)) << "the counters after the draw";
+    ASSERT_TRUE(play->waitSeconds([] { return countersAt(90); }, 20)) << "the counters after the draw";
     play->frames(15);
     shot("pet-summon-flip");
 
