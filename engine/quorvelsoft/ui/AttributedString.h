@@ -1,13 +1,15 @@
 // Rich text: a UTF-32 text with one TextAttribute per character, built in
 // code (append runs) or from the small XML markup of text layers:
 //
-//   <t color="ffffff00">Hello <f color="ffff0000" link="42">world</f><br/></t>
+//   <t color="ffffff00"><a>Hello</a><p/><f color="ffff0000" link="42">world</f><br/></t>
 //
 // Every element may carry "color" (AARRGGBB hex; six digits give alpha 0,
 // which keeps the inherited colour), "size", "face", "link" and "img"; its
 // text is appended in its merged style, then its child elements in order; an
 // element named "br" then appends a line feed and one named "p" a space.
-// Only the text before an element's first child belongs to it.
+// Only the text before an element's first child belongs to it, and the
+// parser trims the spaces at a text's ends (a space beside an element is a
+// <p/>), so each run stands in an element of its own.
 //
 // Outside text goes into markup only through qv::escapeMarkup, or is
 // appended as a plain run with append(text, attribute).

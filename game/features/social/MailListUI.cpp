@@ -1,6 +1,8 @@
 #include "game/features/social/MailListUI.h"
 
 #include <cctype>
+#include <utility>
+#include <vector>
 
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
@@ -96,6 +98,15 @@ sg2d::SGNode* pageButton(ui::UESurfaceNode* surface, int textId) {
 
 bool isSchemeChar(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
+bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// Where the address whose "://" stands at `mark` ends: at the next space.
+size_t addressEnd(const std::string& text, size_t mark) {
+    size_t end = mark + 3;
+    while (end < text.size() && !isSpace(text[end])) ++end;
+    return end;
+}
+
 }  // namespace
 
 MailListUI* MailListUI::create() {
@@ -186,27 +197,55 @@ void MailListUI::setMailContent(MailInfoReponse* mail) {
 std::string MailListUI::contentMarkup(const std::string& sender, const std::string& text) {
     // A web address runs from its scheme to the next space; it is a link of
     // its own, escaped like the rest, and opens only through SGUrlOpener.
-    std::string body;
+    // The markup keeps only an element's first text and its parser trims
+    // the spaces at a text's ends, so every plain run stands in an element
+    // of its own and a space between a run and a link is a <p/>.
+    std::vector<std::pair<std::string, bool>> runs;  // plain and link runs by turns, plain first and last
+    std::string plain;
     size_t i = 0;
     while (i < text.size()) {
         const size_t mark = text.find("://", i);
         if (mark == std::string::npos) {
-            body += qv::escapeMarkup(text.substr(i));
+            plain += text.substr(i);
             break;
         }
         size_t start = mark;
         while (start > i && isSchemeChar(text[start - 1])) --start;
-        size_t end = mark + 3;
-        while (end < text.size() && std::isspace(static_cast<unsigned char>(text[end])) == 0) ++end;
+        const size_t end = addressEnd(text, mark);
         if (start == mark) {
-            body += qv::escapeMarkup(text.substr(i, end - i));
+            plain += text.substr(i, end - i);
             i = end;
             continue;
         }
-        const std::string address = qv::escapeMarkup(text.substr(start, end - start));
-        body += qv::escapeMarkup(text.substr(i, start - i));
-        body += "<f color=\"ff66ccff\" link=\"" + address + "\">" + address + "</f>";
+        plain += text.substr(i, start - i);
+        runs.emplace_back(plain, false);
+        plain.clear();
+        runs.emplace_back(text.substr(start, end - start), true);
         i = end;
+    }
+    runs.emplace_back(plain, false);
+    std::string body;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const std::string& words = runs[r].first;
+        if (runs[r].second) {
+            const std::string address = qv::escapeMarkup(words);
+            body += "<f color=\"ff66ccff\" link=\"" + address + "\">" + address + "</f>";
+            continue;
+        }
+        // A space at the text's own ends is dropped, as in one plain text.
+        const bool afterLink = r > 0;
+        const bool beforeLink = r + 1 < runs.size();
+        size_t first = 0;
+        size_t last = words.size();
+        while (first < last && isSpace(words[first])) ++first;
+        while (last > first && isSpace(words[last - 1])) --last;
+        if (first == last) {
+            if (afterLink && beforeLink && !words.empty()) body += "<p/>";
+            continue;
+        }
+        if (afterLink && first > 0) body += "<p/>";
+        body += "<a>" + qv::escapeMarkup(words.substr(first, last - first)) + "</a>";
+        if (beforeLink && last < words.size()) body += "<p/>";
     }
     return "<f color=\"ffffffff\"><a>" + qv::escapeMarkup(sender) + ":</a><br/><p/><p/><a>" + body + "</a></f>";
 }

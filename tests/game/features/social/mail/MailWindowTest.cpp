@@ -4,16 +4,19 @@
 // refusals, and the links of a mail's text.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/platform/linux/SGUrlOpener.h"
+#include "engine/quorvelsoft/ui/AttributedString.h"
 #include "game/features/social/MListItem.h"
 #include "game/net/MailRecord.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextShow.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UIScrollList.h"
 #include "game/ui/hud/MailRepair.h"
@@ -231,6 +234,42 @@ TEST_F(MailTest, AMailsTextIsEscapedAndOnlyWebLinksOpen) {
     inbox()->onTextLinkClicked("file:///etc", sg2d::SGPoint());
     sg2d::SGUrlOpener::setLauncher(nullptr);
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org"});
+}
+
+// The markup keeps only an element's first text and trims a text's ends:
+// the words after a link and the spaces beside it must still show.
+TEST(MailContent, TheWholeTextShowsWithTheSpacesBesideItsLinks) {
+    struct Case {
+        const char* text;
+        const char* shown;
+        std::vector<std::string> links;
+    };
+    const std::vector<Case> cases = {
+        {"Read more at https://example.org/fair before you come.",
+         "Read more at https://example.org/fair before you come.", {"https://example.org/fair"}},
+        {"https://a.org https://b.org", "https://a.org https://b.org", {"https://a.org", "https://b.org"}},
+        {"  see\thttps://a.org\n", "see https://a.org", {"https://a.org"}},
+        {"a ://b c", "a ://b c", {}},
+        {"one  two\nthree <i> & x", "one two three <i> & x", {}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<qv::AttributedString> rich(
+            quorvel::TextShow::richTextFromXml(quorvel::MailListUI::contentMarkup("Rowan", c.text).c_str()));
+        ASSERT_NE(rich, nullptr) << c.text;
+        const std::string shown = rich->toUtf8();
+        EXPECT_EQ(shown, "Rowan:\n  " + std::string(c.shown)) << c.text;
+        // Each link covers exactly its address's characters.
+        std::vector<std::string> links;
+        for (int k = 0; k < rich->length(); ++k) {
+            const std::string& link = rich->attributeAt(k).link;
+            if (link.empty() || (k > 0 && rich->attributeAt(k - 1).link == link)) continue;
+            int n = 0;
+            while (k + n < rich->length() && rich->attributeAt(k + n).link == link) ++n;
+            EXPECT_EQ(shown.substr(static_cast<size_t>(k), static_cast<size_t>(n)), link) << c.text;
+            links.push_back(link);
+        }
+        EXPECT_EQ(links, c.links) << c.text;
+    }
 }
 
 TEST_F(MailTest, TheGuidesSelectionFindsAMailByKindAndName) {
