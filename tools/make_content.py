@@ -970,12 +970,17 @@ def notification_strip():
             ("UECanvas", "chengshu", "FARM", "ff8cb43c"), ("UECanvas", "zbtx", "GEAR", "ffb48c3c"),
             ("UECanvas", "smsd", "SHOP", "ff8c3cb4"), ("UECanvas", "paoshang", "TRADE", "ffb43c6e")]):
         first.append(hud_icon(kind, name, x0 + 52 + 56 * i, y1, word, bg))
+    # The client places the row right to left from the avatar frame: each
+    # shown unit's left edge at x, then x steps left by that unit's width
+    # and 5. The gift frame (DAILY and GIFT side by side) takes the avatar
+    # frame's place or the next one, so the two frames are equally wide, end
+    # inside the row's frame and keep their usual entry at their right end.
     row = [
-        canvas("hskuang", 230, 4, 60, 50, None, focus=False, childs=[
-            hud_icon("UEButton", "hs", 4, 0, "FORM", "ff6e50b4"), label("hsdjs", 4, 36, 56, 14, "", focus=False)]),
-        canvas("zxljkuang", 112, 4, 114, 50, None, focus=False, childs=[
-            hud_icon("UEImageBox", "lb2", 0, 0, "GIFT", "ffd2a03c"), label("djs", 0, 36, 60, 14, "", focus=False),
-            hud_icon("UEButton", "dl", 58, 0, "DAILY", "ff3ca0b4", visible=False)]),
+        canvas("hskuang", 172, 4, 118, 50, None, focus=False, childs=[
+            hud_icon("UEButton", "hs", 62, 0, "FORM", "ff6e50b4"), label("hsdjs", 62, 36, 56, 14, "", focus=False)]),
+        canvas("zxljkuang", 112, 4, 118, 50, None, focus=False, childs=[
+            hud_icon("UEButton", "dl", 0, 0, "DAILY", "ff3ca0b4", visible=False),
+            hud_icon("UEImageBox", "lb2", 58, 0, "GIFT", "ffd2a03c"), label("djs", 58, 36, 60, 14, "", focus=False)]),
         hud_icon("UEButton", "gxyl", 56, 4, "NEW", "ff5aa03c"),
         canvas("sckuang", 0, 4, 56, 50, None, focus=False, childs=[
             hud_icon("UEButton", "scrk", 0, 0, "TOP", "ffd25a3c"), label("scdjs", 0, 36, 56, 14, "", focus=False)]),

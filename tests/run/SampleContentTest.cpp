@@ -33,6 +33,7 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/MailRepair.h"
 #include "tests/game/core/app/AppTestSupport.h"
 #include "tests/run/RunTestSupport.h"
 #include "tests/support/qv/QVTestRoots.h"
@@ -671,6 +672,50 @@ void collectOverflowingButtons(sg2d::SGNode* node, const std::string& layout, st
 
 // Every button's word, drawn in its own font and size, fits on its button,
 // in every layout of the pack.
+// The strip's timed row as the client places it, right to left from the
+// avatar frame, with every entry up, without and with the avatar entry:
+// no entry covers another or reaches past the row's frame.
+TEST_F(SampleContentTest, TheStripsTimedRowHoldsEveryEntryInsideItsFrame) {
+    quorvel::UserData* saved = quorvel::g_userData;
+    quorvel::UserData store;
+    quorvel::g_userData = &store;
+    store.stripFlagB = 1;
+    store.firstRechargeSeconds = 3600;
+    quorvel::MailRepair::setTimedEventActive(true);
+    quorvel::MailRepair* strip = quorvel::MailRepair::create();
+    ASSERT_NE(strip, nullptr);
+    strip->setOnlineGiftState(quorvel::MailRepair::kGiftReady, 0, 0);
+    strip->setGxylEnabled(true);
+    strip->setGxylVisible(true);
+    auto left = [](qv_uiedit::UEComponent* c) { return c->convertToWorldSpace(sg2d::SGPoint(0, 0)).x; };
+    for (uint8_t avatar : {0, 1}) {
+        if (avatar == 1) {
+            store.stripFlagA = 1;
+            strip->setAvatarEntryVisible(true);
+        }
+        qv_uiedit::UEComponent* frame = strip->find("erpaikuang");
+        ASSERT_NE(frame, nullptr);
+        const float frameRight = left(frame) + frame->getContentSize().width;
+        std::vector<std::pair<float, float>> spans;
+        for (const char* name : {"hs", "lb2", "dl", "gxyl", "scrk"}) {
+            qv_uiedit::UEComponent* c = strip->find(name);
+            ASSERT_NE(c, nullptr) << name;
+            if (avatar == 0 && std::string(name) == "hs") continue;
+            bool shown = true;
+            for (sg2d::SGNode* n = c; n != nullptr && n != frame; n = n->getParent()) shown = shown && n->isVisible();
+            EXPECT_TRUE(shown) << name << " with avatar " << int(avatar);
+            const float x = left(c);
+            const float right = x + c->getContentSize().width;
+            EXPECT_LE(right, frameRight) << name << " with avatar " << int(avatar);
+            for (const auto& [a, b] : spans) EXPECT_TRUE(right <= a || x >= b) << name << " with avatar " << int(avatar);
+            spans.emplace_back(x, right);
+        }
+    }
+    strip->clearTimedEvent();
+    quorvel::MailRepair::setTimedEventActive(false);
+    quorvel::g_userData = saved;
+}
+
 TEST(SampleLayoutsTest, EveryButtonsWordFitsOnItsButton) {
     qvtest::QVTestRoots roots;
     const std::string source = roots.res("../pack-source");
