@@ -4,6 +4,7 @@
 // all of them drawn together and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -497,6 +498,52 @@ TEST_F(HudPeripheryTest, AchievementTipsStackAndGoAfterThreeSeconds) {
     EXPECT_NE(tips[0]->getText()->getPlainText().find("Second"), std::string::npos);
     for (int i = 0; i < 10; ++i) frame(0.1);
     EXPECT_EQ(count(), 0);
+}
+
+TEST_F(HudPeripheryTest, TheBannerDrawsItsLinesOnlyInsideTheBar) {
+    ASSERT_NE(openHud(), nullptr);
+    game->getGameMenu()->showPost("The spring fair opens in the square at noon; everyone is welcome to join the parade.");
+    quorvel::Post* post = quorvel::Post::peekInstance();
+    ASSERT_NE(post, nullptr);
+    ASSERT_GE(post->getPendingLines().size(), 2u);
+    const float h = post->getContentSize().height;
+    // The bar's rows in the read-back (y up): its bottom edge stands at its
+    // position in the flipped HUD.
+    const int x = int(post->getPositionX());
+    const int w = int(post->getContentSize().width);
+    const int bottom = targetHeight() - int(post->getPositionY());
+    const int top = bottom + int(h);
+    const sg2dtest::RGBA yellow{255, 255, 0, 255};
+    using quorvel::Post;
+    struct Moment {
+        float at;
+        const char* what;
+    } moments[] = {
+        {Post::kFadeSeconds + Post::kRiseSeconds / 2, "the first line half way in"},
+        {Post::kFadeSeconds + Post::kRiseSeconds + Post::kStaySeconds + Post::kRiseSeconds / 2,
+         "the first line half way out, the second half way in"},
+    };
+    int frames = 0;
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.what);
+        for (; frames * 0.05f < m.at; ++frames) frame(0.05);
+        // Each line shown reaches beyond the bar, the leaving one above it.
+        float highest = 0, lowest = h;
+        int lines = 0;
+        for (uint32_t i = 0; i < post->getChildren()->count(); ++i) {
+            auto* line = dynamic_cast<quorvel::SGLabelTTFPacked*>(post->getChildren()->objectAtIndex(i));
+            if (line == nullptr) continue;
+            ++lines;
+            highest = std::max(highest, line->getPositionY() + line->getContentSize().height / 2);
+            lowest = std::min(lowest, line->getPositionY() - line->getContentSize().height / 2);
+        }
+        ASSERT_EQ(lines, frames > 40 ? 2 : 1);
+        EXPECT_LT(lowest, -5) << "a line rises in from below";
+        if (lines == 2) EXPECT_GT(highest, h + 5) << "a line leaves through the top";
+        EXPECT_GT(sg2dtest::countPixels(x, bottom, w, top - bottom, yellow, 40), 20) << "the lines in the bar";
+        EXPECT_EQ(sg2dtest::countPixels(x, top, w, 40, yellow, 40), 0) << "nothing above the bar";
+        EXPECT_EQ(sg2dtest::countPixels(x, bottom - 40, w, 40, yellow, 40), 0) << "nothing below the bar";
+    }
 }
 
 TEST_F(HudPeripheryTest, TheHudDrawsTheMinimapBannerBottomLineBadgeAndTip) {
