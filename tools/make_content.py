@@ -263,6 +263,11 @@ def text_png(width, height, text, rgb, ink=(255, 255, 255), most=None):
     """A framed solid picture with `text` written across its middle, each
     font pixel drawn as a square as large as the picture allows (at most
     `most` pixels: pictures shown side by side keep one size)."""
+    return rgba_png(width, height, text_rows(width, height, text, rgb, ink, most))
+
+
+def text_rows(width, height, text, rgb, ink=(255, 255, 255), most=None):
+    """text_png's pixels, as rows of (r, g, b, a)."""
     text = "".join(c for c in text.upper() if c in GLYPHS)
     fill = tuple(rgb) + (255,)
     edge = darker(fill)
@@ -284,7 +289,7 @@ def text_png(width, height, text, rgb, ink=(255, 255, 255), most=None):
                             y = top + row * size + dy
                             if 0 <= x < width and 0 <= y < height:
                                 pixels[y][x] = tuple(ink) + (255,)
-    return rgba_png(width, height, pixels)
+    return pixels
 
 
 # Wider than the picture-space width of any window the client opens (the

@@ -62,11 +62,11 @@ def page_root(mc, name, childs):
 def attribute_layout(mc):
     cells = []
     for i in range(12):
-        # Light and as wide as the bag's: an empty cell's dark slot name
-        # ("Talisman") reads on it and fits.
-        x, w = (2, 64) if i < 6 else (217, 70)
+        # Light, and the right column wide enough that an empty cell's dark
+        # slot name ("Talisman", "Trousers") reads on it and fits.
+        x, w = (2, 64) if i < 6 else (206, 82)
         cells.append(mc.canvas("itemshow%d" % (i + 1), x, 10 + 54 * (i % 6), w, 48, "ff9aa6ba", focus=False))
-    k = [mc.canvas("roleshow", 66, 10, 150, 318, "ff141c28", focus=False),
+    k = [mc.canvas("roleshow", 66, 10, 140, 318, "ff141c28", focus=False),
          mc.canvas("equipshow", 0, 0, 280, 340, None, cells, focus=False),
          mc.canvas("zymz", 290, 10, 110, 56, "ff141c28", focus=False),
          mc.label("shili_c", 410, 12, 60, 20, "Power", textFontSize=13, textColor="ffb4c3d2", focus=False),

@@ -98,8 +98,16 @@ def floor_page(mc, number):
         slots += [mc.canvas("kuang" + suffix, x, 10, 150, 110, DARK),
                   mc.image("sd%d" % (i + 1), x + 120, 14, 24, 24, LOCK, focus=False),
                   mc.label("name" + suffix, x, 126, 150, 20, "", focus=False),
-                  mc.label("ms" + suffix, x, 150, 150, 18, "", textFontSize=12, focus=False)]
+                  # The client sets the status left-aligned: its box starts
+                  # so that the short status words sit under the card's middle.
+                  mc.label("ms" + suffix, x + 55, 150, 95, 18, "", textFontSize=12, focus=False)]
     return mc.el("UEFileNode", str(number), 656 * (number - 1), 0, 656, 180, None, slots)
+
+
+def arrow(mc, name, x, word):
+    """A page arrow: a grey box with its arrow word."""
+    return mc.image(name, x, 140, 36, 60, mc.BUTTON_ALT, childs=[
+        mc.label(name + "_t", 0, 0, 36, 60, word, textFontSize=24, focus=False)])
 
 
 def tower(mc):
@@ -111,8 +119,8 @@ def tower(mc):
         mc.canvas("total", 20, 50, 760, 320, DARK, [
             mc.scroll("huad", 52, 40, 656, 180, None, h_scroll=True, ShowSlider="false",
                       childs=[floor_page(mc, 1), floor_page(mc, 2)])]),
-        mc.image("but1", 24, 140, 36, 60, mc.BUTTON_ALT),
-        mc.image("but2", 740, 140, 36, 60, mc.BUTTON_ALT),
+        arrow(mc, "but1", 24, "<"),
+        arrow(mc, "but2", 740, ">"),
         mc.canvas("n1", 376, 300, 48, 18, None, marks),
         caption(mc, "cc", 20, 390, 90, "ENTRIES"), value(mc, "cishu", 110, 388, 80),
         mc.label("sm1", 220, 388, 300, 20, "Clear a floor to open the next.", textColor=GREY, focus=False),

@@ -13,11 +13,15 @@ import os
 BUI = ("ui_edit", "res", "big_picture", "bui")
 CLEAR = (0, 0, 0, 0)
 
-# The minimap: a 100 x 110 frame with an 80 x 80 window from (10, 20), the
+# The minimap: a 100 x 110 frame with an 80 x 80 window from (20, 20), the
 # map picture that shows through it, and the name plate above the window.
+# The client puts the frame and the map picture against the screen's right
+# edge and the picture 20 below the top, so the window is flush right at
+# (20, 20); the map's name (20 pt, centred 12 below the top) sits on the dark
+# plate, which reaches down to the window.
 FRAME_W, FRAME_H = 100, 110
 MAP_SIZE = 80
-WINDOW_X, WINDOW_Y = 10, 20
+WINDOW_X, WINDOW_Y = FRAME_W - MAP_SIZE, 20
 # Clock characters from "." (46): ". / 0 1 2 3 4 5 6 7 8 9 :", 16 x 24 each.
 CLOCK_CHARS = "./0123456789:"
 CLOCK_W, CLOCK_H = 16, 24
@@ -37,7 +41,7 @@ def frame(m):
         for x in range(FRAME_W):
             inside = WINDOW_X <= x < WINDOW_X + MAP_SIZE and WINDOW_Y <= y < WINDOW_Y + MAP_SIZE
             edge = WINDOW_X - 3 <= x < WINDOW_X + MAP_SIZE + 3 and WINDOW_Y - 3 <= y < WINDOW_Y + MAP_SIZE + 3
-            if y < WINDOW_Y - 3:
+            if y < WINDOW_Y:
                 rows[y][x] = dark
             elif inside:
                 continue

@@ -99,7 +99,9 @@ def detail_layout():
              mc.label("tx3", 100, 64, 300, 20, "", focus=False), mc.label("tx4", 100, 88, 150, 20, "", focus=False),
              mc.label("tx5", 250, 88, 150, 20, "", focus=False),
              mc.button("but3", 300, 14, 80, 26, "EMBLEM", mc.ACCENT, visible=False, textFont=SMALL_BUTTON_FONT),
-             mc.scroll("nk1", 20, 120, 380, 190),
+             # Down to just above the action buttons (the client's y 320):
+             # room for the description's last line.
+             mc.scroll("nk1", 20, 120, 380, 198),
              mc.label("wz2", 20, 120, 200, 20, "", focus=False), mc.canvas("wz3", 230, 114, 40, 40, focus=False),
              mc.label("wz4", 280, 120, 120, 20, "", focus=False), mc.label("wz5", 280, 142, 120, 20, "", focus=False),
              mc.label("wz7", 20, 142, 200, 20, "", focus=False),

@@ -319,6 +319,8 @@ def build(mc, pack_source):
 # ---- The blood-soul divining window
 
 XUEHUN_LAYOUT = "xuehun/ui_xuehun.gui.xml"
+# The lock mark's plate: "LOCK" at one pixel a font dot, with its margins.
+LOCK_W, LOCK_H = 30, 13
 # The page inside the character frame: 720 x 380 at (40, 64) of the screen.
 XH_X, XH_Y, XH_W, XH_H = 40, 64, 720, 380
 CELL_W, CELL_H = 64, 68
@@ -476,7 +478,11 @@ def blood_soul(mc, pack_source):
         mc.write(os.path.join(names, "%d.png" % n), word_png(mc, word, 1))
     mc.write(os.path.join(names, "autoUpdate.png"), mc.text_png(30, 14, "UP", (200, 120, 30)))
     big = os.path.join(pack_source, "ui_edit", "res", "big_picture")
-    mc.write(os.path.join(big, "xh4.png"), mc.text_png(22, 14, "LOCK", (150, 40, 40)))
+    # The lock mark is centred on the card: its plate fills the upper half,
+    # clear of the card's level badge below the middle.
+    plate = mc.text_rows(LOCK_W, LOCK_H, "LOCK", (150, 40, 40))
+    clear = [[(0, 0, 0, 0)] * LOCK_W for _ in range(LOCK_H + 2)]
+    mc.write(os.path.join(big, "xh4.png"), mc.rgba_png(LOCK_W, 2 * LOCK_H + 2, plate + clear))
     mc.write(os.path.join(big, "a53.png"), mc.text_png(40, 40, "", (40, 50, 70)))
     card_effects(mc, pack_source)
     burst(mc, os.path.join(pack_source, "uieffect", "ninghun", "output"), (200, 60, 80))

@@ -20,9 +20,9 @@ import world
 
 # (goods id, name, quality, reference price, price, icon, try-on kind, parts)
 GOODS = [
-    (101, "Star Cape", 4, 300, 240, 1, 1, [(13, 2, 1)]),
+    (101, "Star Cape", 4, 300, 240, 2, 1, [(13, 2, 1)]),
     (102, "Wind Robe", 3, 500, 500, 2, 3, [(13, 3, 1), (14, 3, 1)]),
-    (103, "Grey Horse", 5, 900, 900, 3, 2, [(18, 1, 1)]),
+    (103, "Grey Horse", 5, 900, 900, 9101, 2, [(18, 1, 1)]),
 ]
 TABS = [3, 14, 5, 6]
 # The notice rule's reset byte 0, one offer waiting.

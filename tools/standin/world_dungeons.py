@@ -143,7 +143,7 @@ SKILLS = [(951, 951, 3, 40, "Fire Wave", "Burns all near"), (952, 952, 2, 25, "S
 # id, name, drop, level, hour, minute, stars, low, high, used, total, value,
 # settable, help, picture
 LEGION_CITIES = [
-    (101, "Wolf Den", 2, 10, 20, 30, 3, 10, 30, 0, 1, 800, 1, "Hold the den for ten minutes.", 2),
+    (101, "Wolf Den", 2, 10, 20, 30, 3, 10, 30, 0, 1, 800, 1, "Hold the den for ten minutes.", 4),
     (102, "Moon Altar", 3, 12, 21, 0, 5, 12, 40, 1, 1, 1200, 0, "Light the altar before the moon sets.", 3),
 ]
 PRICE = "Buy 5 energy for 20 diamonds?"

@@ -77,7 +77,7 @@ RANKING = [
     (9302, "Wilda", 21, 39, 1580, "Champion", 1, 8),
     (9303, "Xander", 11, 38, 1500, "Hero", 2, 8),
     (9001, "Arlen", 1, 31, 1320, "Knight", 3, 5),
-    (1001, "Newcomer", 1, 30, 1240, "Knight", 4, 7),
+    (1101, "Wren", 1, 32, 1240, "Knight", 4, 7),
     (9002, "Brisa", 11, 30, 1290, "Knight", 5, 4),
 ]
 REFRESH_QUESTION = "Call a new set of robots for 10 diamonds?"

@@ -37,7 +37,7 @@ of world.py starts its count at 3700 s):
                               claim the claimable one is claimed
   0x5304 claim, u32 u32    -> 0x5305: empty, then the push 0x531c: u32 260
   0x5317 download reward   -> 0x5318: text, u32 pack 30 (present already)
-  0x5400 activity points   -> 0x5401: u32 70, u8 3 boxes (u32 threshold,
+  0x5400 activity points   -> 0x5401: u32 70, u8 4 boxes (u32 threshold,
                               u8 state, u32 icon, u8 0, u32 item), u32 6
                               activities (u32 type, name, u8 total, u8
                               done, u32 points, u8 state, u32 icon, u8
@@ -143,7 +143,7 @@ RESOURCE_PACK = 30
 
 ACTIVITY_POINTS = 70
 # (threshold, state, icon, item)
-POINT_BOXES = [(30, 2, 8104, 8104), (60, 1, 8105, 8105), (90, 0, 8106, 8106)]
+POINT_BOXES = [(30, 2, 8104, 8104), (60, 1, 8105, 8105), (90, 0, 8106, 8106), (120, 0, 8102, 8102)]
 # (type, name, total, done, points, state, icon, quality, item, count, extra)
 POINT_ACTIVITIES = [
     (1, "Arena Hour", 1, 0, 20, 0, 8101, 1, 8101, 2, 3700),

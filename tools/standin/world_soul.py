@@ -305,11 +305,12 @@ OPTION_TEXT = "Better odds: a refresh takes 3 more soul dust."
 # item id, name, need, owned, the detail's text
 MATERIALS = [(5201, "Soul dust", 6, 12, "Ground from spent soul stones."),
              (5202, "Spirit ash", 1, 4, "What is left when a spirit fades.")]
-# slot, name, colour, value, quality
-CURRENT = [(1, "Attack", 0xFFD2A03C, "+120", 1), (2, "Defence", 0xFF8CC8FF, "+80", 0),
-           (3, "Hit points", 0xFF78DC8C, "+600", 2)]
-REFRESHED = [(1, "Attack", 0xFFD2A03C, "+160", 3), (2, "Critical hit", 0xFFFF8C8C, "+3%", 4),
-             (3, "Hit points", 0xFF78DC8C, "+720", 2)]
+# slot, name, colour, value, quality (the value without its sign: the client
+# draws a "+" before it)
+CURRENT = [(1, "Attack", 0xFFD2A03C, "120", 1), (2, "Defence", 0xFF8CC8FF, "80", 0),
+           (3, "Hit points", 0xFF78DC8C, "600", 2)]
+REFRESHED = [(1, "Attack", 0xFFD2A03C, "160", 3), (2, "Critical hit", 0xFFFF8C8C, "3%", 4),
+             (3, "Hit points", 0xFF78DC8C, "720", 2)]
 UNSEAL_FOR_DIAMONDS = "Too little soul dust: unseal this slot for 20 diamonds?"
 REFRESH_FOR_DIAMONDS = "Too little soul dust: refresh for 10 diamonds?"
 
@@ -357,7 +358,7 @@ def material_details():
 
 def unsealed():
     """0x6705: the asked stone, its slot open."""
-    return [{"request_u16": 0}, {"request_u16": 2}, {"str": "Mana"}, {"u32": 0xFFB4A0FF}, {"str": "+300"},
+    return [{"request_u16": 0}, {"request_u16": 2}, {"str": "Mana"}, {"u32": 0xFFB4A0FF}, {"str": "300"},
             {"u16": 1}, {"u16": 1}]
 
 

@@ -28,7 +28,7 @@ MAP, SERVER = "Meadow", "Sample server"
 # (role, name, online, profession, level, hp, max hp)
 MATES = [(BRYN, "Bryn", 1, 11, 14, 1500, 2000), (ROWAN, "Rowan", 1, 2, 10, 500, 500),
          (DARA, "Dara", 0, 3, 7, 0, 1200)]
-OWN = {ASTER: ("Aster", 1, 12), WREN: ("Wren", 1, 1)}
+OWN = {ASTER: ("Aster", 1, 12), WREN: ("Wren", 1, 12)}
 ROBOT = {"hex": "1f00000000000009"}
 ROBOT_MATE = ("Iron Warden", 4, 20, 1800, 2400)
 BRYN_HP = [1500, 1200, 900, 1300, 1800, 2000]

@@ -67,7 +67,7 @@ TEST_F(PlayThroughRunTest, TheAvatarFrameFromTheFirstProfessionToABuy) {
         // The figure's idle pose hangs on the world's tick, whose sums the
         // compilers round apart: left out of the check.
         Picture screen = play->readFrame();
-        screen.mask(232, 250, 146, 316);
+        screen.mask(232, 250, 136, 316);
         check("avatar-attributes", screen);
     }
 

@@ -52,7 +52,7 @@ TEST(RewardHubStandin, EveryAnswerDecodesToItsEnd) {
             case 0x531c: return hubWhole<quorvel::AchievementPointsReply>(p);
             case 0x5401: {
                 quorvel::ActivityPointsResponse r;
-                return r.decode(p) && r.boxes.size() == 3 && r.activities.size() == 6;
+                return r.decode(p) && r.boxes.size() == 4 && r.activities.size() == 6;
             }
             case 0x2820: {
                 quorvel::WalkPlaceReply r;
