@@ -539,7 +539,9 @@ TEST_F(HudPeripheryTest, TheBannerDrawsItsLinesOnlyInsideTheBar) {
         }
         ASSERT_EQ(lines, frames > 40 ? 2 : 1);
         EXPECT_LT(lowest, -5) << "a line rises in from below";
-        if (lines == 2) EXPECT_GT(highest, h + 5) << "a line leaves through the top";
+        if (lines == 2) {
+            EXPECT_GT(highest, h + 5) << "a line leaves through the top";
+        }
         EXPECT_GT(sg2dtest::countPixels(x, bottom, w, top - bottom, yellow, 40), 20) << "the lines in the bar";
         EXPECT_EQ(sg2dtest::countPixels(x, top, w, 40, yellow, 40), 0) << "nothing above the bar";
         EXPECT_EQ(sg2dtest::countPixels(x, bottom - 40, w, 40, yellow, 40), 0) << "nothing below the bar";
