@@ -18,7 +18,6 @@ namespace qv {
 namespace {
 
 constexpr unsigned int kLineFeed = 10;
-constexpr unsigned int kSpace = 32;
 constexpr int kLookAhead = 11;
 
 bool isWordChar(unsigned int c) {
@@ -65,17 +64,6 @@ sg2d::SGImage* TextLayer::getGlyph(int index) const {
     return glyphs[static_cast<size_t>(index)];
 }
 
-int TextLayer::firstShown(int lineStart) const {
-    const U32String& chars = text.getText();
-    const int n = text.length();
-    if (lineStart <= 0 || lineStart > n || chars[static_cast<size_t>(lineStart - 1)] == kLineFeed) {
-        return lineStart;
-    }
-    int i = lineStart;
-    while (i < n && chars[static_cast<size_t>(i)] == kSpace) ++i;
-    return i;
-}
-
 void TextLayer::render(Graphics2D* g, float x, float y, float clipWidth, float clipHeight,
                        float clipX, float clipY) {
     if (!g) return;
@@ -98,7 +86,7 @@ bool TextLayer::hitTest(float px, float py, TextLayerClickInfo* out) {
         if (!pointInRect(lx, line->y, line->width, line->height, px, py)) continue;
         const float bottom = line->y + line->height;
         float gx = lx;
-        for (int i = firstShown(line->start); i <= line->end; ++i) {
+        for (int i = line->start; i <= line->end; ++i) {
             sg2d::SGImage* glyph = getGlyph(i);
             if (!glyph) continue;
             const float gw = glyphWidth(glyph);
@@ -158,9 +146,8 @@ TextLayerLine* TextLayer::buildLine(int start, float maxWidth) {
             if (breakHere) break;
         }
     }
-    // The spaces the line was broken at are not drawn: they take no width.
     float lineWidth = 0;
-    for (int i = firstShown(start); i <= end; ++i) lineWidth += glyphWidth(getGlyph(i));
+    for (int i = start; i <= end; ++i) lineWidth += glyphWidth(getGlyph(i));
     return new TextLayerLine(start, end, lineWidth, h, this);
 }
 
@@ -289,10 +276,7 @@ Rectangle2D TextLayer::getCharRect(int index) {
         if (index < line->start || index > line->end) continue;
         const float bottom = line->y + line->height;
         float gx = line->x + line->alignOffset(width, alignment);
-        const int first = firstShown(line->start);
-        // A space the line was broken at: an empty box at the line's left.
-        if (index < first) return Rectangle2D(gx, line->y, 0, line->height);
-        for (int i = first; i <= line->end; ++i) {
+        for (int i = line->start; i <= line->end; ++i) {
             sg2d::SGImage* glyph = getGlyph(i);
             if (!glyph) {
                 if (i == index && text.getText()[static_cast<size_t>(i)] == kLineFeed) {

@@ -14,9 +14,7 @@
 //
 // Lines break before a character that would not fit, moving a following
 // word (Latin letters and ",-.", up to 11 characters measured) whole to the
-// next line; a line feed ends its line. Spaces a line was broken at stay
-// among the next line's characters (and count when it is broken) but are
-// not drawn there and add nothing to its width. Main (GL) thread only.
+// next line; a line feed ends its line. Main (GL) thread only.
 #pragma once
 
 #include <cstdint>
@@ -77,10 +75,6 @@ public:
     TextLayerLine* getLine(int index) const;
     // The kept bitmap of a character, null when it has none.
     sg2d::SGImage* getGlyph(int index) const;
-    // The first character that a line beginning at lineStart draws: after a
-    // break (not a line feed) its leading spaces are skipped; may lie past
-    // the line's end when the line holds only such spaces.
-    int firstShown(int lineStart) const;
 
     void setWidth(float width);
     void setAlignment(int alignment);

@@ -55,7 +55,7 @@ bool TextLayerLine::onTextureLoad(QVTexture2D* tex) {
     bitmap->setPixels(data, static_cast<uint16_t>(w), static_cast<uint16_t>(h), 8, true, true);
     if (width <= m && height <= m) {
         int penX = 0;
-        for (int i = layer->firstShown(start); i <= end; ++i) {
+        for (int i = start; i <= end; ++i) {
             sg2d::SGImage* glyph = layer->getGlyph(i);
             if (!glyph) continue;
             const int gw = glyph->m_nWidth;

@@ -95,53 +95,6 @@ TEST_F(TextLayerTest, LineBreakingTable) {
     }
 }
 
-TEST_F(TextLayerTest, SpacesALineWasBrokenAtAreNotDrawnAndTakeNoWidth) {
-    // Glyphs are 10 wide; `at` is a character and x the left of its box.
-    struct Case {
-        const char* text;
-        float width;
-        Lines lines;
-        std::vector<float> widths;
-        int at;
-        float x;
-    } cases[] = {
-        {"hello world", 60, {{0, 4}, {5, 10}}, {50, 50}, 6, 0},
-        {"ab  cd", 30, {{0, 2}, {3, 5}}, {30, 20}, 4, 0},  // the first space ends line one
-        {"abc de f", 40, {{0, 2}, {3, 5}, {6, 7}}, {30, 20, 10}, 7, 0},  // breaking counts it
-        {"  ab", 100, {{0, 3}}, {40}, 2, 20},  // the text's own spaces stay
-        {"ab\n  cd", 100, {{0, 2}, {3, 6}}, {20, 40}, 5, 20},  // and those after a line feed
-    };
-    for (const Case& c : cases) {
-        FakeGlyphLayer layer(c.width, 0);
-        layer.setText(run(c.text, style(1, 0, 0)));
-        EXPECT_EQ(linesOf(layer), c.lines) << '"' << c.text << '"';
-        std::vector<float> widths;
-        for (int i = 0; i < layer.getLineCount(); ++i) widths.push_back(layer.getLine(i)->width);
-        EXPECT_EQ(widths, c.widths) << '"' << c.text << '"';
-        EXPECT_EQ(layer.getCharRect(c.at).x, c.x) << '"' << c.text << '"';
-    }
-
-    // Drawn: the second line starts at the left edge with its word; the
-    // space it was broken at is an empty box there and is never hit.
-    FakeGlyphLayer layer(60, 0);
-    AttributedString s = run("hello", style(1, 0, 0));
-    s.append(run(" ", style(0, 1, 0)));
-    s.append(run("world", style(1, 0, 0)));
-    layer.setText(s);
-    layer.draw(&g, 0, 0);
-    EXPECT_EQ(count(0, 16, 50, 16, kTextRed), 50 * 16);
-    EXPECT_EQ(count(0, 0, 128, 64, kTextGreen), 0);
-    EXPECT_EQ(count(50, 16, 78, 16, kTextClear), 78 * 16);
-    qv::TextLayerClickInfo hit;
-    ASSERT_TRUE(layer.hitTest(5, 20, &hit));
-    EXPECT_EQ(hit.index, 6);
-    const qv::Rectangle2D space = layer.getCharRect(5);
-    EXPECT_EQ(space.x, 0);
-    EXPECT_EQ(space.y, 16);
-    EXPECT_EQ(space.width, 0);
-    EXPECT_EQ(space.height, 16);
-}
-
 TEST_F(TextLayerTest, LineSizesHeightAndSpacing) {
     FakeGlyphLayer layer(100, 0);
     layer.setLineSpacing(4);
