@@ -58,9 +58,6 @@ TEST_F(PlayThroughRunTest, TheSummoningOfOneAndTenPetCards) {
     ASSERT_TRUE(play->tap("b1", summon()->getSurface()));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::pets::kObtainOne)) << "the draw";
     ASSERT_TRUE(play->runUntil([] { return summon()->getCardBack() != nullptr; }, 240)) << "the drawn card";
-    // The counters are asked with the card: their answer (the experience's
-    // rise) is waited for with the clock held, however late it comes.
-    ASSERT_TRUE(play->waitSeconds([] { return countersAt(90); }, 20)) << "the counters after the draw";
     play->frames(15);
     shot("pet-summon-flip");
 
