@@ -54,6 +54,13 @@ std::string boxText() {
     return box != nullptr && box->getMessageText() != nullptr ? box->getMessageText()->getPlainText() : "";
 }
 
+// The repair's centred message is up.
+bool repaired() {
+    quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+    return top != nullptr && top->getCentreLine() != nullptr &&
+           top->getCentreLine()->getPlainText() == "Your equipment is repaired!";
+}
+
 bool shownIcon(const char* name) {
     qv_uiedit::UEComponent* c = PlaySession::widget(name);
     return c != nullptr && c->isVisible();
@@ -96,11 +103,7 @@ TEST_F(ItemServicesRunTest, TheWearIconRepairsAfterTheWalkToTheSmith) {
     ASSERT_TRUE(play->runUntil([] { return grownBox() != nullptr; }, 300)) << "the cost box";
     EXPECT_EQ(boxText(), "Repair all worn equipment for 1500 gold?");
     ASSERT_TRUE(play->tap("but1", grownBox()));
-    ASSERT_TRUE(play->runUntil([] {
-        quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
-        return top != nullptr && top->getCentreLine() != nullptr &&
-               top->getCentreLine()->getPlainText() == "Your equipment is repaired!";
-    }, 300)) << "the repair done";
+    ASSERT_TRUE(play->runUntil(&repaired, 300)) << "the repair done";
     EXPECT_EQ(quorvel::RepairController::peekInstance(), nullptr);
 }
 
@@ -123,11 +126,7 @@ TEST_F(ItemServicesRunTest, MerchantHalesRepairEntryAsksThePriceAndRepairs) {
     play->frames(10);
     ASSERT_TRUE(play->screenshot("item-services-npc-repair.png"));
     ASSERT_TRUE(play->tap("but1", grownBox()));
-    ASSERT_TRUE(play->runUntil([] {
-        quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
-        return top != nullptr && top->getCentreLine() != nullptr &&
-               top->getCentreLine()->getPlainText() == "Your equipment is repaired!";
-    }, 300)) << "the repair done";
+    ASSERT_TRUE(play->runUntil(&repaired, 300)) << "the repair done";
     EXPECT_EQ(quorvel::RepairController::peekInstance(), nullptr);
 }
 
