@@ -59,7 +59,14 @@ TEST_F(PlayThroughRunTest, TheSummoningOfOneAndTenPetCards) {
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::pets::kObtainOne)) << "the draw";
     ASSERT_TRUE(play->runUntil([] { return summon()->getCardBack() != nullptr; }, 240)) << "the drawn card";
     play->frames(15);
-    shot("pet-summon-flip");
+    {
+        // The experience rises with the counters' answer, which the window
+        // asks with the card and which comes late on a busy machine: the
+        // bar is left out here and checked on the card's detail below.
+        Picture screen = play->readFrame();
+        screen.mask(236, 508, 372, 44);
+        check("pet-summon-flip", screen);
+    }
 
     // Its detail over the window; the counters rose by 50.
     stepName("pet-summon-card");
