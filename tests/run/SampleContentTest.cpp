@@ -670,8 +670,6 @@ void collectOverflowingButtons(sg2d::SGNode* node, const std::string& layout, st
 
 }  // namespace
 
-// Every button's word, drawn in its own font and size, fits on its button,
-// in every layout of the pack.
 // The strip's timed row as the client places it, right to left from the
 // avatar frame, with every entry up, without and with the avatar entry:
 // no entry covers another or reaches past the row's frame.
@@ -716,6 +714,8 @@ TEST_F(SampleContentTest, TheStripsTimedRowHoldsEveryEntryInsideItsFrame) {
     quorvel::g_userData = saved;
 }
 
+// Every button's word, drawn in its own font and size, fits on its button,
+// in every layout of the pack.
 TEST(SampleLayoutsTest, EveryButtonsWordFitsOnItsButton) {
     qvtest::QVTestRoots roots;
     const std::string source = roots.res("../pack-source");

@@ -200,7 +200,7 @@ std::string MailListUI::contentMarkup(const std::string& sender, const std::stri
     // The markup keeps only an element's first text and its parser trims
     // the spaces at a text's ends, so every plain run stands in an element
     // of its own and a space between a run and a link is a <p/>.
-    std::vector<std::pair<std::string, bool>> runs;  // plain and link runs by turns, plain first and last
+    std::vector<std::string> runs;  // plain and link runs by turns: plain at even places, first and last
     std::string plain;
     size_t i = 0;
     while (i < text.size()) {
@@ -218,16 +218,16 @@ std::string MailListUI::contentMarkup(const std::string& sender, const std::stri
             continue;
         }
         plain += text.substr(i, start - i);
-        runs.emplace_back(plain, false);
+        runs.push_back(std::move(plain));
         plain.clear();
-        runs.emplace_back(text.substr(start, end - start), true);
+        runs.push_back(text.substr(start, end - start));
         i = end;
     }
-    runs.emplace_back(plain, false);
+    runs.push_back(std::move(plain));
     std::string body;
     for (size_t r = 0; r < runs.size(); ++r) {
-        const std::string& words = runs[r].first;
-        if (runs[r].second) {
+        const std::string& words = runs[r];
+        if (r % 2 == 1) {
             const std::string address = qv::escapeMarkup(words);
             body += "<f color=\"ff66ccff\" link=\"" + address + "\">" + address + "</f>";
             continue;
