@@ -5,10 +5,16 @@
 // textures from the kept glyphs. Renderer calls are counted. The baseline,
 // measured in the same run, is what a width change would cost without kept
 // glyphs: each chat line rendered again whole, wrapped by the renderer.
+// Then a log of 2,000 lines is appended one line at a time with each
+// append timed: the 2,000th costs about what the first did, as an append
+// breaks only the lines the new text reaches; beside it, the bare peer of a
+// whole re-layout of that log (what every append would cost otherwise).
 //
 //   bench_textlayer
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -25,6 +31,8 @@ namespace {
 constexpr int kChatLines = 500;
 constexpr float kWideWidth = 300;
 constexpr float kNarrowWidth = 240;
+constexpr int kLongLogLines = 2000;
+constexpr int kAppendWindow = 100;  // appends averaged at each end of the log
 
 // Counts the glyphs the layer asks the renderer for (a line feed has none).
 class CountingLayer : public qv::TextLayer {
@@ -63,6 +71,8 @@ struct Stage {
     long appendCalls = 0;
     long characters = 0;
     double appendSeconds = 0;
+    double firstAppendsUs = 0;  // median of the first kAppendWindow appends
+    double lastAppendsUs = 0;   // median of the last kAppendWindow
 };
 
 Stage* g_stage = nullptr;
@@ -116,9 +126,54 @@ void BM_BaselineRenderLinesAgain(benchmark::State& state) {
     state.counters["renderer calls"] = static_cast<double>(calls) / static_cast<double>(state.iterations());
 }
 
+double medianOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Each append timed alone; the glyphs of every line are made by the
+// renderer, so the figures compare the layout each append costs on top.
+void BM_Append2000LinesEachTimed(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        CountingLayer layer;
+        std::vector<double> micros;
+        micros.reserve(kLongLogLines);
+        state.ResumeTiming();
+        for (int i = 0; i < kLongLogLines; ++i) {
+            const qv::U32String u = qv::utf8ToUtf32(g_stage->lines[static_cast<size_t>(i % kChatLines)]);
+            const qv::AttributedString line(u, chatStyle(i));
+            const auto t0 = std::chrono::steady_clock::now();
+            layer.appendText(line);
+            micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        }
+        state.PauseTiming();
+        g_stage->firstAppendsUs = medianOf({micros.begin(), micros.begin() + kAppendWindow});
+        g_stage->lastAppendsUs = medianOf({micros.end() - kAppendWindow, micros.end()});
+        state.counters["lines"] = layer.getLineCount();
+        state.ResumeTiming();
+    }
+}
+
+// The bare peer: the same 2,000-line log broken into lines again whole.
+void BM_Relayout2000LinesWhole(benchmark::State& state) {
+    CountingLayer layer;
+    for (int i = 0; i < kLongLogLines; ++i) {
+        const qv::U32String u = qv::utf8ToUtf32(g_stage->lines[static_cast<size_t>(i % kChatLines)]);
+        layer.appendText(qv::AttributedString(u, chatStyle(i)));
+    }
+    for (auto _ : state) {
+        layer.relayout();
+        benchmark::DoNotOptimize(layer.getHeight());
+    }
+    state.counters["lines"] = layer.getLineCount();
+}
+
 BENCHMARK(BM_Append500ChatLines)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WidthChangeRelayout)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_BaselineRenderLinesAgain)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Append2000LinesEachTimed)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Relayout2000LinesWhole)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // Collects the mean times to print the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -128,11 +183,13 @@ public:
             const double ms = r.GetAdjustedRealTime();
             if (r.benchmark_name().find("WidthChange") != std::string::npos) relayoutMs = ms;
             if (r.benchmark_name().find("Baseline") != std::string::npos) baselineMs = ms;
+            if (r.benchmark_name().find("Relayout2000") != std::string::npos) wholeRelayoutMs = ms;
         }
         ConsoleReporter::ReportRuns(runs);
     }
     double relayoutMs = 0;
     double baselineMs = 0;
+    double wholeRelayoutMs = 0;
 };
 
 }  // namespace
@@ -159,6 +216,12 @@ int main(int argc, char** argv) {
     if (reporter.relayoutMs > 0 && reporter.baselineMs > 0) {
         std::printf("width change: relayout %.2f ms, rendering the lines again %.2f ms, ratio %.2f\n",
                     reporter.relayoutMs, reporter.baselineMs, reporter.relayoutMs / reporter.baselineMs);
+    }
+    if (stage.firstAppendsUs > 0) {
+        std::printf("append to a %d-line log: first %d appends %.1f us, last %d %.1f us (median), ratio %.2f; "
+                    "a whole re-layout of the log %.1f us\n",
+                    kLongLogLines, kAppendWindow, stage.firstAppendsUs, kAppendWindow, stage.lastAppendsUs,
+                    stage.lastAppendsUs / stage.firstAppendsUs, reporter.wholeRelayoutMs * 1000.0);
     }
     delete stage.layer;
     g_stage = nullptr;

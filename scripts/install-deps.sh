@@ -24,6 +24,8 @@ PACKAGES=(
   libopencore-amrnb-dev
   # text
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
+  # Thai: the text layer takes characters its font lacks from any installed one
+  fonts-tlwg-loma-ttf
   # sound
   libopenal-dev libmpg123-dev libsndfile1-dev
   # window, input, GL (Mesa software rendering)

@@ -188,15 +188,39 @@ void TextLayer::onTextChanged(int start, int count) {
                                                        : nullptr);
         }
         glyphs.insert(glyphs.begin() + at, made.begin(), made.end());
+        // Text added at the end leaves every line before the old end's reach
+        // as it was: a long log grows by its new lines only.
+        if (start == text.length() - count) {
+            relayoutFrom(firstLineReaching(start));
+            return;
+        }
     }
     relayout();
 }
 
-void TextLayer::relayout() {
-    deleteLines();
+int TextLayer::firstLineReaching(int oldLength) const {
+    // A line's breaks looked at most kLookAhead characters past its end (and
+    // at whether the text ended there), so only lines within that reach of
+    // the old end can change.
+    int index = static_cast<int>(lines.size());
+    while (index > 0 && lines[static_cast<size_t>(index - 1)]->end + kLookAhead + 1 >= oldLength) --index;
+    return index;
+}
+
+void TextLayer::relayout() { relayoutFrom(0); }
+
+void TextLayer::relayoutFrom(int lineIndex) {
+    lineIndex = std::clamp(lineIndex, 0, static_cast<int>(lines.size()));
+    for (size_t k = static_cast<size_t>(lineIndex); k < lines.size(); ++k) delete lines[k];
+    lines.resize(static_cast<size_t>(lineIndex));
     widestLine = 0;
     float y = 0;
     int i = 0;
+    for (TextLayerLine* kept : lines) widestLine = std::max(widestLine, kept->width);
+    if (!lines.empty()) {
+        y = lines.back()->y + lines.back()->height + lineSpacing;
+        i = lines.back()->end + 1;
+    }
     while (i < text.length()) {
         TextLayerLine* line = buildLine(i, width);
         if (!line) break;

@@ -94,6 +94,9 @@ public:
     Rectangle2D getCharRect(int index);
 
 protected:
+    // Keeps the lines before lineIndex and breaks the rest of the text anew.
+    void relayoutFrom(int lineIndex);
+    int firstLineReaching(int oldLength) const;
     void deleteLines();
     void deleteGlyphs();
 

@@ -410,9 +410,13 @@ void CMountsUI::onComponentClicked(const std::string& name, qv_uiedit::UECompone
     } else if (name == "button2") {
         if (ui::UEPToggleButton* own = surface->findToggleButton("button1")) own->setChecked(true);
         if (ui::UEPToggleButton* hub = surface->findToggleButton("button2")) hub->setChecked(false);
-        // Opened from the activity pages, the tracker or a notice there is no
-        // hub beneath to show again: the tab only closes.
+        const bool hubBeneath = aboveHub;
         close();
+        // Opened from the activity pages, the tracker or a notice there is no
+        // hub beneath to show again: the tab opens it.
+        if (!hubBeneath && MenuOpeners::has(MenuOpeners::kPetCardHub)) {
+            MenuOpeners::open(getMenuManage(), MenuOpeners::kPetCardHub);
+        }
     } else {
         for (const MountRequest& r : kRequests) {
             if (name == r.name) sendForSelected(r.send, r.wait);

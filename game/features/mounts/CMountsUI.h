@@ -65,6 +65,9 @@ public:
     static CMountsUI* getInstance(bool onlyExisting);
     static CMountsUI* create();
     ~CMountsUI() override;
+    // Opened from the pet-card hub, which stays beneath: the PETS tab then
+    // only closes the stable; otherwise the tab opens the hub.
+    void setAboveHub(bool above) { aboveHub = above; }
 
     bool init() override;
     void close() override;
@@ -126,6 +129,7 @@ private:
     CMountsEvolveUI* evolution = nullptr;
     bool arrowPhase = true;
     bool closed = false;
+    bool aboveHub = false;
 };
 
 }  // namespace quorvel

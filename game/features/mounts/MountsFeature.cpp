@@ -9,8 +9,13 @@ namespace quorvel {
 
 namespace {
 
-// Numbers: 1 to give only an open stable (then nothing is made).
-MenuController* openMounts(const MenuArgs& args) { return CMountsUI::getInstance(args.number(0) != 0); }
+// Numbers: 1 to give only an open stable (then nothing is made); then 1 when
+// the pet-card hub opens it above itself.
+MenuController* openMounts(const MenuArgs& args) {
+    CMountsUI* stable = CMountsUI::getInstance(args.number(0) != 0);
+    if (stable != nullptr && args.number(1) != 0) stable->setAboveHub(true);
+    return stable;
+}
 
 // The mount notice: an open stable stays as it is; otherwise the HUD's
 // windows close first.

@@ -396,7 +396,7 @@ void PetCardUI::openMounts() {
     if (ui::UEPToggleButton* own = surface->findToggleButton("button2")) own->setChecked(true);
     // The stable opens above the hub; its PETS tab closes it, and the hub
     // shows again.
-    MenuOpeners::open(getMenuManage(), kMountsWindow);
+    MenuOpeners::open(getMenuManage(), kMountsWindow, MenuArgs{{0, 1}, {}});
 }
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/platform/SGFileUtils.h"
 #include "engine/platform/SGFileUtilsIOS.h"
@@ -198,6 +199,25 @@ TEST_F(TextRenderTest, NonAsciiTextRenders) {
     EXPECT_GT(rightInk, 20);
     SGImage outlined;
     EXPECT_TRUE(outlined.initWithString("\xE4\xB8\xAD", 0, 0, 0x33, "Helvetica", 18, 8, 0xFFFFFF, 0));
+}
+
+// No font the text asks for has Thai: the characters come from the Thai
+// font the set-up installs, each its own shape (a missing glyph draws the
+// same empty box for every character).
+TEST_F(TextRenderTest, ThaiTextDrawsItsOwnGlyphs) {
+    const char* kKoKai = "\xE0\xB8\x81", *kKhoKhai = "\xE0\xB8\x82", *kMoMa = "\xE0\xB8\xA1";
+    std::vector<std::vector<unsigned char>> alphas;
+    for (const char* ch : {kKoKai, kKhoKhai, kMoMa}) {
+        SGImage img;
+        ASSERT_TRUE(img.initWithPlainString(ch, 32, 32, 0x11, "Arial", 24));
+        ASSERT_TRUE(inkOf(img).any()) << "no ink for a Thai character";
+        std::vector<unsigned char> alpha;
+        for (int i = 0; i < img.getWidth() * img.getHeight(); ++i) alpha.push_back(img.getData()[i * 4 + 3]);
+        alphas.push_back(alpha);
+    }
+    EXPECT_NE(alphas[0], alphas[1]);
+    EXPECT_NE(alphas[1], alphas[2]);
+    EXPECT_NE(alphas[0], alphas[2]);
 }
 
 TEST_F(TextRenderTest, FontNamesResolveToInstalledOrResourceFonts) {

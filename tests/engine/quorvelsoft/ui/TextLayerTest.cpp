@@ -95,6 +95,45 @@ TEST_F(TextLayerTest, LineBreakingTable) {
     }
 }
 
+// Appending lays out only the lines the new text can reach; the result is
+// the layout of the whole text set at once, also where a word runs across
+// the old end or a break looked past it.
+TEST_F(TextLayerTest, AppendedTextBreaksAsTheWholeTextWould) {
+    struct Case {
+        const char* before;
+        const char* added;
+        float width;
+    } cases[] = {
+        {"hello wor", "ld and more", 100},   // a word continued over the old end
+        {"ab cd ef gh ij kl", " mn", 60},     // the last line grows
+        {"one two three four five six", "\nseven", 80},
+        {"abcdefghijklmnop", "qrstuvwxyz", 80},  // a word longer than the width
+        {"x\n", "y", 100},
+        {"", "hello world", 100},
+        {"aa bb cc dd ee ff gg hh", "W", 70},  // a glyph wider than the whole width
+    };
+    for (const Case& c : cases) {
+        const std::string whole = std::string(c.before) + c.added;
+        FakeGlyphLayer appended(c.width, 0), set(c.width, 0);
+        appended.widths['W'] = set.widths['W'] = 150;
+        appended.setLineSpacing(3);
+        set.setLineSpacing(3);
+        appended.setText(run(c.before, style(1, 0, 0)));
+        appended.appendText(run(c.added, style(0, 1, 0, 20)));
+        AttributedString all = run(c.before, style(1, 0, 0));
+        all.append(run(c.added, style(0, 1, 0, 20)));
+        set.setText(all);
+        EXPECT_EQ(linesOf(appended), linesOf(set)) << '"' << whole << "\" in " << c.width;
+        ASSERT_EQ(appended.getLineCount(), set.getLineCount());
+        for (int i = 0; i < set.getLineCount(); ++i) {
+            EXPECT_EQ(appended.getLine(i)->y, set.getLine(i)->y) << whole << " line " << i;
+            EXPECT_EQ(appended.getLine(i)->width, set.getLine(i)->width) << whole << " line " << i;
+        }
+        EXPECT_EQ(appended.getHeight(), set.getHeight()) << whole;
+        EXPECT_EQ(appended.getWidestLine(), set.getWidestLine()) << whole;
+    }
+}
+
 TEST_F(TextLayerTest, LineSizesHeightAndSpacing) {
     FakeGlyphLayer layer(100, 0);
     layer.setLineSpacing(4);

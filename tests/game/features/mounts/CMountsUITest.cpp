@@ -457,4 +457,33 @@ TEST_F(CMountsUITest, TheNoticeOpensTheStableOnlyWhenNoneIsOpen) {
     EXPECT_EQ(quorvel::MenuOpeners::make(quorvel::MenuOpeners::kMounts, quorvel::MenuArgs{{1}, {}}), nullptr);
 }
 
+int g_hubOpened = 0;
+quorvel::MenuController* countHubOpen(const quorvel::MenuArgs&) {
+    ++g_hubOpened;
+    return nullptr;
+}
+
+// The PETS tab goes to the pet-card hub: back to the hub beneath when the
+// hub opened the stable, a new hub when the stable came from elsewhere.
+TEST_F(CMountsUITest, ThePetsTabOpensTheHubUnlessTheHubIsBeneath) {
+    quorvel::MenuOpeners::add(quorvel::MenuOpeners::kPetCardHub, &countHubOpen);
+    g_hubOpened = 0;
+    CMountsUI* fromActivities = stableWith(three());
+    ASSERT_NE(fromActivities, nullptr);
+    press(fromActivities, "button2");
+    EXPECT_EQ(g_hubOpened, 1) << "no hub beneath: the tab opens one";
+    frame();
+    frame();
+    EXPECT_EQ(CMountsUI::getInstance(true), nullptr) << "the stable closed";
+
+    quorvel::MenuController* fromHub =
+        quorvel::MenuOpeners::open(hudStack(), quorvel::MenuOpeners::kMounts, quorvel::MenuArgs{{0, 1}, {}});
+    ASSERT_NE(dynamic_cast<CMountsUI*>(fromHub), nullptr);
+    frame();
+    deliver(0x6002, mounttest::list(three()));
+    press(static_cast<CMountsUI*>(fromHub), "button2");
+    EXPECT_EQ(g_hubOpened, 1) << "the hub beneath shows again; none is opened";
+    quorvel::MenuOpeners::remove(quorvel::MenuOpeners::kPetCardHub);
+}
+
 }  // namespace
