@@ -89,16 +89,10 @@ void MyResourceManager::onResourceUsed(qv::CellResource* resource) {
     ++info->frameUseCount;
     ++info->useCount;
     info->lastUseTick = tick;
-    if (!info->isUnloaded()) return;
-    quorvel::ResourceServices* services = quorvel::ResourceServices::getInstance();
-    // Over budget counts as nothing free, not as a huge unsigned figure.
-    const int freeMB = std::max(0, services->getFreeMemoryMB());
-    const uint64_t budget = services->getMemoryBudgetMB();
-    if (budget != 0) {
-        const uint64_t ratio = static_cast<uint64_t>(freeMB) * 100u / budget;
-        if (static_cast<int64_t>(ratio) < 100 - static_cast<int64_t>(info->priority)) return;
-    }
-    info->reload();
+    // What the frame draws is always loaded again, however short memory is:
+    // left unloaded it drew as a black box for good. Memory is won back by
+    // unloading what is not drawn (autoRelease).
+    if (info->isUnloaded()) info->reload();
 }
 
 ui::MyResInfo* MyResourceManager::getKindResource(const std::string& path) {

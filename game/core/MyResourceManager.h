@@ -12,7 +12,7 @@
 //   rm->onFrameEnd();          // idle resources give their textures back
 //
 // A resource obtained through getResource or findResource always has its
-// textures; one that is used while unloaded is reloaded when memory allows.
+// textures; one that is used while unloaded is reloaded at once.
 // Main thread only, apart from the background loads of the base, which
 // insert under the same cache lock these walks take.
 #pragma once

@@ -1,11 +1,9 @@
 #include "game/core/ResourceServices.h"
 
-#include <unistd.h>
-
 #include <atomic>
-#include <cstdio>
 
 #include "engine/quorvelsoft/texture/TextureSupport.h"
+#include "game/core/MyResourceManager.h"
 
 namespace quorvel {
 
@@ -18,19 +16,6 @@ ResourceServices* defaults() {
     return d;
 }
 
-// Resident memory of this process in MB; 0 when /proc cannot tell.
-int64_t residentMB() {
-    FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f) return 0;
-    unsigned long long total = 0, resident = 0;
-    int got = std::fscanf(f, "%llu %llu", &total, &resident);
-    std::fclose(f);
-    if (got != 2) return 0;
-    long page = sysconf(_SC_PAGESIZE);
-    if (page <= 0) page = 4096;
-    return static_cast<int64_t>(resident * static_cast<unsigned long long>(page) / (1024ull * 1024ull));
-}
-
 }  // namespace
 
 ResourceServices* ResourceServices::getInstance() {
@@ -41,7 +26,12 @@ ResourceServices* ResourceServices::getInstance() {
 void ResourceServices::setInstance(ResourceServices* services) { g_installed.store(services); }
 
 int ResourceServices::getFreeMemoryMB() {
-    return static_cast<int>(static_cast<int64_t>(getMemoryBudgetMB()) - residentMB());
+    // The budget is for the textures the resource manager holds, the memory
+    // its releases can win back; the process's resident memory (a sanitized
+    // build's shadow memory, the driver's) is no measure of that.
+    MyResourceManager* resources = MyResourceManager::getInstance(0);
+    const int64_t heldMB = resources != nullptr ? int64_t(resources->getMemorySize() >> 20) : 0;
+    return static_cast<int>(static_cast<int64_t>(getMemoryBudgetMB()) - heldMB);
 }
 
 uint64_t ResourceServices::getMemoryBudgetMB() { return kDefaultBudgetMB; }

@@ -3,7 +3,8 @@
 // and the device's compressed-texture support that picks texture files.
 //
 // The default answers stand in for the game's constants service until it
-// exists: a fixed memory budget, the process's resident memory as its use,
+// exists: a fixed memory budget, the textures the game's resource manager
+// holds as its use,
 // and the texture layer's probed support flags. Tests install their own:
 //
 //   struct LowMemory : quorvel::ResourceServices { int getFreeMemoryMB() override { return 25; } };

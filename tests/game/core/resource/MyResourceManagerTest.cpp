@@ -160,12 +160,13 @@ struct ReloadCase {
     int freeMB;
     uint64_t budgetMB;
     unsigned int priority;
-    bool reloads;
 };
 
 class ReloadOnUseTest : public MyResourceManagerTest, public ::testing::WithParamInterface<ReloadCase> {};
 
-TEST_P(ReloadOnUseTest, UnloadedResourceReloadsWhenMemoryAllowsItsPriority) {
+// A drawn resource left unloaded while memory was short drew as a black box
+// for good: a use reloads it whatever the memory and its priority.
+TEST_P(ReloadOnUseTest, AnUnloadedResourceThatIsDrawnIsLoadedAgain) {
     const ReloadCase& c = GetParam();
     services.freeMB = c.freeMB;
     services.budgetMB = c.budgetMB;
@@ -173,15 +174,30 @@ TEST_P(ReloadOnUseTest, UnloadedResourceReloadsWhenMemoryAllowsItsPriority) {
     a->unload();
     a->priority = c.priority;
     manager->onResourceUsed(a);
-    EXPECT_EQ(!a->isUnloaded(), c.reloads);
+    EXPECT_FALSE(a->isUnloaded());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, ReloadOnUseTest,
-                         ::testing::Values(ReloadCase{50, 200, 75, true}, ReloadCase{50, 200, 74, false},
-                                           ReloadCase{50, 200, 100, true}, ReloadCase{200, 200, 0, true},
-                                           ReloadCase{199, 200, 0, false},
-                                           // Over budget counts as nothing free.
-                                           ReloadCase{-10, 200, 99, false}, ReloadCase{-10, 200, 100, true}));
+                         ::testing::Values(ReloadCase{50, 200, 75}, ReloadCase{50, 200, 74}, ReloadCase{50, 200, 100},
+                                           ReloadCase{200, 200, 0}, ReloadCase{199, 200, 0},
+                                           // Over budget.
+                                           ReloadCase{-10, 200, 99}, ReloadCase{-10, 200, 0}));
+
+// The default services count the textures the manager holds against the
+// budget, not the process's memory: a process far over the budget in
+// resident memory (a sanitized build) with few textures is not short.
+TEST_F(MyResourceManagerTest, TheDefaultFreeMemoryIsTheBudgetLessTheTexturesHeld) {
+    quorvel::ResourceServices::setInstance(nullptr);
+    quorvel::ResourceServices* defaults = quorvel::ResourceServices::getInstance();
+    std::vector<char> ballast(size_t(400) << 20, 1);  // resident, larger than the budget
+    ASSERT_EQ(manager, MyResourceManager::getInstance(0));
+    ui::MyResInfo* a = load("a");
+    ASSERT_NE(a, nullptr);
+    const int64_t held = int64_t(manager->getMemorySize() >> 20);
+    EXPECT_EQ(defaults->getFreeMemoryMB(), int(int64_t(defaults->getMemoryBudgetMB()) - held));
+    EXPECT_GT(defaults->getFreeMemoryMB(), 0) << ballast[ballast.size() / 2];
+    quorvel::ResourceServices::setInstance(&services);
+}
 
 struct IdleCase {
     int freeMB;
