@@ -124,9 +124,12 @@ public:
     // The skill windows' neighbours.
     static constexpr const char* kSkillEmblem = "SkillHeraldry";    // skill emblems
     static constexpr const char* kSkillQueryDetail = "SkillDetailForQuery";  // numbers: skill id, level
-    // The auto-fight windows' item pop-up (numbers: item template id) and
-    // the top-up window of the player's channel (numbers: source).
+    // The auto-fight windows' item pop-up (numbers: item template id, then
+    // the pop-up's source: 0 shows the item, kPickupChoiceSource offers to
+    // choose it) and the top-up window of the player's channel (numbers:
+    // source).
     static constexpr const char* kPickupItemDetail = "ItemDetailForPickup";
+    static constexpr int kPickupChoiceSource = 23;
     static constexpr const char* kTopUp = "CardRecharge";
     // The world's NPC touch.
     static constexpr const char* kNpcMenu = "NpcMenu";

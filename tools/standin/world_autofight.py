@@ -10,6 +10,8 @@ start of the fight and the potions it may choose.
   0x590e start the fight  -> 0x590f, accepted
   0x5910 stop the fight   -> nothing
   0x5912 potion choices   -> 0x5913: the two potions of POTIONS
+  0x5914 a potion's detail -> 0x5915: an item detail record of that potion
+                             of POTIONS (u32 template id asked)
   0x2a02 drink a potion   -> 0x2a03, accepted, for the entry asked (0 or 1)
 
 The replies that need no memory are script replies (replies()); the saved
@@ -132,6 +134,17 @@ class AutoFight:
         return False
 
 
+def potion_detail(potion):
+    """The detail the potion's pop-up shows, answered to its template id."""
+    import world_items  # at the call: the world modules import world first
+    item, name, icon, quality, price, _, count = potion
+    fields = world_items.detail(name, 2, quality, icon=icon, level=-1,
+                                text="Drunk by the automatic fight when its bar falls low.")
+    fields[0] = {"u32": item}
+    fields[3] = {"u16": count}
+    return world.success("0x5915", fields, if_body=struct.pack("<I", item).hex())
+
+
 def replies():
     """The script replies that keep no state."""
     rows = [{"u32": len(POTIONS)}]
@@ -141,6 +154,7 @@ def replies():
         "0x590e": [world.success("0x590f")],
         "0x5910": [{"do": "silence"}],
         "0x5912": [world.success("0x5913", rows)],
+        "0x5914": [potion_detail(potion) for potion in POTIONS],
         # The entry drunk, and 0: the client starts the entry's own cooldown.
         "0x2a02": [world.success("0x2a03", [{"u8": entry}, {"u32": 0}], if_body="%02x" % entry)
                    for entry in (0, 1)],

@@ -195,10 +195,10 @@ void OnHookFightUI::onComponentClicked(const std::string& name, qv_uiedit::UECom
         if (row < 0 || size_t(row) >= choices->items.size()) return;
         chosenRow = int16_t(row);
         const uint32_t itemId = choices->items[size_t(row)].itemId;
-        // Until an item pop-up exists, the tap itself confirms the choice.
-        if (MenuOpeners::open(getMenuManage(), MenuOpeners::kPickupItemDetail, MenuArgs{{itemId}, {}}) == nullptr) {
-            onChildClosed(kItemPopUpType, kItemConfirmed);
-        }
+        // The potion is chosen in its pop-up, whose confirmation closes it
+        // with the confirmed result (onChildClosed).
+        MenuOpeners::open(getMenuManage(), MenuOpeners::kPickupItemDetail,
+                          MenuArgs{{itemId, MenuOpeners::kPickupChoiceSource}, {}});
     } else if (name == kThresholdLabel[0] || name == kThresholdLabel[1]) {
         const int tag = name == kThresholdLabel[0] ? 0 : 1;
         if (MenuManage* stack = getMenuManage()) stack->addMenu(NumInput::create(this, tag, kThresholdMax, 1), 0);

@@ -485,8 +485,8 @@ ItemDetail* ItemDetail::createForUnderCityReward(uint8_t index) {
     return p;
 }
 
-ItemDetail* ItemDetail::createForPickupSettings(uint32_t id) {
-    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kPickupDetailReply);
+ItemDetail* ItemDetail::createForPickupSettings(uint32_t id, int source) {
+    ItemDetail* p = ItemDetailCreation::start(source, msg::items::kPickupDetailReply);
     SendHandler::sendPickupSettingsItemDetailQuery(id);
     return p;
 }

@@ -165,7 +165,7 @@ public:
     static ItemDetail* createForComposeMaterial(uint32_t templateId);
     static ItemDetail* createForWorldItem(const UnitId& worldUid, uint8_t canEquip, int16_t slot, uint8_t fashion);
     static ItemDetail* createForUnderCityReward(uint8_t index);
-    static ItemDetail* createForPickupSettings(uint32_t id);
+    static ItemDetail* createForPickupSettings(uint32_t id, int source = 0);
     static ItemDetail* createForFashionComp(const UnitId& item, uint8_t location, const UnitId* describe, uint32_t id,
                                             uint8_t mode);
     static ItemDetail* createForPKRobotChallenge(uint8_t value);

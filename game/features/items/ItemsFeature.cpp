@@ -63,6 +63,11 @@ MenuController* startRepair(const MenuArgs& args) {
     return nullptr;
 }
 
+// Numbers: the item's template id, then the pop-up's source.
+MenuController* openPickupDetail(const MenuArgs& args) {
+    return ItemDetail::createForPickupSettings(uint32_t(args.number(0)), int(args.number(1, 0)));
+}
+
 }  // namespace
 
 void registerItemsFeature() {
@@ -71,6 +76,7 @@ void registerItemsFeature() {
     MenuOpeners::add(items::kEngraving, &openEngraving);
     MenuOpeners::add(MenuOpeners::kEquipChange, &openEquipChange);
     MenuOpeners::add(MenuOpeners::kRepair, &startRepair);
+    MenuOpeners::add(MenuOpeners::kPickupItemDetail, &openPickupDetail);
     GameWorld::addExitHook(&RepairController::purgeInstance);
     registerItemsGuide();
 }

@@ -2,7 +2,7 @@
 // written from the wire layouts, not from the client) decode with the
 // client's own readers to their end: the saved settings and their prices
 // (the connection's own state, answered to 0x5908), the start, the potion
-// choices and the answer to a potion drunk.
+// choices, a potion's detail and the answer to a potion drunk.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "game/net/MessageTypes.h"
 #include "game/net/OnHookSelectItemResponse.h"
 #include "game/net/OnHookSetResponse.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/ResponseDecoding.h"
 #include "tests/game/net/StandinDecoding.h"
 
@@ -42,6 +43,12 @@ TEST(AutoFightStandin, EveryAnswerDecodesToItsEnd) {
                 if (r) { EXPECT_EQ(r->items.size(), 2u); }
                 return true;
             }
+            case 0x5915: {  // a potion's detail for its pop-up
+                quorvel::PropItemDetailInfoReponse d;
+                EXPECT_TRUE(d.decode(p));
+                EXPECT_TRUE(d.name == "Red potion" || d.name == "Blue potion") << d.name;
+                return true;
+            }
             case quorvel::msg::kProtectionCooldown:  // GameWorld's potion answer: entry, value
                 EXPECT_LE(p->readByte(), 1);
                 p->readInt();
@@ -49,7 +56,7 @@ TEST(AutoFightStandin, EveryAnswerDecodesToItsEnd) {
             default: return false;
         }
     });
-    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen.size(), 6u);
 }
 
 }  // namespace

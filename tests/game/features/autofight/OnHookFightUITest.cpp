@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "game/core/UserData.h"
+#include "game/features/items/ItemAction.h"
+#include "game/features/items/ItemDetail.h"
 #include "game/net/OnHookSelectItemResponse.h"
 #include "game/net/OnHookSetResponse.h"
 #include "game/net/SendHandler.h"
@@ -162,14 +164,36 @@ TEST_F(OnHookFightUITest, AChosenPotionFromTheListBecomesTheEntrysPotion) {
     ASSERT_NE(fight->getChoices(), nullptr);
     EXPECT_EQ(fight->getChoiceRowCount(), 2u);
     EXPECT_TRUE(shown(fight, "kw1"));
-    // The tap on the first row: with no item pop-up the tap confirms.
+    // The tap on the first row opens its item pop-up, which asks for the
+    // potion's detail and offers to choose it; its confirmation chooses.
+    forget();
     clickIn(fight, "xia1");
+    auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu());
+    ASSERT_NE(popup, nullptr) << "the tap opens the potion's pop-up";
+    std::vector<worldtest::Sent> asked = sentOf(0x5914, 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].body, "29230000") << "the potion's template id";
+    EXPECT_EQ(protection()->getPotion(0)->itemId, 0u) << "nothing chosen before the confirmation";
+    EXPECT_TRUE(shown(fight, "kw1"));
+    popup->doAction(int(quorvel::ItemAction::kConfirm));
+    frame();
+    frame();
     quorvel::OnHookProtectEntry* e = protection()->getPotion(0);
     EXPECT_EQ(e->itemId, 9001u);
     EXPECT_EQ(e->iconId, 501u);
     EXPECT_EQ(e->quality, 2u);
     EXPECT_FALSE(shown(fight, "kw1")) << "the panel closes";
     EXPECT_EQ(fight->getChoices(), nullptr);
+
+    // The chosen potion's icon shows its pop-up.
+    forget();
+    clickIn(fight, "xiala1");
+    auto* shownItem = dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu());
+    ASSERT_NE(shownItem, nullptr) << "the chosen potion's pop-up";
+    EXPECT_EQ(sentOf(0x5914, 1).size(), 1u);
+    shownItem->close();
+    frame();
+    frame();
 
     reply(0x5913, twoPotions());
     fight->onChildClosed(quorvel::OnHookFightUI::kItemPopUpType, 0);
