@@ -457,6 +457,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/GameMessCountdown.h"
 #include "game/ui/ImageButton.h"
+#include "game/ui/ItemViews.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"

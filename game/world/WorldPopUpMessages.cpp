@@ -29,6 +29,7 @@
 #include "game/net/StoreRechargeMessages.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/GameMessCountdown.h"
+#include "game/ui/ItemViews.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
@@ -140,6 +141,20 @@ void openQuizResult(NetPackage* packet) {
     MenuOpeners::open(worldmessages::windows(), kQuizResultWindow, args, 0);
 }
 
+// The comment offer's rewards in a row under its text, left to right from
+// x = -150 of the pop-up, 10 apart.
+void addRewardViews(PopUpUI* popup, const CommentOffer& offer) {
+    constexpr float kFirstX = -150, kGap = 10;
+    float x = kFirstX;
+    for (const CommentOffer::Reward& r : offer.rewards) {
+        sg2d::SGNode* view = itemviews::make(r.item, r.count, r.quality);
+        if (view == nullptr) return;
+        view->setPosition(sg2d::SGPoint(x, 0));
+        popup->addChild(view);
+        x += view->getContentSize().width + kGap;
+    }
+}
+
 }  // namespace
 
 bool GameWorld::onPopUpMessage(NetPackage* packet) {
@@ -220,9 +235,7 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
             a = {"korea_comment", "korea_cancel", qv::escapeMarkup(offer.text)};
             if (PopUpUI* p = ask(this, a)) {
                 p->setButtonTexts(text(5, 82), text(5, 60));
-                if (!offer.rewards.empty()) {
-                    sg2d::SGLogWarning("GameWorld: item views of %zu rewards not built yet", offer.rewards.size());
-                }
+                addRewardViews(p, offer);
             }
             return true;
         }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/core/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/Features.h"
@@ -5,12 +7,14 @@
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemLettering.h"
 #include "game/features/items/ItemListUI.h"
+#include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsGuide.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/items/ModifyName.h"
 #include "game/features/items/RepairController.h"
 #include "game/net/ItemListResponse.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/ui/ItemViews.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/world/GameWorld.h"
@@ -63,6 +67,15 @@ MenuController* startRepair(const MenuArgs& args) {
     return nullptr;
 }
 
+// The item view the layers below ask for (the world's reward questions).
+sg2d::SGNode* makeItemView(uint32_t icon, uint32_t count, uint32_t quality) {
+    ItemShow* show = ItemShow::create(-1, 1, sg2d::SGSize(0, 0), true);
+    if (show == nullptr) return nullptr;
+    const auto small = [](uint32_t v, uint32_t most) { return std::min(v, most); };
+    show->setItemData(int16_t(small(icon, 0x7FFF)), int16_t(small(count, 0x7FFF)), int8_t(small(quality, 0x7F)), 0);
+    return show;
+}
+
 // Numbers: the item's template id, then the pop-up's source.
 MenuController* openPickupDetail(const MenuArgs& args) {
     return ItemDetail::createForPickupSettings(uint32_t(args.number(0)), int(args.number(1, 0)));
@@ -77,6 +90,7 @@ void registerItemsFeature() {
     MenuOpeners::add(MenuOpeners::kEquipChange, &openEquipChange);
     MenuOpeners::add(MenuOpeners::kRepair, &startRepair);
     MenuOpeners::add(MenuOpeners::kPickupItemDetail, &openPickupDetail);
+    itemviews::setMaker(&makeItemView);
     GameWorld::addExitHook(&RepairController::purgeInstance);
     registerItemsGuide();
 }

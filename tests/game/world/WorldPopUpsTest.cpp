@@ -6,6 +6,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "game/core/GameSetData.h"
 #include "game/core/UserData.h"
@@ -16,6 +17,7 @@
 #include "game/ui/CDCartoon.h"
 #include "game/ui/GameMessCountdown.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/ItemViews.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPButton.h"
@@ -185,6 +187,39 @@ TEST_F(WorldPopUpsTest, GuardsThatFailOpenNothing) {
     EXPECT_EQ(shown(), nullptr);
     EXPECT_EQ(world()->getPendingPurchase(), nullptr);
     EXPECT_TRUE(sent().empty());
+}
+
+// The views the items feature would make: a 40-wide node whose tag keeps
+// the icon, count and quality asked for.
+sg2d::SGNode* fakeItemView(uint32_t icon, uint32_t count, uint32_t quality) {
+    sg2d::SGNode* n = sg2d::SGNode::create();
+    n->setContentSize(sg2d::SGSize(40, 40));
+    n->setTag(int(icon * 10000 + count * 10 + quality));
+    return n;
+}
+
+// The comment offer shows its rewards in a row in the question, from
+// x = -150, each its width and 10 further on.
+TEST_F(WorldPopUpsTest, TheCommentOfferShowsItsRewardsInARow) {
+    quorvel::itemviews::setMaker(&fakeItemView);
+    EXPECT_TRUE(dispatch(0x4a0c, Body().str("Rate us").u32(2).u32(7).u32(2).u32(3).u32(12).u32(5).u32(4)));
+    quorvel::PopUpUI* p = shown();
+    ASSERT_NE(p, nullptr);
+    std::vector<sg2d::SGNode*> views;
+    sg2d::SGArray* children = p->getChildren();
+    for (uint32_t i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* c = static_cast<sg2d::SGNode*>(children->objectAtIndex(i));
+        if (c->getTag() == 70023 || c->getTag() == 120054) views.push_back(c);
+    }
+    ASSERT_EQ(views.size(), 2u) << "one view a reward, with its icon, count and quality";
+    EXPECT_EQ(views[0]->getTag(), 70023);
+    EXPECT_EQ(views[0]->getPositionX(), -150);
+    EXPECT_EQ(views[0]->getPositionY(), 0);
+    EXPECT_EQ(views[1]->getPositionX(), -150 + 40 + 10);
+    closeShown();
+    quorvel::itemviews::setMaker(nullptr);
+    EXPECT_TRUE(dispatch(0x4a0c, Body().str("Rate us").u32(1).u32(7).u32(2).u32(3)));
+    EXPECT_NE(shown(), nullptr) << "without a maker the question still asks";
 }
 
 TEST_F(WorldPopUpsTest, ARefusedPopUpGetsNoCountdown) {
