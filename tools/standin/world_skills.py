@@ -10,7 +10,13 @@ world_script).
                             client asks both again after a learn)
   0x3306 upgrade, 0x3304 forget -> 0x3307, 0x3305 (accepted)
   0x330e reset all       -> 0x330f (accepted)
-  0x3312 put on a slot   -> 0x3313 (accepted)
+  0x3312 put on a slot   -> 0x3313 (accepted), then 0x3400: u8 kind 0, u8
+                            the slot, the skill's quick-slot record (u32 skill
+                            id, u8 slot asked)
+  0x3405 item on a slot  -> 0x3406 (accepted), then 0x3400: u8 kind 1, u8
+                            the slot, the item's record and its count (u8
+                            slot, the bag item's unit id; the bag's potions
+                            and other kind-2 items)
   0x340e move a slot     -> 0x340f (accepted)
   0x3320 emblems         -> 0x3321: two tabs and three emblems
                             (world_avatar.normal_emblems)
@@ -18,6 +24,8 @@ world_script).
 
 import world
 import world_avatar
+import world_bag
+import world_inventory
 
 POINTS = 3
 # (group id, name, value shown as "spent", [skills]); a skill is (row,
@@ -76,6 +84,48 @@ TEXTS = {
 SKILLS = {skill[2]: skill for _g, _n, _v, skills in GROUPS for skill in skills}
 
 
+SLOTS = 6
+
+
+def skill_slot_record(skill_id, slot):
+    """0x3400's skill entry: kind 0, the slot, the state, the id, its show
+    (flag, name, icon), four cast values, width, height, ten display values,
+    the extra value, two costs and the projectile's three fields."""
+    _row, _col, _id, name, icon = SKILLS[skill_id][:5]
+    return ([{"u8": 0}, {"u8": slot}, {"u8": 0}, {"u32": skill_id}, {"u8": 0}, {"str": name},
+             {"u16": icon}, {"fill": 4, "byte": 0}, {"u8": 1}, {"u8": 1}]
+            + [{"u16": 0}] * 10 + [{"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u16": 0}, {"u8": 0}])
+
+
+def item_slot_record(entry, slot):
+    """0x3400's item entry: kind 1, the slot, the state, the template, the
+    unit id, the icon, the cooldown left and its length in tenths, the use
+    time, then the count held."""
+    _slot, template, number, count, _name, _kind, _quality, icon = entry
+    return [{"u8": 1}, {"u8": slot}, {"u8": 0}, {"u32": template}, world_inventory.item_id(number),
+            {"u16": icon}, {"u32": 0}, {"u32": 30}, {"u32": 0}, {"u32": count}]
+
+
+def slot_answers():
+    """A skill or a bag item put on one of the six slots: accepted, and the
+    slot filled with it, so it can be used from the bar."""
+    ok = world.success()
+    out = {"0x3312": [], "0x3405": []}
+    for skill_id in SKILLS:
+        for slot in range(SLOTS):
+            asked = skill_hex(skill_id) + "%02x" % slot
+            out["0x3312"] += [dict(ok, type="0x3313", if_body=asked),
+                              world.success("0x3400", skill_slot_record(skill_id, slot), if_body=asked)]
+    for entry in world_bag.BAG:
+        if entry[5] != 2:
+            continue
+        for slot in range(SLOTS):
+            asked = "%02x" % slot + world_inventory.item_id(entry[2])["hex"]
+            out["0x3405"] += [dict(ok, type="0x3406", if_body=asked),
+                              world.success("0x3400", item_slot_record(entry, slot), if_body=asked)]
+    return out
+
+
 def skill_hex(skill):
     return skill.to_bytes(4, "little").hex()
 
@@ -110,7 +160,7 @@ def skill_replies():
         "0x3304": [dict(ok, type="0x3305")],
         "0x3306": [dict(ok, type="0x3307")],
         "0x330e": [dict(ok, type="0x330f")],
-        "0x3312": [dict(ok, type="0x3313")],
+        **slot_answers(),
         "0x340e": [dict(ok, type="0x340f")],
         "0x3320": world_avatar.normal_emblems(),
     }

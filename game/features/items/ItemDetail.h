@@ -27,6 +27,7 @@
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/CloseChildListner.h"
+#include "game/ui/FastShow.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UINumInputListener.h"
@@ -110,7 +111,8 @@ class ItemDetail : public MenuController,
                    public WaitingListener,
                    public ui::UECompTouchListener,
                    public UINumInputListener,
-                   public CloseChildListner {
+                   public CloseChildListner,
+                   public FastShow::Assigner {
 public:
     static constexpr const char* kLayout = "wupin/ui_wupin.gui.xml";
     static constexpr int kMenuType = 7;
@@ -195,6 +197,10 @@ public:
     void onWaitTimeout() override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
     void onCloseChild(int value) override;
+    // The quick-slot chooser opened by the Quick slot action puts this
+    // item on the slot the player picks (0x3405; 0x3406 closes the pop-up).
+    uint8_t shortcutSource() const override { return FastShow::kFromItem; }
+    void requestShortcut(int slot) override;
     virtual uint8_t getMode() { return mode; }
     virtual void setMode(uint8_t m) { mode = m; }
     virtual uint32_t getAnchorX() { return anchorX; }

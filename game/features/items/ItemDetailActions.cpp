@@ -378,6 +378,13 @@ void ItemDetail::act<ItemAction::kQuickSlot>(const ActionInputs& in) {
     }
 }
 
+void ItemDetail::requestShortcut(int slot) {
+    const UnitId* uid = itemUid();
+    if (uid == nullptr || slot < 0 || slot >= FastShow::kSlots) return;
+    notice::startWaiting(this);
+    SendHandler::sendRole3405(uint8_t(slot), *uid);
+}
+
 template <>
 void ItemDetail::act<ItemAction::kInlay>(const ActionInputs&) {
     if (savedUid && gemUid) {

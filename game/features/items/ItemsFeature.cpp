@@ -14,6 +14,7 @@
 #include "game/features/items/RepairController.h"
 #include "game/net/ItemListResponse.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/ui/FastShow.h"
 #include "game/ui/ItemViews.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
@@ -76,6 +77,12 @@ sg2d::SGNode* makeItemView(uint32_t icon, uint32_t count, uint32_t quality) {
     return show;
 }
 
+// Numbers: what the chooser puts on a slot (FastShow::Source), then the
+// item's unit id (its pop-up below the chooser sends the assignment).
+MenuController* openQuickSlots(const MenuArgs& args) {
+    return FastShow::create(uint8_t(args.number(0, FastShow::kFromItem)));
+}
+
 // Numbers: the item's template id, then the pop-up's source.
 MenuController* openPickupDetail(const MenuArgs& args) {
     return ItemDetail::createForPickupSettings(uint32_t(args.number(0)), int(args.number(1, 0)));
@@ -91,6 +98,7 @@ void registerItemsFeature() {
     MenuOpeners::add(MenuOpeners::kRepair, &startRepair);
     MenuOpeners::add(MenuOpeners::kPickupItemDetail, &openPickupDetail);
     itemviews::setMaker(&makeItemView);
+    MenuOpeners::add(items::kQuickSlotChooser, &openQuickSlots);
     GameWorld::addExitHook(&RepairController::purgeInstance);
     registerItemsGuide();
 }

@@ -17,10 +17,13 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/NumInput.h"
+#include "game/ui/FastShow.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "support/qv/TestPackWriter.h"
 #include "tests/game/features/items/ItemsTestSupport.h"
+#include "tests/game/features/skills/SkillsTestSupport.h"
 
 namespace {
 
@@ -534,6 +537,38 @@ TEST_F(ItemDetailTest, ASetItemShowsItsSetPanelBesideTheDescription) {
     EXPECT_GT(itemstest::countColour(px, W, 0xFF8C00, 24, left, 0, right), 3) << "the worn member";
     EXPECT_GT(itemstest::countColour(px, W, 0x8D8B89, 12, left, 0, right), 10) << "the missing member";
     EXPECT_EQ(itemstest::countColour(px, W, 0xFF8C00, 24, right, 0, W), 0) << "nothing of the set in the description";
+}
+
+// The Quick slot action opens the slot chooser above the pop-up; the slot
+// picked there puts the item on it (0x3405: slot, the item's unit id) and
+// the answer closes the pop-up.
+TEST_F(ItemDetailTest, TheQuickSlotActionPutsTheItemOnThePickedSlot) {
+    ASSERT_TRUE(enter());
+    qvtest::TestPackWriter w;
+    w.add("/ui_edit/kuang/ui_kuaijieshezhi.gui.xml", skillstest::shortcutLayout());
+    const std::string pack = layouts.roots->tmp().file("quickslots.pak");
+    ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
+    PropItemDisplay* potion = record(3, 2);
+    ItemDetail* p = show(ItemDetail::createForOwnItem(potion, 2, 1, 0));
+    detail(0x250a);
+    forget();
+    p->doAction(int(quorvel::ItemAction::kQuickSlot));
+    frame();
+    auto* chooser = dynamic_cast<quorvel::FastShow*>(hudStack()->getCurrentMenu());
+    ASSERT_NE(chooser, nullptr) << "the slot chooser opens above the pop-up";
+    ui::Action pick("button");
+    pick.setValue(4);
+    ui::ActionEvent event(nullptr, &pick);
+    chooser->actionPerformed(nullptr, &event);
+    std::vector<worldtest::Sent> out = sentOf(0x3405, 1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].body, "04" + idHex(*potion->unitId)) << "the slot, then the item";
+    for (int k = 0; k < 3; ++k) frame();
+    EXPECT_EQ(hudStack()->getCurrentMenu(), p) << "the chooser leaves; the pop-up waits for the answer";
+    deliver(0x3406, Body());
+    frame();
+    frame();
+    EXPECT_TRUE(gone(p)) << "the answer closes the pop-up";
 }
 
 }  // namespace

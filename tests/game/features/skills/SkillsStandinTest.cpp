@@ -1,15 +1,20 @@
 // The sample world's skill answers (tools/standin/world_skills.py, written
 // from the wire layouts, not from the client) decode with the client's own
 // readers to their end: the list before and after each learn, every skill's
-// detail, the accepted changes and the emblem data.
+// detail, the accepted changes, a skill or a potion put on a quick slot
+// (the slot filled with it) and the emblem data.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "game/core/Fast.h"
+#include "game/core/ItemFast.h"
+#include "game/core/SkillFast.h"
 #include "game/features/skills/SkillMenu.h"
 #include "game/net/HeraldryData.h"
 #include "game/net/ItemDetailMessages.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SkillInfoReponse.h"
 #include "game/net/SkillListReponse.h"
@@ -20,7 +25,7 @@ namespace {
 using quorvel::NetPackage;
 
 TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
-    std::set<uint32_t> detailed;
+    std::set<uint32_t> detailed, slotSkills, slotItems;
     int lists = 0;
     const auto all = nettest::standinAnswers("import world_skills\ninto = world_skills.skill_replies()\n");
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
@@ -43,9 +48,27 @@ TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
             }
             // Accepted, with nothing but the arrival: learn, forget, upgrade,
             // reset, a slot set and a slot moved.
-            case 0x3303: case 0x3305: case 0x3307: case 0x3313:
+            case 0x3303: case 0x3305: case 0x3307: case 0x3313: case quorvel::msg::items::kQuickSlotSet:
             case quorvel::SkillMenu::kResetReply:
             case quorvel::msg::items::kQuickSlotMoved: return true;
+            case quorvel::msg::kQuickSlotSet: {  // the slot filled: a skill, or an item and its count
+                const uint8_t kind = p->readByte();
+                EXPECT_LT(p->readByte(), 6);
+                if (kind == quorvel::Fast::kSkill) {
+                    auto* e = new quorvel::SkillFast();
+                    e->read(p);
+                    slotSkills.insert(uint32_t(e->getId()));
+                    e->release();
+                } else {
+                    EXPECT_EQ(kind, quorvel::Fast::kItem);
+                    auto* e = new quorvel::ItemFast();
+                    e->read(p);
+                    EXPECT_GT(p->readInt(), 0u) << "the count held";
+                    slotItems.insert(uint32_t(e->getTemplateId()));
+                    e->release();
+                }
+                return true;
+            }
             case quorvel::HeraldryData::kTypeField: {
                 auto r = quorvel::decodeReply<quorvel::HeraldryData>(p, p->getType());
                 EXPECT_TRUE(r);
@@ -55,7 +78,9 @@ TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
             default: return false;
         }
     });
-    EXPECT_EQ(seen.size(), 9u);
+    EXPECT_EQ(seen.size(), 11u);
+    EXPECT_EQ(slotSkills.size(), 9u) << "every skill can go on a slot";
+    EXPECT_TRUE(slotItems.count(9001) == 1 && slotItems.count(9002) == 1) << "the bag's potions can";
     EXPECT_EQ(lists, 1 + 9 + 9) << "the first list, and each skill's learned list twice";
     EXPECT_EQ(detailed.size(), 9u);
 }
