@@ -163,7 +163,7 @@ TEST_F(PetCardSelectTest, ThePoolIsBuiltOverFramesOnceAndGrowsOnlyByTheMissingCe
     EXPECT_NE(PetCardSelect::poolCell(49)->getParent(), nullptr);
     for (size_t i = 50; i < PetCardSelect::poolSize(); ++i) {
         EXPECT_EQ(PetCardSelect::poolCell(i)->getParent(), nullptr) << i;
-        EXPECT_EQ(quorvel::pets::find(PetCardSelect::poolCell(i), "button1")->getUserData(), nullptr) << i;
+        EXPECT_EQ(PetCardSelect::cellCard(i), nullptr) << i;
     }
 }
 
@@ -306,7 +306,7 @@ TEST_F(PetCardSelectTest, AValuableCardAsksBeforeTheSaleAndBothIdsGoInTickingOrd
     EXPECT_EQ(sentOf(0x6600, 1).size(), 1u);
     EXPECT_TRUE(w->getSelected().empty());
     EXPECT_EQ(label(s, "tx6"), "0");
-    EXPECT_EQ(quorvel::pets::find(PetCardSelect::poolCell(0), "1")->getUserData(), nullptr);
+    EXPECT_EQ(PetCardSelect::cellCard(0), nullptr);
 }
 
 TEST_F(PetCardSelectTest, LowGradesSellAtOnceAndSellingAllMakesARefusedReloadSilent) {
@@ -390,12 +390,7 @@ TEST_F(PetCardSelectTest, ANewListLeavesNoTickOrCellOnTheOldOne) {
     deliver(0x6631, petstest::saleList(petstest::gradedCards({1})));
     EXPECT_TRUE(w->getSelected().empty());
     for (size_t i = 0; i < PetCardSelect::poolSize(); ++i) {
-        const bool shows = i < 1;
-        for (const char* name : {"1", "button1", "an"}) {
-            qv_uiedit::UEComponent* c = quorvel::pets::find(PetCardSelect::poolCell(i), name);
-            ASSERT_NE(c, nullptr);
-            EXPECT_EQ(c->getUserData() != nullptr, shows) << i << " " << name;
-        }
+        EXPECT_EQ(PetCardSelect::cellCard(i) != nullptr, i < 1) << i;
     }
     // The old third cell is gone from the list; a tap on its toggle does nothing.
     tick(w, 2);
