@@ -13,6 +13,7 @@
 #include "game/net/PetCardReplies.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/TextShow.h"
+#include "game/ui/TopMessage.h"
 #include "game/world/SpriteExt1.h"
 
 namespace {
@@ -330,6 +331,7 @@ TEST_F(PetAssistSelectTest, ARowOfAReplacedListReachesNoCardAndANewRowItsOwn) {
     w->onComponentClicked("1", kept);
     kept->release();
     EXPECT_TRUE(w->isClosing());
+    EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting()) << "nothing was asked";
     frame();
     frame();
     PetAssistSelect* again = open<PetAssistSelect>(PetAssistSelect::kMainSlot);
