@@ -397,6 +397,33 @@ TEST_F(PetCardSelectTest, ANewListLeavesNoTickOrCellOnTheOldOne) {
     EXPECT_TRUE(w->getSelected().empty());
 }
 
+TEST_F(PetCardSelectTest, AKeptIconTappedWhileALargerPoolBuildsReachesNoCardThenItsNewOne) {
+    ASSERT_NE(openFilledHub(4), nullptr);
+    PetCardSelect* first = open(nullptr, PetCardSelect::kSale, PetCardSelect::kSaleLimit);
+    deliver(0x6631, petstest::saleList(petstest::gradedCards({1, 1})));
+    buildSelect(first);
+    qv_uiedit::UEComponent* kept = quorvel::pets::find(PetCardSelect::poolCell(0), "1");
+    ASSERT_NE(kept, nullptr);
+    press(first, PetCardSelect::sharedSurface(), "close");
+    frame();
+    frame();
+    // A larger capacity: the next window builds the missing cells over frames.
+    deliver(0x6601, pettest::list(9, sixCards()));
+    PetCardSelect* next = open(nullptr, PetCardSelect::kSale, PetCardSelect::kSaleLimit);
+    std::vector<Card> larger = petstest::gradedCards({1, 1, 1, 1, 1, 1});
+    for (Card& c : larger) c.id += 0x100;
+    deliver(0x6631, petstest::saleList(larger));
+    ASSERT_FALSE(next->isFilled()) << "the pool's frames are still to come";
+    forget();
+    next->onComponentClicked("1", kept);
+    buildSelect(next);
+    ASSERT_TRUE(next->isFilled());
+    next->onComponentClicked("1", kept);
+    const std::vector<worldtest::Sent> asked = sentOf(0x6602, 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].body, cardHex(0xa00) + "01") << "the new list's first card";
+}
+
 TEST_F(PetCardSelectTest, TheGuidesTickBoxIsThatOfAListedCellOnly) {
     ASSERT_NE(openFilledHub(50), nullptr);
     auto guide = quorvel::NewPlayerHelper::windows().petCardSelectToggle;

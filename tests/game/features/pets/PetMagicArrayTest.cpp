@@ -203,6 +203,19 @@ TEST_F(PetMagicArrayTest, SlotTouchesChooseOrAskTheDetail) {
     frame();
     ASSERT_EQ(windowsOf<PetMagicSkillDetail>().size(), 1u);
     EXPECT_EQ(sentOf(0x663c, 1).at(0).body, hex(0x5100, 8) + hex(31, 4));
+    windowsOf<PetMagicSkillDetail>()[0]->close();
+    frame();
+    // A later array: the slots and the main pet reach its cards, not the
+    // ones of the array it replaced.
+    Card other = assistIn(2);
+    other.id = 0x5203;
+    deliver(0x6635, petstest::array(nullptr, {other}, {}, {}));
+    forget();
+    tap(w, "d2");
+    EXPECT_EQ(sentOf(0x6602, 1).at(0).body, hex(0x5203, 8) + "03");
+    tap(w, "k5");
+    frame();
+    EXPECT_EQ(sentOf(0x6602).size(), 1u) << "no main card now";
 }
 
 TEST_F(PetMagicArrayTest, TheMainPetStepsAFrameEachTick) {
