@@ -42,7 +42,8 @@ public:
     static void setAfterNotify(AfterNotify hook);
 
     // The legion's new level, for whoever the legion feature sets to hear it
-    // (its open mission page); the world and the missions tell it here.
+    // (its open mission page). The one hook: every place that learns the
+    // level (the world, the missions, the legion's own replies) tells it here.
     using LevelHook = void (*)(uint8_t level);
     static void setLevelHook(LevelHook hook);
     static void legionLevelChanged(uint8_t level);

@@ -80,7 +80,6 @@ constexpr int kSuccessColour = 0x33FF33;
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
 // The connection-fault text, shown when an account reply does not parse.
-constexpr int kUnreadableReplyText = 196;
 // The service gave no reply at all.
 constexpr int kCannotReachText = 217;
 
@@ -723,6 +722,17 @@ bool replySucceeded(const qv::XMLNode* root) {
     return status != nullptr && status->getTextInt() == 1;
 }
 
+// A refused login: the service's message, or, when it gave none (an empty
+// or unreadable body), the line that says the answer could not be read.
+void showRefusal(const qv::XMLNode* root) {
+    const std::string message = childText(root, "message");
+    if (message.empty()) {
+        notice::unreadable();
+    } else {
+        notice::redServer(message);
+    }
+}
+
 }  // namespace
 
 void LoginScene::processHttpData(HttpResponseRecord* record) {
@@ -743,11 +753,11 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
             sg2d::SGLogDebug("parse begin");
             if (root == nullptr) {
                 // A garbled reply is an error, never a login with an empty list.
-                notice::redServer(text(6, kUnreadableReplyText));
+                notice::unreadable();
                 return;
             }
             if (!replySucceeded(root.get())) {
-                notice::redServer(childText(root.get(), "message"));
+                showRefusal(root.get());
                 return;
             }
             if (SdkChannel::isTw()) {
@@ -761,7 +771,8 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
             notice::stopWaiting();
             const AccountReply reply = AccountReply::parse(record->body);
             if (!reply.accepted()) {
-                notice::redServer(reply.parsed ? reply.message : text(6, kUnreadableReplyText));
+                if (reply.parsed) notice::redServer(reply.message);
+                else notice::unreadable();
                 break;
             }
             // The service's own word for success is no message for a player.
@@ -793,7 +804,8 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
             notice::stopWaiting();
             {
                 const AccountReply reply = AccountReply::parse(record->body);
-                notice::redServer(reply.parsed ? reply.message : text(6, kUnreadableReplyText));
+                if (reply.parsed) notice::redServer(reply.message);
+                else notice::unreadable();
             }
             break;
         default: break;
@@ -848,7 +860,7 @@ void LoginScene::readLoginReply(const std::string& reply) {
     g_loginInfo->recommendedServers = childText(root.get(), "recom");
     if (!ok) {
         notice::stopWaiting();
-        notice::redServer(childText(root.get(), "message"));
+        showRefusal(root.get());
     }
     if (g_loginInfo->switchingServer) {
         if (g_loginInfo->serverState == 0) {

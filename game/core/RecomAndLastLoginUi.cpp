@@ -1,5 +1,7 @@
 #include "game/core/RecomAndLastLoginUi.h"
 
+#include <algorithm>
+
 #include "engine/base/SGArray.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
@@ -28,12 +30,6 @@ namespace {
 void setShown(ui::UEPFileNode* entry, const char* name, bool visible) {
     if (qv_uiedit::UEComponent* c = entry->findComponent(name)) {
         c->setVisible(visible);
-    }
-}
-
-void forgetRecord(ui::UEPFileNode* layout) {
-    if (ui::UEPButton* button = layout != nullptr ? layout->findButton("fuwuqi") : nullptr) {
-        static_cast<sg2d::SGNode*>(button)->setUserData(nullptr);
     }
 }
 
@@ -81,14 +77,8 @@ void RecomAndLastLoginUi::requestServerList(float dt) {
 }
 
 void RecomAndLastLoginUi::rebuild(const std::string& text) {
-    // No button may keep a record this rebuild destroys, in any slot.
-    for (const char* name : {"nk3", "nk", "nk1", "nk2", "nk30", "nk4", "nk5"}) {
-        ui::UEPCanvas* slot = surface != nullptr ? surface->findCanvas(name) : nullptr;
-        sg2d::SGArray* children = slot != nullptr ? slot->getChildren() : nullptr;
-        for (uint32_t i = 0; children != nullptr && i < children->count() && i < 2; ++i) {
-            forgetRecord(dynamic_cast<ui::UEPFileNode*>(children->objectAtIndex(i)));
-        }
-    }
+    // No button keeps a server of the list this rebuild replaces.
+    choices.clear();
     recommended.clear();
     recommendedText = text;
     if (surface == nullptr) {
@@ -174,7 +164,9 @@ void RecomAndLastLoginUi::drawSlot(const char* slotName, const RecommendedServer
     }
     if (record->state != 0) {
         if (ui::UEPButton* button = picked->findButton("fuwuqi")) {
-            static_cast<sg2d::SGNode*>(button)->setUserData(const_cast<RecommendedServer*>(record));
+            const sg2d::SGNode* key = static_cast<sg2d::SGNode*>(button);
+            std::erase_if(choices, [key](const Choice& c) { return c.button == key; });
+            choices.push_back(Choice{key, *record});
         }
     }
     picked->setVisible(true);
@@ -243,13 +235,14 @@ void RecomAndLastLoginUi::onSurfaceComponentClicked(ui::UESurfaceNode* clicked, 
             login->showLoginEntry();
         }
     } else if (name == "fuwuqi") {
-        auto* record = static_cast<RecommendedServer*>(static_cast<sg2d::SGNode*>(component)->getUserData());
-        if (record == nullptr) {
+        const sg2d::SGNode* key = static_cast<sg2d::SGNode*>(component);
+        const auto at = std::find_if(choices.begin(), choices.end(), [key](const Choice& c) { return c.button == key; });
+        if (at == choices.end()) {
             LoginScene::showMaintenancePopUp();
             return;
         }
-        // The record may be replaced by a rebuild the connection triggers.
-        const RecommendedServer chosen = *record;
+        // A copy: a rebuild the connection triggers replaces the choices.
+        const RecommendedServer chosen = at->server;
         connect(chosen);
     }
 }

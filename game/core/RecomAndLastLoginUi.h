@@ -58,6 +58,12 @@ private:
     std::string recommendedText;
     std::unique_ptr<RecommendedServer> lastLogin;
     std::vector<std::unique_ptr<RecommendedServer>> recommended;
+    // The server each open slot's button connects to, by value.
+    struct Choice {
+        const sg2d::SGNode* button;
+        RecommendedServer server;
+    };
+    std::vector<Choice> choices;
 };
 
 }  // namespace quorvel

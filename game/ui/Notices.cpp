@@ -23,6 +23,15 @@ void greenServer(const std::string& serverText) { server(serverText, kGreen); }
 void yellowServer(const std::string& serverText) { server(serverText, kYellow); }
 void redOwn(const std::string& ownMarkup) { own(ownMarkup, kRed); }
 
+void centre(const std::string& plainText) {
+    if (TopMessage* top = TopMessage::getInstance()) top->showCenterMessage(plainText);
+}
+
+void unreadable() {
+    const std::string text = UITextLookup::get(kUnreadableTable, kUnreadableText);
+    own(text.empty() ? qv::escapeMarkup("The server's answer could not be read.") : text, kRed);
+}
+
 void startWaiting(WaitingListener* listener, int seconds, int messageType) {
     if (TopMessage* top = TopMessage::getInstance()) top->startWaiting(listener, seconds, messageType);
 }

@@ -6,6 +6,10 @@
 //     another player, always escaped, so a name can never open a tag;
 //   - redOwn(markup): a line we composed ourselves from our own tables and
 //     numbers (a formatted placeholder text), never outside text;
+//   - centre(text): the big line in the middle; plain text, shown as given
+//     whoever wrote it (our tables or the server), so nothing is escaped;
+//   - unreadable(): the one red line for a reply that came but could not be
+//     read (cut, damaged or empty), so such a reply never ends in silence;
 //   - startWaiting/stopWaiting: the full-screen wait for a reply; it ends by
 //     itself after kWaitSeconds with a red notice and tells the listener.
 // All go to the current TopMessage; without one they do nothing.
@@ -26,6 +30,8 @@ namespace notice {
 inline constexpr int kRed = 0xFF0000;
 inline constexpr int kGreen = 0x00FF00;
 inline constexpr int kYellow = 0xFFFF00;
+// Table 6: "The server's answer could not be read."
+inline constexpr int kUnreadableTable = 6, kUnreadableText = 901;
 // What a wait lasts when no other time is given.
 inline constexpr int kWaitSeconds = 20;
 
@@ -40,6 +46,11 @@ void redOwn(const std::string& ownMarkup);
 // outside text.
 void own(const std::string& ownMarkup, int rgb);
 void server(const std::string& serverText, int rgb);
+// The centre line: plain text in, shown as given.
+void centre(const std::string& plainText);
+// Text kUnreadableText of table kUnreadableTable in red (a line of our own
+// when the table lacks it).
+void unreadable();
 
 // messageType names the reply waited for (-1: none in particular); seconds
 // below 1 wait kWaitSeconds.

@@ -2,7 +2,8 @@
 //   - the top notice line: one line of coloured text that grows in over
 //     four frames, stays a few seconds and goes (a different text replaces
 //     it at once; the same text again changes nothing);
-//   - the centre message: a big yellow text in the middle for 3 seconds;
+//   - the centre message: a big yellow text in the middle for 3 seconds,
+//     plain text shown as given (never markup: nothing is escaped for it);
 //   - the server wait: a full-screen panel with a spinner that takes every
 //     touch until stopWaiting or a time-out, which shows a red notice and
 //     then tells the waiting listener.
@@ -12,7 +13,8 @@
 //   quorvel::TopMessage::getInstance()->startWaiting(this, 0, 0x1042);
 //   quorvel::TopMessage::getInstance()->addMessage(qv::escapeMarkup(serverText), 0xFF0000, 0);
 //
-// Notice texts are markup: outside text goes in through qv::escapeMarkup.
+// The top notice's texts are markup: outside text goes in through
+// qv::escapeMarkup. Windows reach both through game/ui/Notices.h.
 // Main thread only; times follow the frame clock.
 #pragma once
 
@@ -53,7 +55,8 @@ public:
     void clearWaitingListener(WaitingListener* listener);
     // 0xRRGGBB; 0 seconds means 3. An empty text does nothing.
     void addMessage(const std::string& text, int rgb, int seconds);
-    void showCenterMessage(const std::string& text);
+    // Plain text, drawn as it is written; an empty text does nothing.
+    void showCenterMessage(const std::string& plainText);
     // Seconds left of the top notice when it shows `text`, else 0.
     float getMessageTimeLeft(const std::string& text) const;
     void removeMessage(const std::string& text);

@@ -366,7 +366,14 @@ void AvatarChange::onReceived(NetPackage* packet) {
 
 void AvatarChange::onChangeResult(NetPackage* packet) {
     AvatarProfChangeResult result;
-    if (!result.decode(packet) || result.refusedFlag != 0) return;
+    if (!result.decode(packet)) {
+        notice::unreadable();
+        return;
+    }
+    if (result.refusedFlag != 0) {
+        notice::redServer(result.notice);
+        return;
+    }
     if (result.result == 0) {
         notice::redServer(result.notice);
         return;

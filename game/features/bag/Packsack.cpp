@@ -648,7 +648,10 @@ void Packsack::onUnlocked(NetPackage* packet) {
         return;
     }
     BagUnlockReply reply;
-    if (!reply.decode(packet)) return;
+    if (!reply.decode(packet)) {
+        notice::unreadable();
+        return;
+    }
     if (shownBag == 1) {
         grid->unlockCells(reply.cells);
     } else if (PacksackResponse* m = userBag(1)) {
@@ -675,7 +678,10 @@ void Packsack::onCooldowns(NetPackage* packet) {
 void Packsack::onShopReply(NetPackage* packet) {
     notice::stopWaiting();
     BagNumbersReply reply(packet->getType(), 1, true);
-    if (!reply.decode(packet)) return;
+    if (!reply.decode(packet)) {
+        notice::unreadable();
+        return;
+    }
     shopCooldown = float(reply.numbers[0]);
     refreshShopLabel();
     if (packet->getFlag() != 0) {

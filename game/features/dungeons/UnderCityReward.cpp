@@ -326,7 +326,10 @@ void UnderCityReward::onReceived(NetPackage* packet) {
         return;
     }
     ReplyHolder<UnderCityCardResponse> turned(new UnderCityCardResponse());
-    if (!turned->decode(packet)) return;
+    if (!turned->decode(packet)) {
+        notice::unreadable();
+        return;
+    }
     UnderCityCard* card = getCard(turned->cardNumber);
     if (card == nullptr || card->isFlipped()) {
         sg2d::SGLogWarning("UnderCityReward: card %d is no face-down card, dropped", int(turned->cardNumber) + 1);

@@ -236,7 +236,7 @@ void ItemDetail::onShopReply(NetPackage* packet) {
     const std::string text = packet->readString();
     items::playSound("shopbuyitem");
     close();
-    if (TopMessage* top = TopMessage::getInstance()) top->showCenterMessage(qv::escapeMarkup(text));
+    notice::centre(text);
 }
 
 void ItemDetail::onMarketReply(NetPackage* packet) {

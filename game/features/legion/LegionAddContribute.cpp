@@ -153,7 +153,10 @@ void LegionAddContribute::onReceived(NetPackage* packet) {
 
 void LegionAddContribute::onLimits(NetPackage* packet) {
     ReplyHolder<LPreAddContributeResponse> r(new LPreAddContributeResponse());
-    if (!r->decode(packet)) return;
+    if (!r->decode(packet)) {
+        notice::unreadable();
+        return;
+    }
     if (!r->success) {
         notice::redServer(r->message);
         return;
@@ -166,7 +169,10 @@ void LegionAddContribute::onLimits(NetPackage* packet) {
 void LegionAddContribute::onContributed(NetPackage* packet) {
     sg2d::SGLog("%d", int(packet->getFlag()));
     ReplyHolder<LegionPlainResponse> r(new LegionPlainResponse(kContributed));
-    if (!r->decode(packet)) return;
+    if (!r->decode(packet)) {
+        notice::unreadable();
+        return;
+    }
     if (!r->success) {
         notice::redServer(r->message);
         // Hidden by the gold pop-up: shown again, the amounts kept.

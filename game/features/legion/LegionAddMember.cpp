@@ -81,7 +81,10 @@ void LegionAddMember::onComponentClicked(const std::string& name, qv_uiedit::UEC
 void LegionAddMember::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != kInviteJoinReply) return;
     ReplyHolder<LegionPlainResponse> r(new LegionPlainResponse(kInviteJoinReply));
-    if (!r->decode(packet)) return;
+    if (!r->decode(packet)) {
+        notice::unreadable();
+        return;
+    }
     if (r->success) {
         CloseChild::closeLater(this, 0, nullptr, true);
         notice::redOwn(getLegionText(kTextInvited));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/LegionText.h"
@@ -100,7 +101,10 @@ void LegionCheck::onReceived(NetPackage* packet) {
     }
     if (type != kJoinApproved && type != kJoinAllApproved && type != kJoinAllRefused) return;
     ReplyHolder<LegionTextResponse> r(new LegionTextResponse(type));
-    if (!r->decode(packet)) return;
+    if (!r->decode(packet)) {
+        notice::unreadable();
+        return;
+    }
     if (type == kJoinApproved && r->success) {
         notice::redOwn(getLegionText(kTextApproved));
     } else {
@@ -110,7 +114,15 @@ void LegionCheck::onReceived(NetPackage* packet) {
 
 void LegionCheck::onApplications(NetPackage* packet) {
     ReplyHolder<LCheckResponse> r(new LCheckResponse());
-    if (!r->decode(packet) || !r->success) return;
+    if (!r->decode(packet)) {
+        sg2d::SGLogWarning("LegionCheck: a damaged application list");
+        notice::unreadable();
+        return;
+    }
+    if (!r->success) {
+        notice::redServer(r->message);
+        return;
+    }
     const size_t first = applications.size();
     applications.insert(applications.end(), r->applications.begin(), r->applications.end());
     for (size_t i = first; i < applications.size(); ++i) buildRow(int(i));
@@ -235,7 +247,10 @@ void LCheckSetting::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != kJoinSettingsReply) return;
     notice::stopWaiting();
     ReplyHolder<LegionJoinSettingsResponse> r(new LegionJoinSettingsResponse());
-    if (!r->decode(packet)) return;
+    if (!r->decode(packet)) {
+        notice::unreadable();
+        return;
+    }
     if (!r->success) {
         notice::redServer(r->message);
         return;

@@ -125,7 +125,10 @@ void LegionCreate::onReceived(NetPackage* packet) {
 
 void LegionCreate::onCreated(NetPackage* packet) {
     ReplyHolder<LCreateResponse> r(new LCreateResponse());
-    if (!r->decode(packet)) return;  // logged; the window stays as it is
+    if (!r->decode(packet)) { // logged and told; the window stays as it is
+        notice::unreadable();
+        return;
+    }
     if (!r->success) {
         setLabel("tishi", r->message);
         return;
@@ -138,6 +141,7 @@ void LegionCreate::onCreated(NetPackage* packet) {
         g_userData->legionFlags = r->flags;
         g_userData->setLegionLevel(r->level);
     }
+    LegionNotifyCenter::legionLevelChanged(r->level);
     if (notifyCenter != nullptr) notifyCenter->notify(LegionNotifyCenter::kStateReplaced, -1);
     MenuManage* stack = getMenuManage() != nullptr ? getMenuManage() : items::hudStack();
     if (LegionGetInfo* info = LegionGetInfo::create(LegionGetInfo::kStandAlone, notifyCenter)) {

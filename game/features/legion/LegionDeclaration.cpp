@@ -152,7 +152,10 @@ void LegionDeclaration::onIMEDetached(qv::UICompoment*) {
 void LegionDeclaration::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != kDeclarationModified) return;
     ReplyHolder<LModifyDeclarResponse> r(new LModifyDeclarResponse(kDeclarationModified));
-    if (!r->decode(packet)) return;  // logged; the text stays as typed
+    if (!r->decode(packet)) { // logged and told; the text stays as typed
+        notice::unreadable();
+        return;
+    }
     if (!r->success) {
         notice::redServer(r->message);
         return;

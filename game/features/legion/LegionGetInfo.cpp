@@ -299,7 +299,10 @@ void LegionGetInfo::onReceived(NetPackage* packet) {
 
 void LegionGetInfo::onInfo(NetPackage* packet) {
     ReplyHolder<LGetInfoResponse> r(new LGetInfoResponse());
-    if (!r->decode(packet)) return;  // logged; the page keeps what it shows
+    if (!r->decode(packet)) { // logged and told; the page keeps what it shows
+        notice::unreadable();
+        return;
+    }
     if (!r->success) {
         notice::redServer(r->message);
         return;
@@ -310,7 +313,10 @@ void LegionGetInfo::onInfo(NetPackage* packet) {
 
 void LegionGetInfo::onAnnouncement(NetPackage* packet) {
     ReplyHolder<LModifyAnnounResponse> r(new LModifyAnnounResponse(kAnnouncementModified));
-    if (!r->decode(packet)) return;  // logged; the text stays as typed
+    if (!r->decode(packet)) { // logged and told; the text stays as typed
+        notice::unreadable();
+        return;
+    }
     if (!r->success) {
         notice::redServer(r->message);
         return;

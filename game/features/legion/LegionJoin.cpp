@@ -151,7 +151,10 @@ void LegionJoin::onReceived(NetPackage* packet) {
 
 void LegionJoin::onLook(NetPackage* packet) {
     ReplyHolder<LLookResponse> r(new LLookResponse());
-    if (!r->decode(packet)) return;  // logged; the panel stays as it is
+    if (!r->decode(packet)) { // logged and told; the panel stays as it is
+        notice::unreadable();
+        return;
+    }
     if (!r->success) {
         notice::redServer(r->message);
         return;
@@ -167,7 +170,10 @@ void LegionJoin::onLook(NetPackage* packet) {
 
 void LegionJoin::onJoinReply(NetPackage* packet) {
     ReplyHolder<LegionPlainResponse> r(new LegionPlainResponse(kJoined));
-    if (!r->decode(packet)) return;
+    if (!r->decode(packet)) {
+        notice::unreadable();
+        return;
+    }
     if (!r->success) {
         notice::redServer(r->message);
         return;

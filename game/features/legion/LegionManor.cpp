@@ -9,7 +9,7 @@
 #include "game/core/UserData.h"
 #include "game/features/legion/LegionEntryPage.h"
 #include "game/features/legion/LegionGetInfo.h"
-#include "game/features/legion/LegionMission.h"
+#include "game/core/LegionNotifyCenter.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
@@ -106,13 +106,16 @@ void LegionManor::onDemesne(NetPackage* packet) {
 void LegionManor::onUpgraded(NetPackage* packet) {
     ReplyHolder<LUpdateDemesneResponse> r(new LUpdateDemesneResponse());
     notice::stopWaiting();
-    if (!r->decode(packet)) return;
+    if (!r->decode(packet)) {
+        notice::unreadable();
+        return;
+    }
     if (!r->success) {
         notice::redServer(r->message);
         return;
     }
     if (g_userData != nullptr) g_userData->setLegionLevel(r->result);
-    if (LegionMission* missions = LegionMission::getInstance()) missions->onLegionLevelChanged(r->result);
+    LegionNotifyCenter::legionLevelChanged(r->result);
     requestDemesneInfo();
 }
 

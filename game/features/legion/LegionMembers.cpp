@@ -160,7 +160,16 @@ void LegionMembers::onReceived(NetPackage* packet) {
 void LegionMembers::onMembers(NetPackage* packet) {
     notice::stopWaiting();
     ReplyHolder<LMembersResponse> r(new LMembersResponse());
-    if (!r->decode(packet) || !r->success) return;  // the list stays as it was
+    // A refused or unreadable page says so; the list stays as it was.
+    if (!r->decode(packet)) {
+        sg2d::SGLogWarning("LegionMembers: a damaged member page");
+        notice::unreadable();
+        return;
+    }
+    if (!r->success) {
+        notice::redServer(r->message);
+        return;
+    }
     lastPage = r->lastPage;
     totalMembers = r->total;
     onlineMembers = r->online;
@@ -184,7 +193,10 @@ void LegionMembers::onMembers(NetPackage* packet) {
 
 void LegionMembers::onActionReply(NetPackage* packet, int successText) {
     ReplyHolder<LegionPlainResponse> r(new LegionPlainResponse(packet->getType()));
-    if (!r->decode(packet)) return;
+    if (!r->decode(packet)) {
+        notice::unreadable();
+        return;
+    }
     if (r->success) {
         notice::redOwn(getLegionText(successText));
     } else {

@@ -40,8 +40,6 @@ constexpr int kNoticeKinds = 5;
 constexpr int kNoticeCodes[kNoticeKinds] = {4, 5, 6, 7, 8};
 constexpr uint8_t kMemberLeftNotice = 2;
 
-LegionOP::LevelHook g_levelHook = nullptr;
-
 sg2d::SGScheduler* scheduler() {
     sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
     return director != nullptr ? director->getScheduler() : nullptr;
@@ -56,11 +54,12 @@ ReplyHolder<T> readReply(NetPackage* packet) {
     return r;
 }
 
-// A refused reply shows the server's text; a damaged one (null) was logged
-// by its decode and shows nothing.
+// A refused reply shows the server's text; a damaged one (null, logged by
+// its decode) says that the answer could not be read.
 template <class T>
 void showRefusal(const ReplyHolder<T>& r) {
     if (r) notice::redServer(r->message);
+    else notice::unreadable();
 }
 
 // The legion windows still to come are reached by name.
@@ -77,8 +76,6 @@ void showMainWindow(bool visible) {
 }
 
 }  // namespace
-
-void LegionOP::setLevelHook(LevelHook hook) { g_levelHook = hook; }
 
 LegionOP* LegionOP::create(LegionNotifyCenter* center) {
     auto* op = new LegionOP(center);
@@ -202,7 +199,10 @@ void LegionOP::onState(NetPackage* packet) {
     ReplyHolder<GetLegionsResponse> r = readReply<GetLegionsResponse>(packet);
     if (!r) return;
     writeOwnLegion(r->legionId, r->name, r->position, r->flags);
-    if (r->hasLevel && g_userData != nullptr) g_userData->setLegionLevel(r->level);
+    if (r->hasLevel) {
+        if (g_userData != nullptr) g_userData->setLegionLevel(r->level);
+        LegionNotifyCenter::legionLevelChanged(r->level);
+    }
     notifyCenter->notify(LegionNotifyCenter::kStateReplaced, -1);
 }
 
@@ -251,7 +251,8 @@ void LegionOP::onInviteAnswered(NetPackage* packet) {
 void LegionOP::onInvitation(NetPackage* packet) {
     ReplyHolder<LNotifyInviteResponse> r = readReply<LNotifyInviteResponse>(packet);
     if (!r || !r->success) {
-        showRefusal(r);
+        // A damaged push answers nothing the player asked: only logged.
+        if (r) showRefusal(r);
         return;
     }
     if (GameSetData::getInstance()->isRefuseInvites() == 1) {
@@ -265,7 +266,7 @@ void LegionOP::onInvitation(NetPackage* packet) {
 void LegionOP::onNotice(NetPackage* packet) {
     ReplyHolder<LLegionUpdateResponse> r = readReply<LLegionUpdateResponse>(packet);
     if (!r || !r->success) {
-        showRefusal(r);
+        if (r) showRefusal(r);
         return;
     }
     if (r->kind >= kNoticeKinds) return;
@@ -284,7 +285,7 @@ void LegionOP::onStateUpdate(NetPackage* packet) {
     writeOwnLegion(r->legionId, r->name, r->position, r->flags);
     if (r->hasLevel) {
         if (g_userData != nullptr) g_userData->setLegionLevel(r->level);
-        if (g_levelHook != nullptr) g_levelHook(r->level);
+        LegionNotifyCenter::legionLevelChanged(r->level);
     }
     if (r->changeKind <= 3) notifyCenter->notify(r->changeKind, -1);
 }

@@ -46,11 +46,6 @@ public:
     static constexpr const char* kInfoOk = "legionOP_ok";
     static constexpr float kTick = 0.5f;
 
-    // Heard when a state update carries the legion's level (the legion
-    // missions window, when it is open).
-    using LevelHook = void (*)(uint8_t level);
-    static void setLevelHook(LevelHook hook);
-
     static LegionOP* create(LegionNotifyCenter* center);
     ~LegionOP() override;
     // Closes its pop-ups, leaves the registry and the scheduler; called by

@@ -5,7 +5,6 @@
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/ui/SimpleTextInput.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
@@ -17,7 +16,6 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/NumInput.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPImageBox.h"
@@ -141,7 +139,7 @@ void SendInput::onReceived(NetPackage* packet) {
         notice::redServer(text);
         return;
     }
-    if (TopMessage* top = TopMessage::getInstance()) top->showCenterMessage(qv::escapeMarkup(text));
+    notice::centre(text);
     close();
 }
 

@@ -23,7 +23,6 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
-#include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
@@ -386,11 +385,10 @@ void Shopping::onReceived(NetPackage* packet) {
         notice::redServer(text);
         return;
     }
-    TopMessage* top = TopMessage::getInstance();
     switch (type) {
         case kBought:
             items::playSound("shopbuyitem");
-            if (top != nullptr) top->showCenterMessage(qv::escapeMarkup(text));
+            notice::centre(text);
             return;
         case kOutfitChecked:
             PopUpNode::addPopUp(items::popUpNode(), "buyconfirm", "cancel", qv::escapeMarkup(text), this, 1, 0, 0, 0,
@@ -401,7 +399,7 @@ void Shopping::onReceived(NetPackage* packet) {
                                 kWhite);
             return;
         case kSetBought:
-            if (top != nullptr) top->showCenterMessage(qv::escapeMarkup(text));
+            notice::centre(text);
             return;
         default: return;
     }

@@ -123,7 +123,10 @@ void APPRecharge::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != msg::topup::kAppReceiptReply) return;
     notice::stopWaiting();
     AppReceiptReply answer;
-    if (!answer.decode(packet)) return;
+    if (!answer.decode(packet)) {
+        notice::unreadable();
+        return;
+    }
     if (!answer.finishes()) return;
     if (storeEdition()) SdkChannel::appStoreFinishTransaction(answer.transactionId);
     sg2d::SGLog("APPRecharge: the server says %s", answer.text.c_str());

@@ -99,7 +99,10 @@ void QVVipGiftBag::onList(NetPackage* packet) {
 
 void QVVipGiftBag::onClaimed(NetPackage* packet) {
     ReplyHolder<QVVIPGetGiftResponse> result(new QVVIPGetGiftResponse());
-    if (!result->decode(packet)) return;
+    if (!result->decode(packet)) {
+        notice::unreadable();
+        return;
+    }
     if (result->result == 0) {
         notice::red(payment::kVipTable, kTextClaimed);
     } else if (result->result == msg::vip::kGiftRefusedFlag) {

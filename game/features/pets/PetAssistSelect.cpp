@@ -71,9 +71,7 @@ void PetAssistSelect::onReceived(NetPackage* packet) {
         notice::stopWaiting();
         return;
     }
-    // The rows hold pointers into the list: they go before it is replaced.
     clearRows();
-    chosenCard = nullptr;
     candidates = std::move(listed);
     buildList();
     notice::stopWaiting();
@@ -119,7 +117,16 @@ void PetAssistSelect::fillRow(const PetCardInfo* card, qv_uiedit::UEComponent* r
     qv_uiedit::UEComponent* canvas = row->findChildByName("1", true);
     if (canvas == nullptr) return;
     pets::putCardIcon(canvas, *card, true, true);
-    canvas->setUserData(const_cast<PetCardInfo*>(card));
+}
+
+const PetCardInfo* PetAssistSelect::candidateOf(sg2d::SGNode* icon) const {
+    // A row's icon stands for the candidate at the row's place; the icon of
+    // a row whose list was replaced is in no place.
+    if (icon == nullptr) return nullptr;
+    for (size_t i = 0; i < rows.size() && i < candidates.size(); ++i) {
+        if (rows[i]->findChildByName("1", true) == icon) return &candidates[i];
+    }
+    return nullptr;
 }
 
 // ---- Touches
@@ -130,16 +137,17 @@ void PetAssistSelect::onComponentClicked(const std::string& name, qv_uiedit::UEC
         close();
         return;
     }
+    const PetCardInfo* chosen = nullptr;
     if (name == "1" || name == "wpp") {
-        chosenCard = component != nullptr ? static_cast<const PetCardInfo*>(component->getUserData()) : nullptr;
+        chosen = candidateOf(component);
     } else if (name == "nk") {
         qv_uiedit::UEComponent* icon = component != nullptr ? component->findChildByName("1", true) : nullptr;
         if (icon == nullptr) return;
-        chosenCard = static_cast<const PetCardInfo*>(icon->getUserData());
+        chosen = candidateOf(icon);
     } else {
         return;
     }
-    if (chosenCard != nullptr) confirmSelection(chosenCard->cardId);
+    if (chosen != nullptr) confirmSelection(chosen->cardId);
     close();
 }
 

@@ -7,8 +7,8 @@
 //   if (auto* w = quorvel::PetAssistSelect::create(3)) hud->addMenu(w, 0);
 //
 // Hidden until the list arrives; a refused list closes it. A second list
-// rebuilds the rows, so none points into the list it replaced. Main
-// thread only.
+// rebuilds the rows; a row knows its card by its place among the rows
+// shown, so a row of the list replaced reaches none. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,9 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
 
+namespace sg2d {
+class SGNode;
+}
 namespace ui {
 class UESurfaceNode;
 }
@@ -54,9 +57,10 @@ private:
     void clearRows();
     void fillRow(const PetCardInfo* card, qv_uiedit::UEComponent* row);
     void confirmSelection(uint64_t cardId);
+    // The candidate whose shown row has `icon` as its icon canvas, or null.
+    const PetCardInfo* candidateOf(sg2d::SGNode* icon) const;
 
     ui::UESurfaceNode* surface = nullptr;
-    const PetCardInfo* chosenCard = nullptr;
     int slot = 0;
     std::vector<PetCardInfo> candidates;
     std::vector<qv_uiedit::UEComponent*> rows;  // children of the list's content

@@ -58,19 +58,16 @@ ui::UEPToggleButton* toggleOf(sg2d::SGNode* cell, const char* name) {
     return dynamic_cast<ui::UEPToggleButton*>(pets::find(cell, name));
 }
 
-PetCardInfo* cardOf(qv_uiedit::UEComponent* c) {
-    return c != nullptr ? static_cast<PetCardInfo*>(c->getUserData()) : nullptr;
+// The place of a pool cell, -1 for a node that is none.
+int poolIndexOf(const sg2d::SGNode* cell) {
+    const std::vector<ui::UEPFileNode*>& pool = shared().pool;
+    const auto at = std::find(pool.begin(), pool.end(), cell);
+    return at == pool.end() ? -1 : int(at - pool.begin());
 }
 
-// A pool cell without the records of a list: icon, ticks and user data gone.
+// A pool cell without the records of a list: its icon gone.
 void clearCell(ui::UEPFileNode* cell) {
-    if (qv_uiedit::UEComponent* icon = pets::find(cell, "1")) {
-        icon->removeAllChildrenWithCleanup(true);
-        icon->setUserData(nullptr);
-    }
-    for (const char* name : {"button1", "an"}) {
-        if (ui::UEPToggleButton* t = toggleOf(cell, name)) t->setUserData(nullptr);
-    }
+    if (qv_uiedit::UEComponent* icon = pets::find(cell, "1")) icon->removeAllChildrenWithCleanup(true);
 }
 
 bool addCell() {
@@ -119,6 +116,22 @@ ui::UEPToggleButton* PetCardSelect::findCellToggle(int index) {
     ui::UEPFileNode* cell = s.pool[size_t(index)];
     if (cell->getParent() == nullptr) return nullptr;
     return toggleOf(cell, "button1");
+}
+
+const PetCardInfo* PetCardSelect::cellCard(size_t index) {
+    const PetCardSelect* open = shared().owner;
+    return open != nullptr ? open->cardAt(int(index)) : nullptr;
+}
+
+PetCardInfo* PetCardSelect::cardAt(int index) const {
+    // Cells know their card by their place, and only once filled from the
+    // list this window holds now.
+    if (shared().owner != this || index < 0 || size_t(index) >= shownCards) return nullptr;
+    return cards[size_t(index)];
+}
+
+PetCardInfo* PetCardSelect::cardOf(qv_uiedit::UEComponent* control) const {
+    return control != nullptr ? cardAt(poolIndexOf(ui::findParentFileNode(control))) : nullptr;
 }
 
 const PetCardUpSourceInfo* PetCardSelect::upgradeSourceOf(const PetCardInfo* card) {
@@ -296,6 +309,7 @@ void PetCardSelect::update(float dt) {
 void PetCardSelect::forgetCards() {
     for (ui::UEPFileNode* cell : shared().pool) clearCell(cell);
     selected.clear();
+    shownCards = 0;
 }
 
 void PetCardSelect::takeList(Response* reply, std::vector<PetCardInfo*> next) {
@@ -321,6 +335,7 @@ void PetCardSelect::fill() {
     qv::UIScrollView* view = listView();
     if (view != nullptr) view->scrollTo(0, 0, false);
     const size_t shown = std::min(cards.size(), size_t(capacity()));
+    shownCards = std::min(shown, s.pool.size());
     for (size_t i = 0; i < s.pool.size(); ++i) {
         ui::UEPFileNode* cell = s.pool[i];
         if (i < shown) {
@@ -360,17 +375,13 @@ void PetCardSelect::drawCell(ui::UEPFileNode* cell, PetCardInfo* card) {
     }
     pets::setLabel(cell, "tx4", pets::rangeText(*card));
     pets::setLabel(cell, "tx5", card->infoText);
-    if (qv_uiedit::UEComponent* icon = pets::find(cell, "1")) {
-        pets::putCardIcon(icon, *card, true, false);
-        icon->setUserData(card);
-    }
+    if (qv_uiedit::UEComponent* icon = pets::find(cell, "1")) pets::putCardIcon(icon, *card, true, false);
     ui::UEPToggleButton* tick = toggleOf(cell, "button1");
     ui::UEPToggleButton* press = toggleOf(cell, "an");
     for (ui::UEPToggleButton* t : {tick, press}) {
         if (t == nullptr) continue;
         t->setChecked(false);
         t->setVisible(true);
-        t->setUserData(card);
     }
     if (mode == kSale || opener == nullptr) return;
     for (const PetCardInfo* chosen : opener->getSelectedCards()) {

@@ -11,7 +11,8 @@
 // Its layout and its cells are made once per run and reused by every
 // later opening; the hub releases them when it goes. The window holds a
 // reference on the hub while on the scene and is the hub's select page.
-// The cards it hands over are its own reply's: the opener copies them.
+// The cards it hands over are its own reply's: the opener copies them. A
+// cell knows its card by its place in the list the window holds.
 // Main thread only.
 #pragma once
 
@@ -64,6 +65,9 @@ public:
     static PetCardSelect* create(PetCardSelectListener* opener, int mode, int limit);
     // The tick box of pool cell `index` while it is in the list, else null.
     static ui::UEPToggleButton* findCellToggle(int index);
+    // The card pool cell `index` shows in the open window, or null: none
+    // before the cells are filled from the window's list.
+    static const PetCardInfo* cellCard(size_t index);
     // The open window's upgrade source behind a card it handed over, or null.
     static const PetCardUpSourceInfo* upgradeSourceOf(const PetCardInfo* card);
     // The layout and cells kept for the run; the hub lets them go.
@@ -113,6 +117,9 @@ private:
     void sendSale();
     void explainLimit();
     bool isTicked(const PetCardInfo* card) const;
+    PetCardInfo* cardAt(int poolIndex) const;
+    // The card of the pool cell holding `control` (its icon or a tick).
+    PetCardInfo* cardOf(qv_uiedit::UEComponent* control) const;
     bool hasFullPool() const;
 
     PetCardSelectListener* opener = nullptr;
@@ -120,6 +127,7 @@ private:
     ReplyHolder<Response> listResponse;
     std::vector<PetCardInfo*> cards;
     std::vector<PetCardInfo*> selected;
+    size_t shownCards = 0;  // the first cells, filled from `cards`
     uint8_t mode = 0;
     uint32_t limit = 0;
     bool soldAll = false;

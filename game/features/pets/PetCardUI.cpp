@@ -134,8 +134,11 @@ void PetCardUI::onList(NetPackage* packet) {
         return;
     }
     setVisible(true);
-    summonedCard = nullptr;
-    for (Cell& cell : cells) cell.card = nullptr;
+    // The cells still show the old list's cards until the pool is filled:
+    // none of them reaches a card before then.
+    summoned = -1;
+    panelCard.reset();
+    for (Cell& cell : cells) cell.card = -1;
     cardList = std::move(next);
     int capacity = cardList->capacity;
     if (capacity > kMostCells) {
@@ -163,13 +166,12 @@ void PetCardUI::onDetail(NetPackage* packet) {
         if (MenuManage* stack = getMenuManage()) stack->addMenu(window, 0);
     }
     if (pets::openMagicArray() != nullptr) pets::refreshMagicArray();
-    for (Cell& cell : cells) {
-        if (cell.card == nullptr || cell.card->cardId != detail->card.cardId) continue;
-        if (cell.card->badge != detail->card.badge) {
-            cell.card->badge = detail->card.badge;
-            drawCell(*cell.card, cell);
+    if (Cell* cell = cellOf(detail->card.cardId)) {
+        PetCardInfo* card = cardOf(*cell);
+        if (card->badge != detail->card.badge) {
+            card->badge = detail->card.badge;
+            drawCell(*card, *cell);
         }
-        break;
     }
 }
 
@@ -179,9 +181,8 @@ void PetCardUI::onCardChanged(NetPackage* packet) {
         sg2d::SGLogWarning("PetCardUI: a damaged card change dropped");
         return;
     }
-    pushedCard = push.card;
-    applyPushedCard(pushedCard);
-    showSummonedCard(pushedCard.summoned != 0 ? &pushedCard : nullptr);
+    applyPushedCard(push.card);
+    showSummonedCard(push.card.summoned != 0 ? &push.card : nullptr);
 }
 
 // ---- Building
@@ -213,7 +214,7 @@ bool PetCardUI::addCell() {
     cell->setPosition(sg2d::SGPoint(templ->getPositionX(),
                                     templ->getPositionY() + float(n) * templ->getContentSize().height));
     cell->retain();
-    cells.push_back(Cell{cell, nullptr});
+    cells.push_back(Cell{cell, -1});
     return true;
 }
 
@@ -251,18 +252,18 @@ void PetCardUI::fillCells() {
             if (auto* toggle = dynamic_cast<ui::UEPToggleButton*>(pets::find(cell.node, "an"))) {
                 toggle->setTouchEnabled(false);
             }
-            cell.card = cardList->cards[i].get();
-            if (drawCell(*cell.card, cell)) summonedCard = cell.card;
+            cell.card = int(i);
+            if (drawCell(*cardOf(cell), cell)) summoned = int(i);
             if (cell.node->getParent() == nullptr && view != nullptr) view->addContent(cell.node);
         } else {
             if (cell.node->getParent() != nullptr) {
                 if (view != nullptr) view->removeContent(cell.node, true);
                 else cell.node->removeFromParentAndCleanup(true);
             }
-            cell.card = nullptr;
+            cell.card = -1;
         }
     }
-    showSummonedCard(summonedCard);
+    showSummonedCard(cardAt(summoned));
     pets::setLabel(surface, "cys1", qv::formatPlaceholders("{0%d}/{1%d}", count, s_capacity));
 }
 
@@ -275,10 +276,7 @@ bool PetCardUI::drawCell(const PetCardInfo& card, Cell& cell) {
     pets::setLabel(node, "tx2", qv::uintToString(card.score));
     pets::setLabel(node, "tx3", pets::rangeText(card));
     pets::setLabel(node, "tx4", card.infoText);
-    if (qv_uiedit::UEComponent* canvas = pets::find(node, "1")) {
-        pets::putCardIcon(canvas, card, true, true);
-        canvas->setUserData(const_cast<PetCardInfo*>(&card));
-    }
+    if (qv_uiedit::UEComponent* canvas = pets::find(node, "1")) pets::putCardIcon(canvas, card, true, true);
     pets::show(node, "dqzh", card.summoned == 1);
     pets::show(node, "bkzh", card.summoned != 1 && card.notSummonable == 1);
     return card.summoned == 1;
@@ -287,11 +285,10 @@ bool PetCardUI::drawCell(const PetCardInfo& card, Cell& cell) {
 void PetCardUI::showSummonedCard(const PetCardInfo* card) {
     pets::show(surface, "nk1", card != nullptr);
     pets::show(surface, "nk2", card == nullptr);
+    panelCard.reset();
     if (card == nullptr) return;
-    if (qv_uiedit::UEComponent* icon = surface->findComponent("wpp")) {
-        pets::putCardIcon(icon, *card, true, false);
-        icon->setUserData(const_cast<PetCardInfo*>(card));
-    }
+    panelCard = card->cardId;
+    if (qv_uiedit::UEComponent* icon = surface->findComponent("wpp")) pets::putCardIcon(icon, *card, true, false);
     pets::setLabel(surface, "ms2", qv::intToString(card->level));
     pets::setLabel(surface, "ms0", card->name, petCardColour(card->qualityClass()));
     pets::setLabel(surface->findComponent("nk1"), "hsxl", card->tagText, petCardColour(card->tagColor));
@@ -306,9 +303,23 @@ void PetCardUI::showSummonedCard(const PetCardInfo* card) {
 
 // ---- Changed cards
 
+PetCardInfo* PetCardUI::cardAt(int index) const {
+    if (cardList == nullptr || index < 0 || size_t(index) >= cardList->cards.size()) return nullptr;
+    return cardList->cards[size_t(index)].get();
+}
+
 PetCardUI::Cell* PetCardUI::cellOf(uint64_t cardId) {
     for (Cell& cell : cells) {
-        if (cell.card != nullptr && cell.card->cardId == cardId) return &cell;
+        const PetCardInfo* card = cardOf(cell);
+        if (card != nullptr && card->cardId == cardId) return &cell;
+    }
+    return nullptr;
+}
+
+PetCardUI::Cell* PetCardUI::cellOfIcon(const qv_uiedit::UEComponent* icon) {
+    if (icon == nullptr) return nullptr;
+    for (Cell& cell : cells) {
+        if (pets::find(cell.node, "1") == icon) return &cell;
     }
     return nullptr;
 }
@@ -316,18 +327,18 @@ PetCardUI::Cell* PetCardUI::cellOf(uint64_t cardId) {
 void PetCardUI::updateCard(const PetCardInfo& card) {
     Cell* cell = cellOf(card.cardId);
     if (cell == nullptr) return;
-    PetCardInfo* record = cell->card;
-    const bool wasSummoned = record == summonedCard;
+    PetCardInfo* record = cardOf(*cell);
+    const bool wasSummoned = cell->card == summoned;
     *record = card;
     if (card.summoned == 1 && !wasSummoned) {
-        PetCardInfo* former = summonedCard;
-        summonedCard = record;
+        PetCardInfo* former = cardAt(summoned);
+        summoned = cell->card;
         if (former != nullptr) {
             former->summoned = 0;
             if (Cell* formerCell = cellOf(former->cardId)) drawCell(*former, *formerCell);
         }
     } else if (card.summoned != 1 && wasSummoned) {
-        summonedCard = nullptr;
+        summoned = -1;
     }
     // The changed card's cell shows its new values in every case.
     drawCell(*record, *cell);
@@ -336,14 +347,15 @@ void PetCardUI::updateCard(const PetCardInfo& card) {
 void PetCardUI::applyPushedCard(const PetCardInfo& card) {
     Cell* cell = cellOf(card.cardId);
     if (cell == nullptr) return;
-    *cell->card = card;
-    drawCell(*cell->card, *cell);
+    PetCardInfo* record = cardOf(*cell);
+    *record = card;
+    drawCell(*record, *cell);
 }
 
 qv_uiedit::UEComponent* PetCardUI::getCellIcon(int index) {
     if (index < 0 || size_t(index) >= cells.size()) return nullptr;
     Cell& cell = cells[size_t(index)];
-    if (cell.card == nullptr || cell.node->getParent() == nullptr) return nullptr;
+    if (cardOf(cell) == nullptr || cell.node->getParent() == nullptr) return nullptr;
     return pets::find(cell.node, "1");
 }
 
@@ -359,9 +371,15 @@ void PetCardUI::onComponentClicked(const std::string& name, qv_uiedit::UECompone
     } else if (name == "1" || name == "wpp" || name == "nk") {
         qv_uiedit::UEComponent* icon = component;
         if (name == "nk") icon = component != nullptr ? component->findChildByName("1", true) : nullptr;
-        auto* card = icon != nullptr ? static_cast<PetCardInfo*>(icon->getUserData()) : nullptr;
-        if (card == nullptr) return;
-        PetCardDetailRequest ask(card->cardId, 0);
+        std::optional<uint64_t> cardId;
+        if (icon != nullptr && surface != nullptr && icon == surface->findComponent("wpp")) {
+            cardId = panelCard;
+        } else if (Cell* cell = cellOfIcon(icon)) {
+            // A cell filled from an earlier list has no card until refilled.
+            if (const PetCardInfo* card = cardOf(*cell)) cardId = card->cardId;
+        }
+        if (!cardId) return;
+        PetCardDetailRequest ask(*cardId, 0);
         SendHandler::sendRequest(&ask);
         notice::startWaiting();
     } else if (name == "b0") {

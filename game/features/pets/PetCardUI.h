@@ -10,9 +10,12 @@
 // It stays hidden until the first list arrives; the cells are built over
 // the following frames, at most seven a frame, and filled once all are
 // there. A refused list closes it. Going away it sends 0x662f once.
-// Main thread only.
+// A cell knows its card by its place in the list it was filled from; a
+// list that arrives empties every cell until the pool is filled again, so
+// a tap in between reaches no card. Main thread only.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,8 +71,8 @@ public:
     ui::UESurfaceNode* getSurface() const { return surface; }
     size_t getCellCount() const { return cells.size(); }
     ui::UEPFileNode* getCell(size_t index) const { return index < cells.size() ? cells[index].node : nullptr; }
-    const PetCardInfo* getCellCard(size_t index) const { return index < cells.size() ? cells[index].card : nullptr; }
-    const PetCardInfo* getSummonedCard() const { return summonedCard; }
+    const PetCardInfo* getCellCard(size_t index) const { return index < cells.size() ? cardOf(cells[index]) : nullptr; }
+    const PetCardInfo* getSummonedCard() const { return cardAt(summoned); }
     const PetCardListResponse* getCardList() const { return cardList.get(); }
     bool isBuilding() const { return building; }
     // The open card selection window, or null; it sets and clears itself.
@@ -79,7 +82,7 @@ public:
 private:
     struct Cell {
         ui::UEPFileNode* node = nullptr;  // retained
-        PetCardInfo* card = nullptr;      // a record of cardList
+        int card = -1;                    // its place in cardList, -1 for none
     };
 
     PetCardUI();
@@ -92,13 +95,19 @@ private:
     bool drawCell(const PetCardInfo& card, Cell& cell);
     void showSummonedCard(const PetCardInfo* card);
     Cell* cellOf(uint64_t cardId);
+    // The cell whose icon canvas `icon` is, or null.
+    Cell* cellOfIcon(const qv_uiedit::UEComponent* icon);
+    PetCardInfo* cardAt(int index) const;
+    PetCardInfo* cardOf(const Cell& cell) const { return cardAt(cell.card); }
     void openPage(int page);
     void openMagicArray();
     void openMounts();
 
-    PetCardInfo* summonedCard = nullptr;
+    int summoned = -1;  // the called-out card's place in cardList
+    // The card the called-out panel shows, by id; none while a new list
+    // waits for its cells.
+    std::optional<uint64_t> panelCard;
     PetCardSelect* selectPage = nullptr;
-    PetCardInfo pushedCard;
     ui::UESurfaceNode* surface = nullptr;
     ReplyHolder<PetCardListResponse> cardList;
     std::vector<Cell> cells;

@@ -180,8 +180,22 @@ std::string PetMagicArrayUI::nameLine(const PetCardInfo& card) {
     return qv::formatPlaceholders(items::text(kTexts, kNameLineText), level, colour, qv::escapeMarkup(card.name));
 }
 
+const PetCardInfo* PetMagicArrayUI::getMainCard() const {
+    return arrayInfo != nullptr && arrayInfo->hasMainCard == 1 ? &arrayInfo->mainCard : nullptr;
+}
+
+const PetCardInfo* PetMagicArrayUI::assistIn(int slot) const {
+    if (arrayInfo == nullptr) return nullptr;
+    // The last one named for a slot is the one drawn there.
+    const PetCardInfo* found = nullptr;
+    for (const PetCardInfo& card : arrayInfo->assistCards) {
+        if (card.assistSlot == uint32_t(slot)) found = &card;
+    }
+    return found;
+}
+
 void PetMagicArrayUI::showMainCard() {
-    mainCard = &arrayInfo->mainCard;
+    const PetCardInfo* mainCard = getMainCard();
     pets::show(surface, "d5", false);
     if (qv_uiedit::UEComponent* k5 = surface->findComponent("k5")) {
         k5->removeChildByTag(kPictureTag, true);
@@ -193,7 +207,6 @@ void PetMagicArrayUI::showMainCard() {
         const sg2d::SGSize size = k5->getContentSize();
         mainPicture->setPosition(sg2d::SGPoint(size.width * kPictureX, size.height * kPictureY));
         k5->addChild(mainPicture, 0, kPictureTag);
-        k5->setUserData(const_cast<PetCardInfo*>(mainCard));
         const float top = mainPicture->getBoundsRecord().y1;
         const float effect[4] = {0, 0, 0, 1};
         TextShow* name = TextShow::create(kLineWidth, pets::kTextEffectNone, effect);
@@ -221,12 +234,8 @@ void PetMagicArrayUI::showMainCard() {
 }
 
 void PetMagicArrayUI::showNoMainCard() {
-    if (qv_uiedit::UEComponent* k5 = surface->findComponent("k5")) {
-        k5->removeChildByTag(kPictureTag, true);
-        k5->setUserData(nullptr);
-    }
+    if (qv_uiedit::UEComponent* k5 = surface->findComponent("k5")) k5->removeChildByTag(kPictureTag, true);
     mainPicture = nullptr;
-    mainCard = nullptr;
     pets::show(surface, "d5", true);
     pets::show(surface, "g5", false);
     pets::show(surface, "h5", false);
@@ -237,10 +246,7 @@ void PetMagicArrayUI::showNoMainCard() {
 
 void PetMagicArrayUI::showAssists() {
     for (int p = 1; p <= kSlots; ++p) {
-        if (qv_uiedit::UEComponent* d = surface->findComponent(numbered("d", p))) {
-            d->removeAllChildrenWithCleanup(true);
-            d->setUserData(nullptr);
-        }
+        if (qv_uiedit::UEComponent* d = surface->findComponent(numbered("d", p))) d->removeAllChildrenWithCleanup(true);
     }
     PetCardUI* hub = PetCardUI::getInstance(true);
     for (const PetCardInfo& card : arrayInfo->assistCards) {
@@ -256,7 +262,6 @@ void PetMagicArrayUI::showAssists() {
         qv_uiedit::UEComponent* d = surface->findComponent(numbered("d", p));
         if (d == nullptr) continue;
         if (ItemShow* icon = pets::putCardIcon(d, card, true, false)) icon->setTag(kPictureTag);
-        d->setUserData(const_cast<PetCardInfo*>(&card));
     }
     for (int p = 1; p <= kSlots; ++p) {
         qv_uiedit::UEComponent* d = surface->findComponent(numbered("d", p));
@@ -300,11 +305,13 @@ void PetMagicArrayUI::onComponentClicked(const std::string& name, qv_uiedit::UEC
     } else if (slotOf(name) >= 0) {
         onSlotClicked(slotOf(name), component);
     } else if (name == "k5") {
-        if (arrayInfo == nullptr || arrayInfo->hasMainCard != 1 || mainCard == nullptr) return;
+        const PetCardInfo* mainCard = getMainCard();
+        if (mainCard == nullptr) return;
         PetCardDetailRequest ask(mainCard->cardId, kDetailMode);
         SendHandler::sendRequest(&ask);
         notice::startWaiting();
     } else if (isSkillCanvas(name)) {
+        const PetCardInfo* mainCard = getMainCard();
         if (mainCard == nullptr || component == nullptr || component->getTag() == kNoSkill) return;
         PetMagicSkillDetail* window = PetMagicSkillDetail::create(mainCard->cardId, uint32_t(component->getTag()));
         MenuManage* hud = items::hudStack();
@@ -315,7 +322,8 @@ void PetMagicArrayUI::onComponentClicked(const std::string& name, qv_uiedit::UEC
 void PetMagicArrayUI::onSlotClicked(int slot, qv_uiedit::UEComponent* canvas) {
     if (canvas == nullptr) return;
     notice::startWaiting();
-    auto* card = static_cast<const PetCardInfo*>(canvas->getUserData());
+    // The slot's card is looked up in the array held now, never kept.
+    const PetCardInfo* card = slot == PetAssistSelect::kMainSlot ? nullptr : assistIn(slot);
     if (canvas->getChildByTag(kPictureTag) == nullptr || card == nullptr) {
         // The candidate list's own reply ends the wait.
         PetAssistSelect* window = PetAssistSelect::create(slot);

@@ -62,7 +62,8 @@ public:
     static std::string nameLine(const PetCardInfo& card);
 
     ui::UESurfaceNode* getSurface() const { return surface; }
-    const PetCardInfo* getMainCard() const { return mainCard; }
+    // The main card of the array held now, or null.
+    const PetCardInfo* getMainCard() const;
     SpriteExt1* getMainPicture() const { return mainPicture; }
     const PetMagicArrayInfoResponse* getArrayInfo() const { return arrayInfo.get(); }
 
@@ -75,9 +76,10 @@ private:
     void showAssists();
     void showSkills();
     void onSlotClicked(int slot, qv_uiedit::UEComponent* canvas);
+    // The assist of the array held now in slot 1-4, or null.
+    const PetCardInfo* assistIn(int slot) const;
 
     ui::UESurfaceNode* surface = nullptr;
-    const PetCardInfo* mainCard = nullptr;  // inside arrayInfo
     SpriteExt1* mainPicture = nullptr;      // a child of "k5"
     ReplyHolder<PetMagicArrayInfoResponse> arrayInfo;
 };

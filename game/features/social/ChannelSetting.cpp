@@ -87,7 +87,10 @@ void ChannelSetting::onReceived(NetPackage* packet) {
     if (packet == nullptr) return;
     if (packet->getType() == kMaskReply) {
         ChatChannelMaskResponse reply;
-        if (!reply.decode(packet)) return;
+        if (!reply.decode(packet)) {
+            notice::unreadable();
+            return;
+        }
         mask = reply.mask;
         maskKnown = true;
         applyMask();

@@ -128,8 +128,19 @@ ChatSelectPetUI::~ChatSelectPetUI() {
 
 qv_uiedit::UEComponent* ChatSelectPetUI::getRowTemplate() const { return rowTemplate(surface); }
 
-const PetCardInfo* ChatSelectPetUI::cardOf(sg2d::SGNode* icon) {
-    return icon != nullptr ? static_cast<const PetCardInfo*>(icon->getUserData()) : nullptr;
+const PetCardInfo* ChatSelectPetUI::cardAt(int index) const {
+    if (!list || index < 0 || size_t(index) >= list->cards.size()) return nullptr;
+    return list->cards[size_t(index)].get();
+}
+
+const PetCardInfo* ChatSelectPetUI::cardOf(sg2d::SGNode* icon) const {
+    if (icon == nullptr || surface == nullptr) return nullptr;
+    if (icon == surface->findComponent("wpp")) return cardAt(topCard);
+    // A row's icon stands for the card at the row's place in the list.
+    for (size_t i = 0; i < cardRows.size(); ++i) {
+        if (find(cardRows[i], "1") == icon) return cardAt(int(i));
+    }
+    return nullptr;
 }
 
 bool ChatSelectPetUI::build(const std::string& listBytes) {
@@ -166,19 +177,25 @@ void ChatSelectPetUI::fill() {
     const sg2d::SGPoint origin = first->getPosition();
     const float height = first->getContentSize().height;
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    cardRows.clear();
+    topCard = -1;
     for (size_t i = 0; i < list->cards.size(); ++i) {
         qv_uiedit::UEComponent* row = first;
         if (i > 0) {
             row = decoder->cloneComponent(surface, "1", int(i));
-            if (row == nullptr) continue;
+            if (row == nullptr) break;
             row->setVisible(true);
             row->setPosition(sg2d::SGPoint(origin.x, origin.y + float(i) * height));
             rows->addContent(row);
         }
         noTouches(row, "an");
+        cardRows.push_back(row);
         const PetCardInfo& card = *list->cards[i];
         fillRow(row, card);
-        if (card.summoned == 1) fillTopPanel(card);
+        if (card.summoned == 1) {
+            fillTopPanel(card);
+            topCard = int(i);
+        }
     }
     rows->updateContentBounds();
 }
@@ -194,7 +211,6 @@ sg2d::SGNode* ChatSelectPetUI::putIcon(qv_uiedit::UEComponent* canvas, const Pet
     icon->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
     icon->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
     canvas->addChild(icon);
-    canvas->setUserData(const_cast<PetCardInfo*>(&card));
     if (card.locked != 0) overlay(icon, kLockPicture, kLockZ, true);
     if (mark && card.badge != 0) overlay(icon, kMarkPicture, kMarkZ, false);
     return icon;

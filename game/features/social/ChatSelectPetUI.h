@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/net/NetPackageListener.h"
 #include "game/net/PetCardReplies.h"
@@ -53,8 +54,9 @@ public:
     const PetCardListResponse* getList() const { return list.get(); }
     // The first row, the layout's own (null before the page is built).
     qv_uiedit::UEComponent* getRowTemplate() const;
-    // The card a row's or the top panel's icon shows; null for none.
-    static const PetCardInfo* cardOf(sg2d::SGNode* icon);
+    // The card a row's or the top panel's icon shows, looked up by the
+    // row's place in the page's list; null for none.
+    const PetCardInfo* cardOf(sg2d::SGNode* icon) const;
 
 private:
     ChatSelectPetUI() = default;
@@ -64,9 +66,12 @@ private:
     void fillTopPanel(const PetCardInfo& card);
     static sg2d::SGNode* putIcon(qv_uiedit::UEComponent* canvas, const PetCardInfo& card, bool mark);
     void openDetail(NetPackage* packet);
+    const PetCardInfo* cardAt(int index) const;
 
     ui::UESurfaceNode* surface = nullptr;
     ReplyHolder<PetCardListResponse> list;
+    std::vector<qv_uiedit::UEComponent*> cardRows;  // the row of each card, in list order
+    int topCard = -1;                                // the card the top panel shows
     bool listening = false;
 };
 

@@ -299,6 +299,7 @@ void MailListUI::showAttachments() {
     }
     show(surface, "biaoshi", mail != nullptr && mail->secondFlag);
     show(surface, "delete", mail != nullptr);
+    show(surface, "extraction", mail != nullptr);
     show(surface, "reply", mail != nullptr && mail->secondByte == 1);
 }
 
@@ -356,9 +357,13 @@ void MailListUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     pendingDelete.reset();
 }
 
-void MailListUI::onAttachmentsTaken(const std::string& note) {
+void MailListUI::onAttachmentsTaken(const UnitId& mailId, const std::string& note) {
     MailRecord* mail = getOpenMail();
-    if (mail == nullptr) return;
+    // A slow reply for a mail no longer open changes and deletes nothing.
+    if (mail == nullptr || !mail->mailId || !mail->mailId->equals(&mailId)) {
+        sg2d::SGLogDebug("MailListUI: attachments taken from a mail not shown");
+        return;
+    }
     notice::stopWaiting();
     const std::string taken = UITextLookup::get(kWarningTable, kTakenText);
     askDelete(note.empty() ? taken : note + taken);

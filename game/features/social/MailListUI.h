@@ -60,7 +60,9 @@ public:
     // Takes over one reference of each.
     void setMailList(MailListReponse* page);
     void setMailContent(MailInfoReponse* mail);
-    void onAttachmentsTaken(const std::string& note);
+    // The take reply for mail `mailId`: only the open mail of that id loses
+    // its attachments and offers its deletion.
+    void onAttachmentsTaken(const UnitId& mailId, const std::string& note);
     void removeMail(const UnitId& id);
     // The guide's condition: 1 selected, -1 no such mail, 0 no page yet.
     int selectMail(int kind, const std::string& name);

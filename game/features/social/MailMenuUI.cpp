@@ -149,7 +149,11 @@ void MailMenuUI::onContent(NetPackage* packet) {
         if (packet->getFlag() != 0) {
             notice::redServer(refusal);
         } else {
-            sg2d::SGLogWarning("MailMenuUI: a damaged mail, the content stays");
+            // The row chosen is not the mail shown any more: the pane empties
+            // so that nothing of another mail can be taken or deleted.
+            sg2d::SGLogWarning("MailMenuUI: a damaged mail, the content cleared");
+            notice::unreadable();
+            if (inbox != nullptr) inbox->setMailContent(nullptr);
         }
     } else if (inbox != nullptr) {
         inbox->setMailContent(mail.release());
@@ -166,13 +170,14 @@ void MailMenuUI::onTaken(NetPackage* packet) {
         if (guide != nullptr && guide->getSecondGuideId() == kMailGuide) guide->finish(1);
         return;
     }
-    if (inbox == nullptr) return;
     const std::string note = packet->readString();
-    if (!packet->isValid()) {
+    if (id == nullptr || !packet->isValid()) {
+        // Whether anything was taken is not known: the mail stays as shown.
         sg2d::SGLogWarning("MailMenuUI: a damaged attachments reply");
+        notice::unreadable();
         return;
     }
-    inbox->onAttachmentsTaken(note);
+    if (inbox != nullptr) inbox->onAttachmentsTaken(*id, note);
 }
 
 void MailMenuUI::onDeleted(NetPackage* packet) {

@@ -196,6 +196,7 @@ void VoiceCallBackManager::onUploaded(const VoiceRequestPack& pack) {
     stopped.erase(it);
     if (pack.isFailed()) {
         sg2d::SGLogWarning("VoiceCallBackManager: the upload failed, nothing is sent");
+        notice::unreadable();
         return;
     }
     const std::string reply = pack.getText();
@@ -203,7 +204,9 @@ void VoiceCallBackManager::onUploaded(const VoiceRequestPack& pack) {
     const std::string message = getJsonValue(reply, "message");
     const std::string fileName = getJsonValue(reply, "filename");
     if (status != kStored) {
+        // A refusal says why; an answer without a status or a reason says so.
         if (!message.empty()) notice::redServer(message);
+        else notice::unreadable();
         return;
     }
     if (fileName.empty()) return;
@@ -242,7 +245,9 @@ void VoiceCallBackManager::onDownloaded(const VoiceRequestPack& pack) {
         return;
     }
     if (pack.isFailed()) {
-        // Nobody waits for a file that will not come: its turn ends.
+        // Nothing of a cut file is kept (a second tap fetches it whole);
+        // the player hears that it did not come, and its turn ends.
+        notice::unreadable();
         dropBubble(name, false);
         if (sameVoice(currentAutoName, name)) currentAutoName.clear();
         removeAutoPlay(name);

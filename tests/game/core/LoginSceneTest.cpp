@@ -236,9 +236,22 @@ TEST_F(LoginSceneTest, AnAccountReplyThatDoesNotParseIsAnErrorNeverALogin) {
         for (int code : {2, 3, 8}) {
             quorvel::HttpResponseRecord garbled(code, body);
             login->processHttpData(&garbled);
-            EXPECT_EQ(noticeText(), "t6/196") << code << " " << body;
+            EXPECT_EQ(noticeText(), "t6/901") << code << " " << body;
         }
         EXPECT_EQ(quorvel::g_loginInfo->account, "before") << body;
+    }
+    // An empty login reply, or a refusal without its message, says so too;
+    // a refusal's own message is shown as it came.
+    struct Case {
+        const char* body;
+        const char* shown;
+    } cases[] = {{"", "t6/901"}, {"<root><status>0</status></root>", "t6/901"},
+                 {"<root><status>0</status><message>No &amp; more</message></root>", "No & more"}};
+    for (const Case& c : cases) {
+        quorvel::TopMessage::getInstance()->removeMessage(noticeText());
+        quorvel::HttpResponseRecord refused(2, c.body);
+        login->processHttpData(&refused);
+        EXPECT_EQ(noticeText(), c.shown) << c.body;
     }
 }
 

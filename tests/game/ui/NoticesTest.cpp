@@ -68,6 +68,7 @@ TEST_F(NoticesTest, EachKindOfTextMeetsMarkupOneWay) {
         // Our own markup keeps its colours.
         {"own composed markup", [] { notice::redOwn("<f color=\"ffffff00\">Level 30</f>"); }, "Level 30", 0xFFFF00},
         {"own markup in a colour", [] { notice::own("<f color=\"ff0000ff\">Stored</f>", 0x0000FF); }, "Stored", 0x0000FF},
+        {"an unreadable answer", [] { notice::unreadable(); }, "t6/901", 0xFF0000},
     };
     for (const Case& c : cases) {
         top->removeMessage(shown());
@@ -76,6 +77,20 @@ TEST_F(NoticesTest, EachKindOfTextMeetsMarkupOneWay) {
         EXPECT_EQ(shown(), c.plain) << c.what;
         EXPECT_EQ(shownRgb(), c.rgb) << c.what;
     }
+}
+
+TEST_F(NoticesTest, TheCentreLineShowsItsTextAsGivenWhoeverWroteIt) {
+    for (const std::string text : {"Tom & Jerry's <b>", "&amp; stays"}) {
+        notice::centre(text);
+        ASSERT_NE(top->getCentreLine(), nullptr) << text;
+        EXPECT_EQ(top->getCentreLine()->getPlainText(), text);
+    }
+}
+
+TEST_F(NoticesTest, AnUnreadableAnswerIsSaidEvenWithoutItsTableText) {
+    quorvel::UITextLookup::set([](int, int) { return std::string(); });
+    notice::unreadable();
+    EXPECT_EQ(shown(), "The server's answer could not be read.");
 }
 
 TEST_F(NoticesTest, AnEmptyServerTextShowsNothing) {

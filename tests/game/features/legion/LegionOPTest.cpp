@@ -108,7 +108,7 @@ TEST_F(LegionOPTest, AStateUpdateKeepsTheLevelUnlessThePositionIsZero) {
     ASSERT_NE(controller(), nullptr);
     static int hookLevel = -1;
     hookLevel = -1;
-    LegionOP::setLevelHook([](uint8_t level) { hookLevel = level; });
+    quorvel::LegionNotifyCenter::setLevelHook([](uint8_t level) { hookLevel = level; });
     g_userData->setLegionLevel(2);
     deliver(0x38F6, Body().id(0x42).str("Dawnwatch").u8(4).u16(0).u8(1));
     EXPECT_EQ(g_userData->legionLevel, 2);

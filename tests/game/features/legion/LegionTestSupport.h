@@ -83,7 +83,7 @@ protected:
     void TearDown() override {
         quorvel::LegionNotifyCenter::getInstance()->removeHandler(&recorder);
         quorvel::LegionManager::purgeInstance();
-        quorvel::LegionOP::setLevelHook(nullptr);
+        quorvel::LegionNotifyCenter::setLevelHook(nullptr);
         itemstest::ItemsTest::TearDown();
     }
     // The game entered, the manager made, nothing sent yet.

@@ -12,6 +12,8 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/features/social/FriendNameCallBack.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/TopMessage.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/world/User.h"
 
@@ -284,6 +286,46 @@ TEST_F(ShoppingTest, TryOnRulesOnTheFigureAndThePurchases) {
     std::vector<worldtest::Sent> one = sentOf(0x4e06, 1);
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0].body, "29000100");
+}
+
+TEST_F(ShoppingTest, TheCentreLineShowsTheServersWordsAsTheyCame) {
+    ASSERT_TRUE(enter());
+    connect("{\"replies\": {}}");
+    const std::string words = "Tom & Jerry's <b>";
+    auto centre = [] {
+        quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+        quorvel::TextShow* line = top != nullptr ? top->getCentreLine() : nullptr;
+        return line != nullptr ? line->getPlainText() : std::string("<none>");
+    };
+    auto clear = [] {
+        if (quorvel::TopMessage* top = quorvel::TopMessage::getInstance()) top->removeCenterMessage();
+    };
+    Shopping* shop = openShop();
+    deliver(0x4e03, goodsBody(90, {{7}}));
+    deliver(0x4e03, goodsBody(3, {{40, 100, 100, 1, {{13, 301, 1}}}, {41, 100, 100, 3, {{13, 401, 1}}}}));
+    // The shop's bought item and bought set.
+    for (uint16_t type : {uint16_t(0x4e07), uint16_t(0x4e0b)}) {
+        clear();
+        deliver(type, Body().str(words));
+        EXPECT_EQ(centre(), words) << type;
+    }
+    // The item pop-up's own purchase.
+    shop->getItemList()->selectGoods(2);
+    ASSERT_NE(dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu()), nullptr);
+    clear();
+    deliver(0x4e07, Body().str(words));
+    EXPECT_EQ(centre(), words) << "the item pop-up";
+    frame();
+    // The gift dialog's sent gift.
+    auto* record = new quorvel::PropItemDetailInfoReponse();
+    record->name = "Cape";
+    quorvel::SendInput* gift = quorvel::SendInput::create(record, 0x41, 25);
+    hudStack()->addMenu(gift, 0);
+    frame();
+    clear();
+    deliver(0x4e09, Body().str(words));
+    EXPECT_EQ(centre(), words) << "the gift dialog";
+    record->release();
 }
 
 TEST_F(ShoppingTest, TurningWrapsAndTheFilterPopUpTakesTheNextTouch) {

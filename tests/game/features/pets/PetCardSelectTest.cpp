@@ -163,7 +163,7 @@ TEST_F(PetCardSelectTest, ThePoolIsBuiltOverFramesOnceAndGrowsOnlyByTheMissingCe
     EXPECT_NE(PetCardSelect::poolCell(49)->getParent(), nullptr);
     for (size_t i = 50; i < PetCardSelect::poolSize(); ++i) {
         EXPECT_EQ(PetCardSelect::poolCell(i)->getParent(), nullptr) << i;
-        EXPECT_EQ(quorvel::pets::find(PetCardSelect::poolCell(i), "button1")->getUserData(), nullptr) << i;
+        EXPECT_EQ(PetCardSelect::cellCard(i), nullptr) << i;
     }
 }
 
@@ -306,7 +306,7 @@ TEST_F(PetCardSelectTest, AValuableCardAsksBeforeTheSaleAndBothIdsGoInTickingOrd
     EXPECT_EQ(sentOf(0x6600, 1).size(), 1u);
     EXPECT_TRUE(w->getSelected().empty());
     EXPECT_EQ(label(s, "tx6"), "0");
-    EXPECT_EQ(quorvel::pets::find(PetCardSelect::poolCell(0), "1")->getUserData(), nullptr);
+    EXPECT_EQ(PetCardSelect::cellCard(0), nullptr);
 }
 
 TEST_F(PetCardSelectTest, LowGradesSellAtOnceAndSellingAllMakesARefusedReloadSilent) {
@@ -390,16 +390,38 @@ TEST_F(PetCardSelectTest, ANewListLeavesNoTickOrCellOnTheOldOne) {
     deliver(0x6631, petstest::saleList(petstest::gradedCards({1})));
     EXPECT_TRUE(w->getSelected().empty());
     for (size_t i = 0; i < PetCardSelect::poolSize(); ++i) {
-        const bool shows = i < 1;
-        for (const char* name : {"1", "button1", "an"}) {
-            qv_uiedit::UEComponent* c = quorvel::pets::find(PetCardSelect::poolCell(i), name);
-            ASSERT_NE(c, nullptr);
-            EXPECT_EQ(c->getUserData() != nullptr, shows) << i << " " << name;
-        }
+        EXPECT_EQ(PetCardSelect::cellCard(i) != nullptr, i < 1) << i;
     }
     // The old third cell is gone from the list; a tap on its toggle does nothing.
     tick(w, 2);
     EXPECT_TRUE(w->getSelected().empty());
+}
+
+TEST_F(PetCardSelectTest, AKeptIconTappedWhileALargerPoolBuildsReachesNoCardThenItsNewOne) {
+    ASSERT_NE(openFilledHub(4), nullptr);
+    PetCardSelect* first = open(nullptr, PetCardSelect::kSale, PetCardSelect::kSaleLimit);
+    deliver(0x6631, petstest::saleList(petstest::gradedCards({1, 1})));
+    buildSelect(first);
+    qv_uiedit::UEComponent* kept = quorvel::pets::find(PetCardSelect::poolCell(0), "1");
+    ASSERT_NE(kept, nullptr);
+    press(first, PetCardSelect::sharedSurface(), "close");
+    frame();
+    frame();
+    // A larger capacity: the next window builds the missing cells over frames.
+    deliver(0x6601, pettest::list(9, sixCards()));
+    PetCardSelect* next = open(nullptr, PetCardSelect::kSale, PetCardSelect::kSaleLimit);
+    std::vector<Card> larger = petstest::gradedCards({1, 1, 1, 1, 1, 1});
+    for (Card& c : larger) c.id += 0x100;
+    deliver(0x6631, petstest::saleList(larger));
+    ASSERT_FALSE(next->isFilled()) << "the pool's frames are still to come";
+    forget();
+    next->onComponentClicked("1", kept);
+    buildSelect(next);
+    ASSERT_TRUE(next->isFilled());
+    next->onComponentClicked("1", kept);
+    const std::vector<worldtest::Sent> asked = sentOf(0x6602, 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].body, cardHex(0xa00) + "01") << "the new list's first card";
 }
 
 TEST_F(PetCardSelectTest, TheGuidesTickBoxIsThatOfAListedCellOnly) {

@@ -171,6 +171,30 @@ TEST_F(PetCardUITest, TheCapacityIsCappedAndALargerOneBuildsOn) {
     EXPECT_EQ(PetCardUI::getCardCapacity(), PetCardUI::kMostCells);
 }
 
+TEST_F(PetCardUITest, AKeptIconTappedWhileALargerListBuildsReachesNoCardThenItsNewOne) {
+    PetCardUI* hub = openHub();
+    std::vector<Card> small = cards(2);
+    small[0].summoned = 1;
+    deliver(0x6601, pettest::list(4, small));
+    buildPool(hub);
+    qv_uiedit::UEComponent* kept = hub->getCellIcon(0);
+    ASSERT_NE(kept, nullptr);
+    qv_uiedit::UEComponent* panel = hub->getSurface()->findComponent("wpp");
+    std::vector<Card> larger = cards(6);
+    for (Card& c : larger) c.id += 0x100;
+    deliver(0x6601, pettest::list(9, larger));
+    ASSERT_TRUE(hub->isBuilding()) << "the pool's frames are still to come";
+    forget();
+    // The cell and the panel still show the freed list's cards: no card.
+    hub->onComponentClicked("1", kept);
+    hub->onComponentClicked("wpp", panel);
+    buildPool(hub);
+    hub->onComponentClicked("1", kept);
+    std::vector<worldtest::Sent> asked = sentOf(0x6602, 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].body, petstest::hex(0x200, 8) + "00") << "the new list's first card";
+}
+
 TEST_F(PetCardUITest, TheMagicArrayBelowItsLevelShowsThePopUpOnly) {
     PetCardUI* hub = openHub();
     deliver(0x6601, pettest::list(2, cards(1)));

@@ -13,6 +13,7 @@
 #include "game/net/PetCardReplies.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/TextShow.h"
+#include "game/ui/TopMessage.h"
 #include "game/world/SpriteExt1.h"
 
 namespace {
@@ -202,6 +203,19 @@ TEST_F(PetMagicArrayTest, SlotTouchesChooseOrAskTheDetail) {
     frame();
     ASSERT_EQ(windowsOf<PetMagicSkillDetail>().size(), 1u);
     EXPECT_EQ(sentOf(0x663c, 1).at(0).body, hex(0x5100, 8) + hex(31, 4));
+    windowsOf<PetMagicSkillDetail>()[0]->close();
+    frame();
+    // A later array: the slots and the main pet reach its cards, not the
+    // ones of the array it replaced.
+    Card other = assistIn(2);
+    other.id = 0x5203;
+    deliver(0x6635, petstest::array(nullptr, {other}, {}, {}));
+    forget();
+    tap(w, "d2");
+    EXPECT_EQ(sentOf(0x6602, 1).at(0).body, hex(0x5203, 8) + "03");
+    tap(w, "k5");
+    frame();
+    EXPECT_EQ(sentOf(0x6602).size(), 1u) << "no main card now";
 }
 
 TEST_F(PetMagicArrayTest, TheMainPetStepsAFrameEachTick) {
@@ -253,8 +267,6 @@ TEST_F(PetAssistSelectTest, TheListShowsRowsBelowEachOther) {
         qv_uiedit::UEComponent* row = w->getRows()[i];
         EXPECT_FLOAT_EQ(row->getPositionY(), templ->getPositionY() + float(i) * h);
         EXPECT_EQ(label(row, "tx1"), "C" + std::to_string(i));
-        // The icon canvas points at this window's own copy of the card.
-        EXPECT_EQ(row->findChildByName("1", true)->getUserData(), &w->getCandidates()[i]);
     }
     // Locked with a badge: both pictures, the badge above.
     auto* canvas = w->getRows()[1]->findChildByName("1", true);
@@ -269,7 +281,6 @@ TEST_F(PetAssistSelectTest, TheListShowsRowsBelowEachOther) {
     two.pop_back();
     deliver(0x6640, petstest::candidates(two));
     ASSERT_EQ(w->getRows().size(), 2u);
-    EXPECT_EQ(w->getRows()[1]->findChildByName("1", true)->getUserData(), &w->getCandidates()[1]);
     // A damaged list keeps the rows.
     deliver(0x6640, petstest::cut(petstest::candidates(three()), 40));
     EXPECT_EQ(w->getRows().size(), 2u);
@@ -316,6 +327,33 @@ TEST_F(PetAssistSelectTest, ATouchedRowSendsTheChoiceAndCloses) {
     deliver(0x6640, Body().str("No cards"), 1);
     EXPECT_TRUE(w->isClosing());
     EXPECT_EQ(notice(), "No cards");
+}
+
+TEST_F(PetAssistSelectTest, ARowOfAReplacedListReachesNoCardAndANewRowItsOwn) {
+    PetAssistSelect* w = open<PetAssistSelect>(PetAssistSelect::kMainSlot);
+    ASSERT_NE(w, nullptr);
+    deliver(0x6640, petstest::candidates(three()));
+    ASSERT_EQ(w->getRows().size(), 3u);
+    qv_uiedit::UEComponent* kept = w->getRows()[2]->findChildByName("1", true);
+    kept->retain();
+    std::vector<Card> next = three();
+    next.push_back(next[0]);
+    for (Card& c : next) c.id += 0x100;
+    deliver(0x6640, petstest::candidates(next));
+    forget();
+    w->onComponentClicked("1", kept);
+    kept->release();
+    EXPECT_TRUE(w->isClosing());
+    EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting()) << "nothing was asked";
+    frame();
+    frame();
+    PetAssistSelect* again = open<PetAssistSelect>(PetAssistSelect::kMainSlot);
+    ASSERT_NE(again, nullptr);
+    deliver(0x6640, petstest::candidates(next));
+    again->onComponentClicked("1", again->getRows()[3]->findChildByName("1", true));
+    const std::vector<worldtest::Sent> asked = sentOf(0x6606, 1);
+    ASSERT_EQ(asked.size(), 1u) << "the replaced row sent nothing";
+    EXPECT_EQ(asked[0].body, hex(0xa00, 8) + "01");
 }
 
 // ---- Magic skills and their detail

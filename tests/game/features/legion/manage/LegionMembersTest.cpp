@@ -98,6 +98,32 @@ TEST_F(LegionMembersTest, AnotherPageComesFromTheMoreRowsAndReplacesTheRows) {
     EXPECT_NE(p->rowAt(1), nullptr);
 }
 
+TEST_F(LegionMembersTest, ARefusedOrCutPageSaysSoAndKeepsTheRows) {
+    LegionMembers* p = members(1, membersBody(2, 1, someMembers(3)));
+    ASSERT_NE(p, nullptr);
+    const nettest::Body whole = membersBody(2, 2, someMembers(2, 5000));
+    nettest::Body cut;
+    for (uint8_t byte : whole.prefix(whole.size() - 3)) cut.u8(byte);
+    struct Case {
+        const char* what;
+        nettest::Body body;
+        uint8_t flag;
+        const char* shown;
+    } cases[] = {
+        {"refused", itemstest::ItemsTest::refusal("Not <b>now</b>"), 1, "Not <b>now</b>"},
+        {"cut in a member", cut, 0, "The server's answer could not be read."},
+        {"empty", nettest::Body(), 0, "The server's answer could not be read."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (quorvel::TopMessage* top = quorvel::TopMessage::getInstance()) top->removeMessage("");
+        deliver(quorvel::msg::legion::kMembersReply, c.body, c.flag);
+        EXPECT_EQ(noticeText(), c.shown);
+        EXPECT_EQ(p->getCurrentPage(), 1);
+        EXPECT_NE(p->rowAt(2), nullptr) << "the rows stay";
+    }
+}
+
 TEST_F(LegionMembersTest, EachPositionIsOfferedWhatItMayDo) {
     const uint32_t own = quorvel::g_loginInfo->roleId;
     struct Case {

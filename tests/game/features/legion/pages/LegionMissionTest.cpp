@@ -3,11 +3,12 @@
 // texts by kind, state and level, the detail frame by its rewards, the
 // give-up button and its confirmation, list refreshes on the missions'
 // change notices, and the legion level reaching the open page from the
-// world and from a publish.
+// world, a legion state update and a publish.
 #include "tests/game/features/legion/pages/LegionPagesTestSupport.h"
 
 #include "engine/platform/native_font/SGLabelNativeFont.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/features/legion/LegionManager.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/MissionRequests.h"
 #include "game/ui/Action.h"
@@ -227,6 +228,17 @@ TEST_F(LegionMissionTest, NothingActsBeforeADetailAndThePopUpGoesWithThePage) {
     EXPECT_EQ(LegionMission::getInstance(), nullptr);
     frame();
     EXPECT_EQ(shownPopUp(), nullptr);
+}
+
+TEST_F(LegionMissionTest, TheLevelOfALegionStateUpdateReachesTheOpenPage) {
+    LegionMission* p = missions(missionsBody({{603, 2, 5, 1, 0, "Banner"}}));
+    ASSERT_NE(p, nullptr);
+    // The legion's controller hears the state updates.
+    ASSERT_NE(quorvel::LegionManager::getInstance()->getController(), nullptr);
+    quorvel::g_userData->setLegionLevel(2);
+    deliver(0x38F6, nettest::Body().id(0x42).str("Dawnwatch").u8(0).u16(4).u8(3).u8(6));
+    EXPECT_EQ(quorvel::g_userData->legionLevel, 6);
+    EXPECT_EQ(p->getLastLevel(), 6);
 }
 
 TEST_F(LegionMissionTest, TheLegionLevelFromTheWorldAndAPublishReachesTheOpenPage) {

@@ -17,6 +17,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TextShow.h"
+#include "game/ui/TopMessage.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UIScrollList.h"
 #include "game/ui/hud/MailRepair.h"
@@ -179,6 +180,57 @@ TEST_F(MailTest, TakingWithAnEmptyNoteOffersTheDeleteAndMarksTheMail) {
     settle();
     deliver(0x4809, nettest::Body().id(0x101).str("In your bag. "));
     EXPECT_EQ(popUpText(), "In your bag. t6/23");
+}
+
+TEST_F(MailTest, ATakeReplyForAnotherMailClearsNothingAndAsksNoDelete) {
+    openInbox();
+    deliver(0x4805, page(kThree));
+    Mail gift{0x102, "Rowan", "A gift", {{3001, 0x901, 2, "Potion"}, {3002, 0x902, 1, "Pelt"}}};
+    gift.amounts[0] = 50;
+    deliver(0x4807, content(gift));
+    closePopUps();
+    settle();
+    forget();
+    deliver(0x4809, nettest::Body().id(0x101).str(""));
+    quorvel::MailRecord* open = inbox()->getOpenMail();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->getAttachments().size(), 2u);
+    EXPECT_EQ(open->secondNumber, 50u);
+    EXPECT_TRUE(shown("nk2"));
+    EXPECT_EQ(shownPopUp(), nullptr) << "no delete is offered";
+    confirm(inbox(), quorvel::MailListUI::kDeleteCommand);
+    // The open mail's own reply still does: its delete is the first sent.
+    deliver(0x4809, nettest::Body().id(0x102).str(""));
+    EXPECT_TRUE(open->getAttachments().empty());
+    confirm(inbox(), quorvel::MailListUI::kDeleteCommand);
+    const std::vector<worldtest::Sent> deleted = sentOf(0x480a, 1);
+    ASSERT_EQ(deleted.size(), 1u);
+    EXPECT_EQ(deleted[0].body, idHex(0x102));
+}
+
+TEST_F(MailTest, CutMailRepliesSaySoAndOfferNothingOfAnotherMail) {
+    openInbox();
+    deliver(0x4805, page(kThree));
+    Mail gift{0x102, "Rowan", "A gift", {{3001, 0x901, 2, "Potion"}}};
+    const nettest::Body whole = content(gift);
+    deliver(0x4807, whole);
+    ASSERT_TRUE(shown("extraction"));
+    // A cut take reply: whether anything was taken is unknown, all stays.
+    deliver(0x4809, nettest::Body().id(0x102));
+    EXPECT_EQ(noticeText(), "t6/901");
+    ASSERT_NE(inbox()->getOpenMail(), nullptr);
+    EXPECT_EQ(inbox()->getOpenMail()->getAttachments().size(), 1u);
+    EXPECT_EQ(shownPopUp(), nullptr);
+    // A cut content reply: the pane empties, with no Take or Delete left.
+    nettest::Body cut;
+    for (size_t i = 0; i + 6 < whole.size(); ++i) cut.u8(whole.bytes()[i]);
+    if (quorvel::TopMessage* top = quorvel::TopMessage::getInstance()) top->removeMessage("");
+    deliver(0x4807, cut);
+    EXPECT_EQ(noticeText(), "t6/901");
+    EXPECT_EQ(inbox()->getOpenMail(), nullptr);
+    EXPECT_FALSE(shown("extraction"));
+    EXPECT_FALSE(shown("delete"));
+    EXPECT_FALSE(shown("nk2"));
 }
 
 TEST_F(MailTest, DeletingTheOpenMailClearsTheContentAndTheLastOneTheList) {

@@ -70,7 +70,7 @@ TEST_F(ChatPetPickerTest, AnEmptyListFillsNoRowAndCountsNothing) {
     ASSERT_NE(page->getSurface(), nullptr);
     EXPECT_EQ(page->getSurface()->findLabel("cys1")->getText(), "0/30");
     EXPECT_EQ(rows(page).size(), 1u) << "the template alone";
-    EXPECT_EQ(ChatSelectPetUI::cardOf(icon(rows(page)[0])), nullptr);
+    EXPECT_EQ(page->cardOf(icon(rows(page)[0])), nullptr);
     EXPECT_TRUE(shown(page->getSurface(), "nk2"));
     EXPECT_FALSE(shown(page->getSurface(), "nk1"));
     forget();
@@ -88,7 +88,7 @@ TEST_F(ChatPetPickerTest, TwoActiveCardsShowTheLaterOneOnTop) {
     EXPECT_TRUE(shown(page->getSurface(), "nk1"));
     EXPECT_FALSE(shown(page->getSurface(), "nk2"));
     EXPECT_EQ(label(page->getSurface()->findComponent("nk1"), "ms0")->getText(), "Tide");
-    EXPECT_EQ(ChatSelectPetUI::cardOf(page->getSurface()->findComponent("wpp"))->cardId, 0x5403u);
+    EXPECT_EQ(page->cardOf(page->getSurface()->findComponent("wpp"))->cardId, 0x5403u);
     EXPECT_EQ(label(list[0], "tx1")->getText(), "Fern");
     EXPECT_EQ(label(list[0], "tx0")->getText(), "7");
     EXPECT_EQ(label(list[0], "tx3")->getText(), "40-55");

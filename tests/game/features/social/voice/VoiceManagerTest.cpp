@@ -203,6 +203,18 @@ TEST_F(VoiceManagerTest, AFailedDownloadGivesItsTurnAway) {
     EXPECT_EQ(fake().played[0], cached("next.amr"));
 }
 
+TEST_F(VoiceManagerTest, ADownloadCutHalfWaySaysSoAndPlaysNothing) {
+    ASSERT_TRUE(openHud("Aster"));
+    store.rules(R"({"/upload/half.amr": {"cut": 100}})");
+    ASSERT_TRUE(store.put("half.amr", "#!AMR\n" + std::string(4000, 'v')));
+    manager()->addAutoPlay("half.amr");
+    manager()->updateAutoPlay();
+    ASSERT_TRUE(deliverOne());
+    EXPECT_EQ(noticeText(), "t6/901");
+    EXPECT_TRUE(fake().played.empty());
+    EXPECT_FALSE(isCached("half.amr")) << "nothing partial is kept";
+}
+
 TEST_F(VoiceManagerTest, APlayerThatRefusesLeavesNothingPlaying) {
     writeCached("p.amr", "#!AMR\np");
     ASSERT_TRUE(manager()->startRecording());
