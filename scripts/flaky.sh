@@ -3,12 +3,12 @@
 # a load beside them, and prints each test that failed in any run: a test
 # that passes only on some runs is flaky, and this is the way to show it.
 #
-#   scripts/flaky.sh [--runs N] [--dir BUILD_DIR] [-R REGEX] [-E REGEX]
+#   scripts/flaky.sh [--runs N] [--dir BUILD_DIR] [-R REGEX] [-E REGEX] [-L LABEL]
 #                    [--jobs N] [--cpus LIST] [--load spin|compile|none]
 #                    [--load-jobs N] [--window] [--keep-going]
 #
 # --runs: how many runs (default 3); --dir: the tree (default build-ci when
-# it is there, else build); -R/-E: ctest's test regexes; --jobs: tests at
+# it is there, else build); -R/-E/-L: ctest's test and label regexes; --jobs: tests at
 # once (default twice the cores, as .ci/run); --cpus: a taskset list that
 # the tests and the load are pinned to ("0-3"; default all); --load: what
 # runs beside the tests: `compile` compiles the tree's own sources again
@@ -40,7 +40,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --dir) tree=$2; shift 2 ;;
-    -R|-E) regex+=("$1" "$2"); shift 2 ;;
+    -R|-E|-L) regex+=("$1" "$2"); shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
     --cpus) cpus=$2; shift 2 ;;
     --load) load=$2; shift 2 ;;
