@@ -55,8 +55,8 @@ def main():
         return os.path.join(c["directory"], args[args.index("-o") + 1]) if "-o" in args else None
 
     # The test objects: any target's object of each wanted source, or of
-    # the batch that includes it (a unity build's sources compile in
-    # batches; the batch's references hold the source's).
+    # the batch that includes it (the test sources compile in batches,
+    # tests/CMakeLists.txt; the batch's references hold the source's).
     test_objects = {}
     for c in commands:
         src = os.path.realpath(os.path.join(c["directory"], c["file"]))
@@ -64,9 +64,11 @@ def main():
         if "/tests/" not in out:
             continue
         sources = [src]
-        if "/Unity/" in src:
+        if "/unity/" in src.lower():
+            # A batch includes its sources by their paths from its folder.
             with open(src) as f:
-                sources = [os.path.realpath(l.split('"')[1]) for l in f if l.startswith("#include \"")]
+                sources = [os.path.realpath(os.path.join(os.path.dirname(src), l.split('"')[1]))
+                           for l in f if l.startswith("#include \"")]
         for s in sources:
             if s in wanted and s not in test_objects:
                 test_objects[s] = out

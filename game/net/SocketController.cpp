@@ -3,6 +3,7 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <unordered_map>
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/net/NetByteOrder.h"
@@ -18,6 +19,7 @@ namespace {
 std::atomic<qv::NetWork*> g_transport{nullptr};
 std::mutex g_receiveMutex;
 std::deque<NetPackage*> g_receiveQueue;
+std::unordered_map<uint16_t, uint32_t> g_receivedCounts;  // under g_receiveMutex
 std::mutex g_sendMutex;
 std::deque<NetPackage*> g_pendingQueue;
 std::atomic<bool> g_connected{false};
@@ -164,7 +166,14 @@ void SocketController::queueReceived(NetPackage* packet) {
         return;
     }
     std::lock_guard<std::mutex> lock(g_receiveMutex);
+    ++g_receivedCounts[packet->getType()];
     g_receiveQueue.push_back(packet);
+}
+
+uint32_t SocketController::getReceivedCount(uint16_t type) {
+    std::lock_guard<std::mutex> lock(g_receiveMutex);
+    const auto it = g_receivedCounts.find(type);
+    return it != g_receivedCounts.end() ? it->second : 0;
 }
 
 int32_t SocketController::getLastError() {
@@ -242,6 +251,7 @@ void SocketController::onReceived(qv::NetWork* network) {
         return;
     }
     std::lock_guard<std::mutex> lock(g_receiveMutex);
+    ++g_receivedCounts[packet->getType()];
     g_receiveQueue.push_back(packet);
 }
 

@@ -51,6 +51,10 @@ public:
     // Queues a packet as if the transport had received it (test and bench
     // support for the receive pump); takes ownership.
     static void queueReceived(NetPackage* packet);
+    // How many packets of a type were received so far (queued, handed out
+    // or not; the tick's replies, which never queue, left out): a test that
+    // steps the clock holds it until the answer it waits for is in.
+    static uint32_t getReceivedCount(uint16_t type);
     static int32_t getPing() { return 0; }
 
     static int32_t getLastError();

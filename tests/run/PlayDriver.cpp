@@ -35,6 +35,7 @@
 #include "game/core/ControllerServices.h"
 #include "game/core/LoginScene.h"
 #include "game/features/Features.h"
+#include "game/net/SocketController.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "tests/game/core/app/AppTestSupport.h"
@@ -497,6 +498,12 @@ bool PlaySession::runForSeconds(const std::function<bool()>& done, double second
 
 bool PlaySession::waitForPacket(uint16_t type, int count, int maxFrames) {
     return waitUntil([&] { return packetsOf(type) >= count; }, maxFrames);
+}
+
+uint32_t PlaySession::received(uint16_t type) { return quorvel::SocketController::getReceivedCount(type); }
+
+bool PlaySession::holdUntilReceived(uint16_t type, uint32_t before, double seconds) {
+    return waitSeconds([type, before] { return received(type) > before; }, seconds);
 }
 
 void PlaySession::settle() {

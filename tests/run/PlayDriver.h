@@ -181,6 +181,15 @@ public:
     // `done` or the seconds are up.
     bool runForSeconds(const std::function<bool()>& done, double seconds);
     bool waitForPacket(uint16_t type, int count = 1, int maxFrames = 1200);
+    // The packets of a type the client has received so far (from any
+    // server); take the count before the tap or frame that asks.
+    static uint32_t received(uint16_t type);
+    // Held frames (the clock stands) until the client has received more
+    // than `before` packets of `type`, at most `seconds` of real time: an
+    // answer waited for by what it is. The game takes its answers on its
+    // own clock, so one in before the clock moves on is taken at the same
+    // frame however late a busy machine lets it come.
+    bool holdUntilReceived(uint16_t type, uint32_t before, double seconds = 20.0);
     // Held frames for the answers still on their way.
     void settle();
     bool tap(const std::string& name, sg2d::SGNode* in = nullptr);

@@ -596,7 +596,7 @@ struct UnitCell {
 // them. A player's entry and moves are in map pixels, the others' in cells.
 std::vector<UnitCell> standinUnitCells() {
     const std::string program =
-        "import sys; sys.path.insert(0, '" QV_STANDIN_DIR "'); import world, game_server\n"
+        std::string("import sys; sys.path.insert(0, '") + QV_STANDIN_DIR + "'); import world, game_server\n"
         "s = world.world_script(1, questions=True, inventory=True, gift_pack=True, hud=True, character=True,"
         " bag=True, chat_dialogs=True, npc_shop=True, auction=True, enhance=True, guide=True, supply=True,"
         " cash_shop=True, gems=True, fashion=True, item_services=True, prologue=True)\n"

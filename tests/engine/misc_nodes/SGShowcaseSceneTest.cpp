@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         SpriteGLTest::SetUp();
         m_oldRoot = SGFileUtilsIOS::getResourceRoot();
-        SGFileUtilsIOS::setResourceRoot(QV_SOURCE_DIR "/res");
+        SGFileUtilsIOS::setResourceRoot(::qvtest::places::at(QV_SOURCE_DIR, "/res"));
     }
     void TearDown() override {
         SGFileUtilsIOS::setResourceRoot(m_oldRoot);

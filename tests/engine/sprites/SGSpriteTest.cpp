@@ -151,7 +151,7 @@ TEST_F(SpriteTest, NoTextureDrawsTheSharedWhite) {
 }
 
 TEST_F(SpriteTest, UnloadablePictureGivesAnEmptySpriteThatDrawsNothing) {
-    SGSprite* s = SGSprite::create(QV_FIXTURES "/sprites/does-not-exist.png");
+    SGSprite* s = SGSprite::create(::qvtest::places::at(QV_FIXTURES, "/sprites/does-not-exist.png"));
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->getTextureRect().size.equals(SGSizeZero));
     s->setPosition(SGPoint(32, 32));

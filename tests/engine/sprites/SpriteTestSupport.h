@@ -19,7 +19,7 @@ namespace sg2dtest {
 
 // 16 x 16 PNG with alpha: top-left red, top-right green, bottom-left blue,
 // bottom-right white.
-inline const char* quadrantsPath() { return QV_FIXTURES "/sprites/quadrants.png"; }
+inline const char* quadrantsPath() { return ::qvtest::places::at(QV_FIXTURES, "/sprites/quadrants.png"); }
 
 inline sg2d::SGTexture2D* quadrantsTexture() {
     return sg2d::SGTextureCache::sharedTextureCache()->addImage(quadrantsPath());

@@ -29,7 +29,7 @@ inline std::vector<StandinAnswer> standinAnswers(const std::string& setup) {
     // The feature modules import one another through world, so world comes
     // first, as when the world stand-in runs.
     const std::string program =
-        "import sys; sys.path.insert(0, '" QV_STANDIN_DIR "'); import game_server, world\n"
+        std::string("import sys; sys.path.insert(0, '") + QV_STANDIN_DIR + "'); import game_server, world\n"
         "asked = None\n" +
         setup +
         "for req, acts in into.items():\n"

@@ -27,7 +27,7 @@ protected:
         qvtest::TestPackWriter pack;
         for (const char* name : {"scene.xml", "terrain.png"}) {
             std::string bytes;
-            ASSERT_TRUE(qvtest::QVTestTempDir::readFile(std::string(QV_SOURCE_DIR "/tools/content/pack/") + dir + name, bytes));
+            ASSERT_TRUE(qvtest::QVTestTempDir::readFile((std::string(QV_SOURCE_DIR) + "/tools/content/pack/") + dir + name, bytes));
             pack.add("/" + dir + name, bytes);
         }
         const std::string path = layouts.roots->tmp().file("sample.pak");
@@ -72,7 +72,7 @@ using StandinWorldTest = worldtest::WorldSceneTest;
 
 TEST_F(StandinWorldTest, EnteringTheGameGoesOnToTheSampleMap) {
     std::string script;
-    ASSERT_TRUE(qvtest::QVTestTempDir::readFile(QV_STANDIN_DIR "/world.json", script));
+    ASSERT_TRUE(qvtest::QVTestTempDir::readFile(::qvtest::places::at(QV_STANDIN_DIR, "/world.json"), script));
     connect(script);
     ASSERT_NE(openGame(), nullptr);
     sent(5);

@@ -9,7 +9,7 @@ namespace worldtest {
 void WorldUnitsTest::openOnMap(int cx, int cy, const std::set<std::pair<int, int>>& blocked) {
     std::string xml;
     ASSERT_TRUE(qvtest::QVTestTempDir::readFile(
-        std::string(QV_SOURCE_DIR "/tools/content/pack/z2u/scene/scene_000001/output/scene.xml"), xml));
+        (std::string(QV_SOURCE_DIR) + "/tools/content/pack/z2u/scene/scene_000001/output/scene.xml"), xml));
     std::string terrain;
     // Column by column, as the resource keeps it.
     for (int x = 0; x < kMapColumns; ++x) {
@@ -21,7 +21,7 @@ void WorldUnitsTest::openOnMap(int cx, int cy, const std::set<std::pair<int, int
     xml = qvtest::regexReplace(xml, "terrain=\"[^\"]*\"", "terrain=\"" + terrain + "\"");
     std::string picture;
     ASSERT_TRUE(qvtest::QVTestTempDir::readFile(
-        std::string(QV_SOURCE_DIR "/tools/content/pack/z2u/scene/scene_000001/output/terrain.png"), picture));
+        (std::string(QV_SOURCE_DIR) + "/tools/content/pack/z2u/scene/scene_000001/output/terrain.png"), picture));
     // Each map its own scene number: the resource caches keep what they read.
     static int packs = 0;
     const int scene = 500 + ++packs;

@@ -21,6 +21,8 @@
 #include "game/features/activities/HomeLand.h"
 #include "game/features/activities/RouletteUI.h"
 #include "game/features/activities/TreviFountain.h"
+#include "game/net/ActivityMessages.h"
+#include "game/net/WishMessages.h"
 #include "game/ui/PopUpNode.h"
 #include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
@@ -184,21 +186,20 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     play->tapAt(PlaySession::viewPointOf(CHuoDong::getCurrent()->getEntryList()->getRow(size_t(wellRow)), 0.3f, 0.3f));
     ASSERT_TRUE(play->runUntil([wellRow] { return CHuoDong::getCurrent()->getSelectedIndex() == wellRow; }, 60))
         << "the well's row";
-    // The cards hop once a frame at random, held frames too. The join's and
-    // the well's answers are waited for with the clock held, then the
-    // generator is seeded and from the open on only frames of the clock run
-    // (no settling): the cards hop alike every run.
-    uint32_t before = bytesReceived();
+    // The cards hop once a frame at random, held frames too. The join's
+    // answer, then the well's and the broadcast that follows it (a strip
+    // scrolling on the clock), are waited for by their types with the clock
+    // held, then the generator is seeded and from the open on only frames of
+    // the clock run (no settling): the cards hop alike every run.
+    namespace wish = quorvel::msg::wish;
+    const uint32_t joins = PlaySession::received(quorvel::msg::activities::kJoinReply);
+    const uint32_t opens = PlaySession::received(wish::kOpenReply);
+    const uint32_t broadcasts = PlaySession::received(wish::kBroadcast);
     ASSERT_TRUE(play->tap("but1", CHuoDong::getCurrent()));
-    holdUntilMoreThan(before);
-    bool asked = false;
-    for (int i = 0; i < 600 && !asked; ++i) {
-        before = bytesReceived();
-        play->frames(1);
-        asked = top<TreviFountain>() != nullptr;
-    }
-    ASSERT_TRUE(asked) << "the well asked to open";
-    holdUntilMoreThan(before);
+    ASSERT_TRUE(play->holdUntilReceived(quorvel::msg::activities::kJoinReply, joins)) << "the join's answer";
+    ASSERT_TRUE(play->runUntil([] { return top<TreviFountain>() != nullptr; }, 600)) << "the well asked to open";
+    ASSERT_TRUE(play->holdUntilReceived(wish::kOpenReply, opens)) << "the well's answer";
+    ASSERT_TRUE(play->holdUntilReceived(wish::kBroadcast, broadcasts)) << "the well's broadcast";
     std::srand(kWellSeed);
     ASSERT_TRUE(play->runUntil([] {
         TreviFountain* w = top<TreviFountain>();
@@ -214,8 +215,10 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     // The cards wait for the answer (however late it comes), then hop on
     // from a seed again.
     scheduler->pauseTarget(well);
+    const uint32_t wishes = PlaySession::received(wish::kWishReply);
     ASSERT_TRUE(play->tap("b1", well));
-    const bool wished = play->runUntil([well] { return well->getResults().size() == 1; }, 600);
+    const bool answeredWish = play->holdUntilReceived(wish::kWishReply, wishes);
+    const bool wished = answeredWish && play->runUntil([well] { return well->getResults().size() == 1; }, 600);
     scheduler->resumeTarget(well);
     ASSERT_TRUE(wished) << "the wish";
     std::srand(kWellSeed);

@@ -4,12 +4,15 @@
 // too), then fed: the confirmation, the gain rising and the level up.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "game/features/activities/CHuoDong.h"
 #include "game/features/activities/CHuoDongLIST.h"
 #include "game/features/mounts/CMountsUI.h"
 #include "game/features/mounts/MountsList.h"
+#include "game/net/ActivityMessages.h"
+#include "game/net/MountMessages.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
@@ -61,8 +64,19 @@ TEST_F(PlayThroughRunTest, TheStableRidingAndABoost) {
         << "the stable among the available activities";
     play->tapAt(PlaySession::viewPointOf(CHuoDong::getCurrent()->getEntryList()->getRow(size_t(row)), 0.3f, 0.3f));
     ASSERT_TRUE(play->runUntil([row] { return CHuoDong::getCurrent()->getSelectedIndex() == row; }, 60));
+    // The join's answer opens the stable, which asks for its mounts; its
+    // page arrows swing on the clock from then on, so each answer is held
+    // for by its type before the clock moves.
+    // The whole wait is 200 frames from the tap, as it was shot.
+    const uint32_t joins = PlaySession::received(quorvel::msg::activities::kJoinReply);
+    const uint32_t lists = PlaySession::received(quorvel::msg::mounts::kListReply);
+    const double tapped = play->clockSeconds();
     ASSERT_TRUE(play->tap("but1", CHuoDong::getCurrent()));
-    ASSERT_TRUE(answered([] { return stable() != nullptr && stable()->getMounts().size() == 3; }, 200))
+    ASSERT_TRUE(play->holdUntilReceived(quorvel::msg::activities::kJoinReply, joins)) << "the join's answer";
+    ASSERT_TRUE(play->runUntil([] { return CMountsUI::getInstance(true) != nullptr; }, 120)) << "the stable opened";
+    ASSERT_TRUE(play->holdUntilReceived(quorvel::msg::mounts::kListReply, lists)) << "the stable's mounts";
+    const int opening = int(std::lround((play->clockSeconds() - tapped) * 60));
+    ASSERT_TRUE(answered([] { return stable() != nullptr && stable()->getMounts().size() == 3; }, 200 - opening))
         << "the stable with its three mounts";
     still(30);
     shot("mounts-stable");

@@ -53,20 +53,20 @@ TEST_F(PlayThroughRunTest, TheSummoningOfOneAndTenPetCards) {
     still(30);
     shot("pet-summon");
 
-    // One card at the first cost: its back half turned.
+    // One card at the first cost: its back half turned. The card turns on
+    // the clock from the draw's answer on, and the window asks the counters
+    // as it turns: each answer is held for by its type, so the picture is
+    // taken the same time after both however late they come.
+    namespace pets = quorvel::msg::pets;
     stepName("pet-summon-flip");
+    const uint32_t draws = PlaySession::received(pets::kObtainedOne);
     ASSERT_TRUE(play->tap("b1", summon()->getSurface()));
-    ASSERT_TRUE(play->waitForPacket(quorvel::msg::pets::kObtainOne)) << "the draw";
+    ASSERT_TRUE(play->holdUntilReceived(pets::kObtainedOne, draws)) << "the draw";
+    const uint32_t counters = PlaySession::received(pets::kObtainInfoReply);
     ASSERT_TRUE(play->runUntil([] { return summon()->getCardBack() != nullptr; }, 240)) << "the drawn card";
+    ASSERT_TRUE(play->holdUntilReceived(pets::kObtainInfoReply, counters)) << "the counters after the draw";
     play->frames(15);
-    {
-        // The experience rises with the counters' answer, which the window
-        // asks with the card and which comes late on a busy machine: the
-        // bar is left out here and checked on the card's detail below.
-        Picture screen = play->readFrame();
-        screen.mask(236, 508, 372, 44);
-        check("pet-summon-flip", screen);
-    }
+    shot("pet-summon-flip");
 
     // Its detail over the window; the counters rose by 50.
     stepName("pet-summon-card");
@@ -83,8 +83,14 @@ TEST_F(PlayThroughRunTest, TheSummoningOfOneAndTenPetCards) {
     ASSERT_TRUE(play->tap("b2", summon()->getSurface()));
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr; }, 60)) << "fewer than ten left";
     still(10);
+    // The ten cards' answer, and the hub's list that the window asks with
+    // it, each held for.
+    const uint32_t tens = PlaySession::received(pets::kObtainedTen);
     ASSERT_TRUE(play->tap("but1", shownPopUp()));
-    ASSERT_TRUE(play->waitForPacket(quorvel::msg::pets::kObtainTen)) << "the ten-card draw";
+    ASSERT_TRUE(play->holdUntilReceived(pets::kObtainedTen, tens)) << "the ten-card draw";
+    const uint32_t lists = PlaySession::received(pets::kListReply);
+    ASSERT_TRUE(play->runUntil([] { return PetCardObtatinTen::getInstance() != nullptr; }, 240)) << "the ten cards";
+    ASSERT_TRUE(play->holdUntilReceived(pets::kListReply, lists)) << "the hub's list after ten";
     ASSERT_TRUE(play->runUntil([] {
         PetCardObtatinTen* w = PetCardObtatinTen::getInstance();
         return w != nullptr && !w->isRevealRunning() && w->getRevealedCount() > 0;

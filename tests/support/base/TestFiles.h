@@ -1,7 +1,7 @@
 // A whole file's bytes for a test to compare or hand on; empty when the file
 // cannot be opened.
 //
-//   const std::string png = qvtest::readFile(QV_SOURCE_DIR "/res/fonts/lvnum.png");
+//   const std::string png = qvtest::readFile(std::string(QV_SOURCE_DIR) + "/res/fonts/lvnum.png");
 #pragma once
 
 #include <fstream>

@@ -200,7 +200,7 @@ TEST_F(AppLifecycleTest, AMemoryWarningPurgesTheCachesInTheNextFrame) {
     sg2d::AppController::setMemoryWarningHandler([this] { app.setPurgePending(true); });
     // Pictures load through the maker's layer now: by scheme, from res://.
     std::string bytes;
-    ASSERT_TRUE(qvtest::QVTestTempDir::readFile(QV_SOURCE_DIR "/res/showcase/star.png", bytes));
+    ASSERT_TRUE(qvtest::QVTestTempDir::readFile(::qvtest::places::at(QV_SOURCE_DIR, "/res/showcase/star.png"), bytes));
     ASSERT_TRUE(writeFile(roots.res("star.png"), bytes));
     const std::string picture = "res://star.png";
     sg2d::SGTextureCache* textures = sg2d::SGTextureCache::sharedTextureCache();

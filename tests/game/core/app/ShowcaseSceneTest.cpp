@@ -69,7 +69,7 @@ protected:
 TEST_F(ShowcaseTest, HoldsTheEngineShowcaseLabelsAndATileMap) {
     apptest::LaunchedApp shell(1024, 768);
     ASSERT_TRUE(shell.ok());
-    sg2d::SGFileUtilsIOS::setResourceRoot(QV_SOURCE_DIR "/res");
+    sg2d::SGFileUtilsIOS::setResourceRoot(::qvtest::places::at(QV_SOURCE_DIR, "/res"));
     apptest::RecordingServices services;
     AppDelegate app(&services);
     ASSERT_TRUE(shell.launch());
@@ -116,7 +116,7 @@ TEST_F(ShowcaseTest, ComesUpWithoutItsMapFile) {
     // The pictures, but no map.
     for (const char* name : {"star.png", "tiles.png", "bar.png", "fire.png"}) {
         std::string bytes;
-        ASSERT_TRUE(qvtest::QVTestTempDir::readFile(std::string(QV_SOURCE_DIR "/res/showcase/") + name, bytes));
+        ASSERT_TRUE(qvtest::QVTestTempDir::readFile((std::string(QV_SOURCE_DIR) + "/res/showcase/") + name, bytes));
         ::mkdir(roots.res("showcase").c_str(), 0700);
         ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(roots.res("showcase/") + name, bytes));
     }
@@ -133,7 +133,7 @@ TEST_F(ShowcaseTest, TheHeadlessClientWritesTheShowcaseScreenshot) {
     sg2d::SGDesktopOptions o;
     o.headless = true;
     o.frames = 60;
-    o.resDir = QV_SOURCE_DIR "/res";
+    o.resDir = ::qvtest::places::at(QV_SOURCE_DIR, "/res");
     o.saveDir = roots.save();
     o.screenshot = roots.save("shot.png");
     ASSERT_EQ(sg2d::SGDesktopShell::run(o), 0);

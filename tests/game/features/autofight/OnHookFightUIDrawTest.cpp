@@ -30,7 +30,7 @@ protected:
     bool ownLayouts() const override { return false; }
     void SetUp() override {
         AutoFightTest::SetUp();
-        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(QV_SOURCE_DIR "/res/quorvel.pak"), 1);
+        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(::qvtest::places::at(QV_SOURCE_DIR, "/res/quorvel.pak")), 1);
         // The pack's own text tables.
         quorvel::UITextLookup::set(nullptr);
         // Pictures are read from the resource tree: the sample potions there.

@@ -13,7 +13,7 @@ std::vector<std::string>& posts() {
 }
 
 bool loadSampleFaceCodes() {
-    if (qv::FileSystemReader::getInstance()->mount(QV_SOURCE_DIR "/res/quorvel.pak") != 1) return false;
+    if (qv::FileSystemReader::getInstance()->mount(::qvtest::places::at(QV_SOURCE_DIR, "/res/quorvel.pak")) != 1) return false;
     quorvel::TextTable::clearAll();
     quorvel::PublicConst::getInstance()->loadTexts();
     return quorvel::PublicConst::getInstance()->getFaceCode(3) == "03";

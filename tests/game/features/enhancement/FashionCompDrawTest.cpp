@@ -16,7 +16,7 @@ class FashionCompDrawTest : public enhancetest::EnhancementTest {
 protected:
     void SetUp() override {
         enhancetest::EnhancementTest::SetUp();
-        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(QV_SOURCE_DIR "/res/quorvel.pak"), 1);
+        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(::qvtest::places::at(QV_SOURCE_DIR, "/res/quorvel.pak")), 1);
         quorvel::UITextLookup::set(nullptr);
     }
     void shoot(const char* name) {

@@ -19,7 +19,7 @@ namespace {
 // "reply hex" lines of a Python program run beside the stand-in.
 std::vector<std::pair<std::string, std::vector<uint8_t>>> run(const std::string& program) {
     std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
-    const std::string head = "import sys; sys.path.insert(0, '" QV_STANDIN_DIR "'); import game_server, world, world_gems\n";
+    const std::string head = std::string("import sys; sys.path.insert(0, '") + QV_STANDIN_DIR + "'); import game_server, world, world_gems\n";
     FILE* pipe = popen(("python3 -c \"" + head + program + "\"").c_str(), "r");
     if (pipe == nullptr) return out;
     char reply[16];

@@ -91,7 +91,7 @@ protected:
     void SetUp() override {
         itemstest::ItemsTest::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(QV_SOURCE_DIR "/res/quorvel.pak"), 1);
+        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(::qvtest::places::at(QV_SOURCE_DIR, "/res/quorvel.pak")), 1);
         qvtest::TestPackWriter w;
         constexpr int64_t kNewest = 3;
         w.add("/legion.ini",

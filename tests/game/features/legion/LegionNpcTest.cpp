@@ -92,7 +92,7 @@ class LegionNpcTest : public legiontest::LegionTest {
 protected:
     void SetUp() override {
         legiontest::LegionTest::SetUp();
-        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(QV_SOURCE_DIR "/res/quorvel.pak"), 1);
+        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(::qvtest::places::at(QV_SOURCE_DIR, "/res/quorvel.pak")), 1);
         qvtest::TestPackWriter w;
         constexpr int64_t kNewest = 3;
         w.add("/legion.ini", legiontest::legionIni() + "110=Application sent.\n118=Founded.\n119=Declaration saved.\n"

@@ -20,9 +20,9 @@ class MountsDrawTest : public mountstest::MountsTest {
 protected:
     void SetUp() override {
         mountstest::MountsTest::SetUp();
-        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(QV_SOURCE_DIR "/res/quorvel.pak"), 1);
+        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(::qvtest::places::at(QV_SOURCE_DIR, "/res/quorvel.pak")), 1);
         // The level digits lie loose in the tree, beside the pack.
-        const std::string digits = qvtest::readFile(QV_SOURCE_DIR "/res/fonts/vip.png");
+        const std::string digits = qvtest::readFile(::qvtest::places::at(QV_SOURCE_DIR, "/res/fonts/vip.png"));
         ASSERT_FALSE(digits.empty());
         ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(layouts.roots->res("fonts/vip.png"), digits));
         // So are the item icons, once the game has unpacked its pack.

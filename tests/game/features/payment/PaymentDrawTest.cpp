@@ -28,9 +28,9 @@ protected:
     int targetHeight() const override { return 480; }
     void SetUp() override {
         itemstest::ItemsTest::SetUp();
-        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(QV_SOURCE_DIR "/res/quorvel.pak"), 1);
+        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(::qvtest::places::at(QV_SOURCE_DIR, "/res/quorvel.pak")), 1);
         ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(layouts.roots->res("fonts/lvnum.png"),
-                                                     qvtest::readFile(QV_SOURCE_DIR "/res/fonts/lvnum.png")));
+                                                     qvtest::readFile(::qvtest::places::at(QV_SOURCE_DIR, "/res/fonts/lvnum.png"))));
         quorvel::UITextLookup::set(nullptr);
         sg2d::SGUserDefault::sharedUserDefault()->setBoolForKey(quorvel::RechargeWindow::kRechargedKey, false);
         quorvel::VipLevelCache::setVipLevel(2);

@@ -135,9 +135,10 @@ TEST(PaymentStandin, EveryAnswerDecodesToItsEnd) {
 TEST(PaymentStandin, TheSampleCardIsKnownByTheClientsScramble) {
     // The stand-in reads the scramble of the sample configuration, as the client does.
     std::string end;
-    FILE* pipe = popen("python3 -c \"import sys; sys.path.insert(0, '" QV_STANDIN_DIR "'); import world_payment; "
-                       "print(world_payment.sample_card_end(), world_payment.card_scramble())\"",
-                       "r");
+    const std::string command = std::string("python3 -c \"import sys; sys.path.insert(0, '") + QV_STANDIN_DIR +
+                                "'); import world_payment; "
+                                "print(world_payment.sample_card_end(), world_payment.card_scramble())\"";
+    FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     char line[512] = {};
     ASSERT_NE(std::fgets(line, sizeof line, pipe), nullptr);

@@ -30,9 +30,9 @@ protected:
     int targetHeight() const override { return 480; }
     void SetUp() override {
         itemstest::ItemsTest::SetUp();
-        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(QV_SOURCE_DIR "/res/quorvel.pak"), 1);
+        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(::qvtest::places::at(QV_SOURCE_DIR, "/res/quorvel.pak")), 1);
         ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(layouts.roots->res("fonts/lvnum.png"),
-                                                     qvtest::readFile(QV_SOURCE_DIR "/res/fonts/lvnum.png")));
+                                                     qvtest::readFile(::qvtest::places::at(QV_SOURCE_DIR, "/res/fonts/lvnum.png"))));
         quorvel::UITextLookup::set(nullptr);
         // Pictures come out of the pack, as the game reads them.
         savedLoader = sg2d::SGResourceLoader::getDataLoader();

@@ -214,7 +214,7 @@ class PetsSampleDrawTest : public PetsTest {
 protected:
     void SetUp() override {
         PetsTest::SetUp();
-        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(QV_SOURCE_DIR "/res/quorvel.pak"), 1);
+        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(::qvtest::places::at(QV_SOURCE_DIR, "/res/quorvel.pak")), 1);
         quorvel::UITextLookup::set(nullptr);
     }
     bool ownLayouts() const override { return false; }

@@ -45,7 +45,7 @@ protected:
     int targetHeight() const override { return 480; }
     void SetUp() override {
         itemstest::ItemsTest::SetUp();
-        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(QV_SOURCE_DIR "/res/quorvel.pak"), 1);
+        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(::qvtest::places::at(QV_SOURCE_DIR, "/res/quorvel.pak")), 1);
         // The pictures come with the downloaded packs: solid stand-ins here,
         // the snowball's top a white square over the red face.
         qvtest::QVTestRoots& r = *layouts.roots;

@@ -1,5 +1,9 @@
 #include "tests/game/features/worldmap/WorldMapTestSupport.h"
 
+#include <chrono>
+
+#include "game/net/SocketController.h"
+
 namespace worldmaptest {
 
 // --- WorldMapTest ---
@@ -89,14 +93,28 @@ std::vector<uint32_t> WorldMapTest::mapRequests(size_t expected) {
 
 std::vector<std::string> WorldMapTest::bodiesOf(uint16_t type, size_t expected) {
     std::vector<std::string> out;
-    for (int tries = 0; tries < 100; ++tries) {
-        out.clear();
-        for (const worldtest::Sent& s : sent()) {
-            if (s.type == type) out.push_back(s.body);
-        }
-        if (out.size() >= expected) break;
-    }
+    for (const worldtest::Sent& s : sentOf(type, expected)) out.push_back(s.body);
     return out;
+}
+
+void WorldMapTest::forget() {
+    constexpr uint16_t kBeat = quorvel::SocketController::kHeartbeatType;
+    if (server == nullptr || !quorvel::SocketController::isConnected()) {
+        worldtest::WorldUnitsTest::forget();
+        return;
+    }
+    auto beats = [this] {
+        size_t n = 0;
+        for (const qvtest::StandinFrame& f : server->frames()) n += f.kind == "packet" && f.type == kBeat;
+        return n;
+    };
+    const size_t before = beats();
+    quorvel::SocketController::sendHeartbeat();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (beats() <= before && std::chrono::steady_clock::now() < until) {
+        server->waitFrames(server->frameCount() + 1, 20);
+    }
+    baseline = server->frameCount();
 }
 
 void WorldMapTest::click(ui::UESurfaceNode* surface, const std::string& name, int userTag) {

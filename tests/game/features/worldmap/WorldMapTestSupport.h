@@ -141,8 +141,13 @@ protected:
     void answerError(const std::string& text);
     // A little-endian number of `bytes` bytes at byte `at` of a hex body.
     static uint32_t numberAt(const std::string& hex, size_t at, int bytes = 4);
+    // What the client sent before now is put behind: once a heartbeat sent
+    // now has reached the stand-in (one link, in order), every frame sent
+    // earlier is in, however busy the machine. Without a link it is the
+    // fixture's moment.
+    void forget();
     // The map ids of the 0x3b00 requests sent since the last forget(),
-    // once `expected` of them arrived (or a moment passed).
+    // once `expected` of them arrived (or five seconds passed).
     std::vector<uint32_t> mapRequests(size_t expected = 0);
     std::vector<std::string> bodiesOf(uint16_t type, size_t expected = 0);
     void click(ui::UESurfaceNode* surface, const std::string& name, int userTag = -1);

@@ -77,7 +77,8 @@ protected:
         ASSERT_NE(player(), nullptr);
         ASSERT_NE(world()->getGameMap()->getCellWorld(), nullptr);
     }
-    static constexpr const char* kScene = QV_SOURCE_DIR "/tools/content/pack/z2u/scene/scene_000001/output/";
+    inline static const char* const kScene =
+        ::qvtest::places::at(QV_SOURCE_DIR, "/tools/content/pack/z2u/scene/scene_000001/output/");
     void TearDown() override {
         if (controller != nullptr) controller->removeFromParentAndCleanup(true);
         controller = nullptr;

@@ -92,7 +92,7 @@ Body rankingBody(const std::vector<Rank>& rows) {
 
 void EventsTest::SetUp() {
     itemstest::ItemsTest::SetUp();
-    ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(QV_SOURCE_DIR "/res/quorvel.pak"), 1);
+    ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(::qvtest::places::at(QV_SOURCE_DIR, "/res/quorvel.pak")), 1);
     quorvel::UITextLookup::set(nullptr);
     ASSERT_TRUE(enter());
     connect("{\"replies\": {}}");

@@ -24,7 +24,7 @@ protected:
     int targetHeight() const override { return 480; }
     void SetUp() override {
         itemstest::ItemsTest::SetUp();
-        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(QV_SOURCE_DIR "/res/quorvel.pak"), 1);
+        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(::qvtest::places::at(QV_SOURCE_DIR, "/res/quorvel.pak")), 1);
         quorvel::UITextLookup::set(nullptr);
     }
 };

@@ -93,7 +93,7 @@ protected:
     int targetHeight() const override { return 480; }
     void SetUp() override {
         itemstest::ItemsTest::SetUp();
-        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(QV_SOURCE_DIR "/res/quorvel.pak"), 1);
+        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(::qvtest::places::at(QV_SOURCE_DIR, "/res/quorvel.pak")), 1);
         // Newer than the legion texts another legion test may have mounted;
         // a mounted pack stays for the process, so these tests sit in a
         // folder of their own that comes after the legion window's drawing

@@ -22,8 +22,8 @@ class MountActionsDrawTest : public mountstest::MountsTest {
 protected:
     void SetUp() override {
         mountstest::MountsTest::SetUp();
-        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(QV_SOURCE_DIR "/res/quorvel.pak"), 1);
-        const std::string digits = qvtest::readFile(QV_SOURCE_DIR "/res/fonts/vip.png");
+        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(::qvtest::places::at(QV_SOURCE_DIR, "/res/quorvel.pak")), 1);
+        const std::string digits = qvtest::readFile(::qvtest::places::at(QV_SOURCE_DIR, "/res/fonts/vip.png"));
         ASSERT_FALSE(digits.empty());
         ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(layouts.roots->res("fonts/vip.png"), digits));
         // The flash picture lies loose once the game has unpacked its pack;
