@@ -1,0 +1,301 @@
+// Every list reply cut short at every byte: the decode fails and the reply
+// holds nothing (no list entry, no field read), whether it was new or had
+// held a whole body before; a whole body decoded twice holds it once.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "game/net/ArenaMessages.h"
+#include "game/net/BattlefieldMessages.h"
+#include "game/net/LegionAffairsMessages.h"
+#include "game/net/LegionMessages.h"
+#include "game/net/MySteryShopResponse.h"
+#include "game/net/NetPackage.h"
+#include "game/net/OrderListResponse.h"
+#include "game/net/PetCardReplies.h"
+#include "game/net/PublishedOrderResponse.h"
+#include "game/net/RankingMessages.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/SupplyOrder.h"
+#include "game/net/TaskListNotifyMission.h"
+#include "game/net/VipMessages.h"
+#include "tests/game/net/TestBody.h"
+
+namespace {
+
+using namespace quorvel;
+using nettest::Body;
+
+bool decodeBytes(Response& reply, uint16_t type, const std::vector<uint8_t>& bytes) {
+    nettest::PacketPtr p = nettest::reply(type, bytes);
+    return reply.decode(p.get());
+}
+
+// `fields` lists what the reply holds (list sizes, the fields read); a cut
+// reply must hold what a new one does.
+template <class T, class Fields>
+void expectEveryCutHoldsNothing(const char* what, uint16_t type, const Body& body, Fields fields) {
+    ReplyHolder<T> made(new T());
+    const auto nothing = fields(*made);
+    ReplyHolder<T> whole(new T());
+    {
+        nettest::PacketPtr p = nettest::reply(type, body);
+        ASSERT_TRUE(whole->decode(p.get())) << what << ": the whole body";
+        ASSERT_EQ(p->remaining(), 0u) << what << ": the body is read to its end";
+    }
+    const auto held = fields(*whole);
+    ASSERT_NE(held, nothing) << what << ": the whole body holds something";
+    ASSERT_TRUE(decodeBytes(*whole, type, body.bytes()));
+    EXPECT_EQ(fields(*whole), held) << what << ": decoded again, it holds the body once";
+    for (size_t n = 0; n < body.size(); ++n) {
+        ReplyHolder<T> fresh(new T());
+        EXPECT_FALSE(decodeBytes(*fresh, type, body.prefix(n))) << what << " cut at " << n;
+        EXPECT_EQ(fields(*fresh), nothing) << what << " cut at " << n << " of " << body.size();
+        ReplyHolder<T> kept(new T());
+        ASSERT_TRUE(decodeBytes(*kept, type, body.bytes()));
+        EXPECT_FALSE(decodeBytes(*kept, type, body.prefix(n)));
+        EXPECT_EQ(fields(*kept), nothing) << what << " cut at " << n << " after a whole one";
+    }
+}
+
+Body legionRow(uint64_t id, const char* name) {
+    return Body().id(id).str("North").str(name).u8(4).u16(10).u16(30).u8(20).u32(500).u8(2);
+}
+
+Body legionMember(uint32_t roleId, const char* name) {
+    return Body().u32(roleId).str(name).u8(1).u8(30).u8(2).u16(0).u8(1).u32(5).u32(6).u32(7);
+}
+
+Body researchSkill(uint32_t id) {
+    Body b;
+    b.u32(id).u32(3).str("Ward").str("Lv 1").str("Guards").u8(1).u8(1);
+    for (int i = 0; i < 3; ++i) b.u32(100).u8(1);
+    return b;
+}
+
+Body studySkill(uint32_t id) { return Body().u32(id).u32(5).str("Ward").str("Lv 1").str("Guards").u8(1).u8(1).u32(100).u8(1); }
+
+// Zero bytes are a whole record of these: zero numbers, empty texts and lists.
+Body zeros(uint32_t n) { return Body().fill(n); }
+
+Body vipItem() { return Body().u16(7).u8(2).u32(9001).u8(3); }
+
+Body firstItem() { return Body().u16(7).u16(2).u32(9001).u8(3); }
+
+Body goods() { return Body().u8(1).u32(250).u8(1).append(zeros(PropItemDisplay::kLeastWireSize)); }
+
+TEST(ListReplyCuts, EveryCutBodyFailsAndLeavesTheReplyHoldingNothing) {
+    const std::vector<std::function<void()>> cases = {
+        [] {
+            Body b = Body().u32(77).u16(3).u16(1).u8(3);
+            b.append(legionRow(1, "Oak")).append(legionRow(2, "Ash")).append(legionRow(3, "Elm"));
+            expectEveryCutHoldsNothing<LTableResponse>("0x3803 legion table", 0x3803, b, [](const LTableResponse& r) {
+                return std::make_tuple(r.success, r.message, r.playerValue, r.totalPages, r.page, r.legions.size());
+            });
+        },
+        [] {
+            Body b = Body().u16(4).u16(2).u16(30).u16(9).u16(2);
+            b.append(legionMember(11, "Rowan")).append(legionMember(12, "Bryn"));
+            expectEveryCutHoldsNothing<LMembersResponse>("0x380B members", 0x380B, b, [](const LMembersResponse& r) {
+                return std::make_tuple(r.success, r.lastPage, r.page, r.total, r.online, r.members.size());
+            });
+        },
+        [] {
+            Body b = Body().u16(2).u32(11).str("Rowan").u8(1).u8(30).u8(1).u32(12).str("Bryn").u8(2).u8(31).u8(0);
+            expectEveryCutHoldsNothing<LCheckResponse>("0x3820 applications", 0x3820, b, [](const LCheckResponse& r) {
+                return std::make_tuple(r.success, r.applications.size());
+            });
+        },
+        [] {
+            Body b = Body().u32(1).u32(2).u32(3).u32(4).u16(1).append(researchSkill(21)).u16(2);
+            b.append(studySkill(31)).append(studySkill(32));
+            expectEveryCutHoldsNothing<LLookSKillResponse>(
+                "0x3853 legion skills", 0x3853, b, [](const LLookSKillResponse& r) {
+                    return std::make_tuple(r.success, r.counters[0], r.counters[3], r.research.size(), r.study.size());
+                });
+        },
+        [] {
+            Body b = Body().u32(1).u32(2).u32(3).u16(2).append(researchSkill(21)).append(researchSkill(22));
+            expectEveryCutHoldsNothing<LLookDemesneResponse>(
+                "0x382D demesne", 0x382D, b, [](const LLookDemesneResponse& r) {
+                    return std::make_tuple(r.success, r.counters[0], r.counters[2], r.items.size());
+                });
+        },
+        [] {
+            Body b = Body().u16(2).append(zeros(TaskListNotifyMission::kLeastWireSize));
+            b.append(zeros(TaskListNotifyMission::kLeastWireSize));
+            expectEveryCutHoldsNothing<LMissionListResponse>(
+                "0x2734 legion missions", 0x2734, b,
+                [](const LMissionListResponse& r) { return std::make_tuple(r.success, r.missions.size()); });
+        },
+        [] {
+            Body b = Body().u16(9).u16(2).append(zeros(kLeastPetCardBody + 2)).append(zeros(kLeastPetCardBody + 2));
+            expectEveryCutHoldsNothing<PetCardListResponse>(
+                "0x6601 pet cards", PetCardListResponse::kTypeField, b,
+                [](const PetCardListResponse& r) { return std::make_tuple(r.capacity, r.count, r.cards.size()); });
+        },
+        [] {
+            Body b = Body().u16(2).append(zeros(kLeastPetCardBrief)).append(zeros(kLeastPetCardBrief));
+            expectEveryCutHoldsNothing<PetCardObtainTenResponse>(
+                "0x660d ten cards", PetCardObtainTenResponse::kTypeField, b,
+                [](const PetCardObtainTenResponse& r) { return std::make_tuple(r.count, r.cards.size()); });
+        },
+        [] {
+            Body b = Body().u16(2).append(zeros(kLeastPetCardBody + 8)).append(zeros(kLeastPetCardBody + 8));
+            expectEveryCutHoldsNothing<PetCardUpSListResponse>(
+                "0x6613 upgrade sources", PetCardUpSListResponse::kTypeField, b,
+                [](const PetCardUpSListResponse& r) { return std::make_tuple(r.count, r.cards.size()); });
+        },
+        [] {
+            Body b = Body().u8(1).str("Pick two").u16(3).u16(2).append(zeros(kLeastPetCardBody)).append(zeros(kLeastPetCardBody));
+            expectEveryCutHoldsNothing<PetCardEvoSListResponse>(
+                "0x662b evolution sources", PetCardEvoSListResponse::kTypeField, b, [](const PetCardEvoSListResponse& r) {
+                    return std::make_tuple(r.headerFlag, r.headerText, r.headerValue, r.count, r.cards.size());
+                });
+        },
+        [] {
+            Body b = Body().u16(2).append(zeros(kLeastPetCardBody)).append(zeros(kLeastPetCardBody));
+            expectEveryCutHoldsNothing<PetCardSaleListResponse>(
+                "0x6631 sale list", PetCardSaleListResponse::kTypeField, b,
+                [](const PetCardSaleListResponse& r) { return std::make_tuple(r.count, r.cards.size()); });
+        },
+        [] {
+            Body b = Body().u8(1).append(zeros(kLeastPetCardBody)).u16(1).append(zeros(kLeastPetCardBody));
+            b.u16(1).append(zeros(kLeastPetMagicSkill)).u16(2).str("Fire").str("Ice");
+            expectEveryCutHoldsNothing<PetMagicArrayInfoResponse>(
+                "0x6635 magic array", PetMagicArrayInfoResponse::kTypeField, b, [](const PetMagicArrayInfoResponse& r) {
+                    return std::make_tuple(r.hasMainCard, r.assistCards.size(), r.skillCount, r.skills.size(),
+                                           r.textCount, r.texts.size());
+                });
+        },
+        [] {
+            Body b = Body().u16(2).append(zeros(kLeastPetMagicSkill)).str("Fire").append(zeros(kLeastPetMagicSkill)).str("Ice");
+            expectEveryCutHoldsNothing<PetMagicSkillInfoResponse>(
+                "0x6637 magic skills", PetMagicSkillInfoResponse::kTypeField, b, [](const PetMagicSkillInfoResponse& r) {
+                    return std::make_tuple(r.count, r.skills.size(), r.names.size());
+                });
+        },
+        [] {
+            Body b = Body().str("Arena").u8(2);
+            for (int mode : {1, 2}) b.u8(mode).str("Duel").u8(0).u16(0).u16(0).u8(3);
+            b.u8(4).u8(6).u32(2);
+            expectEveryCutHoldsNothing<PvpResponseToMenuInfo>(
+                "0x5c28 arena menu", PvpResponseToMenuInfo::kTypeField, b, [](const PvpResponseToMenuInfo& r) {
+                    return std::make_tuple(r.title, r.entries.size(), r.valueP4, r.valueP6, r.valueP2);
+                });
+        },
+        [] {
+            Body b = Body().u32(50).u32(3).u32(2).append(zeros(PvpChartsRow::kLeastWireSize)).append(zeros(PvpChartsRow::kLeastWireSize));
+            expectEveryCutHoldsNothing<PVPResponseToCharts>(
+                "arena charts", PVPResponseToCharts::kTypeField, b, [](const PVPResponseToCharts& r) {
+                    return std::make_tuple(r.ownFigure, r.ownRank, r.rows.size());
+                });
+        },
+        [] {
+            Body b = Body().u32(50).u32(3).u16(2);
+            for (int rank : {1, 2}) b.u8(rank).str("Rowan").str("Mage").str("North").u32(900);
+            expectEveryCutHoldsNothing<LBCapableResponse>(
+                "ranking by might", LBCapableResponse::kTypeField, b, [](const LBCapableResponse& r) {
+                    return std::make_tuple(r.ownFigure, r.ownRank, r.rows.size());
+                });
+        },
+        [] {
+            Body b = Body().u32(50).u16(2).u32(4).u32(5).u16(2);
+            for (int rank : {1, 2}) b.u8(rank).str("Rowan").str("Storm").u32(900);
+            expectEveryCutHoldsNothing<LBRidingResponse>(
+                "ranking by mount", LBRidingResponse::kTypeField, b, [](const LBRidingResponse& r) {
+                    return std::make_tuple(r.ownFigure, r.ownRanks.size(), r.rows.size());
+                });
+        },
+        [] {
+            Body b = Body().u32(50).u32(3).u32(2).append(zeros(LBBattleRow::kLeastWireSize)).append(zeros(LBBattleRow::kLeastWireSize));
+            expectEveryCutHoldsNothing<LBBattleResponse>(
+                "ranking by battle", LBBattleResponse::kTypeField, b, [](const LBBattleResponse& r) {
+                    return std::make_tuple(r.ownFigure, r.ownRank, r.rows.size());
+                });
+        },
+        [] {
+            using Row = BattlefieldResultResponse::BattlefieldResultRow;
+            Body b = Body().u8(1).fill(20).u32(1).append(zeros(Row::kLeastWireSize)).u32(2);
+            b.append(zeros(Row::kLeastWireSize)).append(zeros(Row::kLeastWireSize));
+            expectEveryCutHoldsNothing<BattlefieldResultResponse>(
+                "battlefield result", BattlefieldResultResponse::kTypeField, b, [](const BattlefieldResultResponse& r) {
+                    return std::make_tuple(r.outcome, r.firstCamp.size(), r.secondCamp.size());
+                });
+        },
+        [] {
+            Body b = Body().u32(2);
+            for (int kind : {0, 1}) b.u8(kind).u32(1).u32(3).u32(1).u32(9001).u32(2).u32(7).u8(3).str("Potion");
+            expectEveryCutHoldsNothing<AwardsArticlesResponse>(
+                "battlefield awards", AwardsArticlesResponse::kTypeField, b,
+                [](const AwardsArticlesResponse& r) { return std::make_tuple(r.groups.size()); });
+        },
+        [] {
+            Body b = Body().u8(10).u8(3).u32(40).u32(100).u8(2).str("Bag +1").str("Mount +1").u8(1).str("Wings").u8(1);
+            b.u8(1).append(vipItem()).u8(1).append(vipItem());
+            expectEveryCutHoldsNothing<QVVIPLevelResponse>(
+                "0x5601 VIP level", QVVIPLevelResponse::kTypeField, b, [](const QVVIPLevelResponse& r) {
+                    return std::make_tuple(r.maxLevel, r.level, r.exp, r.expNext, r.privileges.size(),
+                                           r.nextPrivileges.size(), r.levelRewards.size(), r.nextLevelRewards.size());
+                });
+        },
+        [] {
+            Body b = Body().u8(2).u16(7).u8(1).u32(31).str("Gold pack").u16(8).u8(0).u32(32).str("Gem pack");
+            expectEveryCutHoldsNothing<QVVIPGiftBagResponse>(
+                "0x5603 VIP gifts", QVVIPGiftBagResponse::kTypeField, b,
+                [](const QVVIPGiftBagResponse& r) { return std::make_tuple(r.bags.size()); });
+        },
+        [] {
+            Body b = Body().u8(2).u16(1).u16(2).u8(1).u16(3).u16(4).u16(5).u8(0).u16(6);
+            expectEveryCutHoldsNothing<QVVIPPrivilegeResponse>(
+                "0x5605 VIP privileges", QVVIPPrivilegeResponse::kTypeField, b,
+                [](const QVVIPPrivilegeResponse& r) { return std::make_tuple(r.privileges.size()); });
+        },
+        [] {
+            Body b = Body().u8(1).append(firstItem()).u8(2).append(firstItem()).append(firstItem());
+            expectEveryCutHoldsNothing<FirstRechargeInfoRespone>(
+                "first top-up", FirstRechargeInfoRespone::kTypeField, b, [](const FirstRechargeInfoRespone& r) {
+                    return std::make_tuple(r.firstItems.size(), r.secondItems.size());
+                });
+        },
+        [] {
+            Body b = Body().u8(1).u32(2).u32(3).u8(2).append(goods()).append(goods());
+            expectEveryCutHoldsNothing<MySteryShopResponse>(
+                "0x7b01 mystery shop", MySteryShopResponse::kTypeField, b, [](const MySteryShopResponse& r) {
+                    return std::make_tuple(r.value1, r.value2, r.value3, r.goods.size());
+                });
+        },
+        [] {
+            Body b = Body().u32(1).u32(4).u8(2).append(zeros(PropItemDisplay::kLeastWireSize));
+            b.append(zeros(PropItemDisplay::kLeastWireSize));
+            expectEveryCutHoldsNothing<OrderListResponse>(
+                "0x400b order items", OrderListResponse::kTypeField, b, [](const OrderListResponse& r) {
+                    return std::make_tuple(r.pageValue1, r.pageValue2, r.items.size());
+                });
+        },
+        [] {
+            Body b = Body().u32(1).u32(4).u8(2).append(zeros(SupplyOrder::kLeastWireSize));
+            b.append(zeros(SupplyOrder::kLeastWireSize));
+            expectEveryCutHoldsNothing<PublishedOrderResponse>(
+                "0xd041 published orders", PublishedOrderResponse::kTypeField, b, [](const PublishedOrderResponse& r) {
+                    return std::make_tuple(r.pageValue1, r.pageValue2, r.orders.size());
+                });
+        },
+    };
+    for (const auto& c : cases) c();
+}
+
+// The probe: a legion table of two rows cut inside its third row.
+TEST(ListReplyCuts, ALegionTableCutInItsThirdRowHoldsNoRow) {
+    Body b = Body().u32(77).u16(3).u16(1).u8(3);
+    b.append(legionRow(1, "Oak")).append(legionRow(2, "Ash")).append(legionRow(3, "Elm"));
+    LTableResponse table;
+    EXPECT_FALSE(decodeBytes(table, 0x3803, b.prefix(b.size() - 5)));
+    EXPECT_TRUE(table.legions.empty());
+    EXPECT_EQ(table.playerValue, 0u);
+}
+
+}  // namespace
