@@ -85,4 +85,16 @@ void ManorFriendRefreshReply::read(NetPackage* p) {
     message = failed ? p->readString() : std::string();
 }
 
+void ManorFriendPageReply::clearDecoded() {
+    pages = 0;
+    page = 0;
+    entries.clear();
+    message.clear();
+}
+
+void ManorHarvestReply::clearDecoded() {
+    exp = 0;
+    entries.clear();
+}
+
 }  // namespace quorvel

@@ -104,4 +104,10 @@ void IntimacyUsedRequest::write(NetPackage* p) {
 
 std::string IntimacyUsedResponse::readText(NetPackage* p) { return p->readString(); }
 
+void AchievementResponse::clearDecoded() {
+    value1 = 0;
+    value2 = 0;
+    rows.clear();
+}
+
 }  // namespace quorvel

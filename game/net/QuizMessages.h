@@ -112,6 +112,9 @@ public:
     uint32_t value1 = 0;
     uint32_t value2 = 0;
     std::vector<AchievementRankRow> rows;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x7101: six values of the intimacy item shown.

@@ -8,19 +8,36 @@
 #include <tuple>
 #include <vector>
 
+#include "game/net/ActivityMessages.h"
 #include "game/net/ArenaMessages.h"
+#include "game/net/AvatarMessages.h"
+#include "game/net/AvatarProfResponse.h"
 #include "game/net/BattlefieldMessages.h"
+#include "game/net/CaravanMessages.h"
+#include "game/net/ExchangeListResponse.h"
 #include "game/net/LegionAffairsMessages.h"
+#include "game/net/LegionBattleMessages.h"
 #include "game/net/LegionMessages.h"
+#include "game/net/ManorFieldRecords.h"
+#include "game/net/ManorGameMessages.h"
+#include "game/net/ManorMessages.h"
+#include "game/net/ManorViewReplies.h"
+#include "game/net/MarriageMessages.h"
+#include "game/net/MyPublishResponse.h"
 #include "game/net/MySteryShopResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/OrderListResponse.h"
 #include "game/net/PetCardReplies.h"
+#include "game/net/ProfessionOfferResponse.h"
 #include "game/net/PublishedOrderResponse.h"
+#include "game/net/QuizMessages.h"
 #include "game/net/RankingMessages.h"
+#include "game/net/RechargeMessages.h"
+#include "game/net/RefiningMaterialsResponse.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SupplyOrder.h"
 #include "game/net/TaskListNotifyMission.h"
+#include "game/net/UnderCityReplies.h"
 #include "game/net/VipMessages.h"
 #include "tests/game/net/TestBody.h"
 
@@ -283,6 +300,186 @@ TEST(ListReplyCuts, EveryCutBodyFailsAndLeavesTheReplyHoldingNothing) {
                 "0xd041 published orders", PublishedOrderResponse::kTypeField, b, [](const PublishedOrderResponse& r) {
                     return std::make_tuple(r.pageValue1, r.pageValue2, r.orders.size());
                 });
+        },
+        [] {
+            Body b = Body().u32(2).append(zeros(UnderCitiesResponse::kLeastEntry)).append(zeros(UnderCitiesResponse::kLeastEntry));
+            b.u32(1).u32(3).u32(10).u32(900).u8(1).u8(0).str("Crypt").u32(1).u8(0).u8(1).u8(3).u8(0).u8(0);
+            b.u8(1).u8(0).u8(0).u8(1).u8(1);
+            expectEveryCutHoldsNothing<UnderCitiesResponse>(
+                "dungeon list", UnderCitiesResponse::kTypeField, b, [](const UnderCitiesResponse& r) {
+                    return std::make_tuple(r.entries.size(), r.activeId, r.activeName, r.energy, r.energyMax, r.combatPower,
+                                           r.canBuyEnergy, r.countMode, r.sharedTotal, r.giftShown, r.limit, r.step);
+                });
+        },
+        [] {
+            Body b = Body().u32(2).u32(1).str("Pelt").u8(2).u32(3).u32(4).str("Tusk").u8(1).u32(5);
+            b.u32(1).u32(6).u16(1).u16(2).u32(3).str("Bite").str("Hard");
+            expectEveryCutHoldsNothing<UnderCitiesQueryResponse>(
+                "dungeon drops", UnderCitiesQueryResponse::kTypeField, b, [](const UnderCitiesQueryResponse& r) {
+                    return std::make_tuple(r.drops.size(), r.skills.size());
+                });
+        },
+        [] {
+            Body b = Body().u32(3).u32(9).u32(2).append(zeros(LegionUnderCityResponse::kLeastEntry));
+            b.append(zeros(LegionUnderCityResponse::kLeastEntry));
+            expectEveryCutHoldsNothing<LegionUnderCityResponse>(
+                "legion dungeons", LegionUnderCityResponse::kTypeField, b, [](const LegionUnderCityResponse& r) {
+                    return std::make_tuple(r.barValue, r.barMax, r.entries.size());
+                });
+        },
+        [] {
+            Body b = Body().u32(1).u32(2).u32(3).u32(4).u32(2).u32(5).u32(6).str("Dawn").u32(7).u32(8).str("Dusk");
+            expectEveryCutHoldsNothing<LegionUndercitySetInfoRespose>(
+                "legion dungeon settings", LegionUndercitySetInfoRespose::kTypeField, b,
+                [](const LegionUndercitySetInfoRespose& r) { return std::make_tuple(r.values[0], r.values[3], r.entries.size()); });
+        },
+        [] {
+            Body b = Body().u32(2);
+            for (uint32_t i : {1u, 2u}) b.u32(i).u32(3).str("Oak").u32(4).u32(5).u32(6);
+            expectEveryCutHoldsNothing<LegionUndercityRankResponse>(
+                "legion dungeon ranking", LegionUndercityRankResponse::kTypeField, b,
+                [](const LegionUndercityRankResponse& r) { return std::make_tuple(r.entries.size()); });
+        },
+        [] {
+            Body b = Body().u16(2).append(zeros(ActivityRecord::kLeastWireSize)).append(zeros(ActivityRecord::kLeastWireSize));
+            expectEveryCutHoldsNothing<ActivityListResponse>(
+                "activities", msg::activities::kAvailableListReply, b,
+                [](const ActivityListResponse& r) { return std::make_tuple(r.records.size()); });
+        },
+        [] {
+            Body b = Body().str("key");
+            for (size_t g = 0; g < RechargeInfoResponse::kGroups; ++g) b.u8(1).u32(100).u32(2).str("100 gems");
+            expectEveryCutHoldsNothing<RechargeInfoResponse>(
+                "top-up offers", RechargeInfoResponse::kTypeField, b, [](const RechargeInfoResponse& r) {
+                    size_t n = 0;
+                    for (const auto& g : r.groups) n += g.size();
+                    return std::make_tuple(r.payKey, n);
+                });
+        },
+        [] {
+            Body b = Body().u8(3).u8(1).u8(2).u32(11).str("Rowan").u8(1).u32(12).str("Bryn").u8(0);
+            expectEveryCutHoldsNothing<ManorFriendPageReply>(
+                "manor friends", ManorFriendPageReply::kTypeField, b, [](const ManorFriendPageReply& r) {
+                    return std::make_tuple(r.pages, r.page, r.entries.size(), r.message);
+                });
+        },
+        [] {
+            Body b = Body().u32(40).u8(2).u8(1).u8(0).u32(5).str("Wheat").u8(2).u8(0).u32(6).str("Corn");
+            expectEveryCutHoldsNothing<ManorHarvestReply>(
+                "manor harvest", ManorHarvestReply::kTypeField, b,
+                [](const ManorHarvestReply& r) { return std::make_tuple(r.exp, r.entries.size()); });
+        },
+        [] {
+            Body b = Body().u8(2).u8(1).u32(60).u8(2).u32(90);
+            expectEveryCutHoldsNothing<ManorTimeReductionReply>(
+                "manor time cut", ManorTimeReductionReply::kTypeField, b,
+                [](const ManorTimeReductionReply& r) { return std::make_tuple(r.entries.size()); });
+        },
+        [] {
+            Body b = Body().str("Home").u16(2).u32(5).u32(9).u16(1).u8(2);
+            b.append(zeros(ManorOwnFieldRecord::kLeastWireSize)).append(zeros(ManorOwnFieldRecord::kLeastWireSize));
+            b.u8(3).u8(5).u32(60);
+            expectEveryCutHoldsNothing<ManorInfoReply>(
+                "own manor", ManorInfoReply::kTypeField, b, [](const ManorInfoReply& r) {
+                    return std::make_tuple(r.name, r.progress.level, r.progress.exp, r.fields.size(), r.playsLeft, r.playsMax,
+                                           r.restoreSeconds);
+                });
+        },
+        [] {
+            Body b = Body().u32(11).str("Rowan").u16(4).u32(1).u32(2).u8(2);
+            b.append(zeros(ManorFriendFieldRecord::kLeastWireSize)).append(zeros(ManorFriendFieldRecord::kLeastWireSize));
+            expectEveryCutHoldsNothing<ManorFriendManorReply>(
+                "friend's manor", ManorFriendManorReply::kTypeField, b, [](const ManorFriendManorReply& r) {
+                    return std::make_tuple(r.friendId, r.name, r.level, r.value1, r.value2, r.fields.size());
+                });
+        },
+        [] {
+            Body b = Body().u8(2).append(zeros(ManorSeedRecord::kLeastWireSize)).append(zeros(ManorSeedRecord::kLeastWireSize));
+            expectEveryCutHoldsNothing<ManorPlantedReply>(
+                "manor planted", ManorPlantedReply::kTypeField, b,
+                [](const ManorPlantedReply& r) { return std::make_tuple(r.plants.size()); });
+        },
+        [] {
+            Body b = Body().u32(2).u8(1).u32(100).u32(1).u32(9001).u32(7).u32(1).u8(3).u8(2).u32(200).u32(0);
+            expectEveryCutHoldsNothing<MarryOptionsResponse>(
+                "wedding options", MarryOptionsResponse::kTypeField, b,
+                [](const MarryOptionsResponse& r) { return std::make_tuple(r.options.size()); });
+        },
+        [] {
+            Body b = Body().u32(2);
+            for (uint64_t id : {1u, 2u}) b.id(id).str("Rowan").str("Bryn").str("10:00").str("11:00");
+            expectEveryCutHoldsNothing<WeddingHallsResponse>(
+                "wedding halls", WeddingHallsResponse::kTypeField, b,
+                [](const WeddingHallsResponse& r) { return std::make_tuple(r.halls.size()); });
+        },
+        [] {
+            Body b = Body().u8(1).u32(3).u32(1).u8(2).append(zeros(SupplyOrder::kLeastWireSize)).append(zeros(SupplyOrder::kLeastWireSize));
+            expectEveryCutHoldsNothing<MyPublishResponse>(
+                "own orders", MyPublishResponse::kTypeField, b, [](const MyPublishResponse& r) {
+                    return std::make_tuple(r.leadByte, r.pageCount, r.pageNo, r.orders.size());
+                });
+        },
+        [] {
+            Body b = Body().u8(3).u8(1).u8(2);
+            for (uint32_t id : {1u, 2u}) b.u32(id).u16(5).u8(2).str("Ore").u16(3).u16(1);
+            b.u32(500);
+            expectEveryCutHoldsNothing<RefiningMaterialsResponse>(
+                "refining materials", RefiningMaterialsResponse::kTypeField, b, [](const RefiningMaterialsResponse& r) {
+                    return std::make_tuple(r.level, r.secondByte, r.materials.size(), r.cost);
+                });
+        },
+        [] {
+            Body b = Body().u32(1).u32(2).u32(2);
+            for (uint32_t i : {1u, 2u}) b.u32(i).u32(3).str("Rowan").u32(4).u32(5).u32(6).u32(7);
+            expectEveryCutHoldsNothing<AchievementResponse>(
+                "achievement ranking", AchievementResponse::kTypeField, b, [](const AchievementResponse& r) {
+                    return std::make_tuple(r.value1, r.value2, r.rows.size());
+                });
+        },
+        [] {
+            Body b = Body().u32(3).u32(2).str("Oak").str("Lv 3").str("North").u32(9).str("Ash").str("Lv 2").str("South").u32(8);
+            expectEveryCutHoldsNothing<LegionBattlePersonLBResponse>(
+                "legion battle ranking", LegionBattlePersonLBResponse::kTypeField, b,
+                [](const LegionBattlePersonLBResponse& r) { return std::make_tuple(r.ownRank, r.count, r.rows.size()); });
+        },
+        [] {
+            Body b = Body().u8(1).u32(30).u32(60).u8(2).str("Left town").str("Crossed the river").u16(2);
+            for (uint32_t owner : {1u, 2u}) b.u8(1).u32(owner).u32(10).u32(60).str("Rowan");
+            expectEveryCutHoldsNothing<RunBusinessResponse>(
+                "caravan road", RunBusinessResponse::kTypeField, b, [](const RunBusinessResponse& r) {
+                    return std::make_tuple(r.counter, r.firstSeconds, r.runSeconds, r.logLines.size(), r.carts.size());
+                });
+        },
+        [] {
+            Body b = Body().u8(2).u32(1).str("50 gold").u16(60).str("Short").u32(2).str("90 gold").u16(90).str("Long");
+            expectEveryCutHoldsNothing<StartRunBusinessInfoResponse>(
+                "caravan routes", StartRunBusinessInfoResponse::kTypeField, b,
+                [](const StartRunBusinessInfoResponse& r) { return std::make_tuple(r.routes.size()); });
+        },
+        [] {
+            Body b = Body().u32(1).u32(2).u8(2).append(zeros(ExchangeListResponse::kLeastEntry)).append(zeros(ExchangeListResponse::kLeastEntry));
+            expectEveryCutHoldsNothing<ExchangeListResponse>(
+                "exchange list", ExchangeListResponse::kTypeField, b, [](const ExchangeListResponse& r) {
+                    return std::make_tuple(r.leadByte, r.value1, r.value2, r.entries.size());
+                });
+        },
+        [] {
+            Body b = Body().u16(3).u8(1).u8(2).u8(3);
+            expectEveryCutHoldsNothing<ProfessionOfferResponse>(
+                "professions offered", ProfessionOfferResponse::kTypeField, b,
+                [](const ProfessionOfferResponse& r) { return std::make_tuple(r.professions.size()); });
+        },
+        [] {
+            Body b = Body().u32(2).u32(1).u8(1).u32(2).u8(0).u32(300);
+            expectEveryCutHoldsNothing<AvatarProfChangeResponse>(
+                "avatar professions to change to", AvatarProfChangeResponse::kTypeField, b,
+                [](const AvatarProfChangeResponse& r) { return std::make_tuple(r.entries.size(), r.price); });
+        },
+        [] {
+            Body b = Body().u32(2).u32(1).u32(2);
+            expectEveryCutHoldsNothing<AvatarProfResponse>(
+                "avatar professions", AvatarProfResponse::kTypeField, b,
+                [](const AvatarProfResponse& r) { return std::make_tuple(r.professions.size()); });
         },
     };
     for (const auto& c : cases) c();
