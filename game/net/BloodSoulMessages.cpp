@@ -123,4 +123,15 @@ void UpgradeStatusResponse::read(NetPackage* p) {
     confirmText = p->readString();
 }
 
+void DevourOpenResponse::clearDecoded() {
+    targetId = 0;
+    candidateIds.clear();
+    upgradeOffered = false;
+}
+
+void DevourResponse::clearDecoded() {
+    gains.clear();
+    strength = 0;
+}
+
 }  // namespace quorvel

@@ -149,6 +149,9 @@ public:
     uint64_t targetId = 0;
     std::vector<uint64_t> candidateIds;
     bool upgradeOffered = false;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x610f: each devoured card with the experience it gave, and the strength.
@@ -160,6 +163,9 @@ public:
 
     std::vector<std::pair<uint64_t, uint32_t>> gains;
     uint32_t strength = 0;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x6111: the pack's cards again. A count above the pack's capacity (set

@@ -56,4 +56,6 @@ void ShareRewardListResponse::read(NetPackage* packet) {
     }
 }
 
+void ShareRewardListResponse::clearDecoded() { entries.clear(); }
+
 }  // namespace quorvel

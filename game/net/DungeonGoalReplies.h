@@ -67,6 +67,9 @@ public:
     void read(NetPackage* packet) override;
 
     std::vector<ShareRewardEntry> entries;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

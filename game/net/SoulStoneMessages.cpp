@@ -139,4 +139,15 @@ void StarInfoResponse::read(NetPackage* p) {
     value10 = p->readByte();
 }
 
+void StarInfoResponse::clearDecoded() {
+    value1 = 0;
+    result = 0;
+    text.clear();
+    items.clear();
+    value6 = 0;
+    strings.clear();
+    secondText.clear();
+    value10 = 0;
+}
+
 }  // namespace quorvel

@@ -185,6 +185,9 @@ public:
     std::vector<std::string> strings;
     std::string secondText;
     uint8_t value10 = 0;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

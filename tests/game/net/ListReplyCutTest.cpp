@@ -13,8 +13,11 @@
 #include "game/net/AvatarMessages.h"
 #include "game/net/AvatarProfResponse.h"
 #include "game/net/BattlefieldMessages.h"
+#include "game/net/BloodSoulMessages.h"
 #include "game/net/CaravanMessages.h"
+#include "game/net/DungeonGoalReplies.h"
 #include "game/net/ExchangeListResponse.h"
+#include "game/net/GemMessages.h"
 #include "game/net/LegionAffairsMessages.h"
 #include "game/net/LegionBattleMessages.h"
 #include "game/net/LegionMessages.h"
@@ -35,6 +38,11 @@
 #include "game/net/RechargeMessages.h"
 #include "game/net/RefiningMaterialsResponse.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/net/RewardHubMessages.h"
+#include "game/net/RewardMessages.h"
+#include "game/net/SnowBattleMessages.h"
+#include "game/net/SoulSkillMessages.h"
+#include "game/net/SoulStoneMessages.h"
 #include "game/net/SupplyOrder.h"
 #include "game/net/TaskListNotifyMission.h"
 #include "game/net/UnderCityReplies.h"
@@ -480,6 +488,131 @@ TEST(ListReplyCuts, EveryCutBodyFailsAndLeavesTheReplyHoldingNothing) {
             expectEveryCutHoldsNothing<AvatarProfResponse>(
                 "avatar professions", AvatarProfResponse::kTypeField, b,
                 [](const AvatarProfResponse& r) { return std::make_tuple(r.professions.size()); });
+        },
+        [] {
+            Body b = Body().u64(7).u16(2).u64(8).u64(9).u8(1);
+            expectEveryCutHoldsNothing<DevourOpenResponse>(
+                "devour candidates", DevourOpenResponse::kTypeField, b, [](const DevourOpenResponse& r) {
+                    return std::make_tuple(r.targetId, r.candidateIds.size(), r.upgradeOffered);
+                });
+        },
+        [] {
+            Body b = Body().u8(2).u64(8).u32(3).u64(9).u32(4).u32(70);
+            expectEveryCutHoldsNothing<DevourResponse>(
+                "devour gains", DevourResponse::kTypeField, b,
+                [](const DevourResponse& r) { return std::make_tuple(r.gains.size(), r.strength); });
+        },
+        [] {
+            Body b = Body().u16(2).append(zeros(RewardCategoryInfo::kWireSize)).append(zeros(RewardCategoryInfo::kWireSize)).u32(9);
+            expectEveryCutHoldsNothing<PKRewardResponse>(
+                "reward categories", PKRewardResponse::kTypeField, b,
+                [](const PKRewardResponse& r) { return std::make_tuple(r.categories.size(), r.pointsMax); });
+        },
+        [] {
+            Body b = Body().u32(0).u8(1).u8(2).u8(3).u16(2);
+            b.append(zeros(RewardEntryInfo::kLeastWireSize)).append(zeros(RewardEntryInfo::kLeastWireSize));
+            expectEveryCutHoldsNothing<SUBRewardResponse>(
+                "reward entries", SUBRewardResponse::kTypeField, b, [](const SUBRewardResponse& r) {
+                    return std::make_tuple(r.claimable, r.done, r.total, r.entries.size());
+                });
+        },
+        [] {
+            Body b = Body().u32(40).u8(2).append(zeros(ActivityPointsBox::kWireSize)).append(zeros(ActivityPointsBox::kWireSize));
+            b.u32(2).append(zeros(ActivityPointsEntry::kLeastWireSize)).append(zeros(ActivityPointsEntry::kLeastWireSize));
+            expectEveryCutHoldsNothing<ActivityPointsResponse>(
+                "activity points", ActivityPointsResponse::kTypeField, b, [](const ActivityPointsResponse& r) {
+                    return std::make_tuple(r.points, r.boxes.size(), r.activities.size());
+                });
+        },
+        [] {
+            Body b = Body().u16(2).append(zeros(SignInReward::kLeastWireSize)).append(zeros(SignInReward::kLeastWireSize));
+            expectEveryCutHoldsNothing<SignInRewardResponse>(
+                "sign-in rewards", SignInRewardResponse::kTypeField, b,
+                [](const SignInRewardResponse& r) { return std::make_tuple(r.rewards.size()); });
+        },
+        [] {
+            Body b = Body().u16(2).append(zeros(OnLineGiftInfo::kLeastWireSize)).append(zeros(OnLineGiftInfo::kLeastWireSize));
+            expectEveryCutHoldsNothing<OnLineBigRewardResponse>(
+                "online gifts", OnLineBigRewardResponse::kTypeField, b,
+                [](const OnLineBigRewardResponse& r) { return std::make_tuple(r.gifts.size()); });
+        },
+        [] {
+            Body b = Body().u8(1).u16(2).append(zeros(SlicedRewardItem::kLeastWireSize)).append(zeros(SlicedRewardItem::kLeastWireSize));
+            expectEveryCutHoldsNothing<SlicedRewardInfo>(
+                "sliced rewards", SlicedRewardInfo::kTypeField, b,
+                [](const SlicedRewardInfo& r) { return std::make_tuple(r.state, r.items.size()); });
+        },
+        [] {
+            Body b = Body().str("Bring a friend").u16(1).u16(5).u16(2);
+            b.append(zeros(RecruitRewardEntry::kLeastWireSize)).append(zeros(RecruitRewardEntry::kLeastWireSize));
+            expectEveryCutHoldsNothing<RecruitResponse>(
+                "recruit rewards", RecruitResponse::kTypeField, b, [](const RecruitResponse& r) {
+                    return std::make_tuple(r.success, r.recruitText, r.firstFigure, r.secondFigure, r.entries.size());
+                });
+        },
+        [] {
+            Body b = Body().u32(3).u8(1).u32(2).str("Rowan").u32(9).u8(1).str("Bryn").u32(4).u8(0);
+            b.u32(1).u32(9001).u32(7).u32(2).u32(1).str("Snowball");
+            expectEveryCutHoldsNothing<SBResultResponse>(
+                "snow battle result", SBResultResponse::kTypeField, b, [](const SBResultResponse& r) {
+                    return std::make_tuple(r.matchValue, r.result, r.fighters.size(), r.rewards.size());
+                });
+        },
+        [] {
+            Body b = Body().u32(4).u32(6).u32(2).u32(1).u16(2).u16(3).u32(4).u16(5).u16(6);
+            expectEveryCutHoldsNothing<SoulSkillListResponse>(
+                "soul skills", SoulSkillListResponse::kTypeField, b, [](const SoulSkillListResponse& r) {
+                    return std::make_tuple(r.openedSlots, r.totalSlots, r.entries.size(), r.freeSlots, r.lockedSlots);
+                });
+        },
+        [] {
+            Body b = Body().u32(10).u32(20).u8(2).u8(3).u32(2);
+            b.append(zeros(SoulSkillResponse::kLeastNodeSize)).append(zeros(SoulSkillResponse::kLeastNodeSize));
+            expectEveryCutHoldsNothing<SoulSkillResponse>(
+                "soul skill tree", SoulSkillResponse::kTypeField, b, [](const SoulSkillResponse& r) {
+                    return std::make_tuple(r.soulExp, r.soulExpMax, r.columnCount, r.rowCount, r.nodes.size());
+                });
+        },
+        [] {
+            Body b = Body().u32(1).u32(0).str("Ready").u32(2).append(zeros(StarItem::kLeastSize)).append(zeros(StarItem::kLeastSize));
+            b.u32(6).u16(2).str("a").str("b").str("done").u8(1);
+            expectEveryCutHoldsNothing<StarInfoResponse>(
+                "star information", StarInfoResponse::kTypeField, b, [](const StarInfoResponse& r) {
+                    return std::make_tuple(r.value1, r.text, r.items.size(), r.value6, r.strings.size(), r.secondText,
+                                           r.value10);
+                });
+        },
+        [] {
+            Body b = Body().u8(2).append(zeros(ShareRewardEntry::kLeastWire)).append(zeros(ShareRewardEntry::kLeastWire));
+            expectEveryCutHoldsNothing<ShareRewardListResponse>(
+                "shared rewards", ShareRewardListResponse::kTypeField, b,
+                [](const ShareRewardListResponse& r) { return std::make_tuple(r.entries.size()); });
+        },
+        [] {
+            Body b = Body().u32(5).str("Ruby").u16(1).u16(2).u8(3).u8(0).u16(2);
+            b.append(zeros(GemExchangeEntry::kLeastWireSize)).append(zeros(GemExchangeEntry::kLeastWireSize)).u32(50);
+            expectEveryCutHoldsNothing<GemExchangeInfoResponse>(
+                "gem exchange", GemExchangeInfoResponse::kTypeField, b, [](const GemExchangeInfoResponse& r) {
+                    return std::make_tuple(r.sourceGem.templateId, r.sourceGem.name, r.targets.size(), r.goldPerUnit);
+                });
+        },
+        [] {
+            Body b = Body().u16(1).str("Set").u16(3).u8(2).u8(1).u8(1).append(zeros(PropItemDisplay::kLeastWireSize));
+            b.u8(1).append(zeros(PropItemDisplay::kLeastWireSize));
+            expectEveryCutHoldsNothing<MountMaterialResponse>(
+                "mount gems", MountMaterialResponse::kTypeField, b, [](const MountMaterialResponse& r) {
+                    return std::make_tuple(r.result, r.message, r.refineLevel, r.openSockets, r.inlaidGems.size(),
+                                           r.candidateGems.size());
+                });
+        },
+        [] {
+            Body b = Body().append(zeros(PropItemDisplay::kLeastWireSize)).u32(5).append(zeros(PropItemDisplay::kLeastWireSize));
+            b.u32(2).u8(0).u8(1).append(zeros(2 * PropItemDisplay::kLeastWireSize));
+            expectEveryCutHoldsNothing<GemChangeInfoResponse>(
+                "gem change", GemChangeInfoResponse::kTypeField, b, [](const GemChangeInfoResponse& r) {
+                    return std::make_tuple(r.sourceGem != nullptr, r.goldPerUnit, r.material != nullptr, r.materialPerUnit,
+                                           r.targets.size());
+                });
         },
     };
     for (const auto& c : cases) c();
