@@ -150,4 +150,13 @@ void StarInfoResponse::clearDecoded() {
     value10 = 0;
 }
 
+void SoulStoneListResponse::clearDecoded() {
+    value1 = 0;
+    value2 = 0;
+    value3 = 0;
+    value4 = 0;
+    text.clear();
+    stones.clear();
+}
+
 }  // namespace quorvel

@@ -62,6 +62,9 @@ public:
     uint8_t value4 = 0;
     std::string text;
     std::vector<Stone> stones;
+
+protected:
+    void clearDecoded() override;
 };
 
 // One attribute line of a stone.

@@ -12,6 +12,7 @@
 #include "game/net/ArenaMessages.h"
 #include "game/net/AvatarMessages.h"
 #include "game/net/AvatarProfResponse.h"
+#include "game/net/BagReplies.h"
 #include "game/net/BattlefieldMessages.h"
 #include "game/net/BloodSoulMessages.h"
 #include "game/net/CaravanMessages.h"
@@ -24,6 +25,7 @@
 #include "game/net/ManorFieldRecords.h"
 #include "game/net/ManorGameMessages.h"
 #include "game/net/ManorMessages.h"
+#include "game/net/ManorSeedListReply.h"
 #include "game/net/ManorViewReplies.h"
 #include "game/net/MarriageMessages.h"
 #include "game/net/MyPublishResponse.h"
@@ -40,6 +42,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/RewardHubMessages.h"
 #include "game/net/RewardMessages.h"
+#include "game/net/RouletteMessages.h"
 #include "game/net/SnowBattleMessages.h"
 #include "game/net/SoulSkillMessages.h"
 #include "game/net/SoulStoneMessages.h"
@@ -613,6 +616,38 @@ TEST(ListReplyCuts, EveryCutBodyFailsAndLeavesTheReplyHoldingNothing) {
                     return std::make_tuple(r.sourceGem != nullptr, r.goldPerUnit, r.material != nullptr, r.materialPerUnit,
                                            r.targets.size());
                 });
+        },
+        [] {
+            Body b = Body().u8(2).append(zeros(RouletteReward::kLeastWireSize)).append(zeros(RouletteReward::kLeastWireSize));
+            b.u8(1).append(zeros(RouletteReward::kLeastWireSize)).u16(1).u8(2).u32(3);
+            expectEveryCutHoldsNothing<RouletteOpenReply>(
+                "roulette", RouletteOpenReply::kTypeField, b, [](const RouletteOpenReply& r) {
+                    return std::make_tuple(r.ring.size(), r.tail.hasRecent, r.tail.recent.size(), r.tail.counterA,
+                                           r.tail.counterC);
+                });
+        },
+        [] {
+            Body b = Body().u32(1).u32(2).u8(3).u8(4).str("Stones").u32(2);
+            b.append(zeros(SoulStoneListResponse::kLeastStoneSize)).append(zeros(SoulStoneListResponse::kLeastStoneSize));
+            expectEveryCutHoldsNothing<SoulStoneListResponse>(
+                "soul stones", 0x6701, b, [](const SoulStoneListResponse& r) {
+                    return std::make_tuple(r.value1, r.value2, r.value3, r.value4, r.text, r.stones.size());
+                });
+        },
+        [] {
+            // Each part: part, value, a u16, look id, two u16s.
+            Body b = Body().u8(2).u8(1).u8(2).append(zeros(11)).append(zeros(11));
+            b.u32(5).u32(6);
+            expectEveryCutHoldsNothing<OwnLookReply>(
+                "own look", msg::bag::kOwnLookReply, b, [](const OwnLookReply& r) {
+                    return std::make_tuple(r.profession, r.gender, r.parts.size(), r.effect1, r.effect2);
+                });
+        },
+        [] {
+            Body b = Body().u8(2).append(zeros(PropItemDisplay::kLeastWireSizeWithSlot)).append(zeros(PropItemDisplay::kLeastWireSizeWithSlot));
+            expectEveryCutHoldsNothing<ManorSeedListReply>(
+                "manor seeds", ManorSeedListReply::kTypeField, b,
+                [](const ManorSeedListReply& r) { return std::make_tuple(r.size()); });
         },
     };
     for (const auto& c : cases) c();
