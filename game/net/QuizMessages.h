@@ -72,6 +72,9 @@ public:
     bool refused = false;
     std::string message;
     uint8_t messageKind = 0;
+
+protected:
+    void clearDecoded() override;
 };
 
 class ActivityAnswerResultRequest : public Request {

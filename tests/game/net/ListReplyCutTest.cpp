@@ -35,6 +35,7 @@
 #include "game/net/PetCardReplies.h"
 #include "game/net/ProfessionOfferResponse.h"
 #include "game/net/PublishedOrderResponse.h"
+#include "game/net/PunchMaterialResponse.h"
 #include "game/net/QuizMessages.h"
 #include "game/net/RankingMessages.h"
 #include "game/net/RechargeMessages.h"
@@ -50,6 +51,7 @@
 #include "game/net/TaskListNotifyMission.h"
 #include "game/net/UnderCityReplies.h"
 #include "game/net/VipMessages.h"
+#include "game/net/WakeMaterialsResponse.h"
 #include "tests/game/net/TestBody.h"
 
 namespace {
@@ -648,6 +650,37 @@ TEST(ListReplyCuts, EveryCutBodyFailsAndLeavesTheReplyHoldingNothing) {
             expectEveryCutHoldsNothing<ManorSeedListReply>(
                 "manor seeds", ManorSeedListReply::kTypeField, b,
                 [](const ManorSeedListReply& r) { return std::make_tuple(r.size()); });
+        },
+        [] {
+            Body b = Body().u8(1).u8(2).u8(1).str("Ready?").str("Go").u8(5).u8(10).u32(30).u32(5).u8(2);
+            for (const char* q : {"Sky?", "Sea?"}) b.str(q).u8(2).str("Blue").u8(1).str("Red").u8(0);
+            expectEveryCutHoldsNothing<ActivityAnswerResponse>(
+                "quiz questions", ActivityAnswerResponse::kTypeField, b, [](const ActivityAnswerResponse& r) {
+                    return std::make_tuple(r.value1, r.startAtOnce, r.confirmText, r.secondText, r.answerSeconds,
+                                           r.rightExperience, r.missExperience, r.questions.size(), r.refused);
+                });
+        },
+        [] {
+            Body b = Body().str("Sword").u16(1).u8(2).u16(3).u8(1).u8(4).append(zeros(EquipAttributeBlock::kLeastWireSize));
+            for (int d = 0; d < WakeMaterialsResponse::kDirections; ++d) b.str("Not yet");
+            for (int d = 0; d < WakeMaterialsResponse::kDirections; ++d) b.u8(1).u32(9001).str("Ore").u16(2).u8(1).u32(3).u32(4);
+            for (int d = 0; d < WakeMaterialsResponse::kDirections; ++d) b.append(zeros(EquipAttributeBlock::kLeastWireSize));
+            expectEveryCutHoldsNothing<WakeMaterialsResponse>(
+                "wake materials", WakeMaterialsResponse::kTypeField, b, [](const WakeMaterialsResponse& r) {
+                    size_t materials = 0;
+                    for (const auto& list : r.materials) materials += list.size();
+                    return std::make_tuple(r.header.name, r.header.refineLevel, r.header.level, r.refusals[3], materials);
+                });
+        },
+        [] {
+            Body b = Body().u16(1).str("Punch").u16(3).u8(2).u8(1).u32(100).u32(2).append(zeros(PropItemDisplay::kLeastWireSize));
+            b.u16(4).u32(0).u8(2).u8(1).append(zeros(PropItemDisplay::kLeastWireSize)).u8(2).append(zeros(PropItemDisplay::kLeastWireSize));
+            b.str("Sure?");
+            expectEveryCutHoldsNothing<PunchMaterialResponse>(
+                "punch materials", PunchMaterialResponse::kTypeField, b, [](const PunchMaterialResponse& r) {
+                    return std::make_tuple(r.result, r.message, r.refineLevel, r.openSockets, r.option, r.money, r.extra,
+                                           r.material != nullptr, r.owned, r.info.gems.size(), r.confirmText);
+                });
         },
     };
     for (const auto& c : cases) c();
