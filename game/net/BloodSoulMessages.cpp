@@ -134,4 +134,23 @@ void DevourResponse::clearDecoded() {
     strength = 0;
 }
 
+void BloodSoulInfoResponse::clearDecoded() {
+    unitPrice = 0;
+    wornCards.clear();
+    capacity = 0;
+    packCards.clear();
+    strength = 0;
+}
+
+void CardPackListResponse::clearDecoded() {
+    // The capacity is the keeper's, set before the decode.
+    count = 0;
+    cards.clear();
+}
+
+void DivineResultResponse::clearDecoded() {
+    cards.clear();
+    notice.clear();
+}
+
 }  // namespace quorvel

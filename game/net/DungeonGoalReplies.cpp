@@ -58,4 +58,11 @@ void ShareRewardListResponse::read(NetPackage* packet) {
 
 void ShareRewardListResponse::clearDecoded() { entries.clear(); }
 
+void UnderCitySettingResponse::clearDecoded() {
+    challengeValue = 0;
+    normalGoals.clear();
+    challengeGoals.clear();
+    name.clear();
+}
+
 }  // namespace quorvel

@@ -47,6 +47,9 @@ public:
     std::vector<SettingGoalRecord> normalGoals;
     std::vector<SettingGoalRecord> challengeGoals;
     std::string name;
+
+protected:
+    void clearDecoded() override;
 };
 
 // One share reward: a title, a text and the reward items.

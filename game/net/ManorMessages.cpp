@@ -97,4 +97,13 @@ void ManorHarvestReply::clearDecoded() {
     entries.clear();
 }
 
+void ManorWateringReply::clearDecoded() {
+    friendId = 0;
+    expPerField = 0;
+    message.clear();
+    entries.clear();
+    progress = ManorProgress();
+    more = 0;
+}
+
 }  // namespace quorvel

@@ -148,6 +148,9 @@ public:
     std::vector<Entry> entries;
     ManorProgress progress;
     uint8_t more = 0;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0xd04c (an immediate harvest) and 0xd04d (a paid field) with flag 0:

@@ -32,6 +32,7 @@
 #include "game/net/MySteryShopResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/OrderListResponse.h"
+#include "game/net/PKRobotMessages.h"
 #include "game/net/PetCardReplies.h"
 #include "game/net/ProfessionOfferResponse.h"
 #include "game/net/PublishedOrderResponse.h"
@@ -52,6 +53,7 @@
 #include "game/net/UnderCityReplies.h"
 #include "game/net/VipMessages.h"
 #include "game/net/WakeMaterialsResponse.h"
+#include "game/net/WishMessages.h"
 #include "tests/game/net/TestBody.h"
 
 namespace {
@@ -680,6 +682,79 @@ TEST(ListReplyCuts, EveryCutBodyFailsAndLeavesTheReplyHoldingNothing) {
                 "punch materials", PunchMaterialResponse::kTypeField, b, [](const PunchMaterialResponse& r) {
                     return std::make_tuple(r.result, r.message, r.refineLevel, r.openSockets, r.option, r.money, r.extra,
                                            r.material != nullptr, r.owned, r.info.gems.size(), r.confirmText);
+                });
+        },
+        [] {
+            Body b = Body().u32(5).u8(1).append(zeros(BloodSoulCard::kLeastBlockSize)).u16(10).u16(2);
+            b.append(zeros(BloodSoulCard::kLeastBlockSize)).append(zeros(BloodSoulCard::kLeastBlockSize)).u32(70);
+            expectEveryCutHoldsNothing<BloodSoulInfoResponse>(
+                "blood soul", BloodSoulInfoResponse::kTypeField, b, [](const BloodSoulInfoResponse& r) {
+                    return std::make_tuple(r.unitPrice, r.wornCards.size(), r.capacity, r.packCards.size(), r.strength);
+                });
+        },
+        [] {
+            Body b = Body().u8(2).append(zeros(BloodSoulCard::kLeastBlockSize)).append(zeros(BloodSoulCard::kLeastBlockSize));
+            b.str("Two cards");
+            expectEveryCutHoldsNothing<DivineResultResponse>(
+                "divination", DivineResultResponse::kTypeField, b,
+                [](const DivineResultResponse& r) { return std::make_tuple(r.cards.size(), r.notice); });
+        },
+        [] {
+            Body b = Body().u32(11).u32(5).str("Watered").u8(2).u8(1).u32(60).u32(7).u8(1).u8(2).u32(30).u32(8).u8(0);
+            b.u16(2).u32(5).u32(9).u16(1).u8(1);
+            expectEveryCutHoldsNothing<ManorWateringReply>(
+                "manor watering", ManorWateringReply::kTypeField, b, [](const ManorWateringReply& r) {
+                    return std::make_tuple(r.friendId, r.expPerField, r.message, r.entries.size(), r.progress.level,
+                                           r.progress.exp, r.more);
+                });
+        },
+        [] {
+            Body b = Body().u8(2).append(zeros(WishItem::kLeastWireSize + 1)).append(zeros(WishItem::kLeastWireSize + 1));
+            b.u8(1).append(zeros(WishItem::kLeastWireSize + 3)).str("Wishes").u16(1).u16(2).u16(3).u16(10);
+            expectEveryCutHoldsNothing<WishOpenReply>(
+                "wish wall", WishOpenReply::kTypeField, b, [](const WishOpenReply& r) {
+                    return std::make_tuple(r.cards.size(), r.milestones.size(), r.counts.infoText, r.counts.maxCount);
+                });
+        },
+        [] {
+            Body b = Body().u8(2).append(zeros(WishItem::kLeastWireSize)).append(zeros(WishItem::kLeastWireSize));
+            b.u8(1).append(zeros(WishItem::kLeastWireSize + 3)).str("Wishes").u16(1).u16(2).u16(3).u16(10);
+            expectEveryCutHoldsNothing<WishReply>(
+                "wish results", WishReply::kTypeField, b, [](const WishReply& r) {
+                    return std::make_tuple(r.results.size(), r.milestones.size(), r.counts.infoText, r.counts.maxCount);
+                });
+        },
+        [] {
+            Body b = Body().u32(3).u8(1).u32(7).str("Win").u8(1).u8(0).u8(1).u32(8).str("Fast").u8(0).u8(0).str("Crypt");
+            expectEveryCutHoldsNothing<UnderCitySettingResponse>(
+                "dungeon goals", UnderCitySettingResponse::kTypeField, b, [](const UnderCitySettingResponse& r) {
+                    return std::make_tuple(r.challengeValue, r.normalGoals.size(), r.challengeGoals.size(), r.name);
+                });
+        },
+        [] {
+            const uint32_t robot = PKRbotData::leastSize(true, false, true);
+            Body b = Body().u32(50).str("Squire").str("Next: Knight").u16(3).u16(10).u32(4).u8(5).u32(60);
+            b.u8(0).u8(1).u8(2).u16(1).u16(2).u16(3).u32(6).u8(2).append(zeros(robot)).append(zeros(robot)).str("Ladder");
+            expectEveryCutHoldsNothing<PKRobotChallengeResponse>(
+                "hero challenges", PKRobotChallengeResponse::kTypeField, b, [](const PKRobotChallengeResponse& r) {
+                    return std::make_tuple(r.groups[0].robots.size(), r.groups[1].chestState, r.selfInfo.rank,
+                                           r.selfInfo.title, r.titleText, r.experience, r.ladderText, r.countdown);
+                });
+        },
+        [] {
+            const uint32_t robot = PKRbotData::leastSize(true, true, false);
+            Body b = Body().u32(2).append(zeros(robot)).append(zeros(robot)).u32(50).str("Squire").u32(4).u32(1);
+            expectEveryCutHoldsNothing<PKRobotDefendResponse>(
+                "hero defences", PKRobotDefendResponse::kTypeField, b, [](const PKRobotDefendResponse& r) {
+                    return std::make_tuple(r.records.size(), r.selfInfo.points, r.selfInfo.title, r.selfInfo.rank);
+                });
+        },
+        [] {
+            const uint32_t robot = PKRbotData::leastSize(false, false, false);
+            Body b = Body().u8(2).append(zeros(robot)).append(zeros(robot)).u32(50).str("Squire").u32(4).u32(1);
+            expectEveryCutHoldsNothing<PKRobotRankingListResponse>(
+                "hero ranking", PKRobotRankingListResponse::kTypeField, b, [](const PKRobotRankingListResponse& r) {
+                    return std::make_tuple(r.entries.size(), r.selfInfo.points, r.selfInfo.title, r.selfInfo.rank);
                 });
         },
     };
