@@ -7,7 +7,7 @@
 # names) and the stand-in download service (QV_DOWNLOAD_PORT, default 18703)
 # serving the sample pack as the update tree of tools/make_updates.py, at
 # QV_DOWNLOAD_RATE KB/s when set (to watch the download scene), the
-# stand-in voice store (QV_VOICE_PORT, default 8088, the "Voice" section of
+# stand-in voice store (QV_VOICE_PORT, default 18704, the "Voice" section of
 # res/system.ini) holding Bryn's voice line, runs
 # the client, and stops them when it exits, however it ends. A port that is
 # taken stops the run with a clear error.
@@ -18,7 +18,7 @@ STANDIN="$HERE/standin"
 GAME_PORT="${QV_GAME_PORT:-18701}"
 ACCOUNT_PORT="${QV_ACCOUNT_PORT:-18702}"
 DOWNLOAD_PORT="${QV_DOWNLOAD_PORT:-18703}"
-VOICE_PORT="${QV_VOICE_PORT:-8088}"
+VOICE_PORT="${QV_VOICE_PORT:-18704}"
 RES="$(cd "$HERE/../res" && pwd)"
 
 if [ "$#" -lt 1 ]; then

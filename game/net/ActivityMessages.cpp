@@ -87,4 +87,6 @@ bool ActivityJoinReply::decode(NetPackage* p, uint8_t joinKind) {
     return true;
 }
 
+void ActivityListResponse::clearDecoded() { records.clear(); }
+
 }  // namespace quorvel

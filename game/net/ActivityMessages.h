@@ -95,6 +95,9 @@ public:
     explicit ActivityListResponse(uint16_t type = msg::activities::kAvailableListReply) : Response(type) {}
     void read(NetPackage* packet) override;
     std::vector<ActivityRecord> records;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x3c07 read by the joined activity's kind (see ActivityJoinKind): the

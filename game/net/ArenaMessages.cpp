@@ -47,6 +47,14 @@ void PvpMenuRecord::read(NetPackage* p) {
     valueP2 = p->readInt();
 }
 
+void PvpMenuRecord::clearDecoded() {
+    title.clear();
+    entries.clear();
+    valueP4 = 0;
+    valueP6 = 0;
+    valueP2 = 0;
+}
+
 std::shared_ptr<AbstractMessage> PvpMenuRecord::toArgs() {
     retain();
     return std::shared_ptr<AbstractMessage>(this, [](AbstractMessage* r) { r->release(); });
@@ -91,6 +99,12 @@ void PVPResponseToCharts::read(NetPackage* p) {
                                         "PVPResponseToCharts");
     rows.resize(n);
     for (PvpChartsRow& r : rows) r.read(p);
+}
+
+void PVPResponseToCharts::clearDecoded() {
+    ownFigure = 0;
+    ownRank = 0;
+    rows.clear();
 }
 
 }  // namespace quorvel

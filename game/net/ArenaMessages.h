@@ -122,6 +122,9 @@ public:
     uint8_t valueP4 = 0;
     uint8_t valueP6 = 0;
     uint32_t valueP2 = 0;
+
+protected:
+    void clearDecoded() override;
 };
 
 class PvpResponseToMenuInfo : public PvpMenuRecord {
@@ -176,6 +179,9 @@ public:
     int32_t ownFigure = 0;
     int32_t ownRank = 0;
     std::vector<PvpChartsRow> rows;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

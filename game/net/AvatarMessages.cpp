@@ -70,4 +70,9 @@ void AvatarProfBuyResult::read(NetPackage* p) {
     price = p->readInt();
 }
 
+void AvatarProfChangeResponse::clearDecoded() {
+    entries.clear();
+    price = 0;
+}
+
 }  // namespace quorvel

@@ -83,6 +83,9 @@ public:
 
     std::vector<Entry> entries;
     uint32_t price = 0;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x732b (items only) and 0x732d (items and the figure's look), by the

@@ -24,6 +24,9 @@ public:
     }
 
     std::vector<uint32_t> professions;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

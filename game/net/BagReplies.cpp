@@ -52,4 +52,12 @@ void OwnLookReply::read(NetPackage* packet) {
     effect2 = packet->readInt();
 }
 
+void OwnLookReply::clearDecoded() {
+    profession = 0;
+    gender = 0;
+    parts.clear();
+    effect1 = 0;
+    effect2 = 0;
+}
+
 }  // namespace quorvel

@@ -87,6 +87,9 @@ public:
     // Only parts 0 to 17; others are skipped.
     std::vector<Part> parts;
     uint32_t effect1 = 0, effect2 = 0;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

@@ -83,4 +83,12 @@ void AwardsArticlesResponse::read(NetPackage* p) {
     }
 }
 
+void BattlefieldResultResponse::clearDecoded() {
+    outcome = 0;
+    firstCamp.clear();
+    secondCamp.clear();
+}
+
+void AwardsArticlesResponse::clearDecoded() { groups.clear(); }
+
 }  // namespace quorvel

@@ -86,6 +86,9 @@ public:
     uint8_t outcome = 0;
     std::vector<BattlefieldResultRow> firstCamp;
     std::vector<BattlefieldResultRow> secondCamp;
+
+protected:
+    void clearDecoded() override;
 };
 
 class AwardsArticlesResponse : public Response {
@@ -109,6 +112,9 @@ public:
     AwardsArticlesResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     std::vector<AwardsArticlesGroup> groups;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

@@ -123,4 +123,34 @@ void UpgradeStatusResponse::read(NetPackage* p) {
     confirmText = p->readString();
 }
 
+void DevourOpenResponse::clearDecoded() {
+    targetId = 0;
+    candidateIds.clear();
+    upgradeOffered = false;
+}
+
+void DevourResponse::clearDecoded() {
+    gains.clear();
+    strength = 0;
+}
+
+void BloodSoulInfoResponse::clearDecoded() {
+    unitPrice = 0;
+    wornCards.clear();
+    capacity = 0;
+    packCards.clear();
+    strength = 0;
+}
+
+void CardPackListResponse::clearDecoded() {
+    // The capacity is the keeper's, set before the decode.
+    count = 0;
+    cards.clear();
+}
+
+void DivineResultResponse::clearDecoded() {
+    cards.clear();
+    notice.clear();
+}
+
 }  // namespace quorvel

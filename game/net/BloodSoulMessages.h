@@ -85,6 +85,9 @@ public:
 
     std::vector<BloodSoulCard> cards;
     std::string notice;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x6103: the unit price of one divining, the worn cards, the pack's
@@ -101,6 +104,9 @@ public:
     int16_t capacity = 0;
     std::vector<BloodSoulCard> packCards;
     uint32_t strength = 0;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x6105: a card put on (kind 1) or taken off (kind 2), the change text and
@@ -149,6 +155,9 @@ public:
     uint64_t targetId = 0;
     std::vector<uint64_t> candidateIds;
     bool upgradeOffered = false;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x610f: each devoured card with the experience it gave, and the strength.
@@ -160,6 +169,9 @@ public:
 
     std::vector<std::pair<uint64_t, uint32_t>> gains;
     uint32_t strength = 0;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x6111: the pack's cards again. A count above the pack's capacity (set
@@ -173,6 +185,9 @@ public:
     int32_t capacity = 0;
     int16_t count = 0;
     std::vector<BloodSoulCard> cards;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x6114: a card's new state (a lock changed).

@@ -70,4 +70,14 @@ void RunBusinessNotice::read(NetPackage* p) {
     value = p->readInt();
 }
 
+void RunBusinessResponse::clearDecoded() {
+    counter = 0;
+    firstSeconds = 0;
+    runSeconds = 0;
+    logLines.clear();
+    carts.clear();
+}
+
+void StartRunBusinessInfoResponse::clearDecoded() { routes.clear(); }
+
 }  // namespace quorvel

@@ -127,6 +127,9 @@ public:
     float runSeconds = 0;
     std::vector<std::string> logLines;
     std::vector<RunBusinessCart> carts;
+
+protected:
+    void clearDecoded() override;
 };
 
 // One route offered. Wire order: u32 id, reward text, u16 seconds,
@@ -149,6 +152,9 @@ public:
     int getRouteCount() const { return int(routes.size()); }
 
     std::vector<RunBusinessRoute> routes;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0xd081 with flag 0: a cart's details.

@@ -56,4 +56,13 @@ void ShareRewardListResponse::read(NetPackage* packet) {
     }
 }
 
+void ShareRewardListResponse::clearDecoded() { entries.clear(); }
+
+void UnderCitySettingResponse::clearDecoded() {
+    challengeValue = 0;
+    normalGoals.clear();
+    challengeGoals.clear();
+    name.clear();
+}
+
 }  // namespace quorvel

@@ -47,6 +47,9 @@ public:
     std::vector<SettingGoalRecord> normalGoals;
     std::vector<SettingGoalRecord> challengeGoals;
     std::string name;
+
+protected:
+    void clearDecoded() override;
 };
 
 // One share reward: a title, a text and the reward items.
@@ -67,6 +70,9 @@ public:
     void read(NetPackage* packet) override;
 
     std::vector<ShareRewardEntry> entries;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

@@ -34,4 +34,11 @@ void ExchangeListResponse::read(NetPackage* p) {
     }
 }
 
+void ExchangeListResponse::clearDecoded() {
+    leadByte = 0;
+    value1 = 0;
+    value2 = 0;
+    entries.clear();
+}
+
 }  // namespace quorvel

@@ -43,6 +43,9 @@ public:
     uint32_t value1 = 0;
     uint32_t value2 = 0;
     std::vector<Entry> entries;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

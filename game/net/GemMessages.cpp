@@ -198,4 +198,25 @@ bool FashionCompResponse::readMaterials(NetPackage* p) {
     return materialsLoaded;
 }
 
+void GemExchangeInfoResponse::clearDecoded() {
+    sourceGem = GemExchangeEntry();
+    targets.clear();
+    goldPerUnit = 0;
+}
+
+void MountMaterialResponse::clearDecoded() {
+    clear();
+    result = 0;
+    message.clear();
+    refineLevel = 0;
+    openSockets = 0;
+}
+
+void GemChangeInfoResponse::clearDecoded() {
+    clear();
+    goldPerUnit = 0;
+    materialPerUnit = 0;
+    materialWaived = 0;
+}
+
 }  // namespace quorvel

@@ -66,6 +66,9 @@ public:
 
 private:
     void clear();
+
+protected:
+    void clearDecoded() override;
 };
 
 class GemCompInfoResponse : public Response {
@@ -104,6 +107,9 @@ public:
 
 private:
     void clear();
+
+protected:
+    void clearDecoded() override;
 };
 
 // A gem as the exchange lists it.
@@ -127,6 +133,9 @@ public:
     GemExchangeEntry sourceGem;
     std::vector<GemExchangeEntry> targets;
     uint32_t goldPerUnit = 0;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x5f14: the fashion item, the mode (3 with the alternative option, else

@@ -65,9 +65,22 @@ void LLookSKillResponse::readBody(NetPackage* p) {
     }
 }
 
+void LLookSKillResponse::clearDecoded() {
+    LegionResponse::clearDecoded();
+    for (uint32_t& c : counters) c = 0;
+    research.clear();
+    study.clear();
+}
+
 void LLookDemesneResponse::readBody(NetPackage* p) {
     for (uint32_t& c : counters) c = p->readInt();
     readResearchList(p, items, "LLookDemesneResponse");
+}
+
+void LLookDemesneResponse::clearDecoded() {
+    LegionResponse::clearDecoded();
+    for (uint32_t& c : counters) c = 0;
+    items.clear();
 }
 
 void LUpdateDemesneResponse::readBody(NetPackage* p) { result = p->readByte(); }
@@ -77,6 +90,11 @@ LMissionListResponse::~LMissionListResponse() { clear(); }
 void LMissionListResponse::clear() {
     for (TaskListNotifyMission* m : missions) m->release();
     missions.clear();
+}
+
+void LMissionListResponse::clearDecoded() {
+    LegionResponse::clearDecoded();
+    clear();
 }
 
 void LMissionListResponse::readBody(NetPackage* p) {

@@ -112,6 +112,7 @@ public:
 
 protected:
     void readBody(NetPackage* packet) override;
+    void clearDecoded() override;
 };
 
 // 0x382D: three counters and the demesne's items.
@@ -123,6 +124,7 @@ public:
 
 protected:
     void readBody(NetPackage* packet) override;
+    void clearDecoded() override;
 };
 
 // 0x382F: one result byte.
@@ -145,6 +147,7 @@ public:
 
 protected:
     void readBody(NetPackage* packet) override;
+    void clearDecoded() override;
 
 private:
     void clear();

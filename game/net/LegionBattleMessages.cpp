@@ -80,4 +80,10 @@ bool readLegionBattleText(NetPackage* packet, std::string& text) {
     return packet->isValid();
 }
 
+void LegionBattleLBResponse::clearDecoded() {
+    ownRank = 0;
+    count = 0;
+    rows.clear();
+}
+
 }  // namespace quorvel

@@ -86,6 +86,9 @@ public:
     std::vector<LegionBattleLBEntry> rows;
 
     void read(NetPackage* packet) override;
+
+protected:
+    void clearDecoded() override;
 };
 
 class LegionBattlePersonLBResponse : public LegionBattleLBResponse {

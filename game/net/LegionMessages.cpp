@@ -82,6 +82,11 @@ void LegionResponse::read(NetPackage* p) {
     readBody(p);
 }
 
+void LegionResponse::clearDecoded() {
+    success = false;
+    message.clear();
+}
+
 void LegionTextResponse::read(NetPackage* p) {
     success = p->getFlag() == 0;
     message = p->readString();
@@ -133,6 +138,14 @@ void LTableResponse::readBody(NetPackage* p) {
         r.joinState = p->readByte();
         legions.push_back(std::move(r));
     }
+}
+
+void LTableResponse::clearDecoded() {
+    LegionResponse::clearDecoded();
+    playerValue = 0;
+    totalPages = 0;
+    page = 0;
+    legions.clear();
 }
 
 void LLookResponse::readBody(NetPackage* p) {
@@ -197,6 +210,15 @@ void LMembersResponse::readBody(NetPackage* p) {
     for (uint32_t i = 0; i < n && p->isValid(); ++i) readMember(p, members[i]);
 }
 
+void LMembersResponse::clearDecoded() {
+    LegionResponse::clearDecoded();
+    lastPage = 0;
+    page = 0;
+    total = 0;
+    online = 0;
+    members.clear();
+}
+
 void LCheckResponse::readBody(NetPackage* p) {
     applications.clear();
     const uint32_t n = wire::readCount16(p, LegionMemberInfo::kLeastApplicationSize, "LCheckResponse");
@@ -209,6 +231,11 @@ void LCheckResponse::readBody(NetPackage* p) {
         a.level = p->readByte();
         a.online = p->readByte();
     }
+}
+
+void LCheckResponse::clearDecoded() {
+    LegionResponse::clearDecoded();
+    applications.clear();
 }
 
 void LegionJoinSettingsResponse::readBody(NetPackage* p) {

@@ -267,6 +267,7 @@ public:
 
 protected:
     virtual void readBody(NetPackage* /*packet*/) {}
+    void clearDecoded() override;
 };
 
 // Replies that carry nothing on success (0x3807, 0x3809, 0x380D, ...).
@@ -337,6 +338,7 @@ public:
 
 protected:
     void readBody(NetPackage* packet) override;
+    void clearDecoded() override;
 };
 
 // 0x3827: a legion's preview.
@@ -386,6 +388,7 @@ public:
 
 protected:
     void readBody(NetPackage* packet) override;
+    void clearDecoded() override;
 };
 
 // 0x3820: the join applications.
@@ -396,6 +399,7 @@ public:
 
 protected:
     void readBody(NetPackage* packet) override;
+    void clearDecoded() override;
 };
 
 // 0x386F: the join-application settings.

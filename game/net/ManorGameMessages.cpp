@@ -66,4 +66,6 @@ void ManorTimeReductionReply::read(NetPackage* p) {
     }
 }
 
+void ManorTimeReductionReply::clearDecoded() { entries.clear(); }
+
 }  // namespace quorvel

@@ -99,6 +99,9 @@ public:
         uint32_t seconds = 0;
     };
     std::vector<Entry> entries;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

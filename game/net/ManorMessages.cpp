@@ -85,4 +85,25 @@ void ManorFriendRefreshReply::read(NetPackage* p) {
     message = failed ? p->readString() : std::string();
 }
 
+void ManorFriendPageReply::clearDecoded() {
+    pages = 0;
+    page = 0;
+    entries.clear();
+    message.clear();
+}
+
+void ManorHarvestReply::clearDecoded() {
+    exp = 0;
+    entries.clear();
+}
+
+void ManorWateringReply::clearDecoded() {
+    friendId = 0;
+    expPerField = 0;
+    message.clear();
+    entries.clear();
+    progress = ManorProgress();
+    more = 0;
+}
+
 }  // namespace quorvel

@@ -67,6 +67,9 @@ public:
     uint8_t page = 0;
     std::vector<Entry> entries;
     std::string message;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x6306 with flag 0: the opened field's index.
@@ -95,6 +98,9 @@ public:
 
     uint32_t exp = 0;
     std::vector<Entry> entries;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x630d with flag 0: the progress.
@@ -142,6 +148,9 @@ public:
     std::vector<Entry> entries;
     ManorProgress progress;
     uint8_t more = 0;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0xd04c (an immediate harvest) and 0xd04d (a paid field) with flag 0:

@@ -30,4 +30,6 @@ std::vector<PropItemDisplay*> ManorSeedListReply::takeSeeds() {
     return out;
 }
 
+void ManorSeedListReply::clearDecoded() { clear(); }
+
 }  // namespace quorvel

@@ -33,6 +33,9 @@ public:
     std::vector<PropItemDisplay*> takeSeeds();
     size_t size() const { return seeds.size(); }
 
+protected:
+    void clearDecoded() override;
+
 private:
     void clear();
     std::vector<PropItemDisplay*> seeds;

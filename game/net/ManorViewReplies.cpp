@@ -45,4 +45,24 @@ void ManorPlantedReply::read(NetPackage* p) {
     }
 }
 
+void ManorInfoReply::clearDecoded() {
+    name.clear();
+    progress = ManorProgress();
+    fields.clear();
+    playsLeft = 0;
+    playsMax = 0;
+    restoreSeconds = 0;
+}
+
+void ManorFriendManorReply::clearDecoded() {
+    friendId = 0;
+    name.clear();
+    level = 0;
+    value1 = 0;
+    value2 = 0;
+    fields.clear();
+}
+
+void ManorPlantedReply::clearDecoded() { plants.clear(); }
+
 }  // namespace quorvel

@@ -34,6 +34,9 @@ public:
     uint8_t playsLeft = 0;
     uint8_t playsMax = 0;
     uint32_t restoreSeconds = 0;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0xd048 with flag 0: u32 id, name, u16 level, two u32 kept, u8 n fields.
@@ -49,6 +52,9 @@ public:
     uint32_t value1 = 0;
     uint32_t value2 = 0;
     std::vector<ManorFriendFieldRecord> fields;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x6308 with flag 0: u8 n plant records.
@@ -59,6 +65,9 @@ public:
     void read(NetPackage* packet) override;
 
     std::vector<ManorSeedRecord> plants;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

@@ -44,4 +44,8 @@ void WeddingHallsResponse::read(NetPackage* p) {
     }
 }
 
+void MarryOptionsResponse::clearDecoded() { options.clear(); }
+
+void WeddingHallsResponse::clearDecoded() { halls.clear(); }
+
 }  // namespace quorvel

@@ -56,6 +56,9 @@ public:
     void read(NetPackage* packet) override;
 
     std::vector<Option> options;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x7226: the wedding halls open now.
@@ -77,6 +80,9 @@ public:
     void read(NetPackage* packet) override;
 
     std::vector<Hall> halls;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

@@ -15,4 +15,11 @@ void MyPublishResponse::read(NetPackage* p) {
     for (uint32_t i = 0; i < n && p->isValid(); ++i) orders[i].read(p);
 }
 
+void MyPublishResponse::clearDecoded() {
+    leadByte = 0;
+    pageCount = 0;
+    pageNo = 0;
+    orders.clear();
+}
+
 }  // namespace quorvel

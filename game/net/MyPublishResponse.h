@@ -25,6 +25,9 @@ public:
     uint32_t pageCount = 0;
     uint32_t pageNo = 0;
     std::vector<SupplyOrder> orders;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

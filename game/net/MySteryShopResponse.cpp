@@ -22,4 +22,11 @@ void MySteryShopResponse::read(NetPackage* p) {
     }
 }
 
+void MySteryShopResponse::clearDecoded() {
+    value1 = 0;
+    value2 = 0;
+    value3 = 0;
+    goods.clear();
+}
+
 }  // namespace quorvel

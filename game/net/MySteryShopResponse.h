@@ -35,6 +35,9 @@ public:
     uint32_t value2 = 0;
     uint32_t value3 = 0;
     std::vector<Goods> goods;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

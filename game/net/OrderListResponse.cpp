@@ -18,4 +18,10 @@ void OrderListResponse::read(NetPackage* p) {
     }
 }
 
+void OrderListResponse::clearDecoded() {
+    pageValue1 = 0;
+    pageValue2 = 0;
+    items.clear();
+}
+
 }  // namespace quorvel

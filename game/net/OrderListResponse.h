@@ -21,6 +21,9 @@ public:
     uint32_t pageValue1 = 0;
     uint32_t pageValue2 = 0;
     std::vector<ReplyHolder<PropItemDisplay>> items;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

@@ -105,4 +105,25 @@ std::shared_ptr<AbstractMessage> PKRobotResultResponse::toArgs() {
     return std::shared_ptr<AbstractMessage>(this, [](AbstractMessage* r) { r->release(); });
 }
 
+void PKRobotChallengeResponse::clearDecoded() {
+    for (PKRobotGroup& g : groups) g = PKRobotGroup();
+    selfInfo = PKRobotSelfInfo();
+    titleText.clear();
+    experience = 0;
+    experienceMax = 0;
+    ladderText.clear();
+    challengeCount = 0;
+    countdown = 0;
+}
+
+void PKRobotDefendResponse::clearDecoded() {
+    records.clear();
+    selfInfo = PKRobotSelfInfo();
+}
+
+void PKRobotRankingListResponse::clearDecoded() {
+    entries.clear();
+    selfInfo = PKRobotSelfInfo();
+}
+
 }  // namespace quorvel

@@ -99,6 +99,9 @@ public:
     std::string ladderText;
     uint8_t challengeCount = 0;
     int32_t countdown = 0;       // seconds
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x4343: the defence records, any number.
@@ -110,6 +113,9 @@ public:
 
     std::vector<PKRbotData> records;
     PKRobotSelfInfo selfInfo;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0xd033: the ranking, at most 127 entries.
@@ -121,6 +127,9 @@ public:
 
     std::vector<PKRbotData> entries;
     PKRobotSelfInfo selfInfo;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x4348: a fight's outcome, pushed at its end.

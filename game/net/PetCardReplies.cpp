@@ -37,6 +37,12 @@ void PetCardListResponse::read(NetPackage* p) {
     readCards<PetCardInfo>(p, count, cards, kLeastPetCardBody + 2, "PetCardListResponse", &readListed);
 }
 
+void PetCardListResponse::clearDecoded() {
+    capacity = 0;
+    count = 0;
+    cards.clear();
+}
+
 void PetCardDetailResponse::read(NetPackage* p) {
     mode = p->readByte();
     readPetCardInfo(card, p);
@@ -62,9 +68,19 @@ void PetCardObtainTenResponse::read(NetPackage* p) {
     readCards<PetCardBrief>(p, count, cards, kLeastPetCardBrief, "PetCardObtainTenResponse", &readPetCardBrief);
 }
 
+void PetCardObtainTenResponse::clearDecoded() {
+    count = 0;
+    cards.clear();
+}
+
 void PetCardUpSListResponse::read(NetPackage* p) {
     readCards<PetCardUpSourceInfo>(p, count, cards, kLeastPetCardBody + 8, "PetCardUpSListResponse",
                                    &readPetCardUpSource);
+}
+
+void PetCardUpSListResponse::clearDecoded() {
+    count = 0;
+    cards.clear();
 }
 
 void PetCardUpPResponse::read(NetPackage* p) {
@@ -125,8 +141,21 @@ void PetCardEvoSListResponse::read(NetPackage* p) {
     readCards<PetCardInfo>(p, count, cards, kLeastPetCardBody, "PetCardEvoSListResponse", &readClearing);
 }
 
+void PetCardEvoSListResponse::clearDecoded() {
+    headerFlag = 0;
+    headerText.clear();
+    headerValue = 0;
+    count = 0;
+    cards.clear();
+}
+
 void PetCardSaleListResponse::read(NetPackage* p) {
     readCards<PetCardInfo>(p, count, cards, kLeastPetCardBody, "PetCardSaleListResponse", &readKeeping);
+}
+
+void PetCardSaleListResponse::clearDecoded() {
+    count = 0;
+    cards.clear();
 }
 
 void PetMagicArrayInfoResponse::read(NetPackage* p) {
@@ -147,6 +176,16 @@ void PetMagicArrayInfoResponse::read(NetPackage* p) {
     for (uint32_t i = 0; i < textCount && p->isValid(); ++i) texts.push_back(p->readString());
 }
 
+void PetMagicArrayInfoResponse::clearDecoded() {
+    hasMainCard = 0;
+    mainCard = PetCardInfo();
+    assistCards.clear();
+    skillCount = 0;
+    skills.clear();
+    textCount = 0;
+    texts.clear();
+}
+
 void PetMagicSkillInfoResponse::read(NetPackage* p) {
     count = uint16_t(wire::readSignedCount16(p, kLeastMagicSkillName, "PetMagicSkillInfoResponse"));
     for (uint32_t i = 0; i < count && p->isValid(); ++i) {
@@ -154,6 +193,12 @@ void PetMagicSkillInfoResponse::read(NetPackage* p) {
         skills.back().read(p);
         names.push_back(p->readString());
     }
+}
+
+void PetMagicSkillInfoResponse::clearDecoded() {
+    count = 0;
+    skills.clear();
+    names.clear();
 }
 
 void PetMagicSkillDetailResponse::read(NetPackage* p) {

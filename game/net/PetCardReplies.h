@@ -32,6 +32,9 @@ public:
     uint16_t capacity = 0;
     uint16_t count = 0;
     std::vector<std::unique_ptr<PetCardInfo>> cards;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x6603 (and 0x660b, 0x662d, 0x2215 in the same layout): the echoed mode,
@@ -83,6 +86,9 @@ public:
 
     uint16_t count = 0;
     std::vector<std::unique_ptr<PetCardBrief>> cards;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x6613: upgrade sources, status cleared.
@@ -94,6 +100,9 @@ public:
 
     uint16_t count = 0;
     std::vector<std::unique_ptr<PetCardUpSourceInfo>> cards;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x6615: the upgrade preview.
@@ -223,6 +232,9 @@ public:
     uint16_t headerValue = 0;
     uint16_t count = 0;
     std::vector<std::unique_ptr<PetCardInfo>> cards;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x6631: the cards that may be sold, status kept.
@@ -234,6 +246,9 @@ public:
 
     uint16_t count = 0;
     std::vector<std::unique_ptr<PetCardInfo>> cards;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x6635: the magic array. Its three counts are signed: 0x8000 and above
@@ -251,6 +266,9 @@ public:
     std::vector<PetMagicSkillInfo> skills;
     uint16_t textCount = 0;
     std::vector<std::string> texts;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x6637: a card's magic skills and their names; the count is signed.
@@ -263,6 +281,9 @@ public:
     uint16_t count = 0;
     std::vector<PetMagicSkillInfo> skills;
     std::vector<std::string> names;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x663d: one magic skill's detail.

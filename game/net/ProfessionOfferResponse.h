@@ -20,6 +20,9 @@ public:
     void read(NetPackage* packet) override;
 
     std::vector<uint8_t> professions;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

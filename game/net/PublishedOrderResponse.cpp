@@ -24,4 +24,10 @@ void PublishedOrderResponse::read(NetPackage* p) {
     for (uint32_t i = 0; i < n && p->isValid(); ++i) orders[i].read(p);
 }
 
+void PublishedOrderResponse::clearDecoded() {
+    pageValue1 = 0;
+    pageValue2 = 0;
+    orders.clear();
+}
+
 }  // namespace quorvel

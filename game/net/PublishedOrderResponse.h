@@ -22,6 +22,9 @@ public:
     uint32_t pageValue1 = 0;
     uint32_t pageValue2 = 0;
     std::vector<SupplyOrder> orders;
+
+protected:
+    void clearDecoded() override;
 };
 
 // The orders of one item (kSupplyStationType): a u32 the window drops, then

@@ -6,17 +6,17 @@
 
 namespace quorvel {
 
-ItemPunchedInfo::~ItemPunchedInfo() {
-    for (Gem& g : gems) {
-        if (g.item != nullptr) g.item->release();
-    }
-}
+ItemPunchedInfo::~ItemPunchedInfo() { clear(); }
 
-void ItemPunchedInfo::read(NetPackage* packet) {
+void ItemPunchedInfo::clear() {
     for (Gem& g : gems) {
         if (g.item != nullptr) g.item->release();
     }
     gems.clear();
+}
+
+void ItemPunchedInfo::read(NetPackage* packet) {
+    clear();
     packet->readInt();  // not used
     const uint32_t n = wire::readCount8(packet, 1 + PropItemDisplay::kLeastWireSize, "ItemPunchedInfo");
     gems.reserve(n);
@@ -47,6 +47,21 @@ void PunchMaterialResponse::read(NetPackage* packet) {
     owned = packet->readShort();
     info.read(packet);
     confirmText = packet->readString();
+}
+
+void PunchMaterialResponse::clearDecoded() {
+    result = 0;
+    message.clear();
+    refineLevel = 0;
+    openSockets = 0;
+    option = false;
+    money = 0;
+    extra = 0;
+    if (material != nullptr) material->release();
+    material = nullptr;
+    owned = 0;
+    info.clear();
+    confirmText.clear();
 }
 
 }  // namespace quorvel

@@ -31,6 +31,8 @@ public:
     virtual ~ItemPunchedInfo();
     // The caller checks the packet after it.
     void read(NetPackage* packet);
+    // Releases the gems' records and empties the list.
+    void clear();
     std::vector<Gem> gems;
 };
 
@@ -54,6 +56,9 @@ public:
     uint16_t owned = 0;
     ItemPunchedInfo info;
     std::string confirmText;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

@@ -104,4 +104,26 @@ void IntimacyUsedRequest::write(NetPackage* p) {
 
 std::string IntimacyUsedResponse::readText(NetPackage* p) { return p->readString(); }
 
+void AchievementResponse::clearDecoded() {
+    value1 = 0;
+    value2 = 0;
+    rows.clear();
+}
+
+void ActivityAnswerResponse::clearDecoded() {
+    value1 = 0;
+    value2 = 0;
+    startAtOnce = 0;
+    confirmText.clear();
+    secondText.clear();
+    countdownSeconds = 0;
+    answerSeconds = 0;
+    rightExperience = 0;
+    missExperience = 0;
+    questions.clear();
+    refused = false;
+    message.clear();
+    messageKind = 0;
+}
+
 }  // namespace quorvel

@@ -72,6 +72,9 @@ public:
     bool refused = false;
     std::string message;
     uint8_t messageKind = 0;
+
+protected:
+    void clearDecoded() override;
 };
 
 class ActivityAnswerResultRequest : public Request {
@@ -112,6 +115,9 @@ public:
     uint32_t value1 = 0;
     uint32_t value2 = 0;
     std::vector<AchievementRankRow> rows;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x7101: six values of the intimacy item shown.

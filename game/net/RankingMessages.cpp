@@ -59,4 +59,22 @@ void LBBattleResponse::read(NetPackage* p) {
     for (LBBattleRow& r : rows) r.read(p);
 }
 
+void LBCapableResponse::clearDecoded() {
+    ownFigure = 0;
+    ownRank = 0;
+    rows.clear();
+}
+
+void LBRidingResponse::clearDecoded() {
+    ownFigure = 0;
+    ownRanks.clear();
+    rows.clear();
+}
+
+void LBBattleResponse::clearDecoded() {
+    ownFigure = 0;
+    ownRank = 0;
+    rows.clear();
+}
+
 }  // namespace quorvel

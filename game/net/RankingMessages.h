@@ -96,6 +96,9 @@ public:
     int32_t ownFigure = 0;
     int32_t ownRank = 0;
     std::vector<LBCapableRow> rows;
+
+protected:
+    void clearDecoded() override;
 };
 
 class LBLegionResponse : public LBCapableResponse {
@@ -113,6 +116,9 @@ public:
     int32_t ownFigure = 0;
     std::vector<int32_t> ownRanks;
     std::vector<LBRidingRow> rows;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0xd05d and 0xd05e: own figure, own rank, an int32 count (0 or less:
@@ -125,6 +131,9 @@ public:
     int32_t ownFigure = 0;
     int32_t ownRank = 0;
     std::vector<LBBattleRow> rows;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

@@ -28,4 +28,9 @@ void RechargeOrderResponse::read(NetPackage* packet) {
 
 void WebPayOrderResponse::read(NetPackage* packet) { url = packet->readString(); }
 
+void RechargeInfoResponse::clearDecoded() {
+    payKey.clear();
+    for (std::vector<RechargeOption>& group : groups) group.clear();
+}
+
 }  // namespace quorvel

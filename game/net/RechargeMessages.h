@@ -58,6 +58,9 @@ public:
 
     std::string payKey;
     std::vector<RechargeOption> groups[kGroups];
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x4c13 and 0x4c15: two strings the window does not show.

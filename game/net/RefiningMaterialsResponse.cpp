@@ -104,4 +104,11 @@ bool LuckyStonesResult::read(NetPackage* packet) {
     return packet->isValid();
 }
 
+void RefiningMaterialsResponse::clearDecoded() {
+    level = 0;
+    secondByte = 0;
+    materials.clear();
+    cost = 0;
+}
+
 }  // namespace quorvel

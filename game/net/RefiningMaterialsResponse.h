@@ -50,6 +50,9 @@ public:
     uint8_t secondByte = 0;
     std::vector<Material> materials;
     uint32_t cost = 0;
+
+protected:
+    void clearDecoded() override;
 };
 
 // What follows the materials in 0x2b41.

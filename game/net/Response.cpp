@@ -9,6 +9,8 @@ bool Response::decode(NetPackage* packet) {
     if (packet == nullptr) {
         return false;
     }
+    // A reply decoded again starts as a new one: nothing of the last body stays.
+    clearDecoded();
     read(packet);
     return finishDecode(packet);
 }
@@ -17,6 +19,7 @@ bool Response::finishDecode(NetPackage* packet) {
     if (packet == nullptr || !packet->isValid()) {
         sg2d::SGLog("Response 0x%x: malformed packet dropped",
                     unsigned(packet != nullptr ? packet->getType() : getType()));
+        clearDecoded();
         return false;
     }
     return true;

@@ -136,4 +136,26 @@ void OnLineBigRewardResponse::read(NetPackage* p) {
     }
 }
 
+void PKRewardResponse::clearDecoded() {
+    categories.clear();
+    pointsMax = 0;
+}
+
+void SUBRewardResponse::clearDecoded() {
+    claimable = 0;
+    done = 0;
+    total = 0;
+    entries.clear();
+}
+
+void ActivityPointsResponse::clearDecoded() {
+    points = 0;
+    boxes.clear();
+    activities.clear();
+}
+
+void SignInRewardResponse::clearDecoded() { rewards.clear(); }
+
+void OnLineBigRewardResponse::clearDecoded() { gifts.clear(); }
+
 }  // namespace quorvel

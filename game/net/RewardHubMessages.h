@@ -89,6 +89,9 @@ public:
 
     std::vector<RewardCategoryInfo> categories;
     uint32_t pointsMax = 0;
+
+protected:
+    void clearDecoded() override;
 };
 
 class SUBRewardRequest : public U32Request {
@@ -111,6 +114,9 @@ public:
     uint8_t done = 0;
     uint8_t total = 0;
     std::vector<RewardEntryInfo> entries;
+
+protected:
+    void clearDecoded() override;
 };
 
 // Two u32: the category and the entry.
@@ -202,6 +208,9 @@ public:
     uint32_t points = 0;
     std::vector<ActivityPointsBox> boxes;
     std::vector<ActivityPointsEntry> activities;
+
+protected:
+    void clearDecoded() override;
 };
 
 class ActivityGoToRequest : public Request {
@@ -245,6 +254,9 @@ public:
     void read(NetPackage* packet) override;
 
     std::vector<SignInReward> rewards;
+
+protected:
+    void clearDecoded() override;
 };
 
 // ---- The online-time gift bag.
@@ -270,6 +282,9 @@ public:
     void read(NetPackage* packet) override;
 
     std::vector<OnLineGiftInfo> gifts;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

@@ -83,4 +83,18 @@ void RecruitResponse::read(NetPackage* p) {
     }
 }
 
+void SlicedRewardInfo::clearDecoded() {
+    state = 0;
+    items.clear();
+}
+
+void RecruitResponse::clearDecoded() {
+    success = false;
+    errorText.clear();
+    recruitText.clear();
+    firstFigure = 0;
+    secondFigure = 0;
+    entries.clear();
+}
+
 }  // namespace quorvel

@@ -84,6 +84,9 @@ public:
 
     uint8_t state = 0;
     std::vector<SlicedRewardItem> items;
+
+protected:
+    void clearDecoded() override;
 };
 
 // A claim's answer (0x5322, 0x531b, 0x4c4d): nothing on success, the
@@ -130,6 +133,9 @@ public:
     uint16_t firstFigure = 0;
     uint16_t secondFigure = 0;
     std::vector<RecruitRewardEntry> entries;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x4c4c: the entry's id, widened to u32.

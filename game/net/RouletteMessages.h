@@ -55,6 +55,9 @@ public:
 
     std::vector<RouletteReward> ring;
     RouletteTail tail;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x6d03 with flag 0: u8 target slot, then the tail.

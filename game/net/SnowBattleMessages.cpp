@@ -43,4 +43,11 @@ bool SnowBattleText::decode(NetPackage* p, bool withSeconds) {
     return p->isValid();
 }
 
+void SBResultResponse::clearDecoded() {
+    matchValue = 0;
+    result = 0;
+    fighters.clear();
+    rewards.clear();
+}
+
 }  // namespace quorvel

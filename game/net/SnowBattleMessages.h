@@ -56,6 +56,9 @@ public:
     uint8_t result = 0;
     std::vector<Fighter> fighters;
     std::vector<Reward> rewards;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x7011: both teams' scores.

@@ -52,4 +52,20 @@ void SoulSkillResponse::read(NetPackage* p) {
     }
 }
 
+void SoulSkillListResponse::clearDecoded() {
+    openedSlots = 0;
+    totalSlots = 0;
+    entries.clear();
+    freeSlots = 0;
+    lockedSlots = 0;
+}
+
+void SoulSkillResponse::clearDecoded() {
+    soulExp = 0;
+    soulExpMax = 0;
+    columnCount = 0;
+    rowCount = 0;
+    nodes.clear();
+}
+
 }  // namespace quorvel

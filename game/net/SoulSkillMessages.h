@@ -51,6 +51,9 @@ public:
     std::vector<SoulSkillEntry> entries;
     uint32_t freeSlots = 0;
     uint32_t lockedSlots = 0;
+
+protected:
+    void clearDecoded() override;
 };
 
 // One node of the soul skill tree; its place in the list is its index.
@@ -84,6 +87,9 @@ public:
     int columnCount = 0;
     int rowCount = 0;
     std::vector<SoulSkillTreeNode> nodes;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

@@ -139,4 +139,24 @@ void StarInfoResponse::read(NetPackage* p) {
     value10 = p->readByte();
 }
 
+void StarInfoResponse::clearDecoded() {
+    value1 = 0;
+    result = 0;
+    text.clear();
+    items.clear();
+    value6 = 0;
+    strings.clear();
+    secondText.clear();
+    value10 = 0;
+}
+
+void SoulStoneListResponse::clearDecoded() {
+    value1 = 0;
+    value2 = 0;
+    value3 = 0;
+    value4 = 0;
+    text.clear();
+    stones.clear();
+}
+
 }  // namespace quorvel

@@ -62,6 +62,9 @@ public:
     uint8_t value4 = 0;
     std::string text;
     std::vector<Stone> stones;
+
+protected:
+    void clearDecoded() override;
 };
 
 // One attribute line of a stone.
@@ -185,6 +188,9 @@ public:
     std::vector<std::string> strings;
     std::string secondText;
     uint8_t value10 = 0;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

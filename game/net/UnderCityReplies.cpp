@@ -169,4 +169,41 @@ void LegionUndercityRankResponse::read(NetPackage* packet) {
     }
 }
 
+void UnderCitiesResponse::clearDecoded() {
+    entries.clear();
+    activeId = -1;
+    activeName.clear();
+    energy = 0;
+    energyMax = 1;
+    combatPower = 0;
+    canBuyEnergy = false;
+    canQuickClear = false;
+    countMode = 0;
+    modeByte = 0;
+    sharedUsed = 0;
+    sharedTotal = 0;
+    sharedExtra = 0;
+    giftShown = 0;
+    limit = 0;
+    step = 0;
+}
+
+void UnderCitiesQueryResponse::clearDecoded() {
+    drops.clear();
+    skills.clear();
+}
+
+void LegionUnderCityResponse::clearDecoded() {
+    barValue = 0;
+    barMax = 0;
+    entries.clear();
+}
+
+void LegionUndercitySetInfoRespose::clearDecoded() {
+    for (uint32_t& v : values) v = 0;
+    entries.clear();
+}
+
+void LegionUndercityRankResponse::clearDecoded() { entries.clear(); }
+
 }  // namespace quorvel

@@ -87,6 +87,9 @@ public:
     uint8_t giftShown = 0;  // mode 1's closing byte
     uint32_t limit = 0;
     uint16_t step = 0;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x4324: the energy and its recovery. A plain record: the window keeps one
@@ -127,6 +130,9 @@ public:
 
     std::vector<Drop> drops;
     std::vector<Skill> skills;
+
+protected:
+    void clearDecoded() override;
 };
 
 // One legion dungeon.
@@ -164,6 +170,9 @@ public:
     uint32_t barValue = 0;
     uint32_t barMax = 0;
     std::vector<LegionUnderCityEntry> entries;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x7908: the legion dungeon settings, for the legion's settings window.
@@ -181,6 +190,9 @@ public:
 
     uint32_t values[4] = {};
     std::vector<Entry> entries;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0xd0a1: the legion dungeon ranking, for the legion's ranking window.
@@ -202,6 +214,9 @@ public:
     int getEntryCount() const { return int(entries.size()); }
 
     std::vector<Entry> entries;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

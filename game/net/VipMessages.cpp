@@ -101,4 +101,24 @@ void FirstRechargeInfoRespone::read(NetPackage* packet) {
     readFirstItems(packet, firstItems);
 }
 
+void QVVIPLevelResponse::clearDecoded() {
+    maxLevel = 0;
+    level = 0;
+    exp = 0;
+    expNext = 0;
+    privileges.clear();
+    nextPrivileges.clear();
+    levelRewards.clear();
+    nextLevelRewards.clear();
+}
+
+void QVVIPGiftBagResponse::clearDecoded() { bags.clear(); }
+
+void QVVIPPrivilegeResponse::clearDecoded() { privileges.clear(); }
+
+void FirstRechargeInfoRespone::clearDecoded() {
+    firstItems.clear();
+    secondItems.clear();
+}
+
 }  // namespace quorvel

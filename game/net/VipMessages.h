@@ -68,6 +68,9 @@ public:
     std::vector<VipLevelText> nextPrivileges;
     std::vector<VipLevelItem> levelRewards;
     std::vector<VipLevelItem> nextLevelRewards;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x5603: the VIP gifts on offer, in display order.
@@ -86,6 +89,9 @@ public:
     void read(NetPackage* packet) override;
 
     std::vector<GiftBagDetaild> bags;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x5605: the privileges and the level each needs.
@@ -104,6 +110,9 @@ public:
     void read(NetPackage* packet) override;
 
     std::vector<PrivilegeFunctionDetaild> privileges;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x5608: the VIP status the server pushes.
@@ -141,6 +150,9 @@ public:
 
     std::vector<FirstRechargeItem> firstItems;
     std::vector<FirstRechargeItem> secondItems;
+
+protected:
+    void clearDecoded() override;
 };
 
 // The empty requests.

@@ -32,4 +32,12 @@ void WakeMaterialsResponse::read(NetPackage* packet) {
     for (WakeEquipRecord& record : directions) record.read(packet);
 }
 
+void WakeMaterialsResponse::clearDecoded() {
+    header = WakeEquipHeader();
+    current = WakeEquipRecord();
+    for (std::string& text : refusals) text.clear();
+    for (std::vector<WakeMaterial>& list : materials) list.clear();
+    for (WakeEquipRecord& record : directions) record = WakeEquipRecord();
+}
+
 }  // namespace quorvel

@@ -61,6 +61,9 @@ public:
     std::array<std::string, kDirections> refusals;
     std::array<std::vector<WakeMaterial>, kDirections> materials;
     std::array<WakeEquipRecord, kDirections> directions;
+
+protected:
+    void clearDecoded() override;
 };
 
 }  // namespace quorvel

@@ -75,4 +75,16 @@ void WishReply::read(NetPackage* p) {
 
 void WishBroadcast::read(NetPackage* p) { text = p->readString(); }
 
+void WishOpenReply::clearDecoded() {
+    cards.clear();
+    milestones.clear();
+    counts = WishCounts();
+}
+
+void WishReply::clearDecoded() {
+    results.clear();
+    milestones.clear();
+    counts = WishCounts();
+}
+
 }  // namespace quorvel

@@ -65,6 +65,9 @@ public:
     std::vector<WishItem> cards;
     std::vector<WishItem> milestones;
     WishCounts counts;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x7804 with flag 0: u8 n results, u8 m milestones, then the counts.
@@ -77,6 +80,9 @@ public:
     std::vector<WishItem> results;
     std::vector<WishItem> milestones;
     WishCounts counts;
+
+protected:
+    void clearDecoded() override;
 };
 
 // 0x7807: one string.

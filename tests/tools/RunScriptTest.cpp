@@ -9,7 +9,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -53,26 +55,45 @@ private:
     int port_ = 0;
 };
 
+// The ports `make run` takes by default (game server, account service,
+// download service, voice store), and the voice store's old one.
+const int kRunDefaultPorts[] = {18701, 18702, 18703, 18704, 8088};
+
 // Ports free now (taken and let go again) for stand-ins the run starts a
 // moment later. They come from below the range the kernel hands out to
 // sockets that ask for any port, which the suite's other stand-ins and every
 // outgoing connection on the machine draw from: a port of that range could
-// be given to one of them before the run binds it.
+// be given to one of them before the run binds it. `make run`'s own ports are
+// never chosen, so that one started later does not collide with the test.
 std::vector<std::string> freePorts(size_t count) {
     int firstAutomatic = 32768;
     std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> firstAutomatic;
-    // Above the ports `make run` uses by default (18701-18703).
     const int low = firstAutomatic > 21000 ? 20000 : 1024;
     std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<int> pick(low, firstAutomatic > low + 100 ? firstAutomatic - 1 : low + 100);
-    std::set<int> chosen;
-    for (int tries = 0; chosen.size() < count && tries < 1000; ++tries) {
+    std::set<int> chosen(std::begin(kRunDefaultPorts), std::end(kRunDefaultPorts));
+    const size_t reserved = chosen.size();
+    for (int tries = 0; chosen.size() < reserved + count && tries < 1000; ++tries) {
         const int port = pick(random);
         if (chosen.count(port) == 0 && Listener(port).port() == port) chosen.insert(port);
     }
     std::vector<std::string> out;
-    for (int port : chosen) out.push_back(std::to_string(port));
+    for (int port : chosen) {
+        if (std::find(std::begin(kRunDefaultPorts), std::end(kRunDefaultPorts), port) == std::end(kRunDefaultPorts)) {
+            out.push_back(std::to_string(port));
+        }
+    }
     return out;
+}
+
+// Every port the run opens, set: the game server's, the account service's,
+// the download service's and the voice store's.
+// The values point into `ports`, which must outlive the list.
+std::vector<std::pair<std::string, const char*>> runPorts(const std::vector<std::string>& ports) {
+    static const char* const kVariables[] = {"QV_GAME_PORT", "QV_ACCOUNT_PORT", "QV_DOWNLOAD_PORT", "QV_VOICE_PORT"};
+    std::vector<std::pair<std::string, const char*>> env;
+    for (size_t i = 0; i < ports.size() && i < 4; ++i) env.emplace_back(kVariables[i], ports[i].c_str());
+    return env;
 }
 
 // What the client sees: a shell probing the two ports with bash's /dev/tcp.
@@ -86,37 +107,54 @@ bool portTaken(const std::string& port) {
     return r.status == 0;
 }
 
-TEST(RunScriptTest, TheStandInsServeTheClientAndStopWhenItExits) {
-    const std::vector<std::string> ports = freePorts(3);
-    ASSERT_EQ(ports.size(), 3u);
+// The run on ports of its own, once for a client that ends well and once for
+// one that fails: the client reaches the stand-ins, its status is the run's,
+// and none outlives it.
+void expectTheStandInsServeAndStop() {
+    const std::vector<std::string> ports = freePorts(4);
+    ASSERT_EQ(ports.size(), 4u);
     for (const char* exitCode : {"0", "3"}) {
         const CommandResult r =
-            runCommand({"bash", kRun, "bash", "-c", probe(ports[0], ports[1]) + "; exit " + exitCode},
-                       {{"QV_GAME_PORT", ports[0].c_str()},
-                        {"QV_ACCOUNT_PORT", ports[1].c_str()},
-                        {"QV_DOWNLOAD_PORT", ports[2].c_str()}},
-                       60);
+            runCommand({"bash", kRun, "bash", "-c", probe(ports[0], ports[1]) + "; exit " + exitCode}, runPorts(ports), 60);
         EXPECT_EQ(std::to_string(r.status), exitCode) << "the client's status is the run's: " << r.output;
         EXPECT_NE(r.output.find("both-up"), std::string::npos) << r.output;
-        EXPECT_FALSE(portTaken(ports[0])) << "the game server outlived the client";
-        EXPECT_FALSE(portTaken(ports[1])) << "the account service outlived the client";
+        for (size_t i = 0; i < ports.size(); ++i) {
+            EXPECT_FALSE(portTaken(ports[i])) << "the stand-in on " << runPorts(ports)[i].first << " outlived the client";
+        }
     }
+}
+
+TEST(RunScriptTest, TheStandInsServeTheClientAndStopWhenItExits) {
+    expectTheStandInsServeAndStop();
+}
+
+// The suite beside an open `make run`: its ports (and the voice store's old
+// one) held, by this test or by whatever holds them already.
+TEST(RunScriptTest, TheRunsOfTheTestsPassWhileMakeRunsPortsAreHeld) {
+    std::vector<std::unique_ptr<Listener>> held;
+    for (int port : kRunDefaultPorts) held.push_back(std::make_unique<Listener>(port));
+    for (int port : kRunDefaultPorts) EXPECT_TRUE(portTaken(std::to_string(port))) << port;
+    expectTheStandInsServeAndStop();
 }
 
 TEST(RunScriptTest, APortThatIsTakenStopsTheRunWithOneClearLine) {
     Listener taken;
     const std::string port = std::to_string(taken.port());
-    const std::vector<std::string> other = freePorts(1);
-    ASSERT_EQ(other.size(), 1u);
-    for (const char* variable : {"QV_GAME_PORT", "QV_ACCOUNT_PORT"}) {
-        const std::string otherVariable = std::string(variable) == "QV_GAME_PORT" ? "QV_ACCOUNT_PORT" : "QV_GAME_PORT";
-        const CommandResult r = runCommand({"bash", kRun, "echo", "client-ran"},
-                                           {{variable, port.c_str()}, {otherVariable, other[0].c_str()}}, 60);
-        EXPECT_EQ(r.status, 1) << r.output;
+    for (const char* variable : {"QV_GAME_PORT", "QV_ACCOUNT_PORT", "QV_DOWNLOAD_PORT", "QV_VOICE_PORT"}) {
+        const std::vector<std::string> ports = freePorts(4);
+        ASSERT_EQ(ports.size(), 4u);
+        std::vector<std::pair<std::string, const char*>> env = runPorts(ports);
+        for (auto& e : env) {
+            if (e.first == variable) e.second = port.c_str();
+        }
+        const CommandResult r = runCommand({"bash", kRun, "echo", "client-ran"}, env, 60);
+        EXPECT_EQ(r.status, 1) << variable << ": " << r.output;
         EXPECT_EQ(r.output.find("client-ran"), std::string::npos) << r.output;
         EXPECT_NE(r.output.find("port " + port), std::string::npos) << r.output;
         EXPECT_NE(r.output.find("in use"), std::string::npos) << r.output;
-        EXPECT_FALSE(portTaken(other[0])) << "the stand-in that did start was left running";
+        for (const auto& e : env) {
+            if (e.first != variable) EXPECT_FALSE(portTaken(e.second)) << "the stand-in that did start was left running";
+        }
     }
 }
 
