@@ -44,9 +44,11 @@ def bag(cells, opened, entries):
 
 
 def replies():
+    # Handed over into the session's bags (world_state.py), so that later
+    # lists hold them.
     new_items = [
-        world.success("0x2504", [{"u8": 0}, {"u8": 1}] + world_inventory.items([NEW_IN_BAG])),
-        world.success("0x6804", [{"u8": 0}, {"u8": 1}] + world_inventory.items([NEW_IN_FASHION])),
+        {"do": "world", "op": "add", "items": [list(NEW_IN_BAG)]},
+        {"do": "world", "op": "add", "items": [list(NEW_IN_FASHION)], "bag": 2},
     ]
     return {
         "0x2500": [world.success("0x2501", bag(CAPACITY, OPENED, BAG))],

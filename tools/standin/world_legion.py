@@ -44,7 +44,8 @@ import world_missions
 LEGION_ID = 0x0700000000005701
 NAME = "Dawnwatch"
 POSITION, FLAGS, LEVEL = 1, 4, 3
-MEMBERS, MOST = 12, 40
+# As many members as the member list holds (world_legion_manage.TOTAL).
+MEMBERS, MOST = 62, 80
 ANNOUNCEMENT = "Muster at the east gate at dusk. Bring potions."
 COUNTERS = (1200, 85, 340, 2)
 INVITE_VALUE, INVITE_SECONDS = 7, 30
@@ -68,7 +69,7 @@ def information():
 
 def invitation():
     return world.success("0x38f7", [{"u64": LEGION_ID}, {"u32": INVITE_VALUE}, {"str": INVITE_TEXT},
-                                    {"u32": INVITE_SECONDS}], unseen=ANSWER)
+                                    {"u32": INVITE_SECONDS}], unseen=ANSWER, once="legion invitation")
 
 
 def forbidden_prefix():
@@ -160,7 +161,8 @@ def replies():
 
 
 def loops():
-    """The invitation pushed after arrival until it is answered."""
+    """The invitation pushed once after arrival (not again in the session,
+    answered or not)."""
     return [{"after": "0x2006", "period_ms": PUSH_AFTER_MS, "steps": [[invitation()]]}]
 
 
