@@ -338,10 +338,11 @@ NEW_ROLE_ID = 1101
 # session read that world (world_state.default_state).
 LAST_SETTINGS = None
 
-# (role id, race, profession, gender, level, name, info)
+# (role id, race, profession, gender, level, name, info); the second role is
+# not Bryn, the other player of the map, who invites the role into his team.
 ROLES = [
     (1001, 1, 1, 0, 12, "Aster", "Meadow"),
-    (1002, 2, 11, 1, 7, "Bryn", "Meadow"),
+    (1002, 2, 11, 1, 7, "Lark", "Meadow"),
 ]
 
 
@@ -540,7 +541,7 @@ def unit_loops():
 
 # The wallet a session starts with: the arrival's pay (world_inventory.py)
 # brings the gold to its GOLD.
-WALLET = {"gold": 1000, "coupons": 222, "points": 333, "diamonds": 444}
+WALLET = {"gold": 1000, "coupons": 222, "points": 333, "diamonds": 444, "achievement": 17}
 
 
 def window_level(soul=True, heroes=True):

@@ -63,7 +63,7 @@ def replies():
         "0x250d": [world.success("0x250e", [{"u8": 5}])],
         "0x2613": [world.success("0x2614", [{"u32": 0}, {"str": "The travelling shop is closed today."}], 1)],
         "0x3517": [world.success("0x3518", [{"u32": 4321}])],
-        "0x3523": [world.success("0x3524", [{"u32": 17}])],
+        "0x3523": [world.success("0x3524", [{"state": "achievement", "as": "u32"}])],
         "0x7320": [world.success("0x7321", [{"u8": 1}, {"u8": 0}, {"u8": 0}, {"u32": 0}, {"u32": 0}])],
     }
 

@@ -128,7 +128,7 @@ def replies():
         "0xd01a": [world.success("0xd028", team)],
         # The bag screen's power and achievement numbers.
         "0x3517": [world.success("0x3518", [{"u32": POWER}])],
-        "0x3523": [world.success("0x3524", [{"u32": 17}])],
+        "0x3523": [world.success("0x3524", [{"state": "achievement", "as": "u32"}])],
     }
 
 

@@ -20,7 +20,8 @@ Operations ({"do": "world", "op": ...}):
           without the money (or a free cell) the refusal, nothing changes
   pay     price, currency, reply, text, lacking, code: the same without
           goods (a refresh, a spin, a privilege)
-  gain    amount, currency: the wallet raised, with its push
+  gain    amount, currency, push: the wallet raised, with its money push
+          (or the push of that type: u32 the total)
   card    cards (pet cards' settings lists), gone (card ids), gain (gold),
           reply, body: the cards added to the hub's list, the gone ones
           taken out, the gold paid (with its push), then the reply (its
@@ -217,7 +218,11 @@ class WorldState:
             currency, amount = action.get("currency", "gold"), int(action.get("amount", 0))
             with self.lock:
                 self.wallet[currency] = self.wallet.get(currency, 0) + amount
-            self.money_push(currency, amount)
+                total = self.wallet[currency]
+            if action.get("push") is not None:
+                self.send(int(action["push"], 0), struct.pack("<I", total & 0xFFFFFFFF))
+            else:
+                self.money_push(currency, amount)
         elif op == "card":
             with self.lock:
                 for card in action.get("cards", []):

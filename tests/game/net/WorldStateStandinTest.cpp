@@ -385,6 +385,33 @@ TEST_F(WorldStateStandinTest, TheCashShopAndThePaidRefreshTakeTheirDiamonds) {
     EXPECT_EQ(countOf(frames, 0x350c) + countOf(frames, 0x6804), 0u);
 }
 
+TEST_F(WorldStateStandinTest, TheTradeRunPaysItsGoldAndAClaimedEntryAddsItsPoints) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--caravan", "--rewards"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x6a07, {2, 0, 0, 0, 0x45});
+    client.send(0x5908);
+    std::vector<WorldFrame> frames = client.readUntil(0x590b);
+    ASSERT_NE(lastOf(frames, 0x6a05), nullptr);
+    const MoneyPush m = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(m.kind, 4);
+    EXPECT_EQ(m.delta, 800);
+    EXPECT_EQ(m.total, 1900u) << "the 1100 after arrival and the run's 800";
+
+    // 17 achievement points, 20 more for the claimed entry, and the bag's
+    // count says the same.
+    client.send(0x5304, {1, 0, 0, 0, 12, 0, 0, 0});
+    client.send(0x3523);
+    frames = client.readUntil(0x3524);
+    const WorldFrame* points = lastOf(frames, 0x531c);
+    ASSERT_NE(points, nullptr);
+    nettest::PacketPtr p = packetOf(*points);
+    EXPECT_EQ(p->readInt(), 37u);
+    nettest::PacketPtr count = packetOf(frames.back());
+    EXPECT_EQ(count->readInt(), 37u);
+}
+
 TEST_F(WorldStateStandinTest, ASummonedCardJoinsTheHubsCardsAndSoldOnesLeave) {
     ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
     WorldClient client(server->port());
