@@ -747,6 +747,9 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         arrival.append(UNREAD_MAILS)
     once_per_login(replies.get(MAP_READY, []))
     whole_home(replies)
+    npcs = map_npcs(replies)
+    world_npc.greetings(replies, [(unit, name, trade) for unit, _t, name, trade, _w, _x, _y in npcs])
+    world_worldmap.list_npcs(replies, [(template, name, word, x, y) for _u, template, name, _t, word, x, y in npcs])
     no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}
@@ -775,6 +778,28 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
 
 MAP_READY = "0x3417"
 HOME_TYPES = ("0x9001", "0x9002", "0x9003", "0x900e", "0x9006")
+
+
+def map_npcs(replies):
+    """(unit id hex, template, name, trade, function word, cell x, cell y)
+    of every NPC the entry puts on the map, whichever module placed it."""
+    records = {}
+    for a in replies.get("0x2006", []):
+        if a.get("type") == "0x9002":
+            body = a["body"]
+            # The record's function word, after its mark byte, when it has one.
+            word = body[7]["u32"] if len(body) > 7 and "u32" in body[7] else 0
+            records[body[0]["u32"]] = (body[4]["str"], body[5]["str"], word)
+    out = []
+    for a in replies.get("0x2006", []):
+        body = a.get("body") or []
+        if a.get("type") != "0x9006" or not body or "hex" not in body[0] or not body[0]["hex"].endswith("%02x" % UNIT_NPC):
+            continue
+        template = body[4]["u32"]
+        if template in records:
+            name, trade, word = records[template]
+            out.append((body[0]["hex"], template, name, trade, word, body[1]["u16"], body[2]["u16"]))
+    return out
 
 
 def whole_home(replies):
