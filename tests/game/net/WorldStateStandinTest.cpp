@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/core/Pack.h"
@@ -148,8 +149,9 @@ private:
     std::vector<uint8_t> m_buffer;
 };
 
-std::string worldScript(const std::vector<std::string>& flags) {
-    std::vector<std::string> args = {"--still"};
+std::string worldScript(const std::vector<std::string>& flags, bool still = true) {
+    std::vector<std::string> args;
+    if (still) args.push_back("--still");
     args.insert(args.end(), flags.begin(), flags.end());
     args.insert(args.end(), {"--game-port", "1"});
     return qvtest::StandinProcess::toolLine("world.py", args);
@@ -238,8 +240,8 @@ std::vector<uint8_t> npcShopBuy(uint32_t npcNumber, uint32_t templateId) {
 
 class WorldStateStandinTest : public ::testing::Test {
 protected:
-    void start(const std::vector<std::string>& flags) {
-        const std::string script = worldScript(flags);
+    void start(const std::vector<std::string>& flags, bool still = true) {
+        const std::string script = worldScript(flags, still);
         ASSERT_FALSE(script.empty());
         server = std::make_unique<qvtest::StandinServer>(script);
         ASSERT_TRUE(server->ok());
@@ -466,6 +468,34 @@ TEST_F(WorldStateStandinTest, ArrivalsComeOnceALoginAndAgainForTheNextLogin) {
             SCOPED_TRACE(a.type);
             EXPECT_EQ(countOf(first, a.type), 1u);
             EXPECT_EQ(countOf(second, a.type), a.everyMap ? 1u : 0u);
+        }
+    }
+}
+
+uint32_t clockOf(const std::vector<WorldFrame>& frames) {
+    const WorldFrame* clock = lastOf(frames, 0x2d03);
+    if (clock == nullptr) return 0;
+    nettest::PacketPtr p = packetOf(*clock);
+    return p->readInt();
+}
+
+TEST_F(WorldStateStandinTest, TheServerClockRunsFromNineFortyOneAndStandsInAStillWorld) {
+    constexpr uint32_t kNineFortyOne = 9 * 3600 + 41 * 60;
+    for (bool still : {false, true}) {
+        SCOPED_TRACE(still);
+        ASSERT_NO_FATAL_FAILURE(start({"--hud"}, still));
+        WorldClient client(server->port());
+        ASSERT_TRUE(client.ok());
+        const uint32_t first = clockOf(client.enter("sample1"));
+        EXPECT_GE(first, kNineFortyOne);
+        EXPECT_LT(first, kNineFortyOne + 60);
+        // At least a server second passes: the next map's clock has moved.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        const uint32_t next = clockOf(client.arrive());
+        if (still) {
+            EXPECT_EQ(next, first);
+        } else {
+            EXPECT_GE(next, first + 1);
         }
     }
 }
