@@ -55,6 +55,9 @@ REFUSED_TEXT = "That announcement is not allowed."
 FORBIDDEN = "forbidden"
 PUSH_AFTER_MS = 15000
 ANSWER = "0x384c"
+# The answer's last u32: 0 accepts.
+ACCEPTED = "00000000"
+JOINED = "given:legion joined"
 
 
 def own_state():
@@ -149,12 +152,15 @@ def page_replies():
 
 def replies():
     return {
-        "0x38fc": [world.success("0x38fd", [{"u64": 0}], unseen=ANSWER),
-                   world.success("0x38fd", own_state(), seen=ANSWER)],
-        "0x3824": [world.success("0x3825", [{"str": NO_LEGION}], 0xFF, unseen=ANSWER),
-                   world.success("0x3825", information(), seen=ANSWER)],
+        # A member once the invitation was accepted (the session keeps it),
+        # not after a refusal.
+        "0x38fc": [world.success("0x38fd", [{"u64": 0}], unless_state=JOINED),
+                   world.success("0x38fd", own_state(), if_state=JOINED)],
+        "0x3824": [world.success("0x3825", [{"str": NO_LEGION}], 0xFF, unless_state=JOINED),
+                   world.success("0x3825", information(), if_state=JOINED)],
         "0x384c": [world.success("0x384d", []),
-                   world.success("0x38f6", own_state() + [{"u8": 0}], if_body_end="00000000")],
+                   {"do": "world", "op": "give", "key": JOINED[len("given:"):], "if_body_end": ACCEPTED},
+                   world.success("0x38f6", own_state() + [{"u8": 0}], if_body_end=ACCEPTED)],
         "0x3814": [world.success("0x3815", [{"str": REFUSED_TEXT}], 1, if_body=forbidden_prefix()),
                    world.success("0x3815", [{"request_str": 0}], unless_body=forbidden_prefix())],
     }

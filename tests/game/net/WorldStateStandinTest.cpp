@@ -472,6 +472,25 @@ TEST_F(WorldStateStandinTest, ArrivalsComeOnceALoginAndAgainForTheNextLogin) {
     }
 }
 
+TEST_F(WorldStateStandinTest, OnlyAnAcceptedInvitationMakesTheRoleALegionMember) {
+    ASSERT_NO_FATAL_FAILURE(start({"--legion"}));
+    // The answer's last u32: 1 refuses, 0 accepts; the legion state query
+    // 0x38fc answers a legion id (0: none).
+    for (uint8_t answer : {uint8_t(1), uint8_t(0)}) {
+        SCOPED_TRACE(int(answer));
+        WorldClient client(server->port());
+        ASSERT_TRUE(client.ok());
+        client.enter("sample1");
+        std::vector<uint8_t> body = {0x45, 0, 0, 0, 0, 0, 0, 0, answer, 0, 0, 0};
+        client.send(0x384c, body);
+        client.send(0x38fc);
+        const std::vector<WorldFrame> frames = client.readUntil(0x38fd);
+        ASSERT_FALSE(frames.empty());
+        nettest::PacketPtr p = packetOf(frames.back());
+        EXPECT_EQ(p->readLong() != 0, answer == 0);
+    }
+}
+
 uint32_t clockOf(const std::vector<WorldFrame>& frames) {
     const WorldFrame* clock = lastOf(frames, 0x2d03);
     if (clock == nullptr) return 0;
