@@ -60,9 +60,10 @@
                                     strip's two pushes (world_item_services.py)
   --legion                          the role's legion: none at first, an
                                     invitation from Dawnwatch 15 s after
-                                    arrival, the legion window's answers
-                                    once it is accepted, its demesne and
-                                    missions (world_legion.py)
+                                    arrival (once a login), the legion
+                                    window's answers once it is accepted,
+                                    its demesne and missions
+                                    (world_legion.py)
   --legion-manage                   with --legion: the members, join
                                     approvals, invitations, contributions and
                                     skills (world_legion_manage.py)
@@ -161,6 +162,12 @@
                                     manors, seeds, the kill-insects game with
                                     its rules and a formation, and the
                                     refusals 30, 8 and 37 (world_manor.py)
+
+Each login has its own session world (world_state.py, the script's
+"world_state"): the roles' levels, the wallet, the bags, the pet cards and
+what was handed over; the modules' answers read it and their purchases,
+summons and payments change it. What the world hands over when the map is
+ready comes once a login.
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
