@@ -102,7 +102,8 @@ TEST_F(WorldMapRunTest, OnTheSampleMapItShowsThePicturePointsMarkerAndTheGreenPa
     play->frames(10);
     quorvel::WorldMap* w = shownWindow();
     EXPECT_EQ(w->getPicture()->getContentSize().width, 640) << "scenemap/000001.png";
-    EXPECT_EQ(w->getRowCount(), 3) << "the merchant, Bonca, the gate";
+    // Old Tamsin's point has no function icon: counted, not drawn.
+    EXPECT_EQ(w->getRowCount(), 4) << "the merchant, old Tamsin, Bonca, the gate";
     ASSERT_NE(w->getMarker(), nullptr);
     EXPECT_TRUE(play->screenshot("worldmap-window.png"));
 

@@ -107,6 +107,19 @@ that name a "unit" (its id in hex) are skipped while that monster is down.
 Automatic fight (optional, "autofight": true in the script): the settings
 saved with 0x590a answer the next 0x5908 (world_autofight.py).
 
+Session world (optional, "world_state" in the script: world_state.py's
+settings): each login (0x200e) starts one world of the session, the roles'
+levels, the wallet, the bag, the pet cards and what was already given.
+Its own requests (world_state.WorldState.answer) are answered from it; a
+body item {"state": name, "as": "u8"|"u16"|"u32"|"u64"} is one of its
+values and {"state_items": name} one of its lists, read when the answer
+goes out; {"do": "world", "op": ...} runs one of its operations (a
+purchase pays and fills the bag, with the pushes); "once": key runs an
+action only the first time in the session (with "once_per": a request
+type, once for each time the client sent that request), "if_state" /
+"unless_state": a
+name only while that value of the world holds (or does not).
+
 Control connection (text lines, on the control port):
   FRAMES -> "FRAME <conn> <kind> <type> <hex>"... then "END"
   WAIT <n> <ms> -> "OK <count>" or "TIMEOUT <count>"
@@ -163,14 +176,16 @@ def request_strings(request, offset, skips):
     return out
 
 
-def encode_body(body, request=None):
+def encode_body(body, request=None, state=None):
     if body is None:
         return b""
     if isinstance(body, str):
         return bytes.fromhex(body)
     out = b""
     for item in body:
-        if "u8" in item:
+        if "state" in item or "state_items" in item:
+            out += encode_state(item, request, state)
+        elif "u8" in item:
             out += struct.pack("<B", item["u8"] & 0xFF)
         elif "u16" in item:
             out += struct.pack("<H", item["u16"] & 0xFFFF)
@@ -185,7 +200,7 @@ def encode_body(body, request=None):
         elif "fill" in item:
             out += bytes([item.get("byte", 0) & 0xFF]) * int(item["fill"])
         elif "repeat" in item:
-            out += encode_body(item.get("items", []), request) * int(item["repeat"])
+            out += encode_body(item.get("items", []), request, state) * int(item["repeat"])
         elif "request_str" in item:
             out += encode_string(request_string(request, item["request_str"]))
         elif "request_u16" in item:
@@ -194,6 +209,28 @@ def encode_body(body, request=None):
         else:
             raise ValueError("unknown body item %r" % (item,))
     return out
+
+
+STATE_SIZES = {"u8": "<B", "u16": "<H", "u32": "<I", "u64": "<Q"}
+
+
+def encode_state(item, request, state):
+    """A body item read from the session's world (world_state.py) as it is
+    when the answer goes out: {"state": name, "as": "u32"} one number,
+    {"state_items": name} a list of body items. Without a session (a script
+    checked, an answer encoded for a test) the world as a session starts."""
+    if state is None:
+        import world_state
+        state = world_state.default_state()
+    if "state_items" in item:
+        return encode_body(state.items(item["state_items"]), request, state)
+    value = state.value(item["state"])
+    if isinstance(value, str):
+        return encode_string(value)
+    fmt = STATE_SIZES.get(item.get("as", "u32"))
+    if fmt is None:
+        raise ValueError("unknown state size %r" % (item.get("as"),))
+    return struct.pack(fmt, int(value) & ((1 << (8 * struct.calcsize(fmt))) - 1))
 
 
 def cut_body(body, cut):
@@ -385,6 +422,15 @@ class Connection:
         if server.script.get("autofight"):
             import world_autofight
             self.autofight = world_autofight.AutoFight(self, server_frame)
+        # The session's world (world_state.py): one player, wallet and bag
+        # that every answer reads and the world's actions change.
+        self.state = None
+        if server.script.get("world_state") is not None:
+            self.new_session()
+
+    def new_session(self):
+        import world_state
+        self.state = world_state.WorldState(self.server.script["world_state"], self)
 
     def send(self, data):
         with self.lock:
@@ -436,6 +482,8 @@ class Connection:
             if ("before_nth" in action and nth >= as_int(action["before_nth"])) or (
                     "from_nth" in action and nth < as_int(action["from_nth"])):
                 return
+        if self.state is not None and not self.state.allows(action):
+            return
         kind = action.get("do", "success")
         default_type = (request_type + 1) if request_type is not None else 0
         msg_type = as_int(action.get("type"), default_type)
@@ -445,14 +493,18 @@ class Connection:
         if kind == "sleep":
             time.sleep(as_int(action.get("ms"), 100) / 1000.0)
             return
+        if kind == "world":
+            if self.state is not None:
+                self.state.run(action, request_type, request)
+            return
         if kind == "success":
-            body = cut_body(encode_body(action.get("body"), request), action.get("cut"))
+            body = cut_body(encode_body(action.get("body"), request, self.state), action.get("cut"))
             self.send(server_frame(msg_type, flag, body))
         elif kind == "failure":
             flag = as_int(action.get("flag"), 1)
             self.send(server_frame(msg_type, flag, encode_string(action.get("text", ""))))
         elif kind == "frame":
-            data = server_frame(msg_type, flag, encode_body(action.get("body")),
+            data = server_frame(msg_type, flag, encode_body(action.get("body"), None, self.state),
                                 action.get("length"))
             if action.get("split"):
                 delay = as_int(action.get("delay_ms"), 1) / 1000.0
@@ -524,6 +576,12 @@ class Connection:
             bodies = self.sent_bodies.setdefault(msg_type, [])
             bodies.append(frame[12:])
             del bodies[:-64]
+            if self.state is not None:
+                if msg_type == SERVER_LOGIN:
+                    # A login is a new session: the world as it starts.
+                    self.new_session()
+                if self.state.answer(msg_type, frame):
+                    continue
             if self.combat is not None and self.combat.answer(msg_type, frame):
                 continue
             if self.autofight is not None and self.autofight.answer(msg_type, frame):
@@ -759,7 +817,7 @@ class Server:
 
 
 ACTIONS = ("success", "failure", "silence", "sleep", "frame", "burst",
-           "close_mid_body", "stall_mid_body", "raw", "close")
+           "close_mid_body", "stall_mid_body", "raw", "close", "world")
 INT_FIELDS = ("type", "flag", "ms", "length", "delay_ms", "count", "declared", "sent", "cut", "seen", "unseen",
               "if_role")
 

@@ -60,9 +60,10 @@
                                     strip's two pushes (world_item_services.py)
   --legion                          the role's legion: none at first, an
                                     invitation from Dawnwatch 15 s after
-                                    arrival, the legion window's answers
-                                    once it is accepted, its demesne and
-                                    missions (world_legion.py)
+                                    arrival (once a login), the legion
+                                    window's answers once it is accepted,
+                                    its demesne and missions
+                                    (world_legion.py)
   --legion-manage                   with --legion: the members, join
                                     approvals, invitations, contributions and
                                     skills (world_legion_manage.py)
@@ -161,6 +162,12 @@
                                     manors, seeds, the kill-insects game with
                                     its rules and a formation, and the
                                     refusals 30, 8 and 37 (world_manor.py)
+
+Each login has its own session world (world_state.py, the script's
+"world_state"): the roles' levels, the wallet, the bags, the pet cards and
+what was handed over; the modules' answers read it and their purchases,
+summons and payments change it. What the world hands over when the map is
+ready comes once a login.
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -315,6 +322,7 @@ import world_pvp
 import world_marriage
 import world_heroes
 import world_manor
+import world_state
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -333,11 +341,15 @@ REFUSAL = "The account or the password is wrong."
 TAKEN = "That account name is taken."
 
 NEW_ROLE_ID = 1101
+# The session settings of the last world_script: answers encoded outside a
+# session read that world (world_state.default_state).
+LAST_SETTINGS = None
 
-# (role id, race, profession, gender, level, name, info)
+# (role id, race, profession, gender, level, name, info); the second role is
+# not Bryn, the other player of the map, who invites the role into his team.
 ROLES = [
     (1001, 1, 1, 0, 12, "Aster", "Meadow"),
-    (1002, 2, 11, 1, 7, "Bryn", "Meadow"),
+    (1002, 2, 11, 1, 7, "Lark", "Meadow"),
 ]
 
 
@@ -350,8 +362,11 @@ def server_list():
 
 
 def role_entry(role):
-    role_id, race, profession, gender, level, name, info = role
-    return [{"u32": role_id}, {"u8": race}, {"u8": profession}, {"u8": gender}, {"u16": level},
+    role_id, race, profession, gender, _level, name, info = role
+    # The level is the session's (world_state.py): one level on the card,
+    # the panel and every list.
+    return [{"u32": role_id}, {"u8": race}, {"u8": profession}, {"u8": gender},
+            {"state": "level:%d" % role_id, "as": "u16"},
             {"str": name}, {"str": ""}, {"fill": 16, "byte": 0}, {"u8": 0}, {"str": info},
             {"fill": 32, "byte": 0}, {"u8": 0}, {"str": ""}]
 
@@ -367,8 +382,11 @@ def named_entry(actions):
             continue
         roles = ROLES + [MADE_ROLE]
         for role_id, _race, _profession, _gender, _level, name, _info in roles:
-            named = dict(action, body=[{"str": name}] + action["body"][1:], if_role=role_id)
-            out.append(named)
+            body = [{"str": name}] + action["body"][1:]
+            body[ROLE_INFO_LEVEL] = {"state": "level:%d" % role_id, "as": "u8"}
+            for at, currency in ROLE_INFO_WALLET.items():
+                body[at] = {"state": currency, "as": "u32"}
+            out.append(dict(action, body=body, if_role=role_id))
         out.append(dict(action, unless_role=[role[0] for role in roles]))
     return out
 
@@ -381,14 +399,30 @@ def entry_replies(npcs=None, words=None):
     return entry + unit_replies(npcs, words) + strip_replies()
 
 
+# The role information's (0x2101) level and wallet fields, by their place
+# among its body items.
+ROLE_INFO_LEVEL = 4
+ROLE_INFO_WALLET = {13: "gold", 14: "coupons", 15: "points", 16: "diamonds"}
+
+
+ONLINE_GIFT_SECONDS = 3700
+UNREAD_MAILS = success("0x4a04", [{"u16": 2}])
+
+
+def online_gift():
+    """The strip's online gift: its countdown from ONLINE_GIFT_SECONDS at
+    the login, on the session's clock."""
+    return success("0x5309", [{"u8": 0}, {"state": "online_gift", "as": "u32"}, {"u32": 0}])
+
+
 def strip_replies():
     """What the notification strip shows on arrival: two unread mails, an
-    online gift counting down from 3700 s, and a level-up to 12 (which
+    online gift counting down from 3700 s, and the role's level (which
     raises the skill arrow)."""
     return [
-        success("0x4a04", [{"u16": 2}]),
-        success("0x5309", [{"u8": 0}, {"u32": 3700}, {"u32": 0}]),
-        success("0x3502", [{"u8": 12}, {"u32": PLAYER_HP}, {"u32": PLAYER_MAX_HP}, {"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]),
+        UNREAD_MAILS,
+        online_gift(),
+        success("0x3502", [{"state": "level", "as": "u8"}, {"u32": PLAYER_HP}, {"u32": PLAYER_MAX_HP}, {"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]),
     ]
 
 
@@ -510,6 +544,64 @@ def unit_loops():
         walk.append([move(number, UNIT_PLAYER, b[0], b[1], facing(b[0] - a[0], b[1] - a[1]), speed)])
     return [{"after": "0x2006", "period_ms": 4000, "steps": wander},
             {"after": "0x2006", "period_ms": 4500, "steps": walk}]
+
+
+# The wallet a session starts with: the arrival's pay (world_inventory.py)
+# brings the gold to its GOLD.
+WALLET = {"gold": 1000, "coupons": 222, "points": 333, "diamonds": 444, "achievement": 17}
+
+
+def window_level(soul=True, heroes=True):
+    """The windows that open at a level (the soul's divining at 41, the
+    hall of heroes at 30): the roles have the highest of those the world
+    holds."""
+    return max([ROLES[0][4]] + [gate for on, gate in ((soul, world_soul.BLOOD_SOUL_LEVEL),
+                                                     (heroes, world_heroes.HALL_LEVEL)) if on])
+
+
+def state_settings(level=None, inventory=False, bag=True):
+    """The session world's settings (world_state.py): the roles with their
+    levels (each at least `level` when given: the highest level the world's
+    windows ask), the wallet, the bag, the fashion bag, the store
+    and the pet cards as the modules' samples have them."""
+    roles = {}
+    for role_id, _race, _profession, _gender, role_level, name, _info in ROLES + [MADE_ROLE]:
+        roles[str(role_id)] = {"name": name, "level": role_level, "exp": 0}
+        if level is not None:
+            roles[str(role_id)]["level"] = max(level, role_level)
+    entries = world_bag.BAG if bag else world_inventory.BAG
+    cells = [world_bag.CAPACITY, world_bag.OPENED] if bag else [40, 40]
+    return {"roles": roles, "role": ROLES[0][0], "wallet": dict(WALLET),
+            "bag": [world_inventory.item(e) for e in entries], "bag_cells": cells,
+            "fashion": [world_inventory.item(e) for e in world_bag.FASHION],
+            "pets": [world_pets.card_settings(c) for c in world_pets.CARDS]}
+
+
+# The bag answers whose item lists the session keeps: request, its
+# answer's type, the session's list.
+SESSION_BAGS = (("0x2500", "0x2501", "bag"), ("0x2502", "0x2503", "bag"),
+                ("0x6800", "0x6801", "fashion"), ("0x6802", "0x6803", "fashion"))
+RECORD_ITEMS = len(world_inventory.item(world_inventory.BAG[0]))
+
+
+def session_bags(replies, settings):
+    """The bags' answers as the modules left them (their items' flags and
+    marks set, the rose put in) become the session's bags: each list's
+    records go into the settings, the answers read them from the session
+    (world_state.py), so a bought item is in the next list."""
+    for request, answer, which in SESSION_BAGS:
+        for action in replies.get(request, []):
+            body = action.get("body")
+            if action.get("type") != answer or not isinstance(body, list) or len(body) < 3 or "u16" not in body[2]:
+                continue
+            n = body[2]["u16"]
+            end = 3 + n * RECORD_ITEMS
+            records = [body[3 + i * RECORD_ITEMS:3 + (i + 1) * RECORD_ITEMS] for i in range(n)]
+            if request in ("0x2500", "0x6800"):
+                settings[which] = records
+                settings[which + "_cells"] = [body[0]["u16"], body[1]["u16"]]
+            action["body"] = body[:2] + [{"state_items": which}] + body[end:]
+    return settings
 
 
 # The role "newcomer" makes in the play-through: (role id, race, profession,
@@ -654,6 +746,17 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     if activities:
         # Last: the list's joins lead on to answers other modules own.
         world_activities.complete(replies)
+    # The strip's countdown and unread mails are HUD state: told again on
+    # every map.
+    arrival = replies.setdefault(MAP_READY, [])
+    arrival.append(online_gift())
+    if not any(a.get("type") == UNREAD_MAILS["type"] for a in arrival):
+        arrival.append(UNREAD_MAILS)
+    once_per_login(replies.get(MAP_READY, []))
+    whole_home(replies)
+    npcs = map_npcs(replies)
+    world_npc.greetings(replies, [(unit, name, trade) for unit, _t, name, trade, _w, _x, _y in npcs])
+    world_worldmap.list_npcs(replies, [(template, name, word, x, y) for _u, template, name, _t, word, x, y in npcs])
     no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}
@@ -661,16 +764,93 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         table[name] = {"password": password}
         if not has_roles:
             table[name].update(made if made_role and name == "newcomer" else no_roles)
+    level = window_level(soul, heroes)
     fights = combat()
     world_character.merge(replies)
     if character:
         world_character.merge_offer(replies, fights)
     loops = ([] if still else unit_loops()) + (world_legion.loops() if legion else [])
+    loops += world_hud.loops() if hud and not still else []
     loops += world_events.loops() if events and not still else []
     loops += world_team.loops() if team and not still else []
     loops += world_dungeons.loops() if dungeons and not still else []
+    settings = session_bags(replies, dict(state_settings(level, inventory, bag or not inventory),
+                                          clock_speed=0 if still else 1))
+    global LAST_SETTINGS
+    LAST_SETTINGS = settings
     return {"replies": replies, "loops": loops, "combat": fights, "autofight": True,
+            "world_state": settings,
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
+
+
+MAP_READY = "0x3417"
+HOME_TYPES = ("0x9001", "0x9002", "0x9003", "0x900e", "0x9006")
+
+
+def map_npcs(replies):
+    """(unit id hex, template, name, trade, function word, cell x, cell y)
+    of every NPC the entry puts on the map, whichever module placed it."""
+    records = {}
+    for a in replies.get("0x2006", []):
+        if a.get("type") == "0x9002":
+            body = a["body"]
+            # The record's function word, after its mark byte, when it has one.
+            word = body[7]["u32"] if len(body) > 7 and "u32" in body[7] else 0
+            records[body[0]["u32"]] = (body[4]["str"], body[5]["str"], word)
+    out = []
+    for a in replies.get("0x2006", []):
+        body = a.get("body") or []
+        if a.get("type") != "0x9006" or not body or "hex" not in body[0] or not body[0]["hex"].endswith("%02x" % UNIT_NPC):
+            continue
+        template = body[4]["u32"]
+        if template in records:
+            name, trade, word = records[template]
+            out.append((body[0]["hex"], template, name, trade, word, body[1]["u16"], body[2]["u16"]))
+    return out
+
+
+def whole_home(replies):
+    """A return from an event, a fight or a hall (the actions marked
+    "home") brings back the sample map as the player left it: its entry
+    with every unit the modules put there, not only the map's own."""
+    home = [a for a in replies.get("0x2006", []) if a.get("type") in HOME_TYPES]
+    for request, actions in replies.items():
+        if not any(a.get("home") for a in actions):
+            continue
+        out, placed = [], False
+        for action in actions:
+            if not action.get("home"):
+                out.append(action)
+                placed = False
+            elif not placed:
+                out.extend(json.loads(json.dumps(home)))
+                placed = True
+        replies[request] = out
+
+
+# What the world hands over or asks on arrival: the questions (team,
+# friend), the gift pack, the found items, the announcement, the
+# achievement, the welcome line and the rewards' notice.
+ARRIVAL_ONCE = ("0xd026", "0xd00d", "0x2512", "0x250f", "0x2504", "0x6804", "0x5c2d", "0xd008", "0x4a08",
+                "0x5316")
+
+
+def once_per_login(arrival):
+    """The client says the map is ready after every map change (a tower
+    floor, a dungeon, an event's map and back): what the world hands over or
+    asks on arrival comes once a login (the session's world keeps what was
+    given), and so does what the session's world does then (the pay); an
+    answer that waits for a request (a floor's result after entering it)
+    once for each time that request was sent. The HUD's state (counts,
+    icons, timers, the clock, the level) is told on every map."""
+    for n, action in enumerate(arrival):
+        if "once" in action or action.get("on_first"):
+            continue
+        if "seen" in action:
+            action["once"] = "arrival %d" % n
+            action["once_per"] = action["seen"]
+        elif action.get("do") == "world" or action.get("type") in ARRIVAL_ONCE:
+            action["once"] = "arrival %d" % n
 
 
 def account_replies():

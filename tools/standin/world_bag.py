@@ -44,9 +44,11 @@ def bag(cells, opened, entries):
 
 
 def replies():
+    # Handed over into the session's bags (world_state.py), so that later
+    # lists hold them.
     new_items = [
-        world.success("0x2504", [{"u8": 0}, {"u8": 1}] + world_inventory.items([NEW_IN_BAG])),
-        world.success("0x6804", [{"u8": 0}, {"u8": 1}] + world_inventory.items([NEW_IN_FASHION])),
+        {"do": "world", "op": "add", "items": [list(NEW_IN_BAG)]},
+        {"do": "world", "op": "add", "items": [list(NEW_IN_FASHION)], "bag": 2},
     ]
     return {
         "0x2500": [world.success("0x2501", bag(CAPACITY, OPENED, BAG))],
@@ -61,7 +63,7 @@ def replies():
         "0x250d": [world.success("0x250e", [{"u8": 5}])],
         "0x2613": [world.success("0x2614", [{"u32": 0}, {"str": "The travelling shop is closed today."}], 1)],
         "0x3517": [world.success("0x3518", [{"u32": 4321}])],
-        "0x3523": [world.success("0x3524", [{"u32": 17}])],
+        "0x3523": [world.success("0x3524", [{"state": "achievement", "as": "u32"}])],
         "0x7320": [world.success("0x7321", [{"u8": 1}, {"u8": 0}, {"u8": 0}, {"u32": 0}, {"u32": 0}])],
     }
 

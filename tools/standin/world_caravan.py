@@ -18,7 +18,8 @@ remaining seconds, u32 figure.
                               leave, else 0), u8 3 log lines, u16 6 carts
   0x6a03 routes            -> 0x6a04: u8 3 routes (ids 2, 4, 6)
   0x6a07 start, u8 u8 str  -> 0x6a0b: u32 600 (the HUD's countdown), then
-                              0x6a05: u8 0 (won), the settlement's text
+                              0x6a05: u8 0 (won), the settlement's text,
+                             0x350c: its 800 gold paid
   0x6a08 details, u32 id   -> 0xd081: Dag's cart robbable (90 %, 1500 s),
                               Cora's blocked (flag 1), the others too low
   0xd083 rob, u32 id       -> 0xd084: refused, flag 1, "The escort drove
@@ -57,7 +58,8 @@ ROUTES = [
     (4, "2000 gold", 1800, "The Salt Road past the old fort."),
     (6, "5000 gold", 3600, '<f color="ffff6060">The Amber Way: bandits watch it.</f>'),
 ]
-SETTLEMENT = (0, '<f color="ffffe080">Your cart arrived. You earn 800 gold.</f>')
+EARNED = 800
+SETTLEMENT = (0, '<f color="ffffe080">Your cart arrived. You earn %d gold.</f>' % EARNED)
 BEFORE, RUNNING, DONE = 0, 1, 2
 # owner id -> (rob blocked, profession, first line, second line, percentage, remaining, figure)
 DETAILS = {
@@ -105,8 +107,10 @@ def replies():
                    world.success("0x6a02", road(RUNNING), seen="0x6a07", unseen="0x6a06"),
                    world.success("0x6a02", road(DONE), seen="0x6a06")],
         "0x6a03": [world.success("0x6a04", routes())],
+        # The settlement's gold goes into the session's wallet.
         "0x6a07": [world.success("0x6a0b", [{"u32": RUN_SECONDS}]),
-                   world.success("0x6a05", [{"u8": SETTLEMENT[0]}, {"str": SETTLEMENT[1]}])],
+                   world.success("0x6a05", [{"u8": SETTLEMENT[0]}, {"str": SETTLEMENT[1]}]),
+                   {"do": "world", "op": "gain", "currency": "gold", "amount": EARNED}],
         "0x6a08": [world.success("0xd081", details(owner), if_body=u32_hex(owner))
                    for _k, owner, _r, _t, _n in CARTS],
         "0xd083": [world.success("0xd084", [{"str": REFUSED}], 1)],

@@ -5,7 +5,11 @@ only), written from the wire layouts of their messages:
   0x4e02 / 0x4e0e goods    -> 0x4e03: the asked category's goods, one on sale
   0x4e04 detail            -> 0x4e05: the detail of the asked goods' item
   0x4e0c filters           -> 0x4e0d: two filters of two options
-  0x4e10 / 0x4e0a set      -> 0x4e11 / 0x4e0b; 0x4e12 / 0x4e06 outfit -> 0x4e13 / 0x4e07
+  0x4e10 / 0x4e0a set      -> 0x4e11 / 0x4e0b; 0x4e12 / 0x4e06 outfit -> 0x4e13 / 0x4e07:
+                             a purchase takes its price from the session's
+                             diamonds (0x350c) and puts the goods in the
+                             fashion bag (0x6804), or is refused for lack
+                             of diamonds
   0x4e08 gift              -> 0x4e09: accepted
   0x7b00 list              -> 0x7b01: two free renewals, three offers
   0x7b02 buy, 0x7b04 renew -> 0x7b03, 0x7b05: accepted
@@ -25,6 +29,7 @@ GOODS = [
     (103, "Grey Horse", 5, 900, 900, 9101, 2, [(18, 1, 1)]),
 ]
 TABS = [3, 14, 5, 6]
+NO_DIAMONDS = "Not enough diamonds."
 # The notice rule's reset byte 0, one offer waiting.
 MYSTERY_NOTICE = world.success("0x7b08", [{"u8": 0}, {"u8": 1}])
 
@@ -72,6 +77,32 @@ def _item(template, name, icon):
             {"u32": 0}, {"u16": 0}, {"u32": 10}, {"u16": 0}, {"u8": 1}]
 
 
+def _buy(reply, price, entries, at):
+    """The goods paid in the session's diamonds and put in the fashion bag
+    (world_state.py); a set is one purchase of its pieces."""
+    gid, name, quality, _reference, _price, icon, _kind, _parts = entries[0]
+    return {"do": "world", "op": "buy", "reply": reply, "currency": "diamonds", "price": price,
+            "item": [item_number(gid), 1, name, 1, quality, icon], "bag": 2, "text": "Bought",
+            "lacking": NO_DIAMONDS, "code": 1, "if_body": at}
+
+
+def purchases():
+    # 0x4e06: u16 goods id, u16 count.
+    return [_buy("0x4e07", g[4], [g], g[0].to_bytes(2, "little").hex()) for g in GOODS]
+
+
+def set_purchases():
+    # 0x4e0a: u16 the tried-on count, then the goods ids; the first goods
+    # stands for the set in the bag, its price is the set's.
+    import itertools
+    out = []
+    for n in range(len(GOODS), 0, -1):
+        for chosen in itertools.permutations(GOODS, n):
+            at = n.to_bytes(2, "little").hex() + "".join(g[0].to_bytes(2, "little").hex() for g in chosen)
+            out.append(_buy("0x4e0b", sum(g[4] for g in chosen), list(chosen), at))
+    return out
+
+
 def replies():
     cats = [{"u16": 1}] + _category(90) + [{"u16": len(TABS)}]
     for t in TABS:
@@ -88,9 +119,9 @@ def replies():
         "0x4e0e": [world.success("0x4e03", _page(14))],
         "0x4e0c": [world.success("0x4e0d", filters)],
         "0x4e10": [world.success("0x4e11", [{"str": "Buy what you tried on?"}])],
-        "0x4e0a": [world.success("0x4e0b", [{"str": "Bought"}])],
+        "0x4e0a": set_purchases(),
         "0x4e12": [world.success("0x4e13", [{"str": "Buy this outfit?"}])],
-        "0x4e06": [world.success("0x4e07", [{"str": "Bought"}])],
+        "0x4e06": purchases(),
         "0x4e08": [world.success("0x4e09", [{"str": "Gift sent"}])],
         "0x7b00": [world.success("0x7b01", mystery)],
         "0x7b02": [world.success("0x7b03")],

@@ -186,7 +186,10 @@ def seal_pushes():
 
 
 def home():
-    return map_entry(0)
+    """The sample map as the player left it: world.py puts the map's whole
+    entry in the place of the actions marked "home" once every module has
+    added its NPCs."""
+    return [dict(a, home=True) for a in map_entry(0)]
 
 
 def _u32_hex(value):

@@ -182,12 +182,13 @@ def task_record():
 
 def merge_task(into):
     """The tracker's task list (0x271b) gains the hall's mission, and the
-    player the level the hall asks (text 6/548 of the sample: 30)."""
+    player's level is told again: the session's role has the level the
+    hall asks (HALL_LEVEL, above text 6/548 of the sample: 30)."""
     for action in into.get("0x271a", []):
         if action.get("type") == "0x271b" and action.get("body"):
             action["body"][0] = {"u16": action["body"][0]["u16"] + 1}
             action["body"] += task_record()
-    into.setdefault("0x271a", []).append(world_soul.level_up(HALL_LEVEL))
+    into.setdefault("0x271a", []).append(world_soul.level_up())
     return into
 
 

@@ -2,7 +2,8 @@
 world_script with --hud; tools/run.sh passes it for make run):
 
   once the world is ready (0x3417) the server pushes
-  0x2d03 the server clock: u32 seconds (SERVER_CLOCK, 09:41)
+  0x2d03 the server clock: u32 seconds (the session's, from SERVER_CLOCK,
+         09:41, on; on every map, and every minute after)
   0x3316 a pending count of 3 (the main menu's first entry shows it)
   0x3c10 a pending count of 2 (the activity button shows it)
   0x5c2d an announcement for the banner
@@ -19,13 +20,23 @@ ANNOUNCEMENT = "The spring fair opens in the square at noon; everyone is welcome
 ACHIEVEMENT = '<a color="ffffd700">Achievement reached: First Steps</a>'
 
 
+# The session's clock (world_state.py), from SERVER_CLOCK on: the minimap
+# shows it on every map and a minute later again.
+CLOCK = world.success("0x2d03", [{"state": "clock", "as": "u32"}])
+CLOCK_PERIOD_MS = 60000
+
 PUSHES = [
-    world.success("0x2d03", [{"u32": SERVER_CLOCK}]),
+    CLOCK,
     world.success("0x3316", [{"u32": 3}]),
     world.success("0x3c10", [{"u8": 2}]),
     world.success("0x5c2d", [{"str": ANNOUNCEMENT}]),
     world.success("0xd008", [{"str": ACHIEVEMENT}]),
 ]
+
+
+def loops():
+    """The clock told again every minute."""
+    return [{"after": "0x2006", "period_ms": CLOCK_PERIOD_MS, "steps": [[world.success("0x2d03", CLOCK["body"])]]}]
 
 
 def merge(replies):

@@ -12,7 +12,8 @@ Requests and replies (see game_server.py for the framing):
   0x2821 equipment details  -> 0x2822: none
   0x6814 second pack details -> 0x6815: none
   0x271a task list          -> 0x271b: two missions
-  0x3417 map ready          -> 0x350c: gold +100 (total 1100), shown
+  0x3417 map ready          -> 0x350c: gold +100 (total 1100), shown, once
+                               a login
                                0x250f: a potion obtained (FOUND); its
                                detail (0x2510) is the potion's
   0xd01a team accepted      -> 0xd028: the team, Bryn leading
@@ -26,6 +27,7 @@ import world_items
 BRYN = 2201
 PLAYER = 1001
 GOLD = 1100
+ARRIVAL_PAY = 100
 POWER = 2480
 
 # slot, template, unit number, count, name, kind, quality, icon
@@ -119,13 +121,14 @@ def replies():
         "0x6814": [world.success("0x6815", [{"u16": 0}])],
         "0x271a": [world.success("0x271b", tasks)],
         "0x3417": [
-            world.success("0x350c", [{"u8": 4}, {"u32": 100}, {"u32": GOLD}, {"str": ""}, {"u8": 1}]),
+            # Paid once a login, into the session's wallet (world_state.py).
+            {"do": "world", "op": "gain", "currency": "gold", "amount": ARRIVAL_PAY, "once": "arrival pay"},
             world.success("0x250f", potion),
         ],
         "0xd01a": [world.success("0xd028", team)],
         # The bag screen's power and achievement numbers.
         "0x3517": [world.success("0x3518", [{"u32": POWER}])],
-        "0x3523": [world.success("0x3524", [{"u32": 17}])],
+        "0x3523": [world.success("0x3524", [{"state": "achievement", "as": "u32"}])],
     }
 
 

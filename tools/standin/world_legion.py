@@ -44,7 +44,8 @@ import world_missions
 LEGION_ID = 0x0700000000005701
 NAME = "Dawnwatch"
 POSITION, FLAGS, LEVEL = 1, 4, 3
-MEMBERS, MOST = 12, 40
+# As many members as the member list holds (world_legion_manage.TOTAL).
+MEMBERS, MOST = 62, 80
 ANNOUNCEMENT = "Muster at the east gate at dusk. Bring potions."
 COUNTERS = (1200, 85, 340, 2)
 INVITE_VALUE, INVITE_SECONDS = 7, 30
@@ -54,6 +55,9 @@ REFUSED_TEXT = "That announcement is not allowed."
 FORBIDDEN = "forbidden"
 PUSH_AFTER_MS = 15000
 ANSWER = "0x384c"
+# The answer's last u32: 0 accepts.
+ACCEPTED = "00000000"
+JOINED = "given:legion joined"
 
 
 def own_state():
@@ -68,7 +72,7 @@ def information():
 
 def invitation():
     return world.success("0x38f7", [{"u64": LEGION_ID}, {"u32": INVITE_VALUE}, {"str": INVITE_TEXT},
-                                    {"u32": INVITE_SECONDS}], unseen=ANSWER)
+                                    {"u32": INVITE_SECONDS}], unseen=ANSWER, once="legion invitation")
 
 
 def forbidden_prefix():
@@ -148,19 +152,23 @@ def page_replies():
 
 def replies():
     return {
-        "0x38fc": [world.success("0x38fd", [{"u64": 0}], unseen=ANSWER),
-                   world.success("0x38fd", own_state(), seen=ANSWER)],
-        "0x3824": [world.success("0x3825", [{"str": NO_LEGION}], 0xFF, unseen=ANSWER),
-                   world.success("0x3825", information(), seen=ANSWER)],
+        # A member once the invitation was accepted (the session keeps it),
+        # not after a refusal.
+        "0x38fc": [world.success("0x38fd", [{"u64": 0}], unless_state=JOINED),
+                   world.success("0x38fd", own_state(), if_state=JOINED)],
+        "0x3824": [world.success("0x3825", [{"str": NO_LEGION}], 0xFF, unless_state=JOINED),
+                   world.success("0x3825", information(), if_state=JOINED)],
         "0x384c": [world.success("0x384d", []),
-                   world.success("0x38f6", own_state() + [{"u8": 0}], if_body_end="00000000")],
+                   {"do": "world", "op": "give", "key": JOINED[len("given:"):], "if_body_end": ACCEPTED},
+                   world.success("0x38f6", own_state() + [{"u8": 0}], if_body_end=ACCEPTED)],
         "0x3814": [world.success("0x3815", [{"str": REFUSED_TEXT}], 1, if_body=forbidden_prefix()),
                    world.success("0x3815", [{"request_str": 0}], unless_body=forbidden_prefix())],
     }
 
 
 def loops():
-    """The invitation pushed after arrival until it is answered."""
+    """The invitation pushed once after arrival (not again in the session,
+    answered or not)."""
     return [{"after": "0x2006", "period_ms": PUSH_AFTER_MS, "steps": [[invitation()]]}]
 
 

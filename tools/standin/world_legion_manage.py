@@ -1,8 +1,9 @@
 """The sample legion's management answers (--legion-manage, beside
 --legion, whose invitation makes the role Dawnwatch's vice commander).
 
-Dawnwatch has 62 members on two pages; the role (Wren, 1101) is the vice
-commander on page 1, its commander Aldric.
+Dawnwatch has 62 members on two pages; the role (whichever entered, at
+its level: world_state.py) is the vice commander on page 1, its commander
+Aldric.
 
 Written from the wire layouts of the legion messages:
   0x380a members (u16 page, u8 50) -> 0x380b: u16 last page 2, u16 page,
@@ -72,8 +73,12 @@ def member_body(page):
     online = sum(1 for p in (1, 2) for i in range(PER_PAGE if p == 1 else TOTAL - PER_PAGE) if member(i, p)[5])
     body = [{"u16": LAST_PAGE}, {"u16": page}, {"u16": TOTAL}, {"u16": online}, {"u16": count}]
     for role, name, prof, level, position, on, funds, merit, hours in rows:
-        body += [{"u32": role}, {"str": name}, {"u8": prof}, {"u8": level}, {"u8": position}, {"u16": 0},
-                 {"u8": on}, {"u32": funds}, {"u32": merit}, {"u32": hours}]
+        if role == OWN_ROLE:
+            # The role's own row: whichever role entered, at its level.
+            head = [{"state": "role", "as": "u32"}, {"state": "name"}, {"u8": prof}, {"state": "level", "as": "u8"}]
+        else:
+            head = [{"u32": role}, {"str": name}, {"u8": prof}, {"u8": level}]
+        body += head + [{"u8": position}, {"u16": 0}, {"u8": on}, {"u32": funds}, {"u32": merit}, {"u32": hours}]
     return body
 
 

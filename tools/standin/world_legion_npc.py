@@ -40,7 +40,6 @@ TAKEN = "Taken"
 TAKEN_TEXT = "That name is taken."
 IN_A_LEGION = "You are already in a legion."
 DECLARATION = "We hold the east gate. Brave hands are welcome."
-INVITATION_ANSWER = "0x384c"
 
 # (id, second text, name, level, members, most, level needed, value needed, join state)
 NAMED = [
@@ -124,8 +123,9 @@ def replies():
         "0x3806": [world.success("0x3807", [{"str": "Stonewall is full."}], 1, if_body_end=id_hex(FULL[0])),
                    world.success("0x3807", [], unless_body_end=id_hex(FULL[0]))],
         "0x3824": [world.success("0x3825", joined_information(), seen="0x3806", seen_body=joined_at_once)],
-        "0x38fe": [world.success("0x38ff", [{"u32": FOUNDING_COST}], unseen=INVITATION_ANSWER),
-                   world.success("0x38ff", [{"str": IN_A_LEGION}], 1, seen=INVITATION_ANSWER)],
+        # In a legion once Dawnwatch's invitation was accepted (world_legion.py).
+        "0x38fe": [world.success("0x38ff", [{"u32": FOUNDING_COST}], unless_state="given:legion joined"),
+                   world.success("0x38ff", [{"str": IN_A_LEGION}], 1, if_state="given:legion joined")],
         "0x3800": [world.success("0x3801", [{"str": TAKEN_TEXT}], 1, if_body=taken_prefix()),
                    world.success("0x3801", [{"u64": NEW_LEGION_ID}, {"request_str": 8}, {"u8": 0}, {"u16": 4},
                                             {"u8": 1}], unless_body=taken_prefix())],

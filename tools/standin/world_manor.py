@@ -11,7 +11,7 @@ count, name, u8 kind, u8, u8 quality, u16 icon, u16, u16, u32, u32 flags,
 u16, u32 price, u16 refine, u8 tradable).
 
   arrival (0x2006)       -> 0xd04e: the ripe-crops notice (the strip's icon)
-  0x6302 manor           -> 0xd046: NAME, level 3, 120 of 400, income 15,
+  0x6302 manor           -> 0xd046: the role's manor, level 3, 120 of 400, income 15,
                             the ten OWN_FIELDS (1 ripe, 2, 3 and 6 growing,
                             4 and 5 empty, 7 to 10 locked), 2 plays of 3,
                             600 s to the next play
@@ -49,7 +49,8 @@ import sys
 
 import world
 
-NAME = "Wren's Meadow"
+# The manor is the entered role's (world_state.py's "manor": its name's).
+NAME = {"state": "manor"}
 # level, experience, of the next level, income bonus %
 PROGRESS = (3, 120, 400, 15)
 AFTER_HARVEST_EXP = 140
@@ -134,7 +135,7 @@ def progress(p):
 
 
 def manor():
-    body = [_s(NAME)] + progress(PROGRESS) + [{"u8": 10}]
+    body = [NAME] + progress(PROGRESS) + [{"u8": 10}]
     for index in range(1, 11):
         body += own_field(index)
     left, most, seconds = PLAYS

@@ -35,7 +35,8 @@ import world
 import world_inventory
 import world_pets
 
-MATRON = (world.npc_number("Matron Ysolde"), 5004, 301, "Matron Ysolde", "Weddings", 10, 7, 2)
+# Her own template: 5004 is Keeper Moss's.
+MATRON = (world.npc_number("Matron Ysolde"), 5009, 301, "Matron Ysolde", "Weddings", 10, 7, 2)
 FUNCTION_WORD = 1 << 17
 INTIMACY_FLAG = 0x400000
 

@@ -1,4 +1,4 @@
-"""The sample world's NPC dialog: what Merchant Hale says, his one question
+"""The sample world's NPC dialog: what each NPC says, Merchant Hale's one question
 topic and its two questions, and his teleport list (Python 3 standard
 library only).
 
@@ -17,6 +17,23 @@ import world
 FUNCTION_WORDS = {5001: (1 << 27) | (1 << 26) | (1 << 25) | (1 << 18) | (1 << 16)}
 
 TALK = "Welcome, traveller. The roads are open and my prices are fair."
+# Each NPC's own greeting (0x3606 names the NPC's unit); one not listed
+# greets by its name and trade.
+GREETINGS = {
+    "Merchant Hale": TALK,
+    "Old Tamsin": "Sit a while, child. I remember when this meadow was a lake.",
+    "Trader Brisk": "Blades, coats and gems, fresh from the forge. Have a look!",
+    "Keeper Moss": "Your things are safe with me. What shall I keep for you?",
+    "Broker Ivo": "Buy low, sell high: the market is open day and night.",
+    "Matron Ysolde": "Two hearts and one hall: shall I ready a wedding?",
+    "Warden Hale": "A legion makes a lone blade a war band. Join one, or found your own.",
+    "Herald Brand": "The legions gather for battle. Is your banner ready?",
+    "Herald Varro": "The battlefield and the arena await the bold.",
+}
+
+
+def greeting(name, trade):
+    return GREETINGS.get(name, "%s greets you. %s, at your service." % (name, trade))
 TOPIC = (301, "The old road")
 QUESTIONS = [
     # (id, text, kind, [(answer, link)]): kind 1 starts, 0 is reached, the
@@ -61,3 +78,12 @@ def replies():
 def merge(into):
     """Appends the dialog's replies to a world script's lists."""
     return world.extend(into, replies())
+
+
+def greetings(into, npcs):
+    """Each NPC of the map greets with its own line: `npcs` are (unit id
+    hex, name, trade) of every NPC the map holds (world.py's final list)."""
+    own = [world.success("0x3607", [{"str": greeting(name, trade)}], if_body=unit) for unit, name, trade in npcs]
+    fallback = world.success("0x3607", [{"str": TALK}], unless_body=[unit for unit, _n, _t in npcs])
+    into["0x3606"] = own + [fallback]
+    return into

@@ -14,10 +14,12 @@ layouts of the shop and warehouse messages:
                               goods id at the end of the request), priced in
                               gold (price kind 0, the record's price)
   0x2602 buy               -> 0x2603: a text; then 0x350c: the gold paid
-                              (u8 4, the price taken, the gold left as after
-                              a first purchase); in the trader's coupon shop
-                              (after a quick sale) refused for lack of
-                              coupons (code 25)
+                              (u8 4, the price taken, the session's gold
+                              left) and 0x2504: the goods in the bag (u8 0,
+                              u8 1 new, the item); refused (code 24) when
+                              the gold is short; in the trader's coupon
+                              shop (after a quick sale) refused for lack
+                              of coupons (code 25)
   0x2609 quick sale        -> 0x260a (no body)
   0x2607 / 0x2616          -> 0x2608 / 0x2617: u32 first, u32 points
   0x260e / 0x2611          -> 0x260f / 0x2612: u32 amount
@@ -53,6 +55,7 @@ PAGES = [
 # The gold price of one of each goods, by template.
 PRICES = {1201: 480, 1301: 60, 5001: 150, 9001: 10, 9002: 12, 5002: 90}
 NO_COUPONS = "You have no coupons left."
+NO_GOLD, NO_GOLD_CODE = "You have too little gold.", 24
 STORE_CELLS, STORE_OPEN = 100, 40
 # slot, template, unit number, count, name, kind, quality, icon
 STORE = [(0, 1101, 71, 1, "Leather Vest", 1, 1, 2), (3, 5001, 72, 5, "Ruby", 3, 3, 3),
@@ -93,21 +96,21 @@ def goods_detail(template, name, kind, quality, icon):
 
 
 def purchases():
-    """A purchase of each goods at each shop: paid in gold, but for the
-    trader's coupon shop."""
-    gold = world_inventory.GOLD
+    """A purchase of each goods at each shop: the session's gold pays it
+    and the goods go into its bag (world_state.py), but for the trader's
+    coupon shop."""
     out = []
     for shop in (world.NPCS[0][0], MERCHANT[0]):
         coupons = {"seen": "0x2609"} if shop == MERCHANT[0] else {}
         if coupons:
             out.append(world.success("0x2603", [{"str": NO_COUPONS}], 25, if_body=unit_hex(shop), **coupons))
         gold_only = {"unseen": "0x2609"} if coupons else {}
-        for page, template, unit, name, _kind, _quality, _icon in goods_entries():
+        for page, template, unit, name, kind, quality, icon in goods_entries():
             at = unit_hex(shop) + goods_id(page, template, unit)
-            price = PRICES[template]
-            out.append(world.success("0x2603", [{"str": "You bought the %s." % name}], if_body=at, **gold_only))
-            out.append(world.success("0x350c", [{"u8": 4}, {"u32": (-price) & 0xFFFFFFFF}, {"u32": gold - price},
-                                         {"str": ""}, {"u8": 1}], if_body=at, **gold_only))
+            out.append(dict({"do": "world", "op": "buy", "reply": "0x2603", "currency": "gold",
+                             "price": PRICES[template], "item": [template, 1, name, kind, quality, icon],
+                             "text": "You bought the %s." % name, "lacking": NO_GOLD, "code": NO_GOLD_CODE,
+                             "if_body": at}, **gold_only))
     return out
 
 

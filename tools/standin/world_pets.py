@@ -85,7 +85,8 @@ UPGRADE_SOURCES = [("Moss", 500, 900), ("Tide", 120, 300), ("Stone", 40, 100), (
 EVOLUTION_SOURCES = ["Tide", "Stone", "Ember"]
 FOR_SALE = ["Tide", "Stone", "Nova"]
 UNSOLD = ["Tide"]
-SOLD = "Sold for 210 gold."
+SOLD_FOR = 210
+SOLD = "Sold for %d gold." % SOLD_FOR
 NOT_ENOUGH = "Not enough material"
 UPGRADE_PREVIEW = (1, 4, 6, 5)
 UPGRADED_LEVEL = 13
@@ -122,6 +123,24 @@ def card_body(card, summoned=None, locked=None):
             {"u8": out if summoned is None else summoned}, {"u8": lock if locked is None else locked},
             {"u32": 100 * level}, {"u8": badge}, {"u32": 10 * level}, {"str": tag}, {"u8": colour},
             {"u32": slot}, {"u32": 2301}, {"u32": 0}]
+
+
+def card_settings(card):
+    """A card as the session world keeps it (world_state.py, plain JSON)."""
+    return [list(f) if isinstance(f, tuple) else f for f in card]
+
+
+def as_card(settings):
+    """The session world's card as this module's card tuple."""
+    card = list(settings)
+    card[6] = tuple(card[6])
+    return tuple(card)
+
+
+def ten_cards():
+    """The ten-card draw's cards as the hub then lists them."""
+    return [(card_id, name, icon, level, 30, grade, (10, 20), "", score, 0, 0, 0, 1, tag, colour, 0)
+            for card_id, level, grade, icon, name, tag, colour, score in TEN]
 
 
 def notes(card):
@@ -187,7 +206,9 @@ def card_pages():
                    {"do": "failure", "type": "0x662d", "text": NOT_ENOUGH, "unless_body_end": tide}],
         "0x6630": [world.success("0x6631", cards_of(FOR_SALE), unseen="0x6632"),
                    world.success("0x6631", cards_of(UNSOLD), seen="0x6632")],
-        "0x6632": [world.success("0x6633", [{"str": SOLD}])],
+        # The sold cards leave the session's cards.
+        "0x6632": [{"do": "world", "op": "card", "gone": [c[0] for c in CARDS if c[1] in FOR_SALE and c[1] not in UNSOLD],
+                    "gain": SOLD_FOR, "reply": "0x6633", "body": [{"str": SOLD}]}],
     }
 
 
@@ -213,22 +234,22 @@ def summoning():
                    world.success("0x6609", summon_counters(after_one), seen="0x660a", seen_body="01",
                                  unseen="0x660c", unseen_body="01"),
                    world.success("0x6609", summon_counters(after_ten), seen="0x660c", seen_body="01")],
-        "0x660a": [world.success("0x660b", detail_body(DRAWN), if_body="01"),
+        # A drawn card joins the hub's list (the session world's cards).
+        "0x660a": [{"do": "world", "op": "card", "cards": [card_settings(DRAWN)], "reply": "0x660b",
+                    "body": detail_body(DRAWN), "if_body": "01"},
                    {"do": "failure", "type": "0x660b", "text": NO_DIAMONDS, "if_body": "02"}],
-        "0x660c": [world.success("0x660d", ten_briefs(), if_body="01"),
+        "0x660c": [{"do": "world", "op": "card", "cards": [card_settings(c) for c in ten_cards()], "reply": "0x660d",
+                    "body": ten_briefs(), "if_body": "01"},
                    {"do": "failure", "type": "0x660d", "text": NO_DIAMONDS, "if_body": "02"}],
     }
 
 
-def hub_list(cards):
-    listed = [{"u16": CAPACITY}, {"u16": len(cards)}]
-    for card in cards:
-        listed += card_body(card) + notes(card)
-    return listed
+def hub_list():
+    """The hub's list: the session's cards (world_state.py)."""
+    return [{"u16": CAPACITY}, {"state_items": "pets"}]
 
 
 def replies():
-    sold = [card for card in CARDS if card[1] in FOR_SALE and card[1] not in UNSOLD]
     calls = []
     for card in CARDS:
         calls.append(world.success("0x6607", [], if_body=id_hex(card[0]) + "00"))
@@ -244,8 +265,7 @@ def replies():
             locks.append(world.success("0x663e", card_body(card, locked=1 - was) + notes(card), if_body=prefix))
     answers = {
         "0x6600": [world.success("0x6601", [{"u16": CAPACITY}, {"u16": 0}], unseen="0x662f"),
-                   world.success("0x6601", hub_list(CARDS), seen="0x662f", unseen="0x6632"),
-                   world.success("0x6601", hub_list([c for c in CARDS if c not in sold]), seen="0x6632")],
+                   world.success("0x6601", hub_list(), seen="0x662f")],
         "0x6602": [world.success("0x6603", detail_body(card), if_body=id_hex(card[0])) for card in CARDS],
         "0x6606": calls,
         "0x660e": locks,

@@ -193,7 +193,7 @@ def units():
 
 def home():
     """The sample map as on arrival, the herald with its units."""
-    return world_events.home() + units()
+    return world_events.home() + [dict(a, home=True) for a in units()]
 
 
 def merge(into):

@@ -35,7 +35,8 @@ of world.py starts its count at 3700 s):
                               count, u8 kind, title, text, u32 progress,
                               u32 goal, u8 state, u32 points); after a
                               claim the claimable one is claimed
-  0x5304 claim, u32 u32    -> 0x5305: empty, then the push 0x531c: u32 260
+  0x5304 claim, u32 u32    -> 0x5305: empty, then the push 0x531c: the
+                              session's achievement points with the entry's 20
   0x5317 download reward   -> 0x5318: text, u32 pack 30 (present already)
   0x5400 activity points   -> 0x5401: u32 70, u8 4 boxes (u32 threshold,
                               u8 state, u32 icon, u8 0, u32 item), u32 6
@@ -129,7 +130,8 @@ def recruiting():
 # (id, picture, claimable, done, total)
 CATEGORIES = [(1, 1, 1, 2, 4), (2, 2, 0, 4, 4), (3, 3, 0, 1, 6)]
 POINTS_MAX = 500
-POINTS_AFTER_CLAIM = 260
+# The claimable entry's points (ENTRIES' "Gold Hoarder").
+CLAIMED_POINTS = 20
 # (id, item, icon, quality, count, kind, title, text, progress, goal, state, points)
 ENTRIES = [
     (11, 8101, 8101, 1, 5, 1, "First Steps", "Reach level 10.", 7, 10, 0, 10),
@@ -239,7 +241,10 @@ def hub_replies():
         "0x5300": [world.success("0x5301", categories())],
         "0x5302": [world.success("0x5303", entries(), unseen="0x5304", unseen_body=claim),
                    world.success("0x5303", entries(claimed=True), seen="0x5304", seen_body=claim)],
-        "0x5304": [world.success("0x5305"), world.success("0x531c", [{"u32": POINTS_AFTER_CLAIM}])],
+        # The claimed entry's points join the session's achievement points.
+        "0x5304": [world.success("0x5305"),
+                   {"do": "world", "op": "gain", "currency": "achievement", "amount": CLAIMED_POINTS,
+                    "push": "0x531c"}],
         "0x5317": [world.success("0x5318", [{"str": RESOURCE_TEXT}, {"u32": RESOURCE_PACK}])],
         "0x5400": [world.success("0x5401", activity_points())],
         "0x2819": [world.success("0x2820", [{"u32": WALK_TO[0]}, {"u8": WALK_TO[1]}, {"u8": WALK_TO[2]},

@@ -206,17 +206,18 @@ def node_detail(node):
             {"u32": 100 * (level + 1)}]
 
 
-def level_up(level):
-    """0x3502: the level, hit points now and most, mana now and most, two
-    more values."""
-    return world.success("0x3502", [{"u8": level}, {"u32": world.PLAYER_HP}, {"u32": world.PLAYER_MAX_HP},
+def level_up():
+    """0x3502: the session's level (world_state.py: the role has the level
+    the windows ask from the start), hit points now and most, mana now and
+    most, two more values."""
+    return world.success("0x3502", [{"state": "level", "as": "u8"}, {"u32": world.PLAYER_HP}, {"u32": world.PLAYER_MAX_HP},
                                     {"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}])
 
 
 def replies():
     return {
-        "0x3417": [world.success("0x3400", quick_slot(EQUIPPED)), level_up(MENU_LEVEL)],
-        "0x3350": [dict(level_up(TREE_LEVEL), after_first=True), world.success("0x3351", grid())],
+        "0x3417": [world.success("0x3400", quick_slot(EQUIPPED)), level_up()],
+        "0x3350": [dict(level_up(), after_first=True), world.success("0x3351", grid())],
         "0x3310": [world.success("0x3311", detail(s), if_body=skill_hex(s[0])) for s in PACK],
         "0x3359": [world.success("0x335a", [{"str": SLOT_PRICE}])],
         "0x335b": [world.success("0x335c", [{"str": SLOT_OPENED}])],
@@ -287,7 +288,7 @@ def divined(cards, notice):
 
 def blood_soul_replies():
     return {
-        "0x6102": [level_up(BLOOD_SOUL_LEVEL), world.success("0x6103", blood_soul_state())],
+        "0x6102": [level_up(), world.success("0x6103", blood_soul_state())],
         "0x6100": [world.success("0x6101", divined(DIVINED_ONCE, ""), if_body="01"),
                    world.success("0x6101", divined(DIVINED_FIVE, FIVE_NOTICE), if_body="05",
                                  before_nth=DIVININGS_GRANTED + 1),
@@ -311,8 +312,10 @@ CURRENT = [(1, "Attack", 0xFFD2A03C, "120", 1), (2, "Defence", 0xFF8CC8FF, "80",
            (3, "Hit points", 0xFF78DC8C, "600", 2)]
 REFRESHED = [(1, "Attack", 0xFFD2A03C, "160", 3), (2, "Critical hit", 0xFFFF8C8C, "3%", 4),
              (3, "Hit points", 0xFF78DC8C, "720", 2)]
-UNSEAL_FOR_DIAMONDS = "Too little soul dust: unseal this slot for 20 diamonds?"
-REFRESH_FOR_DIAMONDS = "Too little soul dust: refresh for 10 diamonds?"
+UNSEAL_PRICE, REFRESH_PRICE = 20, 10
+UNSEAL_FOR_DIAMONDS = "Too little soul dust: unseal this slot for %d diamonds?" % UNSEAL_PRICE
+REFRESH_FOR_DIAMONDS = "Too little soul dust: refresh for %d diamonds?" % REFRESH_PRICE
+NO_DIAMONDS = "Not enough diamonds."
 
 
 def stone_list(notice):
@@ -374,10 +377,13 @@ def stone_replies():
                    world.success("0x6703", stone_detail(saved, [], True), seen="0x6708")],
         "0x6704": [world.success("0x6705", [{"str": UNSEAL_FOR_DIAMONDS}], 13, on_first=True),
                    world.success("0x6705", unsealed(), after_first=True)],
-        "0x6712": [world.success("0x6705", unsealed())],
+        # The diamonds the questions name are taken from the session's.
+        "0x6712": [{"do": "world", "op": "pay", "reply": "0x6705", "currency": "diamonds", "price": UNSEAL_PRICE,
+                    "body": unsealed(), "lacking": NO_DIAMONDS}],
         "0x6706": [world.success("0x6707", [{"str": REFRESH_FOR_DIAMONDS}], 11, unseen="0x6711"),
                    world.success("0x6707", [], seen="0x6711")],
-        "0x6711": [world.success("0x6707", [])],
+        "0x6711": [{"do": "world", "op": "pay", "reply": "0x6707", "currency": "diamonds", "price": REFRESH_PRICE,
+                    "body": [], "lacking": NO_DIAMONDS}],
         "0x670a": [world.success("0x670b", [{"u16": 0}, {"request_u16": 2}, {"request_u16": 4}, {"u32": LOCK_COST}])],
         "0x6708": [world.success("0x6709", [])],
         "0x670e": [world.success("0x670f", [])],

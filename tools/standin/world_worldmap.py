@@ -3,7 +3,8 @@ world_script):
 
   0x3b00 map contents, map 1 -> 0x3b01: the merchant (an NPC with a shop),
                                 the Bonca monsters' ground, the gate (a
-                                teleport point); 20 x 15 cells, the pk mark
+                                teleport point), and every NPC the map holds
+                                (list_npcs); 64 x 48 cells, the pk mark
                                 off, a return trip of 50
   0x3b00 any other map       -> 0x3b01 with flag 1 and a text
   0x5004 return trip         -> 0x5005: a text
@@ -14,7 +15,9 @@ world_script):
 import world
 
 MAP_ID = 1
-WIDTH_CELLS, HEIGHT_CELLS = 20, 15
+# The sample map's cells (tools/make_content.py MAP_COLUMNS, MAP_ROWS): the
+# points stand where their units do.
+WIDTH_CELLS, HEIGHT_CELLS = 64, 48
 RETURN_TRIP_COST = 50
 PK_OFF = 1  # anything but 0 hides the "pk" mark
 NO_CHART = "That map is not charted in the sample world."
@@ -28,15 +31,16 @@ NPC, MONSTER = 0, 1
 # units of world.py's sample map, the monsters by their ground.
 UNIT_POINTS = [
     (5001, NPC, SHOP, 0, "Merchant Hale", 14, 5),
-    (6001, MONSTER, 0, 3, "Bonca", 18, 4),
+    (6001, MONSTER, 0, 3, "Bonca", 23, 7),
 ]
 # (cell x, cell y, name)
 TELEPORTS = [(19, 7, "Gate")]
 
 
-def map_contents():
-    body = [{"u16": len(UNIT_POINTS)}]
-    for template, kind, bits, level, name, x, y in UNIT_POINTS:
+def map_contents(points=None):
+    points = UNIT_POINTS if points is None else points
+    body = [{"u16": len(points)}]
+    for template, kind, bits, level, name, x, y in points:
         body += [{"u32": template}, {"u8": kind}, {"u32": bits}, {"u16": level}, {"str": name}, {"u8": x}, {"u8": y}]
     body.append({"u16": len(TELEPORTS)})
     for x, y, name in TELEPORTS:
@@ -60,3 +64,18 @@ def replies():
 def merge(into):
     """Appends the world map's replies to a world script's lists."""
     return world.extend(into, replies())
+
+
+def list_npcs(into, npcs):
+    """The world map lists every NPC the map holds (`npcs`: template, name,
+    function word, cell x, cell y) by the icon of its function (the
+    merchant by his shop's; one without a function has no icon, and the
+    client lists it not), then the monsters' grounds."""
+    points = [(template, NPC, SHOP if template == UNIT_POINTS[0][0] else word, 0, name, x, y)
+              for template, name, word, x, y in npcs]
+    points += [p for p in UNIT_POINTS if p[1] != NPC]
+    map_hex = MAP_ID.to_bytes(4, "little").hex()
+    for action in into.get("0x3b00", []):
+        if action.get("if_body") == map_hex:
+            action["body"] = map_contents(points)
+    return into

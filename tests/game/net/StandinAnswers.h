@@ -3,7 +3,9 @@
 // dict `into` (request -> actions) and may set `asked`, the request body the
 // answers are encoded for. An action without a type answers with the type
 // after its request's; a failure is its flag and its text; actions that send
-// nothing (silence, sleep) are left out.
+// nothing (silence, sleep) are left out. A session world's action (world
+// in world_state.py) runs on a world as a session starts, each on its own,
+// and gives every frame it sends.
 //
 //   for (const nettest::StandinAnswer& a : nettest::standinAnswers(
 //            "import world_enhance\ninto = world_enhance.replies()\n")) ...
@@ -32,9 +34,20 @@ inline std::vector<StandinAnswer> standinAnswers(const std::string& setup) {
         std::string("import sys; sys.path.insert(0, '") + QV_STANDIN_DIR + "'); import game_server, world\n"
         "asked = None\n" +
         setup +
+        "import world_state\n"
+        "class Sent:\n"
+        "    def __init__(self): self.frames = []; self.sent_bodies = {}\n"
+        "    def send(self, data): self.frames.append(data)\n"
         "for req, acts in into.items():\n"
         "    for a in acts:\n"
         "        do = a.get('do', 'success')\n"
+        "        if do == 'world':\n"
+        "            sent = Sent()\n"
+        "            world_state.WorldState(world.state_settings(), sent).run(a, int(req, 16), None)\n"
+        "            for f in sent.frames:\n"
+        "                t, flag = f[2] | f[3] << 8, f[4]\n"
+        "                print(req, '0x%x' % t, flag, 'failure' if flag else 'success', f[5:].hex() or '-')\n"
+        "            continue\n"
         "        if do not in ('success', 'failure'): continue\n"
         "        t = '0x%x' % game_server.as_int(a.get('type'), int(req, 16) + 1)\n"
         "        if do == 'failure':\n"

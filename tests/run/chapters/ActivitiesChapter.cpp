@@ -169,8 +169,7 @@ TEST_F(PlayThroughRunTest, TheActivitiesTheQuizAndTheHomeland) {
     // The homeland hub from the main menu, once the hero has reached its
     // level (the server's level-up).
     ASSERT_TRUE(play->gameServer()->act(
-        R"({"do": "success", "type": "0x3502", "body": [{"u8": 30}, {"u32": 1600}, {"u32": 2000}, )"
-        R"({"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]})"));
+        R"({"do": "world", "op": "level", "level": 30})"));
     ASSERT_TRUE(answered([] {
         quorvel::Player* own = quorvel::Player::getLocalPlayer();
         return own != nullptr && own->getLevel() == 30;
@@ -207,11 +206,9 @@ TEST_F(PlayThroughRunTest, TheActivitiesTheQuizAndTheHomeland) {
     // clock moves on, so the map's screen does not hang on the pauses.
     holdUntilSilent(*play, kLongestPushPause);
     ASSERT_TRUE(runInStep([] { return onBossMap() && everyUnitArrived(); }, 1200)) << "the world boss's map";
-    bool risen = false;
-    ASSERT_TRUE(runInStep([&risen] {
-        risen = risen || obtainedPopup() != nullptr;
-        return risen && obtainedPopup() == nullptr;
-    }, 900)) << "the found potion's popup";
+    // The found potion came once, on the login's arrival: not on this map.
+    still(10);
+    ASSERT_EQ(obtainedPopup(), nullptr) << "no found potion again";
     still(30);
     {
         // The boss's idle pose hangs on when the map's pushes came, which

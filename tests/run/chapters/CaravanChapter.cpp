@@ -45,8 +45,7 @@ TEST_F(PlayThroughRunTest, TheCaravanRun) {
 
     // The strip's caravan icon, open from level 34 (the server's level-up).
     ASSERT_TRUE(play->gameServer()->act(
-        R"({"do": "success", "type": "0x3502", "body": [{"u8": 35}, {"u32": 1600}, {"u32": 2000}, )"
-        R"({"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]})"));
+        R"({"do": "world", "op": "level", "level": 35})"));
     ASSERT_TRUE(answered([] {
         quorvel::Player* own = quorvel::Player::getLocalPlayer();
         quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();

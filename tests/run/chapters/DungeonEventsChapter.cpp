@@ -55,15 +55,13 @@ std::string bossRow(int i) {
     return t != nullptr ? t->getPlainText() : std::string();
 }
 
-// Every arrival hands over the sample's found potion: its popup rises over
-// the map and goes by itself; until then it would take the taps.
-#define ASSERT_POTION_CAME_AND_WENT()                                                   \
+// The sample's found potion is handed over once a login: a later map's
+// arrival brings no popup of it (one would take the taps meant for the
+// windows).
+#define ASSERT_NO_POTION_AGAIN()                                                   \
     do {                                                                                \
-        bool risen = false;                                                             \
-        ASSERT_TRUE(runInStep([&risen] {                                                \
-            risen = risen || obtainedPopup() != nullptr;                                \
-            return risen && obtainedPopup() == nullptr;                                 \
-        }, 900)) << "the found potion's popup";                                         \
+        still(10);                                                                      \
+        ASSERT_EQ(obtainedPopup(), nullptr) << "no found potion again";                 \
     } while (0)
 
 TEST_F(PlayThroughRunTest, TheDungeonStarsSacrificeQuizEndlessTrialOfferAndWorldBoss) {
@@ -115,7 +113,7 @@ TEST_F(PlayThroughRunTest, TheDungeonStarsSacrificeQuizEndlessTrialOfferAndWorld
     ASSERT_TRUE(play->runUntil([] {
         return onMap(13) && hudWindow() == nullptr && quorvel::EndlessTrialInfoUI::getInstance() != nullptr;
     }, 1200)) << "the trial's map, as the answer leads there";
-    ASSERT_POTION_CAME_AND_WENT();
+    ASSERT_NO_POTION_AGAIN();
 
     // On the trial's map: the shop's potions; one upgraded.
     still(20);
@@ -135,7 +133,7 @@ TEST_F(PlayThroughRunTest, TheDungeonStarsSacrificeQuizEndlessTrialOfferAndWorld
     ASSERT_TRUE(push(*play, "world_dungeons.py", "boss"));
     ASSERT_TRUE(play->runUntil([] { return onMap(14) && quorvel::WorldBossInfoUI::current() != nullptr; }, 1200))
         << "the world boss's map and its panel";
-    ASSERT_POTION_CAME_AND_WENT();
+    ASSERT_NO_POTION_AGAIN();
     ASSERT_TRUE(push(*play, "world_dungeons.py", "ranking"));
     ASSERT_TRUE(answered([] { return bossRow(2).rfind("3. Cato", 0) == 0; })) << "the ranking";
     ASSERT_TRUE(push(*play, "world_dungeons.py", "bossnext"));
@@ -146,7 +144,7 @@ TEST_F(PlayThroughRunTest, TheDungeonStarsSacrificeQuizEndlessTrialOfferAndWorld
     ASSERT_TRUE(push(*play, "world_events.py", "home"));
     ASSERT_TRUE(play->runUntil([] { return onMap(0) && quorvel::WorldBossInfoUI::current() == nullptr; }, 1200))
         << "home";
-    ASSERT_POTION_CAME_AND_WENT();
+    ASSERT_NO_POTION_AGAIN();
     still(20);
 }
 

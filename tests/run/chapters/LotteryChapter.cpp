@@ -75,15 +75,13 @@ int activityRow(const std::string& name) {
     return -1;
 }
 
-// Every arrival hands over the sample's found potion: its popup rises over
-// the map and goes by itself; until then it would take the taps.
-#define ASSERT_POTION_CAME_AND_WENT()                                                   \
+// The sample's found potion is handed over once a login: a later map's
+// arrival brings no popup of it (one would take the taps meant for the
+// windows).
+#define ASSERT_NO_POTION_AGAIN()                                                   \
     do {                                                                                \
-        bool risen = false;                                                             \
-        ASSERT_TRUE(runInStep([&risen] {                                                \
-            risen = risen || obtainedPopup() != nullptr;                                \
-            return risen && obtainedPopup() == nullptr;                                 \
-        }, 900)) << "the found potion's popup";                                         \
+        still(10);                                                                      \
+        ASSERT_EQ(obtainedPopup(), nullptr) << "no found potion again";                 \
     } while (0)
 
 TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
@@ -97,7 +95,7 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     ASSERT_TRUE(play->runUntil([] {
         return onMap(kQuizKind) && AnswerUI::getCurrent() != nullptr && AnswerUI::getCurrent()->getStartTime() > 0;
     }, 1200)) << "the quiz map, its panel and the start";
-    ASSERT_POTION_CAME_AND_WENT();
+    ASSERT_NO_POTION_AGAIN();
     ASSERT_TRUE(answered([] {
         quorvel::PopUpUI* p = shownPopUp();
         return p != nullptr && p == quorvel::PopUpNode::findPopUpById(AnswerUI::kPopUpId);
@@ -138,13 +136,12 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     ASSERT_TRUE(play->tap("hc", top<quorvel::AnswerResult>()));
     ASSERT_TRUE(play->waitForPacket(0x6f08)) << "the way back";
     ASSERT_TRUE(play->runUntil([] { return onMap(0) && hudWindow() == nullptr; }, 1200)) << "home";
-    ASSERT_POTION_CAME_AND_WENT();
+    ASSERT_NO_POTION_AGAIN();
     still(30);
 
     // The wheel from the homeland hub, open from level 41.
     ASSERT_TRUE(play->gameServer()->act(
-        R"({"do": "success", "type": "0x3502", "body": [{"u8": 45}, {"u32": 1600}, {"u32": 2000}, )"
-        R"({"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]})"));
+        R"({"do": "world", "op": "level", "level": 45})"));
     ASSERT_TRUE(answered([] {
         quorvel::Player* own = quorvel::Player::getLocalPlayer();
         return own != nullptr && own->getLevel() == 45;

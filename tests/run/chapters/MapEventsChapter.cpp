@@ -45,16 +45,13 @@ std::string label(ui::UESurfaceNode* s, const char* name) {
     return l != nullptr ? l->getText() : "";
 }
 
-// Every arrival hands over the sample's found potion: its popup rises over
-// the map (not over a window) and goes by itself; until then it would take
-// the taps meant for the windows.
-#define ASSERT_POTION_CAME_AND_WENT()                                                   \
+// The sample's found potion is handed over once a login: a later map's
+// arrival brings no popup of it (one would take the taps meant for the
+// windows).
+#define ASSERT_NO_POTION_AGAIN()                                                   \
     do {                                                                                \
-        bool risen = false;                                                             \
-        ASSERT_TRUE(runInStep([&risen] {                                                \
-            risen = risen || obtainedPopup() != nullptr;                                \
-            return risen && obtainedPopup() == nullptr;                                 \
-        }, 900)) << "the found potion's popup";                                         \
+        still(10);                                                                      \
+        ASSERT_EQ(obtainedPopup(), nullptr) << "no found potion again";                 \
     } while (0)
 
 TEST_F(PlayThroughRunTest, TheSnowBattleTheEndlessTrialAndTheSealBattle) {
@@ -85,7 +82,7 @@ TEST_F(PlayThroughRunTest, TheSnowBattleTheEndlessTrialAndTheSealBattle) {
     ASSERT_TRUE(play->tap("b4", top<quorvel::SnowBattleResultUI>()));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::snow::kLeave)) << "leaving";
     ASSERT_TRUE(play->runUntil([] { return onMap(0) && hudWindow() == nullptr; }, 1200)) << "home";
-    ASSERT_POTION_CAME_AND_WENT();
+    ASSERT_NO_POTION_AGAIN();
     still(30);
     quorvel::SnowBattleInfoUI::setClock(nullptr);
 
@@ -95,7 +92,7 @@ TEST_F(PlayThroughRunTest, TheSnowBattleTheEndlessTrialAndTheSealBattle) {
         quorvel::EndlessTrialInfoUI* p = quorvel::EndlessTrialInfoUI::getInstance();
         return onMap(13) && p != nullptr && label(p->getSurface(), "4") == "80%";
     }, 1200)) << "the trial's map and its panel";
-    ASSERT_POTION_CAME_AND_WENT();
+    ASSERT_NO_POTION_AGAIN();
     still(30);
     shot("events-trial");
     ASSERT_TRUE(play->tap("slsd", quorvel::EndlessTrialInfoUI::getInstance()));
@@ -115,7 +112,7 @@ TEST_F(PlayThroughRunTest, TheSnowBattleTheEndlessTrialAndTheSealBattle) {
     ASSERT_TRUE(play->runUntil([] {
         return onMap(13) && hudWindow() == nullptr && quorvel::EndlessTrialInfoUI::getInstance() != nullptr;
     }, 1200)) << "the trial again";
-    ASSERT_POTION_CAME_AND_WENT();
+    ASSERT_NO_POTION_AGAIN();
     still(20);
 
     // The seal battle: its three values.
@@ -124,14 +121,14 @@ TEST_F(PlayThroughRunTest, TheSnowBattleTheEndlessTrialAndTheSealBattle) {
         quorvel::SealBattleInfoUI* p = quorvel::SealBattleInfoUI::getInstance();
         return onMap(15) && p != nullptr && label(p->getSurface(), "text1") == "12";
     }, 1200)) << "the seal battle's map and its panel";
-    ASSERT_POTION_CAME_AND_WENT();
+    ASSERT_NO_POTION_AGAIN();
     still(30);
     shot("events-seal");
 
     ASSERT_TRUE(push(*play, "world_events.py", "home"));
     ASSERT_TRUE(play->runUntil([] { return onMap(0) && quorvel::SealBattleInfoUI::getInstance() == nullptr; }, 1200))
         << "home";
-    ASSERT_POTION_CAME_AND_WENT();
+    ASSERT_NO_POTION_AGAIN();
     still(20);
 }
 

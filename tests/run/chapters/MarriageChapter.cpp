@@ -39,7 +39,7 @@ namespace {
 
 using namespace runtest;
 
-constexpr int kMatronTemplate = 5004;
+constexpr int kMatronTemplate = 5009;  // her own: 5004 is Keeper Moss
 constexpr int kRoseSlot = 5;
 
 quorvel::Npc* matron() { return dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kMatronTemplate)); }

@@ -78,12 +78,13 @@ TEST_F(PlayThroughRunTest, TheRewardsHubPagesAndTheOnlineGift) {
     }, 120)) << "the rewards page";
     still(30);
     shot("hub-rewards");
-    // The claimable entry's claim: the list again, the entry claimed, the points pushed.
+    // The claimable entry's claim: the list again, the entry claimed, its 20
+    // points added to the 17.
     ASSERT_TRUE(shown(in(entryRow(1), "lq")));
     play->tapAt(PlaySession::viewPointOf(in(entryRow(1), "lq")));
     ASSERT_TRUE(answered([] {
         quorvel::JiangliUI* p = rewardPage<quorvel::JiangliUI>();
-        return p != nullptr && p->getEntryRowCount() == 4 && shown(in(entryRow(1), "bj")) && p->getPoints() == 260;
+        return p != nullptr && p->getEntryRowCount() == 4 && shown(in(entryRow(1), "bj")) && p->getPoints() == 37;
     }, 120)) << "the claim";
     still(30);
     shot("hub-rewards-claimed");

@@ -38,7 +38,12 @@ bool packShown() {
 
 TEST_F(PlayThroughRunTest, TheSoulMenuItsPackAndItsTree) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--soul " + std::string(kRoadWorldFlags)));
-    ASSERT_TRUE(answered([] { return playerLevel() == 15; })) << "the stand-in's level on arrival";
+    // The role arrives at the level every soul window asks (the divining's
+    // 41); the chapter sets it to the menu's 15 through the session's
+    // world (every later answer says 15), to meet the tree's gate at 16.
+    ASSERT_TRUE(answered([] { return playerLevel() == 41; })) << "the stand-in's level on arrival";
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "level", "level": 15})"));
+    ASSERT_TRUE(answered([] { return playerLevel() == 15; })) << "the menu's level";
 
     // The pack: Emberheart in use and marked, Stormcall beside it.
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("2"));
@@ -63,7 +68,8 @@ TEST_F(PlayThroughRunTest, TheSoulMenuItsPackAndItsTree) {
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 60));
     EXPECT_EQ(SoulMenu::getCurrent()->getCurrentTab(), SoulMenu::kPackTab);
 
-    // Closed and opened again: the stand-in's level 16 comes with the list.
+    // Level 16 reached; closed and opened again, the list tells it again.
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "level", "level": 16})"));
     ASSERT_TRUE(play->tap("close", SoulMenu::getCurrent()));
     ASSERT_TRUE(play->runUntil([] { return SoulMenu::getCurrent() == nullptr; }, 60)) << "the soul menu closed";
     still(10);

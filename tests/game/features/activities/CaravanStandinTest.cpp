@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/net/CaravanMessages.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "tests/game/net/StandinDecoding.h"
@@ -62,13 +63,22 @@ TEST(CaravanStandin, EveryAnswerDecodesToItsEnd) {
                 quorvel::RunBusinessNotice r;
                 return r.decode(p) && r.value == 1;
             }
+            case quorvel::msg::kCurrencyChanged: {  // GameWorld::onCurrencyChanged: the run's gold
+                const uint8_t kind = p->readByte();
+                const int32_t gained = int32_t(p->readInt());
+                p->readInt();
+                p->readString();
+                p->readByte();
+                return kind == 4 && gained == 800;
+            }
             default: return false;
         }
     });
     EXPECT_EQ(roads, 4) << "the road before, during and after a run, and the one the leave brings";
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(details, 6) << "one detail answer per cart";
-    EXPECT_EQ(seen, (std::set<std::string>{"0x6a02", "0x6a04", "0x6a0b", "0x6a05", "0xd081", "0xd084", "0xd087"}));
+    EXPECT_EQ(seen,
+              (std::set<std::string>{"0x6a02", "0x6a04", "0x6a0b", "0x6a05", "0x350c", "0xd081", "0xd084", "0xd087"}));
 }
 
 TEST(CaravanMessages, EmptyListsAreValidAndCountsTheBytesCannotHoldFail) {

@@ -32,7 +32,7 @@ TEST(CharacterStandin, EveryAnswerDecodesToItsEnd) {
             case PersonalAttributeResponse::kTypeField: {
                 auto r = decodeReply<PersonalAttributeResponse>(p, p->getType());
                 EXPECT_TRUE(r);
-                if (r) { EXPECT_EQ(r->roleName, "Ash"); }
+                if (r) { EXPECT_EQ(r->roleName, "Aster") << "the entered role's name"; }
                 return true;
             }
             case ProfessionOfferResponse::kTypeField: {

@@ -70,13 +70,26 @@ TEST(CashShopStandin, EveryAnswerDecodesToItsEnd) {
             }
             case 0x7b03:
             case 0x7b05: return true;  // the flag alone
+            case msg::kCurrencyChanged:  // GameWorld::onCurrencyChanged: the diamonds paid
+                EXPECT_EQ(p->readByte(), 2);
+                EXPECT_LT(int32_t(p->readInt()), 0);
+                p->readInt();
+                p->readString();
+                p->readByte();
+                return true;
+            case msg::kSecondPackItemsChanged: {  // the goods in the fashion bag
+                EXPECT_EQ(p->readByte(), 0) << "added";
+                p->readByte();
+                EXPECT_EQ(nettest::readItemRecords(p), 1u);
+                return true;
+            }
             case msg::kBadge7b08:
                 EXPECT_TRUE(store->readBadgeCount(p));
                 return true;
             default: return false;
         }
     });
-    EXPECT_EQ(seen.size(), 13u);
+    EXPECT_EQ(seen.size(), 15u);
     EXPECT_EQ(details, 3);
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 using quorvel::NetPackage;
 
-bool decodeShopAnswer(NetPackage* p) {
+bool decodeShopAnswer(const nettest::StandinAnswer& a, NetPackage* p) {
     using namespace quorvel;
     switch (p->getType()) {
         case msg::shop::kGoods: {
@@ -89,7 +89,8 @@ bool decodeShopAnswer(NetPackage* p) {
             return true;
         }
         case msg::kBagItemsChanged: {  // GameWorld: operation, mark, the items
-            EXPECT_EQ(p->readByte(), 1) << "removed";
+            // A purchase puts the goods in the bag; a store takes them out.
+            EXPECT_EQ(p->readByte(), a.request == "0x2602" ? 0 : 1) << "added or removed";
             p->readByte();
             EXPECT_EQ(nettest::readItemRecords(p), 1u);
             return true;
@@ -121,8 +122,8 @@ bool decodeShopAnswer(NetPackage* p) {
 TEST(NpcShopStandin, EveryAnswerDecodesToItsEnd) {
     const auto all = nettest::standinAnswers(
         "import world_npc_shop as shop\ninto = shop.replies()\ninto['0x2006'] = shop.units()\n");
-    const auto seen = nettest::decodeEveryAnswer(all, [](const nettest::StandinAnswer&, NetPackage* p) {
-        return decodeShopAnswer(p);
+    const auto seen = nettest::decodeEveryAnswer(all, [](const nettest::StandinAnswer& a, NetPackage* p) {
+        return decodeShopAnswer(a, p);
     });
     EXPECT_EQ(seen.size(), 17u);
 }

@@ -140,6 +140,16 @@ TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
                 pageReplies.insert(type);
                 break;
             }
+            case 0x350c: {
+                // The sale's gold, paid into the session's wallet.
+                EXPECT_EQ(p->readByte(), 4);
+                EXPECT_EQ(int32_t(p->readInt()), 210);
+                p->readInt();
+                p->readString();
+                p->readByte();
+                EXPECT_TRUE(p->isValid());
+                break;
+            }
             case 0x6633: {
                 auto r = quorvel::decodeReply<quorvel::PetCardSaleConfirmResponse>(p.get(), 0x6633);
                 ASSERT_TRUE(r);
@@ -157,7 +167,8 @@ TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
         }
         EXPECT_EQ(p->remaining(), 0u);
     }
-    EXPECT_EQ(listSizes, (std::set<size_t>{0, 4, 6})) << "none, six, and four once two were sold";
+    // The session's cards afterwards (a sale, a summon): WorldStateStandinTest.
+    EXPECT_EQ(listSizes, (std::set<size_t>{0, 6})) << "none, then the session's six";
     EXPECT_EQ(saleSizes, (std::set<size_t>{3, 1}));
     EXPECT_EQ(pageReplies, (std::set<int>{0x6613, 0x6615, 0x6617, 0x6629, 0x662b, 0x662d, 0x6631, 0x6633}));
     EXPECT_EQ(refusedEvolutions, 1);

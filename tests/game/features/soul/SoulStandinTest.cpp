@@ -105,7 +105,9 @@ TEST(SoulStandin, EveryAnswerDecodesToItsEnd) {
         }
     });
     EXPECT_EQ(seen.size(), 9u);
-    EXPECT_EQ(levels, (std::set<int>{15, 16})) << "the menu's level on arrival, the tree's on a second visit";
+    // The role has the level the soul's windows ask from the start (the
+    // divining's 41 above the menu's 15 and the tree's 16): one level.
+    EXPECT_EQ(levels, (std::set<int>{41})) << "the session's level on arrival and on the tree's second visit";
     EXPECT_EQ(quickSlotSkill, 501u) << "the quick slot holds the pack's first skill";
     EXPECT_EQ(details, packSkills) << "every pack skill has its detail";
     EXPECT_EQ(nodeDetails.size(), 6u);

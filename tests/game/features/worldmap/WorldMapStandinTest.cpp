@@ -27,8 +27,8 @@ TEST(WorldMapStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_TRUE(r.decode(p));
                 EXPECT_EQ(r.firstCount, 2u);
                 EXPECT_EQ(r.secondCount, 1u);
-                EXPECT_EQ(r.positionX, 20u);
-                EXPECT_EQ(r.positionY, 15u);
+                EXPECT_EQ(r.positionX, 64u) << "the sample map's cells";
+                EXPECT_EQ(r.positionY, 48u);
                 return true;
             }
             case quorvel::WorldMapManager::kReturnTripReply:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/net/ItemDetailMessages.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
@@ -75,6 +76,13 @@ TEST(SoulStoneStandin, EveryAnswerDecodesToItsEnd) {
             case msg::soulstone::kSaveReply:
             case msg::soulstone::kCloseReply:
                 return true;
+            case msg::kCurrencyChanged:  // GameWorld::onCurrencyChanged: the diamonds of a paid unseal or refresh
+                EXPECT_EQ(p->readByte(), 2);
+                EXPECT_LT(int32_t(p->readInt()), 0);
+                p->readInt();
+                p->readString();
+                p->readByte();
+                return true;
             case msg::items::kSoulStoneDetailReply: {
                 ReplyHolder<PropItemDetailInfoReponse> r(new PropItemDetailInfoReponse());
                 EXPECT_TRUE(r->decode(p));
@@ -85,7 +93,7 @@ TEST(SoulStoneStandin, EveryAnswerDecodesToItsEnd) {
                 return false;
         }
     });
-    EXPECT_EQ(seen.size(), 9u);
+    EXPECT_EQ(seen.size(), 10u);
     EXPECT_EQ(obtainedCounts, (std::set<size_t>{4}));
     EXPECT_EQ(notices.size(), 2u) << "the notice on the first list only";
     EXPECT_EQ(refreshedCounts, (std::set<size_t>{0, 3}));

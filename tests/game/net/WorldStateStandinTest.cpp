@@ -1,0 +1,544 @@
+// The sample world's session state (tools/standin/world_state.py) over the
+// wire: one login, one level, one wallet, one bag and one set of pet cards
+// that every answer reads and the world's actions change, with the pushes
+// the client listens to, read with the client's own readers.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/core/Pack.h"
+#include "game/net/NetPackage.h"
+#include "game/net/PacksackResponse.h"
+#include "game/net/PersonalAttributeResponse.h"
+#include "game/net/PetCardReplies.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/net/ResponseDecoding.h"
+#include "tests/game/net/TestBody.h"
+#include "tests/support/net/StandinProcess.h"
+#include "tests/support/net/StandinServer.h"
+
+using namespace quorvel;
+
+namespace {
+
+constexpr uint32_t kAster = 1001;
+constexpr int kWaitMs = 20000;
+
+struct WorldFrame {
+    uint16_t type = 0;
+    uint8_t flag = 0;
+    std::vector<uint8_t> body;
+};
+
+std::vector<uint8_t> protocolString(const std::string& text) {
+    std::vector<uint8_t> out = {uint8_t(text.size()), uint8_t(text.size() >> 8)};
+    out.insert(out.end(), text.begin(), text.end());
+    out.push_back(0x45);
+    return out;
+}
+
+// A bare client of the world's game server: the preamble, 12-byte request
+// headers naming the role, and the server's 5-byte frames read back.
+class WorldClient {
+public:
+    explicit WorldClient(uint16_t port) {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(port);
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (m_fd < 0 || ::connect(m_fd, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0) {
+            close();
+            return;
+        }
+        const uint8_t preamble[6] = {};
+        writeAll(preamble, sizeof preamble);
+    }
+    ~WorldClient() { close(); }
+    WorldClient(const WorldClient&) = delete;
+    WorldClient& operator=(const WorldClient&) = delete;
+
+    bool ok() const { return m_fd >= 0; }
+
+    void send(uint16_t type, const std::vector<uint8_t>& body = {}, uint32_t role = kAster) {
+        const size_t total = 12 + body.size();
+        std::vector<uint8_t> frame = {uint8_t(total), uint8_t(total >> 8), 2, 0, uint8_t(type), uint8_t(type >> 8),
+                                      uint8_t(role), uint8_t(role >> 8), uint8_t(role >> 16), uint8_t(role >> 24),
+                                      0, 0};
+        frame.insert(frame.end(), body.begin(), body.end());
+        writeAll(frame.data(), frame.size());
+    }
+
+    // Every frame up to and with the first of type `until` (the answers of
+    // one connection come in the order of its requests).
+    std::vector<WorldFrame> readUntil(uint16_t until) {
+        std::vector<WorldFrame> out;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+        while (std::chrono::steady_clock::now() < deadline) {
+            while (m_buffer.size() >= 5) {
+                const size_t total = m_buffer[0] | (m_buffer[1] << 8);
+                if (total < 5 || m_buffer.size() < total) break;
+                WorldFrame f;
+                f.type = uint16_t(m_buffer[2] | (m_buffer[3] << 8));
+                f.flag = m_buffer[4];
+                f.body.assign(m_buffer.begin() + 5, m_buffer.begin() + long(total));
+                m_buffer.erase(m_buffer.begin(), m_buffer.begin() + long(total));
+                out.push_back(f);
+                if (f.type == until) return out;
+            }
+            pollfd p{m_fd, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0) continue;
+            uint8_t chunk[65536];
+            const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
+            if (n <= 0) break;
+            m_buffer.insert(m_buffer.end(), chunk, chunk + n);
+        }
+        ADD_FAILURE() << "no frame of type " << std::hex << until;
+        return out;
+    }
+
+    // Logs in as the account and enters the game with the role: what the
+    // world answers up to the map's arrival (its map-ready answers).
+    std::vector<WorldFrame> enter(const std::string& account, uint32_t role = kAster) {
+        std::vector<uint8_t> login = protocolString(account);
+        const std::vector<uint8_t> ticket = protocolString("standin-ticket");
+        login.insert(login.end(), ticket.begin(), ticket.end());
+        send(0x200e, login, role);
+        readUntil(0x200f);
+        send(0x2006, {}, role);
+        readUntil(0x2007);
+        return arrive(role);
+    }
+
+    // The map-ready request and everything it brings, up to the answer of
+    // the automatic fight's settings query sent after it (one answer, from
+    // the fight's own state).
+    std::vector<WorldFrame> arrive(uint32_t role = kAster) {
+        send(0x3417, {}, role);
+        send(0x5908, {}, role);
+        return readUntil(0x590b);
+    }
+
+private:
+    void writeAll(const uint8_t* data, size_t n) {
+        while (m_fd >= 0 && n > 0) {
+            const ssize_t sent = ::send(m_fd, data, n, MSG_NOSIGNAL);
+            if (sent <= 0) return;
+            data += sent;
+            n -= size_t(sent);
+        }
+    }
+    void close() {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = -1;
+    }
+
+    int m_fd = -1;
+    std::vector<uint8_t> m_buffer;
+};
+
+std::string worldScript(const std::vector<std::string>& flags, bool still = true) {
+    std::vector<std::string> args;
+    if (still) args.push_back("--still");
+    args.insert(args.end(), flags.begin(), flags.end());
+    args.insert(args.end(), {"--game-port", "1"});
+    return qvtest::StandinProcess::toolLine("world.py", args);
+}
+
+const WorldFrame* lastOf(const std::vector<WorldFrame>& frames, uint16_t type) {
+    const WorldFrame* found = nullptr;
+    for (const WorldFrame& f : frames) {
+        if (f.type == type) found = &f;
+    }
+    return found;
+}
+
+size_t countOf(const std::vector<WorldFrame>& frames, uint16_t type) {
+    size_t n = 0;
+    for (const WorldFrame& f : frames) n += f.type == type ? 1 : 0;
+    return n;
+}
+
+nettest::PacketPtr packetOf(const WorldFrame& f) { return nettest::reply(f.type, f.body, f.flag); }
+
+// The money push 0x350c as the world's reader takes it.
+struct MoneyPush {
+    int kind = -1;
+    int32_t delta = 0;
+    uint32_t total = 0;
+};
+
+MoneyPush moneyOf(const WorldFrame* f) {
+    MoneyPush m;
+    if (f == nullptr) return m;
+    nettest::PacketPtr p = packetOf(*f);
+    m.kind = p->readByte();
+    m.delta = int32_t(p->readInt());
+    m.total = p->readInt();
+    p->readString();
+    p->readByte();
+    EXPECT_TRUE(p->isValid());
+    EXPECT_EQ(p->remaining(), 0u);
+    return m;
+}
+
+// The items a bag push (0x2504 / 0x6804: u8 op, u8 new mark, the records) adds.
+std::vector<std::string> addedNames(const WorldFrame* f) {
+    std::vector<std::string> names;
+    if (f == nullptr) return names;
+    nettest::PacketPtr p = packetOf(*f);
+    EXPECT_EQ(p->readByte(), 0) << "an addition";
+    p->readByte();
+    const uint16_t n = p->readShort();
+    for (uint16_t i = 0; i < n && p->isValid(); ++i) {
+        auto* item = new PropItemDisplay(true);
+        item->read(p.get());
+        names.push_back(item->name);
+        item->release();
+    }
+    EXPECT_TRUE(p->isValid());
+    return names;
+}
+
+uint32_t bagCount(WorldClient& client, uint32_t templateId) {
+    client.send(0x2500);
+    const std::vector<WorldFrame> frames = client.readUntil(0x2501);
+    if (frames.empty() || frames.back().type != 0x2501) return 0;
+    nettest::PacketPtr p = packetOf(frames.back());
+    auto* model = new PacksackResponse();
+    uint32_t n = 0;
+    if (model->decodePack(p.get(), 1) && model->getPack() != nullptr) {
+        n = model->getPack()->countByTemplateId(templateId);
+    }
+    delete model;
+    return n;
+}
+
+// The unit id of an NPC (its number, type 0) and a goods' id at the shop.
+std::vector<uint8_t> npcShopBuy(uint32_t npcNumber, uint32_t templateId) {
+    std::vector<uint8_t> body(16, 0);
+    for (int i = 0; i < 4; ++i) {
+        body[size_t(i)] = uint8_t(npcNumber >> (8 * i));
+        body[size_t(8 + i)] = uint8_t(templateId >> (8 * i));
+    }
+    body.push_back(1);
+    body.push_back(0);
+    return body;
+}
+
+class WorldStateStandinTest : public ::testing::Test {
+protected:
+    void start(const std::vector<std::string>& flags, bool still = true) {
+        const std::string script = worldScript(flags, still);
+        ASSERT_FALSE(script.empty());
+        server = std::make_unique<qvtest::StandinServer>(script);
+        ASSERT_TRUE(server->ok());
+    }
+    std::unique_ptr<qvtest::StandinServer> server;
+};
+
+TEST_F(WorldStateStandinTest, TheRoleHasOneLevelOnItsCardItsInformationItsPanelAndEveryLevelPush) {
+    // The soul windows open at 41 and the hall at 30: the role has the
+    // highest from the start, and no window pushes another.
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--character", "--soul", "--heroes"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.send(0x200e, protocolString("sample1"));
+    client.readUntil(0x200f);
+    client.send(0x2002);
+    const std::vector<WorldFrame> roles = client.readUntil(0x2003);
+    ASSERT_FALSE(roles.empty());
+    nettest::PacketPtr list = packetOf(roles.back());
+    ASSERT_GE(list->readShort(), 1);
+    EXPECT_EQ(list->readInt(), kAster);
+    list->readByte();
+    list->readByte();
+    list->readByte();
+    const uint16_t onCard = list->readShort();
+    EXPECT_EQ(onCard, 41);
+
+    client.send(0x2006);
+    const std::vector<WorldFrame> entry = client.readUntil(0x9001);
+    const WorldFrame* info = lastOf(entry, 0x2101);
+    ASSERT_NE(info, nullptr);
+    nettest::PacketPtr p = packetOf(*info);
+    EXPECT_EQ(p->readString(), "Aster");
+    p->readByte();
+    p->readByte();
+    p->readByte();
+    EXPECT_EQ(p->readByte(), onCard) << "the role information";
+
+    std::vector<WorldFrame> seen = client.arrive();
+    client.send(0x3500);
+    std::vector<WorldFrame> panel = client.readUntil(0x3501);
+    seen.insert(seen.end(), panel.begin(), panel.end());
+    client.send(0x6102);
+    std::vector<WorldFrame> divining = client.readUntil(0x6103);
+    seen.insert(seen.end(), divining.begin(), divining.end());
+    client.send(0x271a);
+    std::vector<WorldFrame> tasks = client.readUntil(0x271b);
+    seen.insert(seen.end(), tasks.begin(), tasks.end());
+    client.send(0x5908);  // a probe: the task list's pushes come before its answer
+    std::vector<WorldFrame> late = client.readUntil(0x590b);
+    seen.insert(seen.end(), late.begin(), late.end());
+
+    size_t pushes = 0;
+    for (const WorldFrame& f : seen) {
+        if (f.type == 0x3502) {
+            ++pushes;
+            EXPECT_EQ(f.body.at(0), onCard) << "a level push";
+        }
+    }
+    EXPECT_GE(pushes, 3u);
+    const WorldFrame* attributes = lastOf(seen, 0x3501);
+    ASSERT_NE(attributes, nullptr);
+    nettest::PacketPtr page = packetOf(*attributes);
+    auto attributesRead = decodeReply<PersonalAttributeResponse>(page.get(), PersonalAttributeResponse::kTypeField);
+    ASSERT_NE(attributesRead, nullptr);
+    EXPECT_EQ(attributesRead->level, onCard) << "the attribute panel";
+    EXPECT_EQ(attributesRead->roleName, "Aster");
+}
+
+TEST_F(WorldStateStandinTest, ABuyAtTraderBriskTakesItsGoldAndPutsTheGoodsInTheBagUntilTheGoldIsShort) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--npc-shop"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    const MoneyPush paid = moneyOf(lastOf(client.enter("sample1"), 0x350c));
+    EXPECT_EQ(paid.kind, 4);
+    EXPECT_EQ(paid.total, 1100u) << "the arrival's pay";
+    const uint32_t blades = bagCount(client, 1201);
+
+    // Trader Brisk is the NPC after the map's two; the Ember Blade costs 480.
+    uint32_t gold = 1100;
+    for (int buy = 0; buy < 2; ++buy) {
+        SCOPED_TRACE(buy);
+        client.send(0x2602, npcShopBuy(3, 1201));
+        client.send(0x5908);
+        const std::vector<WorldFrame> frames = client.readUntil(0x590b);
+        const WorldFrame* bought = lastOf(frames, 0x2603);
+        ASSERT_NE(bought, nullptr);
+        EXPECT_EQ(bought->flag, 0);
+        gold -= 480;
+        const MoneyPush m = moneyOf(lastOf(frames, 0x350c));
+        EXPECT_EQ(m.kind, 4);
+        EXPECT_EQ(m.delta, -480);
+        EXPECT_EQ(m.total, gold);
+        EXPECT_EQ(addedNames(lastOf(frames, 0x2504)), std::vector<std::string>{"Ember Blade"});
+    }
+    EXPECT_EQ(bagCount(client, 1201), blades + 2);
+
+    // 140 gold left: the third is refused and nothing changes.
+    client.send(0x2602, npcShopBuy(3, 1201));
+    client.send(0x5908);
+    const std::vector<WorldFrame> refused = client.readUntil(0x590b);
+    const WorldFrame* answer = lastOf(refused, 0x2603);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_NE(answer->flag, 0);
+    EXPECT_EQ(countOf(refused, 0x350c) + countOf(refused, 0x2504), 0u);
+    EXPECT_EQ(bagCount(client, 1201), blades + 2);
+}
+
+TEST_F(WorldStateStandinTest, TheCashShopAndThePaidRefreshTakeTheirDiamonds) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--cash-shop", "--soul"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+
+    // The Star Cape (goods 101) for 240 of the 444 diamonds.
+    client.send(0x4e06, {101, 0, 1, 0});
+    client.send(0x5908);
+    std::vector<WorldFrame> frames = client.readUntil(0x590b);
+    ASSERT_NE(lastOf(frames, 0x4e07), nullptr);
+    EXPECT_EQ(lastOf(frames, 0x4e07)->flag, 0);
+    MoneyPush m = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(m.kind, 2);
+    EXPECT_EQ(m.delta, -240);
+    EXPECT_EQ(m.total, 204u);
+    EXPECT_EQ(addedNames(lastOf(frames, 0x6804)), std::vector<std::string>{"Star Cape"});
+
+    // The soul stone's paid refresh: 10 more.
+    client.send(0x6711, {1, 0, 0, 0});
+    client.send(0x5908);
+    frames = client.readUntil(0x590b);
+    ASSERT_NE(lastOf(frames, 0x6707), nullptr);
+    m = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(m.kind, 2);
+    EXPECT_EQ(m.delta, -10);
+    EXPECT_EQ(m.total, 194u);
+
+    // The Wind Robe (500) is more than is left: refused, nothing taken.
+    client.send(0x4e06, {102, 0, 1, 0});
+    client.send(0x5908);
+    frames = client.readUntil(0x590b);
+    ASSERT_NE(lastOf(frames, 0x4e07), nullptr);
+    EXPECT_NE(lastOf(frames, 0x4e07)->flag, 0);
+    EXPECT_EQ(countOf(frames, 0x350c) + countOf(frames, 0x6804), 0u);
+}
+
+TEST_F(WorldStateStandinTest, TheTradeRunPaysItsGoldAndAClaimedEntryAddsItsPoints) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--caravan", "--rewards"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x6a07, {2, 0, 0, 0, 0x45});
+    client.send(0x5908);
+    std::vector<WorldFrame> frames = client.readUntil(0x590b);
+    ASSERT_NE(lastOf(frames, 0x6a05), nullptr);
+    const MoneyPush m = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(m.kind, 4);
+    EXPECT_EQ(m.delta, 800);
+    EXPECT_EQ(m.total, 1900u) << "the 1100 after arrival and the run's 800";
+
+    // 17 achievement points, 20 more for the claimed entry, and the bag's
+    // count says the same.
+    client.send(0x5304, {1, 0, 0, 0, 12, 0, 0, 0});
+    client.send(0x3523);
+    frames = client.readUntil(0x3524);
+    const WorldFrame* points = lastOf(frames, 0x531c);
+    ASSERT_NE(points, nullptr);
+    nettest::PacketPtr p = packetOf(*points);
+    EXPECT_EQ(p->readInt(), 37u);
+    nettest::PacketPtr count = packetOf(frames.back());
+    EXPECT_EQ(count->readInt(), 37u);
+}
+
+TEST_F(WorldStateStandinTest, ASummonedCardJoinsTheHubsCardsAndSoldOnesLeave) {
+    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x662f);
+    client.send(0x660a, {1});
+    client.readUntil(0x660b);
+    client.send(0x6600);
+    const std::vector<WorldFrame> frames = client.readUntil(0x6601);
+    ASSERT_FALSE(frames.empty());
+    nettest::PacketPtr p = packetOf(frames.back());
+    auto hub = decodeReply<PetCardListResponse>(p.get(), PetCardListResponse::kTypeField);
+    ASSERT_NE(hub, nullptr);
+    std::vector<std::string> names;
+    for (const auto& card : hub->cards) names.push_back(card->name);
+    EXPECT_EQ(names.size(), 7u);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Wisp"), names.end());
+
+    // Two sold (Stone and Nova; Tide stays): they leave, and their gold comes.
+    client.send(0x6632);
+    client.send(0x5908);
+    const std::vector<WorldFrame> sale = client.readUntil(0x590b);
+    const MoneyPush paid = moneyOf(lastOf(sale, 0x350c));
+    EXPECT_EQ(paid.kind, 4);
+    EXPECT_EQ(paid.delta, 210);
+    client.send(0x6600);
+    const std::vector<WorldFrame> after = client.readUntil(0x6601);
+    nettest::PacketPtr q = packetOf(after.back());
+    auto left = decodeReply<PetCardListResponse>(q.get(), PetCardListResponse::kTypeField);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->cards.size(), 5u);
+}
+
+TEST_F(WorldStateStandinTest, ArrivalsComeOnceALoginAndAgainForTheNextLogin) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--hud", "--questions", "--gift-pack"}));
+    // Each arrival type and whether a second map's arrival brings it again:
+    // the clock shows on every map, the rest once a login.
+    struct Arrival {
+        uint16_t type;
+        bool everyMap;
+    };
+    const Arrival arrivals[] = {{0x350c, false}, {0xd026, false}, {0x5c2d, false},
+                                {0xd008, false}, {0x2512, false}, {0x2d03, true}};
+    for (int login = 0; login < 2; ++login) {
+        SCOPED_TRACE(login);
+        WorldClient client(server->port());
+        ASSERT_TRUE(client.ok());
+        const std::vector<WorldFrame> first = client.enter(login == 0 ? "sample1" : "sample2");
+        const std::vector<WorldFrame> second = client.arrive();
+        for (const Arrival& a : arrivals) {
+            SCOPED_TRACE(a.type);
+            EXPECT_EQ(countOf(first, a.type), 1u);
+            EXPECT_EQ(countOf(second, a.type), a.everyMap ? 1u : 0u);
+        }
+    }
+}
+
+TEST_F(WorldStateStandinTest, OnlyAnAcceptedInvitationMakesTheRoleALegionMember) {
+    ASSERT_NO_FATAL_FAILURE(start({"--legion"}));
+    // The answer's last u32: 1 refuses, 0 accepts; the legion state query
+    // 0x38fc answers a legion id (0: none).
+    for (uint8_t answer : {uint8_t(1), uint8_t(0)}) {
+        SCOPED_TRACE(int(answer));
+        WorldClient client(server->port());
+        ASSERT_TRUE(client.ok());
+        client.enter("sample1");
+        std::vector<uint8_t> body = {0x45, 0, 0, 0, 0, 0, 0, 0, answer, 0, 0, 0};
+        client.send(0x384c, body);
+        client.send(0x38fc);
+        const std::vector<WorldFrame> frames = client.readUntil(0x38fd);
+        ASSERT_FALSE(frames.empty());
+        nettest::PacketPtr p = packetOf(frames.back());
+        EXPECT_EQ(p->readLong() != 0, answer == 0);
+    }
+}
+
+uint32_t clockOf(const std::vector<WorldFrame>& frames) {
+    const WorldFrame* clock = lastOf(frames, 0x2d03);
+    if (clock == nullptr) return 0;
+    nettest::PacketPtr p = packetOf(*clock);
+    return p->readInt();
+}
+
+TEST_F(WorldStateStandinTest, TheServerClockRunsFromNineFortyOneAndStandsInAStillWorld) {
+    constexpr uint32_t kNineFortyOne = 9 * 3600 + 41 * 60;
+    for (bool still : {false, true}) {
+        SCOPED_TRACE(still);
+        ASSERT_NO_FATAL_FAILURE(start({"--hud"}, still));
+        WorldClient client(server->port());
+        ASSERT_TRUE(client.ok());
+        const uint32_t first = clockOf(client.enter("sample1"));
+        EXPECT_GE(first, kNineFortyOne);
+        EXPECT_LT(first, kNineFortyOne + 60);
+        // At least a server second passes: the next map's clock has moved.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        const uint32_t next = clockOf(client.arrive());
+        if (still) {
+            EXPECT_EQ(next, first);
+        } else {
+            EXPECT_GE(next, first + 1);
+        }
+    }
+}
+
+TEST_F(WorldStateStandinTest, LeavingAnEventBringsBackEveryUnitOfTheMap) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--npc-shop", "--auction", "--events", "--pvp"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.send(0x200e, protocolString("sample1"));
+    client.readUntil(0x200f);
+    client.send(0x2006);
+    client.send(0x5908);
+    const std::vector<WorldFrame> entry = client.readUntil(0x590b);
+    const size_t npcs = countOf(entry, 0x9002);
+    ASSERT_GE(npcs, 6u) << "the map's own, Brisk, Moss, Ivo and the herald";
+    for (uint16_t leave : {uint16_t(0x7009), uint16_t(0x5c0f)}) {
+        SCOPED_TRACE(leave);
+        client.send(leave);
+        client.send(0x5908);
+        const std::vector<WorldFrame> back = client.readUntil(0x590b);
+        EXPECT_EQ(countOf(back, 0x9001), 1u);
+        EXPECT_EQ(countOf(back, 0x9002), npcs);
+        EXPECT_EQ(countOf(back, 0x9006), countOf(entry, 0x9006));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,318 @@
+"""One session's sample world: the roles with their level and experience,
+the wallet (gold, diamonds, coupons, points), the bag and the fashion bag,
+the pet cards and what was already given (arrival gifts, invitations).
+
+world.py builds the settings (settings()'s layout, plain JSON) from its
+modules' sample values and puts them in the script as "world_state";
+game_server.py starts a WorldState from them at each login (0x200e), so
+every answer of the session reads the same numbers and every action that
+changes them (a purchase, a summon, a refresh) changes them for all the
+others. The modules' answers read it by body items ({"state": "gold"},
+{"state_items": "bag"}) and change it by "world" actions (op below).
+
+Operations ({"do": "world", "op": ...}):
+  buy     price, currency (gold|diamonds|coupons|points), reply (type),
+          text, lacking (the refusal's text), item ([template, count, name,
+          kind, quality, icon]), bag (1 bag, 2 fashion bag), code (the
+          refusal's flag): the reply with its text (or body), the price
+          taken (0x350c with the total left), the goods in the first free
+          cell or on their stack (0x2504 / 0x6804, the new mark on);
+          without the money (or a free cell) the refusal, nothing changes
+  pay     price, currency, reply, text, lacking, code: the same without
+          goods (a refresh, a spin, a privilege)
+  gain    amount, currency, push: the wallet raised, with its money push
+          (or the push of that type: u32 the total)
+  card    cards (pet cards' settings lists), gone (card ids), gain (gold),
+          reply, body: the cards added to the hub's list, the gone ones
+          taken out, the gold paid (with its push), then the reply (its
+          body as given)
+  add     items (bag entries with their cells), bag: the goods handed over
+          kept in the bag, with the push that shows them
+  level   level: the entered role's level, with the level push 0x3502
+  give    key: marks key given (an invitation answered, a gift taken)
+
+This module imports nothing of the world at load (world.py imports it):
+the item and card bodies are built by the modules that own their layout,
+imported when a body is asked for.
+"""
+
+import copy
+import struct
+import threading
+import time
+
+# The currency byte of the money push 0x350c, as the client reads it.
+CURRENCY_KIND = {"diamonds": 2, "gold": 4, "coupons": 5}
+MONEY_PUSH, BAG_ADD, FASHION_ADD, LEVEL_PUSH = 0x350C, 0x2504, 0x6804, 0x3502
+ENTER_GAME = 0x2006
+
+_DEFAULT = (None, None)
+
+
+def default_state():
+    """The world a session starts with, for answers encoded outside one (a
+    script checked, a test's encoded answers): the last world script's, or
+    the sample world's."""
+    global _DEFAULT
+    import world
+    settings = world.LAST_SETTINGS or world.state_settings(world.window_level())
+    if _DEFAULT[0] is not settings:
+        _DEFAULT = (settings, WorldState(settings))
+    return _DEFAULT[1]
+
+
+# The count's place among an item record's body items.
+RECORD_COUNT = 3
+
+
+def _slot(record):
+    return record[0].get("u16", 0)
+
+
+def _string(text):
+    data = text.encode("utf-8")
+    return struct.pack("<H", len(data)) + data + b"\x45"
+
+
+class WorldState:
+    def __init__(self, settings, conn=None):
+        s = copy.deepcopy(settings)
+        self.conn = conn
+        self.lock = threading.RLock()
+        self.roles = {int(k): v for k, v in s.get("roles", {}).items()}
+        self.role = int(s.get("role", next(iter(self.roles), 0)))
+        self.wallet = s.get("wallet", {})
+        # The bags hold item records (world_inventory.item's body items:
+        # slot, template, id, count, name, kind, ...) as the answers send them.
+        self.bag = s.get("bag", [])
+        self.bag_cells = s.get("bag_cells", [80, 45])
+        self.fashion = s.get("fashion", [])
+        self.fashion_cells = s.get("fashion_cells", [40, 40])
+        self.pets = [list(c) for c in s.get("pets", [])]
+        self.given = set(s.get("given", []))
+        self.added = []
+        self.next_number = int(s.get("first_number", 0x600))
+        # The server's time of day at the session's start, in minutes.
+        self.clock_start = int(s.get("clock", 9 * 3600 + 41 * 60))
+        # Server seconds a real second: 0 holds the clock (a still world).
+        self.clock_speed = float(s.get("clock_speed", 1))
+        self.started = time.monotonic()
+
+    # ---- reading
+
+    def level(self, role=None):
+        entry = self.roles.get(self.role if role is None else role)
+        return entry["level"] if entry else 1
+
+    def seconds(self):
+        """The server's time of day in seconds: it advances."""
+        run = (time.monotonic() - self.started) * self.clock_speed
+        return (self.clock_start + int(run)) % (24 * 3600)
+
+    def value(self, name):
+        """One number (or text) of the world by name."""
+        with self.lock:
+            if name in self.wallet:
+                return self.wallet[name]
+            if name == "level":
+                return self.level()
+            if name.startswith("level:"):
+                return self.level(int(name.split(":", 1)[1]))
+            if name == "exp":
+                return self.roles.get(self.role, {}).get("exp", 0)
+            if name == "name":
+                return self.roles.get(self.role, {}).get("name", "")
+            if name == "manor":
+                return "%s's Meadow" % self.roles.get(self.role, {}).get("name", "")
+            if name == "role":
+                return self.role
+            if name == "clock":
+                return self.seconds()
+            if name == "online_gift":
+                import world
+                run = (time.monotonic() - self.started) * self.clock_speed
+                return max(0, world.ONLINE_GIFT_SECONDS - int(run))
+            if name == "pet_count":
+                return len(self.pets)
+            if name == "bag_count":
+                return len(self.bag)
+        raise ValueError("the world holds no value %r" % name)
+
+    def items(self, name):
+        """One list of the world as body items, in its own message's layout."""
+        with self.lock:
+            if name in ("bag", "fashion", "added"):
+                entries = {"bag": self.bag, "fashion": self.fashion, "added": self.added}[name]
+                out = [{"u16": len(entries)}]
+                for record in sorted(entries, key=_slot):
+                    out += record
+                return out
+            if name == "pets":
+                import world_pets
+                out = [{"u16": len(self.pets)}]
+                for card in self.pets:
+                    card = world_pets.as_card(card)
+                    out += world_pets.card_body(card) + world_pets.notes(card)
+                return out
+        raise ValueError("the world holds no list %r" % name)
+
+    def allows(self, action):
+        """Whether an action's session conditions let it run; an action
+        with "once" runs the first time only (and marks its key given)."""
+        with self.lock:
+            if "if_state" in action and not self._holds(action["if_state"]):
+                return False
+            if "unless_state" in action and self._holds(action["unless_state"]):
+                return False
+            key = action.get("once")
+            if key is not None and "once_per" in action and self.conn is not None:
+                # Once for each time the player sent that request (a result
+                # for each visit of the map that gives it).
+                per = action["once_per"]
+                key = "%s:%d" % (key, len(self.conn.sent_bodies.get(int(per, 0) if isinstance(per, str) else per, [])))
+            if key is not None:
+                if key in self.given:
+                    return False
+                self.given.add(key)
+        return True
+
+    def _holds(self, name):
+        if name.startswith("given:"):
+            return name[6:] in self.given
+        if name.startswith("has_pet:"):
+            return any(c[1] == name[8:] for c in self.pets)
+        return bool(self.value(name))
+
+    # ---- answering
+
+    def answer(self, msg_type, frame):
+        """Requests the world itself answers before the script: none but
+        the record of which role entered."""
+        if msg_type == ENTER_GAME and len(frame) >= 10:
+            role = struct.unpack_from("<I", frame, 6)[0]
+            with self.lock:
+                if role in self.roles:
+                    self.role = role
+        return False
+
+    def send(self, msg_type, body, flag=0):
+        if self.conn is None:
+            return
+        self.conn.send(struct.pack("<HHB", (5 + len(body)) & 0xFFFF, msg_type & 0xFFFF, flag & 0xFF) + body)
+
+    def money_push(self, currency, delta):
+        kind = CURRENCY_KIND.get(currency)
+        if kind is None:
+            return
+        self.send(MONEY_PUSH, struct.pack("<BiI", kind, delta, self.wallet.get(currency, 0) & 0xFFFFFFFF)
+                  + _string("") + b"\x01")
+
+    def run(self, action, request_type=None, request=None):
+        op = action.get("op")
+        reply = action.get("reply")
+        reply_type = int(reply, 0) if isinstance(reply, str) else (
+            reply if reply is not None else (request_type or 0) + 1)
+        if op in ("buy", "pay"):
+            self.buy(action, reply_type, request)
+        elif op == "gain":
+            currency, amount = action.get("currency", "gold"), int(action.get("amount", 0))
+            with self.lock:
+                self.wallet[currency] = self.wallet.get(currency, 0) + amount
+                total = self.wallet[currency]
+            if action.get("push") is not None:
+                self.send(int(action["push"], 0), struct.pack("<I", total & 0xFFFFFFFF))
+            else:
+                self.money_push(currency, amount)
+        elif op == "card":
+            with self.lock:
+                for card in action.get("cards", []):
+                    if not any(c[0] == card[0] for c in self.pets):
+                        self.pets.append(list(card))
+                gone = set(action.get("gone", []))
+                self.pets = [c for c in self.pets if c[0] not in gone]
+                gain = int(action.get("gain", 0))
+                self.wallet["gold"] = self.wallet.get("gold", 0) + gain
+            if gain:
+                self.money_push("gold", gain)
+            if reply is not None:
+                import game_server
+                self.send(reply_type, game_server.encode_body(action.get("body"), request, self))
+        elif op == "add":
+            # Goods handed over as they are (their own cells): kept in the
+            # bag, then the push that shows them.
+            import world_inventory
+            bag = int(action.get("bag", 1))
+            with self.lock:
+                entries = self.fashion if bag == 2 else self.bag
+                self.added = []
+                for entry in action.get("items", []):
+                    record = world_inventory.item(tuple(entry))
+                    entries[:] = [e for e in entries if _slot(e) != entry[0]] + [record]
+                    self.added.append(record)
+            import game_server
+            body = game_server.encode_body([{"u8": 0}, {"u8": 1}, {"state_items": "added"}], None, self)
+            self.send(FASHION_ADD if bag == 2 else BAG_ADD, body)
+        elif op == "level":
+            self.set_level(int(action["level"]))
+        elif op == "give":
+            with self.lock:
+                self.given.add(action["key"])
+
+    def pay(self, currency, price):
+        """Takes the price; False (and nothing taken) when it is not there."""
+        with self.lock:
+            if self.wallet.get(currency, 0) < price:
+                return False
+            self.wallet[currency] = self.wallet.get(currency, 0) - price
+            return True
+
+    def buy(self, action, reply_type, request=None):
+        currency, price = action.get("currency", "gold"), int(action.get("price", 0))
+        code = int(action.get("code", 1))
+        item = action.get("item")
+        bag = int(action.get("bag", 1))
+        with self.lock:
+            entries = self.fashion if bag == 2 else self.bag
+            cell = self.free_cell(entries, bag) if item else 0
+            paid = cell is not None and self.pay(currency, price)
+            if paid and item:
+                import world_inventory
+                template, count, name, kind, quality, icon = item
+                # Equipment takes a cell each; the rest stacks.
+                same = next((e for e in entries if e[1].get("u32") == template and kind != 1), None)
+                if same is not None:
+                    same[RECORD_COUNT] = {"u16": same[RECORD_COUNT]["u16"] + count}
+                    self.added = [same]
+                else:
+                    record = world_inventory.item((cell, template, self.next_number, count, name, kind, quality, icon))
+                    self.next_number += 1
+                    entries.append(record)
+                    self.added = [record]
+        if not paid:
+            text = action.get("lacking", "Not enough %s." % currency) if cell is not None else "The bag is full."
+            self.send(reply_type, _string(text), code)
+            return
+        import game_server
+        # The answer first, as the shops had it; then what changed.
+        if action.get("text") is not None:
+            self.send(reply_type, _string(action["text"]))
+        elif action.get("body") is not None:
+            self.send(reply_type, game_server.encode_body(action["body"], request, self))
+        if price:
+            self.money_push(currency, -price)
+        if item:
+            body = game_server.encode_body([{"u8": 0}, {"u8": 1}, {"state_items": "added"}], None, self)
+            self.send(FASHION_ADD if bag == 2 else BAG_ADD, body)
+
+    def free_cell(self, entries, bag):
+        cells = self.bag_cells[1] if bag == 1 else self.fashion_cells[1]
+        taken = {_slot(e) for e in entries}
+        return next((c for c in range(cells) if c not in taken), None)
+
+    def set_level(self, level):
+        import world
+        with self.lock:
+            entry = self.roles.setdefault(self.role, {"name": "", "level": 1, "exp": 0})
+            entry["level"] = level
+        self.send(LEVEL_PUSH, struct.pack("<BIIIIII", level & 0xFF, world.PLAYER_HP, world.PLAYER_MAX_HP,
+                                          300, 400, 50, 60))
