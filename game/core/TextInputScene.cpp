@@ -334,7 +334,11 @@ void TextInputScene::confirmLogin() {
     if (g_loginInfo == nullptr) {
         return;
     }
-    if (isAccountLayout()) {
+    // On the remembered layout the entries stay editable: other entries
+    // than the last login's are another account, logged in as on the
+    // account layout rather than refused for good.
+    const bool lastPair = entryText(accountInput) == lastLoginAccount && entryText(passwordInput) == lastLoginPassword;
+    if (isAccountLayout() || !lastPair) {
         loginFlag = 1;
         if (SdkChannel::isTw()) {
             loginRegionalPlatform();
@@ -345,10 +349,8 @@ void TextInputScene::confirmLogin() {
         }
         return;
     }
-    sg2d::SGLog("userName is %s", g_loginInfo->account.c_str());
-    if (entryText(accountInput) != lastLoginAccount || entryText(passwordInput) != lastLoginPassword) {
-        notice::red(6, 187);
-    } else if (g_loginInfo->serverId == 0) {
+    sg2d::SGLogDebug("TextInputScene: the remembered account %s logs in again", g_loginInfo->account.c_str());
+    if (g_loginInfo->serverId == 0) {
         // No server chosen (a lost link forgets it): log in afresh and let
         // the player choose, rather than call it a change of server.
         quickLogin();

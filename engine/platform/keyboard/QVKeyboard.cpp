@@ -96,6 +96,7 @@ QVKeyboard::QVKeyboard(SGGLViewTextInput* superView, bool multiLine)
       m_textViewDelegate(nullptr),
       m_multiLine(multiLine),
       m_isClosed(false),
+      m_isEnding(false),
       m_keyboardType(0),
       m_returnKeyType(9),
       m_secure(false),
@@ -181,8 +182,19 @@ void QVKeyboard::textChanged() {
     m_barDirty = true;
 }
 
+void QVKeyboard::commitText() {
+    if (m_isClosed || m_isEnding) return;
+    ReportScope scope(m_superView);
+    if (m_textViewDelegate != nullptr) {
+        if (SGIMEDelegate* d = m_textViewDelegate->getIMEDelegate()) {
+            d->textinputControlWillOk(m_text.c_str(), static_cast<int>(m_text.size()));
+        }
+    }
+}
+
 void QVKeyboard::okAction() {
     if (m_isClosed) return;
+    m_isEnding = true;
     ReportScope scope(m_superView);
     if (m_textViewDelegate != nullptr) {
         if (SGIMEDelegate* d = m_textViewDelegate->getIMEDelegate()) {
@@ -194,6 +206,7 @@ void QVKeyboard::okAction() {
 
 void QVKeyboard::cancelAction() {
     if (m_isClosed) return;
+    m_isEnding = true;
     ReportScope scope(m_superView);
     if (m_textViewDelegate != nullptr) {
         if (SGIMEDelegate* d = m_textViewDelegate->getIMEDelegate()) {
@@ -205,6 +218,7 @@ void QVKeyboard::cancelAction() {
 
 void QVKeyboard::willCloseIME() {
     if (m_isClosed) return;
+    m_isEnding = true;
     ReportScope scope(m_superView);
     if (m_textViewDelegate != nullptr) {
         if (SGIMEDelegate* d = m_textViewDelegate->getIMEDelegate()) {

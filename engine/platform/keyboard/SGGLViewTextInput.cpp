@@ -40,7 +40,15 @@ SGGLViewTextInput::SGGLViewTextInput()
       m_keyboardType(0),
       m_returnKeyType(9),
       m_isPassword(false),
-      m_watchInstalled(false) {}
+      m_watchInstalled(false) {
+    SGIMEDispatcher::sharedDispatcher()->setLeaveHandler(&SGGLViewTextInput::delegateLeaving);
+}
+
+void SGGLViewTextInput::delegateLeaving(SGIMEDelegate* leaving) {
+    SGGLViewTextInput* view = sharedTextInput();
+    QVKeyboard* overlay = view->getOverlay();
+    if (overlay != nullptr && leaving != nullptr && view->getIMEDelegate() == leaving) overlay->commitText();
+}
 
 SGGLViewTextInput::~SGGLViewTextInput() {
     if (m_watchInstalled) SDL_DelEventWatch(&sdlWatch, this);

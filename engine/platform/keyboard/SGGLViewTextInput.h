@@ -98,6 +98,9 @@ public:
 
 private:
     SGGLViewTextInput();
+    // The IME dispatcher's leave handler: the open edit's text goes to
+    // the delegate that loses the keyboard, when the edit is its.
+    static void delegateLeaving(SGIMEDelegate* leaving);
     void applyDelegateSettings(SGIMEDelegate* delegate);
     void dropMarkedText();
     void freeClosedOverlays();
