@@ -128,4 +128,29 @@ TEST_F(PlayerFormsRunTest, AfterALogOutTheSameAccountLogsInAgain) {
     EXPECT_EQ(quorvel::g_loginInfo->account, "sample1");
 }
 
+// Typed without Enter, the account stays when the player taps the
+// password: its hint stays away and Log in takes both.
+TEST_F(PlayerFormsRunTest, TheAccountTypedStaysWhenThePlayerTapsThePassword) {
+    PlaySession::Options o;
+    o.deterministic = true;
+    play = std::make_unique<PlaySession>(o);
+    ASSERT_TRUE(play->ok()) << play->error();
+    ASSERT_TRUE(play->startWorld(1, true, "--inventory"));
+    ASSERT_TRUE(play->startClient());
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->tap("input1"));
+    ASSERT_TRUE(play->type("sample1", false));
+    ASSERT_TRUE(play->tap("input2"));
+    EXPECT_EQ(form()->getAccountInput()->getText(), "sample1");
+    EXPECT_EQ(PlaySession::widget("text1"), nullptr) << "the account's hint stays hidden";
+    ASSERT_TRUE(play->type("secret1", false));
+    ASSERT_TRUE(play->tap("input1"));
+    EXPECT_EQ(form()->getPasswordInput()->getText(), "secret1");
+    ASSERT_TRUE(play->tap("button3")) << "Log in";
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }))
+        << PlaySession::noticeText();
+    EXPECT_EQ(quorvel::g_loginInfo->account, "sample1");
+}
+
 }  // namespace

@@ -357,11 +357,11 @@ TEST_F(TextInputTest, AFieldThePlayerLeavesKeepsWhatWasTyped) {
     EXPECT_EQ(heard.seen, Log{"newcomer"}) << "the text is in before the listeners hear";
     EXPECT_TRUE(password->isAttached());
     sdlText("secret3");
-    tap(150, 100);
-    EXPECT_EQ(password->getText(), "secret3") << "a tap elsewhere";
-    EXPECT_FALSE(password->isAttached());
-
     tap(20, 20);
+    EXPECT_EQ(password->getText(), "secret3") << "back to the first field";
+    EXPECT_FALSE(password->isAttached());
+    EXPECT_EQ(account->getText(), "newcomer");
+
     sdlText("xyz");
     sdlKey(SDLK_ESCAPE);
     EXPECT_EQ(account->getText(), "newcomer") << "Cancel keeps the text from before";
@@ -369,15 +369,20 @@ TEST_F(TextInputTest, AFieldThePlayerLeavesKeepsWhatWasTyped) {
 }
 
 // In a many-line field Enter is a new line; the text stays when the player
-// taps away.
+// goes on to another field.
 TEST_F(TextInputTest, EnterInAManyLineFieldStartsANewLine) {
-    SimpleTextInputArea* a = area();
+    SimpleTextInputArea* a = area(100, 40);
+    // Beside it: the edit's bar grows over the small view's lower half.
+    SimpleTextInput* other = place(SimpleTextInput::create("to", "Arial", 16), 115, 10);
+    other->setSize(40, 30);
+    other->setTouchEnabled(true);
     tap(20, 20);
     ASSERT_NE(sg2d::SGGLViewTextInput::sharedTextInput()->getOverlay(), nullptr);
     sdlText("hello");
     sdlKey(SDLK_RETURN);
     sdlText("world");
     EXPECT_TRUE(a->isAttached()) << "Enter did not end the edit";
-    tap(150, 100);
+    tap(130, 20);
+    EXPECT_TRUE(other->isAttached());
     EXPECT_EQ(textOf(a), "hello\nworld");
 }
