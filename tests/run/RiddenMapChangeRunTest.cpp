@@ -1,5 +1,5 @@
-// A mount ridden through a map change, as a player meets it: Cinder ridden
-// from the stable, a tower floor entered, its card flipped and the floor
+// A mount ridden through a map change, as a player meets it: Duskmane (whose
+// rider sits 10 below the horse's default seat) ridden from the stable, a tower floor entered, its card flipped and the floor
 // left; the hero rides on every map with his name over him, and the
 // meadow he comes back to holds its NPCs, monsters and Rowan, with the
 // strip's entries back.
@@ -48,6 +48,11 @@ using namespace runtest;
         std::string(name->getString()).rfind(me->getName(), 0) != 0 || me->getName().empty())
         return ::testing::AssertionFailure() << "no name over the hero \"" << me->getName() << "\": "
                                              << (name != nullptr && name->getString() != nullptr ? name->getString() : "none");
+    // Rider and name over the horse, in the window.
+    const sg2d::SGPoint feet = PlaySession::viewPointOf(me, 0, 0);
+    const sg2d::SGPoint label = PlaySession::viewPointOf(name);
+    if (label.y >= feet.y || feet.y - label.y > 200)
+        return ::testing::AssertionFailure() << "the name at " << label.y << " over feet at " << feet.y;
     return ::testing::AssertionSuccess();
 }
 
@@ -72,13 +77,18 @@ TEST_F(PlayThroughRunTest, ARiddenMountThroughATowerFloorAndBack) {
     ASSERT_TRUE(play->runUntil([row] { return quorvel::CHuoDong::getCurrent()->getSelectedIndex() == row; }, 60));
     ASSERT_TRUE(play->tap("but1", quorvel::CHuoDong::getCurrent()));
     ASSERT_TRUE(answered([] { return stable() != nullptr && stable()->getMounts().size() == 3; }, 200));
-    play->tapAt(PlaySession::viewPointOf(stable()->getMountList()->rowCanvas(1)));
-    ASSERT_TRUE(answered([] {
-        return stable()->getMountList()->getSelectedIndex() == 1 && !quorvel::TopMessage::getInstance()->isWaiting();
+    int dusk = -1;
+    for (size_t i = 0; i < stable()->getMounts().size(); ++i) {
+        if (stable()->getMounts()[i].name == "Duskmane") dusk = int(i);
+    }
+    ASSERT_GE(dusk, 0);
+    play->tapAt(PlaySession::viewPointOf(stable()->getMountList()->rowCanvas(dusk)));
+    ASSERT_TRUE(answered([dusk] {
+        return stable()->getMountList()->getSelectedIndex() == dusk && !quorvel::TopMessage::getInstance()->isWaiting();
     }, 120));
-    const uint16_t cinder = uint16_t(stable()->getMounts()[1].horseId);
+    const uint16_t duskmane = uint16_t(stable()->getMounts()[size_t(dusk)].horseId);
     ASSERT_TRUE(play->tap("b1", stable())) << "RIDE";
-    ASSERT_TRUE(answered([cinder] { return world()->getUser()->getHorseId() == cinder; }, 120)) << "Cinder ridden";
+    ASSERT_TRUE(answered([duskmane] { return world()->getUser()->getHorseId() == duskmane; }, 120)) << "Duskmane ridden";
     ASSERT_TRUE(play->tap("close", stable()));
     ASSERT_TRUE(play->runUntil([] { return quorvel::CMountsUI::getInstance(true) == nullptr; }, 60));
     if (quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent()) {
@@ -86,7 +96,7 @@ TEST_F(PlayThroughRunTest, ARiddenMountThroughATowerFloorAndBack) {
         ASSERT_TRUE(play->runUntil([] { return quorvel::CHuoDong::getCurrent() == nullptr && hudWindow() == nullptr; }, 60));
     }
     still(30);
-    EXPECT_TRUE(ridesWithHisName(cinder)) << "on the meadow";
+    EXPECT_TRUE(ridesWithHisName(duskmane)) << "on the meadow";
     ASSERT_TRUE(play->screenshot("ridden-on-the-meadow.png"));
     quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
     ASSERT_NE(strip, nullptr);
@@ -110,7 +120,7 @@ TEST_F(PlayThroughRunTest, ARiddenMountThroughATowerFloorAndBack) {
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::tof::kEnter)) << "the entry";
     ASSERT_TRUE(play->runForSeconds([] { return top<quorvel::UnderCityReward>() != nullptr; }, 30)) << "the cards";
     still(20);
-    EXPECT_TRUE(ridesWithHisName(cinder)) << "on the floor";
+    EXPECT_TRUE(ridesWithHisName(duskmane)) << "on the floor";
     ASSERT_TRUE(play->screenshot("ridden-on-the-floor.png"));
 
     // A card flipped, LEAVE, OK on the question to leave.
@@ -131,7 +141,7 @@ TEST_F(PlayThroughRunTest, ARiddenMountThroughATowerFloorAndBack) {
     ASSERT_TRUE(push(*play, "world_events.py", "home"));
     ASSERT_TRUE(runInStep([] { return onMap(0); }, 1500)) << "the meadow with its NPCs, monsters and Rowan";
     still(30);
-    EXPECT_TRUE(ridesWithHisName(cinder)) << "back on the meadow";
+    EXPECT_TRUE(ridesWithHisName(duskmane)) << "back on the meadow";
     strip = quorvel::MailRepair::getInstance();
     ASSERT_NE(strip, nullptr);
     for (const std::string& entry : shownEntries) {
