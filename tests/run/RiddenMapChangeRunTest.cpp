@@ -5,6 +5,7 @@
 // strip's entries back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,29 @@ using namespace runtest;
     return ::testing::AssertionSuccess();
 }
 
+// Duskmane's body as drawn (its colour in the sample content) lies under
+// the rider: its middle within a few pixels of his feet.
+::testing::AssertionResult horseUnderTheRider(const Picture& frame) {
+    quorvel::User* me = world()->getUser();
+    const sg2d::SGPoint feet = PlaySession::viewPointOf(me, 0, 0);
+    long sumX = 0, count = 0;
+    for (int y = int(feet.y) - 70; y <= int(feet.y) + 5; ++y) {
+        for (int x = int(feet.x) - 90; x <= int(feet.x) + 90; ++x) {
+            if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) continue;
+            const uint8_t* px = &frame.rgba[size_t(y * frame.width + x) * 4];
+            if (px[0] == 60 && px[1] == 56 && px[2] == 70) {
+                sumX += x;
+                ++count;
+            }
+        }
+    }
+    if (count < 200) return ::testing::AssertionFailure() << "no horse drawn at the hero (" << count << " pixels)";
+    const float middle = float(sumX) / float(count);
+    if (std::fabs(middle - feet.x) > 12)
+        return ::testing::AssertionFailure() << "the horse's middle at x " << middle << ", the rider's feet at " << feet.x;
+    return ::testing::AssertionSuccess();
+}
+
 TEST_F(PlayThroughRunTest, ARiddenMountThroughATowerFloorAndBack) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--mounts --activities --dungeons " + std::string(kRoadWorldFlags)));
 
@@ -97,6 +121,7 @@ TEST_F(PlayThroughRunTest, ARiddenMountThroughATowerFloorAndBack) {
     }
     still(30);
     EXPECT_TRUE(ridesWithHisName(duskmane)) << "on the meadow";
+    EXPECT_TRUE(horseUnderTheRider(play->readFrame()));
     ASSERT_TRUE(play->screenshot("ridden-on-the-meadow.png"));
     quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
     ASSERT_NE(strip, nullptr);
