@@ -101,6 +101,7 @@ bool TextInputScene::init() {
         return false;
     }
     setScaleY(-1);
+    setKeypadEnabled(true);
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     surface = decoder->loadSurface(layoutPath());
     if (surface == nullptr) {
@@ -149,6 +150,26 @@ bool TextInputScene::init() {
         }
     }
     return true;
+}
+
+bool TextInputScene::isShownForm() {
+    for (sg2d::SGNode* n = this; n != nullptr; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+    }
+    return isRunning();
+}
+
+void TextInputScene::keyEnterClicked() {
+    if (!isShownForm() || surface == nullptr) return;
+    // "button4" lies over "button3" while it shows.
+    qv_uiedit::UEComponent* cover = surface->findComponent("button4");
+    onComponentClicked(cover != nullptr && cover->isVisible() ? "button4" : "button3", cover);
+}
+
+void TextInputScene::keyTabClicked() {
+    if (!isShownForm() || accountInput == nullptr || passwordInput == nullptr) return;
+    TextInputUI* next = accountInput->isAttached() ? passwordInput : accountInput;
+    next->requestFocus();
 }
 
 void TextInputScene::onExit() {

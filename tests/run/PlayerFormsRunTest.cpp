@@ -153,4 +153,44 @@ TEST_F(PlayerFormsRunTest, TheAccountTypedStaysWhenThePlayerTapsThePassword) {
     EXPECT_EQ(quorvel::g_loginInfo->account, "sample1");
 }
 
+// A desktop player's keys on the login form: Tab from the account to the
+// password (the account kept), Enter (after Enter ends the typing) logs in;
+// in the world Escape closes the window on top.
+TEST_F(PlayerFormsRunTest, TabAndEnterWorkTheLoginFormAndEscapeClosesTheTopWindow) {
+    PlaySession::Options o;
+    o.deterministic = true;
+    play = std::make_unique<PlaySession>(o);
+    ASSERT_TRUE(play->ok()) << play->error();
+    ASSERT_TRUE(play->startWorld(1, true, "--inventory"));
+    ASSERT_TRUE(play->startClient());
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->tap("input1"));
+    ASSERT_TRUE(play->type("sample1", false));
+    pressKeyOnForm(SDLK_TAB);
+    play->frames(2);
+    EXPECT_EQ(form()->getAccountInput()->getText(), "sample1");
+    ASSERT_TRUE(form()->getPasswordInput()->isAttached()) << "Tab moved on to the password";
+    ASSERT_TRUE(play->type("secret1"));
+    EXPECT_FALSE(form()->getPasswordInput()->isAttached()) << "Enter ended the typing";
+    pressKeyOnForm(SDLK_RETURN);
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }))
+        << "Enter logged in: " << PlaySession::noticeText();
+    play->frames(2);
+    ASSERT_TRUE(play->tap("fuwuqi"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRoleSelect); }));
+    play->frames(3);
+    ASSERT_TRUE(play->tap("jinruyouxi"));
+    ASSERT_TRUE(play->runUntil([] { return runtest::world() != nullptr && runtest::world()->getUser() != nullptr; }, 1200));
+    play->settle();
+    if (play->runUntil([] { return runtest::obtainedPopup() != nullptr; }, 600)) {
+        ASSERT_TRUE(play->runUntil([] { return runtest::obtainedPopup() == nullptr; }, 900));
+    }
+    play->frames(30);
+    ASSERT_TRUE(play->tap("nk2")) << "the hero panel's menu";
+    ASSERT_TRUE(answered([] { return runtest::hudWindow() != nullptr; }));
+    pressKeyOnForm(SDLK_ESCAPE);
+    EXPECT_TRUE(answered([] { return runtest::hudWindow() == nullptr; })) << "Escape closed the menu";
+}
+
 }  // namespace

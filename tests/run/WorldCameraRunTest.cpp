@@ -344,6 +344,8 @@ TEST(WorldCameraRunTest, TheGuidesPromptShowsItsTextAndItsWayOutAndStaysUnderOth
         if (s.skip) {
             play->tapAt(PlaySession::viewPointOf(g->getSkipButton()));
             play->frames(20);
+            ASSERT_TRUE(play->screenshot("guide-skip-question-" + sizeName(s.w, s.h) + ".png"));
+            EXPECT_FALSE(g->getPrompts().front()->isVisible()) << "the text box and its cross away from the question";
             const std::string ok = ui::SimpleMessageBox::shared()->getOkButtonName();
             ASSERT_TRUE(play->tap(ok, g)) << "the skip question's OK";
         } else {
