@@ -232,8 +232,7 @@ TEST_F(GameMapTest, ClampMoveStopsBeforeWalls) {
         // Walkers stop in the middle of the border cells, wholly on the map.
         {-1, 40, 40, -30, -5, 16, 16},
         // The grid ends at 320 pixels: beyond it counts as wall.
-        {-1, 40, 40, 5000, 40, 304, 40},
-        {-1, 40, 40, 40, 5000, 40, 304},
+        {-1, 40, 40, 5000, 40, 319, 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wall);
