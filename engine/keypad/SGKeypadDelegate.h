@@ -11,6 +11,8 @@ public:
     virtual ~SGKeypadDelegate() = default;
     virtual void keyBackClicked() {}
     virtual void keyMenuClicked() {}
+    virtual void keyEnterClicked() {}
+    virtual void keyTabClicked() {}
 };
 
 }  // namespace sg2d

@@ -74,6 +74,10 @@ bool SGKeypadDispatcher::dispatchKeypadMSG(sgKeypadMSGType msgType) {
             delegate->keyBackClicked();
         } else if (msgType == kTypeMenuClicked) {
             delegate->keyMenuClicked();
+        } else if (msgType == kTypeEnterClicked) {
+            delegate->keyEnterClicked();
+        } else if (msgType == kTypeTabClicked) {
+            delegate->keyTabClicked();
         }
     }
     snapshot->release();

@@ -1,4 +1,5 @@
-// Keeps the list of delegates that want the back and menu keys.
+// Keeps the list of delegates that want the back and menu keys (and a
+// desktop keyboard's Enter and Tab).
 //
 // The director owns one (getKeypadDispatcher); layers add and remove
 // themselves as their keypad flag and running state say. While a dispatch is
@@ -19,6 +20,11 @@ struct sgCArray;
 enum sgKeypadMSGType {
     kTypeBackClicked = 1,
     kTypeMenuClicked = 2,
+    // A desktop keyboard's Enter and Tab while no field is being typed into
+    // (Tab also while one is): a form presses its button, or moves on to
+    // its next field.
+    kTypeEnterClicked = 3,
+    kTypeTabClicked = 4,
 };
 
 class SGKeypadDispatcher : public SGObject {

@@ -31,6 +31,7 @@ void SGIMEDispatcher::removeDelegate(SGIMEDelegate* delegate) {
 
 bool SGIMEDispatcher::attachDelegateWithIME(SGIMEDelegate* delegate) {
     if (delegate == nullptr || !isRegistered(delegate)) return false;
+    if (m_pCurrent != nullptr && m_pCurrent != delegate && m_leaveHandler != nullptr) m_leaveHandler(m_pCurrent);
     if (m_pCurrent != nullptr) {
         if (!m_pCurrent->canDetachWithIME() || !delegate->canAttachWithIME()) return false;
         SGIMEDelegate* old = m_pCurrent;
@@ -45,7 +46,9 @@ bool SGIMEDispatcher::attachDelegateWithIME(SGIMEDelegate* delegate) {
 }
 
 bool SGIMEDispatcher::detachDelegateWithIME(SGIMEDelegate* delegate) {
-    if (delegate == nullptr || delegate != m_pCurrent || !delegate->canDetachWithIME()) return false;
+    if (delegate == nullptr || delegate != m_pCurrent) return false;
+    if (m_leaveHandler != nullptr) m_leaveHandler(delegate);
+    if (delegate != m_pCurrent || !delegate->canDetachWithIME()) return false;
     m_pCurrent = nullptr;
     delegate->didDetachWithIME();
     return true;

@@ -30,6 +30,12 @@ public:
     void dispatchKeyboardDidHide(SGIMEKeyboardNotificationInfo& info);
 
     SGIMEDelegate* getCurrentDelegate() const { return m_pCurrent; }
+    // Told just before the attached delegate lets the keyboard go (another
+    // takes it, or it detaches), while it still holds it: the platform's
+    // open edit hands its text over first, so a field the player leaves
+    // keeps what was typed.
+    using LeaveHandler = void (*)(SGIMEDelegate* leaving);
+    void setLeaveHandler(LeaveHandler handler) { m_leaveHandler = handler; }
     bool isRegistered(SGIMEDelegate* delegate) const;
 
 private:
@@ -39,6 +45,7 @@ private:
 
     std::vector<SGIMEDelegate*> m_delegates;
     SGIMEDelegate* m_pCurrent = nullptr;
+    LeaveHandler m_leaveHandler = nullptr;
 };
 
 }  // namespace sg2d

@@ -292,7 +292,7 @@ void CreateRolesScene::playNextEffect() {
     const Family& family = kFamilies[familyIndex & 3];
     const int e = family.effects[effectStep & 3];
     const int sound = effectStep == 1 ? family.sounds[0] : effectStep == 3 ? family.sounds[1] : 0;
-    sg2d::SGLog("scz_effect is %d", e);
+    sg2d::SGLogDebug("CreateRolesScene: the preview plays effect %d", e);
     preview->playEffectOnce(e, 2, sound);
     if (e == 0 || e == 4) {
         preview->playWalk();

@@ -168,7 +168,7 @@ void MainController::addClearHook(ClearHook hook) {
 }
 
 void MainController::ClearAllData() {
-    sg2d::SGLog("MainController::ClearAllData() XXXXXXXXXXXXXXXXXXXXXXXXX");
+    sg2d::SGLogDebug("MainController: the session's data cleared");
     if (g_userData != nullptr) {
         g_userData->reset();
     }

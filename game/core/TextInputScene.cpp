@@ -101,6 +101,7 @@ bool TextInputScene::init() {
         return false;
     }
     setScaleY(-1);
+    setKeypadEnabled(true);
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     surface = decoder->loadSurface(layoutPath());
     if (surface == nullptr) {
@@ -149,6 +150,26 @@ bool TextInputScene::init() {
         }
     }
     return true;
+}
+
+bool TextInputScene::isShownForm() {
+    for (sg2d::SGNode* n = this; n != nullptr; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+    }
+    return isRunning();
+}
+
+void TextInputScene::keyEnterClicked() {
+    if (!isShownForm() || surface == nullptr) return;
+    // "button4" lies over "button3" while it shows.
+    qv_uiedit::UEComponent* cover = surface->findComponent("button4");
+    onComponentClicked(cover != nullptr && cover->isVisible() ? "button4" : "button3", cover);
+}
+
+void TextInputScene::keyTabClicked() {
+    if (!isShownForm() || accountInput == nullptr || passwordInput == nullptr) return;
+    TextInputUI* next = accountInput->isAttached() ? passwordInput : accountInput;
+    next->requestFocus();
 }
 
 void TextInputScene::onExit() {
@@ -334,7 +355,11 @@ void TextInputScene::confirmLogin() {
     if (g_loginInfo == nullptr) {
         return;
     }
-    if (isAccountLayout()) {
+    // On the remembered layout the entries stay editable: other entries
+    // than the last login's are another account, logged in as on the
+    // account layout rather than refused for good.
+    const bool lastPair = entryText(accountInput) == lastLoginAccount && entryText(passwordInput) == lastLoginPassword;
+    if (isAccountLayout() || !lastPair) {
         loginFlag = 1;
         if (SdkChannel::isTw()) {
             loginRegionalPlatform();
@@ -345,10 +370,8 @@ void TextInputScene::confirmLogin() {
         }
         return;
     }
-    sg2d::SGLog("userName is %s", g_loginInfo->account.c_str());
-    if (entryText(accountInput) != lastLoginAccount || entryText(passwordInput) != lastLoginPassword) {
-        notice::red(6, 187);
-    } else if (g_loginInfo->serverId == 0) {
+    sg2d::SGLogDebug("TextInputScene: the remembered account %s logs in again", g_loginInfo->account.c_str());
+    if (g_loginInfo->serverId == 0) {
         // No server chosen (a lost link forgets it): log in afresh and let
         // the player choose, rather than call it a change of server.
         quickLogin();

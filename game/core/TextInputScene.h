@@ -49,6 +49,10 @@ public:
     void onExit() override;
     void keyBackClicked() override {}
     void keyMenuClicked() override {}
+    // A desktop keyboard: Enter presses the Log in the player sees, Tab moves
+    // the keyboard between the account and the password.
+    void keyEnterClicked() override;
+    void keyTabClicked() override;
 
     void onIMEAttached(qv::UICompoment* input) override;
     void onIMEDetached(qv::UICompoment* input) override;
@@ -85,6 +89,8 @@ public:
 
 private:
     void loginVerified();
+    // Shown on a running scene: the form the keys are meant for.
+    bool isShownForm();
     void loginRegionalPlatform();
     // Mark canvas, message canvas, hint label, message id; regional: which rule.
     void refreshMark(TextInputUI* input, const char* markName, const char* messageName, const char* hintName,

@@ -277,7 +277,7 @@ bool UserData::readRoleInfo(NetPackage* p) {
         nSoulPoints = nSoulMax;
     }
     const uint16_t nHorse = p->readShort();
-    const uint16_t nRideOffset = p->readShort();
+    const int16_t nRideOffset = static_cast<int16_t>(p->readShort());
     const uint8_t nSoulSkill = p->readByte() == 1 ? 1 : 0;
     const uint32_t nGuideTags = p->readInt();
     const int32_t nSetting = static_cast<int32_t>(p->readInt());

@@ -327,7 +327,8 @@ public:
     int32_t soulPoints = 0;
     int32_t soulMax = 0;
     uint16_t horseId = 0;
-    uint16_t rideOffset = 0;
+    // Signed: a rider may sit lower than the horse's default seat.
+    int16_t rideOffset = 0;
     int32_t titleValue = 0;
     std::string titleText;
     UnitId* legionId = nullptr;

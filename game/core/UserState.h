@@ -51,7 +51,7 @@ struct UserState {
     // Only read back by saveFromUser.
     int8_t weaponValue = 0;
     uint16_t horseId = 0;
-    uint16_t rideOffset = 0;
+    int16_t rideOffset = 0;
     uint32_t appearance[kAppearanceCount] = {};
     // (id, placement) of each particle effect on the player.
     std::vector<std::pair<uint32_t, uint32_t>> particles;

@@ -17,7 +17,7 @@ UECellResource::~UECellResource() = default;
 
 UECellResource* UECellResource::create(const std::string& path) {
     if (path.size() < 3 || path.compare(path.size() - 3, 3, "xml") != 0) return nullptr;
-    sg2d::SGLog("### parse xml file");
+    sg2d::SGLogDebug("UECellResource: reading %s", path.c_str());
     int size = 0;
     unsigned char* data = qv::loadFileData(path.c_str(), &size);
     if (!data) return nullptr;
@@ -30,7 +30,7 @@ UECellResource* UECellResource::create(const std::string& path) {
         sg2d::SGLog("UECellResource: %s is not a whole XML document (%s)", path.c_str(), why.c_str());
         return nullptr;
     }
-    sg2d::SGLog("### Create UECellResource : %s", path.c_str());
+    sg2d::SGLogDebug("UECellResource: building %s", path.c_str());
     auto* loader = new qv::XMLOutputLoader(root.get(), path);
     root.reset();
     auto* resource = new UECellResource();
@@ -39,7 +39,7 @@ UECellResource* UECellResource::create(const std::string& path) {
         delete resource;
         return nullptr;
     }
-    sg2d::SGLog("### Create CellResource complete: ");
+    sg2d::SGLogDebug("UECellResource: built");
     return resource;
 }
 

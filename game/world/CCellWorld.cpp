@@ -248,7 +248,7 @@ void CCellWorld::loadSceneEffects(const std::string& sceneId) {
         effect->setBounds(b);
         addToLayer(effect, int(y), 3);
     }
-    sg2d::SGLogDebug("### parse xml file");
+    sg2d::SGLogDebug("CCellWorld: reading the scene's XML");
 }
 
 }  // namespace quorvel

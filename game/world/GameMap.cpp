@@ -1,5 +1,6 @@
 #include "game/world/GameMap.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -44,6 +45,8 @@ sg2d::SGLabelTTF* markerLabel(const std::string& text, uint32_t colour) {
     label->setAnchorPoint(sg2d::SGPoint(0.5f, 0.0f));
     return label;
 }
+
+constexpr float kEdgeMargin = 16.0f;
 
 // One pass of clampMove along one axis, in 32-pixel steps towards target.
 float clampAxis(float start, float target, const std::function<bool(int cell)>& blocked) {
@@ -227,8 +230,10 @@ sg2d::SGPoint GameMap::clampMove(const sg2d::SGPoint& from, const sg2d::SGPoint&
     if (!world) return from;
     const float width = pixelWidth();
     const float height = pixelHeight();
-    float tx = to.x < 0 ? 0 : (to.x >= width ? width - 1 : to.x);
-    float ty = to.y < 0 ? 0 : (to.y >= height ? height - 1 : to.y);
+    // Walkers keep to the middles of the border cells: a figure standing on
+    // the map's very edge would hang half out of the map and the window.
+    const float tx = std::clamp(to.x, std::min(kEdgeMargin, width / 2), std::max(width - kEdgeMargin, width / 2));
+    const float ty = std::clamp(to.y, std::min(kEdgeMargin, height / 2), std::max(height - kEdgeMargin, height / 2));
     const int row = int(from.y / 32.0f);
     const float x = clampAxis(from.x, tx, [&](int c) { return world->isBlocked(c, row); });
     const int column = int(x / 32.0f);

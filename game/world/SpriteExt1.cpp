@@ -85,8 +85,7 @@ void SpriteExt1::loadResource(const char* k, const char* i, int, uint8_t keepFla
     const std::clock_t ticks = std::clock() - start;
     const unsigned long long ms = (unsigned long long)(ticks) * 1000ull / (unsigned long long)CLOCKS_PER_SEC;
     if (ms >= 1) {
-        std::printf("Delay info ===== Sprite sync: key = %s id = %s: use time = %u(ms) \n", key.c_str(), id.c_str(),
-                    unsigned(ms));
+        sg2d::SGLogDebug("SpriteExt1: %s (%s) loaded in %u ms", key.c_str(), id.c_str(), unsigned(ms));
     }
 }
 

@@ -882,7 +882,7 @@ void User::saveState(UserState& st) const {
     st.weaponValue = weaponValue;
     st.moveSpeed = getSpeed();
     st.horseId = horseId;
-    st.rideOffset = uint16_t(rideOffset);
+    st.rideOffset = int16_t(rideOffset);
     st.titleValue = getValueC();
     st.titleText = getTitle();
     for (int i = 0; i < UserState::kAppearanceCount; ++i) st.appearance[i] = uint32_t(appearance[i]);

@@ -366,12 +366,6 @@ TEST_F(LoginRunTest, AWholeSessionAtTheDefaultLevelIsAShortLog) {
     std::vector<std::string> warnings;
     std::istringstream in(log);
     for (std::string line; std::getline(in, line);) {
-        // How many loads are slow enough to be timed depends on the machine,
-        // so those lines are no part of the story; each is still a whole one.
-        if (line.rfind("Delay info ===== ", 0) == 0) {
-            EXPECT_NE(line.find("(ms)"), std::string::npos) << line;
-            continue;
-        }
         if (line.empty()) continue;
         lines.push_back(line);
         if (line.find(": warning: ") != std::string::npos) warnings.push_back(line);
@@ -388,7 +382,7 @@ TEST_F(LoginRunTest, AWholeSessionAtTheDefaultLevelIsAShortLog) {
     EXPECT_EQ(log.find(kPassword), std::string::npos) << log;
     for (const char* trace : {"Substr", "init a", "init g", "android mem", "StatusForFlags", "Http request", "<root>",
                               "initWith", "resetText", "setMaxLength", "create new resource", "set event",
-                              "pthread"}) {
+                              "pthread", "Delay info", "###", "ClearAllData", "scz_effect"}) {
         EXPECT_EQ(log.find(trace), std::string::npos) << trace << " at the default level:\n" << log;
     }
 }

@@ -239,7 +239,8 @@ TEST_F(WorldAsMetRunTest, ABagItemDraggedOntoTheStoreArrivesThere) {
     constexpr int kMoss = 5004;
     constexpr int kPeltSlot = 4, kFreeStoreCell = 1;
     static constexpr int kStoreOpen = 40;
-    ASSERT_NO_FATAL_FAILURE(enter("--inventory --npc-shop"));
+    // The bag's whole sample world, as make run has it.
+    ASSERT_NO_FATAL_FAILURE(enter("--inventory --npc-shop --bag --gems --enhance --item-services --mail"));
     ASSERT_NO_FATAL_FAILURE(openEntry(kMoss, "Warehouse"));
     auto* depot = static_cast<quorvel::NpcDepot*>(nullptr);
     ASSERT_TRUE(answered([&depot] {
@@ -253,6 +254,17 @@ TEST_F(WorldAsMetRunTest, ABagItemDraggedOntoTheStoreArrivesThere) {
     quorvel::BagController* store = depot->getDepotGrid();
     ASSERT_EQ(store->getItem(kFreeStoreCell), nullptr);
     const sg2d::SGPoint firstCell = PlaySession::viewPointOf(bag->getItemShow(0));
+    // What the bag half shows in its first page's cells, by cell.
+    constexpr int kPageCells = 20;
+    auto shownBag = [bag] {
+        std::vector<std::string> cells;
+        for (int i = 0; i < kPageCells; ++i) {
+            quorvel::PropItemDisplay* item = bag->getItem(i);
+            cells.push_back(item != nullptr ? item->name + " x" + std::to_string(item->count) : "");
+        }
+        return cells;
+    };
+    std::vector<std::string> before = shownBag();
     const int puts = play->packetsOf(0x2909);
     runtest::drag(*play, PlaySession::viewPointOf(bag->getItemShow(kPeltSlot)), PlaySession::viewPointOf(store->getItemShow(kFreeStoreCell)));
     ASSERT_TRUE(play->waitForPacket(0x2909, puts + 1)) << "the put-in asked: " << PlaySession::noticeText();
@@ -267,6 +279,8 @@ TEST_F(WorldAsMetRunTest, ABagItemDraggedOntoTheStoreArrivesThere) {
     play->frames(20);
     ASSERT_TRUE(play->screenshot("world-warehouse-stored.png"));
     EXPECT_NE(bag->getItem(0), nullptr) << "the rest of the bag stays";
+    before[size_t(kPeltSlot)].clear();
+    EXPECT_EQ(shownBag(), before) << "the bag half shows the bag less the pelt";
     const sg2d::SGPoint stillThere = PlaySession::viewPointOf(bag->getItemShow(0));
     EXPECT_NEAR(stillThere.x, firstCell.x, 1) << "the bag's page did not turn";
     EXPECT_EQ(dynamic_cast<quorvel::NpcDepot*>(hudWindow()), depot) << "the warehouse on top again";

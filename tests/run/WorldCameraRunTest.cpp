@@ -14,6 +14,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/labels/SGLabelTTF.h"
 #include "game/features/missions/TaskListDispatcher.h"
@@ -23,6 +24,10 @@
 #include "game/ui/SimpleMessageBox.h"
 #include "game/ui/UIButtonControl.h"
 #include "game/ui/UIScrollViewExt.h"
+#include "game/ui/UIButtonControl.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/TouchWheel.h"
+#include "engine/platform/SGEGLView.h"
 #include "game/world/CCellWorld.h"
 #include "game/world/CCellWorldLayer.h"
 #include "game/world/GameMap.h"
@@ -171,6 +176,54 @@ TEST(WorldCameraRunTest, TheCameraKeepsTheHeroInViewAndTheMapsEdgeInTheWindow) {
     EXPECT_GT(lumaAt(frame, W - 2, H / 2), 20) << "no black beyond the map's edge";
 }
 
+// The wheel held to the south-east corner, then west: the hero walks up to the
+// map's edge and no further, wholly in the window all the way (his figure's
+// half width inside, not his feet only), the camera stopping with the map's
+// edge at the window's.
+TEST(WorldCameraRunTest, TheWheelHeldToACornerKeepsTheWholeHeroInTheWindow) {
+    constexpr int W = 1024, H = 768;
+    auto play = enterSampleWorldAt(W, H, "--inventory --hud");
+    ASSERT_NE(play, nullptr);
+    quorvel::User* hero = world()->getUser();
+    quorvel::TouchWheel* wheel = quorvel::MainUI::getInstance()->getWheel();
+    ASSERT_NE(wheel, nullptr);
+    sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+    constexpr float kHalfFigure = 16;
+    for (const auto& [name, dx, dy] : {std::tuple{"south-east", 1.0f, 1.0f}, std::tuple{"west", -1.0f, 0.0f}}) {
+        SCOPED_TRACE(name);
+        const sg2d::SGPoint centre = PlaySession::viewPointOf(wheel->getKnob());
+        int ids[] = {1};
+        float xs[] = {centre.x}, ys[] = {centre.y};
+        view.handleTouchesBegin(1, ids, xs, ys);
+        play->frames(2);
+        xs[0] = centre.x + dx * 40;
+        ys[0] = centre.y + dy * 40;
+        view.handleTouchesMove(1, ids, xs, ys);
+        sg2d::SGPoint last(-1, -1);
+        int still = 0;
+        for (int i = 0; i < 400 && still < 6; ++i) {
+            play->frames(10);
+            const sg2d::SGPoint feet = PlaySession::viewPointOf(hero, 0.5f, 1.0f);
+            ASSERT_TRUE(feet.x >= kHalfFigure && feet.x <= W - kHalfFigure && feet.y >= 0 && feet.y <= H)
+                << "the hero left the window at " << feet.x << "," << feet.y;
+            const sg2d::SGPoint p = hero->getPosition();
+            ASSERT_TRUE(p.x >= kHalfFigure && p.x <= kMapWidth - kHalfFigure && p.y >= kHalfFigure &&
+                        p.y <= kMapHeight - kHalfFigure + 0.5f)
+                << "the hero walked off the map to " << p.x << "," << p.y;
+            still = std::fabs(p.x - last.x) + std::fabs(p.y - last.y) < 0.5f ? still + 1 : 0;
+            last = p;
+        }
+        view.handleTouchesEnd(1, ids, xs, ys);
+        play->frames(10);
+        EXPECT_GE(still, 6) << "the hero stopped at the edge";
+        const sg2d::SGPoint v = cameraLayer()->getViewPosition();
+        const sg2d::SGPoint want = expectedView(hero->getPosition(), W, H);
+        EXPECT_NEAR(v.x, want.x, 1);
+        EXPECT_NEAR(v.y, want.y, 1);
+    }
+    ASSERT_TRUE(play->screenshot("camera-wheel-corner.png"));
+}
+
 // --- the new-player guide ------------------------------------------------
 
 NewPlayerHelper* guide() { return NewPlayerHelper::getInstance(); }
@@ -291,6 +344,8 @@ TEST(WorldCameraRunTest, TheGuidesPromptShowsItsTextAndItsWayOutAndStaysUnderOth
         if (s.skip) {
             play->tapAt(PlaySession::viewPointOf(g->getSkipButton()));
             play->frames(20);
+            ASSERT_TRUE(play->screenshot("guide-skip-question-" + sizeName(s.w, s.h) + ".png"));
+            EXPECT_FALSE(g->getPrompts().front()->isVisible()) << "the text box and its cross away from the question";
             const std::string ok = ui::SimpleMessageBox::shared()->getOkButtonName();
             ASSERT_TRUE(play->tap(ok, g)) << "the skip question's OK";
         } else {

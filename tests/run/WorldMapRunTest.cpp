@@ -18,6 +18,7 @@
 #include "game/features/worldmap/MapCell.h"
 #include "game/features/worldmap/WorldMap.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/features/worldmap/WorldMapManager.h"
@@ -143,6 +144,39 @@ TEST_F(WorldMapRunTest, OnTheSampleMapItShowsThePicturePointsMarkerAndTheGreenPa
     ASSERT_TRUE(play->waitForPacket(0x5004));
     ASSERT_TRUE(play->runUntil([] { return PlaySession::noticeText() == "You are already in the home town."; }, 600))
         << PlaySession::noticeText();
+}
+
+// The map's "<" and "^" arrows pan the picture a step that way: the hero's
+// marker moves with the picture, and the tap walks nobody.
+TEST_F(WorldMapRunTest, TheArrowsPanThePictureWithTheMarkerAndWalkNobody) {
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
+    quorvel::GameMenu* hud = quorvel::GameScene::getInstance()->getGameMenu();
+    ASSERT_NE(quorvel::MenuOpeners::open(hud->getMenuManage(), quorvel::MenuOpeners::kWorldMap), nullptr);
+    ASSERT_TRUE(play->waitUntil([] { return shownWindow() != nullptr; }, 600)) << PlaySession::noticeText();
+    play->frames(30);
+    quorvel::WorldMap* w = shownWindow();
+    ASSERT_NE(w->getMarker(), nullptr);
+    ASSERT_TRUE(play->screenshot("worldmap-before-arrows.png"));
+    for (quorvel::WorldMap::Arrow a : {quorvel::WorldMap::kMapLeft, quorvel::WorldMap::kMapUp}) {
+        SCOPED_TRACE(a == quorvel::WorldMap::kMapLeft ? "<" : "^");
+        ui::UEPImageBox* arrow = w->getArrow(a);
+        ASSERT_NE(arrow, nullptr);
+        ASSERT_TRUE(arrow->isVisible()) << "the picture reaches past that edge";
+        const sg2d::SGPoint picture = PlaySession::viewPointOf(w->getPicture(), 0, 0);
+        const sg2d::SGPoint marker = PlaySession::viewPointOf(w->getMarker(), 0, 0);
+        const int walks = play->packetsOf(0x9300);
+        play->tapAt(PlaySession::viewPointOf(arrow));
+        play->frames(40);
+        const sg2d::SGPoint pictureNow = PlaySession::viewPointOf(w->getPicture(), 0, 0);
+        const sg2d::SGPoint markerNow = PlaySession::viewPointOf(w->getMarker(), 0, 0);
+        const float moved = a == quorvel::WorldMap::kMapLeft ? pictureNow.x - picture.x : pictureNow.y - picture.y;
+        EXPECT_GT(moved, 20) << "the picture panned towards the arrow";
+        EXPECT_NEAR(markerNow.x - marker.x, pictureNow.x - picture.x, 1) << "the marker moved with the picture";
+        EXPECT_NEAR(markerNow.y - marker.y, pictureNow.y - picture.y, 1) << "the marker moved with the picture";
+        play->frames(30);
+        EXPECT_EQ(play->packetsOf(0x9300), walks) << "the tap on the arrow asked no walk";
+    }
+    ASSERT_TRUE(play->screenshot("worldmap-after-arrows.png"));
 }
 
 // The "World" button leads to the full map on the sample map's region, and

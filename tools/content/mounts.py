@@ -183,7 +183,8 @@ def horses(mc, pack_source):
         frame = horse_frame(rgb)
         blank = (1, 1, [b"\0\0\0\0"])
         for slot in range(30):
-            body.animation("a%d" % slot, [(frame, -66, -56)])
+            # The body's middle over the figure's feet: the rider sits on it.
+            body.animation("a%d" % slot, [(frame, -34, -56)])
             upper.animation("a%d" % slot, [(blank, 0, 0)])
         folder = os.path.join(pack_source, "z2u", "actor", "actor_%06d" % (horse + 8000), "output")
         mc.write_cell(folder, "actor.bin", "actor", sheet, [body, upper])

@@ -96,6 +96,8 @@ QVKeyboard::QVKeyboard(SGGLViewTextInput* superView, bool multiLine)
       m_textViewDelegate(nullptr),
       m_multiLine(multiLine),
       m_isClosed(false),
+      m_isEnding(false),
+      m_isEdited(false),
       m_keyboardType(0),
       m_returnKeyType(9),
       m_secure(false),
@@ -140,6 +142,7 @@ std::string QVKeyboard::displayText() const {
 
 void QVKeyboard::insertText(const char* text, int len) {
     if (m_isClosed || text == nullptr || len <= 0) return;
+    m_isEdited = true;
     std::string s(text, static_cast<size_t>(len));
     if (!m_multiLine) {
         // A single-line input turns Return into Done.
@@ -168,6 +171,7 @@ std::string QVKeyboard::withinLimit(const std::string& piece) const {
 
 void QVKeyboard::deleteBackward() {
     if (m_isClosed || m_text.empty()) return;
+    m_isEdited = true;
     size_t start = m_text.size() - 1;
     while (start > 0 && (static_cast<unsigned char>(m_text[start]) & 0xC0) == 0x80) --start;
     m_text.resize(start);
@@ -181,8 +185,19 @@ void QVKeyboard::textChanged() {
     m_barDirty = true;
 }
 
+void QVKeyboard::commitText() {
+    if (m_isClosed || m_isEnding || !m_isEdited) return;
+    ReportScope scope(m_superView);
+    if (m_textViewDelegate != nullptr) {
+        if (SGIMEDelegate* d = m_textViewDelegate->getIMEDelegate()) {
+            d->textinputControlWillOk(m_text.c_str(), static_cast<int>(m_text.size()));
+        }
+    }
+}
+
 void QVKeyboard::okAction() {
     if (m_isClosed) return;
+    m_isEnding = true;
     ReportScope scope(m_superView);
     if (m_textViewDelegate != nullptr) {
         if (SGIMEDelegate* d = m_textViewDelegate->getIMEDelegate()) {
@@ -194,6 +209,7 @@ void QVKeyboard::okAction() {
 
 void QVKeyboard::cancelAction() {
     if (m_isClosed) return;
+    m_isEnding = true;
     ReportScope scope(m_superView);
     if (m_textViewDelegate != nullptr) {
         if (SGIMEDelegate* d = m_textViewDelegate->getIMEDelegate()) {
@@ -205,6 +221,7 @@ void QVKeyboard::cancelAction() {
 
 void QVKeyboard::willCloseIME() {
     if (m_isClosed) return;
+    m_isEnding = true;
     ReportScope scope(m_superView);
     if (m_textViewDelegate != nullptr) {
         if (SGIMEDelegate* d = m_textViewDelegate->getIMEDelegate()) {

@@ -47,6 +47,11 @@ public:
 
     void okAction();
     void cancelAction();
+    // The text handed to the delegate as Done hands it, the edit left open:
+    // its field loses the keyboard to another field or to a tap elsewhere.
+    // Nothing once Done, Cancel or the close has begun, nor when nothing was
+    // typed since the edit opened (the field's own text stands).
+    void commitText();
     void willCloseIME();
     void closeIME();
     bool isClosed() const { return m_isClosed; }
@@ -116,6 +121,10 @@ private:
     std::string m_text;
     bool m_multiLine;
     bool m_isClosed;
+    // Done, Cancel or the close has begun: the text is reported or dropped.
+    bool m_isEnding;
+    // Typed into since the edit opened.
+    bool m_isEdited;
     int m_keyboardType;
     int m_returnKeyType;
     bool m_secure;

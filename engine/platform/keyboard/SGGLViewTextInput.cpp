@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/base/SGDirector.h"
+#include "engine/keypad/SGKeypadDispatcher.h"
 #include "engine/platform/EAGLView.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGEGLView.h"
@@ -40,7 +41,15 @@ SGGLViewTextInput::SGGLViewTextInput()
       m_keyboardType(0),
       m_returnKeyType(9),
       m_isPassword(false),
-      m_watchInstalled(false) {}
+      m_watchInstalled(false) {
+    SGIMEDispatcher::sharedDispatcher()->setLeaveHandler(&SGGLViewTextInput::delegateLeaving);
+}
+
+void SGGLViewTextInput::delegateLeaving(SGIMEDelegate* leaving) {
+    SGGLViewTextInput* view = sharedTextInput();
+    QVKeyboard* overlay = view->getOverlay();
+    if (overlay != nullptr && leaving != nullptr && view->getIMEDelegate() == leaving) overlay->commitText();
+}
 
 SGGLViewTextInput::~SGGLViewTextInput() {
     if (m_watchInstalled) SDL_DelEventWatch(&sdlWatch, this);
@@ -243,6 +252,7 @@ void SGGLViewTextInput::handleSDLEvent(const void* sdlEvent) {
     const SDL_Event* e = static_cast<const SDL_Event*>(sdlEvent);
     if (e == nullptr) return;
     const bool typing = m_firstResponder || getOverlay() != nullptr;
+    if (e->type == SDL_KEYDOWN && formKey(e->key.keysym.sym, e->key.repeat != 0, typing)) return;
     if (!typing) return;
     switch (e->type) {
         case SDL_TEXTINPUT: {
@@ -276,6 +286,27 @@ void SGGLViewTextInput::handleSDLEvent(const void* sdlEvent) {
         default:
             break;
     }
+}
+
+bool SGGLViewTextInput::formKey(int key, bool repeat, bool typing) {
+    SGDirector* director = SGDirector::peekSharedDirector();
+    if (director == nullptr || director->getKeypadDispatcher() == nullptr) return false;
+    SGKeypadDispatcher* keys = director->getKeypadDispatcher();
+    if (key == SDLK_TAB) {
+        // The form moves the keyboard on; the edit left hands its text over.
+        if (!repeat) keys->dispatchKeypadMSG(kTypeTabClicked);
+        return true;
+    }
+    if (typing || repeat) return false;
+    if (key == SDLK_ESCAPE) {
+        keys->dispatchKeypadMSG(kTypeBackClicked);
+        return true;
+    }
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        keys->dispatchKeypadMSG(kTypeEnterClicked);
+        return true;
+    }
+    return false;
 }
 
 float SGGLViewTextInput::pixelsPerPoint() const {

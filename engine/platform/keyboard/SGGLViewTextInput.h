@@ -69,7 +69,9 @@ public:
 
     // Feeds SDL text events (installed on first use when SDL video runs).
     void installSDLWatch();
-    // Test and host entry: one SDL event.
+    // Test and host entry: one SDL event. Keys a desktop form answers
+    // (Escape and Enter while nothing is typed into, Tab always) go to the
+    // keypad delegates as back, Enter and Tab.
     void handleSDLEvent(const void* sdlEvent);
 
     // Called by the overlay once it has closed.
@@ -98,6 +100,11 @@ public:
 
 private:
     SGGLViewTextInput();
+    // The IME dispatcher's leave handler: the open edit's text goes to
+    // the delegate that loses the keyboard, when the edit is its.
+    static void delegateLeaving(SGIMEDelegate* leaving);
+    // True when the key went to the keypad delegates.
+    bool formKey(int key, bool repeat, bool typing);
     void applyDelegateSettings(SGIMEDelegate* delegate);
     void dropMarkedText();
     void freeClosedOverlays();

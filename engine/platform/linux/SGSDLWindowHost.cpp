@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/platform/SGCommon.h"
+#include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "engine/platform/linux/SGEGLHeadlessContext.h"
 
 namespace sg2d {
@@ -170,6 +171,8 @@ intptr_t SGSDLWindowHost::idForFinger(long long fingerId) {
 }
 
 bool SGSDLWindowHost::pumpEvents(SGHostEventHandler* handler) {
+    // The keys reach the forms through the text input's watch, typing or not.
+    SGGLViewTextInput::sharedTextInput()->installSDLWatch();
     bool keepRunning = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

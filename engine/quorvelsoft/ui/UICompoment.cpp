@@ -132,6 +132,14 @@ void UICompoment::onTouchEnded(const TouchEvent*) {}
 void UICompoment::onTouchCancelled(const TouchEvent*) {}
 void UICompoment::onFocused() {}
 void UICompoment::onLostFocus() {}
+
+void UICompoment::requestFocus() {
+    UIStage* s = findEnclosingStage(this);
+    if (s == nullptr || s->focused == this) return;
+    if (UICompoment* old = s->focused) old->onLostFocus();
+    onFocused();
+    s->focused = this;
+}
 void UICompoment::touchDelegateRetain() { retain(); }
 void UICompoment::touchDelegateRelease() { release(); }
 void UICompoment::onStartDragDrop() {}

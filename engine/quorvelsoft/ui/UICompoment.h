@@ -77,6 +77,9 @@ public:
     virtual void onTouchCancelled(const TouchEvent* event);
     virtual void onFocused();
     virtual void onLostFocus();
+    // Takes its stage's focus as a touch on it does (a form's Tab moving on
+    // to this field); nothing outside a stage or when it has the focus.
+    void requestFocus();
     virtual void touchDelegateRetain();
     virtual void touchDelegateRelease();
     virtual void onStartDragDrop();

@@ -139,6 +139,11 @@ bool WorldMap::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "WorldMap");
     if (surface == nullptr) return false;
     for (int a = 0; a < kArrowCount; ++a) arrows[a] = surface->findImageBox(kArrowNames[a]);
+    // The map's arrows take their taps (which would walk the hero to the
+    // picture under them) and pan the picture.
+    for (Arrow a : {kMapUp, kMapDown, kMapLeft, kMapRight}) {
+        if (arrows[a] != nullptr) arrows[a]->setTouchEnabled(true);
+    }
     if (ui::UEPScrollPan* pan = surface->findScrollPan("kuang2")) {
         mapView = pan->getScrollView();
         if (mapView != nullptr) {
@@ -400,8 +405,30 @@ void WorldMap::chooseRow(ui::UEPToggleButton* row) {
     }
 }
 
+void WorldMap::panMap(Arrow a) {
+    if (mapView == nullptr) return;
+    const qv::Rectangle2D view = mapView->getViewRect();
+    const float dx = view.width / 2, dy = view.height / 2;
+    float x = view.x, y = view.y;
+    switch (a) {
+        case kMapUp: y -= dy; break;
+        case kMapDown: y += dy; break;
+        case kMapLeft: x -= dx; break;
+        case kMapRight: x += dx; break;
+        default: return;
+    }
+    mapView->scrollTo(x, y, false);
+    updateArrows();
+}
+
 void WorldMap::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
     if (manager == nullptr) return;
+    for (Arrow a : {kMapUp, kMapDown, kMapLeft, kMapRight}) {
+        if (name == kArrowNames[a]) {
+            panMap(a);
+            return;
+        }
+    }
     if (name == "close") {
         manager->closeWindow();
     } else if (name == "but5") {

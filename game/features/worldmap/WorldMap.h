@@ -96,6 +96,8 @@ private:
     void updateArrows();
     sg2d::SGPoint ownPlayerPoint() const;
     void chooseRow(ui::UEPToggleButton* row);
+    // A map arrow tapped: the picture moves half a view that way.
+    void panMap(Arrow a);
 
     ui::UESurfaceNode* surface = nullptr;
     qv::UIScrollView* mapView = nullptr;

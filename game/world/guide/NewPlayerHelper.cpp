@@ -378,14 +378,17 @@ void NewPlayerHelper::keepUnderWindows() {
     if (overlay != nullptr) overlay->setVisible(darken && !covered);
     if (sg2d::SGNode* note = getChildByTag(kNoteTag)) note->setVisible(!covered);
     for (sg2d::SGNode* e : effects) e->setVisible(!covered);
-    if (covered) {
+    // The skip question stands alone over the dimmed game: the text box and
+    // its cross (on the task panel, above the guide) would lie over it.
+    const bool promptsAway = covered || skipBox != nullptr;
+    if (promptsAway) {
         for (sg2d::SGNode* p : prompts) p->setVisible(false);
     } else if (underWindow) {
         // The prompts' own upkeep hides those whose target is hidden.
         for (sg2d::SGNode* p : prompts) p->setVisible(true);
         upkeepPrompts();
     }
-    underWindow = covered;
+    underWindow = promptsAway;
 }
 
 void NewPlayerHelper::draw() {

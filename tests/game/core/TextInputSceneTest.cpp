@@ -126,8 +126,9 @@ TEST_F(TextInputSceneTest, ScreensWithoutTheirLayoutsLeaveTheInputOnScreen) {
     EXPECT_EQ(noticeText(), "t6/77");
 }
 
-// The remembered layout logs in only with the remembered pair on the
-// remembered server.
+// The remembered layout logs the remembered pair in again only on the
+// remembered server; other entries are another login, checked by the
+// account rule.
 TEST_F(LoginSceneTest, RememberedLayoutConfirmNotices) {
     quorvel::LoginInfo last;
     last.account = "abc123";
@@ -139,9 +140,16 @@ TEST_F(LoginSceneTest, RememberedLayoutConfirmNotices) {
     TextInputScene* input = login->getAccountInput();
     ASSERT_FALSE(input->isAccountLayout());
 
+    input->getAccountInput()->setText("ab");
+    input->confirmLogin();
+    EXPECT_EQ(noticeText(), "t6/89");
+    input->getAccountInput()->setText("other99");
     input->getPasswordInput()->setText("other99");
     input->confirmLogin();
-    EXPECT_EQ(noticeText(), "t6/187");
+    EXPECT_NE(noticeText(), "t6/187") << "another account is not refused";
+    EXPECT_EQ(quorvel::g_loginInfo->account, "other99") << "it logs in";
+
+    input->getAccountInput()->setText("abc123");
 
     input->getPasswordInput()->setText("secret1");
     quorvel::g_loginInfo->serverId = 5;

@@ -229,7 +229,8 @@ TEST_F(GameMapTest, ClampMoveStopsBeforeWalls) {
         {-1, 40, 40, 200, 40, 200, 40},
         {-1, 40, 40, 40, 200, 40, 200},
         {-1, 40, 40, 40, 40, 40, 40},
-        {-1, 40, 40, -30, -5, 0, 0},
+        // Walkers stop in the middle of the border cells, wholly on the map.
+        {-1, 40, 40, -30, -5, 16, 16},
         // The grid ends at 320 pixels: beyond it counts as wall.
         {-1, 40, 40, 5000, 40, 319, 40},
     };

@@ -130,6 +130,7 @@ TEST_F(PlayThroughRunTest, TheNewcomersFirstArrival) {
     ASSERT_NE(g->getSkipButton(), nullptr);
     play->tapAt(PlaySession::viewPointOf(g->getSkipButton()));
     play->frames(20);
+    ASSERT_TRUE(play->screenshot("newcomer-skip-question.png"));
     ASSERT_TRUE(play->tap(ui::SimpleMessageBox::shared()->getOkButtonName(), g)) << "the skip question's OK";
     ASSERT_TRUE(answered([] { return NewPlayerHelper::getInstance() == nullptr; })) << "the guide ended";
     still(20);

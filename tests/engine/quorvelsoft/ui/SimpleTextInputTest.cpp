@@ -2,6 +2,7 @@
 // dispatcher as the platform drives them: attach and detach through focus,
 // limits, the blink, secure entry, keyboard notices on phones and tablets,
 // the caret, the shared content buffer and the listeners that leave.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -86,6 +87,21 @@ protected:
         return a;
     }
     std::string textOf(SimpleTextInputArea* a) { return a->getTextLayer()->getTextRef().toUtf8(); }
+    // Typing and keys as the window gives them, into the edit a field opened.
+    static void sdlText(const char* text) {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_TEXTINPUT;
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", text);
+        sg2d::SGGLViewTextInput::sharedTextInput()->handleSDLEvent(&e);
+    }
+    static void sdlKey(SDL_Keycode key) {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        sg2d::SGGLViewTextInput::sharedTextInput()->handleSDLEvent(&e);
+    }
     RGBA at(int x, int y) { return sg2dtest::readPixel(x, kH - 1 - y); }
 };
 
@@ -310,4 +326,63 @@ TEST_F(TextInputTest, DestroyingAnInputDetachesIt) {
     sg2d::SGPoolManager::sharedPoolManager()->pop();
     EXPECT_EQ(ime()->getCurrentDelegate(), nullptr);
     EXPECT_EQ(imeLog, (Log{"ime+", "ime-"}));
+}
+
+// What the input holds when its listeners hear it let go (the login form
+// refreshes its hints and marks there).
+class TextAtDetach : public qv::IMEListener {
+public:
+    explicit TextAtDetach(SimpleTextInput* in) : input(in) {}
+    void onIMEAttached(qv::UICompoment*) override {}
+    void onIMEDetached(qv::UICompoment*) override { seen.push_back(input->getText()); }
+    SimpleTextInput* input;
+    Log seen;
+};
+
+// As on a phone: the text typed stays in the field the player leaves, for
+// another field or a tap elsewhere; only Cancel (Escape) drops it.
+TEST_F(TextInputTest, AFieldThePlayerLeavesKeepsWhatWasTyped) {
+    SimpleTextInput* account = input();
+    SimpleTextInput* password = place(SimpleTextInput::create("password", "Arial", 16), 10, 60);
+    password->setSize(120, 30);
+    password->setTouchEnabled(true);
+    TextAtDetach heard(account);
+    account->addIMEListener(&heard);
+
+    tap(20, 20);
+    ASSERT_NE(sg2d::SGGLViewTextInput::sharedTextInput()->getOverlay(), nullptr);
+    sdlText("newcomer");
+    tap(20, 70);
+    EXPECT_EQ(account->getText(), "newcomer") << "another field took the keyboard";
+    EXPECT_EQ(heard.seen, Log{"newcomer"}) << "the text is in before the listeners hear";
+    EXPECT_TRUE(password->isAttached());
+    sdlText("secret3");
+    tap(20, 20);
+    EXPECT_EQ(password->getText(), "secret3") << "back to the first field";
+    EXPECT_FALSE(password->isAttached());
+    EXPECT_EQ(account->getText(), "newcomer");
+
+    sdlText("xyz");
+    sdlKey(SDLK_ESCAPE);
+    EXPECT_EQ(account->getText(), "newcomer") << "Cancel keeps the text from before";
+    account->removeIMEListener(&heard);
+}
+
+// In a many-line field Enter is a new line; the text stays when the player
+// goes on to another field.
+TEST_F(TextInputTest, EnterInAManyLineFieldStartsANewLine) {
+    SimpleTextInputArea* a = area(100, 40);
+    // Beside it: the edit's bar grows over the small view's lower half.
+    SimpleTextInput* other = place(SimpleTextInput::create("to", "Arial", 16), 115, 10);
+    other->setSize(40, 30);
+    other->setTouchEnabled(true);
+    tap(20, 20);
+    ASSERT_NE(sg2d::SGGLViewTextInput::sharedTextInput()->getOverlay(), nullptr);
+    sdlText("hello");
+    sdlKey(SDLK_RETURN);
+    sdlText("world");
+    EXPECT_TRUE(a->isAttached()) << "Enter did not end the edit";
+    tap(130, 20);
+    EXPECT_TRUE(other->isAttached());
+    EXPECT_EQ(textOf(a), "hello\nworld");
 }
