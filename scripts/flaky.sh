@@ -5,7 +5,7 @@
 #
 #   scripts/flaky.sh [--runs N] [--dir BUILD_DIR] [-R REGEX] [-E REGEX] [-L LABEL]
 #                    [--jobs N] [--cpus LIST] [--load spin|compile|none]
-#                    [--load-jobs N] [--window] [--keep-going]
+#                    [--load-jobs N] [--load-seconds S] [--window] [--stop] [--log DIR]
 #
 # --runs: how many runs (default 3); --dir: the tree (default build-ci when
 # it is there, else build); -R/-E/-L: ctest's test and label regexes; --jobs: tests at
@@ -16,8 +16,8 @@
 # away), `spin` busy loops, `none` nothing (default compile); --load-jobs:
 # how many at once (default the cores the tests have); --window: the
 # window tests' way (scripts/window-tests.sh: a virtual X server, the
-# chapters in real windows); --keep-going: every run even after a failure
-# (default: also every run; --stop stops at the first failing run).
+# chapters in real windows); --stop: no run after the first that failed
+# (default: every run).
 #
 # The load stops with the script, and by itself after --load-seconds
 # (default four hours) should the script be killed. Each run's ctest output,
@@ -47,7 +47,6 @@ while [ $# -gt 0 ]; do
     --load-jobs) load_jobs=$2; shift 2 ;;
     --load-seconds) load_seconds=$2; shift 2 ;;
     --window) window=1; shift ;;
-    --keep-going) stop=0; shift ;;
     --stop) stop=1; shift ;;
     --log) log=$2; shift 2 ;;
     *) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//' >&2; exit 2 ;;

@@ -105,10 +105,29 @@ public:
     void getDrawableSize(int* width, int* height) const override { m_window->getDrawableSize(width, height); }
     void getViewSize(int* width, int* height) const override { m_window->getViewSize(width, height); }
     float getContentScale() const override { return m_window->getContentScale(); }
-    bool pumpEvents(sg2d::SGHostEventHandler* handler) override { return m_window->pumpEvents(handler); }
+    // The window's own events stay out of the session: the chapters' windows
+    // come and go side by side on one display, so the focus (whose loss
+    // pauses the director) and the pointer move between them whenever the
+    // X server says, not when the script does. Taps and text come through
+    // the director's touch and text paths.
+    bool pumpEvents(sg2d::SGHostEventHandler* handler) override {
+        if (handler == nullptr) return m_window->pumpEvents(nullptr);
+        ScriptOnly only(handler);
+        return m_window->pumpEvents(&only);
+    }
     const Picture& lastFrame() const { return m_last; }
 
 private:
+    class ScriptOnly : public sg2d::SGHostEventHandler {
+    public:
+        explicit ScriptOnly(sg2d::SGHostEventHandler* to) : m_to(to) {}
+        void onHostTouches(int, int, const intptr_t*, const float*, const float*) override {}
+        void onHostLowMemory() override { m_to->onHostLowMemory(); }
+
+    private:
+        sg2d::SGHostEventHandler* m_to;
+    };
+
     sg2d::SGSDLWindowHost* m_window;
     Picture m_last;
     bool m_unread = false;

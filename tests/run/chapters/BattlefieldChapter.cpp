@@ -20,6 +20,7 @@
 #include "game/features/pvp/PvpArenaStateFollow.h"
 #include "game/features/pvp/PvpMenuList.h"
 #include "game/features/pvp/SpecilaTip.h"
+#include "game/net/MessageTypes.h"
 #include "game/ui/NpcDialogSupport.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
@@ -176,9 +177,15 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the refusal";
     ASSERT_NO_FATAL_FAILURE(confirm("the refusal"));
     ASSERT_EQ(npcStackTop(), menu) << "a refusal leaves the menu open";
+    // The entry question comes seconds after the wait, on the stand-in's
+    // clock: it is held for by its type, however many frames those seconds
+    // are on a busy machine, before the frames take it.
+    const uint32_t entryQuestions = PlaySession::received(quorvel::msg::kArenaEntryNotice);
     play->tapAt(PlaySession::viewPointOf(rowButton(menu->getSurface(), 0)));
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr && npcStackTop() == nullptr; })) << "the wait";
     ASSERT_NO_FATAL_FAILURE(confirm("the wait"));
+    ASSERT_TRUE(play->holdUntilReceived(quorvel::msg::kArenaEntryNotice, entryQuestions, 60))
+        << "the entry question's push";
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 1200)) << "the entry question";
     ASSERT_NO_FATAL_FAILURE(confirm("the entry question"));
 

@@ -66,8 +66,9 @@ TEST_F(PlayThroughRunTest, TheStableRidingAndABoost) {
     ASSERT_TRUE(play->runUntil([row] { return CHuoDong::getCurrent()->getSelectedIndex() == row; }, 60));
     // The join's answer opens the stable, which asks for its mounts; its
     // page arrows swing on the clock from then on, so each answer is held
-    // for by its type before the clock moves.
-    // The whole wait is 200 frames from the tap, as it was shot.
+    // for by its type before the clock moves (the whole wait 200 frames from
+    // the tap, as it was shot). The mounts' answer may still be taken in the
+    // pass over the queue that asked it or in the next (docs/ci.md).
     const uint32_t joins = PlaySession::received(quorvel::msg::activities::kJoinReply);
     const uint32_t lists = PlaySession::received(quorvel::msg::mounts::kListReply);
     const double tapped = play->clockSeconds();

@@ -54,19 +54,26 @@ TEST_F(PlayThroughRunTest, TheSummoningOfOneAndTenPetCards) {
     shot("pet-summon");
 
     // One card at the first cost: its back half turned. The card turns on
-    // the clock from the draw's answer on, and the window asks the counters
-    // as it turns: each answer is held for by its type, so the picture is
-    // taken the same time after both however late they come.
+    // the clock from the draw's answer on: that answer is held for by its
+    // type, so the card is drawn the same time after the tap however late
+    // it comes.
     namespace pets = quorvel::msg::pets;
     stepName("pet-summon-flip");
     const uint32_t draws = PlaySession::received(pets::kObtainedOne);
     ASSERT_TRUE(play->tap("b1", summon()->getSurface()));
     ASSERT_TRUE(play->holdUntilReceived(pets::kObtainedOne, draws)) << "the draw";
-    const uint32_t counters = PlaySession::received(pets::kObtainInfoReply);
     ASSERT_TRUE(play->runUntil([] { return summon()->getCardBack() != nullptr; }, 240)) << "the drawn card";
-    ASSERT_TRUE(play->holdUntilReceived(pets::kObtainInfoReply, counters)) << "the counters after the draw";
     play->frames(15);
-    shot("pet-summon-flip");
+    {
+        // The experience rises with the counters' answer, which the window
+        // asks as it takes the drawn card: the game scene may take that
+        // answer in the same pass over its queue (a quiet machine answers
+        // within it) or in its next one, 0.3 s on, so the bar is left out
+        // here and checked on the card's detail below.
+        Picture screen = play->readFrame();
+        screen.mask(236, 508, 372, 44);
+        check("pet-summon-flip", screen);
+    }
 
     // Its detail over the window; the counters rose by 50.
     stepName("pet-summon-card");
