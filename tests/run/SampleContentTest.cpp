@@ -214,6 +214,17 @@ TEST_F(SampleContentTest, TheRecommendedPanelsSlotsLieInTheirGroups) {
     surface->release();
 }
 
+TEST_F(SampleContentTest, TheProfessionNamesAreThoseOnTheProfessionRowsPictures) {
+    // The avatar's "Choose ... as your avatar's profession?" names the row
+    // picked: table 3 must say what the row's picture says.
+    const struct {
+        int code;
+        const char* name;
+    } cases[] = {{2, "Guardian"}, {5, "Reaver"}, {13, "Sniper"}, {22, "Sage"}, {35, "Shaman"}};
+    for (const auto& c : cases) EXPECT_EQ(quorvel::TextTable::getString(3, c.code), c.name) << c.code;
+    EXPECT_EQ(quorvel::TextTable::getString(6, 343), "You enter the wedding hall.");
+}
+
 TEST_F(SampleContentTest, TheAccountScreensLayoutsTextsAndMarksAreThere) {
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     for (const LayoutCase& c : accountLayoutCases()) {

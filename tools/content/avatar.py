@@ -179,4 +179,10 @@ def build(mc, pack_source):
     pictures(mc, pack_source)
     effects(mc, pack_source)
     for table, entries in TEXTS.items():
-        items.add_missing(os.path.join(pack_source, "txt", table), entries)
+        path = os.path.join(pack_source, "txt", table)
+        if table == "attribute.txt":
+            # The profession rows' pictures carry these names: the question
+            # and every other line naming a profession must say the same.
+            mc.merge_table(path, entries)
+        else:
+            items.add_missing(path, entries)

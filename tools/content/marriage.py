@@ -24,6 +24,7 @@ PET_ROW = (590, 72)
 TEXTS = {
     "social.txt": {6: "Simple wedding", 7: "Grand wedding", 8: "Royal wedding"},
     "warning.txt": {240: "You have shared this text already.", 342: "Your wedding application went through.",
+                    343: "You enter the wedding hall.",
                     345: "Choose a wedding first.", 556: "Intimacy "},
 }
 

@@ -356,7 +356,7 @@ void JiangliUI::onClaimed(NetPackage* packet) {
         notice::stopWaiting();
         return;
     }
-    notice::red(kTextTable, kClaimedText);
+    notice::green(kTextTable, kClaimedText);
     // The wait goes on until the entries come again.
     requestEntries(selectedCategory());
 }

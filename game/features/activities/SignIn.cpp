@@ -230,7 +230,7 @@ void SignIn::onClaimed(NetPackage* packet) {
         notice::redServer(Response::readServerMessage(packet));
         return;
     }
-    notice::red(kTextTable, kClaimedText);
+    notice::green(kTextTable, kClaimedText);
     askRewards();
 }
 

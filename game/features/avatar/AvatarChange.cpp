@@ -396,6 +396,8 @@ void AvatarChange::onBuyResult(NetPackage* packet) {
         showOwnedState(1);
         surface->setLabelText("2", std::to_string(result.diamonds));
         surface->setLabelText("1", std::to_string(result.price));
+        notice::greenServer(result.notice);
+        return;
     }
     notice::redServer(result.notice);
 }

@@ -310,7 +310,7 @@ void AvatarSkillDetail::onShortcut(NetPackage* packet) {
 
 void AvatarSkillDetail::onQuickSlotMoved(NetPackage* packet) {
     if (packet->getFlag() == 0) {
-        notice::red(kWarningTable, kTextShortcutSet);
+        notice::green(kWarningTable, kTextShortcutSet);
     } else {
         notice::redServer(Response::readServerMessage(packet));
     }

@@ -6,6 +6,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/manor/ManorBaseData.h"
+#include "game/features/manor/ManorClock.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
@@ -16,12 +17,6 @@ namespace quorvel {
 namespace {
 
 constexpr int kManorTable = 12, kIncomeCaption = 1;
-
-// "h:m:s" of whole seconds, no leading zeros.
-std::string clockText(float seconds) {
-    const unsigned s = seconds > 0 ? unsigned(seconds + 0.5f) : 0u;
-    return qv::formatPlaceholders("{0%d}:{1%d}:{2%d}", int(s / 3600), int(s / 60 % 60), int(s % 60));
-}
 
 }  // namespace
 
@@ -84,7 +79,7 @@ void Manor::refresh() {
 
 void Manor::showRestoreClock(float seconds) {
     // Whole seconds: 59.9 s still reads 0:0:59.
-    if (surface != nullptr) surface->setLabelText("jtsj", clockText(std::trunc(seconds)));
+    if (surface != nullptr) surface->setLabelText("jtsj", ManorClock::clock(std::trunc(seconds)));
 }
 
 void Manor::onTick(float elapsed) {

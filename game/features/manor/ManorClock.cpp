@@ -17,7 +17,7 @@ uint32_t wholeSeconds(float seconds) {
 
 std::string clock(float seconds) {
     const uint32_t s = wholeSeconds(seconds);
-    return qv::formatPlaceholders("{0%d}:{1%d}:{2%d}", int64_t(s / 3600), int64_t(s / 60 % 60), int64_t(s % 60));
+    return qv::formatPlaceholders("{0%02d}:{1%02d}:{2%02d}", int64_t(s / 3600), int64_t(s / 60 % 60), int64_t(s % 60));
 }
 
 std::string duration(float seconds) {

@@ -2,7 +2,7 @@
 // and a duration in words from the manor texts (hours, minutes, seconds,
 // parts equal to 0 left out). Both round to the nearest whole second first.
 //
-//   quorvel::ManorClock::clock(3725.4f);     // "1:2:5"
+//   quorvel::ManorClock::clock(3725.4f);     // "01:02:05"
 //   quorvel::ManorClock::duration(3600.0f);  // "1" + the hours word
 //
 // Main thread only (the texts come from the string tables).

@@ -65,10 +65,23 @@ ManorGame::~ManorGame() {
     ManorFieldGame::clearInsectImages();
     unschedule(schedule_selector(ManorGame::onGameTick));
     setExtraTouches(false);
+    removeRuleText();
     removeEffect(startAnimation);
     removeEffect(endAnimation);
     removeEffect(bonusAnimation);
     if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+}
+
+void ManorGame::onExit() {
+    removeRuleText();
+    Manor::onExit();
+}
+
+void ManorGame::removeRuleText() {
+    // The rules belong to the game's view: the manor's own page goes back
+    // without them.
+    if (surface == nullptr) return;
+    if (ui::UEPCanvas* canvas = surface->findCanvas(kRuleCanvas)) canvas->removeChildByTag(kRuleTextTag, true);
 }
 
 qv::IImage* ManorGame::getInsectImage(uint32_t imageId) { return ManorFieldGame::insectImage(imageId); }

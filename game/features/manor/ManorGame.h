@@ -57,6 +57,8 @@ public:
 
     static ManorGame* create();
     ~ManorGame() override;
+    // Leaving the window takes the game's rule text off the shared page.
+    void onExit() override;
 
     uint32_t getScore() const { return score; }
     void setScore(uint32_t v) { score = v; }
@@ -131,6 +133,7 @@ private:
     void sortInsects();
     void replaceFields(int fieldCount, int firstTag);
     void showRuleText();
+    void removeRuleText();
     void showScore();
     ui::SimpleAnimat* playCentreEffect(const char* file, const char* sprite, void (ManorGame::*end)(ui::SimpleAnimat*));
     void onStartEffectEnd(ui::SimpleAnimat* effect);

@@ -536,7 +536,7 @@ void NpcMenu::onReceived(NetPackage* packet) {
             if (failed) {
                 notice::redServer(Response::readServerMessage(packet));
             } else {
-                notice::redOwn(warning(packet->getType() == kDivorced ? kTextDivorced : kTextForcedDivorced));
+                notice::own(warning(packet->getType() == kDivorced ? kTextDivorced : kTextForcedDivorced), notice::kGreen);
             }
             return;
         default: return;

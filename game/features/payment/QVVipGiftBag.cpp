@@ -104,7 +104,7 @@ void QVVipGiftBag::onClaimed(NetPackage* packet) {
         return;
     }
     if (result->result == 0) {
-        notice::red(payment::kVipTable, kTextClaimed);
+        notice::green(payment::kVipTable, kTextClaimed);
     } else if (result->result == msg::vip::kGiftRefusedFlag) {
         if (result->reason.empty()) {
             notice::red(payment::kVipTable, kTextRefused);

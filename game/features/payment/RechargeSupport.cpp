@@ -84,6 +84,6 @@ bool openRechargeUrl(const std::string& url) {
     return opened;
 }
 
-void showRechargeNotice() { notice::red(kWarningTable, kTextOrderTaken); }
+void showRechargeNotice() { notice::green(kWarningTable, kTextOrderTaken); }
 
 }  // namespace quorvel::payment

@@ -225,7 +225,7 @@ void BattlefieldList::onQueueLeft(NetPackage* packet) {
         sg2d::SGLogWarning("BattlefieldList: a damaged queue-leave answer");
         return;
     }
-    if (left == kLeft) notice::red(pvp::kMenuTable, kLeftQueue);
+    if (left == kLeft) notice::green(pvp::kMenuTable, kLeftQueue);
     close();
 }
 

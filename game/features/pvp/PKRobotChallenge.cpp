@@ -97,7 +97,7 @@ void PKRobotChallenge::onReceived(NetPackage* packet) {
         case h::kRefreshQuestion: onRefreshQuestion(packet); break;
         case h::kRefreshNotice: {
             const std::string said = packet->readString();
-            if (packet->isValid()) notice::redServer(said);
+            if (packet->isValid()) notice::greenServer(said);
             break;
         }
         case h::kChestClaimed: onChestClaimed(packet); break;

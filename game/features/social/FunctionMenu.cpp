@@ -486,7 +486,7 @@ void FunctionMenu::onReceived(NetPackage* packet) {
             notice::stopWaiting();
             const std::string text = Response::readServerMessage(packet);
             if (ok) {
-                notice::red(kWarningTable, kFriendCalled);
+                notice::green(kWarningTable, kFriendCalled);
                 close();
             } else {
                 notice::redServer(text);
@@ -497,7 +497,7 @@ void FunctionMenu::onReceived(NetPackage* packet) {
             notice::stopWaiting();
             if (ok) {
                 sg2d::SGLog("FunctionMenu: the marriage invitation went out");
-                notice::red(kWarningTable, kMarryProposed);
+                notice::green(kWarningTable, kMarryProposed);
                 requestClose();
             } else {
                 notice::redServer(Response::readServerMessage(packet));

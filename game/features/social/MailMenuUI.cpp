@@ -119,7 +119,7 @@ void MailMenuUI::onSent(NetPackage* packet) {
         notice::redServer(Response::readServerMessage(packet));
         return;
     }
-    notice::red(kWarningTable, kSentText);
+    notice::green(kWarningTable, kSentText);
     if (compose != nullptr) compose->onMailSent();
 }
 
@@ -186,7 +186,7 @@ void MailMenuUI::onDeleted(NetPackage* packet) {
         notice::redServer(Response::readServerMessage(packet));
         return;
     }
-    notice::red(kWarningTable, kDeletedText);
+    notice::green(kWarningTable, kDeletedText);
     if (inbox == nullptr) return;
     std::unique_ptr<UnitId> id(packet->readUnitId());
     if (id == nullptr || !packet->isValid()) {

@@ -111,8 +111,8 @@ void MarryAppUI::onApplied(NetPackage* packet) {
         notice::redServer(Response::readServerMessage(packet));
         return;
     }
-    sg2d::SGLog("MarryAppUI: Merray appliction  succsessed!!!");
-    notice::red(kWarningTable, kApplied);
+    sg2d::SGLog("MarryAppUI: the wedding application went through");
+    notice::green(kWarningTable, kApplied);
     close();
 }
 

@@ -20,6 +20,8 @@ namespace quorvel {
 namespace {
 
 constexpr uint16_t kListened[] = {WeddingHallsResponse::kTypeField, msg::marriage::kEnterHallReply};
+// Table 6: "You enter the wedding hall."
+constexpr int kWarningTable = 6, kEntered = 343;
 
 }  // namespace
 
@@ -61,8 +63,12 @@ void MarryHallUI::onReceived(NetPackage* packet) {
             onHalls(packet);
             return;
         case msg::marriage::kEnterHallReply:
-            if (Response::isErrorReply(packet)) notice::redServer(Response::readServerMessage(packet));
-            else sg2d::SGLog("MarryHallUI: Get in wedding hall successed !!!");
+            if (Response::isErrorReply(packet)) {
+                notice::redServer(Response::readServerMessage(packet));
+            } else {
+                sg2d::SGLog("MarryHallUI: the wedding hall let us in");
+                notice::green(kWarningTable, kEntered);
+            }
             return;
         default:
             return;

@@ -75,7 +75,7 @@ void VoiceSetting::applySettings() {
         if (flag != 0) playbackChanged = true;
     }
     if (!changed) return;
-    notice::red(kMenuTable, kTextChanged);
+    notice::green(kMenuTable, kTextChanged);
     VoiceHud::refresh();
     if (playbackChanged && s_reset != nullptr) s_reset();
 }

@@ -286,8 +286,12 @@ void SoulPack::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 void SoulPack::onSlotOpened(NetPackage* packet) {
     notice::stopWaiting();
     const std::string message = Response::readServerMessage(packet);
-    if (packet->getFlag() == 0) onSlotsOpened(1);
-    notice::redServer(message);
+    if (packet->getFlag() != 0) {
+        notice::redServer(message);
+        return;
+    }
+    onSlotsOpened(1);
+    notice::greenServer(message);
 }
 
 void SoulPack::onSlotsOpened(uint32_t n) {

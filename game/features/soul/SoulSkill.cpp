@@ -79,8 +79,13 @@ void SoulSkill::onReceived(NetPackage* packet) {
 
 void SoulSkill::onUpgrade(NetPackage* packet) {
     notice::stopWaiting();
-    notice::redServer(Response::readServerMessage(packet));
-    if (packet->getFlag() == 0) init();
+    const std::string said = Response::readServerMessage(packet);
+    if (packet->getFlag() != 0) {
+        notice::redServer(said);
+        return;
+    }
+    notice::greenServer(said);
+    init();
 }
 
 void SoulSkill::onTree(NetPackage* packet) {

@@ -238,9 +238,15 @@ void SoulStoneDetailMenu::showMaterials() {
     materialNeedSum = 0;
     if (!detail || !detail->detail) return;
     const auto& materials = detail->detail->materials;
-    for (size_t i = 0; i < materials.size(); ++i) {
-        showMaterial(*materials[i], int(i));
-        materialNeedSum += materials[i]->value1;
+    for (size_t i = 0; i < materials.size(); ++i) showMaterial(*materials[i], int(i));
+    // "itemname" and "itemnum" speak of one material, the first: its name,
+    // its owned count against its own need (another material's need is not
+    // paid in it).
+    if (!materials.empty()) {
+        materialNeedSum = materials.front()->value1;
+        if (surface != nullptr && materials.front()->item != nullptr) {
+            surface->setLabelText("itemname", materials.front()->item->name);
+        }
     }
     updateMaterialCount();
 }
@@ -257,7 +263,6 @@ void SoulStoneDetailMenu::showMaterial(const SoulStoneMaterial& material, int i)
         canvas->removeAllChildrenWithCleanup(true);
         canvas->addChild(icon);
     }
-    surface->setLabelText("itemname", item.name);
 }
 
 ui::UEPToggleButton* SoulStoneDetailMenu::optionToggle() {

@@ -1,5 +1,8 @@
 #include "tests/game/world/WorldSceneSupport.h"
 
+#include "engine/quorvelsoft/ui/AttributedString.h"
+#include "engine/quorvelsoft/ui/TextLayer.h"
+
 #include <chrono>
 
 namespace worldtest {
@@ -147,6 +150,14 @@ std::string WorldSceneTest::noticeText() {
     quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
     const quorvel::TextShow* line = top != nullptr ? top->getMessageLine() : nullptr;
     return line != nullptr ? line->getPlainText() : std::string();
+}
+
+int WorldSceneTest::noticeRgb() {
+    quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+    const quorvel::TextShow* line = top != nullptr ? top->getMessageLine() : nullptr;
+    if (line == nullptr || line->getTextLayer() == nullptr) return -1;
+    const qv::TextAttribute& a = line->getTextLayer()->getTextRef().attributeAt(0);
+    return int(a.colour[0] * 255 + 0.5f) << 16 | int(a.colour[1] * 255 + 0.5f) << 8 | int(a.colour[2] * 255 + 0.5f);
 }
 
 quorvel::PopUpUI* WorldSceneTest::shownPopUp() {

@@ -94,6 +94,8 @@ protected:
     void forget();
 
     std::string noticeText();
+    // The shown notice's colour (0xRRGGBB), -1 without one.
+    int noticeRgb();
     quorvel::PopUpUI* shownPopUp();
     std::string popUpText();
 

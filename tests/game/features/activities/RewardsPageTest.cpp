@@ -144,6 +144,7 @@ TEST_F(RewardsPageTest, ClaimsRebuildKeepingTheScrollAndOnlyTheLastClearsTheHudM
     EXPECT_EQ(claims[0].body, hex32(1) + hex32(30));
     deliver(0x5305, Body());
     EXPECT_EQ(noticeText(), "Claimed!");
+    EXPECT_EQ(noticeRgb(), 0x00FF00) << "a claimed reward is a success";
     ASSERT_EQ(sentOf(0x5302, 1).size(), 1u) << "the entries again";
     // Category 1 still has one: the count and the mark stay.
     deliver(0x5303, entriesBody(many, 1));

@@ -126,6 +126,7 @@ TEST_F(SignInPageTest, FiveRewardRowsAndAClaimRebuildsThem) {
     EXPECT_EQ(claims[0].body, hex32(502));
     deliver(0x5315, Body());
     EXPECT_EQ(noticeText(), "Claimed!");
+    EXPECT_EQ(noticeRgb(), 0x00FF00) << "a claimed reward is a success";
     ASSERT_EQ(sentOf(0x5312, 1).size(), 1u);
     all[1].state = 2;
     deliver(0x5313, signRewardsBody({all[0], all[1]}));

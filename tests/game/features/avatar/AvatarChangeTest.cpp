@@ -140,9 +140,12 @@ TEST_F(AvatarChangeTest, TheChangePageMarksOwnedRowsAndBuyingShowsTheMarkWithout
     EXPECT_EQ(textOf(s(), "2"), "700");
     EXPECT_EQ(textOf(s(), "1"), "800");
     EXPECT_EQ(window->getCost(), 800);
+    EXPECT_EQ(noticeText(), "yours");
+    EXPECT_EQ(noticeRgb(), 0x00FF00) << "a bought form is a success";
 
     receiveError(m::kProfBuyReply, 1, "too poor");
     EXPECT_EQ(noticeText(), "too poor");
+    EXPECT_EQ(noticeRgb(), 0xFF0000);
     EXPECT_EQ(textOf(s(), "1"), "800");
 }
 

@@ -77,7 +77,7 @@ TEST_F(ManorPanelsTest, TheOwnPanelWritesTheRecordIntoTheSharedLabels) {
     EXPECT_EQ(textOf(surface, "shouyi"), "Income+15%");
     EXPECT_EQ(textOf(surface, "csxs1"), "x1");
     // Whole seconds: 59.9 s still reads 0:0:59.
-    EXPECT_EQ(textOf(surface, "jtsj"), "0:0:59");
+    EXPECT_EQ(textOf(surface, "jtsj"), "00:00:59");
     // The panel takes the fields' canvas's place.
     qv_uiedit::UEComponent* fields = surface->findComponent("zhuangyuan ");
     ASSERT_NE(fields, nullptr);
@@ -145,7 +145,7 @@ TEST_F(ManorPanelsTest, TheRestoreCountdownAsksForThePlaysOnceAndStopsAtZero) {
     forget();
     own->onTick(0.5f);
     EXPECT_EQ(record->getRestoreSeconds(), 0.0f);
-    EXPECT_EQ(textOf(surface, "jtsj"), "0:0:0");
+    EXPECT_EQ(textOf(surface, "jtsj"), "00:00:00");
     own->onTick(0.5f);
     own->onTick(0.5f);
     // A marker after the ticks: everything they sent arrived before it.

@@ -301,8 +301,8 @@ TEST_F(ManorWindowTest, AHarvestWorthNothingShowsNoGain) {
 }
 
 TEST_F(ManorWindowTest, TheTimeTexts) {
-    EXPECT_EQ(ManorUI::formatClock(59.6f), "0:1:0");
-    EXPECT_EQ(ManorUI::formatClock(3725.4f), "1:2:5");
+    EXPECT_EQ(ManorUI::formatClock(59.6f), "00:01:00");
+    EXPECT_EQ(ManorUI::formatClock(3725.4f), "01:02:05");
     EXPECT_EQ(ManorUI::formatDuration(0), "");
     EXPECT_EQ(ManorUI::formatDuration(3600), "1h");
     EXPECT_EQ(ManorUI::formatDuration(61), "1m1s");

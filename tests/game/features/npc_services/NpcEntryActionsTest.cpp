@@ -221,6 +221,14 @@ TEST_F(NpcEntryActionsTest, TheDivorceQuestionsEscapeTheServersTexts) {
     command(menu, "devorce_no");
     command(menu, "devorce_ok");
     EXPECT_EQ(sentSince(1), std::vector<std::string>{"7219:"});
+    EXPECT_TRUE(quorvel::TopMessage::getInstance()->isWaiting());
+    reply(0x7220, errorText("Not married"), 1);
+    EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
+    EXPECT_EQ(noticeText(), "Not married");
+    EXPECT_EQ(noticeRgb(), 0xFF0000);
+    reply(0x7220, Body());
+    EXPECT_EQ(noticeText(), "t6/336");
+    EXPECT_EQ(noticeRgb(), 0x00FF00) << "a divorce done is a success";
 }
 
 TEST_F(NpcEntryActionsTest, WorshipRebuildsTheMenuOnTheNextFrameAndOpensTheTipAboveIt) {

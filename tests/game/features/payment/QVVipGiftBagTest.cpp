@@ -118,18 +118,20 @@ TEST_F(QVVipGiftBagTest, TheClaimResults) {
         uint8_t flag;
         Body body;
         const char* notice;
+        int rgb;
     };
     const Case cases[] = {
-        {0, Body(), "t11/27"},
-        {2, Body().str("Come back <b>tomorrow</b>"), "Come back <b>tomorrow</b>"},
-        {2, Body().str(""), "t11/23"},
-        {3, Body().str("other"), "t11/23"},  // nothing new
+        {0, Body(), "t11/27", 0x00FF00},  // claimed: a success
+        {2, Body().str("Come back <b>tomorrow</b>"), "Come back <b>tomorrow</b>", 0xFF0000},
+        {2, Body().str(""), "t11/23", 0xFF0000},
+        {3, Body().str("other"), "t11/23", 0xFF0000},  // nothing new
     };
     QVVipGiftBag* bag = openBag();
     ASSERT_NE(bag, nullptr);
     for (const Case& c : cases) {
         deliver(vip::kGiftTaken, c.body, c.flag);
         EXPECT_EQ(noticeText(), c.notice) << int(c.flag);
+        EXPECT_EQ(noticeRgb(), c.rgb) << int(c.flag);
     }
 }
 

@@ -185,11 +185,12 @@ TEST_F(SoulMenuTest, OpeningASlotAsksThenOpensItAtOnce) {
     EXPECT_EQ(pack->getList()->freeSlots, 3u);
     EXPECT_EQ(pack->getList()->lockedSlots, 3u);
     EXPECT_EQ(noticeText(), "A slot opened.");
-    EXPECT_EQ(noticeRgb(), 0xff0000) << "the success is red too";
+    EXPECT_EQ(noticeRgb(), 0x00ff00) << "an opened slot is a success";
 
     receive(0x335c, Body().str("No diamonds."), 1);
     EXPECT_EQ(slotState(pack, 5), Slot::kLocked) << "a refusal opens nothing";
     EXPECT_EQ(noticeText(), "No diamonds.");
+    EXPECT_EQ(noticeRgb(), 0xff0000);
     receive(0x335a, Body().str("Every slot is open."), 1);
     EXPECT_EQ(noticeText(), "Every slot is open.");
 }

@@ -217,6 +217,7 @@ TEST_F(SoulSkillTest, AnUpgradeAnswerRefetchesTheTreeAndTheOpenDetail) {
     EXPECT_TRUE(sentNow().empty()) << "a refusal fetches nothing";
     receive(0x3383, Body().str("Stronger."));
     EXPECT_EQ(noticeText(), "Stronger.");
+    EXPECT_EQ(noticeRgb(), 0x00ff00) << "an upgrade is a success";
     EXPECT_EQ(sentOf(0x3380, 1).size(), 1u);
     forget();
     receive(0x3381, soultest::tree(220, 300, 2, 2, sixNodes()));

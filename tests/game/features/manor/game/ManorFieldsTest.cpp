@@ -114,7 +114,7 @@ TEST_F(ManorFieldsTest, TheFourStatesDrawWhatTheyShow) {
     EXPECT_FALSE(shown("22"));
     EXPECT_NE(childOf(2, ManorField::kPlantTag), nullptr);
     EXPECT_EQ(childOf(2, ManorField::kLightTag), nullptr);
-    EXPECT_EQ(textOf("w22"), "1:2:5");
+    EXPECT_EQ(textOf("w22"), "01:02:05");
     EXPECT_TRUE(shown("w222"));
     // Ripe: the caption and the light at once.
     EXPECT_EQ(textOf("w33"), "Ripe");
@@ -191,7 +191,7 @@ TEST_F(ManorFieldsTest, TheCountdownRunsOnTheHalfSecondTick) {
     s.remaining = 61;
     ManorFieldSelf* f = planted(s);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(textOf("w11"), "0:1:1");
+    EXPECT_EQ(textOf("w11"), "00:01:01");
     frames(8, 0.5);
     const float left = f->getSeed()->getRemaining();
     EXPECT_LE(left, 58.0f);
@@ -199,8 +199,8 @@ TEST_F(ManorFieldsTest, TheCountdownRunsOnTheHalfSecondTick) {
     EXPECT_EQ(textOf("w11"), quorvel::ManorClock::clock(left));
     f->getSeed()->setRemaining(59.6f);
     f->onGrowTick(0);
-    EXPECT_EQ(textOf("w11"), "0:1:0");
-    EXPECT_EQ(quorvel::ManorClock::clock(59.6f), "0:1:0");
+    EXPECT_EQ(textOf("w11"), "00:01:00");
+    EXPECT_EQ(quorvel::ManorClock::clock(59.6f), "00:01:00");
     EXPECT_EQ(quorvel::ManorClock::duration(0), "");
     EXPECT_EQ(quorvel::ManorClock::duration(3600), "1h");
     EXPECT_EQ(quorvel::ManorClock::duration(3725), "1h2m5s");

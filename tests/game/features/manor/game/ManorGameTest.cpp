@@ -116,6 +116,16 @@ TEST_F(ManorGameTest, SetupReplacesTheOwnFieldsAndLaysTheGameOut) {
     EXPECT_EQ(rule->getPlainText(), "Tap them");
 }
 
+TEST_F(ManorGameTest, TheRulesLeaveThePageWithTheGame) {
+    ASSERT_NE(play(3, {{1.0f, 3, 2.0f}}, {kPlain}), nullptr);
+    ASSERT_NE(surface->findCanvas("gzztsk")->getChildByTag(255), nullptr);
+    // The manor's own view comes back in its place.
+    game->removeFromParentAndCleanup(true);
+    game->release();
+    game = nullptr;
+    EXPECT_EQ(surface->findCanvas("gzztsk")->getChildByTag(255), nullptr) << "no rules on the own manor's page";
+}
+
 TEST_F(ManorGameTest, ARuleSpawnsOnItsIntervalAndTheGameEndsAfterTheLastLifetime) {
     ASSERT_NE(play(5, {{1.0f, 3, 2.0f}}, {kPlain}), nullptr);
     game->startGame();

@@ -233,6 +233,7 @@ TEST_F(PKRobotChallengeTest, TheRefreshAsksFirstWhileAChestIsClaimable) {
     EXPECT_EQ(sentOf(0x4349, 1).size(), 1u);
     deliver(0x434a, Body().str("New robots"));
     EXPECT_TRUE(told("New robots"));
+    EXPECT_EQ(noticeRgb(), 0x00FF00) << "a new set of robots is a success";
     // Without a claimable chest the query goes at once.
     closeAll();
     PKRobotChallenge* q = challengeWith(withRobots(3));

@@ -139,9 +139,11 @@ TEST_F(MailComposeTest, ASentMailEmptiesTheIconsAndTheBagShowsItsFullCountsAgain
     ASSERT_TRUE(page->sendMail());
     deliver(0x4803, nettest::Body().str("Nobody here."), 1);
     EXPECT_EQ(noticeText(), "Nobody here.");
+    EXPECT_EQ(noticeRgb(), 0xFF0000);
     EXPECT_EQ(page->getAttachmentCount(), 2u) << "a refused mail keeps everything";
     deliver(0x4803);
     EXPECT_EQ(noticeText(), "t6/223");
+    EXPECT_EQ(noticeRgb(), 0x00FF00) << "a sent mail is a success";
     EXPECT_EQ(page->getAttachmentCount(), 0u);
     EXPECT_EQ(page->getAttachmentIcon(0)->getItemData(), nullptr);
     EXPECT_EQ(page->getAttachmentIcon(1)->getItemData(), nullptr);

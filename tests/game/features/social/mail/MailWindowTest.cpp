@@ -240,6 +240,7 @@ TEST_F(MailTest, DeletingTheOpenMailClearsTheContentAndTheLastOneTheList) {
     ASSERT_TRUE(shown("delete"));
     deliver(0x480b, nettest::Body().id(0x101));
     EXPECT_EQ(noticeText(), "t6/22");
+    EXPECT_EQ(noticeRgb(), 0x00FF00);
     EXPECT_EQ(inbox()->getEntryCount(), 2u);
     // Others remain, but the deleted mail offers no take or delete.
     EXPECT_FALSE(inbox()->getOpenMail() != nullptr && inbox()->getOpenMail()->mailId->toU64() == 0x101);

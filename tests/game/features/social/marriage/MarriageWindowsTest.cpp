@@ -158,9 +158,11 @@ TEST_F(MarryAppTest, ARefusalStaysOpenAndASuccessClosesWithItsNotice) {
     deliver(0x7214, nettest::Body().str("<b>Not yet</b>"), 1);
     settle();
     EXPECT_EQ(noticeText(), "<b>Not yet</b>") << "the server's text, not its markup";
+    EXPECT_EQ(noticeRgb(), 0xFF0000);
     EXPECT_EQ(top(), w);
     deliver(0x7214);
     EXPECT_EQ(noticeText(), "t6/342");
+    EXPECT_EQ(noticeRgb(), 0x00FF00) << "an accepted application is a success";
     settle();
     EXPECT_NE(top(), w);
 }
@@ -252,7 +254,13 @@ TEST_F(MarryHallTest, TheSecondCardsButtonAsksForTheSecondHall) {
     EXPECT_EQ(sentOfType(0x7204, 1), std::vector<std::string>{"7204:" + idHex(threeHalls()[1].id)});
     deliver(0x7205, nettest::Body().str("The hall is full"), 1);
     EXPECT_EQ(noticeText(), "The hall is full");
+    EXPECT_EQ(noticeRgb(), 0xFF0000);
+    w->onComponentClicked("b1", w->getCards().at(1)->findButton("b1"));
+    EXPECT_TRUE(quorvel::TopMessage::getInstance()->isWaiting());
     deliver(0x7205);
+    EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
+    EXPECT_EQ(noticeText(), "t6/343") << "the entry is told";
+    EXPECT_EQ(noticeRgb(), 0x00FF00);
     settle();
     EXPECT_EQ(top(), w) << "an entry changes nothing in the window";
 }

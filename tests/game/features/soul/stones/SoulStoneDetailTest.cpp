@@ -136,26 +136,26 @@ TEST_F(SoulStoneDetailTest, SlotsOffTheTableAreSkippedAndHighQualitiesAreWhite) 
     EXPECT_EQ(w->getDetail()->value2, 9u) << "the cost is the stone's";
 }
 
-TEST_F(SoulStoneDetailTest, TheMaterialsCountTheNeedOfAllTheOwnedOfTheFirst) {
+TEST_F(SoulStoneDetailTest, TheNameAndTheCountAreOfTheFirstMaterial) {
     SoulStoneDetailMenu* w = openDetail(detail(3, {{1, "Attack", 0, "+1", 1, 0}}, {},
                                                {{6, 12, 5201, "Dust", 3}, {2, 1, 5202, "Ash", 3}}, 4, "More <i>", 3));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->getMaterialNeedSum(), 8);
-    EXPECT_EQ(labelText(w->getSurface(), "itemnum"), "12/12") << "4 + 6 + 2 against the first's 12";
-    EXPECT_EQ(labelText(w->getSurface(), "itemname"), "Ash") << "the last material's name";
+    EXPECT_EQ(w->getMaterialNeedSum(), 6) << "the ash's need is not paid in dust";
+    EXPECT_EQ(labelText(w->getSurface(), "itemnum"), "12/10") << "4 + 6 against the first's 12";
+    EXPECT_EQ(labelText(w->getSurface(), "itemname"), "Dust") << "the name of the material counted";
     auto* icon = dynamic_cast<quorvel::MaterialItemShow*>(
         w->getSurface()->findCanvas("itemshow1")->getChildren()->objectAtIndex(0));
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->getRequiredCount(), 0) << "no count of its own";
 
     toggle(w, "button1", true);
-    EXPECT_EQ(labelText(w->getSurface(), "itemnum"), "12/15") << "the option's cost";
+    EXPECT_EQ(labelText(w->getSurface(), "itemnum"), "12/13") << "the option's cost";
     ASSERT_NE(shownPopUp(), nullptr);
     EXPECT_EQ(popUpText(), "More <i>") << "the option's text, escaped";
     ASSERT_NO_FATAL_FAILURE(answerPopUp(w, true));
     frames(2);
     toggle(w, "button1", false);
-    EXPECT_EQ(labelText(w->getSurface(), "itemnum"), "12/12");
+    EXPECT_EQ(labelText(w->getSurface(), "itemnum"), "12/10");
     EXPECT_EQ(shownPopUp(), nullptr) << "no text when switched off";
 }
 
