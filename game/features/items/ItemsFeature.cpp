@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "game/core/Pack.h"
 #include "game/core/UserData.h"
@@ -72,8 +73,9 @@ MenuController* startRepair(const MenuArgs& args) {
 sg2d::SGNode* makeItemView(uint32_t icon, uint32_t count, uint32_t quality) {
     ItemShow* show = ItemShow::create(-1, 1, sg2d::SGSize(0, 0), true);
     if (show == nullptr) return nullptr;
-    const auto small = [](uint32_t v, uint32_t most) { return std::min(v, most); };
-    show->setItemData(int16_t(small(icon, 0x7FFF)), int16_t(small(count, 0x7FFF)), int8_t(small(quality, 0x7F)), 0);
+    constexpr uint32_t kMost16 = std::numeric_limits<int16_t>::max(), kMost8 = std::numeric_limits<int8_t>::max();
+    show->setItemData(int16_t(std::min(icon, kMost16)), int16_t(std::min(count, kMost16)),
+                      int8_t(std::min(quality, kMost8)), 0);
     return show;
 }
 
