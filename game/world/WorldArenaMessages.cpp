@@ -166,7 +166,7 @@ bool GameWorld::onArenaMessage(NetPackage* packet) {
             const std::string text = packet->readString();
             if (isShort(packet)) return true;
             if (g_userData != nullptr) g_userData->setAvatarState(state);
-            notice::redServer(text);
+            notice::greenServer(text);  // the profession opened: a success
             MenuOpeners::open(worldmessages::windows(), MenuOpeners::kAvatar, {}, 0);
             return true;
         }
