@@ -146,8 +146,10 @@ TEST_F(WorldMapRunTest, OnTheSampleMapItShowsThePicturePointsMarkerAndTheGreenPa
         << PlaySession::noticeText();
 }
 
-// The map's "<" and "^" arrows pan the picture a step that way: the hero's
-// marker moves with the picture, and the tap walks nobody.
+// The map's arrows pan the picture a step that way: the hero's marker moves
+// with the picture, and the tap walks nobody. The view opens at the map's
+// top left corner (the hero stands near it), so ">" and "v" go first, and
+// then "<" and "^" have a way back.
 TEST_F(WorldMapRunTest, TheArrowsPanThePictureWithTheMarkerAndWalkNobody) {
     ASSERT_NO_FATAL_FAILURE(enterTheWorld());
     quorvel::GameMenu* hud = quorvel::GameScene::getInstance()->getGameMenu();
@@ -157,8 +159,10 @@ TEST_F(WorldMapRunTest, TheArrowsPanThePictureWithTheMarkerAndWalkNobody) {
     quorvel::WorldMap* w = shownWindow();
     ASSERT_NE(w->getMarker(), nullptr);
     ASSERT_TRUE(play->screenshot("worldmap-before-arrows.png"));
-    for (quorvel::WorldMap::Arrow a : {quorvel::WorldMap::kMapLeft, quorvel::WorldMap::kMapUp}) {
-        SCOPED_TRACE(a == quorvel::WorldMap::kMapLeft ? "<" : "^");
+    using quorvel::WorldMap;
+    for (WorldMap::Arrow a : {WorldMap::kMapRight, WorldMap::kMapDown, WorldMap::kMapLeft, WorldMap::kMapUp}) {
+        const bool sideways = a == WorldMap::kMapLeft || a == WorldMap::kMapRight;
+        SCOPED_TRACE(a == WorldMap::kMapLeft ? "<" : a == WorldMap::kMapRight ? ">" : a == WorldMap::kMapUp ? "^" : "v");
         ui::UEPImageBox* arrow = w->getArrow(a);
         ASSERT_NE(arrow, nullptr);
         ASSERT_TRUE(arrow->isVisible()) << "the picture reaches past that edge";
@@ -169,7 +173,10 @@ TEST_F(WorldMapRunTest, TheArrowsPanThePictureWithTheMarkerAndWalkNobody) {
         play->frames(40);
         const sg2d::SGPoint pictureNow = PlaySession::viewPointOf(w->getPicture(), 0, 0);
         const sg2d::SGPoint markerNow = PlaySession::viewPointOf(w->getMarker(), 0, 0);
-        const float moved = a == quorvel::WorldMap::kMapLeft ? pictureNow.x - picture.x : pictureNow.y - picture.y;
+        // "<" and "^" bring the picture's left and top into view: it moves
+        // right and down; ">" and "v" the other way.
+        const float towards = a == WorldMap::kMapLeft || a == WorldMap::kMapUp ? 1.0f : -1.0f;
+        const float moved = towards * (sideways ? pictureNow.x - picture.x : pictureNow.y - picture.y);
         EXPECT_GT(moved, 20) << "the picture panned towards the arrow";
         EXPECT_NEAR(markerNow.x - marker.x, pictureNow.x - picture.x, 1) << "the marker moved with the picture";
         EXPECT_NEAR(markerNow.y - marker.y, pictureNow.y - picture.y, 1) << "the marker moved with the picture";
