@@ -117,7 +117,12 @@ void PetCardSkill::onComponentClicked(const std::string& name, qv_uiedit::UEComp
         close();
         surface->setTouchDisabled(true);
     } else if (name == "cwno" || name == "cw" || name == "1") {
-        askDetail(kDetailOfCard);
+        // From the card's detail: back to it, as its closing asks it again.
+        if (openedWithCard) {
+            close();
+        } else {
+            askDetail(kDetailOfCard);
+        }
     } else if (slotOf(name) >= 0) {
         openSkillDetail(size_t(slotOf(name)));
     } else if (name == "b1") {
