@@ -1,5 +1,7 @@
 #include "game/features/npc_services/ShoppingItemList.h"
 
+#include <algorithm>
+
 #include "engine/labels/SGLabelAtlas.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
@@ -317,6 +319,8 @@ void ShoppingItemList::selectGoods(int index) {
     // the outfit, or take off what it wears now.
     if (offeredState > 0) popup->setMode(uint8_t(offeredState));
     popup->setAskCount(goods->carried16);
+    // The gift dialog prices its quantity from the goods' price now.
+    popup->setExtraValue(uint16_t(std::min<uint32_t>(goods->currentPrice, 0xFFFF)));
     if (MenuManage* stack = items::hudStack()) stack->addMenu(popup, 0);
 }
 
