@@ -117,12 +117,7 @@ void PetCardSkill::onComponentClicked(const std::string& name, qv_uiedit::UEComp
         close();
         surface->setTouchDisabled(true);
     } else if (name == "cwno" || name == "cw" || name == "1") {
-        // From the card's detail: back to it, as its closing asks it again.
-        if (openedWithCard) {
-            close();
-        } else {
-            askDetail(kDetailOfCard);
-        }
+        askDetail(kDetailOfCard);
     } else if (slotOf(name) >= 0) {
         openSkillDetail(size_t(slotOf(name)));
     } else if (name == "b1") {
