@@ -1,6 +1,7 @@
 #include "game/features/npc_services/ShoppingItemList.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/labels/SGLabelAtlas.h"
 #include "engine/platform/SGCommon.h"
@@ -320,7 +321,7 @@ void ShoppingItemList::selectGoods(int index) {
     if (offeredState > 0) popup->setMode(uint8_t(offeredState));
     popup->setAskCount(goods->carried16);
     // The gift dialog prices its quantity from the goods' price now.
-    popup->setExtraValue(uint16_t(std::min<uint32_t>(goods->currentPrice, 0xFFFF)));
+    popup->setExtraValue(uint16_t(std::min<uint32_t>(goods->currentPrice, std::numeric_limits<uint16_t>::max())));
     if (MenuManage* stack = items::hudStack()) stack->addMenu(popup, 0);
 }
 
