@@ -27,7 +27,7 @@ TEXTS = {
                     176: "Choose a category first.", 178: "This category has no levels.",
                     192: "You already have as many listings as you may."},
     "menu.txt": {199: "Type", 202: "Level"},
-    "utilext.txt": {16: "bound"},
+    "utilext.txt": {16: "damaged"},
 }
 
 

@@ -26,10 +26,12 @@ TEXTS = {
                    15: "Fire", 16: "Frost", 17: "Storm", 18: "Earth",
                    19: "This equipment cannot be awakened.",
                    20: "Awakening opens once the equipment is refined further."},
-    "utilext.txt": {16: "bound", 70: "Set bonuses", 199: " pieces: "},
+    "utilext.txt": {16: "damaged", 70: "Set bonuses", 199: " pieces: "},
     "warning.txt": {180: "That socket is still locked.", 181: "Set a gem in it from the inlay page.",
                     249: "Refine this equipment now?", 555: "You have no lucky stones.",
-                    558: "Choose at least one lucky stone."},
+                    558: "Choose at least one lucky stone.",
+                    960: "The refine succeeded.", 961: "The refine failed.",
+                    962: "The refine failed and damaged the equipment."},
 }
 
 

@@ -140,7 +140,7 @@ def layouts(m):
 TEXTS = {
     "menu.txt": {72: "That action is not there.", 78: "Tradable", 79: "Sellable", 85: " pieces",
                  217: "Not tradable", 218: "Not sellable", 1119: "Limit {0%d} a day"},
-    "utilext.txt": {16: "bound", 17: "up ", 18: "down ", 21: "Potion", 22: "Material", 23: "Fashion",
+    "utilext.txt": {16: "damaged", 17: "up ", 18: "down ", 21: "Potion", 22: "Material", 23: "Fashion",
                     24: "Scroll", 25: "Treasure", 31: "Classes", 41: "Limit", 53: "Level", 54: "Rating ",
                     58: "Empty socket", 62: "Uses", 67: "Cannot be sold", 70: "Set bonuses",
                     74: "Time left", 93: "Pay with", 149: "Recipe", 156: "Seller: ", 157: "Price ",

@@ -41,6 +41,7 @@ ACTION_TEXTS = {
                  209: "You have not enough gold for this.",
                  216: "Some attributes of the chosen mount will drop. Pass the training on all the same?"},
     "warning.txt": {166: "Every attribute of this mount is at its maximum.",
+                    963: "The mount evolved.", 964: "The training passed to this mount.",
                     172: "The training is applied.",
                     527: "Perfect inheritance needs VIP 5. Top up now?"},
 }

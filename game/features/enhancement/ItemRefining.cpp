@@ -50,6 +50,9 @@ constexpr int kTextNoLucky = 555;
 constexpr int kTextNoneChosen = 558;
 constexpr int kNoteTable = 1;
 constexpr int kTextDamagedNote = 16;
+// Each refine result is told in words as well as by its effect.
+constexpr int kResultTable = 6;
+constexpr int kTextSucceeded = 960, kTextFailed = 961, kTextDamaged = 962;
 constexpr int kSlots = 3;
 constexpr int kHeaderSize = 18;
 constexpr const char* kValueColour = "ffffffff";
@@ -364,15 +367,18 @@ void ItemRefining::playResult(int code) {
         case kSucceeded:
             items::playSound("jinglian_s1");
             items::playFeedback(kEffectSucceeded);
+            notice::green(kResultTable, kTextSucceeded);
             break;
         case kFailed:
         case kFailedToo:
             items::playSound("jinglian_l1");
             items::playFeedback(kEffectFailed);
+            notice::red(kResultTable, kTextFailed);
             break;
         case kDamaged:
             items::playFeedback(kEffectDamaged);
             setDamaged(true);
+            notice::red(kResultTable, kTextDamaged);
             break;
         default: break;
     }

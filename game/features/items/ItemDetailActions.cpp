@@ -198,9 +198,12 @@ void ItemDetail::act<ItemAction::kBuy>(const ActionInputs& in) {
 
 template <>
 void ItemDetail::act<ItemAction::kGift>(const ActionInputs&) {
-    if (detail != nullptr) {
-        items::openWindow(items::hudStack(), items::kGiftWindow, numbers({goodsValue, extraValue}));
-    }
+    if (detail == nullptr) return;
+    // The dialog keeps its own reference to the record this popup shows.
+    MenuArgs args = numbers({goodsValue, extraValue});
+    detail->retain();
+    args.reply = MenuArgs::holdReply(detail);
+    items::openWindow(items::hudStack(), items::kGiftWindow, args);
 }
 
 template <>

@@ -33,7 +33,7 @@ namespace items {
 inline constexpr const char* kEnhancementFrame = "ItemMenuUI";      // numbers: location
 inline constexpr const char* kGemComposition = "ItemComp";
 inline constexpr const char* kRenameDialog = "ModifyName";  // numbers: unit id
-inline constexpr const char* kGiftWindow = "SendInput";
+inline constexpr const char* kGiftWindow = "SendInput";  // numbers: goods id, unit price; reply: the detail record
 inline constexpr const char* kQuickSlotChooser = "FastShow";
 inline constexpr const char* kEquipComposition = "ComposeEquip";
 inline constexpr const char* kFashionComposition = "FashionComp";  // numbers: inBag, level

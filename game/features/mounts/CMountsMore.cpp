@@ -22,6 +22,7 @@
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UIVisibleScreen.h"
@@ -245,9 +246,17 @@ void CMountsMore::onComponentClicked(const std::string& name, qv_uiedit::UECompo
     } else if (name == "b1") {
         train(1);
     } else if (name == "b2" || name == "hui2") {
-        train(2);
+        if (name == "hui2" && unlock2 == 0 && unlock3 == 0 && !isAllMax()) {
+            tellLocked("tiaojian");
+        } else {
+            train(2);
+        }
     } else if (name == "b3" || name == "hui3") {
-        train(3);
+        if (name == "hui3" && unlock3 == 0 && !isAllMax()) {
+            tellLocked("tiaojian1");
+        } else {
+            train(3);
+        }
     } else if (name == "b4") {
         keep();
     }
@@ -265,6 +274,15 @@ void CMountsMore::train(uint8_t kind) {
     SendHandler::sendMount6009(kind, id);
     trainingKind = kind;
     appliedAtOnce = kind == 3 ? 1 : 0;
+}
+
+// A grey kind is not open to this player yet: it says what opens it and
+// sends nothing, so a locked training never goes through.
+void CMountsMore::tellLocked(const char* conditionLabel) {
+    auto* label = surface != nullptr ? dynamic_cast<ui::UEPLabel*>(surface->findComponent(conditionLabel)) : nullptr;
+    const std::string condition = label != nullptr ? label->getText() : std::string();
+    // The condition is the layout's own plain line; escaped all the same.
+    notice::redServer(condition.empty() ? std::string("Not open yet.") : condition);
 }
 
 void CMountsMore::keep() {

@@ -105,6 +105,7 @@ private:
     CMountsMore() = default;
     void train(uint8_t kind);
     void keep();
+    void tellLocked(const char* conditionLabel);
     void stepBar(int bar);
     int width(int value) const;
     void setBarLayer(int bar, const char* part, int value);

@@ -43,6 +43,8 @@ constexpr uint16_t kListened[] = {m::kListReply,       m::kRideReply,        m::
                                   m::kViewedReply,     m::kEvolveQueryReply, m::kEvolveReply,     m::kBoost2QueryReply,
                                   m::kBoost2Reply,     msg::kVipLevel};
 constexpr int kWhite = 0xFFFFFF;
+// A success is told in words as well as by its effect.
+constexpr int kWordsTable = 6, kTextEvolved = 963;
 constexpr int kRowTagBase = 100;
 constexpr const char* kEvolveRecharge = "evolve_ok";
 constexpr const char* kNoVip = "no_vip";
@@ -327,6 +329,7 @@ void CMountsUI::onEvolved(NetPackage* packet) {
     notice::stopWaiting();
     if (!Response::isErrorReply(packet)) {
         if (EffectCartoon* effects = feedbackEffects()) effects->play(kEvolvedEffect);
+        notice::green(kWordsTable, kTextEvolved);
         if (evolution != nullptr) evolution->close();
         evolution = nullptr;
         return;

@@ -39,6 +39,8 @@ namespace m = msg::mounts;
 
 constexpr uint16_t kListened[] = {m::kInheritPreviewReply, m::kInheritReply, m::kUpdated};
 constexpr int kWhite = 0xFFFFFF;
+// A success is told in words as well as by its effect.
+constexpr int kWordsTable = 6, kTextInherited = 964;
 constexpr int kTextEffect = 8;
 constexpr int kLeft = 0;
 const float kBlack[4] = {0, 0, 0, 1};
@@ -367,6 +369,7 @@ void MountsInherit::onInherited(NetPackage* packet) {
     if (GameMenu* hud = items::hud()) {
         if (EffectCartoon* effects = hud->getEffectCartoon()) effects->play(kInheritEffect);
     }
+    notice::green(kWordsTable, kTextInherited);
     options.clear();
     showPreview();
 }

@@ -35,8 +35,10 @@ constexpr int kQuantityFontSize = 16;
 
 }  // namespace
 
-SendInput* SendInput::create(const PropItemDetailInfoReponse* record, uint16_t goodsId, uint32_t unitPrice) {
+SendInput* SendInput::create(const PropItemDetailInfoReponse* record, uint16_t goodsId, uint32_t unitPrice,
+                             std::shared_ptr<AbstractMessage> holder) {
     auto* dialog = new SendInput();
+    dialog->recordHolder = std::move(holder);
     dialog->init(record, goodsId, unitPrice);
     dialog->autorelease();
     return dialog;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "game/features/social/FriendNameCallBack.h"
@@ -28,6 +29,7 @@ class UESurfaceNode;
 
 namespace quorvel {
 
+class AbstractMessage;
 class PropItemDetailInfoReponse;
 
 class SendInput : public MenuController,
@@ -39,7 +41,9 @@ public:
     static constexpr const char* kLayout = "shangcheng/ui_zengsong.gui.xml";
     static constexpr int kMaxQuantity = 999;
 
-    static SendInput* create(const PropItemDetailInfoReponse* record, uint16_t goodsId, uint32_t unitPrice);
+    // `holder`, when given, keeps the record alive as long as the dialog.
+    static SendInput* create(const PropItemDetailInfoReponse* record, uint16_t goodsId, uint32_t unitPrice,
+                             std::shared_ptr<AbstractMessage> holder = nullptr);
     ~SendInput() override;
 
     void close() override;
@@ -61,6 +65,7 @@ private:
 
     ui::UESurfaceNode* surface = nullptr;
     const PropItemDetailInfoReponse* goodsRecord = nullptr;
+    std::shared_ptr<AbstractMessage> recordHolder;
     sg2d::SGLabelTTF* quantityLabel = nullptr;
     uint16_t goodsId = 0;
     uint32_t unitPrice = 0;

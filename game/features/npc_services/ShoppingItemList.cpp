@@ -1,5 +1,8 @@
 #include "game/features/npc_services/ShoppingItemList.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/labels/SGLabelAtlas.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
@@ -317,6 +320,8 @@ void ShoppingItemList::selectGoods(int index) {
     // the outfit, or take off what it wears now.
     if (offeredState > 0) popup->setMode(uint8_t(offeredState));
     popup->setAskCount(goods->carried16);
+    // The gift dialog prices its quantity from the goods' price now.
+    popup->setExtraValue(uint16_t(std::min<uint32_t>(goods->currentPrice, std::numeric_limits<uint16_t>::max())));
     if (MenuManage* stack = items::hudStack()) stack->addMenu(popup, 0);
 }
 

@@ -105,7 +105,13 @@ void PetCardEvolution::onComponentClicked(const std::string& name, qv_uiedit::UE
         close();
         surface->setTouchDisabled(true);
     } else if (name == "cwno" || name == "cw" || name == "11") {
-        askDetail(kDetailOfCard);
+        // Opened from the card's detail, the page goes back to it (its
+        // closing asks the detail again) rather than stacking another.
+        if (openedWithCard) {
+            close();
+        } else {
+            askDetail(kDetailOfCard);
+        }
     } else if (name == "22" || name == "cw1") {
         askDetail(kDetailOfNextStage);
     } else if (slotIndex(name, kSlotNames, kSlots) >= 0) {
@@ -185,6 +191,8 @@ void PetCardEvolution::onEvolved(NetPackage* packet) {
     PetCardListRequest ask;
     SendHandler::sendRequest(&ask);
     items::playSound(kEvolvedSound);
+    // The old card's other pages show a card and materials that are gone.
+    if (card != nullptr) closeStalePages(getMenuManage(), card->cardId, this);
     close();
 }
 

@@ -3,6 +3,7 @@
 #include "game/features/pets/PetCardUI.h"
 #include "game/net/PetCardMessages.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SimpleAnimat.h"
@@ -42,6 +43,20 @@ void PetCardPage::close() {
     // A pop-up of this page asks about this page's card only.
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     requestClose();
+}
+
+void PetCardPage::closeAsStale() {
+    openedWithCard = false;
+    close();
+}
+
+void PetCardPage::closeStalePages(MenuManage* stack, uint64_t cardId, const PetCardPage* except) {
+    for (MenuController* w = stack != nullptr ? stack->getCurrentMenu() : nullptr; w != nullptr;
+         w = w->getPreviousMenu()) {
+        auto* page = dynamic_cast<PetCardPage*>(w);
+        if (page == nullptr || page == except || page->card == nullptr || page->card->cardId != cardId) continue;
+        page->closeAsStale();
+    }
 }
 
 void PetCardPage::askDetail(uint8_t mode) {

@@ -28,6 +28,7 @@ class UESurfaceNode;
 
 namespace quorvel {
 
+class MenuManage;
 class PetCardUI;
 
 class PetCardPage : public MenuController,
@@ -50,6 +51,11 @@ public:
     PetCardInfo* getSelectedCard() override { return card.get(); }
     bool isPageHidden() override { return !isVisible(); }
     void closePage() override { close(); }
+    // Closes without asking its card's detail again: the card it shows is
+    // gone (evolved into another).
+    void closeAsStale();
+    // The pages of card `cardId` on `stack` but `except`, closed as stale.
+    static void closeStalePages(MenuManage* stack, uint64_t cardId, const PetCardPage* except);
 
     ui::UESurfaceNode* getSurface() const { return surface; }
     bool isOpenedWithCard() const { return openedWithCard; }

@@ -181,8 +181,10 @@ void PetCardUI::onCardChanged(NetPackage* packet) {
         sg2d::SGLogWarning("PetCardUI: a damaged card change dropped");
         return;
     }
-    applyPushedCard(push.card);
-    showSummonedCard(push.card.summoned != 0 ? &push.card : nullptr);
+    // The panel follows the card that is out, whichever card changed: a
+    // change of another card leaves the called-out one where it is.
+    updateCard(push.card);
+    showSummonedCard(cardAt(summoned));
 }
 
 // ---- Building

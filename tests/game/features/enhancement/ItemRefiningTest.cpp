@@ -12,6 +12,7 @@
 #include "game/net/SendHandler.h"
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/enhancement/ItemRefining.h"
+#include "game/ui/TopMessage.h"
 #include "game/features/items/ItemShow.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/NumInput.h"
@@ -130,6 +131,7 @@ TEST_F(ItemRefiningTest, ADamagingRefineAndItsRestore) {
     result.u16(12).u8(3).str("Iron Sword").u32(0x2).u8(2).str("").u8(4).u32(2);
     deliver(0x2b43, result);
     EXPECT_TRUE(ItemRefining::isDamaged());
+    EXPECT_EQ(noticeText(), "t6/962") << "the damage is told";
     EXPECT_EQ(countSent(0x2b40), 1u) << "the page asks again";
     body.level = 2;
     body.materials[2].name = "Drawn once";
@@ -150,6 +152,24 @@ TEST_F(ItemRefiningTest, ADamagingRefineAndItsRestore) {
     deliver(0x2b41, body.build());
     EXPECT_EQ(text(p, "zbname1"), "+2 Iron Sword");
     EXPECT_EQ(p->getMode(), ItemRefining::kModeNormal);
+}
+
+TEST_F(ItemRefiningTest, EachRefineResultIsToldInWords) {
+    ItemRefining* p = open();
+    ASSERT_NE(p, nullptr);
+    deliver(0x2b41, RefiningBody().build());
+    const struct {
+        uint8_t code;
+        const char* told;
+    } cases[] = {{1, "t6/960"}, {2, "t6/961"}, {3, "t6/961"}};
+    for (const auto& c : cases) {
+        if (quorvel::TopMessage* top = quorvel::TopMessage::getInstance()) top->removeMessage("");
+        Body result;
+        result.u16(12).u8(3).str("Iron Sword").u32(0).u8(3).str("").u8(c.code).u32(2);
+        deliver(0x2b43, result);
+        EXPECT_EQ(noticeText(), c.told) << "code " << int(c.code);
+        EXPECT_FALSE(ItemRefining::isDamaged());
+    }
 }
 
 TEST_F(ItemRefiningTest, AttributeLinesAndTheHeaderKeepServerTextPlain) {

@@ -4,6 +4,11 @@
 // pop-up, and the gift dialog.
 #include "tests/game/features/npc_services/NpcShopTestSupport.h"
 
+#include <functional>
+
+#include "engine/base/SGArray.h"
+#include "game/features/items/ItemAction.h"
+#include "game/features/items/ItemDetail.h"
 #include "game/features/npc_services/SendInput.h"
 #include "game/features/npc_services/Shopping.h"
 #include "game/features/npc_services/ShoppingItemList.h"
@@ -441,6 +446,53 @@ TEST_F(ShoppingTest, OpenedFromTheActivityListItsTabIsSelected) {
     forget();
     deliver(0x4e01, Body().u16(0).u16(0));
     EXPECT_TRUE(sentOf(0x4e02).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// GIVE on a goods' pop-up, as the player presses it: the gift dialog comes
+// up on the HUD with the goods' name and its price, and sends that goods.
+TEST_F(ShoppingTest, GiveOnTheGoodsPopUpOpensTheGiftDialog) {
+    ASSERT_TRUE(enter());
+    connect("{\"replies\": {}}");
+    Shopping* shop = openShop();
+    deliver(0x4e03, goodsBody(90, {{7}}));
+    deliver(0x4e03, goodsBody(3, {{40, 100, 80, 1, {{13, 301, 1}}}}));
+    shop->getItemList()->selectGoods(2);
+    auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu());
+    ASSERT_NE(popup, nullptr);
+    itemstest::DetailBody d;
+    d.name = "Cape";
+    deliver(0x4e05, d.build());
+    // The action buttons are made from the layout's "but1", each tagged with its action.
+    std::function<qv_uiedit::UEComponent*(sg2d::SGNode*)> findGive = [&](sg2d::SGNode* n) -> qv_uiedit::UEComponent* {
+        auto* c = dynamic_cast<qv_uiedit::UEComponent*>(n);
+        if (c != nullptr && c->isVisible() && c->getName().rfind("but", 0) == 0 &&
+            c->getUserTag() == int(quorvel::ItemAction::kGift)) {
+            return c;
+        }
+        sg2d::SGArray* children = n->getChildren();
+        for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+            if (auto* found = findGive(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)))) return found;
+        }
+        return nullptr;
+    };
+    qv_uiedit::UEComponent* give = findGive(popup->getSurface());
+    ASSERT_NE(give, nullptr) << "the pop-up offers GIVE";
+    runSeconds(0.6);  // past the pop-up's opening touch guard
+    popup->onComponentClicked(give->getName(), give);
+    frame();
+    auto* gift = dynamic_cast<quorvel::SendInput*>(hudStack()->getCurrentMenu());
+    ASSERT_NE(gift, nullptr) << "GIVE opens the gift dialog";
+    EXPECT_EQ(labelText(gift->getSurface(), "wpmz"), "Cape");
+    EXPECT_EQ(labelText(gift->getSurface(), "sxfsz"), "80") << "the goods' price now";
+    forget();
+    click(gift, gift->getSurface(), "bt4");
+    std::vector<worldtest::Sent> out = sentOf(0x4e08, 1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].body.substr(0, 8), "28000100") << "goods 40, one piece";
 }
 
 }  // namespace

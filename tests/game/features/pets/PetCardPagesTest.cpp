@@ -399,3 +399,51 @@ TEST_F(PetCardPagesTest, TheHubSellsAndTheDetailOpensBothPagesWithItsBonus) {
 }
 
 }  // namespace
+
+namespace {
+
+// DETAIL on a page opened from the card's detail goes back to that detail:
+// the page goes and the one detail is asked again, however often it is pressed.
+TEST_F(PetCardPagesTest, DetailOnAPageFromTheDetailGoesBackToIt) {
+    PetCardInfo card = mainCard();
+    PetCardEvolution* page = openPage<PetCardEvolution>(&card);
+    ASSERT_NE(page, nullptr);
+    forget();
+    press(page, page->getSurface(), "cw");
+    press(page, page->getSurface(), "cw");
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(top<PetCardEvolution>(), nullptr) << "the page went";
+    std::vector<worldtest::Sent> asked = sentOf(0x6602, 2);
+    ASSERT_EQ(asked.size(), 1u) << "one detail, the card's own again";
+    EXPECT_EQ(asked[0].body, hex(0x777, 8) + "00");
+}
+
+// After EVOLVE the old card's other pages go, without asking its detail:
+// they offered the spent materials and the card that is no more.
+TEST_F(PetCardPagesTest, AnEvolutionClosesTheOldCardsOtherPages) {
+    PetCardInfo card = mainCard();
+    PetCardUpgrade* upgrade = openPage<PetCardUpgrade>(&card);
+    ASSERT_NE(upgrade, nullptr);
+    upgrade->retain();
+    PetCardEvolution* page = PetCardEvolution::create(&card);
+    ASSERT_NE(page, nullptr);
+    hudStack()->addMenu(page, 0);
+    frame();
+    deliver(0x6629, petstest::evoPreview(0x777, 0));
+    press(page, page->getSurface(), "b1");
+    forget();
+    Card evolved;
+    evolved.id = 0x777;
+    evolved.name = "Elder Moss";
+    deliver(0x662d, pettest::detail(1, evolved));
+    EXPECT_TRUE(upgrade->isClosing()) << "the old card's upgrade page goes too";
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(top<PetCardUpgrade>(), nullptr);
+    EXPECT_TRUE(sentOf(0x6602).empty()) << "no old detail asked";
+    std::vector<quorvel::PetCardDetail*> details = windowsOf<quorvel::PetCardDetail>();
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_EQ(details[0]->getCard().name, "Elder Moss");
+    upgrade->release();
+}
+
+}  // namespace

@@ -116,7 +116,7 @@ TEST_F(PetCardUITest, TwoCardsAfterTenDetachTheRestAndTheBounceStaysOff) {
     EXPECT_TRUE(shown(hub->getSurface(), "nk2"));
 }
 
-TEST_F(PetCardUITest, APushedUnsummonedCardShowsTheNoPetPanelAndRedrawsItsCell) {
+TEST_F(PetCardUITest, APushedCardRedrawsItsCellAndThePanelFollowsTheCardThatIsOut) {
     PetCardUI* hub = openHub();
     std::vector<Card> list = cards(3);
     list[0].summoned = 1;
@@ -128,9 +128,19 @@ TEST_F(PetCardUITest, APushedUnsummonedCardShowsTheNoPetPanelAndRedrawsItsCell) 
     Body push;
     pettest::card(push, changed).u8(0).u8(0);
     deliver(0x663e, push);
+    EXPECT_TRUE(shown(hub->getSurface(), "nk1")) << "another card changed: card 0 is still out";
+    EXPECT_FALSE(shown(hub->getSurface(), "nk2"));
+    EXPECT_EQ(labelText(hub->getSurface(), "ms0"), "Card0");
+    EXPECT_EQ(labelText(hub->getCell(1), "tx1"), "Renamed");
+    // The card that is out, pushed back in: now no pet is out.
+    Card back = list[0];
+    back.summoned = 0;
+    Body in;
+    pettest::card(in, back).u8(0).u8(0);
+    deliver(0x663e, in);
     EXPECT_TRUE(shown(hub->getSurface(), "nk2"));
     EXPECT_FALSE(shown(hub->getSurface(), "nk1"));
-    EXPECT_EQ(labelText(hub->getCell(1), "tx1"), "Renamed");
+    EXPECT_EQ(hub->getSummonedCard(), nullptr);
     // A damaged push changes nothing.
     deliver(0x663e, petstest::cut(push, 10));
     EXPECT_EQ(labelText(hub->getCell(1), "tx1"), "Renamed");

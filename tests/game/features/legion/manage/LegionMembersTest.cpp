@@ -5,7 +5,10 @@
 // route window's reduced page, and a page longer than the tags allow.
 #include "tests/game/features/legion/manage/LegionManageTestSupport.h"
 
+#include "game/features/social/FunctionMenu.h"
+#include "game/ui/Notices.h"
 #include "game/ui/TopMessage.h"
+#include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
@@ -312,6 +315,76 @@ TEST_F(LegionMembersTest, TheCaravanRouteWindowsPageOffersTheCaravanOnlyAndClose
     frame();
     EXPECT_EQ(host->getChildByTag(100), nullptr);
     host->removeFromParent();
+}
+
+}  // namespace
+
+namespace {
+
+// The real action list over a member's row, as the player meets it.
+class LegionMemberActionsTest : public LegionMembersTest {
+protected:
+    void SetUp() override {
+        LegionMembersTest::SetUp();
+        quorvel::registerFeatures();  // the social feature's own action list
+    }
+    quorvel::FunctionMenu* actionsOver(LegionMembers* p) {
+        p->onComponentClicked("LegionItem", toggleOf(p, 0));
+        frame();
+        return dynamic_cast<quorvel::FunctionMenu*>(hudStack()->getCurrentMenu());
+    }
+    void press(quorvel::FunctionMenu* menu, int option) {
+        const auto& options = menu->getOptions();
+        for (size_t i = 0; i < options.size(); ++i) {
+            if (options[i].id != option) continue;
+            auto* c = dynamic_cast<qv_uiedit::UEComponent*>(menu->getRows().at(i)->findChildByName("pindao", true));
+            ASSERT_NE(c, nullptr);
+            menu->onComponentClicked("pindao", c);
+            return;
+        }
+        FAIL() << "no option " << option;
+    }
+};
+
+TEST_F(LegionMemberActionsTest, ATapBesideTheListClosesItAndTheWindowStaysUsable) {
+    LegionMembers* p = members(1, membersBody(1, 1, someMembers(1)));
+    ASSERT_NE(p, nullptr);
+    quorvel::FunctionMenu* menu = actionsOver(p);
+    ASSERT_NE(menu, nullptr);
+    menu->onComponentClicked("totalcontainers", menu->getSurface()->findComponent("totalcontainers"));
+    frame();
+    frame();
+    EXPECT_EQ(hudStack()->getCurrentMenu(), window) << "the list went, the legion window is on top";
+    ASSERT_NE(actionsOver(p), nullptr) << "the row opens it again";
+}
+
+TEST_F(LegionMemberActionsTest, InfoWaitsForItsAnswerOrItsTimeOutAndTheWindowStillCloses) {
+    LegionMembers* p = members(1, membersBody(1, 1, someMembers(1)));
+    ASSERT_NE(p, nullptr);
+    quorvel::FunctionMenu* menu = actionsOver(p);
+    ASSERT_NE(menu, nullptr);
+    press(menu, quorvel::FunctionMenu::kInfo);
+    frame();
+    ASSERT_EQ(sentOf(0x2206, 1).size(), 1u);
+    EXPECT_TRUE(quorvel::TopMessage::getInstance()->isWaiting());
+    // No answer: the wait ends by its time-out, with a word.
+    runSeconds(quorvel::notice::kWaitSeconds + 1);
+    EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
+    EXPECT_EQ(noticeText(), quorvel::UITextLookup::get(15, 16));
+    EXPECT_EQ(hudStack()->getCurrentMenu(), window);
+    // A refusal ends the next one at once.
+    menu = actionsOver(p);
+    ASSERT_NE(menu, nullptr);
+    press(menu, quorvel::FunctionMenu::kInfo);
+    frame();
+    ASSERT_TRUE(dispatch(0x2207, itemstest::ItemsTest::refusal("Not found"), 1));
+    EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
+    EXPECT_EQ(noticeText(), "Not found");
+    // And the window's X closes it.
+    window->onComponentClicked("close", window->getSurface()->findComponent("close"));
+    frame();
+    frame();
+    EXPECT_EQ(hudStack()->findMenu(window), nullptr);
 }
 
 }  // namespace

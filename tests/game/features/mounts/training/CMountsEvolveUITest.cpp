@@ -13,6 +13,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
+#include "game/ui/UITextLookup.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ TEST_F(CMountsEvolveUITest, TheResultIsToldByKindAndASuccessClosesThePage) {
     EXPECT_EQ(stable->getEvolvePage(), page) << "a refusal leaves the page open";
     deliver(0x601c, Body());
     EXPECT_EQ(stable->getEvolvePage(), nullptr);
+    EXPECT_TRUE(told(quorvel::UITextLookup::get(6, 963))) << "the success is told";
     frame();
     frame();
     EXPECT_EQ(dynamic_cast<CMountsEvolveUI*>(hudStack()->getCurrentMenu()), nullptr);

@@ -10,6 +10,7 @@
 #include "game/features/mounts/CMountsMore.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPLabel.h"
 
 namespace {
 
@@ -340,6 +341,43 @@ TEST_F(CMountsMoreTest, TheStableForgetsAClosedPageAndItsRepliesGoNowhere) {
     deliver(0x600c, Body());
     deliver(0x5608, Body().u8(1));
     EXPECT_FALSE(waiting());
+}
+
+}  // namespace
+
+namespace {
+
+// A grey kind under its condition trains nothing: it says what opens it.
+TEST_F(CMountsMoreTest, AGreyKindSaysWhatOpensItAndSendsNothing) {
+    struct Case {
+        uint8_t unlock2, unlock3;
+        const char* button;
+        const char* condition;
+    } cases[] = {{1, 0, "hui3", "tiaojian1"}, {0, 0, "hui3", "tiaojian1"}, {0, 0, "hui2", "tiaojian"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        CMountsMore* page = pageWith(four(1, 1, 1, 1), 100, c.unlock2, c.unlock3);
+        ASSERT_NE(page, nullptr);
+        auto* label = dynamic_cast<ui::UEPLabel*>(page->getSurface()->findComponent(c.condition));
+        ASSERT_NE(label, nullptr);
+        label->setText("Unlocked at VIP 3");
+        forget();
+        tap(page, c.button);
+        frame();
+        EXPECT_TRUE(sentOf(0x6009, 1).empty());
+        EXPECT_FALSE(waiting());
+        EXPECT_TRUE(told("Unlocked at VIP 3"));
+        page->close();
+        stable->close();
+        frame();
+        frame();
+    }
+    // Open, the same button trains.
+    CMountsMore* open = pageWith(four(1, 1, 1, 1), 100, 1, 1);
+    ASSERT_NE(open, nullptr);
+    forget();
+    tap(open, "hui3");
+    EXPECT_EQ(sentOf(0x6009, 1).size(), 1u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/net/NetPackage.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPLabel.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/UEPToggleButton.h"
 #include "engine/platform/native_font/SGLabelNativeFont.h"
 #include "tests/game/net/NetTestSupport.h"
@@ -175,6 +176,7 @@ TEST_F(MountsInheritTest, NoLossSendsAtOnceALossWarnsFirstAndTheKindGoesOnTheWir
     EXPECT_EQ(normal[0].body, "01" + ids(w));
     deliver(0x6016, Body());
     EXPECT_FALSE(waiting());
+    EXPECT_TRUE(told(quorvel::UITextLookup::get(6, 964))) << "the success is told";
     EXPECT_TRUE(w->getOptions().empty());
     EXPECT_EQ(labelText(w, "number"), "");
     EXPECT_FALSE(shown(w->getSurface(), "level1"));
