@@ -56,6 +56,17 @@ protected:
         }
         play->frames(30);
     }
+    // A fresh client at the login menu, its Log in tapped: the form.
+    void openLoginForm() {
+        PlaySession::Options o;
+        o.deterministic = true;
+        play = std::make_unique<PlaySession>(o);
+        ASSERT_TRUE(play->ok()) << play->error();
+        ASSERT_TRUE(play->startWorld(1, true, "--inventory"));
+        ASSERT_TRUE(play->startClient());
+        ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
+        ASSERT_TRUE(play->tap("button3"));
+    }
     // Frames until `done`, the stand-in's answers let in.
     bool answered(const std::function<bool()>& done, int rounds = 120) {
         for (int i = 0; i < rounds; ++i) {
@@ -131,14 +142,7 @@ TEST_F(PlayerFormsRunTest, AfterALogOutTheSameAccountLogsInAgain) {
 // Typed without Enter, the account stays when the player taps the
 // password: its hint stays away and Log in takes both.
 TEST_F(PlayerFormsRunTest, TheAccountTypedStaysWhenThePlayerTapsThePassword) {
-    PlaySession::Options o;
-    o.deterministic = true;
-    play = std::make_unique<PlaySession>(o);
-    ASSERT_TRUE(play->ok()) << play->error();
-    ASSERT_TRUE(play->startWorld(1, true, "--inventory"));
-    ASSERT_TRUE(play->startClient());
-    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
-    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_NO_FATAL_FAILURE(openLoginForm());
     ASSERT_TRUE(play->tap("input1"));
     ASSERT_TRUE(play->type("sample1", false));
     ASSERT_TRUE(play->tap("input2"));
@@ -157,14 +161,7 @@ TEST_F(PlayerFormsRunTest, TheAccountTypedStaysWhenThePlayerTapsThePassword) {
 // password (the account kept), Enter (after Enter ends the typing) logs in;
 // in the world Escape closes the window on top.
 TEST_F(PlayerFormsRunTest, TabAndEnterWorkTheLoginFormAndEscapeClosesTheTopWindow) {
-    PlaySession::Options o;
-    o.deterministic = true;
-    play = std::make_unique<PlaySession>(o);
-    ASSERT_TRUE(play->ok()) << play->error();
-    ASSERT_TRUE(play->startWorld(1, true, "--inventory"));
-    ASSERT_TRUE(play->startClient());
-    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
-    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_NO_FATAL_FAILURE(openLoginForm());
     ASSERT_TRUE(play->tap("input1"));
     ASSERT_TRUE(play->type("sample1", false));
     pressKeyOnForm(SDLK_TAB);
