@@ -449,7 +449,7 @@ void LoginScene::actionPerformed(ui::UIComponent* source, ui::ActionEvent* event
     if (command == "exitConfirm") {
         MainController::getInstance()->quitGame();
     } else if (command == "netclose") {
-        sg2d::SGLog("MainController::resetGame_____2");
+        sg2d::SGLog("LoginScene: the lost link's dialog starts the game again");
         MainController::getInstance()->resetGame();
     } else if (command == "back") {
         notice::stopWaiting();

@@ -24,7 +24,7 @@ void MailListReponse::read(NetPackage* packet) {
     }
     mails.reserve(n);
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        sg2d::SGLog("i:%d", int(i));
+        sg2d::SGLogDebug("MailListReponse: reading mail %d of %u", int(i) + 1, unsigned(n));
         Entry e;
         e.mailId.reset(packet->readUnitId());
         e.firstByte = packet->readByte();

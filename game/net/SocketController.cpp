@@ -256,7 +256,7 @@ void SocketController::onReceived(qv::NetWork* network) {
 }
 
 void SocketController::onResult(int code) {
-    sg2d::SGLog("this is a connection result:%d", code);
+    sg2d::SGLog("SocketController: the link reported result %d", code);
     // Under the send lock, so that a connect finishing on the other
     // transport thread sees the close or is undone by it.
     std::lock_guard<std::mutex> lock(g_sendMutex);

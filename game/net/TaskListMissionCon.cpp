@@ -8,7 +8,7 @@ namespace quorvel {
 void TaskListMissionCon::read(NetPackage* packet) {
     text = packet->readString();
     state = packet->readByte();
-    sg2d::SGLog("Condition: %s", text.c_str());
+    sg2d::SGLogDebug("TaskListMissionCon: condition \"%s\", state %d", text.c_str(), int(state));
 }
 
 }  // namespace quorvel
