@@ -20,6 +20,14 @@ std::atomic<qv::NetWork*> g_transport{nullptr};
 std::mutex g_receiveMutex;
 std::deque<NetPackage*> g_receiveQueue;
 std::unordered_map<uint16_t, uint32_t> g_receivedCounts;  // under g_receiveMutex
+
+// The one way into the receive queue, counted by type.
+void pushReceived(NetPackage* packet) {
+    std::lock_guard<std::mutex> lock(g_receiveMutex);
+    ++g_receivedCounts[packet->getType()];
+    g_receiveQueue.push_back(packet);
+}
+
 std::mutex g_sendMutex;
 std::deque<NetPackage*> g_pendingQueue;
 std::atomic<bool> g_connected{false};
@@ -165,9 +173,7 @@ void SocketController::queueReceived(NetPackage* packet) {
     if (packet == nullptr) {
         return;
     }
-    std::lock_guard<std::mutex> lock(g_receiveMutex);
-    ++g_receivedCounts[packet->getType()];
-    g_receiveQueue.push_back(packet);
+    pushReceived(packet);
 }
 
 uint32_t SocketController::getReceivedCount(uint16_t type) {
@@ -250,9 +256,7 @@ void SocketController::onReceived(qv::NetWork* network) {
         delete packet;
         return;
     }
-    std::lock_guard<std::mutex> lock(g_receiveMutex);
-    ++g_receivedCounts[packet->getType()];
-    g_receiveQueue.push_back(packet);
+    pushReceived(packet);
 }
 
 void SocketController::onResult(int code) {
