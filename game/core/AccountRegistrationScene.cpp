@@ -8,6 +8,7 @@
 #include "engine/text_input/SGTextFieldTTF.h"
 #include "engine/touch/SGTouchDispatcher.h"
 #include "game/core/AccountReply.h"
+#include "game/core/FormKeys.h"
 #include "game/core/LoginRules.h"
 #include "game/core/LoginScene.h"
 #include "game/core/MainController.h"
@@ -96,6 +97,7 @@ bool AccountRegistrationScene::init() {
         return false;
     }
     setScaleY(-1);
+    setKeypadEnabled(true);
     regionalLayout = SdkChannel::isTw() != 0;
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     surface = decoder->loadSurface(kLayout);
@@ -391,6 +393,15 @@ void AccountRegistrationScene::registerRegional() {
     } else {
         sdk->registerAccount(name, password, &SdkChannel::onTwRegisterResult);
     }
+}
+
+void AccountRegistrationScene::keyEnterClicked() {
+    if (formkeys::isShown(this)) onComponentClicked("button", nullptr);
+}
+
+void AccountRegistrationScene::keyTabClicked() {
+    const bool agreementShown = agreementSurface != nullptr && agreementSurface->isVisible();
+    if (formkeys::isShown(this) && !agreementShown) formkeys::focusNext({nameInput, passwordInput, repeatInput});
 }
 
 void AccountRegistrationScene::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {

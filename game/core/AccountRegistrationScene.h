@@ -56,6 +56,12 @@ public:
     void onIMEAttached(qv::UICompoment* input) override;
     void onIMEDetached(qv::UICompoment* input) override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
+    // A desktop keyboard: Enter presses the form's button (the agreement's
+    // Confirm while it shows), Tab moves the keyboard to the next entry.
+    void keyEnterClicked() override;
+    void keyTabClicked() override;
+    // The back key: the agreement closes, else back to the form it came from.
+    void goBack() { onComponentClicked("close", nullptr); }
 
     TextInputUI* getNameInput() const { return nameInput; }
     void setNameInput(TextInputUI* input) { nameInput = input; }

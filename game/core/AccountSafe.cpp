@@ -4,6 +4,7 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/text_input/SGTextFieldTTF.h"
 #include "game/core/AccountReply.h"
+#include "game/core/FormKeys.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/LoginScene.h"
 #include "game/core/MainController.h"
@@ -118,6 +119,7 @@ bool AccountSafe::init() {
         return false;
     }
     setScaleY(-1);
+    setKeypadEnabled(true);
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     if (decoder->loadSurface(kHubLayout) != nullptr) {
         decoder->bindCurrentSurface(this);
@@ -342,6 +344,22 @@ void AccountSafe::goBack() {
         setShown(recoverSurface, "text1", true);
     }
     showHub();
+}
+
+void AccountSafe::keyEnterClicked() {
+    // onConfirm acts on the page shown; the hub has nothing to confirm.
+    if (formkeys::isShown(this)) onConfirm();
+}
+
+void AccountSafe::keyTabClicked() {
+    if (!formkeys::isShown(this)) return;
+    if (isShown(passwordSurface)) {
+        formkeys::focusNext({passwordAccountInput, oldPasswordInput, newPasswordInput, confirmPasswordInput});
+    } else if (isShown(bindSurface)) {
+        formkeys::focusNext({bindAccountInput, bindPasswordInput, bindPhoneInput});
+    } else if (isShown(unbindSurface)) {
+        formkeys::focusNext({unbindAccountInput, unbindPasswordInput, unbindPhoneInput});
+    }
 }
 
 void AccountSafe::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {

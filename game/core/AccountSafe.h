@@ -54,6 +54,12 @@ public:
     void update(float dt) override { (void)dt; }
     bool init() override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
+    // A desktop keyboard: Enter presses the shown page's Confirm, Tab moves
+    // the keyboard to the page's next entry.
+    void keyEnterClicked() override;
+    void keyTabClicked() override;
+    // Close and the back key: a page goes back a step, the hub to the login form.
+    void goBack();
     void onIMEAttached(qv::UICompoment* input) override;
     void onIMEDetached(qv::UICompoment* input) override;
     void onReceived(NetPackage* packet) override;
@@ -137,7 +143,6 @@ private:
     bool openPage(ui::UESurfaceNode*& page, const char* layout, const InputSpec* inputs, int count,
                   bool prefillAccount);
     TextInputUI* makeInput(ui::UESurfaceNode* page, int number, const InputSpec& spec);
-    void goBack();
     void showHub();
     void onBindStep(bool accepted, const std::string& message);
     void onUnbindStep(bool accepted, const std::string& message);

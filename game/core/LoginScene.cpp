@@ -20,6 +20,7 @@
 #include "engine/actions/SGSequence.h"
 #include "engine/textures/SGTextureCache.h"
 #include "game/core/AccountRegistrationScene.h"
+#include "game/core/AccountSafe.h"
 #include "game/core/AccountReply.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoadingScene.h"
@@ -436,7 +437,21 @@ void LoginScene::showExitConfirm() {
     PopUpNode::addPopUp(node, "exitConfirm", "back", text(6, 145), this, 0, 0, 0, 0, false, 0xFFFFFF);
 }
 
-void LoginScene::keyBackClicked() { showExitConfirm(); }
+void LoginScene::keyBackClicked() {
+    // The registration and security forms go back to the form they came
+    // from; only the login's own screens ask whether to leave the game.
+    auto* registration = dynamic_cast<AccountRegistrationScene*>(getChildByTag(kTagRegistration));
+    if (registration != nullptr && registration->isVisible()) {
+        registration->goBack();
+        return;
+    }
+    auto* safe = dynamic_cast<AccountSafe*>(getChildByTag(kTagAccountSafe));
+    if (safe != nullptr && safe->isVisible()) {
+        safe->goBack();
+        return;
+    }
+    showExitConfirm();
+}
 
 void LoginScene::keyMenuClicked() { showExitConfirm(); }
 

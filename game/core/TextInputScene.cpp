@@ -8,6 +8,7 @@
 #include "engine/touch/SGTouchDispatcher.h"
 #include "game/core/AccountRegistrationScene.h"
 #include "game/core/AccountSafe.h"
+#include "game/core/FormKeys.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/LoginRules.h"
@@ -152,24 +153,15 @@ bool TextInputScene::init() {
     return true;
 }
 
-bool TextInputScene::isShownForm() {
-    for (sg2d::SGNode* n = this; n != nullptr; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-    }
-    return isRunning();
-}
-
 void TextInputScene::keyEnterClicked() {
-    if (!isShownForm() || surface == nullptr) return;
+    if (!formkeys::isShown(this) || surface == nullptr) return;
     // "button4" lies over "button3" while it shows.
     qv_uiedit::UEComponent* cover = surface->findComponent("button4");
     onComponentClicked(cover != nullptr && cover->isVisible() ? "button4" : "button3", cover);
 }
 
 void TextInputScene::keyTabClicked() {
-    if (!isShownForm() || accountInput == nullptr || passwordInput == nullptr) return;
-    TextInputUI* next = accountInput->isAttached() ? passwordInput : accountInput;
-    next->requestFocus();
+    if (formkeys::isShown(this)) formkeys::focusNext({accountInput, passwordInput});
 }
 
 void TextInputScene::onExit() {

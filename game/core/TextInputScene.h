@@ -89,8 +89,6 @@ public:
 
 private:
     void loginVerified();
-    // Shown on a running scene: the form the keys are meant for.
-    bool isShownForm();
     void loginRegionalPlatform();
     // Mark canvas, message canvas, hint label, message id; regional: which rule.
     void refreshMark(TextInputUI* input, const char* markName, const char* messageName, const char* hintName,

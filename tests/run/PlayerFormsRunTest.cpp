@@ -11,11 +11,16 @@
 #include <string>
 
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
+#include "game/core/AccountRegistrationScene.h"
+#include "game/core/AccountSafe.h"
 #include "game/core/LoginInfo.h"
 #include "game/core/LoginScene.h"
 #include "game/core/TextInputScene.h"
 #include "game/features/settings/CSystem.h"
+#include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/UEPRoot.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/ui/TextInputUI.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
@@ -56,8 +61,8 @@ protected:
         }
         play->frames(30);
     }
-    // A fresh client at the login menu, its Log in tapped: the form.
-    void openLoginForm() {
+    // A fresh client at the login menu.
+    void openLoginMenu() {
         PlaySession::Options o;
         o.deterministic = true;
         play = std::make_unique<PlaySession>(o);
@@ -65,7 +70,20 @@ protected:
         ASSERT_TRUE(play->startWorld(1, true, "--inventory"));
         ASSERT_TRUE(play->startClient());
         ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
+    }
+    // ...its Log in tapped: the form.
+    void openLoginForm() {
+        ASSERT_NO_FATAL_FAILURE(openLoginMenu());
         ASSERT_TRUE(play->tap("button3"));
+    }
+    // A key, then the frames that show what it did.
+    void press(SDL_Keycode key) {
+        pressKeyOnForm(key);
+        play->frames(2);
+    }
+    static bool exitAsked() {
+        quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+        return node != nullptr && node->getShownPopUp() != nullptr;
     }
     // Frames until `done`, the stand-in's answers let in.
     bool answered(const std::function<bool()>& done, int rounds = 120) {
@@ -188,6 +206,77 @@ TEST_F(PlayerFormsRunTest, TabAndEnterWorkTheLoginFormAndEscapeClosesTheTopWindo
     ASSERT_TRUE(answered([] { return runtest::hudWindow() != nullptr; }));
     pressKeyOnForm(SDLK_ESCAPE);
     EXPECT_TRUE(answered([] { return runtest::hudWindow() == nullptr; })) << "Escape closed the menu";
+}
+
+// The registration form by the keys: Escape closes the agreement alone,
+// then goes back to the menu without asking to leave the game; Tab goes
+// from the name to the password to its repetition, each kept and checked
+// as it is left, and Enter after the typing registers.
+TEST_F(PlayerFormsRunTest, TheRegistrationFormTakesTabEnterAndEscape) {
+    ASSERT_NO_FATAL_FAILURE(openLoginMenu());
+    ASSERT_TRUE(play->tap("button2")) << "Register";
+    auto* form = dynamic_cast<quorvel::AccountRegistrationScene*>(
+        LoginScene::getInstance()->getChildByTag(LoginScene::kTagRegistration));
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(play->tap("kuang8")) << "the agreement";
+    ASSERT_NE(form->getAgreementSurface(), nullptr);
+    press(SDLK_ESCAPE);
+    EXPECT_FALSE(form->getAgreementSurface()->isVisible()) << "Escape closed the agreement";
+    EXPECT_TRUE(PlaySession::shown(LoginScene::kTagRegistration)) << "and only the agreement";
+    press(SDLK_ESCAPE);
+    EXPECT_TRUE(PlaySession::shown(LoginScene::kTagLoginMenu)) << "Escape went back to the menu";
+    EXPECT_FALSE(PlaySession::shown(LoginScene::kTagRegistration));
+    EXPECT_FALSE(exitAsked()) << "a form's Escape does not ask to leave the game";
+
+    ASSERT_TRUE(play->tap("button2"));
+    ASSERT_TRUE(play->tap("input1"));
+    ASSERT_TRUE(play->type("fresh01", false));
+    press(SDLK_TAB);
+    ASSERT_TRUE(form->getPasswordInput()->isAttached()) << "Tab moved on to the password";
+    EXPECT_EQ(form->getNameInput()->getText(), "fresh01");
+    ASSERT_TRUE(play->type("hidden77", false));
+    press(SDLK_TAB);
+    ASSERT_TRUE(form->getRepeatInput()->isAttached()) << "Tab moved on to the repetition";
+    EXPECT_EQ(form->getPasswordInput()->getText(), "hidden77");
+    ASSERT_TRUE(play->type("hidden77"));
+    ASSERT_TRUE(answered([form] { return form->isNameOk() && form->isPasswordOk(); })) << PlaySession::noticeText();
+    press(SDLK_RETURN);
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }))
+        << "Enter registered: " << PlaySession::noticeText();
+    EXPECT_EQ(quorvel::g_loginInfo->account, "fresh01");
+}
+
+// The security form by the keys: Tab walks the password page's three
+// entries, Enter after the typing sends the change, Escape goes back to the
+// hub and then to the login form, never to the question to leave the game.
+TEST_F(PlayerFormsRunTest, TheSecurityPagesTakeTabEnterAndEscape) {
+    ASSERT_NO_FATAL_FAILURE(openLoginForm());
+    ASSERT_TRUE(play->tap("button2")) << "Account security";
+    auto* safe = dynamic_cast<quorvel::AccountSafe*>(LoginScene::getInstance()->getChildByTag(LoginScene::kTagAccountSafe));
+    ASSERT_NE(safe, nullptr);
+    ASSERT_TRUE(play->tap("button3", safe->getHubSurface())) << "Change password";
+    ASSERT_NE(safe->getPasswordSurface(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(retype("input1", "sample1", false));
+    press(SDLK_TAB);
+    ASSERT_TRUE(safe->getOldPasswordInput()->isAttached()) << "Tab moved on to the old password";
+    ASSERT_TRUE(play->type("secret1", false));
+    press(SDLK_TAB);
+    ASSERT_TRUE(safe->getNewPasswordInput()->isAttached()) << "Tab moved on to the new password";
+    ASSERT_TRUE(play->type("secret9"));
+    EXPECT_EQ(safe->getPasswordAccountInput()->getText(), "sample1");
+    EXPECT_EQ(safe->getOldPasswordInput()->getText(), "secret1");
+    press(SDLK_RETURN);
+    EXPECT_TRUE(answered([this] { return play->packetsOf(0x1010) == 1; })) << "Enter sent the change";
+
+    press(SDLK_ESCAPE);
+    EXPECT_FALSE(safe->getPasswordSurface()->isVisible()) << "Escape left the page";
+    ui::UEPRoot* hub = safe->getHubSurface()->findRoot("root");
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->isVisible()) << "for the hub";
+    press(SDLK_ESCAPE);
+    EXPECT_TRUE(PlaySession::shown(LoginScene::kTagAccountInput)) << "and then for the login form";
+    EXPECT_FALSE(PlaySession::shown(LoginScene::kTagAccountSafe));
+    EXPECT_FALSE(exitAsked());
 }
 
 }  // namespace
