@@ -226,14 +226,17 @@ void GameMap::centerViewOn(const sg2d::SGPoint& point) {
 
 bool GameMap::isBlocked(int cellX, int cellY) { return world ? world->isBlocked(cellX, cellY) : true; }
 
-sg2d::SGPoint GameMap::clampMove(const sg2d::SGPoint& from, const sg2d::SGPoint& to) {
+sg2d::SGPoint GameMap::clampMove(const sg2d::SGPoint& from, const sg2d::SGPoint& to, float headRoom) {
     if (!world) return from;
     const float width = pixelWidth();
     const float height = pixelHeight();
     // Walkers keep to the middles of the border cells: a figure standing on
     // the map's very edge would hang half out of the map and the window.
+    // Above the feet the whole figure stays on the map, or at the north
+    // edge its head would be out of the window the camera cannot follow.
+    const float top = std::max(kEdgeMargin, headRoom);
     const float tx = std::clamp(to.x, std::min(kEdgeMargin, width / 2), std::max(width - kEdgeMargin, width / 2));
-    const float ty = std::clamp(to.y, std::min(kEdgeMargin, height / 2), std::max(height - kEdgeMargin, height / 2));
+    const float ty = std::clamp(to.y, std::min(top, height / 2), std::max(height - kEdgeMargin, height / 2));
     const int row = int(from.y / 32.0f);
     const float x = clampAxis(from.x, tx, [&](int c) { return world->isBlocked(c, row); });
     const int column = int(x / 32.0f);

@@ -62,7 +62,13 @@ public:
     sg2d::SGPoint getViewPositionFor(const sg2d::SGPoint& point);
     void centerViewOn(const sg2d::SGPoint& point);
     bool isBlocked(int cellX, int cellY);
-    sg2d::SGPoint clampMove(const sg2d::SGPoint& from, const sg2d::SGPoint& to);
+    // A player's figure with its name over it reaches this far above its
+    // feet.
+    static constexpr float kPlayerHeadRoom = 152.0f;
+    // The step from `from` towards `to` that stays off walls and keeps the
+    // walker on the map: its feet in the middle of the border cells, and
+    // `headRoom` pixels of map above them.
+    sg2d::SGPoint clampMove(const sg2d::SGPoint& from, const sg2d::SGPoint& to, float headRoom = 16.0f);
     std::string getScaleImagePath() const { return scaleImagePath; }
     const std::string& getScenePath() const { return scenePath; }
     void cleanup() override {}

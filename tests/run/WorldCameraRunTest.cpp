@@ -176,10 +176,11 @@ TEST(WorldCameraRunTest, TheCameraKeepsTheHeroInViewAndTheMapsEdgeInTheWindow) {
     EXPECT_GT(lumaAt(frame, W - 2, H / 2), 20) << "no black beyond the map's edge";
 }
 
-// The wheel held to the south-east corner, then west: the hero walks up to the
-// map's edge and no further, wholly in the window all the way (his figure's
-// half width inside, not his feet only), the camera stopping with the map's
-// edge at the window's.
+// The wheel held to the south-east corner, then west, then north: the hero
+// walks up to the map's edge and no further, wholly in the window all the
+// way (his figure's half width inside, not his feet only, and at the north
+// edge his name over his head), the camera stopping with the map's edge at
+// the window's.
 TEST(WorldCameraRunTest, TheWheelHeldToACornerKeepsTheWholeHeroInTheWindow) {
     constexpr int W = 1024, H = 768;
     auto play = enterSampleWorldAt(W, H, "--inventory --hud");
@@ -189,7 +190,10 @@ TEST(WorldCameraRunTest, TheWheelHeldToACornerKeepsTheWholeHeroInTheWindow) {
     ASSERT_NE(wheel, nullptr);
     sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
     constexpr float kHalfFigure = 16;
-    for (const auto& [name, dx, dy] : {std::tuple{"south-east", 1.0f, 1.0f}, std::tuple{"west", -1.0f, 0.0f}}) {
+    auto* ownName = hero->getChildByTag(quorvel::User::kOwnNameTag);
+    ASSERT_NE(ownName, nullptr);
+    for (const auto& [name, dx, dy] : {std::tuple{"south-east", 1.0f, 1.0f}, std::tuple{"west", -1.0f, 0.0f},
+                                       std::tuple{"north", 0.0f, -1.0f}}) {
         SCOPED_TRACE(name);
         const sg2d::SGPoint centre = PlaySession::viewPointOf(wheel->getKnob());
         int ids[] = {1};
@@ -206,6 +210,9 @@ TEST(WorldCameraRunTest, TheWheelHeldToACornerKeepsTheWholeHeroInTheWindow) {
             const sg2d::SGPoint feet = PlaySession::viewPointOf(hero, 0.5f, 1.0f);
             ASSERT_TRUE(feet.x >= kHalfFigure && feet.x <= W - kHalfFigure && feet.y >= 0 && feet.y <= H)
                 << "the hero left the window at " << feet.x << "," << feet.y;
+            const float head = std::min(PlaySession::viewPointOf(ownName, 0.5f, 0).y,
+                                        PlaySession::viewPointOf(ownName, 0.5f, 1).y);
+            ASSERT_GE(head, 0) << "the hero's name left the window's top at " << feet.x << "," << feet.y;
             const sg2d::SGPoint p = hero->getPosition();
             ASSERT_TRUE(p.x >= kHalfFigure && p.x <= kMapWidth - kHalfFigure && p.y >= kHalfFigure &&
                         p.y <= kMapHeight - kHalfFigure + 0.5f)
@@ -222,6 +229,25 @@ TEST(WorldCameraRunTest, TheWheelHeldToACornerKeepsTheWholeHeroInTheWindow) {
         EXPECT_NEAR(v.y, want.y, 1);
     }
     ASSERT_TRUE(play->screenshot("camera-wheel-corner.png"));
+}
+
+// At every window size the arrival shows the whole hero right of the task
+// panel (the window's left 190 pixels below the hero panel), the camera on
+// him as far as the map's edge lets it be.
+TEST(WorldCameraRunTest, AtEverySizeTheArrivalShowsTheHeroClearOfTheTaskPanel) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 960}}) {
+        SCOPED_TRACE(sizeName(w, h));
+        auto play = enterSampleWorldAt(w, h, "--inventory --hud");
+        ASSERT_NE(play, nullptr);
+        quorvel::User* hero = world()->getUser();
+        const sg2d::SGPoint feet = PlaySession::viewPointOf(hero, 0.5f, 1.0f);
+        EXPECT_GT(feet.x - 16, 190 + 8) << "the hero stands clear of the task panel";
+        EXPECT_TRUE(feet.y > 150 && feet.y < h) << "the hero and his name in the window at " << feet.y;
+        const sg2d::SGPoint view = cameraLayer()->getViewPosition();
+        const sg2d::SGPoint want = expectedView(hero->getPosition(), w, h);
+        EXPECT_NEAR(view.x, want.x, 1);
+        EXPECT_NEAR(view.y, want.y, 1);
+    }
 }
 
 // --- the new-player guide ------------------------------------------------

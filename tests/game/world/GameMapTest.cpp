@@ -222,6 +222,7 @@ TEST_F(GameMapTest, ClampMoveStopsBeforeWalls) {
     struct Case {
         int wall;
         float fx, fy, tx, ty, ex, ey;
+        float headRoom = 16;
     };
     const Case cases[] = {
         {4, 40, 40, 200, 40, 127, 40},
@@ -231,13 +232,16 @@ TEST_F(GameMapTest, ClampMoveStopsBeforeWalls) {
         {-1, 40, 40, 40, 40, 40, 40},
         // Walkers stop in the middle of the border cells, wholly on the map.
         {-1, 40, 40, -30, -5, 16, 16},
+        // ...and a figure's height below the north edge, its head on the map.
+        {-1, 40, 200, 40, -5, 40, 152, quorvel::GameMap::kPlayerHeadRoom},
+        {-1, 40, 200, 40, 180, 40, 180, quorvel::GameMap::kPlayerHeadRoom},
         // The grid ends at 320 pixels: beyond it counts as wall.
         {-1, 40, 40, 5000, 40, 319, 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wall);
         loadWorld(c.wall);
-        sg2d::SGPoint p = map->clampMove(sg2d::SGPoint(c.fx, c.fy), sg2d::SGPoint(c.tx, c.ty));
+        sg2d::SGPoint p = map->clampMove(sg2d::SGPoint(c.fx, c.fy), sg2d::SGPoint(c.tx, c.ty), c.headRoom);
         EXPECT_EQ(p.x, c.ex);
         EXPECT_EQ(p.y, c.ey);
         map->release();
