@@ -1045,6 +1045,22 @@ def hud_effects(src):
     effect(os.path.join(src, "uieffect", "effect_000245", "output"), "effect.xml", "000245", "Effects/Stars", 1)
     effect(os.path.join(src, "uieffect", "mainui", "levelup"), "jineng.xml", "unamed_Sprite", "Effects/Stars", 2,
            scale=0.28)
+    # The strip's glows over the mystery shop, the equipment change and the
+    # trading run's message: their art is left out of the sample, so each is
+    # one clear pixel. The client finds what it asks for and the strip looks
+    # as it does without them.
+    for folder, file_name, sprite_name in (("shenmishangdian", "effect.xml", "shenmishangdian"),
+                                           ("equip_change_popup", "paimaihang.xml", "gif"),
+                                           ("effect_xiaoxi1", "effect.xml", "xiaoxi1")):
+        clear_effect(os.path.join(src, "uieffect", folder, "output"), file_name, sprite_name)
+
+
+def clear_effect(folder, file_name, sprite_name):
+    """A one-animation effect of a single transparent pixel."""
+    sheet = cell_writer.Sheet()
+    sprite = cell_writer.Sprite(sprite_name, sheet)
+    sprite.animation("play", [((1, 1, [bytes(4)]), 0, 0)])
+    write_cell(folder, file_name, "effect", sheet, [sprite])
 
 
 def hud_texts():

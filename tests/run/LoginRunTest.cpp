@@ -347,6 +347,29 @@ TEST_F(LoginRunTest, AfterALostLinkWithEveryServerDownLogInSaysTheServerCannotBe
     EXPECT_EQ(said(), "Cannot reach the server.");
 }
 
+// A first start whose servers go away before the first Log in (a `make run`
+// whose stand-ins stopped): Log in tries, then says the server cannot be
+// reached, on the form it was tapped on.
+TEST_F(LoginRunTest, TheFirstLogInWithEveryServerDownSaysTheServerCannotBeReached) {
+    startWorld(0);
+    startClient();
+    ASSERT_TRUE(shown(LoginScene::kTagLoginMenu));
+    stopWorld();
+    accountService().stop();
+    tap("button3");
+    ASSERT_TRUE(shown(LoginScene::kTagAccountInput)) << "the login entries show";
+    logIn();
+    auto said = [] {
+        quorvel::PopUpNode* node = quorvel::PopUpNode::getInstance();
+        quorvel::PopUpUI* box = node != nullptr ? node->getShownPopUp() : nullptr;
+        const std::string boxText = box != nullptr && box->getMessageText() != nullptr
+                                        ? box->getMessageText()->getPlainText() : std::string();
+        return boxText.empty() ? noticeText() : boxText;
+    };
+    ASSERT_TRUE(play->waitSeconds([&] { return !said().empty(); }, 60)) << "with every server down Log in says why";
+    EXPECT_EQ(said(), "Cannot reach the server.");
+}
+
 // A whole first session at the default level, from the update to the world,
 // reads as a short story a user can follow: no traces, nothing of the
 // password (not even its length), every line a whole one.
