@@ -105,6 +105,13 @@ void setShown(qv_uiedit::UEComponent* c, bool shown) {
     }
 }
 
+// The avatar's total and time, captions and values.
+void showTotals(ui::UESurfaceNode* surface, bool shown) {
+    for (const char* name : {"ljjbnum_t", "ljjbnum", "ljsjnum_t", "ljsjnum"}) {
+        setShown(surface->findComponent(name), shown);
+    }
+}
+
 }  // namespace
 
 const HeraldryKind SkillHeraldry::kKind = {
@@ -159,6 +166,9 @@ bool HeraldryScreen::init(const HeraldryData& data) {
     setShown(cooldownFrame, false);
     setShown(upgradeReadyLabel, true);
     setShown(finishCooldownButton, false);
+    // The total and time come with the avatar's upgrade answers only: until
+    // then, and on the normal screen, their captions would stand empty.
+    showTotals(surface, false);
     readHeraldryData(data);
     return true;
 }
@@ -453,6 +463,7 @@ void HeraldryScreen::onUpgrade(NetPackage* packet) {
     skillValue = r->value;
     skillText = r->skillText;
     if (kind.avatar) {
+        showTotals(surface, true);
         surface->setLabelText("ljjbnum", std::to_string(r->avatarLevel));
         surface->setLabelText("ljsjnum", formatDuration(int32_t(std::min<uint32_t>(r->avatarDuration, INT32_MAX)), 1));
     }

@@ -72,8 +72,8 @@ std::string emblemLayout() {
          el("UEButton", "but1", 600, 194, 150, 34, "ffd2a03c", "", "", false) +
          el("UEButton", "but4", 600, 194, 150, 34, "ff6e6e6e", "", "", false) + label("ksj", 600, 250, 150) +
          el("UECanvas", "cdkuang", 596, 246, 158, 28, "ff402a20", "", "", false, false) + label("cd1", 600, 250, 150) +
-         el("UEButton", "but3", 600, 282, 150, 30, "ffd2a03c", "", "", false) + label("ljjbnum", 600, 330) +
-         label("ljsjnum", 600, 352) + el("UEButton", "close", 744, 8, 36, 30, "ff6e6e6e");
+         el("UEButton", "but3", 600, 282, 150, 30, "ffd2a03c", "", "", false) + label("ljjbnum_t", 520, 330) +
+         label("ljjbnum", 600, 330) + label("ljsjnum_t", 520, 352) + label("ljsjnum", 600, 352) + el("UEButton", "close", 744, 8, 36, 30, "ff6e6e6e");
     return root("ui_wenzhang", el("UECanvas", "kuang", 10, 10, 780, 460, "ff1e2a3c", k));
 }
 

@@ -58,6 +58,9 @@ TEST_F(HeraldryScreenTest, EquipRemoveAndUpgradeAnswers) {
         EXPECT_EQ(screen->getEmblems()[1].state, 1);
         EXPECT_TRUE(shown("but1"));
 
+        for (const char* total : {"ljjbnum_t", "ljjbnum", "ljsjnum_t", "ljsjnum"}) {
+            EXPECT_FALSE(shown(total)) << total << " waits for its value";
+        }
         quorvel::notice::startWaiting(nullptr);
         Emblem up = avatarskillstest::threeEmblems()[2];
         up.state = 1;
@@ -70,6 +73,9 @@ TEST_F(HeraldryScreenTest, EquipRemoveAndUpgradeAnswers) {
         EXPECT_EQ(text("z3"), "Power:55");
         EXPECT_FALSE(checked("tb3"));
         EXPECT_EQ(screen->getCooldownRemaining(), 30.0f);
+        for (const char* total : {"ljjbnum_t", "ljjbnum", "ljsjnum_t", "ljsjnum"}) {
+            EXPECT_EQ(shown(total), k.avatar) << total << " shown with the avatar's value";
+        }
         if (k.avatar) {
             EXPECT_EQ(text("ljjbnum"), "4");
             EXPECT_NE(text("ljsjnum"), "");
