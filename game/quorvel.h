@@ -14,6 +14,7 @@
 #include "game/core/ControllerServices.h"
 #include "game/core/CreateRolesScene.h"
 #include "game/core/Fast.h"
+#include "game/core/FormKeys.h"
 #include "game/core/GameSetData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/ItemFast.h"
