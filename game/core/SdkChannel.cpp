@@ -7,12 +7,12 @@
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/text/Format.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
-#include "game/core/LoginInfo.h"
 #include "game/core/PublicConst.h"
 #include "game/core/RegionalPayNote.h"
 #include "game/core/Sdk2GameBridge_Login.h"
 #include "game/core/Sdk2GameBridge_TW.h"
 #include "game/core/SdkStoreAdapter.h"
+#include "game/net/LoginInfo.h"
 
 namespace quorvel {
 

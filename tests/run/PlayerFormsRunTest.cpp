@@ -11,10 +11,10 @@
 #include <string>
 
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
-#include "game/core/LoginInfo.h"
 #include "game/core/LoginScene.h"
 #include "game/core/TextInputScene.h"
 #include "game/features/settings/CSystem.h"
+#include "game/net/LoginInfo.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TextInputUI.h"
 #include "game/world/GameWorld.h"

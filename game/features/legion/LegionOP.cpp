@@ -7,7 +7,7 @@
 #include "game/core/GameSetData.h"
 #include "game/core/LegionNotifyCenter.h"
 #include "game/core/LegionText.h"
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/core/UserData.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/legion/LegionGetInfo.h"

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "engine/labels/SGLabelTTF.h"
-#include "game/core/TextTable.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/social/FriendListUI.h"
 #include "game/features/social/FriendNameCallBack.h"
@@ -17,6 +16,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/NumInput.h"
+#include "game/ui/TextTable.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
