@@ -107,8 +107,7 @@ UserData* UserData::create() {
 }
 
 void UserData::releaseOwned() {
-    delete legionId;
-    legionId = nullptr;
+    legionId.reset();
     delete ownUnitId;
     ownUnitId = nullptr;
     equipParts.clear();
@@ -315,8 +314,7 @@ bool UserData::readRoleInfo(NetPackage* p) {
     coupons = nCoupons;
     roleValue4 = nValue4;
     diamond = nDiamond;
-    delete legionId;
-    legionId = new UnitId(legionRaw);
+    legionId = UnitId(legionRaw);
     legionName = std::move(nLegionName);
     legionPosition = nLegionPosition;
     legionFlags = nLegionFlag;
