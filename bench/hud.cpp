@@ -29,12 +29,12 @@
 #include "engine/platform/SGTime.h"
 #include "engine/platform/linux/SGGLHost.h"
 #include "engine/platform/linux/SGHeadlessGLHost.h"
+#include "game/net/UnitId.h"
 #include "game/ui/hud/RightPad.h"
 #include "game/ui/hud/TargetUI.h"
 #include "game/ui/hud/TouchHeroIcon.h"
 #include "game/world/Monster.h"
 #include "game/world/State.h"
-#include "game/world/UnitId.h"
 #include "engine/quorvelsoft/io/FileSystemReader.h"
 // The layouts are read from a pack, as the game reads them.
 #include "tests/support/qv/QVTestTempDir.cpp"

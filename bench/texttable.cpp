@@ -20,7 +20,7 @@
 #include <string>
 
 #include "engine/platform/SGFileUtilsIOS.h"
-#include "game/core/TextTable.h"
+#include "game/ui/TextTable.h"
 
 namespace {
 

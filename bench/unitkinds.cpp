@@ -37,6 +37,7 @@
 #include "engine/quorvelsoft/cell/SpriteSet.h"
 #include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "game/core/MyResourceManager.h"
+#include "game/net/UnitId.h"
 #include "game/world/AddSpriteListener.h"
 #include "game/world/InteractMetiral.h"
 #include "game/world/Monster.h"
@@ -44,7 +45,6 @@
 #include "game/world/Pet.h"
 #include "game/world/Player.h"
 #include "game/world/SpriteExt1.h"
-#include "game/world/UnitId.h"
 
 // The cell fixture and pack writers of the tests, compiled in.
 #include "tests/support/qv/CellFixtureBytes.cpp"

@@ -33,10 +33,10 @@
 #include "engine/base/SGScheduler.h"
 #include "engine/nodes/SGNode.h"
 #include "engine/platform/SGFileUtilsIOS.h"
+#include "game/net/UnitId.h"
 #include "game/world/AddSpriteListener.h"
 #include "game/world/DamagedData.h"
 #include "game/world/NumEffectShow.h"
-#include "game/world/UnitId.h"
 #include "game/world/UnitSprite.h"
 
 #include "bench/BenchAllocationCounter.h"

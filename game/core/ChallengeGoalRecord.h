@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/RewardItemRecord.h"
+#include "game/net/RewardItemRecord.h"
 
 namespace quorvel {
 

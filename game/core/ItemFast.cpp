@@ -5,7 +5,7 @@
 
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/ui/UIResourcesManage.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "game/net/NetPackage.h"
 
 namespace quorvel {

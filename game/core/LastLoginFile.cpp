@@ -7,8 +7,8 @@
 #include "engine/quorvelsoft/io/FileControl.h"
 #include "engine/quorvelsoft/platform/QVCredentialStore.h"
 #include "game/core/LastLoginServer.h"
-#include "game/core/LoginInfo.h"
 #include "game/core/ServerList.h"
+#include "game/net/LoginInfo.h"
 
 namespace quorvel {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 
 namespace quorvel::login {
 

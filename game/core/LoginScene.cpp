@@ -24,7 +24,7 @@
 #include "game/core/AccountReply.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoadingScene.h"
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/core/LoginMenu.h"
 #include "game/core/LoginReplies.h"
 #include "game/core/LoginRules.h"

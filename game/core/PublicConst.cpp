@@ -12,7 +12,7 @@
 #include "game/core/ChannelChoice.h"
 #include "game/core/MyResourceManager.h"
 #include "game/core/SdkChannel.h"
-#include "game/core/TextTable.h"
+#include "game/ui/TextTable.h"
 
 namespace quorvel {
 

@@ -7,12 +7,12 @@
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/text/Format.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
-#include "game/core/LoginInfo.h"
 #include "game/core/PublicConst.h"
 #include "game/core/RegionalPayNote.h"
 #include "game/core/Sdk2GameBridge_Login.h"
 #include "game/core/Sdk2GameBridge_TW.h"
 #include "game/core/SdkStoreAdapter.h"
+#include "game/net/LoginInfo.h"
 
 namespace quorvel {
 
@@ -492,6 +492,16 @@ int onUpdateCheck() {
 }
 
 void onAppAdCheck(int seconds) { adapterHook(seconds); }
+
+namespace {
+int s_adCheckLoading = 1;
+int s_adCheckContact = 1;
+}  // namespace
+
+void setAppAdCheckLoading(int value) { s_adCheckLoading = value; }
+int getAppAdCheckLoading() { return s_adCheckLoading; }
+void setAppAdCheckContact(int value) { s_adCheckContact = value; }
+int getAppAdCheckContact() { return s_adCheckContact; }
 void onAppScreenShown(int screen) { adapterHook(screen); }
 void onAppScreenHidden(int screen) { adapterHook(screen); }
 

@@ -118,6 +118,12 @@ int onUpdateCheck();
 // The App Store edition's ad check, asked again after `seconds`; the
 // adapter does nothing here.
 void onAppAdCheck(int seconds);
+// The update check's two ad-check values (the loading screen's and the
+// contact page's; 1 until it names them, 0 hides the piece in review).
+void setAppAdCheckLoading(int value);
+int getAppAdCheckLoading();
+void setAppAdCheckContact(int value);
+int getAppAdCheckContact();
 // The App Store edition's screen hooks (screen numbers of the platform
 // layer); they do nothing here.
 void onAppScreenShown(int screen);

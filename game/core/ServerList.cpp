@@ -2,7 +2,7 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/net/NetPackage.h"
 
 namespace quorvel {

@@ -10,18 +10,18 @@
 #include "game/core/NULLFast.h"
 #include "game/core/PvpHooks.h"
 #include "game/core/SkillFast.h"
-#include "game/core/TextTable.h"
+#include "game/ui/TextTable.h"
 #include "game/core/UndercityTickCount.h"
 #include "game/core/UserState.h"
 #include "game/core/UserUpdateListener.h"
 #include "game/core/ResourceData.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/net/EquipChangeNotify.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/TaskListNotifify.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "game/world/User.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
@@ -107,8 +107,7 @@ UserData* UserData::create() {
 }
 
 void UserData::releaseOwned() {
-    delete legionId;
-    legionId = nullptr;
+    legionId.reset();
     delete ownUnitId;
     ownUnitId = nullptr;
     equipParts.clear();
@@ -315,8 +314,7 @@ bool UserData::readRoleInfo(NetPackage* p) {
     coupons = nCoupons;
     roleValue4 = nValue4;
     diamond = nDiamond;
-    delete legionId;
-    legionId = new UnitId(legionRaw);
+    legionId = UnitId(legionRaw);
     legionName = std::move(nLegionName);
     legionPosition = nLegionPosition;
     legionFlags = nLegionFlag;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "game/core/SkillDisplay.h"
 #include "game/core/UndercityChoice.h"
 #include "game/net/MessageTypes.h"
+#include "game/net/UnitId.h"
 
 namespace qv {
 class XMLNode;
@@ -46,7 +48,6 @@ class PacksackResponse;
 class ProtectionAI;
 class TaskListNotifify;
 class UndercityTickCount;
-class UnitId;
 class User;
 class UserUpdateListener;
 struct UserState;
@@ -331,7 +332,10 @@ public:
     int16_t rideOffset = 0;
     int32_t titleValue = 0;
     std::string titleText;
-    UnitId* legionId = nullptr;
+    // The player's legion: none until the role's data or a legion reply
+    // names one (an all-zero id is the server's "no legion").
+    const std::optional<UnitId>& getLegionId() const { return legionId; }
+    void setLegionId(const UnitId& id) { legionId = id; }
     std::string legionName;
     uint8_t legionPosition = 255;
     uint8_t legionFlags = 0xFF;
@@ -479,6 +483,7 @@ private:
     void tellUserUpdateListeners(void (*tell)(UserUpdateListener*, int), int amount);
     void dropUserUpdateListeners();
 
+    std::optional<UnitId> legionId;
     std::vector<UserUpdateListener*> userUpdateListeners;
     std::map<uint16_t, uint32_t> badgeWide;
     std::map<uint16_t, uint8_t> badgeNarrow;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/net/Response.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

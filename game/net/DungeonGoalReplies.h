@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/RewardItemRecord.h"
 #include "game/net/Response.h"
+#include "game/net/RewardItemRecord.h"
 
 namespace quorvel {
 

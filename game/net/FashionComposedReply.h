@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

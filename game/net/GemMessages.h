@@ -25,7 +25,7 @@
 
 #include "game/net/Request.h"
 #include "game/net/Response.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

@@ -10,10 +10,9 @@
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/text/IniSimpleToolA.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
-#include "game/core/PublicConst.h"
-#include "game/core/ServerAddressConfig.h"
 #include "game/net/HTTPPackageListener.h"
 #include "game/net/HttpResponseRecord.h"
+#include "game/net/ServerAddressConfig.h"
 #include "game/net/SocketController.h"
 
 namespace quorvel {
@@ -127,10 +126,11 @@ bool HttpServiceController::encrypt(const std::string& plain, std::string& hex, 
     return false;
 }
 
-bool HttpServiceController::checkUpdate(int appid, const std::string& mac, int channel, int version, int ostype) {
+bool HttpServiceController::checkUpdate(int appid, const std::string& mac, int channel, int version, int ostype,
+                                        int svn) {
     Params p;
     p.add("appid", appid).add("type", 29).add("mac", mac).add("channel", channel).add("version", version);
-    p.add("ostype", ostype).add("svn", PublicConst::getInstance()->getSvn());
+    p.add("ostype", ostype).add("svn", svn);
     return postRequest(kCheckUpdate, p.text);
 }
 

@@ -15,7 +15,7 @@
 // save area); without an address the built-in host and the account
 // service's port 18702 are used and saved to the save area. An address may carry its scheme; an https:// one
 // is used with peer and host checks. The update check sends
-// PublicConst::getSvn.
+// the build number its caller passes.
 //
 //   HttpServiceController* s = HttpServiceController::getInstance();
 //   s->addListener(HttpServiceController::kLogin, this);
@@ -69,7 +69,8 @@ public:
 
     // Each returns false when the request was not sent (no network, or a
     // password that could not be encrypted).
-    bool checkUpdate(int appid, const std::string& mac, int channel, int version, int ostype);
+    // svn: the client build number the caller has (the constants are above this floor).
+    bool checkUpdate(int appid, const std::string& mac, int channel, int version, int ostype, int svn);
     bool login(const std::string& username, const std::string& password, int appid, int channel, int logintype,
                int ostype, int version, const std::string& expansion, const std::string& sdkversion);
     bool registerAccount(const std::string& username, const std::string& password, int appid, int channel,

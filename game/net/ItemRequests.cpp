@@ -2,7 +2,7 @@
 
 #include "engine/platform/SGCommon.h"
 #include "game/net/NetPackage.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

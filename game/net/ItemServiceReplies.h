@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

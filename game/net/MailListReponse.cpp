@@ -2,8 +2,8 @@
 
 #include "engine/platform/SGCommon.h"
 #include "game/net/NetPackage.h"
+#include "game/net/UnitId.h"
 #include "game/net/WireCounts.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

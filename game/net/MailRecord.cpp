@@ -2,8 +2,8 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/net/UnitId.h"
 #include "game/net/WireCounts.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

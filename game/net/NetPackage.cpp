@@ -8,7 +8,7 @@
 #include "engine/quorvelsoft/net/NetMemNode.h"
 #include "engine/quorvelsoft/net/NetMemNodeBytes.h"
 #include "engine/quorvelsoft/net/NetWork.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

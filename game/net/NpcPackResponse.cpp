@@ -1,7 +1,7 @@
 #include "game/net/NpcPackResponse.h"
 
-#include "game/core/Pack.h"
 #include "game/net/NetPackage.h"
+#include "game/net/Pack.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/WireCounts.h"
 

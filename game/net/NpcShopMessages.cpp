@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/core/Pack.h"
 #include "game/net/NetPackage.h"
+#include "game/net/Pack.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/net/UnitId.h"
 #include "game/net/WireCounts.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

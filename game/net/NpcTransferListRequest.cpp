@@ -1,7 +1,7 @@
 #include "game/net/NpcTransferListRequest.h"
 
 #include "game/net/NetPackage.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

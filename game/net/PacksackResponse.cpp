@@ -1,8 +1,8 @@
 #include "game/net/PacksackResponse.h"
 
 #include "engine/platform/SGCommon.h"
-#include "game/core/Pack.h"
 #include "game/net/NetPackage.h"
+#include "game/net/Pack.h"
 #include "game/net/PropItemDisplay.h"
 
 namespace quorvel {

@@ -1,6 +1,5 @@
 #include "game/net/PetCardReplies.h"
 
-#include "game/core/UserData.h"
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
 
@@ -57,8 +56,6 @@ void PetCardObtainInfoResponse::read(NetPackage* p) {
     costOne = p->readInt();
     drawCount = p->readShort();
     costTen = p->readInt();
-    gold = g_userData != nullptr ? uint32_t(g_userData->getGold()) : 0;
-    diamond = g_userData != nullptr ? uint32_t(g_userData->getDiamond()) : 0;
     stockCount = p->readInt();
     expNow = p->readInt();
     expNeed = p->readInt();

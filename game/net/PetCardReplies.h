@@ -59,8 +59,8 @@ public:
 class PetCardEvoConfirmResponse : public PetCardDetailResponse {};
 class PetCardObtainOneResponse : public PetCardDetailResponse {};
 
-// 0x6609. gold and diamond are not on the wire: the player's own, taken
-// between the third and the fourth field.
+// 0x6609. gold and diamond are not on the wire: the player's own, which
+// the window that uses the reply fills from the store.
 class PetCardObtainInfoResponse : public Response {
 public:
     static constexpr uint16_t kTypeField = msg::pets::kObtainInfoReply;

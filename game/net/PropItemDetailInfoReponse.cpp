@@ -2,7 +2,7 @@
 
 #include "game/net/EquipAttributeBlock.h"
 #include "game/net/NetPackage.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "game/net/WireCounts.h"
 
 namespace quorvel {

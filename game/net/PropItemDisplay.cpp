@@ -2,7 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDetailInfoReponse.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/platform/SGCommon.h"
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/net/NetPackage.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/Request.h"

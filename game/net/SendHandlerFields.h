@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "engine/platform/SGCommon.h"
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SocketController.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel::sendfields {
 

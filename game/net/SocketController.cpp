@@ -9,7 +9,7 @@
 #include "engine/quorvelsoft/net/NetByteOrder.h"
 #include "engine/quorvelsoft/net/NetWork.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/net/NetPackage.h"
 
 namespace quorvel {

@@ -9,7 +9,7 @@
 
 #include "game/net/ResponseDecoding.h"
 #include "game/net/PropItemDisplay.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

@@ -12,8 +12,6 @@
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/RewardHubCloser.h"
-#include "game/world/GameScene.h"
-#include "game/world/GameWorld.h"
 
 namespace quorvel {
 

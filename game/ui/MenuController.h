@@ -36,6 +36,9 @@ public:
     // Removes the chain above first (the top window first), then itself.
     virtual void closeWithNext();
     virtual void onManageDestroyed();
+    // Opening a window clears the guide's pointer unless the guide points
+    // into that window.
+    virtual bool keepsGuideAnimation() const { return false; }
     virtual void setupWindow(bool touchEnabled, const sg2d::SGSize& size);
     virtual void onChildClosed(int childType, int resultCode);
     virtual bool isSameMenu(MenuController* other);

@@ -5,7 +5,6 @@
 #include "engine/nodes/SGNode.h"
 #include "engine/platform/SGCommon.h"
 #include "game/ui/MenuController.h"
-#include "game/ui/hud/MainMenuUI.h"
 
 namespace quorvel {
 
@@ -52,7 +51,7 @@ void MenuManage::addMenu(MenuController* window, int replace) {
                      static_cast<void*>(window), static_cast<void*>(this));
     // Opening the main menu keeps the guide's pointer: the guide points
     // into it.
-    if (s_guideAnimationRemover && window != MainMenuUI::getInstance()) s_guideAnimationRemover();
+    if (s_guideAnimationRemover && !window->keepsGuideAnimation()) s_guideAnimationRemover();
     if (owner) owner->addChild(currentMenu->getRootNode());
 }
 

@@ -2,13 +2,13 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/native_font/SGLabelNativeFont.h"
-#include "game/core/UiStartupConfig.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPSurfaceMember.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UiStartupConfig.h"
 
 namespace ui {
 

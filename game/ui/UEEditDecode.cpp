@@ -13,7 +13,7 @@
 #include "engine/quorvelsoft/texture/QVTexture2D.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
 #include "engine/quorvelsoft/text/XmlNodeManage.h"
-#include "game/core/UiStartupConfig.h"
+#include "game/ui/UiStartupConfig.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UEDecodeListener.h"
 #include "game/ui/UEMapNode.h"

@@ -1,6 +1,6 @@
 #include "game/ui/UITextLookup.h"
 
-#include "game/core/TextTable.h"
+#include "game/ui/TextTable.h"
 
 namespace quorvel {
 

@@ -3,13 +3,12 @@
 #include "engine/base/SGDirector.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
-#include "game/world/GameScene.h"
-#include "game/world/GameWorld.h"
 
 namespace ui {
 
 namespace {
 constexpr float kWholeWidth = 800, kWholeHeight = 480;
+void (*s_worldHider)() = nullptr;
 }  // namespace
 
 bool coversWholeScreen() {
@@ -23,8 +22,9 @@ bool coversWholeScreen() {
 void hideWorldBehind(UESurfaceNode* surface) {
     if (surface == nullptr || !coversWholeScreen()) return;
     surface->setModalBackground(true);
-    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
-    if (quorvel::GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr) world->setVisible(false);
+    if (s_worldHider != nullptr) s_worldHider();
 }
+
+void setWorldHider(void (*hide)()) { s_worldHider = hide; }
 
 }  // namespace ui

@@ -20,4 +20,8 @@ bool coversWholeScreen();
 // again when the surface goes. Does nothing for a null surface.
 void hideWorldBehind(UESurfaceNode* surface);
 
+// How the world stops drawing. The world sits above the windows and sets
+// this when its scene starts; unset, hideWorldBehind only takes the touches.
+void setWorldHider(void (*hide)());
+
 }  // namespace ui

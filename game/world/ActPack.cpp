@@ -1,6 +1,6 @@
 #include "game/world/ActPack.h"
 
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

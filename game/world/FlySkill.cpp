@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "game/core/SoundController.h"
+#include "game/net/UnitId.h"
 #include "game/world/AddSpriteListener.h"
 #include "game/world/SkillElement.h"
 #include "game/world/SpriteExt1.h"
-#include "game/world/UnitId.h"
 #include "game/world/UnitSprite.h"
 
 namespace quorvel {

@@ -8,7 +8,7 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/core/MainController.h"
 #include "game/core/MyResourceManager.h"
 #include "game/core/PvpHooks.h"
@@ -31,6 +31,7 @@
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WholeScreenWindow.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/TowerWindows.h"
 #include "game/ui/hud/MainMenuUI.h"
@@ -146,6 +147,9 @@ bool GameScene::init() {
     }
     sg2d::SGDirector::sharedDirector()->setTouchPhaseListener(this);
     MenuManage::setGuideAnimationRemover(&NewPlayerHelper::removeGuideAnimation);
+    ui::setWorldHider([] {
+        if (GameWorld* world = getInstance() != nullptr ? getInstance()->getGameWorld() : nullptr) world->setVisible(false);
+    });
     return true;
 }
 

@@ -20,9 +20,9 @@
 #include "engine/layers_scenes/SGScene.h"
 #include "engine/nodes/SGTouchEventListener.h"
 #include "game/net/DataProcess.h"
+#include "game/net/UnitId.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/WaitingListener.h"
-#include "game/world/UnitId.h"
 
 namespace sg2d {
 class SGLayer;

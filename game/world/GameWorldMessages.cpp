@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/platform/SGCommon.h"
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/core/MainController.h"
 #include "game/core/SoundController.h"
 #include "game/core/UserData.h"

@@ -1,9 +1,9 @@
 #include "game/world/IncidentalImage.h"
 
 #include "engine/base/SGScheduler.h"
+#include "game/net/UnitId.h"
 #include "game/world/MoveRecord.h"
 #include "game/world/SpriteExt1.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

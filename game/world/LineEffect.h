@@ -7,7 +7,7 @@
 #pragma once
 
 #include "engine/quorvelsoft/base/QVNode.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace sg2d {
 class SGParticleSystem;

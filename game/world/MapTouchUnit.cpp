@@ -3,9 +3,9 @@
 #include "engine/base/SGDirector.h"
 #include "engine/touch/SGTouch.h"
 #include "engine/touch/SGTouchDispatcher.h"
+#include "game/net/UnitId.h"
 #include "game/world/BlinkSkill.h"
 #include "game/world/SpriteTouchListener.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

@@ -9,12 +9,12 @@
 #include "engine/quorvelsoft/text/IniSimpleToolA.h"
 #include "engine/sprites/SGSprite.h"
 #include "game/core/SoundController.h"
+#include "game/net/UnitId.h"
 #include "game/world/ActPack.h"
 #include "game/world/AddSpriteListener.h"
 #include "game/world/MoveRecord.h"
 #include "game/world/SkillElement.h"
 #include "game/world/SpriteExt1.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

@@ -19,7 +19,7 @@
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/sprites/SGSprite.h"
-#include "game/core/TextTable.h"
+#include "game/ui/TextTable.h"
 #include "game/world/DamagedData.h"
 
 namespace quorvel {

@@ -4,8 +4,8 @@
 #include "game/core/GameSetData.h"
 #include "game/core/PublicConst.h"
 #include "game/net/PetCardRecords.h"
+#include "game/net/UnitId.h"
 #include "game/world/SpriteExt1.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

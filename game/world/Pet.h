@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
+#include "game/net/UnitId.h"
 #include "game/world/Monster.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

@@ -13,9 +13,10 @@
 #include "game/core/ParticleManage.h"
 #include "game/core/PublicConst.h"
 #include "game/core/SoundController.h"
-#include "game/core/TextTable.h"
 #include "game/core/UserData.h"
+#include "game/net/UnitId.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/TextTable.h"
 #include "game/world/ActPack.h"
 #include "game/world/AddSpriteListener.h"
 #include "game/world/BlinkSkill.h"
@@ -25,7 +26,6 @@
 #include "game/world/MoveRecord.h"
 #include "game/world/SkillElement.h"
 #include "game/world/SpriteExt1.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

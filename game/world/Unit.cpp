@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/net/UnitId.h"
 #include "game/world/BlinkSkill.h"
 #include "game/world/SpriteExt1.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/base/SGArray.h"
+#include "game/net/UnitId.h"
 #include "game/world/ActPack.h"
 #include "game/world/AddSpriteListener.h"
 #include "game/world/BlinkSkill.h"
@@ -11,7 +12,6 @@
 #include "game/world/DamagedData.h"
 #include "game/world/SkillElement.h"
 #include "game/world/State.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

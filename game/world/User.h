@@ -26,9 +26,9 @@
 #include <string>
 
 #include "engine/base/SGPoint.h"
+#include "game/net/UnitId.h"
 #include "game/world/GameResult.h"
 #include "game/world/Player.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

@@ -7,7 +7,7 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "game/core/Fast.h"
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/core/MainController.h"
 #include "game/core/PublicConst.h"
 #include "game/core/SkillFast.h"
@@ -31,7 +31,7 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Parabola.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "game/world/User.h"
 #include "game/world/WorldMessageHelpers.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

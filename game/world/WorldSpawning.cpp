@@ -28,7 +28,7 @@
 #include "game/world/single/SinglePlayer.h"
 #include "game/world/SkillElement.h"
 #include "game/world/State.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "game/world/User.h"
 #include "game/world/MapHeading.h"
 #include "game/world/WorldUnitHelpers.h"

@@ -15,6 +15,7 @@
 #include "game/core/MyResourceManager.h"
 #include "game/core/PublicConst.h"
 #include "game/core/UserData.h"
+#include "game/net/UnitId.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/world/FlySkill.h"
 #include "game/world/GameMap.h"
@@ -25,7 +26,6 @@
 #include "game/world/Pet.h"
 #include "game/world/Player.h"
 #include "game/world/State.h"
-#include "game/world/UnitId.h"
 #include "game/world/User.h"
 #include "game/world/WorldUnitHelpers.h"
 

@@ -36,7 +36,7 @@
 #include "game/world/Monster.h"
 #include "game/world/Npc.h"
 #include "game/world/Player.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "game/world/User.h"
 #include "game/world/WorldUnitHelpers.h"
 

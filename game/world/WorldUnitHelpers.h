@@ -5,8 +5,8 @@
 
 #include "engine/base/SGPoint.h"
 #include "game/core/GameSetData.h"
+#include "game/net/UnitId.h"
 #include "game/world/Unit.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 namespace worldunits {

@@ -46,7 +46,7 @@
 #include "game/world/single/SingleMonster.h"
 #include "game/world/single/SinglePlayer.h"
 #include "game/world/single/SingleUser.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "game/world/User.h"
 
 namespace quorvel {

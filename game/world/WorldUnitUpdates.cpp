@@ -22,7 +22,7 @@
 #include "game/world/Pet.h"
 #include "game/world/Player.h"
 #include "game/world/State.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "game/world/User.h"
 #include "game/world/MapHeading.h"
 #include "game/world/WorldUnitHelpers.h"

@@ -10,13 +10,13 @@
 #include <memory>
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-#include "game/core/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/enhancement/FashionComp.h"
 #include "game/features/enhancement/FashionCompSelect.h"
 #include "game/features/enhancement/FashionRecord.h"
 #include "game/features/enhancement/FashionTip.h"
 #include "game/features/items/ItemDetail.h"
+#include "game/net/Pack.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/world/GameScene.h"

@@ -29,7 +29,7 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Monster.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "game/world/User.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "tests/run/PlayDriver.h"

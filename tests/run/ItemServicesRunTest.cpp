@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/items/EquipChangeUi.h"
 #include "game/features/items/ItemDetail.h"
@@ -29,7 +29,7 @@
 #include "game/world/GameWorld.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/world/Npc.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "game/world/User.h"
 #include "tests/run/EnterSampleWorld.h"
 #include "tests/run/PlayChapter.h"

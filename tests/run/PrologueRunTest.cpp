@@ -13,9 +13,9 @@
 #include <set>
 
 #include "game/core/LoginScene.h"
+#include "game/net/UnitId.h"
 #include "game/world/GameWorld.h"
 #include "game/world/SpriteExt1.h"
-#include "game/world/UnitId.h"
 #include "game/world/single/SingleMonster.h"
 #include "tests/run/PlayPrologue.h"
 

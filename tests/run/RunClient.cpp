@@ -10,14 +10,14 @@
 #include "engine/platform/SGEGLView.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "game/core/LastLoginFile.h"
-#include "game/core/LoginInfo.h"
 #include "game/core/ServerList.h"
-#include "game/core/TextTable.h"
 #include "game/core/UserData.h"
 #include "game/features/update/DownLoadResources.h"
 #include "game/net/HttpServiceController.h"
+#include "game/net/LoginInfo.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SocketController.h"
+#include "game/ui/TextTable.h"
 
 namespace runtest {
 

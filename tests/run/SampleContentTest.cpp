@@ -20,7 +20,7 @@
 #include "engine/quorvelsoft/io/FileData.h"
 #include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "game/core/ControllerServices.h"
-#include "game/core/TextTable.h"
+#include "game/ui/TextTable.h"
 #include "game/core/MyResourceManager.h"
 #include "game/core/UserData.h"
 #include "engine/quorvelsoft/text/XMLNode.h"

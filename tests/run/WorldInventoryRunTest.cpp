@@ -10,8 +10,8 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
-#include "game/core/Pack.h"
 #include "game/core/UserData.h"
+#include "game/net/Pack.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/ui/EffectCartoon.h"

@@ -15,6 +15,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/net/UnitId.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
@@ -25,7 +26,6 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/WholeScreenWindow.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

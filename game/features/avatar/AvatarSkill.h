@@ -19,8 +19,8 @@
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
-#include "game/ui/SkillTreeSlots.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/hud/SkillTreeSlots.h"
 
 namespace ui {
 class UESurfaceNode;

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/PackListener.h"
+#include "game/net/PackListener.h"
 
 namespace ui {
 class ActionListener;

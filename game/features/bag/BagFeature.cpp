@@ -5,12 +5,12 @@
 #include "game/features/bag/RoleBag.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/net/UnitId.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/ShowItemLayer.h"
 #include "game/world/GameWorld.h"
-#include "game/world/UnitId.h"
 #include "game/world/WorldNotices.h"
 
 namespace quorvel {

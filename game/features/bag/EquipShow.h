@@ -14,8 +14,8 @@
 
 #include <cstdint>
 
-#include "game/core/PackListener.h"
 #include "game/net/NetPackageListener.h"
+#include "game/net/PackListener.h"
 #include "game/ui/ActionListener.h"
 
 namespace qv {

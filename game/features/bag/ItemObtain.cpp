@@ -25,7 +25,7 @@
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

@@ -12,7 +12,7 @@
 #include "engine/quorvelsoft/uiedit/UEScrollPan.h"
 #include "engine/base/SGArray.h"
 #include "game/core/GameUtils.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/bag/BagController.h"
 #include "game/features/items/ItemDetail.h"
@@ -34,7 +34,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "engine/base/SGObject.h"
-#include "game/core/PackListener.h"
 #include "game/core/UserUpdateListener.h"
 #include "game/net/NetPackageListener.h"
+#include "game/net/PackListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/UECompTouchListener.h"
 

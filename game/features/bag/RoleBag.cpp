@@ -2,7 +2,7 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/core/SoundController.h"
 #include "game/core/UserData.h"
 #include "game/features/bag/EquipShow.h"

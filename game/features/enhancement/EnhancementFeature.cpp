@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/Features.h"
 #include "game/features/enhancement/GemChange.h"
@@ -15,7 +15,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

@@ -7,7 +7,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/MyResourceManager.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/enhancement/EnhancementSupport.h"
 #include "game/features/enhancement/FashionCompSelect.h"

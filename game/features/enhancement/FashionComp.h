@@ -17,11 +17,11 @@
 #include <string>
 
 #include "game/net/NetPackageListener.h"
+#include "game/net/UnitId.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/WaitingListener.h"
-#include "game/world/UnitId.h"
 
 namespace ui {
 class UESurfaceNode;

@@ -5,7 +5,7 @@
 #include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/features/bag/BagController.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/enhancement/EnhancementSupport.h"

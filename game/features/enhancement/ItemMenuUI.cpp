@@ -1,7 +1,7 @@
 #include "game/features/enhancement/ItemMenuUI.h"
 
 #include "engine/platform/SGCommon.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/enhancement/EnhancementSupport.h"
 #include "game/features/enhancement/ItemPunched.h"
@@ -16,7 +16,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

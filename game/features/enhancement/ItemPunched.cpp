@@ -16,6 +16,7 @@
 #include "game/net/PunchMaterialResponse.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/net/UnitId.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TextShow.h"
@@ -23,7 +24,6 @@
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

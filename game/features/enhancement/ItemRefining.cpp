@@ -30,7 +30,7 @@
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

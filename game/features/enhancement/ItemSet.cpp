@@ -5,7 +5,7 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/sprites/SGSprite.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/bag/BagController.h"
 #include "game/features/bag/Packsack.h"
@@ -26,7 +26,7 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UESurfaceNode.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

@@ -27,11 +27,11 @@
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/CloseChildListner.h"
-#include "game/ui/FastShow.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UINumInputListener.h"
 #include "game/ui/WaitingListener.h"
+#include "game/ui/hud/FastShow.h"
 
 namespace qv {
 class UICompoment;

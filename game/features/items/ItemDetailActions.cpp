@@ -27,7 +27,7 @@
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

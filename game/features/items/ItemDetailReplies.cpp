@@ -24,11 +24,11 @@
 #include "game/net/Response.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/net/UnitId.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/TopMessage.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

@@ -6,7 +6,7 @@
 #include "engine/quorvelsoft/ui/SimpleTextInput.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/quorvelsoft/uiedit/UETextInput.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"

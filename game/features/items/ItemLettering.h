@@ -20,10 +20,10 @@
 
 #include "engine/quorvelsoft/ui/IMEListener.h"
 #include "game/net/NetPackageListener.h"
+#include "game/net/UnitId.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-#include "game/world/UnitId.h"
 
 namespace qv {
 class SimpleTextInput;

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/core/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/Features.h"
 #include "game/features/items/EquipChangeUi.h"
@@ -14,13 +13,14 @@
 #include "game/features/items/ModifyName.h"
 #include "game/features/items/RepairController.h"
 #include "game/net/ItemListResponse.h"
+#include "game/net/Pack.h"
 #include "game/net/PropItemDisplay.h"
-#include "game/ui/FastShow.h"
+#include "game/net/UnitId.h"
 #include "game/ui/ItemViews.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/hud/FastShow.h"
 #include "game/world/GameWorld.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

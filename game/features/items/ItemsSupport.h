@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace sg2d {
 class SGNode;

@@ -14,8 +14,8 @@
 
 #include <string>
 
+#include "game/net/UnitId.h"
 #include "game/ui/CommonInputComponent.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

@@ -17,8 +17,8 @@
 #include <memory>
 
 #include "game/net/NetPackageListener.h"
+#include "game/net/UnitId.h"
 #include "game/ui/ActionListener.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

@@ -6,11 +6,11 @@
 #include "game/features/legion/LegionBattleNpc.h"
 #include "game/features/legion/LegionBattleResult.h"
 #include "game/net/LegionBattleMessages.h"
+#include "game/net/UnitId.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

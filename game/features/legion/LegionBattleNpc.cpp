@@ -10,7 +10,7 @@
 #include "game/ui/CloseChildListner.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
-#include "game/ui/NpcDialogSupport.h"
+#include "game/ui/hud/NpcDialogSupport.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TextShow.h"

@@ -134,8 +134,7 @@ void LegionCreate::onCreated(NetPackage* packet) {
         return;
     }
     if (g_userData != nullptr) {
-        delete g_userData->legionId;
-        g_userData->legionId = new UnitId(r->legionId);
+        g_userData->setLegionId(r->legionId);
         g_userData->legionName = r->name;
         g_userData->legionPosition = r->position;
         g_userData->legionFlags = r->flags;

@@ -17,9 +17,9 @@
 
 #include "engine/quorvelsoft/ui/IMEListener.h"
 #include "game/net/NetPackageListener.h"
+#include "game/net/UnitId.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-#include "game/world/UnitId.h"
 
 namespace ui {
 class UEPImageBox;

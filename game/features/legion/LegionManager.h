@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

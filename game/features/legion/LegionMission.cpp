@@ -211,7 +211,7 @@ void LegionMission::removeRowsFrom(int n) {
 }
 
 void LegionMission::selectRow(ui::UEPToggleButton* toggle) {
-    if (detail == nullptr) detail = std::make_unique<MissionDetail>(this, this);
+    if (detail == nullptr) detail = MissionDetailPanel::make(this, this);
     if (selected != nullptr && selected != toggle) selected->setChecked(false);
     selected = toggle;
     if (toggle == nullptr) {
@@ -220,7 +220,7 @@ void LegionMission::selectRow(ui::UEPToggleButton* toggle) {
     }
     toggle->setChecked(true);
     auto* m = dynamic_cast<TaskListNotifyMission*>(toggle->getUserObject());
-    if (m != nullptr) detail->setMission(surface->findButton("js"), m);
+    if (m != nullptr && detail != nullptr) detail->setMission(surface->findButton("js"), m);
 }
 
 void LegionMission::showEmpty() {
@@ -260,7 +260,7 @@ void LegionMission::onComponentClicked(const std::string& name, qv_uiedit::UECom
 void LegionMission::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     if (event == nullptr || event->getAction() == nullptr) return;
     if (event->getAction()->getCommand() != "ok") return;
-    if (detail != nullptr && detail->getMission() != nullptr) detail->doAction(MissionDetail::kGiveUp);
+    if (detail != nullptr && detail->getMission() != nullptr) detail->doAction(MissionDetailPanel::kGiveUp);
 }
 
 void LegionMission::onMissionData(int type, int flag, const MissionDetailCom* d) {
@@ -277,6 +277,7 @@ void LegionMission::onMissionData(int type, int flag, const MissionDetailCom* d)
     if (ui::UEPCanvas* inner = surface->findCanvas("neikuang")) {
         inner->setPositionX(innerFrameX - (noRewards ? kNoRewardShift : 0));
     }
+    if (detail == nullptr) return;
     detail->fillDetail(d, nullptr, surface->findLabel("miaoshu"), surface->findCanvas("jl1"), surface->findCanvas("jl2"),
                        surface->findComponent("jl3"), surface->findLabel("jl5"), surface->findComponent("jl4"),
                        surface->findLabel("jl6"), surface->findCanvas("miaoshu1"), nullptr, nullptr);

@@ -2,8 +2,8 @@
 // column of radio rows and the chosen mission's detail (description, up to
 // two reward items, two amounts, the action button "js" and the give-up
 // button "fq" with its confirmation). The mission logic (detail requests,
-// actions, the reward widgets) is the missions' MissionDetail, which the
-// page owns once a row is chosen.
+// actions, the reward widgets) is the missions' detail panel, made by name
+// (MissionDetailPanel), which the page owns once a row is chosen.
 //
 //   page = quorvel::LegionMission::create(window, 0);  // the window adds it, tag 100
 //   if (auto* p = quorvel::LegionMission::getInstance()) p->onLegionLevelChanged(level);
@@ -17,10 +17,10 @@
 #include <memory>
 #include <string>
 
-#include "game/features/missions/MissionDetail.h"
 #include "game/net/LegionAffairsMessages.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/ui/MissionDetailPanel.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
@@ -79,7 +79,7 @@ public:
     ui::UEPToggleButton* getSelected() const { return selected; }
     int getRowCount() const { return rowCount; }
     float getInnerFrameX() const { return innerFrameX; }
-    MissionDetail* getDetail() const { return detail.get(); }
+    MissionDetailPanel* getDetail() const { return detail.get(); }
     // Row n: 0 the layout's template, else the clone tagged n (or null).
     qv_uiedit::UEComponent* row(int n) const;
     qv::UIScrollView* listView() const;
@@ -96,7 +96,7 @@ private:
 
     LegionGetInfo* owner = nullptr;
     ReplyHolder<LMissionListResponse> listReply;
-    std::unique_ptr<MissionDetail> detail;
+    std::unique_ptr<MissionDetailPanel> detail;
     ui::UESurfaceNode* surface = nullptr;
     ui::UEPToggleButton* selected = nullptr;
     int rowCount = 0;

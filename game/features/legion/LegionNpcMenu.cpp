@@ -7,13 +7,13 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/legion/LegionManager.h"
 #include "game/ui/CloseChild.h"
-#include "game/ui/NpcDialogSupport.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/hud/NpcDialogSupport.h"
 #include "game/world/Npc.h"
 
 namespace quorvel {

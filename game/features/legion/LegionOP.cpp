@@ -7,7 +7,7 @@
 #include "game/core/GameSetData.h"
 #include "game/core/LegionNotifyCenter.h"
 #include "game/core/LegionText.h"
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/core/UserData.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/legion/LegionGetInfo.h"
@@ -187,8 +187,7 @@ void LegionOP::onReceived(NetPackage* packet) {
 void LegionOP::writeOwnLegion(const UnitId& id, const std::string& name, uint8_t position, uint8_t flags) {
     if (g_userData == nullptr) return;
     // The store keeps its own copy: the reply goes when this returns.
-    delete g_userData->legionId;
-    g_userData->legionId = new UnitId(id);
+    g_userData->setLegionId(id);
     g_userData->legionName = name;
     g_userData->legionPosition = position;
     g_userData->legionFlags = flags;
@@ -321,7 +320,7 @@ void LegionOP::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     const std::string& command = action->getCommand();
     if (command == kDisbandOk) {
         if (hasNpc && g_userData != nullptr) {
-            LDisbandRequest request(npcId, g_userData->legionId != nullptr ? *g_userData->legionId : UnitId());
+            LDisbandRequest request(npcId, g_userData->getLegionId().value_or(UnitId()));
             SendHandler::sendRequest(&request);
         }
     } else if (command == kQuitOk) {

@@ -68,7 +68,8 @@ void showJoinState(qv_uiedit::UEComponent* row, uint8_t state) {
 }
 
 bool isOwnLegion(const UnitId& id) {
-    return g_userData != nullptr && g_userData->legionId != nullptr && !id.isEmpty() && *g_userData->legionId == id;
+    return g_userData != nullptr && g_userData->getLegionId().has_value() && !id.isEmpty() &&
+           *g_userData->getLegionId() == id;
 }
 
 uint32_t playerLevel() { return g_userData != nullptr ? g_userData->level : 0; }

@@ -9,6 +9,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/legion/LegionMedal.h"
 #include "game/net/UnderCityReplies.h"
+#include "game/net/UnitId.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
@@ -16,7 +17,6 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
-#include "game/world/UnitId.h"
 #include "game/world/User.h"
 
 namespace quorvel {

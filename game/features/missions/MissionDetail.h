@@ -18,6 +18,7 @@
 
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
+#include "game/ui/MissionDetailPanel.h"
 
 namespace sg2d {
 class SGNode;
@@ -37,21 +38,8 @@ class UEComponent;
 
 namespace quorvel {
 
-class TaskListMissionDetailResponse;
-class TaskListNotifyMission;
-using MissionDetailCom = TaskListMissionDetailResponse;
-
-class MissionDetailDataLisener {
+class MissionDetail : public MissionDetailPanel, public NetPackageListener, public ui::ActionListener {
 public:
-    virtual ~MissionDetailDataLisener() = default;
-    // detail: the decoded detail of 0x2709 / 0x2710 with flag 0, else null;
-    // valid during the call only.
-    virtual void onMissionData(int messageType, int resultFlag, const MissionDetailCom* detail) = 0;
-};
-
-class MissionDetail : public NetPackageListener, public ui::ActionListener {
-public:
-    enum Mode { kAccept = 1, kGiveUp = 2, kHandIn = 3, kGo = 4, kPublish = 5 };
     static constexpr int kTasksTable = 5;
     static constexpr int kAcceptRefusedText = 31;
     static constexpr int kGiveUpRefusedText = 38;
@@ -66,16 +54,16 @@ public:
     MissionDetail(MissionDetailDataLisener* listener, sg2d::SGNode* rewardPopupParent);
     ~MissionDetail() override;
 
-    void setMission(ui::UEPButton* actionButton, const TaskListNotifyMission* record);
-    void doAction(int mode);
-    const TaskListNotifyMission* getMission() const { return mission; }
+    void setMission(ui::UEPButton* actionButton, const TaskListNotifyMission* record) override;
+    void doAction(int mode) override;
+    const TaskListNotifyMission* getMission() const override { return mission; }
     static MissionDetail* getCurrent();
 
-    // Rows: A (amount2), B (amount1), C (amount4); C's may be null.
     void fillDetail(const MissionDetailCom* detail, ui::UEPLabel* nameLabel, ui::UEPLabel* conditionLabel,
                     ui::UEPCanvas* rewardSlot1, ui::UEPCanvas* rewardSlot2, qv_uiedit::UEComponent* rowATitle,
                     ui::UEPLabel* rowAValue, qv_uiedit::UEComponent* rowBTitle, ui::UEPLabel* rowBValue,
-                    ui::UEPCanvas* descriptionCanvas, qv_uiedit::UEComponent* rowCTitle, ui::UEPLabel* rowCValue);
+                    ui::UEPCanvas* descriptionCanvas, qv_uiedit::UEComponent* rowCTitle,
+                    ui::UEPLabel* rowCValue) override;
     // The compact form of daily-type missions.
     void fillBrief(const MissionDetailCom* detail, ui::UESurfaceNode* surface);
 

@@ -2,6 +2,7 @@
 #include "game/features/Features.h"
 #include "engine/platform/SGCommon.h"
 #include "game/features/missions/DailyTaskUI.h"
+#include "game/features/missions/MissionDetail.h"
 #include "game/features/missions/MissionDetailPop.h"
 #include "game/features/missions/MissionsGuide.h"
 #include "game/features/missions/TaskListLayer.h"
@@ -31,6 +32,10 @@ MenuController* openDailyBoard(const MenuArgs&) {
 
 MenuController* openTaskList(const MenuArgs&) { return TaskListLayer::create(); }
 
+std::unique_ptr<MissionDetailPanel> makeDetailPanel(MissionDetailDataLisener* listener, sg2d::SGNode* parent) {
+    return std::make_unique<MissionDetail>(listener, parent);
+}
+
 void openMissionPopUp(uint32_t missionId) {
     if (const TaskListNotifyMission* m = missions::findMission(missionId)) MissionDetailPop::create(m);
 }
@@ -39,6 +44,7 @@ void openMissionPopUp(uint32_t missionId) {
 
 void registerMissionsFeature() {
     MenuOpeners::add(MenuOpeners::kTaskList, &openTaskList);
+    MissionDetailPanel::setMaker(&makeDetailPanel);
     worldmessages::setMissionPopUpOpener(&openMissionPopUp);
     MainUI::setTaskPanelFactory(&makeTaskPanel);
     MenuOpeners::add(missions::kDailyBoard, &openDailyBoard);

@@ -23,11 +23,11 @@
 #include "game/net/ExchangeListResponse.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/net/UnitId.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UINumInputListener.h"
-#include "game/world/UnitId.h"
 
 namespace qv {
 class UIScrollView;

@@ -7,7 +7,7 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/quorvelsoft/uiedit/UEScrollPan.h"
 #include "engine/base/SGDirector.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/features/bag/BagController.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/items/ItemShow.h"

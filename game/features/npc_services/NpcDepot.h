@@ -19,10 +19,10 @@
 
 #include "game/features/items/ItemDetail.h"
 #include "game/net/NetPackageListener.h"
+#include "game/net/UnitId.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-#include "game/world/UnitId.h"
 
 namespace qv {
 class UIScrollView;

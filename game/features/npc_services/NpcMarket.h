@@ -30,11 +30,11 @@
 #include "game/features/items/ItemDetail.h"
 #include "game/net/AuctionReplies.h"
 #include "game/net/NetPackageListener.h"
+#include "game/net/UnitId.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UINumInputListener.h"
-#include "game/world/UnitId.h"
 
 namespace qv {
 class UIScrollView;

@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "game/net/NetPackageListener.h"
+#include "game/net/UnitId.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/CloseChildListner.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/UECompTouchListener.h"
-#include "game/world/UnitId.h"
 
 namespace sg2d {
 class SGNode;

@@ -5,7 +5,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/GameUtils.h"
-#include "game/ui/NpcDialogSupport.h"
+#include "game/ui/hud/NpcDialogSupport.h"
 #include "game/features/npc_services/NpcEntries.h"
 #include "game/net/NpcReplies.h"
 #include "game/net/NpcMissionList.h"

@@ -4,7 +4,7 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
-#include "game/ui/NpcDialogSupport.h"
+#include "game/ui/hud/NpcDialogSupport.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/features/npc_services/NpcMenuUI.h"
 #include "game/net/AllQuestions.h"

@@ -12,7 +12,7 @@
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
 #include "game/world/OnHookAI.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 

@@ -9,8 +9,8 @@
 #include "game/features/npc_services/NpcTrade.h"
 #include "game/features/npc_services/NpcTradeUI.h"
 #include "game/net/NpcPackResponse.h"
+#include "game/net/UnitId.h"
 #include "game/ui/MenuOpeners.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

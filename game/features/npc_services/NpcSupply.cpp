@@ -9,7 +9,7 @@
 #include "engine/quorvelsoft/ui/SimpleTextInput.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/items/ItemShow.h"

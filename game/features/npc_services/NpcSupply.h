@@ -28,10 +28,10 @@
 #include "game/net/PublishedOrderResponse.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SupplyCategories.h"
+#include "game/net/UnitId.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UINumInputListener.h"
-#include "game/world/UnitId.h"
 
 namespace qv {
 class UIScrollView;

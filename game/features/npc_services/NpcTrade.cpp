@@ -2,11 +2,11 @@
 
 #include "game/features/npc_services/NpcTradeUI.h"
 #include "game/net/NpcPackResponse.h"
+#include "game/net/UnitId.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/Unit.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

@@ -10,7 +10,7 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/bag/BagController.h"
 #include "game/features/bag/Packsack.h"

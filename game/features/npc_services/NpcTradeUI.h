@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "game/net/NetPackageListener.h"
+#include "game/net/UnitId.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
 #include "game/ui/UINumInputListener.h"
-#include "game/world/UnitId.h"
 
 namespace ui {
 class UEPLabel;

@@ -7,7 +7,7 @@
 #include "engine/quorvelsoft/ui/UILayerRect.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/UserData.h"
-#include "game/ui/NpcDialogSupport.h"
+#include "game/ui/hud/NpcDialogSupport.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/features/npc_services/NpcMenuUI.h"
 #include "game/net/NetPackage.h"

@@ -2,11 +2,11 @@
 
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
-#include "game/core/LoginInfo.h"
 #include "game/core/MainController.h"
 #include "game/core/PublicConst.h"
 #include "game/core/RegionalPayNote.h"
 #include "game/core/SdkChannel.h"
+#include "game/net/LoginInfo.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/UEEditDecode.h"

@@ -4,7 +4,7 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/core/PublicConst.h"
 #include "game/core/SdkChannel.h"
 #include "game/net/NetPackage.h"

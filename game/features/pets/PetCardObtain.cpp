@@ -251,6 +251,8 @@ void PetCardObtain::onInfo(NetPackage* packet) {
         sg2d::SGLogWarning("PetCardObtain: damaged summon counters");
         return;
     }
+    next->gold = g_userData != nullptr ? uint32_t(g_userData->getGold()) : 0;
+    next->diamond = g_userData != nullptr ? uint32_t(g_userData->getDiamond()) : 0;
     if (info != nullptr) {
         lastExpNow = info->expNow;
         lastExpNeed = info->expNeed;

@@ -16,8 +16,8 @@
 #include "game/features/pvp/PvpLearnResult.h"
 #include "game/features/pvp/PvpMenuList.h"
 #include "game/features/pvp/SpecilaTip.h"
+#include "game/net/UnitId.h"
 #include "game/ui/MenuOpeners.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

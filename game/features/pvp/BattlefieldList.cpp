@@ -13,10 +13,10 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
-#include "game/ui/NpcDialogSupport.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/hud/NpcDialogSupport.h"
 #include "game/world/Npc.h"
 #include "game/world/User.h"
 

@@ -15,9 +15,9 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
-#include "game/ui/NpcDialogSupport.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/NpcDialogSupport.h"
 
 namespace quorvel {
 

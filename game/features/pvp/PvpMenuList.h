@@ -20,9 +20,9 @@
 
 #include "game/net/ArenaMessages.h"
 #include "game/net/NetPackageListener.h"
+#include "game/net/UnitId.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-#include "game/world/UnitId.h"
 
 namespace ui {
 class UESurfaceNode;

@@ -11,10 +11,10 @@
 #include "engine/quorvelsoft/uiedit/UEButton.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/GameUtils.h"
+#include "game/net/UnitId.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
-#include "game/ui/NpcDialogSupport.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -22,10 +22,10 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/hud/NpcDialogSupport.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
-#include "game/world/UnitId.h"
 #include "game/world/User.h"
 
 namespace quorvel::pvp {

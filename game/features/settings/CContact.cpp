@@ -4,7 +4,6 @@
 #include "engine/platform/SGCommon.h"
 #include "game/core/SdkChannel.h"
 #include "game/features/settings/SettingsSupport.h"
-#include "game/features/update/DownLoadResources.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -21,7 +20,7 @@ CContact* CContact::create() {
 }
 
 CContact::~CContact() {
-    if (SdkChannel::isAppStore() && DownLoadResources::getAppAdCheckContact() == 0) {
+    if (SdkChannel::isAppStore() && SdkChannel::getAppAdCheckContact() == 0) {
         SdkChannel::onAppScreenHidden(3);
     }
 }
@@ -35,7 +34,7 @@ bool CContact::init() {
     } else {
         fillContacts();
     }
-    if (SdkChannel::isAppStore() && DownLoadResources::getAppAdCheckContact() == 0) {
+    if (SdkChannel::isAppStore() && SdkChannel::getAppAdCheckContact() == 0) {
         SdkChannel::onAppScreenShown(1);
     }
     return true;

@@ -17,10 +17,10 @@
 
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
-#include "game/ui/FastShow.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/WaitingListener.h"
+#include "game/ui/hud/FastShow.h"
 
 namespace ui {
 class UESurfaceNode;

@@ -19,9 +19,9 @@
 #include "game/net/SkillListReponse.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
-#include "game/ui/SkillTreeSlots.h"
 #include "game/ui/SkillWindowHooks.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/hud/SkillTreeSlots.h"
 
 namespace ui {
 class UESurfaceNode;

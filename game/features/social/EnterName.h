@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/quorvelsoft/ui/IMEListener.h"
-#include "game/features/social/FriendNameCallBack.h"
+#include "game/ui/FriendNameCallBack.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
 

@@ -7,7 +7,7 @@
 #include "game/core/SdkChannel.h"
 #include "game/core/UserData.h"
 #include "game/features/social/FoeListUI.h"
-#include "game/features/social/FriendNameCallBack.h"
+#include "game/ui/FriendNameCallBack.h"
 #include "game/features/social/Intimacy.h"
 #include "game/features/social/FriendNameInput.h"
 #include "game/features/social/FunctionMenu.h"

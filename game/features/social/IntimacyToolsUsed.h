@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/features/social/FriendNameCallBack.h"
 #include "game/net/NetPackageListener.h"
+#include "game/ui/FriendNameCallBack.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UINumInputListener.h"

@@ -7,12 +7,12 @@
 #include "engine/quorvelsoft/uiedit/UELabel.h"
 #include "game/features/items/ItemShow.h"
 #include "game/net/SendHandler.h"
+#include "game/net/UnitId.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

@@ -9,6 +9,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SendMailRequest.h"
+#include "game/net/UnitId.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
@@ -20,7 +21,6 @@
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEPTextInput.h"
 #include "game/ui/UESurfaceNode.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

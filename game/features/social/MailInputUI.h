@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "engine/quorvelsoft/base/QVNode.h"
-#include "game/features/social/FriendNameCallBack.h"
 #include "game/ui/ActionListener.h"
+#include "game/ui/FriendNameCallBack.h"
 #include "game/ui/UECompTouchListener.h"
 
 namespace ui {

@@ -20,6 +20,7 @@
 #include "game/net/MailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
+#include "game/net/UnitId.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
@@ -34,7 +35,6 @@
 #include "game/ui/UIScrollList.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
-#include "game/world/UnitId.h"
 
 namespace quorvel {
 

@@ -16,11 +16,11 @@
 #include "game/net/Response.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/net/UnitId.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/hud/MailRepair.h"
-#include "game/world/UnitId.h"
 #include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {

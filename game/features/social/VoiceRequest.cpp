@@ -15,7 +15,7 @@
 #include "engine/quorvelsoft/net/NHttpRequest.h"
 #include "engine/quorvelsoft/net/NHttpResponse.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
-#include "game/core/ServerAddressConfig.h"
+#include "game/net/ServerAddressConfig.h"
 #include "game/ui/Notices.h"
 
 namespace quorvel {

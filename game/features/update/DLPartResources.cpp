@@ -15,7 +15,7 @@
 #include "game/core/MainController.h"
 #include "game/core/MyResourceManager.h"
 #include "game/core/MyTexture2DManager.h"
-#include "game/core/ServerAddressConfig.h"
+#include "game/net/ServerAddressConfig.h"
 #include "game/features/update/DownLoadResources.h"
 #include "game/features/update/FreeSpaceInfo.h"
 #include "game/features/update/PackList.h"

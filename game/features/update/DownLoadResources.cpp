@@ -25,8 +25,8 @@
 #include "game/core/MyResourceManager.h"
 #include "game/core/MyTexture2DManager.h"
 #include "game/core/PublicConst.h"
-#include "game/core/ServerAddressConfig.h"
-#include "game/core/TextTable.h"
+#include "game/net/ServerAddressConfig.h"
+#include "game/ui/TextTable.h"
 #include "game/features/update/FreeSpaceInfo.h"
 #include "game/features/update/PackList.h"
 #include "game/core/ResourceData.h"
@@ -39,8 +39,6 @@ namespace {
 DownLoadResources* s_instance = nullptr;
 std::string s_versionBaseUrl;
 bool s_resourceCheck = false;
-int s_adCheckLoading = 1;
-int s_adCheckContact = 1;
 int s_retryDelayMs = 1000;
 std::mutex s_messageLock;
 
@@ -62,10 +60,6 @@ std::string slashes(std::string text) {
 
 void DownLoadResources::setVersionBaseUrl(const std::string& url) { s_versionBaseUrl = url; }
 void DownLoadResources::setResourceCheck(bool on) { s_resourceCheck = on; }
-void DownLoadResources::setAppAdCheckLoading(int value) { s_adCheckLoading = value; }
-int DownLoadResources::getAppAdCheckLoading() { return s_adCheckLoading; }
-void DownLoadResources::setAppAdCheckContact(int value) { s_adCheckContact = value; }
-int DownLoadResources::getAppAdCheckContact() { return s_adCheckContact; }
 void DownLoadResources::setRetryDelayMs(int ms) { s_retryDelayMs = ms < 0 ? 0 : ms; }
 
 DownLoadResources* DownLoadResources::getInstance(int create) {

@@ -39,10 +39,6 @@ public:
     static DownLoadResources* getInstance(int create);
     static void setVersionBaseUrl(const std::string& url);
     static void setResourceCheck(bool on);
-    static void setAppAdCheckLoading(int value);
-    static int getAppAdCheckLoading();
-    static void setAppAdCheckContact(int value);
-    static int getAppAdCheckContact();
     // First wait before the version file is asked again; doubles each time.
     static void setRetryDelayMs(int ms);
 

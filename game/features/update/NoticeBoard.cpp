@@ -55,7 +55,7 @@ bool NoticeBoard::init(const qv::AttributedString* content) {
 void NoticeBoard::update(float) {
     PublicConst* c = PublicConst::getInstance();
     HttpServiceController::getInstance()->checkUpdate(c->getAppId(), PlatformHelper::getDeviceId(), c->getChannelId(),
-                                                      c->getVersionNumber(), c->getOsType());
+                                                      c->getVersionNumber(), c->getOsType(), c->getSvn());
 }
 
 void NoticeBoard::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {

@@ -65,11 +65,11 @@ void UpdateCheckReply::applyToUpdater() const {
     if (updateVersionUrl) DownLoadResources::setVersionBaseUrl(*updateVersionUrl);
     if (resckeck) DownLoadResources::setResourceCheck(*resckeck == 1);
     if (appAdCheck) {
-        DownLoadResources::setAppAdCheckLoading(appAdCheck->first);
-        DownLoadResources::setAppAdCheckContact(appAdCheck->second);
+        SdkChannel::setAppAdCheckLoading(appAdCheck->first);
+        SdkChannel::setAppAdCheckContact(appAdCheck->second);
     }
     if (appAdCheckSeen &&
-        (DownLoadResources::getAppAdCheckLoading() == 0 || DownLoadResources::getAppAdCheckContact() == 0))
+        (SdkChannel::getAppAdCheckLoading() == 0 || SdkChannel::getAppAdCheckContact() == 0))
         SdkChannel::onAppAdCheck(60);
 }
 

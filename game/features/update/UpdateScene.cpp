@@ -6,7 +6,7 @@
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/ui/AttributedString.h"
 #include "engine/sprites/SGSprite.h"
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/core/MainController.h"
 #include "game/core/PublicConst.h"
 #include "game/core/SdkChannel.h"
@@ -114,7 +114,8 @@ void UpdateScene::requestUpdateCheck() {
     const int loginType = c->getLoginType();
     if (loginType == 0) {
         HttpServiceController::getInstance()->checkUpdate(c->getAppId(), PlatformHelper::getDeviceId(),
-                                                          c->getChannelId(), c->getVersionNumber(), c->getOsType());
+                                                          c->getChannelId(), c->getVersionNumber(), c->getOsType(),
+                                                          c->getSvn());
     } else if (loginType == 1) {
         if (SdkChannel::onUpdateCheck() != 0) return;  // the channel's SDK answers through the bridge
         SendHandler::sendUpdateCheck(static_cast<uint32_t>(c->getVersionNumber()),

@@ -8,8 +8,8 @@
 // which the panel finds it again. Main thread only.
 #pragma once
 
+#include "game/net/UnitId.h"
 #include "game/ui/UIComponent.h"
-#include "game/world/UnitId.h"
 
 namespace sg2d {
 class SGLabelTTF;

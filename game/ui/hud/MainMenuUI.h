@@ -48,6 +48,8 @@ public:
     static MainMenuUI* getInstance();
     ~MainMenuUI() override;
 
+    bool keepsGuideAnimation() const override { return this == getInstance(); }
+
     bool isSlidIn() const;
     // Once: hands itself to the stack as replaced and slides out, then
     // closes.

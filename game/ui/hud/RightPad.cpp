@@ -7,6 +7,7 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/sprites/SGSprite.h"
 #include "game/core/Fast.h"
+#include "game/net/UnitId.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/ActionListener.h"
@@ -21,7 +22,6 @@
 #include "game/ui/hud/SkillButton.h"
 #include "game/world/Monster.h"
 #include "game/world/Unit.h"
-#include "game/world/UnitId.h"
 #include "game/world/User.h"
 
 namespace quorvel {

@@ -8,6 +8,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/sprites/SGSprite.h"
+#include "game/net/UnitId.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
@@ -27,7 +28,6 @@
 #include "game/world/Npc.h"
 #include "game/world/Player.h"
 #include "game/world/State.h"
-#include "game/world/UnitId.h"
 #include "game/world/UnitSprite.h"
 
 namespace quorvel {

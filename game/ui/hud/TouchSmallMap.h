@@ -22,8 +22,8 @@
 #include "engine/layers_scenes/SGLayer.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackageListener.h"
+#include "game/net/UnitId.h"
 #include "game/ui/ActionListener.h"
-#include "game/world/UnitId.h"
 
 namespace sg2d {
 class SGLabelAtlas;

@@ -8,7 +8,7 @@
 #include "game/core/MountCount.h"
 #include "game/core/UserData.h"
 #include "game/core/VipLevelCache.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"

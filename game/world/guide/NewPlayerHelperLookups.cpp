@@ -16,7 +16,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/Request.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
 #include "game/net/TaskListNotifify.h"

@@ -2,8 +2,8 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
-#include "game/core/TextTable.h"
 #include "game/core/UserData.h"
+#include "game/ui/TextTable.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/Fast.h"
 #include "game/core/GameUtils.h"

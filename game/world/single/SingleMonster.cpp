@@ -13,6 +13,7 @@
 #include "game/core/UserData.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SingleAttributeResponse.h"
+#include "game/net/UnitId.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/SoulButton.h"
@@ -25,7 +26,6 @@
 #include "game/world/GameWorld.h"
 #include "game/world/MoveRecord.h"
 #include "game/world/SpriteExt1.h"
-#include "game/world/UnitId.h"
 #include "game/world/single/SingleController.h"
 #include "game/world/single/SingleUser.h"
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "game/core/UserData.h"
+#include "game/net/UnitId.h"
 #include "game/world/A_Star.h"
 #include "game/world/ActPack.h"
 #include "game/world/GameWorld.h"
 #include "game/world/MoveRecord.h"
-#include "game/world/UnitId.h"
 #include "game/world/single/SingleMonster.h"
 
 namespace quorvel {

@@ -15,7 +15,7 @@
 #include "engine/sprites/SGSprite.h"
 #include "game/core/MyResourceManager.h"
 #include "game/core/SoundController.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UIContainer.h"
 #include "game/ui/UIResourcesManage.h"

@@ -17,7 +17,7 @@
 #include "game/core/LoadingScene.h"
 #include "game/core/LoginReplies.h"
 #include "game/core/RecommendedServer.h"
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/core/RoleListEntry.h"
 #include "game/core/ServerArea.h"
 #include "game/core/ServerList.h"

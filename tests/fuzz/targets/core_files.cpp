@@ -10,12 +10,12 @@
 #include "game/core/GameSetData.h"
 #include "game/core/ItemFast.h"
 #include "game/core/PublicConst.h"
-#include "game/core/ServerAddressConfig.h"
 #include "game/core/SkillFast.h"
-#include "game/core/TextTable.h"
 #include "game/core/UserData.h"
 #include "game/net/NetPackage.h"
+#include "game/net/ServerAddressConfig.h"
 #include "game/net/SocketController.h"
+#include "game/ui/TextTable.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/core/LoginInfo.h"
 #include "game/core/MainController.h"
 #include "game/core/UserData.h"
 #include "game/features/Features.h"
+#include "game/net/LoginInfo.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SocketController.h"
 #include "game/world/GameWorld.h"

@@ -1,9 +1,9 @@
 #include "tests/game/core/AccountSafeTestSupport.h"
 
 #include "game/core/LastLoginFile.h"
-#include "game/core/LoginInfo.h"
 #include "game/core/PublicConst.h"
 #include "game/core/SdkChannel.h"
+#include "game/net/LoginInfo.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPRoot.h"
 

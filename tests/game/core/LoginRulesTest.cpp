@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/core/LoginInfo.h"
 #include "game/core/LoginRules.h"
 #include "game/core/RoleListEntry.h"
+#include "game/net/LoginInfo.h"
 #include "tests/game/net/TestBody.h"
 
 using namespace quorvel;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/LoginInfo.h"
 #include "game/core/ServerList.h"
+#include "game/net/LoginInfo.h"
 #include "game/net/NetPackage.h"
 #include "tests/game/net/NetTestSupport.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Pack.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/NetPackage.h"
 #include "game/net/NpcPackResponse.h"
+#include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PersonalAttributeResponse.h"
 #include "game/net/PersonalDetailResponse.h"

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "game/core/Pack.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/EquipChangeNotify.h"
 #include "game/net/NetPackage.h"
 #include "game/net/NpcMissionList.h"
 #include "game/net/NpcPackResponse.h"
+#include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/ShoppingDetailResponse.h"

@@ -11,12 +11,11 @@
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/text/IniSimpleToolA.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
-#include "game/core/PublicConst.h"
-#include "game/core/ServerAddressConfig.h"
 #include "game/core/ServerList.h"
 #include "game/net/HTTPPackageListener.h"
 #include "game/net/HttpResponseRecord.h"
 #include "game/net/HttpServiceController.h"
+#include "game/net/ServerAddressConfig.h"
 #include "game/net/SocketController.h"
 #include "support/qv/QVTestRoots.h"
 #include "support/qv/QVTestTempDir.h"
@@ -98,11 +97,9 @@ TEST_F(AccountServiceTest, EveryOperationPostsItsFieldsInOrder) {
     qvtest::AccountStandin standin;
     ASSERT_TRUE(standin.ok());
     HttpServiceController* s = startService(standin);
-    int oldSvn = quorvel::PublicConst::getInstance()->getSvn();
-    quorvel::PublicConst::getInstance()->setSvn(12);
     std::string device = PlatformHelper::getDeviceId();
     std::vector<OperationCase> cases = {
-        {"checkUpdate", 1, [](HttpServiceController* c) { return c->checkUpdate(7, "m-1", 3, 240000, 5); },
+        {"checkUpdate", 1, [](HttpServiceController* c) { return c->checkUpdate(7, "m-1", 3, 240000, 5, 12); },
          {{"appid", "7"}, {"type", "29"}, {"mac", "m-1"}, {"channel", "3"}, {"version", "240000"}, {"ostype", "5"},
           {"svn", "12"}},
          {}},
@@ -148,7 +145,6 @@ TEST_F(AccountServiceTest, EveryOperationPostsItsFieldsInOrder) {
          {{"password", "pw"}}},
     };
     for (const OperationCase& c : cases) EXPECT_TRUE(c.call(s)) << c.name;
-    quorvel::PublicConst::getInstance()->setSvn(oldSvn);
     std::vector<int> codes = pump(cases.size(), 30000);
     ASSERT_EQ(codes.size(), cases.size());
     auto seen = standin.requests();
@@ -259,7 +255,7 @@ TEST_F(AccountServiceTest, FailedTransfersQueueNothingAndACutReplyQueuesAnUnread
     ASSERT_TRUE(s->checkPassword(7, "pw"));        // 404
     ASSERT_TRUE(s->requestSmsVerification(7, "1"));  // stalls mid-body: unreadable
     ASSERT_TRUE(s->getServerList(7, 1, "hero"));    // never answers
-    ASSERT_TRUE(s->checkUpdate(7, "m", 0, 1, 5));   // no Content-Length
+    ASSERT_TRUE(s->checkUpdate(7, "m", 0, 1, 5, 0));  // no Content-Length
     std::vector<int> codes = pump(2, 15000);
     // Give the failures time to end, then make sure they queued nothing.
     ASSERT_TRUE(standin.waitRequests(5, 15000));

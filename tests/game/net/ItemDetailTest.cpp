@@ -5,7 +5,7 @@
 #include "game/net/EquipAttributeBlock.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDetailInfoReponse.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "tests/game/net/TestBody.h"
 
 using namespace quorvel;

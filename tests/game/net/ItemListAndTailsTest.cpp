@@ -9,7 +9,7 @@
 #include "game/net/ItemListResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "tests/game/net/TestBody.h"
 
 using namespace quorvel;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SocketController.h"
 #include "tests/game/net/NetTestSupport.h"

@@ -10,7 +10,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendMailRequest.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "tests/game/net/TestBody.h"
 
 using namespace quorvel;

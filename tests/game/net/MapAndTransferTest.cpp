@@ -10,7 +10,7 @@
 #include "game/net/NpcTransferListResponse.h"
 #include "game/net/NpcTransferRequest.h"
 #include "game/net/NpcTransferResponse.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "tests/game/net/TestBody.h"
 
 using namespace quorvel;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Pack.h"
 #include "game/net/NetPackage.h"
 #include "game/net/NetPackageListener.h"
+#include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PersonalDetailResponse.h"
 #include "game/net/Request.h"

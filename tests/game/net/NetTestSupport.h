@@ -18,7 +18,7 @@
 #include <net/if.h>
 
 #include "engine/quorvelsoft/platform/QVReachability.h"
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SocketController.h"

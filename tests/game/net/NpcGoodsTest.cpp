@@ -3,16 +3,16 @@
 #include <functional>
 #include <string>
 
-#include "game/core/Pack.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/NetPackage.h"
 #include "game/net/NpcMissionList.h"
 #include "game/net/NpcPackRequest.h"
 #include "game/net/NpcPackResponse.h"
+#include "game/net/Pack.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/Question.h"
 #include "game/net/ShoppingDetailResponse.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "tests/game/net/TestBody.h"
 
 using namespace quorvel;

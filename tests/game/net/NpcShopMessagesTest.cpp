@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "game/core/Pack.h"
 #include "game/net/NetPackage.h"
 #include "game/net/NpcShopMessages.h"
+#include "game/net/Pack.h"
 #include "game/net/PropItemDisplay.h"
 #include "tests/game/net/TestBody.h"
 

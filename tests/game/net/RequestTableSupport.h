@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SocketController.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "tests/game/net/NetTestSupport.h"
 #include "tests/support/net/StandinServer.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "engine/quorvelsoft/net/NetWork.h"
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/net/NetPackage.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/Response.h"

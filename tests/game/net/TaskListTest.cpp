@@ -14,7 +14,7 @@
 #include "game/net/TaskListMissionDetailResponse.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/net/TaskListNotifyMission.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "tests/game/net/TestBody.h"
 
 using namespace quorvel;

@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "game/core/Pack.h"
 #include "game/net/NetPackage.h"
+#include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PersonalAttributeResponse.h"
 #include "game/net/PetCardReplies.h"

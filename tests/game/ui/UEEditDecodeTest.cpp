@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/quorvelsoft/io/FileSystemReader.h"
-#include "game/core/UiStartupConfig.h"
+#include "game/ui/UiStartupConfig.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UEDecodeListener.h"

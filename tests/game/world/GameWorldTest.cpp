@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/net/UnitId.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/UEPButton.h"
 #include "game/world/MapTouchUnit.h"
 #include "game/world/Npc.h"
 #include "game/world/Player.h"
-#include "game/world/UnitId.h"
 #include "game/world/User.h"
 #include "tests/game/world/WorldSceneSupport.h"
 

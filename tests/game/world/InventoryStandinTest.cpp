@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "game/core/Pack.h"
 #include "game/features/social/Team.h"
 #include "game/net/BagReplies.h"
 #include "game/net/MessageTypes.h"
+#include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/ResponseDecoding.h"

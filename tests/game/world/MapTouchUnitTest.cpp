@@ -9,11 +9,11 @@
 #include "engine/touch/SGTouch.h"
 #include "engine/touch/SGTouchDispatcher.h"
 #include "engine/base/SGArray.h"
+#include "game/net/UnitId.h"
 #include "game/world/BlinkSkill.h"
 #include "game/world/MapTouchUnit.h"
 #include "game/world/SpriteExt1.h"
 #include "game/world/SpriteTouchListener.h"
-#include "game/world/UnitId.h"
 #include "tests/game/world/UnitTestSupport.h"
 
 using quorvel::MapTouchUnit;

@@ -9,8 +9,8 @@
 
 #include "engine/labels/SGLabelTTF.h"
 #include "game/core/GameSetData.h"
+#include "game/net/UnitId.h"
 #include "game/world/SpriteExt1.h"
-#include "game/world/UnitId.h"
 #include "tests/engine/quorvelsoft/cellres/CellResTestFiles.h"
 #include "tests/game/world/PlayerTestSupport.h"
 #include "tests/game/world/UnitTestSupport.h"

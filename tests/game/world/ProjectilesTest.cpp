@@ -7,6 +7,7 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/particles/SGParticleSystem.h"
+#include "game/net/UnitId.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/ActionListener.h"
@@ -16,7 +17,6 @@
 #include "game/world/Parabola.h"
 #include "game/world/SkillElement.h"
 #include "game/world/SpriteExt1.h"
-#include "game/world/UnitId.h"
 #include "tests/game/world/UnitTestSupport.h"
 
 namespace {

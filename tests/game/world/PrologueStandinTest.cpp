@@ -12,7 +12,7 @@
 #include "game/core/UserData.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/SocketController.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "tests/game/net/StandinDecoding.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
-#include "game/core/Pack.h"
 #include "game/net/OnHookSetResponse.h"
+#include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/ui/TopMessage.h"

@@ -7,8 +7,8 @@
 
 #include "game/core/SkillDisplay.h"
 #include "game/net/NetPackage.h"
+#include "game/net/UnitId.h"
 #include "game/world/DamagedData.h"
-#include "game/world/UnitId.h"
 #include "tests/game/net/TestBody.h"
 
 namespace {

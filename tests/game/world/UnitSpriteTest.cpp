@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/SGArray.h"
+#include "game/net/UnitId.h"
 #include "game/world/ActPack.h"
 #include "game/world/BlinkSkill.h"
 #include "game/world/BufferListner.h"
@@ -14,7 +15,6 @@
 #include "game/world/SkillElement.h"
 #include "game/world/SpriteExt1.h"
 #include "game/world/State.h"
-#include "game/world/UnitId.h"
 #include "tests/game/world/UnitTestSupport.h"
 
 namespace {

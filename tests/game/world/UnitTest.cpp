@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/base/SGArray.h"
+#include "game/net/UnitId.h"
 #include "game/world/BlinkSkill.h"
 #include "game/world/SpriteExt1.h"
-#include "game/world/UnitId.h"
 #include "tests/game/world/UnitTestSupport.h"
 
 namespace {

@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "game/core/ItemFast.h"
-#include "game/core/LoginInfo.h"
 #include "game/core/NULLFast.h"
 #include "game/core/SkillFast.h"
 #include "game/core/UserData.h"
 #include "game/core/UserState.h"
+#include "game/net/LoginInfo.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SocketController.h"
+#include "game/net/UnitId.h"
 #include "game/world/AutoRunListener.h"
 #include "game/world/FastChangeListner.h"
 #include "game/world/FollowTarget.h"
@@ -26,7 +27,6 @@
 #include "game/world/Monster.h"
 #include "game/world/MoveRecord.h"
 #include "game/world/TargetListner.h"
-#include "game/world/UnitId.h"
 #include "game/world/UserWorldListener.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
 #include "tests/game/net/NetTestSupport.h"

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "game/core/Fast.h"
-#include "game/core/Pack.h"
 #include "game/core/PublicConst.h"
 #include "game/core/UndercityTickCount.h"
 #include "game/core/UserData.h"
 #include "game/features/Features.h"
 #include "game/features/social/Team.h"
+#include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/TaskListNotifify.h"

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/ui/UEPButton.h"
 #include "game/world/User.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"

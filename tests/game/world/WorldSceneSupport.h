@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "engine/layers_scenes/SGScene.h"
-#include "game/core/LoginInfo.h"
 #include "game/core/MainController.h"
 #include "game/core/PublicConst.h"
 #include "game/core/UserData.h"
+#include "game/net/LoginInfo.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SocketController.h"
 #include "game/ui/PopUpNode.h"

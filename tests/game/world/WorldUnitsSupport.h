@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "engine/quorvelsoft/io/FileSystemReader.h"
+#include "game/net/UnitId.h"
 #include "game/world/GameMap.h"
-#include "game/world/UnitId.h"
 #include "game/world/User.h"
 #include "tests/game/world/WorldSceneSupport.h"
 #include "tests/support/qv/QVTestTempDir.h"

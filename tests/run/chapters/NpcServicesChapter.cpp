@@ -12,12 +12,12 @@
 #include "game/features/npc_services/NpcSupply.h"
 #include "game/features/npc_services/NpcTradeUI.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/net/UnitId.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
-#include "game/world/UnitId.h"
 #include "tests/run/PlayChapter.h"
 
 namespace {

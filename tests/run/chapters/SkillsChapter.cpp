@@ -10,10 +10,10 @@
 #include "game/features/skills/SkillMenu.h"
 #include "game/net/SkillInfoReponse.h"
 #include "game/ui/ChildMenuUI.h"
-#include "game/ui/FastShow.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/FastShow.h"
 #include "tests/run/PlayChapter.h"
 
 namespace {

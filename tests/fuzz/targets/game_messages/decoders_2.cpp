@@ -21,7 +21,7 @@
 #include "game/net/LegionBattleMessages.h"
 #include "game/features/enhancement/FashionRecord.h"
 #include "game/net/MountMessages.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/net/BagReplies.h"
 #include "game/net/AvatarProfResponse.h"
 #include "game/net/ChatLineNotice.h"

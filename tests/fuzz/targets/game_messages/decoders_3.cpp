@@ -37,7 +37,7 @@
 #include "engine/quorvelsoft/ui/AttributedString.h"
 #include "game/ui/TextShow.h"
 #include "game/net/AvatarSkillInfoReponse.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/net/BagReplies.h"
 #include "game/net/AvatarProfResponse.h"
 #include "game/net/AvatarSkillListReponse.h"

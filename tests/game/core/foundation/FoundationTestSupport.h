@@ -12,8 +12,8 @@
 
 #include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "game/core/SoundOutput.h"
-#include "game/core/TextTable.h"
 #include "game/net/NetPackage.h"
+#include "game/ui/TextTable.h"
 #include "support/qv/QVTestTempDir.h"
 #include "support/qv/TestPackWriter.h"
 #include "tests/game/net/NetTestSupport.h"

@@ -4,7 +4,7 @@
 
 #include "game/core/PublicConst.h"
 #include "game/core/SdkChannel.h"
-#include "game/core/TextTable.h"
+#include "game/ui/TextTable.h"
 #include "support/qv/QVTestRoots.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
 

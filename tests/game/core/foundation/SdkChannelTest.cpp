@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/core/LoginInfo.h"
 #include "game/core/PublicConst.h"
 #include "game/core/SdkChannel.h"
+#include "game/net/LoginInfo.h"
 
 namespace sdk = quorvel::SdkChannel;
 using quorvel::PublicConst;

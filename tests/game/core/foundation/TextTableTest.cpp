@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/TextTable.h"
+#include "game/ui/TextTable.h"
 #include "support/qv/QVTestRoots.h"
 #include "tests/game/net/NetTestSupport.h"
 

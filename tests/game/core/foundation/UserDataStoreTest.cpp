@@ -16,7 +16,7 @@
 #include "game/core/UserUpdateListener.h"
 #include "engine/base/SGObject.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/TaskListNotifify.h"
 #include "support/qv/QVTestRoots.h"
@@ -26,7 +26,7 @@
 #include "game/net/EquipChangeNotify.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SocketController.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
 
 using coretest::Body;

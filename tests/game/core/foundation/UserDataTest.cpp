@@ -9,8 +9,8 @@
 #include "game/core/NULLFast.h"
 #include "game/core/SkillFast.h"
 #include "game/core/SkillShow.h"
-#include "game/core/TextTable.h"
-#include "game/world/UnitId.h"
+#include "game/ui/TextTable.h"
+#include "game/net/UnitId.h"
 #include "game/core/UserData.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SocketController.h"
@@ -106,8 +106,8 @@ TEST_F(Store, RoleInformationIsDecodedFieldByField) {
     EXPECT_EQ(data->coupons, 222);
     EXPECT_EQ(data->roleValue4, 333);
     EXPECT_EQ(data->getDiamond(), 444);
-    ASSERT_NE(data->legionId, nullptr);
-    EXPECT_EQ(data->legionId->getType(), 7);
+    ASSERT_TRUE(data->getLegionId().has_value());
+    EXPECT_EQ(data->getLegionId()->getType(), 7);
     EXPECT_EQ(data->legionName, "legion");
     EXPECT_EQ(data->legionPosition, 2);
     EXPECT_EQ(data->legionFlags, 1);

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/SGArray.h"
-#include "game/core/Pack.h"
 #include "game/features/avatar/AvatarEquipShow.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
+#include "game/net/Pack.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/UEPToggleButton.h"

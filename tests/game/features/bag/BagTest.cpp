@@ -14,7 +14,6 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 
-#include "game/core/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/bag/BagController.h"
 #include "game/features/bag/EquipShow.h"
@@ -23,6 +22,7 @@
 #include "game/features/bag/RoleBag.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
+#include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/ui/Action.h"

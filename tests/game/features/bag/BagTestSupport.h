@@ -10,10 +10,10 @@
 #include <tuple>
 #include <vector>
 
-#include "game/core/Pack.h"
 #include "game/features/bag/BagController.h"
 #include "game/features/bag/RoleBag.h"
 #include "game/features/items/ItemShow.h"
+#include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/ui/Action.h"

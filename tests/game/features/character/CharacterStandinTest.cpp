@@ -15,7 +15,7 @@
 #include "game/net/ProfessionOfferResponse.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/TitleListResponse.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "tests/game/net/StandinDecoding.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/quorvelsoft/ui/AttributedString.h"
-#include "game/core/TextTable.h"
 #include "game/features/chat/ChatData.h"
 #include "game/features/chat/ChatMarkup.h"
 #include "game/features/chat/ChatMessage.h"
 #include "game/ui/TextShow.h"
+#include "game/ui/TextTable.h"
 #include "game/ui/UITextLookup.h"
 #include "tests/game/features/chat/ChatTestSupport.h"
 #include "tests/game/ui/GameLayoutsSupport.h"

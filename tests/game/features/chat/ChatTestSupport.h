@@ -13,7 +13,6 @@
 
 #include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "game/core/PublicConst.h"
-#include "game/core/TextTable.h"
 #include "game/features/Features.h"
 #include "game/features/chat/ChatData.h"
 #include "game/features/chat/ChatMarkup.h"
@@ -23,6 +22,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/TextTable.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"

@@ -9,9 +9,9 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/io/FileSystemReader.h"
-#include "game/core/Pack.h"
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/enhancement/ItemRefining.h"
+#include "game/net/Pack.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"

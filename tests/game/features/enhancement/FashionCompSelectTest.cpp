@@ -5,7 +5,7 @@
 
 #include "game/features/bag/BagController.h"
 #include "game/features/bag/Packsack.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "tests/game/features/enhancement/FashionTestSupport.h"

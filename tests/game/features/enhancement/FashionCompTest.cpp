@@ -5,10 +5,10 @@
 // the item's new id when the window closes.
 #include <gtest/gtest.h>
 
-#include "game/core/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/net/Pack.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/SimpleAnimat.h"

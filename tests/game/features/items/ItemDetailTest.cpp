@@ -17,7 +17,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/NumInput.h"
-#include "game/ui/FastShow.h"
+#include "game/ui/hud/FastShow.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UESurfaceNode.h"

@@ -11,7 +11,7 @@
 #include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "engine/quorvelsoft/ui/SGTextFieldTTFExt.h"
 #include "engine/quorvelsoft/ui/SimpleTextInput.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/ui/Action.h"

@@ -27,7 +27,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/User.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "tests/game/world/WorldSceneSupport.h"
 #include "tests/support/sg2d/SGTestGL.h"
 

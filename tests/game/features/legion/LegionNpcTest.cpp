@@ -310,8 +310,7 @@ TEST_F(LegionNpcTest, TheConditionsAreColouredByWhatThePlayerMeets) {
 }
 
 TEST_F(LegionNpcTest, TheOwnLegionsRowOpensTheLegionWindowAndOthersAPreview) {
-    delete g_userData->legionId;
-    g_userData->legionId = new quorvel::UnitId(uint32_t(kOwnLegion), uint32_t(kOwnLegion >> 32));
+    g_userData->setLegionId(quorvel::UnitId(uint32_t(kOwnLegion), uint32_t(kOwnLegion >> 32)));
     LegionTable* w = openList();
     ASSERT_NE(w, nullptr);
     std::vector<Row> rows = legions(2);
@@ -454,7 +453,7 @@ TEST_F(LegionNpcTest, FoundingShowsTheRefusalInTheWindowAndSuccessReplacesIt) {
     deliver(0x3801, Body().id(kOwnLegion).str("Ironhold").u8(0).u16(0x0104).u8(1));
     EXPECT_EQ(g_userData->legionPosition, 0);
     EXPECT_EQ(g_userData->legionName, "Ironhold");
-    EXPECT_EQ(g_userData->legionId->toU64(), kOwnLegion);
+    EXPECT_EQ(g_userData->getLegionId()->toU64(), kOwnLegion);
     EXPECT_EQ(g_userData->legionFlags, 4);
     ASSERT_FALSE(recorder.heard.empty());
     EXPECT_EQ(recorder.heard.front(), std::make_pair(6, -1));

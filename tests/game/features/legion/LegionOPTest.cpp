@@ -73,8 +73,8 @@ TEST_F(LegionOPTest, TheStateReplyWritesTheFiveFieldsAndNotifiesSix) {
     LegionOP* op = controller();
     ASSERT_NE(op, nullptr);
     deliver(0x38FD, Body().id(0x0807060504030201ull).str("Dawnwatch").u8(0).u16(0x0104).u8(5));
-    ASSERT_NE(g_userData->legionId, nullptr);
-    EXPECT_EQ(g_userData->legionId->toU64(), 0x0807060504030201ull);
+    ASSERT_TRUE(g_userData->getLegionId().has_value());
+    EXPECT_EQ(g_userData->getLegionId()->toU64(), 0x0807060504030201ull);
     EXPECT_EQ(g_userData->legionName, "Dawnwatch");
     EXPECT_EQ(g_userData->legionPosition, 0);
     EXPECT_EQ(g_userData->legionFlags, 4);
@@ -83,7 +83,7 @@ TEST_F(LegionOPTest, TheStateReplyWritesTheFiveFieldsAndNotifiesSix) {
     EXPECT_EQ(recorder.heard[0], std::make_pair(6, -1));
     // None: a zero id alone; a refused reply changes nothing.
     deliver(0x38FD, Body().id(0));
-    EXPECT_TRUE(g_userData->legionId->isEmpty());
+    EXPECT_TRUE(g_userData->getLegionId()->isEmpty());
     EXPECT_EQ(g_userData->legionName, "");
     EXPECT_EQ(g_userData->legionPosition, 0xFF);
     EXPECT_EQ(g_userData->legionFlags, 0xFF);

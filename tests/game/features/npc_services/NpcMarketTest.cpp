@@ -6,7 +6,7 @@
 
 #include "engine/labels/SGLabelTTF.h"
 #include "game/core/LegionText.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/features/bag/BagController.h"
 #include "game/features/items/ItemDetail.h"

@@ -17,7 +17,7 @@
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/ResponseDecoding.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "tests/game/net/StandinDecoding.h"
 
 namespace {

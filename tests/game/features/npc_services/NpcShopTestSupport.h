@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-#include "game/core/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/bag/BagController.h"
 #include "game/features/bag/Packsack.h"
@@ -18,6 +17,7 @@
 #include "game/features/npc_services/NpcTrade.h"
 #include "game/features/npc_services/NpcTradeUI.h"
 #include "game/net/NpcPackResponse.h"
+#include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/ui/Action.h"

@@ -15,7 +15,7 @@
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/world/Player.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
-#include "game/features/social/FriendNameCallBack.h"
+#include "game/ui/FriendNameCallBack.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"

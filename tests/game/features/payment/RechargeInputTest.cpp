@@ -6,8 +6,8 @@
 #include "tests/game/features/payment/PaymentTestSupport.h"
 
 #include "engine/platform/SGCommon.h"
-#include "game/core/LoginInfo.h"
 #include "game/features/payment/RechargeSupport.h"
+#include "game/net/LoginInfo.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UEPLabel.h"

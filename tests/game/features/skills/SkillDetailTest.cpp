@@ -11,11 +11,11 @@
 #include "game/core/SkillFast.h"
 #include "game/core/UserData.h"
 #include "game/net/SkillInfoReponse.h"
-#include "game/ui/FastShow.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPScrollPan.h"
+#include "game/ui/hud/FastShow.h"
 #include "tests/game/features/skills/SkillsTestSupport.h"
 
 namespace {

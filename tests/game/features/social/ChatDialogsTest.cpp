@@ -12,11 +12,11 @@
 #include "game/features/social/ChannelSetting.h"
 #include "game/features/social/ChatVoice.h"
 #include "game/features/social/EnterName.h"
-#include "game/features/social/FriendNameCallBack.h"
 #include "game/features/social/SelectChannel.h"
 #include "game/features/social/SelectFace.h"
 #include "game/features/social/SelectItem.h"
 #include "game/features/social/VoiceSetting.h"
+#include "game/ui/FriendNameCallBack.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/game/features/social/SocialTestSupport.h"
 

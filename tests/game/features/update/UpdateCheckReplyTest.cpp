@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/SdkChannel.h"
 #include "game/features/update/DownLoadResources.h"
 #include "game/core/ResourceData.h"
 
@@ -88,12 +89,12 @@ TEST(UpdateCheckReply, HandsItsValuesOnAndLeavesAbsentOnesAlone) {
     EXPECT_TRUE(registry->fullResources.load());
 
     UpdateCheckReply::parse(wrap("<appadcheck>0,7</appadcheck>"), true).applyToUpdater();
-    EXPECT_EQ(DownLoadResources::getAppAdCheckLoading(), 0);
-    EXPECT_EQ(DownLoadResources::getAppAdCheckContact(), 7);
+    EXPECT_EQ(quorvel::SdkChannel::getAppAdCheckLoading(), 0);
+    EXPECT_EQ(quorvel::SdkChannel::getAppAdCheckContact(), 7);
     UpdateCheckReply::parse(wrap("<appadcheck>bad</appadcheck>"), true).applyToUpdater();
-    EXPECT_EQ(DownLoadResources::getAppAdCheckContact(), 7) << "a malformed value stores nothing";
-    DownLoadResources::setAppAdCheckLoading(1);
-    DownLoadResources::setAppAdCheckContact(1);
+    EXPECT_EQ(quorvel::SdkChannel::getAppAdCheckContact(), 7) << "a malformed value stores nothing";
+    quorvel::SdkChannel::setAppAdCheckLoading(1);
+    quorvel::SdkChannel::setAppAdCheckContact(1);
 }
 
 }  // namespace

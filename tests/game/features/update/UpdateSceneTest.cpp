@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "engine/quorvelsoft/io/FileControl.h"
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/core/MyTexture2DManager.h"
 #include "game/features/update/DownLoadResources.h"
 #include "game/features/update/NoticeBoard.h"

@@ -15,12 +15,12 @@
 #include "game/core/ItemFast.h"
 #include "game/core/NULLFast.h"
 #include "game/core/SkillFast.h"
+#include "game/net/UnitId.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/hud/HudControls.h"
 #include "game/world/Monster.h"
-#include "game/world/UnitId.h"
 #include "tests/game/ui/hud/HudTestSupport.h"
 
 namespace hudtest {

@@ -8,9 +8,9 @@
 #include <map>
 
 #include "game/core/ItemFast.h"
-#include "game/core/Pack.h"
 #include "game/core/SkillFast.h"
 #include "game/core/UserData.h"
+#include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"

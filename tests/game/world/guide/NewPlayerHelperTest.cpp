@@ -8,7 +8,7 @@
 #include "game/core/UserData.h"
 #include "game/core/VipLevelCache.h"
 #include "game/net/NetPackage.h"
-#include "game/core/UiStartupConfig.h"
+#include "game/ui/UiStartupConfig.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/SimpleMessageBox.h"
 #include "game/ui/UEPButton.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/quorvelsoft/text/XMLNode.h"
-#include "game/core/TextTable.h"
+#include "game/ui/TextTable.h"
 #include "game/world/single/SingleData.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "game/core/UserData.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SingleAttributeResponse.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "game/world/single/SingleMonster.h"
 #include "game/world/single/SingleUser.h"
 #include "tests/game/world/WorldUnitsSupport.h"

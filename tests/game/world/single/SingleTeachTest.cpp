@@ -13,7 +13,7 @@
 #include "engine/nodes/SGTouchCapture.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
 #include "engine/sprites/SGSprite.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "game/core/UserData.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UIContainer.h"

@@ -14,12 +14,12 @@
 #include "game/net/AvatarSkillInfoReponse.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
-#include "game/ui/FastShow.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPScrollPan.h"
+#include "game/ui/hud/FastShow.h"
 #include "tests/game/features/avatar/skills/AvatarSkillsTestSupport.h"
 
 namespace {

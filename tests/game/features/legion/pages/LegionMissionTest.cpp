@@ -251,7 +251,7 @@ TEST_F(LegionMissionTest, TheLegionLevelFromTheWorldAndAPublishReachesTheOpenPag
     deliver(quorvel::kMissionOfferedDetailReply, legionpagestest::offeredDetail(603, 0));
     ASSERT_NE(p->getDetail(), nullptr);
     forget();
-    p->getDetail()->doAction(quorvel::MissionDetail::kPublish);
+    p->getDetail()->doAction(quorvel::MissionDetailPanel::kPublish);
     EXPECT_EQ(sentTypes(1), std::vector<uint16_t>{lm::kPublishMission});
     deliver(quorvel::kMissionPublishReply, nettest::Body().u8(7));
     EXPECT_EQ(p->getLastLevel(), 7) << "0x3838";

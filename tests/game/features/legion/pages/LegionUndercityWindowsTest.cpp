@@ -12,12 +12,12 @@
 #include "game/features/legion/LegionUndercityRankUI.h"
 #include "game/features/legion/LegionUndercitySet.h"
 #include "game/net/UnderCityReplies.h"
+#include "game/net/UnitId.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/world/GameWorld.h"
-#include "game/world/UnitId.h"
 #include "game/world/User.h"
 #include "engine/platform/native_font/SGLabelNativeFont.h"
 

@@ -1,9 +1,9 @@
 #include "tests/game/features/payment/topup/TopUpTestSupport.h"
 
 #include "game/core/ChannelChoice.h"
-#include "game/core/LoginInfo.h"
 #include "game/core/SdkChannel.h"
 #include "game/features/payment/APPRecharge.h"
+#include "game/net/LoginInfo.h"
 #include "game/ui/MenuManage.h"
 
 namespace topuptest {

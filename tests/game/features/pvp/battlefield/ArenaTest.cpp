@@ -24,11 +24,11 @@
 #include "game/net/NpcPackRequest.h"
 #include "game/net/NpcPackResponse.h"
 #include "game/ui/CDCartoon.h"
-#include "game/ui/NpcDialogSupport.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PvpPanels.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/NpcDialogSupport.h"
 #include "tests/game/features/pvp/battlefield/BattlefieldTestSupport.h"
 
 namespace {

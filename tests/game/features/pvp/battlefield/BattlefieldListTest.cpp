@@ -10,13 +10,13 @@
 #include "game/features/pvp/LeaderBoardContainer.h"
 #include "game/net/BattlefieldMessages.h"
 #include "game/ui/CloseChildListner.h"
-#include "game/ui/NpcDialogSupport.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/NpcDialogSupport.h"
 #include "tests/game/features/pvp/battlefield/BattlefieldTestSupport.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "game/net/PlayerInfoResponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "tests/game/net/StandinAnswers.h"
 #include "tests/game/net/TestBody.h"
 

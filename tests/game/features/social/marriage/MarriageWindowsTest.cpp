@@ -8,7 +8,7 @@
 #include "engine/quorvelsoft/uiedit/UEButton.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/quorvelsoft/uiedit/UELabel.h"
-#include "game/core/TextTable.h"
+#include "game/ui/TextTable.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/social/Intimacy.h"
 #include "game/features/social/MarryAppUI.h"

@@ -10,7 +10,7 @@
 #include "game/features/chat/ChatData.h"
 #include "game/features/chat/ChatMarkup.h"
 #include "engine/platform/SGCommon.h"
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 #include "game/ui/TopMessage.h"
 #include "tests/game/features/social/voice/VoiceTestSupport.h"
 

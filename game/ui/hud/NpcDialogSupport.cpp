@@ -1,4 +1,4 @@
-#include "game/ui/NpcDialogSupport.h"
+#include "game/ui/hud/NpcDialogSupport.h"
 
 #include <algorithm>
 

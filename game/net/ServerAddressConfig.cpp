@@ -1,4 +1,4 @@
-#include "game/core/ServerAddressConfig.h"
+#include "game/net/ServerAddressConfig.h"
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/IniSimpleToolA.h"

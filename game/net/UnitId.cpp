@@ -1,4 +1,4 @@
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 #include <cstring>
 

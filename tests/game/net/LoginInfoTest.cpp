@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 
 namespace {
 

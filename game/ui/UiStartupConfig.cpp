@@ -1,4 +1,4 @@
-#include "game/core/UiStartupConfig.h"
+#include "game/ui/UiStartupConfig.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "game/core/TextTable.h"
+#include "game/ui/TextTable.h"
 
 #include <cstdlib>
 #include <cstring>

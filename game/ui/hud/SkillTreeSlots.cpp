@@ -1,4 +1,4 @@
-#include "game/ui/SkillTreeSlots.h"
+#include "game/ui/hud/SkillTreeSlots.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // The shortcut assignment window: the icons of the first six quick slots,
 // the drags that move and clear them, the pick that the detail window
 // below sends, and the clear reply.
-#include "game/ui/FastShow.h"
+#include "game/ui/hud/FastShow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/LoginInfo.h"
+#include "game/net/LoginInfo.h"
 
 namespace quorvel {
 

@@ -1,5 +1,5 @@
 #include "game/ui/Notices.h"
-#include "game/ui/FastShow.h"
+#include "game/ui/hud/FastShow.h"
 
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"

@@ -1,4 +1,4 @@
-#include "game/features/social/FriendNameCallBack.h"
+#include "game/ui/FriendNameCallBack.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "game/core/RewardItemRecord.h"
+#include "game/net/RewardItemRecord.h"
 
 #include "game/net/NetPackage.h"
 

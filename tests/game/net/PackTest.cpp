@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Pack.h"
-#include "game/core/PackListener.h"
+#include "game/net/Pack.h"
+#include "game/net/PackListener.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 using namespace quorvel;
 
@@ -16,14 +16,14 @@ namespace {
 
 // A record that counts its destruction.
 int g_destroyed = 0;
-class CountedRecord : public PropItemDisplay {
+class CountedPackRecord : public PropItemDisplay {
 public:
-    CountedRecord(int16_t s, uint32_t templ, uint16_t n = 1) : PropItemDisplay(true) {
+    CountedPackRecord(int16_t s, uint32_t templ, uint16_t n = 1) : PropItemDisplay(true) {
         slot = uint16_t(s);
         templateId = templ;
         count = n;
     }
-    ~CountedRecord() override { ++g_destroyed; }
+    ~CountedPackRecord() override { ++g_destroyed; }
 };
 
 struct Heard {
@@ -58,9 +58,9 @@ protected:
 TEST_F(PackTest, UpdateZeroOnAHeldSlotReplacesAndNotifiesOnce) {
     Pack* pack = new Pack(20, 1);
     RecordingListener listener;
-    pack->update(Pack::kOpAdd, new CountedRecord(5, 100));
+    pack->update(Pack::kOpAdd, new CountedPackRecord(5, 100));
     pack->addListener(&listener);
-    auto* fresh = new CountedRecord(5, 200);
+    auto* fresh = new CountedPackRecord(5, 200);
     pack->update(Pack::kOpAdd, fresh);
     EXPECT_EQ(g_destroyed, 1) << "the old record is destroyed";
     EXPECT_EQ(pack->getItem(5), fresh);
@@ -77,7 +77,7 @@ TEST_F(PackTest, UpdateOneOnAnEmptySlotNotifiesAndDestroysTheRecordPassed) {
     Pack* pack = new Pack(20, 2);
     RecordingListener listener;
     pack->addListener(&listener);
-    pack->update(Pack::kOpRemove, new CountedRecord(3, 100));
+    pack->update(Pack::kOpRemove, new CountedPackRecord(3, 100));
     ASSERT_EQ(listener.heard.size(), 1u);
     EXPECT_EQ(listener.heard[0].op, 1);
     EXPECT_EQ(listener.heard[0].slot, 3);
@@ -89,13 +89,13 @@ TEST_F(PackTest, UpdateOneOnAnEmptySlotNotifiesAndDestroysTheRecordPassed) {
 
 TEST_F(PackTest, UpdateOneRemovesTheHeldRecordAndTheNamingOne) {
     Pack* pack = new Pack(20, 1);
-    auto* held = new CountedRecord(3, 100);
+    auto* held = new CountedPackRecord(3, 100);
     pack->update(Pack::kOpAdd, held);
-    pack->update(Pack::kOpRemove, new CountedRecord(3, 100));
+    pack->update(Pack::kOpRemove, new CountedPackRecord(3, 100));
     EXPECT_EQ(g_destroyed, 2);
     EXPECT_EQ(pack->getItem(3), nullptr);
     // The stored record itself naming its slot is freed once, not twice.
-    auto* again = new CountedRecord(4, 100);
+    auto* again = new CountedPackRecord(4, 100);
     pack->update(Pack::kOpAdd, again);
     pack->update(Pack::kOpRemove, again);
     EXPECT_EQ(g_destroyed, 3);
@@ -106,7 +106,7 @@ TEST_F(PackTest, OtherOpsChangeNothingButAreTold) {
     Pack* pack = new Pack(20, 0);
     RecordingListener listener;
     pack->addListener(&listener);
-    auto* record = new CountedRecord(1, 100);
+    auto* record = new CountedPackRecord(1, 100);
     pack->update(7, record);
     EXPECT_EQ(pack->getItemCount(), 0u);
     EXPECT_EQ(listener.heard.size(), 1u);
@@ -123,10 +123,10 @@ TEST_F(PackTest, AListenerAddedTwiceHearsOnceAndListenersAreToldInOrder) {
     pack->addListener(&b);
     pack->addListener(&a);
     pack->addListener(&b);
-    pack->update(Pack::kOpAdd, new CountedRecord(0, 1));
+    pack->update(Pack::kOpAdd, new CountedPackRecord(0, 1));
     EXPECT_EQ(order, (std::vector<std::string>{"b", "a"}));
     pack->removeListener(&b);
-    pack->update(Pack::kOpReplace, new CountedRecord(0, 2));
+    pack->update(Pack::kOpReplace, new CountedPackRecord(0, 2));
     EXPECT_EQ(order, (std::vector<std::string>{"b", "a", "a"}));
     pack->removeListener(&a);
     pack->release();
@@ -134,10 +134,10 @@ TEST_F(PackTest, AListenerAddedTwiceHearsOnceAndListenersAreToldInOrder) {
 
 TEST_F(PackTest, LookupsByTemplateCountUnitIdAndName) {
     Pack* pack = new Pack(20, 1);
-    pack->update(Pack::kOpAdd, new CountedRecord(9, 77, 7));
-    pack->update(Pack::kOpAdd, new CountedRecord(2, 77, 20));
-    pack->update(Pack::kOpAdd, new CountedRecord(4, 77, 20));
-    auto* named = new CountedRecord(6, 88, 1);
+    pack->update(Pack::kOpAdd, new CountedPackRecord(9, 77, 7));
+    pack->update(Pack::kOpAdd, new CountedPackRecord(2, 77, 20));
+    pack->update(Pack::kOpAdd, new CountedPackRecord(4, 77, 20));
+    auto* named = new CountedPackRecord(6, 88, 1);
     named->name = "Elixir";
     uint8_t idBytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     named->unitId.reset(new UnitId(idBytes));
@@ -184,9 +184,9 @@ TEST_F(PackTest, KindCodesAndFields) {
 
 TEST_F(PackTest, ClearNotifiesInAscendingSlotOrderAndEmpties) {
     Pack* pack = new Pack(20, 1);
-    pack->update(Pack::kOpAdd, new CountedRecord(12, 1));
-    pack->update(Pack::kOpAdd, new CountedRecord(-1, 1));
-    pack->update(Pack::kOpAdd, new CountedRecord(3, 1));
+    pack->update(Pack::kOpAdd, new CountedPackRecord(12, 1));
+    pack->update(Pack::kOpAdd, new CountedPackRecord(-1, 1));
+    pack->update(Pack::kOpAdd, new CountedPackRecord(3, 1));
     RecordingListener listener;
     pack->addListener(&listener);
     pack->clear();
@@ -206,7 +206,7 @@ TEST_F(PackTest, ClearNotifiesInAscendingSlotOrderAndEmpties) {
 
 TEST_F(PackTest, NewMarksAndDetails) {
     Pack* pack = new Pack(20, 1);
-    auto* record = new CountedRecord(1, 1);
+    auto* record = new CountedPackRecord(1, 1);
     pack->update(Pack::kOpAdd, record);
     EXPECT_FALSE(pack->hasNewItem());
     record->newMark = 1;
@@ -231,7 +231,7 @@ TEST_F(PackTest, NewMarksAndDetails) {
 
 TEST_F(PackTest, StoringTheHeldRecordAgainKeepsIt) {
     Pack* pack = new Pack(20, 1);
-    auto* record = new CountedRecord(1, 1);
+    auto* record = new CountedPackRecord(1, 1);
     pack->setItem(1, record);
     pack->setItem(1, record);
     EXPECT_EQ(g_destroyed, 0);
@@ -260,8 +260,8 @@ TEST_F(PackTest, AListenerMayLeaveWhileItIsTold) {
     RecordingListener after;
     pack->addListener(&leaving);
     pack->addListener(&after);
-    pack->update(Pack::kOpAdd, new CountedRecord(1, 1));
-    pack->update(Pack::kOpAdd, new CountedRecord(2, 1));
+    pack->update(Pack::kOpAdd, new CountedPackRecord(1, 1));
+    pack->update(Pack::kOpAdd, new CountedPackRecord(2, 1));
     EXPECT_EQ(leaving.calls, 1);
     EXPECT_EQ(after.heard.size(), 2u);
     pack->removeListener(&after);

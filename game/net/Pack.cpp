@@ -1,12 +1,12 @@
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 
 #include <algorithm>
 
 #include "engine/platform/SGCommon.h"
-#include "game/core/PackListener.h"
+#include "game/net/PackListener.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 
