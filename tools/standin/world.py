@@ -156,6 +156,9 @@
                                     voice line with one of his own on the
                                     team channel, "bryn1.amr" of the voice
                                     store (world_chat.py, voice_store.py)
+  --fast-clocks                     a live world's clocks short, for the
+                                    tests: the timed offers a second apart,
+                                    a snow battle of four seconds
   --manor                           the manor: the ripe-crops notice on
                                     arrival, ten fields (locked, growing, ripe,
                                     empty), two pages of friends and their
@@ -615,7 +618,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
                  payment=False, activities=False, friends=False, rewards=False,
                  legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False, mounts=False, events=False, caravan=False,
-                 team=False, mail=False, pvp=False, marriage=False, heroes=False, voice=False, manor=False):
+                 team=False, mail=False, pvp=False, marriage=False, heroes=False, voice=False, manor=False,
+                 fast_clocks=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -645,6 +649,9 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         "0x200c": [success("0x200d")],
     }
     replies.update(account_replies())
+    replies.update(marriage_replies())
+    # Leaving a dungeon or a floor: accepted, and the way home.
+    replies["0x4308"] = [success("0x4309")] + home_actions()
     if questions:
         world_popups.merge(replies)
     world_skills.merge(replies)
@@ -769,18 +776,53 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     world_character.merge(replies)
     if character:
         world_character.merge_offer(replies, fights)
-    loops = ([] if still else unit_loops()) + (world_legion.loops() if legion else [])
+    # Still, the legion's invitation comes on its own loop, as the pictures
+    # were drawn; live, it is one of the timed offers, one at a time.
+    loops = ([] if still else unit_loops()) + (world_legion.loops() if legion and still else [])
     loops += world_hud.loops() if hud and not still else []
-    loops += world_events.loops() if events and not still else []
     loops += world_team.loops() if team and not still else []
-    loops += world_dungeons.loops() if dungeons and not still else []
+    offers = []
+    for on, module in ((legion, world_legion), (events, world_events), (dungeons, world_dungeons),
+                       (pvp, world_pvp)):
+        offers += module.offers() if on else []
     settings = session_bags(replies, dict(state_settings(level, inventory, bag or not inventory),
-                                          clock_speed=0 if still else 1))
+                                          clock_speed=0 if still else 1, offers=offers,
+                                          partner=PARTNER))
+    if fast_clocks:
+        settings.update(FAST_CLOCKS)
     global LAST_SETTINGS
     LAST_SETTINGS = settings
     return {"replies": replies, "loops": loops, "combat": fights, "autofight": True,
             "world_state": settings,
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
+
+
+# The role's partner (the sample wedding hall's "Aster & Bryn"), whom a
+# divorce parts.
+PARTNER = "Bryn"
+NOT_MARRIED = "You are not married."
+DIVORCE_QUESTION = "Part ways with %s? The rings are lost."
+# The clocks of a world the tests run live: the timed offers a second apart,
+# a snow battle of four seconds, an opponent found at once.
+FAST_CLOCKS = {"offer_times": [1, 1, 0], "event_seconds": {"snow": 4, "snow_red": 1, "arena_found": 0.5}}
+
+
+def marriage_replies():
+    """The divorce from the session's world: asked, then done, once; a role
+    without a partner is refused."""
+    return {
+        "0x7217": [success("0x7218", [{"str": NOT_MARRIED}], 1, unless_state="married"),
+                   success("0x7218", [{"str": DIVORCE_QUESTION % PARTNER}], if_state="married")],
+        "0x7219": [success("0x7220", [{"str": NOT_MARRIED}], 1, unless_state="married"),
+                   success("0x7220", [], if_state="married"),
+                   {"do": "world", "op": "divorce"}],
+    }
+
+
+def home_actions():
+    """The way home: the sample map's entry, marked for whole_home to put
+    every module's units in."""
+    return [dict(a, home=True) for a in entry_replies() if a.get("type") in HOME_TYPES]
 
 
 MAP_READY = "0x3417"
@@ -935,7 +977,8 @@ def main(argv):
     heroes = "--heroes" in args
     voice = "--voice" in args
     manor = "--manor" in args
-    args = [a for a in args if a not in ("--voice", "--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
+    fast_clocks = "--fast-clocks" in args
+    args = [a for a in args if a not in ("--fast-clocks", "--voice", "--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
@@ -952,7 +995,7 @@ def main(argv):
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
               " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar] [--mounts] [--caravan] [--team] [--mail] [--heroes]"
-              " [--pvp] [--marriage] [--voice] [--manor] --game-port N",
+              " [--pvp] [--marriage] [--voice] [--manor] [--fast-clocks] --game-port N",
               file=sys.stderr)
         return 2
     port = int(args[1])
@@ -968,7 +1011,7 @@ def main(argv):
                                   rankings=rankings, legion_battle=legion_battle, soul=soul, avatar=avatar, mounts=mounts, events=events, caravan=caravan,
                                   team=team, mail=mail, pvp=pvp, marriage=marriage, heroes=heroes,
                                   voice=voice,
-                                  manor=manor)))
+                                  manor=manor, fast_clocks=fast_clocks)))
     return 0
 
 
