@@ -455,7 +455,7 @@ QUIZ_KEYS = ["quiz %s" % name for name in sorted(QUIZ_STEPS.values())]
 QUIZ_LEFT_OF = 32
 QUIZ_WRONG = (1, 1, 40, 9, 0, "Round one: the Amber river was right, not the Silver.")
 QUIZ_LOST = (0, 3, 0, 0, 0)
-QUIZ_ROUND_AT = 17
+QUIZ_QUESTION_AT, QUIZ_ROUND_AT = 6, 17
 
 
 def quiz_clock():
@@ -463,9 +463,9 @@ def quiz_clock():
     where the player stands, on the session's clock (a leave drops what is
     left)."""
     question = quiz_pushes()["quiz-question"]
-    return [{"do": "later", "ms": QUIZ_ROUND_AT * 1000 - 11000, "key": "quiz quiz-question", "actions": question,
-             "if_state": "live"},
-            {"do": "later", "ms": QUIZ_ROUND_AT * 1000, "key": "quiz quiz-result",
+    return [{"do": "later", "ms": QUIZ_QUESTION_AT * 1000, "clock": "quiz_question", "key": "quiz quiz-question",
+             "actions": question, "if_state": "live"},
+            {"do": "later", "ms": QUIZ_ROUND_AT * 1000, "clock": "quiz_round", "key": "quiz quiz-result",
              "actions": [{"do": "world", "op": "quiz_round"}], "if_state": "live"}]
 
 
@@ -479,10 +479,12 @@ def quiz_round(state):
         gain(state, gained)
     else:
         kickout = quiz_pushes()["quiz-kickout"][0]["body"]
-        state.later((QUIZ_STEPS_AFTER["kickout"]) * 1000, lambda: _send(state, 0x6F0A, kickout), "quiz quiz-kickout")
+        after = _event_seconds(state, "quiz_kickout", QUIZ_STEPS_AFTER["kickout"])
+        state.later(after * 1000, lambda: _send(state, 0x6F0A, kickout), "quiz quiz-kickout")
     outcome, first, second, total_a, total_b = QUIZ_END if right else QUIZ_LOST
     end = [{"u8": outcome}, {"u8": first}, {"u8": second}, {"u32": total_a}, {"u32": total_b}]
-    state.later(QUIZ_STEPS_AFTER["end"] * 1000, lambda: _send(state, 0x6F0C, end), "quiz quiz-end")
+    state.later(_event_seconds(state, "quiz_end", QUIZ_STEPS_AFTER["end"]) * 1000,
+                lambda: _send(state, 0x6F0C, end), "quiz quiz-end")
 
 
 # Seconds after the round's result.
