@@ -54,7 +54,9 @@ only from the n-th on (a purse that runs dry on the third buy).
 A body is a hex string or a list of items: {"u8": v}, {"u16": v}, {"u32": v},
 {"u64": v}, {"str": text, "count": override}, {"hex": "..."},
 {"fill": n, "byte": v} (n copies of one byte), {"repeat": n, "items": [...]}
-(the items' bytes n times), {"request_str": offset} (the protocol string
+(the items' bytes n times), {"pick_state": name, "then": [...], "else":
+[...]} (one list of items or the other by a value of the session's world),
+{"request_str": offset} (the protocol string
 found at that offset of the request's body, re-encoded: an echo of what the
 client sent; empty when the request has none there), {"request_u16": offset}
 (the request body's two bytes at that offset; 0 when it is shorter).
@@ -208,6 +210,14 @@ def encode_body(body, request=None, state=None):
             out += bytes.fromhex(item["hex"])
         elif "fill" in item:
             out += bytes([item.get("byte", 0) & 0xFF]) * int(item["fill"])
+        elif "pick_state" in item:
+            # The items of "then" while that value of the session's world
+            # holds, else those of "else".
+            if state is None:
+                import world_state
+                state = world_state.default_state()
+            chosen = item.get("then", []) if state.value(item["pick_state"]) else item.get("else", [])
+            out += encode_body(chosen, request, state)
         elif "repeat" in item:
             out += encode_body(item.get("items", []), request, state) * int(item["repeat"])
         elif "request_str" in item:

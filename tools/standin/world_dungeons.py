@@ -521,6 +521,12 @@ def event_replies():
     }
 
 
+def loops():
+    """The offers as plain loops (each once a minute after arrival), for a
+    script without a session world to run them."""
+    return [{"after": "0x2006", "period_ms": 60000, "steps": [offer["actions"]]} for offer in offers()]
+
+
 def offers():
     """The endless trial's join offer among the world's timed offers
     (world_state.py): a join answers it; closed, it runs out."""

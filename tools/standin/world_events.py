@@ -331,6 +331,12 @@ INVITE_PERIOD_MS = 60000
 INVITE_EVERY = 60
 
 
+def loops():
+    """The offers as plain loops (each once a minute after arrival), for a
+    script without a session world to run them."""
+    return [{"after": "0x2006", "period_ms": 60000, "steps": [offer["actions"]]} for offer in offers()]
+
+
 def offers():
     """The snow battle's and the quiz's invitations among the world's timed
     offers (world_state.py), each with the requests that answer it."""

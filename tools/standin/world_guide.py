@@ -37,9 +37,9 @@ def merge(into):
     # change too), and never says it was skipped: a live world offers it in
     # the login's first list only, so a skipped guide stays skipped.
     into["0x271a"] = [a for a in into.get("0x271a", []) if a.get("type") != "0x271b"] + [
-        world.success("0x271b", world_missions.task_list(), if_state="given:" + SHOWN),
-        world.success("0x271b", task_list(), if_state="live", once=SHOWN),
-        world.success("0x271b", task_list(), unless_state="live")]
+        world.success("0x271b", [{"pick_state": "live_given:" + SHOWN, "then": world_missions.task_list(),
+                                  "else": task_list()}]),
+        {"do": "world", "op": "give", "key": SHOWN, "if_state": "live"}]
     return into
 
 

@@ -105,8 +105,9 @@ class WorldState:
         self.next_number = int(s.get("first_number", 0x600))
         # The server's time of day at the session's start, in minutes.
         self.clock_start = int(s.get("clock", 9 * 3600 + 41 * 60))
-        # Server seconds a real second: 0 holds the clock (a still world).
-        self.clock_speed = float(s.get("clock_speed", 1))
+        # Server seconds a real second: 0 holds the clock (a still world,
+        # as answers encoded outside a session are).
+        self.clock_speed = float(s.get("clock_speed", 0))
         self.started = time.monotonic()
         # A live world (its clock runs): events keep their own clocks and the
         # timed offers come one at a time. A still one answers at once, as
@@ -261,6 +262,8 @@ class WorldState:
                 return max(0, world.ONLINE_GIFT_SECONDS - int(run))
             if name == "live":
                 return self.live
+            if name.startswith("live_given:"):
+                return self.live and name[len("live_given:"):] in self.given
             if name == "snow":
                 return self.snow is not None
             if name == "queued":
@@ -414,10 +417,10 @@ class WorldState:
         elif op == "divorce":
             with self.lock:
                 self.partner = ""
-        elif op == "snow":
+        elif op == "snow" and self.live:
             import world_events
             world_events.snow_start(self)
-        elif op == "quiz_round":
+        elif op == "quiz_round" and self.live:
             import world_events
             world_events.quiz_round(self)
         elif op == "snow_leave":
