@@ -33,10 +33,11 @@ Written from the wire layouts of their messages:
   0x6c56 u32 potion tab     -> 0x6c57: u32 points 340, u32 n potions (u32
                                id, u32 icon, name, u32 active, text, two
                                effect texts, u32 cost, u8 state: 0
-                               upgradable, 1 not now, 2 highest); tabs 2
-                               and 3 hold four and two, tab 1 none, tab 4
-                               is refused (flag 1) with a text; once
-                               potion 201 was upgraded it stands a level up
+                               upgradable, 1 not now, 2 highest); tab 2
+                               (SCROLLS) holds four scrolls, 3 (SPIRITS) two
+                               spirits, 1 (ELIXIRS) two potions, tab 4 is
+                               refused (flag 1) with a text; once scroll
+                               201 was upgraded it stands a level up
   0x6c58 u32 potion         -> 0x6c59: empty; potion 203 is refused (flag 1)
                                with a text
 
@@ -119,17 +120,19 @@ SEAL_COUNTDOWN = (40, "Seal breaks in {0%s}<br/>Seal Battle")
 POTIONS_REFUSED = "The potion shop opens with the next trial."
 UPGRADE_REFUSED = "That potion cannot grow yet."
 POTION_POINTS = 340
-# tab -> potions: id, icon, name, active, text, two effect texts, cost, state
+# tab (1 ELIXIRS, 2 SCROLLS, the one the shop opens on, 3 SPIRITS) ->
+# entries: id, icon, name, active, text, two effect texts, cost, state
 POTIONS = {
-    2: [(201, 1, "Healing Draught", 1, "Level 2", "HP +200", "for 60 s", 40, 0),
-        (202, 2, "Mana Tonic", 1, "Level 5", "MP +150", "for 60 s", 0, 2),
-        (203, 3, "Rage Elixir", 1, "Level 1", "ATK +30", "for 30 s", 80, 1),
-        (204, 4, "Iron Skin", 0, "Not yet found", "DEF +40", "for 30 s", 60, 0)],
+    2: [(201, 1, "Mending Scroll", 1, "Level 2", "HP +200", "for 60 s", 40, 0),
+        (202, 2, "Focus Scroll", 1, "Level 5", "MP +150", "for 60 s", 0, 2),
+        (203, 3, "Fury Scroll", 1, "Level 1", "ATK +30", "for 30 s", 80, 1),
+        (204, 4, "Stone Scroll", 0, "Not yet found", "DEF +40", "for 30 s", 60, 0)],
     3: [(301, 3, "Wolf Spirit", 1, "Level 1", "Fights with you", "for a floor", 120, 0),
         (302, 4, "Stone Spirit", 0, "Not yet found", "Guards you", "for a floor", 150, 1)],
-    1: [],
+    1: [(101, 1, "Healing Draught", 1, "Level 1", "HP +100", "at once", 20, 0),
+        (102, 2, "Mana Tonic", 1, "Level 1", "MP +80", "at once", 20, 0)],
 }
-UPGRADED = (201, 1, "Healing Draught", 1, "Level 3", "HP +300", "for 60 s", 55, 0)
+UPGRADED = (201, 1, "Mending Scroll", 1, "Level 3", "HP +300", "for 60 s", 55, 0)
 UPGRADE_REFUSED_ID = 203
 REFUSED_TAB = 4
 
