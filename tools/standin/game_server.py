@@ -216,7 +216,7 @@ def encode_body(body, request=None, state=None):
             if state is None:
                 import world_state
                 state = world_state.default_state()
-            chosen = item.get("then", []) if state.value(item["pick_state"]) else item.get("else", [])
+            chosen = item.get("then", []) if state.holds(item["pick_state"]) else item.get("else", [])
             out += encode_body(chosen, request, state)
         elif "repeat" in item:
             out += encode_body(item.get("items", []), request, state) * int(item["repeat"])

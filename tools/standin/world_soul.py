@@ -88,7 +88,10 @@ The soul seal stones:
                             refresh was paid once; then 0x6707 (empty)
   0x6711 refresh, paid   -> 0x6707 (empty)
   0x670a lock            -> 0x670b: u16 0, u16 the slot, u16 the asked
-                            state, u32 the new lock cost
+                            state, u32 the new lock cost; the session's
+                            world keeps the lock: the detail shows the line
+                            locked (state 2) and a refresh leaves it as it
+                            was
   0x6708 save            -> 0x6709 (empty)
   0x670e close, unsaved  -> 0x670f (empty)
   0x670c material, u32   -> 0x670d: that material's item detail
@@ -338,13 +341,38 @@ def material_item(material):
             {"u8": 1}]
 
 
+LOCK_KEY = "stone lock %d"
+LOCKED, OPEN = 2, 1
+
+
+def le16(value):
+    return value.to_bytes(2, "little").hex()
+
+
+def lock_actions():
+    """0x670a (u16 stone, u16 slot, u16 2 lock / 1 unlock): the session's
+    world keeps which lines are locked."""
+    out = []
+    for slot, _name, _colour, _value, _quality in CURRENT:
+        out.append({"do": "world", "op": "give", "key": LOCK_KEY % slot, "if_body_end": le16(slot) + le16(LOCKED)})
+        out.append({"do": "world", "op": "forget", "key": LOCK_KEY % slot, "if_body_end": le16(slot) + le16(OPEN)})
+    return out
+
+
 def stone_detail(current, refreshed, third_open):
+    """A stone's detail: a line the player locked shows locked, and a
+    refresh leaves it as it was."""
     items = [{"request_u16": 0}, {"u32": LOCK_COST}, {"str": OPTION_TEXT}, {"u32": OPTION_COST}, {"u32": len(current)}]
     for line in current:
-        items += attribute(line, 1 if line[0] < 3 or third_open else 0)
+        state = 1 if line[0] < 3 or third_open else 0
+        items.append({"pick_state": "given:" + LOCK_KEY % line[0], "then": attribute(line, LOCKED),
+                      "else": attribute(line, state)})
     items.append({"u32": len(refreshed)})
+    held = {line[0]: line for line in current}
     for line in refreshed:
-        items += attribute(line, 1)
+        kept = held.get(line[0], line)
+        items.append({"pick_state": "given:" + LOCK_KEY % line[0], "then": attribute(kept, LOCKED),
+                      "else": attribute(line, 1)})
     items.append({"u32": len(MATERIALS)})
     for material in MATERIALS:
         items += [{"u16": material[2]}, {"u16": material[3]}] + material_item(material)
@@ -384,7 +412,8 @@ def stone_replies():
                    world.success("0x6707", [], seen="0x6711")],
         "0x6711": [{"do": "world", "op": "pay", "reply": "0x6707", "currency": "diamonds", "price": REFRESH_PRICE,
                     "body": [], "lacking": NO_DIAMONDS}],
-        "0x670a": [world.success("0x670b", [{"u16": 0}, {"request_u16": 2}, {"request_u16": 4}, {"u32": LOCK_COST}])],
+        "0x670a": lock_actions() + [
+            world.success("0x670b", [{"u16": 0}, {"request_u16": 2}, {"request_u16": 4}, {"u32": LOCK_COST}])],
         "0x6708": [world.success("0x6709", [])],
         "0x670e": [world.success("0x670f", [])],
         "0x670c": material_details(),

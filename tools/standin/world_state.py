@@ -30,6 +30,7 @@ Operations ({"do": "world", "op": ...}):
           kept in the bag, with the push that shows them
   level   level: the entered role's level, with the level push 0x3502
   give    key: marks key given (an invitation answered, a gift taken)
+  forget  key: the mark taken off (a lock undone)
   divorce the role's partner gone
   snow    the snow battle begun on its own clock (world_events.snow_start):
           the other team scores as it goes, each snowball (a skill use)
@@ -316,6 +317,12 @@ class WorldState:
                 self.given.add(key)
         return True
 
+    def holds(self, name):
+        """Whether a condition of the world holds: "given:key", "has_pet:name"
+        or a value that is not 0."""
+        with self.lock:
+            return self._holds(name)
+
     def _holds(self, name):
         if name.startswith("given:"):
             return name[6:] in self.given
@@ -414,6 +421,9 @@ class WorldState:
         elif op == "give":
             with self.lock:
                 self.given.add(action["key"])
+        elif op == "forget":
+            with self.lock:
+                self.given.discard(action["key"])
         elif op == "divorce":
             with self.lock:
                 self.partner = ""
