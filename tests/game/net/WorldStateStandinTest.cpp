@@ -26,6 +26,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SnowBattleMessages.h"
+#include "game/net/SoulStoneMessages.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/net/TaskListNotifyMission.h"
 #include "tests/game/net/TestBody.h"
@@ -741,6 +742,42 @@ TEST_F(WorldStateStandinTest, ALiveWorldOffersTheGuidesMissionInTheLoginsFirstLi
             EXPECT_GE(tasks->getMissions().size(), 2u);
         }
     }
+}
+
+// A stone's detail as the client reads it, each line's text, value and state.
+std::vector<std::string> stoneLines(WorldClient& client, bool refreshed) {
+    client.send(0x6702, {1, 0});
+    const std::vector<WorldFrame> frames = client.readUntil(0x6703);
+    std::vector<std::string> out;
+    if (frames.empty()) return out;
+    nettest::PacketPtr p = packetOf(frames.back());
+    auto r = decodeReply<SoulStoneDetailResponse>(p.get(), 0x6703);
+    if (r == nullptr || r->detail == nullptr) return out;
+    for (const auto& line : refreshed ? r->detail->secondAttrs : r->detail->firstAttrs) {
+        out.push_back(line->text1 + " " + line->text2 + " " + std::to_string(line->value3));
+    }
+    return out;
+}
+
+TEST_F(WorldStateStandinTest, ALockedSoulStoneLineStaysLockedAndKeepsItsValueThroughARefresh) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // Attack locked (u16 stone, u16 slot 1, u16 2), then a paid refresh.
+    client.send(0x670a, {1, 0, 1, 0, 2, 0});
+    client.readUntil(0x670b);
+    EXPECT_EQ(stoneLines(client, false).at(0), "Attack 120 2");
+    client.send(0x6711, {1, 0, 0, 0});
+    client.readUntil(0x6707);
+    const std::vector<std::string> after = stoneLines(client, true);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0], "Attack 120 2") << "the locked line as it was";
+    EXPECT_EQ(after[1], "Critical hit 3% 1") << "an open line refreshed";
+    // Unlocked again (state 1): the next detail shows it open.
+    client.send(0x670a, {1, 0, 1, 0, 1, 0});
+    client.readUntil(0x670b);
+    EXPECT_EQ(stoneLines(client, false).at(0), "Attack 120 1");
 }
 
 }  // namespace
