@@ -257,6 +257,9 @@ class WorldState:
                 return self.role
             if name == "clock":
                 return self.seconds()
+            if name.startswith("countdown:"):
+                run = (time.monotonic() - self.started) * self.clock_speed
+                return max(0, int(name.split(":", 1)[1]) - int(run))
             if name == "online_gift":
                 import world
                 run = (time.monotonic() - self.started) * self.clock_speed
