@@ -61,7 +61,8 @@ And the card operations (card_op_replies()):
   0x6119 upgrade status   -> 0x611a: u32 90 seconds left, u32 experience 60,
                             strength, u32 10 diamonds, u8 2 speed-ups, the
                             question; once sped up: 0 seconds left
-  0x611b speed up         -> 0x611c (empty)
+  0x611b speed up         -> 0x611c (empty); 0x6107: Stone a level up, its
+                            upgrade over
 
 The soul seal stones:
   0x6700 stone list      -> 0x6701: u32 0, u32 0, u8 0, u8 0, notice (on the
@@ -460,6 +461,11 @@ def moved(card, slot=None, exp=None, state=None):
             old_exp if exp is None else exp, old_state if state is None else state)
 
 
+def finished_upgrade(card):
+    card_id, slot, name_id, name, quality, spare, picture, level, exp, _state = card
+    return (card_id, slot, name_id, name, quality, spare, picture, level + 1, 0, 0)
+
+
 def pushed(kind, card):
     return world.success(kind, [{"u8": 0}] + card_block(card))
 
@@ -499,7 +505,8 @@ def card_op_replies():
                    world.success("0x611a", [{"u32": 0}, {"u32": STATUS_EXP}, {"u32": STRENGTH + 40},
                                             {"u32": SPEED_UP_COST}, {"u8": SPEED_UPS - 1},
                                             {"str": SPEED_UP_QUESTION}], seen="0x611b")],
-        "0x611b": [world.success("0x611c", [])],
+        # Sped up to its end: the card a level up and no longer upgrading.
+        "0x611b": [world.success("0x611c", []), pushed("0x6107", finished_upgrade(gained))],
     }
 
 
