@@ -42,7 +42,9 @@ And the card operations (card_op_replies()):
                             attribute's name, i32 now, i32 next (0 and the
                             free text for junk), i32 power, free text
   0x6104 put on (u8 1, u64) -> 0x6105: u8 1, the id, "Attack +12", u32
-                            strength; 0x6106: u8 0, the card worn in slot 3
+                            strength; 0x6106: u8 0, the card worn in the
+                            slot a worn card was taken off from; with every
+                            open slot worn refused (flag 1), NO_FREE_SLOT
   0x6104 take off (u8 2)  -> 0x6105: u8 2, the id, "Attack -12", strength;
                             0x6107: u8 0, the card back in pack cell 10
   0x6108 sell (u64)       -> 0x6109 (empty), then (not for the junk, id 0)
@@ -423,7 +425,7 @@ def stone_replies():
 
 # ---- The card operations of the divining window
 
-WORN_SLOT_FREE, PACK_CELL_FREE = 3, 9
+PACK_CELL_FREE = 9
 PUT_ON_TEXT, TAKE_OFF_TEXT = "Attack +12", "Attack -12"
 LOCKED_REFUSAL = "Unlock the card first."
 FED_CARD = PACK_CARDS[0]
@@ -461,6 +463,21 @@ def moved(card, slot=None, exp=None, state=None):
             old_exp if exp is None else exp, old_state if state is None else state)
 
 
+FREE_SLOT = "blood slot free "
+OPEN_SLOTS = 3
+NO_FREE_SLOT = "Every open slot is worn; the next slot opens at level 49."
+
+
+def worn_push(card):
+    """0x6106: the card worn in the lowest slot a card was taken off."""
+    block = card_block(moved(card, slot=0))
+    slot = {"u16": OPEN_SLOTS - 1}
+    for n in reversed(range(OPEN_SLOTS - 1)):
+        slot = {"pick_state": "given:" + FREE_SLOT + str(n), "then": [{"u16": n}], "else": [slot]}
+    block[1] = slot
+    return world.success("0x6106", [{"u8": 0}] + block)
+
+
 def finished_upgrade(card):
     card_id, slot, name_id, name, quality, spare, picture, level, exp, _state = card
     return (card_id, slot, name_id, name, quality, spare, picture, level + 1, 0, 0)
@@ -478,14 +495,22 @@ def card_op_replies():
         devour_all += [{"u64": card[0]}, {"u32": DEVOUR_EXP}]
     return {
         "0x610a": [world.success("0x610b", card_detail(c), if_body=id_hex(c[0])) for c in every],
-        "0x6104": ([a for c in every for a in (
+        # Every open slot is worn (three at level 41): a card goes on only
+        # where one was taken off, and the slot locked until 49 stays shut.
+        "0x6104": ([world.success("0x6105", [{"str": NO_FREE_SLOT}], 1, if_body="01",
+                                  unless_state="any_given:" + FREE_SLOT)]
+                   + [a for c in every for a in (
                        world.success("0x6105", [{"u8": 1}, {"u64": c[0]}, {"str": PUT_ON_TEXT}, {"u32": STRENGTH + 12}],
-                                     if_body="01" + id_hex(c[0])),
-                       dict(pushed("0x6106", moved(c, slot=WORN_SLOT_FREE)), if_body="01" + id_hex(c[0])))]
+                                     if_body="01" + id_hex(c[0]), if_state="any_given:" + FREE_SLOT),
+                       dict(worn_push(c), if_body="01" + id_hex(c[0]), if_state="any_given:" + FREE_SLOT))]
+                   + [{"do": "world", "op": "forget_first", "keys": [FREE_SLOT + str(n) for n in range(OPEN_SLOTS)],
+                       "if_body": "01"}]
                    + [a for c in every for a in (
                        world.success("0x6105", [{"u8": 2}, {"u64": c[0]}, {"str": TAKE_OFF_TEXT}, {"u32": STRENGTH - 12}],
                                      if_body="02" + id_hex(c[0])),
-                       dict(pushed("0x6107", moved(c, slot=PACK_CELL_FREE)), if_body="02" + id_hex(c[0])))]),
+                       dict(pushed("0x6107", moved(c, slot=PACK_CELL_FREE)), if_body="02" + id_hex(c[0])))]
+                   + [{"do": "world", "op": "give", "key": FREE_SLOT + str(c[1]), "if_body": "02" + id_hex(c[0])}
+                      for c in WORN_CARDS]),
         "0x6108": [world.success("0x6109", [{"str": LOCKED_REFUSAL}], 1, if_body=id_hex(PACK_CARDS[1][0])),
                    world.success("0x6109", [], unless_body=id_hex(PACK_CARDS[1][0])),
                    dict(pushed("0x6107", moved(PACK_CARDS[5])), unless_body=[id_hex(PACK_CARDS[1][0]), "00" * 8])],

@@ -31,6 +31,7 @@ Operations ({"do": "world", "op": ...}):
   level   level: the entered role's level, with the level push 0x3502
   give    key: marks key given (an invitation answered, a gift taken)
   forget  key: the mark taken off (a lock undone)
+  forget_first  keys: the first of those marks that is given taken off
   divorce the role's partner gone
   snow    the snow battle begun on its own clock (world_events.snow_start):
           the other team scores as it goes, each snowball (a skill use)
@@ -266,6 +267,8 @@ class WorldState:
                 return max(0, world.ONLINE_GIFT_SECONDS - int(run))
             if name == "live":
                 return self.live
+            if name.startswith("any_given:"):
+                return any(key.startswith(name[len("any_given:"):]) for key in self.given)
             if name.startswith("live_given:"):
                 return self.live and name[len("live_given:"):] in self.given
             if name == "snow":
@@ -424,6 +427,10 @@ class WorldState:
         elif op == "give":
             with self.lock:
                 self.given.add(action["key"])
+        elif op == "forget_first":
+            with self.lock:
+                key = next((k for k in action.get("keys", []) if k in self.given), None)
+                self.given.discard(key)
         elif op == "forget":
             with self.lock:
                 self.given.discard(action["key"])

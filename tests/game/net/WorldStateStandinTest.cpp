@@ -780,4 +780,30 @@ TEST_F(WorldStateStandinTest, ALockedSoulStoneLineStaysLockedAndKeepsItsValueThr
     EXPECT_EQ(stoneLines(client, false).at(0), "Attack 120 1");
 }
 
+TEST_F(WorldStateStandinTest, ABloodSoulCardGoesOnOnlyWhereAWornOneCameOff) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    const auto cardOp = [](uint8_t op, uint32_t card) {
+        return std::vector<uint8_t>{op, uint8_t(card), uint8_t(card >> 8), 0, 0, 0, 0, 0, 0};
+    };
+    // Level 41 opens three slots, all worn: Stone (2001) is refused.
+    client.send(0x6104, cardOp(1, 2001));
+    std::vector<WorldFrame> frames = client.readUntil(0x6105);
+    EXPECT_NE(frames.back().flag, 0);
+    EXPECT_EQ(lastOf(frames, 0x6106), nullptr);
+    // Frost (1002, slot 1) taken off: Stone goes on in its slot, once.
+    client.send(0x6104, cardOp(2, 1002));
+    client.readUntil(0x6107);
+    client.send(0x6104, cardOp(1, 2001));
+    frames = client.readUntil(0x6106);
+    EXPECT_EQ(lastOf(frames, 0x6105)->flag, 0);
+    ASSERT_GE(frames.back().body.size(), 11u);
+    EXPECT_EQ(frames.back().body[9] | (frames.back().body[10] << 8), 1) << "the slot Frost left";
+    client.send(0x6104, cardOp(1, 2003));
+    frames = client.readUntil(0x6105);
+    EXPECT_NE(frames.back().flag, 0) << "the slot is taken again";
+}
+
 }  // namespace
