@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/dungeons/TOFFBDetail.h"
 #include "game/features/dungeons/TOFMainGui.h"
 #include "game/features/dungeons/UnderCityCard.h"
+#include "game/features/bag/ItemObtain.h"
 #include "game/features/dungeons/UnderCityReward.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
@@ -32,6 +34,7 @@
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
@@ -86,16 +89,28 @@ quorvel::PetCardObtain* continuousSummon() {
     return nullptr;
 }
 
-bool continuousHubReady() { return hub() != nullptr && hub()->getSurface() != nullptr && !hub()->isBuilding(); }
+bool continuousHubReady() {
+    return hub() != nullptr && hub()->getSurface() != nullptr && hub()->getCardList() != nullptr &&
+           !hub()->isBuilding();
+}
 
-// The HUD's windows closed one by one, top first.
+// The HUD's windows closed one by one, top first, then the hub if it is
+// still up.
 void continuousCloseWindows(PlaySession& play) {
     for (int n = 0; n < 8 && hudWindow() != nullptr; ++n) {
         quorvel::MenuController* shown = hudWindow();
         ASSERT_TRUE(play.tap("close", shown));
         ASSERT_TRUE(play.runUntil([shown] { return hudWindow() != shown; }, 60)) << "a window closed";
     }
+    if (hub() != nullptr && hub()->getSurface() != nullptr) {
+        ASSERT_TRUE(play.tap("close", hub()->getSurface()));
+        ASSERT_TRUE(play.runUntil([] { return hub() == nullptr; }, 60)) << "the hub closed";
+    }
     ASSERT_EQ(hudWindow(), nullptr);
+    // Leaving the hub brings the card notice: it goes by itself.
+    if (play.runUntil([] { return obtainedPopup() != nullptr; }, 60)) {
+        ASSERT_TRUE(play.runUntil([] { return obtainedPopup() == nullptr; }, 900)) << "the card notice gone";
+    }
 }
 
 TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndHome) {
@@ -152,9 +167,18 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndH
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the dialog closed";
     still(20);
 
-    // A card summoned at the first cost: in the hub when it opens again.
+    // The hub: empty from the main menu in the still world; the card notice
+    // after it brings the six.
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("3"));
     ASSERT_TRUE(answered(continuousHubReady, 120)) << "the hub";
+    ASSERT_TRUE(play->tap("close", hub()->getSurface()));
+    ASSERT_TRUE(play->runUntil([] { return hub() == nullptr && obtainedPopup() != nullptr; }, 120)) << "the card notice";
+    still(10);
+    ASSERT_TRUE(play->tap("totalcontainers", obtainedPopup()->getSurface()));
+    ASSERT_TRUE(answered([] { return continuousHubReady() && continuousHubCards().size() == 6; }, 120)) << "six cards";
+    ASSERT_TRUE(play->runUntil([] { return obtainedPopup() == nullptr; }, 600)) << "the notice gone";
+
+    // A card summoned at the first cost: in the hub when it opens again.
     const std::vector<std::string> before = continuousHubCards();
     ASSERT_FALSE(before.empty());
     ASSERT_TRUE(play->tap("b1", hub()->getSurface())) << "SUMMON";
@@ -188,7 +212,10 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndH
     ASSERT_TRUE(play->tap("kuang2", quorvel::TOFMainGui::getInstance()));
     ASSERT_TRUE(answered([] { return top<quorvel::TOFFBDetail>() != nullptr && top<quorvel::TOFFBDetail>()->getDetail() != nullptr; }));
     ASSERT_TRUE(play->tap("lq", top<quorvel::TOFFBDetail>()));
-    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120)) << "the entry question";
+    if (!play->runUntil([] { return settledPopUp() != nullptr; }, 120)) {
+        play->screenshot("continuous-debug.png");
+        FAIL() << "the entry question " << PlaySession::noticeText();
+    }
     ASSERT_TRUE(play->tap("but1", settledPopUp()));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::tof::kEnter)) << "the entry";
     ASSERT_TRUE(play->runForSeconds([] { return top<quorvel::UnderCityReward>() != nullptr; }, 30)) << "the cards";
