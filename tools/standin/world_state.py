@@ -57,7 +57,7 @@ import time
 # The currency byte of the money push 0x350c, as the client reads it.
 CURRENCY_KIND = {"diamonds": 2, "gold": 4, "coupons": 5}
 MONEY_PUSH, BAG_ADD, FASHION_ADD, LEVEL_PUSH = 0x350C, 0x2504, 0x6804, 0x3502
-ENTER_GAME, MAP_READY, HEARTBEAT, SKILL_USE, MOVE = 0x2006, 0x3417, 0x1100, 0x9102, 0x9004
+ENTER_GAME, MAP_READY, HEARTBEAT, SKILL_USE, MOVE, MOVE_PATH = 0x2006, 0x3417, 0x1100, 0x9102, 0x9004, 0x9012
 
 _DEFAULT = (None, None)
 
@@ -117,7 +117,7 @@ class WorldState:
         self.live = self.clock_speed != 0
         self.partner = s.get("partner", "")
         self.offers = s.get("offers", []) if self.live else []
-        self.offer_times = s.get("offer_times", [40, 90, 5])
+        self.offer_times = s.get("offer_times", [40, 90, 3])
         # Event lengths in seconds by name (world_events.py, world_pvp.py):
         # shorter ones for the tests.
         self.event_seconds = s.get("event_seconds", {})
@@ -346,7 +346,9 @@ class WorldState:
             with self.lock:
                 if role in self.roles:
                     self.role = role
-        if msg_type != HEARTBEAT:
+        # What a player sends while busy in a window; the link's heartbeat
+        # and the walking do not count.
+        if msg_type not in (HEARTBEAT, MOVE, MOVE_PATH):
             self.last_request = time.monotonic()
         with self.lock:
             offer = self.pending_offer
