@@ -2,9 +2,9 @@
 // a player would, with the numbers each window shows checked against the
 // others after every action: a blade bought at Merchant Hale's (the gold
 // falls by its price, the blade is in the bag), a card summoned (it is in
-// the hub opened again), a tower floor entered and left (home again, the
-// level, the gold, the bag and the cards are what they were, every NPC
-// back on the map).
+// the hub opened again), Duskmane ridden, a tower floor entered and left
+// (home again, the level, the gold, the bag, the cards and the ridden
+// mount are what they were, every NPC back on the map).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,9 +17,13 @@
 #include "game/features/dungeons/TOFFBDetail.h"
 #include "game/features/dungeons/TOFMainGui.h"
 #include "game/features/dungeons/UnderCityCard.h"
+#include "game/features/activities/CHuoDong.h"
+#include "game/features/activities/CHuoDongLIST.h"
 #include "game/features/bag/ItemObtain.h"
 #include "game/features/dungeons/UnderCityReward.h"
 #include "game/features/items/ItemDetail.h"
+#include "game/features/mounts/CMountsUI.h"
+#include "game/features/mounts/MountsList.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/features/npc_services/NpcTradeUI.h"
@@ -31,10 +35,14 @@
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/SocialMessages.h"
 #include "game/net/TowerOfFateMessages.h"
+#include "game/ui/ImageButton.h"
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/MainUI.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
@@ -202,6 +210,47 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndH
     still(20);
     const ContinuousNumbers summoned = continuousNumbers();
 
+    // Duskmane ridden from the stable of the activities.
+    ui::ImageButton* events = quorvel::MainUI::getInstance()->getFunctionButton(1);
+    ASSERT_NE(events, nullptr);
+    play->tapAt(PlaySession::viewPointOf(events));
+    int stableRow = -1;
+    ASSERT_TRUE(answered([&stableRow] {
+        quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent();
+        if (list == nullptr || !list->getEntryList()) return false;
+        const auto& records = list->getRecords();
+        for (size_t i = 0; i < records.size(); ++i) {
+            if (records[i].id == kStableActivity) stableRow = int(i);
+        }
+        return stableRow >= 0 && list->getEntryList()->getRowCount() == records.size();
+    }, 120)) << "the stable among the activities";
+    play->tapAt(PlaySession::viewPointOf(quorvel::CHuoDong::getCurrent()->getEntryList()->getRow(size_t(stableRow)),
+                                         0.3f, 0.3f));
+    ASSERT_TRUE(play->runUntil([stableRow] { return quorvel::CHuoDong::getCurrent()->getSelectedIndex() == stableRow; },
+                               60));
+    ASSERT_TRUE(play->tap("but1", quorvel::CHuoDong::getCurrent()));
+    ASSERT_TRUE(answered([] { return stable() != nullptr && stable()->getMounts().size() == 3; }, 200));
+    int dusk = -1;
+    for (size_t i = 0; i < stable()->getMounts().size(); ++i) {
+        if (stable()->getMounts()[i].name == "Duskmane") dusk = int(i);
+    }
+    ASSERT_GE(dusk, 0);
+    play->tapAt(PlaySession::viewPointOf(stable()->getMountList()->rowCanvas(dusk)));
+    ASSERT_TRUE(answered([dusk] {
+        return stable()->getMountList()->getSelectedIndex() == dusk && !quorvel::TopMessage::getInstance()->isWaiting();
+    }, 120));
+    const uint16_t duskmane = uint16_t(stable()->getMounts()[size_t(dusk)].horseId);
+    ASSERT_TRUE(play->tap("b1", stable())) << "RIDE";
+    ASSERT_TRUE(answered([duskmane] { return world()->getUser()->getHorseId() == duskmane; }, 120)) << "ridden";
+    ASSERT_TRUE(play->tap("close", stable()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::CMountsUI::getInstance(true) == nullptr; }, 60));
+    if (quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent()) {
+        ASSERT_TRUE(play->tap("close", list));
+        ASSERT_TRUE(play->runUntil([] { return quorvel::CHuoDong::getCurrent() == nullptr && hudWindow() == nullptr; }, 60));
+    }
+    still(20);
+    EXPECT_EQ(continuousNumbers().gold, summoned.gold) << "riding costs nothing";
+
     // Tower, floor 3: entered, its first card turned, left; the stand-in
     // answers the leave with the way home.
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("6"));
@@ -243,6 +292,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndH
     EXPECT_EQ(home.diamonds, summoned.diamonds);
     EXPECT_EQ(home.blades, summoned.blades);
     for (int npc : {kContinuousHale, kContinuousKeeper}) EXPECT_NE(world()->findNearestByTemplate(npc), nullptr) << npc;
+    EXPECT_EQ(world()->getUser()->getHorseId(), duskmane) << "still on Duskmane";
     shot("continuous-home");
 
     // The hub once more: the summoned card stayed through the map change.
