@@ -59,8 +59,9 @@
                                     engraving and rename answers, and the
                                     strip's two pushes (world_item_services.py)
   --legion                          the role's legion: none at first, an
-                                    invitation from Dawnwatch 15 s after
-                                    arrival (once a login), the legion
+                                    invitation from Dawnwatch (still: 15 s
+                                    after arrival; live: among the timed
+                                    offers; once a login), the legion
                                     window's answers once it is accepted,
                                     its demesne and missions
                                     (world_legion.py)
@@ -112,11 +113,11 @@
                                     two boosts and their confirmations,
                                     training, evolution and inheritance
                                     (world_mounts.py)
-  --events                          the snow battle's invitation a minute
-                                    after arrival and its map, the endless
-                                    trial's and the seal battle's maps and
-                                    pushes, the quiz's invitation two
-                                    minutes in with its map and pushes, the
+  --events                          the snow battle's invitation (live:
+                                    among the timed offers) and its map, the
+                                    endless trial's and the seal battle's
+                                    maps and pushes, the quiz's invitation
+                                    (the same) with its map and pushes, the
                                     lottery wheel and the wishing well
                                     (world_events.py)
   --caravan                         the caravan run: the road's carts and
