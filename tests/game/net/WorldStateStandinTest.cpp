@@ -806,4 +806,30 @@ TEST_F(WorldStateStandinTest, ABloodSoulCardGoesOnOnlyWhereAWornOneCameOff) {
     EXPECT_NE(frames.back().flag, 0) << "the slot is taken again";
 }
 
+TEST_F(WorldStateStandinTest, ALiveWorldsMountTrainingTakesItsGoldUntilItIsShort) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--mounts"}, false));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // 1100 gold after the arrival's pay, 500 a gold roll (u8 kind 1, the id).
+    const std::vector<uint8_t> goldRoll = {1, 1, 0, 0, 0, 0, 0, 0, 0};
+    for (uint32_t left : {600u, 100u}) {
+        SCOPED_TRACE(left);
+        client.send(0x6009, goldRoll);
+        client.send(0x5908);
+        const std::vector<WorldFrame> frames = client.readUntil(0x590b);
+        ASSERT_NE(lastOf(frames, 0x600a), nullptr);
+        EXPECT_EQ(lastOf(frames, 0x600a)->flag, 0);
+        const MoneyPush m = moneyOf(lastOf(frames, 0x350c));
+        EXPECT_EQ(m.delta, -500);
+        EXPECT_EQ(m.total, left);
+    }
+    client.send(0x6009, goldRoll);
+    client.send(0x5908);
+    const std::vector<WorldFrame> refused = client.readUntil(0x590b);
+    ASSERT_NE(lastOf(refused, 0x600a), nullptr);
+    EXPECT_NE(lastOf(refused, 0x600a)->flag, 0);
+    EXPECT_EQ(countOf(refused, 0x350c), 0u);
+}
+
 }  // namespace
