@@ -34,9 +34,10 @@ state):
                             cards, i16 capacity 12, i16 9 pack cards (two
                             junk, one locked, one upgrading), u32 strength
   0x6100 divine (u8 1)    -> 0x6101: u8 1, one card, an empty notice
-  0x6100 divine (u8 5)    -> 0x6101: u8 5, five cards, a notice; from the
-                            connection's third divining on refused (flag 1)
-                            with "Not enough gold."
+  0x6100 divine (u8 5)    -> 0x6101: u8 5, five cards, a notice; still, from
+                            the connection's third divining on refused (flag
+                            1) with "Not enough gold."; live, each divining
+                            takes 20 gold a card (0x350c) or is refused so
 And the card operations (card_op_replies()):
   0x610a card detail (u64) -> 0x610b: u64 0, u32 needed 50 x level, the
                             attribute's name, i32 now, i32 next (0 and the
@@ -295,10 +296,18 @@ def divined(cards, notice):
 def blood_soul_replies():
     return {
         "0x6102": [level_up(), world.success("0x6103", blood_soul_state())],
-        "0x6100": [world.success("0x6101", divined(DIVINED_ONCE, ""), if_body="01"),
+        # Still, the third divining is refused as the pictures were drawn;
+        # live, each takes its unit price a card from the session's gold,
+        # or is refused when the gold is short.
+        "0x6100": [world.success("0x6101", divined(DIVINED_ONCE, ""), if_body="01", unless_state="live"),
                    world.success("0x6101", divined(DIVINED_FIVE, FIVE_NOTICE), if_body="05",
-                                 before_nth=DIVININGS_GRANTED + 1),
-                   world.success("0x6101", [{"str": NO_GOLD}], 1, if_body="05", from_nth=DIVININGS_GRANTED + 1)],
+                                 before_nth=DIVININGS_GRANTED + 1, unless_state="live"),
+                   world.success("0x6101", [{"str": NO_GOLD}], 1, if_body="05", from_nth=DIVININGS_GRANTED + 1,
+                                 unless_state="live")]
+                  + [{"do": "world", "op": "pay", "reply": "0x6101", "currency": "gold",
+                      "price": UNIT_PRICE * len(cards), "body": divined(cards, notice), "lacking": NO_GOLD,
+                      "if_body": "%02x" % len(cards), "if_state": "live"}
+                     for cards, notice in ((DIVINED_ONCE, ""), (DIVINED_FIVE, FIVE_NOTICE))],
     }
 
 

@@ -832,4 +832,24 @@ TEST_F(WorldStateStandinTest, ALiveWorldsMountTrainingTakesItsGoldUntilItIsShort
     EXPECT_EQ(countOf(refused, 0x350c), 0u);
 }
 
+TEST_F(WorldStateStandinTest, ALiveWorldsDiviningTakesTwentyGoldACard) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}, false));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // One card, then five, from the 1100 the arrival leaves.
+    uint32_t gold = 1100;
+    for (uint8_t cards : {uint8_t(1), uint8_t(5)}) {
+        SCOPED_TRACE(int(cards));
+        client.send(0x6100, {cards});
+        client.send(0x5908);
+        const std::vector<WorldFrame> frames = client.readUntil(0x590b);
+        ASSERT_NE(lastOf(frames, 0x6101), nullptr);
+        EXPECT_EQ(lastOf(frames, 0x6101)->flag, 0);
+        EXPECT_EQ(lastOf(frames, 0x6101)->body.at(0), cards);
+        gold -= 20u * cards;
+        EXPECT_EQ(moneyOf(lastOf(frames, 0x350c)).total, gold);
+    }
+}
+
 }  // namespace
