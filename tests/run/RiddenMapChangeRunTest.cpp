@@ -161,9 +161,6 @@ TEST_F(PlayThroughRunTest, ARiddenMountThroughATowerFloorAndBack) {
     const int leaves = play->packetsOf(quorvel::msg::social::kLeaveInstance);
     ASSERT_TRUE(play->tap("but1", settledPopUp())) << "OK";
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::social::kLeaveInstance, leaves + 1)) << "the leave asked";
-    // The stand-in leaves the answer to the leave out: the meadow's entry
-    // pushed as a server sends it.
-    ASSERT_TRUE(push(*play, "world_events.py", "home"));
     ASSERT_TRUE(runInStep([] { return onMap(0); }, 1500)) << "the meadow with its NPCs, monsters and Rowan";
     still(30);
     EXPECT_TRUE(ridesWithHisName(duskmane)) << "back on the meadow";

@@ -30,6 +30,15 @@ Actions ("do"):
   stall_mid_body  the same, but the connection then stays open and silent
   raw       hex: bytes as given
   close     closes the connection
+  later     ms, actions, key, clock: the actions run ms later on the
+            session's clock (a session world only; a new login or the
+            connection's end drops them); a later with a key replaces the
+            pending one; "clock" names the world's event length that
+            overrides ms when the world sets it
+  cancel    key: the pending later of that key dropped
+In a session whose clock runs (not --still) a sleep holds only the actions
+after it, which then run on the session's clock: the connection goes on
+answering meanwhile.
 Any action may carry "seen": "0x3302" (run only once the connection has
 sent a packet of that type) or "unseen" (only while it has not), so that a
 world answers a query one way before a request and another way after it;
@@ -45,7 +54,9 @@ only from the n-th on (a purse that runs dry on the third buy).
 A body is a hex string or a list of items: {"u8": v}, {"u16": v}, {"u32": v},
 {"u64": v}, {"str": text, "count": override}, {"hex": "..."},
 {"fill": n, "byte": v} (n copies of one byte), {"repeat": n, "items": [...]}
-(the items' bytes n times), {"request_str": offset} (the protocol string
+(the items' bytes n times), {"pick_state": name, "then": [...], "else":
+[...]} (one list of items or the other by a value of the session's world),
+{"request_str": offset} (the protocol string
 found at that offset of the request's body, re-encoded: an echo of what the
 client sent; empty when the request has none there), {"request_u16": offset}
 (the request body's two bytes at that offset; 0 when it is shorter).
@@ -199,6 +210,14 @@ def encode_body(body, request=None, state=None):
             out += bytes.fromhex(item["hex"])
         elif "fill" in item:
             out += bytes([item.get("byte", 0) & 0xFF]) * int(item["fill"])
+        elif "pick_state" in item:
+            # The items of "then" while that value of the session's world
+            # holds, else those of "else".
+            if state is None:
+                import world_state
+                state = world_state.default_state()
+            chosen = item.get("then", []) if state.holds(item["pick_state"]) else item.get("else", [])
+            out += encode_body(chosen, request, state)
         elif "repeat" in item:
             out += encode_body(item.get("items", []), request, state) * int(item["repeat"])
         elif "request_str" in item:
@@ -259,6 +278,9 @@ HIT_OTHER, HIT_OWN, UNIT_VALUE, UNIT_DEAD = 0x9106, 0x9105, 0x9107, 0x9903
 PLAYER_DEAD, PLAYER_PLACED, UNIT_REVIVED = 0x3700, 0x9114, 0x9904
 UNIT_ENTER, UNIT_LEAVE, FLOATING_TEXT = 0x9006, 0x9007, 0x6503
 OBJECT_TYPE = 5
+# A map entry and its scene kind's byte (0: the sample map; an event's,
+# a dungeon's or a fight's map otherwise).
+MAP_ENTRY, MAP_KIND_AT = 0x9001, 15
 
 
 class Combat:
@@ -430,6 +452,8 @@ class Connection:
 
     def new_session(self):
         import world_state
+        if self.state is not None:
+            self.state.stop()
         self.state = world_state.WorldState(self.server.script["world_state"], self)
 
     def send(self, data):
@@ -442,6 +466,8 @@ class Connection:
                 pass
 
     def close(self):
+        if self.state is not None:
+            self.state.stop()
         with self.lock:
             if self.closed:
                 return
@@ -460,29 +486,51 @@ class Connection:
         prefix = bytes.fromhex(body_prefix)
         return any(b.startswith(prefix) for b in self.sent_bodies.get(msg_type, []))
 
-    def act(self, action, request_type=None, request=None):
+    def passes(self, action, request_type=None, request=None):
+        """Whether the action's conditions let it run now (an action with
+        "once" is marked given when it passes)."""
         if "seen" in action and not self.has_sent(as_int(action["seen"]), action.get("seen_body")):
-            return
+            return False
         if "unseen" in action and self.has_sent(as_int(action["unseen"]), action.get("unseen_body")):
-            return
+            return False
         for pair_type, pair_body in action.get("seen_all", []):
             if not self.has_sent(as_int(pair_type), pair_body):
-                return
+                return False
         for pair_type, pair_body in action.get("unseen_all", []):
             if self.has_sent(as_int(pair_type), pair_body):
-                return
+                return False
         if not body_matches(action, request) or not role_matches(action, request):
-            return
+            return False
         if request_type is not None and ("on_first" in action or "after_first" in action):
             later = len(self.sent_bodies.get(request_type, [])) > 1
             if (action.get("on_first") and later) or (action.get("after_first") and not later):
-                return
+                return False
         if request_type is not None and ("before_nth" in action or "from_nth" in action):
             nth = len(self.sent_bodies.get(request_type, []))
             if ("before_nth" in action and nth >= as_int(action["before_nth"])) or (
                     "from_nth" in action and nth < as_int(action["from_nth"])):
-                return
+                return False
         if self.state is not None and not self.state.allows(action):
+            return False
+        return True
+
+    def run_actions(self, actions, request_type=None, request=None):
+        """The actions in order. In a live session (its clock runs) a sleep
+        does not hold the reading of the connection: what follows it runs on
+        the session's clock while the next requests are answered."""
+        state = self.state
+        for n, action in enumerate(actions):
+            if action.get("do") == "sleep" and state is not None and state.live:
+                if not self.passes(action, request_type, request):
+                    continue
+                rest = actions[n + 1:]
+                state.later(as_int(action.get("ms"), 100),
+                            lambda: self.run_actions(rest, request_type, request))
+                return
+            self.act(action, request_type, request)
+
+    def act(self, action, request_type=None, request=None):
+        if not self.passes(action, request_type, request):
             return
         kind = action.get("do", "success")
         default_type = (request_type + 1) if request_type is not None else 0
@@ -497,8 +545,23 @@ class Connection:
             if self.state is not None:
                 self.state.run(action, request_type, request)
             return
+        if kind == "later":
+            if self.state is not None:
+                actions = action.get("actions", [])
+                ms = as_int(action.get("ms"), 0)
+                if action.get("clock") in self.state.event_seconds:
+                    ms = int(1000 * float(self.state.event_seconds[action["clock"]]))
+                self.state.later(ms,
+                                 lambda: self.run_actions(actions, request_type, request), action.get("key"))
+            return
+        if kind == "cancel":
+            if self.state is not None:
+                self.state.cancel(action.get("key"))
+            return
         if kind == "success":
             body = cut_body(encode_body(action.get("body"), request, self.state), action.get("cut"))
+            if msg_type == MAP_ENTRY and self.state is not None and len(body) > MAP_KIND_AT:
+                self.state.scene = body[MAP_KIND_AT]
             self.send(server_frame(msg_type, flag, body))
         elif kind == "failure":
             flag = as_int(action.get("flag"), 1)
@@ -593,19 +656,25 @@ class Connection:
                 actions = find_reply(script.get("replies", {}), msg_type)
             if actions is None:
                 actions = script.get("default", [])
-            for action in actions:
-                self.act(action, msg_type, frame)
-            for loop in script.get("loops", []):
+            self.run_actions(actions, msg_type, frame)
+            for n, loop in enumerate(script.get("loops", [])):
                 if as_int(loop.get("after")) == msg_type:
-                    threading.Thread(target=self.run_loop, args=(loop,), daemon=True).start()
+                    # A session runs each loop once, however often its
+                    # request comes (a second entry of the same login).
+                    if self.state is not None and not self.state.start_loop(n):
+                        continue
+                    threading.Thread(target=self.run_loop, args=(loop, self.state), daemon=True).start()
         self.close()
 
-    def run_loop(self, loop):
+    def run_loop(self, loop, session=None):
         steps = loop.get("steps", [])
         period = max(10, as_int(loop.get("period_ms"), 1000)) / 1000.0
         n = 0
         while steps and not self.closed and not self.server.stopping:
             time.sleep(period)
+            if session is not None and self.state is not session:
+                # A new login: the loops of the old session end with it.
+                return
             for action in steps[n % len(steps)]:
                 if self.combat is not None and action.get("unit") and self.combat.is_down(action["unit"]):
                     continue
@@ -817,7 +886,7 @@ class Server:
 
 
 ACTIONS = ("success", "failure", "silence", "sleep", "frame", "burst",
-           "close_mid_body", "stall_mid_body", "raw", "close", "world")
+           "close_mid_body", "stall_mid_body", "raw", "close", "world", "later", "cancel")
 INT_FIELDS = ("type", "flag", "ms", "length", "delay_ms", "count", "declared", "sent", "cut", "seen", "unseen",
               "if_role")
 
@@ -845,6 +914,8 @@ def check_action(where, action):
             as_int(action.get(field))
         except (TypeError, ValueError):
             raise ValueError("%s: %s is not a number: %r" % (where, field, action.get(field)))
+    for i, inner in enumerate(action.get("actions", []) if kind == "later" else []):
+        check_action("%s actions[%d]" % (where, i), inner)
     try:
         encode_body(action.get("body"))
         if kind == "raw":

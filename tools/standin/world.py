@@ -59,8 +59,9 @@
                                     engraving and rename answers, and the
                                     strip's two pushes (world_item_services.py)
   --legion                          the role's legion: none at first, an
-                                    invitation from Dawnwatch 15 s after
-                                    arrival (once a login), the legion
+                                    invitation from Dawnwatch (still: 15 s
+                                    after arrival; live: among the timed
+                                    offers; once a login), the legion
                                     window's answers once it is accepted,
                                     its demesne and missions
                                     (world_legion.py)
@@ -112,11 +113,11 @@
                                     two boosts and their confirmations,
                                     training, evolution and inheritance
                                     (world_mounts.py)
-  --events                          the snow battle's invitation a minute
-                                    after arrival and its map, the endless
-                                    trial's and the seal battle's maps and
-                                    pushes, the quiz's invitation two
-                                    minutes in with its map and pushes, the
+  --events                          the snow battle's invitation (live:
+                                    among the timed offers) and its map, the
+                                    endless trial's and the seal battle's
+                                    maps and pushes, the quiz's invitation
+                                    (the same) with its map and pushes, the
                                     lottery wheel and the wishing well
                                     (world_events.py)
   --caravan                         the caravan run: the road's carts and
@@ -156,6 +157,12 @@
                                     voice line with one of his own on the
                                     team channel, "bryn1.amr" of the voice
                                     store (world_chat.py, voice_store.py)
+  --notice (with --account)         the version check shows the notice
+                                    board, then asks for an optional
+                                    client update (QV_NOTICE=1 make run)
+  --fast-clocks                     a live world's clocks short, for the
+                                    tests: the timed offers a second apart,
+                                    a snow battle of four seconds
   --manor                           the manor: the ripe-crops notice on
                                     arrival, ten fields (locked, growing, ripe,
                                     empty), two pages of friends and their
@@ -615,7 +622,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
                  payment=False, activities=False, friends=False, rewards=False,
                  legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False, mounts=False, events=False, caravan=False,
-                 team=False, mail=False, pvp=False, marriage=False, heroes=False, voice=False, manor=False):
+                 team=False, mail=False, pvp=False, marriage=False, heroes=False, voice=False, manor=False,
+                 fast_clocks=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -645,6 +653,9 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         "0x200c": [success("0x200d")],
     }
     replies.update(account_replies())
+    replies.update(marriage_replies())
+    # Leaving a dungeon or a floor: accepted, and the way home.
+    replies["0x4308"] = [success("0x4309")] + home_actions()
     if questions:
         world_popups.merge(replies)
     world_skills.merge(replies)
@@ -769,18 +780,56 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     world_character.merge(replies)
     if character:
         world_character.merge_offer(replies, fights)
-    loops = ([] if still else unit_loops()) + (world_legion.loops() if legion else [])
+    # Still, the legion's invitation comes on its own loop, as the pictures
+    # were drawn; live, it is one of the timed offers, one at a time.
+    loops = ([] if still else unit_loops()) + (world_legion.loops() if legion and still else [])
     loops += world_hud.loops() if hud and not still else []
-    loops += world_events.loops() if events and not still else []
     loops += world_team.loops() if team and not still else []
-    loops += world_dungeons.loops() if dungeons and not still else []
+    offers = []
+    for on, module in ((legion, world_legion), (events, world_events), (dungeons, world_dungeons),
+                       (pvp, world_pvp)):
+        offers += module.offers() if on else []
     settings = session_bags(replies, dict(state_settings(level, inventory, bag or not inventory),
-                                          clock_speed=0 if still else 1))
+                                          clock_speed=0 if still else 1, offers=offers,
+                                          partner=PARTNER))
+    if fast_clocks:
+        settings.update(FAST_CLOCKS)
     global LAST_SETTINGS
     LAST_SETTINGS = settings
     return {"replies": replies, "loops": loops, "combat": fights, "autofight": True,
             "world_state": settings,
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
+
+
+# The role's partner (the sample wedding hall's "Aster & Bryn"), whom a
+# divorce parts.
+PARTNER = "Bryn"
+NOT_MARRIED = "You are not married."
+DIVORCE_QUESTION = "Part ways with %s? The rings are lost."
+# The clocks of a world the tests run live: the timed offers a second apart,
+# a snow battle of four seconds, an opponent found and a quiz played in
+# under a second.
+FAST_CLOCKS = {"offer_times": [1, 1, 0],
+               "event_seconds": {"snow": 4, "snow_red": 1, "arena_found": 0.5, "quiz_question": 0.3,
+                                 "quiz_round": 0.8, "quiz_kickout": 0.2, "quiz_end": 0.4}}
+
+
+def marriage_replies():
+    """The divorce from the session's world: asked, then done, once; a role
+    without a partner is refused."""
+    return {
+        "0x7217": [success("0x7218", [{"str": NOT_MARRIED}], 1, unless_state="married"),
+                   success("0x7218", [{"str": DIVORCE_QUESTION % PARTNER}], if_state="married")],
+        "0x7219": [success("0x7220", [{"str": NOT_MARRIED}], 1, unless_state="married"),
+                   success("0x7220", [], if_state="married"),
+                   {"do": "world", "op": "divorce"}],
+    }
+
+
+def home_actions():
+    """The way home: the sample map's entry, marked for whole_home to put
+    every module's units in."""
+    return [dict(a, home=True) for a in entry_replies() if a.get("type") in HOME_TYPES]
 
 
 MAP_READY = "0x3417"
@@ -878,7 +927,16 @@ def account_entry(server, game_port, host):
     return ",".join(str(f) for f in fields)
 
 
-def account_script(game_port, host="127.0.0.1"):
+# What the account service's version check answers with --notice: the
+# notice board (service state 2: open, with a notice), then the question
+# of an optional client update.
+NOTICE = {"srvstate": "2", "isupdate": "2", "updateurl": "https://example.invalid/quorvel/client",
+          "starttime": "09:00", "endtime": "10:00", "bbsurl": "",
+          "content": "Welcome to the sample world! The meadow festival runs all week: "
+                     "the snow battle and the quiz come round every few minutes."}
+
+
+def account_script(game_port, host="127.0.0.1", notice=False):
     servers = "||".join(account_entry(s, game_port, host) for s in SERVERS)
     # A recommended entry adds field 15, shown (1), to the list fields.
     recommended = account_entry(SERVERS[0], game_port, host) + ",1"
@@ -886,7 +944,7 @@ def account_script(game_port, host="127.0.0.1"):
     return {"game_host": host, "game_port": game_port,
             "accounts": {name: password for name, password, _ in ACCOUNTS},
             "refusal": REFUSAL, "taken": TAKEN,
-            "types": {"29": {"do": "reply", "elements": {"srvstate": "0", "isupdate": "0"}},
+            "types": {"29": {"do": "reply", "elements": dict(NOTICE) if notice else {"srvstate": "0", "isupdate": "0"}},
                       "2": {"do": "reply", "elements": elements},
                       "101": {"do": "reply", "elements": elements}}}
 
@@ -935,7 +993,9 @@ def main(argv):
     heroes = "--heroes" in args
     voice = "--voice" in args
     manor = "--manor" in args
-    args = [a for a in args if a not in ("--voice", "--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
+    fast_clocks = "--fast-clocks" in args
+    notice = "--notice" in args
+    args = [a for a in args if a not in ("--fast-clocks", "--notice", "--voice", "--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
@@ -952,11 +1012,11 @@ def main(argv):
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
               " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar] [--mounts] [--caravan] [--team] [--mail] [--heroes]"
-              " [--pvp] [--marriage] [--voice] [--manor] --game-port N",
+              " [--pvp] [--marriage] [--voice] [--manor] [--fast-clocks] [--notice] --game-port N",
               file=sys.stderr)
         return 2
     port = int(args[1])
-    print(json.dumps(account_script(port) if account else
+    print(json.dumps(account_script(port, notice=notice) if account else
                      world_script(port, still=still, made_role=made_role, questions=questions, inventory=inventory,
                                   gift_pack=gift_pack, hud=hud, character=character, bag=bag,
                                   chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction,
@@ -968,7 +1028,7 @@ def main(argv):
                                   rankings=rankings, legion_battle=legion_battle, soul=soul, avatar=avatar, mounts=mounts, events=events, caravan=caravan,
                                   team=team, mail=mail, pvp=pvp, marriage=marriage, heroes=heroes,
                                   voice=voice,
-                                  manor=manor)))
+                                  manor=manor, fast_clocks=fast_clocks)))
     return 0
 
 

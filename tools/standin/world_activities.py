@@ -92,7 +92,10 @@ def activity(a):
             {"str": reward}, {"u32": value_a}, {"u32": value_b}, {"u8": len(rewards)}]
     for item, item_icon, count, quality in rewards:
         body += [{"u32": item}, {"u32": item_icon}, {"u16": count}, {"u8": quality}]
-    return body + [{"u8": badge}, {"u8": mode}, {"u32": seconds}, {"u32": threshold}]
+    # The seconds left run on the session's one clock: every list tells
+    # the same moment, whenever it is asked.
+    return body + [{"u8": badge}, {"u8": mode}, {"state": "countdown:%d" % seconds, "as": "u32"},
+                   {"u32": threshold}]
 
 
 def activity_list(ids):

@@ -90,7 +90,7 @@ The dungeon events:
                                left), then question 2; the second: 0x790e
                                flag 0 (u8 1 wrong, u32 1); later ones:
                                0x790e flag 1 "Too late."
-  a minute after arrival (not with --still), once an hour:
+  among the timed offers (not with --still, world_state.py):
     0x6c60 the endless trial's join offer: u32 7 floors, u32 2 entries,
                                u32 50 gold (world_events.py answers 0x6c61)
   0x6900 the world boss     -> 0x9001: the sample map as the world boss's
@@ -449,8 +449,7 @@ QUESTIONS = [(901, "Which beast guards the Wolf Den?", ("A wolf", "A bear", "A c
              (902, "How many altars burn in the Moon Altar?", ("One", "Two", "Three", "Four"))]
 TOO_LATE = "Too late."
 JOIN_OFFER = (7, 2, 50)
-JOIN_PERIOD_MS = 60000
-JOIN_EVERY = 60
+JOIN_SECONDS = 30
 BOSS_KIND = 14
 # name, rank, damage, colour
 BOSS_RANKING = [("Aldric", 1, 52000, 0xFFD040), ("Wren", 2, 47000, 0x40E0FF), ("Cato", 3, 31000, 0xFFFFFF)]
@@ -523,9 +522,15 @@ def event_replies():
 
 
 def loops():
-    """The join offer a minute after arrival, then once an hour."""
-    return [{"after": "0x2006", "period_ms": JOIN_PERIOD_MS,
-             "steps": [[join_offer()]] + [[] for _ in range(JOIN_EVERY - 1)]}]
+    """The offers as plain loops (each once a minute after arrival), for a
+    script without a session world to run them."""
+    return [{"after": "0x2006", "period_ms": 60000, "steps": [offer["actions"]]} for offer in offers()]
+
+
+def offers():
+    """The endless trial's join offer among the world's timed offers
+    (world_state.py): a join answers it; closed, it runs out."""
+    return [{"key": "endless trial", "actions": [join_offer()], "answers": ["0x6c61"], "seconds": JOIN_SECONDS}]
 
 
 PUSHES = {

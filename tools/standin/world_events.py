@@ -3,7 +3,7 @@
 and the seal battle.
 
 Written from the wire layouts of their messages:
-  a minute after arrival (not with --still), once an hour:
+  among the timed offers (not with --still, world_state.py):
     0x7002 the snow battle's invitation: u32 30 s to answer
   0x7003 u8 1 join          -> 0x9001: the sample map as the snow battle
                                (scene kind 16), its units; 0x7011 scores
@@ -12,7 +12,11 @@ Written from the wire layouts of their messages:
                                0x7014 an announcement (text), 0x7006 a
                                countdown (u32 20, text), 0x7007 the skill
                                choice (u32 15 s)
-  0x7008 u8 the chosen skill -> 0x7005 the result: u32 1, u8 0 (won), u32 3
+  live (not --still): the scores from 0 and the end moment SNOW_SECONDS
+  on; the other team scores every RED_EVERY s, each skill use (a snowball)
+  scores for the player's (0x7011 each time); at the end 0x7005 the result
+  by those scores (the role and two mates), 0x7009 ends it early
+  0x7008 u8 the chosen skill -> still: 0x7005 the result: u32 1, u8 0 (won), u32 3
                                fighters (name, u32 score, u8 mvp: two MVPs),
                                u32 2 rewards (u32 item, u32 icon, u32
                                quality, u32 count, name)
@@ -29,20 +33,25 @@ Written from the wire layouts of their messages:
   0x6c56 u32 potion tab     -> 0x6c57: u32 points 340, u32 n potions (u32
                                id, u32 icon, name, u32 active, text, two
                                effect texts, u32 cost, u8 state: 0
-                               upgradable, 1 not now, 2 highest); tabs 2
-                               and 3 hold four and two, tab 1 none, tab 4
-                               is refused (flag 1) with a text; once
-                               potion 201 was upgraded it stands a level up
+                               upgradable, 1 not now, 2 highest); tab 2
+                               (SCROLLS) holds four scrolls, 3 (SPIRITS) two
+                               spirits, 1 (ELIXIRS) two potions, tab 4 is
+                               refused (flag 1) with a text; once scroll
+                               201 was upgraded it stands a level up
   0x6c58 u32 potion         -> 0x6c59: empty; potion 203 is refused (flag 1)
                                with a text
 
 The quiz event, the lottery wheel and the wishing well:
-  two minutes after arrival (not with --still), once an hour:
+  among the timed offers (not with --still):
     0x6f02 the quiz's invitation: text, u8 30 s to answer
   0x6f03 u8 1 join          -> 0x9001: the sample map as the quiz map (scene
                                kind 18), its units; 0x6f05 the start (u8 5 s,
-                               u8 5 s pop-up, text); then, a second a step
-                               (only after that join, not once 0x6f08 went):
+                               u8 5 s pop-up, text); then, live, on the
+                               session's clock (0x6f08 drops what is left):
+                               the question at 6 s, at 17 s the result by
+                               the cell the player walked to last (the left
+                               half right: won at 26 s; else removed at 20 s
+                               and lost); still, as the play-through pushes:
                                0x6f06 a question (u8 markers 0, u8 10 s,
                                u32 reward 300, text) at 6 s, 0x6f07 its
                                result (u8 kind 0 right, u8 markers 1, u16
@@ -80,6 +89,7 @@ and "quiz-end" (0x6f0c) as the join's loop sends them:
 import copy
 import json
 import sys
+import time
 
 import world
 
@@ -110,17 +120,19 @@ SEAL_COUNTDOWN = (40, "Seal breaks in {0%s}<br/>Seal Battle")
 POTIONS_REFUSED = "The potion shop opens with the next trial."
 UPGRADE_REFUSED = "That potion cannot grow yet."
 POTION_POINTS = 340
-# tab -> potions: id, icon, name, active, text, two effect texts, cost, state
+# tab (1 ELIXIRS, 2 SCROLLS, the one the shop opens on, 3 SPIRITS) ->
+# entries: id, icon, name, active, text, two effect texts, cost, state
 POTIONS = {
-    2: [(201, 1, "Healing Draught", 1, "Level 2", "HP +200", "for 60 s", 40, 0),
-        (202, 2, "Mana Tonic", 1, "Level 5", "MP +150", "for 60 s", 0, 2),
-        (203, 3, "Rage Elixir", 1, "Level 1", "ATK +30", "for 30 s", 80, 1),
-        (204, 4, "Iron Skin", 0, "Not yet found", "DEF +40", "for 30 s", 60, 0)],
+    2: [(201, 1, "Mending Scroll", 1, "Level 2", "HP +200", "for 60 s", 40, 0),
+        (202, 2, "Focus Scroll", 1, "Level 5", "MP +150", "for 60 s", 0, 2),
+        (203, 3, "Fury Scroll", 1, "Level 1", "ATK +30", "for 30 s", 80, 1),
+        (204, 4, "Stone Scroll", 0, "Not yet found", "DEF +40", "for 30 s", 60, 0)],
     3: [(301, 3, "Wolf Spirit", 1, "Level 1", "Fights with you", "for a floor", 120, 0),
         (302, 4, "Stone Spirit", 0, "Not yet found", "Guards you", "for a floor", 150, 1)],
-    1: [],
+    1: [(101, 1, "Healing Draught", 1, "Level 1", "HP +100", "at once", 20, 0),
+        (102, 2, "Mana Tonic", 1, "Level 1", "MP +80", "at once", 20, 0)],
 }
-UPGRADED = (201, 1, "Healing Draught", 1, "Level 3", "HP +300", "for 60 s", 55, 0)
+UPGRADED = (201, 1, "Mending Scroll", 1, "Level 3", "HP +300", "for 60 s", 55, 0)
 UPGRADE_REFUSED_ID = 203
 REFUSED_TAB = 4
 
@@ -217,11 +229,99 @@ def potion_lists():
     return out
 
 
+# The live snow battle (the world's clock runs): its length, how often the
+# other team scores, and the two mates beside the player on the result.
+SNOW_SECONDS = 150
+RED_EVERY = 12
+MATES = ("Borin", "Ysolde")
+SNOW_RESULT, SNOW_SCORES, SNOW_END = 0x7005, 0x7011, 0x7012
+LIVE_SNOW_TYPES = ("0x7011", "0x7012")
+
+
+def _event_seconds(state, name, default):
+    return float(state.event_seconds.get(name, default))
+
+
+def _send(state, msg_type, body):
+    import game_server
+    state.send(msg_type, game_server.encode_body(body, None, state))
+
+
+def _scores(state):
+    with state.lock:
+        snow = state.snow
+        green, red = (snow["green"], snow["red"]) if snow else (0, 0)
+    _send(state, SNOW_SCORES, [{"u32": green}, {"u32": red}])
+
+
+def snow_start(state):
+    """The battle on its own clock: both teams at 0, the end moment its
+    length after now (in seconds of the login, as the client counts), the
+    other team scoring every RED_EVERY s, the result at the end."""
+    length = _event_seconds(state, "snow", SNOW_SECONDS)
+    every = _event_seconds(state, "snow_red", RED_EVERY)
+    with state.lock:
+        state.snow = {"green": 0, "red": 0}
+    _scores(state)
+    elapsed = int(time.monotonic() - state.started)
+    _send(state, SNOW_END, [{"u32": elapsed + int(round(length))}])
+
+    def red():
+        with state.lock:
+            if state.snow is None:
+                return
+            state.snow["red"] += 1
+        _scores(state)
+        state.later(every * 1000, red, "snow red")
+    state.later(every * 1000, red, "snow red")
+    state.later(length * 1000, lambda: snow_end(state), "snow end")
+
+
+def snowball(state):
+    """A snowball thrown (a skill use on the battle's map) scores for the
+    player's team."""
+    with state.lock:
+        if state.snow is None:
+            return
+        state.snow["green"] += 1
+    _scores(state)
+
+
+def snow_end(state):
+    with state.lock:
+        snow, state.snow = state.snow, None
+    state.cancel("snow red")
+    if snow is None:
+        return
+    won = snow["green"] >= snow["red"]
+    name = state.value("name") or "You"
+    fighters = [(name, snow["green"], 1 if won else 0), (MATES[0], snow["green"] // 2, 0),
+                (MATES[1], snow["green"] // 3, 0)]
+    body = [{"u32": 1}, {"u8": 0 if won else 1}, {"u32": len(fighters)}]
+    for fighter, score, mvp in fighters:
+        body += [_s(fighter), {"u32": score}, {"u8": mvp}]
+    body.append({"u32": len(REWARDS)})
+    for item, icon, quality, count, reward in REWARDS:
+        body += [{"u32": item}, {"u32": icon}, {"u32": quality}, {"u32": count}, _s(reward)]
+    _send(state, SNOW_RESULT, body)
+
+
+def snow_join():
+    """The join: in a still world the sample scores and end moment; in a
+    live one the battle starts on its own clock."""
+    still = [dict(a, unless_state="live") for a in snow_pushes() if a.get("type") in LIVE_SNOW_TYPES]
+    rest = [a for a in snow_pushes() if a.get("type") not in LIVE_SNOW_TYPES]
+    live = {"do": "world", "op": "snow", "if_state": "live"}
+    return [dict(a, if_body="01") for a in map_entry(SNOW_KIND) + still + [live] + rest]
+
+
 def replies():
     return {
-        "0x7003": [dict(a, if_body="01") for a in map_entry(SNOW_KIND) + snow_pushes()],
-        "0x7008": [snow_result()],
-        "0x7009": home(),
+        "0x7003": snow_join(),
+        # A still world answers the skill choice with the result, as the
+        # pictures were drawn; a live one at the battle's end.
+        "0x7008": [dict(snow_result(), unless_state="live")],
+        "0x7009": [{"do": "world", "op": "snow_leave"}] + home(),
         "0x6c53": map_entry(TRIAL_KIND) + trial_pushes(),
         "0x6c61": map_entry(TRIAL_KIND) + trial_pushes(),
         "0x6c56": potion_lists(),
@@ -235,10 +335,18 @@ INVITE_EVERY = 60
 
 
 def loops():
-    """The invitation a minute after arrival, then once an hour."""
-    invite = world.success("0x7002", [{"u32": INVITE_SECONDS}])
-    return [{"after": "0x2006", "period_ms": INVITE_PERIOD_MS,
-             "steps": [[invite]] + [[] for _ in range(INVITE_EVERY - 1)]}] + quiz_loops()
+    """The offers as plain loops (each once a minute after arrival), for a
+    script without a session world to run them."""
+    return [{"after": "0x2006", "period_ms": 60000, "steps": [offer["actions"]]} for offer in offers()]
+
+
+def offers():
+    """The snow battle's and the quiz's invitations among the world's timed
+    offers (world_state.py), each with the requests that answer it."""
+    return [{"key": "snow battle", "actions": [world.success("0x7002", [{"u32": INVITE_SECONDS}])],
+             "answers": ["0x7003"], "seconds": INVITE_SECONDS},
+            {"key": "quiz", "actions": quiz_pushes()["quiz-invite"], "answers": ["0x6f03"],
+             "seconds": QUIZ_INVITE[1]}]
 
 
 QUIZ_KIND = 18
@@ -350,29 +458,64 @@ def quiz_start():
     return world.success("0x6f05", [{"u8": seconds}, {"u8": popup}, _s(text)])
 
 
+QUIZ_KEYS = ["quiz %s" % name for name in sorted(QUIZ_STEPS.values())]
+# The question's right answer is the left half of the map (the Amber river):
+# the cell the player last walked to decides.
+QUIZ_LEFT_OF = 32
+QUIZ_WRONG = (1, 1, 40, 9, 0, "Round one: the Amber river was right, not the Silver.")
+QUIZ_LOST = (0, 3, 0, 0, 0)
+QUIZ_QUESTION_AT, QUIZ_ROUND_AT = 6, 17
+
+
+def quiz_clock():
+    """A live world's quiz after a join: its question, then its result by
+    where the player stands, on the session's clock (a leave drops what is
+    left)."""
+    question = quiz_pushes()["quiz-question"]
+    return [{"do": "later", "ms": QUIZ_QUESTION_AT * 1000, "clock": "quiz_question", "key": "quiz quiz-question",
+             "actions": question, "if_state": "live"},
+            {"do": "later", "ms": QUIZ_ROUND_AT * 1000, "clock": "quiz_round", "key": "quiz quiz-result",
+             "actions": [{"do": "world", "op": "quiz_round"}], "if_state": "live"}]
+
+
+def quiz_round(state):
+    """The round's result by the player's cell; a right answer wins the
+    quiz, a wrong one removes the player, then the end."""
+    right = state.cell[0] < QUIZ_LEFT_OF
+    kind, markers, x, y, gained, text = QUIZ_RESULT if right else QUIZ_WRONG
+    _send(state, 0x6F07, [{"u8": kind}, {"u8": markers}, {"u16": x}, {"u16": y}, {"u32": gained}, _s(text)])
+    if right:
+        gain(state, gained)
+    else:
+        kickout = quiz_pushes()["quiz-kickout"][0]["body"]
+        after = _event_seconds(state, "quiz_kickout", QUIZ_STEPS_AFTER["kickout"])
+        state.later(after * 1000, lambda: _send(state, 0x6F0A, kickout), "quiz quiz-kickout")
+    outcome, first, second, total_a, total_b = QUIZ_END if right else QUIZ_LOST
+    end = [{"u8": outcome}, {"u8": first}, {"u8": second}, {"u32": total_a}, {"u32": total_b}]
+    state.later(_event_seconds(state, "quiz_end", QUIZ_STEPS_AFTER["end"]) * 1000,
+                lambda: _send(state, 0x6F0C, end), "quiz quiz-end")
+
+
+# Seconds after the round's result.
+QUIZ_STEPS_AFTER = {"kickout": 3, "end": 9}
+
+
+def gain(state, exp):
+    with state.lock:
+        role = state.roles.get(state.role)
+        if role is not None:
+            role["exp"] = role.get("exp", 0) + exp
+
+
 def event_replies():
     return {
-        "0x6f03": [dict(a, if_body="01") for a in map_entry(QUIZ_KIND) + [quiz_start()]],
-        "0x6f08": home(),
+        "0x6f03": [dict(a, if_body="01") for a in map_entry(QUIZ_KIND) + [quiz_start()] + quiz_clock()],
+        "0x6f08": [{"do": "cancel", "key": key} for key in QUIZ_KEYS] + home(),
         "0x6d00": [wheel_open()],
         "0x6d02": [wheel_spin(), world.success("0x6d03", [_s(WHEEL_REFUSED)], 3, after_first=True)],
         "0x7801": [well_open(), world.success("0x7807", [_s(WELL_BROADCAST)])],
         "0x7803": [dict(wish_reply(WISH_ONE, 46), if_body="00"), dict(wish_reply(WISH_TEN, 55), if_body="01")],
     }
-
-
-def quiz_loops():
-    """The invitation two minutes after arrival, once an hour; a join's
-    questions, result, removal and end a second apart."""
-    invite = quiz_pushes()["quiz-invite"]
-    invitation = {"after": "0x2006", "period_ms": INVITE_PERIOD_MS,
-                  "steps": [[] for _ in range(QUIZ_INVITE_AT - 1)] + [invite] +
-                  [[] for _ in range(INVITE_EVERY - QUIZ_INVITE_AT)]}
-    pushes = quiz_pushes()
-    steps = [[] for _ in range(QUIZ_LOOP_STEPS)]
-    for at, name in QUIZ_STEPS.items():
-        steps[at - 1] = [dict(a, seen="0x6f03", seen_body="01", unseen="0x6f08") for a in pushes[name]]
-    return [invitation, {"after": "0x6f03", "period_ms": 1000, "steps": steps}]
 
 
 def merge(into):

@@ -7,7 +7,9 @@ darkened around the mission's tracker row, with an arrow and a text box.
   world_guide.py                 prints the play-through's two task lists
 
 Requests and replies (see game_server.py for the framing):
-  0x271a task list   -> 0x271b: the missions of world_missions.py and 105
+  0x271a task list   -> 0x271b: the missions of world_missions.py and 105;
+                        live (not --still), 105 in the login's first list
+                        only
 """
 
 import world
@@ -27,9 +29,17 @@ def task_list():
     return [{"u16": body[0]["u16"] + 1}] + world_missions.record(*MISSION) + body[1:]
 
 
+SHOWN = "guide shown"
+
+
 def merge(into):
+    # The client starts the guide whenever a list offers 105 (after a map
+    # change too), and never says it was skipped: a live world offers it in
+    # the login's first list only, so a skipped guide stays skipped.
     into["0x271a"] = [a for a in into.get("0x271a", []) if a.get("type") != "0x271b"] + [
-        world.success("0x271b", task_list())]
+        world.success("0x271b", [{"pick_state": "live_given:" + SHOWN, "then": world_missions.task_list(),
+                                  "else": task_list()}]),
+        {"do": "world", "op": "give", "key": SHOWN, "if_state": "live"}]
     return into
 
 

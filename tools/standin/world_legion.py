@@ -172,6 +172,13 @@ def loops():
     return [{"after": "0x2006", "period_ms": PUSH_AFTER_MS, "steps": [[invitation()]]}]
 
 
+def offers():
+    """In a live world the invitation is one of the timed offers, once a
+    login, not while the role is a member."""
+    return [{"key": "legion", "once": "legion offer", "actions": [invitation()], "answers": [ANSWER],
+             "seconds": INVITE_SECONDS, "unless_state": JOINED}]
+
+
 def merge(into):
     world.extend(into, replies())
     return world.extend(into, page_replies())

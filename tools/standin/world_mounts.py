@@ -28,9 +28,12 @@ The stable's three actions:
                            open (1), u32 price 3, u8 kind 3 open (0)
   0x6009 train (u8 kind, id)
          kind 1         -> 0x600a: u8 4, (name, u16 base, u16 change) of
-                           ROLL_1: +3, 0, -2, +1
+                           ROLL_1: +3, 0, -2, +1; live, for 500 of the
+                           session's gold (0x350c), or refused: "Not enough
+                           gold."
          kind 2         -> 0x600a refused with flag 13: AT_MAX
-         kind 3         -> 0x600a: the bars with ROLL_3
+         kind 3         -> 0x600a: the bars with ROLL_3 (live, for 50
+                           diamonds)
   0x600b keep           -> 0x600c (empty)
   0x6019 evolution page -> 0x601a: id, u8 quality, u8 quality after, u32
                            gold EVOLVE_GOLD, u32 diamonds 0, u32 3, three
@@ -71,6 +74,7 @@ MOUNTS = [
 BARS = [("Speed", 40), ("Power", 30), ("Stamina", 60), ("Spirit", 20)]
 MAXIMUM = 100
 PRICES = (500, 20, 50)
+NO_GOLD, NO_DIAMONDS = "Not enough gold.", "Not enough diamonds."
 ROLL_1 = (3, 0, -2, 1)
 ROLL_3 = (2, 1, 1, 2)
 AT_MAX = "This training is spent for today."
@@ -146,9 +150,17 @@ def actions():
     inherit += [world.success("0x6011", inherited(m), if_body_end=id_hex(m[0])) for m in MOUNTS]
     return {
         "0x6007": [world.success("0x6008", training_page())],
-        "0x6009": [world.success("0x600a", roll(ROLL_1), if_body="01"),
+        # In a live world a gold roll and a master's roll take their prices
+        # from the session's wallet (the page's first and third), or are
+        # refused; a still one rolls as the pictures were drawn, so that
+        # the inheritance's 1000 gold are still there after it.
+        "0x6009": [world.success("0x600a", roll(ROLL_1), if_body="01", unless_state="live"),
+                   {"do": "world", "op": "pay", "reply": "0x600a", "currency": "gold", "price": PRICES[0],
+                    "body": roll(ROLL_1), "lacking": NO_GOLD, "if_body": "01", "if_state": "live"},
                    world.success("0x600a", [{"str": AT_MAX}], flag=13, if_body="02"),
-                   world.success("0x600a", roll(ROLL_3), if_body="03")],
+                   world.success("0x600a", roll(ROLL_3), if_body="03", unless_state="live"),
+                   {"do": "world", "op": "pay", "reply": "0x600a", "currency": "diamonds", "price": PRICES[2],
+                    "body": roll(ROLL_3), "lacking": NO_DIAMONDS, "if_body": "03", "if_state": "live"}],
         "0x600b": [world.success("0x600c", [])],
         "0x6019": [world.success("0x601a", evolution_page(m), if_body=id_hex(m[0])) for m in MOUNTS],
         "0x601b": evolve,

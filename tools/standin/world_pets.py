@@ -264,8 +264,12 @@ def replies():
             locks.append(world.success("0x660f", [], if_body=prefix))
             locks.append(world.success("0x663e", card_body(card, locked=1 - was) + notes(card), if_body=prefix))
     answers = {
-        "0x6600": [world.success("0x6601", [{"u16": CAPACITY}, {"u16": 0}], unseen="0x662f"),
-                   world.success("0x6601", hub_list(), seen="0x662f")],
+        # Still, the hub is empty until it was left once (the pictures'
+        # first visit); a live world lists the session's cards from the
+        # start.
+        "0x6600": [world.success("0x6601", [{"u16": CAPACITY}, {"u16": 0}], unseen="0x662f", unless_state="live"),
+                   world.success("0x6601", hub_list(), seen="0x662f"),
+                   world.success("0x6601", hub_list(), unseen="0x662f", if_state="live")],
         "0x6602": [world.success("0x6603", detail_body(card), if_body=id_hex(card[0])) for card in CARDS],
         "0x6606": calls,
         "0x660e": locks,

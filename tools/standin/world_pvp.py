@@ -22,17 +22,21 @@ u16 lowest level, u16 highest level, u8 map icon), u8 p4, u8 p6, u32 p2.
                               and the herald
   0x5c27 arena menu        -> 0x5c28: ARENA_TITLE, the four ARENA_ENTRIES, 0, 5, 2400
   0x5c17 u8 mode help      -> 0x5c18: ARENA_HELP
-  0x5c19 id, u8 mode       -> first 0x5c20 refused (flag 1): QUEUE_REFUSED;
-                              later 0x5c20: u32 ARENA_WAIT, then the entry
-                              question 0x5c23: ENTRY, u32 15 s, u8 1
-  0x5c21 u8 mode           -> 0x5c22 refused (flag 1): NOT_QUEUED
+  0x5c19 id, u8 mode       -> still: first 0x5c20 refused (flag 1):
+                              QUEUE_REFUSED; later 0x5c20: u32 ARENA_WAIT,
+                              then the entry question 0x5c23: ENTRY, u32 15 s,
+                              u8 1; live: 0x5c20 u32 ARENA_WAIT and the entry
+                              question ARENA_FOUND_MS later
+  0x5c21 u8 mode           -> queued (live, before the question): 0x5c22,
+                              the question dropped; else refused (flag 1):
+                              NOT_QUEUED
   0x5c24 u8 1 (enter)      -> 0x9001: the sample map again, its units; 0x5c25
                               (state 1, u32 COUNTDOWN); COUNTDOWN s later
                               0x5c25 (state 2, u32 FIGHT); a moment later
                               0x5c26, the fight's result (ARENA_RESULT)
-  0x5c2b leave the arena   -> 0x5c2c, the sample map as on arrival; a moment
-                              later Rowan's sparring question 0x5c31: SPAR,
-                              u32 20 s
+  0x5c2b leave the arena   -> 0x5c2c, the sample map as on arrival; still, a
+                              moment later Rowan's sparring question 0x5c31:
+                              SPAR, u32 20 s (live: among the timed offers)
   0x5c32 u8 0 (accept)     -> 0x5c34: u8 SPAR_OUTCOME
   0x5c40 u8 worship        -> 0x5c41: u32 1, u32 WORSHIPPED
 
@@ -93,6 +97,8 @@ SPAR = "Rowan challenges you to a friendly bout."
 SPAR_SECONDS = 20
 SPAR_PAUSE_MS = 2000
 SPAR_OUTCOME = 0
+# A live world finds an opponent this long after the queue.
+ARENA_FOUND_MS = 8000
 WORSHIPPED = 128
 
 
@@ -149,6 +155,38 @@ def sleep(ms):
     return {"do": "sleep", "ms": ms}
 
 
+QUEUE_KEY = "arena queue"
+
+
+def spar():
+    return world.success("0x5c31", [_s(SPAR), {"u32": SPAR_SECONDS}])
+
+
+def entry_question():
+    return world.success("0x5c23", [_s(ENTRY), {"u32": 60}, {"u8": 1}])
+
+
+def still_queue():
+    """A still world: the first queue refused, later ones asked at once."""
+    return [world.success("0x5c20", [_s(QUEUE_REFUSED)], 1, on_first=True),
+            world.success("0x5c20", [{"u32": ARENA_WAIT}], after_first=True),
+            dict(sleep(READY_PAUSE_MS), after_first=True),
+            dict(entry_question(), after_first=True)]
+
+
+def live_queue():
+    """A live world: every queue taken, the opponent found on the queue's
+    own clock (leaving the queue drops it)."""
+    return [world.success("0x5c20", [{"u32": ARENA_WAIT}], if_state="live"),
+            {"do": "later", "ms": ARENA_FOUND_MS, "clock": "arena_found", "key": QUEUE_KEY,
+             "actions": [entry_question()], "if_state": "live"}]
+
+
+def offers():
+    """Rowan's sparring challenge among the world's timed offers."""
+    return [{"key": "spar", "actions": [spar()], "answers": ["0x5c32"], "seconds": SPAR_SECONDS}]
+
+
 def replies():
     bf_entries = BATTLEFIELDS
     return {
@@ -162,15 +200,16 @@ def replies():
         "0x5c0f": home(),
         "0x5c27": [world.success("0x5c28", record(ARENA_TITLE, ARENA_ENTRIES, ARENA_FIGURES))],
         "0x5c17": [world.success("0x5c18", [_s(ARENA_HELP)])],
-        "0x5c19": [world.success("0x5c20", [_s(QUEUE_REFUSED)], 1, on_first=True),
-                   world.success("0x5c20", [{"u32": ARENA_WAIT}], after_first=True),
-                   dict(sleep(READY_PAUSE_MS), after_first=True),
-                   world.success("0x5c23", [_s(ENTRY), {"u32": 60}, {"u8": 1}], after_first=True)],
-        "0x5c21": [world.success("0x5c22", [_s(NOT_QUEUED)], 1)],
+        "0x5c19": [dict(a, unless_state="live") for a in still_queue()] + live_queue(),
+        "0x5c21": [world.success("0x5c22", [_s(NOT_QUEUED)], 1, unless_state="queued"),
+                   world.success("0x5c22", [], if_state="queued"),
+                   {"do": "cancel", "key": QUEUE_KEY}],
         "0x5c24": [dict(a, if_body="01") for a in arena_countdown() + [sleep(COUNTDOWN * 1000)] + arena_fight()
                    + [sleep(FIGHT_PAUSE_MS), arena_result()]],
+        # Still, Rowan's challenge follows the way home; live, it is one of
+        # the timed offers.
         "0x5c2b": [world.success("0x5c2c", [])] + home()
-                  + [sleep(SPAR_PAUSE_MS), world.success("0x5c31", [_s(SPAR), {"u32": SPAR_SECONDS}])],
+                  + [dict(a, unless_state="live") for a in (sleep(SPAR_PAUSE_MS), spar())],
         "0x5c32": [world.success("0x5c34", [{"u8": SPAR_OUTCOME}], if_body="00")],
         "0x5c40": [world.success("0x5c41", [{"u32": 1}, {"u32": WORSHIPPED}])],
     }

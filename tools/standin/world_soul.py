@@ -34,15 +34,18 @@ state):
                             cards, i16 capacity 12, i16 9 pack cards (two
                             junk, one locked, one upgrading), u32 strength
   0x6100 divine (u8 1)    -> 0x6101: u8 1, one card, an empty notice
-  0x6100 divine (u8 5)    -> 0x6101: u8 5, five cards, a notice; from the
-                            connection's third divining on refused (flag 1)
-                            with "Not enough gold."
+  0x6100 divine (u8 5)    -> 0x6101: u8 5, five cards, a notice; still, from
+                            the connection's third divining on refused (flag
+                            1) with "Not enough gold."; live, each divining
+                            takes 20 gold a card (0x350c) or is refused so
 And the card operations (card_op_replies()):
   0x610a card detail (u64) -> 0x610b: u64 0, u32 needed 50 x level, the
                             attribute's name, i32 now, i32 next (0 and the
                             free text for junk), i32 power, free text
   0x6104 put on (u8 1, u64) -> 0x6105: u8 1, the id, "Attack +12", u32
-                            strength; 0x6106: u8 0, the card worn in slot 3
+                            strength; 0x6106: u8 0, the card worn in the
+                            slot a worn card was taken off from; with every
+                            open slot worn refused (flag 1), NO_FREE_SLOT
   0x6104 take off (u8 2)  -> 0x6105: u8 2, the id, "Attack -12", strength;
                             0x6107: u8 0, the card back in pack cell 10
   0x6108 sell (u64)       -> 0x6109 (empty), then (not for the junk, id 0)
@@ -61,7 +64,8 @@ And the card operations (card_op_replies()):
   0x6119 upgrade status   -> 0x611a: u32 90 seconds left, u32 experience 60,
                             strength, u32 10 diamonds, u8 2 speed-ups, the
                             question; once sped up: 0 seconds left
-  0x611b speed up         -> 0x611c (empty)
+  0x611b speed up         -> 0x611c (empty); 0x6107: Stone a level up, its
+                            upgrade over
 
 The soul seal stones:
   0x6700 stone list      -> 0x6701: u32 0, u32 0, u8 0, u8 0, notice (on the
@@ -88,7 +92,10 @@ The soul seal stones:
                             refresh was paid once; then 0x6707 (empty)
   0x6711 refresh, paid   -> 0x6707 (empty)
   0x670a lock            -> 0x670b: u16 0, u16 the slot, u16 the asked
-                            state, u32 the new lock cost
+                            state, u32 the new lock cost; the session's
+                            world keeps the lock: the detail shows the line
+                            locked (state 2) and a refresh leaves it as it
+                            was
   0x6708 save            -> 0x6709 (empty)
   0x670e close, unsaved  -> 0x670f (empty)
   0x670c material, u32   -> 0x670d: that material's item detail
@@ -289,10 +296,18 @@ def divined(cards, notice):
 def blood_soul_replies():
     return {
         "0x6102": [level_up(), world.success("0x6103", blood_soul_state())],
-        "0x6100": [world.success("0x6101", divined(DIVINED_ONCE, ""), if_body="01"),
+        # Still, the third divining is refused as the pictures were drawn;
+        # live, each takes its unit price a card from the session's gold,
+        # or is refused when the gold is short.
+        "0x6100": [world.success("0x6101", divined(DIVINED_ONCE, ""), if_body="01", unless_state="live"),
                    world.success("0x6101", divined(DIVINED_FIVE, FIVE_NOTICE), if_body="05",
-                                 before_nth=DIVININGS_GRANTED + 1),
-                   world.success("0x6101", [{"str": NO_GOLD}], 1, if_body="05", from_nth=DIVININGS_GRANTED + 1)],
+                                 before_nth=DIVININGS_GRANTED + 1, unless_state="live"),
+                   world.success("0x6101", [{"str": NO_GOLD}], 1, if_body="05", from_nth=DIVININGS_GRANTED + 1,
+                                 unless_state="live")]
+                  + [{"do": "world", "op": "pay", "reply": "0x6101", "currency": "gold",
+                      "price": UNIT_PRICE * len(cards), "body": divined(cards, notice), "lacking": NO_GOLD,
+                      "if_body": "%02x" % len(cards), "if_state": "live"}
+                     for cards, notice in ((DIVINED_ONCE, ""), (DIVINED_FIVE, FIVE_NOTICE))],
     }
 
 
@@ -338,13 +353,38 @@ def material_item(material):
             {"u8": 1}]
 
 
+LOCK_KEY = "stone lock %d"
+LOCKED, OPEN = 2, 1
+
+
+def le16(value):
+    return value.to_bytes(2, "little").hex()
+
+
+def lock_actions():
+    """0x670a (u16 stone, u16 slot, u16 2 lock / 1 unlock): the session's
+    world keeps which lines are locked."""
+    out = []
+    for slot, _name, _colour, _value, _quality in CURRENT:
+        out.append({"do": "world", "op": "give", "key": LOCK_KEY % slot, "if_body_end": le16(slot) + le16(LOCKED)})
+        out.append({"do": "world", "op": "forget", "key": LOCK_KEY % slot, "if_body_end": le16(slot) + le16(OPEN)})
+    return out
+
+
 def stone_detail(current, refreshed, third_open):
+    """A stone's detail: a line the player locked shows locked, and a
+    refresh leaves it as it was."""
     items = [{"request_u16": 0}, {"u32": LOCK_COST}, {"str": OPTION_TEXT}, {"u32": OPTION_COST}, {"u32": len(current)}]
     for line in current:
-        items += attribute(line, 1 if line[0] < 3 or third_open else 0)
+        state = 1 if line[0] < 3 or third_open else 0
+        items.append({"pick_state": "given:" + LOCK_KEY % line[0], "then": attribute(line, LOCKED),
+                      "else": attribute(line, state)})
     items.append({"u32": len(refreshed)})
+    held = {line[0]: line for line in current}
     for line in refreshed:
-        items += attribute(line, 1)
+        kept = held.get(line[0], line)
+        items.append({"pick_state": "given:" + LOCK_KEY % line[0], "then": attribute(kept, LOCKED),
+                      "else": attribute(line, 1)})
     items.append({"u32": len(MATERIALS)})
     for material in MATERIALS:
         items += [{"u16": material[2]}, {"u16": material[3]}] + material_item(material)
@@ -384,7 +424,8 @@ def stone_replies():
                    world.success("0x6707", [], seen="0x6711")],
         "0x6711": [{"do": "world", "op": "pay", "reply": "0x6707", "currency": "diamonds", "price": REFRESH_PRICE,
                     "body": [], "lacking": NO_DIAMONDS}],
-        "0x670a": [world.success("0x670b", [{"u16": 0}, {"request_u16": 2}, {"request_u16": 4}, {"u32": LOCK_COST}])],
+        "0x670a": lock_actions() + [
+            world.success("0x670b", [{"u16": 0}, {"request_u16": 2}, {"request_u16": 4}, {"u32": LOCK_COST}])],
         "0x6708": [world.success("0x6709", [])],
         "0x670e": [world.success("0x670f", [])],
         "0x670c": material_details(),
@@ -393,7 +434,7 @@ def stone_replies():
 
 # ---- The card operations of the divining window
 
-WORN_SLOT_FREE, PACK_CELL_FREE = 3, 9
+PACK_CELL_FREE = 9
 PUT_ON_TEXT, TAKE_OFF_TEXT = "Attack +12", "Attack -12"
 LOCKED_REFUSAL = "Unlock the card first."
 FED_CARD = PACK_CARDS[0]
@@ -431,6 +472,26 @@ def moved(card, slot=None, exp=None, state=None):
             old_exp if exp is None else exp, old_state if state is None else state)
 
 
+FREE_SLOT = "blood slot free "
+OPEN_SLOTS = 3
+NO_FREE_SLOT = "Every open slot is worn; the next slot opens at level 49."
+
+
+def worn_push(card):
+    """0x6106: the card worn in the lowest slot a card was taken off."""
+    block = card_block(moved(card, slot=0))
+    slot = {"u16": OPEN_SLOTS - 1}
+    for n in reversed(range(OPEN_SLOTS - 1)):
+        slot = {"pick_state": "given:" + FREE_SLOT + str(n), "then": [{"u16": n}], "else": [slot]}
+    block[1] = slot
+    return world.success("0x6106", [{"u8": 0}] + block)
+
+
+def finished_upgrade(card):
+    card_id, slot, name_id, name, quality, spare, picture, level, exp, _state = card
+    return (card_id, slot, name_id, name, quality, spare, picture, level + 1, 0, 0)
+
+
 def pushed(kind, card):
     return world.success(kind, [{"u8": 0}] + card_block(card))
 
@@ -443,14 +504,22 @@ def card_op_replies():
         devour_all += [{"u64": card[0]}, {"u32": DEVOUR_EXP}]
     return {
         "0x610a": [world.success("0x610b", card_detail(c), if_body=id_hex(c[0])) for c in every],
-        "0x6104": ([a for c in every for a in (
+        # Every open slot is worn (three at level 41): a card goes on only
+        # where one was taken off, and the slot locked until 49 stays shut.
+        "0x6104": ([world.success("0x6105", [{"str": NO_FREE_SLOT}], 1, if_body="01",
+                                  unless_state="any_given:" + FREE_SLOT)]
+                   + [a for c in every for a in (
                        world.success("0x6105", [{"u8": 1}, {"u64": c[0]}, {"str": PUT_ON_TEXT}, {"u32": STRENGTH + 12}],
-                                     if_body="01" + id_hex(c[0])),
-                       dict(pushed("0x6106", moved(c, slot=WORN_SLOT_FREE)), if_body="01" + id_hex(c[0])))]
+                                     if_body="01" + id_hex(c[0]), if_state="any_given:" + FREE_SLOT),
+                       dict(worn_push(c), if_body="01" + id_hex(c[0]), if_state="any_given:" + FREE_SLOT))]
+                   + [{"do": "world", "op": "forget_first", "keys": [FREE_SLOT + str(n) for n in range(OPEN_SLOTS)],
+                       "if_body": "01"}]
                    + [a for c in every for a in (
                        world.success("0x6105", [{"u8": 2}, {"u64": c[0]}, {"str": TAKE_OFF_TEXT}, {"u32": STRENGTH - 12}],
                                      if_body="02" + id_hex(c[0])),
-                       dict(pushed("0x6107", moved(c, slot=PACK_CELL_FREE)), if_body="02" + id_hex(c[0])))]),
+                       dict(pushed("0x6107", moved(c, slot=PACK_CELL_FREE)), if_body="02" + id_hex(c[0])))]
+                   + [{"do": "world", "op": "give", "key": FREE_SLOT + str(c[1]), "if_body": "02" + id_hex(c[0])}
+                      for c in WORN_CARDS]),
         "0x6108": [world.success("0x6109", [{"str": LOCKED_REFUSAL}], 1, if_body=id_hex(PACK_CARDS[1][0])),
                    world.success("0x6109", [], unless_body=id_hex(PACK_CARDS[1][0])),
                    dict(pushed("0x6107", moved(PACK_CARDS[5])), unless_body=[id_hex(PACK_CARDS[1][0]), "00" * 8])],
@@ -470,7 +539,8 @@ def card_op_replies():
                    world.success("0x611a", [{"u32": 0}, {"u32": STATUS_EXP}, {"u32": STRENGTH + 40},
                                             {"u32": SPEED_UP_COST}, {"u8": SPEED_UPS - 1},
                                             {"str": SPEED_UP_QUESTION}], seen="0x611b")],
-        "0x611b": [world.success("0x611c", [])],
+        # Sped up to its end: the card a level up and no longer upgrading.
+        "0x611b": [world.success("0x611c", []), pushed("0x6107", finished_upgrade(gained))],
     }
 
 

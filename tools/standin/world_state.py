@@ -30,6 +30,19 @@ Operations ({"do": "world", "op": ...}):
           kept in the bag, with the push that shows them
   level   level: the entered role's level, with the level push 0x3502
   give    key: marks key given (an invitation answered, a gift taken)
+  forget  key: the mark taken off (a lock undone)
+  forget_first  keys: the first of those marks that is given taken off
+  divorce the role's partner gone
+  snow    the snow battle begun on its own clock (world_events.snow_start):
+          the other team scores as it goes, each snowball (a skill use)
+          scores for the player's, and the result follows the real scores
+  snow_leave  the snow battle left before its end
+  quiz_round  the quiz's round decided by the player's cell (world_events)
+
+Timed offers ("offers" in the settings, a live world only): each {"key",
+"actions", "answers": [request types], "seconds", "once", "unless_state"},
+offered one at a time as _offer_loop says; "offer_times" [first, gap,
+quiet] in seconds.
 
 This module imports nothing of the world at load (world.py imports it):
 the item and card bodies are built by the modules that own their layout,
@@ -44,7 +57,7 @@ import time
 # The currency byte of the money push 0x350c, as the client reads it.
 CURRENCY_KIND = {"diamonds": 2, "gold": 4, "coupons": 5}
 MONEY_PUSH, BAG_ADD, FASHION_ADD, LEVEL_PUSH = 0x350C, 0x2504, 0x6804, 0x3502
-ENTER_GAME = 0x2006
+ENTER_GAME, MAP_READY, HEARTBEAT, SKILL_USE, MOVE, MOVE_PATH = 0x2006, 0x3417, 0x1100, 0x9102, 0x9004, 0x9012
 
 _DEFAULT = (None, None)
 
@@ -94,9 +107,126 @@ class WorldState:
         self.next_number = int(s.get("first_number", 0x600))
         # The server's time of day at the session's start, in minutes.
         self.clock_start = int(s.get("clock", 9 * 3600 + 41 * 60))
-        # Server seconds a real second: 0 holds the clock (a still world).
-        self.clock_speed = float(s.get("clock_speed", 1))
+        # Server seconds a real second: 0 holds the clock (a still world,
+        # as answers encoded outside a session are).
+        self.clock_speed = float(s.get("clock_speed", 0))
         self.started = time.monotonic()
+        # A live world (its clock runs): events keep their own clocks and the
+        # timed offers come one at a time. A still one answers at once, as
+        # the reference pictures were drawn.
+        self.live = self.clock_speed != 0
+        self.partner = s.get("partner", "")
+        self.offers = s.get("offers", []) if self.live else []
+        self.offer_times = s.get("offer_times", [40, 90, 3])
+        # Event lengths in seconds by name (world_events.py, world_pvp.py):
+        # shorter ones for the tests.
+        self.event_seconds = s.get("event_seconds", {})
+        self.timers = {}
+        self.timer_number = 0
+        self.loops = set()
+        self.stopped = threading.Event()
+        self.offer_answered = threading.Event()
+        self.pending_offer = None
+        self.offering = False
+        self.last_request = time.monotonic()
+        self.snow = None
+        # The scene kind of the map the player was sent to last, and the
+        # cell the player last walked to.
+        self.scene = 0
+        self.cell = tuple(s.get("cell", [12, 9]))
+
+    # ---- the session's clock
+
+    def later(self, ms, fn, key=None):
+        """fn after ms on the session's clock, unless the session ends
+        first; a key replaces its pending one."""
+        with self.lock:
+            if self.stopped.is_set():
+                return
+            if key is None:
+                self.timer_number += 1
+                key = "#%d" % self.timer_number
+            elif key in self.timers:
+                self.timers.pop(key).cancel()
+
+            def fire():
+                with self.lock:
+                    if self.timers.get(key) is not timer:
+                        return
+                    del self.timers[key]
+                if not self.stopped.is_set():
+                    fn()
+            timer = threading.Timer(max(0, ms) / 1000.0, fire)
+            timer.daemon = True
+            self.timers[key] = timer
+        timer.start()
+
+    def cancel(self, key):
+        with self.lock:
+            timer = self.timers.pop(key, None)
+        if timer is not None:
+            timer.cancel()
+
+    def pending(self, key):
+        with self.lock:
+            return key in self.timers
+
+    def stop(self):
+        """The session is over (a new login, the connection closed): its
+        pending clocks are dropped."""
+        self.stopped.set()
+        with self.lock:
+            timers, self.timers = list(self.timers.values()), {}
+        for timer in timers:
+            timer.cancel()
+
+    def start_loop(self, n):
+        with self.lock:
+            if n in self.loops:
+                return False
+            self.loops.add(n)
+            return True
+
+    def _offer_loop(self):
+        """The timed offers (invitations, a challenge) one at a time: the
+        first a while after arrival, each waiting until the player has sent
+        nothing for a few seconds (busy in a window), the next only once the
+        last was answered or ran out, and a gap later. An answered offer
+        goes to the back of the round, so it does not come back at once."""
+        first, gap, quiet = self.offer_times
+        order = list(range(len(self.offers)))
+        wait = first
+        while order:
+            if self.stopped.wait(wait):
+                return
+            # Not while the player is busy: requests going out, or on an
+            # event's, a dungeon's or a fight's map.
+            while time.monotonic() - self.last_request < quiet or self.scene != 0:
+                if self.stopped.wait(0.2):
+                    return
+            n = order.pop(0)
+            offer = self.offers[n]
+            wait = 0
+            with self.lock:
+                once = offer.get("once")
+                if once is not None and once in self.given:
+                    continue
+                if "unless_state" in offer and self._holds(offer["unless_state"]):
+                    order.append(n)
+                    continue
+                if once is not None:
+                    self.given.add(once)
+                self.offer_answered.clear()
+                self.pending_offer = offer
+            self.conn.run_actions(offer.get("actions", []))
+            self.offer_answered.wait(float(offer.get("seconds", 30)))
+            with self.lock:
+                self.pending_offer = None
+            if self.stopped.is_set():
+                return
+            if once is None:
+                order.append(n)
+            wait = gap
 
     # ---- reading
 
@@ -128,10 +258,27 @@ class WorldState:
                 return self.role
             if name == "clock":
                 return self.seconds()
+            if name.startswith("countdown:"):
+                run = (time.monotonic() - self.started) * self.clock_speed
+                return max(0, int(name.split(":", 1)[1]) - int(run))
             if name == "online_gift":
                 import world
                 run = (time.monotonic() - self.started) * self.clock_speed
                 return max(0, world.ONLINE_GIFT_SECONDS - int(run))
+            if name == "live":
+                return self.live
+            if name.startswith("any_given:"):
+                return any(key.startswith(name[len("any_given:"):]) for key in self.given)
+            if name.startswith("live_given:"):
+                return self.live and name[len("live_given:"):] in self.given
+            if name == "snow":
+                return self.snow is not None
+            if name == "queued":
+                return self.pending("arena queue")
+            if name == "married":
+                return bool(self.partner)
+            if name == "partner":
+                return self.partner
             if name == "pet_count":
                 return len(self.pets)
             if name == "bag_count":
@@ -176,6 +323,12 @@ class WorldState:
                 self.given.add(key)
         return True
 
+    def holds(self, name):
+        """Whether a condition of the world holds: "given:key", "has_pet:name"
+        or a value that is not 0."""
+        with self.lock:
+            return self._holds(name)
+
     def _holds(self, name):
         if name.startswith("given:"):
             return name[6:] in self.given
@@ -193,6 +346,25 @@ class WorldState:
             with self.lock:
                 if role in self.roles:
                     self.role = role
+        # What a player sends while busy in a window; the link's heartbeat
+        # and the walking do not count.
+        if msg_type not in (HEARTBEAT, MOVE, MOVE_PATH):
+            self.last_request = time.monotonic()
+        with self.lock:
+            offer = self.pending_offer
+            start = msg_type == MAP_READY and self.offers and not self.offering
+            if start:
+                self.offering = True
+        if offer is not None and "0x%04x" % msg_type in offer.get("answers", []):
+            self.offer_answered.set()
+        if start:
+            threading.Thread(target=self._offer_loop, daemon=True).start()
+        if msg_type == MOVE and len(frame) >= 16:
+            self.cell = struct.unpack_from("<HH", frame, 12)
+        if msg_type == SKILL_USE and self.snow is not None:
+            import world_events
+            world_events.snowball(self)
+            return True
         return False
 
     def send(self, msg_type, body, flag=0):
@@ -257,6 +429,27 @@ class WorldState:
         elif op == "give":
             with self.lock:
                 self.given.add(action["key"])
+        elif op == "forget_first":
+            with self.lock:
+                key = next((k for k in action.get("keys", []) if k in self.given), None)
+                self.given.discard(key)
+        elif op == "forget":
+            with self.lock:
+                self.given.discard(action["key"])
+        elif op == "divorce":
+            with self.lock:
+                self.partner = ""
+        elif op == "snow" and self.live:
+            import world_events
+            world_events.snow_start(self)
+        elif op == "quiz_round" and self.live:
+            import world_events
+            world_events.quiz_round(self)
+        elif op == "snow_leave":
+            with self.lock:
+                self.snow = None
+            self.cancel("snow red")
+            self.cancel("snow end")
 
     def pay(self, currency, price):
         """Takes the price; False (and nothing taken) when it is not there."""

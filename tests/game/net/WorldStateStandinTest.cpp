@@ -25,6 +25,10 @@
 #include "game/net/PetCardReplies.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/net/SnowBattleMessages.h"
+#include "game/net/SoulStoneMessages.h"
+#include "game/net/TaskListNotifify.h"
+#include "game/net/TaskListNotifyMission.h"
 #include "tests/game/net/TestBody.h"
 #include "tests/support/net/StandinProcess.h"
 #include "tests/support/net/StandinServer.h"
@@ -530,7 +534,9 @@ TEST_F(WorldStateStandinTest, LeavingAnEventBringsBackEveryUnitOfTheMap) {
     const std::vector<WorldFrame> entry = client.readUntil(0x590b);
     const size_t npcs = countOf(entry, 0x9002);
     ASSERT_GE(npcs, 6u) << "the map's own, Brisk, Moss, Ivo and the herald";
-    for (uint16_t leave : {uint16_t(0x7009), uint16_t(0x5c0f)}) {
+    // The snow battle's and the battlefield's leave, and a dungeon's or a
+    // tower floor's (accepted first).
+    for (uint16_t leave : {uint16_t(0x7009), uint16_t(0x5c0f), uint16_t(0x4308)}) {
         SCOPED_TRACE(leave);
         client.send(leave);
         client.send(0x5908);
@@ -538,6 +544,311 @@ TEST_F(WorldStateStandinTest, LeavingAnEventBringsBackEveryUnitOfTheMap) {
         EXPECT_EQ(countOf(back, 0x9001), 1u);
         EXPECT_EQ(countOf(back, 0x9002), npcs);
         EXPECT_EQ(countOf(back, 0x9006), countOf(entry, 0x9006));
+        if (leave == 0x4308) {
+            ASSERT_NE(lastOf(back, 0x4309), nullptr);
+            EXPECT_EQ(lastOf(back, 0x4309)->flag, 0);
+        }
+    }
+}
+
+// The timed offers of a live world and the requests that answer them.
+constexpr uint16_t kOfferTypes[] = {0x38f7, 0x7002, 0x6f02, 0x6c60, 0x5c31};
+
+std::vector<uint16_t> offersIn(const std::vector<WorldFrame>& frames) {
+    std::vector<uint16_t> out;
+    for (const WorldFrame& f : frames) {
+        if (std::find(std::begin(kOfferTypes), std::end(kOfferTypes), f.type) != std::end(kOfferTypes)) {
+            out.push_back(f.type);
+        }
+    }
+    return out;
+}
+
+TEST_F(WorldStateStandinTest, TimedOffersComeOneAtATimeNeverOnAnEventsMapAndAnAnsweredOneGoesToTheBack) {
+    ASSERT_NO_FATAL_FAILURE(start({"--fast-clocks", "--legion", "--events", "--dungeons", "--pvp"}, false));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    std::vector<WorldFrame> frames = client.readUntil(0x38f7);
+    EXPECT_EQ(offersIn(frames), std::vector<uint16_t>{0x38f7}) << "the legion's invitation first";
+
+    // Each answer brings the next offer, and nothing else came meanwhile:
+    // the legion declined, the snow battle joined (and played to its end
+    // on its own map), the quiz declined, the trial's offer taken, the
+    // challenge refused; then the round again, without the legion's
+    // invitation, which comes once a login.
+    struct Step {
+        uint16_t answer;
+        std::vector<uint8_t> body;
+        uint16_t then;  // a request right after the answer (home from a map), or 0
+        uint16_t next;
+    };
+    const Step steps[] = {{0x384c, {0x45, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, 0, 0x7002},
+                          {0x7003, {1}, 0, 0x7005},
+                          {0x7009, {}, 0, 0x6f02},
+                          {0x6f03, {0}, 0, 0x6c60},
+                          {0x6c61, {1}, 0x7009, 0x5c31},
+                          {0x5c32, {1}, 0, 0x7002}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.answer);
+        client.send(step.answer, step.body);
+        if (step.then != 0) client.send(step.then);
+        frames = client.readUntil(step.next);
+        const std::vector<uint16_t> offered = offersIn(frames);
+        if (step.next == 0x7005) {
+            EXPECT_TRUE(offered.empty()) << "nothing offered during the battle";
+        } else {
+            EXPECT_EQ(offered, std::vector<uint16_t>{step.next});
+        }
+    }
+}
+
+TEST_F(WorldStateStandinTest, TheSnowBattleRunsItsClockAndItsResultIsTheSnowballsThrown) {
+    ASSERT_NO_FATAL_FAILURE(start({"--fast-clocks", "--events"}, false));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x7003, {1});
+    std::vector<WorldFrame> frames = client.readUntil(0x7012);
+    // Three snowballs at whatever is in reach (a skill use each).
+    for (int i = 0; i < 3; ++i) client.send(0x9102, std::vector<uint8_t>(12, 0));
+    // The skill choice does not end a live battle: its clock does.
+    client.send(0x7008, {1});
+    std::vector<WorldFrame> rest = client.readUntil(0x7005);
+    frames.insert(frames.end(), rest.begin(), rest.end());
+    SnowBattleScores last;
+    int snowballScores = 0;
+    for (const WorldFrame& f : frames) {
+        if (f.type != 0x7011) continue;
+        nettest::PacketPtr p = packetOf(f);
+        SnowBattleScores s;
+        ASSERT_TRUE(s.decode(p.get()));
+        if (s.teamA > last.teamA) ++snowballScores;
+        EXPECT_GE(s.teamA, last.teamA);
+        EXPECT_GE(s.teamB, last.teamB);
+        last = s;
+    }
+    EXPECT_EQ(last.teamA, 3);
+    EXPECT_EQ(snowballScores, 3);
+    EXPECT_GE(last.teamB, 1) << "the other team scored on its clock";
+    const WorldFrame* end = lastOf(frames, 0x7012);
+    ASSERT_NE(end, nullptr);
+    nettest::PacketPtr endPacket = packetOf(*end);
+    EXPECT_GE(endPacket->readInt(), 4u) << "four seconds of the login on";
+
+    nettest::PacketPtr p = packetOf(frames.back());
+    auto result = decodeReply<SBResultResponse>(p.get(), SBResultResponse::kTypeField);
+    ASSERT_NE(result, nullptr);
+    ASSERT_FALSE(result->fighters.empty());
+    EXPECT_EQ(result->fighters[0].name, "Aster");
+    EXPECT_EQ(result->fighters[0].score, 3u);
+    EXPECT_EQ(result->result == 0, last.teamA >= last.teamB) << "won by the scores";
+}
+
+TEST_F(WorldStateStandinTest, TheQuizRoundIsDecidedByTheCellThePlayerStandsOn) {
+    ASSERT_NO_FATAL_FAILURE(start({"--fast-clocks", "--events"}, false));
+    // The left half of the map is the right answer.
+    struct Case {
+        uint16_t cellX;
+        uint8_t kind;
+        bool removed;
+        uint8_t outcome;
+    };
+    for (const Case& c : {Case{10, 0, false, 1}, Case{40, 1, true, 0}}) {
+        SCOPED_TRACE(c.cellX);
+        WorldClient client(server->port());
+        ASSERT_TRUE(client.ok());
+        client.enter("sample1");
+        client.send(0x9004, {uint8_t(c.cellX), 0, 9, 0, 1});
+        client.send(0x6f03, {1});
+        const std::vector<WorldFrame> frames = client.readUntil(0x6f0c);
+        const WorldFrame* question = lastOf(frames, 0x6f06);
+        const WorldFrame* round = lastOf(frames, 0x6f07);
+        ASSERT_NE(question, nullptr);
+        ASSERT_NE(round, nullptr);
+        EXPECT_LT(question, round);
+        EXPECT_EQ(round->body.at(0), c.kind);
+        EXPECT_EQ(lastOf(frames, 0x6f0a) != nullptr, c.removed);
+        EXPECT_EQ(frames.back().body.at(0), c.outcome);
+    }
+}
+
+TEST_F(WorldStateStandinTest, AnArenaQueueFindsAnOpponentAndLeavingTheQueueDropsIt) {
+    ASSERT_NO_FATAL_FAILURE(start({"--fast-clocks", "--pvp"}, false));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x5c19, {1, 0, 0, 0, 1});
+    std::vector<WorldFrame> frames = client.readUntil(0x5c23);
+    ASSERT_NE(lastOf(frames, 0x5c20), nullptr);
+    EXPECT_EQ(lastOf(frames, 0x5c20)->flag, 0) << "the first queue is taken";
+
+    // Queued and left at once; a second leave finds no queue.
+    client.send(0x5c19, {1, 0, 0, 0, 1});
+    client.send(0x5c21, {1});
+    frames = client.readUntil(0x5c22);
+    EXPECT_EQ(frames.back().flag, 0);
+    client.send(0x5c21, {1});
+    frames = client.readUntil(0x5c22);
+    EXPECT_NE(frames.back().flag, 0);
+    EXPECT_EQ(lastOf(frames, 0x5c23), nullptr);
+}
+
+TEST_F(WorldStateStandinTest, TheDivorceIsAskedThenDoneOnceFromTheWorldsPartner) {
+    ASSERT_NO_FATAL_FAILURE(start({"--marriage"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    struct Ask {
+        uint16_t request;
+        uint16_t reply;
+        bool refused;
+    };
+    const Ask asks[] = {{0x7217, 0x7218, false}, {0x7219, 0x7220, false}, {0x7217, 0x7218, true},
+                        {0x7219, 0x7220, true}};
+    for (const Ask& a : asks) {
+        SCOPED_TRACE(a.request);
+        client.send(a.request);
+        const std::vector<WorldFrame> frames = client.readUntil(a.reply);
+        ASSERT_FALSE(frames.empty());
+        EXPECT_EQ(frames.back().flag != 0, a.refused);
+        if (a.reply == 0x7218) {
+            nettest::PacketPtr p = packetOf(frames.back());
+            const std::string text = p->readString();
+            EXPECT_EQ(text.find("Bryn") != std::string::npos, !a.refused) << text;
+        }
+    }
+}
+
+TEST_F(WorldStateStandinTest, ALiveWorldOffersTheGuidesMissionInTheLoginsFirstListOnly) {
+    // The client starts the guide from any list that offers 105 and never
+    // says it was skipped: a skipped guide stays skipped only if no later
+    // list offers it again. A still world keeps offering it.
+    for (bool still : {false, true}) {
+        SCOPED_TRACE(still);
+        ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--guide"}, still));
+        WorldClient client(server->port());
+        ASSERT_TRUE(client.ok());
+        client.enter("sample1");
+        for (int list = 0; list < 2; ++list) {
+            SCOPED_TRACE(list);
+            client.send(0x271a);
+            const std::vector<WorldFrame> frames = client.readUntil(0x271b);
+            ASSERT_FALSE(frames.empty());
+            nettest::PacketPtr p = packetOf(frames.back());
+            auto tasks = decodeReply<TaskListNotifify>(p.get(), TaskListNotifify::kTypeField);
+            ASSERT_NE(tasks, nullptr);
+            EXPECT_EQ(tasks->findMission(105) != nullptr, list == 0 || still);
+            EXPECT_GE(tasks->getMissions().size(), 2u);
+        }
+    }
+}
+
+// A stone's detail as the client reads it, each line's text, value and state.
+std::vector<std::string> stoneLines(WorldClient& client, bool refreshed) {
+    client.send(0x6702, {1, 0});
+    const std::vector<WorldFrame> frames = client.readUntil(0x6703);
+    std::vector<std::string> out;
+    if (frames.empty()) return out;
+    nettest::PacketPtr p = packetOf(frames.back());
+    auto r = decodeReply<SoulStoneDetailResponse>(p.get(), 0x6703);
+    if (r == nullptr || r->detail == nullptr) return out;
+    for (const auto& line : refreshed ? r->detail->secondAttrs : r->detail->firstAttrs) {
+        out.push_back(line->text1 + " " + line->text2 + " " + std::to_string(line->value3));
+    }
+    return out;
+}
+
+TEST_F(WorldStateStandinTest, ALockedSoulStoneLineStaysLockedAndKeepsItsValueThroughARefresh) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // Attack locked (u16 stone, u16 slot 1, u16 2), then a paid refresh.
+    client.send(0x670a, {1, 0, 1, 0, 2, 0});
+    client.readUntil(0x670b);
+    EXPECT_EQ(stoneLines(client, false).at(0), "Attack 120 2");
+    client.send(0x6711, {1, 0, 0, 0});
+    client.readUntil(0x6707);
+    const std::vector<std::string> after = stoneLines(client, true);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0], "Attack 120 2") << "the locked line as it was";
+    EXPECT_EQ(after[1], "Critical hit 3% 1") << "an open line refreshed";
+    // Unlocked again (state 1): the next detail shows it open.
+    client.send(0x670a, {1, 0, 1, 0, 1, 0});
+    client.readUntil(0x670b);
+    EXPECT_EQ(stoneLines(client, false).at(0), "Attack 120 1");
+}
+
+TEST_F(WorldStateStandinTest, ABloodSoulCardGoesOnOnlyWhereAWornOneCameOff) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    const auto cardOp = [](uint8_t op, uint32_t card) {
+        return std::vector<uint8_t>{op, uint8_t(card), uint8_t(card >> 8), 0, 0, 0, 0, 0, 0};
+    };
+    // Level 41 opens three slots, all worn: Stone (2001) is refused.
+    client.send(0x6104, cardOp(1, 2001));
+    std::vector<WorldFrame> frames = client.readUntil(0x6105);
+    EXPECT_NE(frames.back().flag, 0);
+    EXPECT_EQ(lastOf(frames, 0x6106), nullptr);
+    // Frost (1002, slot 1) taken off: Stone goes on in its slot, once.
+    client.send(0x6104, cardOp(2, 1002));
+    client.readUntil(0x6107);
+    client.send(0x6104, cardOp(1, 2001));
+    frames = client.readUntil(0x6106);
+    EXPECT_EQ(lastOf(frames, 0x6105)->flag, 0);
+    ASSERT_GE(frames.back().body.size(), 11u);
+    EXPECT_EQ(frames.back().body[9] | (frames.back().body[10] << 8), 1) << "the slot Frost left";
+    client.send(0x6104, cardOp(1, 2003));
+    frames = client.readUntil(0x6105);
+    EXPECT_NE(frames.back().flag, 0) << "the slot is taken again";
+}
+
+TEST_F(WorldStateStandinTest, ALiveWorldsMountTrainingTakesItsGoldUntilItIsShort) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--mounts"}, false));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // 1100 gold after the arrival's pay, 500 a gold roll (u8 kind 1, the id).
+    const std::vector<uint8_t> goldRoll = {1, 1, 0, 0, 0, 0, 0, 0, 0};
+    for (uint32_t left : {600u, 100u}) {
+        SCOPED_TRACE(left);
+        client.send(0x6009, goldRoll);
+        client.send(0x5908);
+        const std::vector<WorldFrame> frames = client.readUntil(0x590b);
+        ASSERT_NE(lastOf(frames, 0x600a), nullptr);
+        EXPECT_EQ(lastOf(frames, 0x600a)->flag, 0);
+        const MoneyPush m = moneyOf(lastOf(frames, 0x350c));
+        EXPECT_EQ(m.delta, -500);
+        EXPECT_EQ(m.total, left);
+    }
+    client.send(0x6009, goldRoll);
+    client.send(0x5908);
+    const std::vector<WorldFrame> refused = client.readUntil(0x590b);
+    ASSERT_NE(lastOf(refused, 0x600a), nullptr);
+    EXPECT_NE(lastOf(refused, 0x600a)->flag, 0);
+    EXPECT_EQ(countOf(refused, 0x350c), 0u);
+}
+
+TEST_F(WorldStateStandinTest, ALiveWorldsDiviningTakesTwentyGoldACard) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}, false));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // One card, then five, from the 1100 the arrival leaves.
+    uint32_t gold = 1100;
+    for (uint8_t cards : {uint8_t(1), uint8_t(5)}) {
+        SCOPED_TRACE(int(cards));
+        client.send(0x6100, {cards});
+        client.send(0x5908);
+        const std::vector<WorldFrame> frames = client.readUntil(0x590b);
+        ASSERT_NE(lastOf(frames, 0x6101), nullptr);
+        EXPECT_EQ(lastOf(frames, 0x6101)->flag, 0);
+        EXPECT_EQ(lastOf(frames, 0x6101)->body.at(0), cards);
+        gold -= 20u * cards;
+        EXPECT_EQ(moneyOf(lastOf(frames, 0x350c)).total, gold);
     }
 }
 

@@ -70,15 +70,23 @@ TEST(MountActionsStandin, EveryAnswerDecodesToItsEnd) {
                 quorvel::MountUpdateNotice n;
                 return n.decode(p);
             }
+            case 0x350c:
+                // A live world's roll takes its price from the wallet.
+                p->readByte();
+                p->readInt();
+                p->readInt();
+                p->readString();
+                p->readByte();
+                return true;
             case 0x600c:
             case 0x601c:
             case 0x6016: return true;
             default: return false;
         }
     });
-    EXPECT_EQ(seen, (std::set<std::string>{"0x6008", "0x600a", "0x600c", "0x6011", "0x6016", "0x6018", "0x601a",
-                                           "0x601c"}));
-    EXPECT_EQ(rolls, 2);
+    EXPECT_EQ(seen, (std::set<std::string>{"0x350c", "0x6008", "0x600a", "0x600c", "0x6011", "0x6016", "0x6018",
+                                           "0x601a", "0x601c"}));
+    EXPECT_EQ(rolls, 4) << "each roll as a still world answers it and paid in a live one";
     EXPECT_EQ(refusals, 2);
 }
 

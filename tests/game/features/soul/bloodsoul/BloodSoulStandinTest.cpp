@@ -63,10 +63,18 @@ TEST(BloodSoulStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_EQ(r->notice.empty(), r->cards.size() == 1) << "the five-times divining has its notice";
                 return true;
             }
+            case msg::kCurrencyChanged:
+                // A live world's divining takes its price from the wallet.
+                p->readByte();
+                p->readInt();
+                p->readInt();
+                p->readString();
+                p->readByte();
+                return true;
             default: return false;
         }
     });
-    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen.size(), 4u);
     EXPECT_EQ(quorvel::CLicensing::openSlots(level), 3) << "three worn cards, three open slots";
     EXPECT_EQ(divined, (std::set<size_t>{1, 5}));
     EXPECT_EQ(refusals, (std::set<std::string>{"Not enough gold."}));

@@ -1,0 +1,304 @@
+// The play-through's chapter: one login played on through many windows as
+// a player would, with the numbers each window shows checked against the
+// others after every action: a blade bought at Merchant Hale's (the gold
+// falls by its price, the blade is in the bag), a card summoned (it is in
+// the hub opened again), Duskmane ridden, a tower floor entered and left
+// (home again, the level, the gold, the bag, the cards and the ridden
+// mount are what they were, every NPC back on the map).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/Pack.h"
+#include "game/core/UserData.h"
+#include "game/features/dungeons/TOFFBDetail.h"
+#include "game/features/dungeons/TOFMainGui.h"
+#include "game/features/dungeons/UnderCityCard.h"
+#include "game/features/activities/CHuoDong.h"
+#include "game/features/activities/CHuoDongLIST.h"
+#include "game/features/bag/ItemObtain.h"
+#include "game/features/dungeons/UnderCityReward.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/mounts/CMountsUI.h"
+#include "game/features/mounts/MountsList.h"
+#include "game/features/items/ItemShow.h"
+#include "game/features/npc_services/NpcMenu.h"
+#include "game/features/npc_services/NpcTradeUI.h"
+#include "game/features/pets/PetCardDetail.h"
+#include "game/features/pets/PetCardObtain.h"
+#include "game/features/pets/PetCardUI.h"
+#include "game/net/PetCardMessages.h"
+#include "game/net/PetCardReplies.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/SocialMessages.h"
+#include "game/net/TowerOfFateMessages.h"
+#include "game/ui/ImageButton.h"
+#include "game/ui/NumInput.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/Npc.h"
+#include "game/world/User.h"
+#include "tests/run/PlayChapter.h"
+#include "tests/run/WorldRunSupport.h"
+
+namespace {
+
+using namespace runtest;
+
+constexpr int kContinuousHale = 5001, kContinuousKeeper = 5004, kContinuousBlade = 1201;
+// The item detail's Buy action.
+constexpr int kContinuousBuy = 18;
+
+// What the windows show of the one world, read where the client keeps it.
+struct ContinuousNumbers {
+    int level = 0;
+    int gold = 0;
+    int diamonds = 0;
+    uint32_t blades = 0;
+};
+
+ContinuousNumbers continuousNumbers() {
+    ContinuousNumbers n;
+    quorvel::UserData* user = quorvel::g_userData;
+    n.level = world()->getUser()->getLevel();
+    n.gold = user->getGold();
+    n.diamonds = user->getDiamond();
+    quorvel::Pack* bag = user->getPack1Items();
+    n.blades = bag != nullptr ? bag->countByTemplateId(kContinuousBlade) : 0;
+    return n;
+}
+
+std::vector<std::string> continuousHubCards() {
+    std::vector<std::string> names;
+    const quorvel::PetCardListResponse* list = hub() != nullptr ? hub()->getCardList() : nullptr;
+    if (list == nullptr) return names;
+    for (const auto& card : list->cards) names.push_back(card->name);
+    return names;
+}
+
+quorvel::ItemDetail* continuousGoodsDetail() {
+    auto* d = topOf<quorvel::ItemDetail>();
+    return d != nullptr && d->getDetail() != nullptr && d->isVisible() ? d : nullptr;
+}
+
+quorvel::PetCardObtain* continuousSummon() {
+    for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
+        if (auto* w = dynamic_cast<quorvel::PetCardObtain*>(m)) return w;
+    }
+    return nullptr;
+}
+
+bool continuousHubReady() {
+    return hub() != nullptr && hub()->getSurface() != nullptr && hub()->getCardList() != nullptr &&
+           !hub()->isBuilding();
+}
+
+// The HUD's windows closed one by one, top first, then the hub if it is
+// still up.
+void continuousCloseWindows(PlaySession& play) {
+    for (int n = 0; n < 8 && hudWindow() != nullptr; ++n) {
+        quorvel::MenuController* shown = hudWindow();
+        ASSERT_TRUE(play.tap("close", shown));
+        ASSERT_TRUE(play.runUntil([shown] { return hudWindow() != shown; }, 60)) << "a window closed";
+    }
+    if (hub() != nullptr && hub()->getSurface() != nullptr) {
+        ASSERT_TRUE(play.tap("close", hub()->getSurface()));
+        ASSERT_TRUE(play.runUntil([] { return hub() == nullptr; }, 60)) << "the hub closed";
+    }
+    ASSERT_EQ(hudWindow(), nullptr);
+    // Leaving the hub brings the card notice: it goes by itself.
+    if (play.runUntil([] { return obtainedPopup() != nullptr; }, 60)) {
+        ASSERT_TRUE(play.runUntil([] { return obtainedPopup() == nullptr; }, 900)) << "the card notice gone";
+    }
+}
+
+TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndHome) {
+    ASSERT_NO_FATAL_FAILURE(
+        enterWorld("--npc-shop --pets --mounts --activities --dungeons " + std::string(kRoadWorldFlags)));
+    const ContinuousNumbers arrived = continuousNumbers();
+    ASSERT_GT(arrived.level, 0);
+    EXPECT_EQ(arrived.level, int(quorvel::g_userData->level)) << "the hero and the role's record";
+
+    // A blade from Hale's shop: its price taken, the blade in the bag.
+    stepName("continuous-bought");
+    {
+        auto* hale = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kContinuousHale));
+        ASSERT_NE(hale, nullptr);
+        quorvel::GameScene::getInstance()->openNpcMenu(hale);
+    }
+    ASSERT_TRUE(answered([] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton("Shop") != nullptr;
+    })) << "Hale's dialog";
+    play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton("Shop")));
+    ASSERT_TRUE(answered([] {
+        return quorvel::NpcTradeUI::getInstance() != nullptr && quorvel::NpcTradeUI::getInstance()->getBuiltPageCount() > 0;
+    })) << "the goods";
+    quorvel::ItemShow* blade = quorvel::NpcTradeUI::getInstance()->getGoodsIcon(0, 0);
+    ASSERT_NE(blade, nullptr);
+    play->tapAt(PlaySession::viewPointOf(blade));
+    ASSERT_TRUE(answered([] { return continuousGoodsDetail() != nullptr; })) << "the goods' detail";
+    const uint32_t price = continuousGoodsDetail()->getDetail()->price;
+    ASSERT_EQ(continuousGoodsDetail()->getDetail()->name, "Ember Blade");
+    ASSERT_LE(int(price), arrived.gold);
+    sg2d::SGNode* buy = withUserTag(continuousGoodsDetail(), kContinuousBuy);
+    ASSERT_NE(buy, nullptr) << "Buy";
+    const int buys = play->packetsOf(0x2602);
+    play->tapAt(PlaySession::viewPointOf(buy));
+    ASSERT_TRUE(answered([] { return topOf<quorvel::NumInput>() != nullptr; })) << "the keypad";
+    ASSERT_TRUE(play->tap("1", topOf<quorvel::NumInput>()));
+    ASSERT_TRUE(play->tap("enter", topOf<quorvel::NumInput>()));
+    ASSERT_TRUE(play->waitForPacket(0x2602, buys + 1));
+    ASSERT_TRUE(answered([&] { return continuousNumbers().blades == arrived.blades + 1; })) << "the blade in the bag";
+    const ContinuousNumbers bought = continuousNumbers();
+    EXPECT_EQ(bought.gold, arrived.gold - int(price)) << "the price and nothing more";
+    EXPECT_EQ(bought.diamonds, arrived.diamonds);
+    EXPECT_EQ(bought.level, arrived.level);
+    still(20);
+    shot("continuous-bought");
+    if (continuousGoodsDetail() != nullptr) {
+        ASSERT_TRUE(play->tap("close", continuousGoodsDetail()));
+        ASSERT_TRUE(play->runUntil([] { return continuousGoodsDetail() == nullptr; }, 60));
+    }
+    ASSERT_TRUE(play->tap("close", quorvel::NpcTradeUI::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::NpcTradeUI::getInstance() == nullptr; }, 60)) << "the shop closed";
+    ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the dialog closed";
+    still(20);
+
+    // The hub: empty from the main menu in the still world; the card notice
+    // after it brings the six.
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("3"));
+    ASSERT_TRUE(answered(continuousHubReady, 120)) << "the hub";
+    ASSERT_TRUE(play->tap("close", hub()->getSurface()));
+    ASSERT_TRUE(play->runUntil([] { return hub() == nullptr && obtainedPopup() != nullptr; }, 120)) << "the card notice";
+    still(10);
+    ASSERT_TRUE(play->tap("totalcontainers", obtainedPopup()->getSurface()));
+    ASSERT_TRUE(answered([] { return continuousHubReady() && continuousHubCards().size() == 6; }, 120)) << "six cards";
+    ASSERT_TRUE(play->runUntil([] { return obtainedPopup() == nullptr; }, 600)) << "the notice gone";
+
+    // A card summoned at the first cost: in the hub when it opens again.
+    const std::vector<std::string> before = continuousHubCards();
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(play->tap("b1", hub()->getSurface())) << "SUMMON";
+    ASSERT_TRUE(answered([] { return continuousSummon() != nullptr && continuousSummon()->getInfo() != nullptr; }, 120));
+    const uint32_t draws = PlaySession::received(quorvel::msg::pets::kObtainedOne);
+    ASSERT_TRUE(play->tap("b1", continuousSummon()->getSurface()));
+    ASSERT_TRUE(play->holdUntilReceived(quorvel::msg::pets::kObtainedOne, draws)) << "the draw";
+    ASSERT_TRUE(play->runUntil([] { return top<quorvel::PetCardDetail>() != nullptr; }, 300)) << "the card's detail";
+    ASSERT_NE(continuousSummon()->getDrawnCard(), nullptr);
+    ASSERT_TRUE(play->tap("close", top<quorvel::PetCardDetail>()->getSurface()));
+    ASSERT_TRUE(play->runUntil([] { return top<quorvel::PetCardObtain>() != nullptr && !continuousSummon()->isBusy(); }, 120));
+    ASSERT_NO_FATAL_FAILURE(continuousCloseWindows(*play));
+    still(20);
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("3"));
+    ASSERT_TRUE(answered([&before] { return continuousHubReady() && continuousHubCards().size() == before.size() + 1; }, 120))
+        << "the drawn card in the hub";
+    const std::vector<std::string> after = continuousHubCards();
+    EXPECT_NE(std::find(after.begin(), after.end(), "Wisp"), after.end());
+    EXPECT_EQ(continuousNumbers().gold, bought.gold) << "a draw at the first cost takes no gold";
+    ASSERT_NO_FATAL_FAILURE(continuousCloseWindows(*play));
+    still(20);
+    const ContinuousNumbers summoned = continuousNumbers();
+
+    // Duskmane ridden from the stable of the activities.
+    ui::ImageButton* events = quorvel::MainUI::getInstance()->getFunctionButton(1);
+    ASSERT_NE(events, nullptr);
+    play->tapAt(PlaySession::viewPointOf(events));
+    int stableRow = -1;
+    ASSERT_TRUE(answered([&stableRow] {
+        quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent();
+        if (list == nullptr || !list->getEntryList()) return false;
+        const auto& records = list->getRecords();
+        for (size_t i = 0; i < records.size(); ++i) {
+            if (records[i].id == kStableActivity) stableRow = int(i);
+        }
+        return stableRow >= 0 && list->getEntryList()->getRowCount() == records.size();
+    }, 120)) << "the stable among the activities";
+    play->tapAt(PlaySession::viewPointOf(quorvel::CHuoDong::getCurrent()->getEntryList()->getRow(size_t(stableRow)),
+                                         0.3f, 0.3f));
+    ASSERT_TRUE(play->runUntil([stableRow] { return quorvel::CHuoDong::getCurrent()->getSelectedIndex() == stableRow; },
+                               60));
+    ASSERT_TRUE(play->tap("but1", quorvel::CHuoDong::getCurrent()));
+    ASSERT_TRUE(answered([] { return stable() != nullptr && stable()->getMounts().size() == 3; }, 200));
+    int dusk = -1;
+    for (size_t i = 0; i < stable()->getMounts().size(); ++i) {
+        if (stable()->getMounts()[i].name == "Duskmane") dusk = int(i);
+    }
+    ASSERT_GE(dusk, 0);
+    play->tapAt(PlaySession::viewPointOf(stable()->getMountList()->rowCanvas(dusk)));
+    ASSERT_TRUE(answered([dusk] {
+        return stable()->getMountList()->getSelectedIndex() == dusk && !quorvel::TopMessage::getInstance()->isWaiting();
+    }, 120));
+    const uint16_t duskmane = uint16_t(stable()->getMounts()[size_t(dusk)].horseId);
+    ASSERT_TRUE(play->tap("b1", stable())) << "RIDE";
+    ASSERT_TRUE(answered([duskmane] { return world()->getUser()->getHorseId() == duskmane; }, 120)) << "ridden";
+    ASSERT_TRUE(play->tap("close", stable()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::CMountsUI::getInstance(true) == nullptr; }, 60));
+    if (quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent()) {
+        ASSERT_TRUE(play->tap("close", list));
+        ASSERT_TRUE(play->runUntil([] { return quorvel::CHuoDong::getCurrent() == nullptr && hudWindow() == nullptr; }, 60));
+    }
+    still(20);
+    EXPECT_EQ(continuousNumbers().gold, summoned.gold) << "riding costs nothing";
+
+    // Tower, floor 3: entered, its first card turned, left; the stand-in
+    // answers the leave with the way home.
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("6"));
+    ASSERT_TRUE(answered([] {
+        quorvel::TOFMainGui* w = quorvel::TOFMainGui::getInstance();
+        return w != nullptr && w->getGlobalInfo() != nullptr && w->getSurface() != nullptr;
+    })) << "the tower";
+    ASSERT_TRUE(play->tap("kuang2", quorvel::TOFMainGui::getInstance()));
+    ASSERT_TRUE(answered([] { return top<quorvel::TOFFBDetail>() != nullptr && top<quorvel::TOFFBDetail>()->getDetail() != nullptr; }));
+    ASSERT_TRUE(play->tap("lq", top<quorvel::TOFFBDetail>()));
+    if (!play->runUntil([] { return settledPopUp() != nullptr; }, 120)) {
+        play->screenshot("continuous-debug.png");
+        FAIL() << "the entry question " << PlaySession::noticeText();
+    }
+    ASSERT_TRUE(play->tap("but1", settledPopUp()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::tof::kEnter)) << "the entry";
+    ASSERT_TRUE(play->runForSeconds([] { return top<quorvel::UnderCityReward>() != nullptr; }, 30)) << "the cards";
+    still(20);
+    EXPECT_EQ(continuousNumbers().level, arrived.level) << "on the floor";
+    quorvel::UnderCityReward* reward = top<quorvel::UnderCityReward>();
+    play->tapAt(PlaySession::viewPointOf(reward->getCard(0)));
+    ASSERT_TRUE(answered([reward] { return top<quorvel::UnderCityReward>() == reward && reward->getCard(0)->isFlipped(); }, 120));
+    ASSERT_TRUE(play->tap("close", reward)) << "LEAVE";
+    ASSERT_TRUE(play->runUntil([] {
+        return top<quorvel::UnderCityReward>() == nullptr &&
+               quorvel::PopUpNode::findPopUpById(quorvel::UnderCityReward::kExitPopUp) != nullptr;
+    }, 120)) << "the leave question";
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120));
+    const int leaves = play->packetsOf(quorvel::msg::social::kLeaveInstance);
+    ASSERT_TRUE(play->tap("but1", settledPopUp())) << "OK";
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::social::kLeaveInstance, leaves + 1)) << "the leave asked";
+    stepName("continuous-home");
+    ASSERT_TRUE(runInStep([] { return onMap(0) && world()->findNearestByTemplate(kContinuousKeeper) != nullptr; }, 1500))
+        << "home, with the NPCs the modules add";
+    still(30);
+    const ContinuousNumbers home = continuousNumbers();
+    EXPECT_EQ(home.level, arrived.level);
+    EXPECT_EQ(home.gold, summoned.gold);
+    EXPECT_EQ(home.diamonds, summoned.diamonds);
+    EXPECT_EQ(home.blades, summoned.blades);
+    for (int npc : {kContinuousHale, kContinuousKeeper}) EXPECT_NE(world()->findNearestByTemplate(npc), nullptr) << npc;
+    EXPECT_EQ(world()->getUser()->getHorseId(), duskmane) << "still on Duskmane";
+    shot("continuous-home");
+
+    // The hub once more: the summoned card stayed through the map change.
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("3"));
+    ASSERT_TRUE(answered([&after] { return continuousHubReady() && continuousHubCards().size() == after.size(); }, 120)) << "the hub";
+    EXPECT_EQ(continuousHubCards(), after);
+}
+
+}  // namespace
