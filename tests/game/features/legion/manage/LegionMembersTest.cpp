@@ -358,6 +358,36 @@ TEST_F(LegionMemberActionsTest, ATapBesideTheListClosesItAndTheWindowStaysUsable
     ASSERT_NE(actionsOver(p), nullptr) << "the row opens it again";
 }
 
+TEST_F(LegionMemberActionsTest, ARealTapBesideTheListClosesIt) {
+    LegionMembers* p = members(1, membersBody(1, 1, someMembers(1)));
+    ASSERT_NE(p, nullptr);
+    // Beside the list, right of it, above and below, where the player's
+    // finger lands; a side off the screen is left out.
+    const float fx[] = {1.4f, 0.5f, 0.5f};
+    const float fy[] = {0.5f, -0.3f, 1.3f};
+    int tapped = 0;
+    for (int side = 0; side < 3; ++side) {
+        quorvel::FunctionMenu* menu = actionsOver(p);
+        ASSERT_NE(menu, nullptr);
+        ui::UEPCanvas* box = menu->getFrame();
+        const sg2d::SGSize size = box->getContentSize();
+        const sg2d::SGPoint world = box->convertToWorldSpace(sg2d::SGPoint(size.width * fx[side], size.height * fy[side]));
+        const float x = world.x, y = float(targetHeight()) - world.y;
+        if (x < 0 || x >= targetWidth() || y < 0 || y >= targetHeight()) {
+            menu->close();
+            frame();
+            frame();
+            continue;
+        }
+        uitest::UIFixture::tap(x, y);
+        frame();
+        frame();
+        EXPECT_EQ(hudStack()->getCurrentMenu(), window) << "side " << side << " at " << x << "," << y;
+        ++tapped;
+    }
+    EXPECT_GE(tapped, 2);
+}
+
 TEST_F(LegionMemberActionsTest, InfoWaitsForItsAnswerOrItsTimeOutAndTheWindowStillCloses) {
     LegionMembers* p = members(1, membersBody(1, 1, someMembers(1)));
     ASSERT_NE(p, nullptr);
