@@ -317,6 +317,31 @@ TEST_F(LegionMembersTest, TheCaravanRouteWindowsPageOffersTheCaravanOnlyAndClose
     host->removeFromParent();
 }
 
+// The route window's INVITE ESCORT makes the member list by name: a page
+// that offers the caravan invitation over another member.
+TEST_F(LegionMembersTest, TheCaravanRouteWindowsMemberListIsMadeByName) {
+    ASSERT_TRUE(enter());
+    quorvel::g_userData->legionPosition = 1;
+    quorvel::registerLegionManagePages();
+    quorvel::MenuController* list = quorvel::MenuOpeners::make(LegionMembers::kCaravanWindow, quorvel::MenuArgs({0, 0}));
+    ASSERT_NE(list, nullptr) << "a window registered by that name";
+    game->addChild(list, 0, 100);
+    LegionMembers* p = list->getChildrenCount() == 1 ? dynamic_cast<LegionMembers*>(
+                                                           static_cast<sg2d::SGNode*>(list->getChildren()->objectAtIndex(0)))
+                                                     : nullptr;
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(sentOf(quorvel::msg::legion::kMembers, 1).size(), 1u) << "page 1 asked";
+    Member other;
+    other.position = 5;
+    deliver(quorvel::msg::legion::kMembersReply, membersBody(1, 1, {other}));
+    p->onComponentClicked("LegionItem", toggleOf(p, 0));
+    ASSERT_EQ(legionmanagetest::popups().size(), 1u);
+    EXPECT_EQ(legionmanagetest::popups()[0], (std::vector<int64_t>{7, 26})) << "the caravan invitation only";
+    list->removeFromParent();
+    frame();
+    EXPECT_FALSE(LegionMembers::caravanOpen()) << "gone with its list";
+}
+
 }  // namespace
 
 namespace {
