@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/cellsprite/CCellSprite.h"
+#include "engine/quorvelsoft/cellsprite/CSpriteMeta.h"
+#include "engine/quorvelsoft/graphics/CAnimates.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/util/MathUtils.h"
 #include "game/core/Fast.h"
@@ -37,6 +40,7 @@
 #include "game/world/Npc.h"
 #include "game/world/Player.h"
 #include "game/net/UnitId.h"
+#include "game/world/SpriteExt1.h"
 #include "game/world/User.h"
 #include "game/world/WorldUnitHelpers.h"
 
@@ -409,6 +413,34 @@ int GameWorld::touchPriority(int attackMode, int pkMapFlag, int ownPkTarget, Uni
     return kTable[row][touchClass + 10];
 }
 
+namespace {
+
+// Whether a part of the unit's figure, as its picture draws it now (frame,
+// mirror and scale), lies under a point of the units' layer.
+bool figureUnder(Unit* u, const sg2d::SGPoint& at) {
+    SpriteExt1* picture = u->getPicture();
+    qv::CCellSprite* sprite = picture != nullptr && picture->isVisible() ? picture->getCellSprite() : nullptr;
+    qv::CSpriteMeta* meta = sprite != nullptr ? sprite->getSpriteMeta() : nullptr;
+    if (meta == nullptr || meta->parts == nullptr || u->getParent() == nullptr || sprite->scale <= 0) return false;
+    const size_t a = size_t(sprite->getCurrentAnimate()), step = size_t(sprite->getCurrentFrame());
+    if (a >= meta->animateFrames.size() || step >= meta->animateFrames[a].size()) return false;
+    const int f = meta->animateFrames[a][step];
+    if (f < 0 || f >= meta->parts->getFrameCount()) return false;
+    sg2d::SGPoint p = sprite->convertToNodeSpace(u->getParent()->convertToWorldSpace(at));
+    p.x /= sprite->scale;
+    p.y /= sprite->scale;
+    for (int i = 0; i < meta->parts->getFrameSize(f); ++i) {
+        const float x = meta->parts->getPartX(f, i), y = meta->parts->getPartY(f, i);
+        if (p.x >= x && p.x < x + meta->parts->getPartWidth(f, i) && p.y >= y &&
+            p.y < y + meta->parts->getPartHeight(f, i)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 Unit* GameWorld::findUnitAt(int mode, const sg2d::SGPoint& at, const sg2d::SGSize& size) {
     if (units == nullptr || units->count() < 2) {
         return nullptr;
@@ -416,24 +448,35 @@ Unit* GameWorld::findUnitAt(int mode, const sg2d::SGPoint& at, const sg2d::SGSiz
     const int ownPk = user != nullptr ? user->isPkTarget() : 0;
     const int pk = pkMap() ? 1 : 0;
     Unit* best = nullptr;
+    bool bestUnder = false;
     int bestRank = 0;
     float bestTie = 0;
     for (size_t i = 1; i < units->count(); ++i) {
         Unit* u = units->objectAtIndex(i);
         if (u == nullptr || u->isTouchable() == 0) continue;
         if (mode == 1 && u->getTouchClass() == -6) continue;
+        // A tap picks the figure under the finger: touch boxes are wider than
+        // the figures, so a figure standing in front of another would cover
+        // it with its box. Of several figures the touch priority, then the
+        // front one; where the finger is on none, the nearest feet.
+        bool under = false;
         float tie;
         if (size.width == 0 && size.height == 0) {
             if (!u->hitTest(at)) continue;
-            tie = float(u->getZOrder());
+            under = figureUnder(u, at);
+            const sg2d::SGPoint p = u->getPosition();
+            tie = under ? float(u->getZOrder()) : -qv::distance(p.x, p.y, at.x, at.y);
         } else {
             const sg2d::SGPoint p = u->getPosition();
             if (std::fabs(p.x - at.x) > size.width / 2 || std::fabs(p.y - at.y) > size.height / 2) continue;
             tie = -float(std::abs(int(qv::distance(p.x, p.y, at.x, at.y))));
         }
         const int rank = touchPriority(mode, pk, ownPk, u);
-        if (best == nullptr || rank < bestRank || (rank == bestRank && tie >= bestTie)) {
+        const bool better = best == nullptr || (under && !bestUnder) ||
+                            (under == bestUnder && (rank < bestRank || (rank == bestRank && tie >= bestTie)));
+        if (better) {
             best = u;
+            bestUnder = under;
             bestRank = rank;
             bestTie = tie;
         }

@@ -30,6 +30,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/ShowItemLayer.h"
 #include "game/ui/TopMessage.h"
+#include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/world/BlinkSkill.h"
@@ -149,6 +150,11 @@ bool onMap(uint8_t kind) {
 quorvel::FunctionMenu* popup() {
     if (auto* m = dynamic_cast<quorvel::FunctionMenu*>(hudWindow())) return m;
     return dynamic_cast<quorvel::FunctionMenu*>(framePage());
+}
+
+sg2d::SGPoint besideList(quorvel::FunctionMenu* menu, int viewWidth) {
+    const sg2d::SGPoint right = PlaySession::viewPointOf(menu->getFrame(), 1.3f, 0.5f);
+    return right.x < float(viewWidth) ? right : PlaySession::viewPointOf(menu->getFrame(), -0.3f, 0.5f);
 }
 
 quorvel::SkillMenu* skillTree() {

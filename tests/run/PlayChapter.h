@@ -100,6 +100,9 @@ bool onMap(uint8_t kind);
 ::testing::AssertionResult push(PlaySession& play, const char* module, const std::string& which);
 // A player's pop-up menu: over the HUD, or as the frame's page.
 quorvel::FunctionMenu* popup();
+// A view point beside a player's action list, where a tap closes it: right
+// of the list, or left of it where the right is off the window.
+sg2d::SGPoint besideList(quorvel::FunctionMenu* menu, int viewWidth);
 // The sample map's other player.
 constexpr int kRowan = 2001;
 // The skill tree under the HUD's frame, or null.

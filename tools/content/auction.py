@@ -1,9 +1,9 @@
 """Sample content of the auction market: the frame with its two tabs, the
 listing page (filters, search, sort keys, the list and its paging), the
-own-listing page, the bag page, the publishing form, the drop-down list the
-filters open, the legion texts of the paging rows ("legion.ini") and the
-market's texts. Built by make_content.py, which hands over its own helpers
-(`mc`).
+own-listing page, the bag page, the publishing form, the legion texts of
+the paging rows ("legion.ini") and the market's texts (the drop-down list
+the filters open is the player action popup's layout, in friends.py).
+Built by make_content.py, which hands over its own helpers (`mc`).
 
   auction.build(mc, pack_source)
 """
@@ -129,24 +129,11 @@ def publish_form(mc):
         mc.button("close", 290, 6, 44, 32, "X", mc.BUTTON_ALT)])])
 
 
-def drop_list(mc):
-    # Its root stands at the top left: the window places the list.
-    return ('<?xml version="1.0" encoding="UTF-8"?>' +
-            mc.el("UERoot", "ui_liaotian_tanchu", w=160, h=360, uiAnchor="TOP_LEFT", childs=[
-                mc.canvas("totalcontainers", 0, 0, 160, 360, None, [
-                    mc.canvas("kuang", 0, 0, 160, 300, "ff2a3a56", [
-                        mc.scroll("gun", 0, 0, 160, 300, None, ShowSlider="false", childs=[
-                            mc.canvas("kuang1", 0, 0, 160, 36, None, [
-                                mc.canvas("pindao", 0, 0, 160, 36, None),
-                                mc.image("xian", 6, 34, 148, 2, GREY, focus=False)])])])])]))
-
-
 def build(mc, pack_source):
     ui = os.path.join(pack_source, "ui_edit")
     for name, text in {"paimai/paimai_wk.gui.xml": frame(mc), "paimai/paimai1.gui.xml": listing_page(mc),
                        "paimai/paimai2.gui.xml": own_page(mc), "paimai/paimai3.gui.xml": bag_page(mc),
-                       "paimai/paimai4.gui.xml": publish_form(mc),
-                       "liaotian/ui_liaotian_tanchu.gui.xml": drop_list(mc)}.items():
+                       "paimai/paimai4.gui.xml": publish_form(mc)}.items():
         mc.write(os.path.join(ui, name), text.encode("utf-8"))
     legion = os.path.join(pack_source, "legion.ini")
     lines = ["[Legion]"] + ["%d=%s" % (k, v) for k, v in sorted(LEGION.items())]

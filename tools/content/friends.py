@@ -12,7 +12,9 @@ import player_rows
 # The first three columns, alike in the friend and the foe row.
 COLUMNS = [("1", 10, 160), ("2", 176, 96), ("3", 278, 44)]
 MENU_ROW = (150, 40)
-MENU_FRAME = (170, 290)
+# The list's row and box.
+MENU_LIST_ROW = (160, 36)
+MENU_LIST_BOX = (160, 300)
 # The captions of the popup's options: "dongtai" frame -> word.
 CAPTIONS = {
     13: "Chat", 63: "Info", 12: "Mail", 9: "Add friend", 10: "Block", 14: "Team up", 11: "Unfriend",
@@ -27,18 +29,23 @@ ATLAS_FRAMES = 130
 
 
 def action_popup(mc):
-    w, h = MENU_ROW
-    fw, fh = MENU_FRAME
-    row = mc.canvas("kuang1", 10, 0, w, h, None, [
-        mc.button("pindao", 0, 0, w, h - 2, "", "00000000"),
-        mc.image("xian", 6, h - 2, w - 12, 2, "ff5a6a82", focus=False),
+    # One layout serves the action popup and the market's drop-down list
+    # (both load it by this name): its root stands at the top left, where
+    # the drop-down's host places it, and the transparent full-screen
+    # "totalcontainers" catches a tap beside the popup's list, which
+    # closes it (the drop-down turns that catcher off).
+    w, h = MENU_LIST_ROW
+    fw, fh = MENU_LIST_BOX
+    row = mc.canvas("kuang1", 0, 0, w, h, None, [
+        mc.canvas("pindao", 0, 0, w, h, None),
+        mc.image("xian", 6, h - 2, w - 12, 2, "ff8a94a6", focus=False),
     ])
-    pane = mc.el("UEScrollPan", "gun", 0, 5, fw, fh - 10, None, [row], ShowSlider="true",
-                 EnableElasticity="true", EnableScrollV="true")
-    return mc.root("ui_liaotian_tanchu", 800, 480, [
-        mc.canvas("totalcontainers", 0, 0, 800, 480, "00000000"),
-        mc.canvas("kuang", 320, 90, fw, fh, mc.PANEL, [pane]),
-    ], bg="00000000")
+    box = mc.canvas("kuang", 0, 0, fw, fh, "ff2a3a56", [
+        mc.scroll("gun", 0, 0, fw, fh, None, ShowSlider="false", childs=[row]),
+    ])
+    return ('<?xml version="1.0" encoding="UTF-8"?>' +
+            mc.el("UERoot", "ui_liaotian_tanchu", w=800, h=480, uiAnchor="TOP_LEFT", childs=[
+                mc.canvas("totalcontainers", 0, 0, 800, 480, "00000000", [box])]))
 
 
 def mark(mc, name, x, word, rgb, visible=True):

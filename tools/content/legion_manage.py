@@ -50,7 +50,9 @@ LEGION = {
 
 TEXTS = {
     "warning.txt": {244: "You have no wood to give today.", 245: "You have no stone to give today.",
-                    246: "You have no gold to give.", 288: "You are on a caravan route."},
+                    246: "You have no gold to give.", 288: "You are on a caravan route.",
+                    965: "Choose an amount to give first.", 966: "The legion has researched the skill.",
+                    967: "You have learnt the skill."},
     "utilext.txt": {208: "Give {0%d} gold to the legion?"},
 }
 
@@ -166,7 +168,7 @@ def skill_entry(mc):
         mc.canvas("2", 88, 8, 380, 72, None, focus=False),
         mc.button("3", 480, 22, 110, 40, "Research", mc.ACCENT),
         mc.button("4", 480, 22, 110, 40, "Study", mc.ACCENT),
-        mc.button("5", 480, 22, 110, 40, "Researched", mc.BUTTON_ALT),
+        mc.button("5", 480, 22, 110, 40, "Locked", mc.BUTTON_ALT),
         mc.button("6", 480, 22, 110, 40, "Learnt", mc.BUTTON_ALT),
         mc.button("7", 480, 22, 110, 40, "Upgrade", mc.ACCENT),
         mc.button("8", 480, 22, 110, 40, "Built", mc.BUTTON_ALT),

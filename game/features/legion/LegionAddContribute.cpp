@@ -29,7 +29,7 @@ namespace {
 
 using namespace msg::legion;
 
-constexpr int kWarnings = 6, kTextNoFirst = 244, kTextNoSecond = 245, kTextNoGold = 246;
+constexpr int kWarnings = 6, kTextNoFirst = 244, kTextNoSecond = 245, kTextNoGold = 246, kTextNothingChosen = 965;
 constexpr int kUtilTable = 1, kTextAskGold = 208, kTextContributed = 209;
 constexpr uint8_t kKeypadInStack = 1;
 constexpr int kPopUpWhite = 0xFFFFFF;
@@ -111,6 +111,11 @@ void LegionAddContribute::onComponentClicked(const std::string& name, qv_uiedit:
             openKeypad(gold, 1, 3);
         }
     } else if (name == "qd") {
+        // Nothing to give is no contribution: said here, nothing sent.
+        if (amount1 < 1 && amount2 < 1 && goldAmount < 1) {
+            notice::red(kWarnings, kTextNothingChosen);
+            return;
+        }
         if (goldAmount < 1) {
             sendContribution();
             return;
@@ -181,7 +186,7 @@ void LegionAddContribute::onContributed(NetPackage* packet) {
     }
     for (const char* name : kLabels) surface->setLabelText(name, "");
     const std::string done = getLegionText(kTextContributed);
-    if (!done.empty()) notice::redOwn(done);
+    if (!done.empty()) notice::own(done, notice::kGreen);
     if (owner != nullptr) owner->requestInfo();
     CloseChild::closeLater(this, 0, nullptr, true);
 }

@@ -158,6 +158,7 @@ void LegionBattleLeaderBoard::showOwnRank(int32_t ownRank) {
     link->setSize(unsigned(size.width * 2), unsigned(size.height));
     link->setUIEdit(ui::UEEditDecode::shared());
     link->setSurfaceId(surface->getSurfaceId());
+    link->setOwningSurface(surface->getLink());
     link->setTouchEnabled(false);
     host->addChild(link, kLinkZ, kLinkTag);
     sg2d::SGLabelTTF* line = sg2d::SGLabelTTF::create("", kLineFont, kLineFontSize);

@@ -51,6 +51,10 @@ public:
     static constexpr int kTagStride = 100;
     static constexpr int kViews = 3;
 
+    // The caravan route window's member list, made by this name (numbers
+    // unused): a window holding a page that offers the caravan invitation.
+    static constexpr const char* kCaravanWindow = "LegionMembers";
+
     // Whether a caravan route window is open; none is, until one registers.
     using CaravanQuery = bool (*)();
     static void setCaravanQuery(CaravanQuery query);

@@ -27,6 +27,7 @@ constexpr const char* kCounterLabels[] = {"mc1", "my1", "jf1", "grgx1"};
 constexpr sg2d::sgColor3B kWhite{255, 255, 255}, kRed{255, 0, 0}, kYellow{255, 255, 0};
 constexpr int kResearchKeys[] = {206, 207, 208};
 constexpr int kStudyKey = 210;
+constexpr int kWarnings = 6, kTextResearched = 966, kTextStudied = 967;
 
 using legionpage::addText;
 using legionpage::inEntry;
@@ -86,7 +87,9 @@ void LegionSkills::onReceived(NetPackage* packet) {
 
 void LegionSkills::onSkills(NetPackage* packet) {
     ReplyHolder<LLookSKillResponse> r(new LLookSKillResponse());
-    if (r->decode(packet)) {
+    if (!r->decode(packet)) {
+        notice::unreadable();
+    } else {
         if (!r->success) {
             notice::redServer(r->message);
         } else {
@@ -101,14 +104,15 @@ void LegionSkills::onSkills(NetPackage* packet) {
 
 void LegionSkills::onDone(NetPackage* packet) {
     ReplyHolder<LegionPlainResponse> r(new LegionPlainResponse(packet->getType()));
-    if (r->decode(packet)) {
-        if (!r->success) {
-            notice::redServer(r->message);
-        } else {
-            requestSkills();
-        }
-    }
     notice::stopWaiting();
+    if (!r->decode(packet)) {
+        notice::unreadable();
+    } else if (!r->success) {
+        notice::redServer(r->message);
+    } else {
+        notice::green(kWarnings, packet->getType() == kSkillResearched ? kTextResearched : kTextStudied);
+        requestSkills();
+    }
 }
 
 void LegionSkills::fill() {

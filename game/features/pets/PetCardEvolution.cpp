@@ -105,13 +105,7 @@ void PetCardEvolution::onComponentClicked(const std::string& name, qv_uiedit::UE
         close();
         surface->setTouchDisabled(true);
     } else if (name == "cwno" || name == "cw" || name == "11") {
-        // Opened from the card's detail, the page goes back to it (its
-        // closing asks the detail again) rather than stacking another.
-        if (openedWithCard) {
-            close();
-        } else {
-            askDetail(kDetailOfCard);
-        }
+        showCardDetail();
     } else if (name == "22" || name == "cw1") {
         askDetail(kDetailOfNextStage);
     } else if (slotIndex(name, kSlotNames, kSlots) >= 0) {

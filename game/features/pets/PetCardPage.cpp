@@ -66,6 +66,14 @@ void PetCardPage::askDetail(uint8_t mode) {
     notice::startWaiting();
 }
 
+void PetCardPage::showCardDetail() {
+    if (openedWithCard) {
+        close();
+    } else {
+        askDetail(kDetailOfCard);
+    }
+}
+
 bool PetCardPage::selectionOpen() const { return hub != nullptr && hub->getSelectPage() != nullptr; }
 
 void PetCardPage::playLevelUp(sg2d::SGNode* parent, const char* path, const char* sprite, sg2d::SGPoint at) {

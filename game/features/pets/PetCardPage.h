@@ -92,6 +92,9 @@ protected:
     bool loadPage(const char* layout, const char* who, std::vector<uint16_t> heard);
     // The card's detail (0x6602) in `mode`, the wait shown; nothing without a card.
     void askDetail(uint8_t mode);
+    // DETAIL: a page opened from the card's detail goes back to it (its
+    // closing asks that detail again) rather than stacking another.
+    void showCardDetail();
     // A card selection window is open: the slots do nothing then.
     bool selectionOpen() const;
     // A level-up animation over `parent`, gone when it ends.

@@ -16,6 +16,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PetCardListRequest.h"
 #include "game/net/PetCardReplies.h"
+#include "game/net/Response.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -619,7 +620,11 @@ void PetCardSelect::onSold(NetPackage* packet) {
         notice::stopWaiting();
         return;
     }
-    notice::redServer(r->text);
+    if (!Response::isErrorReply(packet)) {
+        notice::greenServer(r->text);
+    } else {
+        notice::redServer(r->text);
+    }
     setText("tx6", "0");
     PetCardSaleListRequest reload;
     SendHandler::sendRequest(&reload);

@@ -117,7 +117,7 @@ void PetCardSkill::onComponentClicked(const std::string& name, qv_uiedit::UEComp
         close();
         surface->setTouchDisabled(true);
     } else if (name == "cwno" || name == "cw" || name == "1") {
-        askDetail(kDetailOfCard);
+        showCardDetail();
     } else if (slotOf(name) >= 0) {
         openSkillDetail(size_t(slotOf(name)));
     } else if (name == "b1") {

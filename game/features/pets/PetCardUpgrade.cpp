@@ -119,7 +119,7 @@ void PetCardUpgrade::onComponentClicked(const std::string& name, qv_uiedit::UECo
         close();
         surface->setTouchDisabled(true);
     } else if (name == "cwno" || name == "cw" || name == "1") {
-        askDetail(kDetailOfCard);
+        showCardDetail();
     } else if (slotIndex(name, kSlotNames, kSlots) >= 0) {
         openSelection();
     } else if (name == "b3") {

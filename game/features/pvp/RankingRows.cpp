@@ -146,6 +146,7 @@ bool drawOwnRankLine(ui::UESurfaceNode* surface, const OwnRankLine& line) {
         link->setSize(unsigned(size.width * 2), unsigned(size.height));
         link->setUIEdit(ui::UEEditDecode::shared());
         link->setSurfaceId(surface->getSurfaceId());
+        link->setOwningSurface(surface->getLink());
         link->setTouchEnabled(false);
         host->addChild(link, kLinkZ, kLinkTag);
         std::string text = items::text(kWarnings, kOwnRankText);

@@ -197,6 +197,17 @@ TEST_F(WorldTouchTest, TheAttackCommandPicksByTouchPriority) {
     EXPECT_EQ(shownNotice(), "t6/538");
 }
 
+TEST_F(WorldTouchTest, ATapWhereTouchBoxesOverlapPicksTheNearestFeetWithoutAFigureThere) {
+    // Two cells behind another, an NPC's legs lie inside the front one's box.
+    quorvel::Npc* back = npcAt(1, 10, 5);
+    quorvel::Npc* front = npcAt(2, 10, 7);
+    ASSERT_TRUE(back && front);
+    const sg2d::SGPoint feet = back->getPosition();
+    const sg2d::SGPoint at(feet.x, feet.y - 10);
+    ASSERT_TRUE(back->hitTest(at) && front->hitTest(at));
+    EXPECT_EQ(world()->findUnitAt(0, at, sg2d::SGSize(0, 0)), back);
+}
+
 TEST_F(WorldTouchTest, ACollectableMonsterIsNeverAttacked) {
     quorvel::Monster* herb = monsterAt(7, 6, 6, 41);
     ASSERT_NE(herb, nullptr);

@@ -49,7 +49,7 @@ TEST_F(PlayThroughRunTest, ThePlayerPopupAndTheFriendLists) {
     EXPECT_EQ(popup()->getTargetName(), "Rowan");
     still(20);
     shotWithoutRing("friends-action-popup", rowan);
-    ASSERT_TRUE(play->tap("totalcontainers", popup()));
+    play->tapAt(besideList(popup(), play->width()));
     ASSERT_TRUE(play->runUntil([] { return popup() == nullptr; }, 60)) << "the popup closed";
 
     // The social frame's friend list.
@@ -68,7 +68,7 @@ TEST_F(PlayThroughRunTest, ThePlayerPopupAndTheFriendLists) {
     EXPECT_EQ(popup()->getSource(), quorvel::FunctionMenu::kFromFriends);
     still(20);
     shot("friends-friend-popup");
-    ASSERT_TRUE(play->tap("totalcontainers", popup()));
+    play->tapAt(besideList(popup(), play->width()));
     ASSERT_TRUE(play->runUntil([] { return friendList() != nullptr; }, 60)) << "back on the list";
 
     // The black list's foe page.

@@ -94,7 +94,7 @@ TEST_F(PlayThroughRunTest, TheLegionsMembersApprovalsContributionAndSkills) {
     EXPECT_EQ(legionPopup()->getSource(), quorvel::FunctionMenu::kFromLegion);
     still(20);
     shot("legion-member-popup");
-    ASSERT_TRUE(play->tap("totalcontainers", legionPopup()));
+    play->tapAt(besideList(legionPopup(), play->width()));
     ASSERT_TRUE(play->runUntil([] { return legionPopup() == nullptr && legionWindow() != nullptr; }, 60));
 
     // The join requests: three.

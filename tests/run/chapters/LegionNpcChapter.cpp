@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/base/SGArray.h"
+#include "engine/base/SGDirector.h"
+#include "engine/quorvelsoft/graphics/CCD.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/legion/LegionCreate.h"
 #include "game/features/legion/LegionDeclaration.h"
@@ -21,6 +23,8 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
+#include "game/world/SpriteExt1.h"
+#include "game/world/User.h"
 #include "tests/run/PlayChapter.h"
 
 namespace {
@@ -144,6 +148,43 @@ TEST_F(PlayThroughRunTest, TheLegionNpc) {
     ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() == nullptr && hudWindow() == nullptr; }, 60))
         << "the dialog closed";
     still(30);
+}
+
+constexpr int kMatronTemplate = 5009;
+
+// A view point on a unit's figure: `down` of the way from the top of its
+// picture's first frame to its feet, on its axis.
+sg2d::SGPoint figurePoint(quorvel::Unit* u, float down) {
+    const qv::CCD& b = u->getPicture()->getBoundsRecord();
+    const sg2d::SGPoint local(0, b.y1 + (0 - b.y1) * down);
+    const sg2d::SGPoint w = u->getPicture()->convertToWorldSpace(local);
+    sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+    const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
+    const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
+    return sg2d::SGPoint((w.x - o.x) / (e.x - o.x), (w.y - o.y) / (e.y - o.y));
+}
+
+TEST_F(PlayThroughRunTest, WardenHaleBehindMatronYsoldeIsSelectedByATapOnHim) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--legion-npc --marriage " + std::string(kRoadWorldFlags)));
+    quorvel::Unit* warden = world()->findNearestByTemplate(kWardenTemplate);
+    quorvel::Unit* matron = world()->findNearestByTemplate(kMatronTemplate);
+    ASSERT_TRUE(warden && matron);
+    ASSERT_TRUE(play->runUntil([&] {
+        return warden->getPicture() != nullptr && warden->getPicture()->getCellSprite() != nullptr &&
+               matron->getPicture() != nullptr && matron->getPicture()->getCellSprite() != nullptr;
+    })) << "both figures drawn";
+    ASSERT_LT(warden->getPositionY(), matron->getPositionY()) << "the warden stands behind";
+    // His chest, inside her wider touch box; then her head, over his legs.
+    struct Tap {
+        quorvel::Unit* on;
+        float down;
+    } taps[] = {{warden, 0.5f}, {matron, 0.1f}, {warden, 0.3f}};
+    for (const Tap& t : taps) {
+        play->tapAt(figurePoint(t.on, t.down));
+        play->frames(2);
+        EXPECT_EQ(world()->getUser()->getTarget(), t.on) << (t.on == warden ? "the warden" : "the matron") << " at "
+                                                         << t.down;
+    }
 }
 
 }  // namespace

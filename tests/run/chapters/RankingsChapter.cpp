@@ -72,6 +72,15 @@ TEST_F(PlayThroughRunTest, TheRankings) {
     }, 120)) << "the battlefield page";
     still(30);
     shot("rankings-battlefield");
+    // "My rank: 12" tapped scrolls the list to the player's row.
+    {
+        qv::UIScrollView* list = board()->getBattlePage()->getPrimaryList();
+        ASSERT_FLOAT_EQ(list->getScrolledTop(), 0);
+        qv_uiedit::UEComponent* link = PlaySession::widget("LBBattle", board());
+        ASSERT_NE(link, nullptr) << "the own-rank link";
+        play->tapAt(PlaySession::viewPointOf(link, 0.2f, 0.5f));
+        EXPECT_GT(list->getScrolledTop(), 0) << "scrolled to the own row";
+    }
 
     ASSERT_TRUE(play->tap("shili", board()));
     ASSERT_TRUE(answered([] { return board()->getCapablePage()->isVisible(); })) << "battle power";

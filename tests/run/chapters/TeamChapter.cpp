@@ -68,7 +68,7 @@ TEST_F(PlayThroughRunTest, TheTeamItsHeadsAndItsPage) {
     quorvel::Unit* bryn = world()->getUser()->getTarget();
     ASSERT_NE(bryn, nullptr) << "Bryn targeted";
     shotWithoutRing("team-head-popup", bryn);
-    ASSERT_TRUE(play->tap("totalcontainers", popup()));
+    play->tapAt(besideList(popup(), play->width()));
     ASSERT_TRUE(play->runUntil([] { return popup() == nullptr; }, 60)) << "the popup closed";
 
     // The social frame's team page: the four, then the robot mate.

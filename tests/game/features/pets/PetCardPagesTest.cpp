@@ -23,6 +23,7 @@ using petstest::hex;
 using petstest::Source;
 using quorvel::PetCardEvolution;
 using quorvel::PetCardInfo;
+using quorvel::PetCardPage;
 using quorvel::PetCardSelect;
 using quorvel::PetCardUpgrade;
 
@@ -406,16 +407,19 @@ namespace {
 // the page goes and the one detail is asked again, however often it is pressed.
 TEST_F(PetCardPagesTest, DetailOnAPageFromTheDetailGoesBackToIt) {
     PetCardInfo card = mainCard();
-    PetCardEvolution* page = openPage<PetCardEvolution>(&card);
-    ASSERT_NE(page, nullptr);
-    forget();
-    press(page, page->getSurface(), "cw");
-    press(page, page->getSurface(), "cw");
-    for (int i = 0; i < 3; ++i) frame();
-    EXPECT_EQ(top<PetCardEvolution>(), nullptr) << "the page went";
-    std::vector<worldtest::Sent> asked = sentOf(0x6602, 2);
-    ASSERT_EQ(asked.size(), 1u) << "one detail, the card's own again";
-    EXPECT_EQ(asked[0].body, hex(0x777, 8) + "00");
+    for (int kind = 0; kind < 2; ++kind) {
+        PetCardPage* page = kind == 0 ? static_cast<PetCardPage*>(openPage<PetCardEvolution>(&card))
+                                      : static_cast<PetCardPage*>(openPage<PetCardUpgrade>(&card));
+        ASSERT_NE(page, nullptr) << kind;
+        forget();
+        press(page, page->getSurface(), "cw");
+        press(page, page->getSurface(), "cw");
+        for (int i = 0; i < 3; ++i) frame();
+        EXPECT_EQ(top<PetCardPage>(), nullptr) << kind << ": the page went";
+        std::vector<worldtest::Sent> asked = sentOf(0x6602, 2);
+        ASSERT_EQ(asked.size(), 1u) << kind << ": one detail, the card's own again";
+        EXPECT_EQ(asked[0].body, hex(0x777, 8) + "00");
+    }
 }
 
 // After EVOLVE the old card's other pages go, without asking its detail:

@@ -202,14 +202,16 @@ TEST_F(PetCardSkillTest, TouchesOpenTheDetailAndClosingAsksTheCardAgain) {
     auto* detail = top<PetCardSkillDetail>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(sentOf(0x661c, 1).at(0).body, hex(kCard, 8) + hex(12, 4));
-    press(page, s, "cw");
-    EXPECT_EQ(sentOf(0x6602, 1).back().body, hex(kCard, 8) + "01");
     detail->close();
     frame();
     forget();
-    press(page, s, "close");
+    // Opened from the card's detail, DETAIL goes back to it: the page goes
+    // and the card is asked again, once.
+    press(page, s, "cw");
+    press(page, s, "cw");
     frame();
     frame();
+    EXPECT_EQ(top<PetCardSkill>(), nullptr) << "the page went";
     std::vector<worldtest::Sent> again = sentOf(0x6602, 1);
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0].body, hex(kCard, 8) + "00");

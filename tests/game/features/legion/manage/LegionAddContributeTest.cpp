@@ -1,6 +1,7 @@
 // The contribution dialog: the keypads by the server's limits and the
-// player's gold, the amounts clamped, "qd" sending at once without gold and
-// after the pop-up's "ok" with it, a success emptying the labels, refreshing
+// player's gold, the amounts clamped, "qd" refused with every amount 0,
+// sending at once without gold and after the pop-up's "ok" with it, a
+// success (in green) emptying the labels, refreshing
 // the legion window and closing, and a refusal after the pop-up showing the
 // dialog again.
 #include "tests/game/features/legion/manage/LegionManageTestSupport.h"
@@ -10,6 +11,7 @@
 #include "game/net/LegionAffairsMessages.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/Notices.h"
 #include "game/ui/NumInput.h"
 #include "game/ui/UEPLabel.h"
 
@@ -102,11 +104,19 @@ TEST_F(LegionAddContributeTest, WithoutGoldTheGoldKeypadIsRefused) {
 TEST_F(LegionAddContributeTest, GiveSendsAtOnceWithoutGoldAndAfterOkWithIt) {
     LegionAddContribute* d = dialog(1000);
     ASSERT_NE(d, nullptr);
+    // Every amount 0: refused with the reason, nothing sent.
+    tap(d->getSurface(), d, "qd");
+    EXPECT_EQ(noticeText(), quorvel::UITextLookup::get(6, 965));
+    EXPECT_EQ(noticeRgb(), quorvel::notice::kRed);
+    EXPECT_TRUE(sentTypes().empty());
+    tap(d->getSurface(), d, "gx");
+    d->onNumInput(3, 0);
+    frame();
     tap(d->getSurface(), d, "qd");
     std::vector<worldtest::Sent> out = sent(1);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].type, quorvel::msg::legion::kContribute);
-    EXPECT_EQ(out[0].body, nettest::Body().u32(0).u32(0).u32(0).hex());
+    EXPECT_EQ(out[0].body, nettest::Body().u32(3).u32(0).u32(0).hex());
     forget();
     tap(d->getSurface(), d, "gx2");
     d->onNumInput(20, 0);
@@ -119,7 +129,7 @@ TEST_F(LegionAddContributeTest, GiveSendsAtOnceWithoutGoldAndAfterOkWithIt) {
     answer(d, "ok");
     out = sent(1);
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].body, nettest::Body().u32(0).u32(0).u32(20).hex());
+    EXPECT_EQ(out[0].body, nettest::Body().u32(3).u32(0).u32(20).hex());
     EXPECT_FALSE(d->isVisible());
     // Refused: shown again with the amounts kept.
     deliver(quorvel::msg::legion::kContributed, nettest::Body().str("The legion's coffers are full."), 1);
@@ -130,6 +140,7 @@ TEST_F(LegionAddContributeTest, GiveSendsAtOnceWithoutGoldAndAfterOkWithIt) {
     deliver(quorvel::msg::legion::kContributed, nettest::Body());
     for (const char* l : {"sr", "sr1", "sr2"}) EXPECT_EQ(shows(d, l), "") << l;
     EXPECT_EQ(noticeText(), text(209));
+    EXPECT_EQ(noticeRgb(), quorvel::notice::kGreen) << "thanks are a success";
     EXPECT_EQ(sentTypes(1), std::vector<uint16_t>{quorvel::msg::legion::kGetInfo});
     d->retain();
     frame();

@@ -317,6 +317,31 @@ TEST_F(LegionMembersTest, TheCaravanRouteWindowsPageOffersTheCaravanOnlyAndClose
     host->removeFromParent();
 }
 
+// The route window's INVITE ESCORT makes the member list by name: a page
+// that offers the caravan invitation over another member.
+TEST_F(LegionMembersTest, TheCaravanRouteWindowsMemberListIsMadeByName) {
+    ASSERT_TRUE(enter());
+    quorvel::g_userData->legionPosition = 1;
+    quorvel::registerLegionManagePages();
+    quorvel::MenuController* list = quorvel::MenuOpeners::make(LegionMembers::kCaravanWindow, quorvel::MenuArgs({0, 0}));
+    ASSERT_NE(list, nullptr) << "a window registered by that name";
+    game->addChild(list, 0, 100);
+    LegionMembers* p = list->getChildrenCount() == 1 ? dynamic_cast<LegionMembers*>(
+                                                           static_cast<sg2d::SGNode*>(list->getChildren()->objectAtIndex(0)))
+                                                     : nullptr;
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(sentOf(quorvel::msg::legion::kMembers, 1).size(), 1u) << "page 1 asked";
+    Member other;
+    other.position = 5;
+    deliver(quorvel::msg::legion::kMembersReply, membersBody(1, 1, {other}));
+    p->onComponentClicked("LegionItem", toggleOf(p, 0));
+    ASSERT_EQ(legionmanagetest::popups().size(), 1u);
+    EXPECT_EQ(legionmanagetest::popups()[0], (std::vector<int64_t>{7, 26})) << "the caravan invitation only";
+    list->removeFromParent();
+    frame();
+    EXPECT_FALSE(LegionMembers::caravanOpen()) << "gone with its list";
+}
+
 }  // namespace
 
 namespace {
@@ -356,6 +381,36 @@ TEST_F(LegionMemberActionsTest, ATapBesideTheListClosesItAndTheWindowStaysUsable
     frame();
     EXPECT_EQ(hudStack()->getCurrentMenu(), window) << "the list went, the legion window is on top";
     ASSERT_NE(actionsOver(p), nullptr) << "the row opens it again";
+}
+
+TEST_F(LegionMemberActionsTest, ARealTapBesideTheListClosesIt) {
+    LegionMembers* p = members(1, membersBody(1, 1, someMembers(1)));
+    ASSERT_NE(p, nullptr);
+    // Beside the list, right of it, above and below, where the player's
+    // finger lands; a side off the screen is left out.
+    const float fx[] = {1.4f, 0.5f, 0.5f};
+    const float fy[] = {0.5f, -0.3f, 1.3f};
+    int tapped = 0;
+    for (int side = 0; side < 3; ++side) {
+        quorvel::FunctionMenu* menu = actionsOver(p);
+        ASSERT_NE(menu, nullptr);
+        ui::UEPCanvas* box = menu->getFrame();
+        const sg2d::SGSize size = box->getContentSize();
+        const sg2d::SGPoint world = box->convertToWorldSpace(sg2d::SGPoint(size.width * fx[side], size.height * fy[side]));
+        const float x = world.x, y = float(targetHeight()) - world.y;
+        if (x < 0 || x >= targetWidth() || y < 0 || y >= targetHeight()) {
+            menu->close();
+            frame();
+            frame();
+            continue;
+        }
+        uitest::UIFixture::tap(x, y);
+        frame();
+        frame();
+        EXPECT_EQ(hudStack()->getCurrentMenu(), window) << "side " << side << " at " << x << "," << y;
+        ++tapped;
+    }
+    EXPECT_GE(tapped, 2);
 }
 
 TEST_F(LegionMemberActionsTest, InfoWaitsForItsAnswerOrItsTimeOutAndTheWindowStillCloses) {

@@ -7,6 +7,8 @@
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "game/features/legion/LegionSkills.h"
+#include "game/ui/Notices.h"
+#include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
@@ -146,6 +148,9 @@ TEST_F(LegionSkillsTest, AResearchReloadsWithoutJumpingToTheTopAndCloseClosesThe
     EXPECT_EQ(out[0].body, nettest::Body().u32(306).hex());
     forget();
     deliver(quorvel::msg::legion::kSkillResearched, nettest::Body());
+    EXPECT_EQ(noticeText(), quorvel::UITextLookup::get(6, 966)) << "the research is told";
+    EXPECT_EQ(noticeRgb(), quorvel::notice::kGreen);
+    EXPECT_TRUE(quorvel::TopMessage::getInstance()->isWaiting()) << "the reload waits for its list";
     EXPECT_EQ(sentTypes(1), std::vector<uint16_t>{quorvel::msg::legion::kLookSkills});
     deliver(quorvel::msg::legion::kSkillsReply, skillsBody(many, {{401, 2}}, 4));
     EXPECT_EQ(p->getSurface()->findLabel("mc1")->getText(), "4");
