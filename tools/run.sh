@@ -10,7 +10,8 @@
 # stand-in voice store (QV_VOICE_PORT, default 18704, the "Voice" section of
 # res/system.ini) holding Bryn's voice line, runs
 # the client, and stops them when it exits, however it ends. A port that is
-# taken stops the run with a clear error.
+# taken stops the run with a clear error. With QV_SAMPLE_NOTICES set the
+# version check shows the notice board and then offers an update.
 set -u
 
 HERE="$(cd "$(dirname "$0")" && pwd)"
@@ -60,7 +61,7 @@ wait_ready() {
 }
 
 if ! python3 "$STANDIN/world.py" --questions --inventory --gift-pack --hud --character --bag --chat-dialogs --npc-shop --auction --enhance --guide --supply --cash-shop --gems --fashion --item-services --prologue --legion --legion-npc --pets --dungeons --payment --activities --friends --rewards --legion-manage --rankings --legion-battle --soul --avatar --mounts --events --caravan --team --mail --pvp --marriage --heroes --voice --manor --game-port "$GAME_PORT" >"$work/world.json" ||
-   ! python3 "$STANDIN/world.py" --account --game-port "$GAME_PORT" >"$work/account.json"; then
+   ! python3 "$STANDIN/world.py" --account ${QV_SAMPLE_NOTICES:+--notices} --game-port "$GAME_PORT" >"$work/account.json"; then
   echo "run: bad QV_GAME_PORT $GAME_PORT" >&2
   exit 2
 fi

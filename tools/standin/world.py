@@ -312,6 +312,8 @@ import world_rewards
 import world_rankings
 import world_legion_battle
 import world_soul
+import world_soul_absorb
+import world_notices
 import world_avatar
 import world_mounts
 import world_events
@@ -718,6 +720,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_legion_battle.merge(replies)
     if soul:
         world_soul.merge(replies)
+        world_soul_absorb.merge(replies)
     if avatar:
         world_avatar.merge(replies)
     if mounts:
@@ -935,7 +938,8 @@ def main(argv):
     heroes = "--heroes" in args
     voice = "--voice" in args
     manor = "--manor" in args
-    args = [a for a in args if a not in ("--voice", "--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
+    notices = "--notices" in args
+    args = [a for a in args if a not in ("--notices", "--voice", "--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
@@ -947,7 +951,7 @@ def main(argv):
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
-        print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
+        print("usage: world.py [--account [--notices]] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
@@ -956,6 +960,11 @@ def main(argv):
               file=sys.stderr)
         return 2
     port = int(args[1])
+    if account and notices:
+        script = account_script(port)
+        script["types"]["29"] = world_notices.version_check()
+        print(json.dumps(script))
+        return 0
     print(json.dumps(account_script(port) if account else
                      world_script(port, still=still, made_role=made_role, questions=questions, inventory=inventory,
                                   gift_pack=gift_pack, hud=hud, character=character, bag=bag,
