@@ -7,7 +7,7 @@ the kept souls:
                        record 0x9003 (template 6103, kind 1; its soul in
                        the record's last three values: u32 soul 601, u8
                        level 1, u16 icon 601) and its entry 0x9006 (monster
-                       31 at cell (27, 17), level 2); the map's return
+                       31 at cell (22, 14), level 2); the map's return
                        brings both again
   0x3417 map ready  -> first only: 0x335f: u8 0 souls kept, u16 limit 3.
                        So the Wisp's panel offers its soul
@@ -23,7 +23,7 @@ import struct
 
 import world
 
-TEMPLATE, NUMBER, CELL, LEVEL, HP = 6103, 31, (27, 17), 2, 80
+TEMPLATE, NUMBER, CELL, LEVEL, HP = 6103, 31, (22, 14), 2, 80
 NAME, ACTOR = "Wisp", 202
 SOUL, SOUL_LEVEL, SOUL_ICON = 601, 1, 601
 SOUL_SKILL = 600
