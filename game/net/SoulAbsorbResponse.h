@@ -4,7 +4,7 @@
 // can have its soul absorbed while the count is below that limit.
 //
 //   SoulAbsorbResponse r;
-//   if (r.decode(packet)) store->readSoulAbsorb(r);
+//   if (r.decode(packet)) keep(r.records, r.count, r.limit);   // as UserData::readSoulAbsorb
 #pragma once
 
 #include <cstdint>
