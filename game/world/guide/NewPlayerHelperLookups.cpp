@@ -37,7 +37,6 @@
 #include "game/ui/hud/TouchWheel.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
-#include "game/world/MapTouchUnit.h"
 #include "game/world/Unit.h"
 #include "game/world/User.h"
 #include "game/world/guide/GuideSwallowHook.h"
@@ -369,9 +368,6 @@ sg2d::SGNode* NewPlayerHelper::findSprite(const GuideAction& a, bool& useParent)
         }
     }
     mapTarget = unit;
-    // The ground stays tappable: the tap marker is a target without a hole.
-    MapTouchUnit* tap = MapTouchUnit::getInstance();
-    if (tap != nullptr && std::find(targets.begin(), targets.end(), tap) == targets.end()) addTarget(tap, true);
     return unit;
 }
 

@@ -24,7 +24,6 @@
 #include "game/ui/hud/RightPad.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
-#include "game/world/MapTouchUnit.h"
 #include "game/world/Monster.h"
 #include "game/world/UnitId.h"
 #include "game/world/User.h"
@@ -357,11 +356,8 @@ TEST_F(GuideLookupsTest, ASpriteOfATemplateIsTheNearestSuchUnitAndThePlayersTarg
     EXPECT_EQ(g->getMapTarget(), units[1]) << "the nearer of the two";
     EXPECT_EQ(player()->getTarget(), units[1]);
     EXPECT_EQ(player()->getChaseFlag(), 1);
-    ASSERT_FALSE(g->getTargets().empty());
-    EXPECT_EQ(g->getTargets().back(), units[1]);
-    if (quorvel::MapTouchUnit* tap = quorvel::MapTouchUnit::getInstance()) {
-        EXPECT_EQ(g->getTargets().front(), tap) << "the ground stays tappable";
-    }
+    ASSERT_EQ(g->getTargets().size(), 1u);
+    EXPECT_EQ(g->getTargets().front(), units[1]);
     end();
     g = run("[1]\nInitAction=create:sprite,6003,arrow\nNormalAction=return\n");
     ASSERT_NE(g, nullptr);
