@@ -317,6 +317,7 @@
 #include "game/net/LegionBattleMessages.h"
 #include "game/net/CaravanMessages.h"
 #include "game/net/ChatChannelMaskResponse.h"
+#include "game/net/SoulAbsorbResponse.h"
 #include "game/net/ChatLineNotice.h"
 #include "game/net/AbstractMessage.h"
 #include "game/net/AllQuestions.h"

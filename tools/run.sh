@@ -8,10 +8,10 @@
 # serving the sample pack as the update tree of tools/make_updates.py, at
 # QV_DOWNLOAD_RATE KB/s when set (to watch the download scene), the
 # stand-in voice store (QV_VOICE_PORT, default 18704, the "Voice" section of
-# res/system.ini) holding Bryn's voice line (QV_NOTICE=1: the account
-# service's version check shows the notice board and the update question), runs
+# res/system.ini) holding Bryn's voice line, runs
 # the client, and stops them when it exits, however it ends. A port that is
-# taken stops the run with a clear error.
+# taken stops the run with a clear error. With QV_SAMPLE_NOTICES set the
+# version check shows the notice board and then offers an update.
 set -u
 
 HERE="$(cd "$(dirname "$0")" && pwd)"
@@ -61,7 +61,7 @@ wait_ready() {
 }
 
 if ! python3 "$STANDIN/world.py" --questions --inventory --gift-pack --hud --character --bag --chat-dialogs --npc-shop --auction --enhance --guide --supply --cash-shop --gems --fashion --item-services --prologue --legion --legion-npc --pets --dungeons --payment --activities --friends --rewards --legion-manage --rankings --legion-battle --soul --avatar --mounts --events --caravan --team --mail --pvp --marriage --heroes --voice --manor --game-port "$GAME_PORT" >"$work/world.json" ||
-   ! python3 "$STANDIN/world.py" --account ${QV_NOTICE:+--notice} --game-port "$GAME_PORT" >"$work/account.json"; then
+   ! python3 "$STANDIN/world.py" --account ${QV_SAMPLE_NOTICES:+--notices} --game-port "$GAME_PORT" >"$work/account.json"; then
   echo "run: bad QV_GAME_PORT $GAME_PORT" >&2
   exit 2
 fi

@@ -20,6 +20,7 @@
 #include "game/net/EquipChangeNotify.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/PacksackResponse.h"
+#include "game/net/SoulAbsorbResponse.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/net/UnitId.h"
 #include "game/world/User.h"
@@ -141,6 +142,7 @@ void UserData::reset() {
     makeProtectionAI();
     towerProgress = -1;
     unreadMailCount = 0;
+    bloodSoulHeld = 0;
     goToMapId = goToX = goToY = 0;
     worldMapOpen = 0;
     pendingTargetId = -1;
@@ -721,6 +723,25 @@ bool UserData::readChallengeGoals(NetPackage* p) {
     challengeGoals = std::move(goals);
     challengeGoalsReady = 1;
     return true;
+}
+
+bool UserData::readSoulAbsorb(NetPackage* p) {
+    if (p == nullptr) return false;
+    SoulAbsorbResponse r;
+    if (!r.decode(p)) {
+        sg2d::SGLogWarning("UserData: soul list is broken, souls kept");
+        return false;
+    }
+    soulAbsorbRecords = std::move(r.records);
+    soulAbsorbCount = r.count;
+    soulAbsorbLimit = r.limit;
+    return true;
+}
+
+bool UserData::canAbsorbSoulOf(uint32_t soulId, uint8_t level) const {
+    if (soulSkillEnabled == 0 || !canAbsorbSoul() || soulId == 0) return false;
+    const auto kept = soulAbsorbRecords.find(int(soulId));
+    return kept == soulAbsorbRecords.end() || kept->second < level;
 }
 
 bool UserData::addPendingTip(NetPackage* p, int kind) {

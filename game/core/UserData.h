@@ -183,6 +183,16 @@ public:
     bool addPendingTip(NetPackage* packet, int kind);
 
     bool canAbsorbSoul() const { return soulAbsorbCount < soulAbsorbLimit; }
+    // The kept souls of 0x335f; a broken body keeps the last list.
+    bool readSoulAbsorb(NetPackage* packet);
+    // Whether a monster's soul (id, level) can be absorbed now: the soul
+    // switch on, below the limit, and that soul not kept or kept lower.
+    bool canAbsorbSoulOf(uint32_t soulId, uint8_t level) const;
+    const std::map<int, uint8_t>& getSoulAbsorbRecords() const { return soulAbsorbRecords; }
+    // Whether the player holds a blood-soul card, as the blood-soul replies
+    // last said (the guide's "hasXuehun").
+    virtual bool hasBloodSoul() const { return bloodSoulHeld != 0; }
+    void setBloodSoulHeld(bool held) { bloodSoulHeld = held ? 1 : 0; }
     void setNoticeState(int kind, uint8_t state) { noticeStates[kind] = state; }
     // The reset byte of the last mystery-shop or trading-run notice read.
     uint8_t getLastNoticeReset() const { return lastNoticeReset; }
@@ -389,6 +399,7 @@ public:
     int32_t dungeonModeValue = 0;
     std::map<int, uint8_t> soulAbsorbRecords;
     uint8_t soulAbsorbCount = 0;
+    uint8_t bloodSoulHeld = 0;
     uint16_t soulAbsorbLimit = 0;
     uint8_t guideFlagA = 0;
     uint8_t guideFlagB = 0;

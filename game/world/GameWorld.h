@@ -363,6 +363,7 @@ private:
     void onCurrencyChanged(NetPackage* packet);
     void onQuickSlotSet(NetPackage* packet);
     void onSoulGain(NetPackage* packet);
+    void onSoulsKept(NetPackage* packet);
     void onTaskList(NetPackage* packet);
     void onTaskChanges(NetPackage* packet);
     bool onTeamMessage(NetPackage* packet);

@@ -84,6 +84,13 @@ public:
         byteB = b;
         valueC = c;
     }
+    // The soul the record's last three values carry: its id (0: none), its
+    // level and its icon number.
+    uint32_t getSoulId() const { return valueA; }
+    uint8_t getSoulLevel() const { return byteB; }
+    uint16_t getSoulIcon() const { return valueC; }
+    // The record's grade: 3 is a boss.
+    uint8_t getGrade() const { return kindByte; }
     void setEntryValue(uint16_t v) { entryValue = v; }
     int isDead() const { return dead; }
     MoveRecord* getMotion() const { return motion; }

@@ -38,6 +38,7 @@
 #include "engine/quorvelsoft/cellmap/CCellMapDynamic.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/world/CCellWorld.h"
+#include "game/world/Monster.h"
 #include "game/world/GameMap.h"
 #include "game/world/GameWorld.h"
 #include "game/world/TaskListUpdateListener.h"
@@ -225,6 +226,9 @@ bool GameWorld::onProgressMessage(NetPackage* packet) {
             }
             return true;
         }
+        case msg::kSoulSkillStates:
+            if (flag == 0) onSoulsKept(packet);
+            return true;
         case msg::kSoulSkillState: {
             const uint32_t tenths = packet->readInt();
             if (isShort(packet)) return true;
@@ -422,6 +426,17 @@ void GameWorld::onSoulGain(NetPackage* packet) {
     const float x = std::trunc(float(int64_t(cellX) * kCell) - viewX);
     const float y = std::trunc(height - (float(int64_t(cellY) * kCell) - viewY));
     throwParabola(sg2d::SGPoint(x, y), button->getPosition(), int(value), button);
+}
+
+// The kept souls. A target that offered its soul and is now kept at its
+// level was just absorbed: the absorption plays over it.
+void GameWorld::onSoulsKept(NetPackage* packet) {
+    auto* monster = user != nullptr ? dynamic_cast<Monster*>(user->getTarget()) : nullptr;
+    const bool offered = monster != nullptr && g_userData->canAbsorbSoulOf(monster->getSoulId(), monster->getSoulLevel());
+    if (!g_userData->readSoulAbsorb(packet) || !offered) return;
+    const auto& kept = g_userData->getSoulAbsorbRecords();
+    const auto it = kept.find(int(monster->getSoulId()));
+    if (it != kept.end() && it->second >= monster->getSoulLevel()) user->playAbsorbEffect(monster);
 }
 
 void GameWorld::onTaskList(NetPackage* packet) {

@@ -259,10 +259,12 @@ def skill_icons(m, src):
 
 
 def effects(m, src):
-    """The soul button's ready glow and its absorb hint."""
+    """The soul button's ready glow and its absorb hint, and the absorption
+    that plays over a monster whose soul was taken."""
     folder = os.path.join(src, "uieffect", "jinengcao")
     m.effect(folder, "jinengcao.xml", "gif", "Effects/Stars", 1)
     m.effect(folder, "kexihun.xml", "kexihun", "Effects/Stars", 2)
+    m.effect(os.path.join(src, "z2u", "effect", "xihun", "output"), "effect.bin", "xihun", "Effects/Stars", 1)
 
 
 def build(mc, pack_source):

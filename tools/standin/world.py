@@ -157,9 +157,6 @@
                                     voice line with one of his own on the
                                     team channel, "bryn1.amr" of the voice
                                     store (world_chat.py, voice_store.py)
-  --notice (with --account)         the version check shows the notice
-                                    board, then asks for an optional
-                                    client update (QV_NOTICE=1 make run)
   --fast-clocks                     a live world's clocks short, for the
                                     tests: the timed offers a second apart,
                                     a snow battle of four seconds
@@ -319,6 +316,8 @@ import world_rewards
 import world_rankings
 import world_legion_battle
 import world_soul
+import world_soul_absorb
+import world_notices
 import world_avatar
 import world_mounts
 import world_events
@@ -729,6 +728,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_legion_battle.merge(replies)
     if soul:
         world_soul.merge(replies)
+        world_soul_absorb.merge(replies)
     if avatar:
         world_avatar.merge(replies)
     if mounts:
@@ -927,16 +927,7 @@ def account_entry(server, game_port, host):
     return ",".join(str(f) for f in fields)
 
 
-# What the account service's version check answers with --notice: the
-# notice board (service state 2: open, with a notice), then the question
-# of an optional client update.
-NOTICE = {"srvstate": "2", "isupdate": "2", "updateurl": "https://example.invalid/quorvel/client",
-          "starttime": "09:00", "endtime": "10:00", "bbsurl": "",
-          "content": "Welcome to the sample world! The meadow festival runs all week: "
-                     "the snow battle and the quiz come round every few minutes."}
-
-
-def account_script(game_port, host="127.0.0.1", notice=False):
+def account_script(game_port, host="127.0.0.1"):
     servers = "||".join(account_entry(s, game_port, host) for s in SERVERS)
     # A recommended entry adds field 15, shown (1), to the list fields.
     recommended = account_entry(SERVERS[0], game_port, host) + ",1"
@@ -944,7 +935,7 @@ def account_script(game_port, host="127.0.0.1", notice=False):
     return {"game_host": host, "game_port": game_port,
             "accounts": {name: password for name, password, _ in ACCOUNTS},
             "refusal": REFUSAL, "taken": TAKEN,
-            "types": {"29": {"do": "reply", "elements": dict(NOTICE) if notice else {"srvstate": "0", "isupdate": "0"}},
+            "types": {"29": {"do": "reply", "elements": {"srvstate": "0", "isupdate": "0"}},
                       "2": {"do": "reply", "elements": elements},
                       "101": {"do": "reply", "elements": elements}}}
 
@@ -994,8 +985,8 @@ def main(argv):
     voice = "--voice" in args
     manor = "--manor" in args
     fast_clocks = "--fast-clocks" in args
-    notice = "--notice" in args
-    args = [a for a in args if a not in ("--fast-clocks", "--notice", "--voice", "--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
+    notices = "--notices" in args
+    args = [a for a in args if a not in ("--fast-clocks", "--notices", "--voice", "--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
@@ -1007,16 +998,21 @@ def main(argv):
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
-        print("usage: world.py [--account] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
+        print("usage: world.py [--account [--notices]] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
               " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar] [--mounts] [--caravan] [--team] [--mail] [--heroes]"
-              " [--pvp] [--marriage] [--voice] [--manor] [--fast-clocks] [--notice] --game-port N",
+              " [--pvp] [--marriage] [--voice] [--manor] [--fast-clocks] --game-port N",
               file=sys.stderr)
         return 2
     port = int(args[1])
-    print(json.dumps(account_script(port, notice=notice) if account else
+    if account and notices:
+        script = account_script(port)
+        script["types"]["29"] = world_notices.version_check()
+        print(json.dumps(script))
+        return 0
+    print(json.dumps(account_script(port) if account else
                      world_script(port, still=still, made_role=made_role, questions=questions, inventory=inventory,
                                   gift_pack=gift_pack, hud=hud, character=character, bag=bag,
                                   chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction,

@@ -8,14 +8,18 @@
 #include "game/features/enhancement/ComposeEquip.h"
 #include "game/features/enhancement/ItemComp.h"
 #include "game/features/enhancement/FashionComp.h"
+#include "game/features/enhancement/FashionCompSelect.h"
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/enhancement/ItemSet.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/net/UnitId.h"
+#include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
 
@@ -76,9 +80,21 @@ MenuController* openFashionComp(const MenuArgs& args) {
     return FashionComp::create(items::unitIdOf(args.number(0)), args.number(1) != 0, int16_t(args.number(2)));
 }
 
+// The guide's "fashion_select": the chooser's tick of a bag item's row.
+sg2d::SGNode* fashionChoice(ui::UESurfaceNode* surface, uint32_t templateId) {
+    FashionCompSelect* chooser = nullptr;
+    for (sg2d::SGNode* n = surface != nullptr ? surface->getParent() : nullptr; n != nullptr && chooser == nullptr;
+         n = n->getParent()) {
+        chooser = dynamic_cast<FashionCompSelect*>(n);
+    }
+    if (chooser == nullptr || chooser->getSurface() != surface) return nullptr;
+    return chooser->findToggleByTemplateId(templateId);
+}
+
 }  // namespace
 
 void registerEnhancementFeature() {
+    NewPlayerHelper::windows().fashionChoice = &fashionChoice;
     MenuOpeners::add(items::kEnhancementFrame, &openEnhancementFrame);
     MenuOpeners::add(items::kGemConversion, &openGemWindow<ItemChange>);
     MenuOpeners::add(items::kGemExchange, &openGemWindow<ItemExchange>);

@@ -77,6 +77,7 @@ public:
     sg2d::SGSprite* getIcon() const { return icon; }
     ui::SimpleAnimat* getReadyEffect() const { return readyEffect; }
     sg2d::SGLabelTTF* getHintLabel() const { return hintLabel; }
+    ui::SimpleAnimat* getHintEffect() const { return hintEffect; }
 
     SoulButton(const SoulButton&) = delete;
     SoulButton& operator=(const SoulButton&) = delete;

@@ -8,6 +8,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/sprites/SGSprite.h"
+#include "game/core/UserData.h"
 #include "game/net/UnitId.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
@@ -123,18 +124,19 @@ sg2d::SGProgressTimer* TargetUI::replaceBox(qv_uiedit::UEComponent*& box, const 
     return bar;
 }
 
-void TargetUI::addPortrait(const char* picture, float scale) {
-    if (portraitBox == nullptr) return;
+sg2d::SGSprite* TargetUI::addPortrait(const char* picture, float scale) {
+    if (portraitBox == nullptr) return nullptr;
     sg2d::SGSprite* s = ui::UIResourcesManage::createSprite(picture);
     if (s == nullptr) {
         sg2d::SGLogWarning("TargetUI: no picture %s", picture);
-        return;
+        return nullptr;
     }
     s->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
     const sg2d::SGSize size = portraitBox->getContentSize();
     s->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
     s->setScale(scale);
     portraitBox->addChild(s);
+    return s;
 }
 
 void TargetUI::onExit() {
@@ -190,24 +192,47 @@ bool MaterialTargetUI::init() {
 
 // ---- Monsters
 
-MonsterTargetUI::~MonsterTargetUI() { hideSoulHint(); }
+void MonsterTargetUI::onExit() {
+    if (soulShown) hideSoulHint();
+    soulShown = false;
+    TargetUI::onExit();
+}
 
 bool MonsterTargetUI::init() {
     auto* monster = dynamic_cast<Monster*>(unit);
     if (monster == nullptr) return false;
     if (nameLabel != nullptr) nameLabel->setText(monster->getName());
     healthBar = replaceBox(healthBox, kHealthPicture, sg2d::SGPoint(1, 1));
-    // The monster records carry no soul: the plain portrait (no boss grade
-    // is known either) and no absorb hint.
-    addPortrait("ui_edit/res/big_picture/bui/zjm63.png", -1);
+    showPortrait(monster);
     if (levelLabel != nullptr) levelLabel->setText(std::to_string(monster->getLevel()));
     scheduleUpdate();
     return true;
 }
 
+void MonsterTargetUI::showPortrait(Monster* monster) {
+    soulShown = g_userData != nullptr && g_userData->canAbsorbSoulOf(monster->getSoulId(), monster->getSoulLevel());
+    if (portrait != nullptr) portrait->removeFromParentAndCleanup(true);
+    portrait = nullptr;
+    if (soulShown) {
+        if (MainUI* hud = MainUI::getInstance(); hud != nullptr && hud->getSoulButton() != nullptr) {
+            hud->getSoulButton()->setHintVisible(true);
+        }
+        const std::string icon = qv::formatPlaceholders(kSoulIcon, int(monster->getSoulIcon()));
+        portrait = addPortrait(icon.c_str(), kSoulScale);
+        return;
+    }
+    hideSoulHint();
+    portrait = addPortrait(monster->getGrade() == 3 ? "ui_edit/res/big_picture/bui/zjm62.png"
+                                                    : "ui_edit/res/big_picture/bui/zjm63.png",
+                           -1);
+}
+
 void MonsterTargetUI::update(float) {
     auto* monster = dynamic_cast<Monster*>(unit);
     if (monster == nullptr) return;
+    // An absorbed soul (or a new limit) changes what the portrait offers.
+    const bool soul = g_userData != nullptr && g_userData->canAbsorbSoulOf(monster->getSoulId(), monster->getSoulLevel());
+    if (soul != soulShown) showPortrait(monster);
     const uint32_t hp = unsignedOf(monster->getHp());
     const uint32_t maxHp = unsignedOf(monster->getMaxHp());
     if (hp == shownHealth && maxHp == shownMaxHealth) return;

@@ -24,6 +24,7 @@
 
 namespace sg2d {
 class SGProgressTimer;
+class SGSprite;
 }
 namespace ui {
 class UEPLabel;
@@ -34,6 +35,7 @@ class UIComponent;
 namespace quorvel {
 
 class Unit;
+class Monster;
 class Player;
 
 class TargetUI : public sg2d::SGNode, public BufferListner, public ui::UECompTouchListener {
@@ -75,7 +77,7 @@ protected:
     bool loadLayout(bool playerKind);
     // A bar over the layout's box, which it replaces.
     sg2d::SGProgressTimer* replaceBox(qv_uiedit::UEComponent*& box, const char* picture, const sg2d::SGPoint& shift);
-    void addPortrait(const char* picture, float scale);
+    sg2d::SGSprite* addPortrait(const char* picture, float scale);
 
     Unit* unit = nullptr;
     ui::UIComponent* buffRow = nullptr;
@@ -103,15 +105,28 @@ public:
     bool init() override;
 };
 
+// A monster whose soul the player can absorb shows the soul's icon as its
+// portrait and lights the soul button's hint; the panel follows the kept
+// souls while it stands (an absorbed soul gives the plain portrait back).
 class MonsterTargetUI : public TargetUI {
 public:
-    ~MonsterTargetUI() override;
+    static constexpr const char* kSoulIcon = "skillicon/{0%d}.png";
+    static constexpr float kSoulScale = -58.0f / 45.0f;
+
     bool init() override;
     void update(float dt) override;
+    // The hint goes with the panel, before the next target's panel is built.
+    void onExit() override;
     sg2d::SGProgressTimer* getHealthBar() const { return healthBar; }
+    bool isSoulShown() const { return soulShown; }
+    sg2d::SGSprite* getPortrait() const { return portrait; }
 
 private:
+    void showPortrait(Monster* monster);
+
     sg2d::SGProgressTimer* healthBar = nullptr;
+    sg2d::SGSprite* portrait = nullptr;
+    bool soulShown = false;
 };
 
 class PlayerTargetUI : public TargetUI {

@@ -1,4 +1,5 @@
 #include "game/world/guide/NewPlayerHelper.h"
+#include "game/net/MountMessages.h"
 
 #include <algorithm>
 
@@ -290,6 +291,7 @@ void NewPlayerHelper::endStep(bool withEffects, bool advance) {
     sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
     for (sg2d::SGNode* t : targets) director->removeTouchListener(t);
     targets.clear();
+    litRow = nullptr;
     if (advance) {
         resetMask();
         rebuildTexture();
@@ -340,6 +342,7 @@ void NewPlayerHelper::visit() {
     }
     if (finished == 0) {
         upkeepPrompts();
+        followTaskRow();
         runStep();
         keepUnderWindows();
     }
@@ -472,6 +475,7 @@ NewPlayerHelper::~NewPlayerHelper() {
     if (overlay != nullptr) overlay->release();
     overlay = nullptr;
     SendHandler::removeListener(kEquipListReply, this);
+    SendHandler::removeListener(MountListResponse::kTypeField, this);
     ui::UEEditDecode::shared()->removeDecodeListener(this);
     for (sg2d::SGNode* e : effects) {
         e->setDestroyCallback(nullptr, nullptr);

@@ -127,6 +127,11 @@ struct GuideWindows {
     // 1 planted, 0 not (or another view), -1 no field data yet; -2 without
     // the window.
     int (*manorCrop)(const std::string& field) = nullptr;
+    // The open, visible world map's row of the NPC of an id (null: none).
+    sg2d::SGNode* (*worldMapNpc)(int npcId) = nullptr;
+    // The fashion composition chooser that owns a surface: its cell of the
+    // bag item of a template id (null: no such chooser or cell).
+    sg2d::SGNode* (*fashionChoice)(ui::UESurfaceNode* surface, uint32_t templateId) = nullptr;
 };
 
 class NewPlayerHelper : public qv::UICompoment,
@@ -319,6 +324,9 @@ private:
     // mask
     void resetMask();
     void paintMaskRect(sg2d::SGNode* target, bool hole);
+    void fillMask(int x, int y, int w, int h, bool hole);
+    // The lit tracker row follows what the task panel shows.
+    void followTaskRow();
     void rebuildTexture();
 
     // prompts and targets
@@ -371,6 +379,15 @@ private:
     // made and used nodes
     std::vector<sg2d::SGNode*> prompts;
     std::multimap<sg2d::SGNode*, sg2d::SGNode*> promptOf;
+    // The area paintMaskRect painted last (x, y, w, h in the mask).
+    int lastArea[4] = {0, 0, 0, 0};
+    // The tracker row with a hole, where its hole was cut and whether it
+    // shows; the pointer is only compared, never followed once gone from
+    // the targets.
+    sg2d::SGNode* litRow = nullptr;
+    int litRowArea[4] = {0, 0, 0, 0};
+    sg2d::SGPoint litRowAt;
+    bool litRowShown = false;
     std::vector<sg2d::SGNode*> effects;
     std::vector<sg2d::SGNode*> targets;
     std::string targetName;
@@ -412,6 +429,10 @@ private:
     int createMarker = -1;
     int32_t idleCount = 0;
     bool equipRequested = false;
+    // The mount count the guide asked the server for when no stable was
+    // open (-1 until the list arrives).
+    bool mountsRequested = false;
+    int askedMountCount = -1;
     std::vector<std::unique_ptr<PropItemDetailInfoReponse>> equipDetails;
     const PropItemDetailInfoReponse* chosenEquip = nullptr;
 

@@ -350,18 +350,28 @@ void NewPlayerHelper::paintMaskRect(sg2d::SGNode* target, bool hole) {
     int w = int(size.width + holeMargin.width);
     int h = int(size.height + holeMargin.height);
     const int ix = int(x), iy = int(y);
+    lastArea[0] = lastArea[1] = lastArea[2] = lastArea[3] = 0;
     if (ix >= maskW || iy >= maskH) return;
     w = std::min(w, maskW - ix);
     h = std::min(h, maskH - iy);
-    for (int r = iy; r < iy + h; ++r) {
-        for (int c = ix; c < ix + w; ++c) {
+    lastArea[0] = ix;
+    lastArea[1] = iy;
+    lastArea[2] = w;
+    lastArea[3] = h;
+    fillMask(ix, iy, w, h, hole);
+    sg2d::SGLogDebug("NewPlayerHelper: hole %.f,%.f,%.f,%.f", double(x), double(y), double(w), double(h));
+    rebuildTexture();
+}
+
+void NewPlayerHelper::fillMask(int x, int y, int w, int h, bool hole) {
+    if (mask.empty() || x < 0 || y < 0) return;
+    for (int r = y; r < y + h && r < maskH; ++r) {
+        for (int c = x; c < x + w && c < maskW; ++c) {
             uint8_t* px = &mask[(size_t(r) * size_t(maskW) + size_t(c)) * 4];
             px[0] = px[1] = px[2] = 0;
             px[3] = hole ? 0 : kClosedAlpha;
         }
     }
-    sg2d::SGLogDebug("NewPlayerHelper: hole %.f,%.f,%.f,%.f", double(x), double(y), double(w), double(h));
-    rebuildTexture();
 }
 
 void NewPlayerHelper::setOption(const GuideAction& a, bool on) {

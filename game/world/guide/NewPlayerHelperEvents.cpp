@@ -21,6 +21,8 @@
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
 #include "game/world/guide/NewPlayerHelper.h"
+#include "game/net/SendHandler.h"
+#include "game/net/MountMessages.h"
 
 namespace quorvel {
 
@@ -158,6 +160,7 @@ bool NewPlayerHelper::evaluateCondition(const GuideAction& a, bool& decided) {
         const GuideWindows& w = windows();
         return w.bagShopCooling != nullptr && w.bagShopCooling();
     }
+    if (startsWith(c, "hasXuehun")) return store != nullptr && store->hasBloodSoul();
     if (c == "curEqipHasHole") {
         const auto* e = chosenEquip != nullptr ? chosenEquip->equipment.get() : nullptr;
         if (e == nullptr) return false;
@@ -170,9 +173,18 @@ bool NewPlayerHelper::evaluateCondition(const GuideAction& a, bool& decided) {
         return answer == 0;
     }
     if (startsWith(c, "mountsNum")) {
-        // The open mount window's count; -1 (no window, no list yet) is never a match.
+        // The open stable's count, else the server's list asked once; -1
+        // (no list yet) waits.
         const int64_t n = guide::readNumber(between(c, 0));
-        const int count = MountCount::get();
+        int count = MountCount::get();
+        if (count < 0) {
+            if (!mountsRequested) {
+                mountsRequested = true;
+                SendHandler::addListener(MountListResponse::kTypeField, this);
+                SendHandler::sendMount6001();
+            }
+            count = askedMountCount;
+        }
         if (count < 0) decided = false;
         return n > 0 && count == n;
     }
@@ -187,12 +199,8 @@ bool NewPlayerHelper::evaluateCondition(const GuideAction& a, bool& decided) {
         if (answer == -1) decided = false;
         return answer == 1;
     }
-    if (startsWith(c, "hasCrop") || startsWith(c, "hasXuehun")) {
-        // The manor and blood-soul windows and their data are
-        // not in this game: false, said once per word.
-        static std::set<std::string> told;
-        const std::string word = c.substr(0, c.find('{'));
-        if (told.insert(word).second) sg2d::SGLog("NewPlayerHelper: condition %s has no data, false", word.c_str());
+    if (startsWith(c, "hasCrop")) {
+        // Only the open manor window knows its fields.
         return false;
     }
     if (c == "onHook") return store != nullptr && store->isOnHook();

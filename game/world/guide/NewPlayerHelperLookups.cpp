@@ -14,6 +14,7 @@
 #include "game/core/UserData.h"
 #include "game/core/Fast.h"
 #include "game/net/NetPackage.h"
+#include "game/net/MountMessages.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/Request.h"
 #include "game/net/Pack.h"
@@ -55,6 +56,13 @@ bool endsWith(const std::string& s, const char* tail) {
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 bool onHook() { return g_userData != nullptr && g_userData->isOnHook(); }
+
+constexpr const char* kRobotChallengeLayout = "yinlingdian/ui_yinglingdian3.gui.xml";
+constexpr const char* kFashionChooserLayout = "shizhuanghecheng/ui_shizhuanghecheng1.gui.xml";
+
+bool allDigits(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 }  // namespace
 
@@ -103,8 +111,28 @@ sg2d::SGNode* NewPlayerHelper::findTarget(const GuideAction& a, bool& useParent)
         const guide::SwallowCardHook hook = guide::swallowCardHook();
         return hook != nullptr ? hook() : nullptr;
     }
-    // Kinds no window answers (the world map's NPCs, the fashion chooser,
-    // the heroes' robots by keyword): the step waits.
+    if (kind == "worldmap_npc") {
+        const GuideWindows& w = windows();
+        const int64_t n = guide::readNumber(a.arg(1));
+        return n >= 0 && n <= INT32_MAX && w.worldMapNpc != nullptr ? w.worldMapNpc(int(n)) : nullptr;
+    }
+    if (kind == "yld_pk") {
+        const GuideWindows& w = windows();
+        const std::vector<std::string> pair = guide::split(a.arg(1), '|');
+        if (pair.size() != 2 || w.robotButton == nullptr) return nullptr;
+        const int64_t group = guide::readNumber(pair[0]);
+        const int64_t n = guide::readNumber(pair[1]);
+        if (group < 0 || group > INT32_MAX || n < 0 || n > INT32_MAX) return nullptr;
+        ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->findSurfaceByName(kRobotChallengeLayout);
+        return surface != nullptr ? w.robotButton(surface, int(group), int(n)) : nullptr;
+    }
+    if (kind == "fashion_select") {
+        const GuideWindows& w = windows();
+        const int64_t templateId = guide::readNumber(a.arg(1));
+        if (templateId < 0 || templateId > UINT32_MAX || w.fashionChoice == nullptr) return nullptr;
+        ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->findSurfaceByName(kFashionChooserLayout);
+        return surface != nullptr ? w.fashionChoice(surface, uint32_t(templateId)) : nullptr;
+    }
     return nullptr;
 }
 
@@ -316,8 +344,15 @@ sg2d::SGNode* NewPlayerHelper::findSprite(const GuideAction& a, bool& useParent)
         SingleData* data = prologue != nullptr ? prologue->getData() : nullptr;
         unit = data != nullptr ? data->getMonster(1) : nullptr;
         single = guide::split(a.arg(1), '|');
+    } else if (allDigits(a.arg(1))) {
+        // A template id: the nearest unit of it, which the player targets.
+        const int64_t templateId = guide::readNumber(a.arg(1));
+        unit = templateId >= 0 && templateId <= INT32_MAX ? world->findNearestByTemplate(int(templateId)) : nullptr;
+        if (unit != nullptr) {
+            user->setTarget(unit);
+            user->setChaseFlag(1);
+        }
     }
-    // The nearest unit of a template is the world's to name.
     if (unit == nullptr) return nullptr;
     // Its drawn rectangle in its own frame: the hole follows the unit's
     // screen point, lifted over the picture.
@@ -440,6 +475,13 @@ sg2d::SGNode* NewPlayerHelper::findShopGoods(const GuideAction& a) {
 namespace quorvel {
 
 void NewPlayerHelper::onReceived(NetPackage* packet) {
+    if (packet != nullptr && packet->getType() == MountListResponse::kTypeField) {
+        SendHandler::removeListener(MountListResponse::kTypeField, this);
+        MountListResponse list;
+        // A refused or damaged list counts no mount.
+        askedMountCount = !Response::isErrorReply(packet) && list.decode(packet) ? int(list.count) : 0;
+        return;
+    }
     if (packet == nullptr || packet->getType() != kEquipListReply) return;
     SendHandler::removeListener(kEquipListReply, this);
     // A refused or empty equipment list leaves nothing to point at.

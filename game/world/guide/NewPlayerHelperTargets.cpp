@@ -2,6 +2,7 @@
 // text box, note), the hole in the overlay, the touch registration, the
 // effect animation, and how a touch on it is recognised.
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 #include "engine/base/SGDirector.h"
@@ -353,7 +354,21 @@ bool NewPlayerHelper::createTarget(const GuideAction& a) {
 
 void NewPlayerHelper::addTarget(sg2d::SGNode* node, bool skipHole) {
     if (node == nullptr) return;
-    if (!skipHole) paintMaskRect(node, true);
+    if (!skipHole) {
+        const GuideTaskTracker& tracker = taskTracker();
+        const bool row = tracker.isRow != nullptr && tracker.isRow(node);
+        // A row the tracker built again: the old row's hole closes.
+        if (row && litRow != nullptr && litRow != node && litRowShown) {
+            fillMask(litRowArea[0], litRowArea[1], litRowArea[2], litRowArea[3], false);
+        }
+        paintMaskRect(node, true);
+        if (row) {
+            litRow = node;
+            std::copy(std::begin(lastArea), std::end(lastArea), std::begin(litRowArea));
+            litRowAt = node->convertToWorldSpace(sg2d::SGPoint(0, 0));
+            litRowShown = true;
+        }
+    }
     if (forcing) sg2d::SGDirector::sharedDirector()->addTouchListener(node);
     targets.push_back(node);
 }
@@ -361,12 +376,52 @@ void NewPlayerHelper::addTarget(sg2d::SGNode* node, bool skipHole) {
 bool NewPlayerHelper::removeTarget(sg2d::SGNode* node) {
     auto it = std::find(targets.begin(), targets.end(), node);
     if (it == targets.end()) return false;
+    if (node == litRow) litRow = nullptr;
     touchCheckMissed = false;
     targets.erase(it);
     promptOf.erase(node);
     sg2d::SGDirector::sharedDirector()->removeTouchListener(node);
     if (inRunningScene(node)) paintMaskRect(node, false);
     return true;
+}
+
+namespace {
+
+// In the running scene with itself and every ancestor visible.
+bool shownOnScreen(sg2d::SGNode* node) {
+    if (!inRunningScene(node)) return false;
+    for (sg2d::SGNode* n = node; n != nullptr; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The task panel shows the dungeon goals or the team in place of the
+// tracker, or its rows move: the lit row's hole and text box go dark while
+// the row is not shown and are cut again where it then stands.
+void NewPlayerHelper::followTaskRow() {
+    if (litRow == nullptr) return;
+    if (std::find(targets.begin(), targets.end(), litRow) == targets.end()) {
+        litRow = nullptr;
+        return;
+    }
+    const GuideTaskTracker& tracker = taskTracker();
+    const bool shown = shownOnScreen(litRow) && (tracker.rowInView == nullptr || tracker.rowInView(litRow));
+    const sg2d::SGPoint at = litRow->convertToWorldSpace(sg2d::SGPoint(0, 0));
+    if (shown == litRowShown && (!shown || (at.x == litRowAt.x && at.y == litRowAt.y))) return;
+    if (litRowShown) fillMask(litRowArea[0], litRowArea[1], litRowArea[2], litRowArea[3], false);
+    litRowShown = shown;
+    litRowAt = at;
+    if (shown) {
+        paintMaskRect(litRow, true);
+        std::copy(std::begin(lastArea), std::end(lastArea), std::begin(litRowArea));
+    } else {
+        rebuildTexture();
+    }
+    const auto range = promptOf.equal_range(litRow);
+    for (auto it = range.first; it != range.second; ++it) it->second->setVisible(shown);
 }
 
 void NewPlayerHelper::dropTargetsOutOfScene() {

@@ -1,5 +1,5 @@
 // The player data store's small readers: badge counts, equipment
-// suggestions, challenge goals and tips. The first two bytes pick the
+// suggestions, challenge goals, tips and the kept souls. The first two bytes pick the
 // message type (and so the badge body); the rest is the body.
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)user.readEquipChange(p);
     } else if (type == 0x4377) {
         (void)user.readChallengeGoals(p);
+    } else if (type == 0x335f) {
+        (void)user.readSoulAbsorb(p);
     } else if (type == 0x6717 || type == 0x7a09) {
         (void)user.addPendingTip(p, type == 0x6717 ? 1 : 2);
     } else {

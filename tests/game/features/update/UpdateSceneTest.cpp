@@ -5,6 +5,7 @@
 #include "game/features/update/UpdateScene.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -229,6 +230,32 @@ TEST_F(UpdateSceneTest, OptionalUpdateCancelStartsTheCheckAndOkOpensTheAddress) 
     EXPECT_FALSE(update->isResourceCheckRunning());
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], "http://get.example/c");
+}
+
+TEST_F(UpdateSceneTest, TheSampleNoticesShowTheBoardThenOfferTheUpdate) {
+    // The version check of `QV_SAMPLE_NOTICES=1 make run` (world.py --account --notices).
+    const std::string command =
+        std::string("python3 -c \"import json, subprocess, sys; s = json.loads(subprocess.check_output([sys.executable, '") +
+        QV_STANDIN_DIR +
+        "/world.py', '--account', '--notices', '--game-port', '1'])); "
+        "print(json.dumps({'types': {'29': s['types']['29']}, 'default': {'do': 'http', 'code': 404}}))\"";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    static char line[8192];
+    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+    pclose(pipe);
+    ASSERT_TRUE(read);
+    open(line);
+    ASSERT_TRUE(replied());
+    quorvel::NoticeBoard* board = update->getNoticeBoard();
+    ASSERT_NE(board, nullptr) << "the board first";
+    EXPECT_EQ(box(UpdateScene::kBoxOptionalUpdate), nullptr);
+    press(board->getSurface(), "close");
+    ui::UESurfaceNode* offer = box(UpdateScene::kBoxOptionalUpdate);
+    ASSERT_NE(offer, nullptr) << "then the update is offered";
+    press(offer, cancelName());
+    EXPECT_TRUE(update->isResourceCheckRunning()) << "later: the game goes on";
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(UpdateSceneTest, ACheckReplyThatDoesNotParseIsRefusedWithItsOwnText) {

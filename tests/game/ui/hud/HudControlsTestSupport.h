@@ -52,6 +52,7 @@ constexpr TestPicture kLoosePictures[] = {
     {"fonts/k3.png", 3, 9, 255, 255, 255},       {"fonts/ss1.png", 10, 40, 30, 30, 40},
     {"fonts/ss2.png", 10, 40, 230, 200, 60},     {"skilliconbuff/1.png", 20, 20, 60, 160, 220},
     {"skilliconbuff/2.png", 20, 20, 220, 120, 40}, {"skilliconbuff/3.png", 20, 20, 120, 200, 80},
+    {"skillicon/7.png", 45, 45, 40, 200, 200},
 };
 
 // The pad's canvas (300 x 260 at the layout's bottom right): the main

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include "game/core/ItemFast.h"
 #include "game/core/SkillFast.h"
@@ -23,6 +24,8 @@
 #include "game/ui/hud/RightPad.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/Monster.h"
+#include "game/world/UnitId.h"
 #include "game/world/User.h"
 #include "tests/game/features/items/ItemsTestSupport.h"
 #include "tests/game/ui/hud/HudControlsTestSupport.h"
@@ -315,6 +318,51 @@ TEST_F(GuideLookupsTest, ShopGoodsOnTheirPageAndNpcMenuEntries) {
     ASSERT_NE(g, nullptr);
     ASSERT_EQ(g->getTargets().size(), 1u);
     EXPECT_EQ(g->getTargets().front(), entry);
+    end();
+
+    // The world map's row of an NPC by its id; no such row waits.
+    NewPlayerHelper::windows().worldMapNpc = [](int npcId) {
+        return npcId == 2001 ? s_entry : static_cast<sg2d::SGNode*>(nullptr);
+    };
+    for (const char* id : {"2002", "x"}) {
+        g = run(std::string("[1]\nInitAction=create:worldmap_npc,") + id + ",arrow\nNormalAction=return\n");
+        ASSERT_NE(g, nullptr);
+        EXPECT_TRUE(g->getTargets().empty()) << id;
+        end();
+    }
+    g = run("[1]\nInitAction=create:worldmap_npc,2001,arrow\nNormalAction=return\n");
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->getTargets().size(), 1u);
+    EXPECT_EQ(g->getTargets().front(), entry);
+}
+
+TEST_F(GuideLookupsTest, ASpriteOfATemplateIsTheNearestSuchUnitAndThePlayersTarget) {
+    const sg2d::SGPoint me = player()->getPosition();
+    quorvel::Monster* units[3] = {};
+    const struct {
+        int32_t templateId;
+        float dx;
+    } placed[] = {{6001, 300}, {6001, 60}, {6002, 20}};
+    for (int i = 0; i < 3; ++i) {
+        units[i] = quorvel::Monster::create();
+        const uint8_t bytes[8] = {uint8_t(50 + i), 0, 0, 0, 0, 0, 0, 1};
+        units[i]->setUnitId(new quorvel::UnitId(bytes));
+        units[i]->setTemplateId(placed[i].templateId);
+        units[i]->setPosition(sg2d::SGPoint(me.x + placed[i].dx, me.y));
+        world()->addUnit(units[i], 1, 1, quorvel::GameWorld::kUnitLayer);
+    }
+    NewPlayerHelper* g = run("[1]\nInitAction=create:sprite,6001,arrow\nNormalAction=return\n");
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->getMapTarget(), units[1]) << "the nearer of the two";
+    EXPECT_EQ(player()->getTarget(), units[1]);
+    EXPECT_EQ(player()->getChaseFlag(), 1);
+    ASSERT_EQ(g->getTargets().size(), 1u);
+    EXPECT_EQ(g->getTargets().front(), units[1]);
+    end();
+    g = run("[1]\nInitAction=create:sprite,6003,arrow\nNormalAction=return\n");
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->getTargets().empty()) << "no unit of that template: the create keeps trying";
+    EXPECT_EQ(g->getMapTarget(), nullptr);
 }
 
 bool g_fighting = false;

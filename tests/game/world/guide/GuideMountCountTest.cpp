@@ -1,10 +1,12 @@
 // The guide's "mountsNum{N}": true only while the open stable's count is N
-// (N above 0); before the stable has its list, or without one, never.
+// (N above 0); without the stable's list the guide asks the server for the
+// list once and waits for it.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/core/MountCount.h"
+#include "tests/game/net/MountBodies.h"
 #include "tests/game/world/guide/GuideTestSupport.h"
 
 namespace {
@@ -48,6 +50,24 @@ TEST_F(GuideMountCountTest, TheConditionHoldsForTheOpenStablesCount) {
         if (NewPlayerHelper* running = guide()) running->finish(0);
         frames(2);
     }
+}
+
+TEST_F(GuideMountCountTest, WithoutTheStablesListTheGuideAsksForItOnce) {
+    MountCount::setSource(nullptr);
+    const size_t before = sent(0).size();
+    NewPlayerHelper* g = run("[1]\nInitAction=if:mountsNum{2},goto:5 return\n[5]\nInitAction=return\n");
+    ASSERT_NE(g, nullptr);
+    frames(3);
+    const std::vector<worldtest::Sent> out = sent(before + 1);
+    int asked = 0;
+    for (size_t i = before; i < out.size(); ++i) asked += out[i].type == 0x6001 ? 1 : 0;
+    EXPECT_EQ(asked, 1) << "asked once while it waits";
+    EXPECT_EQ(g->getStep(), 1);
+    receive(0x6002, mounttest::list(mounttest::mounts(2)));
+    frames(2);
+    EXPECT_EQ(g->getStep(), 5);
+    if (NewPlayerHelper* running = guide()) running->finish(0);
+    frames(2);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // its hole and arrow over the tracker row.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/UserData.h"
 #include "game/features/missions/MissionDetailPop.h"
@@ -180,6 +182,38 @@ TEST_F(GuideStartsTest, TheTrackerRowOfTheGuidesMissionIsFoundByItsState) {
     EXPECT_TRUE(g->touchTarget(g->getTargets().front(), nullptr));
     frames(2);
     EXPECT_EQ(g->getPhase(), NewPlayerHelper::kNormal);
+}
+
+TEST_F(GuideStartsTest, TheLitRowGoesDarkWhileThePanelShowsTheTeamOrTheGoals) {
+    Mission there{1, 1, 1};
+    there.target = true;
+    taskRows({there});
+    guideFile("1.ini", "[1]\nInitAction=darken create:tasklist,find,text=Go\nNormalAction=return\n");
+    NewPlayerHelper* g = NewPlayerHelper::startMainGuide(1, 0, 0);
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->getTargets().size(), 1u);
+    frames(1);
+    sg2d::SGNode* row = g->getTargets().front();
+    const sg2d::SGPoint corner = row->convertToWorldSpace(sg2d::SGPoint(0, 0));
+    const sg2d::SGSize size = row->getContentSize();
+    const auto rowAlpha = [&] { return maskAlpha(g, int(corner.x + size.width / 2), int(corner.y - size.height / 2)); };
+    const auto promptShown = [&] { return !g->getPrompts().empty() && g->getPrompts().front()->isVisible(); };
+    ASSERT_EQ(rowAlpha(), 0) << "the row is lit";
+    ASSERT_TRUE(promptShown());
+    quorvel::TouchTaskTeam* panel = quorvel::TouchTaskTeam::getInstance();
+    for (const char* shows : {"team", "goals"}) {
+        SCOPED_TRACE(shows);
+        if (std::string(shows) == "team") panel->showTeamTab();
+        else panel->showChallengeTab();
+        frames(1);
+        EXPECT_NE(rowAlpha(), 0) << "no hole where the row is not shown";
+        EXPECT_FALSE(promptShown());
+        panel->showTaskTab();
+        frames(1);
+        EXPECT_EQ(rowAlpha(), 0) << "lit again with the tracker";
+        EXPECT_TRUE(promptShown());
+    }
+    ASSERT_EQ(g->getTargets().size(), 1u) << "the row stays the step's target";
 }
 
 TEST_F(GuideStartsTest, UpmenuThreeFallsBackToFourDuringTheAutomaticFight) {

@@ -214,6 +214,7 @@ TEST_F(NewPlayerHelperTest, ConditionsBranchJumpReturnAndExit) {
     // The guide reads the VIP values every screen reads, not the store's byte.
     quorvel::VipLevelCache::setVipLevel(3);
     quorvel::g_userData->vipLevel = 0;
+    quorvel::g_userData->setBloodSoulHeld(true);
     struct Case {
         const char* init;
         int16_t step;     // where the guide stands after two frames, -1 ended
@@ -225,6 +226,7 @@ TEST_F(NewPlayerHelperTest, ConditionsBranchJumpReturnAndExit) {
         {"if:vip|>=|2,goto:5 return", 1, 1},
         {"if:vip|=|3,goto:5 exit", 5, 1},
         {"if:preStep{0},goto:5 exit", 5, 1},
+        {"if:hasXuehun,goto:5 exit", 5, 1},
         {"if:nonsense,goto:5 return", 1, 1},
         {"return sleep:0", 1, 2},
         {"exit return", -1, 0},
@@ -245,6 +247,14 @@ TEST_F(NewPlayerHelperTest, ConditionsBranchJumpReturnAndExit) {
         frames(2);
     }
     quorvel::VipLevelCache::reset();
+    // Without a blood-soul card the blood-soul question is no.
+    quorvel::g_userData->setBloodSoulHeld(false);
+    NewPlayerHelper* g = run("[1]\nInitAction=if:hasXuehun,goto:5 return\n[5]\nInitAction=return\n");
+    ASSERT_NE(g, nullptr);
+    frames(2);
+    EXPECT_EQ(g->getStep(), 1);
+    g->finish(0);
+    frames(2);
 }
 
 TEST_F(NewPlayerHelperTest, DarkeningMasksAtAlpha150UnlessTheDisplayLevelIsLow) {

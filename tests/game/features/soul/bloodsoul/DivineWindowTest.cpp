@@ -92,6 +92,11 @@ TEST_F(BloodSoulTest, ASecondStateUpdatesTheWindowInItsOneLayout) {
         surfaces += dynamic_cast<ui::UESurfaceNode*>(kids->objectAtIndex(k)) != nullptr;
     }
     EXPECT_EQ(surfaces, 1);
+    // The guide's blood-soul question follows the cards the state holds.
+    EXPECT_TRUE(quorvel::g_userData->hasBloodSoul());
+    receive(b::kInfoReply, infoBody(40, {}, 9, {}, 55));
+    frames(1);
+    EXPECT_FALSE(quorvel::g_userData->hasBloodSoul()) << "no card worn or in the pack";
 }
 
 TEST_F(BloodSoulTest, TheButtonsActOnlyWhenNoSaleDevourOrFlightIsPending) {
