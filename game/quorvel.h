@@ -338,6 +338,7 @@
 #include "game/net/EquipChangeNotify.h"
 #include "game/net/FashionComposedReply.h"
 #include "game/net/FoeListResponse.h"
+#include "game/net/FieldsRequest.h"
 #include "game/net/NearbyPlayersResponse.h"
 #include "game/net/PetCardListRequest.h"
 #include "game/net/PetCardMessages.h"
