@@ -460,6 +460,7 @@
 #include "game/ui/GameMessCountdown.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/ItemViews.h"
+#include "game/ui/MenuArgsUnit.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
