@@ -34,7 +34,6 @@ namespace quorvel {
 
 namespace {
 
-
 constexpr uint16_t kTowerReply = msg::tof::kGlobalInfoReply;
 constexpr int kHorizontal = 1;
 constexpr int kMiddleLeft = 3;

@@ -43,7 +43,6 @@ struct Choice {
 };
 constexpr Choice kChoices[] = {{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}};
 
-
 std::string numbered(const char* stem, int k) { return qv::formatPlaceholders(std::string(stem) + "{0%d}", k); }
 
 }  // namespace

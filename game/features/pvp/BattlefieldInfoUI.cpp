@@ -30,7 +30,6 @@ constexpr int kSecondsUnit = 157, kMinutesUnit = 158;
 // The server counts the map's loading into the phase it announces.
 constexpr float kLoadingSeconds = 4;
 
-
 std::string text(int id) { return UITextLookup::get(kMenuTable, id); }
 
 }  // namespace
